@@ -1,0 +1,18 @@
+# Every library of the stack, found once and exposed as imported targets.
+
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets OpenGL OpenGLWidgets Xml Network Test)
+set(CMAKE_AUTOMOC ON)
+set(OpenGL_GL_PREFERENCE GLVND)
+find_package(OpenGL REQUIRED COMPONENTS OpenGL)
+find_package(GLEW REQUIRED)
+find_package(OpenMP REQUIRED COMPONENTS CXX)
+find_package(ZLIB REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
+
+if(VELIRA_BUILD_TESTS)
+    find_package(GTest REQUIRED)
+endif()
+if(VELIRA_BUILD_BENCHMARKS)
+    find_package(benchmark REQUIRED)
+endif()

@@ -1,0 +1,77 @@
+# One module = one folder under src/ compiled into a static library, with its tests in the
+# mirrored folder under tests/. A new subsystem folder needs two lines:
+#
+#   src/engine/scene/CMakeLists.txt:   velira_module(engine_scene DEPS velira_engine_core)
+#   tests/engine/scene/CMakeLists.txt: velira_module_tests(engine_scene)
+#
+# Sources are every .cpp below the folder (subfolders included); a folder without sources
+# becomes an interface library so that dependants can already name it.
+
+set(VELIRA_PCH_HEADERS
+    <algorithm> <array> <cmath> <cstdint> <cstring> <functional> <map> <memory> <string>
+    <unordered_map> <utility> <vector>
+    <QtCore/QByteArray> <QtCore/QList> <QtCore/QString> <QtCore/QStringList>)
+
+# velira_module(<name> [DEPS targets...]) -> target velira_<name>
+function(velira_module name)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    set(target velira_${name})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+        "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+    list(FILTER sources INCLUDE REGEX "\\.cpp$")
+    if(sources)
+        add_library(${target} STATIC ${sources})
+        target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+        target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE velira_warnings)
+        target_precompile_headers(${target} PRIVATE ${VELIRA_PCH_HEADERS})
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ${VELIRA_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE 12)
+    else()
+        add_library(${target} INTERFACE)
+        target_include_directories(${target} INTERFACE "${PROJECT_SOURCE_DIR}/src")
+        target_link_libraries(${target} INTERFACE ${ARG_DEPS})
+    endif()
+    add_library(Velira::${name} ALIAS ${target})
+endfunction()
+
+# velira_module_tests(<name> [APP core|gui|widgets] [LABELS gl] [DEPS extra targets...])
+# -> executable test_<name>, every TEST() registered in CTest. APP chooses the Qt application
+# object the test main creates; tests labelled gl run under Xvfb, the others on the offscreen
+# platform.
+function(velira_module_tests name)
+    cmake_parse_arguments(ARG "" "APP" "LABELS;DEPS" ${ARGN})
+    if(NOT ARG_APP)
+        set(ARG_APP core)
+    endif()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+    if(NOT sources)
+        return()
+    endif()
+    set(target test_${name})
+    add_executable(${target} ${sources})
+    set(module velira_${name})
+    if(NOT TARGET ${module})
+        set(module "")
+    endif()
+    target_link_libraries(${target} PRIVATE ${module} ${ARG_DEPS} velira_test_main_${ARG_APP}
+        GTest::gtest GTest::gmock velira_warnings)
+    target_precompile_headers(${target} PRIVATE ${VELIRA_PCH_HEADERS} <gtest/gtest.h>)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ${VELIRA_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE 12)
+    # Discovered tests take one label: "gl" for those that need an X server, else the module.
+    set(props TIMEOUT 600)
+    if("gl" IN_LIST ARG_LABELS)
+        list(APPEND props LABELS gl)
+    else()
+        list(APPEND props LABELS ${name} ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    endif()
+    gtest_discover_tests(${target}
+        DISCOVERY_MODE PRE_TEST
+        WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
+        PROPERTIES ${props})
+endfunction()
+
+# velira_benchmark(<name> <sources...> DEPS targets...) -> executable bench_<name>
+function(velira_benchmark name)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    add_executable(bench_${name} ${ARG_UNPARSED_ARGUMENTS})
+    target_link_libraries(bench_${name} PRIVATE ${ARG_DEPS} benchmark::benchmark velira_warnings)
+endfunction()

@@ -1,0 +1,23 @@
+#include "support/TestData.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+
+namespace VeliraTest {
+
+QString sharedDataPath()
+{
+    const QDir dir(QStringLiteral(VELIRA_SOURCE_DIR "/../shared/data"));
+    return dir.exists() ? dir.canonicalPath() + "/" : QString();
+}
+
+QString sharedDataFile(const QString& relative)
+{
+    const QString root = sharedDataPath();
+    if (root.isEmpty())
+        return {};
+    const QFileInfo info(root + relative);
+    return info.isFile() ? info.absoluteFilePath() : QString();
+}
+
+} // namespace VeliraTest
