@@ -4,8 +4,21 @@
 #   src/engine/scene/CMakeLists.txt:   velira_module(engine_scene DEPS velira_engine_core)
 #   tests/engine/scene/CMakeLists.txt: velira_module_tests(engine_scene)
 #
-# Sources are every .cpp below the folder (subfolders included); a folder without sources
-# becomes an interface library so that dependants can already name it.
+# Sources are every .cpp below the folder, subfolders included, except subfolders that have a
+# CMakeLists.txt of their own (they are modules of their own). A folder without sources becomes
+# an interface library so that dependants can already name it. Static modules may depend on
+# each other in a cycle; CMake repeats them on the link line.
+
+# _velira_sources(<out> <patterns...>): files of this folder's module, nested modules excluded.
+function(_velira_sources out)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${ARGN})
+    file(GLOB_RECURSE nested LIST_DIRECTORIES false "${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt")
+    foreach(lists IN LISTS nested)
+        get_filename_component(dir "${lists}" DIRECTORY)
+        list(FILTER found EXCLUDE REGEX "^${dir}/")
+    endforeach()
+    set(${out} ${found} PARENT_SCOPE)
+endfunction()
 
 set(VELIRA_PCH_HEADERS
     <algorithm> <array> <cmath> <cstdint> <cstring> <functional> <map> <memory> <string>
@@ -16,9 +29,7 @@ set(VELIRA_PCH_HEADERS
 function(velira_module name)
     cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
     set(target velira_${name})
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS
-        "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
-    list(FILTER sources INCLUDE REGEX "\\.cpp$")
+    _velira_sources(sources "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
     if(sources)
         add_library(${target} STATIC ${sources})
         target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
@@ -33,20 +44,23 @@ function(velira_module name)
     add_library(Velira::${name} ALIAS ${target})
 endfunction()
 
-# velira_module_tests(<name> [APP core|gui|widgets] [LABELS gl] [DEPS extra targets...])
+# velira_module_tests(<name> [APP core|gui|widgets] [LABELS gl] [TARGET exe] [DEPS extra targets...])
 # -> executable test_<name>, every TEST() registered in CTest. APP chooses the Qt application
 # object the test main creates; tests labelled gl run under Xvfb, the others on the offscreen
 # platform.
 function(velira_module_tests name)
-    cmake_parse_arguments(ARG "" "APP" "LABELS;DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "APP;TARGET" "LABELS;DEPS" ${ARGN})
     if(NOT ARG_APP)
         set(ARG_APP core)
     endif()
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+    _velira_sources(sources "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
     if(NOT sources)
         return()
     endif()
     set(target test_${name})
+    if(ARG_TARGET)
+        set(target ${ARG_TARGET})
+    endif()
     add_executable(${target} ${sources})
     set(module velira_${name})
     if(NOT TARGET ${module})
