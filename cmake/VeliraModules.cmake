@@ -87,5 +87,6 @@ endfunction()
 function(velira_benchmark name)
     cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
     add_executable(bench_${name} ${ARG_UNPARSED_ARGUMENTS})
-    target_link_libraries(bench_${name} PRIVATE ${ARG_DEPS} benchmark::benchmark velira_warnings)
+    target_link_libraries(bench_${name} PRIVATE ${ARG_DEPS} benchmark::benchmark velira_test_data
+        velira_warnings)
 endfunction()
