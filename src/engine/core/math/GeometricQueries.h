@@ -1,0 +1,99 @@
+#pragma once
+
+#include "engine/core/math/Vector.h"
+
+#include <span>
+
+namespace Velira {
+
+// Closest points, distances, intersections, barycentric weights, point location and corner
+// angles. Every query is pure; the tolerances are part of the behaviour (they decide which picks
+// hit). Segment parameters are fractions: 0 at the first end, 1 at the second. Line directions
+// called "unit" must be unit vectors; the queries do not normalise them.
+
+// ---- 2D ----------------------------------------------------------------------------------------
+
+// Closest point of segment a-b to p; t is its parameter.
+vec2 ClosestPointOnSegment2D(const vec2& a, const vec2& b, const vec2& p, float& t);
+
+// Least distance from the end points of each segment to the other segment. Crossing segments
+// are not recognised as such: the result is an end-point distance, not 0.
+float SegmentDistance2D(const vec2& a, const vec2& b, const vec2& c, const vec2& d);
+
+// Intersection of the line through a, b with the line through c, d: a + s (b - a) = c + t (d - c).
+// False for parallel lines and for nearly zero direction vectors.
+bool IntersectLines2D(const vec2& a, const vec2& b, const vec2& c, const vec2& d, float& s, float& t);
+
+// True when both segment parameters lie within -1e-5 .. 1.00001; point is then set.
+bool IntersectSegments2D(const vec2& a, const vec2& b, const vec2& c, const vec2& d, vec2& point);
+
+// Whether segment a-b crosses the ray from p towards decreasing x (Vertical: decreasing y). An end
+// exactly level with p sets onLine (never clears it) and counts on the lower side.
+bool CrossesHorizontalRay2D(const vec2& a, const vec2& b, const vec2& p, bool& onLine);
+bool CrossesVerticalRay2D(const vec2& a, const vec2& b, const vec2& p, bool& onLine);
+
+// Even-odd test against the implicitly closed polygon. When a vertex is level with p the
+// horizontal count is unreliable and a vertical ray decides.
+bool IsPointInPolygon2D(std::span<const vec2> polygon, const vec2& p);
+
+// Barycentric weights (w0, w1, w2) of x; points outside give negative weights and true. False,
+// with weights (1, 0, 0), for a degenerate triangle.
+bool GetBarycentric2D(const vec2& p0, const vec2& p1, const vec2& p2, const vec2& x, vec3& weights);
+
+// Signed curvature 1 / radius of the circle through three points: positive for a left turn,
+// 0 for coincident or collinear points.
+float GetCurvature2D(const vec2& p0, const vec2& p1, const vec2& p2);
+
+// points[0] is a corner with neighbours points[1] and points[2]. A corner of at most a right
+// angle moves to the apex of the right isosceles triangle over points[1]-points[2] on its side;
+// other corners come back unchanged.
+vec2 MakeRightAngleCorner2D(const vec2* points);
+
+// Counter-clockwise angle from arm o->a to arm o->b, degrees 0 to under 360.
+float GetCornerAngle2D(const vec2& a, const vec2& o, const vec2& b);
+
+// Centre of the axis-aligned bounds; (0, 0) for no points.
+vec2 GetBoundsCenter2D(std::span<const vec2> points);
+
+// ---- 3D ----------------------------------------------------------------------------------------
+
+// Closest point of segment a-b to p; t is its parameter.
+vec3 ClosestPointOnSegment3D(const vec3& a, const vec3& b, const vec3& p, float& t);
+
+// Distance of x from the line p + s u (u unit); s is the parameter of the projection.
+float PointLineDistance3D(const vec3& x, const vec3& p, const vec3& u, float& s);
+
+// Parameters of the closest points p + s u and q + t v of two lines (unit directions). Nearly
+// parallel lines give the largest finite float for both.
+void ClosestPointsOnLines3D(const vec3& p, const vec3& u, const vec3& q, const vec3& v, float& s, float& t);
+
+// Distance between the line p + s u (u unit) and segment a-b; s on the line, t (0 to 1) on the
+// segment.
+float GetLineSegmentDistance(const vec3& p, const vec3& u, const vec3& a, const vec3& b, float& s, float& t);
+
+// Ray o + k d against a triangle. On a hit result = (beta, gamma, distance), the weight of p0
+// being 1 - beta - gamma; hits within 0.01 outside the edges count. Triangles whose doubled area
+// is below 0.01 are never hit. The distance is written even when it turns out negative.
+bool IntersectRayTriangle(const vec3& p0, const vec3& p1, const vec3& p2, const vec3& o, const vec3& d, vec3& result);
+
+// Weights of p1 (beta) and p2 (gamma) of x projected into the triangle's plane; false when the
+// projection lies outside the triangle (no tolerance) or the triangle is degenerate.
+bool GetBarycentric3D(const vec3& p0, const vec3& p1, const vec3& p2, const vec3& x, float& beta, float& gamma);
+
+// p0 + u (p1 - p0) + v (p2 - p0) + w n, n the unit face normal.
+vec3 PointFromTriangleFrame(const vec3& p0, const vec3& p1, const vec3& p2, float u, float v, float w);
+
+// Carries point q of the 2D triangle q0 q1 q2 (barycentric weights given) onto the 3D triangle
+// p0 p1 p2 while keeping its distances to the corners.
+vec3 MapPointTo3DByDistances(const vec3& p0, const vec3& p1, const vec3& p2, const vec2& q, const vec2& q0,
+                             const vec2& q1, const vec2& q2, const vec3& weights);
+
+// Segment a-b against the plane n . X + d = 0. Parameters within 0.1 outside 0 .. 1 are snapped
+// to the end (the point keeps the unsnapped position).
+bool IntersectSegmentPlane(const vec3& n, float d, const vec3& a, const vec3& b, vec3& point, float& t);
+
+// Corner angle at o in degrees, measured so that a straight corner gives 180 and a corner of
+// theta degrees gives 360 - theta.
+float GetCornerAngle3D(const vec3& a, const vec3& o, const vec3& b);
+
+} // namespace Velira

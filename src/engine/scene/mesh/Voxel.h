@@ -1,0 +1,212 @@
+#pragma once
+
+#include "engine/core/math/Vector.h"
+
+#include <cfloat>
+#include <cstdint>
+#include <vector>
+
+namespace Velira {
+
+// The prime nearest to a requested size (the larger one on a tie), used as a bucket count.
+// Its primality test treats 1 as prime and 2 and 3 as not, so requests 0..2 give 1 and 3..4
+// give 5.
+std::int32_t NearestPrime(std::int32_t requested);
+
+// Broad phase of every proximity search: a uniform grid of cubic (2D: square) cells hashed into a
+// prime number of buckets, each listing the indices of the items whose boxes touch a cell that
+// hashes there. Rebuilt from scratch whenever the items move.
+//
+// A query computes the cell of its point (or the cell range of its box) with CellIndex, takes the
+// bucket with Bucket2D / Bucket3D and tests every item listed there. Buckets are shared by many
+// cells: they may list far-away items and the same item more than once.
+//
+// The record builds are templates over any record type with `boxMin` and `boxMax` members
+// (vec3 for the 3D builds, vec2 for BuildFromBoxes2D), so that the grid needs nothing of the
+// collision layer or of the pattern meshes that own the records.
+class Voxel
+{
+public:
+    enum Kind : std::int32_t
+    {
+        Points = 0,
+        Edges = 1,
+        Triangles = 2
+    };
+
+    Voxel() = default;
+    virtual ~Voxel() { Free(); }
+    Voxel(const Voxel&) = default;
+    Voxel& operator=(const Voxel&) = default;
+
+    std::int32_t kind = Points;
+    float cellSize = 0.0f;   // set by the caller before a build
+    std::uint32_t chunk = 0; // growth step of every bucket
+    // Per bucket its item indices; buckets[i].size() is the room, counts[i] the valid entries.
+    std::vector<std::vector<std::uint32_t>> buckets;
+    std::vector<std::uint32_t> counts;
+    std::uint32_t bucketCount = 0;
+    vec3 origin; // minimum corner over the items of the last build (2D builds set x and y)
+
+    // Bucket count = NearestPrime(requested); every bucket gets one chunk of room. Call Free
+    // first when the grid already holds storage.
+    void Initialize(std::int32_t requestedSize, std::uint32_t chunkSize);
+    // Releases all storage; bucket count and chunk become 0.
+    void Free();
+
+    // Cell index along an axis: truncated toward zero.
+    std::int32_t CellIndex(float coordinate, float originCoordinate) const
+    {
+        return static_cast<std::int32_t>((coordinate - originCoordinate) / cellSize);
+    }
+    // i * 33 + j + 5859909, the edge-table hash over cell indices.
+    static std::uint32_t HashCell2D(std::int32_t i, std::int32_t j)
+    {
+        return (5381u * 33u + static_cast<std::uint32_t>(i)) * 33u + static_cast<std::uint32_t>(j);
+    }
+    static std::uint32_t HashCell3D(std::int32_t i, std::int32_t j, std::int32_t k)
+    {
+        return 0u - (1918454973u * static_cast<std::uint32_t>(i) + 669632447u * static_cast<std::uint32_t>(j) +
+                     887442657u * static_cast<std::uint32_t>(k));
+    }
+    std::uint32_t Bucket2D(std::int32_t i, std::int32_t j) const { return HashCell2D(i, j) % bucketCount; }
+    std::uint32_t Bucket3D(std::int32_t i, std::int32_t j, std::int32_t k) const
+    {
+        return HashCell3D(i, j, k) % bucketCount;
+    }
+    std::uint32_t BucketOfPoint2D(const vec2& p) const
+    {
+        return Bucket2D(CellIndex(p.x, origin.x), CellIndex(p.y, origin.y));
+    }
+    std::uint32_t BucketOfPoint3D(const vec3& p) const
+    {
+        return Bucket3D(CellIndex(p.x, origin.x), CellIndex(p.y, origin.y), CellIndex(p.z, origin.z));
+    }
+
+    // ---- builds ---------------------------------------------------------------------------------
+
+    // Pattern-mesh triangle boxes (vec2 boxMin / boxMax); kind 2.
+    template <class Box>
+    void BuildFromBoxes2D(const std::vector<Box>& boxes);
+    // 3D box records (vec3 boxMin / boxMax); the kind is left as the caller set it.
+    template <class Box>
+    void BuildFromBoxes3D(const std::vector<Box>& boxes);
+    // 2D points; kind 0.
+    void BuildFromPoints2D(std::uint32_t count, const vec2* points);
+    // Collision vertex records; kind 0.
+    template <class Record>
+    void BuildFromVertices(std::uint32_t count, const Record* vertices);
+    // Collision edge records; kind 1. With a mask only edges whose byte is non-zero go in.
+    template <class Record>
+    void BuildFromEdges(std::uint32_t count, const Record* edges, const std::uint8_t* mask = nullptr);
+    // Collision triangle records; kind 2.
+    template <class Record>
+    void BuildFromTriangles(std::uint32_t count, const Record* triangles);
+    // Collision triangle records; kind 2. With a mask only triangles whose value is above 0 go in.
+    template <class Record>
+    void BuildFromActiveTriangles(std::uint32_t count, const Record* triangles, const std::int32_t* mask = nullptr);
+
+private:
+    void ResetCounts();
+    // Appends an item to a bucket, growing the bucket's room by one chunk when it is full.
+    void Append(std::uint32_t bucket, std::uint32_t item)
+    {
+        std::uint32_t& count = counts[bucket];
+        std::vector<std::uint32_t>& items = buckets[bucket];
+        if (count == items.size())
+            items.resize(static_cast<size_t>(count) + chunk);
+        items[count++] = item;
+    }
+    void InsertBox2D(std::uint32_t item, const vec2& lo, const vec2& hi);
+    void InsertBox3D(std::uint32_t item, const vec3& lo, const vec3& hi);
+
+    template <class Record, class Pass>
+    void Fill3D(std::uint32_t count, const Record* records, Pass pass);
+};
+
+// ---- template builds -------------------------------------------------------------------------------
+
+template <class Record, class Pass>
+void Voxel::Fill3D(std::uint32_t count, const Record* records, Pass pass)
+{
+    vec3 lo(FLT_MAX, FLT_MAX, FLT_MAX);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (!pass(i))
+            continue;
+        const vec3& m = records[i].boxMin;
+        lo.x = m.x < lo.x ? m.x : lo.x;
+        lo.y = m.y < lo.y ? m.y : lo.y;
+        lo.z = m.z < lo.z ? m.z : lo.z;
+    }
+    origin = lo;
+    ResetCounts();
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (pass(i))
+            InsertBox3D(i, records[i].boxMin, records[i].boxMax);
+    }
+}
+
+template <class Box>
+void Voxel::BuildFromBoxes2D(const std::vector<Box>& boxes)
+{
+    kind = Triangles;
+    if (bucketCount == 0)
+        return;
+    vec2 lo(FLT_MAX, FLT_MAX);
+    for (const Box& box : boxes) {
+        lo.x = box.boxMin.x < lo.x ? box.boxMin.x : lo.x;
+        lo.y = box.boxMin.y < lo.y ? box.boxMin.y : lo.y;
+    }
+    origin.x = lo.x;
+    origin.y = lo.y;
+    ResetCounts();
+    for (size_t i = 0; i < boxes.size(); ++i)
+        InsertBox2D(static_cast<std::uint32_t>(i), boxes[i].boxMin, boxes[i].boxMax);
+}
+
+template <class Box>
+void Voxel::BuildFromBoxes3D(const std::vector<Box>& boxes)
+{
+    // Callers check for buckets; the test here only keeps a forgotten Initialize from dividing by 0.
+    if (bucketCount == 0)
+        return;
+    Fill3D(static_cast<std::uint32_t>(boxes.size()), boxes.data(), [](std::uint32_t) { return true; });
+}
+
+template <class Record>
+void Voxel::BuildFromVertices(std::uint32_t count, const Record* vertices)
+{
+    kind = Points;
+    if (bucketCount == 0 || count == 0)
+        return;
+    Fill3D(count, vertices, [](std::uint32_t) { return true; });
+}
+
+template <class Record>
+void Voxel::BuildFromEdges(std::uint32_t count, const Record* edges, const std::uint8_t* mask)
+{
+    kind = Edges;
+    if (bucketCount == 0 || count == 0)
+        return;
+    Fill3D(count, edges, [mask](std::uint32_t i) { return mask == nullptr || mask[i] != 0; });
+}
+
+template <class Record>
+void Voxel::BuildFromTriangles(std::uint32_t count, const Record* triangles)
+{
+    kind = Triangles;
+    if (bucketCount == 0 || count == 0)
+        return;
+    Fill3D(count, triangles, [](std::uint32_t) { return true; });
+}
+
+template <class Record>
+void Voxel::BuildFromActiveTriangles(std::uint32_t count, const Record* triangles, const std::int32_t* mask)
+{
+    kind = Triangles;
+    if (bucketCount == 0 || count == 0)
+        return;
+    Fill3D(count, triangles, [mask](std::uint32_t i) { return mask == nullptr || mask[i] > 0; });
+}
+
+} // namespace Velira
