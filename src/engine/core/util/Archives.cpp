@@ -1,0 +1,508 @@
+#include "engine/core/util/Archives.h"
+
+#include "engine/core/Messages.h"
+#include "engine/core/util/FileRemoval.h"
+#include "engine/core/util/PathHelpers.h"
+#include "engine/core/util/TemporaryFolders.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSaveFile>
+
+#include <minizip/unzip.h>
+
+#include <array>
+#include <vector>
+
+namespace Velira {
+
+namespace ArchivesDetail {
+
+constexpr int kGzipBufferSize = 16384;
+constexpr int kExtractBufferSize = 1024;
+constexpr int kZipCopyBufferSize = 4086;
+constexpr int kEntryNameBufferSize = 260;
+
+QString Translate(const char* text)
+{
+    return QCoreApplication::translate("Velira::Archives", text);
+}
+
+FILE* OpenStream(const QString& path, const char* mode)
+{
+    return std::fopen(path.toLocal8Bit().constData(), mode);
+}
+
+// Reads the first two bytes; missing bytes stay zero.
+bool ReadFirstTwoBytes(const QString& path, std::array<unsigned char, 2>& bytes)
+{
+    FILE* file = OpenStream(path, "rb");
+    if (!file)
+        return false;
+    bytes = {0, 0};
+    (void)std::fread(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+    return true;
+}
+
+bool IsGzipMagic(const std::array<unsigned char, 2>& bytes)
+{
+    return bytes[0] == 0x1F && bytes[1] == 0x8B;
+}
+
+// Decompresses the gzip file at path into scratchPath; returns the scratch stream rewound, or
+// nullptr with the scratch file deleted.
+FILE* DecompressToScratch(const QString& path, const QString& scratchPath)
+{
+    gzFile gzip = gzopen(path.toLocal8Bit().constData(), "rb");
+    if (!gzip)
+        return nullptr;
+    FILE* scratch = OpenStream(scratchPath, "wb+");
+    if (!scratch) {
+        gzclose(gzip);
+        QFile::remove(scratchPath);
+        return nullptr;
+    }
+    if (!CopyGzipToFile(gzip, scratch)) {
+        gzclose(gzip);
+        std::fclose(scratch);
+        QFile::remove(scratchPath);
+        return nullptr;
+    }
+    gzclose(gzip);
+    std::rewind(scratch);
+    return scratch;
+}
+
+// Entry names come from the archive: anything that could place a file outside the target folder
+// is refused. Both separators count, so a name written on another system cannot slip through.
+bool IsUnsafeEntryName(const QString& normalizedName)
+{
+    if (normalizedName.startsWith(QLatin1Char('/')))
+        return true;
+    if (normalizedName.size() >= 2 && normalizedName.at(1) == QLatin1Char(':'))
+        return true; // drive letter
+    const QStringList sections = normalizedName.split(QLatin1Char('/'));
+    return sections.contains(QStringLiteral(".."));
+}
+
+// The target must stay inside the destination even when a folder on the way is a link.
+bool StaysInsideFolder(const QString& target, const QString& canonicalFolder)
+{
+    const QFileInfo targetInfo(target);
+    if (targetInfo.isSymLink())
+        return false;
+    const QString canonicalParent = QFileInfo(targetInfo.absolutePath()).canonicalFilePath();
+    if (canonicalParent.isEmpty())
+        return true; // the parent does not exist: creating the file fails and is reported as such
+    return canonicalParent == canonicalFolder || canonicalParent.startsWith(canonicalFolder + QLatin1Char('/'));
+}
+
+// minizip writes through these functions into a QSaveFile, so that an archive replaces the file at
+// its path only once it is complete, and a failed write leaves the previous file as it was.
+voidpf OpenSaveFile(voidpf opaque, const char*, int)
+{
+    auto* file = static_cast<QSaveFile*>(opaque);
+    return file->open(QIODevice::WriteOnly) ? file : nullptr;
+}
+
+uLong ReadSaveFile(voidpf, voidpf, void*, uLong)
+{
+    return 0; // archives are only created here, never read back
+}
+
+uLong WriteSaveFile(voidpf, voidpf stream, const void* buffer, uLong size)
+{
+    const qint64 written = static_cast<QSaveFile*>(stream)->write(static_cast<const char*>(buffer), qint64(size));
+    return written < 0 ? 0 : uLong(written);
+}
+
+long TellSaveFile(voidpf, voidpf stream)
+{
+    return long(static_cast<QSaveFile*>(stream)->pos());
+}
+
+long SeekSaveFile(voidpf, voidpf stream, uLong offset, int origin)
+{
+    auto* file = static_cast<QSaveFile*>(stream);
+    qint64 target = qint64(offset);
+    if (origin == ZLIB_FILEFUNC_SEEK_CUR)
+        target += file->pos();
+    else if (origin == ZLIB_FILEFUNC_SEEK_END)
+        target += file->size();
+    return file->seek(target) ? 0 : -1;
+}
+
+int CloseSaveFile(voidpf, voidpf)
+{
+    return 0; // committing or discarding is the writer's decision
+}
+
+int ErrorSaveFile(voidpf, voidpf stream)
+{
+    return static_cast<QSaveFile*>(stream)->error() == QFileDevice::NoError ? 0 : 1;
+}
+
+class ArchiveWriter
+{
+public:
+    explicit ArchiveWriter(const QString& path) : file(path)
+    {
+        functions.zopen_file = OpenSaveFile;
+        functions.zread_file = ReadSaveFile;
+        functions.zwrite_file = WriteSaveFile;
+        functions.ztell_file = TellSaveFile;
+        functions.zseek_file = SeekSaveFile;
+        functions.zclose_file = CloseSaveFile;
+        functions.zerror_file = ErrorSaveFile;
+        functions.opaque = &file;
+        archive = zipOpen2(path.toLocal8Bit().constData(), APPEND_STATUS_CREATE, nullptr, &functions);
+    }
+    ~ArchiveWriter() { Abandon(); }
+    ArchiveWriter(const ArchiveWriter&) = delete;
+    ArchiveWriter& operator=(const ArchiveWriter&) = delete;
+
+    zipFile Archive() const { return archive; }
+
+    // Copies one file into a new entry; false when anything failed.
+    bool AddFile(const QString& path, const QList<QDateTime>& times, int index)
+    {
+        QString entryName;
+        FILE* source = OpenZipSourceFile(path, entryName);
+        if (!source)
+            return false;
+        const int result = WriteFileDataInZipFile(source, archive, entryName, times, index);
+        std::fclose(source);
+        if (result == kZipEntryOpenFailed)
+            return false;
+        const bool closed = zipCloseFileInZip(archive) == ZIP_OK;
+        return result == 0 && closed;
+    }
+
+    bool Finish()
+    {
+        if (!archive)
+            return false;
+        const bool closed = zipClose(archive, nullptr) == ZIP_OK;
+        archive = nullptr;
+        if (!closed) {
+            file.cancelWriting();
+            return false;
+        }
+        return file.commit();
+    }
+
+    void Abandon()
+    {
+        if (!archive)
+            return;
+        file.cancelWriting();
+        zipClose(archive, nullptr);
+        archive = nullptr;
+    }
+
+private:
+    QSaveFile file;
+    zlib_filefunc_def functions{};
+    zipFile archive = nullptr;
+};
+
+zip_fileinfo EntryInfo(const QDateTime& time)
+{
+    // An all-zero date would be stored as an invalid date; files without a usable time get the
+    // current one, and the DOS date range starts in 1980.
+    QDateTime local = time.isValid() ? time.toLocalTime() : QDateTime::currentDateTime();
+    if (local.date().year() < 1980)
+        local = QDateTime(QDate(1980, 1, 1), QTime(0, 0));
+    zip_fileinfo info{};
+    info.tmz_date.tm_year = uInt(local.date().year());
+    info.tmz_date.tm_mon = uInt(local.date().month() - 1);
+    info.tmz_date.tm_mday = uInt(local.date().day());
+    info.tmz_date.tm_hour = uInt(local.time().hour());
+    info.tmz_date.tm_min = uInt(local.time().minute());
+    info.tmz_date.tm_sec = uInt(local.time().second());
+    info.dosDate = 0;
+    info.internal_fa = 0;
+    info.external_fa = 0;
+    return info;
+}
+
+} // namespace ArchivesDetail
+
+bool CopyGzipToFile(gzFile gzip, FILE* output)
+{
+    std::vector<char> buffer(ArchivesDetail::kGzipBufferSize, 0);
+    for (;;) {
+        const int count = gzread(gzip, buffer.data(), unsigned(buffer.size()));
+        if (count < 0)
+            return false;
+        if (count == 0) {
+            // zlib hands out what it could of a cut-off stream and only flags it: a truncated file
+            // must not pass for a complete one.
+            int error = Z_OK;
+            gzerror(gzip, &error);
+            return error == Z_OK;
+        }
+        if (std::fwrite(buffer.data(), 1, size_t(count), output) < size_t(count))
+            return false;
+    }
+}
+
+FILE* OpenFileMaybeGzip(const QString& path, const QString& scratchPath, bool& wasGzip)
+{
+    using namespace ArchivesDetail;
+    FILE* file = OpenStream(path, "rb");
+    if (!file)
+        return nullptr;
+    std::array<unsigned char, 2> bytes{0, 0};
+    (void)std::fread(bytes.data(), 1, bytes.size(), file);
+    wasGzip = false;
+    if (!IsGzipMagic(bytes)) {
+        std::rewind(file);
+        return file;
+    }
+    wasGzip = true;
+    std::fclose(file);
+    return DecompressToScratch(path, scratchPath);
+}
+
+bool UnpackGarmentFile(const QString& path, const QString& scratchPath, int& form, QStringList& files, QString& folder,
+                       bool useNewTemporaryFolder)
+{
+    using namespace ArchivesDetail;
+    std::array<unsigned char, 2> bytes{0, 0};
+    if (!ReadFirstTwoBytes(path, bytes))
+        return false;
+    form = GarmentFileForm::Plain;
+
+    if (IsGzipMagic(bytes)) {
+        form = GarmentFileForm::Gzip;
+        FILE* scratch = DecompressToScratch(path, scratchPath);
+        if (!scratch)
+            return false;
+        std::fclose(scratch); // the caller opens the scratch file again by its name
+        return true;
+    }
+    if (bytes[0] == 0x50 && bytes[1] == 0x4B) {
+        form = GarmentFileForm::Zip;
+        QString log;
+        if (!UnzipToTemporaryFolder(path, files, folder, log, useNewTemporaryFolder)) {
+            const QString message =
+                Translate("Failed to read the pac file. Unzip error - %1, log=%2").arg(folder, log) +
+                QStringLiteral(" (W14009)");
+            ShowErrorWithLog(message, QStringLiteral("W14009"), __FILE__, __LINE__);
+            return false;
+        }
+        return true;
+    }
+    if (bytes[0] == 0x73 && bytes[1] == 0x61) {
+        form = GarmentFileForm::Refused;
+        return false;
+    }
+    return true;
+}
+
+bool UnzipToTemporaryFolder(const QString& archivePath, QStringList& files, QString& folder, QString& log,
+                            bool useNewTemporaryFolder)
+{
+    using namespace ArchivesDetail;
+    unzFile archive = unzOpen(archivePath.toLocal8Bit().constData());
+    if (!archive) {
+        log += QStringLiteral("[uf==0],");
+        return false;
+    }
+    if (unzGoToFirstFile(archive) != UNZ_OK) {
+        unzClose(archive);
+        return false;
+    }
+
+    GetFolderOfFile(archivePath, folder);
+    if (useNewTemporaryFolder && !GetNewTemporaryFolder(folder))
+        log += QStringLiteral("[Create temp folder fail=%1],").arg(folder);
+    if (folder.isEmpty()) {
+        log += QStringLiteral("[Failed to create temporary folder.=%1],").arg(folder);
+        unzClose(archive);
+        return false;
+    }
+    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
+
+    bool result = true;
+    std::vector<char> buffer(kExtractBufferSize);
+    for (;;) {
+        unz_file_info info{};
+        std::array<char, kEntryNameBufferSize> name{};
+        const int infoResult =
+            unzGetCurrentFileInfo(archive, &info, name.data(), uLong(name.size()), nullptr, 0, nullptr, 0);
+        if (infoResult != UNZ_OK) {
+            log += QStringLiteral("[unzGetCurrentFileInfo ret=%1],").arg(infoResult);
+            result = false;
+            break;
+        }
+
+        // A name too long for the buffer would arrive cut and could name another file: skip it,
+        // as well as every name that would leave the folder.
+        const bool nameFits = info.size_filename < uLong(name.size());
+        const QString entryName =
+            nameFits ? ToForwardSlashes(QString::fromLocal8Bit(name.data(), qsizetype(info.size_filename))) : QString();
+        const QString target = folder + entryName;
+        const bool skip = !nameFits || IsUnsafeEntryName(entryName) || canonicalFolder.isEmpty() ||
+                          !StaysInsideFolder(target, canonicalFolder) || files.contains(target);
+        if (!skip) {
+            const int openResult = unzOpenCurrentFile(archive);
+            if (openResult != UNZ_OK) {
+                log += QStringLiteral("[unzOpenCurrentFile ret=%1],").arg(openResult);
+                result = false;
+                break;
+            }
+            QFile out(target);
+            if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+                log += QStringLiteral("[!fout],");
+                result = false;
+                break;
+            }
+            bool copied = true;
+            for (;;) {
+                const int count = unzReadCurrentFile(archive, buffer.data(), unsigned(buffer.size()));
+                if (count < 0) {
+                    log += QStringLiteral("[len=%1],").arg(count);
+                    copied = false;
+                    break;
+                }
+                if (count == 0)
+                    break;
+                if (out.write(buffer.data(), count) != count) {
+                    log += QStringLiteral("[fwrite len=%1],").arg(count);
+                    copied = false;
+                    break;
+                }
+            }
+            files.append(target);
+            out.close();
+            const int closeResult = unzCloseCurrentFile(archive);
+            if (!copied || out.error() != QFileDevice::NoError) {
+                result = false;
+            } else if (closeResult != UNZ_OK) {
+                // A damaged entry (bad checksum) must not pass for a good one.
+                log += QStringLiteral("[unzCloseCurrentFile ret=%1],").arg(closeResult);
+                result = false;
+            }
+        }
+
+        const int nextResult = unzGoToNextFile(archive);
+        if (nextResult == UNZ_END_OF_LIST_OF_FILE)
+            break;
+        if (nextResult != UNZ_OK) {
+            log += QStringLiteral("[unzGoToNextFile ret=%1],").arg(nextResult);
+            result = false;
+            break;
+        }
+    }
+    unzCloseCurrentFile(archive);
+    unzClose(archive);
+    return result;
+}
+
+bool ZipFiles(const QString& archivePath, const std::set<QString>& files)
+{
+    const QStringList paths(files.begin(), files.end());
+    QList<QDateTime> times;
+    for (const QString& path : paths)
+        times.append(QFileInfo(path).lastModified());
+
+    ArchivesDetail::ArchiveWriter writer(archivePath);
+    if (!writer.Archive())
+        return false;
+    for (int i = 0; i < paths.size(); ++i) {
+        if (!writer.AddFile(paths.at(i), times, i))
+            return false; // the writer discards the unfinished archive
+    }
+    return writer.Finish();
+}
+
+bool ZipExportFiles(const QString& mainPath, const QStringList& extraPaths, const std::set<QString>& files)
+{
+    const QStringList paths(files.begin(), files.end());
+    QList<QDateTime> times;
+    for (const QString& path : paths)
+        times.append(QFileInfo(path).lastModified());
+    const int mainIndex = int(times.size());
+    times.append(QFileInfo(mainPath).lastModified());
+    for (const QString& extra : extraPaths)
+        times.append(QFileInfo(extra).lastModified());
+
+    const QString archivePath = ReplaceFileSuffix(mainPath, QStringLiteral("zip"));
+    ArchivesDetail::ArchiveWriter writer(archivePath);
+    if (!writer.Archive())
+        return false;
+    for (int i = 0; i < paths.size(); ++i) {
+        if (!writer.AddFile(paths.at(i), times, i))
+            return false;
+    }
+    if (!writer.AddFile(mainPath, times, mainIndex))
+        return false;
+    for (int i = 0; i < extraPaths.size(); ++i) {
+        if (!writer.AddFile(extraPaths.at(i), times, mainIndex + 1 + i))
+            return false;
+    }
+    if (!writer.Finish())
+        return false;
+
+    // The originals go only once the archive that holds them is safely on disk.
+    if (QFileInfo(mainPath) != QFileInfo(archivePath))
+        RemoveFile(mainPath);
+    for (const QString& extra : extraPaths) {
+        if (QFileInfo(extra) != QFileInfo(archivePath))
+            RemoveFile(extra);
+    }
+    return true;
+}
+
+FILE* OpenZipSourceFile(const QString& path, QString& entryName)
+{
+    entryName = QFileInfo(path).fileName();
+    return ArchivesDetail::OpenStream(path, "rb");
+}
+
+int WriteFileDataInZipFile(FILE* source, zipFile archive, const QString& entryName, const QList<QDateTime>& times,
+                           int index)
+{
+    using namespace ArchivesDetail;
+    std::vector<char> buffer(kZipCopyBufferSize, 0);
+    const zip_fileinfo info = EntryInfo(index >= 0 && index < times.size() ? times.at(index) : QDateTime());
+
+    const int openResult =
+        zipOpenNewFileInZip3(archive, entryName.toLocal8Bit().constData(), &info, nullptr, 0, nullptr, 0, nullptr,
+                             Z_DEFLATED, Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY, nullptr, 0);
+    if (openResult != ZIP_OK) {
+        ShowMessage(Translate("Failed to save function. WriteFileDataInZipFile()."));
+        return kZipEntryOpenFailed;
+    }
+
+    int result = ZIP_OK;
+    for (;;) {
+        const size_t count = std::fread(buffer.data(), 1, buffer.size(), source);
+        if (count < buffer.size() && !std::feof(source)) {
+            // A read error leaves an incomplete entry: report it and let the caller drop the archive.
+            ShowErrorWithLog(Translate("Failed to save function. WriteFileDataInZipFile(). %1").arg(count) +
+                                 QStringLiteral(" (E12016)"),
+                             QStringLiteral("E12016"), __FILE__, __LINE__);
+            result = kZipReadError;
+        }
+        if (count > 0) {
+            const int writeResult = zipWriteInFileInZip(archive, buffer.data(), unsigned(count));
+            if (writeResult < 0) {
+                ShowErrorWithLog(Translate("Failed to save function. WriteFileDataInZipFile(). %1").arg(count) +
+                                     QStringLiteral(" (E12016)"),
+                                 QStringLiteral("E12016"), __FILE__, __LINE__);
+                if (result == ZIP_OK)
+                    result = writeResult;
+            }
+        }
+        if (result != ZIP_OK || count == 0)
+            break;
+    }
+    return result;
+}
+
+} // namespace Velira

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QtCore/QDateTime>
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <cstdio>
+#include <set>
+
+#include <minizip/zip.h>
+#include <zlib.h>
+
+// The program's layer over zlib and minizip: files that may be gzip-compressed, garment files in
+// their several forms, extracting archives and writing them.
+namespace Velira {
+
+// Forms of a garment file, told apart by its first two bytes.
+namespace GarmentFileForm {
+inline constexpr int Plain = 0;   // read unchanged by the caller
+inline constexpr int Gzip = 2;    // decompressed into the scratch file
+inline constexpr int Zip = 3;     // entries extracted into a folder
+inline constexpr int Refused = 4; // starts with "sa": not readable here
+} // namespace GarmentFileForm
+
+// Results of WriteFileDataInZipFile besides 0 (success) and the negative minizip codes.
+inline constexpr int kZipReadError = -1;
+// The entry could not be opened: the archive must not be used any further.
+inline constexpr int kZipEntryOpenFailed = -1000;
+
+// Copies the decompressed content of gzip into output; false on a read or a short write.
+bool CopyGzipToFile(gzFile gzip, FILE* output);
+
+// Opens path for reading. A gzip file is decompressed into scratchPath and that file is returned
+// instead (wasGzip set). The stream is at the start of the plain content; the caller closes it.
+// nullptr on failure (the scratch file is then deleted).
+FILE* OpenFileMaybeGzip(const QString& path, const QString& scratchPath, bool& wasGzip);
+
+// Tells the form of a garment file and unpacks it: a gzip file into scratchPath, a zip archive
+// into folder (or a new temporary folder), appending the extracted files to files. False when the
+// file cannot be read, the form is refused, or unpacking failed (a W14009 box has then been shown).
+bool UnpackGarmentFile(const QString& path, const QString& scratchPath, int& form, QStringList& files, QString& folder,
+                       bool useNewTemporaryFolder);
+
+// Extracts every entry of the archive into the archive's own folder, or into a new numbered
+// temporary folder when asked. Entries whose target is already in files are skipped, and so are
+// entries that would land outside the folder (absolute names, ".." steps, links). Every extracted
+// target is appended to files; each failure appends a token to log.
+bool UnzipToTemporaryFolder(const QString& archivePath, QStringList& files, QString& folder, QString& log,
+                            bool useNewTemporaryFolder);
+
+// Writes a new archive with one entry per file (in the set's order), named by the file's name and
+// stamped with its modification time. An existing archive is replaced only when the new one is
+// complete; false when any file could not be stored.
+bool ZipFiles(const QString& archivePath, const std::set<QString>& files);
+
+// Writes mainPath with its suffix replaced by "zip", holding files, the main file and the extra
+// files; the main and extra files are deleted once the archive is safely written.
+bool ZipExportFiles(const QString& mainPath, const QStringList& extraPaths, const std::set<QString>& files);
+
+// Opens the file for binary reading and gives its file name as the entry name; nullptr on failure.
+FILE* OpenZipSourceFile(const QString& path, QString& entryName);
+
+// Opens a new deflated entry stamped with times[index] and copies source into it. Returns 0 when
+// the whole stream is in the entry, kZipReadError after a read error, kZipEntryOpenFailed when the
+// entry could not be opened, or minizip's negative code after a failed write.
+int WriteFileDataInZipFile(FILE* source, zipFile archive, const QString& entryName, const QList<QDateTime>& times,
+                           int index);
+
+} // namespace Velira

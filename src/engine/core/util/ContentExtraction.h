@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QtCore/QString>
+
+// Getting at the content of a native file, and the file checks made before loading.
+namespace Velira {
+
+// Checks the file, reads its saved-file container and writes the content block into a new file in
+// a new temporary folder. True with extracted set: outPath names the extracted content (the caller
+// removes it with RemovePath when done). True with extracted clear: the file has no container (an
+// older-version file) and outPath is the file itself. False: stop loading. Each failing step
+// appends a token to log, which is never cleared here.
+bool MakeContentToFile(QString path, int kind, QString& outPath, bool& extracted, QString& log);
+
+// A new temporary folder followed by the file name of path; empty when no folder could be made.
+QString GetFilePathForMakeContentToFile(const QString& path);
+
+bool IsReadableFilePath(const QString& path, QString& log);
+bool IsWritableFilePath(const QString& path);
+bool IsWritableFolderPath(const QString& folder);
+
+// True when loading must not start (a message has been shown): nothing at the path, or an empty file.
+bool IsInvalidLoadFile(const QString& path);
+
+} // namespace Velira

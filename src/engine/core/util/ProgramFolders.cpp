@@ -1,0 +1,240 @@
+#include "engine/core/util/ProgramFolders.h"
+
+#include "engine/core/VersionInfo.h"
+#include "engine/core/util/PathHelpers.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QSettings>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryDir>
+
+#include <memory>
+
+namespace Velira {
+
+namespace ProgramFoldersDetail {
+
+// The asset folder carries the version of its layout; it moves only when that layout changes, so
+// these numbers are fixed here rather than read from the running version.
+constexpr const char* kAssetFolderVersion = "2.3.52";
+
+struct PathKindKeys
+{
+    PathKind kind;
+    const char* currentKey; // folder last used; nullptr when the kind has none
+    const char* setKey;     // folder set in the preferences
+};
+
+constexpr PathKindKeys kPathKindKeys[] = {
+    {PathKindId::Project, "CurrentProjectFilePath", "projectFilePath"},
+    {PathKindId::PhysicalProperty, "CurrentPSPFilePath", "pspFilePath"},
+    {PathKindId::MultiStitch, "CurrentMSTPFilePath", "mstpFilePath"},
+    {PathKindId::SeamAllowancePuckering, "CurrenSAPFilePath", "sapFilePath"},
+    {PathKindId::SimulationProperty, "CurrentSMPFilePath", "smpFilePath"},
+    {PathKindId::Garment, "CurrentPacFilePath", "garmentFilePath"},
+    {PathKindId::Avatar, "CurrentAvatarFilePath", "avatarFilePath"},
+    {PathKindId::Pose, "CurrentPoseFilePath", "poseFilePath"},
+    {PathKindId::Motion, "CurrentMotionFilePath", "motionFilePath"},
+    {PathKindId::RenderProperty, "CurrentRDPFilePath", "rdpFilePath"},
+    {PathKindId::Autosave, nullptr, "autosaveFilePath"},
+    {PathKindId::TemporaryFiles, nullptr, "temporaryFolderPath"},
+    {PathKindId::CustomPalette, nullptr, "CustomPaletteFolderPath"},
+};
+
+const PathKindKeys* FindKeys(PathKind kind)
+{
+    for (const PathKindKeys& keys : kPathKindKeys) {
+        if (keys.kind == kind)
+            return &keys;
+    }
+    return nullptr;
+}
+
+QString BuiltInFolder(PathKind kind)
+{
+    switch (kind) {
+    case PathKindId::Project:
+        return GetAssetFolderPath() + QStringLiteral("Project/");
+    case PathKindId::PhysicalProperty:
+        return GetProgramFolderPath() + QStringLiteral("Preset/Physical_Property/");
+    case PathKindId::MultiStitch:
+        return GetProgramFolderPath() + QStringLiteral("Preset/Sewing/Multi_Stitch/");
+    case PathKindId::SeamAllowancePuckering:
+        return GetProgramFolderPath() + QStringLiteral("Preset/Sewing/Seam_Allowance_Puckering/");
+    case PathKindId::SimulationProperty:
+        return GetProgramFolderPath() + QStringLiteral("Preset/Simulation_Property/");
+    case PathKindId::Garment:
+        return GetAssetFolderPath() + QStringLiteral("Garment/");
+    case PathKindId::Avatar:
+        return GetAssetFolderPath() + QStringLiteral("Avatar/Body/");
+    case PathKindId::Pose:
+        return GetAssetFolderPath() + QStringLiteral("Avatar/Pose/");
+    case PathKindId::Motion:
+        return GetAssetFolderPath() + QStringLiteral("Avatar/Motion/");
+    case PathKindId::RenderProperty:
+        return GetProgramFolderPath() + QStringLiteral("Preset/Render_Property/");
+    case PathKindId::Autosave:
+        return GetAssetFolderPath() + QStringLiteral("Autosave/");
+    case PathKindId::TemporaryFiles:
+        return GetDefaultTemporaryFolderPath();
+    case PathKindId::CustomPalette:
+        return GetAssetFolderPath() + QStringLiteral("Palette/");
+    default:
+        return QString();
+    }
+}
+
+// The preferred folder of a kind: the set key's value; for projects the key names a file and its
+// folder is meant.
+QString SetFolder(const PathKindKeys& keys)
+{
+    QString value = ReadPathSetting(QString::fromLatin1(keys.setKey));
+    if (keys.kind == PathKindId::Project) {
+        QString folder;
+        GetFolderOfFile(value, folder);
+        return folder;
+    }
+    return value;
+}
+
+} // namespace ProgramFoldersDetail
+
+QString ReadPathSetting(const QString& key)
+{
+    QSettings settings(GetVersionInfo().GetProductFullName(), QString::fromLatin1(kPathSettingsStore));
+    return settings.value(key).toString();
+}
+
+void WritePathSetting(const QString& key, const QString& value)
+{
+    QSettings settings(GetVersionInfo().GetProductFullName(), QString::fromLatin1(kPathSettingsStore));
+    settings.setValue(key, value);
+}
+
+QString GetPublicFolderPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+}
+
+QString GetAssetFolderPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/VD5/Assets_ver_") +
+           QLatin1String(ProgramFoldersDetail::kAssetFolderVersion) + QLatin1Char('/');
+}
+
+QString GetProgramFolderPath()
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/');
+}
+
+QString GetHomeFolderPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::HomeLocation) + QLatin1Char('/');
+}
+
+QString GetDocumentsFolderPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/');
+}
+
+QString GetDefaultTemporaryFolderPath()
+{
+    // A shared, predictable name in the system temporary folder could be taken over by another
+    // user; a fresh folder with a unique name and owner-only access cannot. It lives for the run
+    // and is removed with everything in it when the program ends.
+    static std::unique_ptr<QTemporaryDir> folder;
+    if (!folder || !folder->isValid()) {
+        folder = std::make_unique<QTemporaryDir>(QStandardPaths::writableLocation(QStandardPaths::TempLocation) +
+                                                 QStringLiteral("/vd5-XXXXXX"));
+        if (!folder->isValid())
+            return QString();
+    }
+    return folder->path() + QLatin1Char('/');
+}
+
+QList<QStringList> GetDefaultAssetFolders()
+{
+    return {
+        {QStringLiteral("Garment"), QStringLiteral("Garment")},
+        {QStringLiteral("Avatar"), QStringLiteral("Avatar/Body")},
+        {QStringLiteral("Hanger"), QStringLiteral("Avatar/Hanger")},
+        {QStringLiteral("Pose"), QStringLiteral("Avatar/Pose")},
+        {QStringLiteral("Shoulder Pad"), QStringLiteral("Materials/Shoulder_Pad")},
+        {QStringLiteral("Motion"), QStringLiteral("Avatar/Motion")},
+    };
+}
+
+QString GetDefaultFolderPath(PathKind kind)
+{
+    using namespace ProgramFoldersDetail;
+    const PathKindKeys* keys = FindKeys(kind);
+    if (!keys)
+        return QString();
+
+    if (!keys->currentKey) {
+        const QString value = ReadPathSetting(QString::fromLatin1(keys->setKey));
+        return value.isEmpty() ? BuiltInFolder(kind) : value;
+    }
+
+    const QString current = ReadPathSetting(QString::fromLatin1(keys->currentKey));
+    if (!current.isEmpty())
+        return current;
+    const QString preferred = SetFolder(*keys);
+    if (IsExistingFolder(preferred))
+        return preferred;
+    return BuiltInFolder(kind);
+}
+
+QString GetLastFolderPath(PathKind kind)
+{
+    using namespace ProgramFoldersDetail;
+    switch (kind) {
+    case PathKindId::Project:
+    case PathKindId::PhysicalProperty:
+    case PathKindId::MultiStitch:
+    case PathKindId::SimulationProperty:
+    case PathKindId::Garment:
+    case PathKindId::Avatar:
+    case PathKindId::Pose:
+    case PathKindId::Motion:
+    case PathKindId::RenderProperty:
+        break;
+    default:
+        return QString();
+    }
+    const PathKindKeys* keys = FindKeys(kind);
+    const QString current = ReadPathSetting(QString::fromLatin1(keys->currentKey));
+    if (!current.isEmpty())
+        return current;
+    const QString preferred = SetFolder(*keys);
+    if (kind == PathKindId::RenderProperty ? IsExistingFolder(preferred) : !preferred.isEmpty())
+        return preferred;
+    return BuiltInFolder(kind);
+}
+
+QString GetPresetFolderPath(PathKind kind)
+{
+    using namespace ProgramFoldersDetail;
+    switch (kind) {
+    case PathKindId::PhysicalProperty:
+    case PathKindId::MultiStitch:
+    case PathKindId::SeamAllowancePuckering:
+    case PathKindId::SimulationProperty:
+    case PathKindId::RenderProperty:
+        break;
+    default:
+        return QString();
+    }
+    const QString preferred = ReadPathSetting(QString::fromLatin1(FindKeys(kind)->setKey));
+    if (IsExistingFolder(preferred))
+        return preferred;
+    return BuiltInFolder(kind);
+}
+
+void ResolveTopStitchImagePath(QString& path, const QString& folder)
+{
+    ResolveFilePathInFolders(path, {folder, GetProgramFolderPath() + QStringLiteral("Preset/Sewing/Topstitch_Image/")});
+}
+
+} // namespace Velira

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+// The fixed folders of the program and the start folders of its file dialogs, read from the
+// "Path" settings store. Every folder returned here ends with "/" unless said otherwise.
+namespace Velira {
+
+// Names a kind of file for the folder functions and the keys of the "Path" store.
+using PathKind = int;
+
+namespace PathKindId {
+inline constexpr PathKind Project = 0;
+inline constexpr PathKind PhysicalProperty = 1;
+inline constexpr PathKind MultiStitch = 2;
+inline constexpr PathKind SeamAllowancePuckering = 3;
+inline constexpr PathKind SimulationProperty = 4;
+inline constexpr PathKind Garment = 5;
+inline constexpr PathKind Avatar = 6;
+inline constexpr PathKind Pose = 7;
+inline constexpr PathKind Motion = 8;
+inline constexpr PathKind RenderProperty = 13;
+inline constexpr PathKind Autosave = 14;
+inline constexpr PathKind TemporaryFiles = 15;
+inline constexpr PathKind CustomPalette = 16;
+} // namespace PathKindId
+
+// Name of the settings store that holds the folders (its organisation is the product full name).
+inline constexpr const char* kPathSettingsStore = "Path";
+
+// Reads and writes one flat key of the "Path" store (a missing key reads as empty).
+QString ReadPathSetting(const QString& key);
+void WritePathSetting(const QString& key, const QString& value);
+
+// The folder that plays the part of the shared public profile: the user's home folder (no "/"
+// added).
+QString GetPublicFolderPath();
+// The asset folder: garments, avatars, poses, motions, palettes, autosaves and appearance files.
+QString GetAssetFolderPath();
+QString GetProgramFolderPath();
+QString GetHomeFolderPath();
+QString GetDocumentsFolderPath();
+// The program's own scratch folder for this user and run: a private folder (owner-only access)
+// with a unique name below the system temporary folder, made on first use.
+QString GetDefaultTemporaryFolderPath();
+
+// Six (label, folder relative to the asset folder) pairs of the default asset places.
+QList<QStringList> GetDefaultAssetFolders();
+
+// Start folder of a file dialog for the kind (may be empty).
+QString GetDefaultFolderPath(PathKind kind);
+// The folder last used or set for the kind, with fewer checks.
+QString GetLastFolderPath(PathKind kind);
+// The preset folder of the physical-property, multi-stitch, seam-allowance, simulation and render
+// property kinds; empty for any other kind.
+QString GetPresetFolderPath(PathKind kind);
+// Looks for a top-stitch image in folder, then in the program's top-stitch presets.
+void ResolveTopStitchImagePath(QString& path, const QString& folder);
+
+} // namespace Velira

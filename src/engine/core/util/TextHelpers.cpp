@@ -1,0 +1,118 @@
+#include "engine/core/util/TextHelpers.h"
+
+#include "engine/core/Assert.h"
+#include "engine/core/Messages.h"
+#include "engine/core/util/Archives.h"
+#include "engine/core/util/PathHelpers.h"
+
+#include <QtCore/QCoreApplication>
+
+namespace Velira {
+
+namespace TextHelpersDetail {
+
+struct NameAndNumber
+{
+    QString prefix;
+    int number = 0;
+};
+
+NameAndNumber SplitTrailingNumber(const QString& name)
+{
+    qsizetype start = name.size();
+    while (start > 0 && name.at(start - 1) >= QLatin1Char('0') && name.at(start - 1) <= QLatin1Char('9'))
+        --start;
+    NameAndNumber result;
+    result.prefix = name.left(start);
+    bool fits = false;
+    const int value = name.mid(start).toInt(&fits);
+    result.number = fits ? value : 0;
+    return result;
+}
+
+struct Clock
+{
+    qint64 hours = 0;
+    qint64 minutes = 0;
+    qint64 seconds = 0;
+    QString decimals;
+};
+
+// The value is formatted first and split afterwards, so 59.999 becomes one minute, not 59 s.
+Clock SplitClock(float value)
+{
+    const QString text = QString::number(double(value), 'f', 2);
+    const qsizetype dot = text.indexOf(QLatin1Char('.'));
+    const qint64 total = text.left(dot).toLongLong();
+    Clock clock;
+    clock.hours = total / 3600;
+    clock.minutes = (total % 3600) / 60;
+    clock.seconds = total % 60;
+    clock.decimals = dot >= 0 ? text.mid(dot + 1) : QStringLiteral("00");
+    return clock;
+}
+
+} // namespace TextHelpersDetail
+
+bool IsGerberZipFile(const QString& path)
+{
+    if (!path.right(4).endsWith(QLatin1String(".zip"), Qt::CaseInsensitive))
+        return false;
+    QStringList files;
+    QString folder;
+    QString log;
+    if (!UnzipToTemporaryFolder(path, files, folder, log, true)) {
+        const QString message =
+            QCoreApplication::translate("Velira::TextHelpers", "Failed to read the Gerber zip file. Unzip error - %1, "
+                                                               "log=%2")
+                .arg(folder, log) +
+            QStringLiteral(" (W14009)");
+        ShowErrorWithLog(message, QStringLiteral("W14009"), __FILE__, __LINE__);
+        return false;
+    }
+    for (const QString& file : files) {
+        if (GetFileSuffix(file).compare(QLatin1String("tmp"), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool LessByNameAndNumber(const QString& a, const QString& b)
+{
+    using namespace TextHelpersDetail;
+    const NameAndNumber left = SplitTrailingNumber(a);
+    const NameAndNumber right = SplitTrailingNumber(b);
+    if (QString::localeAwareCompare(left.prefix, right.prefix) < 0)
+        return true;
+    return left.prefix == right.prefix && left.number < right.number;
+}
+
+QString FormatSecondsAsClock(float seconds)
+{
+    const TextHelpersDetail::Clock clock = TextHelpersDetail::SplitClock(seconds);
+    return QStringLiteral("%1 : %2 : %3.%4").arg(clock.hours).arg(clock.minutes).arg(clock.seconds).arg(clock.decimals);
+}
+
+QStringList SplitSecondsToClock(float seconds)
+{
+    const TextHelpersDetail::Clock clock = TextHelpersDetail::SplitClock(seconds);
+    return {QString::number(clock.hours), QString::number(clock.minutes), QString::number(clock.seconds)};
+}
+
+QString GetLastField(const QString& text, const QString& separator)
+{
+    if (separator.isEmpty() || !text.contains(separator))
+        return QString();
+    const QStringList parts = text.split(separator, Qt::SkipEmptyParts);
+    return parts.isEmpty() ? QString() : parts.last().trimmed();
+}
+
+int GetPrintSideMode(bool flag, int side)
+{
+    if (side >= 0 && side <= 2)
+        return flag ? side : side + 3;
+    vlAssert(false, __FILE__, __LINE__);
+    return flag ? 0 : 3;
+}
+
+} // namespace Velira

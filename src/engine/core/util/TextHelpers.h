@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+// Small helpers about names, times, separated texts, Gerber archives and print sides.
+namespace Velira {
+
+// Whether a .zip archive is a Gerber pattern export: it holds a file with the suffix tmp. The
+// archive is extracted into a new temporary folder; a failure shows a W14009 box.
+bool IsGerberZipFile(const QString& path);
+
+// Less-than for sorting names that end in numbers: "size2" before "size10".
+bool LessByNameAndNumber(const QString& a, const QString& b);
+
+// "h : m : s.cc" with two decimals (3725.5 gives "1 : 2 : 5.50").
+QString FormatSecondsAsClock(float seconds);
+// Hours, minutes and seconds as decimal texts, without the decimals.
+QStringList SplitSecondsToClock(float seconds);
+
+// The last non-empty field of text split at separator, trimmed; empty when text has no separator.
+QString GetLastField(const QString& text, const QString& separator);
+
+// Drawing mode of a print texture: sides 0, 1, 2 give 0, 1, 2 with the flag set, 3, 4, 5 without.
+int GetPrintSideMode(bool flag, int side);
+
+} // namespace Velira

@@ -1,0 +1,266 @@
+#include "engine/core/util/Archives.h"
+#include "engine/core/VersionInfo.h"
+#include "engine/core/util/ProgramFolders.h"
+#include "engine/core/util/TemporaryFolders.h"
+
+#include "UtilTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QFileInfo>
+#include <QtCore/QSettings>
+
+#include <zlib.h>
+
+using namespace Velira;
+
+namespace VeliraUtilTest {
+
+class UtilArchives : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        root = dir.path() + "/";
+        WritePathSetting("temporaryFolderPath", root + "temp/");
+        ClearTemporaryScratchFolders();
+    }
+    void TearDown() override
+    {
+        QSettings settings(GetVersionInfo().GetProductFullName(), "Path");
+        settings.clear();
+    }
+
+    bool WriteGzip(const QString& path, const QByteArray& data)
+    {
+        gzFile gz = gzopen(path.toLocal8Bit().constData(), "wb");
+        if (!gz)
+            return false;
+        const int written = gzwrite(gz, data.constData(), unsigned(data.size()));
+        return gzclose(gz) == Z_OK && written == data.size();
+    }
+
+    static QByteArray ReadStream(FILE* stream)
+    {
+        QByteArray bytes;
+        char buffer[256];
+        size_t count = 0;
+        while ((count = std::fread(buffer, 1, sizeof buffer, stream)) > 0)
+            bytes.append(buffer, qsizetype(count));
+        return bytes;
+    }
+
+    RecordingMessageBoxes boxes;
+    QTemporaryDir dir;
+    QString root;
+};
+
+TEST_F(UtilArchives, OpenFileMaybeGzip)
+{
+    bool wasGzip = true;
+    ASSERT_TRUE(WriteFile(root + "one.txt", "A"));
+    FILE* plain = OpenFileMaybeGzip(root + "one.txt", root + "scratch", wasGzip);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_FALSE(wasGzip);
+    EXPECT_EQ(ReadStream(plain), "A");
+    std::fclose(plain);
+
+    const QByteArray text = QByteArray("garment text\n").repeated(5000);
+    ASSERT_TRUE(WriteGzip(root + "old.pac", text));
+    FILE* unpacked = OpenFileMaybeGzip(root + "old.pac", root + "scratch", wasGzip);
+    ASSERT_NE(unpacked, nullptr);
+    EXPECT_TRUE(wasGzip);
+    EXPECT_EQ(ReadStream(unpacked), text);
+    std::fclose(unpacked);
+
+    // A cut-off stream is an error, and its scratch file does not stay behind.
+    const QByteArray packed = ReadFile(root + "old.pac");
+    ASSERT_TRUE(WriteFile(root + "cut.pac", packed.left(packed.size() / 2)));
+    EXPECT_EQ(OpenFileMaybeGzip(root + "cut.pac", root + "cut-scratch", wasGzip), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(root + "cut-scratch"));
+    EXPECT_EQ(OpenFileMaybeGzip(root + "missing", root + "scratch2", wasGzip), nullptr);
+}
+
+TEST_F(UtilArchives, UnpackGarmentFileTellsTheForms)
+{
+    ASSERT_TRUE(WriteFile(root + "text.pac", "plain garment"));
+    ASSERT_TRUE(WriteFile(root + "refused.pac", "sa-something"));
+    ASSERT_TRUE(WriteGzip(root + "gzip.pac", "inflated"));
+    ASSERT_TRUE(WriteRawZip(root + "zip.pac", {{"a.txt", "alpha"}, {"b.txt", "beta"}}));
+
+    struct Case
+    {
+        const char* file;
+        bool result;
+        int form;
+    };
+    const Case cases[] = {{"text.pac", true, GarmentFileForm::Plain},
+                          {"refused.pac", false, GarmentFileForm::Refused},
+                          {"gzip.pac", true, GarmentFileForm::Gzip},
+                          {"zip.pac", true, GarmentFileForm::Zip}};
+    for (const Case& c : cases) {
+        int form = -1;
+        QStringList files;
+        QString folder;
+        EXPECT_EQ(UnpackGarmentFile(root + c.file, root + "scratch.txt", form, files, folder, true), c.result)
+            << c.file;
+        EXPECT_EQ(form, c.form) << c.file;
+        if (c.form == GarmentFileForm::Gzip) {
+            EXPECT_EQ(ReadFile(root + "scratch.txt"), "inflated");
+        }
+        if (c.form == GarmentFileForm::Zip) {
+            EXPECT_EQ(folder, root + "temp/1000/");
+            EXPECT_EQ(files, QStringList({folder + "a.txt", folder + "b.txt"}));
+            EXPECT_EQ(ReadFile(folder + "b.txt"), "beta");
+        }
+    }
+
+    // An unreadable archive tells the user with W14009.
+    ASSERT_TRUE(WriteFile(root + "broken.pac", "PK but nothing more"));
+    int form = -1;
+    QStringList files;
+    QString folder;
+    EXPECT_FALSE(UnpackGarmentFile(root + "broken.pac", root + "scratch.txt", form, files, folder, false));
+    EXPECT_EQ(form, GarmentFileForm::Zip);
+    ASSERT_EQ(boxes.requests.size(), 1u);
+    EXPECT_EQ(boxes.requests.front().code, "W14009");
+    EXPECT_TRUE(boxes.requests.front().text.endsWith("log=[uf==0], (W14009)"));
+}
+
+TEST_F(UtilArchives, UnzipSkipsListedTargetsAndStopsAtMissingSubFolders)
+{
+    ASSERT_TRUE(WriteRawZip(root + "pack.zip", {{"a.txt", "new a"}, {"b.txt", "new b"}}));
+    ASSERT_TRUE(WriteFile(root + "a.txt", "old a"));
+    QStringList files = {root + "a.txt"};
+    QString folder;
+    QString log;
+    EXPECT_TRUE(UnzipToTemporaryFolder(root + "pack.zip", files, folder, log, false));
+    EXPECT_EQ(folder, root);
+    EXPECT_EQ(files, QStringList({root + "a.txt", root + "b.txt"}));
+    EXPECT_EQ(ReadFile(root + "a.txt"), "old a");
+    EXPECT_EQ(ReadFile(root + "b.txt"), "new b");
+    EXPECT_TRUE(log.isEmpty());
+
+    ASSERT_TRUE(WriteRawZip(root + "nested.zip", {{"sub/c.txt", "c"}, {"d.txt", "d"}}));
+    files.clear();
+    EXPECT_FALSE(UnzipToTemporaryFolder(root + "nested.zip", files, folder, log, true));
+    EXPECT_EQ(log, "[!fout],");
+    EXPECT_TRUE(files.isEmpty());
+
+    ASSERT_TRUE(WriteFile(root + "not.zip", "definitely not an archive"));
+    log.clear();
+    EXPECT_FALSE(UnzipToTemporaryFolder(root + "not.zip", files, folder, log, false));
+    EXPECT_EQ(log, "[uf==0],");
+}
+
+TEST_F(UtilArchives, HostileEntriesNeverLandOutsideTheFolder)
+{
+    const QString target = root + "target/";
+    ASSERT_TRUE(QDir().mkpath(target + "inner"));
+    ASSERT_TRUE(QDir().mkpath(root + "elsewhere"));
+    // A link inside the destination that points out of it.
+    ASSERT_TRUE(QFile::link(root + "elsewhere", target + "escape"));
+    ASSERT_TRUE(QFile::link(root + "victim.txt", target + "dangling.txt"));
+
+    ASSERT_TRUE(WriteRawZip(target + "hostile.zip", {{"../evil1.txt", "x"},
+                                                     {"inner/../../evil2.txt", "x"},
+                                                     {"..\\evil3.txt", "x"},
+                                                     {"inner\\..\\..\\evil4.txt", "x"},
+                                                     {QByteArray(root.toLocal8Bit() + "evil5.txt"), "x"},
+                                                     {"escape/evil6.txt", "x"},
+                                                     {"dangling.txt", "x"},
+                                                     {QByteArray(300, 'n'), "x"},
+                                                     {"inner\\ok.txt", "fine"},
+                                                     {"good.txt", "good"}}));
+    QStringList files;
+    QString folder;
+    QString log;
+    EXPECT_TRUE(UnzipToTemporaryFolder(target + "hostile.zip", files, folder, log, false));
+    EXPECT_EQ(files, QStringList({target + "inner/ok.txt", target + "good.txt"}));
+    EXPECT_EQ(ReadFile(target + "inner/ok.txt"), "fine");
+    for (const char* evil : {"evil1.txt", "evil2.txt", "evil3.txt", "evil4.txt", "evil5.txt", "victim.txt"})
+        EXPECT_FALSE(QFileInfo::exists(root + evil)) << evil;
+    EXPECT_FALSE(QFileInfo::exists(root + "elsewhere/evil6.txt"));
+}
+
+TEST_F(UtilArchives, ZipFilesStoresEntriesInOrderWithTheirTimes)
+{
+    const QDateTime times[] = {QDateTime(QDate(2021, 3, 4), QTime(5, 6, 8)),
+                               QDateTime(QDate(2019, 12, 31), QTime(23, 59, 58)),
+                               QDateTime(QDate(2022, 7, 1), QTime(0, 0, 0))};
+    const QString names[] = {"b.dat", "a.dat", "c.dat"};
+    std::set<QString> set;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(WriteFile(root + names[i], names[i].toLatin1().repeated(100)));
+        ASSERT_TRUE(SetModified(root + names[i], times[i]));
+        set.insert(root + names[i]);
+    }
+    ASSERT_TRUE(ZipFiles(root + "out.zip", set));
+    const std::vector<ZipEntry> entries = ReadZip(root + "out.zip");
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].name, "a.dat");
+    EXPECT_EQ(entries[1].name, "b.dat");
+    EXPECT_EQ(entries[2].name, "c.dat");
+    EXPECT_EQ(entries[0].time, times[1]);
+    EXPECT_EQ(entries[1].time, times[0]);
+    EXPECT_EQ(entries[2].time, times[2]);
+    EXPECT_EQ(entries[1].data, QByteArray("b.dat").repeated(100));
+}
+
+TEST_F(UtilArchives, FailedZipReportsFailureAndKeepsThePreviousArchive)
+{
+    ASSERT_TRUE(WriteFile(root + "a.dat", "a"));
+    ASSERT_TRUE(ZipFiles(root + "out.zip", {root + "a.dat"}));
+    const QByteArray previous = ReadFile(root + "out.zip");
+
+    EXPECT_FALSE(ZipFiles(root + "out.zip", {root + "a.dat", root + "missing.dat"}));
+    EXPECT_EQ(ReadFile(root + "out.zip"), previous);
+    EXPECT_FALSE(ZipFiles(root + "no-folder/out.zip", {root + "a.dat"}));
+    EXPECT_TRUE(boxes.requests.empty());
+
+    // A source that opens but cannot be read (a folder) is a read error: reported, not fatal.
+    ASSERT_TRUE(QDir().mkpath(root + "b.dir"));
+    EXPECT_FALSE(ZipFiles(root + "out.zip", {root + "a.dat", root + "b.dir"}));
+    EXPECT_EQ(ReadFile(root + "out.zip"), previous);
+    ASSERT_EQ(boxes.requests.size(), 1u);
+    EXPECT_EQ(boxes.requests.front().code, "E12016");
+    EXPECT_EQ(boxes.programEndRequests, 0);
+}
+
+TEST_F(UtilArchives, ZipExportFilesMovesMainAndExtraFilesIntoTheArchive)
+{
+    const QDateTime mainTime(QDate(2020, 1, 2), QTime(3, 4, 6));
+    const QDateTime extraTimes[] = {QDateTime(QDate(2020, 5, 6), QTime(7, 8, 10)),
+                                    QDateTime(QDate(2021, 9, 10), QTime(11, 12, 14))};
+    ASSERT_TRUE(WriteFile(root + "texture.png", "png"));
+    ASSERT_TRUE(WriteFile(root + "model.obj", "obj"));
+    ASSERT_TRUE(SetModified(root + "model.obj", mainTime));
+    const QStringList extras = {root + "model.mtl", root + "notes.txt"};
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(WriteFile(extras[i], "extra"));
+        ASSERT_TRUE(SetModified(extras[i], extraTimes[i]));
+    }
+
+    // A missing extra file fails the export and deletes nothing.
+    EXPECT_FALSE(ZipExportFiles(root + "model.obj", {extras[0], root + "missing.txt"}, {root + "texture.png"}));
+    EXPECT_TRUE(QFileInfo::exists(root + "model.obj"));
+    EXPECT_TRUE(QFileInfo::exists(extras[0]));
+    EXPECT_FALSE(QFileInfo::exists(root + "model.zip"));
+
+    ASSERT_TRUE(ZipExportFiles(root + "model.obj", extras, {root + "texture.png"}));
+    EXPECT_FALSE(QFileInfo::exists(root + "model.obj"));
+    EXPECT_FALSE(QFileInfo::exists(extras[0]));
+    EXPECT_FALSE(QFileInfo::exists(extras[1]));
+    EXPECT_TRUE(QFileInfo::exists(root + "texture.png"));
+    const std::vector<ZipEntry> entries = ReadZip(root + "model.zip");
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_EQ(entries[0].name, "texture.png");
+    EXPECT_EQ(entries[1].name, "model.obj");
+    EXPECT_EQ(entries[1].time, mainTime);
+    EXPECT_EQ(entries[2].name, "model.mtl");
+    EXPECT_EQ(entries[2].time, extraTimes[0]);
+    EXPECT_EQ(entries[3].time, extraTimes[1]);
+}
+
+} // namespace VeliraUtilTest

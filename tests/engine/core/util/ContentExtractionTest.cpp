@@ -1,0 +1,123 @@
+#include "engine/core/util/ContentExtraction.h"
+#include "engine/core/FileInfoHeader.h"
+#include "engine/core/VersionInfo.h"
+#include "engine/core/util/ProgramFolders.h"
+#include "engine/core/util/TemporaryFolders.h"
+
+#include "UtilTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QFileInfo>
+#include <QtCore/QSettings>
+
+using namespace Velira;
+
+namespace VeliraUtilTest {
+
+class UtilContentExtraction : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        root = dir.path() + "/";
+        WritePathSetting("temporaryFolderPath", root + "temp/");
+        ClearTemporaryScratchFolders();
+    }
+    void TearDown() override
+    {
+        QSettings settings(GetVersionInfo().GetProductFullName(), "Path");
+        settings.clear();
+    }
+
+    RecordingMessageBoxes boxes;
+    QTemporaryDir dir;
+    QString root;
+};
+
+TEST_F(UtilContentExtraction, ContainerContentIsWrittenToANewTemporaryFile)
+{
+    const QByteArray content = QByteArray("PK\x03\x04 zipped garment content", 30).repeated(50);
+    ASSERT_TRUE(WriteFile(root + "content.tmp", content));
+    {
+        FileInfoHeader header(root + "shirt.zpac", FileInfoHeader::AccessQtFile, FileKindNumber::ZPAC, "w");
+        ASSERT_TRUE(header.TakeContentFromFile(root + "content.tmp"));
+        ASSERT_TRUE(header.Write());
+    }
+
+    QString out;
+    bool extracted = false;
+    QString log = "earlier,";
+    ASSERT_TRUE(MakeContentToFile(root + "shirt.zpac", FileKindNumber::ZPAC, out, extracted, log));
+    EXPECT_TRUE(extracted);
+    EXPECT_EQ(out, root + "temp/1000/shirt.zpac");
+    EXPECT_EQ(ReadFile(out), content);
+    EXPECT_TRUE(log.startsWith("earlier,"));
+}
+
+TEST_F(UtilContentExtraction, FilesWithoutContainerAndMissingFiles)
+{
+    ASSERT_TRUE(WriteRawZip(root + "bare.zpac", {{"a.txt", "a"}}));
+    QString out;
+    bool extracted = true;
+    QString log;
+    EXPECT_TRUE(MakeContentToFile(root + "bare.zpac", FileKindNumber::ZPAC, out, extracted, log));
+    EXPECT_FALSE(extracted);
+    EXPECT_EQ(out, root + "bare.zpac");
+    EXPECT_TRUE(log.endsWith("[old version file],"));
+
+    log.clear();
+    extracted = true;
+    EXPECT_FALSE(MakeContentToFile(root + "missing.zpac", FileKindNumber::ZPAC, out, extracted, log));
+    EXPECT_FALSE(extracted);
+    EXPECT_EQ(log, "[Not exist=" + root + "missing.zpac],");
+}
+
+TEST_F(UtilContentExtraction, NoTemporaryFolderStopsTheExtraction)
+{
+    ASSERT_TRUE(WriteFile(root + "content.tmp", "content"));
+    {
+        FileInfoHeader header(root + "look.zprj", FileInfoHeader::AccessQtFile, FileKindNumber::ZPRJ, "w");
+        ASSERT_TRUE(header.TakeContentFromFile(root + "content.tmp"));
+        ASSERT_TRUE(header.Write());
+    }
+    ASSERT_TRUE(WriteFile(root + "blocker", "x"));
+    WritePathSetting("temporaryFolderPath", root + "blocker/temp/");
+
+    QString out;
+    bool extracted = true;
+    QString log;
+    EXPECT_FALSE(MakeContentToFile(root + "look.zprj", FileKindNumber::ZPRJ, out, extracted, log));
+    EXPECT_FALSE(extracted);
+    EXPECT_TRUE(out.isEmpty());
+    EXPECT_TRUE(log.endsWith("[GetFilePathForMakeContentToFile fail=],"));
+}
+
+TEST_F(UtilContentExtraction, FileChecks)
+{
+    ASSERT_TRUE(WriteFile(root + "empty.zprj", ""));
+    ASSERT_TRUE(WriteFile(root + "one.zprj", "x"));
+    EXPECT_TRUE(IsInvalidLoadFile(root + "empty.zprj"));
+    EXPECT_TRUE(IsInvalidLoadFile(root + "missing.zprj"));
+    EXPECT_FALSE(IsInvalidLoadFile(root + "one.zprj"));
+    ASSERT_EQ(boxes.requests.size(), 2u);
+    EXPECT_EQ(boxes.requests[0].text, "Failed to load. Corrupted File.");
+    EXPECT_EQ(boxes.requests[1].text, "Failed to load. Invalid file path.");
+
+    QString log;
+    EXPECT_TRUE(IsReadableFilePath(root + "one.zprj", log));
+    EXPECT_FALSE(IsReadableFilePath(root + "temp", log));
+    EXPECT_EQ(log, "[IsReadableFilePath=" + root + "one.zprj],[IsReadableFilePath=" + root +
+                       "temp],file_info.exists() && file_info.isFile() is false,");
+
+    EXPECT_TRUE(IsWritableFolderPath(root));
+    EXPECT_FALSE(IsWritableFolderPath(root + "one.zprj"));
+    EXPECT_FALSE(IsWritableFolderPath(QString()));
+    EXPECT_TRUE(IsWritableFilePath(root + "new.zprj"));
+    EXPECT_TRUE(IsWritableFilePath(root + "one.zprj"));
+    EXPECT_FALSE(IsWritableFilePath(root + "nofolder/new.zprj"));
+    EXPECT_FALSE(IsWritableFilePath("new.zprj"));
+}
+
+} // namespace VeliraUtilTest

@@ -1,0 +1,165 @@
+#include "engine/core/util/TemporaryFolders.h"
+#include "engine/core/VersionInfo.h"
+#include "engine/core/util/FileRecord.h"
+#include "engine/core/util/ProgramFolders.h"
+
+#include "UtilTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QFileInfo>
+#include <QtCore/QSettings>
+
+using namespace Velira;
+
+namespace VeliraUtilTest {
+
+// Points the program's temporary folder at a folder of the test's own.
+class UtilTemporaryFolders : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        ClearPathStore();
+        temporary = dir.filePath("temp") + "/";
+        WritePathSetting("temporaryFolderPath", temporary);
+        ClearTemporaryScratchFolders();
+    }
+    void TearDown() override
+    {
+        SetTemporaryFolderChooser(nullptr);
+        ClearPathStore();
+    }
+    static void ClearPathStore()
+    {
+        QSettings settings(GetVersionInfo().GetProductFullName(), "Path");
+        settings.clear();
+    }
+
+    QTemporaryDir dir;
+    QString temporary;
+};
+
+TEST_F(UtilTemporaryFolders, ProbeWritesReadsAndRemovesItsFile)
+{
+    QString log;
+    EXPECT_TRUE(CheckFolderPermission(dir.path() + "/", log));
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("checkpermissions.txt")));
+
+    EXPECT_FALSE(CheckFolderPermission(dir.filePath("missing") + "/", log));
+    EXPECT_EQ(log, "write file open fail,");
+}
+
+TEST_F(UtilTemporaryFolders, MakeFolderPathCreatesParentsAndStopsAtImpossiblePaths)
+{
+    EXPECT_TRUE(MakeFolderPath(dir.filePath("a/b/c") + "/"));
+    EXPECT_TRUE(QFileInfo(dir.filePath("a/b/c")).isDir());
+
+    ASSERT_TRUE(WriteFile(dir.filePath("plain.txt"), "x"));
+    EXPECT_FALSE(MakeFolderPath(dir.filePath("plain.txt/sub/")));
+    EXPECT_FALSE(MakeFolderPath(QString()));
+}
+
+TEST_F(UtilTemporaryFolders, NumberedFoldersSkipTakenNumbersAndOnlyOwnFoldersAreCleared)
+{
+    RecordingMessageBoxes boxes;
+    QString first;
+    ASSERT_TRUE(GetNewTemporaryFolder(first));
+    EXPECT_EQ(first, temporary + "1000/");
+    EXPECT_TRUE(QFileInfo(first).isDir());
+
+    // A folder of the user's that happens to carry the next number.
+    ASSERT_TRUE(QDir().mkpath(temporary + "1001"));
+    ASSERT_TRUE(WriteFile(temporary + "1001/keep.txt", "mine"));
+    const QString second = GetNewTemporaryFolderPath();
+    EXPECT_EQ(second, temporary + "1002/");
+    ASSERT_TRUE(WriteFile(second + "scratch.bin", "x"));
+
+    ClearTemporaryScratchFolders();
+    EXPECT_FALSE(QFileInfo::exists(first));
+    EXPECT_FALSE(QFileInfo::exists(second));
+    EXPECT_EQ(ReadFile(temporary + "1001/keep.txt"), "mine");
+    EXPECT_EQ(GetNewTemporaryFolderPath(), temporary + "1000/");
+    EXPECT_TRUE(boxes.requests.empty());
+
+    QString scratch;
+    GetTemporaryFilePath("/somewhere/shirt.zpac", scratch);
+    EXPECT_EQ(scratch, temporary + "1002/shirt.zpac.tmp");
+    GetTemporaryPathForFile("/somewhere/shirt.zpac", scratch);
+    EXPECT_EQ(scratch, temporary + "1003/shirt.zpac");
+}
+
+TEST_F(UtilTemporaryFolders, UnusableFolderWithoutChooserFailsInsteadOfAskingForever)
+{
+    RecordingMessageBoxes boxes(MessageBoxResult::Yes);
+    ASSERT_TRUE(WriteFile(dir.filePath("blocker"), "x"));
+    WritePathSetting("temporaryFolderPath", dir.filePath("blocker/temp/"));
+
+    QString folder = "stale";
+    EXPECT_FALSE(GetNewTemporaryFolder(folder));
+    EXPECT_TRUE(folder.isEmpty());
+    ASSERT_FALSE(boxes.requests.empty());
+    EXPECT_EQ(boxes.requests.front().boxType, MessageBoxType::WarningYesCancel);
+
+    QString scratch;
+    GetTemporaryFilePath("/somewhere/shirt.zpac", scratch);
+    EXPECT_EQ(scratch, "/somewhere/shirt.zpac.tmp");
+    GetTemporaryPathForFile("/somewhere/shirt.zpac", scratch);
+    EXPECT_EQ(scratch, "shirt.zpac");
+}
+
+TEST_F(UtilTemporaryFolders, AskingRepeatsUntilAUsableFolderIsChosenAndStoresIt)
+{
+    RecordingMessageBoxes boxes(MessageBoxResult::Yes);
+    ASSERT_TRUE(WriteFile(dir.filePath("blocker"), "x"));
+    WritePathSetting("temporaryFolderPath", dir.filePath("blocker/temp/"));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("chosen")));
+
+    QStringList answers = {QString(), dir.filePath("blocker"), dir.filePath("chosen")};
+    int asked = 0;
+    SetTemporaryFolderChooser([&](const QString& title, const QString&) {
+        EXPECT_EQ(title, "Temp Folder");
+        ++asked;
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    });
+
+    const QString expected = dir.filePath("chosen") + "/temp/";
+    EXPECT_EQ(GetTemporaryFolderPath(), expected);
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(boxes.requests.size(), 3u);
+    EXPECT_EQ(ReadPathSetting("temporaryFolderPath"), expected);
+    EXPECT_TRUE(QFileInfo(expected).isDir());
+}
+
+TEST_F(UtilTemporaryFolders, GarmentFilesInUserFolders)
+{
+    const QString scratchFolder = GetNewTemporaryFolderPath();
+    ASSERT_FALSE(scratchFolder.isEmpty());
+    struct Case
+    {
+        QString path;
+        bool expected;
+    };
+    const Case cases[] = {
+        {dir.filePath("user/shirt.ZPAC"), true},    {dir.filePath("user/old.pac"), true},
+        {dir.filePath("user/project.zprj"), false}, {temporary + "shirt.zpac", false},
+        {scratchFolder + "shirt.zpac", false},      {"shirt.zpac", false},
+    };
+    for (const Case& c : cases) {
+        FileRecord record;
+        record.SetFile(c.path);
+        EXPECT_EQ(IsGarmentFileInUserFolder(record), c.expected) << qPrintable(c.path);
+    }
+}
+
+TEST_F(UtilTemporaryFolders, AutosaveFolderIsCreatedFromTheSetting)
+{
+    EXPECT_EQ(GetAutosaveFolderPath(), "./");
+    WritePathSetting("autosaveFilePath", dir.filePath("autosave") + "/");
+    EXPECT_EQ(GetAutosaveFolderPath(), dir.filePath("autosave") + "/");
+    EXPECT_TRUE(QFileInfo(dir.filePath("autosave")).isDir());
+}
+
+} // namespace VeliraUtilTest

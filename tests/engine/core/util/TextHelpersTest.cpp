@@ -1,0 +1,131 @@
+#include "engine/core/util/TextHelpers.h"
+#include "engine/core/VersionInfo.h"
+#include "engine/core/util/ProgramFolders.h"
+#include "engine/core/util/ServiceAddress.h"
+#include "engine/core/util/TemporaryFolders.h"
+
+#include "UtilTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QSettings>
+#include <QtCore/QStandardPaths>
+
+using namespace Velira;
+
+namespace VeliraUtilTest {
+
+// Installs an address file in a system data folder of the test's own.
+class UtilServiceAddress : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        previousDataDirs = qgetenv("XDG_DATA_DIRS");
+        qputenv("XDG_DATA_DIRS", dir.path().toLocal8Bit());
+        ASSERT_TRUE(QDir().mkpath(dir.filePath("velira")));
+    }
+    void TearDown() override
+    {
+        qputenv("XDG_DATA_DIRS", previousDataDirs);
+        QFile::remove(QCoreApplication::applicationDirPath() + "/BRE_URL.txt");
+    }
+    bool WriteAddressFile(const QByteArray& text) { return WriteFile(dir.filePath("velira/BRE_URL.txt"), text); }
+
+    QTemporaryDir dir;
+    QByteArray previousDataDirs;
+};
+
+TEST_F(UtilServiceAddress, ValuesAreReadFromTheInstalledFile)
+{
+    EXPECT_TRUE(GetApiHost().isEmpty());
+    EXPECT_TRUE(GetErrorLogUrl().isEmpty());
+
+    ASSERT_TRUE(WriteAddressFile("api :  service.example.org  \nsite:www.example.org\n"));
+    EXPECT_EQ(GetApiHost(), "service.example.org");
+    EXPECT_EQ(GetErrorLogUrl(), "https://service.example.org/errorlog");
+    EXPECT_EQ(GetWebSiteUrl(), "www.example.org");
+
+    ASSERT_TRUE(WriteAddressFile("Api: service.example.org\n"));
+    EXPECT_TRUE(GetApiHost().isEmpty());
+
+    // A full address splits into three parts and ends the reading.
+    ASSERT_TRUE(WriteAddressFile("api: https://service.example.org\nsite: www.example.org\n"));
+    EXPECT_TRUE(GetApiHost().isEmpty());
+    EXPECT_TRUE(GetWebSiteUrl().isEmpty());
+}
+
+TEST_F(UtilServiceAddress, FilesBesideTheProgramOrInUserFoldersAreIgnored)
+{
+    ASSERT_TRUE(WriteFile(QCoreApplication::applicationDirPath() + "/BRE_URL.txt", "api: beside.example.org\n"));
+    const QString userData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    ASSERT_TRUE(QDir().mkpath(userData + "/velira"));
+    ASSERT_TRUE(WriteFile(userData + "/velira/BRE_URL.txt", "api: user.example.org\n"));
+    EXPECT_TRUE(GetApiHost().isEmpty());
+    QFile::remove(userData + "/velira/BRE_URL.txt");
+}
+
+TEST(UtilTextHelpers, NamesSortByPrefixThenNumber)
+{
+    struct Case
+    {
+        const char* a;
+        const char* b;
+        bool less;
+    };
+    const Case cases[] = {{"size2", "size10", true}, {"size10", "size2", false},  {"size10", "size10", false},
+                          {"12", "3", false},        {"3", "12", true},           {"apple9", "banana1", true},
+                          {"size", "size1", true},   {"x99999999999", "x1", true}};
+    for (const Case& c : cases)
+        EXPECT_EQ(LessByNameAndNumber(c.a, c.b), c.less) << c.a << " < " << c.b;
+}
+
+TEST(UtilTextHelpers, ClockTextsAndFields)
+{
+    EXPECT_EQ(FormatSecondsAsClock(3725.5f), "1 : 2 : 5.50");
+    EXPECT_EQ(FormatSecondsAsClock(59.999f), "0 : 1 : 0.00");
+    EXPECT_EQ(SplitSecondsToClock(3725.5f), QStringList({"1", "2", "5"}));
+
+    EXPECT_EQ(GetLastField("Piece Name: Front", ":"), "Front");
+    EXPECT_EQ(GetLastField("a#b#  c  #", "#"), "c");
+    EXPECT_TRUE(GetLastField("Piece Name", ":").isEmpty());
+}
+
+TEST(UtilTextHelpers, PrintSideModes)
+{
+    RecordingMessageBoxes boxes;
+    for (int side = 0; side < 3; ++side) {
+        EXPECT_EQ(GetPrintSideMode(true, side), side);
+        EXPECT_EQ(GetPrintSideMode(false, side), side + 3);
+    }
+    EXPECT_TRUE(boxes.requests.empty());
+    EXPECT_EQ(GetPrintSideMode(false, 7), 3);
+    ASSERT_EQ(boxes.requests.size(), 1u);
+    EXPECT_EQ(boxes.requests.front().code, "E11000");
+}
+
+TEST(UtilTextHelpers, GerberArchivesHoldATmpFile)
+{
+    RecordingMessageBoxes boxes;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    WritePathSetting("temporaryFolderPath", dir.filePath("temp") + "/");
+    ASSERT_TRUE(WriteRawZip(dir.filePath("cut.ZIP"), {{"a.TMP", "x"}, {"b.txt", "y"}}));
+    ASSERT_TRUE(WriteRawZip(dir.filePath("plain.zip"), {{"b.txt", "y"}}));
+    ASSERT_TRUE(WriteFile(dir.filePath("broken.zip"), "not a zip"));
+    ASSERT_TRUE(QFile::copy(dir.filePath("cut.ZIP"), dir.filePath("cut.rar")));
+
+    EXPECT_TRUE(IsGerberZipFile(dir.filePath("cut.ZIP")));
+    EXPECT_FALSE(IsGerberZipFile(dir.filePath("plain.zip")));
+    EXPECT_FALSE(IsGerberZipFile(dir.filePath("cut.rar")));
+    EXPECT_TRUE(boxes.requests.empty());
+    EXPECT_FALSE(IsGerberZipFile(dir.filePath("broken.zip")));
+    ASSERT_EQ(boxes.requests.size(), 1u);
+    EXPECT_EQ(boxes.requests.front().code, "W14009");
+
+    QSettings(GetVersionInfo().GetProductFullName(), "Path").clear();
+}
+
+} // namespace VeliraUtilTest
