@@ -1,0 +1,29 @@
+#pragma once
+
+namespace Velira {
+
+class glShader;
+
+// Program-wide switch: whether GLSL programs are used for drawing. Draw passes set shader uniforms
+// only while it is on.
+inline bool ShadersEnabled = false;
+
+// Texture roles of the bound units, as the standard shaders read them.
+namespace ShaderTextureRole {
+inline constexpr int Base = 0;
+inline constexpr int Ambient = 1;
+inline constexpr int Diffuse = 2;
+inline constexpr int Specular = 3;
+inline constexpr int Opacity = 4;
+inline constexpr int NormalMap = 5;
+} // namespace ShaderTextureRole
+
+// The number the shaders decode: 9, plus (9 - role) x 10^(5 - unit) for each of the first five
+// units with a known role. 9 alone means that no texture is bound.
+float EncodeShaderTextureRoles(int count, const int* roles);
+
+// Tells the shaders which texture unit holds which map through the OpenGL fog end parameter (the
+// fixed-function state they can read). count 0 announces that no texture is bound.
+void SetShaderTextureRoles(glShader* shader, int count, const int* roles);
+
+} // namespace Velira

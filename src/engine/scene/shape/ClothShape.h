@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/scene/shape/Shape.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace Velira {
+
+class ButtonHole;
+class FabricShape2D;
+class ThickRegion;
+
+// Render geometry of one piece of the garment (a pattern piece, a graphic, a buttonhole or a
+// band region) that follows the simulated cloth: either through the cloth-vertex map (a piece's
+// own vertices, possibly with a quad mesh) or through barycentric binding records on another
+// piece's simulated triangles (graphics).
+class ClothShape : public Shape
+{
+public:
+    // A piece's own vertices. Each part j is a triangle list of partIndexCounts[j] indices, with
+    // optional quads. texCoords (vertexCount x 2) and clothVertexNumbers (one per vertex) may be null.
+    ClothShape(unsigned int vertexCount, const float* positions, const float* texCoords,
+               const unsigned int* clothVertexNumbers, const std::vector<int>& partIndexCounts,
+               const std::vector<int>& partListA, const std::vector<const unsigned int*>& partIndexLists,
+               Element* boundElement, Pattern* clothPattern, const std::vector<int>& partQuadIndexCounts,
+               const std::vector<const unsigned int*>& partQuadIndexLists, bool quadMesh);
+    // Vertices bound to another piece's simulated mesh; bindingRecords (vertexCount records of
+    // 8 words) may be null.
+    ClothShape(unsigned int vertexCount, const float* positions, const float* texCoords,
+               const std::vector<int>& partIndexCounts, const std::vector<int>& partListA,
+               const std::vector<const unsigned int*>& partIndexLists, const BindingRecord* bindingRecords,
+               Element* boundElement, Pattern* clothPattern);
+    ~ClothShape() override;
+
+    PrintTexture* GetPrintTexture() const override;
+    Pattern* GetBufferPattern() const override;
+    Pattern* GetPattern() const override;
+    Pattern* GetClothPattern() const override { return clothPattern; }
+    void UpdateFromBindings(Element* context, int side, const float* offsets, bool sideFlag) override;
+    virtual FabricShape2D* GetFabricShape() const;
+    virtual ButtonHole* GetButtonHole() const;
+    virtual ThickRegion* GetThickRegion() const;
+
+    bool HasSeveralParts() const;
+    void SetVertexOffsets(const float* values);
+    void ApplyVertexOffsets(const float* directions);
+    const float* GetVertexOffsets() const { return vertexOffsets.get(); }
+
+    bool severalParts = false;
+    // The element whose 2D mesh this shape shows (Pattern, PrintTexture, ButtonHole or ThickRegion).
+    Element* boundElement = nullptr;
+    Pattern* clothPattern = nullptr; // whose simulated mesh moves the shape; not owned
+    std::unique_ptr<float[]> vertexOffsets;
+    std::map<int, int> partMap;
+    std::vector<int> partListA;
+    std::vector<int> partListB; // index count of each part
+
+private:
+    void BuildSources(unsigned int vertexCount, const float* positions, const float* texCoords);
+    void Finish(const std::vector<int>& partIndexCounts, const std::vector<int>& listA, Element* element,
+                Pattern* pattern);
+};
+
+} // namespace Velira

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "engine/core/Element.h"
+#include "engine/core/SuperVector.h"
+#include "engine/core/math/Matrix.h"
+#include "engine/pattern/piece/ICopyVertexBufferHandler.h"
+#include "engine/scene/shape/IndexedMesh.h"
+#include "engine/scene/shape/Source.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+namespace Velira {
+
+class ButtonHead;
+class ObjLoader;
+class Pattern;
+class PrintTexture;
+class VertexBuffer;
+struct StlMesh;
+
+// Barycentric binding of a render vertex to three vertices of another piece's simulated mesh.
+// The first and last words belong to the mesh the records were copied from.
+struct BindingRecord
+{
+    std::uint32_t reserved0;
+    std::uint32_t vertices[3];
+    float weights[3];
+    std::uint32_t reserved1;
+};
+static_assert(sizeof(BindingRecord) == 32, "binding records are copied whole as 8 words");
+
+// The geometry of one drawable 3D object: vertex attribute arrays (`Source`), primitive lists
+// over them (`IndexedMesh`) and up to eight vertex buffers the meshes draw from. One source each
+// may be the position, normal and colour source; every other source is a texture-coordinate set.
+class Shape : public Element, public ICopyVertexBufferHandler
+{
+public:
+    static constexpr int BufferSlotCount = 8;
+    static constexpr int FirstTexCoordSlot = 3;
+
+    Shape();
+    explicit Shape(const StlMesh& stlMesh);
+    // compact: only the ordinary groups take part, and unused positions are dropped (button heads).
+    Shape(const ObjLoader& objResult, bool compact);
+    ~Shape() override;
+    Shape(const Shape&) = delete;
+    Shape& operator=(const Shape&) = delete;
+
+    void Initialize();
+    void Clear();
+
+    // Source roles.
+    void SetPositionSource(int index);
+    void SetNormalSource(int index);
+    void SetColorSource(int index);
+    Source* GetSource(int index) const;
+    float* GetSourceData(int index) const;
+
+    unsigned int GetVertexCount() const;
+    float* GetPositionData() const;
+    unsigned int GetNormalCount() const;
+    float* GetNormalData() const;
+    unsigned int GetColorCount() const;
+    int GetColorComponents() const;
+    int CountExtraSources() const;
+    unsigned int GetExtraSourceCount(int n) const;
+    float* GetExtraSourceData(int n) const;
+    bool AreMeshesBound() const;
+
+    // Elements the shape shows; answered by garment render shapes.
+    virtual PrintTexture* GetPrintTexture() const { return nullptr; }
+    virtual Pattern* GetBufferPattern() const { return nullptr; }
+    virtual Pattern* GetPattern() const { return nullptr; }
+    virtual Pattern* GetClothPattern() const { return nullptr; }
+    // Moves the vertices to their bound points on the cloth pattern's simulated mesh (print
+    // overlays); context is not read.
+    virtual void UpdateFromBindings(Element* context, int side, const float* offsets, bool sideFlag);
+
+    // Vertex buffers.
+    void CreateVertexBuffers();
+    void ReleaseVertexBuffers();
+    VertexBuffer* GetVertexBuffer(int slot) const;
+    void CopyVertices(int components, int bytesPerComponent, int first, int count, const float* data) override;
+    void CopyNormals(int bytesPerComponent, int first, int count, const float* data) override;
+    void CopyColors(int components, int bytesPerComponent, int first, int count, const void* data) override;
+    void CopyTexCoords(int set, int bytesPerComponent, int first, int count, const float* data) override;
+    void MarkPositionsDirty();
+    void MarkNormalsDirty();
+
+    // Geometry.
+    void ComputeNormals(bool reset, bool normalise);
+    void ClearNormals();
+    void NormalizeNormals();
+    void Transform(const Matrix4& matrix) override;
+    void ScalePositions(float factor);
+    void TriangulateMeshes();
+    // Triangulates every mesh and hands out the shape as a triangle soup (copies owned by the
+    // caller, allocated with new[]); the normals are rebuilt later by ComputeNormals.
+    bool BuildCollisionTriangles(Element* newOwner, unsigned int& vertexCount, float*& positions,
+                                 unsigned int& triangleCount, unsigned int*& triangles);
+    // Rebuilds the sources so that every vertex has one index for all of them.
+    void OptimizeGeometry(bool showProgress);
+
+    // Per-frame updates.
+    void UpdateFromBaseVertices(const float* sourcePositions, const float* sourceNormals);
+    void UpdateFromClothMesh(const Pattern* pattern);
+    void UpdateFromButtonStyle(const ButtonHead* button);
+
+    SuperVector<Source*> sources{true};
+    std::array<VertexBufferPtr, BufferSlotCount> vertexBuffers;
+    std::unique_ptr<unsigned int[]> baseVertexMap;
+    std::unique_ptr<unsigned int[]> clothVertexMap;
+    std::unique_ptr<BindingRecord[]> bindingRecords;
+    Element* owner = nullptr; // the controller that feeds the shape, not owned
+    int positionSource = -1;
+    int normalSource = -1;
+    int colorSource = -1;
+    SuperVector<IndexedMesh*> meshes{true};
+
+protected:
+    // Appends a source that takes over data and returns its index.
+    int AppendSource(int components, unsigned int count, float* data);
+};
+
+} // namespace Velira

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace Velira {
+
+// Program-wide graphic options, zero-filled until the graphic options dialog reads its settings
+// store ("Graphic Option"). A change takes effect after a restart, so drawing code may cache it.
+struct GraphicOptions
+{
+    bool useVBOs = false; // draw from vertex buffer objects ("UseVBOs")
+
+    static GraphicOptions& Get()
+    {
+        static GraphicOptions options;
+        return options;
+    }
+};
+
+} // namespace Velira
