@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/SuperVector.h"
+
+namespace Velira {
+
+class Measure;
+
+// Kinds whose lists never own their elements, whatever they are given: measures are always owned
+// elsewhere.
+template <typename T>
+struct ElementVectorNeverOwns
+{
+    static constexpr bool value = false;
+};
+template <>
+struct ElementVectorNeverOwns<Measure>
+{
+    static constexpr bool value = true;
+};
+
+template <typename T>
+class ElementVector;
+
+// A SuperVector of element kinds: base of the element libraries and of the named element lists.
+template <typename T>
+class ElementVector<T*> : public SuperVector<T*>
+{
+public:
+    explicit ElementVector(bool owningElements = false) requires(!ElementVectorNeverOwns<T>::value)
+        : SuperVector<T*>(owningElements)
+    {}
+    explicit ElementVector(bool /*owningElements*/ = false) requires(ElementVectorNeverOwns<T>::value)
+        : SuperVector<T*>(typename SuperVector<T*>::NeverOwning{})
+    {}
+    ElementVector(const ElementVector&) = default;
+    ElementVector(ElementVector&&) noexcept = default;
+    ElementVector& operator=(const ElementVector&) = default;
+    ElementVector& operator=(ElementVector&&) noexcept = default;
+    ~ElementVector() override = default;
+
+protected:
+    using typename SuperVector<T*>::NeverOwning;
+    explicit ElementVector(NeverOwning tag) : SuperVector<T*>(tag) {}
+};
+
+} // namespace Velira

@@ -1,0 +1,154 @@
+#pragma once
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+#include <QtCore/QtGlobal>
+#include <QtGui/QImage>
+#include <array>
+#include <cstdio>
+#include <vector>
+
+namespace Velira {
+
+// One entry of the kind table: kind number, 16-byte signature (plus a zero byte) and whether files
+// of the kind may carry a thumbnail.
+struct FileKind
+{
+    int kind = 0;
+    std::array<char, 17> signature{};
+    bool thumbnail = false;
+};
+
+// Kind numbers (the order of the kind table).
+namespace FileKindNumber {
+inline constexpr int ZPAC = 0;
+inline constexpr int ZPRJ = 1;
+inline constexpr int AVT = 2;
+inline constexpr int POS = 3;
+inline constexpr int AVS = 4;
+inline constexpr int MEA = 5;
+inline constexpr int ANM = 6;
+inline constexpr int MTN = 7;
+inline constexpr int FAB = 8;
+inline constexpr int ZFAB = 9;
+inline constexpr int ARR = 10;
+inline constexpr int PAN = 11;
+inline constexpr int TCO = 12;
+inline constexpr int CMP = 13;
+inline constexpr int CMT = 14;
+inline constexpr int STP = 15;
+inline constexpr int PSP = 16;
+inline constexpr int SEW = 17;
+inline constexpr int SAP = 18;
+inline constexpr int MSTP = 19;
+inline constexpr int BTN = 20;
+inline constexpr int BTH = 21;
+inline constexpr int TAP = 22;
+inline constexpr int ZACS = 23;
+inline constexpr int SST = 24;
+inline constexpr int Count = 25;
+// A kind not known yet (the read-only probe); reading replaces it with the kind found.
+inline constexpr int Unknown = 999;
+} // namespace FileKindNumber
+
+// The container that frames every native file:
+//
+//   0   16  kind signature
+//   16  4   header version (1)
+//   20  4   header block length L
+//   24  L   header block: thumbnail offset and size, content offset and size (uint32), creation
+//           time (int64 ms) and creator number, modification time and modifier number, five strings
+//           (uint32 count + local 8-bit bytes: creator name, three empty strings, product full
+//           name), writer version (4 x int32)
+//   thumbnail offset: PNG thumbnail (optional); content offset: content block
+//
+// All integers are little-endian. Access kind 0 goes through a Qt file and an in-memory content
+// block; access kind 1 hands the caller a C stream positioned at the content. Both produce and read
+// the same layout.
+//
+// A file whose first 16 bytes match no signature is an older-version file: the container reads it as
+// invalid and the caller decides. Nothing here shows a message; failures are false results or
+// valid == false.
+class FileInfoHeader
+{
+public:
+    static constexpr int AccessQtFile = 0;
+    static constexpr int AccessCStream = 1;
+
+    FileInfoHeader(const QString& path, int accessKind, int kind, const QString& mode);
+    // Read-only probe (access kind 0, kind Unknown, mode "r"), used to show thumbnails.
+    explicit FileInfoHeader(const QString& path);
+    ~FileInfoHeader();
+
+    FileInfoHeader(const FileInfoHeader&) = delete;
+    FileInfoHeader& operator=(const FileInfoHeader&) = delete;
+
+    bool HasThumbnailKind() const;
+    void SetThumbnail(const QImage& picture);
+
+    // Write mode, access kind 0: takes the content from the temporary file and deletes that file.
+    bool TakeContentFromFile(const QString& temporaryPath);
+    // Write mode, access kind 0: writes the whole file (replacing an existing file only once the new
+    // one is complete).
+    bool Write();
+
+    bool GetThumbnail(QImage& picture);
+    bool GetContent(QByteArray& content);
+
+    // Access kind 1. Write mode: writes the header and hands out a stream positioned at the content;
+    // the caller writes the content and calls FinishContentStream. Read mode: hands out the open
+    // stream positioned at the content. The caller never closes the stream.
+    bool GetContentStream(FILE*& stream);
+    bool FinishContentStream(FILE* stream);
+
+    const std::vector<FileKind>& KindTable() const { return kinds; }
+
+    QString path;
+    int accessKind = AccessQtFile;
+    int kind = FileKindNumber::Unknown;
+    QString mode;
+    bool valid = false;
+    bool keepCreationData = false;
+    int headerPrefixSize = 24;
+    std::array<char, 17> signature{};
+    bool thumbnailFlag = false;
+    qint32 headerVersion = 0;
+    qint32 headerBlockLength = 0;
+    quint32 thumbnailOffset = 0;
+    quint32 thumbnailSize = 0;
+    quint32 contentOffset = 0;
+    quint32 contentSize = 0;
+    qint64 creationTime = 0;
+    qint32 creatorUserNumber = 0;
+    qint64 modificationTime = 0;
+    qint32 modifierUserNumber = 0;
+    QString creatorUserName;
+    QString extraString1;
+    QString extraString2;
+    QString extraString3;
+    QString productFullName;
+    qint32 writerMajor = 0;
+    qint32 writerMinor = 0;
+    qint32 writerPatch = 0;
+    qint32 writerBuild = 0;
+
+private:
+    void BuildKindTable();
+    const FileKind* FindKind(int kindNumber) const;
+    bool DetectKind(const char* bytes);
+    bool ReadHeaderQt();
+    bool ReadHeaderStream();
+    void FillWriteData();
+    QByteArray SerializeHeaderBlock() const;
+    bool ComputeLayout(QByteArray& png);
+    void CloseStream();
+
+    std::vector<FileKind> kinds;
+    QImage thumbnail;
+    QByteArray content;
+    bool contentHeld = false;
+    FILE* stream = nullptr;
+    QString streamTemporaryPath; // write mode: the new file is written here and renamed when finished
+};
+
+} // namespace Velira

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+namespace Velira {
+
+// Removes from a library list every element whose reference count is 0 and deletes it, closing the
+// gaps; the order of the remaining elements is kept. Null slots are dropped as well.
+template <typename T>
+void DeleteUnreferencedElements(std::vector<T*>& list)
+{
+    auto kept = list.begin();
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        T* element = *it;
+        if (!element)
+            continue;
+        if (element->referCount == 0) {
+            *it = nullptr;
+            delete element;
+        } else {
+            *kept++ = element;
+        }
+    }
+    list.erase(kept, list.end());
+}
+
+} // namespace Velira

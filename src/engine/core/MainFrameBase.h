@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QtGui/QImage>
+
+namespace Velira {
+
+// The engine's way to the main window. The main window implements it; the engine reaches it
+// through the program-wide main-frame pointer, which is null while no main window exists.
+class MainFrameBase
+{
+public:
+    virtual ~MainFrameBase();
+
+    // Renders the current 3D view scaled to the size (aspect ratio kept, smooth filtering); a null
+    // image when no picture could be made.
+    virtual QImage GrabThumbnail(int width, int height);
+};
+
+// The program-wide main-frame pointer (not owned), or nullptr.
+MainFrameBase* GetMainFrame();
+void SetMainFrame(MainFrameBase* mainFrame);
+
+} // namespace Velira

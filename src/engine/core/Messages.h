@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QtCore/QString>
+
+namespace Velira {
+
+// True from program start. The 2D and 3D windows draw their background layer only while it is
+// true; a message box clears it while it is open.
+extern bool ViewBackgroundEnabled;
+
+// Modal information box with OK; returns 0.
+int ShowMessage(QString text);
+
+// Modal box of the given type; returns 0 for types 0 and 2, else the box result.
+int ShowMessageBox(QString text, int boxType);
+
+// Box types 1 and 5 only: shows the box unless the user ticked "Do not show again" for key.
+void ShowMessageBoxOnce(QString text, int boxType, QString key);
+
+// Box holding an error code and a log text; returns the box result.
+int ShowCodedMessageBox(QString text, int boxType, QString code, QString log);
+
+// The fatal error box ("Report and Quit"), then the end of the program (the event loop is asked to
+// quit; this call returns).
+void ShowFatalError(QString text, QString code, QString log);
+
+// Coded problem-report box (type 9); the result is not used.
+void ShowLoggedErrorBox(QString text, QString code, QString log);
+
+// Non-fatal coded error: appends a bug-report line for the source position and shows the message
+// with its code and the bug-report path. text already ends in " (code)".
+void ShowErrorWithLog(QString text, QString code, const char* sourcePath, int line);
+
+// The message of a failed consistency check, without the bug-report path.
+QString FatalErrorText();
+
+} // namespace Velira

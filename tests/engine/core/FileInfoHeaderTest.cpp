@@ -1,0 +1,302 @@
+#include "engine/core/FileInfoHeader.h"
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/VersionInfo.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
+#include <cstdio>
+#include <cstring>
+#include <gtest/gtest.h>
+
+using namespace Velira;
+
+namespace file_info_header_test {
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+quint32 LE32At(const QByteArray& bytes, int offset)
+{
+    quint32 value = 0;
+    std::memcpy(&value, bytes.constData() + offset, 4); // the test machine is little-endian too
+    return value;
+}
+
+// Writes a container through access kind 0.
+bool WriteQt(const QString& path, int kind, const QByteArray& content, const QImage& picture = QImage())
+{
+    const QString temporary = path + ".content";
+    if (!WriteAll(temporary, content))
+        return false;
+    FileInfoHeader header(path, FileInfoHeader::AccessQtFile, kind, "w");
+    if (!header.TakeContentFromFile(temporary))
+        return false;
+    if (!picture.isNull())
+        header.SetThumbnail(picture);
+    return header.Write();
+}
+
+// Writes a container through access kind 1.
+bool WriteStream(const QString& path, int kind, const QByteArray& content)
+{
+    FileInfoHeader header(path, FileInfoHeader::AccessCStream, kind, "w");
+    FILE* stream = nullptr;
+    if (!header.GetContentStream(stream))
+        return false;
+    std::fwrite(content.constData(), 1, static_cast<std::size_t>(content.size()), stream);
+    return header.FinishContentStream(stream);
+}
+
+QByteArray ReadContentStream(const QString& path)
+{
+    FileInfoHeader header(path, FileInfoHeader::AccessCStream, 0, "r");
+    FILE* stream = nullptr;
+    if (!header.GetContentStream(stream))
+        return "<no stream>";
+    QByteArray bytes(static_cast<qsizetype>(header.contentSize), '\0');
+    if (std::fread(bytes.data(), 1, header.contentSize, stream) != header.contentSize)
+        return "<short>";
+    return bytes;
+}
+
+class FakeMainFrame : public MainFrameBase
+{
+public:
+    QImage GrabThumbnail(int width, int height) override
+    {
+        ++grabs;
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        return image;
+    }
+    int grabs = 0;
+};
+
+class FileInfoHeaderTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        savedName = GetVersionInfo().productFullName;
+        GetVersionInfo().productFullName = "Velira Test Edition";
+    }
+    void TearDown() override { GetVersionInfo().productFullName = savedName; }
+    QString File(const QString& name) const { return folder.filePath(name); }
+
+    QTemporaryDir folder;
+    QString savedName;
+};
+
+} // namespace file_info_header_test
+
+namespace fiht = file_info_header_test;
+using file_info_header_test::FileInfoHeaderTest;
+
+TEST_F(FileInfoHeaderTest, KindTableSignatures)
+{
+    const FileInfoHeader header(File("none.zpac"));
+    const std::vector<FileKind>& kinds = header.KindTable();
+    ASSERT_EQ(kinds.size(), 25u);
+    EXPECT_STREQ(kinds[0].signature.data(), " ZPAC       BRE ");
+    EXPECT_STREQ(kinds[2].signature.data(), " AVT        BRE ");
+    EXPECT_STREQ(kinds[19].signature.data(), " MSTP       BRE ");
+    EXPECT_TRUE(kinds[24].thumbnail);
+    EXPECT_FALSE(kinds[4].thumbnail);
+    // The probe of a missing file.
+    EXPECT_FALSE(header.valid);
+    EXPECT_EQ(header.kind, FileKindNumber::Unknown);
+}
+
+TEST_F(FileInfoHeaderTest, LayoutAndRoundTripAcrossAccessKinds)
+{
+    const QByteArray content("PK\x03\x04 zipped content", 20);
+    const QString viaQt = File("a.zprj");
+    const QString viaStream = File("b.zprj");
+    ASSERT_TRUE(fiht::WriteQt(viaQt, FileKindNumber::ZPRJ, content));
+    ASSERT_TRUE(fiht::WriteStream(viaStream, FileKindNumber::ZPRJ, content));
+
+    for (const QString& path : {viaQt, viaStream}) {
+        const QByteArray bytes = fiht::ReadAll(path);
+        ASSERT_GE(bytes.size(), 100);
+        EXPECT_EQ(bytes.left(16), " ZPRJ       BRE ");
+        EXPECT_EQ(fiht::LE32At(bytes, 16), 1u);
+        const FileInfoHeader qtRead(path, FileInfoHeader::AccessQtFile, FileKindNumber::ZPAC, "r");
+        const FileInfoHeader streamRead(path, FileInfoHeader::AccessCStream, FileKindNumber::ZPAC, "r");
+        for (const FileInfoHeader* header : {&qtRead, &streamRead}) {
+            ASSERT_TRUE(header->valid) << qPrintable(path);
+            EXPECT_EQ(header->kind, FileKindNumber::ZPRJ);
+            // Five strings: the user's name, three empty ones and the product's full name.
+            const int strings = header->creatorUserName.toLocal8Bit().size() + 19;
+            EXPECT_EQ(header->headerBlockLength, 76 + strings);
+            EXPECT_EQ(header->thumbnailOffset, 0u); // no main window: no thumbnail
+            EXPECT_EQ(header->contentOffset, quint32(100 + strings));
+            EXPECT_EQ(header->contentSize, quint32(content.size()));
+            EXPECT_EQ(header->productFullName, "Velira Test Edition");
+            EXPECT_TRUE(header->extraString1.isEmpty() && header->extraString3.isEmpty());
+            EXPECT_EQ(header->writerMajor, 2);
+            EXPECT_EQ(header->writerBuild, 14175);
+            EXPECT_GT(header->creationTime, 0);
+            EXPECT_EQ(header->creationTime, header->modificationTime);
+        }
+        EXPECT_EQ(bytes.mid(qtRead.contentOffset), content);
+        FileInfoHeader contentRead(path, FileInfoHeader::AccessQtFile, 0, "r");
+        QByteArray read;
+        ASSERT_TRUE(contentRead.GetContent(read));
+        EXPECT_EQ(read, content);
+        EXPECT_EQ(fiht::ReadContentStream(path), content);
+    }
+}
+
+TEST_F(FileInfoHeaderTest, OverwriteKeepsCreationData)
+{
+    const QString path = File("garment.zpac");
+    ASSERT_TRUE(fiht::WriteQt(path, FileKindNumber::ZPAC, "first"));
+
+    // Give the existing file a recognisable creation record.
+    QByteArray bytes = fiht::ReadAll(path);
+    const qint64 oldTime = 1000;
+    std::memcpy(bytes.data() + 40, &oldTime, 8);
+    const qint32 oldCreator = 77;
+    std::memcpy(bytes.data() + 48, &oldCreator, 4);
+    ASSERT_TRUE(fiht::WriteAll(path, bytes));
+
+    GetVersionInfo().productFullName = "Velira Newer Edition";
+    ASSERT_TRUE(fiht::WriteStream(path, FileKindNumber::ZPAC, "second content"));
+    const FileInfoHeader header(path, FileInfoHeader::AccessQtFile, 0, "r");
+    ASSERT_TRUE(header.valid);
+    EXPECT_EQ(header.creationTime, oldTime);
+    EXPECT_EQ(header.creatorUserNumber, oldCreator);
+    EXPECT_GT(header.modificationTime, oldTime);
+    EXPECT_EQ(header.productFullName, "Velira Newer Edition");
+    EXPECT_EQ(fiht::ReadContentStream(path), "second content");
+}
+
+TEST_F(FileInfoHeaderTest, ThumbnailsOnlyForKindsWithTheFlag)
+{
+    QImage picture(8, 6, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+
+    const QString withFlag = File("fabric.fab");
+    ASSERT_TRUE(fiht::WriteQt(withFlag, FileKindNumber::FAB, "fabric", picture));
+    FileInfoHeader fabric(withFlag);
+    ASSERT_TRUE(fabric.valid);
+    EXPECT_EQ(fabric.kind, FileKindNumber::FAB);
+    EXPECT_NE(fabric.thumbnailOffset, 0u);
+    QImage read;
+    ASSERT_TRUE(fabric.GetThumbnail(read));
+    EXPECT_EQ(read.size(), picture.size());
+    EXPECT_EQ(read.pixel(3, 3), picture.pixel(3, 3));
+    // The fabric kind is written with access kind 0 and read with access kind 1.
+    EXPECT_EQ(fiht::ReadContentStream(withFlag), "fabric");
+
+    const QString withoutFlag = File("measure.mea");
+    ASSERT_TRUE(fiht::WriteQt(withoutFlag, FileKindNumber::MEA, "measures", picture));
+    FileInfoHeader measure(withoutFlag);
+    EXPECT_EQ(measure.thumbnailOffset, 0u);
+    EXPECT_EQ(measure.thumbnailSize, 0u);
+    EXPECT_FALSE(measure.GetThumbnail(read));
+}
+
+TEST_F(FileInfoHeaderTest, MainWindowThumbnailForViewKinds)
+{
+    fiht::FakeMainFrame mainFrame;
+    SetMainFrame(&mainFrame);
+    const QString project = File("view.zprj");
+    const QString button = File("style.btn");
+    const bool projectWritten = fiht::WriteQt(project, FileKindNumber::ZPRJ, "project");
+    const bool buttonWritten = fiht::WriteQt(button, FileKindNumber::BTN, "button");
+    SetMainFrame(nullptr);
+    ASSERT_TRUE(projectWritten && buttonWritten);
+    EXPECT_EQ(mainFrame.grabs, 1); // the button style writer sets its own picture
+
+    FileInfoHeader header(project);
+    QImage read;
+    ASSERT_TRUE(header.GetThumbnail(read));
+    EXPECT_EQ(read.size(), QSize(70, 70));
+}
+
+TEST_F(FileInfoHeaderTest, FilesWithoutAValidContainer)
+{
+    struct Case
+    {
+        const char* what;
+        QByteArray bytes;
+    };
+    QByteArray negativeLength = QByteArray(" ZPAC       BRE ") + QByteArray("\x01\x00\x00\x00\xff\xff\xff\xff", 8);
+    QByteArray longBlock =
+        QByteArray(" ZPAC       BRE ") + QByteArray("\x01\x00\x00\x00\x00\x10\x00\x00", 8) + QByteArray(40, '\0');
+    const Case cases[] = {
+        {"bare zip archive", QByteArray("PK\x03\x04", 4) + QByteArray(60, '\0')},
+        {"older file", QByteArray("Version: 3\n")},
+        {"negative block length", negativeLength},
+        {"block longer than the file", longBlock},
+        {"signature only", QByteArray(" ZPAC       BRE ")},
+    };
+    for (const Case& c : cases) {
+        const QString path = File("broken.zpac");
+        ASSERT_TRUE(fiht::WriteAll(path, c.bytes));
+        FileInfoHeader qtRead(path, FileInfoHeader::AccessQtFile, 0, "r");
+        EXPECT_FALSE(qtRead.valid) << c.what;
+        QByteArray content;
+        EXPECT_FALSE(qtRead.GetContent(content)) << c.what;
+        FileInfoHeader streamRead(path, FileInfoHeader::AccessCStream, 0, "r");
+        EXPECT_FALSE(streamRead.valid) << c.what;
+        FILE* stream = nullptr;
+        EXPECT_FALSE(streamRead.GetContentStream(stream)) << c.what;
+    }
+}
+
+TEST_F(FileInfoHeaderTest, ContentBlockPastTheEndIsRefused)
+{
+    const QString path = File("cut.zpac");
+    ASSERT_TRUE(fiht::WriteQt(path, FileKindNumber::ZPAC, "0123456789"));
+    QByteArray bytes = fiht::ReadAll(path);
+    const quint32 hugeSize = 0x7fffffff;
+    std::memcpy(bytes.data() + 36, &hugeSize, 4);
+    ASSERT_TRUE(fiht::WriteAll(path, bytes));
+
+    FileInfoHeader header(path, FileInfoHeader::AccessQtFile, 0, "r");
+    ASSERT_TRUE(header.valid);
+    QByteArray content;
+    EXPECT_FALSE(header.GetContent(content));
+}
+
+TEST_F(FileInfoHeaderTest, EmptyAndUnfinishedStreamedContent)
+{
+    const QString empty = File("empty.pos");
+    ASSERT_TRUE(fiht::WriteStream(empty, FileKindNumber::POS, QByteArray()));
+    const FileInfoHeader header(empty, FileInfoHeader::AccessQtFile, 0, "r");
+    ASSERT_TRUE(header.valid);
+    EXPECT_EQ(header.contentSize, 0u);
+
+    // A write abandoned before FinishContentStream leaves the previous file as it was and no
+    // scratch file behind.
+    const QByteArray before = fiht::ReadAll(empty);
+    {
+        FileInfoHeader abandoned(empty, FileInfoHeader::AccessCStream, FileKindNumber::POS, "w");
+        FILE* stream = nullptr;
+        ASSERT_TRUE(abandoned.GetContentStream(stream));
+        std::fputs("half written", stream);
+    }
+    EXPECT_EQ(fiht::ReadAll(empty), before);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"empty.pos"});
+
+    // Content taken from a missing temporary file: nothing held, content size 0.
+    const QString noContent = File("nothing.avs");
+    FileInfoHeader writer(noContent, FileInfoHeader::AccessQtFile, FileKindNumber::AVS, "w");
+    EXPECT_FALSE(writer.TakeContentFromFile(File("missing.tmp")));
+    ASSERT_TRUE(writer.Write());
+    EXPECT_EQ(fiht::LE32At(fiht::ReadAll(noContent), 36), 0u);
+}

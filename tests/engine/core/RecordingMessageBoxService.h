@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/MessageBoxService.h"
+#include "engine/core/Messages.h"
+
+#include <vector>
+
+namespace VeliraTest {
+
+// Stands in for the user interface: remembers every box instead of showing it, answers with a
+// chosen result, and records the end-of-program request instead of quitting. Installed for the
+// lifetime of the object.
+class RecordingMessageBoxService : public Velira::MessageBoxService
+{
+public:
+    struct Shown
+    {
+        Velira::MessageBoxRequest request;
+        bool backgroundEnabled; // ViewBackgroundEnabled while the box was open
+    };
+
+    RecordingMessageBoxService() { previous = Velira::InstallMessageBoxService(this); }
+    ~RecordingMessageBoxService() override { Velira::InstallMessageBoxService(previous); }
+
+    int Run(const Velira::MessageBoxRequest& request) override
+    {
+        shown.push_back({request, Velira::ViewBackgroundEnabled});
+        return answer;
+    }
+    void RequestProgramEnd() override { ++programEndRequests; }
+
+    int answer = 0;
+    std::vector<Shown> shown;
+    int programEndRequests = 0;
+
+private:
+    Velira::MessageBoxService* previous = nullptr;
+};
+
+} // namespace VeliraTest
