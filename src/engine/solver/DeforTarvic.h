@@ -1,0 +1,197 @@
+#pragma once
+
+#include "engine/core/math/Vector.h"
+#include "engine/solver/Block3.h"
+#include "engine/solver/BlockSparseMatrix.h"
+#include "engine/solver/DeforTarvicProperty.h"
+#include "engine/solver/DeforTarvicRecords.h"
+#include "engine/solver/DeforTarvicSpring.h"
+#include "engine/solver/InteractiveMesh.h"
+#include "engine/solver/TackSpring.h"
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace Velira {
+
+// Layer relation of a pattern group: the related group and which side it belongs on.
+struct LayerRelation
+{
+    int otherGroup = -1;
+    bool side = false;
+};
+
+// What the garment hands the solver when it builds the cloth. Pointers are borrowed for the
+// call; every array is indexed as noted.
+struct DeforTarvicSetupInput
+{
+    uint32_t activeVertexCount = 0; // simulated cloth vertices come first
+    uint32_t vertexCount = 0;
+    const vec3* positions = nullptr; // vertexCount
+    uint32_t restVertexCount = 0;
+    const vec3* restPositions = nullptr; // optional flat layout; the first N rest vertices are the mesh's
+    uint32_t activeTriangleCount = 0;
+    uint32_t triangleCount = 0;
+    const uint32_t* triangleIndices = nullptr;     // 3 per triangle
+    const uint32_t* restTriangleIndices = nullptr; // 3 per triangle; null: the mesh's own
+    const float* grainAngles = nullptr;            // per rest vertex, degrees; null: all 0
+    std::vector<BendingWing> bendingWings;
+    std::vector<uint32_t> seamPairs; // two vertices per seam spring
+    std::vector<float> seamRestLengths;
+    std::vector<uint32_t> secondSeamPairs;
+    std::vector<float> secondSeamRestLengths;
+    std::vector<uint32_t> massFactors; // per active triangle; empty: all 1
+    std::vector<TackSpring> tackSprings;
+    std::vector<SolidTackSpring> solidTackSprings;
+    std::vector<Mesh*> colliders;
+    std::vector<SurfacePath> surfacePaths;
+    std::vector<LinePinPair> linePinPairs;
+    DeforTarvicProperty parameters;
+    int threadCount = 1;
+};
+
+// The deformable cloth object of the simulation: a collision mesh that also carries the springs,
+// bending elements, masses and working arrays of the implicit solver.
+class DeforTarvic : public DeforTarvicProperty, public InteractiveMesh
+{
+public:
+    DeforTarvic();
+    ~DeforTarvic() override;
+
+    // Life cycle.
+    virtual void ResetState();
+    void Reinitialize();
+    void ResetVertex(uint32_t vertex, bool releaseConstraint);
+    void SettleVertex(uint32_t vertex);
+    void AttachVertexToBody(Mesh* body, int vertex, uint32_t triangle, const float* weights);
+    void ReleasePinnedVertices();
+    void RemoveCollider(Mesh* body);
+    void Reset();
+    void Clear();
+    void Setup(const DeforTarvicSetupInput& input);
+    void AllocateStepArrays(int threadCount);
+    void BuildAdjacencyTemplate();
+    void SetThreadCount(int threadCount) override;
+    void RebuildBroadPhase(bool force) override;
+    void SetLayerGroups(const std::map<int, LayerRelation>& relations,
+                        const std::vector<uint32_t>& patternTriangleCounts,
+                        const std::map<std::pair<int, int>, uint32_t>& triangleMap);
+
+    // Parameters.
+    void CopyParameters(const DeforTarvicProperty& source);
+    void SetTriangleDensity(uint32_t count, const uint32_t* triangles, float value);
+    void SetTriangleStretchWeft(uint32_t count, const uint32_t* triangles, float value);
+    void SetTriangleStretchWarp(uint32_t count, const uint32_t* triangles, float value);
+    void SetTriangleShear(uint32_t count, const uint32_t* triangles, float value);
+    void SetTriangleBendingWeft(uint32_t count, const uint32_t* triangles, float value);
+    void SetTriangleBendingWarp(uint32_t count, const uint32_t* triangles, float value);
+    void SetTriangleBucklingRatioWeft(uint32_t count, const uint32_t* triangles, float value);
+    void SetTriangleBucklingRatioWarp(uint32_t count, const uint32_t* triangles, float value);
+    void SetTriangleInternalDamping(uint32_t count, const uint32_t* triangles, float value);
+    void SetTriangleFriction(uint32_t count, const uint32_t* triangles, float value);
+    void SetTriangleBucklingStiffnessWeft(uint32_t count, const uint32_t* triangles, float value);
+    void SetTriangleBucklingStiffnessWarp(uint32_t count, const uint32_t* triangles, float value);
+    void SetTriangleShrinkageWeft(uint32_t count, const uint32_t* triangles, float value);
+    void SetTriangleShrinkageWarp(uint32_t count, const uint32_t* triangles, float value);
+    void SetTrianglePressure(uint32_t count, const uint32_t* triangles, float value);
+    void OffsetTriangleStretchWeft(uint32_t count, const uint32_t* triangles, float delta, float lower, float upper);
+    void OffsetTriangleStretchWarp(uint32_t count, const uint32_t* triangles, float delta, float lower, float upper);
+    void OffsetTriangleBendingWeft(uint32_t count, const uint32_t* triangles, float delta, float lower, float upper);
+    void OffsetTriangleBendingWarp(uint32_t count, const uint32_t* triangles, float delta, float lower, float upper);
+    void OffsetTriangleShear(uint32_t count, const uint32_t* triangles, float delta, float lower, float upper);
+    void OffsetTriangleDensity(uint32_t count, const uint32_t* triangles, float delta, float lower, float upper);
+
+    // Topology.
+    void BuildTopology(const DeforTarvicSetupInput& input);
+    uint32_t FindEdgeSpring(uint32_t triangle, uint32_t a, uint32_t b) const;
+    static void HingeWarpRatio(BendingWing& wing, const vec3* points, uint32_t from, uint32_t to, float grainAngle);
+    void ComputeVertexMasses();
+    static void SetRestFrame(DeforTarvicTriangle& triangle, const vec3& p0, const vec3& p1, const vec3& p2,
+                             float grainAngle);
+    void UpdateWarpRatios(const vec3* points, const uint32_t* restTriangleIndices, const float* grainAngles);
+    float CurrentFold(const BendingWing& wing) const;
+    void StoreRestFolds(uint32_t count, const uint32_t* triangles);
+
+    // Helpers shared by the step phases.
+    vec3 TackPathPoint(const SolidTackSpring& spring, const SurfacePath& path, float offset) const;
+    void GrowDynamicSprings();
+    void ComputeStepDisplacement();
+    void ApplyStepDisplacement();
+    void UpdateMaxSpeed();
+    void ComputeWeightedMasses();
+    static void ClearVertexContacts(InteractiveVertex& vertex);
+    static void ClearTriangleContacts(InteractiveTriangle& triangle);
+
+    // Proximity response.
+    void FilterProximityVelocities();
+    void AddRepulsionForces();
+    uint32_t AddDynamicSpring(uint32_t a, uint32_t b, float k, const vec3& u, float restLength, bool normalOnly,
+                              float isotropicShare);
+    bool VertexTriangleLayerRule(uint32_t vertex, uint32_t triangle, bool& side, vec3& reference) const;
+    bool EdgeTriangleLayerRule(uint32_t edge, uint32_t triangle, bool& side, vec3& reference) const;
+    bool EdgeEdgeLayerRule(uint32_t a, uint32_t b, bool& side, vec3& reference) const;
+    bool VertexVertexLayerRule(uint32_t a, uint32_t b, bool& side, vec3& reference) const;
+
+    // Members, in order. An empty vector stands for an absent array.
+    std::vector<DeforTarvicTriangle> triangleRecords;
+    std::vector<DeforTarvicVertex> vertexRecords;
+    std::vector<DeforTarvicEdge> edgeRecords;
+    uint32_t bendingWingCount = 0;
+    std::vector<BendingWing> bendingWings;
+    uint32_t springCount = 0;
+    std::vector<DeforTarvicSpring> springs;
+    std::vector<int32_t> constraintCodes; // 0 free, 1 plane contact, 2 line, 4 stuck, 12 fixed
+    std::vector<Mesh*> colliders;         // not owned
+    std::vector<vec3> previousDisplacement;
+    std::vector<vec3> previousVelocities;
+    double assemblyTime = 0.0;
+    double solveTime = 0.0;
+    double finishTime = 0.0;
+    double proximityTime = 0.0;
+    double collisionTime = 0.0;
+    std::vector<float> vertexMasses;
+    std::vector<vec3> contactNormals;
+    float maxSpeed = 0.0f;
+    std::vector<std::vector<uint32_t>> vertexSpringLists;
+    uint32_t baseDynamicSpringCount = 0;
+    uint32_t tackSpringCount = 0;
+    std::vector<TackSpring> tackSprings;
+    uint32_t solidTackSpringCount = 0;
+    std::vector<SolidTackSpring> solidTackSprings;
+    std::map<int, LayerRelation> layerRelations;
+    int32_t threadArrayCount = -1;
+    std::vector<vec3> forces;
+    std::vector<float> weightedMasses;
+    uint32_t dynamicSpringCount = 0;
+    std::vector<DeforTarvicSpring> dynamicSprings; // size is the capacity, a multiple of 5000
+    std::vector<Block3> diagonalBlocks;
+    uint32_t staticBlockCount = 0;
+    uint32_t blockCount = 0;
+    BlockSparseMatrix systemMatrix;
+    std::vector<std::vector<uint64_t>> adjacencyTemplate; // low 32 bits spring (or vertex), high 32 column
+    std::vector<std::vector<uint64_t>> rowAdjacency;
+    double cgTotalTime = 0.0;
+    double cgFirstProductTime = 0.0;
+    std::vector<Block3> preconditionerBlocks;
+    std::vector<vec3> cgZ;
+    std::vector<vec3> cgDirection;
+    std::vector<vec3> cgProduct;
+    std::vector<vec3> cgResidual;
+    std::vector<vec3> stepDisplacement;
+    std::vector<std::vector<vec3>> threadForces;
+    std::vector<std::vector<Block3>> threadBlocksA;
+    std::vector<std::vector<Block3>> threadBlocksB;
+    std::vector<SurfacePath> surfacePaths;
+    std::vector<LinePinPair> linePinPairs;
+
+private:
+    vec3 EdgeElementNormal(uint32_t edge) const;
+    bool IsTriangleGroupOfEdge(uint32_t edge, int group) const;
+    bool IsTriangleGroupOfVertex(uint32_t vertex, int group) const;
+};
+
+// Adds (along - across) n n^T + across I to the block.
+void AddAnisotropicBlock(Block3& block, const vec3& n, float along, float across);
+
+} // namespace Velira

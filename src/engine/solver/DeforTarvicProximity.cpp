@@ -1,0 +1,437 @@
+#include "engine/solver/DeforTarvic.h"
+
+#include <cmath>
+
+namespace Velira {
+
+namespace SolverProximityDetail {
+constexpr float kPushShare = 0.3f; // share of the thickness sum a proximity pushes by default
+constexpr float kLayerNormalAgreement = 0.3f;
+constexpr float kDynamicSpringDamping = 0.0001f;
+constexpr float kImplicitFactor = 0.4444444f; // 4/9 of the BDF-2 step
+constexpr uint32_t kDynamicSpringChunk = 5000;
+
+inline void SetBlockAnisotropic(Block3& block, const vec3& u, float l, float m, bool normalOnly)
+{
+    block = Block3{};
+    if (normalOnly)
+        AddAnisotropicBlock(block, u, l * l, 0.0f);
+    else
+        AddAnisotropicBlock(block, u, l, m);
+}
+} // namespace SolverProximityDetail
+
+void DeforTarvic::FilterProximityVelocities()
+{
+    if (velocities.size() < vertexCount || vertexMasses.size() < vertexCount || triangleRecords.empty())
+        return;
+    vec3* v = velocities.data();
+    const float* m = vertexMasses.data();
+
+    for (uint32_t i = 0; i < vertexInfo.size(); ++i) {
+        const InteractiveVertex& vi = vertexInfo[i];
+        if (vi.triangles.empty())
+            continue;
+        const float ownFriction = triangleRecords[vi.triangles[0]].friction;
+        for (const VertexTriangleProximity& p : vi.proximities) {
+            if (!p.active)
+                continue;
+            const uint32_t* t = triangleIndices.data() + 3 * p.triangle;
+            const float* w = p.weights;
+            const vec3& n = p.normal;
+            const vec3 r = v[i] - (v[t[0]] * w[0] + v[t[1]] * w[1] + v[t[2]] * w[2]);
+            const float a = Dot(r, n);
+            if (!(a < 0.0f))
+                continue; // separating or sliding: nothing to filter
+            const float K = (ownFriction + triangleRecords[p.triangle].friction) * 0.5f;
+            const vec3 rt = r - n * a;
+            const float alpha = m[i] / (w[0] * m[t[0]] + w[1] * m[t[1]] + w[2] * m[t[2]] + m[i]);
+            const vec3 friction = rt * K;
+            const vec3 normal = n * a;
+            v[i] -= friction * (1.0f - alpha);
+            for (int k = 0; k < 3; ++k)
+                v[t[k]] += friction * (alpha * w[k]);
+            v[i] -= normal * (1.0f - alpha);
+            for (int k = 0; k < 3; ++k)
+                v[t[k]] += normal * (alpha * w[k]);
+        }
+    }
+
+    for (uint32_t A = 0; A < edgeInfo.size(); ++A) {
+        const InteractiveEdge& ea = edgeInfo[A];
+        if (ea.triangles.empty())
+            continue;
+        for (const EdgeEdgeProximity& p : ea.proximities) {
+            if (!p.active)
+                continue;
+            const InteractiveEdge& eb = edgeInfo[p.edge];
+            if (eb.triangles.empty())
+                continue;
+            const uint32_t A0 = ea.vertices[0], A1 = ea.vertices[1];
+            const uint32_t B0 = eb.vertices[0], B1 = eb.vertices[1];
+            const float sA = p.parameters[0];
+            const float sB = p.parameters[1];
+            const vec3& n = p.direction;
+            const vec3 r = (v[A0] * (1.0f - sA) + v[A1] * sA) - (v[B0] * (1.0f - sB) + v[B1] * sB);
+            const float a = Dot(r, n);
+            if (!(a < 0.0f))
+                continue;
+            const float K =
+                (triangleRecords[eb.triangles[0]].friction + triangleRecords[ea.triangles[0]].friction) * 0.5f;
+            const vec3 rt = r - n * a;
+            const float mA = (1.0f - sA) * m[A0] + sA * m[A1];
+            const float mB = (1.0f - sB) * m[B0] + sB * m[B1];
+            const float beta = mB / (mA + mB);
+            const vec3 changes[2] = {rt * K, n * a};
+            for (const vec3& c : changes) {
+                v[A0] -= c * (beta * (1.0f - sA));
+                v[A1] -= c * (beta * sA);
+                v[B0] += c * ((1.0f - beta) * (1.0f - sB));
+                v[B1] += c * ((1.0f - beta) * sB);
+            }
+        }
+    }
+}
+
+void DeforTarvic::AddRepulsionForces()
+{
+    namespace D = SolverProximityDetail;
+    if (forces.size() < vertexCount || triangleRecords.empty())
+        return;
+    for (std::vector<uint32_t>& list : vertexSpringLists)
+        list.clear();
+    vec3* F = forces.data();
+
+    for (uint32_t i = 0; i < vertexInfo.size(); ++i) {
+        const InteractiveVertex& vi = vertexInfo[i];
+        if (vi.triangles.empty())
+            continue;
+        const uint32_t R = vi.triangles[0];
+        for (const VertexTriangleProximity& p : vi.proximities) {
+            if (!p.active)
+                continue;
+            const uint32_t t = p.triangle;
+            const float E = p.thicknessSum;
+            const float delta = p.distance;
+            const vec3& n = p.normal;
+            vec3 d = n;
+            float depth = D::kPushShare * E;
+            bool side = false;
+            vec3 q;
+            if (layerBasedCollision && triangleInfo[t].layerGroup >= 0 && VertexTriangleLayerRule(i, t, side, q)) {
+                const bool agree = Dot(q, n) > 0.0f;
+                if (side ? agree : !agree) {
+                    d = -n;
+                } else {
+                    d = n;
+                    depth = E - delta;
+                }
+            } else if (layerBasedCollision && vi.layer != triangleInfo[t].layer) {
+                if (vi.layer > triangleInfo[t].layer) {
+                    if (Dot(faceNormals[t], n) > 0.0f) {
+                        d = n;
+                        depth = E - delta;
+                    } else {
+                        d = -n;
+                    }
+                } else {
+                    if (Dot(vertexNormals[i], n) > 0.0f) {
+                        d = -n;
+                    } else {
+                        d = n;
+                        depth = E - delta;
+                    }
+                }
+            } else if (p.inRegion) {
+                d = -n;
+                depth = E + delta;
+            } else {
+                d = n;
+                depth = E - delta;
+            }
+
+            const DeforTarvicTriangle& recR = triangleRecords[R];
+            const DeforTarvicTriangle& recT = triangleRecords[t];
+            const float S = (recR.restArea + recT.restArea) *
+                            (static_cast<float>(recT.massFactor) * recT.stretchWeft +
+                             static_cast<float>(recR.massFactor) * recR.stretchWeft) *
+                            avoidanceStiffness;
+            const vec3 f = d * (S * depth);
+            F[i] += f;
+            const float mu = (recR.friction + recT.friction) * 0.5f;
+            const uint32_t* c = triangleIndices.data() + 3 * t;
+            for (int k = 0; k < 3; ++k) {
+                const float wk = p.weights[k];
+                if (!(wk > 0.0f))
+                    continue;
+                F[c[k]] -= f * wk;
+                AddDynamicSpring(i, c[k], wk * S, d, E, false, mu);
+            }
+        }
+    }
+
+    for (uint32_t A = 0; A < edgeInfo.size(); ++A) {
+        const InteractiveEdge& ea = edgeInfo[A];
+        if (ea.triangles.empty())
+            continue;
+        const uint32_t RA = ea.triangles[0];
+        for (const EdgeEdgeProximity& p : ea.proximities) {
+            if (!p.active)
+                continue;
+            const uint32_t B = p.edge;
+            const InteractiveEdge& eb = edgeInfo[B];
+            if (eb.triangles.empty())
+                continue;
+            const uint32_t RB = eb.triangles[0];
+            const float E = p.thicknessSum;
+            const float delta = p.distance;
+            const vec3& n = p.direction;
+            vec3 d = n;
+            float depth = D::kPushShare * E;
+            bool side = false;
+            vec3 q;
+            if (layerBasedCollision && EdgeEdgeLayerRule(A, B, side, q)) {
+                const bool agree = Dot(q, n) > 0.0f;
+                if (side ? agree : !agree) {
+                    d = -n;
+                } else {
+                    d = n;
+                    depth = E - delta;
+                }
+            } else if (layerBasedCollision && ea.layer != eb.layer) {
+                if (ea.layer < eb.layer) {
+                    if (Dot(faceNormals[RA], n) > 0.0f) {
+                        d = -n;
+                    } else {
+                        d = n;
+                        depth = E - delta;
+                    }
+                } else {
+                    if (Dot(faceNormals[RB], n) > 0.0f) {
+                        d = n;
+                        depth = E - delta;
+                    } else {
+                        d = -n;
+                    }
+                }
+            } else if (p.inRegion) {
+                d = -n;
+                depth = E + delta;
+            } else {
+                d = n;
+                depth = E - delta;
+            }
+
+            const DeforTarvicTriangle& recA = triangleRecords[RA];
+            const DeforTarvicTriangle& recB = triangleRecords[RB];
+            const float S = (recB.restArea + recA.restArea) *
+                            (static_cast<float>(recB.massFactor) * recB.stretchWeft +
+                             static_cast<float>(recA.massFactor) * recA.stretchWeft) *
+                            avoidanceStiffness;
+            const vec3 f = d * (S * depth);
+            const float sA = p.parameters[0];
+            const float sB = p.parameters[1];
+            const uint32_t av[2] = {ea.vertices[0], ea.vertices[1]};
+            const uint32_t bv[2] = {eb.vertices[0], eb.vertices[1]};
+            const float aw[2] = {1.0f - sA, sA};
+            const float bw[2] = {1.0f - sB, sB};
+            F[av[0]] += f * aw[0];
+            F[av[1]] += f * aw[1];
+            F[bv[0]] -= f * bw[0];
+            F[bv[1]] -= f * bw[1];
+            const float mu = (recB.friction + recA.friction) * 0.5f;
+            for (int x = 0; x < 2; ++x) {
+                for (int y = 0; y < 2; ++y)
+                    AddDynamicSpring(av[x], bv[y], aw[x] * bw[y] * S, d, E, false, mu);
+            }
+        }
+    }
+}
+
+uint32_t DeforTarvic::AddDynamicSpring(uint32_t a, uint32_t b, float k, const vec3& u, float restLength,
+                                       bool normalOnly, float isotropicShare)
+{
+    namespace D = SolverProximityDetail;
+    if (a < b)
+        std::swap(a, b); // a is the larger index, b the smaller
+    if (vertexSpringLists.size() < vertexCount)
+        vertexSpringLists.resize(vertexCount);
+
+    const float l = timeStep * timeStep * D::kImplicitFactor * k;
+    const float m = l * isotropicShare;
+    for (uint32_t index : vertexSpringLists[b]) {
+        DeforTarvicSpring& spring = dynamicSprings[index];
+        if (spring.vertexB != a)
+            continue;
+        if (normalOnly)
+            AddAnisotropicBlock(spring.jacobianA, u, l * l, 0.0f);
+        else
+            AddAnisotropicBlock(spring.jacobianA, u, l, m);
+        return index;
+    }
+
+    GrowDynamicSprings();
+    if (dynamicSpringCount >= dynamicSprings.size()) {
+        // Step arrays were never allocated: start a chunk so the spring has a slot.
+        const size_t chunks = dynamicSpringCount / D::kDynamicSpringChunk + 1;
+        dynamicSprings.resize(chunks * D::kDynamicSpringChunk);
+    }
+    const uint32_t index = dynamicSpringCount;
+    DeforTarvicSpring& spring = dynamicSprings[index];
+    spring.type = 4;
+    spring.vertexA = b;
+    spring.vertexB = a;
+    spring.stiffness = k;
+    spring.restLength = restLength;
+    spring.damping = D::kDynamicSpringDamping;
+    spring.blockAB = 0;
+    spring.blockBA = 0;
+    D::SetBlockAnisotropic(spring.jacobianA, u, l, m, normalOnly);
+    vertexSpringLists[b].push_back(index);
+    vertexSpringLists[a].push_back(index);
+    ++dynamicSpringCount;
+    return index;
+}
+
+vec3 DeforTarvic::EdgeElementNormal(uint32_t edge) const
+{
+    vec3 n = vertexNormals[edgeInfo[edge].vertices[0]] + vertexNormals[edgeInfo[edge].vertices[1]];
+    Normalize3(n);
+    return n;
+}
+
+bool DeforTarvic::IsTriangleGroupOfEdge(uint32_t edge, int group) const
+{
+    for (uint32_t t : edgeInfo[edge].triangles) {
+        if (triangleInfo[t].layerGroup == group)
+            return true;
+    }
+    return false;
+}
+
+bool DeforTarvic::IsTriangleGroupOfVertex(uint32_t vertex, int group) const
+{
+    for (uint32_t t : vertexInfo[vertex].triangles) {
+        if (triangleInfo[t].layerGroup == group)
+            return true;
+    }
+    return false;
+}
+
+bool DeforTarvic::VertexTriangleLayerRule(uint32_t vertex, uint32_t triangle, bool& side, vec3& reference) const
+{
+    const InteractiveVertex& v = vertexInfo[vertex];
+    if (v.layerGroups.empty())
+        return false;
+    if (std::fabs(Dot(vertexNormals[vertex], faceNormals[triangle])) < SolverProximityDetail::kLayerNormalAgreement)
+        return false;
+    const int tg = triangleInfo[triangle].layerGroup;
+    for (int g : v.layerGroups) {
+        const auto rel = layerRelations.find(g);
+        if (rel != layerRelations.end() && rel->second.otherGroup == tg) {
+            side = true;
+            reference = rel->second.side ? vertexNormals[vertex] : -vertexNormals[vertex];
+            return true;
+        }
+        const auto back = layerRelations.find(tg);
+        if (back != layerRelations.end() && back->second.otherGroup == g) {
+            side = false;
+            reference = back->second.side ? faceNormals[triangle] : -faceNormals[triangle];
+            return true;
+        }
+    }
+    return false;
+}
+
+bool DeforTarvic::EdgeTriangleLayerRule(uint32_t edge, uint32_t triangle, bool& side, vec3& reference) const
+{
+    const InteractiveEdge& e = edgeInfo[edge];
+    if (e.layerGroups.empty())
+        return false;
+    const vec3 en = EdgeElementNormal(edge);
+    if (std::fabs(Dot(en, faceNormals[triangle])) < SolverProximityDetail::kLayerNormalAgreement)
+        return false;
+    const int tg = triangleInfo[triangle].layerGroup;
+    for (int g : e.layerGroups) {
+        const auto rel = layerRelations.find(g);
+        if (rel != layerRelations.end() && rel->second.otherGroup == tg) {
+            side = true;
+            if (IsTriangleGroupOfEdge(edge, g)) {
+                reference = rel->second.side ? en : -en;
+                return true;
+            }
+            continue;
+        }
+        const auto back = layerRelations.find(tg);
+        if (back != layerRelations.end() && back->second.otherGroup == g) {
+            side = false;
+            reference = back->second.side ? faceNormals[triangle] : -faceNormals[triangle];
+            return true;
+        }
+    }
+    return false;
+}
+
+bool DeforTarvic::EdgeEdgeLayerRule(uint32_t a, uint32_t b, bool& side, vec3& reference) const
+{
+    const InteractiveEdge& ea = edgeInfo[a];
+    const InteractiveEdge& eb = edgeInfo[b];
+    if (ea.layerGroups.empty() || eb.layerGroups.empty())
+        return false;
+    const vec3 na = EdgeElementNormal(a);
+    const vec3 nb = EdgeElementNormal(b);
+    if (std::fabs(Dot(na, nb)) < SolverProximityDetail::kLayerNormalAgreement)
+        return false;
+    for (int g : ea.layerGroups) {
+        for (int h : eb.layerGroups) {
+            const auto rel = layerRelations.find(g);
+            if (rel != layerRelations.end() && rel->second.otherGroup == h) {
+                side = true;
+                if (IsTriangleGroupOfEdge(a, g)) {
+                    reference = rel->second.side ? na : -na;
+                    return true;
+                }
+            }
+            const auto back = layerRelations.find(h);
+            if (back != layerRelations.end() && back->second.otherGroup == g) {
+                side = false;
+                if (IsTriangleGroupOfEdge(b, h)) {
+                    reference = back->second.side ? nb : -nb;
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+bool DeforTarvic::VertexVertexLayerRule(uint32_t a, uint32_t b, bool& side, vec3& reference) const
+{
+    const InteractiveVertex& va = vertexInfo[a];
+    const InteractiveVertex& vb = vertexInfo[b];
+    if (va.layerGroups.empty() || vb.layerGroups.empty())
+        return false;
+    for (int g : va.layerGroups) {
+        for (int h : vb.layerGroups) {
+            const auto rel = layerRelations.find(g);
+            if (rel != layerRelations.end() && rel->second.otherGroup == h) {
+                side = true;
+                if (IsTriangleGroupOfVertex(a, g)) {
+                    reference = rel->second.side ? vertexNormals[a] : -vertexNormals[a];
+                    return true;
+                }
+            }
+            const auto back = layerRelations.find(h);
+            if (back != layerRelations.end() && back->second.otherGroup == g) {
+                side = false;
+                if (IsTriangleGroupOfVertex(b, h)) {
+                    reference = back->second.side ? vertexNormals[b] : -vertexNormals[b];
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace Velira

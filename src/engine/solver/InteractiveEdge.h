@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/math/Vector.h"
+#include "engine/solver/CollisionRecords.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Velira {
+
+// Collision record of one edge of an InteractiveMesh.
+class InteractiveEdge
+{
+public:
+    InteractiveEdge() = default;
+    virtual ~InteractiveEdge() = default;
+    InteractiveEdge(const InteractiveEdge&) = default;
+    InteractiveEdge& operator=(const InteractiveEdge&) = default;
+
+    uint32_t vertices[2] = {0, 0};   // the smaller index first
+    std::vector<uint32_t> triangles; // non-degenerate triangles that contain the edge
+    float thickness = 1.5f;
+    int layer = 0;
+    vec3 boxMin;
+    vec3 boxMax;
+    std::vector<EdgeEdgeProximity> proximities;
+    EdgeEdgeCollision collision;
+    int stamp = -1;
+    std::vector<int> layerGroups;
+};
+
+} // namespace Velira

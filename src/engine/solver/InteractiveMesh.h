@@ -1,0 +1,124 @@
+#pragma once
+
+#include "engine/core/math/Vector.h"
+#include "engine/scene/mesh/Mesh.h"
+#include "engine/scene/mesh/Voxel.h"
+#include "engine/solver/CollisionRecords.h"
+#include "engine/solver/InteractiveEdge.h"
+#include "engine/solver/InteractiveTriangle.h"
+#include "engine/solver/InteractiveVertex.h"
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace Velira {
+
+// The collision-capable triangle mesh: a Mesh with the positions at the start of the step, one
+// record per vertex, edge and triangle, spatial hash grids over them and one stamp array per
+// thread for the parallel searches.
+class InteractiveMesh : public Mesh
+{
+public:
+    InteractiveMesh();
+    ~InteractiveMesh() override;
+
+    InteractiveMesh(const InteractiveMesh&) = delete;
+    InteractiveMesh& operator=(const InteractiveMesh&) = delete;
+
+    // Sets up the mesh from the arrays and builds every collision record. Expects a freshly
+    // constructed or cleared object.
+    void Build(uint32_t vertexCount, const vec3* positions, uint32_t triangleCount, const uint32_t* indices,
+               int threadCount);
+    // (Re)builds every record from the current mesh.
+    void BuildCollisionRecords(int threadCount);
+    // Frees the records and per-step arrays; with `withGrids` also the paths and the four grids.
+    void ClearCollisionData(bool withGrids);
+
+    void SetThreadCount(int threadCount) override;
+    void ResetMovedFlag() override { movedFlag = 0; }
+    void LatchMovedFlag() override { movedLatch = movedFlag; }
+    // Frame at a vertex: its normal, the direction of its first edge made orthogonal to it, and
+    // their cross product. The vertex must have an edge.
+    void GetVertexFrame(int vertex, vec3& tangent, vec3& normal, vec3& bitangent) const override;
+    void GetDisplacement(int index, vec3& out) const override;
+    void ResetContacts() override;
+    void ResetVertexStamps();
+    void ResetEdgeStamps();
+
+    // Thickness x 0.5 on the listed triangles and on their corners and edges.
+    void SetTrianglesThickness(uint32_t count, const uint32_t* triangles, float thickness);
+    void SetTriangleLayer(uint32_t triangle, int layer);
+    void UpdateNormalsAroundVertex(uint32_t vertex);
+    virtual uint32_t GetVertexCount() const;
+    virtual void OnAnimationApplied(int matchClass, float distance);
+    virtual void SetVertexLerp(uint32_t vertex, const vec3& a, const vec3& b, float t);
+    uint32_t OtherEndOfVertexEdge(uint32_t vertex, uint32_t k) const;
+
+    // Element boxes. "Swept" boxes cover the previous and the current position.
+    void UpdateVertexBoxes(float margin);
+    void UpdateEdgeBoxes(float margin);
+    void UpdateTriangleBoxes(float margin, float& meanSize);
+    void UpdateSweptVertexBoxes(float margin);
+    void UpdateSweptEdgeBoxes(float margin, float& meanSize);
+    void UpdateSweptTriangleBoxes(float margin, float& meanSize);
+    void UpdateThickSweptVertexBoxes(uint32_t count, float margin);
+    void UpdateThickSweptTriangleBoxes(uint32_t count, float margin);
+
+    // Grid fills. The proximity grid holds the triangles by their thick boxes; the vertex and
+    // edge grids hold swept boxes for the continuous-collision search.
+    void BuildProximityGrid();
+    void BuildVertexGrid();
+    void BuildEdgeGrid();
+
+    // Vertex-triangle and edge-edge pairs closer than their thicknesses, found in parallel.
+    // `other` supplies the positions of the candidate edges in the edge-edge test.
+    void FindProximities(const InteractiveMesh& other, bool vertexTriangle, bool edgeEdge, bool intersection);
+
+    // Continuous-collision search over the vertex grid (kind 2) or the edge grid (kind 1).
+    void FindCollisions(int kind);
+
+    // Whether a direction leaving an edge stays clear of lying flat over one of its faces.
+    bool IsEdgeDirectionClear(uint32_t edge, const vec3& direction) const;
+
+    // Members, in order.
+    std::vector<vec3> previousPositions;
+    std::vector<vec3> velocities;
+    std::vector<vec3> previousFaceNormals;
+    std::vector<InteractiveVertex> vertexInfo;
+    uint32_t edgeCount = 0;
+    std::vector<InteractiveEdge> edgeInfo;
+    std::vector<InteractiveTriangle> triangleInfo;
+    uint8_t movedFlag = 0;
+    uint8_t movedLatch = 0;
+    std::vector<IntersectionPath> intersectionPaths;
+    Voxel triangleGrid;
+    Voxel intersectionGrid;
+    Voxel vertexGrid;
+    Voxel edgeGrid;
+    std::vector<std::vector<int32_t>> threadStamps;
+    int threadStampCount = -1;
+    int animationMatchClass = 0;
+    float animationMatchDistance = std::numeric_limits<float>::max();
+    int activeVertexCount = 0;
+    int activeTriangleCount = 0;
+
+protected:
+    // Resets the members to their constructed values without freeing the grids' storage.
+    void ResetCollisionMembers();
+
+private:
+    void BuildEdges();
+    void BuildAdjacency();
+    void AssignOwners();
+    void TestVertexTriangle(uint32_t vertex, uint32_t triangle);
+    void TestEdgeEdge(const InteractiveMesh& other, uint32_t ea, uint32_t eb);
+};
+
+// Closest points of two segments A (a0..a1) and B (b0..b1) when both lie inside their
+// segments; false for near-parallel or short segments. `parameters` are fractions along A and
+// B, `direction` points from B's closest point toward A's.
+bool ClosestPointsOfSegments(const vec3& a0, const vec3& a1, const vec3& b0, const vec3& b1, float parameters[2],
+                             vec3& direction, float& distance);
+
+} // namespace Velira

@@ -1,0 +1,458 @@
+#include "engine/solver/InteractiveMesh.h"
+
+#include "engine/solver/MovingTriangle.h"
+
+#include <omp.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Velira {
+
+namespace ProximityDetail {
+
+constexpr float kProximityMargin = 0.02f;
+constexpr float kSweptMargin = 0.1f;
+constexpr float kDecisionSlack = 0.04f; // added to the thickness sum when deciding proximity
+constexpr double kRootTolerance = 0.1;
+constexpr float kParallelCosine = 0.99999f;
+constexpr float kShortestTestedEdge = 0.1f;
+constexpr float kFaceGrazingCosine = 0.5f;
+constexpr float kShortestGridEdge = 1e-5f;
+constexpr float kEmptyMeanSize = 10.0f;
+
+inline void Grow(vec3& lo, vec3& hi, float g)
+{
+    lo -= vec3(g, g, g);
+    hi += vec3(g, g, g);
+}
+
+inline void Include(vec3& lo, vec3& hi, const vec3& p)
+{
+    lo.x = std::min(lo.x, p.x);
+    lo.y = std::min(lo.y, p.y);
+    lo.z = std::min(lo.z, p.z);
+    hi.x = std::max(hi.x, p.x);
+    hi.y = std::max(hi.y, p.y);
+    hi.z = std::max(hi.z, p.z);
+}
+
+inline float Extent(const vec3& lo, const vec3& hi)
+{
+    return (hi.x - lo.x) + (hi.y - lo.y) + (hi.z - lo.z);
+}
+
+// Closed intervals on all three axes.
+inline bool Overlap(const vec3& aLo, const vec3& aHi, const vec3& bLo, const vec3& bHi)
+{
+    return aLo.x <= bHi.x && bLo.x <= aHi.x && aLo.y <= bHi.y && bLo.y <= aHi.y && aLo.z <= bHi.z && bLo.z <= aHi.z;
+}
+
+inline float MeanSize(double extentSum, size_t count)
+{
+    return count == 0 ? kEmptyMeanSize : static_cast<float>(extentSum / (3.0 * static_cast<double>(count)));
+}
+
+} // namespace ProximityDetail
+
+// --- Element boxes ---
+
+void InteractiveMesh::UpdateVertexBoxes(float margin)
+{
+    const auto count = static_cast<int64_t>(vertexInfo.size());
+#pragma omp parallel for schedule(static)
+    for (int64_t i = 0; i < count; ++i) {
+        InteractiveVertex& v = vertexInfo[i];
+        v.boxMin = v.boxMax = positions[i];
+        ProximityDetail::Grow(v.boxMin, v.boxMax, margin + v.thickness);
+    }
+}
+
+void InteractiveMesh::UpdateEdgeBoxes(float margin)
+{
+    const auto count = static_cast<int64_t>(edgeInfo.size());
+#pragma omp parallel for schedule(static)
+    for (int64_t i = 0; i < count; ++i) {
+        InteractiveEdge& e = edgeInfo[i];
+        e.boxMin = e.boxMax = positions[e.vertices[0]];
+        ProximityDetail::Include(e.boxMin, e.boxMax, positions[e.vertices[1]]);
+        ProximityDetail::Grow(e.boxMin, e.boxMax, margin + e.thickness);
+    }
+}
+
+void InteractiveMesh::UpdateTriangleBoxes(float margin, float& meanSize)
+{
+    double sum = 0.0;
+    for (size_t i = 0; i < triangleInfo.size(); ++i) {
+        InteractiveTriangle& t = triangleInfo[i];
+        const uint32_t* c = triangleIndices.data() + 3 * i;
+        t.boxMin = t.boxMax = positions[c[0]];
+        ProximityDetail::Include(t.boxMin, t.boxMax, positions[c[1]]);
+        ProximityDetail::Include(t.boxMin, t.boxMax, positions[c[2]]);
+        ProximityDetail::Grow(t.boxMin, t.boxMax, margin + t.thickness);
+        sum += ProximityDetail::Extent(t.boxMin, t.boxMax);
+    }
+    meanSize = ProximityDetail::MeanSize(sum, triangleInfo.size());
+}
+
+void InteractiveMesh::UpdateSweptVertexBoxes(float margin)
+{
+    const auto count = static_cast<int64_t>(vertexInfo.size());
+#pragma omp parallel for schedule(static)
+    for (int64_t i = 0; i < count; ++i) {
+        InteractiveVertex& v = vertexInfo[i];
+        v.boxMin = v.boxMax = previousPositions[i];
+        ProximityDetail::Include(v.boxMin, v.boxMax, positions[i]);
+        ProximityDetail::Grow(v.boxMin, v.boxMax, margin);
+    }
+}
+
+void InteractiveMesh::UpdateSweptEdgeBoxes(float margin, float& meanSize)
+{
+    double sum = 0.0;
+    for (InteractiveEdge& e : edgeInfo) {
+        e.boxMin = e.boxMax = previousPositions[e.vertices[0]];
+        ProximityDetail::Include(e.boxMin, e.boxMax, previousPositions[e.vertices[1]]);
+        ProximityDetail::Include(e.boxMin, e.boxMax, positions[e.vertices[0]]);
+        ProximityDetail::Include(e.boxMin, e.boxMax, positions[e.vertices[1]]);
+        ProximityDetail::Grow(e.boxMin, e.boxMax, margin);
+        sum += ProximityDetail::Extent(e.boxMin, e.boxMax);
+    }
+    meanSize = ProximityDetail::MeanSize(sum, edgeInfo.size());
+}
+
+void InteractiveMesh::UpdateSweptTriangleBoxes(float margin, float& meanSize)
+{
+    const auto count = static_cast<int64_t>(triangleInfo.size());
+    double sum = 0.0;
+#pragma omp parallel for schedule(static) reduction(+ : sum)
+    for (int64_t i = 0; i < count; ++i) {
+        InteractiveTriangle& t = triangleInfo[i];
+        const uint32_t* c = triangleIndices.data() + 3 * i;
+        t.boxMin = t.boxMax = previousPositions[c[0]];
+        for (int k = 0; k < 3; ++k) {
+            ProximityDetail::Include(t.boxMin, t.boxMax, previousPositions[c[k]]);
+            ProximityDetail::Include(t.boxMin, t.boxMax, positions[c[k]]);
+        }
+        ProximityDetail::Grow(t.boxMin, t.boxMax, margin);
+        sum += ProximityDetail::Extent(t.boxMin, t.boxMax);
+    }
+    meanSize = ProximityDetail::MeanSize(sum, triangleInfo.size());
+}
+
+void InteractiveMesh::UpdateThickSweptVertexBoxes(uint32_t count, float margin)
+{
+    const auto n = static_cast<int64_t>(std::min<size_t>(count, vertexInfo.size()));
+#pragma omp parallel for schedule(static)
+    for (int64_t i = 0; i < n; ++i) {
+        InteractiveVertex& v = vertexInfo[i];
+        v.boxMin = v.boxMax = previousPositions[i];
+        ProximityDetail::Include(v.boxMin, v.boxMax, positions[i]);
+        ProximityDetail::Grow(v.boxMin, v.boxMax, margin + v.thickness);
+    }
+}
+
+void InteractiveMesh::UpdateThickSweptTriangleBoxes(uint32_t count, float margin)
+{
+    const auto n = static_cast<int64_t>(std::min<size_t>(count, triangleInfo.size()));
+#pragma omp parallel for schedule(static)
+    for (int64_t i = 0; i < n; ++i) {
+        InteractiveTriangle& t = triangleInfo[i];
+        const uint32_t* c = triangleIndices.data() + 3 * i;
+        t.boxMin = t.boxMax = previousPositions[c[0]];
+        for (int k = 0; k < 3; ++k) {
+            ProximityDetail::Include(t.boxMin, t.boxMax, previousPositions[c[k]]);
+            ProximityDetail::Include(t.boxMin, t.boxMax, positions[c[k]]);
+        }
+        ProximityDetail::Grow(t.boxMin, t.boxMax, margin + t.thickness);
+    }
+}
+
+// --- Grids ---
+
+void InteractiveMesh::BuildProximityGrid()
+{
+    UpdateVertexBoxes(ProximityDetail::kProximityMargin);
+    UpdateEdgeBoxes(ProximityDetail::kProximityMargin);
+    float mean = 0.0f;
+    UpdateTriangleBoxes(ProximityDetail::kProximityMargin, mean);
+    triangleGrid.cellSize = 2.0f * mean;
+    triangleGrid.BuildFromTriangles(static_cast<uint32_t>(triangleInfo.size()), triangleInfo.data());
+}
+
+void InteractiveMesh::BuildVertexGrid()
+{
+    float mean = 0.0f;
+    UpdateSweptTriangleBoxes(ProximityDetail::kSweptMargin, mean);
+    vertexGrid.cellSize = 2.0f * mean;
+    UpdateSweptVertexBoxes(ProximityDetail::kSweptMargin);
+    vertexGrid.BuildFromVertices(static_cast<uint32_t>(vertexInfo.size()), vertexInfo.data());
+}
+
+void InteractiveMesh::BuildEdgeGrid()
+{
+    float mean = 0.0f;
+    UpdateSweptEdgeBoxes(ProximityDetail::kSweptMargin, mean);
+    edgeGrid.cellSize = 2.0f * mean;
+    // Zero-length edges have no direction to test; they stay out of the grid.
+    std::vector<uint8_t> mask(edgeInfo.size());
+    for (size_t e = 0; e < edgeInfo.size(); ++e) {
+        const vec3 d = positions[edgeInfo[e].vertices[1]] - positions[edgeInfo[e].vertices[0]];
+        mask[e] = Length(d) >= ProximityDetail::kShortestGridEdge ? 1 : 0;
+    }
+    edgeGrid.BuildFromEdges(static_cast<uint32_t>(edgeInfo.size()), edgeInfo.data(), mask.data());
+}
+
+// --- Proximity search ---
+
+void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexTriangle, bool edgeEdge,
+                                      bool intersection)
+{
+    if (triangleGrid.kind != Voxel::Triangles || !(vertexTriangle || edgeEdge || intersection))
+        return;
+    if (threadStamps.empty())
+        InteractiveMesh::SetThreadCount(0);
+    ResetContacts();
+
+    const auto vertexTotal = static_cast<int64_t>(vertexInfo.size());
+    const auto edgeTotal = static_cast<int64_t>(edgeInfo.size());
+    const auto triangleTotal = static_cast<int64_t>(triangleInfo.size());
+    const auto activeTriangles = static_cast<uint32_t>(std::max(activeTriangleCount, 0));
+    const bool gridUsable = triangleGrid.bucketCount != 0 && triangleGrid.cellSize > 0.0f;
+
+#pragma omp parallel num_threads(static_cast <int>(threadStamps.size()))
+    {
+#pragma omp for schedule(static)
+        for (int64_t i = 0; i < vertexTotal; ++i)
+            vertexInfo[i].proximities.clear();
+#pragma omp for schedule(static)
+        for (int64_t i = 0; i < edgeTotal; ++i)
+            edgeInfo[i].proximities.clear();
+#pragma omp for schedule(static)
+        for (int64_t i = 0; i < triangleTotal; ++i) {
+            InteractiveTriangle& t = triangleInfo[i];
+            t.intersections.clear();
+            const uint32_t* c = triangleIndices.data() + 3 * i;
+            t.ComputePrism(positions[c[0]], positions[c[1]], positions[c[2]], vertexNormals[c[0]], vertexNormals[c[1]],
+                           vertexNormals[c[2]]);
+        }
+        // The loops above end in a barrier: every prism exists before any test reads it.
+
+        const int thread = omp_get_thread_num();
+        const int threadTotal = omp_get_num_threads();
+        int32_t* stamps = threadStamps[static_cast<size_t>(thread)].data();
+        const Voxel& grid = triangleGrid;
+
+        for (int64_t ai = thread; gridUsable && ai < triangleTotal; ai += threadTotal) {
+            const auto a = static_cast<uint32_t>(ai);
+            // Candidates come after a; past the cloth they would pair two inactive triangles.
+            if (a >= activeTriangles)
+                break;
+            const InteractiveTriangle& ta = triangleInfo[a];
+            const int32_t x0 = grid.CellIndex(ta.boxMin.x, grid.origin.x);
+            const int32_t y0 = grid.CellIndex(ta.boxMin.y, grid.origin.y);
+            const int32_t z0 = grid.CellIndex(ta.boxMin.z, grid.origin.z);
+            const int32_t x1 = grid.CellIndex(ta.boxMax.x, grid.origin.x);
+            const int32_t y1 = grid.CellIndex(ta.boxMax.y, grid.origin.y);
+            const int32_t z1 = grid.CellIndex(ta.boxMax.z, grid.origin.z);
+            const uint32_t* ca = triangleIndices.data() + 3 * a;
+            for (int32_t ix = x0; ix <= x1; ++ix) {
+                for (int32_t iy = y0; iy <= y1; ++iy) {
+                    for (int32_t iz = z0; iz <= z1; ++iz) {
+                        const uint32_t bucket = grid.Bucket3D(ix, iy, iz);
+                        const uint32_t* items = grid.buckets[bucket].data();
+                        const uint32_t itemCount = grid.counts[bucket];
+                        for (uint32_t n = 0; n < itemCount; ++n) {
+                            const uint32_t b = items[n];
+                            if (b <= a || stamps[b] >= static_cast<int32_t>(a))
+                                continue;
+                            stamps[b] = static_cast<int32_t>(a);
+                            const InteractiveTriangle& tb = triangleInfo[b];
+                            if (!ProximityDetail::Overlap(ta.boxMin, ta.boxMax, tb.boxMin, tb.boxMax))
+                                continue;
+                            const uint32_t* cb = triangleIndices.data() + 3 * b;
+                            if (vertexTriangle) {
+                                for (int j = 0; j < 3; ++j) {
+                                    const uint32_t v = ca[j];
+                                    if (!ta.ownsVertex[j] || v == cb[0] || v == cb[1] || v == cb[2])
+                                        continue;
+                                    const InteractiveVertex& vi = vertexInfo[v];
+                                    if (ProximityDetail::Overlap(vi.boxMin, vi.boxMax, tb.boxMin, tb.boxMax))
+                                        TestVertexTriangle(v, b);
+                                }
+                                for (int j = 0; j < 3; ++j) {
+                                    const uint32_t v = cb[j];
+                                    if (!tb.ownsVertex[j] || v == ca[0] || v == ca[1] || v == ca[2])
+                                        continue;
+                                    const InteractiveVertex& vi = vertexInfo[v];
+                                    if (ProximityDetail::Overlap(vi.boxMin, vi.boxMax, ta.boxMin, ta.boxMax))
+                                        TestVertexTriangle(v, a);
+                                }
+                            }
+                            if (edgeEdge) {
+                                for (int j = 0; j < 3; ++j) {
+                                    if (!ta.ownsEdge[j])
+                                        continue;
+                                    const uint32_t ea = ta.edges[j];
+                                    const InteractiveEdge& edgeA = edgeInfo[ea];
+                                    for (int k = 0; k < 3; ++k) {
+                                        if (!tb.ownsEdge[k])
+                                            continue;
+                                        const uint32_t eb = tb.edges[k];
+                                        const InteractiveEdge& edgeB = edgeInfo[eb];
+                                        if (edgeA.vertices[0] == edgeB.vertices[0] ||
+                                            edgeA.vertices[0] == edgeB.vertices[1] ||
+                                            edgeA.vertices[1] == edgeB.vertices[0] ||
+                                            edgeA.vertices[1] == edgeB.vertices[1])
+                                            continue;
+                                        if (ProximityDetail::Overlap(edgeA.boxMin, edgeA.boxMax, edgeB.boxMin,
+                                                                     edgeB.boxMax))
+                                            TestEdgeEdge(other, ea, eb);
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+void InteractiveMesh::TestVertexTriangle(uint32_t vertex, uint32_t triangle)
+{
+    const InteractiveTriangle& tb = triangleInfo[triangle];
+    const uint32_t* c = triangleIndices.data() + 3 * triangle;
+    const vec3& p = positions[vertex];
+    const vec3& x0 = positions[c[0]];
+    const vec3& h0 = vertexNormals[c[0]];
+    const vec3& h1 = vertexNormals[c[1]];
+    const vec3& h2 = vertexNormals[c[2]];
+    const float thicknessSum = vertexInfo[vertex].thickness + tb.thickness;
+    const float al = thicknessSum + ProximityDetail::kDecisionSlack;
+    const double w = 2.0 * al + 1.0;
+
+    // f(s) = (p - x0(s)) . ((x1(s) - x0(s)) x (x2(s) - x0(s))) with corners moved along their
+    // normals by s; a root is an offset at which p lies in the moved triangle's plane.
+    const vec3 r = p - x0;
+    const TrianglePrism& prism = tb.prism;
+    const double c3 = prism.c3;
+    const double c2 = static_cast<double>(Dot(r, prism.N2)) + prism.k2;
+    const double c1 = static_cast<double>(Dot(r, prism.A + prism.B)) + prism.k1;
+    const double c0 = Dot(r, prism.N0);
+
+    // Shift so that the search interval [-2 al, 2 al] becomes [1, 4 al + 1].
+    MovingTriangle moving;
+    moving.SetCoefficients(c3, c2 - 3.0 * w * c3, 3.0 * w * w * c3 - 2.0 * w * c2 + c1,
+                           c0 - w * c1 + w * w * c2 - w * w * w * c3);
+    moving.tolerance = ProximityDetail::kRootTolerance;
+    moving.start[0] = x0;
+    moving.start[1] = positions[c[1]];
+    moving.start[2] = positions[c[2]];
+    moving.start[3] = p;
+    moving.displacement[0] = h0;
+    moving.displacement[1] = h1;
+    moving.displacement[2] = h2;
+    moving.displacement[3] = vec3();
+
+    float u = 0.0f, v = 0.0f, s = 0.0f;
+    if (!moving.FindContact(1.0, 4.0 * al + 1.0, w, u, v, s))
+        return;
+    vec3 N = h0 * (1.0f - u - v) + h1 * u + h2 * v;
+    const float d = Length(N) * s;
+    Normalize3(N);
+    if (!(al >= std::fabs(d)))
+        return;
+
+    VertexTriangleProximity record;
+    record.triangle = triangle;
+    record.weights[0] = 1.0f - u - v;
+    record.weights[1] = u;
+    record.weights[2] = v;
+    record.distance = std::fabs(d);
+    record.thicknessSum = thicknessSum;
+    record.normal = d >= 0.0f ? N : -N;
+#pragma omp critical(VeliraVertexTriangleProximity)
+    vertexInfo[vertex].proximities.push_back(record);
+}
+
+bool ClosestPointsOfSegments(const vec3& a0, const vec3& a1, const vec3& b0, const vec3& b1, float parameters[2],
+                             vec3& direction, float& distance)
+{
+    vec3 dA = a1 - a0;
+    vec3 dB = b1 - b0;
+    const float lA = Normalize3(dA);
+    const float lB = Normalize3(dB);
+    const float c = Dot(dA, dB);
+    if (std::fabs(c) > ProximityDetail::kParallelCosine || lA < ProximityDetail::kShortestTestedEdge ||
+        lB < ProximityDetail::kShortestTestedEdge)
+        return false;
+    const vec3 r = b0 - a0;
+    const float rA = Dot(r, dA);
+    const float rB = Dot(r, dB);
+    const float denominator = 1.0f - c * c;
+    const float sA = (rA - c * rB) / denominator;
+    const float sB = (c * rA - rB) / denominator;
+    if (!(sA >= 0.0f && sA <= lA && sB >= 0.0f && sB <= lB))
+        return false; // the closest points of the lines lie outside a segment
+    vec3 q = (a0 + dA * sA) - (b0 + dB * sB);
+    distance = Normalize3(q);
+    direction = q;
+    parameters[0] = sA / lA;
+    parameters[1] = sB / lB;
+    return true;
+}
+
+bool InteractiveMesh::IsEdgeDirectionClear(uint32_t edge, const vec3& direction) const
+{
+    const InteractiveEdge& e = edgeInfo[edge];
+    const vec3& p0 = positions[e.vertices[0]];
+    vec3 u = positions[e.vertices[1]] - p0;
+    Normalize3(u);
+    for (uint32_t t : e.triangles) {
+        const uint32_t* c = triangleIndices.data() + 3 * t;
+        uint32_t o = c[0];
+        for (int k = 0; k < 3; ++k) {
+            if (c[k] != e.vertices[0] && c[k] != e.vertices[1]) {
+                o = c[k];
+                break;
+            }
+        }
+        vec3 h = positions[o] - p0;
+        h -= u * Dot(h, u);
+        Normalize3(h);
+        // A direction that leaves the edge over this face and lies almost in its plane.
+        if (Dot(h, direction) > 0.0f && std::fabs(Dot(faceNormals[t], direction)) < ProximityDetail::kFaceGrazingCosine)
+            return false;
+    }
+    return true;
+}
+
+void InteractiveMesh::TestEdgeEdge(const InteractiveMesh& other, uint32_t ea, uint32_t eb)
+{
+    const InteractiveEdge& edgeA = edgeInfo[ea];
+    const InteractiveEdge& edgeB = edgeInfo[eb];
+    float parameters[2];
+    vec3 direction;
+    float distance = 0.0f;
+    if (!ClosestPointsOfSegments(other.positions[edgeB.vertices[0]], other.positions[edgeB.vertices[1]],
+                                 positions[edgeA.vertices[0]], positions[edgeA.vertices[1]], parameters, direction,
+                                 distance))
+        return;
+    if (!IsEdgeDirectionClear(eb, -direction) || !IsEdgeDirectionClear(ea, direction))
+        return;
+    const float thicknessSum = edgeA.thickness + edgeB.thickness;
+    if (!(distance <= thicknessSum + ProximityDetail::kDecisionSlack))
+        return;
+    EdgeEdgeProximity record;
+    record.edge = ea;
+    record.parameters[0] = parameters[0];
+    record.parameters[1] = parameters[1];
+    record.direction = direction;
+    record.distance = distance;
+    record.thicknessSum = thicknessSum;
+#pragma omp critical(VeliraEdgeEdgeProximity)
+    edgeInfo[eb].proximities.push_back(record);
+}
+
+} // namespace Velira

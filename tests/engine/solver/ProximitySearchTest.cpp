@@ -1,0 +1,315 @@
+#include "engine/solver/InteractiveMesh.h"
+#include "engine/solver/MovingTriangle.h"
+
+#include "SolverTestGeometry.h"
+#include "support/TestData.h"
+
+#include <gtest/gtest.h>
+
+#include <omp.h>
+
+#include <algorithm>
+#include <tuple>
+
+using namespace Velira;
+using SolverTestGeometry::TriangleSoup;
+
+namespace ProximitySearchTestDetail {
+
+void Build(InteractiveMesh& mesh, const TriangleSoup& soup, int threads)
+{
+    mesh.Build(soup.vertexCount(), soup.positions.data(), soup.triangleCount(), soup.indices.data(), threads);
+    mesh.triangleGrid.Initialize(static_cast<int32_t>(2 * mesh.triangleCount), 20);
+}
+
+void Search(InteractiveMesh& mesh, bool vertexTriangle = true, bool edgeEdge = true)
+{
+    mesh.BuildProximityGrid();
+    mesh.FindProximities(mesh, vertexTriangle, edgeEdge, false);
+}
+
+size_t CountVertexTriangle(const InteractiveMesh& mesh)
+{
+    size_t n = 0;
+    for (const InteractiveVertex& v : mesh.vertexInfo)
+        n += v.proximities.size();
+    return n;
+}
+
+size_t CountEdgeEdge(const InteractiveMesh& mesh)
+{
+    size_t n = 0;
+    for (const InteractiveEdge& e : mesh.edgeInfo)
+        n += e.proximities.size();
+    return n;
+}
+
+// Every record as a sortable tuple: the order inside a list depends on thread timing.
+using Key = std::tuple<int, uint32_t, uint32_t, float, float, float, float>;
+
+std::vector<Key> Records(const InteractiveMesh& mesh)
+{
+    std::vector<Key> keys;
+    for (uint32_t v = 0; v < mesh.vertexInfo.size(); ++v) {
+        for (const VertexTriangleProximity& p : mesh.vertexInfo[v].proximities)
+            keys.emplace_back(0, v, p.triangle, p.distance, p.weights[1], p.weights[2], p.normal.y);
+    }
+    for (uint32_t e = 0; e < mesh.edgeInfo.size(); ++e) {
+        for (const EdgeEdgeProximity& p : mesh.edgeInfo[e].proximities)
+            keys.emplace_back(1, e, p.edge, p.distance, p.parameters[0], p.parameters[1], p.direction.y);
+    }
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+// A flat triangle in z = 0 and a point above or below it; the point's own triangle stands
+// upright and leads away from the first one.
+TriangleSoup TriangleAndPoint(const vec3& point)
+{
+    TriangleSoup soup;
+    soup.positions = {{0, 0, 0}, {10, 0, 0}, {0, 10, 0}, point, point + vec3(-5, 0, 0), point + vec3(-5, 0, 5)};
+    soup.indices = {0, 1, 2, 3, 4, 5};
+    return soup;
+}
+
+} // namespace ProximitySearchTestDetail
+
+using namespace ProximitySearchTestDetail;
+
+TEST(MovingTriangleTest, FindRootReturnsTheEarliestRootFromBelow)
+{
+    struct Case
+    {
+        double c3, c2, c1, c0, low, high;
+        bool found;
+        double root;
+    };
+    const Case cases[] = {
+        {0, 0, 1, -2.5, 0, 10, true, 2.5},   // linear, root 2.5
+        {1, -6, 11, -6, 0.5, 10, true, 1.0}, // (t-1)(t-2)(t-3): earliest root 1
+        {0, 1, 0, 1, 0, 10, false, 0.0},     // t^2 + 1 has no root
+        {0, 0, 1, -20, 0, 10, false, 0.0},   // root beyond the interval
+    };
+    for (const Case& c : cases) {
+        MovingTriangle m;
+        m.SetCoefficients(c.c3, c.c2, c.c1, c.c0);
+        m.tolerance = 0.1;
+        float root = -1.0f;
+        const bool found = m.FindRoot(c.low, c.high, root);
+        EXPECT_EQ(found, c.found) << c.c3 << " " << c.c2 << " " << c.c1 << " " << c.c0;
+        if (found && c.found) {
+            EXPECT_LE(root, c.root + 1e-6) << c.root;
+            EXPECT_GE(root, c.root - 0.1 - 1e-6) << c.root;
+        }
+    }
+}
+
+TEST(ProximitySearchTest, VertexAboveTriangleWithinThicknessOnly)
+{
+    struct Case
+    {
+        float height;
+        bool found;
+    };
+    for (const Case c : {Case{1.0f, true}, Case{-1.0f, true}, Case{1.2f, false}}) {
+        InteractiveMesh mesh;
+        Build(mesh, TriangleAndPoint(vec3(2, 3, c.height)), 1);
+        const uint32_t all[] = {0, 1};
+        mesh.SetTrianglesThickness(2, all, 1.0f); // 0.5 each: al = 1.04
+        Search(mesh);
+        const auto& records = mesh.vertexInfo[3].proximities;
+        ASSERT_EQ(records.size(), c.found ? 1u : 0u) << c.height;
+        if (!c.found)
+            continue;
+        const VertexTriangleProximity& p = records[0];
+        EXPECT_EQ(p.triangle, 0u);
+        // The offset is found at most one root tolerance below the true one: above the triangle
+        // the distance comes out short, below it long, and never beyond the decision limit.
+        if (c.height > 0) {
+            EXPECT_GE(p.distance, 0.9f);
+            EXPECT_LE(p.distance, 1.0f);
+        } else {
+            EXPECT_GE(p.distance, 1.0f);
+            EXPECT_LE(p.distance, 1.04f);
+        }
+        EXPECT_FLOAT_EQ(p.thicknessSum, 1.0f);
+        EXPECT_NEAR(p.normal.z, c.height > 0 ? 1.0f : -1.0f, 1e-5f); // from the triangle toward the vertex
+        EXPECT_NEAR(p.weights[1], 0.2f, 1e-4f);
+        EXPECT_NEAR(p.weights[2], 0.3f, 1e-4f);
+        EXPECT_EQ(p.active, 1);
+        EXPECT_EQ(p.inRegion, 0);
+    }
+}
+
+TEST(ProximitySearchTest, PairsBeyondTheActiveTrianglesAreNeverExamined)
+{
+    InteractiveMesh mesh;
+    Build(mesh, TriangleAndPoint(vec3(2, 3, 1.0f)), 1);
+    mesh.activeTriangleCount = 0;
+    Search(mesh);
+    EXPECT_EQ(CountVertexTriangle(mesh), 0u);
+
+    mesh.activeTriangleCount = 1; // one of the two is cloth: the pair is tested
+    Search(mesh);
+    EXPECT_EQ(CountVertexTriangle(mesh), 1u);
+
+    // Switched off, the search returns before touching anything.
+    mesh.FindProximities(mesh, false, false, false);
+    EXPECT_EQ(CountVertexTriangle(mesh), 1u);
+}
+
+TEST(ProximitySearchTest, CrossingEdgesWithinThicknessGiveOneRecord)
+{
+    // Two triangles whose free edges cross 1 mm apart: (0,0,0)-(10,0,0) and (5,-5,1)-(5,5,1).
+    TriangleSoup soup;
+    soup.positions = {{0, 0, 0}, {10, 0, 0}, {5, -8, 0}, {5, -5, 1}, {5, 5, 1}, {5, 0, 9}};
+    soup.indices = {0, 1, 2, 3, 4, 5};
+    InteractiveMesh mesh;
+    Build(mesh, soup, 1);
+    Search(mesh, false, true);
+    ASSERT_EQ(CountEdgeEdge(mesh), 1u);
+    // Triangle 0's edge {0,1} is the outer edge: the record sits on triangle 1's edge {3,4}.
+    const uint32_t ea = mesh.triangleInfo[0].edges[0];
+    const uint32_t eb = mesh.triangleInfo[1].edges[0];
+    ASSERT_EQ(mesh.edgeInfo[eb].proximities.size(), 1u);
+    const EdgeEdgeProximity& p = mesh.edgeInfo[eb].proximities[0];
+    EXPECT_EQ(p.edge, ea);
+    EXPECT_NEAR(p.distance, 1.0f, 1e-5f);
+    EXPECT_NEAR(p.parameters[0], 0.5f, 1e-5f); // along {3,4}
+    EXPECT_NEAR(p.parameters[1], 0.5f, 1e-5f); // along {0,1}
+    EXPECT_NEAR(p.direction.z, 1.0f, 1e-5f);   // from ea toward eb
+    EXPECT_FLOAT_EQ(p.thicknessSum, 3.0f);
+}
+
+TEST(ProximitySearchTest, EdgeEdgeRejections)
+{
+    struct Case
+    {
+        const char* name;
+        vec3 b0, b1, b2; // the second triangle; its edge b0-b1 is the one near edge {0,1}
+    };
+    const Case cases[] = {
+        {"parallel", {0, 0.5f, 0.5f}, {10, 0.5f, 0.5f}, {5, 0.5f, 8.5f}},
+        {"short", {5, -0.04f, 1}, {5, 0.04f, 1}, {5, 0, 9}},
+        {"closest point beyond the segment", {12, -5, 1}, {12, 5, 1}, {12, 0, 9}},
+        // 1 mm beside edge {0,1}, over the first triangle's face and in its plane.
+        {"direction grazes the face", {5, -1, -2}, {5, -1, 2}, {2, -1, 0}},
+    };
+    for (const Case& c : cases) {
+        TriangleSoup soup;
+        // The first triangle lies in z = 0 on the -y side of its edge {0,1}.
+        soup.positions = {{0, 0, 0}, {10, 0, 0}, {5, -8, 0}, c.b0, c.b1, c.b2};
+        soup.indices = {0, 1, 2, 3, 4, 5};
+        InteractiveMesh mesh;
+        Build(mesh, soup, 1);
+        Search(mesh, false, true);
+        EXPECT_EQ(CountEdgeEdge(mesh), 0u) << c.name;
+    }
+    // The grazing pair is close and inside both segments: only the face test rejects it.
+    float parameters[2];
+    vec3 direction;
+    float distance = 0.0f;
+    ASSERT_TRUE(
+        ClosestPointsOfSegments({5, -1, -2}, {5, -1, 2}, {0, 0, 0}, {10, 0, 0}, parameters, direction, distance));
+    EXPECT_NEAR(distance, 1.0f, 1e-5f);
+    EXPECT_NEAR(direction.y, -1.0f, 1e-5f);
+}
+
+TEST(ProximitySearchTest, SharedVertexIsNeverTestedAgainstItsTriangles)
+{
+    // A pair folded back onto itself along the shared edge {0,1}.
+    TriangleSoup soup;
+    soup.positions = {{0, 0, 0}, {10, 0, 0}, {5, 8, 0}, {5, 4, 0.5f}};
+    soup.indices = {0, 1, 2, 1, 0, 3};
+    InteractiveMesh mesh;
+    Build(mesh, soup, 1);
+    Search(mesh);
+    for (uint32_t v = 0; v < 4; ++v) {
+        for (const VertexTriangleProximity& p : mesh.vertexInfo[v].proximities) {
+            const uint32_t* c = &mesh.triangleIndices[3 * p.triangle];
+            EXPECT_TRUE(c[0] != v && c[1] != v && c[2] != v);
+        }
+    }
+    // Vertex 3 lies 0.5 above triangle 0; vertex 2 lies beyond triangle 1.
+    ASSERT_EQ(mesh.vertexInfo[3].proximities.size(), 1u);
+    EXPECT_EQ(mesh.vertexInfo[3].proximities[0].triangle, 0u);
+    EXPECT_TRUE(mesh.vertexInfo[2].proximities.empty());
+}
+
+TEST(ProximitySearchTest, MeshWithoutTrianglesFindsNothing)
+{
+    InteractiveMesh mesh;
+    const vec3 p(1, 2, 3);
+    mesh.Build(1, &p, 0, nullptr, 1);
+    float mean = 0.0f;
+    mesh.UpdateTriangleBoxes(0.02f, mean);
+    EXPECT_FLOAT_EQ(mean, 10.0f);
+    mesh.BuildProximityGrid();
+    mesh.FindProximities(mesh, true, true, false);
+    EXPECT_TRUE(mesh.vertexInfo[0].proximities.empty());
+}
+
+TEST(ProximitySearchTest, ClothOverSphereGivesTheSameRecordsOnAnyThreadCount)
+{
+    // Two cloth layers 2 mm apart laid over a sphere; the sphere's triangles are inactive.
+    TriangleSoup soup = SolverTestGeometry::DomeCloth(40, 5.0f, 60.0f);
+    SolverTestGeometry::Append(soup, SolverTestGeometry::DomeCloth(40, 5.0f, 60.0f, vec3(0, 2, 0)));
+    const uint32_t clothTriangles = soup.triangleCount();
+    SolverTestGeometry::Append(soup, SolverTestGeometry::Sphere(59.0f, 24, 48));
+
+    std::vector<Key> reference;
+    for (int threads : {1, 4}) {
+        InteractiveMesh mesh;
+        Build(mesh, soup, threads);
+        mesh.activeTriangleCount = static_cast<int>(clothTriangles);
+        Search(mesh);
+        const std::vector<Key> keys = Records(mesh);
+        if (threads == 1) {
+            reference = keys;
+            // Cloth-to-cloth and cloth-to-sphere pairs both occur.
+            EXPECT_GT(CountVertexTriangle(mesh), 1000u);
+            EXPECT_GT(CountEdgeEdge(mesh), 100u);
+            continue;
+        }
+        EXPECT_EQ(omp_get_max_threads(), 4);
+        ASSERT_EQ(keys.size(), reference.size());
+        EXPECT_TRUE(keys == reference);
+    }
+}
+
+TEST(ProximitySearchTest, ClothOverAvatarBody)
+{
+    VELIRA_REQUIRE_SHARED_DATA(path, "avatar/female_generic.obj");
+    TriangleSoup body;
+    ASSERT_TRUE(SolverTestGeometry::LoadObj(path.toStdString(), 100.0f, body)); // file in decimetres
+
+    // A sheet laid horizontally 1 mm above the highest point of the body (the head).
+    float top = -1e30f;
+    vec3 apex;
+    for (const vec3& p : body.positions) {
+        if (p.y > top) {
+            top = p.y;
+            apex = p;
+        }
+    }
+    TriangleSoup soup = SolverTestGeometry::GridCloth(30, 30, 4.0f, top + 1.0f, apex.x - 58.0f, apex.z - 58.0f);
+    const uint32_t clothTriangles = soup.triangleCount();
+    const uint32_t clothVertices = soup.vertexCount();
+    SolverTestGeometry::Append(soup, body);
+
+    InteractiveMesh mesh;
+    Build(mesh, soup, 4);
+    mesh.activeTriangleCount = static_cast<int>(clothTriangles);
+    Search(mesh);
+    // Only cloth vertices near the top of the head find body triangles; body vertices near the
+    // cloth find cloth triangles. No pair of two body elements is ever reported.
+    size_t clothRecords = 0;
+    for (uint32_t v = 0; v < mesh.vertexCount; ++v) {
+        for (const VertexTriangleProximity& p : mesh.vertexInfo[v].proximities) {
+            EXPECT_TRUE(v < clothVertices || p.triangle < clothTriangles);
+            EXPECT_LE(p.distance, p.thicknessSum + 0.04f);
+            clothRecords += v < clothVertices ? 1 : 0;
+        }
+    }
+    EXPECT_GT(clothRecords, 0u);
+}
