@@ -36,9 +36,12 @@ int main(int argc, char** argv)
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QStandardPaths::setTestModeEnabled(true);
 
+    ::testing::InitGoogleTest(&argc, argv);
+    // Listing the tests (CTest's discovery) must work without a display.
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
     TestApplication app(argc, argv);
     TestApplication::setOrganizationName("VeliraTests");
     TestApplication::setApplicationName("velira-tests");
-    ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

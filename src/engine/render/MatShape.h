@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Element.h"
+#include "engine/scene/SceneObject.h"
 
 namespace Velira {
 
@@ -8,7 +8,7 @@ class Shape;
 
 // Scene object that draws a 3D shape with one material mesh per part. Only the link to the shape
 // is declared here.
-class MatShape : public Element
+class MatShape : public SceneObject
 {
 public:
     virtual Shape* GetShape() const { return shape; }

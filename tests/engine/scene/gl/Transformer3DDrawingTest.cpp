@@ -101,8 +101,7 @@ std::string Sequence(const std::vector<DrawCall>& calls)
 
 } // namespace scene_drawing_test
 
-using scene_drawing_test::RecordingObject;
-using scene_drawing_test::SceneDrawingTest;
+using SceneDrawingTest = scene_drawing_test::SceneDrawingTest;
 
 TEST_F(SceneDrawingTest, ChildrenDrawFirstUnderTheirWorldMatrix)
 {
@@ -114,7 +113,8 @@ TEST_F(SceneDrawingTest, ChildrenDrawFirstUnderTheirWorldMatrix)
     root.AddChild(&hiddenChild);
     hiddenChild.drawEnabled = false;
 
-    RecordingObject rootObject("root", calls), childObject("child", calls), hiddenObject("hidden", calls);
+    scene_drawing_test::RecordingObject rootObject("root", calls), childObject("child", calls),
+        hiddenObject("hidden", calls);
     root.AddSceneObject(&rootObject);
     child.AddSceneObject(&childObject);
     hiddenChild.AddSceneObject(&hiddenObject);
@@ -143,7 +143,7 @@ TEST_F(SceneDrawingTest, ChildrenDrawFirstUnderTheirWorldMatrix)
 TEST_F(SceneDrawingTest, HiddenAvatarAndPrintOverlaysStayOutOfTheirPasses)
 {
     AvatarRoot avatar;
-    RecordingObject body("body", calls);
+    scene_drawing_test::RecordingObject body("body", calls);
     scene_drawing_test::OverlayShape overlay(calls);
     avatar.AddSceneObject(&body);
     avatar.AddSceneObject(overlay.AsObject());

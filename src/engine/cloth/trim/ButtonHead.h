@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/cloth/trim/ButtonBase.h"
+#include "engine/pattern/piece/Pattern.h"
+
+namespace Velira {
+
+class Element;
+class IndexedMesh;
+
+// A placed button. Its render shape follows its style's head mesh, and it draws that mesh under
+// its placement.
+class ButtonHead : public Pattern, public ButtonBase
+{
+public:
+    Element* style = nullptr; // a ButtonHeadStyle for buttons with a 3D head; not owned
+
+    // Draws the mesh's position list under the button's placement matrix when the button is shown.
+    virtual void DrawWithMesh(IndexedMesh* mesh) = 0;
+};
+
+} // namespace Velira

@@ -1,0 +1,144 @@
+#pragma once
+
+#include "engine/cloth/Controller.h"
+#include "engine/core/math/Matrix.h"
+#include "engine/core/math/Vector.h"
+#include "engine/scene/SceneObjectVector.h"
+#include "engine/scene/Transformer.h"
+
+#include <QtCore/QString>
+#include <cfloat>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace Velira {
+
+class MatShape;
+class SkinController;
+
+// A node of the 3D scene (avatar roots, joints, cameras, lights, arrangement volumes). It keeps a
+// local transform relative to its parent and the world transform derived from it; the draw passes
+// multiply the OpenGL matrix by world. Scene objects and controllers attached to the node are
+// shared: the node holds one reference on each and drops it when the member leaves.
+//
+// The geometric Element operations work in world coordinates: the caller's change is expressed in
+// the world and stored relative to the parent.
+class Transformer3D : public Transformer
+{
+public:
+    Transformer3D();
+    explicit Transformer3D(const QString& nodeName);
+    Transformer3D(const Transformer3D&) = delete;
+    Transformer3D& operator=(const Transformer3D&) = delete;
+    // Drops the node's reference on every scene object and controller; deletes none of them.
+    ~Transformer3D() override;
+
+    void Translate(const vec3& offset) override;
+    // Scales the world transform by factor along axis 0, 1 or 2 of frame; any other axis scales
+    // the frame's first two axes (the screen plane).
+    void Scale(float factor, const Matrix4& frame, int axis) override;
+    void RotateAbout(const vec3& axis, float angle, const vec3& centre) override;
+    void Transform(const Matrix4& matrix) override;
+    vec3 GetPosition() const override;
+    vec3 GetAxis(int axis) const override;
+    // Direction transform by world (no translation), normalised.
+    vec3 TransformPoint(const vec3& point) const override;
+    Matrix4 GetMatrix() const override;
+    void GetSelectedElements(std::vector<Element*>& elements) override;
+
+    void CollectRenderData(SceneRenderer* renderer) override;
+    void DrawByType(int pass, glShader* shader) override;
+    void Draw(bool cartoon, const Matrix4& viewMatrix, bool hasProgram) override;
+    void DrawAlternate(int mode, bool pickNames) override;
+
+    void UnselectSubtree() override;
+    bool NeedsUpdate() const override;
+    // Clears changed here and up the whole parent chain.
+    void ClearDirty() override;
+    void UpdateWorldTransform() override;
+
+    // Stores M as local and sets changed, unless M equals local (all sixteen elements; a NaN never
+    // equals), which only clears changed. World is not recomputed here.
+    virtual void SetLocalTransform(const Matrix4& matrix);
+    // Draws the node's own marker and its scene objects under the current matrix.
+    virtual void DrawSelf(int pass, glShader* shader, bool alternate);
+
+    // Scene objects and controllers: each member holds one reference for its membership.
+    void AddSceneObject(SceneObject* object);
+    // Removes the first equal entry, clears the object's parent and drops the reference; an object
+    // that is not in the list is left alone.
+    void RemoveSceneObject(SceneObject* object);
+    // The scene object at index, or nullptr past the end.
+    SceneObject* GetSceneObject(quint32 index) const;
+    void AddController(Controller* controller);
+    void RemoveController(Controller* controller);
+
+    // The parent's world, or the identity when the parent is not a 3D node.
+    Matrix4 GetParentWorldMatrix() const;
+    // world = parentWorld x local, then the same for the children (pre-order).
+    void UpdateWorldRecursive(const Matrix4& parentWorld);
+    // Recomputes world along the chain from the root down to this node only.
+    void UpdateWorldFromAncestors();
+    // World becomes the identity (local is ignored) and the children follow.
+    void ResetWorldToIdentity();
+    bool SubtreeNeedsUpdate() const;
+    // Clears changed on this node and its descendants (not on the ancestors).
+    void ClearDirtySubtree();
+    // Copies local transforms from other's subtree, child by child. World is not recomputed.
+    void CopyTransformsFrom(const Transformer3D& other);
+    // A copy of the subtree's nodes (names, local transforms, sourceId = the original's id)
+    // without their attached models, scene objects or controllers. The caller owns the new tree and
+    // deletes it with DeleteChildrenRecursive before the root.
+    std::unique_ptr<Transformer3D> CloneHierarchy() const;
+
+    // Animation blend state: the time line offers contributions each frame and then takes the
+    // resulting local transform.
+    void SetAnimatedChannel(int channel, const Matrix4& matrix, bool whole, int level, float distance);
+    Matrix4 TakeAnimatedLocal();
+
+    // Walks over the subtree in pre-order (the node, then its children in list order).
+    void CollectSubtree(std::vector<Transformer3D*>& nodes);
+    void CollectOwnNodes(std::vector<Transformer3D*>& nodes);
+    void CollectAttachedRoots(std::vector<Transformer3D*>& nodes);
+    void CollectByName(std::map<QString, Transformer3D*>& nodes);
+    void CollectMatShapes(std::map<quint32, MatShape*>& shapes, bool onlyDisplayed);
+    void CollectOwnMatShapes(std::vector<MatShape*>& shapes);
+    void CollectAttachedMatShapes(std::vector<MatShape*>& shapes);
+    void CollectSkinControllers(std::vector<SkinController*>& skinControllers);
+    void CollectBelowIdFlags(std::vector<bool>& bits, quint32 elementId, bool inherited, bool useOwnId);
+    void SetAttached(bool flag);
+    // Deletes every node below this one, depth first; this node stays, without children.
+    void DeleteChildrenRecursive();
+
+    // Clears match when the two hierarchies differ in shape; attached children of a are left out
+    // of the count. match is only ever cleared.
+    static void CompareHierarchyShape(const Transformer3D* a, const Transformer3D* b, bool& match);
+
+    bool changed = true;
+    Matrix4 world;
+    std::vector<Matrix4> channels;
+    Matrix4 poseOverride;
+    bool wholeMatrixMode = true;
+    bool animationPending = false;
+    qint32 animationLevel = 0;
+    float animationDistance = FLT_MAX;
+    bool jointMarker = false;
+    SceneObjectVector<SceneObject*> sceneObjects;
+    ControllerLibrary controllers;
+    Matrix4 local;
+    bool attached = false;
+    qint32 accessoryKind = 0;
+    bool displayed = true;
+
+private:
+    void ApplyWorldChange(const Matrix4& newWorld);
+    bool IsHiddenAvatarRoot() const;
+    void DrawJointMarker(int pass, glShader* shader);
+    static void CloneSubtreeInto(const Transformer3D* node, Transformer3D* parent);
+};
+
+// Pitch, yaw and roll (radians) of a viewing direction; only the y component of up is read.
+vec3 GetEulerAngles(const vec3& direction, const vec3& up);
+
+} // namespace Velira
