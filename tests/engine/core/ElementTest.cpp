@@ -1,4 +1,4 @@
-#include "RecordingMessageBoxService.h"
+#include "support/RecordingMessageBoxService.h"
 
 #include "engine/core/Element.h"
 #include "engine/core/ElementIdMap.h"

@@ -1,4 +1,4 @@
-#include "RecordingMessageBoxService.h"
+#include "support/RecordingMessageBoxService.h"
 
 #include "engine/core/Assert.h"
 #include "engine/core/BugReport.h"

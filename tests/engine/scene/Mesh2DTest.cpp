@@ -1,4 +1,4 @@
-#include "engine/core/RecordingMessageBoxService.h"
+#include "support/RecordingMessageBoxService.h"
 
 #include "engine/core/VersionInfo.h"
 #include "engine/editor/PatternEditor.h"

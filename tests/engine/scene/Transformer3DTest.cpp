@@ -1,4 +1,4 @@
-#include "../core/RecordingMessageBoxService.h"
+#include "support/RecordingMessageBoxService.h"
 
 #include "engine/avatar/SkinController.h"
 #include "engine/cloth/trim/RotationMatrix.h"

@@ -1,4 +1,4 @@
-#include "../core/RecordingMessageBoxService.h"
+#include "support/RecordingMessageBoxService.h"
 
 #include "engine/cloth/trim/ButtonHole.h"
 #include "engine/core/ElementIdMap.h"

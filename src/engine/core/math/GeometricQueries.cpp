@@ -6,7 +6,32 @@ namespace Velira {
 
 namespace QueryDetail {
 constexpr float kPi = 3.1415927f;
+
+// Weights of p1 and p2 for the point x of the triangle's plane, from its projections on the
+// unit edge directions p0->p1 and p0->p2. False for a degenerate or needle-like triangle.
+template <class V>
+bool EdgeProjectionWeights(const V& p0, const V& p1, const V& p2, const V& x, float& beta, float& gamma)
+{
+    const V e1 = p1 - p0;
+    const V e2 = p2 - p0;
+    const float len1 = Length(e1);
+    const float len2 = Length(e2);
+    if (len1 < 1e-6f || len2 < 1e-6f)
+        return false;
+    const V u1 = e1 / len1;
+    const V u2 = e2 / len2;
+    const float c = Dot(u1, u2);
+    const float denom = 1.0f - c * c;
+    if (std::fabs(denom) < 1e-4f)
+        return false;
+    const V r = x - p0;
+    const float a = Dot(u1, r);
+    const float b = Dot(u2, r);
+    beta = (a - b * c) / denom / len1;
+    gamma = (b - a * c) / denom / len2;
+    return true;
 }
+} // namespace QueryDetail
 
 // ---- 2D ----------------------------------------------------------------------------------------
 
@@ -115,24 +140,13 @@ bool IsPointInPolygon2D(std::span<const vec2> polygon, const vec2& p)
 bool GetBarycentric2D(const vec2& p0, const vec2& p1, const vec2& p2, const vec2& x, vec3& weights)
 {
     weights = vec3(1.0f, 0.0f, 0.0f);
-    const vec2 e1 = p1 - p0;
-    const vec2 e2 = p2 - p0;
-    const float len1 = Length(e1);
-    const float len2 = Length(e2);
-    if (len1 < 1e-6f || len2 < 1e-6f)
+    float beta = 0.0f;
+    float gamma = 0.0f;
+    if (!QueryDetail::EdgeProjectionWeights(p0, p1, p2, x, beta, gamma))
         return false;
-    const vec2 u1 = e1 / len1;
-    const vec2 u2 = e2 / len2;
-    const float c = Dot(u1, u2);
-    const float denom = 1.0f - c * c;
-    if (std::fabs(denom) < 1e-4f)
-        return false;
-    const vec2 r = x - p0;
-    const float a = Dot(u1, r);
-    const float b = Dot(u2, r);
-    weights.y = (a - b * c) / denom / len1;
-    weights.z = (b - a * c) / denom / len2;
-    weights.x = 1.0f - weights.y - weights.z;
+    weights.y = beta;
+    weights.z = gamma;
+    weights.x = 1.0f - beta - gamma;
     return true;
 }
 
@@ -284,21 +298,10 @@ bool IntersectRayTriangle(const vec3& p0, const vec3& p1, const vec3& p2, const 
         return false;
 
     const vec3 x = o + d * distance;
-    const float len1 = Length(e1);
-    const float len2 = Length(e2);
-    if (len1 < 1e-6f || len2 < 1e-6f)
+    float beta = 0.0f;
+    float gamma = 0.0f;
+    if (!QueryDetail::EdgeProjectionWeights(p0, p1, p2, x, beta, gamma))
         return false;
-    const vec3 u1 = e1 / len1;
-    const vec3 u2 = e2 / len2;
-    const float c = Dot(u1, u2);
-    const float denom = 1.0f - c * c;
-    if (std::fabs(denom) < 1e-4f)
-        return false;
-    const vec3 r = x - p0;
-    const float a = Dot(u1, r);
-    const float b = Dot(u2, r);
-    const float beta = (a - b * c) / denom / len1;
-    const float gamma = (b - a * c) / denom / len2;
     if (beta < -0.01f || gamma < -0.01f || beta + gamma > 1.01f)
         return false;
     result.x = beta;
@@ -308,23 +311,10 @@ bool IntersectRayTriangle(const vec3& p0, const vec3& p1, const vec3& p2, const 
 
 bool GetBarycentric3D(const vec3& p0, const vec3& p1, const vec3& p2, const vec3& x, float& beta, float& gamma)
 {
-    const vec3 e1 = p1 - p0;
-    const vec3 e2 = p2 - p0;
-    const float len1 = Length(e1);
-    const float len2 = Length(e2);
-    if (len1 < 1e-6f || len2 < 1e-6f)
+    float wb = 0.0f;
+    float wg = 0.0f;
+    if (!QueryDetail::EdgeProjectionWeights(p0, p1, p2, x, wb, wg))
         return false;
-    const vec3 u1 = e1 / len1;
-    const vec3 u2 = e2 / len2;
-    const float c = Dot(u1, u2);
-    const float denom = 1.0f - c * c;
-    if (std::fabs(denom) < 1e-4f)
-        return false;
-    const vec3 r = x - p0;
-    const float a = Dot(u1, r);
-    const float b = Dot(u2, r);
-    const float wb = (a - b * c) / denom / len1;
-    const float wg = (b - a * c) / denom / len2;
     // Written this way round so that a NaN weight also counts as outside.
     if (!(wb >= 0.0f && wg >= 0.0f && wb + wg <= 1.0f))
         return false;

@@ -1,6 +1,6 @@
 #include "engine/core/items/ClothItems.h"
 
-#include "../RecordingMessageBoxService.h"
+#include "support/RecordingMessageBoxService.h"
 #include "engine/cloth/trim/ButtonArbiter.h"
 #include "engine/cloth/trim/ButtonHead.h"
 #include "engine/cloth/trim/ButtonHole.h"

@@ -1,6 +1,6 @@
 #include "engine/core/items/ElementPointerLibrary.h"
 
-#include "../RecordingMessageBoxService.h"
+#include "support/RecordingMessageBoxService.h"
 #include "engine/core/ElementIdMap.h"
 #include "engine/core/ElementType.h"
 #include "engine/seam/TopStitchStyleProperty.h"

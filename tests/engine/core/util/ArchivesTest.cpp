@@ -51,7 +51,7 @@ protected:
         return bytes;
     }
 
-    RecordingMessageBoxes boxes;
+    VeliraTest::RecordingMessageBoxService boxes;
     QTemporaryDir dir;
     QString root;
 };
@@ -123,9 +123,9 @@ TEST_F(UtilArchives, UnpackGarmentFileTellsTheForms)
     QString folder;
     EXPECT_FALSE(UnpackGarmentFile(root + "broken.pac", root + "scratch.txt", form, files, folder, false));
     EXPECT_EQ(form, GarmentFileForm::Zip);
-    ASSERT_EQ(boxes.requests.size(), 1u);
-    EXPECT_EQ(boxes.requests.front().code, "W14009");
-    EXPECT_TRUE(boxes.requests.front().text.endsWith("log=[uf==0], (W14009)"));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown.front().request.code, "W14009");
+    EXPECT_TRUE(boxes.shown.front().request.text.endsWith("log=[uf==0], (W14009)"));
 }
 
 TEST_F(UtilArchives, UnzipSkipsListedTargetsAndStopsAtMissingSubFolders)
@@ -217,14 +217,14 @@ TEST_F(UtilArchives, FailedZipReportsFailureAndKeepsThePreviousArchive)
     EXPECT_FALSE(ZipFiles(root + "out.zip", {root + "a.dat", root + "missing.dat"}));
     EXPECT_EQ(ReadFile(root + "out.zip"), previous);
     EXPECT_FALSE(ZipFiles(root + "no-folder/out.zip", {root + "a.dat"}));
-    EXPECT_TRUE(boxes.requests.empty());
+    EXPECT_TRUE(boxes.shown.empty());
 
     // A source that opens but cannot be read (a folder) is a read error: reported, not fatal.
     ASSERT_TRUE(QDir().mkpath(root + "b.dir"));
     EXPECT_FALSE(ZipFiles(root + "out.zip", {root + "a.dat", root + "b.dir"}));
     EXPECT_EQ(ReadFile(root + "out.zip"), previous);
-    ASSERT_EQ(boxes.requests.size(), 1u);
-    EXPECT_EQ(boxes.requests.front().code, "E12016");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown.front().request.code, "E12016");
     EXPECT_EQ(boxes.programEndRequests, 0);
 }
 

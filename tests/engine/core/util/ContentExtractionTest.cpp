@@ -31,7 +31,7 @@ protected:
         settings.clear();
     }
 
-    RecordingMessageBoxes boxes;
+    VeliraTest::RecordingMessageBoxService boxes;
     QTemporaryDir dir;
     QString root;
 };
@@ -101,9 +101,9 @@ TEST_F(UtilContentExtraction, FileChecks)
     EXPECT_TRUE(IsInvalidLoadFile(root + "empty.zprj"));
     EXPECT_TRUE(IsInvalidLoadFile(root + "missing.zprj"));
     EXPECT_FALSE(IsInvalidLoadFile(root + "one.zprj"));
-    ASSERT_EQ(boxes.requests.size(), 2u);
-    EXPECT_EQ(boxes.requests[0].text, "Failed to load. Corrupted File.");
-    EXPECT_EQ(boxes.requests[1].text, "Failed to load. Invalid file path.");
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[0].request.text, "Failed to load. Corrupted File.");
+    EXPECT_EQ(boxes.shown[1].request.text, "Failed to load. Invalid file path.");
 
     QString log;
     EXPECT_TRUE(IsReadableFilePath(root + "one.zprj", log));

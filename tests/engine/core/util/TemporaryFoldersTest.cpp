@@ -64,7 +64,7 @@ TEST_F(UtilTemporaryFolders, MakeFolderPathCreatesParentsAndStopsAtImpossiblePat
 
 TEST_F(UtilTemporaryFolders, NumberedFoldersSkipTakenNumbersAndOnlyOwnFoldersAreCleared)
 {
-    RecordingMessageBoxes boxes;
+    VeliraTest::RecordingMessageBoxService boxes;
     QString first;
     ASSERT_TRUE(GetNewTemporaryFolder(first));
     EXPECT_EQ(first, temporary + "1000/");
@@ -82,7 +82,7 @@ TEST_F(UtilTemporaryFolders, NumberedFoldersSkipTakenNumbersAndOnlyOwnFoldersAre
     EXPECT_FALSE(QFileInfo::exists(second));
     EXPECT_EQ(ReadFile(temporary + "1001/keep.txt"), "mine");
     EXPECT_EQ(GetNewTemporaryFolderPath(), temporary + "1000/");
-    EXPECT_TRUE(boxes.requests.empty());
+    EXPECT_TRUE(boxes.shown.empty());
 
     QString scratch;
     GetTemporaryFilePath("/somewhere/shirt.zpac", scratch);
@@ -93,15 +93,15 @@ TEST_F(UtilTemporaryFolders, NumberedFoldersSkipTakenNumbersAndOnlyOwnFoldersAre
 
 TEST_F(UtilTemporaryFolders, UnusableFolderWithoutChooserFailsInsteadOfAskingForever)
 {
-    RecordingMessageBoxes boxes(MessageBoxResult::Yes);
+    VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::Yes);
     ASSERT_TRUE(WriteFile(dir.filePath("blocker"), "x"));
     WritePathSetting("temporaryFolderPath", dir.filePath("blocker/temp/"));
 
     QString folder = "stale";
     EXPECT_FALSE(GetNewTemporaryFolder(folder));
     EXPECT_TRUE(folder.isEmpty());
-    ASSERT_FALSE(boxes.requests.empty());
-    EXPECT_EQ(boxes.requests.front().boxType, MessageBoxType::WarningYesCancel);
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_EQ(boxes.shown.front().request.boxType, MessageBoxType::WarningYesCancel);
 
     QString scratch;
     GetTemporaryFilePath("/somewhere/shirt.zpac", scratch);
@@ -112,7 +112,7 @@ TEST_F(UtilTemporaryFolders, UnusableFolderWithoutChooserFailsInsteadOfAskingFor
 
 TEST_F(UtilTemporaryFolders, AskingRepeatsUntilAUsableFolderIsChosenAndStoresIt)
 {
-    RecordingMessageBoxes boxes(MessageBoxResult::Yes);
+    VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::Yes);
     ASSERT_TRUE(WriteFile(dir.filePath("blocker"), "x"));
     WritePathSetting("temporaryFolderPath", dir.filePath("blocker/temp/"));
     ASSERT_TRUE(QDir().mkpath(dir.filePath("chosen")));
@@ -128,7 +128,7 @@ TEST_F(UtilTemporaryFolders, AskingRepeatsUntilAUsableFolderIsChosenAndStoresIt)
     const QString expected = dir.filePath("chosen") + "/temp/";
     EXPECT_EQ(GetTemporaryFolderPath(), expected);
     EXPECT_EQ(asked, 3);
-    EXPECT_EQ(boxes.requests.size(), 3u);
+    EXPECT_EQ(boxes.shown.size(), 3u);
     EXPECT_EQ(ReadPathSetting("temporaryFolderPath"), expected);
     EXPECT_TRUE(QFileInfo(expected).isDir());
 }

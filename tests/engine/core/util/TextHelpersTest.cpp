@@ -95,20 +95,20 @@ TEST(UtilTextHelpers, ClockTextsAndFields)
 
 TEST(UtilTextHelpers, PrintSideModes)
 {
-    RecordingMessageBoxes boxes;
+    VeliraTest::RecordingMessageBoxService boxes;
     for (int side = 0; side < 3; ++side) {
         EXPECT_EQ(GetPrintSideMode(true, side), side);
         EXPECT_EQ(GetPrintSideMode(false, side), side + 3);
     }
-    EXPECT_TRUE(boxes.requests.empty());
+    EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(GetPrintSideMode(false, 7), 3);
-    ASSERT_EQ(boxes.requests.size(), 1u);
-    EXPECT_EQ(boxes.requests.front().code, "E11000");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown.front().request.code, "E11000");
 }
 
 TEST(UtilTextHelpers, GerberArchivesHoldATmpFile)
 {
-    RecordingMessageBoxes boxes;
+    VeliraTest::RecordingMessageBoxService boxes;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     WritePathSetting("temporaryFolderPath", dir.filePath("temp") + "/");
@@ -120,10 +120,10 @@ TEST(UtilTextHelpers, GerberArchivesHoldATmpFile)
     EXPECT_TRUE(IsGerberZipFile(dir.filePath("cut.ZIP")));
     EXPECT_FALSE(IsGerberZipFile(dir.filePath("plain.zip")));
     EXPECT_FALSE(IsGerberZipFile(dir.filePath("cut.rar")));
-    EXPECT_TRUE(boxes.requests.empty());
+    EXPECT_TRUE(boxes.shown.empty());
     EXPECT_FALSE(IsGerberZipFile(dir.filePath("broken.zip")));
-    ASSERT_EQ(boxes.requests.size(), 1u);
-    EXPECT_EQ(boxes.requests.front().code, "W14009");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown.front().request.code, "W14009");
 
     QSettings(GetVersionInfo().GetProductFullName(), "Path").clear();
 }

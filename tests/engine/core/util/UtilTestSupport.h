@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/MessageBoxService.h"
+#include "support/RecordingMessageBoxService.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QDateTime>
@@ -17,30 +17,6 @@
 #include <vector>
 
 namespace VeliraUtilTest {
-
-// Records every box instead of showing it and answers with a fixed result.
-class RecordingMessageBoxes final : public Velira::MessageBoxService
-{
-public:
-    explicit RecordingMessageBoxes(int answer = Velira::MessageBoxResult::Ok)
-        : answer(answer), previous(Velira::InstallMessageBoxService(this))
-    {}
-    ~RecordingMessageBoxes() override { Velira::InstallMessageBoxService(previous); }
-
-    int Run(const Velira::MessageBoxRequest& request) override
-    {
-        requests.push_back(request);
-        return answer;
-    }
-    void RequestProgramEnd() override { ++programEndRequests; }
-
-    std::vector<Velira::MessageBoxRequest> requests;
-    int programEndRequests = 0;
-
-private:
-    int answer;
-    Velira::MessageBoxService* previous;
-};
 
 inline bool WriteFile(const QString& path, const QByteArray& bytes)
 {

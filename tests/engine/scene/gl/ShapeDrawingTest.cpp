@@ -1,10 +1,7 @@
 // Drawing of indexed meshes, checked on the pixels of a small framebuffer under Xvfb.
-#include <GL/glew.h>
+#include "support/GlTestContext.h"
 
 // GLEW comes first; Qt's OpenGL headers only warn that they see it.
-#include <QtGui/QOffscreenSurface>
-#include <QtGui/QOpenGLContext>
-#include <QtGui/QSurfaceFormat>
 #include <QtOpenGL/QOpenGLFramebufferObject>
 
 #include "engine/material/PrintTexture.h"
@@ -46,19 +43,7 @@ class ShapeDrawingTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        QSurfaceFormat format;
-        format.setRenderableType(QSurfaceFormat::OpenGL);
-        format.setProfile(QSurfaceFormat::CompatibilityProfile);
-        format.setVersion(3, 0);
-        format.setOption(QSurfaceFormat::DeprecatedFunctions);
-        context.setFormat(format);
-        ASSERT_TRUE(context.create()) << "no OpenGL context (is the test running under xvfb-run?)";
-        surface.setFormat(context.format());
-        surface.create();
-        ASSERT_TRUE(context.makeCurrent(&surface));
-        glewExperimental = GL_TRUE;
-        ASSERT_EQ(glewInit(), static_cast<GLenum>(GLEW_OK));
-        glGetError(); // glewInit may leave an error behind on some drivers
+        ASSERT_EQ(gl.MakeCurrent(), "");
         fbo = std::make_unique<QOpenGLFramebufferObject>(kSize, kSize);
         ASSERT_TRUE(fbo->bind());
         glViewport(0, 0, kSize, kSize);
@@ -82,7 +67,6 @@ protected:
         if (fbo)
             fbo->release();
         fbo.reset();
-        context.doneCurrent();
     }
 
     // RGB of a pixel after the drawing so far.
@@ -104,8 +88,7 @@ protected:
         shape.SetNormalSource(1);
     }
 
-    QOpenGLContext context;
-    QOffscreenSurface surface;
+    VeliraTest::GlTestContext gl;
     std::unique_ptr<QOpenGLFramebufferObject> fbo;
     bool savedUseVBOs = false;
 

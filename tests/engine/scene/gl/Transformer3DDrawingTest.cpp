@@ -1,5 +1,5 @@
 // Draw passes of 3D scene nodes, run in a real compatibility-profile context.
-#include <GL/glew.h>
+#include "support/GlTestContext.h"
 
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
@@ -9,12 +9,8 @@
 #include "engine/scene/Transformer3D.h"
 
 #include <GL/glu.h>
-#include <QtGui/QOffscreenSurface>
-#include <QtGui/QOpenGLContext>
-#include <QtGui/QSurfaceFormat>
 #include <gtest/gtest.h>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 using namespace Velira;
@@ -48,14 +44,11 @@ private:
     std::vector<DrawCall>* calls;
 };
 
-struct EmptyBase
-{};
-
 // A print overlay shape: it must not take part in the picking pass.
-struct OverlayShape : MatShape, std::conditional_t<std::is_base_of_v<SceneObject, MatShape>, EmptyBase, SceneObject>
+struct OverlayShape : MatShape
 {
     explicit OverlayShape(std::vector<DrawCall>& log) : calls(&log) {}
-    SceneObject* AsObject() { return static_cast<SceneObject*>(this); }
+    SceneObject* AsObject() { return this; }
     MatMesh* GetMatMesh(int) override { return &overlay; }
     void DrawByType(int, glShader*) override { calls->push_back({"overlay-shape", "type", {}}); }
     void DrawAlternate(int, bool) override { calls->push_back({"overlay-shape", "alternate", {}}); }
@@ -68,26 +61,12 @@ class SceneDrawingTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        QSurfaceFormat format;
-        format.setRenderableType(QSurfaceFormat::OpenGL);
-        format.setProfile(QSurfaceFormat::CompatibilityProfile);
-        format.setVersion(3, 0);
-        format.setOption(QSurfaceFormat::DeprecatedFunctions);
-        context.setFormat(format);
-        ASSERT_TRUE(context.create()) << "no OpenGL context (is the test running under xvfb-run?)";
-        surface.setFormat(context.format());
-        surface.create();
-        ASSERT_TRUE(context.makeCurrent(&surface));
-        glewExperimental = GL_TRUE;
-        ASSERT_EQ(glewInit(), static_cast<GLenum>(GLEW_OK));
-        glGetError(); // GLEW's probing may leave an error behind
+        ASSERT_EQ(gl.MakeCurrent(), "");
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
     }
-    void TearDown() override { context.doneCurrent(); }
 
-    QOpenGLContext context;
-    QOffscreenSurface surface;
+    VeliraTest::GlTestContext gl;
     std::vector<DrawCall> calls;
 };
 

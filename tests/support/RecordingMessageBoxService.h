@@ -19,7 +19,10 @@ public:
         bool backgroundEnabled; // ViewBackgroundEnabled while the box was open
     };
 
-    RecordingMessageBoxService() { previous = Velira::InstallMessageBoxService(this); }
+    explicit RecordingMessageBoxService(int answerWith = Velira::MessageBoxResult::Ok) : answer(answerWith)
+    {
+        previous = Velira::InstallMessageBoxService(this);
+    }
     ~RecordingMessageBoxService() override { Velira::InstallMessageBoxService(previous); }
 
     int Run(const Velira::MessageBoxRequest& request) override
@@ -29,7 +32,7 @@ public:
     }
     void RequestProgramEnd() override { ++programEndRequests; }
 
-    int answer = 0;
+    int answer;
     std::vector<Shown> shown;
     int programEndRequests = 0;
 
