@@ -13,7 +13,7 @@
 #include "engine/scene/shape/IndexedMesh.h"
 #include "engine/scene/shape/Shape.h"
 #include "platform/shader/glShader.h"
-#include "ui/dialogs/GraphicOptions.h"
+#include "engine/render/GraphicOptions.h"
 
 #include <cmath>
 

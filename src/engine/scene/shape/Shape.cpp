@@ -10,7 +10,7 @@
 #include "engine/render/MatShape.h"
 #include "engine/render/VertexBuffer.h"
 #include "engine/render/VertexBuffers.h"
-#include "ui/dialogs/GraphicOptions.h"
+#include "engine/render/GraphicOptions.h"
 
 #include <algorithm>
 #include <cstring>

@@ -9,7 +9,7 @@
 #include "engine/scene/shape/ClothShape.h"
 #include "engine/scene/shape/IndexedMesh.h"
 #include "engine/scene/shape/Shape.h"
-#include "ui/dialogs/GraphicOptions.h"
+#include "engine/render/GraphicOptions.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "engine/interchange/ObjLoader.h"
 #include "engine/interchange/StlMesh.h"
 #include "engine/scene/shape/Shape.h"
-#include "ui/widgets/VLProgressManager.h"
+#include "engine/core/VLProgressManager.h"
 
 #include <gtest/gtest.h>
 
