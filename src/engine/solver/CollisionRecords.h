@@ -116,6 +116,7 @@ public:
     int endTypes[2] = {0, 0};
     uint32_t sharedVertexCount = 0;
     int sharedVertices[3] = {0, 0, 0};
+    bool unresolvable = false; // pressed between bodies from opposite sides: left alone
 };
 
 } // namespace Velira

@@ -133,6 +133,21 @@ public:
     bool EdgeEdgeLayerRule(uint32_t a, uint32_t b, bool& side, vec3& reference) const;
     bool VertexVertexLayerRule(uint32_t a, uint32_t b, bool& side, vec3& reference) const;
 
+    // Per-vertex forces, diagonal blocks and the inertial right-hand side.
+    void AssembleVertexForces(bool gravityOn);
+
+    // Intersection resolution.
+    void MarkUnresolvableIntersections();
+    // Mode 1 inside the assembly (force scaling), mode 0 in the extra pass (displacement scaling).
+    void AddIntersectionForces(int mode);
+    void LimitSeamProximityThickness();
+    // Closest approach of a ray to an edge; result = (distance along the ray, distance along the edge).
+    bool RayHitsEdge(uint32_t edge, const vec3& origin, const vec3& direction, float result[2]) const;
+
+    // Internal forces and the system matrix of the implicit step.
+    void AssembleSystem(bool isotropic, bool withBending, int unused);
+    void BuildMatrixStructure();
+
     // Members, in order. An empty vector stands for an absent array.
     std::vector<DeforTarvicTriangle> triangleRecords;
     std::vector<DeforTarvicVertex> vertexRecords;
@@ -186,6 +201,7 @@ public:
     std::vector<LinePinPair> linePinPairs;
 
 private:
+    std::vector<Block3> workingDiagonal; // diagonal blocks while the matrix is assembled
     vec3 EdgeElementNormal(uint32_t edge) const;
     bool IsTriangleGroupOfEdge(uint32_t edge, int group) const;
     bool IsTriangleGroupOfVertex(uint32_t vertex, int group) const;

@@ -3,6 +3,7 @@
 #include "engine/solver/Block3.h"
 
 #include <cstdint>
+#include <cstdio>
 
 namespace Velira {
 
@@ -16,6 +17,11 @@ public:
 
     DeforTarvicSpring(const DeforTarvicSpring&) = default;
     DeforTarvicSpring& operator=(const DeforTarvicSpring&) = default;
+
+    // Reads one spring of an old project stream: raw little-endian values from version 50, text
+    // before. Fields the version does not store keep their constructed values. Returns false when
+    // the record is cut short.
+    bool Read(std::FILE* file, int fileVersion);
 
     int32_t type = 0;
     uint32_t vertexA = 0;

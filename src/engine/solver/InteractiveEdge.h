@@ -17,6 +17,9 @@ public:
     InteractiveEdge(const InteractiveEdge&) = default;
     InteractiveEdge& operator=(const InteractiveEdge&) = default;
 
+    // Clears `active` of the first proximity with the other edge, if any.
+    void DeactivateProximityWith(uint32_t otherEdge);
+
     uint32_t vertices[2] = {0, 0};   // the smaller index first
     std::vector<uint32_t> triangles; // non-degenerate triangles that contain the edge
     float thickness = 1.5f;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdio>
+
 #include "engine/core/math/Vector.h"
 #include "engine/scene/mesh/Mesh.h"
 #include "engine/scene/mesh/Voxel.h"
@@ -32,6 +34,9 @@ public:
                int threadCount);
     // (Re)builds every record from the current mesh.
     void BuildCollisionRecords(int threadCount);
+    // Reads the mesh block of an old project file, builds the records and, for the versions that
+    // stored it (23 to 25), the collision thicknesses. Returns false on a damaged block.
+    bool ReadOldBlock(std::FILE* file, int fileVersion, int threadCount);
     // Frees the records and per-step arrays; with `withGrids` also the paths and the four grids.
     void ClearCollisionData(bool withGrids);
 
@@ -77,6 +82,25 @@ public:
 
     // Continuous-collision search over the vertex grid (kind 2) or the edge grid (kind 1).
     void FindCollisions(int kind);
+
+    // Edges of this mesh piercing triangles: the separate pass over `other`'s triangles (the
+    // records go into them), the paths the piercings form, and what the responses read of them.
+    void BuildIntersectionGrid();
+    void FindIntersections(InteractiveMesh& other);
+    // Piercings between the owned edges of one triangle pair of the proximity search.
+    void PierceTrianglePair(uint32_t a, uint32_t b);
+    void PostProcessIntersections();
+    void BuildIntersectionPaths();
+    void TraceIntersectionPath(uint32_t startTriangle, uint32_t startIndex, uint32_t triangle, uint32_t index,
+                               uint32_t next, IntersectionPath& first, IntersectionPath& second, int direction);
+    void AddToPath(IntersectionPath& path, uint32_t triangle, uint32_t index);
+    void SmoothPathDirections();
+    void MarkEnclosedRegions();
+    void DeactivateCrossingEdgeProximities();
+    void MarkCollisionsInIntersections();
+    // The piercing record of an edge of this mesh through a triangle of `triangleMesh`.
+    bool MakePiercingRecord(const InteractiveMesh& triangleMesh, uint32_t edge, uint32_t triangle,
+                            bool inProximitySearch, TriangleEdgeIntersection& record) const;
 
     // Whether a direction leaving an edge stays clear of lying flat over one of its faces.
     bool IsEdgeDirectionClear(uint32_t edge, const vec3& direction) const;

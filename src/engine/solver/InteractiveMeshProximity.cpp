@@ -311,12 +311,15 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
                                     }
                                 }
                             }
+                            if (intersection)
+                                PierceTrianglePair(a, b);
                         }
                     }
                 }
             }
         }
     }
+    PostProcessIntersections();
 }
 
 void InteractiveMesh::TestVertexTriangle(uint32_t vertex, uint32_t triangle)

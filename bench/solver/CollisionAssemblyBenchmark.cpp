@@ -1,0 +1,133 @@
+// Continuous collision detection and system assembly of square cloths of about 1,000, 4,000 and
+// 16,000 vertices, on 4 threads.
+//
+// Collision: the cloth is folded in half, the upper layer 2 mm above the lower one and falling
+// 3 mm through it in the step, so that most vertices and edges really collide; one iteration
+// refills the vertex and edge grids and runs both searches, as one self-collision pass does.
+// Assembly: a wrinkled, stretched cloth with a bending element on every inner edge; one
+// iteration runs the per-vertex forces and the internal forces with the matrix.
+
+#include "engine/solver/DeforTarvic.h"
+
+#include "engine/solver/SolverTestGeometry.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+
+using namespace Velira;
+using SolverTestGeometry::TriangleSoup;
+
+namespace {
+
+constexpr int kThreads = 4;
+
+// n x n vertices, 5 mm apart, in y = 0.
+TriangleSoup Square(uint32_t n)
+{
+    return SolverTestGeometry::GridCloth(n, n, 5.0f, 0.0f);
+}
+
+void CollisionSearch(benchmark::State& state)
+{
+    const auto n = static_cast<uint32_t>(state.range(0));
+    const TriangleSoup soup = Square(n);
+    // Fold along the middle column: the far half lies on top, 2 mm up, mirrored.
+    std::vector<vec3> start = soup.positions;
+    const float fold = 5.0f * static_cast<float>(n / 2);
+    for (vec3& p : start) {
+        if (p.x > fold) {
+            p.x = 2.0f * fold - p.x + 0.7f;
+            p.y = 2.0f;
+        }
+    }
+    std::vector<vec3> end = start;
+    for (vec3& p : end) {
+        if (p.y > 1.0f)
+            p.y -= 3.0f + 0.2f * std::sin(0.1f * p.x + 0.07f * p.z);
+    }
+    InteractiveMesh mesh;
+    mesh.Build(soup.vertexCount(), start.data(), soup.triangleCount(), soup.indices.data(), kThreads);
+    mesh.positions = end;
+    mesh.vertexGrid.Initialize(static_cast<int>(2 * mesh.vertexCount), 40);
+    mesh.edgeGrid.Initialize(static_cast<int>(2 * mesh.edgeCount), 40);
+    size_t hits = 0;
+    for (auto _ : state) {
+        mesh.BuildVertexGrid();
+        mesh.FindCollisions(2);
+        mesh.BuildEdgeGrid();
+        mesh.FindCollisions(1);
+        benchmark::ClobberMemory();
+    }
+    for (const InteractiveVertex& v : mesh.vertexInfo)
+        hits += v.collision.time <= 1.0f ? 1 : 0;
+    for (const InteractiveEdge& e : mesh.edgeInfo)
+        hits += e.collision.time <= 1.0f ? 1 : 0;
+    state.counters["vertices"] = static_cast<double>(mesh.vertexCount);
+    state.counters["hits"] = static_cast<double>(hits);
+}
+
+// One bending element over every edge shared by two triangles of a consistently wound mesh.
+std::vector<BendingWing> Wings(const TriangleSoup& soup)
+{
+    InteractiveMesh mesh;
+    mesh.Build(soup.vertexCount(), soup.positions.data(), soup.triangleCount(), soup.indices.data(), 1);
+    std::vector<BendingWing> wings;
+    for (const InteractiveEdge& e : mesh.edgeInfo) {
+        if (e.triangles.size() != 2)
+            continue;
+        BendingWing wing;
+        wing.triangleA = e.triangles[0];
+        wing.triangleB = e.triangles[1];
+        auto tip = [&](uint32_t t) {
+            for (int k = 0; k < 3; ++k) {
+                const uint32_t v = soup.indices[3 * t + k];
+                if (v != e.vertices[0] && v != e.vertices[1])
+                    return v;
+            }
+            return soup.indices[3 * t];
+        };
+        wing.tipA = tip(wing.triangleA);
+        wing.tipB = tip(wing.triangleB);
+        wing.hingeA = e.vertices[0];
+        wing.hingeB = e.vertices[1];
+        wings.push_back(wing);
+    }
+    return wings;
+}
+
+void SystemAssembly(benchmark::State& state)
+{
+    const auto n = static_cast<uint32_t>(state.range(0));
+    const TriangleSoup soup = Square(n);
+    auto solver = std::make_unique<DeforTarvic>();
+    DeforTarvicSetupInput input;
+    input.vertexCount = input.activeVertexCount = soup.vertexCount();
+    input.positions = soup.positions.data();
+    input.triangleCount = input.activeTriangleCount = soup.triangleCount();
+    input.triangleIndices = soup.indices.data();
+    input.bendingWings = Wings(soup);
+    input.threadCount = kThreads;
+    solver->Setup(input);
+    for (uint32_t i = 0; i < solver->vertexCount; ++i) {
+        vec3& p = solver->previousPositions[i];
+        p.x *= 1.03f;
+        p.y = 3.0f * std::sin(0.05f * p.x) * std::cos(0.04f * p.z);
+    }
+    solver->positions = solver->previousPositions;
+    solver->ComputeNormals();
+    for (auto _ : state) {
+        solver->AssembleVertexForces(true);
+        solver->AssembleSystem(false, true, 0);
+        benchmark::ClobberMemory();
+    }
+    state.counters["vertices"] = static_cast<double>(solver->vertexCount);
+    state.counters["blocks"] = static_cast<double>(solver->blockCount);
+}
+
+} // namespace
+
+BENCHMARK(CollisionSearch)->Arg(32)->Arg(64)->Arg(128)->Unit(benchmark::kMillisecond);
+BENCHMARK(SystemAssembly)->Arg(32)->Arg(64)->Arg(128)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

@@ -1,0 +1,218 @@
+#include "engine/solver/InteractiveMesh.h"
+
+#include "engine/solver/CollisionQueries.h"
+#include "engine/solver/MovingTriangle.h"
+
+#include <omp.h>
+
+#include <algorithm>
+
+namespace Velira {
+
+namespace ContinuousCollisionDetail {
+
+constexpr double kRootTolerance = 1e-6;
+constexpr double kSearchEnd = 1.00001;
+
+inline bool BoxesOverlap(const vec3& aLo, const vec3& aHi, const vec3& bLo, const vec3& bHi)
+{
+    return aLo.x <= bHi.x && bLo.x <= aHi.x && aLo.y <= bHi.y && bLo.y <= aHi.y && aLo.z <= bHi.z && bLo.z <= aHi.z;
+}
+
+// Calls visit(item) for every entry of every bucket the box's cells hash to.
+template <class Visit>
+inline void QueryGrid(const Voxel& grid, const vec3& lo, const vec3& hi, Visit visit)
+{
+    const int32_t x0 = grid.CellIndex(lo.x, grid.origin.x), x1 = grid.CellIndex(hi.x, grid.origin.x);
+    const int32_t y0 = grid.CellIndex(lo.y, grid.origin.y), y1 = grid.CellIndex(hi.y, grid.origin.y);
+    const int32_t z0 = grid.CellIndex(lo.z, grid.origin.z), z1 = grid.CellIndex(hi.z, grid.origin.z);
+    for (int32_t ix = x0; ix <= x1; ++ix) {
+        for (int32_t iy = y0; iy <= y1; ++iy) {
+            for (int32_t iz = z0; iz <= z1; ++iz) {
+                const uint32_t bucket = grid.Bucket3D(ix, iy, iz);
+                const uint32_t* items = grid.buckets[bucket].data();
+                const uint32_t count = grid.counts[bucket];
+                for (uint32_t n = 0; n < count; ++n)
+                    visit(items[n]);
+            }
+        }
+    }
+}
+
+inline bool GridUsable(const Voxel& grid)
+{
+    return grid.bucketCount != 0 && grid.cellSize > 0.0f && grid.counts.size() == grid.bucketCount;
+}
+
+} // namespace ContinuousCollisionDetail
+
+void InteractiveMesh::FindCollisions(int kind)
+{
+    namespace D = ContinuousCollisionDetail;
+    if (kind != 2 && kind != 1)
+        return;
+    if (threadStamps.empty())
+        InteractiveMesh::SetThreadCount(0);
+    const int threadTotal = static_cast<int>(threadStamps.size());
+
+    if (kind == 2) {
+        if (vertexGrid.kind != Voxel::Points)
+            return;
+        for (InteractiveVertex& v : vertexInfo)
+            v.collision.time = kNoCollisionTime;
+        for (InteractiveTriangle& t : triangleInfo)
+            t.collision.time = kNoCollisionTime;
+        ResetVertexStamps();
+        if (!D::GridUsable(vertexGrid))
+            return;
+
+        const auto triangleTotal = static_cast<int64_t>(triangleInfo.size());
+        const int64_t activeTriangles = activeTriangleCount;
+        const auto activeVertices = static_cast<uint32_t>(std::max(activeVertexCount, 0));
+#pragma omp parallel num_threads(threadTotal)
+        {
+            const int thread = omp_get_thread_num();
+            const int threads = omp_get_num_threads();
+            int32_t* stamps = threadStamps[static_cast<size_t>(thread)].data();
+            MovingTriangle moving;
+            for (int64_t ti = thread; ti < triangleTotal; ti += threads) {
+                const auto T = static_cast<uint32_t>(ti);
+                const InteractiveTriangle& tri = triangleInfo[T];
+                const uint32_t* c = triangleIndices.data() + 3 * T;
+                const vec3 x0 = previousPositions[c[0]], x1 = previousPositions[c[1]], x2 = previousPositions[c[2]];
+                const vec3 d0 = positions[c[0]] - x0, d1 = positions[c[1]] - x1, d2 = positions[c[2]] - x2;
+                const bool triangleActive = ti < activeTriangles;
+                D::QueryGrid(vertexGrid, tri.boxMin, tri.boxMax, [&](uint32_t V) {
+                    if (!triangleActive && V >= activeVertices)
+                        return;
+                    if (stamps[V] >= static_cast<int32_t>(T))
+                        return;
+                    stamps[V] = static_cast<int32_t>(T);
+                    if (V == c[0] || V == c[1] || V == c[2])
+                        return;
+                    const InteractiveVertex& vi = vertexInfo[V];
+                    if (!D::BoxesOverlap(vi.boxMin, vi.boxMax, tri.boxMin, tri.boxMax))
+                        return;
+                    const vec3 p = previousPositions[V];
+                    const vec3 dp = positions[V] - p;
+                    SetVertexTriangleCubic(moving, x0, x1, x2, p, d0, d1, d2, dp, D::kRootTolerance);
+                    float u = 0.0f, v = 0.0f, t = 0.0f;
+                    if (!moving.FindContact(0.0, D::kSearchEnd, 0.0, u, v, t))
+                        return;
+                    vec3 n = Cross((x1 + d1 * t) - (x0 + d0 * t), (x2 + d2 * t) - (x0 + d0 * t));
+                    Normalize3(n);
+                    const vec3 r = dp - (d0 * (1.0f - u - v) + d1 * u + d2 * v);
+                    bool kept = true;
+                    if (Dot(r, n) > 0.0f) {
+                        // Point the normal to the side the vertex came from.
+                        n = -n;
+                        kept = false;
+                    }
+#pragma omp critical(VeliraContinuousCollision)
+                    {
+                        TriangleVertexCollision& tc = triangleInfo[T].collision;
+                        VertexTriangleCollision& vc = vertexInfo[V].collision;
+                        if (t < std::min(tc.time, vc.time)) {
+                            // An earlier hit displaces both partners' previous hits.
+                            if (tc.time < kNoCollisionTime)
+                                vertexInfo[tc.vertex].collision.time = kNoCollisionTime;
+                            if (vc.time < kNoCollisionTime)
+                                triangleInfo[static_cast<uint32_t>(vc.triangle)].collision.time = kNoCollisionTime;
+                            vc.triangle = static_cast<int32_t>(T);
+                            vc.weights[0] = 1.0f - u - v;
+                            vc.weights[1] = u;
+                            vc.weights[2] = v;
+                            vc.time = t;
+                            vc.normal = n;
+                            vc.ignore = false;
+                            vc.faceNormalKept = kept;
+                            tc.vertex = V;
+                            tc.weights[0] = 1.0f - u - v;
+                            tc.weights[1] = u;
+                            tc.weights[2] = v;
+                            tc.time = t;
+                            tc.normal = -n;
+                        }
+                    }
+                });
+            }
+        }
+        return;
+    }
+
+    // Edge-edge.
+    if (edgeGrid.kind != Voxel::Edges)
+        return;
+    for (InteractiveEdge& e : edgeInfo)
+        e.collision.time = kNoCollisionTime;
+    ResetEdgeStamps();
+    if (!D::GridUsable(edgeGrid))
+        return;
+
+    const auto edgeTotal = static_cast<int64_t>(edgeInfo.size());
+    const auto activeVertices = static_cast<uint32_t>(std::max(activeVertexCount, 0));
+#pragma omp parallel num_threads(threadTotal)
+    {
+        const int thread = omp_get_thread_num();
+        const int threads = omp_get_num_threads();
+        int32_t* stamps = threadStamps[static_cast<size_t>(thread)].data();
+        MovingEdge moving;
+        for (int64_t ei = thread; ei < edgeTotal; ei += threads) {
+            const auto E = static_cast<uint32_t>(ei);
+            const InteractiveEdge& edge = edgeInfo[E];
+            const uint32_t ea0 = edge.vertices[0], ea1 = edge.vertices[1];
+            const bool edgeActive = ea0 < activeVertices && ea1 < activeVertices;
+            const vec3 a0 = previousPositions[ea0], a1 = previousPositions[ea1];
+            const vec3 da0 = positions[ea0] - a0, da1 = positions[ea1] - a1;
+            D::QueryGrid(edgeGrid, edge.boxMin, edge.boxMax, [&](uint32_t F) {
+                if (F <= E)
+                    return;
+                const InteractiveEdge& other = edgeInfo[F];
+                const uint32_t eb0 = other.vertices[0], eb1 = other.vertices[1];
+                if (!edgeActive && !(eb0 < activeVertices && eb1 < activeVertices))
+                    return;
+                if (stamps[F] >= static_cast<int32_t>(E))
+                    return;
+                stamps[F] = static_cast<int32_t>(E);
+                if (ea0 == eb0 || ea0 == eb1 || ea1 == eb0 || ea1 == eb1)
+                    return;
+                if (!D::BoxesOverlap(edge.boxMin, edge.boxMax, other.boxMin, other.boxMax))
+                    return;
+                const vec3 b0 = previousPositions[eb0], b1 = previousPositions[eb1];
+                const vec3 db0 = positions[eb0] - b0, db1 = positions[eb1] - b1;
+                SetEdgeEdgeCubic(moving, a0, a1, b0, b1, da0, da1, db0, db1, D::kRootTolerance);
+                float t = 0.0f;
+                if (!moving.FindRoot(0.0, D::kSearchEnd, t))
+                    return;
+                const vec3 pa0 = a0 + da0 * t, pa1 = a1 + da1 * t;
+                const vec3 pb0 = b0 + db0 * t, pb1 = b1 + db1 * t;
+                // A pure function of the four points: evaluated before entering the critical section.
+                float parameters[2] = {0.0f, 0.0f};
+                if (!ClosestParametersOfSegments(pa0, pa1, pb0, pb1, parameters))
+                    return;
+                const float s = parameters[0], w = parameters[1];
+                vec3 n = Cross(pa1 - pa0, pb1 - pb0);
+                Normalize3(n);
+                const vec3 r = (da0 * (1.0f - s) + da1 * s) - (db0 * (1.0f - w) + db1 * w);
+                if (Dot(r, n) > 0.0f)
+                    n = -n;
+#pragma omp critical(VeliraContinuousCollision)
+                {
+                    EdgeEdgeCollision& ec = edgeInfo[E].collision;
+                    const float earliest =
+                        std::min({ec.time, vertexInfo[ea0].collision.time, vertexInfo[ea1].collision.time});
+                    if (earliest > t) {
+                        ec.edge = F;
+                        ec.parameters[0] = s;
+                        ec.parameters[1] = w;
+                        ec.time = t;
+                        ec.normal = n;
+                        ec.ignore = 0;
+                    }
+                }
+            });
+        }
+    }
+}
+
+} // namespace Velira

@@ -1,0 +1,227 @@
+#include "engine/solver/SkinMesh.h"
+#include "engine/solver/DeforTarvic.h"
+
+#include "SolverTestGeometry.h"
+#include "support/TestData.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+using namespace Velira;
+using SolverTestGeometry::TriangleSoup;
+
+namespace SkinMeshTestDetail {
+
+// A flat skin in y = 0 (normals +y), 20 x 20 mm around the origin, with its offset surface and
+// grid built: the offset surface lies at y = 0.3.
+void FlatSkin(SkinMesh& skin, int threads = 2)
+{
+    const TriangleSoup soup = SolverTestGeometry::GridCloth(3, 3, 10.0f, 0.0f, -10.0f, -10.0f);
+    skin.Initialize(soup.vertexCount(), soup.positions.data(), soup.triangleCount(), soup.indices.data(), threads);
+    skin.RebuildBroadPhase(true);
+}
+
+// A cloth moving from `from` to `to` in the step (every vertex by the same amount).
+std::unique_ptr<DeforTarvic> MovingCloth(const TriangleSoup& soup, const vec3& move, int threads = 2)
+{
+    auto cloth = std::make_unique<DeforTarvic>();
+    DeforTarvicSetupInput input;
+    input.vertexCount = input.activeVertexCount = soup.vertexCount();
+    input.positions = soup.positions.data();
+    input.triangleCount = input.activeTriangleCount = soup.triangleCount();
+    input.triangleIndices = soup.indices.data();
+    input.threadCount = threads;
+    cloth->Setup(input);
+    for (vec3& p : cloth->positions)
+        p += move;
+    cloth->UpdateThickSweptVertexBoxes(cloth->vertexCount, 0.3f);
+    cloth->UpdateThickSweptTriangleBoxes(cloth->triangleCount, 0.3f);
+    return cloth;
+}
+
+} // namespace SkinMeshTestDetail
+
+TEST(SkinMeshTest, OffsetSurfaceAndPointTests)
+{
+    SkinMesh skin;
+    SkinMeshTestDetail::FlatSkin(skin);
+    EXPECT_FLOAT_EQ(skin.offsetPositions[4].y, 0.3f);
+    EXPECT_FLOAT_EQ(skin.vertexInfo[4].thickness, 0.0f);
+    // Triangle 0 = (0, 3, 1): corners (-10, 0, -10), (-10, 0, 0), (0, 0, -10).
+    struct Case
+    {
+        const char* name;
+        vec3 from, to;
+        bool near;
+        bool hit;
+        float time;
+    };
+    const Case cases[] = {
+        {"resting 0.2 above the offset surface, near", {-8, 0.5f, -8}, {-8, 0.5f, -8}, true, true, 1e-6f},
+        {"resting 0.2 above the offset surface, not near", {-8, 0.5f, -8}, {-8, 0.5f, -8}, false, false, 0.0f},
+        {"3 below the offset surface since the start", {-8, -2.7f, -8}, {-8, -2.7f, -8}, false, true, 1.000001f},
+        {"6 below: too deep to be caught", {-8, -5.7f, -8}, {-8, -5.7f, -8}, false, false, 0.0f},
+        {"falling through", {-8, 5.3f, -8}, {-8, -4.7f, -8}, false, true, 0.5f},
+        {"beside the triangle", {5, 5.3f, 5}, {5, -4.7f, 5}, false, false, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        float u = 0, v = 0, t = 0;
+        const bool hit = skin.TestVertexTriangle(0, c.to, c.from, c.near, 0.0f, u, v, t);
+        ASSERT_EQ(hit, c.hit);
+        if (hit) {
+            EXPECT_NEAR(t, c.time, 1e-5f);
+            EXPECT_NEAR(u, 0.2f, 1e-4f); // (-8, -8) is 2 mm along both sides from corner 0
+            EXPECT_NEAR(v, 0.2f, 1e-4f);
+        }
+    }
+    float s = 0, w = 0;
+    EXPECT_NEAR(skin.ClosestPointOnTriangle(0, {-8, 2.3f, -8}, s, w), 2.0f, 1e-5f);
+    EXPECT_NEAR(skin.ClosestPointOnTriangle(0, {-12, 0.3f, -8}, s, w), 2.0f, 1e-5f); // beside its edge
+    EXPECT_FLOAT_EQ(s, 0.2f);
+    EXPECT_FLOAT_EQ(w, 0.0f);
+}
+
+TEST(SkinMeshTest, DegenerateTriangleNeverTouches)
+{
+    SkinMesh skin;
+    const std::vector<vec3> corners = {{0, 0, 0}, {10, 0, 0}, {10, 0, 0}};
+    const std::vector<uint32_t> indices = {0, 1, 2};
+    skin.Initialize(3, corners.data(), 1, indices.data(), 1);
+    skin.RebuildBroadPhase(true);
+    float u = 0, v = 0, t = 0;
+    EXPECT_FALSE(skin.TestVertexTriangle(0, {5, 0.5f, 0}, {5, 0.5f, 0}, true, 0.0f, u, v, t));
+    EXPECT_FALSE(skin.TestVertexTriangle(0, {5, -1, 0}, {5, -1, 0}, false, 0.0f, u, v, t));
+}
+
+TEST(SkinMeshTest, MotionHistoryFollowsTheMovedFlags)
+{
+    SkinMesh skin;
+    SkinMeshTestDetail::FlatSkin(skin);
+    const float dt = 0.1f;
+
+    // Frame 1: the skin moves 1 mm along x.
+    skin.ResetMovedFlag();
+    skin.movedFlag = 1;
+    skin.KeepPrevious();
+    for (vec3& p : skin.positions)
+        p.x += 1.0f;
+    skin.LerpPose(dt);
+    skin.LatchMovedFlag();
+    EXPECT_NEAR(skin.velocities[4].x, 10.0f, 1e-3f);
+    vec3 d;
+    skin.GetDisplacement(4, d);
+    EXPECT_NEAR(d.x, 1.0f, 1e-5f);
+    const float w[3] = {0.2f, 0.3f, 0.5f};
+    EXPECT_NEAR(skin.GetPointVector(0, w).x, 10.0f, 1e-3f);
+    // Relative to the moving surface only the normal part of a velocity stays.
+    vec3 cloth(4.0f, -2.0f, 1.0f);
+    skin.RemoveFaceNormalComponent(cloth, 0, w);
+    EXPECT_NEAR(cloth.x, 10.0f, 1e-3f);
+    EXPECT_NEAR(cloth.y, -2.0f, 1e-5f);
+    EXPECT_NEAR(cloth.z, 0.0f, 1e-5f);
+
+    // Frame 2: it stopped; it starts again from rest.
+    skin.ResetMovedFlag();
+    skin.KeepPrevious();
+    skin.LerpPose(dt);
+    skin.LatchMovedFlag();
+    EXPECT_EQ(skin.velocities[4], vec3());
+    skin.GetDisplacement(4, d);
+    EXPECT_EQ(d, vec3());
+
+    // A new thickness waits for the next refresh of the offset surface.
+    skin.SetThickness(2.0f);
+    EXPECT_FLOAT_EQ(skin.offsetPositions[4].y, 0.3f);
+    skin.Advance(true, dt);
+    EXPECT_FLOAT_EQ(skin.offsetPositions[4].y, 2.0f);
+    vec3 onSurface;
+    skin.PointOnSurface(onSurface, 0, w, 1.0f);
+    EXPECT_FLOAT_EQ(onSurface.y, 3.0f);
+}
+
+TEST(SkinMeshTest, FallingClothGetsItsEarliestContactsFirst)
+{
+    using namespace SkinMeshTestDetail;
+    SkinMesh skin;
+    FlatSkin(skin);
+    // A 4 x 4 cloth over the skin, falling from y = 2 to y = -1 in the step.
+    auto cloth = MovingCloth(SolverTestGeometry::GridCloth(4, 4, 5.0f, 2.0f, -7.6f, -7.4f), {0, -3, 0});
+    cloth->SetThreadCount(3); // the skin follows the cloth's thread count
+    skin.CollideCloth(cloth.get(), true, false, false);
+    for (uint32_t v = 0; v < cloth->vertexCount; ++v) {
+        const auto& contacts = cloth->vertexInfo[v].contacts;
+        ASSERT_FALSE(contacts.empty()) << v;
+        EXPECT_EQ(contacts.front().body, &skin);
+        EXPECT_NEAR(contacts.front().time, 1.7f / 3.0f, 1e-4f);
+        EXPECT_FLOAT_EQ(contacts.front().normal.y, 1.0f);
+        EXPECT_TRUE(contacts.front().faceNormalKept);
+    }
+
+    // Held vertices are not collided; the skin's vertices meet the cloth's triangles.
+    auto held = MovingCloth(SolverTestGeometry::GridCloth(3, 3, 20.0f, 2.0f, -19.3f, -20.6f), {0, -3, 0});
+    held->constraintCodes.assign(held->vertexCount, 12);
+    skin.CollideCloth(held.get(), true, true, false);
+    for (uint32_t v = 0; v < held->vertexCount; ++v)
+        EXPECT_TRUE(held->vertexInfo[v].contacts.empty());
+    // A cloth triangle keeps its earliest skin vertex (later or equally early ones are not
+    // stored); a skin vertex within the inside slack of a triangle's edge that it did not cross
+    // counts there as a late contact at time 1.
+    size_t crossed = 0;
+    for (uint32_t t = 0; t < held->triangleCount; ++t) {
+        const auto& contacts = held->triangleInfo[t].contacts;
+        for (const TriangleSolidVertexCollision& c : contacts)
+            EXPECT_EQ(c.body, &skin);
+        if (contacts.empty())
+            continue;
+        for (size_t k = 1; k < contacts.size(); ++k)
+            EXPECT_GT(contacts[k].time, contacts[0].time);
+        if (std::fabs(contacts[0].time - 1.7f / 3.0f) < 1e-4f)
+            ++crossed;
+        else
+            EXPECT_EQ(contacts[0].time, 1.0f);
+    }
+    EXPECT_GE(crossed, 4u);
+
+    // One moving point on its own.
+    std::vector<VertexSolidTriangleCollision> contacts;
+    skin.CollideVertex(0, {1, -1, 1}, {1, 2, 1}, false, 0.0f, contacts);
+    ASSERT_FALSE(contacts.empty());
+    EXPECT_NEAR(contacts.front().time, 1.7f / 3.0f, 1e-4f);
+}
+
+TEST(SkinMeshTest, ClothFallingOntoTheAvatarTouchesItsHead)
+{
+    VELIRA_REQUIRE_SHARED_DATA(path, "avatar/female_generic.obj");
+    TriangleSoup body;
+    ASSERT_TRUE(SolverTestGeometry::LoadObj(path.toStdString(), 100.0f, body)); // file in decimetres
+    SkinMesh skin;
+    skin.Initialize(body.vertexCount(), body.positions.data(), body.triangleCount(), body.indices.data(), 4);
+    skin.RebuildBroadPhase(true);
+
+    float top = -1e30f;
+    vec3 apex;
+    for (const vec3& p : body.positions) {
+        if (p.y > top) {
+            top = p.y;
+            apex = p;
+        }
+    }
+    // A sheet 5 mm above the head, falling 20 mm in the step.
+    auto cloth = SkinMeshTestDetail::MovingCloth(
+        SolverTestGeometry::GridCloth(20, 20, 5.0f, top + 5.0f, apex.x - 47.3f, apex.z - 47.6f), {0, -20, 0}, 4);
+    skin.CollideCloth(cloth.get(), true, true, false);
+    size_t touching = 0;
+    for (uint32_t v = 0; v < cloth->vertexCount; ++v) {
+        const auto& contacts = cloth->vertexInfo[v].contacts;
+        if (contacts.empty())
+            continue;
+        ++touching;
+        EXPECT_LE(contacts.front().time, 1.000001f);
+        EXPECT_NEAR(Length(contacts.front().normal), 1.0f, 1e-4f);
+    }
+    EXPECT_GT(touching, 0u);
+    EXPECT_LT(touching, cloth->vertexCount); // the sheet's rim falls past the head
+}

@@ -1,0 +1,179 @@
+#include "engine/solver/DeforTarvic.h"
+
+#include "SolverTestGeometry.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Velira;
+using SolverTestGeometry::TriangleSoup;
+
+namespace SolverSetupTestDetail {
+
+// A 4 x 4 grid of 10 mm cells in y = 0 (rest shape = the current shape) whose last `extra`
+// vertices are not simulated.
+std::unique_ptr<DeforTarvic> MakeGridSolver(DeforTarvicSetupInput input = {}, uint32_t extra = 0)
+{
+    static const TriangleSoup soup = SolverTestGeometry::GridCloth(4, 4, 10.0f, 0.0f);
+    auto solver = std::make_unique<DeforTarvic>();
+    input.vertexCount = soup.vertexCount();
+    input.positions = soup.positions.data();
+    input.triangleCount = soup.triangleCount();
+    input.triangleIndices = soup.indices.data();
+    input.activeVertexCount = input.vertexCount - extra;
+    input.activeTriangleCount = input.triangleCount;
+    input.threadCount = 2;
+    solver->Setup(input);
+    return solver;
+}
+
+} // namespace SolverSetupTestDetail
+
+using SolverSetupTestDetail::MakeGridSolver;
+
+TEST(SolverSetupTest, SetupFixesExtraVerticesAndCountsTheStaticBlocks)
+{
+    auto solver = MakeGridSolver({}, 3);
+    const uint32_t n = solver->vertexCount;
+    for (uint32_t v = 0; v < n; ++v)
+        EXPECT_EQ(solver->constraintCodes[v], v < n - 3 ? 0 : 12) << v;
+    uint32_t distinct = 0;
+    for (const DeforTarvicSpring& s : solver->springs)
+        distinct += s.vertexA != s.vertexB ? 1 : 0;
+    EXPECT_EQ(solver->staticBlockCount, n + 2 * distinct);
+
+    // Releasing pins frees only simulated vertices.
+    solver->constraintCodes[0] = 12;
+    solver->ReleasePinnedVertices();
+    EXPECT_EQ(solver->constraintCodes[0], 0);
+    EXPECT_EQ(solver->constraintCodes[n - 1], 12);
+}
+
+TEST(SolverSetupTest, TackSpringsReserveOneDynamicSpringPerDistinctCornerPair)
+{
+    DeforTarvicSetupInput input;
+    TackSpring tack;
+    tack.first = PointOnTriangle(0, 1.0f, 0.0f, 0.0f);  // triangle (0, 4, 1)
+    tack.second = PointOnTriangle(1, 0.0f, 1.0f, 0.0f); // triangle (1, 4, 5): shares 4 and 1
+    input.tackSprings.push_back(tack);
+    auto solver = MakeGridSolver(input);
+    const TackSpring& stored = solver->tackSprings[0];
+    int reserved = 0;
+    for (int k = 0; k < 3; ++k) {
+        for (int l = 0; l < 3; ++l) {
+            const uint32_t a = solver->triangleIndices[3 * 0 + k];
+            const uint32_t b = solver->triangleIndices[3 * 1 + l];
+            if (a == b) {
+                EXPECT_EQ(stored.springIndices[k][l], -1);
+            } else {
+                ASSERT_GE(stored.springIndices[k][l], 0);
+                ++reserved;
+            }
+        }
+    }
+    // Two shared corners leave 7 pairs, two of which join the same two vertices (1-4 and 4-1).
+    EXPECT_EQ(reserved, 7);
+    EXPECT_EQ(solver->baseDynamicSpringCount, solver->dynamicSpringCount);
+    EXPECT_EQ(solver->dynamicSpringCount, 6u);
+
+    // A second set-up after Clear starts counting again.
+    solver->Clear();
+    solver->Setup([&] {
+        DeforTarvicSetupInput again = input;
+        static const TriangleSoup soup = SolverTestGeometry::GridCloth(4, 4, 10.0f, 0.0f);
+        again.vertexCount = soup.vertexCount();
+        again.positions = soup.positions.data();
+        again.triangleCount = soup.triangleCount();
+        again.triangleIndices = soup.indices.data();
+        again.activeVertexCount = again.vertexCount;
+        again.activeTriangleCount = again.triangleCount;
+        return again;
+    }());
+    EXPECT_EQ(solver->dynamicSpringCount, 6u);
+}
+
+TEST(SolverSetupTest, ResetVertexKeepsOrReleasesConstraints)
+{
+    auto solver = MakeGridSolver({}, 1);
+    const uint32_t last = solver->vertexCount - 1;
+    for (const int code : {1, 2, 4}) {
+        SCOPED_TRACE(code);
+        solver->constraintCodes[3] = code;
+        solver->positions[3] = vec3(1, 2, 3);
+        solver->velocities[3] = vec3(5, 0, 0);
+        solver->ResetVertex(3, false);
+        EXPECT_EQ(solver->constraintCodes[3], code);
+        EXPECT_EQ(solver->previousPositions[3], vec3(1, 2, 3));
+        EXPECT_EQ(solver->velocities[3], vec3());
+        solver->ResetVertex(3, true);
+        EXPECT_EQ(solver->constraintCodes[3], 0);
+    }
+    solver->ResetVertex(last, true);
+    EXPECT_EQ(solver->constraintCodes[last], 12);
+
+    // The whole state: codes other than 12 go back to free, motion to rest.
+    solver->constraintCodes[5] = 4;
+    solver->previousDisplacement[5] = vec3(1, 1, 1);
+    solver->ResetState();
+    EXPECT_EQ(solver->constraintCodes[5], 0);
+    EXPECT_EQ(solver->constraintCodes[last], 12);
+    EXPECT_EQ(solver->previousDisplacement[5], vec3());
+}
+
+TEST(SolverSetupTest, AttachedVertexIsFixedOnTheBodyUntilItsColliderIsRemoved)
+{
+    Mesh body;
+    const std::vector<vec3> corners = {{0, -5, 0}, {0, -5, 50}, {50, -5, 0}};
+    const std::vector<uint32_t> indices = {0, 1, 2};
+    body.InitFromVectors(corners, indices);
+    DeforTarvicSetupInput input;
+    input.colliders = {&body, &body};
+    auto solver = MakeGridSolver(input);
+
+    const float weights[3] = {0.2f, 0.3f, 0.5f};
+    solver->AttachVertexToBody(&body, 6, 0, weights);
+    EXPECT_EQ(solver->constraintCodes[6], 12);
+    ASSERT_EQ(solver->vertexInfo[6].contacts.size(), 1u);
+    const VertexSolidTriangleCollision& contact = solver->vertexInfo[6].contacts[0];
+    EXPECT_EQ(contact.body, &body);
+    EXPECT_EQ(contact.time, 0.0f);
+    EXPECT_TRUE(contact.faceNormalKept);
+    EXPECT_FLOAT_EQ(contact.weights[2], 0.5f);
+    EXPECT_EQ(solver->vertexRecords[6].contactBody, &body);
+    EXPECT_TRUE(solver->vertexRecords[6].onBodySurface);
+
+    // A free vertex touching the body is released with it; the pinned one keeps its code.
+    solver->vertexInfo[2].contacts.push_back(contact);
+    solver->constraintCodes[2] = 1;
+    solver->vertexRecords[2].contactBody = &body;
+    // Triangle 2 = (1, 5, 2) has vertex 2 as a corner; triangle 0 = (0, 4, 1) has no held corner.
+    solver->triangleInfo[2].contacts.emplace_back();
+    solver->triangleRecords[2].inContact = true;
+    solver->triangleInfo[0].contacts.emplace_back();
+    solver->RemoveCollider(&body);
+    EXPECT_TRUE(solver->colliders.empty());
+    EXPECT_EQ(solver->constraintCodes[2], 0);
+    EXPECT_EQ(solver->constraintCodes[6], 12);
+    EXPECT_TRUE(solver->vertexInfo[6].contacts.empty());
+    EXPECT_EQ(solver->vertexRecords[2].contactBody, nullptr);
+    EXPECT_TRUE(solver->triangleInfo[2].contacts.empty());
+    EXPECT_FALSE(solver->triangleRecords[2].inContact);
+    EXPECT_EQ(solver->triangleInfo[0].contacts.size(), 1u);
+}
+
+TEST(SolverSetupTest, ReinitializeEmptiesTheSolverButKeepsTheWind)
+{
+    DeforTarvicSetupInput input;
+    input.parameters.airDamping = 7.0f;
+    auto solver = MakeGridSolver(input);
+    solver->wind.strength = 123.0f;
+    solver->Clear();
+    solver->ClearCollisionData(true);
+    solver->Reinitialize();
+    EXPECT_EQ(solver->vertexCount, 0u);
+    EXPECT_TRUE(solver->positions.empty());
+    EXPECT_EQ(solver->threadArrayCount, -1);
+    EXPECT_FLOAT_EQ(solver->airDamping, 1.0f);
+    EXPECT_FLOAT_EQ(solver->wind.strength, 123.0f);
+}
