@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/math/Vector.h"
+#include "engine/scene/timing/PerformanceTimer.h"
 #include "engine/solver/Block3.h"
 #include "engine/solver/BlockSparseMatrix.h"
 #include "engine/solver/DeforTarvicProperty.h"
@@ -148,6 +149,34 @@ public:
     void AssembleSystem(bool isotropic, bool withBending, int unused);
     void BuildMatrixStructure();
 
+    // Step driver and the phases after the assembly: solve, update, contact and collision
+    // responses, constrained vertices and the alternative integrations.
+    // One time step in driver mode 0 to 5 (0 folding, 2 draping and every normal update).
+    void Step(int mode);
+    void DetectProximities();
+    void DetectCollisions();
+    // Filtered, block-Jacobi preconditioned conjugate gradient on systemMatrix dx = forces.
+    // mode 0: at most iterationCount iterations; 1: until the residual falls below tolerance
+    // times the first one (at least 10 iterations); any other value: none.
+    void SolveConjugateGradient(bool useProduct, int iterationCount, float tolerance, int mode);
+    // cgProduct = systemMatrix vector, for the active vertices that are not held.
+    void MultiplyMatrix(const vec3* vector);
+    void UpdatePositions();
+    void UpdateContactStates();
+    void CollideWithBodies();
+    void DetectBodyContacts();
+    void ClearBodyContacts();
+    void ApplyBodyContacts();
+    void PrepareConstrainedVertices();
+    void ResolveSelfCollisions();
+    void AddRelaxationForces(float substep);
+    void MoveExplicit(float substep);
+    void LimitStrain(int passCount, float limitRatio);
+    void AssembleSpringSystem();
+    void AssembleDiagonalSystem();
+    // systemMatrix over the static springs only, from diagonalBlocks and the springs' jacobianA.
+    void FillStaticSystemMatrix();
+
     // Members, in order. An empty vector stands for an absent array.
     std::vector<DeforTarvicTriangle> triangleRecords;
     std::vector<DeforTarvicVertex> vertexRecords;
@@ -160,6 +189,7 @@ public:
     std::vector<Mesh*> colliders;         // not owned
     std::vector<vec3> previousDisplacement;
     std::vector<vec3> previousVelocities;
+    PerformanceTimer stepTimer; // laps of the step's phases
     double assemblyTime = 0.0;
     double solveTime = 0.0;
     double finishTime = 0.0;

@@ -1,0 +1,116 @@
+// Time per simulation step of a square cloth draped onto the shared avatar body (about 28,000
+// triangles), phase by phase as the step driver times them. The cloth, 900 mm square, starts
+// just above the head and is stepped until it hangs over the shoulders before timing starts.
+// Arguments: vertices per side (32, 64, 128: about 1,000, 4,000 and 16,000 vertices), self-
+// collision on or off, thread count (0: every core).
+
+#include "engine/solver/DeforTarvic.h"
+#include "engine/solver/SkinMesh.h"
+
+#include "engine/scene/mesh/SimpleObjReader.h"
+#include "engine/solver/SolverTestGeometry.h"
+#include "support/TestData.h"
+
+#include <benchmark/benchmark.h>
+#include <omp.h>
+
+#include <algorithm>
+#include <memory>
+
+using namespace Velira;
+
+namespace DrapeBenchmarkDetail {
+
+constexpr float kClothSize = 900.0f;
+constexpr float kTimeStep = 0.01f;
+constexpr int kSettlingSteps = 40;
+
+const VeliraTest::ObjTriangles* Body()
+{
+    static std::unique_ptr<VeliraTest::ObjTriangles> body;
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        const QString path = VeliraTest::sharedDataFile("avatar/female_generic.obj");
+        auto obj = std::make_unique<VeliraTest::ObjTriangles>();
+        if (!path.isEmpty() && VeliraTest::ReadObjTriangles(path.toStdString(), *obj)) {
+            for (vec3& p : obj->positions)
+                p *= 100.0f; // the file is in decimetres
+            body = std::move(obj);
+        }
+    }
+    return body.get();
+}
+
+void Drape(benchmark::State& state)
+{
+    const VeliraTest::ObjTriangles* mesh = Body();
+    if (mesh == nullptr) {
+        state.SkipWithError("shared avatar mesh not found");
+        return;
+    }
+    const auto side = static_cast<uint32_t>(state.range(0));
+    const bool selfCollision = state.range(1) != 0;
+    const int threads = state.range(2) > 0 ? static_cast<int>(state.range(2)) : omp_get_num_procs();
+
+    SkinMesh body;
+    body.Initialize(static_cast<uint32_t>(mesh->positions.size()), mesh->positions.data(),
+                    static_cast<uint32_t>(mesh->corners.size() / 3), mesh->corners.data(), threads);
+    body.RebuildBroadPhase(true);
+    float top = -1e30f, centreZ = 0.0f;
+    for (const vec3& p : mesh->positions) {
+        if (p.y > top) {
+            top = p.y;
+            centreZ = p.z;
+        }
+    }
+
+    const float spacing = kClothSize / static_cast<float>(side - 1);
+    const SolverTestGeometry::TriangleSoup soup =
+        SolverTestGeometry::GridCloth(side, side, spacing, top + 5.0f, -0.5f * kClothSize, centreZ - 0.5f * kClothSize);
+    DeforTarvic cloth;
+    DeforTarvicSetupInput input;
+    input.vertexCount = input.activeVertexCount = soup.vertexCount();
+    input.positions = soup.positions.data();
+    input.triangleCount = input.activeTriangleCount = soup.triangleCount();
+    input.triangleIndices = soup.indices.data();
+    input.colliders = {&body};
+    input.threadCount = threads;
+    input.parameters.selfCollisionTriangleVertex = selfCollision;
+    input.parameters.selfCollisionEdgeEdge = selfCollision;
+    cloth.Setup(input);
+    cloth.RebuildBroadPhase(true);
+
+    for (int k = 0; k < kSettlingSteps; ++k) {
+        cloth.timeStep = kTimeStep;
+        cloth.Step(2);
+    }
+
+    double phase[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
+    for (auto _ : state) {
+        cloth.timeStep = kTimeStep;
+        cloth.Step(2);
+        phase[0] += cloth.proximityTime;
+        phase[1] += cloth.assemblyTime;
+        phase[2] += cloth.solveTime;
+        phase[3] += cloth.collisionTime;
+        phase[4] += cloth.finishTime;
+        benchmark::DoNotOptimize(cloth.positions.data());
+    }
+    const double steps = static_cast<double>(state.iterations());
+    const char* names[5] = {"proximity_ms", "assembly_ms", "solve_ms", "collision_ms", "finish_ms"};
+    for (int k = 0; k < 5; ++k)
+        state.counters[names[k]] = benchmark::Counter(1000.0 * phase[k] / steps);
+    state.counters["vertices"] = benchmark::Counter(static_cast<double>(cloth.vertexCount));
+    state.counters["threads"] = benchmark::Counter(static_cast<double>(threads));
+}
+
+} // namespace DrapeBenchmarkDetail
+
+BENCHMARK(DrapeBenchmarkDetail::Drape)
+    ->ArgNames({"side", "self", "threads"})
+    ->ArgsProduct({{32, 64, 128}, {1, 0}, {1, 2, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+BENCHMARK_MAIN();

@@ -1,0 +1,227 @@
+#include "engine/solver/DeforTarvic.h"
+#include "engine/solver/DeforTarvicStepKernels.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace Velira {
+
+namespace BodyContactDetail {
+
+// Normal of the cloth triangle at the fraction t of the step, turned to the side of `side`.
+inline vec3 TriangleNormalAt(const DeforTarvic& s, uint32_t triangle, float t, const vec3& side)
+{
+    const uint32_t* c = s.triangleIndices.data() + 3 * static_cast<size_t>(triangle);
+    vec3 X[3];
+    for (int k = 0; k < 3; ++k)
+        X[k] = s.previousPositions[c[k]] * (1.0f - t) + s.positions[c[k]] * t;
+    vec3 n = Cross(X[1] - X[0], X[2] - X[0]);
+    Normalize3(n);
+    if (Dot(n, side) < 0.0f)
+        n = -n;
+    return n;
+}
+
+} // namespace BodyContactDetail
+
+void DeforTarvic::ClearBodyContacts()
+{
+    const size_t vertices = std::min<size_t>(static_cast<size_t>(std::max(activeVertexCount, 0)), vertexInfo.size());
+    for (size_t v = 0; v < vertices; ++v) {
+        if (!StepKernels::IsHeld(constraintCodes[v]))
+            DeforTarvic::ClearVertexContacts(vertexInfo[v]);
+    }
+    const size_t triangles =
+        std::min<size_t>(static_cast<size_t>(std::max(activeTriangleCount, 0)), triangleInfo.size());
+    for (size_t t = 0; t < triangles; ++t)
+        DeforTarvic::ClearTriangleContacts(triangleInfo[t]);
+}
+
+void DeforTarvic::CollideWithBodies()
+{
+    if (colliders.empty() || (!avatarCollisionTriangleVertex && !avatarCollisionVertexTriangle))
+        return;
+    UpdateThickSweptTriangleBoxes(static_cast<uint32_t>(std::max(activeTriangleCount, 0)), 0.3f);
+    UpdateThickSweptVertexBoxes(static_cast<uint32_t>(std::max(activeVertexCount, 0)), 0.3f);
+    ClearBodyContacts();
+    for (Mesh* body : colliders) {
+        if (body != nullptr)
+            body->CollideCloth(this, avatarCollisionTriangleVertex, avatarCollisionVertexTriangle, false);
+    }
+    ApplyBodyContacts();
+}
+
+void DeforTarvic::DetectBodyContacts()
+{
+    if (colliders.empty() || (!avatarCollisionTriangleVertex && !avatarCollisionVertexTriangle))
+        return;
+    UpdateThickSweptTriangleBoxes(static_cast<uint32_t>(std::max(activeTriangleCount, 0)), 0.3f);
+    UpdateThickSweptVertexBoxes(static_cast<uint32_t>(std::max(activeVertexCount, 0)), 0.3f);
+    ClearBodyContacts();
+    for (Mesh* body : colliders) {
+        if (body != nullptr)
+            body->CollideCloth(this, avatarCollisionTriangleVertex, false, true);
+    }
+    const size_t active = std::min<size_t>(static_cast<size_t>(std::max(activeVertexCount, 0)), vertexInfo.size());
+    for (size_t v = 0; v < active; ++v) {
+        int32_t& code = constraintCodes[v];
+        if (StepKernels::IsHeld(code) || code == 2)
+            continue;
+        DeforTarvicVertex& record = vertexRecords[v];
+        const std::vector<VertexSolidTriangleCollision>& contacts = vertexInfo[v].contacts;
+        if (!contacts.empty() && contacts.front().body != nullptr) {
+            const VertexSolidTriangleCollision& first = contacts.front();
+            record.contactBody = first.body;
+            code = 1;
+            contactNormals[v] = first.body->faceNormals[static_cast<size_t>(first.triangle)];
+            record.onBodySurface = true;
+            record.contactIndex = first.triangle;
+        } else {
+            record.contactBody = nullptr;
+            code = 0;
+        }
+    }
+}
+
+void DeforTarvic::ApplyBodyContacts()
+{
+    namespace D = BodyContactDetail;
+    const size_t activeTriangles =
+        std::min<size_t>(static_cast<size_t>(std::max(activeTriangleCount, 0)), triangleInfo.size());
+    const size_t activeVertices =
+        std::min<size_t>(static_cast<size_t>(std::max(activeVertexCount, 0)), vertexInfo.size());
+
+    // 1. Triangle contacts: where the body vertex should sit relative to the triangle; the record's
+    //    normal field carries that correction from here on.
+    for (size_t t = 0; t < activeTriangles; ++t) {
+        std::vector<TriangleSolidVertexCollision>& contacts = triangleInfo[t].contacts;
+        if (contacts.empty() || contacts.front().body == nullptr)
+            continue;
+        TriangleSolidVertexCollision& record = contacts.front();
+        const Mesh* body = record.body;
+        const uint32_t* c = triangleIndices.data() + 3 * t;
+        const float time = record.time;
+        vec3 X[3];
+        for (int k = 0; k < 3; ++k)
+            X[k] = previousPositions[c[k]] * (1.0f - time) + positions[c[k]] * time;
+        const vec3 n = D::TriangleNormalAt(*this, static_cast<uint32_t>(t), time, body->vertexNormals[record.vertex]);
+        vec3 surface;
+        body->GetVertexPosition(static_cast<int>(record.vertex), surface);
+        const vec3 onTriangle = X[0] * record.weights[0] + X[1] * record.weights[1] + X[2] * record.weights[2];
+        record.normal = surface + n * triangleInfo[t].thickness - onTriangle;
+        triangleRecords[t].inContact = true;
+    }
+
+    // 2. Vertex contacts: the vertex's own report against the reports of its triangles; the one
+    //    that moves it further out wins.
+    for (size_t v = 0; v < activeVertices; ++v) {
+        int32_t& code = constraintCodes[v];
+        const InteractiveVertex& info = vertexInfo[v];
+        if (StepKernels::IsHeld(code) || info.triangles.empty())
+            continue;
+        DeforTarvicVertex& record = vertexRecords[v];
+        const vec3 xn = previousPositions[v];
+
+        const VertexSolidTriangleCollision* own =
+            !info.contacts.empty() && info.contacts.front().body != nullptr ? &info.contacts.front() : nullptr;
+        vec3 m = own != nullptr ? own->body->faceNormals[static_cast<size_t>(own->triangle)] : vec3();
+        const TriangleSolidVertexCollision* earliest = nullptr;
+        uint32_t earliestTriangle = 0;
+        for (uint32_t t : info.triangles) {
+            const std::vector<TriangleSolidVertexCollision>& contacts = triangleInfo[t].contacts;
+            if (contacts.empty() || contacts.front().body == nullptr)
+                continue;
+            const TriangleSolidVertexCollision& first = contacts.front();
+            m += first.body->vertexNormals[first.vertex];
+            if (earliest == nullptr || first.time < earliest->time) {
+                earliest = &first;
+                earliestTriangle = t;
+            }
+        }
+
+        const bool wasVertexContact = record.contactBody != nullptr && !record.onBodySurface;
+        const Mesh* oldBody = record.contactBody;
+        const int32_t oldVertex = record.contactIndex;
+        record.contactBody = nullptr;
+
+        float a = -1e7f;
+        if (own != nullptr) {
+            vec3 p;
+            own->body->PointOnSurface(p, own->triangle, own->weights, info.thickness);
+            a = Dot(p - xn, m);
+            if (a > -1e7f) {
+                record.contactBody = own->body;
+                record.onBodySurface = true;
+                record.contactIndex = own->triangle;
+            }
+        }
+        bool sameVertex = false;
+        if (earliest != nullptr) {
+            sameVertex =
+                wasVertexContact && oldBody == earliest->body && oldVertex == static_cast<int32_t>(earliest->vertex);
+            const float t = earliest->time;
+            const float reach = sameVertex ? Dot(positions[v] - xn, m)
+                                           : Dot(xn * (1.0f - t) + positions[v] * t + earliest->normal - xn, m);
+            if (a < reach) {
+                record.contactBody = earliest->body;
+                record.onBodySurface = false;
+                record.contactIndex = static_cast<int32_t>(earliest->vertex);
+                record.contactAux = earliestTriangle;
+            }
+        }
+
+        if (record.contactBody == nullptr) {
+            code = 0;
+            continue;
+        }
+        code = 1;
+        Mesh* body = record.contactBody;
+        vec3& x = positions[v];
+        vec3& velocity = velocities[v];
+        if (record.onBodySurface) {
+            contactNormals[v] = body->faceNormals[static_cast<size_t>(own->triangle)];
+            body->PointOnSurface(x, own->triangle, own->weights, info.thickness);
+            body->RemoveFaceNormalComponent(velocity, own->triangle, own->weights);
+            continue;
+        }
+        const int32_t bodyVertex = record.contactIndex;
+        vec3 t1, frameNormal, t2;
+        body->GetVertexFrame(bodyVertex, t1, frameNormal, t2);
+        if (sameVertex) {
+            // Staying on the same body vertex: slide in its tangent plane, keep the normal.
+            vec3 anchor;
+            body->GetVertexPosition(bodyVertex, anchor);
+            const vec3 n = contactNormals[v];
+            x = x - n * Dot(x - anchor, n) + n * info.thickness;
+        } else {
+            const float t = earliest->time;
+            const vec3 n =
+                D::TriangleNormalAt(*this, earliestTriangle, t, body->vertexNormals[static_cast<size_t>(bodyVertex)]);
+            contactNormals[v] = n;
+            x = xn * (1.0f - t) + x * t + earliest->normal;
+            record.localNormal = vec3(Dot(t1, n), Dot(frameNormal, n), Dot(t2, n));
+        }
+        body->RemoveVertexNormalComponent(velocity, bodyVertex);
+        const vec3 q = x - body->positions[static_cast<size_t>(bodyVertex)];
+        record.localOffset = vec3(Dot(q, t1), Dot(q, frameNormal), Dot(q, t2));
+    }
+
+    // 3. A vertex stuck to a body vertex stays only while its triangle still reports that vertex.
+    for (size_t v = 0; v < activeVertices; ++v) {
+        int32_t& code = constraintCodes[v];
+        const DeforTarvicVertex& record = vertexRecords[v];
+        if (code != 4 || record.contactBody == nullptr || record.onBodySurface)
+            continue;
+        if (record.contactAux >= triangleInfo.size()) {
+            code = 0;
+            continue;
+        }
+        const std::vector<TriangleSolidVertexCollision>& contacts = triangleInfo[record.contactAux].contacts;
+        if (contacts.empty())
+            code = 0;
+        else if (static_cast<int32_t>(contacts.front().vertex) != record.contactIndex)
+            code = 1;
+    }
+}
+
+} // namespace Velira

@@ -1,0 +1,364 @@
+#include "engine/solver/DeforTarvic.h"
+#include "engine/solver/DeforTarvicStepKernels.h"
+
+#include <omp.h>
+
+#include <algorithm>
+
+namespace Velira {
+
+namespace RelaxationDetail {
+
+constexpr float kGravityY = -1000.0f;
+constexpr float kStiffness = 10.0f;
+constexpr float kSeamClamp = 50.0f;
+constexpr float kDamping = 0.099999994f;
+constexpr float kHeldWeight = 8.5070587e37f;       // a quarter of the largest float
+constexpr float kConstrainedWeight = 8.507059e34f; // the largest float over 4000
+
+inline bool RelaxedType(int32_t type)
+{
+    return type == 0 || type == 2 || type == 5;
+}
+
+inline float StrainWeight(int32_t code, float mass)
+{
+    if (code == 0)
+        return mass;
+    return (code & 4) != 0 ? kHeldWeight : kConstrainedWeight;
+}
+
+inline vec3 FilterMove(int32_t code, const vec3& normal, const vec3& move)
+{
+    if (code == 1)
+        return move - normal * Dot(move, normal);
+    if (code == 2)
+        return normal * Dot(move, normal);
+    return move;
+}
+
+inline void Clear(Block3& b)
+{
+    b = Block3();
+}
+
+} // namespace RelaxationDetail
+
+void DeforTarvic::AddRelaxationForces(float substep)
+{
+    namespace D = RelaxationDetail;
+    const uint32_t n = vertexCount;
+    for (uint32_t i = 0; i < n; ++i)
+        forces[i] = vec3(0.0f, vertexMasses[i] * D::kGravityY, 0.0f);
+    for (uint32_t j = 0; j < springCount; ++j) {
+        const DeforTarvicSpring& spring = springs[j];
+        if (!D::RelaxedType(spring.type))
+            continue;
+        const uint32_t a = spring.vertexA, b = spring.vertexB;
+        vec3 u;
+        const float length = StepKernels::Direction(previousPositions[a] - previousPositions[b], u);
+        if (length < 1e-6f)
+            continue;
+        const float rest =
+            (spring.elastic || spring.elasticAlt) ? spring.restLength * spring.elasticRatio : spring.restLength;
+        float stretch = length - rest;
+        if (spring.type == 3 || spring.type == 5)
+            stretch = std::clamp(stretch, -D::kSeamClamp, D::kSeamClamp);
+        const vec3 f = u * (D::kStiffness * stretch);
+        forces[a] -= f;
+        forces[b] += f;
+        const float damping = Dot(velocities[a] - velocities[b], u) * substep * D::kDamping;
+        forces[a] -= u * damping;
+        forces[b] += u * damping;
+    }
+}
+
+void DeforTarvic::MoveExplicit(float substep)
+{
+    namespace D = RelaxationDetail;
+    const int64_t n = vertexCount;
+#pragma omp parallel for schedule(static)
+    for (int64_t j = 0; j < n; ++j) {
+        const int32_t code = constraintCodes[static_cast<size_t>(j)];
+        vec3& x = positions[static_cast<size_t>(j)];
+        const vec3& xn = previousPositions[static_cast<size_t>(j)];
+        vec3 move;
+        if (code == 0 || code == 1 || code == 2) {
+            const float mass = vertexMasses[static_cast<size_t>(j)];
+            // A vertex without mass (no triangle) has no acceleration to speak of; it coasts.
+            const vec3 acceleration = mass > 0.0f ? forces[static_cast<size_t>(j)] / mass : vec3();
+            move = (acceleration * substep + velocities[static_cast<size_t>(j)]) * substep;
+            move = D::FilterMove(code, contactNormals[static_cast<size_t>(j)], move);
+        } else {
+            move = x - xn;
+        }
+        stepDisplacement[static_cast<size_t>(j)] = move;
+        x = xn + move;
+        velocities[static_cast<size_t>(j)] = move / substep;
+    }
+}
+
+void DeforTarvic::LimitStrain(int /*passCount*/, float limitRatio)
+{
+    namespace D = RelaxationDetail;
+    // Always five passes: the corrections of one spring disturb its neighbours.
+    for (int pass = 0; pass < 5; ++pass) {
+        for (uint32_t j = 0; j < springCount; ++j) {
+            const DeforTarvicSpring& spring = springs[j];
+            if (!D::RelaxedType(spring.type))
+                continue;
+            const uint32_t a = spring.vertexA, b = spring.vertexB;
+            vec3 u;
+            const float length = StepKernels::Direction(positions[a] - positions[b], u);
+            const float rest = spring.restLength;
+            if (!(rest < 1e-5f || (length - rest) / rest > limitRatio - 1.0f))
+                continue;
+            const int32_t codeA = constraintCodes[a], codeB = constraintCodes[b];
+            const float wa = D::StrainWeight(codeA, vertexMasses[a]);
+            const float wb = D::StrainWeight(codeB, vertexMasses[b]);
+            const float excess = length - rest;
+            const float sum = wa + wb;
+            // Equal huge weights still split the correction in half.
+            const float shareA = sum > 0.0f ? wb / sum : 0.5f;
+            const float shareB = sum > 0.0f ? wa / sum : 0.5f;
+            positions[a] += D::FilterMove(codeA, contactNormals[a], u * (-shareA * excess));
+            positions[b] += D::FilterMove(codeB, contactNormals[b], u * (shareB * excess));
+        }
+    }
+}
+
+void DeforTarvic::AssembleSpringSystem()
+{
+    namespace D = RelaxationDetail;
+    using StepKernels::AddOuter;
+    const uint32_t n = vertexCount;
+    const float h = timeStep;
+    const float scale = 0.4444444f * h * h;
+    const float h2 = h * h;
+    for (uint32_t i = 0; i < n; ++i) {
+        const float m = vertexMasses[i];
+        forces[i] = previousDisplacement[i] * ((0.75f / h2) * m) +
+                    (velocities[i] * 4.0f - previousVelocities[i]) * ((0.5f / h) * m);
+        Block3& diagonal = diagonalBlocks[i];
+        D::Clear(diagonal);
+        StepKernels::AddIdentity(diagonal, m);
+    }
+    dynamicSpringCount = 0;
+
+    for (uint32_t j = 0; j < springCount; ++j) {
+        DeforTarvicSpring& spring = springs[j];
+        D::Clear(spring.jacobianA);
+        D::Clear(spring.jacobianB);
+        vec3 u;
+        const float length =
+            StepKernels::Direction(previousPositions[spring.vertexA] - previousPositions[spring.vertexB], u);
+        if (length < 1e-6f)
+            continue;
+        const float k = spring.stiffness, rest = spring.restLength, c = spring.damping;
+        const vec3 f = u * ((length - rest) * k);
+        forces[spring.vertexA] -= f;
+        forces[spring.vertexB] += f;
+        if (length >= rest) {
+            const float ratio = rest / length;
+            AddOuter(spring.jacobianA, u, scale * k * ratio);
+            StepKernels::AddIdentity(spring.jacobianA, scale * k * (1.0f - ratio));
+        } else {
+            // A compressed spring keeps only its axial stiffness.
+            AddOuter(spring.jacobianA, u, scale * k);
+        }
+        AddOuter(spring.jacobianA, u, 0.6666666f * h * k * c);
+        AddOuter(spring.jacobianB, u, k * c);
+    }
+    for (uint32_t j = 0; j < springCount; ++j) {
+        const DeforTarvicSpring& spring = springs[j];
+        const vec3 g =
+            (previousDisplacement[spring.vertexA] - previousDisplacement[spring.vertexB]) * (-1.0f / (2.0f * h));
+        const vec3 damping = StepKernels::MultiplyBlock(spring.jacobianB, g);
+        forces[spring.vertexA] -= damping;
+        forces[spring.vertexB] += damping;
+    }
+    for (uint32_t i = 0; i < n; ++i)
+        forces[i] *= scale;
+
+    for (uint32_t i = 0; i < n; ++i)
+        preconditionerBlocks[i] = diagonalBlocks[i];
+    for (uint32_t j = 0; j < springCount; ++j) {
+        const DeforTarvicSpring& spring = springs[j];
+        StepKernels::AddBlock(preconditionerBlocks[spring.vertexA], spring.jacobianA);
+        StepKernels::AddBlock(preconditionerBlocks[spring.vertexB], spring.jacobianA);
+    }
+    // The solve multiplies with systemMatrix: give it exactly this system.
+    FillStaticSystemMatrix();
+    for (uint32_t i = 0; i < n; ++i)
+        preconditionerBlocks[i] = StepKernels::InvertBlock(preconditionerBlocks[i]);
+}
+
+void DeforTarvic::FillStaticSystemMatrix()
+{
+    // The layout of the static springs alone: the rows of the adjacency template, each starting
+    // with its diagonal.
+    const uint32_t n = vertexCount;
+    if (adjacencyTemplate.size() < n)
+        return;
+    BlockSparseMatrix& a = systemMatrix;
+    uint32_t total = 0;
+    for (uint32_t v = 0; v < n; ++v)
+        total += static_cast<uint32_t>(adjacencyTemplate[v].size());
+    if (a.rowCount != n || a.blockCount != total) {
+        a.Resize(n, total);
+        a.rowStarts.assign(static_cast<size_t>(n) + 1, 0);
+    }
+    uint32_t slot = 0;
+    for (uint32_t v = 0; v < n; ++v) {
+        a.rowStarts[v] = slot;
+        for (uint64_t entry : adjacencyTemplate[v]) {
+            const uint32_t column = static_cast<uint32_t>(entry >> 32);
+            const uint32_t spring = static_cast<uint32_t>(entry & 0xffffffffu);
+            a.columns[slot] = column;
+            if (column != v && spring < springCount) {
+                DeforTarvicSpring& record = springs[spring];
+                if (record.vertexA == v && record.vertexB == column)
+                    record.blockAB = slot;
+                else if (record.vertexB == v && record.vertexA == column)
+                    record.blockBA = slot;
+            }
+            ++slot;
+        }
+    }
+    a.rowStarts[n] = slot;
+    std::fill(a.blocks.begin(), a.blocks.end(), Block3());
+    for (uint32_t v = 0; v < n; ++v) {
+        if (a.rowStarts[v] < a.rowStarts[v + 1])
+            a.blocks[a.rowStarts[v]] = diagonalBlocks[v];
+    }
+    for (uint32_t j = 0; j < springCount; ++j) {
+        const DeforTarvicSpring& spring = springs[j];
+        if (spring.vertexA == spring.vertexB)
+            continue;
+        StepKernels::AddBlock(a.blocks[a.rowStarts[spring.vertexA]], spring.jacobianA);
+        StepKernels::AddBlock(a.blocks[a.rowStarts[spring.vertexB]], spring.jacobianA);
+        StepKernels::AddBlock(a.blocks[spring.blockAB], spring.jacobianA, -1.0f);
+        StepKernels::AddBlock(a.blocks[spring.blockBA], spring.jacobianA, -1.0f);
+    }
+}
+
+void DeforTarvic::AssembleDiagonalSystem()
+{
+    using StepKernels::AddOuter;
+    const int64_t n = vertexCount;
+    const float h = timeStep;
+    const float scale = 0.4444444f * h * h;
+    const float dampingScale = 0.6666666f * h;
+    dynamicSpringCount = 0;
+    if (threadArrayCount <= 0)
+        return;
+    const int threadTotal = threadArrayCount;
+    for (uint32_t j = 0; j < springCount; ++j) {
+        springs[j].jacobianA = Block3();
+        springs[j].jacobianB = Block3();
+    }
+    const int64_t triangles = std::min<int64_t>(activeTriangleCount, static_cast<int64_t>(triangleRecords.size()));
+    const int64_t springTotal = springCount;
+
+#pragma omp parallel num_threads(threadTotal)
+    {
+        const int thread = omp_get_thread_num();
+        const int threads = omp_get_num_threads();
+        // Each thread clears its own arrays; only the threads of this team are summed below.
+        std::vector<vec3>& ownForces = threadForces[static_cast<size_t>(thread)];
+        std::vector<Block3>& ownA = threadBlocksA[static_cast<size_t>(thread)];
+        std::vector<Block3>& ownB = threadBlocksB[static_cast<size_t>(thread)];
+        std::fill(ownForces.begin(), ownForces.end(), vec3());
+        std::fill(ownA.begin(), ownA.end(), Block3());
+        std::fill(ownB.begin(), ownB.end(), Block3());
+        vec3* force = ownForces.data();
+        Block3* blocksA = ownA.data();
+        Block3* blocksB = ownB.data();
+        for (int64_t i = thread; i < triangles; i += threads) {
+            const DeforTarvicTriangle& tri = triangleRecords[static_cast<size_t>(i)];
+            const float area = tri.restArea;
+            if (area < 1e-6f)
+                continue;
+            const uint32_t* c = triangleIndices.data() + 3 * i;
+            const vec3 p[3] = {previousPositions[c[0]], previousPositions[c[1]], previousPositions[c[2]]};
+            const float fa = tri.restFrame[0], fb = tri.restFrame[1], fc = tri.restFrame[2], fe = tri.restFrame[3];
+            const float K = static_cast<float>(tri.massFactor);
+            const float diagonalRest =
+                std::sqrt(tri.shrinkageWeft * tri.shrinkageWeft + tri.shrinkageWarp * tri.shrinkageWarp);
+            const float weights[4][3] = {{-(fa + fb), fa, fb},
+                                         {-(fc + fe), fc, fe},
+                                         {-(fa + fc) - (fb + fe), fa + fc, fb + fe},
+                                         {-(fa - fc) - (fb - fe), fa - fc, fb - fe}};
+            const float stiffness[4] = {K * tri.stretchWeft, K * tri.stretchWarp, K * tri.shear, K * tri.shear};
+            const float restLength[4] = {tri.shrinkageWeft, tri.shrinkageWarp, diagonalRest, diagonalRest};
+            for (int j = 0; j < 4; ++j) {
+                const float* w = weights[j];
+                const vec3 u = p[0] * w[0] + p[1] * w[1] + p[2] * w[2];
+                const float l = Length(u);
+                if (l < 1e-6f)
+                    continue;
+                vec3 d;
+                StepKernels::Direction(u, d);
+                const float k = stiffness[j], L = restLength[j];
+                const vec3 f = u * (-k * area * (1.0f - L / l));
+                for (int v = 0; v < 3; ++v)
+                    force[c[v]] += f * w[v];
+                Block3 J;
+                if (l < L) {
+                    AddOuter(J, d, 1.0f);
+                } else {
+                    AddOuter(J, d, L / l);
+                    StepKernels::AddIdentity(J, 1.0f - L / l);
+                }
+                Block3 damping;
+                AddOuter(damping, d, area * k * tri.internalDamping);
+                const float pairWeight[3] = {-(w[0] * w[1]), -(w[1] * w[2]), -(w[0] * w[2])};
+                for (int e = 0; e < 3; ++e) {
+                    const uint32_t spring = tri.edgeSprings[e];
+                    if (spring >= springCount)
+                        continue;
+                    StepKernels::AddBlock(blocksA[spring], J, pairWeight[e] * scale * area * k);
+                    StepKernels::AddBlock(blocksA[spring], damping, pairWeight[e] * dampingScale);
+                    StepKernels::AddBlock(blocksB[spring], damping, pairWeight[e]);
+                }
+            }
+        }
+#pragma omp barrier
+#pragma omp for schedule(static)
+        for (int64_t j = 0; j < springTotal; ++j) {
+            DeforTarvicSpring& spring = springs[static_cast<size_t>(j)];
+            for (int t = 0; t < threads; ++t) {
+                StepKernels::AddBlock(spring.jacobianA, threadBlocksA[static_cast<size_t>(t)][static_cast<size_t>(j)]);
+                StepKernels::AddBlock(spring.jacobianB, threadBlocksB[static_cast<size_t>(t)][static_cast<size_t>(j)]);
+            }
+        }
+        for (int64_t j = thread; j < springTotal; j += threads) {
+            const DeforTarvicSpring& spring = springs[static_cast<size_t>(j)];
+            const vec3 g = (previousDisplacement[spring.vertexA] - previousDisplacement[spring.vertexB]) / (2.0f * h);
+            const vec3 damping = -StepKernels::MultiplyBlock(spring.jacobianB, g);
+            force[spring.vertexA] -= damping;
+            force[spring.vertexB] += damping;
+        }
+#pragma omp barrier
+#pragma omp for schedule(static)
+        for (int64_t v = 0; v < n; ++v) {
+            vec3 sum;
+            for (int t = 0; t < threads; ++t)
+                sum += threadForces[static_cast<size_t>(t)][static_cast<size_t>(v)];
+            forces[static_cast<size_t>(v)] = (forces[static_cast<size_t>(v)] + sum) * scale;
+        }
+    }
+
+    for (int64_t v = 0; v < n; ++v)
+        preconditionerBlocks[static_cast<size_t>(v)] = diagonalBlocks[static_cast<size_t>(v)];
+    for (uint32_t j = 0; j < springCount; ++j) {
+        const DeforTarvicSpring& spring = springs[j];
+        StepKernels::AddBlock(preconditionerBlocks[spring.vertexA], spring.jacobianA);
+        StepKernels::AddBlock(preconditionerBlocks[spring.vertexB], spring.jacobianA);
+    }
+    for (int64_t v = 0; v < n; ++v)
+        preconditionerBlocks[static_cast<size_t>(v)] =
+            StepKernels::InvertBlock(preconditionerBlocks[static_cast<size_t>(v)]);
+}
+
+} // namespace Velira

@@ -1,0 +1,237 @@
+#include "engine/solver/DeforTarvic.h"
+#include "engine/solver/DeforTarvicStepKernels.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace Velira {
+
+namespace SelfCollisionDetail {
+
+constexpr float kSeparation = 0.1f;
+
+// A held body contact that pushes against the self-collision's normal gives way for this step.
+inline bool Opposes(const DeforTarvic& s, uint32_t v, const vec3& normal, float sign)
+{
+    const int32_t code = s.constraintCodes[v];
+    return code != 0 && code != 12 && sign * Dot(s.contactNormals[v], normal) > 0.0f;
+}
+
+inline void Release(DeforTarvic& s, uint32_t v)
+{
+    if (s.constraintCodes[v] == 12)
+        return;
+    s.constraintCodes[v] = 0;
+    s.vertexRecords[v].contactBody = nullptr;
+}
+
+} // namespace SelfCollisionDetail
+
+void DeforTarvic::ResolveSelfCollisions()
+{
+    namespace D = SelfCollisionDetail;
+    const uint32_t vertexTotal = static_cast<uint32_t>(std::min<size_t>(vertexCount, vertexInfo.size()));
+    const uint32_t active = std::min<uint32_t>(static_cast<uint32_t>(std::max(activeVertexCount, 0)), vertexTotal);
+    const uint32_t activeTriangles = std::min<uint32_t>(static_cast<uint32_t>(std::max(activeTriangleCount, 0)),
+                                                        static_cast<uint32_t>(triangleInfo.size()));
+    const uint32_t edgeTotal = static_cast<uint32_t>(edgeInfo.size());
+    std::vector<int32_t>& codes = constraintCodes;
+    vec3* x = positions.data();
+    const vec3* xn = previousPositions.data();
+    vec3* vel = velocities.data();
+
+    // Stage 1: body contacts that would hold a vertex against the direction it is pushed give way.
+    for (uint32_t i = 0; i < active; ++i) {
+        const VertexTriangleCollision& c = vertexInfo[i].collision;
+        if (c.time <= 1.0f && D::Opposes(*this, i, c.normal, 1.0f))
+            D::Release(*this, i);
+    }
+    for (uint32_t t = 0; t < activeTriangles; ++t) {
+        const TriangleVertexCollision& c = triangleInfo[t].collision;
+        if (c.time > 1.0f)
+            continue;
+        const uint32_t* corner = triangleIndices.data() + 3 * static_cast<size_t>(t);
+        if (D::Opposes(*this, corner[0], c.normal, 1.0f) || D::Opposes(*this, corner[1], c.normal, 1.0f) ||
+            D::Opposes(*this, corner[2], c.normal, 1.0f)) {
+            for (int k = 0; k < 3; ++k)
+                D::Release(*this, corner[k]);
+        }
+    }
+    for (uint32_t e = 0; e < edgeTotal; ++e) {
+        const EdgeEdgeCollision& c = edgeInfo[e].collision;
+        if (c.time > 1.0f || c.edge >= edgeTotal)
+            continue;
+        const uint32_t* a = edgeInfo[e].vertices;
+        const uint32_t* b = edgeInfo[c.edge].vertices;
+        if (D::Opposes(*this, a[0], c.normal, 1.0f) || D::Opposes(*this, a[1], c.normal, 1.0f)) {
+            D::Release(*this, a[0]);
+            D::Release(*this, a[1]);
+        }
+        if (D::Opposes(*this, b[0], c.normal, -1.0f) || D::Opposes(*this, b[1], c.normal, -1.0f)) {
+            D::Release(*this, b[0]);
+            D::Release(*this, b[1]);
+        }
+    }
+
+    // Stage 2.
+    ComputeWeightedMasses();
+    const float* W = weightedMasses.data();
+    for (uint32_t i = 0; i < vertexTotal; ++i)
+        vertexRecords[i].earliestCollisionTime = std::numeric_limits<float>::max();
+
+    // Stage 3: vertex-triangle collisions, in vertex order; earlier ones move what later ones see.
+    for (uint32_t p = 0; p < vertexTotal; ++p) {
+        const VertexTriangleCollision& c = vertexInfo[p].collision;
+        if (c.time > 1.0f || c.ignore || c.triangle < 0 || static_cast<size_t>(c.triangle) >= triangleInfo.size())
+            continue;
+        const uint32_t T = static_cast<uint32_t>(c.triangle);
+        const float tau = c.time;
+        const vec3 n = c.normal;
+        const uint32_t* tv = triangleIndices.data() + 3 * static_cast<size_t>(T);
+        const float* w = c.weights;
+
+        if (layerBasedCollision) {
+            bool side = false;
+            vec3 reference;
+            if (triangleInfo[T].layerGroup >= 0 && VertexTriangleLayerRule(p, T, side, reference)) {
+                if ((!side && Dot(reference, n) < 0.0f) || (side && Dot(reference, n) > 0.0f))
+                    continue;
+            } else {
+                const int vertexLayer = vertexInfo[p].layer;
+                const int triangleLayer = triangleInfo[T].layer;
+                if (vertexLayer < triangleLayer && Dot(vertexNormals[p], n) > 0.0f)
+                    continue;
+                if (triangleLayer < vertexLayer && Dot(faceNormals[T], n) < 0.0f)
+                    continue;
+            }
+        }
+
+        float share[3];
+        vec3 delta[3];
+        for (int k = 0; k < 3; ++k) {
+            share[k] = W[tv[k]] / (W[tv[k]] + W[p]);
+            delta[k] = x[tv[k]] - xn[tv[k]];
+        }
+        const vec3 deltaP = x[p] - xn[p];
+        const float rest = 1.0f - tau;
+        float* earliest[3];
+        for (int k = 0; k < 3; ++k)
+            earliest[k] = &vertexRecords[tv[k]].earliestCollisionTime;
+        float& earliestP = vertexRecords[p].earliestCollisionTime;
+
+        // Rewind to the time of impact; the normal motion left is shared by mass.
+        for (int k = 0; k < 3; ++k) {
+            if (codes[tv[k]] == 12 || !(*earliest[k] > tau))
+                continue;
+            x[tv[k]] = xn[tv[k]] + delta[k] * tau;
+            x[tv[k]] += n * (rest * Dot(deltaP * (1.0f - share[k]) + delta[k] * share[k], n));
+        }
+        if (codes[p] != 12 && earliestP > tau)
+            x[p] = x[tv[0]] * w[0] + x[tv[1]] * w[1] + x[tv[2]] * w[2];
+
+        vec3 m = Cross(x[tv[1]] - x[tv[0]], x[tv[2]] - x[tv[0]]);
+        Normalize3(m);
+        if (!c.faceNormalKept)
+            m = -m;
+
+        // Keep the sliding motion and separate the pair.
+        float pushP = 0.0f;
+        for (int k = 0; k < 3; ++k)
+            pushP += w[k] * share[k];
+        for (int k = 0; k < 3; ++k) {
+            if (codes[tv[k]] == 12 || !(tau < *earliest[k]))
+                continue;
+            const vec3 slide = delta[k] * rest;
+            x[tv[k]] += slide - m * Dot(slide, m);
+            x[tv[k]] -= m * ((1.0f - share[k]) * w[k] * D::kSeparation);
+        }
+        if (codes[p] != 12 && tau < earliestP) {
+            const vec3 slide = deltaP * rest;
+            x[p] += slide - m * Dot(slide, m);
+            x[p] += m * (pushP * D::kSeparation);
+        }
+
+        if (!proximityVertexTriangle) {
+            const vec3 relative = vel[p] - (vel[tv[0]] * w[0] + vel[tv[1]] * w[1] + vel[tv[2]] * w[2]);
+            const float approach = Dot(relative, m);
+            if (approach < 0.0f) {
+                vel[p] -= m * (pushP * approach);
+                for (int k = 0; k < 3; ++k)
+                    vel[tv[k]] += m * ((1.0f - share[k]) * w[k] * approach);
+            }
+        }
+
+        earliestP = std::min(earliestP, tau);
+        for (int k = 0; k < 3; ++k)
+            *earliest[k] = std::min(*earliest[k], tau);
+    }
+
+    // Stage 4: edge-edge collisions, in edge order.
+    for (uint32_t e = 0; e < edgeTotal; ++e) {
+        const InteractiveEdge& edgeA = edgeInfo[e];
+        const EdgeEdgeCollision& c = edgeA.collision;
+        if (c.time > 1.0f || c.ignore || edgeA.triangles.empty() || c.edge >= edgeTotal)
+            continue;
+        const InteractiveEdge& edgeB = edgeInfo[c.edge];
+        const float tau = c.time;
+        const vec3 n = c.normal;
+        const float sa = c.parameters[0];
+        const float ub = c.parameters[1];
+
+        if (layerBasedCollision) {
+            bool side = false;
+            vec3 reference;
+            if (EdgeEdgeLayerRule(e, c.edge, side, reference)) {
+                if ((!side && Dot(reference, n) < 0.0f) || (side && Dot(reference, n) > 0.0f))
+                    continue;
+            } else {
+                if (edgeA.layer < edgeB.layer && Dot(faceNormals[edgeA.triangles.front()], n) > 0.0f)
+                    continue;
+                if (edgeB.layer < edgeA.layer && !edgeB.triangles.empty() &&
+                    Dot(faceNormals[edgeB.triangles.front()], n) < 0.0f)
+                    continue;
+            }
+        }
+
+        const uint32_t vertex[4] = {edgeA.vertices[0], edgeA.vertices[1], edgeB.vertices[0], edgeB.vertices[1]};
+        vec3 delta[4];
+        for (int k = 0; k < 4; ++k)
+            delta[k] = x[vertex[k]] - xn[vertex[k]];
+        const float massA = (1.0f - sa) * W[vertex[0]] + sa * W[vertex[1]];
+        const float massB = (1.0f - ub) * W[vertex[2]] + ub * W[vertex[3]];
+        const float beta = massB / (massA + massB);
+        const float separation[4] = {beta * (1.0f - sa), beta * sa, -(1.0f - beta) * (1.0f - ub), -(1.0f - beta) * ub};
+
+        float weightSum = 0.0f;
+        vec3 weighted;
+        for (int k = 0; k < 4; ++k) {
+            weighted += delta[k] * W[vertex[k]];
+            weightSum += W[vertex[k]];
+        }
+        const vec3 common = weightSum > 0.0f ? weighted / weightSum : vec3();
+        const float rest = 1.0f - tau;
+        for (int k = 0; k < 4; ++k) {
+            if (codes[vertex[k]] == 12)
+                continue;
+            vec3& p = x[vertex[k]];
+            p = xn[vertex[k]] + delta[k] * tau + n * (D::kSeparation * separation[k]);
+            p += n * (rest * Dot(common, n));
+            const vec3 slide = delta[k] * rest;
+            p += slide - n * Dot(slide, n);
+        }
+
+        if (!proximityEdgeEdge) {
+            const vec3 relative = (vel[vertex[0]] * (1.0f - sa) + vel[vertex[1]] * sa) -
+                                  (vel[vertex[2]] * (1.0f - ub) + vel[vertex[3]] * ub);
+            const float approach = Dot(relative, n);
+            if (approach < 0.0f) {
+                vel[vertex[0]] -= n * (beta * approach);
+                vel[vertex[1]] -= n * (beta * approach);
+                vel[vertex[2]] += n * ((1.0f - beta) * approach);
+                vel[vertex[3]] += n * ((1.0f - beta) * approach);
+            }
+        }
+    }
+}
+
+} // namespace Velira

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/core/math/Vector.h"
+#include "engine/solver/Block3.h"
+
+#include <cstdint>
+
+namespace Velira {
+
+// Small kernels shared by the phases of a solver step.
+namespace StepKernels {
+
+// out = B v for a row-major block.
+inline vec3 MultiplyBlock(const Block3& b, const vec3& v)
+{
+    return {b.m[0] * v.x + b.m[1] * v.y + b.m[2] * v.z, b.m[3] * v.x + b.m[4] * v.y + b.m[5] * v.z,
+            b.m[6] * v.x + b.m[7] * v.y + b.m[8] * v.z};
+}
+
+// Inverse by cofactors over the determinant; a singular block gives infinities, as the
+// preconditioner expects.
+inline Block3 InvertBlock(const Block3& b)
+{
+    const float* m = b.m;
+    const float c00 = m[4] * m[8] - m[5] * m[7];
+    const float c01 = m[5] * m[6] - m[3] * m[8];
+    const float c02 = m[3] * m[7] - m[4] * m[6];
+    const float det = m[0] * c00 + m[1] * c01 + m[2] * c02;
+    const float inv = 1.0f / det;
+    Block3 r;
+    r.m[0] = c00 * inv;
+    r.m[1] = (m[2] * m[7] - m[1] * m[8]) * inv;
+    r.m[2] = (m[1] * m[5] - m[2] * m[4]) * inv;
+    r.m[3] = c01 * inv;
+    r.m[4] = (m[0] * m[8] - m[2] * m[6]) * inv;
+    r.m[5] = (m[2] * m[3] - m[0] * m[5]) * inv;
+    r.m[6] = c02 * inv;
+    r.m[7] = (m[1] * m[6] - m[0] * m[7]) * inv;
+    r.m[8] = (m[0] * m[4] - m[1] * m[3]) * inv;
+    return r;
+}
+
+// block += s u u^T
+inline void AddOuter(Block3& block, const vec3& u, float s)
+{
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c)
+            block.m[3 * r + c] += s * u[r] * u[c];
+    }
+}
+
+inline void AddIdentity(Block3& block, float s)
+{
+    block.m[0] += s;
+    block.m[4] += s;
+    block.m[8] += s;
+}
+
+inline void AddBlock(Block3& block, const Block3& other, float s = 1.0f)
+{
+    for (int k = 0; k < 9; ++k)
+        block.m[k] += s * other.m[k];
+}
+
+// The solve's view of a vertex's constraint: a plane contact keeps the in-plane part, a line
+// constraint only the part along its normal, anything else passes (held vertices never get here).
+inline vec3 FilterByCode(int32_t code, const vec3& n, const vec3& v)
+{
+    if (code == 1)
+        return v - n * Dot(n, v);
+    if (code == 2)
+        return n * Dot(n, v);
+    return v;
+}
+
+inline bool IsHeld(int32_t code)
+{
+    return (code & 4) != 0;
+}
+
+// Unit direction of e, or (1, 0, 0) when it is shorter than 1e-5; returns the length.
+inline float Direction(const vec3& e, vec3& u)
+{
+    u = e;
+    return Normalize3(u);
+}
+
+} // namespace StepKernels
+
+} // namespace Velira

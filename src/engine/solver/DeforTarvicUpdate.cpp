@@ -1,0 +1,109 @@
+#include "engine/solver/DeforTarvic.h"
+#include "engine/solver/DeforTarvicStepKernels.h"
+
+#include <omp.h>
+
+#include <algorithm>
+
+namespace Velira {
+
+void DeforTarvic::UpdatePositions()
+{
+    const int64_t active = std::min<int64_t>(activeVertexCount, vertexCount);
+    if (active <= 0)
+        return;
+    const float h = timeStep;
+    vec3* x = positions.data();
+    vec3* v = velocities.data();
+    const vec3* xn = previousPositions.data();
+    const vec3* dx = stepDisplacement.data();
+    const vec3* dn = previousDisplacement.data();
+#pragma omp parallel for schedule(static)
+    for (int64_t i = 0; i < active; ++i) {
+        x[i] = xn[i] + dx[i];
+        v[i] = (dx[i] * 1.5f - dn[i] * 0.5f) / h;
+    }
+}
+
+void DeforTarvic::UpdateContactStates()
+{
+    using StepKernels::MultiplyBlock;
+    const int64_t n = vertexCount;
+    if (n == 0 || threadArrayCount <= 0 || cgProduct.size() < static_cast<size_t>(n))
+        return;
+    const int64_t active = std::min<int64_t>(activeVertexCount, n);
+    const int threadTotal = threadArrayCount;
+
+    vec3* residual = cgProduct.data();
+    std::copy(forces.begin(), forces.begin() + n, residual);
+
+    const vec3* dx = stepDisplacement.data();
+    const int64_t springTotal = springCount;
+    const int64_t dynamicTotal = dynamicSpringCount;
+
+#pragma omp parallel num_threads(threadTotal)
+    {
+        const int thread = omp_get_thread_num();
+        const int threads = omp_get_num_threads();
+        std::vector<vec3>& own = threadForces[static_cast<size_t>(thread)];
+        std::fill(own.begin(), own.end(), vec3());
+        vec3* accumulator = own.data();
+        // The spring part of A dx, split cyclically so that each thread writes its own array.
+        for (int64_t j = thread; j < springTotal + dynamicTotal; j += threads) {
+            const DeforTarvicSpring& spring = j < springTotal ? springs[static_cast<size_t>(j)]
+                                                              : dynamicSprings[static_cast<size_t>(j - springTotal)];
+            const vec3 w = MultiplyBlock(spring.jacobianA, dx[spring.vertexA] - dx[spring.vertexB]);
+            accumulator[spring.vertexA] -= w;
+            accumulator[spring.vertexB] += w;
+        }
+#pragma omp barrier
+#pragma omp for schedule(static)
+        for (int64_t v = 0; v < active; ++v) {
+            vec3 r = residual[v] - MultiplyBlock(diagonalBlocks[static_cast<size_t>(v)], dx[v]);
+            for (int t = 0; t < threads; ++t)
+                r += threadForces[static_cast<size_t>(t)][static_cast<size_t>(v)];
+            residual[v] = r;
+        }
+        // R = b - A dx is the force the constraint had to supply; Coulomb's law decides the state.
+#pragma omp for schedule(static)
+        for (int64_t v = 0; v < active; ++v) {
+            int32_t& code = constraintCodes[static_cast<size_t>(v)];
+            if (code == 12)
+                continue;
+            DeforTarvicVertex& record = vertexRecords[static_cast<size_t>(v)];
+            const vec3& normal = contactNormals[static_cast<size_t>(v)];
+            const vec3& b = forces[static_cast<size_t>(v)];
+            const vec3 tangential = b - normal * Dot(b, normal);
+            const float load = Length(tangential);
+            const float rn = Dot(residual[v], normal);
+            const float pressure = -rn;
+            if ((code & 4) != 0) {
+                const float bodyStaticFriction =
+                    record.contactBody != nullptr ? record.contactBody->staticFriction : 0.0f;
+                if (load > pressure * bodyStaticFriction)
+                    code = 1;
+            } else if (code == 1) {
+                if (rn > 0.0f) {
+                    record.contactBody = nullptr;
+                    code = 0;
+                } else if (record.contactBody != nullptr && !vertexInfo[static_cast<size_t>(v)].triangles.empty()) {
+                    const uint32_t first = vertexInfo[static_cast<size_t>(v)].triangles.front();
+                    const float mu = (triangleRecords[first].friction + record.contactBody->kineticFriction) * 0.5f;
+                    if (load < mu * pressure)
+                        code = 4;
+                }
+            }
+        }
+#pragma omp for schedule(static)
+        for (int64_t t = 0; t < static_cast<int64_t>(activeTriangleCount); ++t) {
+            DeforTarvicTriangle& triangle = triangleRecords[static_cast<size_t>(t)];
+            if (!triangle.inContact)
+                continue;
+            const uint32_t* c = triangleIndices.data() + 3 * t;
+            if (constraintCodes[c[0]] == 0 || constraintCodes[c[1]] == 0 || constraintCodes[c[2]] == 0)
+                triangle.inContact = false;
+        }
+    }
+}
+
+} // namespace Velira

@@ -1,0 +1,118 @@
+#include "ClothStepTestSupport.h"
+#include "engine/scene/ground/GroundTriangle.h"
+
+#include <gtest/gtest.h>
+
+using namespace Velira;
+using namespace ClothStepTestSupport;
+
+namespace ClothBodyResponseTestDetail {
+
+// A 4 x 4 cloth that moved from y = 1 to y = -2 through the ground at y = 0 during the step.
+std::unique_ptr<DeforTarvic> FallenCloth(GroundTriangle& ground)
+{
+    auto cloth = MakeCloth(SolverTestGeometry::GridCloth(4, 4, 10.0f, 1.0f, 3.0f, -35.0f), 2, {&ground});
+    for (uint32_t i = 0; i < cloth->vertexCount; ++i) {
+        cloth->positions[i].y = -2.0f;
+        cloth->velocities[i] = vec3(5.0f, -90.0f, 0.0f);
+    }
+    return cloth;
+}
+
+} // namespace ClothBodyResponseTestDetail
+
+using namespace ClothBodyResponseTestDetail;
+
+TEST(ClothBodyResponseTest, VerticesThroughTheGroundAreSetBackOnItsSurface)
+{
+    GroundTriangle ground;
+    auto cloth = FallenCloth(ground);
+    cloth->constraintCodes[0] = 12;
+    const vec3 fixedBefore = cloth->positions[0];
+
+    cloth->CollideWithBodies();
+
+    for (uint32_t i = 1; i < cloth->vertexCount; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(cloth->constraintCodes[i], 1);
+        EXPECT_EQ(cloth->vertexRecords[i].contactBody, &ground);
+        EXPECT_TRUE(cloth->vertexRecords[i].onBodySurface);
+        EXPECT_NEAR(cloth->positions[i].y, cloth->vertexInfo[i].thickness, 1e-4f);
+        EXPECT_NEAR(cloth->contactNormals[i].y, 1.0f, 1e-6f);
+        // Only the motion into the ground is taken away.
+        EXPECT_NEAR(cloth->velocities[i].y, 0.0f, 1e-4f);
+        EXPECT_NEAR(cloth->velocities[i].x, 5.0f, 1e-4f);
+    }
+    EXPECT_EQ(cloth->positions[0], fixedBefore);
+    EXPECT_EQ(cloth->constraintCodes[0], 12);
+}
+
+TEST(ClothBodyResponseTest, NothingChangesWithoutBodiesOrWithCollisionOff)
+{
+    for (int variant = 0; variant < 2; ++variant) {
+        SCOPED_TRACE(variant);
+        GroundTriangle ground;
+        auto cloth = FallenCloth(ground);
+        if (variant == 0) {
+            cloth->colliders.clear();
+        } else {
+            cloth->avatarCollisionTriangleVertex = false;
+            cloth->avatarCollisionVertexTriangle = false;
+        }
+        cloth->constraintCodes[5] = 1;
+        const std::vector<vec3> before = cloth->positions;
+        cloth->CollideWithBodies();
+        EXPECT_EQ(cloth->positions, before);
+        EXPECT_EQ(cloth->constraintCodes[5], 1);
+        EXPECT_EQ(cloth->constraintCodes[6], 0);
+    }
+}
+
+TEST(ClothBodyResponseTest, DetectionMarksContactsWithoutMovingAnything)
+{
+    GroundTriangle ground;
+    // Sunk slightly into the ground.
+    auto cloth = MakeCloth(SolverTestGeometry::GridCloth(3, 3, 10.0f, -0.2f), 1, {&ground});
+    cloth->positions[8].y = 30.0f; // one vertex well clear of it
+    cloth->previousPositions[8].y = 30.0f;
+    cloth->constraintCodes[4] = 2; // on a line: left alone
+    const std::vector<vec3> before = cloth->positions;
+
+    cloth->DetectBodyContacts();
+
+    EXPECT_EQ(cloth->positions, before);
+    EXPECT_EQ(cloth->constraintCodes[0], 1);
+    EXPECT_EQ(cloth->vertexRecords[0].contactBody, &ground);
+    EXPECT_EQ(cloth->constraintCodes[4], 2);
+    EXPECT_EQ(cloth->constraintCodes[8], 0);
+    EXPECT_EQ(cloth->vertexRecords[8].contactBody, nullptr);
+}
+
+TEST(ClothBodyResponseTest, StuckVertexLetsGoWhenItsReportingTriangleLosesTheBodyVertex)
+{
+    GroundTriangle ground;
+    auto cloth = MakeCloth(SolverTestGeometry::GridCloth(3, 3, 10.0f, 20.0f), 1, {&ground});
+    // Vertex 4 stuck to body vertex 1 as reported by triangle 0, which reports nothing now.
+    DeforTarvicVertex& record = cloth->vertexRecords[4];
+    cloth->constraintCodes[4] = 4;
+    record.contactBody = &ground;
+    record.onBodySurface = false;
+    record.contactIndex = 1;
+    record.contactAux = 0;
+    // Vertex 3 the same, but its triangle now reports another body vertex.
+    cloth->constraintCodes[3] = 4;
+    cloth->vertexRecords[3] = record;
+    cloth->vertexRecords[3].contactAux = 1;
+    ground.collisionEnabled = false;
+    cloth->triangleInfo[1].contacts.clear();
+    TriangleSolidVertexCollision other;
+    other.vertex = 2;
+    other.body = &ground;
+    other.time = 0.0f;
+    cloth->triangleInfo[1].contacts.push_back(other);
+
+    cloth->ApplyBodyContacts();
+
+    EXPECT_EQ(cloth->constraintCodes[4], 0);
+    EXPECT_EQ(cloth->constraintCodes[3], 1);
+}

@@ -1,0 +1,210 @@
+#include "ClothStepTestSupport.h"
+#include "engine/scene/ground/GroundTriangle.h"
+#include "engine/solver/SkinMesh.h"
+
+#include "engine/scene/mesh/SimpleObjReader.h"
+#include "support/TestData.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+
+using namespace Velira;
+using namespace ClothStepTestSupport;
+
+namespace ClothDrapeTestDetail {
+
+constexpr int kDrapeMode = 2;
+
+std::unique_ptr<SkinMesh> MakeBody(const std::vector<vec3>& positions, const std::vector<uint32_t>& indices)
+{
+    auto body = std::make_unique<SkinMesh>();
+    body->Initialize(static_cast<uint32_t>(positions.size()), positions.data(),
+                     static_cast<uint32_t>(indices.size() / 3), indices.data(), 2);
+    body->RebuildBroadPhase(true);
+    return body;
+}
+
+// Largest depth of a cloth vertex inside the sphere.
+float DeepestInsideSphere(const DeforTarvic& cloth, const vec3& centre, float radius)
+{
+    float deepest = 0.0f;
+    for (uint32_t i = 0; i < cloth.vertexCount; ++i)
+        deepest = std::max(deepest, radius - Length(cloth.positions[i] - centre));
+    return deepest;
+}
+
+// A strip folded back over itself: columns 0..half lie in y = 0, the others run back above them
+// at y = gap, so column i and column 2 half - i are one above the other.
+SolverTestGeometry::TriangleSoup FoldedStrip(uint32_t half, uint32_t rows, float spacing, float gap)
+{
+    const uint32_t columns = 2 * half + 1;
+    SolverTestGeometry::TriangleSoup soup = SolverTestGeometry::GridCloth(columns, rows, spacing, 0.0f);
+    for (uint32_t r = 0; r < rows; ++r) {
+        for (uint32_t i = half + 1; i < columns; ++i) {
+            vec3& p = soup.positions[r * columns + i];
+            p.x = spacing * static_cast<float>(columns - 1 - i);
+            p.y = gap;
+        }
+    }
+    return soup;
+}
+
+// An open cylinder around the vertical axis through (0, ·, zc), from y0 to y0 + height.
+SolverTestGeometry::TriangleSoup Tube(float radius, float zc, float y0, float height, uint32_t segments, uint32_t rings)
+{
+    SolverTestGeometry::TriangleSoup soup;
+    const float pi = 3.14159265f;
+    for (uint32_t r = 0; r < rings; ++r) {
+        for (uint32_t s = 0; s < segments; ++s) {
+            const float phi = 2.0f * pi * static_cast<float>(s) / static_cast<float>(segments);
+            soup.positions.emplace_back(radius * std::cos(phi),
+                                        y0 + height * static_cast<float>(r) / static_cast<float>(rings - 1),
+                                        zc + radius * std::sin(phi));
+        }
+    }
+    for (uint32_t r = 0; r + 1 < rings; ++r) {
+        for (uint32_t s = 0; s < segments; ++s) {
+            const uint32_t a = r * segments + s, b = r * segments + (s + 1) % segments;
+            const uint32_t c = a + segments, d = b + segments;
+            soup.indices.insert(soup.indices.end(), {a, b, c, b, d, c});
+        }
+    }
+    return soup;
+}
+
+// Largest depth of a cloth vertex behind the body surface, judged at the nearest body vertex by
+// its normal.
+float DeepestInsideBody(const DeforTarvic& cloth, const SkinMesh& body)
+{
+    float deepest = 0.0f;
+    for (uint32_t i = 0; i < cloth.vertexCount; ++i) {
+        const vec3& x = cloth.positions[i];
+        uint32_t nearest = 0;
+        float best = std::numeric_limits<float>::max();
+        for (uint32_t v = 0; v < body.vertexCount; ++v) {
+            const float d = LengthSquared(body.positions[v] - x);
+            if (d < best) {
+                best = d;
+                nearest = v;
+            }
+        }
+        deepest = std::max(deepest, -Dot(x - body.positions[nearest], body.vertexNormals[nearest]));
+    }
+    return deepest;
+}
+
+void RunSteps(DeforTarvic& cloth, int steps, float h, float* peakEnergy = nullptr)
+{
+    for (int k = 0; k < steps; ++k) {
+        cloth.timeStep = h;
+        cloth.Step(kDrapeMode);
+        if (peakEnergy != nullptr)
+            *peakEnergy = std::max(*peakEnergy, KineticEnergy(cloth));
+    }
+}
+
+} // namespace ClothDrapeTestDetail
+
+using namespace ClothDrapeTestDetail;
+
+TEST(ClothDrapeTest, SquareClothSettlesOverASphere)
+{
+    const float radius = 60.0f;
+    const SolverTestGeometry::TriangleSoup ball = SolverTestGeometry::Sphere(radius, 16, 32);
+    auto body = MakeBody(ball.positions, ball.indices);
+    auto cloth =
+        MakeCloth(SolverTestGeometry::GridCloth(21, 21, 8.0f, radius + 10.0f, -80.0f, -80.0f), 2, {body.get()});
+    float peak = 0.0f;
+    RunSteps(*cloth, 150, 0.02f, &peak);
+
+    ASSERT_TRUE(AllFinite(cloth->positions));
+    ASSERT_TRUE(AllFinite(cloth->velocities));
+    const float thickness = 2.0f * cloth->vertexInfo[0].thickness;
+    EXPECT_LE(DeepestInsideSphere(*cloth, vec3(), radius), thickness);
+    // It came down over the ball and is coming to rest there.
+    EXPECT_GT(cloth->positions[220].y, radius);
+    EXPECT_LT(cloth->positions[0].y, cloth->positions[220].y - 30.0f);
+    EXPECT_LT(KineticEnergy(*cloth), 0.05f * peak);
+}
+
+TEST(ClothDrapeTest, ClothPinnedAtTwoCornersHangsFromThem)
+{
+    const uint32_t n = 15;
+    auto cloth = MakeCloth(SolverTestGeometry::GridCloth(n, n, 10.0f, 0.0f), 2);
+    cloth->groundCollision = false;
+    cloth->constraintCodes[0] = 12;
+    cloth->constraintCodes[n - 1] = 12;
+    const vec3 pins[2] = {cloth->positions[0], cloth->positions[n - 1]};
+    float peak = 0.0f;
+    RunSteps(*cloth, 200, 0.02f, &peak);
+
+    ASSERT_TRUE(AllFinite(cloth->positions));
+    EXPECT_EQ(cloth->positions[0], pins[0]);
+    EXPECT_EQ(cloth->positions[n - 1], pins[1]);
+    float lowest = 0.0f, worstStrain = 0.0f;
+    for (const vec3& p : cloth->positions)
+        lowest = std::min(lowest, p.y);
+    for (uint32_t j = 0; j < cloth->springCount; ++j) {
+        const DeforTarvicSpring& spring = cloth->springs[j];
+        if (spring.type != 0 || spring.restLength <= 0.0f)
+            continue;
+        const float length = Length(cloth->positions[spring.vertexA] - cloth->positions[spring.vertexB]);
+        worstStrain = std::max(worstStrain, length / spring.restLength - 1.0f);
+    }
+    // It swung down to hang below its pins; even beside the pins, which carry all its weight, no
+    // edge gives more than a tenth.
+    EXPECT_LT(lowest, -100.0f);
+    EXPECT_LT(worstStrain, 0.1f);
+    EXPECT_LT(KineticEnergy(*cloth), 0.2f * peak);
+}
+
+TEST(ClothDrapeTest, FoldedClothDoesNotFallThroughItself)
+{
+    GroundTriangle ground;
+    const uint32_t half = 10, rows = 6;
+    const uint32_t columns = 2 * half + 1;
+    DeforTarvicProperty parameters;
+    parameters.groundHeight = -2.0f;
+    auto cloth = MakeCloth(FoldedStrip(half, rows, 8.0f, 6.0f), 2, {&ground});
+    cloth->CopyParameters(parameters);
+    ASSERT_TRUE(cloth->selfCollisionTriangleVertex && cloth->selfCollisionEdgeEdge);
+    RunSteps(*cloth, 100, 0.01f);
+
+    ASSERT_TRUE(AllFinite(cloth->positions));
+    for (uint32_t r = 0; r < rows; ++r) {
+        for (uint32_t i = 0; i < half; ++i) {
+            SCOPED_TRACE(testing::Message() << "row " << r << " column " << i);
+            const vec3& below = cloth->positions[r * columns + i];
+            const vec3& above = cloth->positions[r * columns + columns - 1 - i];
+            EXPECT_GT(above.y, below.y);
+        }
+    }
+    // The upper layer did come down onto the lower one.
+    EXPECT_LT(cloth->positions[columns - 1].y, 6.0f);
+}
+
+TEST(ClothDrapeTest, TubeDroppedOverTheBodyComesToRestOnIt)
+{
+    VELIRA_REQUIRE_SHARED_DATA(path, "avatar/female_generic.obj");
+    VeliraTest::ObjTriangles obj;
+    ASSERT_TRUE(VeliraTest::ReadObjTriangles(path.toStdString(), obj));
+    for (vec3& p : obj.positions)
+        p *= 100.0f; // the file is in decimetres
+    auto body = MakeBody(obj.positions, obj.corners);
+
+    // Around the waist, clear of the torso and inside the arms; the hips are too wide for it.
+    auto cloth = MakeCloth(Tube(140.0f, 40.0f, 180.0f, 100.0f, 44, 6), 2, {body.get()});
+    float peak = 0.0f;
+    RunSteps(*cloth, 150, 0.01f, &peak);
+
+    ASSERT_TRUE(AllFinite(cloth->positions));
+    float lowest = std::numeric_limits<float>::max();
+    for (const vec3& p : cloth->positions)
+        lowest = std::min(lowest, p.y);
+    EXPECT_GT(lowest, -100.0f); // caught by the hips, not slid down the legs
+    EXPECT_LT(lowest, 100.0f);  // but it did fall onto them
+    EXPECT_LE(DeepestInsideBody(*cloth, *body), 2.0f * cloth->vertexInfo[0].thickness);
+    EXPECT_LT(KineticEnergy(*cloth), 0.1f * peak);
+}

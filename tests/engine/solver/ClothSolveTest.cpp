@@ -1,0 +1,196 @@
+#include "ClothStepTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace Velira;
+using namespace ClothStepTestSupport;
+
+namespace ClothSolveTestDetail {
+
+// A 5 x 5 cloth whose middle vertex starts pulled out of the plane, with the spring-only system
+// of one step assembled (matrix, right-hand side and preconditioner).
+std::unique_ptr<DeforTarvic> StretchedSystem()
+{
+    auto cloth = MakeCloth(SolverTestGeometry::GridCloth(5, 5, 10.0f, 0.0f));
+    cloth->timeStep = 1.0f / 30.0f;
+    cloth->previousPositions[12] += vec3(3.0f, 4.0f, -2.0f);
+    cloth->positions[12] = cloth->previousPositions[12];
+    cloth->AssembleSpringSystem();
+    return cloth;
+}
+
+// |S(b - A x)| over the vertices the solve may move.
+float FilteredResidual(DeforTarvic& cloth)
+{
+    cloth.MultiplyMatrix(cloth.stepDisplacement.data());
+    float sum = 0.0f;
+    for (uint32_t v = 0; v < cloth.vertexCount; ++v) {
+        const int32_t code = cloth.constraintCodes[v];
+        if ((code & 4) != 0)
+            continue;
+        vec3 r = cloth.forces[v] - cloth.cgProduct[v];
+        const vec3 n = cloth.contactNormals[v];
+        if (code == 1)
+            r = r - n * Dot(n, r);
+        else if (code == 2)
+            r = n * Dot(n, r);
+        sum += LengthSquared(r);
+    }
+    return std::sqrt(sum);
+}
+
+} // namespace ClothSolveTestDetail
+
+using namespace ClothSolveTestDetail;
+
+TEST(ClothSolveTest, ConvergesWhileEveryVertexKeepsToItsConstraint)
+{
+    auto cloth = StretchedSystem();
+    const vec3 up(0.0f, 1.0f, 0.0f);
+    cloth->constraintCodes[0] = 12;
+    cloth->constraintCodes[11] = 4;
+    cloth->constraintCodes[13] = 2; // may only move along y
+    cloth->contactNormals[13] = up;
+    cloth->constraintCodes[7] = 1; // may not move along y
+    cloth->contactNormals[7] = up;
+    const float before = FilteredResidual(*cloth);
+    ASSERT_GT(before, 0.0f);
+
+    cloth->SolveConjugateGradient(true, 0, 1e-8f, 1);
+
+    EXPECT_LT(FilteredResidual(*cloth), 1e-3f * before);
+    EXPECT_EQ(cloth->stepDisplacement[0], vec3());
+    EXPECT_EQ(cloth->stepDisplacement[11], vec3());
+    EXPECT_EQ(cloth->stepDisplacement[13].x, 0.0f);
+    EXPECT_EQ(cloth->stepDisplacement[13].z, 0.0f);
+    EXPECT_NE(cloth->stepDisplacement[13].y, 0.0f);
+    EXPECT_EQ(cloth->stepDisplacement[7].y, 0.0f);
+    EXPECT_GT(std::abs(cloth->stepDisplacement[7].x) + std::abs(cloth->stepDisplacement[7].z), 0.0f);
+    // The pulled vertex is drawn back toward the plane.
+    EXPECT_LT(cloth->stepDisplacement[12].y, 0.0f);
+}
+
+TEST(ClothSolveTest, CountModeStopsAtItsLimitAndOtherCasesLeaveTheGuessAlone)
+{
+    struct Case
+    {
+        const char* name;
+        int mode;
+        int iterations;
+        bool allHeld;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"count mode with no iteration", 0, 0, false, false},
+        {"unknown mode", 7, 50, false, false},
+        {"every vertex held", 0, 50, true, false},
+        {"one iteration", 0, 1, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto cloth = StretchedSystem();
+        if (c.allHeld)
+            std::fill(cloth->constraintCodes.begin(), cloth->constraintCodes.end(), 12);
+        const vec3 guess(0.5f, 0.0f, 0.0f);
+        std::fill(cloth->stepDisplacement.begin(), cloth->stepDisplacement.end(), guess);
+        cloth->SolveConjugateGradient(true, c.iterations, 0.0f, c.mode);
+        EXPECT_EQ(cloth->stepDisplacement[12] != guess, c.moves);
+        EXPECT_GE(cloth->cgTotalTime, cloth->cgFirstProductTime);
+    }
+
+    // A relative tolerance of 1 would be met at once; the residual mode still makes ten passes,
+    // so it ends closer than a single pass does.
+    auto single = StretchedSystem();
+    single->SolveConjugateGradient(true, 1, 0.0f, 0);
+    auto ten = StretchedSystem();
+    ten->SolveConjugateGradient(true, 0, 1.0f, 1);
+    EXPECT_LT(FilteredResidual(*ten), FilteredResidual(*single));
+}
+
+TEST(ClothSolveTest, VelocitiesFollowTheSecondOrderFormula)
+{
+    auto cloth = MakeCloth(SolverTestGeometry::GridCloth(2, 2, 10.0f, 0.0f));
+    cloth->timeStep = 0.1f;
+    const vec3 dx(1.0f, -2.0f, 0.5f);
+    std::fill(cloth->stepDisplacement.begin(), cloth->stepDisplacement.end(), dx);
+    // From rest the velocity is 1.5 dx / h; repeating the last displacement gives dx / h.
+    cloth->UpdatePositions();
+    EXPECT_NEAR(cloth->velocities[0].y, 1.5f * dx.y / 0.1f, 1e-4f);
+    EXPECT_EQ(cloth->positions[3], cloth->previousPositions[3] + dx);
+    std::fill(cloth->previousDisplacement.begin(), cloth->previousDisplacement.end(), dx);
+    cloth->UpdatePositions();
+    EXPECT_NEAR(cloth->velocities[1].x, dx.x / 0.1f, 1e-4f);
+}
+
+TEST(ClothSolveTest, ContactForceDecidesBetweenSlidingStickingAndRelease)
+{
+    // With no spring blocks, a unit diagonal and no displacement, the force the contact has to
+    // supply is the right-hand side itself.
+    struct Case
+    {
+        const char* name;
+        int32_t code;
+        vec3 force;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {"sliding, pulled away", 1, {0.0f, 5.0f, 0.0f}, 0},
+        {"sliding, pressed, light tangential load", 1, {0.01f, -10.0f, 0.0f}, 4},
+        {"sliding, pressed, heavy tangential load", 1, {5.0f, -10.0f, 0.0f}, 1},
+        {"sliding, no normal load", 1, {0.5f, 0.0f, 0.0f}, 1},
+        {"sticking, beyond static friction", 4, {9.0f, -10.0f, 0.0f}, 1},
+        {"sticking, within static friction", 4, {7.0f, -10.0f, 0.0f}, 4},
+        {"fixed", 12, {0.0f, 50.0f, 0.0f}, 12},
+    };
+    auto floor = FloorTriangle(0.0f);
+    floor->staticFriction = 0.8f;
+    floor->kineticFriction = 0.05f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto cloth = MakeCloth(SolverTestGeometry::GridCloth(3, 3, 10.0f, 0.0f));
+        for (DeforTarvicSpring& spring : cloth->springs)
+            spring.jacobianA = Block3();
+        cloth->dynamicSpringCount = 0;
+        for (Block3& block : cloth->diagonalBlocks) {
+            block = Block3();
+            block.m[0] = block.m[4] = block.m[8] = 1.0f;
+        }
+        const uint32_t v = 4;
+        cloth->constraintCodes[v] = c.code;
+        cloth->vertexRecords[v].contactBody = floor.get();
+        cloth->contactNormals[v] = vec3(0.0f, 1.0f, 0.0f);
+        cloth->forces[v] = c.force;
+        cloth->UpdateContactStates();
+        EXPECT_EQ(cloth->constraintCodes[v], c.expected);
+        EXPECT_EQ(cloth->vertexRecords[v].contactBody == nullptr, c.expected == 0);
+    }
+
+    // A sliding vertex without triangles cannot stick, and a triangle with a free corner is no
+    // longer in contact.
+    SolverTestGeometry::TriangleSoup soup = SolverTestGeometry::GridCloth(2, 2, 10.0f, 0.0f);
+    soup.positions.push_back(vec3(50.0f, 0.0f, 0.0f));
+    auto cloth = MakeCloth(soup);
+    for (Block3& block : cloth->diagonalBlocks) {
+        block = Block3();
+        block.m[0] = block.m[4] = block.m[8] = 1.0f;
+    }
+    const uint32_t lonely = 4;
+    cloth->constraintCodes[lonely] = 1;
+    cloth->vertexRecords[lonely].contactBody = floor.get();
+    cloth->contactNormals[lonely] = vec3(0.0f, 1.0f, 0.0f);
+    cloth->forces[lonely] = vec3(0.0f, -10.0f, 0.0f);
+    // Triangle 0 is (0, 2, 1), triangle 1 is (1, 2, 3); corner 3 is free.
+    for (uint32_t k = 0; k < 3; ++k) {
+        cloth->constraintCodes[k] = 1;
+        cloth->vertexRecords[k].contactBody = floor.get();
+        cloth->contactNormals[k] = vec3(0.0f, 1.0f, 0.0f);
+        cloth->forces[k] = vec3(0.0f, -10.0f, 0.0f);
+    }
+    cloth->triangleRecords[0].inContact = true;
+    cloth->triangleRecords[1].inContact = true;
+    cloth->UpdateContactStates();
+    EXPECT_EQ(cloth->constraintCodes[lonely], 1);
+    EXPECT_EQ(cloth->constraintCodes[0], 4);
+    EXPECT_TRUE(cloth->triangleRecords[0].inContact);
+    EXPECT_FALSE(cloth->triangleRecords[1].inContact);
+}

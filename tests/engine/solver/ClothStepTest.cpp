@@ -1,0 +1,72 @@
+#include "ClothStepTestSupport.h"
+#include "engine/scene/ground/GroundTriangle.h"
+
+#include <gtest/gtest.h>
+
+using namespace Velira;
+using namespace ClothStepTestSupport;
+
+TEST(ClothStepTest, EmptySolverDoesNothingInAnyMode)
+{
+    for (int mode = 0; mode <= 5; ++mode) {
+        SCOPED_TRACE(mode);
+        DeforTarvic cloth;
+        cloth.maxSpeed = 7.0f;
+        cloth.solveTime = 3.0;
+        cloth.Step(mode);
+        EXPECT_EQ(cloth.maxSpeed, 7.0f);
+        EXPECT_EQ(cloth.solveTime, 3.0);
+    }
+}
+
+TEST(ClothStepTest, FoldingModeLeavesAClothAtRestWhereItIs)
+{
+    // Mode 0 has no gravity: with nothing stretched and nothing moving, nothing moves.
+    auto cloth = MakeCloth(SolverTestGeometry::GridCloth(6, 6, 10.0f, 50.0f), 2);
+    const std::vector<vec3> start = cloth->positions;
+    for (int k = 0; k < 5; ++k) {
+        cloth->timeStep = 0.01f;
+        cloth->Step(0);
+    }
+    for (uint32_t i = 0; i < cloth->vertexCount; ++i) {
+        EXPECT_NEAR(Length(cloth->positions[i] - start[i]), 0.0f, 1e-4f);
+    }
+    EXPECT_EQ(cloth->previousPositions, cloth->positions);
+
+    // Mode 2 lets it fall.
+    cloth->timeStep = 0.01f;
+    cloth->Step(2);
+    EXPECT_LT(cloth->positions[0].y, start[0].y);
+    EXPECT_GT(cloth->maxSpeed, 0.0f);
+}
+
+TEST(ClothStepTest, GroundStillCatchesTheClothWithEveryClothFlagOff)
+{
+    GroundTriangle ground;
+    auto cloth = MakeCloth(SolverTestGeometry::GridCloth(6, 6, 10.0f, 3.0f), 2, {&ground});
+    cloth->proximityVertexTriangle = cloth->proximityEdgeEdge = cloth->intersectionResolution = false;
+    cloth->selfCollisionTriangleVertex = cloth->selfCollisionEdgeEdge = false;
+    for (int k = 0; k < 30; ++k) {
+        cloth->timeStep = 0.01f;
+        cloth->Step(2);
+    }
+    for (uint32_t i = 0; i < cloth->vertexCount; ++i)
+        EXPECT_GE(cloth->positions[i].y, 0.0f);
+    const int32_t code = cloth->constraintCodes[14];
+    EXPECT_TRUE(code == 1 || code == 4) << code; // lying on the ground, sliding or stuck
+}
+
+TEST(ClothStepTest, ExtraPassKeepsTheStepsCodesAndForces)
+{
+    GroundTriangle ground;
+    auto cloth = MakeCloth(SolverTestGeometry::GridCloth(6, 6, 10.0f, 1.0f), 2, {&ground});
+    cloth->extraSolvePass = true;
+    for (int k = 0; k < 10; ++k) {
+        cloth->timeStep = 0.01f;
+        cloth->Step(2);
+    }
+    EXPECT_TRUE(AllFinite(cloth->positions));
+    EXPECT_EQ(cloth->previousPositions, cloth->positions);
+    for (uint32_t i = 0; i < cloth->vertexCount; ++i)
+        EXPECT_GE(cloth->positions[i].y, -0.5f);
+}
