@@ -2,6 +2,7 @@
 
 #include "engine/quad/MeshQuad.h"
 #include "engine/scene/Mesh2D.h"
+#include "support/RecordingMessageBoxService.h"
 
 #include <gtest/gtest.h>
 
@@ -187,4 +188,15 @@ TEST(BuildQuadMesh, RemesherEdgesMarkTheConstraintSegments)
     EXPECT_EQ(diagonal.v[1], 2u);
     EXPECT_EQ(diagonal.f[0], 0u);
     EXPECT_EQ(diagonal.f[1], 1u);
+}
+
+TEST(BuildQuadMesh, CornerBeyondThePointsFailsTheCheckWithoutLeavingTheLists)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    const double points[] = {0.0, 0.0, 1.0, 0.0, 0.0, 1.0};
+    const std::uint32_t triangles[] = {0, 1, 7};
+    Mesh2D mesh;
+    BuildQuadMesh(mesh, 3, points, 1, triangles, 0, nullptr, nullptr);
+    EXPECT_FALSE(boxes.shown.empty()) << "the index check reports the fault";
+    EXPECT_GE(boxes.programEndRequests, 1);
 }

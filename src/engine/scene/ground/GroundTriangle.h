@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/scene/mesh/Mesh.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Velira {
+
+class DeforTarvicVertex;
+class InteractiveVertex;
+
+// The floor the garment can fall onto: a one-triangle mesh whose plane y = height counts as
+// infinite. It only reports contacts; the solver resolves them. The triangle's corners are
+// (0, h, 0), (1, h, 0) and (0, h, -1), so a point (x, h, z) of the plane has the weights
+// (1 - x + z, x, -z), used unclipped.
+class GroundTriangle : public Mesh
+{
+public:
+    GroundTriangle();
+
+    float GetHeight() const { return height; }
+    // Moves the plane to y = value; the normals stay (0, 1, 0).
+    void SetHeight(float value);
+
+    // Collides every cloth vertex that is neither on a line constraint (code 2) nor stuck or
+    // fixed (bit 4); nothing when collision is switched off.
+    void CollideCloth(DeforTarvic* cloth, bool vertexAgainstSurface, bool surfaceVertexAgainstCloth,
+                      bool alwaysNear) override;
+    // The vertex loop of CollideCloth over the cloth's arrays: count vertices with their current
+    // and previous positions, constraint codes, attachment records and collision records.
+    void CollideVertices(std::uint32_t count, const std::vector<vec3>& current, const std::vector<vec3>& previous,
+                         const std::vector<std::int32_t>& constraintCodes,
+                         const std::vector<DeforTarvicVertex>& attachments, std::vector<InteractiveVertex>& info);
+    // Appends at most one contact; the earliest contact seen so far stays at the front.
+    void CollideVertex(int vertex, const vec3& position, const vec3& previousPosition, bool attached, float thickness,
+                       std::vector<VertexSolidTriangleCollision>& contacts) override;
+
+private:
+    float height = 0.f;
+};
+
+} // namespace Velira
