@@ -85,6 +85,13 @@ void Drape(benchmark::State& state)
         cloth.timeStep = kTimeStep;
         cloth.Step(2);
     }
+    // Fingerprint of the settled cloth: a change of the solver that should not alter its results
+    // must leave it alone (exactly so with one thread, to rounding with several).
+    double checksum = 0.0;
+    for (size_t i = 0; i < cloth.vertexCount; ++i) {
+        const vec3& p = cloth.positions[i];
+        checksum += static_cast<double>(i % 97 + 1) * (p.x + 2.0 * p.y + 3.0 * p.z);
+    }
 
     double phase[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
     for (auto _ : state) {
@@ -101,6 +108,7 @@ void Drape(benchmark::State& state)
     const char* names[5] = {"proximity_ms", "assembly_ms", "solve_ms", "collision_ms", "finish_ms"};
     for (int k = 0; k < 5; ++k)
         state.counters[names[k]] = benchmark::Counter(1000.0 * phase[k] / steps);
+    state.counters["settled_checksum"] = benchmark::Counter(checksum);
     state.counters["vertices"] = benchmark::Counter(static_cast<double>(cloth.vertexCount));
     state.counters["threads"] = benchmark::Counter(static_cast<double>(threads));
 }
