@@ -306,21 +306,38 @@ void Transformer3D::SetLocalTransform(const Matrix4& matrix)
 
 // --- Lists ---
 
+namespace Transformer3DDetail {
+
+// Attached objects and controllers are shared: the node holds a reference and is their parent.
+template <class T>
+void Attach(std::vector<T*>& list, T* item, Transformer3D* node)
+{
+    list.push_back(item);
+    item->parent = node;
+    ++item->referCount;
+}
+
+template <class T>
+void Detach(std::vector<T*>& list, T* item)
+{
+    auto it = std::find(list.begin(), list.end(), item);
+    if (it == list.end())
+        return;
+    list.erase(it);
+    item->parent = nullptr;
+    item->MinusRefer();
+}
+
+} // namespace Transformer3DDetail
+
 void Transformer3D::AddSceneObject(SceneObject* object)
 {
-    sceneObjects.push_back(object);
-    object->parent = this;
-    ++object->referCount;
+    Transformer3DDetail::Attach(sceneObjects, object, this);
 }
 
 void Transformer3D::RemoveSceneObject(SceneObject* object)
 {
-    auto it = std::find(sceneObjects.begin(), sceneObjects.end(), object);
-    if (it == sceneObjects.end())
-        return;
-    sceneObjects.erase(it);
-    object->parent = nullptr;
-    object->MinusRefer();
+    Transformer3DDetail::Detach(sceneObjects, object);
 }
 
 SceneObject* Transformer3D::GetSceneObject(quint32 index) const
@@ -332,19 +349,12 @@ SceneObject* Transformer3D::GetSceneObject(quint32 index) const
 
 void Transformer3D::AddController(Controller* controller)
 {
-    controllers.push_back(controller);
-    controller->parent = this;
-    ++controller->referCount;
+    Transformer3DDetail::Attach(controllers, controller, this);
 }
 
 void Transformer3D::RemoveController(Controller* controller)
 {
-    auto it = std::find(controllers.begin(), controllers.end(), controller);
-    if (it == controllers.end())
-        return;
-    controllers.erase(it);
-    controller->parent = nullptr;
-    controller->MinusRefer();
+    Transformer3DDetail::Detach(controllers, controller);
 }
 
 // --- Transforms ---

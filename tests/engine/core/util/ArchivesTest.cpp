@@ -16,22 +16,9 @@ using namespace Velira;
 
 namespace VeliraUtilTest {
 
-class UtilArchives : public ::testing::Test
+class UtilArchives : public TemporaryFolderTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        root = dir.path() + "/";
-        WritePathSetting("temporaryFolderPath", root + "temp/");
-        ClearTemporaryScratchFolders();
-    }
-    void TearDown() override
-    {
-        QSettings settings(GetVersionInfo().GetProductFullName(), "Path");
-        settings.clear();
-    }
-
     bool WriteGzip(const QString& path, const QByteArray& data)
     {
         gzFile gz = gzopen(path.toLocal8Bit().constData(), "wb");
@@ -51,9 +38,6 @@ protected:
         return bytes;
     }
 
-    VeliraTest::RecordingMessageBoxService boxes;
-    QTemporaryDir dir;
-    QString root;
 };
 
 TEST_F(UtilArchives, OpenFileMaybeGzip)

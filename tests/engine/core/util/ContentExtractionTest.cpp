@@ -15,26 +15,7 @@ using namespace Velira;
 
 namespace VeliraUtilTest {
 
-class UtilContentExtraction : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        root = dir.path() + "/";
-        WritePathSetting("temporaryFolderPath", root + "temp/");
-        ClearTemporaryScratchFolders();
-    }
-    void TearDown() override
-    {
-        QSettings settings(GetVersionInfo().GetProductFullName(), "Path");
-        settings.clear();
-    }
-
-    VeliraTest::RecordingMessageBoxService boxes;
-    QTemporaryDir dir;
-    QString root;
-};
+using UtilContentExtraction = TemporaryFolderTest;
 
 TEST_F(UtilContentExtraction, ContainerContentIsWrittenToANewTemporaryFile)
 {

@@ -1,12 +1,18 @@
 #pragma once
 
+#include "engine/core/VersionInfo.h"
+#include "engine/core/util/ProgramFolders.h"
+#include "engine/core/util/TemporaryFolders.h"
 #include "support/RecordingMessageBoxService.h"
+
+#include <gtest/gtest.h>
 
 #include <QtCore/QByteArray>
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QList>
+#include <QtCore/QSettings>
 #include <QtCore/QString>
 #include <QtCore/QTemporaryDir>
 
@@ -17,6 +23,28 @@
 #include <vector>
 
 namespace VeliraUtilTest {
+
+// A private folder that is also the program's temporary folder, with message boxes recorded.
+class TemporaryFolderTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        root = dir.path() + "/";
+        Velira::WritePathSetting("temporaryFolderPath", root + "temp/");
+        Velira::ClearTemporaryScratchFolders();
+    }
+    void TearDown() override
+    {
+        QSettings settings(Velira::GetVersionInfo().GetProductFullName(), "Path");
+        settings.clear();
+    }
+
+    VeliraTest::RecordingMessageBoxService boxes;
+    QTemporaryDir dir;
+    QString root;
+};
 
 inline bool WriteFile(const QString& path, const QByteArray& bytes)
 {
