@@ -2,7 +2,8 @@
 // triangles), phase by phase as the step driver times them. The cloth, 900 mm square, starts
 // just above the head and is stepped until it hangs over the shoulders before timing starts.
 // Arguments: vertices per side (32, 64, 128: about 1,000, 4,000 and 16,000 vertices), self-
-// collision on or off, thread count (0: every core).
+// collision on or off, thread count (0: every core). DrapeSearch times the cloth's own
+// proximity or continuous-collision search alone on one settled step.
 
 #include "engine/solver/DeforTarvic.h"
 #include "engine/solver/SkinMesh.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 using namespace Velira;
 
@@ -42,23 +44,15 @@ const VeliraTest::ObjTriangles* Body()
     return body.get();
 }
 
-void Drape(benchmark::State& state)
+// The body and the settled cloth draped over it.
+void SettleCloth(const VeliraTest::ObjTriangles& mesh, uint32_t side, bool selfCollision, int threads, SkinMesh& body,
+                 DeforTarvic& cloth)
 {
-    const VeliraTest::ObjTriangles* mesh = Body();
-    if (mesh == nullptr) {
-        state.SkipWithError("shared avatar mesh not found");
-        return;
-    }
-    const auto side = static_cast<uint32_t>(state.range(0));
-    const bool selfCollision = state.range(1) != 0;
-    const int threads = state.range(2) > 0 ? static_cast<int>(state.range(2)) : omp_get_num_procs();
-
-    SkinMesh body;
-    body.Initialize(static_cast<uint32_t>(mesh->positions.size()), mesh->positions.data(),
-                    static_cast<uint32_t>(mesh->corners.size() / 3), mesh->corners.data(), threads);
+    body.Initialize(static_cast<uint32_t>(mesh.positions.size()), mesh.positions.data(),
+                    static_cast<uint32_t>(mesh.corners.size() / 3), mesh.corners.data(), threads);
     body.RebuildBroadPhase(true);
     float top = -1e30f, centreZ = 0.0f;
-    for (const vec3& p : mesh->positions) {
+    for (const vec3& p : mesh.positions) {
         if (p.y > top) {
             top = p.y;
             centreZ = p.z;
@@ -68,7 +62,6 @@ void Drape(benchmark::State& state)
     const float spacing = kClothSize / static_cast<float>(side - 1);
     const SolverTestGeometry::TriangleSoup soup =
         SolverTestGeometry::GridCloth(side, side, spacing, top + 5.0f, -0.5f * kClothSize, centreZ - 0.5f * kClothSize);
-    DeforTarvic cloth;
     DeforTarvicSetupInput input;
     input.vertexCount = input.activeVertexCount = soup.vertexCount();
     input.positions = soup.positions.data();
@@ -85,13 +78,34 @@ void Drape(benchmark::State& state)
         cloth.timeStep = kTimeStep;
         cloth.Step(2);
     }
-    // Fingerprint of the settled cloth: a change of the solver that should not alter its results
-    // must leave it alone (exactly so with one thread, to rounding with several).
+}
+
+// Fingerprint of the settled cloth: a change of the solver that should not alter its results
+// must leave it alone (exactly so with one thread, to rounding with several).
+double Checksum(const DeforTarvic& cloth)
+{
     double checksum = 0.0;
     for (size_t i = 0; i < cloth.vertexCount; ++i) {
         const vec3& p = cloth.positions[i];
         checksum += static_cast<double>(i % 97 + 1) * (p.x + 2.0 * p.y + 3.0 * p.z);
     }
+    return checksum;
+}
+
+void Drape(benchmark::State& state)
+{
+    const VeliraTest::ObjTriangles* mesh = Body();
+    if (mesh == nullptr) {
+        state.SkipWithError("shared avatar mesh not found");
+        return;
+    }
+    const auto side = static_cast<uint32_t>(state.range(0));
+    const bool selfCollision = state.range(1) != 0;
+    const int threads = state.range(2) > 0 ? static_cast<int>(state.range(2)) : omp_get_num_procs();
+    SkinMesh body;
+    DeforTarvic cloth;
+    SettleCloth(*mesh, side, selfCollision, threads, body, cloth);
+    const double checksum = Checksum(cloth);
 
     double phase[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
     for (auto _ : state) {
@@ -113,11 +127,57 @@ void Drape(benchmark::State& state)
     state.counters["threads"] = benchmark::Counter(static_cast<double>(threads));
 }
 
+// The cloth's own searches alone, repeated on one settled step: the proximity search (grid and
+// pairs) and the continuous-collision search (both grids, vertex-triangle and edge-edge) over
+// the motion of the step.
+void DrapeSearch(benchmark::State& state)
+{
+    const VeliraTest::ObjTriangles* mesh = Body();
+    if (mesh == nullptr) {
+        state.SkipWithError("shared avatar mesh not found");
+        return;
+    }
+    const auto side = static_cast<uint32_t>(state.range(0));
+    const bool continuous = state.range(1) != 0;
+    const int threads = state.range(2) > 0 ? static_cast<int>(state.range(2)) : omp_get_num_procs();
+    SkinMesh body;
+    DeforTarvic cloth;
+    SettleCloth(*mesh, side, true, threads, body, cloth);
+    const std::vector<vec3> start(cloth.positions.begin(), cloth.positions.begin() + cloth.vertexCount);
+    cloth.timeStep = kTimeStep;
+    cloth.Step(2);
+    std::copy(start.begin(), start.end(), cloth.previousPositions.begin());
+
+    size_t found = 0;
+    for (auto _ : state) {
+        if (continuous) {
+            cloth.BuildVertexGrid();
+            cloth.FindCollisions(2);
+            cloth.BuildEdgeGrid();
+            cloth.FindCollisions(1);
+        } else {
+            cloth.BuildProximityGrid();
+            cloth.FindProximities(cloth, true, true, true);
+        }
+    }
+    for (const InteractiveVertex& v : cloth.vertexInfo)
+        found += v.proximities.size() + (v.collision.time < kNoCollisionTime ? 1 : 0);
+    for (const InteractiveEdge& e : cloth.edgeInfo)
+        found += e.proximities.size() + (e.collision.time < kNoCollisionTime ? 1 : 0);
+    state.counters["found"] = benchmark::Counter(static_cast<double>(found));
+}
+
 } // namespace DrapeBenchmarkDetail
 
 BENCHMARK(DrapeBenchmarkDetail::Drape)
     ->ArgNames({"side", "self", "threads"})
     ->ArgsProduct({{32, 64, 128}, {1, 0}, {1, 2, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+BENCHMARK(DrapeBenchmarkDetail::DrapeSearch)
+    ->ArgNames({"side", "continuous", "threads"})
+    ->ArgsProduct({{64, 128}, {0, 1}, {1, 2, 0}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -572,32 +572,34 @@ void Transformer3D::CollectMatShapes(std::map<quint32, MatShape*>& shapes, bool 
     }
 }
 
-void Transformer3D::CollectOwnMatShapes(std::vector<MatShape*>& shapes)
+namespace Transformer3DDetail {
+
+// The render shapes of the nodes whose attached flag is `attachedNodes`; a node of the other kind
+// ends the walk for its whole subtree.
+void CollectMatShapesByAttachment(Transformer3D& node, bool attachedNodes, std::vector<MatShape*>& shapes)
 {
-    if (attached)
+    if (node.attached != attachedNodes)
         return;
-    for (SceneObject* object : sceneObjects) {
+    for (SceneObject* object : node.sceneObjects) {
         if (auto* shape = dynamic_cast<MatShape*>(object))
             shapes.push_back(shape);
     }
-    for (Transformer* child : children) {
-        if (auto* node = dynamic_cast<Transformer3D*>(child))
-            node->CollectOwnMatShapes(shapes);
+    for (Transformer* child : node.children) {
+        if (auto* childNode = dynamic_cast<Transformer3D*>(child))
+            CollectMatShapesByAttachment(*childNode, attachedNodes, shapes);
     }
+}
+
+} // namespace Transformer3DDetail
+
+void Transformer3D::CollectOwnMatShapes(std::vector<MatShape*>& shapes)
+{
+    Transformer3DDetail::CollectMatShapesByAttachment(*this, false, shapes);
 }
 
 void Transformer3D::CollectAttachedMatShapes(std::vector<MatShape*>& shapes)
 {
-    if (!attached)
-        return;
-    for (SceneObject* object : sceneObjects) {
-        if (auto* shape = dynamic_cast<MatShape*>(object))
-            shapes.push_back(shape);
-    }
-    for (Transformer* child : children) {
-        if (auto* node = dynamic_cast<Transformer3D*>(child))
-            node->CollectAttachedMatShapes(shapes);
-    }
+    Transformer3DDetail::CollectMatShapesByAttachment(*this, true, shapes);
 }
 
 void Transformer3D::CollectSkinControllers(std::vector<SkinController*>& skinControllers)

@@ -132,7 +132,7 @@ protected:
     void ResetCollisionMembers();
 
 private:
-    // Compact copies of what the continuous-collision searches read for every grid candidate,
+    // Compact copies of what the proximity and continuous-collision searches read for every grid candidate,
     // refilled at the start of each search: the element records are too large to stream
     // through the cache in the inner loops. Kept between searches to avoid reallocating.
     struct SearchBox
@@ -148,6 +148,7 @@ private:
     };
     std::vector<SearchBox> searchVertexBoxes;
     std::vector<SearchEdge> searchEdges;
+    std::vector<SearchBox> searchTriangleBoxes;
 
     void BuildEdges();
     void BuildAdjacency();
