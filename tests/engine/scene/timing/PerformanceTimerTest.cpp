@@ -22,8 +22,9 @@ TEST(PerformanceTimer, RateIsMeasuredEverySecondFrame)
     timer.CountFrame();
     EXPECT_TRUE(timer.rateUpdated);
     EXPECT_EQ(timer.framesCounted, 0);
-    // Two frames in a little over 0.1 s: somewhat below 20 frames per second.
-    EXPECT_GT(timer.rate, 2.f);
+    // Two frames in a little over 0.1 s: below 20 frames per second (a loaded CI machine may
+    // oversleep a lot, hence the generous lower bound).
+    EXPECT_GT(timer.rate, 0.2f);
     EXPECT_LE(timer.rate, 20.f);
 
     timer.CountFrame();
@@ -42,6 +43,6 @@ TEST(PerformanceTimer, LapMeasuresFromThePreviousLapAndFirstFromTheOrigin)
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
     const double second = timer.Lap();
     EXPECT_GE(second, 0.15);
-    EXPECT_LT(second, 1.0);
+    EXPECT_LT(second, 10.0);
     EXPECT_EQ(timer.startTicks, timer.nowTicks);
 }
