@@ -14,11 +14,6 @@ class ThickParametricLine;
 class Pattern : public FabricShape2D, public PatternVertexSelection
 {
 public:
-    // Quad-dominant mesh: the quads and the triangles left over.
-    int quadCount = 0;
-    std::vector<unsigned int> quadIndices; // 4 per quad
-    int quadTriangleCount = 0;
-    std::vector<unsigned int> quadTriangleIndices; // 3 per triangle
     // Simulated 3D cloth positions, x, y, z per simulated vertex.
     std::vector<float> positions3D;
     // The pattern's own position buffer, flagged for upload together with its render shape's.
@@ -26,7 +21,8 @@ public:
     // The piece's band lines (topstitches), not owned here.
     std::vector<ThickParametricLine*> thickLines;
 
-    bool HasQuads() const { return quadCount > 0 && !quadIndices.empty(); }
+    // The quad-dominant mesh is the Mesh2D part's: quads and the triangle faces left over.
+    bool HasQuads() const { return quadCount > 0 && !quads.empty(); }
 };
 
 } // namespace Velira

@@ -154,18 +154,19 @@ bool IndexedMesh::DrawPatternPaths(bool useProgram, glShader* program, bool allo
     }
     if (!allowQuads || !pattern->HasQuads())
         return false;
-    const int quadIndexTotal = std::min(pattern->quadCount * 4, static_cast<int>(pattern->quadIndices.size()));
+    const int quadIndexTotal =
+        static_cast<int>(std::min<size_t>(size_t{pattern->quadCount} * 4, pattern->quads.size()));
     const int triangleIndexTotal =
-        std::min(pattern->quadTriangleCount * 3, static_cast<int>(pattern->quadTriangleIndices.size()));
+        static_cast<int>(std::min<size_t>(size_t{pattern->triangleFaceCount} * 3, pattern->triangleFaces.size()));
     if (bufferSet) {
         if (!quadIndexBuffer)
             quadIndexBuffer.reset(new IndexBuffer(quadIndexTotal * 4));
         if (!triangleIndexBuffer)
             triangleIndexBuffer.reset(new IndexBuffer(triangleIndexTotal * 4));
     }
-    DrawElementsWithIndexBuffer(GL_QUADS, 0, quadIndexTotal, pattern->quadIndices.data(), quadIndexBuffer.get());
+    DrawElementsWithIndexBuffer(GL_QUADS, 0, quadIndexTotal, pattern->quads.data(), quadIndexBuffer.get());
     if (triangleIndexTotal > 0)
-        DrawElementsWithIndexBuffer(GL_TRIANGLES, 0, triangleIndexTotal, pattern->quadTriangleIndices.data(),
+        DrawElementsWithIndexBuffer(GL_TRIANGLES, 0, triangleIndexTotal, pattern->triangleFaces.data(),
                                     triangleIndexBuffer.get());
     return true;
 }

@@ -182,13 +182,13 @@ TEST_F(ShapeDrawingTest, QuadMeshPieceDrawsQuadsUntexturedAndTrianglesTextured)
         Pattern pattern;
         // The piece's triangle list covers the left half, its quad mesh the right half.
         pattern.quadCount = 1;
-        pattern.quadIndices = {4, 5, 6, 7};
+        pattern.quads = {4, 5, 6, 7};
         std::vector<float> positions = Rectangle(0, 0, 16, 32);
         const std::vector<float> right = Rectangle(16, 0, 32, 32);
         positions.insert(positions.end(), right.begin(), right.end());
         const unsigned int triangles[] = {0, 1, 2, 0, 2, 3};
         ClothShape piece(8, positions.data(), nullptr, nullptr, {6}, {}, {triangles}, &pattern, &pattern, {4},
-                         {pattern.quadIndices.data()}, true);
+                         {pattern.quads.data()}, true);
         IndexedMesh* mesh = piece.meshes[0];
 
         glClear(GL_COLOR_BUFFER_BIT);
