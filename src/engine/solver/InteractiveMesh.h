@@ -132,24 +132,6 @@ protected:
     void ResetCollisionMembers();
 
 private:
-    // Compact copies of what the proximity and continuous-collision searches read for every grid candidate,
-    // refilled at the start of each search: the element records are too large to stream
-    // through the cache in the inner loops. Kept between searches to avoid reallocating.
-    struct SearchBox
-    {
-        vec3 lo;
-        vec3 hi;
-    };
-    struct SearchEdge
-    {
-        uint32_t vertices[2];
-        vec3 lo;
-        vec3 hi;
-    };
-    std::vector<SearchBox> searchVertexBoxes;
-    std::vector<SearchEdge> searchEdges;
-    std::vector<SearchBox> searchTriangleBoxes;
-
     void BuildEdges();
     void BuildAdjacency();
     void AssignOwners();

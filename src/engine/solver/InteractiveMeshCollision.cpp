@@ -67,18 +67,10 @@ void InteractiveMesh::FindCollisions(int kind)
             return;
 
         const auto triangleTotal = static_cast<int64_t>(triangleInfo.size());
-        const auto vertexTotal = static_cast<int64_t>(vertexInfo.size());
         const int64_t activeTriangles = activeTriangleCount;
         const auto activeVertices = static_cast<uint32_t>(std::max(activeVertexCount, 0));
-        searchVertexBoxes.resize(vertexInfo.size());
-        SearchBox* vertexBoxes = searchVertexBoxes.data();
 #pragma omp parallel num_threads(threadTotal)
         {
-#pragma omp for schedule(static)
-            for (int64_t i = 0; i < vertexTotal; ++i)
-                vertexBoxes[i] = {vertexInfo[i].boxMin, vertexInfo[i].boxMax};
-            // The loop ends in a barrier: every box is copied before any query reads it.
-
             const int thread = omp_get_thread_num();
             const int threads = omp_get_num_threads();
             int32_t* stamps = threadStamps[static_cast<size_t>(thread)].data();
@@ -86,22 +78,20 @@ void InteractiveMesh::FindCollisions(int kind)
             for (int64_t ti = thread; ti < triangleTotal; ti += threads) {
                 const auto T = static_cast<uint32_t>(ti);
                 const InteractiveTriangle& tri = triangleInfo[T];
-                const vec3 triLo = tri.boxMin, triHi = tri.boxMax;
                 const uint32_t* c = triangleIndices.data() + 3 * T;
-                const uint32_t c0 = c[0], c1 = c[1], c2 = c[2];
-                const vec3 x0 = previousPositions[c0], x1 = previousPositions[c1], x2 = previousPositions[c2];
-                const vec3 d0 = positions[c0] - x0, d1 = positions[c1] - x1, d2 = positions[c2] - x2;
+                const vec3 x0 = previousPositions[c[0]], x1 = previousPositions[c[1]], x2 = previousPositions[c[2]];
+                const vec3 d0 = positions[c[0]] - x0, d1 = positions[c[1]] - x1, d2 = positions[c[2]] - x2;
                 const bool triangleActive = ti < activeTriangles;
-                D::QueryGrid(vertexGrid, triLo, triHi, [&](uint32_t V) {
+                D::QueryGrid(vertexGrid, tri.boxMin, tri.boxMax, [&](uint32_t V) {
                     if (!triangleActive && V >= activeVertices)
                         return;
                     if (stamps[V] >= static_cast<int32_t>(T))
                         return;
                     stamps[V] = static_cast<int32_t>(T);
-                    if (V == c0 || V == c1 || V == c2)
+                    if (V == c[0] || V == c[1] || V == c[2])
                         return;
-                    const SearchBox& vb = vertexBoxes[V];
-                    if (!D::BoxesOverlap(vb.lo, vb.hi, triLo, triHi))
+                    const InteractiveVertex& vi = vertexInfo[V];
+                    if (!D::BoxesOverlap(vi.boxMin, vi.boxMax, tri.boxMin, tri.boxMax))
                         return;
                     const vec3 p = previousPositions[V];
                     const vec3 dp = positions[V] - p;
@@ -161,33 +151,23 @@ void InteractiveMesh::FindCollisions(int kind)
 
     const auto edgeTotal = static_cast<int64_t>(edgeInfo.size());
     const auto activeVertices = static_cast<uint32_t>(std::max(activeVertexCount, 0));
-    searchEdges.resize(edgeInfo.size());
-    SearchEdge* edges = searchEdges.data();
 #pragma omp parallel num_threads(threadTotal)
     {
-#pragma omp for schedule(static)
-        for (int64_t i = 0; i < edgeTotal; ++i) {
-            const InteractiveEdge& e = edgeInfo[i];
-            edges[i] = {{e.vertices[0], e.vertices[1]}, e.boxMin, e.boxMax};
-        }
-        // The loop ends in a barrier: every edge is copied before any query reads it.
-
         const int thread = omp_get_thread_num();
         const int threads = omp_get_num_threads();
         int32_t* stamps = threadStamps[static_cast<size_t>(thread)].data();
         MovingEdge moving;
         for (int64_t ei = thread; ei < edgeTotal; ei += threads) {
             const auto E = static_cast<uint32_t>(ei);
-            const SearchEdge& edge = edges[E];
-            const vec3 edgeLo = edge.lo, edgeHi = edge.hi;
+            const InteractiveEdge& edge = edgeInfo[E];
             const uint32_t ea0 = edge.vertices[0], ea1 = edge.vertices[1];
             const bool edgeActive = ea0 < activeVertices && ea1 < activeVertices;
             const vec3 a0 = previousPositions[ea0], a1 = previousPositions[ea1];
             const vec3 da0 = positions[ea0] - a0, da1 = positions[ea1] - a1;
-            D::QueryGrid(edgeGrid, edgeLo, edgeHi, [&](uint32_t F) {
+            D::QueryGrid(edgeGrid, edge.boxMin, edge.boxMax, [&](uint32_t F) {
                 if (F <= E)
                     return;
-                const SearchEdge& other = edges[F];
+                const InteractiveEdge& other = edgeInfo[F];
                 const uint32_t eb0 = other.vertices[0], eb1 = other.vertices[1];
                 if (!edgeActive && !(eb0 < activeVertices && eb1 < activeVertices))
                     return;
@@ -196,7 +176,7 @@ void InteractiveMesh::FindCollisions(int kind)
                 stamps[F] = static_cast<int32_t>(E);
                 if (ea0 == eb0 || ea0 == eb1 || ea1 == eb0 || ea1 == eb1)
                     return;
-                if (!D::BoxesOverlap(edgeLo, edgeHi, other.lo, other.hi))
+                if (!D::BoxesOverlap(edge.boxMin, edge.boxMax, other.boxMin, other.boxMax))
                     return;
                 const vec3 b0 = previousPositions[eb0], b1 = previousPositions[eb1];
                 const vec3 db0 = positions[eb0] - b0, db1 = positions[eb1] - b1;

@@ -220,27 +220,14 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
     const auto activeTriangles = static_cast<uint32_t>(std::max(activeTriangleCount, 0));
     const bool gridUsable = triangleGrid.bucketCount != 0 && triangleGrid.cellSize > 0.0f;
 
-    searchVertexBoxes.resize(vertexInfo.size());
-    searchEdges.resize(edgeInfo.size());
-    searchTriangleBoxes.resize(triangleInfo.size());
-    SearchBox* vertexBoxes = searchVertexBoxes.data();
-    SearchEdge* edges = searchEdges.data();
-    SearchBox* triangleBoxes = searchTriangleBoxes.data();
-
 #pragma omp parallel num_threads(static_cast <int>(threadStamps.size()))
     {
 #pragma omp for schedule(static)
-        for (int64_t i = 0; i < vertexTotal; ++i) {
-            InteractiveVertex& v = vertexInfo[i];
-            v.proximities.clear();
-            vertexBoxes[i] = {v.boxMin, v.boxMax};
-        }
+        for (int64_t i = 0; i < vertexTotal; ++i)
+            vertexInfo[i].proximities.clear();
 #pragma omp for schedule(static)
-        for (int64_t i = 0; i < edgeTotal; ++i) {
-            InteractiveEdge& e = edgeInfo[i];
-            e.proximities.clear();
-            edges[i] = {{e.vertices[0], e.vertices[1]}, e.boxMin, e.boxMax};
-        }
+        for (int64_t i = 0; i < edgeTotal; ++i)
+            edgeInfo[i].proximities.clear();
 #pragma omp for schedule(static)
         for (int64_t i = 0; i < triangleTotal; ++i) {
             InteractiveTriangle& t = triangleInfo[i];
@@ -248,10 +235,8 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
             const uint32_t* c = triangleIndices.data() + 3 * i;
             t.ComputePrism(positions[c[0]], positions[c[1]], positions[c[2]], vertexNormals[c[0]], vertexNormals[c[1]],
                            vertexNormals[c[2]]);
-            triangleBoxes[i] = {t.boxMin, t.boxMax};
         }
-        // The loops above end in a barrier: every prism and every box copy exists before any
-        // test reads it.
+        // The loops above end in a barrier: every prism exists before any test reads it.
 
         const int thread = omp_get_thread_num();
         const int threadTotal = omp_get_num_threads();
@@ -264,13 +249,12 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
             if (a >= activeTriangles)
                 break;
             const InteractiveTriangle& ta = triangleInfo[a];
-            const vec3 aLo = triangleBoxes[a].lo, aHi = triangleBoxes[a].hi;
-            const int32_t x0 = grid.CellIndex(aLo.x, grid.origin.x);
-            const int32_t y0 = grid.CellIndex(aLo.y, grid.origin.y);
-            const int32_t z0 = grid.CellIndex(aLo.z, grid.origin.z);
-            const int32_t x1 = grid.CellIndex(aHi.x, grid.origin.x);
-            const int32_t y1 = grid.CellIndex(aHi.y, grid.origin.y);
-            const int32_t z1 = grid.CellIndex(aHi.z, grid.origin.z);
+            const int32_t x0 = grid.CellIndex(ta.boxMin.x, grid.origin.x);
+            const int32_t y0 = grid.CellIndex(ta.boxMin.y, grid.origin.y);
+            const int32_t z0 = grid.CellIndex(ta.boxMin.z, grid.origin.z);
+            const int32_t x1 = grid.CellIndex(ta.boxMax.x, grid.origin.x);
+            const int32_t y1 = grid.CellIndex(ta.boxMax.y, grid.origin.y);
+            const int32_t z1 = grid.CellIndex(ta.boxMax.z, grid.origin.z);
             const uint32_t* ca = triangleIndices.data() + 3 * a;
             for (int32_t ix = x0; ix <= x1; ++ix) {
                 for (int32_t iy = y0; iy <= y1; ++iy) {
@@ -283,26 +267,25 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
                             if (b <= a || stamps[b] >= static_cast<int32_t>(a))
                                 continue;
                             stamps[b] = static_cast<int32_t>(a);
-                            const vec3 bLo = triangleBoxes[b].lo, bHi = triangleBoxes[b].hi;
-                            if (!ProximityDetail::Overlap(aLo, aHi, bLo, bHi))
-                                continue;
                             const InteractiveTriangle& tb = triangleInfo[b];
+                            if (!ProximityDetail::Overlap(ta.boxMin, ta.boxMax, tb.boxMin, tb.boxMax))
+                                continue;
                             const uint32_t* cb = triangleIndices.data() + 3 * b;
                             if (vertexTriangle) {
                                 for (int j = 0; j < 3; ++j) {
                                     const uint32_t v = ca[j];
                                     if (!ta.ownsVertex[j] || v == cb[0] || v == cb[1] || v == cb[2])
                                         continue;
-                                    const SearchBox& vb = vertexBoxes[v];
-                                    if (ProximityDetail::Overlap(vb.lo, vb.hi, bLo, bHi))
+                                    const InteractiveVertex& vi = vertexInfo[v];
+                                    if (ProximityDetail::Overlap(vi.boxMin, vi.boxMax, tb.boxMin, tb.boxMax))
                                         TestVertexTriangle(v, b);
                                 }
                                 for (int j = 0; j < 3; ++j) {
                                     const uint32_t v = cb[j];
                                     if (!tb.ownsVertex[j] || v == ca[0] || v == ca[1] || v == ca[2])
                                         continue;
-                                    const SearchBox& vb = vertexBoxes[v];
-                                    if (ProximityDetail::Overlap(vb.lo, vb.hi, aLo, aHi))
+                                    const InteractiveVertex& vi = vertexInfo[v];
+                                    if (ProximityDetail::Overlap(vi.boxMin, vi.boxMax, ta.boxMin, ta.boxMax))
                                         TestVertexTriangle(v, a);
                                 }
                             }
@@ -311,18 +294,19 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
                                     if (!ta.ownsEdge[j])
                                         continue;
                                     const uint32_t ea = ta.edges[j];
-                                    const SearchEdge& edgeA = edges[ea];
+                                    const InteractiveEdge& edgeA = edgeInfo[ea];
                                     for (int k = 0; k < 3; ++k) {
                                         if (!tb.ownsEdge[k])
                                             continue;
                                         const uint32_t eb = tb.edges[k];
-                                        const SearchEdge& edgeB = edges[eb];
+                                        const InteractiveEdge& edgeB = edgeInfo[eb];
                                         if (edgeA.vertices[0] == edgeB.vertices[0] ||
                                             edgeA.vertices[0] == edgeB.vertices[1] ||
                                             edgeA.vertices[1] == edgeB.vertices[0] ||
                                             edgeA.vertices[1] == edgeB.vertices[1])
                                             continue;
-                                        if (ProximityDetail::Overlap(edgeA.lo, edgeA.hi, edgeB.lo, edgeB.hi))
+                                        if (ProximityDetail::Overlap(edgeA.boxMin, edgeA.boxMax, edgeB.boxMin,
+                                                                     edgeB.boxMax))
                                             TestEdgeEdge(other, ea, eb);
                                     }
                                 }
