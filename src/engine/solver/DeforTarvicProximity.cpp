@@ -11,6 +11,15 @@ constexpr float kDynamicSpringDamping = 0.0001f;
 constexpr float kImplicitFactor = 0.4444444f; // 4/9 of the BDF-2 step
 constexpr uint32_t kDynamicSpringChunk = 5000;
 
+// Stiffness of the push between two proximate cloth elements, from the triangles that carry them.
+inline float AvoidanceStiffness(const DeforTarvicTriangle& first, const DeforTarvicTriangle& second, float scale)
+{
+    return (first.restArea + second.restArea) *
+           (static_cast<float>(second.massFactor) * second.stretchWeft +
+            static_cast<float>(first.massFactor) * first.stretchWeft) *
+           scale;
+}
+
 inline void SetBlockAnisotropic(Block3& block, const vec3& u, float l, float m, bool normalOnly)
 {
     block = Block3{};
@@ -152,10 +161,7 @@ void DeforTarvic::AddRepulsionForces()
 
             const DeforTarvicTriangle& recR = triangleRecords[R];
             const DeforTarvicTriangle& recT = triangleRecords[t];
-            const float S = (recR.restArea + recT.restArea) *
-                            (static_cast<float>(recT.massFactor) * recT.stretchWeft +
-                             static_cast<float>(recR.massFactor) * recR.stretchWeft) *
-                            avoidanceStiffness;
+            const float S = D::AvoidanceStiffness(recR, recT, avoidanceStiffness);
             const vec3 f = d * (S * depth);
             F[i] += f;
             const float mu = (recR.friction + recT.friction) * 0.5f;
@@ -224,10 +230,7 @@ void DeforTarvic::AddRepulsionForces()
 
             const DeforTarvicTriangle& recA = triangleRecords[RA];
             const DeforTarvicTriangle& recB = triangleRecords[RB];
-            const float S = (recB.restArea + recA.restArea) *
-                            (static_cast<float>(recB.massFactor) * recB.stretchWeft +
-                             static_cast<float>(recA.massFactor) * recA.stretchWeft) *
-                            avoidanceStiffness;
+            const float S = D::AvoidanceStiffness(recA, recB, avoidanceStiffness);
             const vec3 f = d * (S * depth);
             const float sA = p.parameters[0];
             const float sB = p.parameters[1];
