@@ -64,6 +64,9 @@ public:
     virtual void ResetState();
     void Reinitialize();
     void ResetVertex(uint32_t vertex, bool releaseConstraint);
+    // Previous position = position, no velocity or displacement; with releaseConstraint the
+    // vertex is also freed unless it is fixed. No range checks: callers check.
+    void ClearVertexState(uint32_t vertex, bool releaseConstraint);
     void SettleVertex(uint32_t vertex);
     void AttachVertexToBody(Mesh* body, int vertex, uint32_t triangle, const float* weights);
     void ReleasePinnedVertices();

@@ -34,28 +34,22 @@ void DeforTarvic::ResetState()
     if (positions.size() < vertexCount || previousPositions.size() < vertexCount)
         return;
     const bool haveCodes = constraintCodes.size() >= vertexCount;
-    for (uint32_t i = 0; i < vertexCount; ++i) {
-        previousPositions[i] = positions[i];
-        if (haveCodes && constraintCodes[i] != 12) {
-            constraintCodes[i] = 0;
-            if (i < vertexRecords.size())
-                vertexRecords[i].contactBody = nullptr;
-        }
-        if (i < velocities.size())
-            velocities[i] = vec3();
-        if (i < previousVelocities.size())
-            previousVelocities[i] = vec3();
-        if (i < previousDisplacement.size())
-            previousDisplacement[i] = vec3();
-    }
+    for (uint32_t i = 0; i < vertexCount; ++i)
+        ClearVertexState(i, haveCodes);
 }
 
 void DeforTarvic::ResetVertex(uint32_t vertex, bool releaseConstraint)
 {
     if (vertex >= vertexCount || positions.size() < vertexCount || previousPositions.size() < vertexCount)
         return;
+    ClearVertexState(vertex, releaseConstraint && vertex < constraintCodes.size());
+}
+
+void DeforTarvic::ClearVertexState(uint32_t vertex, bool releaseConstraint)
+{
     previousPositions[vertex] = positions[vertex];
-    if (releaseConstraint && vertex < constraintCodes.size() && constraintCodes[vertex] != 12) {
+    // Fixed vertices (code 12) keep their constraint.
+    if (releaseConstraint && constraintCodes[vertex] != 12) {
         constraintCodes[vertex] = 0;
         if (vertex < vertexRecords.size())
             vertexRecords[vertex].contactBody = nullptr;

@@ -69,6 +69,23 @@ inline void InsertEarliestFirst(std::vector<Record>& list, const Record& record,
     }
 }
 
+// A cloth vertex's contact with skin triangle s at time t and weights (1 - u - v, u, v).
+inline VertexSolidTriangleCollision MakeVertexContact(uint32_t s, float u, float v, float t, const vec3& normal,
+                                                      SkinMesh* body)
+{
+    VertexSolidTriangleCollision contact;
+    contact.triangle = static_cast<int32_t>(s);
+    contact.weights[0] = 1.0f - u - v;
+    contact.weights[1] = u;
+    contact.weights[2] = v;
+    contact.time = t;
+    contact.normal = normal;
+    contact.ignore = false;
+    contact.faceNormalKept = true;
+    contact.body = body;
+    return contact;
+}
+
 } // namespace SkinMeshDetail
 
 void SkinMesh::Initialize(uint32_t vertexCount_, const vec3* positions_, uint32_t triangleCount_,
@@ -349,16 +366,8 @@ void SkinMesh::CollideCloth(DeforTarvic* cloth, bool vertexAgainstSkin, bool ski
                                     if (!TestVertexTriangle(s, c.positions[vtx], c.previousPositions[vtx],
                                                             alwaysNear || code != 0, info.thickness, u, v, t))
                                         continue;
-                                    VertexSolidTriangleCollision contact;
-                                    contact.triangle = static_cast<int32_t>(s);
-                                    contact.weights[0] = 1.0f - u - v;
-                                    contact.weights[1] = u;
-                                    contact.weights[2] = v;
-                                    contact.time = t;
-                                    contact.normal = faceNormals[s];
-                                    contact.ignore = false;
-                                    contact.faceNormalKept = true;
-                                    contact.body = this;
+                                    const VertexSolidTriangleCollision contact =
+                                        D::MakeVertexContact(s, u, v, t, faceNormals[s], this);
 #pragma omp critical(VeliraSkinVertexContacts)
                                     D::InsertEarliestFirst(c.vertexInfo[vtx].contacts, contact, false);
                                 }
@@ -434,16 +443,7 @@ void SkinMesh::CollideVertex(int stamp, const vec3& position, const vec3& previo
                     float u = 0.0f, v = 0.0f, t = 0.0f;
                     if (!TestVertexTriangle(s, position, previousPosition, near, tolerance, u, v, t))
                         continue;
-                    VertexSolidTriangleCollision contact;
-                    contact.triangle = static_cast<int32_t>(s);
-                    contact.weights[0] = 1.0f - u - v;
-                    contact.weights[1] = u;
-                    contact.weights[2] = v;
-                    contact.time = t;
-                    contact.normal = faceNormals[s];
-                    contact.ignore = false;
-                    contact.faceNormalKept = true;
-                    contact.body = this;
+                    const VertexSolidTriangleCollision contact = D::MakeVertexContact(s, u, v, t, faceNormals[s], this);
                     D::InsertEarliestFirst(contacts, contact, true);
                 }
             }
