@@ -1,16 +1,21 @@
 #pragma once
 
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/shape/BoundingRectangle.h"
+#include "engine/pattern/shape/IPatternEditorContext.h"
 
 #include <vector>
 
 namespace Velira {
 
-// The 2D pattern editor, as far as the pattern meshes use it: its pattern list.
-class PatternEditor
+class Camera;
+
+// The 2D pattern editor, as far as the pattern meshes, shapes and anchors use it: its pattern list,
+// edit mode, camera and UV-guide frame.
+class PatternEditor : public IPatternEditorContext
 {
 public:
-    virtual ~PatternEditor() = default;
+    ~PatternEditor() override = default;
 
     // Appends every selected pattern of the editor's list, in list order.
     void CollectSelectedPatterns(std::vector<Pattern*>& out) const
@@ -21,8 +26,18 @@ public:
         }
     }
 
+    const std::vector<Pattern*>& GetPatterns() const override { return patterns; }
+    int GetEditMode() const override { return editMode; }
+    Camera* GetCamera() const override { return camera; }
+    BoundingRectangle& GetUVGuideBox() override { return uvGuideBox; }
+    bool IsUVGuideShown() const override { return showUVGuide; }
+
     // The editor's patterns, in list order (not owned here).
     std::vector<Pattern*> patterns;
+    int editMode = 0;
+    Camera* camera = nullptr; // not owned
+    BoundingRectangle uvGuideBox;
+    bool showUVGuide = false;
 };
 
 } // namespace Velira

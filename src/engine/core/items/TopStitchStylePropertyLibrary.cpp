@@ -2,8 +2,8 @@
 
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
+#include "engine/pattern/line/ThickParametricLine.h"
 #include "engine/pattern/piece/Pattern.h"
-#include "engine/seam/ThickParametricLine.h"
 
 namespace Velira {
 

@@ -57,12 +57,12 @@ bool SameEntry(const SelectedElement& a, const SelectedElement& b)
 
 void RestoreShape(const SelectedElement& entry, Shape2D& shape)
 {
-    for (std::size_t i = 0; i < shape.points.size(); ++i)
-        ApplyPartBit(shape.points[i], BitAt(entry.pointBits, i));
+    for (std::size_t i = 0; i < shape.m_PointList.size(); ++i)
+        ApplyPartBit(shape.m_PointList[i], BitAt(entry.pointBits, i));
 
     std::size_t curved = 0;
-    for (std::size_t j = 0; j < shape.lines.size(); ++j) {
-        Line* line = shape.lines[j];
+    for (std::size_t j = 0; j < shape.m_LineList.size(); ++j) {
+        Line* line = shape.m_LineList[j];
         if (line == nullptr)
             continue;
         ApplyPartBit(line, BitAt(entry.lineBits, j));
@@ -72,8 +72,8 @@ void RestoreShape(const SelectedElement& entry, Shape2D& shape)
         const std::vector<bool>& bits =
             curved < entry.controlPointBits.size() ? entry.controlPointBits[curved] : noBits;
         ++curved;
-        for (std::size_t k = 0; k < line->controlPoints.size(); ++k)
-            ApplyPartBit(line->controlPoints[k], BitAt(bits, k));
+        for (std::size_t k = 0; k < line->m_ControlPoints.size(); ++k)
+            ApplyPartBit(line->m_ControlPoints[k], BitAt(bits, k));
     }
 }
 

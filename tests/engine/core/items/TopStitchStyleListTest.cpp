@@ -4,8 +4,8 @@
 #include "engine/core/ElementIdMap.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
+#include "engine/pattern/line/ThickParametricLine.h"
 #include "engine/pattern/piece/Pattern.h"
-#include "engine/seam/ThickParametricLine.h"
 
 #include <gtest/gtest.h>
 

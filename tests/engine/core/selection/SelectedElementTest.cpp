@@ -29,13 +29,13 @@ struct TestPattern : Shape2D, PatternVertexSelection
     {
         type = ElementType::PatternOutline;
         for (Point& p : points_)
-            points.push_back(&p);
+            m_PointList.push_back(&p);
         for (Line& l : lines_)
-            lines.push_back(&l);
-        lines_[1].kind = 2;
-        lines_[3].kind = 3;
+            m_LineList.push_back(&l);
+        lines_[1].m_Kind = 2;
+        lines_[3].m_Kind = 3;
         for (int k = 0; k < 5; ++k)
-            lines_[k < 2 ? 1 : 3].controlPoints.push_back(&controls_[k]);
+            lines_[k < 2 ? 1 : 3].m_ControlPoints.push_back(&controls_[k]);
         excludedVertices = {false, false, false, false, true};
     }
 };
@@ -135,8 +135,8 @@ TEST(SelectedElement, RestoreOfOtherKinds)
     editor.patterns = {&shownPiece};
     Library::SetPatternEditor(&editor);
     selection_test::TestButton button;
-    button.placements = {{true, false, &shownPiece}, {false, false, &shownPiece}, {true, true, &shownPiece},
-                         {true, false, &otherPiece}};
+    button.placements = {
+        {true, false, &shownPiece}, {false, false, &shownPiece}, {true, true, &shownPiece}, {true, false, &otherPiece}};
     SelectedElement buttonEntry(&button);
     buttonEntry.placementBits = {true, true, false, true};
     buttonEntry.Restore();

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/core/Element.h"
 #include "engine/core/ElementType.h"
+#include "engine/pattern/line/ParametricLine.h"
 
 namespace Velira {
 
 class TopStitchStyleProperty;
 
 // A line of a pattern that carries a band (a topstitch) drawn in its topstitch style.
-class ThickParametricLine : public Element
+class ThickParametricLine : public ParametricLine
 {
 public:
     ThickParametricLine() { type = ElementType::ParametricLine; }
