@@ -2,6 +2,7 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/math/GeometricQueries.h"
+#include "engine/core/util/StreamBytes.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "engine/pattern/piece/Pattern.h"
@@ -10,7 +11,6 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <sys/types.h>
 
 namespace Velira {
 
@@ -21,18 +21,6 @@ namespace detail_mesh2d {
 // The record's arrays are read in slices so that a damaged count never makes us allocate more
 // than the stream can deliver.
 constexpr std::size_t kReadSlice = 1 << 16;
-
-// Bytes between the current position and the end, or -1 when the stream cannot tell.
-qint64 RemainingBytes(FILE* stream)
-{
-    const off_t position = ftello(stream);
-    if (position < 0 || fseeko(stream, 0, SEEK_END) != 0)
-        return -1;
-    const off_t end = ftello(stream);
-    if (fseeko(stream, position, SEEK_SET) != 0 || end < position)
-        return -1;
-    return static_cast<qint64>(end - position);
-}
 
 bool ReadU32(FILE* stream, quint32& value)
 {

@@ -13,9 +13,6 @@ namespace BinaryRecord {
 
 static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "the records are written as raw little-endian values");
 
-// Bytes between the current position and the end, or -1 when the stream cannot tell.
-qint64 RemainingBytes(FILE* stream);
-
 // True when count records of recordSize bytes can still be read (always true for a stream that
 // cannot tell its end: the reads themselves then fail at its end).
 bool Fits(FILE* stream, quint64 count, quint64 recordSize);

@@ -19,8 +19,11 @@ public:
     virtual void DeleteFabric(Fabric* fabric) = 0;
 
     // The registered handler, or none (then no fabric can exist in the pattern code).
-    static IFabricHandler* Get();
-    static void Register(IFabricHandler* handler);
+    static IFabricHandler* Get() { return registered; }
+    static void Register(IFabricHandler* handler) { registered = handler; }
+
+private:
+    static inline IFabricHandler* registered = nullptr;
 };
 
 } // namespace Velira

@@ -45,12 +45,7 @@ Line::Line(const PointList& points, int first, int last, qint32 kind, const Elem
 Line::Line(const Shape2D& targetShape, const Line& source, Point* start, Point* end, const vec2& axisPoint,
            const vec2& secondAxisPoint)
 {
-    Reset();
-    m_StartPoint = start;
-    m_EndPoint = end;
-    m_Kind = source.m_Kind;
-    SymmetricElement::Deselect();
-    m_LineGID = source.m_LineGID;
+    InitBetween(start, end, source.m_Kind, source.m_LineGID);
     m_LineGID.flag1 = true;
     m_ElasticRatio = source.m_ElasticRatio;
     m_Strength = source.m_Strength;
@@ -190,12 +185,7 @@ void Line::InitWithControlPoints(Point* start, Point* end, const std::vector<vec
                                  const ElementGID& lineGid, const ElementGID& shapeGid,
                                  const std::vector<std::vector<vec2>>& sizePositions)
 {
-    Reset();
-    m_StartPoint = start;
-    m_EndPoint = end;
-    m_Kind = kind;
-    SymmetricElement::Deselect();
-    m_LineGID = lineGid;
+    InitBetween(start, end, kind, lineGid);
     m_LineGID.patternGID = shapeGid.patternGID;
     if (positions.empty()) {
         m_Kind = static_cast<qint32>(LineKind::Straight);

@@ -99,9 +99,7 @@ void ParametricChalkPoint::UpdateAttachment()
 {
     if (pattern == nullptr)
         return;
-    int triangle = triangleIndex;
-    pattern->LocatePoint(pattern->GetGlobalMatrix().TransformPoint(position), triangle, weights);
-    triangleIndex = triangle;
+    pattern->LocateLocalPoint(position, triangleIndex, weights);
     UpdateNormalOffset();
 }
 

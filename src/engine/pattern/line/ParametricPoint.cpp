@@ -35,9 +35,7 @@ void ParametricPoint::UpdateTriangle()
 {
     if (pattern == nullptr)
         return;
-    int triangle = triangleIndex;
-    pattern->LocatePoint(pattern->GetGlobalMatrix().TransformPoint(position), triangle, weights);
-    triangleIndex = triangle;
+    pattern->LocateLocalPoint(position, triangleIndex, weights);
 }
 
 void ParametricPoint::Write(FILE* stream) const

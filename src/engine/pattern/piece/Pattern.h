@@ -44,6 +44,15 @@ public:
         return Normalized3(Cross(corners[1] - corners[0], corners[2] - corners[0]));
     }
 
+    // Locates a point of the pattern's local frame in its 2D mesh (triangle is the hint and the
+    // answer, -1 when none holds it).
+    void LocateLocalPoint(const vec2& local, qint32& triangle, vec3& weights) const
+    {
+        int found = triangle;
+        LocatePoint(GetGlobalMatrix().TransformPoint(local), found, weights);
+        triangle = found;
+    }
+
     // The quad-dominant mesh is the Mesh2D part's: quads and the triangle faces left over.
     bool HasQuads() const { return quadCount > 0 && !quads.empty(); }
 

@@ -26,8 +26,11 @@ public:
     virtual BoundingRectangle& GetUVGuideBox() = 0;
     virtual bool IsUVGuideShown() const = 0;
 
-    static IPatternEditorContext* Get();
-    static void Register(IPatternEditorContext* editor);
+    static IPatternEditorContext* Get() { return registered; }
+    static void Register(IPatternEditorContext* editor) { registered = editor; }
+
+private:
+    static inline IPatternEditorContext* registered = nullptr;
 };
 
 } // namespace Velira

@@ -23,6 +23,18 @@ void Grow(vec2& least, vec2& most, const vec2& p)
     most = vec2(std::max(most.x, p.x), std::max(most.y, p.y));
 }
 
+// The element of own at the index (m_Index) of picked in the twin's list, when the index fits both
+// lists and the twin's list holds picked there; else none.
+template <typename List, typename T>
+T* AtTwinIndex(const List& twinList, T* picked, const List& own)
+{
+    const qint32 i = picked->m_Index;
+    if (i < 0 || static_cast<std::size_t>(i) >= twinList.size() || static_cast<std::size_t>(i) >= own.size() ||
+        twinList[static_cast<std::size_t>(i)] != picked)
+        return nullptr;
+    return own[static_cast<std::size_t>(i)];
+}
+
 } // namespace detail_shape2d
 
 Shape2D::Shape2D()
@@ -178,19 +190,11 @@ void Shape2D::CopyPickFromTwin()
     }
     if (twin->m_PickedPoint != nullptr) {
         twin->m_PointList.Renumber();
-        const qint32 i = twin->m_PickedPoint->m_Index;
-        const bool fits = i >= 0 && static_cast<std::size_t>(i) < twin->m_PointList.size() &&
-                          static_cast<std::size_t>(i) < m_PointList.size() &&
-                          twin->m_PointList[static_cast<std::size_t>(i)] == twin->m_PickedPoint;
-        m_PickedPoint = fits ? m_PointList[static_cast<std::size_t>(i)] : nullptr;
+        m_PickedPoint = detail_shape2d::AtTwinIndex(twin->m_PointList, twin->m_PickedPoint, m_PointList);
     }
     if (twin->m_PickedLine != nullptr) {
         twin->m_LineList.RenumberLines();
-        const qint32 i = twin->m_PickedLine->m_Index;
-        const bool fits = i >= 0 && static_cast<std::size_t>(i) < twin->m_LineList.size() &&
-                          static_cast<std::size_t>(i) < m_LineList.size() &&
-                          twin->m_LineList[static_cast<std::size_t>(i)] == twin->m_PickedLine;
-        m_PickedLine = fits ? m_LineList[static_cast<std::size_t>(i)] : nullptr;
+        m_PickedLine = detail_shape2d::AtTwinIndex(twin->m_LineList, twin->m_PickedLine, m_LineList);
     }
 }
 
