@@ -6,6 +6,7 @@
 #include "engine/pattern/line/UBPList.h"
 #include "engine/pattern/piece/PatternVertexSelection.h"
 #include "engine/pattern/shape/FabricShape2D.h"
+#include "engine/pattern/shape/IPatternHost.h"
 
 #include <vector>
 
@@ -53,6 +54,29 @@ public:
         triangle = found;
     }
 
+    // The grain arrow over the piece: as long as the piece is high, through the centre of its
+    // bounds, turned by the grain angle and the piece's rotation. In the placement-on-fabric mode
+    // the centre is taken into the grain frame and the arrow is not turned.
+    void UpdateGrainLine()
+    {
+        UpdateBounds();
+        const BoundingRectangle& box = m_BoundingRectangle;
+        const bool onFabric = IPatternHost::Get().GetApplicationMode() == 3;
+        grainLine.length = box.m_Max.y - box.m_Min.y;
+        grainLine.center = onFabric ? GetGrainFrameMatrix().TransformPoint(box.GetCentre()) : box.GetCentre();
+        grainLine.Update(onFabric ? 0.f : grainAngle + GetGlobalRotationAngle());
+    }
+    // A text at a position of the window, attached to the piece's mesh.
+    PatternText* AddText(const QString& text, const vec2& position)
+    {
+        auto* added = new PatternText;
+        added->text = text;
+        added->position = position;
+        added->AttachToPattern(this);
+        texts.push_back(added);
+        return added;
+    }
+
     // The quad-dominant mesh is the Mesh2D part's: quads and the triangle faces left over.
     bool HasQuads() const { return quadCount > 0 && !quads.empty(); }
 
@@ -66,6 +90,8 @@ public:
     qint32 patternIndex = 0;
     // Boundary points of the outline, internal shapes and holes.
     UBPList boundaryPoints{true};
+    // Degrees.
+    float grainAngle = 0.f;
     GrainLine grainLine;
     PatternTextList texts{true};
 

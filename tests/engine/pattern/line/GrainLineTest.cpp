@@ -85,3 +85,23 @@ TEST(PatternText, LocatedInThePiecesMesh)
     damaged.LocateInMesh(pattern.positions, 2, {0, 1, 9, 0, 2, 3});
     EXPECT_EQ(damaged.triangle, 1);
 }
+
+TEST(GrainLine, PieceGivesItsGrainLineSizeCentreAndAngle)
+{
+    Pattern pattern;
+    PatternTest::BuildStraightOutline(pattern, {{0, 0}, {40, 0}, {40, 100}, {0, 100}}, true);
+    pattern.m_Matrix = MakeTranslation2D({10, 0});
+    pattern.grainAngle = 90.f;
+    pattern.UpdateGrainLine();
+    EXPECT_FLOAT_EQ(pattern.grainLine.length, 100.f);
+    EXPECT_EQ(pattern.grainLine.center, vec2(30, 50));
+    // Turned by 90 degrees: the top points to -x.
+    ExpectNear(pattern.grainLine.top, {-10, 50});
+
+    PatternTest::MeshSquare(pattern, {10, 0});
+    PatternText* text = pattern.AddText("A", vec2(12, 8));
+    ASSERT_EQ(pattern.texts.size(), 1u);
+    EXPECT_EQ(text->pattern, &pattern);
+    EXPECT_EQ(text->position, vec2(2, 8));
+    EXPECT_EQ(text->triangle, 1);
+}

@@ -227,3 +227,18 @@ TEST(LineList, OutlinePositionsEndAtOne)
     EXPECT_EQ(lines.FindLineAt(35.f / total, local), lines[1]);
     EXPECT_NEAR(local, 0.5f, 1e-5f);
 }
+
+TEST(LineSampling, CurvesWithoutTheirControlPointMeasureAsTheirChord)
+{
+    // A quadratic curve or an arc whose control point went missing has nothing to bend through.
+    for (LineKind kind : {LineKind::QuadraticCurve, LineKind::Arc}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        Point a({0, 0}, false), b({0, 10}, false);
+        Line line(&a, &b);
+        line.m_Kind = static_cast<qint32>(kind);
+        line.m_Samples = {{0, 0}, {5, 5}, {0, 10}};
+        line.RebuildPoints();
+        EXPECT_TRUE(line.m_Samples.empty());
+        EXPECT_FLOAT_EQ(line.GetLength(Matrix3::Identity()), 10.f);
+    }
+}

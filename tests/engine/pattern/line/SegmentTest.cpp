@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace Velira;
 
 namespace SegmentTestDetail {
@@ -87,6 +89,12 @@ TEST(Segment, PositionsBetweenItsPoints)
     const vec2 p = s->GetPointAtPosition(0.05f);
     EXPECT_NEAR(p.x, 20.f, 1e-3f);
     EXPECT_FLOAT_EQ(s->GetPointSpacing(true), 40.f);
+
+    // Two points at the same outline position at the end: the span between them has no length.
+    Segment* doubled = g.AddSegment(g.pattern, 0.f, 0.25f, {0.f, 0.25f, 0.25f});
+    const vec2 end = doubled->GetPointAtPosition(0.25f);
+    EXPECT_TRUE(std::isfinite(end.x) && std::isfinite(end.y));
+    EXPECT_NEAR(end.x, 100.f, 1e-3f);
 }
 
 TEST(Segment, OverlapWithParametricLinesAroundTheOutlineEnd)
