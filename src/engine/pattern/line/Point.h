@@ -57,6 +57,7 @@ public:
     void Move(const vec2& offset, bool alsoTwin);
     // Maps the position and every size position; the twin is not touched.
     void Transform(const Matrix3& matrix);
+    using SymmetricElement::Transform;
     // Copies the size position of that size into the position; past the end the last one.
     void SelectSizePosition(int sizeIndex);
 
