@@ -1,9 +1,6 @@
 // Drawing of grain lines, points, transform boxes and the UV-guide frame, checked on the pixels of
 // a small framebuffer under Xvfb.
-#include "support/GlTestContext.h"
-
-// GLEW comes first; Qt's OpenGL headers only warn that they see it.
-#include <QtOpenGL/QOpenGLFramebufferObject>
+#include "support/GlFramebufferTest.h"
 
 #include "engine/editor/PatternEditor.h"
 #include "engine/pattern/line/GrainLine.h"
@@ -21,8 +18,6 @@
 using namespace Velira;
 
 namespace PatternDrawingTestDetail {
-
-constexpr int kSize = 32;
 
 // Appearance colours the drawing is told apart by.
 class TestHost : public IPatternHost
@@ -43,27 +38,13 @@ public:
 
 } // namespace PatternDrawingTestDetail
 
-using PatternDrawingTestDetail::kSize;
-
-class PatternDrawingTest : public ::testing::Test
+class PatternDrawingTest : public VeliraTest::GlFramebufferTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(gl.MakeCurrent(), "");
-        fbo = std::make_unique<QOpenGLFramebufferObject>(kSize, kSize);
-        ASSERT_TRUE(fbo->bind());
-        glViewport(0, 0, kSize, kSize);
-        glClearColor(0.f, 0.f, 1.f, 1.f);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glDisable(GL_LIGHTING);
-        glDisable(GL_DEPTH_TEST);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(0, kSize, 0, kSize, -1, 1);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        // One world unit per pixel: v = half width / viewport width = 0.1 world units.
+        GlFramebufferTest::SetUp();
+        // v = half width / viewport width = 0.1 world units.
         editor.camera = &camera;
         camera.halfWidth = 3.2f;
         camera.viewportWidth = kSize;
@@ -73,21 +54,9 @@ protected:
     void TearDown() override
     {
         IPatternEditorContext::Register(nullptr);
-        if (fbo)
-            fbo->release();
-        fbo.reset();
+        GlFramebufferTest::TearDown();
     }
 
-    std::vector<int> Pixel(int x, int y)
-    {
-        glFinish();
-        unsigned char rgba[4] = {};
-        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-        return {rgba[0], rgba[1], rgba[2]};
-    }
-
-    VeliraTest::GlTestContext gl;
-    std::unique_ptr<QOpenGLFramebufferObject> fbo;
     PatternDrawingTestDetail::TestHost host;
     Camera camera;
     PatternEditor editor;

@@ -1,15 +1,12 @@
 // Drawing of indexed meshes, checked on the pixels of a small framebuffer under Xvfb.
-#include "support/GlTestContext.h"
-
-// GLEW comes first; Qt's OpenGL headers only warn that they see it.
-#include <QtOpenGL/QOpenGLFramebufferObject>
+#include "support/GlFramebufferTest.h"
 
 #include "engine/material/PrintTexture.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/render/GraphicOptions.h"
 #include "engine/scene/shape/ClothShape.h"
 #include "engine/scene/shape/IndexedMesh.h"
 #include "engine/scene/shape/Shape.h"
-#include "engine/render/GraphicOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +17,6 @@
 using namespace Velira;
 
 namespace {
-
-constexpr int kSize = 32;
 
 float* CopyOf(const std::vector<float>& values)
 {
@@ -38,25 +33,12 @@ std::vector<float> Rectangle(float x0, float y0, float x1, float y1)
 
 } // namespace
 
-class ShapeDrawingTest : public ::testing::Test
+class ShapeDrawingTest : public VeliraTest::GlFramebufferTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(gl.MakeCurrent(), "");
-        fbo = std::make_unique<QOpenGLFramebufferObject>(kSize, kSize);
-        ASSERT_TRUE(fbo->bind());
-        glViewport(0, 0, kSize, kSize);
-        glClearColor(0.f, 0.f, 1.f, 1.f);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glDisable(GL_LIGHTING);
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_CULL_FACE);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(0, kSize, 0, kSize, -1, 1);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
+        GlFramebufferTest::SetUp();
         glColor3f(1.f, 0.f, 0.f);
         savedUseVBOs = GraphicOptions::Get().useVBOs;
     }
@@ -64,18 +46,7 @@ protected:
     void TearDown() override
     {
         GraphicOptions::Get().useVBOs = savedUseVBOs;
-        if (fbo)
-            fbo->release();
-        fbo.reset();
-    }
-
-    // RGB of a pixel after the drawing so far.
-    std::vector<int> Pixel(int x, int y)
-    {
-        glFinish();
-        unsigned char rgba[4] = {};
-        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-        return {rgba[0], rgba[1], rgba[2]};
+        GlFramebufferTest::TearDown();
     }
 
     // Shape with positions and zero normals, the shape's own buffers made as a builder does.
@@ -88,8 +59,6 @@ protected:
         shape.SetNormalSource(1);
     }
 
-    VeliraTest::GlTestContext gl;
-    std::unique_ptr<QOpenGLFramebufferObject> fbo;
     bool savedUseVBOs = false;
 
     const std::vector<int> red = {255, 0, 0};
