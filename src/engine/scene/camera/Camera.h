@@ -4,6 +4,7 @@
 #include "engine/core/math/Vector.h"
 #include "engine/scene/Transformer3D.h"
 
+#include <array>
 #include <cstdint>
 
 namespace Velira {
@@ -85,6 +86,19 @@ public:
     Matrix4 GetPlacement() const { return Matrix4RigidInverse(local); }
     vec3 GetEye() const { return GetPlacement().GetTranslation(); }
     void SetPlacement(const Matrix4& placement) { SetLocalTransform(Matrix4RigidInverse(placement)); }
+
+    // Puts OpenGL into selection mode with a pick region of width x height pixels around the window
+    // point (x, y) (OpenGL convention), seen through this camera. The caller draws its objects with
+    // names, pops the projection and model-view matrices and leaves selection mode to read the hits.
+    void BeginPickSelection(int x, int y, int width, int height, std::array<unsigned int, 512>& selectionBuffer);
+
+    // Camera projection (".cmp") and transformation (".cmt") files. A file that cannot be written,
+    // opened or understood is passed over without a message and leaves the camera as it was.
+    void SaveProjection(const QString& path) const;
+    // Also applies the projection read to the current OpenGL context.
+    void LoadProjection(const QString& path);
+    void SaveTransformation(const QString& path) const;
+    void LoadTransformation(const QString& path);
 
     std::int32_t projectionMode = Perspective;
     std::int32_t keepExtent = 1;
