@@ -6,11 +6,11 @@
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/Joint.h"
 #include "engine/avatar/SkinController.h"
-#include "engine/cloth/trim/RotationMatrix.h"
 #include "engine/core/Assert.h"
-#include "engine/render/MatShape.h"
-#include "engine/render/PrintOverlayMatMesh.h"
-#include "engine/render/ShaderSupport.h"
+#include "engine/core/math/RotationMatrix.h"
+#include "engine/scene/gl/ShaderSupport.h"
+#include "engine/scene/shape/MatShape.h"
+#include "engine/scene/shape/PrintOverlayMatMesh.h"
 #include "platform/shader/glShader.h"
 
 #include <GL/glu.h>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/cloth/Controller.h"
 #include "engine/core/math/Matrix.h"
 #include "engine/core/math/Vector.h"
+#include "engine/scene/Controller.h"
 #include "engine/scene/SceneObjectVector.h"
 #include "engine/scene/Transformer.h"
 

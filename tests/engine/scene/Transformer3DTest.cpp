@@ -1,10 +1,10 @@
 #include "support/RecordingMessageBoxService.h"
 
 #include "engine/avatar/SkinController.h"
-#include "engine/cloth/trim/RotationMatrix.h"
 #include "engine/core/ElementIdMap.h"
-#include "engine/render/MatShape.h"
+#include "engine/core/math/RotationMatrix.h"
 #include "engine/scene/Transformer3D.h"
+#include "engine/scene/shape/MatShape.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

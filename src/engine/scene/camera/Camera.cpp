@@ -7,8 +7,8 @@
 
 #include "engine/avatar/Avatar.h"
 #include "engine/cloth/ClothController.h"
-#include "engine/cloth/trim/RotationMatrix.h"
 #include "engine/core/ElementType.h"
+#include "engine/core/math/RotationMatrix.h"
 #include "engine/scene/timing/PerformanceTimer.h"
 
 #include <algorithm>

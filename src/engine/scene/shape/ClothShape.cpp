@@ -6,7 +6,7 @@
 #include "engine/material/PrintTexture.h"
 #include "engine/pattern/piece/CurvedPattern.h"
 #include "engine/pattern/piece/Pattern.h"
-#include "engine/render/MatShape.h"
+#include "engine/scene/shape/MatShape.h"
 #include "engine/seam/ThickRegion.h"
 
 #include <QtCore/QDebug>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/math/Matrix.h"
-#include "engine/pattern/piece/IRenderable.h"
 #include "engine/scene/shape/ArrayVector.h"
 #include "engine/scene/shape/BufferOwnership.h"
+#include "engine/scene/shape/IRenderable.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>

@@ -5,15 +5,15 @@
 #include "engine/core/Assert.h"
 #include "engine/material/PrintTexture.h"
 #include "engine/pattern/piece/Pattern.h"
-#include "engine/render/IndexBuffer.h"
-#include "engine/render/ShaderSupport.h"
-#include "engine/render/VertexBuffer.h"
-#include "engine/render/VertexBuffers.h"
+#include "engine/scene/gl/GraphicOptions.h"
+#include "engine/scene/gl/IndexBuffer.h"
+#include "engine/scene/gl/ShaderSupport.h"
+#include "engine/scene/gl/VertexBuffer.h"
+#include "engine/scene/gl/VertexBuffers.h"
 #include "engine/scene/shape/ClothShape.h"
 #include "engine/scene/shape/IndexedMesh.h"
 #include "engine/scene/shape/Shape.h"
 #include "platform/shader/glShader.h"
-#include "engine/render/GraphicOptions.h"
 
 #include <cmath>
 

@@ -7,10 +7,10 @@
 #include "engine/core/Assert.h"
 #include "engine/core/ElementType.h"
 #include "engine/pattern/piece/Pattern.h"
-#include "engine/render/MatShape.h"
-#include "engine/render/VertexBuffer.h"
-#include "engine/render/VertexBuffers.h"
-#include "engine/render/GraphicOptions.h"
+#include "engine/scene/gl/GraphicOptions.h"
+#include "engine/scene/gl/VertexBuffer.h"
+#include "engine/scene/gl/VertexBuffers.h"
+#include "engine/scene/shape/MatShape.h"
 
 #include <algorithm>
 #include <cstring>

@@ -3,7 +3,7 @@
 #include "engine/core/Element.h"
 #include "engine/core/SuperVector.h"
 #include "engine/core/math/Matrix.h"
-#include "engine/pattern/piece/ICopyVertexBufferHandler.h"
+#include "engine/scene/shape/ICopyVertexBufferHandler.h"
 #include "engine/scene/shape/IndexedMesh.h"
 #include "engine/scene/shape/Source.h"
 

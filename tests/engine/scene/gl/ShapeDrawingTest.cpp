@@ -6,10 +6,10 @@
 
 #include "engine/material/PrintTexture.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/scene/gl/GraphicOptions.h"
 #include "engine/scene/shape/ClothShape.h"
 #include "engine/scene/shape/IndexedMesh.h"
 #include "engine/scene/shape/Shape.h"
-#include "engine/render/GraphicOptions.h"
 
 #include <gtest/gtest.h>
 

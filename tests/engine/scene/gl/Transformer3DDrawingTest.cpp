@@ -4,9 +4,9 @@
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/Joint.h"
-#include "engine/render/MatShape.h"
-#include "engine/render/PrintOverlayMatMesh.h"
 #include "engine/scene/Transformer3D.h"
+#include "engine/scene/shape/MatShape.h"
+#include "engine/scene/shape/PrintOverlayMatMesh.h"
 
 #include <GL/glu.h>
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 #include "engine/material/PrintTexture.h"
 #include "engine/pattern/piece/CurvedPattern.h"
 #include "engine/pattern/piece/Pattern.h"
-#include "engine/render/MatShape.h"
 #include "engine/scene/shape/ClothShape.h"
+#include "engine/scene/shape/MatShape.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include <GL/glew.h>
 
 #include "engine/core/Assert.h"
-#include "engine/render/IndexBuffer.h"
-#include "engine/render/VertexBuffer.h"
+#include "engine/scene/gl/IndexBuffer.h"
+#include "engine/scene/gl/VertexBuffer.h"
 
 #include <array>
 #include <map>

@@ -1,4 +1,4 @@
-#include "engine/render/ShaderSupport.h"
+#include "engine/scene/gl/ShaderSupport.h"
 
 #include <GL/glew.h>
 

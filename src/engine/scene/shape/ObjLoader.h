@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/interchange/ObjMesh.h"
+#include "engine/scene/shape/ObjMesh.h"
 
 #include <vector>
 

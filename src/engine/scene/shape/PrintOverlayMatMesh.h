@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/MatMesh.h"
+#include "engine/scene/shape/MatMesh.h"
 
 namespace Velira {
 
