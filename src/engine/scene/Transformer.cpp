@@ -2,8 +2,8 @@
 
 #include "engine/cloth/trim/ButtonHole.h"
 #include "engine/core/Assert.h"
+#include "engine/core/ElementIdMap.h"
 #include "engine/core/ElementType.h"
-#include "engine/library/Library.h"
 #include "engine/scene/Transformer3D.h"
 
 #include <algorithm>
@@ -217,7 +217,7 @@ bool Transformer::IsAnySelectedInSubtree() const
 
 void Transformer::SelectOnly()
 {
-    Library::DeselectAll();
+    ElementIdMap::DeselectAll();
     SelectExclusive(false, true, true);
 }
 

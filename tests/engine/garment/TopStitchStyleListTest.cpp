@@ -1,10 +1,9 @@
-#include "engine/core/items/ElementLibraryFunction.h"
-#include "engine/core/items/TopStitchStylePropertyLibrary.h"
+#include "engine/garment/ElementLibraryFunction.h"
+#include "engine/garment/TopStitchStylePropertyLibrary.h"
 
 #include "engine/core/ElementIdMap.h"
-#include "engine/editor/PatternEditor.h"
-#include "engine/library/Library.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/scene/TestEditorPieces.h"
 #include "engine/seam/ThickParametricLine.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +12,7 @@ using namespace Velira;
 
 namespace style_list_test {
 
-// The global style list over an owning store of three styles, installed for one test.
+// The program's style list over an owning store of three styles, installed for one test.
 struct StyleListFixture : ::testing::Test
 {
     StyleListFixture()
@@ -25,13 +24,9 @@ struct StyleListFixture : ::testing::Test
             store.push_back(style);
             list.push_back(style);
         }
-        Library::SetTopStitchStyleList(&list);
+        TopStitchStylePropertyLibrary::SetProgramList(&list);
     }
-    ~StyleListFixture() override
-    {
-        Library::SetTopStitchStyleList(nullptr);
-        Library::SetPatternEditor(nullptr);
-    }
+    ~StyleListFixture() override { TopStitchStylePropertyLibrary::SetProgramList(nullptr); }
 
     ElementPointerLibrary<TopStitchStyleProperty> store{true};
     TopStitchStylePropertyLibrary list;
@@ -64,9 +59,8 @@ TEST_F(StyleListFixture, UsageMarksFollowTheBandLinesOfTheEditorsPieces)
     plainLine.style = b;
     front.thickLines = {&selectedLine, nullptr};
     back.thickLines = {&plainLine, &bareLine};
-    PatternEditor editor;
-    editor.patterns = {&front, nullptr, &back};
-    Library::SetPatternEditor(&editor);
+    VeliraTest::TestEditorPieces editor;
+    editor.pieces = {&front, nullptr, &back};
 
     list.UpdateUsedFlags();
     list.UpdateUsed2Flags();

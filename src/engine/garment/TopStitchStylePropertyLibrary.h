@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/items/ElementPointerLibrary.h"
+#include "engine/garment/ElementPointerLibrary.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 
 namespace Velira {
@@ -23,6 +23,14 @@ public:
     // Clears the in-use mark of every style of this list, then marks the styles of every band line
     // of the 2D editor's pieces.
     void UpdateUsed2Flags() override;
+
+    // The program's style list (the one the user sees), or none. The library sets it
+    // (Library::SetTopStitchStyleList); the modules between this one and the library read it here.
+    static TopStitchStylePropertyLibrary* GetProgramList() { return programList; }
+    static void SetProgramList(TopStitchStylePropertyLibrary* list) { programList = list; }
+
+private:
+    static inline TopStitchStylePropertyLibrary* programList = nullptr;
 };
 
 } // namespace Velira

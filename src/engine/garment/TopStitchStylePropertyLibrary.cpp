@@ -1,8 +1,7 @@
-#include "engine/core/items/TopStitchStylePropertyLibrary.h"
+#include "engine/garment/TopStitchStylePropertyLibrary.h"
 
-#include "engine/editor/PatternEditor.h"
-#include "engine/library/Library.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/scene/PatternEditorPieces.h"
 #include "engine/seam/ThickParametricLine.h"
 
 namespace Velira {
@@ -14,10 +13,8 @@ namespace detail_stitch_style_library {
 template <typename Mark>
 void MarkStylesOfEditorLines(bool selectedOnly, Mark mark)
 {
-    const PatternEditor* editor = Library::GetPatternEditor();
-    if (editor == nullptr)
-        return;
-    for (const Pattern* pattern : editor->patterns) {
+    for (const Transformer* piece : PatternEditorPieces::Current()) {
+        const auto* pattern = dynamic_cast<const Pattern*>(piece);
         if (pattern == nullptr)
             continue;
         for (const ThickParametricLine* line : pattern->thickLines) {

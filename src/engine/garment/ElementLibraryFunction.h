@@ -2,17 +2,16 @@
 
 #include "engine/core/ElementType.h"
 #include "engine/core/LibraryPurge.h"
-#include "engine/core/items/ElementPointerLibrary.h"
-#include "engine/core/items/TopStitchStylePropertyLibrary.h"
-#include "engine/library/Library.h"
+#include "engine/garment/ElementPointerLibrary.h"
+#include "engine/garment/TopStitchStylePropertyLibrary.h"
 
 #include <type_traits>
 
 namespace Velira {
 
-// Moves the elements of kind T between an element library and the global library's list of that
-// kind; the undo records of the style list take and restore snapshots with it. Only topstitch
-// styles have such a list: for any other kind the operations do nothing.
+// Moves the elements of kind T between an element library and the program's list of that kind
+// (the one the global library holds); the undo records of the style list take and restore snapshots with it. Only
+// topstitch styles have such a list: for any other kind the operations do nothing.
 template <typename T>
 class ElementLibraryFunction
 {
@@ -76,7 +75,7 @@ private:
             const T probe;
             if (probe.type != ElementType::TopStitchStyleProperty)
                 return nullptr;
-            return Library::GetTopStitchStyleList();
+            return TopStitchStylePropertyLibrary::GetProgramList();
         }
     }
 };

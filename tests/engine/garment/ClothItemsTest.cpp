@@ -1,14 +1,14 @@
-#include "engine/core/items/ClothItems.h"
+#include "engine/garment/ClothItems.h"
 
-#include "support/RecordingMessageBoxService.h"
 #include "engine/cloth/trim/ButtonArbiter.h"
 #include "engine/cloth/trim/ButtonHead.h"
 #include "engine/cloth/trim/ButtonHole.h"
 #include "engine/cloth/trim/Piping.h"
 #include "engine/core/ElementIdMap.h"
-#include "engine/library/Library.h"
+#include "engine/core/LibraryPurge.h"
 #include "engine/seam/Basting.h"
 #include "engine/seam/SeamLinePair.h"
+#include "support/RecordingMessageBoxService.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -31,13 +31,16 @@ public:
     void SelectPlacement(int) override {}
 };
 
-// Pieces and seam-line pairs owned by the global library, as the editors see them. Whatever a test
-// leaves in the library's lists is deleted at the end.
+// Pieces and seam-line pairs owned by a library, as the editors see them: the fixture keeps the
+// shared lists and registers their purge the way the program's library does. Whatever a test
+// leaves in the lists is deleted at the end.
 struct ClothItemsFixture : ::testing::Test
 {
+    ClothItemsFixture() { previousPurge = SetLibraryPurge(&Purge); }
     ~ClothItemsFixture() override
     {
-        for (std::vector<Element*>* list : {&Library::Patterns(), &Library::SeamLinePairs()}) {
+        SetLibraryPurge(previousPurge);
+        for (std::vector<Element*>* list : {&Patterns(), &SeamLinePairs()}) {
             for (Element* element : *list) {
                 element->referCount = 0;
                 delete element;
@@ -46,16 +49,31 @@ struct ClothItemsFixture : ::testing::Test
         }
     }
 
+    static std::vector<Element*>& Patterns()
+    {
+        static std::vector<Element*> list;
+        return list;
+    }
+    static std::vector<Element*>& SeamLinePairs()
+    {
+        static std::vector<Element*> list;
+        return list;
+    }
+    static void Purge(bool seamLinePairList)
+    {
+        DeleteUnreferencedElements(seamLinePairList ? SeamLinePairs() : Patterns());
+    }
+
     Pattern* NewPattern()
     {
         auto* pattern = new Pattern;
-        Library::Patterns().push_back(pattern);
+        Patterns().push_back(pattern);
         return pattern;
     }
     SeamLinePair* NewPair()
     {
         auto* pair = new SeamLinePair;
-        Library::SeamLinePairs().push_back(pair);
+        SeamLinePairs().push_back(pair);
         return pair;
     }
     // A set holding the given pieces and pairs with one reference each, as AppendAll leaves it.
@@ -70,6 +88,8 @@ struct ClothItemsFixture : ::testing::Test
     }
 
     static bool Alive(const Element* element, quint32 id) { return ElementIdMap::IsLive(element, id); }
+
+    LibraryPurgeFunction previousPurge = nullptr;
 };
 
 } // namespace cloth_items_test
@@ -106,7 +126,7 @@ TEST_F(ClothItemsFixture, AssignTakesReferencesAndClearGivesThemBack)
     EXPECT_EQ(editor.seamLinePairs[0]->referCount, 1u);
     EXPECT_TRUE(controller.patterns.empty() && controller.seamLinePairs.empty() && controller.pipings.empty() &&
                 controller.subLayers.empty());
-    EXPECT_EQ(Library::Patterns().size(), 2u);
+    EXPECT_EQ(Patterns().size(), 2u);
 
     // Assigning a set to itself keeps every list and takes one more reference per piece.
     editor.Assign(editor);
@@ -239,8 +259,8 @@ TEST_F(ClothItemsFixture, DeleteItemsDeletesTrimsAndLetsTheLibraryPurgeUnheldPie
     EXPECT_FALSE(Alive(pair, pairId));
     ASSERT_TRUE(Alive(shared, sharedId));
     EXPECT_EQ(shared->referCount, 1u);
-    EXPECT_EQ(Library::Patterns(), std::vector<Element*>{shared});
-    EXPECT_TRUE(Library::SeamLinePairs().empty());
+    EXPECT_EQ(Patterns(), std::vector<Element*>{shared});
+    EXPECT_TRUE(SeamLinePairs().empty());
     EXPECT_TRUE(items.patterns.empty() && items.seamLinePairs.empty() && items.pipings.empty() &&
                 items.bastings.empty() && items.buttonArbiters.empty());
     EXPECT_EQ(items.subLayers.size(), 1u);
@@ -260,7 +280,7 @@ TEST_F(ClothItemsFixture, DeleteItemsSkipsPiecesAnEarlierPurgeAlreadyDeleted)
     items.DeleteItems();
 
     EXPECT_FALSE(Alive(unheld, unheldId));
-    EXPECT_TRUE(Library::Patterns().empty());
+    EXPECT_TRUE(Patterns().empty());
     EXPECT_TRUE(boxes.shown.empty());
 }
 
@@ -277,6 +297,6 @@ TEST_F(ClothItemsFixture, ReleasingAPieceWithoutAReferenceIsFatal)
     EXPECT_TRUE(boxes.shown[0].request.text.contains("MinusRefer() called."));
     EXPECT_TRUE(boxes.shown[0].request.text.contains("Element Name: Front"));
     EXPECT_EQ(boxes.programEndRequests, 1);
-    EXPECT_EQ(Library::Patterns()[0]->referCount, 0u);
+    EXPECT_EQ(Patterns()[0]->referCount, 0u);
     EXPECT_TRUE(items.patterns.empty());
 }

@@ -1,9 +1,9 @@
-#include "engine/core/items/ElementPointerLibrary.h"
+#include "engine/garment/ElementPointerLibrary.h"
 
-#include "support/RecordingMessageBoxService.h"
 #include "engine/core/ElementIdMap.h"
 #include "engine/core/ElementType.h"
 #include "engine/seam/TopStitchStyleProperty.h"
+#include "support/RecordingMessageBoxService.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>

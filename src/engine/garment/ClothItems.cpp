@@ -1,9 +1,9 @@
-#include "engine/core/items/ClothItems.h"
+#include "engine/garment/ClothItems.h"
 
 #include "engine/cloth/trim/ButtonArbiter.h"
 #include "engine/cloth/trim/Piping.h"
 #include "engine/core/ElementIdMap.h"
-#include "engine/library/Library.h"
+#include "engine/core/LibraryPurge.h"
 #include "engine/seam/Basting.h"
 #include "engine/seam/SeamLinePair.h"
 
@@ -57,7 +57,7 @@ void ReleaseAndPurge(const List& list, bool seamLinePairList)
         if (!ElementIdMap::IsLive(element, id))
             continue;
         element->MinusRefer();
-        Library::PurgeUnreferencedElements(seamLinePairList);
+        PurgeLibrary(seamLinePairList);
     }
 }
 
