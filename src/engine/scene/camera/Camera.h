@@ -9,6 +9,8 @@
 
 namespace Velira {
 
+class ViewCentreProvider;
+
 // The viewer of every OpenGL view: projection, viewport, view matrix and the navigation the
 // window tools drive. Its local transform is the view matrix (world to eye space, the eye looking
 // along -z with +y up); the placement, the eye's frame in the world, is its rigid inverse.
@@ -56,7 +58,9 @@ public:
     void StartFlyTo(const vec3& target, const vec3& direction, float radius);
     void InitAxisSettings(const vec3& position, const vec3& angles);
 
-    // Preset views around the avatar, else the garment, else the origin.
+    // Preset views around the centre the view centre provider gives, or around the origin without
+    // one. The provider is not owned; the view that owns the camera sets it and outlives it.
+    void SetViewCentreProvider(const ViewCentreProvider* provider) { viewCentreProvider = provider; }
     void SetFrontView(float distance);
     void SetBackView(float distance);
     void SetLeftView(float distance);
@@ -137,6 +141,8 @@ public:
 private:
     // Centre of the preset views.
     vec3 GetPresetCentre() const;
+
+    const ViewCentreProvider* viewCentreProvider = nullptr;
     vec3 GetForward(const Matrix4& placement) const;
     float GetCentreDepth(const Matrix4& placement) const;
 };

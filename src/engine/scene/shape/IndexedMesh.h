@@ -136,6 +136,8 @@ private:
     float* SourceData(int source) const;
     void FreeNormalList();
     void FreeColorList();
+    // Turns the texture matrix by the texture placement of the element the owner shows; nothing
+    // when it shows none.
     void ApplyTextureTransform(bool allUnits, int unitCount);
     void BindTexCoordArrays(int unitCount, const int* units);
     bool DrawPatternPaths(bool useProgram, glShader* program, bool allowQuads);

@@ -1,11 +1,14 @@
-#include "engine/scene/shape/ClothShape.h"
+#include "engine/cloth/ClothShape.h"
 
+#include "engine/cloth/trim/ButtonHead.h"
+#include "engine/cloth/trim/ButtonHeadStyle.h"
 #include "engine/cloth/trim/ButtonHole.h"
 #include "engine/core/Assert.h"
 #include "engine/core/util/TextHelpers.h"
 #include "engine/material/PrintTexture.h"
 #include "engine/pattern/piece/CurvedPattern.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/scene/gl/VertexBuffer.h"
 #include "engine/scene/shape/MatShape.h"
 #include "engine/seam/ThickRegion.h"
 
@@ -122,6 +125,45 @@ ThickRegion* ClothShape::GetThickRegion() const
     return dynamic_cast<ThickRegion*>(boundElement);
 }
 
+bool ClothShape::GetTexturePlacement(float& angle, vec2& offset) const
+{
+    angle = 0.f;
+    offset = vec2();
+    if (const Pattern* pattern = GetPattern()) {
+        angle = pattern->textureAngle;
+        const Matrix3 global = pattern->GetGlobalMatrix();
+        const Matrix3 rigid = pattern->GetGlobalRotationMatrix();
+        offset = rigid.TransformPoint(global.TransformPoint(pattern->textureOffset));
+    } else if (const PrintTexture* graphic = GetPrintTexture()) {
+        angle = graphic->textureAngle;
+        offset = graphic->textureOffset;
+    }
+    return true;
+}
+
+const Mesh2D* ClothShape::GetQuadMesh() const
+{
+    const Pattern* pattern = GetPattern();
+    return pattern != nullptr && pattern->HasQuads() ? pattern : nullptr;
+}
+
+bool ClothShape::DrawsMeshesThroughElement() const
+{
+    return dynamic_cast<const ButtonHead*>(GetPattern()) != nullptr;
+}
+
+void ClothShape::DrawMeshThroughElement(IndexedMesh* mesh)
+{
+    if (auto* button = dynamic_cast<ButtonHead*>(GetPattern()))
+        button->DrawWithMesh(mesh);
+}
+
+VertexBuffer* ClothShape::GetElementPositionBuffer() const
+{
+    const Pattern* pattern = GetBufferPattern();
+    return pattern != nullptr ? pattern->positionBuffer : nullptr;
+}
+
 bool ClothShape::HasSeveralParts() const
 {
     if (dynamic_cast<CurvedPattern*>(boundElement) != nullptr)
@@ -216,6 +258,36 @@ void ClothShape::UpdateFromBindings(Element* /*context*/, int side, const float*
     }
     MarkPositionsDirty();
     ComputeNormals(true, true);
+}
+
+void ClothShape::UpdateFromClothMesh(const Pattern* pattern)
+{
+    float* positions = GetPositionData();
+    if (positions == nullptr || pattern == nullptr || !clothVertexMap)
+        return;
+    const float* cloth = pattern->positions3D.data();
+    const unsigned int* map = clothVertexMap.get();
+    const int count = static_cast<int>(GetVertexCount());
+#pragma omp parallel for schedule(static)
+    for (int i = 0; i < count; ++i)
+        std::memcpy(positions + 3 * i, cloth + 3 * static_cast<size_t>(map[i]), sizeof(float) * 3);
+    MarkPositionsDirty();
+}
+
+void ClothShape::UpdateFromButtonStyle(const ButtonHead* button)
+{
+    float* positions = GetPositionData();
+    const auto* style = button != nullptr ? dynamic_cast<const ButtonHeadStyle*>(button->style) : nullptr;
+    const Shape* head = style != nullptr && style->headMesh != nullptr ? style->headMesh->GetShape() : nullptr;
+    const float* headPositions = head != nullptr ? head->GetPositionData() : nullptr;
+    if (positions == nullptr || headPositions == nullptr)
+        return;
+    // The head shape is the one this shape was copied from; never read past its end.
+    const int count = static_cast<int>(std::min(GetVertexCount(), head->GetVertexCount()));
+#pragma omp parallel for schedule(static)
+    for (int i = 0; i < count; ++i)
+        std::memcpy(positions + 3 * i, headPositions + 3 * i, sizeof(float) * 3);
+    MarkPositionsDirty();
 }
 
 } // namespace Velira

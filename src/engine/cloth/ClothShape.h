@@ -8,6 +8,7 @@
 
 namespace Velira {
 
+class ButtonHead;
 class ButtonHole;
 class FabricShape2D;
 class ThickRegion;
@@ -15,7 +16,8 @@ class ThickRegion;
 // Render geometry of one piece of the garment (a pattern piece, a graphic, a buttonhole or a
 // band region) that follows the simulated cloth: either through the cloth-vertex map (a piece's
 // own vertices, possibly with a quad mesh) or through barycentric binding records on another
-// piece's simulated triangles (graphics).
+// piece's simulated triangles (graphics). The cloth controller builds it; it answers the shape's
+// drawing questions (texture placement, quads, button heads) from the element it shows.
 class ClothShape : public Shape
 {
 public:
@@ -39,6 +41,15 @@ public:
     Pattern* GetPattern() const override;
     Pattern* GetClothPattern() const override { return clothPattern; }
     void UpdateFromBindings(Element* context, int side, const float* offsets, bool sideFlag) override;
+    // A pattern's placement is mapped into the pattern's global frame; a graphic's is used as
+    // stored; without either the placement is zero. Always true: cloth shapes set the texture matrix.
+    bool GetTexturePlacement(float& angle, vec2& offset) const override;
+    // The pattern's mesh when it has quads.
+    const Mesh2D* GetQuadMesh() const override;
+    // Buttons draw the meshes through their head style.
+    bool DrawsMeshesThroughElement() const override;
+    void DrawMeshThroughElement(IndexedMesh* mesh) override;
+    VertexBuffer* GetElementPositionBuffer() const override;
     virtual FabricShape2D* GetFabricShape() const;
     virtual ButtonHole* GetButtonHole() const;
     virtual ThickRegion* GetThickRegion() const;
@@ -47,6 +58,12 @@ public:
     void SetVertexOffsets(const float* values);
     void ApplyVertexOffsets(const float* directions);
     const float* GetVertexOffsets() const { return vertexOffsets.get(); }
+
+    // Per-frame updates of the cloth controller's step. Position i becomes the pattern's simulated
+    // position of cloth vertex i, or position i of the button's head style shape (only buttons
+    // whose style is a head style are passed).
+    void UpdateFromClothMesh(const Pattern* pattern);
+    void UpdateFromButtonStyle(const ButtonHead* button);
 
     bool severalParts = false;
     // The element whose 2D mesh this shape shows (Pattern, PrintTexture, ButtonHole or ThickRegion).

@@ -1,9 +1,9 @@
-#include "ShapeTestSupport.h"
+#include "engine/scene/shape/ShapeTestSupport.h"
 
+#include "engine/cloth/ClothShape.h"
 #include "engine/material/PrintTexture.h"
 #include "engine/pattern/piece/CurvedPattern.h"
 #include "engine/pattern/piece/Pattern.h"
-#include "engine/scene/shape/ClothShape.h"
 #include "engine/scene/shape/MatShape.h"
 
 #include <gtest/gtest.h>
