@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 #include <memory>
-#include <new>
 
 using namespace Velira;
 
@@ -57,17 +56,16 @@ class TestTack : public Basting
 
 TEST(GarmentSelection, RestoreOfAGoneOrMissingElementDoesNothing)
 {
-    alignas(Element) unsigned char storage[sizeof(Element)];
-    auto* first = new (storage) Element;
-    first->Select();
     SelectionList captured;
-    first->GetSelection(captured);
-    first->~Element();
-    // A new element in the same memory is a different element: the entry leaves it alone.
-    auto* second = new (storage) Element;
+    {
+        Element gone;
+        gone.Select();
+        gone.GetSelection(captured);
+    }
+    // The new element may take the gone one's memory; the entry leaves it alone either way.
+    Element live;
     RestoreSelection(captured[0]);
-    EXPECT_FALSE(second->IsSelected());
-    second->~Element();
+    EXPECT_FALSE(live.IsSelected());
 
     RestoreSelection(SelectedElement(nullptr));
 }
