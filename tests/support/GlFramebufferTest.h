@@ -17,9 +17,10 @@ namespace VeliraTest {
 // Tests that use it carry the label gl.
 class GlFramebufferTest : public ::testing::Test
 {
-protected:
+public:
     static constexpr int kSize = 32;
 
+protected:
     void SetUp() override
     {
         ASSERT_EQ(gl.MakeCurrent(), "");

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/library/Library.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/BoundingRectangle.h"
 #include "engine/pattern/shape/IPatternEditorContext.h"
+#include "engine/scene/PatternEditorPieces.h"
 
 #include <vector>
 
@@ -15,6 +17,8 @@ class Camera;
 class PatternEditor : public IPatternEditorContext
 {
 public:
+    // Links the modules below the editor to the library's pattern editor (see PatternEditorPieces).
+    PatternEditor() { RegisterLibraryEditorPieces(); }
     ~PatternEditor() override = default;
 
     // Appends every selected pattern of the editor's list, in list order.
@@ -38,6 +42,24 @@ public:
     Camera* camera = nullptr; // not owned
     BoundingRectangle uvGuideBox;
     bool showUVGuide = false;
+
+private:
+    // The pieces of whichever editor the library holds (Library::GetPatternEditor), read when they
+    // are asked for. Registering again changes nothing.
+    static void RegisterLibraryEditorPieces()
+    {
+        class LibraryEditorPieces : public PatternEditorPieces
+        {
+        public:
+            void Collect(std::vector<Transformer*>& pieces) const override
+            {
+                if (const PatternEditor* editor = Library::GetPatternEditor())
+                    pieces.insert(pieces.end(), editor->patterns.begin(), editor->patterns.end());
+            }
+        };
+        static const LibraryEditorPieces source;
+        PatternEditorPieces::Register(&source);
+    }
 };
 
 } // namespace Velira

@@ -3,9 +3,8 @@
 #include "engine/core/Assert.h"
 #include "engine/core/math/GeometricQueries.h"
 #include "engine/core/util/StreamBytes.h"
-#include "engine/editor/PatternEditor.h"
-#include "engine/library/Library.h"
-#include "engine/pattern/piece/Pattern.h"
+#include "engine/scene/PatternEditorPieces.h"
+#include "engine/scene/Transformer.h"
 
 #include <QtCore/QtEndian>
 #include <algorithm>
@@ -382,13 +381,10 @@ int Mesh2D::GetMeshType() const
 
 void Mesh2D::SetMeshTypeForSelection(int value)
 {
-    PatternEditor* editor = Library::GetPatternEditor();
-    if (editor == nullptr)
-        return;
-    std::vector<Pattern*> selectedPatterns;
-    editor->CollectSelectedPatterns(selectedPatterns);
-    for (Pattern* pattern : selectedPatterns) {
-        if (auto* mesh = dynamic_cast<Mesh2D*>(pattern))
+    for (Transformer* piece : PatternEditorPieces::Current()) {
+        if (piece == nullptr || !piece->IsSelected())
+            continue;
+        if (auto* mesh = dynamic_cast<Mesh2D*>(piece))
             mesh->quadMode = value != 0;
     }
 }

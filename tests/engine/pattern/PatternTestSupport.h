@@ -3,6 +3,8 @@
 #include "engine/material/Fabric.h"
 #include "engine/pattern/line/IFabricHandler.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/shape/BoundingRectangle.h"
+#include "engine/pattern/shape/IPatternEditorContext.h"
 #include "engine/pattern/shape/Shape2D.h"
 
 #include <cstdio>
@@ -42,6 +44,24 @@ public:
     }
 
     int live = 0;
+};
+
+// Stands in for the 2D pattern editor above the pattern module: the fields the pattern code reads.
+// Tests register it with IPatternEditorContext::Register when they need one.
+class TestEditorContext : public Velira::IPatternEditorContext
+{
+public:
+    const std::vector<Velira::Pattern*>& GetPatterns() const override { return patterns; }
+    int GetEditMode() const override { return editMode; }
+    Velira::Camera* GetCamera() const override { return camera; }
+    Velira::BoundingRectangle& GetUVGuideBox() override { return uvGuideBox; }
+    bool IsUVGuideShown() const override { return showUVGuide; }
+
+    std::vector<Velira::Pattern*> patterns;
+    int editMode = 0;
+    Velira::Camera* camera = nullptr; // not owned
+    Velira::BoundingRectangle uvGuideBox;
+    bool showUVGuide = false;
 };
 
 // Gives shape an outline of straight lines through the corners (closing it when asked), owned by

@@ -2,7 +2,8 @@
 // a small framebuffer under Xvfb.
 #include "support/GlFramebufferTest.h"
 
-#include "engine/editor/PatternEditor.h"
+#include "../PatternTestSupport.h"
+
 #include "engine/pattern/line/GrainLine.h"
 #include "engine/pattern/line/Point.h"
 #include "engine/pattern/shape/BoundingRectangle.h"
@@ -59,7 +60,7 @@ protected:
 
     PatternDrawingTestDetail::TestHost host;
     Camera camera;
-    PatternEditor editor;
+    PatternTest::TestEditorContext editor;
 
     const std::vector<int> background = {0, 0, 255};
 };

@@ -1,4 +1,3 @@
-#include "engine/editor/PatternEditor.h"
 #include "engine/pattern/line/IMeasurePath.h"
 #include "engine/pattern/line/ParametricChalkPoint.h"
 #include "engine/pattern/line/ParametricPoint.h"
@@ -71,7 +70,7 @@ TEST(ParametricPoint, AnchorsOnTheTwoDimensionalMesh)
 
 TEST(ParametricPoint, StoredIndexOutsideThePatternListIsRefused)
 {
-    PatternEditor editor;
+    PatternTest::TestEditorContext editor;
     Pattern a, b;
     editor.patterns = {&a, &b};
     IPatternEditorContext::Register(&editor);

@@ -1,5 +1,4 @@
 #include "engine/pattern/shape/BoundingRectangle.h"
-#include "engine/editor/PatternEditor.h"
 #include "engine/pattern/piece/CurvedPattern.h"
 #include "engine/scene/camera/Camera.h"
 
@@ -45,7 +44,7 @@ struct Editor
     }
     ~Editor() { IPatternEditorContext::Register(nullptr); }
     Camera camera;
-    PatternEditor editor;
+    PatternTest::TestEditorContext editor;
 };
 
 } // namespace BoundingRectangleTestDetail
