@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace Velira;
 using PatternTest::BytesOf;
 using PatternTest::StreamOf;
@@ -50,6 +52,15 @@ TEST(PinRecord, GroupsDrawOnTheProgramWideCounter)
     ASSERT_TRUE(old.ReadFields(g.get(), 208, counter));
     EXPECT_EQ(old.groupId, 41);
     EXPECT_EQ(counter, 42);
+
+    // The largest group a file can store leaves the counter there instead of overflowing it.
+    pin.groupId = std::numeric_limits<qint32>::max();
+    PatternTest::File last(std::tmpfile());
+    pin.Write(last.get());
+    auto h = StreamOf(BytesOf(last.get()));
+    Pin largest;
+    ASSERT_TRUE(largest.ReadFields(h.get(), 261, counter));
+    EXPECT_EQ(counter, std::numeric_limits<qint32>::max());
 }
 
 TEST(PinSelection, TheClothControllerSelectsThePinsItems)
