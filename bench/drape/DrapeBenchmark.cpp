@@ -8,8 +8,9 @@
 #include "engine/solver/DeforTarvic.h"
 #include "engine/solver/SkinMesh.h"
 
-#include "engine/scene/mesh/SimpleObjReader.h"
 #include "engine/solver/SolverTestGeometry.h"
+#include "support/ObjReader.h"
+#include "support/SolverSetup.h"
 #include "support/TestData.h"
 
 #include <benchmark/benchmark.h>
@@ -27,29 +28,25 @@ constexpr float kClothSize = 900.0f;
 constexpr float kTimeStep = 0.01f;
 constexpr int kSettlingSteps = 40;
 
-const VeliraTest::ObjTriangles* Body()
+const VeliraTest::TriangleSoup* Body()
 {
-    static std::unique_ptr<VeliraTest::ObjTriangles> body;
+    static std::unique_ptr<VeliraTest::TriangleSoup> body;
     static bool tried = false;
     if (!tried) {
         tried = true;
         const QString path = VeliraTest::sharedDataFile("avatar/female_generic.obj");
-        auto obj = std::make_unique<VeliraTest::ObjTriangles>();
-        if (!path.isEmpty() && VeliraTest::ReadObjTriangles(path.toStdString(), *obj)) {
-            for (vec3& p : obj->positions)
-                p *= 100.0f; // the file is in decimetres
+        auto obj = std::make_unique<VeliraTest::TriangleSoup>();
+        if (!path.isEmpty() && VeliraTest::ReadObj(path.toStdString(), *obj, 100.0f)) // the file is in decimetres
             body = std::move(obj);
-        }
     }
     return body.get();
 }
 
 // The body and the settled cloth draped over it.
-void SettleCloth(const VeliraTest::ObjTriangles& mesh, uint32_t side, bool selfCollision, int threads, SkinMesh& body,
+void SettleCloth(const VeliraTest::TriangleSoup& mesh, uint32_t side, bool selfCollision, int threads, SkinMesh& body,
                  DeforTarvic& cloth)
 {
-    body.Initialize(static_cast<uint32_t>(mesh.positions.size()), mesh.positions.data(),
-                    static_cast<uint32_t>(mesh.corners.size() / 3), mesh.corners.data(), threads);
+    body.Initialize(mesh.vertexCount(), mesh.positions.data(), mesh.triangleCount(), mesh.indices.data(), threads);
     body.RebuildBroadPhase(true);
     float top = -1e30f, centreZ = 0.0f;
     for (const vec3& p : mesh.positions) {
@@ -63,15 +60,11 @@ void SettleCloth(const VeliraTest::ObjTriangles& mesh, uint32_t side, bool selfC
     const SolverTestGeometry::TriangleSoup soup =
         SolverTestGeometry::GridCloth(side, side, spacing, top + 5.0f, -0.5f * kClothSize, centreZ - 0.5f * kClothSize);
     DeforTarvicSetupInput input;
-    input.vertexCount = input.activeVertexCount = soup.vertexCount();
-    input.positions = soup.positions.data();
-    input.triangleCount = input.activeTriangleCount = soup.triangleCount();
-    input.triangleIndices = soup.indices.data();
     input.colliders = {&body};
     input.threadCount = threads;
     input.parameters.selfCollisionTriangleVertex = selfCollision;
     input.parameters.selfCollisionEdgeEdge = selfCollision;
-    cloth.Setup(input);
+    cloth.Setup(VeliraTest::SolverSetupInput(soup, std::move(input)));
     cloth.RebuildBroadPhase(true);
 
     for (int k = 0; k < kSettlingSteps; ++k) {
@@ -94,7 +87,7 @@ double Checksum(const DeforTarvic& cloth)
 
 void Drape(benchmark::State& state)
 {
-    const VeliraTest::ObjTriangles* mesh = Body();
+    const VeliraTest::TriangleSoup* mesh = Body();
     if (mesh == nullptr) {
         state.SkipWithError("shared avatar mesh not found");
         return;
@@ -132,7 +125,7 @@ void Drape(benchmark::State& state)
 // the motion of the step.
 void DrapeSearch(benchmark::State& state)
 {
-    const VeliraTest::ObjTriangles* mesh = Body();
+    const VeliraTest::TriangleSoup* mesh = Body();
     if (mesh == nullptr) {
         state.SkipWithError("shared avatar mesh not found");
         return;

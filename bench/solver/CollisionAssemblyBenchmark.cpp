@@ -10,6 +10,7 @@
 #include "engine/solver/DeforTarvic.h"
 
 #include "engine/solver/SolverTestGeometry.h"
+#include "support/SolverSetup.h"
 
 #include <benchmark/benchmark.h>
 
@@ -101,15 +102,10 @@ void SystemAssembly(benchmark::State& state)
 {
     const auto n = static_cast<uint32_t>(state.range(0));
     const TriangleSoup soup = Square(n);
-    auto solver = std::make_unique<DeforTarvic>();
     DeforTarvicSetupInput input;
-    input.vertexCount = input.activeVertexCount = soup.vertexCount();
-    input.positions = soup.positions.data();
-    input.triangleCount = input.activeTriangleCount = soup.triangleCount();
-    input.triangleIndices = soup.indices.data();
     input.bendingWings = Wings(soup);
     input.threadCount = kThreads;
-    solver->Setup(input);
+    auto solver = VeliraTest::SetUpSolver(soup, std::move(input));
     for (uint32_t i = 0; i < solver->vertexCount; ++i) {
         vec3& p = solver->previousPositions[i];
         p.x *= 1.03f;

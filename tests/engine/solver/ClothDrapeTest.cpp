@@ -2,7 +2,7 @@
 #include "engine/scene/ground/GroundTriangle.h"
 #include "engine/solver/SkinMesh.h"
 
-#include "engine/scene/mesh/SimpleObjReader.h"
+#include "support/ObjReader.h"
 #include "support/TestData.h"
 
 #include <gtest/gtest.h>
@@ -188,11 +188,9 @@ TEST(ClothDrapeTest, FoldedClothDoesNotFallThroughItself)
 TEST(ClothDrapeTest, TubeDroppedOverTheBodyComesToRestOnIt)
 {
     VELIRA_REQUIRE_SHARED_DATA(path, "avatar/female_generic.obj");
-    VeliraTest::ObjTriangles obj;
-    ASSERT_TRUE(VeliraTest::ReadObjTriangles(path.toStdString(), obj));
-    for (vec3& p : obj.positions)
-        p *= 100.0f; // the file is in decimetres
-    auto body = MakeBody(obj.positions, obj.corners);
+    VeliraTest::TriangleSoup obj;
+    ASSERT_TRUE(VeliraTest::ReadObj(path.toStdString(), obj, 100.0f)); // the file is in decimetres
+    auto body = MakeBody(obj.positions, obj.indices);
 
     // Around the waist, clear of the torso and inside the arms; the hips are too wide for it.
     auto cloth = MakeCloth(Tube(140.0f, 40.0f, 180.0f, 100.0f, 44, 6), 2, {body.get()});

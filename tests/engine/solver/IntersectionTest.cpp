@@ -3,6 +3,7 @@
 #include "engine/solver/InteractiveMesh.h"
 
 #include "SolverTestGeometry.h"
+#include "support/SolverSetup.h"
 
 #include <gtest/gtest.h>
 
@@ -173,16 +174,8 @@ std::unique_ptr<DeforTarvic> PiercedSolver(DeforTarvicSetupInput input = {})
         s.indices = {0, 1, 2, 3, 5, 4};
         return s;
     }();
-    auto solver = std::make_unique<DeforTarvic>();
-    input.vertexCount = soup.vertexCount();
-    input.activeVertexCount = soup.vertexCount();
-    input.positions = soup.positions.data();
-    input.triangleCount = soup.triangleCount();
-    input.activeTriangleCount = soup.triangleCount();
-    input.triangleIndices = soup.indices.data();
     input.threadCount = 2;
-    solver->Setup(input);
-    return solver;
+    return VeliraTest::SetUpSolver(soup, std::move(input));
 }
 
 // One hand-made piercing of edge {3, 4} through triangle 0, with its own path.

@@ -1,6 +1,7 @@
 #include "engine/solver/DeforTarvic.h"
 
 #include "SolverTestGeometry.h"
+#include "support/SolverSetup.h"
 
 #include <gtest/gtest.h>
 
@@ -22,12 +23,8 @@ struct TwoLayers
         soup.positions = {{0, 0, 0}, {10, 0, 0}, {0, 10, 0}, {2, 3, 1}, {12, 3, 1}, {2, 13, 1}};
         soup.indices = {0, 1, 2, 3, 4, 5};
         DeforTarvicSetupInput input;
-        input.activeVertexCount = input.vertexCount = soup.vertexCount();
-        input.positions = soup.positions.data();
-        input.activeTriangleCount = input.triangleCount = soup.triangleCount();
-        input.triangleIndices = soup.indices.data();
         input.parameters.timeStep = 0.01f;
-        solver.Setup(input);
+        solver.Setup(VeliraTest::SolverSetupInput(soup, std::move(input)));
     }
 
     // A proximity of vertex 3 against triangle 0 at weights (0.5, 0.2, 0.3).

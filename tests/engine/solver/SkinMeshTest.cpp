@@ -2,6 +2,8 @@
 #include "engine/solver/DeforTarvic.h"
 
 #include "SolverTestGeometry.h"
+#include "support/ObjReader.h"
+#include "support/SolverSetup.h"
 #include "support/TestData.h"
 
 #include <gtest/gtest.h>
@@ -26,14 +28,9 @@ void FlatSkin(SkinMesh& skin, int threads = 2)
 // A cloth moving from `from` to `to` in the step (every vertex by the same amount).
 std::unique_ptr<DeforTarvic> MovingCloth(const TriangleSoup& soup, const vec3& move, int threads = 2)
 {
-    auto cloth = std::make_unique<DeforTarvic>();
     DeforTarvicSetupInput input;
-    input.vertexCount = input.activeVertexCount = soup.vertexCount();
-    input.positions = soup.positions.data();
-    input.triangleCount = input.activeTriangleCount = soup.triangleCount();
-    input.triangleIndices = soup.indices.data();
     input.threadCount = threads;
-    cloth->Setup(input);
+    auto cloth = VeliraTest::SetUpSolver(soup, std::move(input));
     for (vec3& p : cloth->positions)
         p += move;
     cloth->UpdateThickSweptVertexBoxes(cloth->vertexCount, 0.3f);
@@ -196,7 +193,7 @@ TEST(SkinMeshTest, ClothFallingOntoTheAvatarTouchesItsHead)
 {
     VELIRA_REQUIRE_SHARED_DATA(path, "avatar/female_generic.obj");
     TriangleSoup body;
-    ASSERT_TRUE(SolverTestGeometry::LoadObj(path.toStdString(), 100.0f, body)); // file in decimetres
+    ASSERT_TRUE(VeliraTest::ReadObj(path.toStdString(), body, 100.0f)); // file in decimetres
     SkinMesh skin;
     skin.Initialize(body.vertexCount(), body.positions.data(), body.triangleCount(), body.indices.data(), 4);
     skin.RebuildBroadPhase(true);

@@ -1,6 +1,7 @@
 #include "engine/solver/DeforTarvic.h"
 
 #include "SolverTestGeometry.h"
+#include "support/SolverSetup.h"
 
 #include <gtest/gtest.h>
 
@@ -15,17 +16,8 @@ namespace SolverAssemblyTestDetail {
 std::unique_ptr<DeforTarvic> AssemblySolver(const SolverTestGeometry::TriangleSoup& soup, int threads,
                                             DeforTarvicSetupInput input = {})
 {
-    auto solver = std::make_unique<DeforTarvic>();
-    input.vertexCount = soup.vertexCount();
-    input.positions = soup.positions.data();
-    input.triangleCount = soup.triangleCount();
-    input.triangleIndices = soup.indices.data();
-    if (input.activeVertexCount == 0)
-        input.activeVertexCount = input.vertexCount;
-    input.activeTriangleCount = input.triangleCount;
     input.threadCount = threads;
-    solver->Setup(input);
-    return solver;
+    return VeliraTest::SetUpSolver(soup, std::move(input));
 }
 
 bool NearVec(const vec3& a, const vec3& b, float tolerance)

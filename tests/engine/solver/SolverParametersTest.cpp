@@ -3,6 +3,7 @@
 #include "engine/scene/ground/GroundTriangle.h"
 
 #include "SolverTestGeometry.h"
+#include "support/SolverSetup.h"
 
 #include <gtest/gtest.h>
 
@@ -17,15 +18,7 @@ struct SmallCloth
     SolverTestGeometry::TriangleSoup soup = SolverTestGeometry::GridCloth(3, 3, 10.0f, 0.0f);
     DeforTarvic solver;
 
-    SmallCloth()
-    {
-        DeforTarvicSetupInput input;
-        input.activeVertexCount = input.vertexCount = soup.vertexCount();
-        input.positions = soup.positions.data();
-        input.activeTriangleCount = input.triangleCount = soup.triangleCount();
-        input.triangleIndices = soup.indices.data();
-        solver.Setup(input);
-    }
+    SmallCloth() { solver.Setup(VeliraTest::SolverSetupInput(soup)); }
 };
 
 } // namespace SolverParametersTestDetail

@@ -1,6 +1,7 @@
 #include "engine/solver/DeforTarvic.h"
 
 #include "SolverTestGeometry.h"
+#include "support/SolverSetup.h"
 
 #include <gtest/gtest.h>
 
@@ -16,16 +17,9 @@ namespace SolverSetupTestDetail {
 std::unique_ptr<DeforTarvic> MakeGridSolver(DeforTarvicSetupInput input = {}, uint32_t extra = 0)
 {
     static const TriangleSoup soup = SolverTestGeometry::GridCloth(4, 4, 10.0f, 0.0f);
-    auto solver = std::make_unique<DeforTarvic>();
-    input.vertexCount = soup.vertexCount();
-    input.positions = soup.positions.data();
-    input.triangleCount = soup.triangleCount();
-    input.triangleIndices = soup.indices.data();
-    input.activeVertexCount = input.vertexCount - extra;
-    input.activeTriangleCount = input.triangleCount;
+    input.activeVertexCount = soup.vertexCount() - extra;
     input.threadCount = 2;
-    solver->Setup(input);
-    return solver;
+    return VeliraTest::SetUpSolver(soup, std::move(input));
 }
 
 } // namespace SolverSetupTestDetail
@@ -80,15 +74,8 @@ TEST(SolverSetupTest, TackSpringsReserveOneDynamicSpringPerDistinctCornerPair)
     // A second set-up after Clear starts counting again.
     solver->Clear();
     solver->Setup([&] {
-        DeforTarvicSetupInput again = input;
         static const TriangleSoup soup = SolverTestGeometry::GridCloth(4, 4, 10.0f, 0.0f);
-        again.vertexCount = soup.vertexCount();
-        again.positions = soup.positions.data();
-        again.triangleCount = soup.triangleCount();
-        again.triangleIndices = soup.indices.data();
-        again.activeVertexCount = again.vertexCount;
-        again.activeTriangleCount = again.triangleCount;
-        return again;
+        return VeliraTest::SolverSetupInput(soup, input);
     }());
     EXPECT_EQ(solver->dynamicSpringCount, 6u);
 }

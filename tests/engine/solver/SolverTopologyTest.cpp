@@ -1,6 +1,7 @@
 #include "engine/solver/DeforTarvic.h"
 
 #include "SolverTestGeometry.h"
+#include "support/SolverSetup.h"
 
 #include <gtest/gtest.h>
 
@@ -15,21 +16,11 @@ namespace SolverTopologyTestDetail {
 std::unique_ptr<DeforTarvic> MakeSolver(const TriangleSoup& soup, DeforTarvicSetupInput input = {},
                                         bool flatLayout = true)
 {
-    auto solver = std::make_unique<DeforTarvic>();
-    input.vertexCount = soup.vertexCount();
-    input.positions = soup.positions.data();
-    input.triangleCount = soup.triangleCount();
-    input.triangleIndices = soup.indices.data();
-    if (input.activeVertexCount == 0)
-        input.activeVertexCount = input.vertexCount;
-    if (input.activeTriangleCount == 0)
-        input.activeTriangleCount = input.triangleCount;
     if (flatLayout) {
         input.restVertexCount = soup.vertexCount();
         input.restPositions = soup.positions.data();
     }
-    solver->Setup(input);
-    return solver;
+    return VeliraTest::SetUpSolver(soup, std::move(input));
 }
 
 // Two right triangles in z = 0 sharing the edge {1, 2}, with a bending element over it.
