@@ -43,7 +43,6 @@ void DeforTarvic::Clear()
 {
     triangleRecords.clear();
     vertexRecords.clear();
-    edgeRecords.clear();
     bendingWings.clear();
     springs.clear();
     constraintCodes.clear();

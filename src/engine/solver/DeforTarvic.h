@@ -183,7 +183,6 @@ public:
     // Members, in order. An empty vector stands for an absent array.
     std::vector<DeforTarvicTriangle> triangleRecords;
     std::vector<DeforTarvicVertex> vertexRecords;
-    std::vector<DeforTarvicEdge> edgeRecords;
     uint32_t bendingWingCount = 0;
     std::vector<BendingWing> bendingWings;
     uint32_t springCount = 0;

@@ -52,7 +52,7 @@ using SolverParameterDetail::SetField;
 
 void DeforTarvic::CopyParameters(const DeforTarvicProperty& source)
 {
-    CopyParameterValues(source);
+    static_cast<DeforTarvicProperty&>(*this) = source;
     // The ground follows the settings' height and switch before every step.
     for (Mesh* collider : colliders) {
         if (auto* ground = dynamic_cast<GroundTriangle*>(collider)) {

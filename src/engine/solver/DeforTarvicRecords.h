@@ -9,14 +9,8 @@ namespace Velira {
 class Mesh;
 
 // Per-vertex contact data of the cloth solver.
-class DeforTarvicVertex
+struct DeforTarvicVertex
 {
-public:
-    DeforTarvicVertex() = default;
-    virtual ~DeforTarvicVertex() = default;
-    DeforTarvicVertex(const DeforTarvicVertex&) = default;
-    DeforTarvicVertex& operator=(const DeforTarvicVertex&) = default;
-
     Mesh* contactBody = nullptr; // not owned; null when the vertex is free
     bool onBodySurface = false;  // true: on body triangle contactIndex; false: on body vertex frame
     int32_t contactIndex = 0;
@@ -26,27 +20,11 @@ public:
     float earliestCollisionTime = 0.0f;
 };
 
-// One record per mesh edge; it carries no data.
-class DeforTarvicEdge
-{
-public:
-    DeforTarvicEdge() = default;
-    virtual ~DeforTarvicEdge() = default;
-    DeforTarvicEdge(const DeforTarvicEdge&) = default;
-    DeforTarvicEdge& operator=(const DeforTarvicEdge&) = default;
-};
-
 // A fabric's physical values as the solver's triangles carry them.
-class PhysicalProperty
+struct PhysicalProperty
 {
-public:
-    PhysicalProperty() = default;
-    virtual ~PhysicalProperty() = default;
-    PhysicalProperty(const PhysicalProperty&) = default;
-    PhysicalProperty& operator=(const PhysicalProperty&) = default;
-
-    int32_t physicalKind = 0;
-    float density = 3e-4f; // g/mm^2
+    int32_t physicalKind = 0; // the fabric's kind; the solver does not read it
+    float density = 3e-4f;    // g/mm^2
     float stretchWeft = 1e5f;
     float stretchWarp = 1e5f;
     float shear = 1e4f;
@@ -56,7 +34,6 @@ public:
     float bucklingRatioWarp = 0.8f;
     float internalDamping = 1e-4f;
     float friction = 0.03f;
-    float spare = 0.0f;
     float bucklingStiffnessWeft = 0.8f;
     float bucklingStiffnessWarp = 0.8f;
 };
@@ -66,16 +43,13 @@ struct DynamicsProperties
 {
     float shrinkageWeft = 1.0f; // rest-length factors, 1 = 100 %
     float shrinkageWarp = 1.0f;
-    float dynamicsSpare = 0.0f;
-    int32_t layerCode = 0;
-    float thicknessSpare = 3.0f; // the simulated thickness lives in the collision layer
+    int32_t layerCode = 0; // kept from old saved states; the step does not read it
     float pressure = 0.0f;
 };
 
 // Per-triangle material and rest data.
-class DeforTarvicTriangle : public PhysicalProperty, public DynamicsProperties
+struct DeforTarvicTriangle : PhysicalProperty, DynamicsProperties
 {
-public:
     uint32_t edgeSprings[3] = {0, 0, 0}; // static spring of each edge slot of the triangle
     float restArea = 0.0f;               // 0 for a degenerate triangle
     // Inverse of the 2x2 matrix whose columns are the grain-aligned rest edges 0->1 and 0->2,
@@ -86,18 +60,11 @@ public:
 };
 
 // A bending element over two triangles that share an edge.
-class BendingWing
+struct BendingWing
 {
-public:
-    BendingWing() = default;
-    virtual ~BendingWing() = default;
-    BendingWing(const BendingWing&) = default;
-    BendingWing& operator=(const BendingWing&) = default;
-
     float restFold = 0.0f; // signed sine of half the rest fold angle
     float bendScale = 1.0f;
     float warpRatio = 1.0f; // share of the warp direction in the hinge direction
-    int32_t wingSpare = 0;
     uint32_t tipA = 0;
     uint32_t tipB = 0;
     uint32_t hingeA = 0;

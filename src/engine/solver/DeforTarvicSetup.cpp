@@ -8,7 +8,7 @@ void DeforTarvic::Reinitialize()
 {
     // The wind is whatever the wind source last set; only the solver's own values go back.
     const WindProperty keptWind = wind;
-    InitializeParameters();
+    static_cast<DeforTarvicProperty&>(*this) = DeforTarvicProperty();
     wind = keptWind;
 
     vertexCount = 0;

@@ -9,15 +9,8 @@ namespace Velira {
 
 // A spring of the cloth solver. Types: 0 edge spring, 2 bending-element tip spring, 3 seam
 // spring, 4 dynamic spring made during an assembly, 5 second-list seam spring.
-class DeforTarvicSpring
+struct DeforTarvicSpring
 {
-public:
-    DeforTarvicSpring() = default;
-    virtual ~DeforTarvicSpring() = default;
-
-    DeforTarvicSpring(const DeforTarvicSpring&) = default;
-    DeforTarvicSpring& operator=(const DeforTarvicSpring&) = default;
-
     // Reads one spring of an old project stream: raw little-endian values from version 50, text
     // before. Fields the version does not store keep their constructed values. Returns false when
     // the record is cut short.

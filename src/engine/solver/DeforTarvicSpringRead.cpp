@@ -49,8 +49,8 @@ bool DeforTarvicSpring::Read(std::FILE* file, int fileVersion)
         }
     } else {
         int unused[3] = {0, 0, 0};
-        if (std::fscanf(file, "%d %d %d %f %f %f %d %d %d\n", &type, &first, &second, &stiffness, &damping,
-                        &restLength, &unused[0], &unused[1], &unused[2]) != 9)
+        if (std::fscanf(file, "%d %d %d %f %f %f %d %d %d\n", &type, &first, &second, &stiffness, &damping, &restLength,
+                        &unused[0], &unused[1], &unused[2]) != 9)
             return false;
         // The oldest files stored tip-spring rest lengths in metres.
         if (fileVersion <= 14 && type == 2)

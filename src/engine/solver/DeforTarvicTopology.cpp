@@ -64,7 +64,6 @@ void DeforTarvic::BuildTopology(const DeforTarvicSetupInput& input)
 
     // 1. Records with their defaults.
     vertexRecords.assign(n, DeforTarvicVertex());
-    edgeRecords.assign(edgeCount, DeforTarvicEdge());
     triangleRecords.assign(t, DeforTarvicTriangle());
 
     // 2. The rest shape: the flat layout when given, else the current positions.

@@ -105,7 +105,6 @@ public:
     // Whether a direction leaving an edge stays clear of lying flat over one of its faces.
     bool IsEdgeDirectionClear(uint32_t edge, const vec3& direction) const;
 
-    // Members, in order.
     std::vector<vec3> previousPositions;
     std::vector<vec3> velocities;
     std::vector<vec3> previousFaceNormals;

@@ -10,14 +10,8 @@
 namespace Velira {
 
 // Collision record of one vertex of an InteractiveMesh.
-class InteractiveVertex
+struct InteractiveVertex
 {
-public:
-    InteractiveVertex() = default;
-    virtual ~InteractiveVertex() = default;
-    InteractiveVertex(const InteractiveVertex&) = default;
-    InteractiveVertex& operator=(const InteractiveVertex&) = default;
-
     float thickness = 1.5f;          // collision thickness, half the pattern's thickness
     std::vector<uint32_t> edges;     // edges that end at the vertex
     std::vector<uint32_t> triangles; // non-degenerate triangles that use the vertex

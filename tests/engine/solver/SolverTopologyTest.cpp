@@ -51,11 +51,10 @@ using namespace SolverTopologyTestDetail;
 TEST(SolverTopologyTest, FreshRecordsHoldTheirDefaults)
 {
     const DeforTarvicTriangle t;
-    const float physical[] = {
-        t.density,     t.stretchWeft,           t.stretchWarp,          t.shear,           t.bendingWeft,
-        t.bendingWarp, t.bucklingRatioWeft,     t.bucklingRatioWarp,    t.internalDamping, t.friction,
-        t.spare,       t.bucklingStiffnessWeft, t.bucklingStiffnessWarp};
-    const float expected[] = {3e-4f, 1e5f, 1e5f, 1e4f, 2e3f, 2e3f, 0.8f, 0.8f, 1e-4f, 0.03f, 0.0f, 0.8f, 0.8f};
+    const float physical[] = {t.density,         t.stretchWeft, t.stretchWarp,           t.shear,
+                              t.bendingWeft,     t.bendingWarp, t.bucklingRatioWeft,     t.bucklingRatioWarp,
+                              t.internalDamping, t.friction,    t.bucklingStiffnessWeft, t.bucklingStiffnessWarp};
+    const float expected[] = {3e-4f, 1e5f, 1e5f, 1e4f, 2e3f, 2e3f, 0.8f, 0.8f, 1e-4f, 0.03f, 0.8f, 0.8f};
     for (size_t i = 0; i < std::size(expected); ++i)
         EXPECT_FLOAT_EQ(physical[i], expected[i]) << i;
     EXPECT_EQ(t.physicalKind, 0);
