@@ -46,6 +46,7 @@ void DeforTarvic::Clear()
     bendingWings.clear();
     springs.clear();
     constraintCodes.clear();
+    bodyContacts = {};
     previousVelocities.clear();
     previousDisplacement.clear();
     vertexMasses.clear();
@@ -86,6 +87,7 @@ void DeforTarvic::Setup(const DeforTarvicSetupInput& input)
     bendingWingCount = static_cast<uint32_t>(bendingWings.size());
 
     BuildTopology(input);
+    bodyContacts.Resize(vertexCount, triangleCount);
 
     constraintCodes.assign(vertexCount, 0);
     contactNormals.assign(vertexCount, vec3());
@@ -302,16 +304,6 @@ void DeforTarvic::ComputeWeightedMasses()
         }
         weightedMasses[i] = static_cast<float>(static_cast<double>(vertexMasses[i]) * scale);
     }
-}
-
-void DeforTarvic::ClearVertexContacts(InteractiveVertex& vertex)
-{
-    vertex.contacts.clear(); // keeps the storage for the next contacts
-}
-
-void DeforTarvic::ClearTriangleContacts(InteractiveTriangle& triangle)
-{
-    triangle.contacts.clear();
 }
 
 } // namespace Velira

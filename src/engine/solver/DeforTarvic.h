@@ -4,6 +4,7 @@
 #include "engine/scene/timing/PerformanceTimer.h"
 #include "engine/solver/Block3.h"
 #include "engine/solver/BlockSparseMatrix.h"
+#include "engine/solver/BodyCollider.h"
 #include "engine/solver/DeforTarvicProperty.h"
 #include "engine/solver/DeforTarvicRecords.h"
 #include "engine/solver/DeforTarvicSpring.h"
@@ -124,8 +125,6 @@ public:
     void ApplyStepDisplacement();
     void UpdateMaxSpeed();
     void ComputeWeightedMasses();
-    static void ClearVertexContacts(InteractiveVertex& vertex);
-    static void ClearTriangleContacts(InteractiveTriangle& triangle);
 
     // Proximity response.
     void FilterProximityVelocities();
@@ -167,7 +166,13 @@ public:
     void UpdatePositions();
     void UpdateContactStates();
     void CollideWithBodies();
+    // The cloth as the collision bodies see it in a pass, with what the pass looks for.
+    ClothCollisionInput BodyCollisionInput(bool vertexAgainstSurface, bool surfaceVertexAgainstCloth,
+                                           bool alwaysNear) const;
     void DetectBodyContacts();
+    // Fresh contacts of the cloth with every body that finds its own (the cloth vertices against
+    // the bodies' surfaces when the settings ask for it).
+    void FindBodyContacts(bool surfaceVertexAgainstCloth, bool alwaysNear);
     void ClearBodyContacts();
     void ApplyBodyContacts();
     void PrepareConstrainedVertices();
@@ -189,6 +194,7 @@ public:
     std::vector<DeforTarvicSpring> springs;
     std::vector<int32_t> constraintCodes; // 0 free, 1 plane contact, 2 line, 4 stuck, 12 fixed
     std::vector<Mesh*> colliders;         // not owned
+    BodyContacts bodyContacts;
     std::vector<vec3> previousDisplacement;
     std::vector<vec3> previousVelocities;
     PerformanceTimer stepTimer; // laps of the step's phases

@@ -2,6 +2,7 @@
 #include "engine/solver/DeforTarvicStepKernels.h"
 
 #include <algorithm>
+#include <cassert>
 #include <limits>
 
 namespace Velira {
@@ -26,28 +27,60 @@ inline vec3 TriangleNormalAt(const DeforTarvic& s, uint32_t triangle, float t, c
 
 void DeforTarvic::ClearBodyContacts()
 {
-    const size_t vertices = std::min<size_t>(static_cast<size_t>(std::max(activeVertexCount, 0)), vertexInfo.size());
+    // Held vertices keep the contact that holds them; the lists keep their storage.
+    const size_t vertices =
+        std::min<size_t>(static_cast<size_t>(std::max(activeVertexCount, 0)), bodyContacts.vertices.size());
     for (size_t v = 0; v < vertices; ++v) {
         if (!StepKernels::IsHeld(constraintCodes[v]))
-            DeforTarvic::ClearVertexContacts(vertexInfo[v]);
+            bodyContacts.vertices[v].clear();
     }
     const size_t triangles =
-        std::min<size_t>(static_cast<size_t>(std::max(activeTriangleCount, 0)), triangleInfo.size());
+        std::min<size_t>(static_cast<size_t>(std::max(activeTriangleCount, 0)), bodyContacts.triangles.size());
     for (size_t t = 0; t < triangles; ++t)
-        DeforTarvic::ClearTriangleContacts(triangleInfo[t]);
+        bodyContacts.triangles[t].clear();
+}
+
+ClothCollisionInput DeforTarvic::BodyCollisionInput(bool vertexAgainstSurface, bool surfaceVertexAgainstCloth,
+                                                    bool alwaysNear) const
+{
+    assert(positions.size() >= vertexCount && previousPositions.size() >= vertexCount &&
+           vertexInfo.size() >= vertexCount && constraintCodes.size() >= vertexCount &&
+           vertexRecords.size() >= vertexCount);
+    assert(triangleIndices.size() >= 3 * static_cast<size_t>(triangleCount) && triangleInfo.size() >= triangleCount);
+    ClothCollisionInput input;
+    input.positions = std::span(positions.data(), vertexCount);
+    input.previousPositions = std::span(previousPositions.data(), vertexCount);
+    input.vertices = std::span(vertexInfo.data(), vertexCount);
+    input.constraintCodes = std::span(constraintCodes.data(), vertexCount);
+    input.attachments = std::span(vertexRecords.data(), vertexCount);
+    input.triangleIndices = std::span(triangleIndices.data(), 3 * static_cast<size_t>(triangleCount));
+    input.triangles = std::span(triangleInfo.data(), triangleCount);
+    input.triangleRecords = std::span(triangleRecords.data(), std::min<size_t>(triangleRecords.size(), triangleCount));
+    input.activeTriangleCount = static_cast<uint32_t>(std::max(activeTriangleCount, 0));
+    input.vertexAgainstSurface = vertexAgainstSurface;
+    input.surfaceVertexAgainstCloth = surfaceVertexAgainstCloth;
+    input.alwaysNear = alwaysNear;
+    return input;
+}
+
+void DeforTarvic::FindBodyContacts(bool surfaceVertexAgainstCloth, bool alwaysNear)
+{
+    UpdateThickSweptTriangleBoxes(static_cast<uint32_t>(std::max(activeTriangleCount, 0)), 0.3f);
+    UpdateThickSweptVertexBoxes(static_cast<uint32_t>(std::max(activeVertexCount, 0)), 0.3f);
+    ClearBodyContacts();
+    const ClothCollisionInput input =
+        BodyCollisionInput(avatarCollisionTriangleVertex, surfaceVertexAgainstCloth, alwaysNear);
+    for (Mesh* body : colliders) {
+        if (auto* collider = dynamic_cast<BodyCollider*>(body))
+            collider->CollideCloth(input, bodyContacts);
+    }
 }
 
 void DeforTarvic::CollideWithBodies()
 {
     if (colliders.empty() || (!avatarCollisionTriangleVertex && !avatarCollisionVertexTriangle))
         return;
-    UpdateThickSweptTriangleBoxes(static_cast<uint32_t>(std::max(activeTriangleCount, 0)), 0.3f);
-    UpdateThickSweptVertexBoxes(static_cast<uint32_t>(std::max(activeVertexCount, 0)), 0.3f);
-    ClearBodyContacts();
-    for (Mesh* body : colliders) {
-        if (body != nullptr)
-            body->CollideCloth(this, avatarCollisionTriangleVertex, avatarCollisionVertexTriangle, false);
-    }
+    FindBodyContacts(avatarCollisionVertexTriangle, false);
     ApplyBodyContacts();
 }
 
@@ -55,20 +88,15 @@ void DeforTarvic::DetectBodyContacts()
 {
     if (colliders.empty() || (!avatarCollisionTriangleVertex && !avatarCollisionVertexTriangle))
         return;
-    UpdateThickSweptTriangleBoxes(static_cast<uint32_t>(std::max(activeTriangleCount, 0)), 0.3f);
-    UpdateThickSweptVertexBoxes(static_cast<uint32_t>(std::max(activeVertexCount, 0)), 0.3f);
-    ClearBodyContacts();
-    for (Mesh* body : colliders) {
-        if (body != nullptr)
-            body->CollideCloth(this, avatarCollisionTriangleVertex, false, true);
-    }
-    const size_t active = std::min<size_t>(static_cast<size_t>(std::max(activeVertexCount, 0)), vertexInfo.size());
+    FindBodyContacts(false, true);
+    const size_t active =
+        std::min<size_t>(static_cast<size_t>(std::max(activeVertexCount, 0)), bodyContacts.vertices.size());
     for (size_t v = 0; v < active; ++v) {
         int32_t& code = constraintCodes[v];
         if (StepKernels::IsHeld(code) || code == 2)
             continue;
         DeforTarvicVertex& record = vertexRecords[v];
-        const std::vector<VertexSolidTriangleCollision>& contacts = vertexInfo[v].contacts;
+        const std::vector<VertexSolidTriangleCollision>& contacts = bodyContacts.vertices[v];
         if (!contacts.empty() && contacts.front().body != nullptr) {
             const VertexSolidTriangleCollision& first = contacts.front();
             record.contactBody = first.body;
@@ -94,7 +122,7 @@ void DeforTarvic::ApplyBodyContacts()
     // 1. Triangle contacts: where the body vertex should sit relative to the triangle; the record's
     //    normal field carries that correction from here on.
     for (size_t t = 0; t < activeTriangles; ++t) {
-        std::vector<TriangleSolidVertexCollision>& contacts = triangleInfo[t].contacts;
+        std::vector<TriangleSolidVertexCollision>& contacts = bodyContacts.triangles[t];
         if (contacts.empty() || contacts.front().body == nullptr)
             continue;
         TriangleSolidVertexCollision& record = contacts.front();
@@ -122,13 +150,14 @@ void DeforTarvic::ApplyBodyContacts()
         DeforTarvicVertex& record = vertexRecords[v];
         const vec3 xn = previousPositions[v];
 
+        const std::vector<VertexSolidTriangleCollision>& ownContacts = bodyContacts.vertices[v];
         const VertexSolidTriangleCollision* own =
-            !info.contacts.empty() && info.contacts.front().body != nullptr ? &info.contacts.front() : nullptr;
+            !ownContacts.empty() && ownContacts.front().body != nullptr ? &ownContacts.front() : nullptr;
         vec3 m = own != nullptr ? own->body->faceNormals[static_cast<size_t>(own->triangle)] : vec3();
         const TriangleSolidVertexCollision* earliest = nullptr;
         uint32_t earliestTriangle = 0;
         for (uint32_t t : info.triangles) {
-            const std::vector<TriangleSolidVertexCollision>& contacts = triangleInfo[t].contacts;
+            const std::vector<TriangleSolidVertexCollision>& contacts = bodyContacts.triangles[t];
             if (contacts.empty() || contacts.front().body == nullptr)
                 continue;
             const TriangleSolidVertexCollision& first = contacts.front();
@@ -216,7 +245,7 @@ void DeforTarvic::ApplyBodyContacts()
             code = 0;
             continue;
         }
-        const std::vector<TriangleSolidVertexCollision>& contacts = triangleInfo[record.contactAux].contacts;
+        const std::vector<TriangleSolidVertexCollision>& contacts = bodyContacts.triangles[record.contactAux];
         if (contacts.empty())
             code = 0;
         else if (static_cast<int32_t>(contacts.front().vertex) != record.contactIndex)

@@ -52,9 +52,10 @@ void DeforTarvic::PrepareConstrainedVertices()
         vec3& x = positions[static_cast<size_t>(i)];
         if (record.contactBody != nullptr) {
             const InteractiveVertex& info = vertexInfo[static_cast<size_t>(i)];
+            const std::vector<VertexSolidTriangleCollision>& contacts = bodyContacts.vertices[static_cast<size_t>(i)];
             if (record.onBodySurface) {
-                if (!info.contacts.empty() && info.contacts.front().body != nullptr) {
-                    const VertexSolidTriangleCollision& first = info.contacts.front();
+                if (!contacts.empty() && contacts.front().body != nullptr) {
+                    const VertexSolidTriangleCollision& first = contacts.front();
                     contactNormals[static_cast<size_t>(i)] =
                         first.body->faceNormals[static_cast<size_t>(first.triangle)];
                     record.contactBody->PointOnSurface(x, record.contactIndex, first.weights, info.thickness);

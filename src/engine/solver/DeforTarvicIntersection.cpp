@@ -25,10 +25,14 @@ void DeforTarvic::MarkUnresolvableIntersections()
 {
     namespace D = IntersectionResponseDetail;
     // A vertex pressed from two opposite sides is pinched: nothing can pull it through.
-    for (InteractiveVertex& v : vertexInfo) {
+    for (size_t i = 0; i < vertexInfo.size(); ++i) {
+        InteractiveVertex& v = vertexInfo[i];
         v.resolveFlag = 0;
-        for (size_t k = 1; k < v.contacts.size(); ++k) {
-            if (Dot(v.contacts[k].normal, v.contacts[0].normal) < 0.0f) {
+        if (i >= bodyContacts.vertices.size())
+            continue;
+        const std::vector<VertexSolidTriangleCollision>& contacts = bodyContacts.vertices[i];
+        for (size_t k = 1; k < contacts.size(); ++k) {
+            if (Dot(contacts[k].normal, contacts[0].normal) < 0.0f) {
                 v.resolveFlag = 1;
                 break;
             }

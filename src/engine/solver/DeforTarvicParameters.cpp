@@ -1,6 +1,6 @@
 #include "engine/solver/DeforTarvic.h"
 
-#include "engine/scene/ground/GroundTriangle.h"
+#include "engine/solver/GroundTriangle.h"
 
 namespace Velira {
 

@@ -79,13 +79,14 @@ void DeforTarvic::SettleVertex(uint32_t vertex)
 void DeforTarvic::AttachVertexToBody(Mesh* body, int vertex, uint32_t triangle, const float weights[3])
 {
     if (body == nullptr || positions.empty() || vertex < 0 || static_cast<uint32_t>(vertex) >= vertexCount ||
-        constraintCodes.size() < vertexCount || vertexInfo.size() < vertexCount || vertexRecords.size() < vertexCount)
+        constraintCodes.size() < vertexCount || bodyContacts.vertices.size() < vertexCount ||
+        vertexRecords.size() < vertexCount)
         return;
     if (triangle >= body->triangleCount)
         return;
     const auto v = static_cast<uint32_t>(vertex);
     constraintCodes[v] = 12;
-    ClearVertexContacts(vertexInfo[v]);
+    bodyContacts.vertices[v].clear();
     VertexSolidTriangleCollision contact;
     contact.triangle = static_cast<int32_t>(triangle);
     std::copy(weights, weights + 3, contact.weights);
@@ -94,7 +95,7 @@ void DeforTarvic::AttachVertexToBody(Mesh* body, int vertex, uint32_t triangle, 
     contact.ignore = false;
     contact.faceNormalKept = true;
     contact.body = body;
-    vertexInfo[v].contacts.push_back(contact);
+    bodyContacts.vertices[v].push_back(contact);
     vertexRecords[v].contactBody = body;
     vertexRecords[v].onBodySurface = true;
     vertexRecords[v].contactIndex = static_cast<int32_t>(triangle);
@@ -118,26 +119,26 @@ void DeforTarvic::ReleasePinnedVertices()
 void DeforTarvic::RemoveCollider(Mesh* body)
 {
     if (!vertexRecords.empty()) {
-        for (uint32_t t = 0; t < triangleInfo.size() && 3 * t + 2 < triangleIndices.size(); ++t) {
+        for (uint32_t t = 0; t < bodyContacts.triangles.size() && 3 * t + 2 < triangleIndices.size(); ++t) {
             const uint32_t* c = triangleIndices.data() + 3 * t;
             const bool touches = std::any_of(
                 c, c + 3, [&](uint32_t v) { return v < vertexRecords.size() && vertexRecords[v].contactBody == body; });
             if (!touches)
                 continue;
-            ClearTriangleContacts(triangleInfo[t]);
+            bodyContacts.triangles[t].clear();
             if (t < triangleRecords.size())
                 triangleRecords[t].inContact = false;
         }
     }
-    for (uint32_t v = 0; v < vertexInfo.size(); ++v) {
-        InteractiveVertex& info = vertexInfo[v];
-        const bool holds = std::any_of(info.contacts.begin(), info.contacts.end(),
+    for (uint32_t v = 0; v < bodyContacts.vertices.size(); ++v) {
+        std::vector<VertexSolidTriangleCollision>& contacts = bodyContacts.vertices[v];
+        const bool holds = std::any_of(contacts.begin(), contacts.end(),
                                        [&](const VertexSolidTriangleCollision& c) { return c.body == body; });
         if (!holds)
             continue;
         if (v < constraintCodes.size() && constraintCodes[v] != 12)
             constraintCodes[v] = 0;
-        ClearVertexContacts(info);
+        contacts.clear();
         if (v < vertexRecords.size())
             vertexRecords[v].contactBody = nullptr;
     }

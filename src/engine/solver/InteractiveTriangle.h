@@ -40,7 +40,6 @@ struct InteractiveTriangle
     int stamp = -1;
     std::vector<TriangleEdgeIntersection> intersections;
     TriangleVertexCollision collision;
-    std::vector<TriangleSolidVertexCollision> contacts;
     TrianglePrism prism;
 };
 

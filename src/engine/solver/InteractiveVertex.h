@@ -18,7 +18,6 @@ struct InteractiveVertex
     vec3 boxMin;
     vec3 boxMax;
     VertexTriangleCollision collision;
-    std::vector<VertexSolidTriangleCollision> contacts;
     std::vector<VertexTriangleProximity> proximities;
     int stamp = -1;
     uint8_t resolveFlag = 0;

@@ -1,5 +1,5 @@
 #include "ClothStepTestSupport.h"
-#include "engine/scene/ground/GroundTriangle.h"
+#include "engine/solver/GroundTriangle.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,37 @@ std::unique_ptr<DeforTarvic> FallenCloth(GroundTriangle& ground)
     }
     return cloth;
 }
+
+// A floor that finds its contacts by hand: it keeps what the solver showed it and reports one
+// contact of vertex `touching` with its triangle.
+class RecordingFloor : public Mesh, public BodyCollider
+{
+public:
+    explicit RecordingFloor(uint32_t touching_) : touching(touching_)
+    {
+        const vec3 corners[3] = {{-1000.0f, 0.0f, 1000.0f}, {1000.0f, 0.0f, 1000.0f}, {0.0f, 0.0f, -2000.0f}};
+        const uint32_t triangle[3] = {0, 1, 2};
+        InitFromArrays(3, corners, 1, triangle);
+    }
+
+    void CollideCloth(const ClothCollisionInput& cloth, BodyContacts& contacts) override
+    {
+        seen = cloth;
+        ++passes;
+        VertexSolidTriangleCollision contact;
+        contact.triangle = 0;
+        contact.weights[0] = 1.0f;
+        contact.time = 0.5f;
+        contact.normal = faceNormals[0];
+        contact.faceNormalKept = true;
+        contact.body = this;
+        contacts.vertices[touching].push_back(contact);
+    }
+
+    uint32_t touching;
+    ClothCollisionInput seen;
+    int passes = 0;
+};
 
 } // namespace ClothBodyResponseTestDetail
 
@@ -68,6 +99,35 @@ TEST(ClothBodyResponseTest, NothingChangesWithoutBodiesOrWithCollisionOff)
     }
 }
 
+TEST(ClothBodyResponseTest, BodiesSeeTheClothThroughTheColliderInterfaceOnly)
+{
+    RecordingFloor floor(5);
+    auto plain = FloorTriangle(0.0f); // a body that finds no contacts of its own
+    auto cloth = MakeCloth(SolverTestGeometry::GridCloth(4, 4, 10.0f, 1.0f), 1, {plain.get(), &floor});
+    cloth->positions[5].y = -2.0f;
+
+    cloth->CollideWithBodies();
+
+    ASSERT_EQ(floor.passes, 1);
+    EXPECT_EQ(floor.seen.positions.data(), cloth->positions.data());
+    EXPECT_EQ(floor.seen.positions.size(), cloth->vertexCount);
+    EXPECT_EQ(floor.seen.previousPositions.data(), cloth->previousPositions.data());
+    EXPECT_EQ(floor.seen.vertices.size(), cloth->vertexCount);
+    EXPECT_EQ(floor.seen.triangles.size(), cloth->triangleCount);
+    EXPECT_EQ(floor.seen.activeTriangleCount, cloth->triangleCount);
+    EXPECT_TRUE(floor.seen.vertexAgainstSurface);
+    EXPECT_FALSE(floor.seen.surfaceVertexAgainstCloth);
+    // Its contact is resolved by the solver: vertex 5 is set onto the floor, nothing else moves.
+    EXPECT_EQ(cloth->constraintCodes[5], 1);
+    EXPECT_EQ(cloth->vertexRecords[5].contactBody, &floor);
+    EXPECT_NEAR(cloth->positions[5].y, cloth->vertexInfo[5].thickness, 1e-4f);
+    for (uint32_t i = 0; i < cloth->vertexCount; ++i) {
+        if (i != 5) {
+            EXPECT_EQ(cloth->constraintCodes[i], 0) << i;
+        }
+    }
+}
+
 TEST(ClothBodyResponseTest, DetectionMarksContactsWithoutMovingAnything)
 {
     GroundTriangle ground;
@@ -104,12 +164,12 @@ TEST(ClothBodyResponseTest, StuckVertexLetsGoWhenItsReportingTriangleLosesTheBod
     cloth->vertexRecords[3] = record;
     cloth->vertexRecords[3].contactAux = 1;
     ground.collisionEnabled = false;
-    cloth->triangleInfo[1].contacts.clear();
+    cloth->bodyContacts.triangles[1].clear();
     TriangleSolidVertexCollision other;
     other.vertex = 2;
     other.body = &ground;
     other.time = 0.0f;
-    cloth->triangleInfo[1].contacts.push_back(other);
+    cloth->bodyContacts.triangles[1].push_back(other);
 
     cloth->ApplyBodyContacts();
 

@@ -53,7 +53,7 @@ TEST(ClothConstraintTest, FreeVerticesStartFromThePredictorAndHeldOnesFollowThei
     contact.triangle = 0;
     std::copy(at.weights, at.weights + 3, contact.weights);
     contact.body = floor.get();
-    cloth->vertexInfo[held].contacts.assign(1, contact);
+    cloth->bodyContacts.vertices[held].assign(1, contact);
     cloth->constraintCodes[loose] = 2;
 
     // The body rises by 2 mm before the step.

@@ -1,5 +1,5 @@
 #include "ClothStepTestSupport.h"
-#include "engine/scene/ground/GroundTriangle.h"
+#include "engine/solver/GroundTriangle.h"
 
 #include <gtest/gtest.h>
 

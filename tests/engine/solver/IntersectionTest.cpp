@@ -262,7 +262,7 @@ TEST(IntersectionResolutionTest, PinchedOrBodyPressedPathsAreLeftAlone)
     VertexSolidTriangleCollision up, down;
     up.normal = vec3(0, 0, 1);
     down.normal = vec3(0, 0, -1);
-    solver->vertexInfo[4].contacts = {up, down};
+    solver->bodyContacts.vertices[4] = {up, down};
     solver->MarkUnresolvableIntersections();
     EXPECT_EQ(solver->vertexInfo[4].resolveFlag, 1);
     EXPECT_TRUE(solver->intersectionPaths[0].unresolvable);

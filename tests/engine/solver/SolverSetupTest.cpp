@@ -121,8 +121,8 @@ TEST(SolverSetupTest, AttachedVertexIsFixedOnTheBodyUntilItsColliderIsRemoved)
     const float weights[3] = {0.2f, 0.3f, 0.5f};
     solver->AttachVertexToBody(&body, 6, 0, weights);
     EXPECT_EQ(solver->constraintCodes[6], 12);
-    ASSERT_EQ(solver->vertexInfo[6].contacts.size(), 1u);
-    const VertexSolidTriangleCollision& contact = solver->vertexInfo[6].contacts[0];
+    ASSERT_EQ(solver->bodyContacts.vertices[6].size(), 1u);
+    const VertexSolidTriangleCollision& contact = solver->bodyContacts.vertices[6][0];
     EXPECT_EQ(contact.body, &body);
     EXPECT_EQ(contact.time, 0.0f);
     EXPECT_TRUE(contact.faceNormalKept);
@@ -131,22 +131,22 @@ TEST(SolverSetupTest, AttachedVertexIsFixedOnTheBodyUntilItsColliderIsRemoved)
     EXPECT_TRUE(solver->vertexRecords[6].onBodySurface);
 
     // A free vertex touching the body is released with it; the pinned one keeps its code.
-    solver->vertexInfo[2].contacts.push_back(contact);
+    solver->bodyContacts.vertices[2].push_back(contact);
     solver->constraintCodes[2] = 1;
     solver->vertexRecords[2].contactBody = &body;
     // Triangle 2 = (1, 5, 2) has vertex 2 as a corner; triangle 0 = (0, 4, 1) has no held corner.
-    solver->triangleInfo[2].contacts.emplace_back();
+    solver->bodyContacts.triangles[2].emplace_back();
     solver->triangleRecords[2].inContact = true;
-    solver->triangleInfo[0].contacts.emplace_back();
+    solver->bodyContacts.triangles[0].emplace_back();
     solver->RemoveCollider(&body);
     EXPECT_TRUE(solver->colliders.empty());
     EXPECT_EQ(solver->constraintCodes[2], 0);
     EXPECT_EQ(solver->constraintCodes[6], 12);
-    EXPECT_TRUE(solver->vertexInfo[6].contacts.empty());
+    EXPECT_TRUE(solver->bodyContacts.vertices[6].empty());
     EXPECT_EQ(solver->vertexRecords[2].contactBody, nullptr);
-    EXPECT_TRUE(solver->triangleInfo[2].contacts.empty());
+    EXPECT_TRUE(solver->bodyContacts.triangles[2].empty());
     EXPECT_FALSE(solver->triangleRecords[2].inContact);
-    EXPECT_EQ(solver->triangleInfo[0].contacts.size(), 1u);
+    EXPECT_EQ(solver->bodyContacts.triangles[0].size(), 1u);
 }
 
 TEST(SolverSetupTest, ReinitializeEmptiesTheSolverButKeepsTheWind)

@@ -2,7 +2,6 @@
 
 #include "engine/core/math/Vector.h"
 #include "engine/scene/mesh/HashTable.h"
-#include "engine/scene/mesh/VertexTriangleCollision.h"
 
 #include <array>
 #include <cstdint>
@@ -10,8 +9,6 @@
 #include <vector>
 
 namespace Velira {
-
-class DeforTarvic;
 
 // (b - a) x (c - a), not normalised.
 inline vec3 TriangleCross(const vec3& a, const vec3& b, const vec3& c)
@@ -21,8 +18,10 @@ inline vec3 TriangleCross(const vec3& a, const vec3& b, const vec3& c)
 
 // The triangle mesh the physical side computes on: positions, triangles and both kinds of
 // normals, an edge table and adjacency lists, the collision switch and the surface's friction.
-// The virtual operations let the solver treat every collision object alike; most do nothing
-// here and are filled in by the collision-capable subclasses.
+// The virtual operations are the geometric queries every collision object answers alike; most
+// do nothing here and are filled in by the collision-capable subclasses. Finding contacts with
+// a cloth is not the mesh's business: bodies that do it implement the solver's collider
+// interface.
 //
 // Side e of a triangle joins corners e and (e + 1) mod 3; triangleEdges holds the edge numbers of
 // sides 0, 1, 2. The adjacency lists are empty until BuildAdjacency and are not kept up to date
@@ -54,15 +53,7 @@ public:
     // triangle with a side shorter than 1e-6 or nearly parallel sides gives the largest float
     // and leaves s and u alone.
     virtual float ClosestPointOnTriangle(int triangle, const vec3& x, float& s, float& u) const;
-    // Collides all vertices of a cloth with this mesh; the flags are used by the avatar body only.
-    virtual void CollideCloth(DeforTarvic* cloth, bool vertexAgainstSurface, bool surfaceVertexAgainstCloth,
-                              bool alwaysNear)
-    {}
     virtual void GetVertexFrame(int vertex, vec3& tangent, vec3& normal, vec3& bitangent) const {}
-    // Collides one cloth vertex with this mesh, adding contacts to its list.
-    virtual void CollideVertex(int vertex, const vec3& position, const vec3& previousPosition, bool attached,
-                               float thickness, std::vector<VertexSolidTriangleCollision>& contacts)
-    {}
     virtual void ResetContacts() {}
     // w0 P(c0) + w1 P(c1) + w2 P(c2) + offset x face normal.
     virtual void PointOnSurface(vec3& out, int triangle, const float* weights, float offset) const;

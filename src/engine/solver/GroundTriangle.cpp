@@ -1,6 +1,6 @@
-#include "engine/scene/ground/GroundTriangle.h"
+#include "engine/solver/GroundTriangle.h"
 
-#include "engine/solver/DeforTarvic.h"
+#include <cassert>
 
 namespace Velira {
 
@@ -18,38 +18,26 @@ void GroundTriangle::SetHeight(float value)
         corner.y = value;
 }
 
-void GroundTriangle::CollideCloth(DeforTarvic* cloth, bool /*vertexAgainstSurface*/, bool /*surfaceVertexAgainstCloth*/,
-                                  bool /*alwaysNear*/)
-{
-    if (cloth == nullptr)
-        return;
-    CollideVertices(cloth->vertexCount, cloth->positions, cloth->previousPositions, cloth->constraintCodes,
-                    cloth->vertexRecords, cloth->vertexInfo);
-}
-
-void GroundTriangle::CollideVertices(std::uint32_t count, const std::vector<vec3>& current,
-                                     const std::vector<vec3>& previous,
-                                     const std::vector<std::int32_t>& constraintCodes,
-                                     const std::vector<DeforTarvicVertex>& attachments,
-                                     std::vector<InteractiveVertex>& info)
+void GroundTriangle::CollideCloth(const ClothCollisionInput& cloth, BodyContacts& contacts)
 {
     if (!collisionEnabled)
         return;
-    // The solver's arrays may be shorter than the mesh while it is being set up: a vertex without
-    // a constraint or attachment entry is free, and one without collision data is not tested.
-    for (std::uint32_t i = 0; i < count; ++i) {
-        if (i >= current.size() || i >= previous.size() || i >= info.size())
-            break;
-        const std::int32_t code = i < constraintCodes.size() ? constraintCodes[i] : 0;
+    const size_t count = cloth.positions.size();
+    assert(cloth.previousPositions.size() == count && cloth.vertices.size() == count &&
+           cloth.constraintCodes.size() == count && cloth.attachments.size() == count &&
+           contacts.vertices.size() >= count);
+    for (size_t i = 0; i < count; ++i) {
+        const std::int32_t code = cloth.constraintCodes[i];
         if (code == 2 || (code & 4) != 0)
             continue;
-        const bool attached = i < attachments.size() && attachments[i].contactBody != nullptr;
-        CollideVertex(static_cast<int>(i), current[i], previous[i], attached, info[i].thickness, info[i].contacts);
+        const bool attached = cloth.attachments[i].contactBody != nullptr;
+        CollideVertex(cloth.positions[i], cloth.previousPositions[i], attached, cloth.vertices[i].thickness,
+                      contacts.vertices[i]);
     }
 }
 
-void GroundTriangle::CollideVertex(int /*vertex*/, const vec3& position, const vec3& previousPosition, bool attached,
-                                   float thickness, std::vector<VertexSolidTriangleCollision>& contacts)
+void GroundTriangle::CollideVertex(const vec3& position, const vec3& previousPosition, bool attached, float thickness,
+                                   std::vector<VertexSolidTriangleCollision>& contacts)
 {
     const float h = height;
     bool touching = false;
