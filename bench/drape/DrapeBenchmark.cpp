@@ -69,7 +69,7 @@ void SettleCloth(const VeliraTest::TriangleSoup& mesh, uint32_t side, bool selfC
 
     for (int k = 0; k < kSettlingSteps; ++k) {
         cloth.timeStep = kTimeStep;
-        cloth.Step(2);
+        cloth.Step(StepMode::Draping);
     }
 }
 
@@ -103,7 +103,7 @@ void Drape(benchmark::State& state)
     double phase[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
     for (auto _ : state) {
         cloth.timeStep = kTimeStep;
-        cloth.Step(2);
+        cloth.Step(StepMode::Draping);
         phase[0] += cloth.proximityTime;
         phase[1] += cloth.assemblyTime;
         phase[2] += cloth.solveTime;
@@ -138,16 +138,16 @@ void DrapeSearch(benchmark::State& state)
     SettleCloth(*mesh, side, true, threads, body, cloth);
     const std::vector<vec3> start(cloth.positions.begin(), cloth.positions.begin() + cloth.vertexCount);
     cloth.timeStep = kTimeStep;
-    cloth.Step(2);
+    cloth.Step(StepMode::Draping);
     std::copy(start.begin(), start.end(), cloth.previousPositions.begin());
 
     size_t found = 0;
     for (auto _ : state) {
         if (continuous) {
             cloth.BuildVertexGrid();
-            cloth.FindCollisions(2);
+            cloth.FindCollisions(ContinuousSearch::VertexTriangle);
             cloth.BuildEdgeGrid();
-            cloth.FindCollisions(1);
+            cloth.FindCollisions(ContinuousSearch::EdgeEdge);
         } else {
             cloth.BuildProximityGrid();
             cloth.FindProximities(cloth, true, true, true);

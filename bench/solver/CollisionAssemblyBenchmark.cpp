@@ -56,9 +56,9 @@ void CollisionSearch(benchmark::State& state)
     size_t hits = 0;
     for (auto _ : state) {
         mesh.BuildVertexGrid();
-        mesh.FindCollisions(2);
+        mesh.FindCollisions(ContinuousSearch::VertexTriangle);
         mesh.BuildEdgeGrid();
-        mesh.FindCollisions(1);
+        mesh.FindCollisions(ContinuousSearch::EdgeEdge);
         benchmark::ClobberMemory();
     }
     for (const InteractiveVertex& v : mesh.vertexInfo)
@@ -115,7 +115,7 @@ void SystemAssembly(benchmark::State& state)
     solver->ComputeNormals();
     for (auto _ : state) {
         solver->AssembleVertexForces(true);
-        solver->AssembleSystem(false, true, 0);
+        solver->AssembleSystem(false, true);
         benchmark::ClobberMemory();
     }
     state.counters["vertices"] = static_cast<double>(solver->vertexCount);

@@ -3,6 +3,7 @@
 #include "engine/core/math/Vector.h"
 #include "engine/scene/mesh/VertexTriangleCollision.h"
 #include "engine/solver/CollisionRecords.h"
+#include "engine/solver/ConstraintCode.h"
 #include "engine/solver/DeforTarvicRecords.h"
 #include "engine/solver/InteractiveTriangle.h"
 #include "engine/solver/InteractiveVertex.h"
@@ -36,7 +37,7 @@ struct ClothCollisionInput
     std::span<const vec3> positions;
     std::span<const vec3> previousPositions;     // at the start of the step
     std::span<const InteractiveVertex> vertices; // collision thickness and swept box
-    std::span<const int32_t> constraintCodes;
+    std::span<const ConstraintCode> constraintCodes;
     std::span<const DeforTarvicVertex> attachments; // the body a vertex rests on, if any
 
     std::span<const uint32_t> triangleIndices;            // three per triangle

@@ -89,10 +89,10 @@ void DeforTarvic::Setup(const DeforTarvicSetupInput& input)
     BuildTopology(input);
     bodyContacts.Resize(vertexCount, triangleCount);
 
-    constraintCodes.assign(vertexCount, 0);
+    constraintCodes.assign(vertexCount, ConstraintCode::Free);
     contactNormals.assign(vertexCount, vec3());
     for (uint32_t i = static_cast<uint32_t>(activeVertexCount); i < vertexCount; ++i)
-        constraintCodes[i] = 12;
+        constraintCodes[i] = ConstraintCode::Fixed;
     for (DeforTarvicVertex& v : vertexRecords)
         v.contactBody = nullptr;
 
@@ -289,14 +289,14 @@ void DeforTarvic::ComputeWeightedMasses()
     for (size_t i = 0; i < count; ++i) {
         double scale = 1.0;
         switch (constraintCodes[i]) {
-        case 12:
+        case ConstraintCode::Fixed:
             scale = 1e17;
             break;
-        case 4:
+        case ConstraintCode::Stuck:
             scale = 1e13;
             break;
-        case 1:
-        case 2:
+        case ConstraintCode::Contact:
+        case ConstraintCode::Line:
             scale = 1e9;
             break;
         default:

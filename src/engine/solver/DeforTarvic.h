@@ -5,6 +5,7 @@
 #include "engine/solver/Block3.h"
 #include "engine/solver/BlockSparseMatrix.h"
 #include "engine/solver/BodyCollider.h"
+#include "engine/solver/ConstraintCode.h"
 #include "engine/solver/DeforTarvicProperty.h"
 #include "engine/solver/DeforTarvicRecords.h"
 #include "engine/solver/DeforTarvicSpring.h"
@@ -16,6 +17,32 @@
 #include <vector>
 
 namespace Velira {
+
+// The time-step schemes of Step; the values are the numbers the callers have always passed.
+enum class StepMode : int32_t
+{
+    Folding = 0,     // the implicit step without gravity, as folding uses it
+    Isotropic = 1,   // the implicit step with isotropic stretch stiffness and without bending
+    Draping = 2,     // the full implicit step: draping and every normal update
+    Relaxation = 3,  // five explicit substeps of the springs with strain limiting, no contacts
+    SpringsOnly = 4, // an implicit step of the static springs alone
+    StretchOnly = 5, // an implicit step of the triangles' stretch and shear alone
+};
+
+// When the conjugate-gradient solve stops (besides convergence and its 1000-iteration cap).
+enum class SolveStop
+{
+    AfterIterations, // after the given number of iterations
+    AtResidual,      // once the residual falls below the tolerance times the first one, after at least 10
+};
+
+// How a pass of intersection forces weighs them: inside the assembly as forces, in the extra
+// correcting solve as displacements.
+enum class IntersectionPush
+{
+    Displacement = 0,
+    Force = 1,
+};
 
 // Layer relation of a pattern group: the related group and which side it belongs on.
 struct LayerRelation
@@ -141,26 +168,23 @@ public:
 
     // Intersection resolution.
     void MarkUnresolvableIntersections();
-    // Mode 1 inside the assembly (force scaling), mode 0 in the extra pass (displacement scaling).
-    void AddIntersectionForces(int mode);
+    void AddIntersectionForces(IntersectionPush push);
     void LimitSeamProximityThickness();
     // Closest approach of a ray to an edge; result = (distance along the ray, distance along the edge).
     bool RayHitsEdge(uint32_t edge, const vec3& origin, const vec3& direction, float result[2]) const;
 
     // Internal forces and the system matrix of the implicit step.
-    void AssembleSystem(bool isotropic, bool withBending, int unused);
+    void AssembleSystem(bool isotropic, bool withBending);
     void BuildMatrixStructure();
 
     // Step driver and the phases after the assembly: solve, update, contact and collision
     // responses, constrained vertices and the alternative integrations.
-    // One time step in driver mode 0 to 5 (0 folding, 2 draping and every normal update).
-    void Step(int mode);
+    // One time step with the stored time step; nothing without vertices.
+    void Step(StepMode mode);
     void DetectProximities();
     void DetectCollisions();
     // Filtered, block-Jacobi preconditioned conjugate gradient on systemMatrix dx = forces.
-    // mode 0: at most iterationCount iterations; 1: until the residual falls below tolerance
-    // times the first one (at least 10 iterations); any other value: none.
-    void SolveConjugateGradient(bool useProduct, int iterationCount, float tolerance, int mode);
+    void SolveConjugateGradient(int iterationCount, float tolerance, SolveStop stop);
     // cgProduct = systemMatrix vector, for the active vertices that are not held.
     void MultiplyMatrix(const vec3* vector);
     void UpdatePositions();
@@ -179,7 +203,9 @@ public:
     void ResolveSelfCollisions();
     void AddRelaxationForces(float substep);
     void MoveExplicit(float substep);
-    void LimitStrain(int passCount, float limitRatio);
+    // Five passes over the edge, tip and second-seam springs that shorten those stretched beyond
+    // limitRatio times their rest length.
+    void LimitStrain(float limitRatio);
     void AssembleSpringSystem();
     void AssembleDiagonalSystem();
     // systemMatrix over the static springs only, from diagonalBlocks and the springs' jacobianA.
@@ -192,8 +218,8 @@ public:
     std::vector<BendingWing> bendingWings;
     uint32_t springCount = 0;
     std::vector<DeforTarvicSpring> springs;
-    std::vector<int32_t> constraintCodes; // 0 free, 1 plane contact, 2 line, 4 stuck, 12 fixed
-    std::vector<Mesh*> colliders;         // not owned
+    std::vector<ConstraintCode> constraintCodes;
+    std::vector<Mesh*> colliders; // not owned
     BodyContacts bodyContacts;
     std::vector<vec3> previousDisplacement;
     std::vector<vec3> previousVelocities;

@@ -78,7 +78,7 @@ inline vec3 Multiply(const Block3& block, const vec3& v)
 
 } // namespace AssemblyDetail
 
-void DeforTarvic::AssembleSystem(bool isotropic, bool withBending, int /*unused*/)
+void DeforTarvic::AssembleSystem(bool isotropic, bool withBending)
 {
     namespace D = AssemblyDetail;
     const uint32_t n = vertexCount;
@@ -100,7 +100,7 @@ void DeforTarvic::AssembleSystem(bool isotropic, bool withBending, int /*unused*
     }
     for (uint32_t s = 0; s < springCount; ++s) {
         DeforTarvicSpring& spring = springs[s];
-        const bool seam = spring.type == 3 || spring.type == 5;
+        const bool seam = spring.type == SpringKind::Seam || spring.type == SpringKind::SecondSeam;
         const bool elastic = spring.elastic || spring.elasticAlt;
         if (!seam && !elastic)
             continue;
@@ -134,7 +134,8 @@ void DeforTarvic::AssembleSystem(bool isotropic, bool withBending, int /*unused*
         bool compressed = stretch < 0.0f;
         bool side = false;
         vec3 reference;
-        if (layerBasedCollision && spring.type == 5 && VertexVertexLayerRule(a, b, side, reference)) {
+        if (layerBasedCollision && spring.type == SpringKind::SecondSeam &&
+            VertexVertexLayerRule(a, b, side, reference)) {
             const float along = Dot(d, reference);
             if ((side && along > 0.0f) || (!side && along < 0.0f)) {
                 // The two seam ends lie on the wrong sides of each other: pull them together.
@@ -365,7 +366,7 @@ void DeforTarvic::AssembleSystem(bool isotropic, bool withBending, int /*unused*
             if (proximityVertexTriangle || proximityEdgeEdge)
                 AddRepulsionForces();
             if (intersectionResolution)
-                AddIntersectionForces(1);
+                AddIntersectionForces(IntersectionPush::Force);
             blockCount = staticBlockCount;
             rowAdjacency.resize(n);
         }

@@ -31,7 +31,7 @@ void DeforTarvic::ClearBodyContacts()
     const size_t vertices =
         std::min<size_t>(static_cast<size_t>(std::max(activeVertexCount, 0)), bodyContacts.vertices.size());
     for (size_t v = 0; v < vertices; ++v) {
-        if (!StepKernels::IsHeld(constraintCodes[v]))
+        if (!IsHeld(constraintCodes[v]))
             bodyContacts.vertices[v].clear();
     }
     const size_t triangles =
@@ -92,21 +92,21 @@ void DeforTarvic::DetectBodyContacts()
     const size_t active =
         std::min<size_t>(static_cast<size_t>(std::max(activeVertexCount, 0)), bodyContacts.vertices.size());
     for (size_t v = 0; v < active; ++v) {
-        int32_t& code = constraintCodes[v];
-        if (StepKernels::IsHeld(code) || code == 2)
+        ConstraintCode& code = constraintCodes[v];
+        if (IsHeld(code) || code == ConstraintCode::Line)
             continue;
         DeforTarvicVertex& record = vertexRecords[v];
         const std::vector<VertexSolidTriangleCollision>& contacts = bodyContacts.vertices[v];
         if (!contacts.empty() && contacts.front().body != nullptr) {
             const VertexSolidTriangleCollision& first = contacts.front();
             record.contactBody = first.body;
-            code = 1;
+            code = ConstraintCode::Contact;
             contactNormals[v] = first.body->faceNormals[static_cast<size_t>(first.triangle)];
             record.onBodySurface = true;
             record.contactIndex = first.triangle;
         } else {
             record.contactBody = nullptr;
-            code = 0;
+            code = ConstraintCode::Free;
         }
     }
 }
@@ -143,9 +143,9 @@ void DeforTarvic::ApplyBodyContacts()
     // 2. Vertex contacts: the vertex's own report against the reports of its triangles; the one
     //    that moves it further out wins.
     for (size_t v = 0; v < activeVertices; ++v) {
-        int32_t& code = constraintCodes[v];
+        ConstraintCode& code = constraintCodes[v];
         const InteractiveVertex& info = vertexInfo[v];
-        if (StepKernels::IsHeld(code) || info.triangles.empty())
+        if (IsHeld(code) || info.triangles.empty())
             continue;
         DeforTarvicVertex& record = vertexRecords[v];
         const vec3 xn = previousPositions[v];
@@ -200,10 +200,10 @@ void DeforTarvic::ApplyBodyContacts()
         }
 
         if (record.contactBody == nullptr) {
-            code = 0;
+            code = ConstraintCode::Free;
             continue;
         }
-        code = 1;
+        code = ConstraintCode::Contact;
         Mesh* body = record.contactBody;
         vec3& x = positions[v];
         vec3& velocity = velocities[v];
@@ -237,19 +237,19 @@ void DeforTarvic::ApplyBodyContacts()
 
     // 3. A vertex stuck to a body vertex stays only while its triangle still reports that vertex.
     for (size_t v = 0; v < activeVertices; ++v) {
-        int32_t& code = constraintCodes[v];
+        ConstraintCode& code = constraintCodes[v];
         const DeforTarvicVertex& record = vertexRecords[v];
-        if (code != 4 || record.contactBody == nullptr || record.onBodySurface)
+        if (code != ConstraintCode::Stuck || record.contactBody == nullptr || record.onBodySurface)
             continue;
         if (record.contactAux >= triangleInfo.size()) {
-            code = 0;
+            code = ConstraintCode::Free;
             continue;
         }
         const std::vector<TriangleSolidVertexCollision>& contacts = bodyContacts.triangles[record.contactAux];
         if (contacts.empty())
-            code = 0;
+            code = ConstraintCode::Free;
         else if (static_cast<int32_t>(contacts.front().vertex) != record.contactIndex)
-            code = 1;
+            code = ConstraintCode::Contact;
     }
 }
 

@@ -42,8 +42,7 @@ void DeforTarvic::PrepareConstrainedVertices()
     // Stage 1: held vertices ride along with their body; everyone gets the step's first guess.
 #pragma omp parallel for schedule(static)
     for (int64_t i = 0; i < active; ++i) {
-        const int32_t code = constraintCodes[static_cast<size_t>(i)];
-        if (code == 0) {
+        if (constraintCodes[static_cast<size_t>(i)] == ConstraintCode::Free) {
             stepDisplacement[static_cast<size_t>(i)] = previousDisplacement[static_cast<size_t>(i)] * 0.3333333f +
                                                        velocities[static_cast<size_t>(i)] * (0.6666666f * h);
             continue;
@@ -76,7 +75,7 @@ void DeforTarvic::PrepareConstrainedVertices()
     // Stage 2: vertices bound to a surface path snap onto it and may only move along it.
     for (const LinePinPair& pair : linePinPairs) {
         const uint32_t i = pair.vertex;
-        if (i >= vertexCount || pair.path >= surfacePaths.size() || constraintCodes[i] == 12)
+        if (i >= vertexCount || pair.path >= surfacePaths.size() || constraintCodes[i] == ConstraintCode::Fixed)
             continue;
         const SurfacePath& path = surfacePaths[pair.path];
         const size_t m = path.size();
@@ -136,7 +135,7 @@ void DeforTarvic::PrepareConstrainedVertices()
                 }
             }
         }
-        constraintCodes[i] = 2;
+        constraintCodes[i] = ConstraintCode::Line;
         stepDisplacement[i] = x - previousPositions[i];
         velocities[i] = D::ProjectOnto(velocities[i], normal);
         previousVelocities[i] = D::ProjectOnto(previousVelocities[i], normal);

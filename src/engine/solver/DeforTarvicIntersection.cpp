@@ -44,7 +44,9 @@ void DeforTarvic::MarkUnresolvableIntersections()
             path.unresolvable = false;
         return;
     }
-    auto heldByBody = [&](uint32_t v) { return constraintCodes[v] != 0 && vertexRecords[v].contactBody != nullptr; };
+    auto heldByBody = [&](uint32_t v) {
+        return constraintCodes[v] != ConstraintCode::Free && vertexRecords[v].contactBody != nullptr;
+    };
 
     for (IntersectionPath& path : intersectionPaths) {
         path.unresolvable = false;
@@ -87,13 +89,13 @@ void DeforTarvic::MarkUnresolvableIntersections()
     }
 }
 
-void DeforTarvic::AddIntersectionForces(int mode)
+void DeforTarvic::AddIntersectionForces(IntersectionPush push)
 {
     namespace D = IntersectionResponseDetail;
     if (forces.size() < vertexCount || triangleRecords.size() < triangleCount)
         return;
     const float h = timeStep;
-    if (mode == 1 && !(proximityVertexTriangle || proximityEdgeEdge)) {
+    if (push == IntersectionPush::Force && !(proximityVertexTriangle || proximityEdgeEdge)) {
         // The repulsion pass did not start this assembly's spring lists; start them here.
         for (std::vector<uint32_t>& list : vertexSpringLists)
             list.clear();
@@ -136,7 +138,7 @@ void DeforTarvic::AddIntersectionForces(int mode)
                             (avoidanceStiffness * D::kAvoidanceFactor);
             const float aged = static_cast<float>(triangle.intersectionAge) * record.weight;
             float G = 0.0f;
-            if (mode == 1)
+            if (push == IntersectionPush::Force)
                 G = std::min(D::kAgeCap, aged) * S;
             else
                 G = D::kFourNinths * h * h * S * std::min(aged, 2.0f * (edge.thickness + triangle.thickness));
@@ -188,7 +190,8 @@ void DeforTarvic::LimitSeamProximityThickness()
     };
     for (uint32_t s = 0; s < springCount && s < springs.size(); ++s) {
         const DeforTarvicSpring& spring = springs[s];
-        if (spring.type != 5 || spring.vertexA >= vertexInfo.size() || spring.vertexB >= vertexInfo.size())
+        if (spring.type != SpringKind::SecondSeam || spring.vertexA >= vertexInfo.size() ||
+            spring.vertexB >= vertexInfo.size())
             continue;
         // The two sides of such a seam are meant to lie this close: the proximity response must
         // not push them further apart.

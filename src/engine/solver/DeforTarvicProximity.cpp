@@ -281,7 +281,7 @@ uint32_t DeforTarvic::AddDynamicSpring(uint32_t a, uint32_t b, float k, const ve
     }
     const uint32_t index = dynamicSpringCount;
     DeforTarvicSpring& spring = dynamicSprings[index];
-    spring.type = 4;
+    spring.type = SpringKind::Dynamic;
     spring.vertexA = b;
     spring.vertexB = a;
     spring.stiffness = k;

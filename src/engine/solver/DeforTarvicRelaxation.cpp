@@ -13,28 +13,21 @@ constexpr float kGravityY = -1000.0f;
 constexpr float kStiffness = 10.0f;
 constexpr float kSeamClamp = 50.0f;
 constexpr float kDamping = 0.099999994f;
+constexpr int kStrainPasses = 5;
 constexpr float kHeldWeight = 8.5070587e37f;       // a quarter of the largest float
 constexpr float kConstrainedWeight = 8.507059e34f; // the largest float over 4000
 
-inline bool RelaxedType(int32_t type)
+// The springs the relaxation works on: edges, tips and the second seam list.
+inline bool RelaxedType(SpringKind type)
 {
-    return type == 0 || type == 2 || type == 5;
+    return type == SpringKind::Edge || type == SpringKind::Tip || type == SpringKind::SecondSeam;
 }
 
-inline float StrainWeight(int32_t code, float mass)
+inline float StrainWeight(ConstraintCode code, float mass)
 {
-    if (code == 0)
+    if (code == ConstraintCode::Free)
         return mass;
-    return (code & 4) != 0 ? kHeldWeight : kConstrainedWeight;
-}
-
-inline vec3 FilterMove(int32_t code, const vec3& normal, const vec3& move)
-{
-    if (code == 1)
-        return move - normal * Dot(move, normal);
-    if (code == 2)
-        return normal * Dot(move, normal);
-    return move;
+    return IsHeld(code) ? kHeldWeight : kConstrainedWeight;
 }
 
 inline void Clear(Block3& b)
@@ -62,7 +55,7 @@ void DeforTarvic::AddRelaxationForces(float substep)
         const float rest =
             (spring.elastic || spring.elasticAlt) ? spring.restLength * spring.elasticRatio : spring.restLength;
         float stretch = length - rest;
-        if (spring.type == 3 || spring.type == 5)
+        if (spring.type == SpringKind::Seam || spring.type == SpringKind::SecondSeam)
             stretch = std::clamp(stretch, -D::kSeamClamp, D::kSeamClamp);
         const vec3 f = u * (D::kStiffness * stretch);
         forces[a] -= f;
@@ -79,16 +72,16 @@ void DeforTarvic::MoveExplicit(float substep)
     const int64_t n = vertexCount;
 #pragma omp parallel for schedule(static)
     for (int64_t j = 0; j < n; ++j) {
-        const int32_t code = constraintCodes[static_cast<size_t>(j)];
+        const ConstraintCode code = constraintCodes[static_cast<size_t>(j)];
         vec3& x = positions[static_cast<size_t>(j)];
         const vec3& xn = previousPositions[static_cast<size_t>(j)];
         vec3 move;
-        if (code == 0 || code == 1 || code == 2) {
+        if (code == ConstraintCode::Free || code == ConstraintCode::Contact || code == ConstraintCode::Line) {
             const float mass = vertexMasses[static_cast<size_t>(j)];
             // A vertex without mass (no triangle) has no acceleration to speak of; it coasts.
             const vec3 acceleration = mass > 0.0f ? forces[static_cast<size_t>(j)] / mass : vec3();
             move = (acceleration * substep + velocities[static_cast<size_t>(j)]) * substep;
-            move = D::FilterMove(code, contactNormals[static_cast<size_t>(j)], move);
+            move = StepKernels::FilterByCode(code, contactNormals[static_cast<size_t>(j)], move);
         } else {
             move = x - xn;
         }
@@ -98,11 +91,11 @@ void DeforTarvic::MoveExplicit(float substep)
     }
 }
 
-void DeforTarvic::LimitStrain(int /*passCount*/, float limitRatio)
+void DeforTarvic::LimitStrain(float limitRatio)
 {
     namespace D = RelaxationDetail;
-    // Always five passes: the corrections of one spring disturb its neighbours.
-    for (int pass = 0; pass < 5; ++pass) {
+    // Several passes: the corrections of one spring disturb its neighbours.
+    for (int pass = 0; pass < D::kStrainPasses; ++pass) {
         for (uint32_t j = 0; j < springCount; ++j) {
             const DeforTarvicSpring& spring = springs[j];
             if (!D::RelaxedType(spring.type))
@@ -113,7 +106,7 @@ void DeforTarvic::LimitStrain(int /*passCount*/, float limitRatio)
             const float rest = spring.restLength;
             if (!(rest < 1e-5f || (length - rest) / rest > limitRatio - 1.0f))
                 continue;
-            const int32_t codeA = constraintCodes[a], codeB = constraintCodes[b];
+            const ConstraintCode codeA = constraintCodes[a], codeB = constraintCodes[b];
             const float wa = D::StrainWeight(codeA, vertexMasses[a]);
             const float wb = D::StrainWeight(codeB, vertexMasses[b]);
             const float excess = length - rest;
@@ -121,8 +114,8 @@ void DeforTarvic::LimitStrain(int /*passCount*/, float limitRatio)
             // Equal huge weights still split the correction in half.
             const float shareA = sum > 0.0f ? wb / sum : 0.5f;
             const float shareB = sum > 0.0f ? wa / sum : 0.5f;
-            positions[a] += D::FilterMove(codeA, contactNormals[a], u * (-shareA * excess));
-            positions[b] += D::FilterMove(codeB, contactNormals[b], u * (shareB * excess));
+            positions[a] += StepKernels::FilterByCode(codeA, contactNormals[a], u * (-shareA * excess));
+            positions[b] += StepKernels::FilterByCode(codeB, contactNormals[b], u * (shareB * excess));
         }
     }
 }

@@ -13,15 +13,16 @@ constexpr float kSeparation = 0.1f;
 // A held body contact that pushes against the self-collision's normal gives way for this step.
 inline bool Opposes(const DeforTarvic& s, uint32_t v, const vec3& normal, float sign)
 {
-    const int32_t code = s.constraintCodes[v];
-    return code != 0 && code != 12 && sign * Dot(s.contactNormals[v], normal) > 0.0f;
+    const ConstraintCode code = s.constraintCodes[v];
+    return code != ConstraintCode::Free && code != ConstraintCode::Fixed &&
+           sign * Dot(s.contactNormals[v], normal) > 0.0f;
 }
 
 inline void Release(DeforTarvic& s, uint32_t v)
 {
-    if (s.constraintCodes[v] == 12)
+    if (s.constraintCodes[v] == ConstraintCode::Fixed)
         return;
-    s.constraintCodes[v] = 0;
+    s.constraintCodes[v] = ConstraintCode::Free;
     s.vertexRecords[v].contactBody = nullptr;
 }
 
@@ -35,7 +36,7 @@ void DeforTarvic::ResolveSelfCollisions()
     const uint32_t activeTriangles = std::min<uint32_t>(static_cast<uint32_t>(std::max(activeTriangleCount, 0)),
                                                         static_cast<uint32_t>(triangleInfo.size()));
     const uint32_t edgeTotal = static_cast<uint32_t>(edgeInfo.size());
-    std::vector<int32_t>& codes = constraintCodes;
+    const std::vector<ConstraintCode>& codes = constraintCodes;
     vec3* x = positions.data();
     const vec3* xn = previousPositions.data();
     vec3* vel = velocities.data();
@@ -121,12 +122,12 @@ void DeforTarvic::ResolveSelfCollisions()
 
         // Rewind to the time of impact; the normal motion left is shared by mass.
         for (int k = 0; k < 3; ++k) {
-            if (codes[tv[k]] == 12 || !(*earliest[k] > tau))
+            if (codes[tv[k]] == ConstraintCode::Fixed || !(*earliest[k] > tau))
                 continue;
             x[tv[k]] = xn[tv[k]] + delta[k] * tau;
             x[tv[k]] += n * (rest * Dot(deltaP * (1.0f - share[k]) + delta[k] * share[k], n));
         }
-        if (codes[p] != 12 && earliestP > tau)
+        if (codes[p] != ConstraintCode::Fixed && earliestP > tau)
             x[p] = x[tv[0]] * w[0] + x[tv[1]] * w[1] + x[tv[2]] * w[2];
 
         vec3 m = Cross(x[tv[1]] - x[tv[0]], x[tv[2]] - x[tv[0]]);
@@ -139,13 +140,13 @@ void DeforTarvic::ResolveSelfCollisions()
         for (int k = 0; k < 3; ++k)
             pushP += w[k] * share[k];
         for (int k = 0; k < 3; ++k) {
-            if (codes[tv[k]] == 12 || !(tau < *earliest[k]))
+            if (codes[tv[k]] == ConstraintCode::Fixed || !(tau < *earliest[k]))
                 continue;
             const vec3 slide = delta[k] * rest;
             x[tv[k]] += slide - m * Dot(slide, m);
             x[tv[k]] -= m * ((1.0f - share[k]) * w[k] * D::kSeparation);
         }
-        if (codes[p] != 12 && tau < earliestP) {
+        if (codes[p] != ConstraintCode::Fixed && tau < earliestP) {
             const vec3 slide = deltaP * rest;
             x[p] += slide - m * Dot(slide, m);
             x[p] += m * (pushP * D::kSeparation);
@@ -211,7 +212,7 @@ void DeforTarvic::ResolveSelfCollisions()
         const vec3 common = weightSum > 0.0f ? weighted / weightSum : vec3();
         const float rest = 1.0f - tau;
         for (int k = 0; k < 4; ++k) {
-            if (codes[vertex[k]] == 12)
+            if (codes[vertex[k]] == ConstraintCode::Fixed)
                 continue;
             vec3& p = x[vertex[k]];
             p = xn[vertex[k]] + delta[k] * tau + n * (D::kSeparation * separation[k]);

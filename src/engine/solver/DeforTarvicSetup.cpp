@@ -48,9 +48,8 @@ void DeforTarvic::ResetVertex(uint32_t vertex, bool releaseConstraint)
 void DeforTarvic::ClearVertexState(uint32_t vertex, bool releaseConstraint)
 {
     previousPositions[vertex] = positions[vertex];
-    // Fixed vertices (code 12) keep their constraint.
-    if (releaseConstraint && constraintCodes[vertex] != 12) {
-        constraintCodes[vertex] = 0;
+    if (releaseConstraint && constraintCodes[vertex] != ConstraintCode::Fixed) {
+        constraintCodes[vertex] = ConstraintCode::Free;
         if (vertex < vertexRecords.size())
             vertexRecords[vertex].contactBody = nullptr;
     }
@@ -85,7 +84,7 @@ void DeforTarvic::AttachVertexToBody(Mesh* body, int vertex, uint32_t triangle, 
     if (triangle >= body->triangleCount)
         return;
     const auto v = static_cast<uint32_t>(vertex);
-    constraintCodes[v] = 12;
+    constraintCodes[v] = ConstraintCode::Fixed;
     bodyContacts.vertices[v].clear();
     VertexSolidTriangleCollision contact;
     contact.triangle = static_cast<int32_t>(triangle);
@@ -109,8 +108,8 @@ void DeforTarvic::ReleasePinnedVertices()
     const auto active = std::min<size_t>(
         {static_cast<size_t>(std::max(activeVertexCount, 0)), constraintCodes.size(), vertexRecords.size()});
     for (size_t i = 0; i < active; ++i) {
-        if (constraintCodes[i] == 12) {
-            constraintCodes[i] = 0;
+        if (constraintCodes[i] == ConstraintCode::Fixed) {
+            constraintCodes[i] = ConstraintCode::Free;
             vertexRecords[i].contactBody = nullptr;
         }
     }
@@ -136,8 +135,8 @@ void DeforTarvic::RemoveCollider(Mesh* body)
                                        [&](const VertexSolidTriangleCollision& c) { return c.body == body; });
         if (!holds)
             continue;
-        if (v < constraintCodes.size() && constraintCodes[v] != 12)
-            constraintCodes[v] = 0;
+        if (v < constraintCodes.size() && constraintCodes[v] != ConstraintCode::Fixed)
+            constraintCodes[v] = ConstraintCode::Free;
         contacts.clear();
         if (v < vertexRecords.size())
             vertexRecords[v].contactBody = nullptr;

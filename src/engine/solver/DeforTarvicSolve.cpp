@@ -66,22 +66,21 @@ struct PartialSums
 void DeforTarvic::MultiplyMatrix(const vec3* vector)
 {
     const int64_t active = std::min<int64_t>(activeVertexCount, vertexCount);
-    const int32_t* codes = constraintCodes.data();
+    const ConstraintCode* codes = constraintCodes.data();
     vec3* product = cgProduct.data();
     const ClothSolveDetail::RowView a(systemMatrix);
 #pragma omp parallel for schedule(dynamic, 100)
     for (int64_t v = 0; v < active; ++v) {
-        if (StepKernels::IsHeld(codes[v]))
+        if (IsHeld(codes[v]))
             continue;
         product[v] = a.Row(v, vector);
     }
 }
 
-void DeforTarvic::SolveConjugateGradient(bool /*useProduct*/, int iterationCount, float tolerance, int mode)
+void DeforTarvic::SolveConjugateGradient(int iterationCount, float tolerance, SolveStop stop)
 {
     namespace D = ClothSolveDetail;
     using StepKernels::FilterByCode;
-    using StepKernels::IsHeld;
     using StepKernels::MultiplyBlock;
 
     const int64_t n = vertexCount;
@@ -102,14 +101,14 @@ void DeforTarvic::SolveConjugateGradient(bool /*useProduct*/, int iterationCount
     vec3* q = cgProduct.data();
     const vec3* b = forces.data();
     const vec3* normals = contactNormals.data();
-    const int32_t* codes = constraintCodes.data();
+    const ConstraintCode* codes = constraintCodes.data();
     const Block3* preconditioner = preconditionerBlocks.data();
     const D::RowView a(systemMatrix);
 
     float delta0 = 0.0f;
 #pragma omp parallel for schedule(dynamic, 100) reduction(+ : delta0)
     for (int64_t v = 0; v < n; ++v) {
-        const int32_t code = codes[v];
+        const ConstraintCode code = codes[v];
         if (IsHeld(code)) {
             r[v] = vec3();
             d[v] = vec3();
@@ -142,20 +141,17 @@ void DeforTarvic::SolveConjugateGradient(bool /*useProduct*/, int iterationCount
                 break;
             if (i > 1000)
                 break;
-            if (mode == 0) {
+            if (stop == SolveStop::AfterIterations) {
                 if (i + 1 > iterationCount)
                     break;
-            } else if (mode == 1) {
-                if (delta < tolerance * delta0 && i >= 10)
-                    break;
-            } else {
+            } else if (delta < tolerance * delta0 && i >= 10) {
                 break;
             }
 
             if (i >= 1) {
 #pragma omp for schedule(dynamic, 100)
                 for (int64_t v = 0; v < active; ++v) {
-                    const int32_t code = codes[v];
+                    const ConstraintCode code = codes[v];
                     if (!IsHeld(code))
                         d[v] = FilterByCode(code, normals[v], z[v] + d[v] * beta);
                 }
@@ -163,7 +159,7 @@ void DeforTarvic::SolveConjugateGradient(bool /*useProduct*/, int iterationCount
             float partial = 0.0f;
 #pragma omp for schedule(dynamic, 100) nowait
             for (int64_t v = 0; v < active; ++v) {
-                const int32_t code = codes[v];
+                const ConstraintCode code = codes[v];
                 if (IsHeld(code))
                     continue;
                 q[v] = FilterByCode(code, normals[v], a.Row(v, d));

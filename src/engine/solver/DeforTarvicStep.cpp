@@ -28,7 +28,7 @@ void DeforTarvic::DetectCollisions()
 {
     if (selfCollisionTriangleVertex) {
         BuildVertexGrid();
-        FindCollisions(2);
+        FindCollisions(ContinuousSearch::VertexTriangle);
     } else {
         // Records of an earlier search must not be answered again.
         for (InteractiveVertex& v : vertexInfo)
@@ -38,14 +38,14 @@ void DeforTarvic::DetectCollisions()
     }
     if (selfCollisionEdgeEdge) {
         BuildEdgeGrid();
-        FindCollisions(1);
+        FindCollisions(ContinuousSearch::EdgeEdge);
     } else {
         for (InteractiveEdge& e : edgeInfo)
             e.collision.time = kNoCollisionTime;
     }
 }
 
-void DeforTarvic::Step(int mode)
+void DeforTarvic::Step(StepMode mode)
 {
     namespace D = StepDriverDetail;
     const size_t n = vertexCount;
@@ -54,9 +54,9 @@ void DeforTarvic::Step(int mode)
     stepTimer.Lap();
 
     switch (mode) {
-    case 0:
-    case 1:
-    case 2: {
+    case StepMode::Folding:
+    case StepMode::Isotropic:
+    case StepMode::Draping: {
         if (proximityVertexTriangle || proximityEdgeEdge || intersectionResolution)
             DetectProximities();
         if (proximityVertexTriangle || proximityEdgeEdge)
@@ -65,17 +65,17 @@ void DeforTarvic::Step(int mode)
         proximityTime = stepTimer.Lap();
 
         PrepareConstrainedVertices();
-        AssembleVertexForces(mode != 0);
-        if (mode == 1)
-            AssembleSystem(true, false, 0);
+        AssembleVertexForces(mode != StepMode::Folding);
+        if (mode == StepMode::Isotropic)
+            AssembleSystem(true, false);
         else
-            AssembleSystem(false, true, 0);
+            AssembleSystem(false, true);
         assemblyTime = stepTimer.Lap();
 
         if (cgFinishCondition == 0)
-            SolveConjugateGradient(true, cgIterationCount, 0.0f, 0);
+            SolveConjugateGradient(cgIterationCount, 0.0f, SolveStop::AfterIterations);
         else
-            SolveConjugateGradient(true, 0, DeforTarvicProperty::cgResidual, 1);
+            SolveConjugateGradient(0, DeforTarvicProperty::cgResidual, SolveStop::AtResidual);
         UpdatePositions();
         UpdateContactStates();
         D::CopyArray(previousVelocities, velocities, n);
@@ -95,14 +95,14 @@ void DeforTarvic::Step(int mode)
 
         if (extraSolvePass) {
             // The only allocation of a step: this pass is off by default.
-            const std::vector<int32_t> keptCodes(constraintCodes);
+            const std::vector<ConstraintCode> keptCodes(constraintCodes);
             const std::vector<vec3> keptForces(forces);
             ComputeNormals();
             BuildIntersectionGrid();
             FindIntersections(*this);
-            AddIntersectionForces(0);
+            AddIntersectionForces(IntersectionPush::Displacement);
             ComputeStepDisplacement();
-            SolveConjugateGradient(true, 5, 0.0f, 0);
+            SolveConjugateGradient(5, 0.0f, SolveStop::AfterIterations);
             ApplyStepDisplacement();
             forces = keptForces;
             constraintCodes = keptCodes;
@@ -114,13 +114,13 @@ void DeforTarvic::Step(int mode)
         UpdateMaxSpeed();
         break;
     }
-    case 3: {
+    case StepMode::Relaxation: {
         PrepareConstrainedVertices();
         const float substep = timeStep / 5.0f;
         for (int k = 0; k < 5; ++k) {
             AddRelaxationForces(substep);
             MoveExplicit(substep);
-            LimitStrain(5, 1.05f);
+            LimitStrain(1.05f);
             for (size_t i = 0; i < n; ++i)
                 velocities[i] = (positions[i] - previousPositions[i]) / substep;
         }
@@ -131,9 +131,9 @@ void DeforTarvic::Step(int mode)
         UpdateMaxSpeed();
         break;
     }
-    case 4:
-    case 5: {
-        if (mode == 4) {
+    case StepMode::SpringsOnly:
+    case StepMode::StretchOnly: {
+        if (mode == StepMode::SpringsOnly) {
             AssembleSpringSystem();
         } else {
             // Nothing else starts this right-hand side: begin it from zero rather than from the
@@ -144,7 +144,7 @@ void DeforTarvic::Step(int mode)
             if (systemMatrix.rowCount != vertexCount)
                 FillStaticSystemMatrix();
         }
-        SolveConjugateGradient(true, cgIterationCount, 0.0f, 0);
+        SolveConjugateGradient(cgIterationCount, 0.0f, SolveStop::AfterIterations);
         UpdatePositions();
         D::CopyArray(previousVelocities, velocities, n);
         D::CopyArray(previousDisplacement, stepDisplacement, n);
@@ -152,8 +152,6 @@ void DeforTarvic::Step(int mode)
         UpdateMaxSpeed();
         break;
     }
-    default:
-        break;
     }
 }
 

@@ -113,7 +113,7 @@ void DeforTarvic::BuildTopology(const DeforTarvicSetupInput& input)
             sum += Length(R[rc[(local + 1) % 3]] - R[rc[local]]);
         }
         DeforTarvicSpring& s = springs[next];
-        s.type = 0;
+        s.type = SpringKind::Edge;
         s.vertexA = v0;
         s.vertexB = v1;
         s.stiffness = 1e5f;
@@ -125,14 +125,14 @@ void DeforTarvic::BuildTopology(const DeforTarvicSetupInput& input)
     // 5. Tip springs, then the two seam lists.
     for (uint32_t w = 0; w < bendingWingCount; ++w) {
         DeforTarvicSpring& s = springs[next++];
-        s.type = 2;
+        s.type = SpringKind::Tip;
         s.vertexA = bendingWings[w].tipA;
         s.vertexB = bendingWings[w].tipB;
         s.stiffness = 1e5f;
         s.damping = 1e-4f;
         s.restLength = Length(R[bendingWings[w].tipB] - R[bendingWings[w].tipA]);
     }
-    auto addSeams = [&](const std::vector<uint32_t>& pairs, const std::vector<float>& lengths, int32_t type) {
+    auto addSeams = [&](const std::vector<uint32_t>& pairs, const std::vector<float>& lengths, SpringKind type) {
         for (size_t i = 0; i < lengths.size(); ++i) {
             DeforTarvicSpring& s = springs[next++];
             s.type = type;
@@ -143,8 +143,8 @@ void DeforTarvic::BuildTopology(const DeforTarvicSetupInput& input)
             s.restLength = lengths[i];
         }
     };
-    addSeams(input.seamPairs, input.seamRestLengths, 3);
-    addSeams(input.secondSeamPairs, input.secondSeamRestLengths, 5);
+    addSeams(input.seamPairs, input.seamRestLengths, SpringKind::Seam);
+    addSeams(input.secondSeamPairs, input.secondSeamRestLengths, SpringKind::SecondSeam);
 
     // 6. Mass factors of the cloth triangles.
     const auto activeTris = static_cast<uint32_t>(activeTriangleCount);

@@ -67,8 +67,8 @@ void DeforTarvic::UpdateContactStates()
         // R = b - A dx is the force the constraint had to supply; Coulomb's law decides the state.
 #pragma omp for schedule(static)
         for (int64_t v = 0; v < active; ++v) {
-            int32_t& code = constraintCodes[static_cast<size_t>(v)];
-            if (code == 12)
+            ConstraintCode& code = constraintCodes[static_cast<size_t>(v)];
+            if (code == ConstraintCode::Fixed)
                 continue;
             DeforTarvicVertex& record = vertexRecords[static_cast<size_t>(v)];
             const vec3& normal = contactNormals[static_cast<size_t>(v)];
@@ -77,20 +77,20 @@ void DeforTarvic::UpdateContactStates()
             const float load = Length(tangential);
             const float rn = Dot(residual[v], normal);
             const float pressure = -rn;
-            if ((code & 4) != 0) {
+            if (IsHeld(code)) {
                 const float bodyStaticFriction =
                     record.contactBody != nullptr ? record.contactBody->staticFriction : 0.0f;
                 if (load > pressure * bodyStaticFriction)
-                    code = 1;
-            } else if (code == 1) {
+                    code = ConstraintCode::Contact;
+            } else if (code == ConstraintCode::Contact) {
                 if (rn > 0.0f) {
                     record.contactBody = nullptr;
-                    code = 0;
+                    code = ConstraintCode::Free;
                 } else if (record.contactBody != nullptr && !vertexInfo[static_cast<size_t>(v)].triangles.empty()) {
                     const uint32_t first = vertexInfo[static_cast<size_t>(v)].triangles.front();
                     const float mu = (triangleRecords[first].friction + record.contactBody->kineticFriction) * 0.5f;
                     if (load < mu * pressure)
-                        code = 4;
+                        code = ConstraintCode::Stuck;
                 }
             }
         }
@@ -100,7 +100,8 @@ void DeforTarvic::UpdateContactStates()
             if (!triangle.inContact)
                 continue;
             const uint32_t* c = triangleIndices.data() + 3 * t;
-            if (constraintCodes[c[0]] == 0 || constraintCodes[c[1]] == 0 || constraintCodes[c[2]] == 0)
+            if (constraintCodes[c[0]] == ConstraintCode::Free || constraintCodes[c[1]] == ConstraintCode::Free ||
+                constraintCodes[c[2]] == ConstraintCode::Free)
                 triangle.inContact = false;
         }
     }

@@ -27,8 +27,8 @@ void GroundTriangle::CollideCloth(const ClothCollisionInput& cloth, BodyContacts
            cloth.constraintCodes.size() == count && cloth.attachments.size() == count &&
            contacts.vertices.size() >= count);
     for (size_t i = 0; i < count; ++i) {
-        const std::int32_t code = cloth.constraintCodes[i];
-        if (code == 2 || (code & 4) != 0)
+        const ConstraintCode code = cloth.constraintCodes[i];
+        if (code == ConstraintCode::Line || IsHeld(code))
             continue;
         const bool attached = cloth.attachments[i].contactBody != nullptr;
         CollideVertex(cloth.positions[i], cloth.previousPositions[i], attached, cloth.vertices[i].thickness,

@@ -20,8 +20,8 @@ public:
     // Moves the plane to y = value; the normals stay (0, 1, 0).
     void SetHeight(float value);
 
-    // Collides every cloth vertex that is neither on a line constraint (code 2) nor stuck or
-    // fixed (bit 4); nothing when collision is switched off. A vertex counts as attached when it
+    // Collides every cloth vertex that is neither bound to a line nor held; nothing when
+    // collision is switched off. A vertex counts as attached when it
     // rests on a body.
     void CollideCloth(const ClothCollisionInput& cloth, BodyContacts& contacts) override;
     // Appends at most one contact; the earliest contact seen so far stays at the front.

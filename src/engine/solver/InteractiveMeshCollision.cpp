@@ -46,16 +46,14 @@ inline bool GridUsable(const Voxel& grid)
 
 } // namespace ContinuousCollisionDetail
 
-void InteractiveMesh::FindCollisions(int kind)
+void InteractiveMesh::FindCollisions(ContinuousSearch kind)
 {
     namespace D = ContinuousCollisionDetail;
-    if (kind != 2 && kind != 1)
-        return;
     if (threadStamps.empty())
         InteractiveMesh::SetThreadCount(0);
     const int threadTotal = static_cast<int>(threadStamps.size());
 
-    if (kind == 2) {
+    if (kind == ContinuousSearch::VertexTriangle) {
         if (vertexGrid.kind != Voxel::Points)
             return;
         for (InteractiveVertex& v : vertexInfo)

@@ -358,15 +358,16 @@ void SkinMesh::CollideCloth(const ClothCollisionInput& c, BodyContacts& out)
                                     if (!clothTriangle.ownsVertex[corner])
                                         continue;
                                     const uint32_t vtx = cc[corner];
-                                    const int32_t code = c.constraintCodes[vtx];
-                                    if ((code & 4) != 0 || code == 2)
+                                    const ConstraintCode code = c.constraintCodes[vtx];
+                                    if (IsHeld(code) || code == ConstraintCode::Line)
                                         continue;
                                     const InteractiveVertex& info = c.vertices[vtx];
                                     if (!D::BoxesOverlap(info.boxMin, info.boxMax, skin.boxMin, skin.boxMax))
                                         continue;
                                     float u = 0.0f, v = 0.0f, t = 0.0f;
                                     if (!TestVertexTriangle(s, c.positions[vtx], c.previousPositions[vtx],
-                                                            alwaysNear || code != 0, info.thickness, u, v, t))
+                                                            alwaysNear || code != ConstraintCode::Free, info.thickness,
+                                                            u, v, t))
                                         continue;
                                     const VertexSolidTriangleCollision contact =
                                         D::MakeVertexContact(s, u, v, t, faceNormals[s], this);

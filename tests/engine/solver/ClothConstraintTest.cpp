@@ -43,7 +43,7 @@ TEST(ClothConstraintTest, FreeVerticesStartFromThePredictorAndHeldOnesFollowThei
 
     // Vertex 4 sits on the floor; vertex 5 is constrained but held by nothing.
     const uint32_t held = 4, loose = 5;
-    cloth->constraintCodes[held] = 1;
+    cloth->constraintCodes[held] = ConstraintCode::Contact;
     DeforTarvicVertex& record = cloth->vertexRecords[held];
     record.contactBody = floor.get();
     record.onBodySurface = true;
@@ -54,7 +54,7 @@ TEST(ClothConstraintTest, FreeVerticesStartFromThePredictorAndHeldOnesFollowThei
     std::copy(at.weights, at.weights + 3, contact.weights);
     contact.body = floor.get();
     cloth->bodyContacts.vertices[held].assign(1, contact);
-    cloth->constraintCodes[loose] = 2;
+    cloth->constraintCodes[loose] = ConstraintCode::Line;
 
     // The body rises by 2 mm before the step.
     for (vec3& p : floor->positions)
@@ -110,7 +110,7 @@ TEST(ClothConstraintTest, PathBoundVerticesSnapOntoThePathAndMoveOnlyAlongIt)
         const float lift = cloth->vertexInfo[3].thickness;
         ExpectNear(cloth->positions[3], c.expected + vec3(0.0f, lift, 0.0f), 1e-3f);
         ExpectNear(cloth->contactNormals[3], c.direction, 1e-5f);
-        EXPECT_EQ(cloth->constraintCodes[3], 2);
+        EXPECT_EQ(cloth->constraintCodes[3], ConstraintCode::Line);
         ExpectNear(cloth->stepDisplacement[3], cloth->positions[3] - cloth->previousPositions[3], 1e-5f);
         const vec3 across = cloth->velocities[3] - c.direction * Dot(cloth->velocities[3], c.direction);
         EXPECT_NEAR(Length(across), 0.0f, 1e-5f);
@@ -124,9 +124,9 @@ TEST(ClothConstraintTest, FixedVerticesIgnoreTheirPath)
     auto cloth = MakeCloth(SolverTestGeometry::GridCloth(2, 2, 10.0f, 0.0f), 1, {floor.get()});
     cloth->surfacePaths = {{FloorPoint(100, 100), FloorPoint(200, 100)}};
     cloth->linePinPairs = {LinePinPair(2, 0)};
-    cloth->constraintCodes[2] = 12;
+    cloth->constraintCodes[2] = ConstraintCode::Fixed;
     const vec3 before = cloth->positions[2];
     cloth->PrepareConstrainedVertices();
     EXPECT_EQ(cloth->positions[2], before);
-    EXPECT_EQ(cloth->constraintCodes[2], 12);
+    EXPECT_EQ(cloth->constraintCodes[2], ConstraintCode::Fixed);
 }

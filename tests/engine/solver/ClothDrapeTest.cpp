@@ -15,7 +15,7 @@ using namespace ClothStepTestSupport;
 
 namespace ClothDrapeTestDetail {
 
-constexpr int kDrapeMode = 2;
+constexpr StepMode kDrapeMode = StepMode::Draping;
 
 std::unique_ptr<SkinMesh> MakeBody(const std::vector<vec3>& positions, const std::vector<uint32_t>& indices)
 {
@@ -134,8 +134,8 @@ TEST(ClothDrapeTest, ClothPinnedAtTwoCornersHangsFromThem)
     const uint32_t n = 15;
     auto cloth = MakeCloth(SolverTestGeometry::GridCloth(n, n, 10.0f, 0.0f), 2);
     cloth->groundCollision = false;
-    cloth->constraintCodes[0] = 12;
-    cloth->constraintCodes[n - 1] = 12;
+    cloth->constraintCodes[0] = ConstraintCode::Fixed;
+    cloth->constraintCodes[n - 1] = ConstraintCode::Fixed;
     const vec3 pins[2] = {cloth->positions[0], cloth->positions[n - 1]};
     float peak = 0.0f;
     RunSteps(*cloth, 200, 0.02f, &peak);
@@ -148,7 +148,7 @@ TEST(ClothDrapeTest, ClothPinnedAtTwoCornersHangsFromThem)
         lowest = std::min(lowest, p.y);
     for (uint32_t j = 0; j < cloth->springCount; ++j) {
         const DeforTarvicSpring& spring = cloth->springs[j];
-        if (spring.type != 0 || spring.restLength <= 0.0f)
+        if (spring.type != SpringKind::Edge || spring.restLength <= 0.0f)
             continue;
         const float length = Length(cloth->positions[spring.vertexA] - cloth->positions[spring.vertexB]);
         worstStrain = std::max(worstStrain, length / spring.restLength - 1.0f);

@@ -9,7 +9,7 @@ namespace ClothRelaxationTestDetail {
 
 // A cloth whose spring list is replaced by one spring of the given rest length between
 // vertices 0 and 1, with unit masses.
-std::unique_ptr<DeforTarvic> OneSpring(float restLength, int32_t type = 0)
+std::unique_ptr<DeforTarvic> OneSpring(float restLength, SpringKind type = SpringKind::Edge)
 {
     auto cloth = MakeCloth(SolverTestGeometry::GridCloth(2, 2, 10.0f, 0.0f), 1);
     DeforTarvicSpring spring;
@@ -35,22 +35,22 @@ TEST(ClothRelaxationTest, StrainLimitPullsOverStretchedSpringsBack)
     {
         const char* name;
         float restLength; // the spring is 10 long
-        int32_t codeB;
+        ConstraintCode codeB;
         float moveA; // along x, expected
         float moveB;
     };
     const float excess = 10.0f - 10.0f / 1.06f;
     const Case cases[] = {
-        {"exactly at the limit", 10.0f / 1.05f, 0, 0.0f, 0.0f},
-        {"beyond it, two free vertices share", 10.0f / 1.06f, 0, 0.5f * excess, -0.5f * excess},
-        {"beyond it, a held end stays", 10.0f / 1.06f, 12, excess, 0.0f},
+        {"exactly at the limit", 10.0f / 1.05f, ConstraintCode::Free, 0.0f, 0.0f},
+        {"beyond it, two free vertices share", 10.0f / 1.06f, ConstraintCode::Free, 0.5f * excess, -0.5f * excess},
+        {"beyond it, a held end stays", 10.0f / 1.06f, ConstraintCode::Fixed, excess, 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto cloth = OneSpring(c.restLength);
         cloth->constraintCodes[1] = c.codeB;
         const vec3 a = cloth->positions[0], b = cloth->positions[1];
-        cloth->LimitStrain(5, 1.05f);
+        cloth->LimitStrain(1.05f);
         EXPECT_NEAR(cloth->positions[0].x - a.x, c.moveA, 1e-4f);
         EXPECT_NEAR(cloth->positions[1].x - b.x, c.moveB, 1e-4f);
         EXPECT_EQ(cloth->positions[0].y, a.y);
@@ -58,17 +58,17 @@ TEST(ClothRelaxationTest, StrainLimitPullsOverStretchedSpringsBack)
 
     // Two held ends weigh the same and take half each.
     auto held = OneSpring(5.0f);
-    held->constraintCodes[0] = 4;
-    held->constraintCodes[1] = 12;
-    held->LimitStrain(5, 1.05f);
+    held->constraintCodes[0] = ConstraintCode::Stuck;
+    held->constraintCodes[1] = ConstraintCode::Fixed;
+    held->LimitStrain(1.05f);
     EXPECT_NEAR(held->positions[0].x, 2.5f, 1e-4f);
     EXPECT_NEAR(held->positions[1].x, 7.5f, 1e-4f);
 
     // A vertex on a line across the spring cannot take any of it.
     auto line = OneSpring(5.0f);
-    line->constraintCodes[1] = 2;
+    line->constraintCodes[1] = ConstraintCode::Line;
     line->contactNormals[1] = vec3(0.0f, 0.0f, 1.0f);
-    line->LimitStrain(5, 1.05f);
+    line->LimitStrain(1.05f);
     EXPECT_NEAR(line->positions[0].x, 5.0f, 1e-4f);
     EXPECT_EQ(line->positions[1], vec3(10.0f, 0.0f, 0.0f));
 }
@@ -86,12 +86,12 @@ TEST(ClothRelaxationTest, ExplicitModeMovesAHangingVertexStraightDown)
     spring.restLength = 10.0f;
     cloth->springs.assign(1, spring);
     cloth->springCount = 1;
-    cloth->constraintCodes[0] = 12;
-    cloth->constraintCodes[1] = 12;
+    cloth->constraintCodes[0] = ConstraintCode::Fixed;
+    cloth->constraintCodes[1] = ConstraintCode::Fixed;
     cloth->timeStep = 1.0f / 30.0f;
     const std::vector<vec3> start = cloth->positions;
 
-    cloth->Step(3);
+    cloth->Step(StepMode::Relaxation);
 
     EXPECT_EQ(cloth->positions[0], start[0]);
     EXPECT_EQ(cloth->positions[1], start[1]);
@@ -118,7 +118,7 @@ TEST(ClothRelaxationTest, SpringOnlyImplicitStepRelaxesAStretchedCloth)
     const float before = Length(cloth->positions[35] - cloth->positions[0]);
     cloth->dynamicSpringCount = cloth->baseDynamicSpringCount + 3;
     for (int k = 0; k < 20; ++k)
-        cloth->Step(4);
+        cloth->Step(StepMode::SpringsOnly);
     EXPECT_EQ(cloth->dynamicSpringCount, 0u);
     EXPECT_TRUE(AllFinite(cloth->positions));
     const float after = Length(cloth->positions[35] - cloth->positions[0]);
@@ -149,10 +149,10 @@ TEST(ClothRelaxationTest, TriangleOnlyStepPullsAStretchedClothTogether)
         cloth->previousPositions[i] = cloth->positions[i];
     }
     // One spring-only step leaves the matrix and mass blocks a later triangle-only step reuses.
-    cloth->Step(4);
+    cloth->Step(StepMode::SpringsOnly);
     const float before = Length(cloth->positions[35] - cloth->positions[0]);
     for (int k = 0; k < 5; ++k)
-        cloth->Step(5);
+        cloth->Step(StepMode::StretchOnly);
     EXPECT_TRUE(AllFinite(cloth->positions));
     EXPECT_LT(Length(cloth->positions[35] - cloth->positions[0]), before);
 }

@@ -23,7 +23,7 @@ std::unique_ptr<DeforTarvic> CrossingCloth(bool fixTriangle)
     auto cloth = MakeCloth(TwoPieces(), 1);
     cloth->layerBasedCollision = false;
     for (uint32_t k = 0; k < 3 && fixTriangle; ++k)
-        cloth->constraintCodes[k] = 12;
+        cloth->constraintCodes[k] = ConstraintCode::Fixed;
     cloth->positions[3] = vec3(4.0f, -1.0f, 2.0f);
     cloth->velocities[3] = vec3(60.0f, -60.0f, 0.0f);
     VertexTriangleCollision& c = cloth->vertexInfo[3].collision;
@@ -91,11 +91,11 @@ TEST(ClothSelfCollisionResponseTest, BodyContactPushingAgainstTheCollisionIsRele
 {
     auto floor = FloorTriangle(-100.0f);
     auto cloth = CrossingCloth(true);
-    cloth->constraintCodes[3] = 1;
+    cloth->constraintCodes[3] = ConstraintCode::Contact;
     cloth->vertexRecords[3].contactBody = floor.get();
     cloth->contactNormals[3] = vec3(0.0f, 1.0f, 0.0f); // same way as the collision normal
     cloth->ResolveSelfCollisions();
-    EXPECT_EQ(cloth->constraintCodes[3], 0);
+    EXPECT_EQ(cloth->constraintCodes[3], ConstraintCode::Free);
     EXPECT_EQ(cloth->vertexRecords[3].contactBody, nullptr);
 }
 

@@ -25,14 +25,14 @@ float FilteredResidual(DeforTarvic& cloth)
     cloth.MultiplyMatrix(cloth.stepDisplacement.data());
     float sum = 0.0f;
     for (uint32_t v = 0; v < cloth.vertexCount; ++v) {
-        const int32_t code = cloth.constraintCodes[v];
-        if ((code & 4) != 0)
+        const ConstraintCode code = cloth.constraintCodes[v];
+        if (IsHeld(code))
             continue;
         vec3 r = cloth.forces[v] - cloth.cgProduct[v];
         const vec3 n = cloth.contactNormals[v];
-        if (code == 1)
+        if (code == ConstraintCode::Contact)
             r = r - n * Dot(n, r);
-        else if (code == 2)
+        else if (code == ConstraintCode::Line)
             r = n * Dot(n, r);
         sum += LengthSquared(r);
     }
@@ -47,16 +47,16 @@ TEST(ClothSolveTest, ConvergesWhileEveryVertexKeepsToItsConstraint)
 {
     auto cloth = StretchedSystem();
     const vec3 up(0.0f, 1.0f, 0.0f);
-    cloth->constraintCodes[0] = 12;
-    cloth->constraintCodes[11] = 4;
-    cloth->constraintCodes[13] = 2; // may only move along y
+    cloth->constraintCodes[0] = ConstraintCode::Fixed;
+    cloth->constraintCodes[11] = ConstraintCode::Stuck;
+    cloth->constraintCodes[13] = ConstraintCode::Line; // may only move along y
     cloth->contactNormals[13] = up;
-    cloth->constraintCodes[7] = 1; // may not move along y
+    cloth->constraintCodes[7] = ConstraintCode::Contact; // may not move along y
     cloth->contactNormals[7] = up;
     const float before = FilteredResidual(*cloth);
     ASSERT_GT(before, 0.0f);
 
-    cloth->SolveConjugateGradient(true, 0, 1e-8f, 1);
+    cloth->SolveConjugateGradient(0, 1e-8f, SolveStop::AtResidual);
 
     EXPECT_LT(FilteredResidual(*cloth), 1e-3f * before);
     EXPECT_EQ(cloth->stepDisplacement[0], vec3());
@@ -75,25 +75,23 @@ TEST(ClothSolveTest, CountModeStopsAtItsLimitAndOtherCasesLeaveTheGuessAlone)
     struct Case
     {
         const char* name;
-        int mode;
         int iterations;
         bool allHeld;
         bool moves;
     };
     const Case cases[] = {
-        {"count mode with no iteration", 0, 0, false, false},
-        {"unknown mode", 7, 50, false, false},
-        {"every vertex held", 0, 50, true, false},
-        {"one iteration", 0, 1, false, true},
+        {"count mode with no iteration", 0, false, false},
+        {"every vertex held", 50, true, false},
+        {"one iteration", 1, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto cloth = StretchedSystem();
         if (c.allHeld)
-            std::fill(cloth->constraintCodes.begin(), cloth->constraintCodes.end(), 12);
+            std::fill(cloth->constraintCodes.begin(), cloth->constraintCodes.end(), ConstraintCode::Fixed);
         const vec3 guess(0.5f, 0.0f, 0.0f);
         std::fill(cloth->stepDisplacement.begin(), cloth->stepDisplacement.end(), guess);
-        cloth->SolveConjugateGradient(true, c.iterations, 0.0f, c.mode);
+        cloth->SolveConjugateGradient(c.iterations, 0.0f, SolveStop::AfterIterations);
         EXPECT_EQ(cloth->stepDisplacement[12] != guess, c.moves);
         EXPECT_GE(cloth->cgTotalTime, cloth->cgFirstProductTime);
     }
@@ -101,9 +99,9 @@ TEST(ClothSolveTest, CountModeStopsAtItsLimitAndOtherCasesLeaveTheGuessAlone)
     // A relative tolerance of 1 would be met at once; the residual mode still makes ten passes,
     // so it ends closer than a single pass does.
     auto single = StretchedSystem();
-    single->SolveConjugateGradient(true, 1, 0.0f, 0);
+    single->SolveConjugateGradient(1, 0.0f, SolveStop::AfterIterations);
     auto ten = StretchedSystem();
-    ten->SolveConjugateGradient(true, 0, 1.0f, 1);
+    ten->SolveConjugateGradient(0, 1.0f, SolveStop::AtResidual);
     EXPECT_LT(FilteredResidual(*ten), FilteredResidual(*single));
 }
 
@@ -129,18 +127,24 @@ TEST(ClothSolveTest, ContactForceDecidesBetweenSlidingStickingAndRelease)
     struct Case
     {
         const char* name;
-        int32_t code;
+        ConstraintCode code;
         vec3 force;
-        int32_t expected;
+        ConstraintCode expected;
     };
     const Case cases[] = {
-        {"sliding, pulled away", 1, {0.0f, 5.0f, 0.0f}, 0},
-        {"sliding, pressed, light tangential load", 1, {0.01f, -10.0f, 0.0f}, 4},
-        {"sliding, pressed, heavy tangential load", 1, {5.0f, -10.0f, 0.0f}, 1},
-        {"sliding, no normal load", 1, {0.5f, 0.0f, 0.0f}, 1},
-        {"sticking, beyond static friction", 4, {9.0f, -10.0f, 0.0f}, 1},
-        {"sticking, within static friction", 4, {7.0f, -10.0f, 0.0f}, 4},
-        {"fixed", 12, {0.0f, 50.0f, 0.0f}, 12},
+        {"sliding, pulled away", ConstraintCode::Contact, {0.0f, 5.0f, 0.0f}, ConstraintCode::Free},
+        {"sliding, pressed, light tangential load",
+         ConstraintCode::Contact,
+         {0.01f, -10.0f, 0.0f},
+         ConstraintCode::Stuck},
+        {"sliding, pressed, heavy tangential load",
+         ConstraintCode::Contact,
+         {5.0f, -10.0f, 0.0f},
+         ConstraintCode::Contact},
+        {"sliding, no normal load", ConstraintCode::Contact, {0.5f, 0.0f, 0.0f}, ConstraintCode::Contact},
+        {"sticking, beyond static friction", ConstraintCode::Stuck, {9.0f, -10.0f, 0.0f}, ConstraintCode::Contact},
+        {"sticking, within static friction", ConstraintCode::Stuck, {7.0f, -10.0f, 0.0f}, ConstraintCode::Stuck},
+        {"fixed", ConstraintCode::Fixed, {0.0f, 50.0f, 0.0f}, ConstraintCode::Fixed},
     };
     auto floor = FloorTriangle(0.0f);
     floor->staticFriction = 0.8f;
@@ -162,7 +166,7 @@ TEST(ClothSolveTest, ContactForceDecidesBetweenSlidingStickingAndRelease)
         cloth->forces[v] = c.force;
         cloth->UpdateContactStates();
         EXPECT_EQ(cloth->constraintCodes[v], c.expected);
-        EXPECT_EQ(cloth->vertexRecords[v].contactBody == nullptr, c.expected == 0);
+        EXPECT_EQ(cloth->vertexRecords[v].contactBody == nullptr, c.expected == ConstraintCode::Free);
     }
 
     // A sliding vertex without triangles cannot stick, and a triangle with a free corner is no
@@ -175,13 +179,13 @@ TEST(ClothSolveTest, ContactForceDecidesBetweenSlidingStickingAndRelease)
         block.m[0] = block.m[4] = block.m[8] = 1.0f;
     }
     const uint32_t lonely = 4;
-    cloth->constraintCodes[lonely] = 1;
+    cloth->constraintCodes[lonely] = ConstraintCode::Contact;
     cloth->vertexRecords[lonely].contactBody = floor.get();
     cloth->contactNormals[lonely] = vec3(0.0f, 1.0f, 0.0f);
     cloth->forces[lonely] = vec3(0.0f, -10.0f, 0.0f);
     // Triangle 0 is (0, 2, 1), triangle 1 is (1, 2, 3); corner 3 is free.
     for (uint32_t k = 0; k < 3; ++k) {
-        cloth->constraintCodes[k] = 1;
+        cloth->constraintCodes[k] = ConstraintCode::Contact;
         cloth->vertexRecords[k].contactBody = floor.get();
         cloth->contactNormals[k] = vec3(0.0f, 1.0f, 0.0f);
         cloth->forces[k] = vec3(0.0f, -10.0f, 0.0f);
@@ -189,8 +193,8 @@ TEST(ClothSolveTest, ContactForceDecidesBetweenSlidingStickingAndRelease)
     cloth->triangleRecords[0].inContact = true;
     cloth->triangleRecords[1].inContact = true;
     cloth->UpdateContactStates();
-    EXPECT_EQ(cloth->constraintCodes[lonely], 1);
-    EXPECT_EQ(cloth->constraintCodes[0], 4);
+    EXPECT_EQ(cloth->constraintCodes[lonely], ConstraintCode::Contact);
+    EXPECT_EQ(cloth->constraintCodes[0], ConstraintCode::Stuck);
     EXPECT_TRUE(cloth->triangleRecords[0].inContact);
     EXPECT_FALSE(cloth->triangleRecords[1].inContact);
 }

@@ -13,7 +13,7 @@ TEST(ClothStepTest, EmptySolverDoesNothingInAnyMode)
         DeforTarvic cloth;
         cloth.maxSpeed = 7.0f;
         cloth.solveTime = 3.0;
-        cloth.Step(mode);
+        cloth.Step(static_cast<StepMode>(mode));
         EXPECT_EQ(cloth.maxSpeed, 7.0f);
         EXPECT_EQ(cloth.solveTime, 3.0);
     }
@@ -26,7 +26,7 @@ TEST(ClothStepTest, FoldingModeLeavesAClothAtRestWhereItIs)
     const std::vector<vec3> start = cloth->positions;
     for (int k = 0; k < 5; ++k) {
         cloth->timeStep = 0.01f;
-        cloth->Step(0);
+        cloth->Step(StepMode::Folding);
     }
     for (uint32_t i = 0; i < cloth->vertexCount; ++i) {
         EXPECT_NEAR(Length(cloth->positions[i] - start[i]), 0.0f, 1e-4f);
@@ -35,7 +35,7 @@ TEST(ClothStepTest, FoldingModeLeavesAClothAtRestWhereItIs)
 
     // Mode 2 lets it fall.
     cloth->timeStep = 0.01f;
-    cloth->Step(2);
+    cloth->Step(StepMode::Draping);
     EXPECT_LT(cloth->positions[0].y, start[0].y);
     EXPECT_GT(cloth->maxSpeed, 0.0f);
 }
@@ -48,12 +48,13 @@ TEST(ClothStepTest, GroundStillCatchesTheClothWithEveryClothFlagOff)
     cloth->selfCollisionTriangleVertex = cloth->selfCollisionEdgeEdge = false;
     for (int k = 0; k < 30; ++k) {
         cloth->timeStep = 0.01f;
-        cloth->Step(2);
+        cloth->Step(StepMode::Draping);
     }
     for (uint32_t i = 0; i < cloth->vertexCount; ++i)
         EXPECT_GE(cloth->positions[i].y, 0.0f);
-    const int32_t code = cloth->constraintCodes[14];
-    EXPECT_TRUE(code == 1 || code == 4) << code; // lying on the ground, sliding or stuck
+    const ConstraintCode code = cloth->constraintCodes[14];
+    // Lying on the ground, sliding or stuck.
+    EXPECT_TRUE(code == ConstraintCode::Contact || code == ConstraintCode::Stuck) << static_cast<int>(code);
 }
 
 TEST(ClothStepTest, ExtraPassKeepsTheStepsCodesAndForces)
@@ -63,7 +64,7 @@ TEST(ClothStepTest, ExtraPassKeepsTheStepsCodesAndForces)
     cloth->extraSolvePass = true;
     for (int k = 0; k < 10; ++k) {
         cloth->timeStep = 0.01f;
-        cloth->Step(2);
+        cloth->Step(StepMode::Draping);
     }
     EXPECT_TRUE(AllFinite(cloth->positions));
     EXPECT_EQ(cloth->previousPositions, cloth->positions);

@@ -19,7 +19,7 @@ struct GroundCloth
         info.resize(moves.size());
         for (InteractiveVertex& vertex : info)
             vertex.thickness = thickness;
-        constraintCodes.assign(moves.size(), 0);
+        constraintCodes.assign(moves.size(), ConstraintCode::Free);
         attachments.resize(moves.size());
         contacts.Resize(static_cast<std::uint32_t>(moves.size()), 0);
     }
@@ -37,7 +37,7 @@ struct GroundCloth
 
     std::vector<vec3> positions;
     std::vector<vec3> previousPositions;
-    std::vector<std::int32_t> constraintCodes;
+    std::vector<ConstraintCode> constraintCodes;
     std::vector<DeforTarvicVertex> attachments;
     std::vector<InteractiveVertex> info;
     BodyContacts contacts;
@@ -135,7 +135,7 @@ TEST(GroundTriangle, SkipsConstrainedVerticesAndRespectsTheSwitch)
     std::vector<std::pair<vec3, vec3>> moves(std::size(codes), {vec3(0.f, 1.f, 0.f), vec3(0.f, -1.f, 0.f)});
     GroundCloth cloth(moves);
     for (std::size_t i = 0; i < std::size(codes); ++i)
-        cloth.constraintCodes[i] = codes[i];
+        cloth.constraintCodes[i] = static_cast<ConstraintCode>(codes[i]);
 
     GroundTriangle ground;
     ground.collisionEnabled = false;

@@ -213,7 +213,7 @@ TEST(IntersectionResolutionTest, ForceGrowsWithAgeUpToItsCap)
     for (const float factor : expected) {
         std::fill(solver->forces.begin(), solver->forces.end(), vec3());
         solver->MarkUnresolvableIntersections();
-        solver->AddIntersectionForces(1);
+        solver->AddIntersectionForces(IntersectionPush::Force);
         // Both ends of the edge take half of the push, along the record's direction.
         EXPECT_NEAR(solver->forces[3].y + solver->forces[4].y, factor * S, 1e-3f * factor * S);
         EXPECT_NEAR(solver->forces[0].y + solver->forces[1].y + solver->forces[2].y, -factor * S, 1e-3f * factor * S);
@@ -223,12 +223,12 @@ TEST(IntersectionResolutionTest, ForceGrowsWithAgeUpToItsCap)
 
     // Displacement scaling is bounded by twice the two thicknesses, and a free triangle ages back to 1.
     std::fill(solver->forces.begin(), solver->forces.end(), vec3());
-    solver->AddIntersectionForces(0);
+    solver->AddIntersectionForces(IntersectionPush::Displacement);
     const float h = solver->timeStep;
     const float cap = 0.4444444f * h * h * S * 2.0f * (1.5f + 1.5f);
     EXPECT_NEAR(solver->forces[3].y + solver->forces[4].y, cap, 1e-3f * cap);
     solver->triangleInfo[0].intersections.clear();
-    solver->AddIntersectionForces(0);
+    solver->AddIntersectionForces(IntersectionPush::Displacement);
     EXPECT_EQ(solver->triangleInfo[0].intersectionAge, 1u);
 }
 
@@ -245,14 +245,14 @@ TEST(IntersectionResolutionTest, PinchedOrBodyPressedPathsAreLeftAlone)
 
     // Triangle corners held from below, an edge vertex held from above.
     for (const uint32_t v : {0u, 1u, 3u}) {
-        solver->constraintCodes[v] = 1;
+        solver->constraintCodes[v] = ConstraintCode::Contact;
         solver->vertexRecords[v].contactBody = &body;
         solver->contactNormals[v] = v == 3 ? vec3(0, -1, 0) : vec3(0, 1, 0);
     }
     solver->MarkUnresolvableIntersections();
     EXPECT_TRUE(solver->intersectionPaths[0].unresolvable);
     std::fill(solver->forces.begin(), solver->forces.end(), vec3());
-    solver->AddIntersectionForces(1);
+    solver->AddIntersectionForces(IntersectionPush::Force);
     EXPECT_EQ(solver->forces[3], vec3());
 
     // Held corners whose normals cancel say nothing; a vertex pinched between two contacts does.

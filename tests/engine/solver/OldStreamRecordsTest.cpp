@@ -91,7 +91,7 @@ TEST(OldSpringRecord, RawRecordLengthAndFieldsByVersion)
         DeforTarvicSpring spring;
         ASSERT_TRUE(spring.Read(file, version)) << version;
         EXPECT_EQ(std::ftell(file), length) << "the next record must start right after this one";
-        EXPECT_EQ(spring.type, 3);
+        EXPECT_EQ(spring.type, SpringKind::Seam);
         EXPECT_EQ(spring.vertexA, 4u);
         EXPECT_EQ(spring.vertexB, 9u);
         EXPECT_FLOAT_EQ(spring.restLength, 2.5f);

@@ -95,7 +95,8 @@ TEST(SolverHelpersTest, WeightedMassesAndStepDisplacement)
     TwoLayers cloth;
     DeforTarvic& s = cloth.solver;
     s.vertexMasses.assign(6, 2.0f);
-    s.constraintCodes = {12, 5, 4, 1, 2, 0};
+    s.constraintCodes = {ConstraintCode::Fixed,   static_cast<ConstraintCode>(5), ConstraintCode::Stuck,
+                         ConstraintCode::Contact, ConstraintCode::Line,           ConstraintCode::Free};
     s.ComputeWeightedMasses();
     const float expected[] = {2e17f, 2.0f, 2e13f, 2e9f, 2e9f, 2.0f};
     for (int i = 0; i < 6; ++i)
@@ -124,7 +125,7 @@ TEST(ProximityResponseTest, DynamicSpringsMergePerVertexPair)
     EXPECT_EQ(first, second);
     EXPECT_EQ(s.dynamicSpringCount, base + 1);
     const DeforTarvicSpring& spring = s.dynamicSprings[first];
-    EXPECT_EQ(spring.type, 4);
+    EXPECT_EQ(spring.type, SpringKind::Dynamic);
     EXPECT_EQ(spring.vertexA, 2u);
     EXPECT_EQ(spring.vertexB, 5u);
     EXPECT_FLOAT_EQ(spring.stiffness, 100.0f);

@@ -157,7 +157,7 @@ TEST(SystemAssemblyTest, RestingClothGivesAConsistentSymmetricMatrix)
 {
     auto solver = AssemblySolver(SolverTestGeometry::GridCloth(5, 5, 10.0f, 0.0f), 2);
     solver->AssembleVertexForces(false);
-    solver->AssembleSystem(false, true, 0);
+    solver->AssembleSystem(false, true);
     const BlockSparseMatrix& A = solver->systemMatrix;
 
     // Unstretched cloth at rest: no internal force.
@@ -209,7 +209,7 @@ TEST(SystemAssemblyTest, ResultDoesNotDependOnTheThreadCount)
     for (auto& solver : runs) {
         SolverAssemblyTestDetail::Deform(*solver);
         solver->AssembleVertexForces(true);
-        solver->AssembleSystem(false, true, 0);
+        solver->AssembleSystem(false, true);
     }
     const DeforTarvic& one = *runs[0];
     const DeforTarvic& four = *runs[1];
@@ -240,7 +240,7 @@ TEST(SystemAssemblyTest, ElasticSpringStretchIsCappedAtOneMillimetre)
     spring.elasticRatio = 0.8f;
     for (auto* s : {plain.get(), elastic.get()}) {
         s->AssembleVertexForces(false);
-        s->AssembleSystem(false, true, 0);
+        s->AssembleSystem(false, true);
     }
     const uint32_t a = spring.vertexA, b = spring.vertexB;
     const vec3 d = (elastic->previousPositions[a] - elastic->previousPositions[b]) /
@@ -286,7 +286,7 @@ TEST(SystemAssemblyTest, BendingMeasuresFoldsAcrossTheFlatSeam)
         std::vector<vec3> withBending, without;
         for (const bool bending : {true, false}) {
             solver->AssembleVertexForces(false);
-            solver->AssembleSystem(false, bending, 0);
+            solver->AssembleSystem(false, bending);
             (bending ? withBending : without) = solver->forces;
         }
         return std::make_pair(fold, withBending[3] - without[3]);

@@ -31,17 +31,17 @@ TEST(SolverSetupTest, SetupFixesExtraVerticesAndCountsTheStaticBlocks)
     auto solver = MakeGridSolver({}, 3);
     const uint32_t n = solver->vertexCount;
     for (uint32_t v = 0; v < n; ++v)
-        EXPECT_EQ(solver->constraintCodes[v], v < n - 3 ? 0 : 12) << v;
+        EXPECT_EQ(solver->constraintCodes[v], v < n - 3 ? ConstraintCode::Free : ConstraintCode::Fixed) << v;
     uint32_t distinct = 0;
     for (const DeforTarvicSpring& s : solver->springs)
         distinct += s.vertexA != s.vertexB ? 1 : 0;
     EXPECT_EQ(solver->staticBlockCount, n + 2 * distinct);
 
     // Releasing pins frees only simulated vertices.
-    solver->constraintCodes[0] = 12;
+    solver->constraintCodes[0] = ConstraintCode::Fixed;
     solver->ReleasePinnedVertices();
-    EXPECT_EQ(solver->constraintCodes[0], 0);
-    EXPECT_EQ(solver->constraintCodes[n - 1], 12);
+    EXPECT_EQ(solver->constraintCodes[0], ConstraintCode::Free);
+    EXPECT_EQ(solver->constraintCodes[n - 1], ConstraintCode::Fixed);
 }
 
 TEST(SolverSetupTest, TackSpringsReserveOneDynamicSpringPerDistinctCornerPair)
@@ -84,8 +84,8 @@ TEST(SolverSetupTest, ResetVertexKeepsOrReleasesConstraints)
 {
     auto solver = MakeGridSolver({}, 1);
     const uint32_t last = solver->vertexCount - 1;
-    for (const int code : {1, 2, 4}) {
-        SCOPED_TRACE(code);
+    for (const ConstraintCode code : {ConstraintCode::Contact, ConstraintCode::Line, ConstraintCode::Stuck}) {
+        SCOPED_TRACE(static_cast<int>(code));
         solver->constraintCodes[3] = code;
         solver->positions[3] = vec3(1, 2, 3);
         solver->velocities[3] = vec3(5, 0, 0);
@@ -94,17 +94,17 @@ TEST(SolverSetupTest, ResetVertexKeepsOrReleasesConstraints)
         EXPECT_EQ(solver->previousPositions[3], vec3(1, 2, 3));
         EXPECT_EQ(solver->velocities[3], vec3());
         solver->ResetVertex(3, true);
-        EXPECT_EQ(solver->constraintCodes[3], 0);
+        EXPECT_EQ(solver->constraintCodes[3], ConstraintCode::Free);
     }
     solver->ResetVertex(last, true);
-    EXPECT_EQ(solver->constraintCodes[last], 12);
+    EXPECT_EQ(solver->constraintCodes[last], ConstraintCode::Fixed);
 
     // The whole state: codes other than 12 go back to free, motion to rest.
-    solver->constraintCodes[5] = 4;
+    solver->constraintCodes[5] = ConstraintCode::Stuck;
     solver->previousDisplacement[5] = vec3(1, 1, 1);
     solver->ResetState();
-    EXPECT_EQ(solver->constraintCodes[5], 0);
-    EXPECT_EQ(solver->constraintCodes[last], 12);
+    EXPECT_EQ(solver->constraintCodes[5], ConstraintCode::Free);
+    EXPECT_EQ(solver->constraintCodes[last], ConstraintCode::Fixed);
     EXPECT_EQ(solver->previousDisplacement[5], vec3());
 }
 
@@ -120,7 +120,7 @@ TEST(SolverSetupTest, AttachedVertexIsFixedOnTheBodyUntilItsColliderIsRemoved)
 
     const float weights[3] = {0.2f, 0.3f, 0.5f};
     solver->AttachVertexToBody(&body, 6, 0, weights);
-    EXPECT_EQ(solver->constraintCodes[6], 12);
+    EXPECT_EQ(solver->constraintCodes[6], ConstraintCode::Fixed);
     ASSERT_EQ(solver->bodyContacts.vertices[6].size(), 1u);
     const VertexSolidTriangleCollision& contact = solver->bodyContacts.vertices[6][0];
     EXPECT_EQ(contact.body, &body);
@@ -132,7 +132,7 @@ TEST(SolverSetupTest, AttachedVertexIsFixedOnTheBodyUntilItsColliderIsRemoved)
 
     // A free vertex touching the body is released with it; the pinned one keeps its code.
     solver->bodyContacts.vertices[2].push_back(contact);
-    solver->constraintCodes[2] = 1;
+    solver->constraintCodes[2] = ConstraintCode::Contact;
     solver->vertexRecords[2].contactBody = &body;
     // Triangle 2 = (1, 5, 2) has vertex 2 as a corner; triangle 0 = (0, 4, 1) has no held corner.
     solver->bodyContacts.triangles[2].emplace_back();
@@ -140,8 +140,8 @@ TEST(SolverSetupTest, AttachedVertexIsFixedOnTheBodyUntilItsColliderIsRemoved)
     solver->bodyContacts.triangles[0].emplace_back();
     solver->RemoveCollider(&body);
     EXPECT_TRUE(solver->colliders.empty());
-    EXPECT_EQ(solver->constraintCodes[2], 0);
-    EXPECT_EQ(solver->constraintCodes[6], 12);
+    EXPECT_EQ(solver->constraintCodes[2], ConstraintCode::Free);
+    EXPECT_EQ(solver->constraintCodes[6], ConstraintCode::Fixed);
     EXPECT_TRUE(solver->bodyContacts.vertices[6].empty());
     EXPECT_EQ(solver->vertexRecords[2].contactBody, nullptr);
     EXPECT_TRUE(solver->bodyContacts.triangles[2].empty());

@@ -72,7 +72,7 @@ TEST(SolverTopologyTest, FreshRecordsHoldTheirDefaults)
     const DeforTarvicSpring s;
     EXPECT_FLOAT_EQ(s.elasticStiffness, 1e7f);
     EXPECT_FLOAT_EQ(s.elasticRatio, 0.8f);
-    EXPECT_EQ(s.type, 0);
+    EXPECT_EQ(s.type, SpringKind::Edge);
     EXPECT_FALSE(s.elastic);
 
     BlockSparseMatrix empty;
@@ -95,7 +95,7 @@ TEST(SolverTopologyTest, SpringLayoutEdgesThenTipsThenSeams)
     ASSERT_EQ(solver->springCount, 5u + 1u + 1u + 1u);
     for (uint32_t e = 0; e < 5; ++e) {
         const DeforTarvicSpring& s = solver->springs[e];
-        EXPECT_EQ(s.type, 0);
+        EXPECT_EQ(s.type, SpringKind::Edge);
         EXPECT_EQ(s.vertexA, solver->edgeInfo[e].vertices[0]);
         EXPECT_EQ(s.vertexB, solver->edgeInfo[e].vertices[1]);
         EXPECT_FLOAT_EQ(s.stiffness, 1e5f);
@@ -104,12 +104,12 @@ TEST(SolverTopologyTest, SpringLayoutEdgesThenTipsThenSeams)
         EXPECT_NEAR(s.restLength, length, 1e-4f) << e;
     }
     const DeforTarvicSpring& tip = solver->springs[5];
-    EXPECT_EQ(tip.type, 2);
+    EXPECT_EQ(tip.type, SpringKind::Tip);
     EXPECT_NEAR(tip.restLength, std::sqrt(200.0f), 1e-4f);
-    EXPECT_EQ(solver->springs[6].type, 3);
+    EXPECT_EQ(solver->springs[6].type, SpringKind::Seam);
     EXPECT_FLOAT_EQ(solver->springs[6].stiffness, 5e5f);
     EXPECT_FLOAT_EQ(solver->springs[6].restLength, 2.5f);
-    EXPECT_EQ(solver->springs[7].type, 5);
+    EXPECT_EQ(solver->springs[7].type, SpringKind::SecondSeam);
     EXPECT_FLOAT_EQ(solver->springs[7].restLength, 0.5f);
 
     // Each triangle names the spring of each of its edge slots.
