@@ -68,7 +68,7 @@ void SettleCloth(const VeliraTest::TriangleSoup& mesh, uint32_t side, bool selfC
     cloth.RebuildBroadPhase(true);
 
     for (int k = 0; k < kSettlingSteps; ++k) {
-        cloth.timeStep = kTimeStep;
+        cloth.parameters.timeStep = kTimeStep;
         cloth.Step(StepMode::Draping);
     }
 }
@@ -102,13 +102,13 @@ void Drape(benchmark::State& state)
 
     double phase[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
     for (auto _ : state) {
-        cloth.timeStep = kTimeStep;
+        cloth.parameters.timeStep = kTimeStep;
         cloth.Step(StepMode::Draping);
-        phase[0] += cloth.proximityTime;
-        phase[1] += cloth.assemblyTime;
-        phase[2] += cloth.solveTime;
-        phase[3] += cloth.collisionTime;
-        phase[4] += cloth.finishTime;
+        phase[0] += cloth.times.proximityTime;
+        phase[1] += cloth.times.assemblyTime;
+        phase[2] += cloth.times.solveTime;
+        phase[3] += cloth.times.collisionTime;
+        phase[4] += cloth.times.finishTime;
         benchmark::DoNotOptimize(cloth.positions.data());
     }
     const double steps = static_cast<double>(state.iterations());
@@ -137,7 +137,7 @@ void DrapeSearch(benchmark::State& state)
     DeforTarvic cloth;
     SettleCloth(*mesh, side, true, threads, body, cloth);
     const std::vector<vec3> start(cloth.positions.begin(), cloth.positions.begin() + cloth.vertexCount);
-    cloth.timeStep = kTimeStep;
+    cloth.parameters.timeStep = kTimeStep;
     cloth.Step(StepMode::Draping);
     std::copy(start.begin(), start.end(), cloth.previousPositions.begin());
 

@@ -119,7 +119,7 @@ void SystemAssembly(benchmark::State& state)
         benchmark::ClobberMemory();
     }
     state.counters["vertices"] = static_cast<double>(solver->vertexCount);
-    state.counters["blocks"] = static_cast<double>(solver->blockCount);
+    state.counters["blocks"] = static_cast<double>(solver->workspace.blockCount);
 }
 
 } // namespace

@@ -1,16 +1,10 @@
 #pragma once
 
 #include "engine/core/math/Vector.h"
-#include "engine/scene/timing/PerformanceTimer.h"
-#include "engine/solver/Block3.h"
-#include "engine/solver/BlockSparseMatrix.h"
 #include "engine/solver/BodyCollider.h"
-#include "engine/solver/ConstraintCode.h"
 #include "engine/solver/DeforTarvicProperty.h"
-#include "engine/solver/DeforTarvicRecords.h"
-#include "engine/solver/DeforTarvicSpring.h"
+#include "engine/solver/DeforTarvicState.h"
 #include "engine/solver/InteractiveMesh.h"
-#include "engine/solver/TackSpring.h"
 
 #include <cstdint>
 #include <map>
@@ -44,13 +38,6 @@ enum class IntersectionPush
     Force = 1,
 };
 
-// Layer relation of a pattern group: the related group and which side it belongs on.
-struct LayerRelation
-{
-    int otherGroup = -1;
-    bool side = false;
-};
-
 // What the garment hands the solver when it builds the cloth. Pointers are borrowed for the
 // call; every array is indexed as noted.
 struct DeforTarvicSetupInput
@@ -80,9 +67,12 @@ struct DeforTarvicSetupInput
     int threadCount = 1;
 };
 
-// The deformable cloth object of the simulation: a collision mesh that also carries the springs,
-// bending elements, masses and working arrays of the implicit solver.
-class DeforTarvic : public DeforTarvicProperty, public InteractiveMesh
+// The deformable cloth object of the simulation. It is its own collision mesh (the base: positions,
+// previous positions, velocities and the collision records the searches fill) and owns the rest in
+// a few parts: the parameters, what the cloth is made of, what every vertex carries from step to
+// step, the bodies it collides with and their contacts, the working arrays of one step and the
+// phase times.
+class DeforTarvic : public InteractiveMesh
 {
 public:
     DeforTarvic();
@@ -211,61 +201,60 @@ public:
     // systemMatrix over the static springs only, from diagonalBlocks and the springs' jacobianA.
     void FillStaticSystemMatrix();
 
-    // Members, in order. An empty vector stands for an absent array.
-    std::vector<DeforTarvicTriangle> triangleRecords;
-    std::vector<DeforTarvicVertex> vertexRecords;
-    uint32_t bendingWingCount = 0;
-    std::vector<BendingWing> bendingWings;
-    uint32_t springCount = 0;
-    std::vector<DeforTarvicSpring> springs;
-    std::vector<ConstraintCode> constraintCodes;
-    std::vector<Mesh*> colliders; // not owned
-    BodyContacts bodyContacts;
-    std::vector<vec3> previousDisplacement;
-    std::vector<vec3> previousVelocities;
-    PerformanceTimer stepTimer; // laps of the step's phases
-    double assemblyTime = 0.0;
-    double solveTime = 0.0;
-    double finishTime = 0.0;
-    double proximityTime = 0.0;
-    double collisionTime = 0.0;
-    std::vector<float> vertexMasses;
-    std::vector<vec3> contactNormals;
-    float maxSpeed = 0.0f;
-    std::vector<std::vector<uint32_t>> vertexSpringLists;
-    uint32_t baseDynamicSpringCount = 0;
-    uint32_t tackSpringCount = 0;
-    std::vector<TackSpring> tackSprings;
-    uint32_t solidTackSpringCount = 0;
-    std::vector<SolidTackSpring> solidTackSprings;
-    std::map<int, LayerRelation> layerRelations;
-    int32_t threadArrayCount = -1;
-    std::vector<vec3> forces;
-    std::vector<float> weightedMasses;
-    uint32_t dynamicSpringCount = 0;
-    std::vector<DeforTarvicSpring> dynamicSprings; // size is the capacity, a multiple of 5000
-    std::vector<Block3> diagonalBlocks;
-    uint32_t staticBlockCount = 0;
-    uint32_t blockCount = 0;
-    BlockSparseMatrix systemMatrix;
-    std::vector<std::vector<uint64_t>> adjacencyTemplate; // low 32 bits spring (or vertex), high 32 column
-    std::vector<std::vector<uint64_t>> rowAdjacency;
-    double cgTotalTime = 0.0;
-    double cgFirstProductTime = 0.0;
-    std::vector<Block3> preconditionerBlocks;
-    std::vector<vec3> cgZ;
-    std::vector<vec3> cgDirection;
-    std::vector<vec3> cgProduct;
-    std::vector<vec3> cgResidual;
-    std::vector<vec3> stepDisplacement;
-    std::vector<std::vector<vec3>> threadForces;
-    std::vector<std::vector<Block3>> threadBlocksA;
-    std::vector<std::vector<Block3>> threadBlocksB;
-    std::vector<SurfacePath> surfacePaths;
-    std::vector<LinePinPair> linePinPairs;
+    DeforTarvicProperty parameters; // the settings' block, copied in before every step
+    SolverElements elements;        // what the cloth is made of
+    SolverVertexState state;        // what every vertex carries from step to step
+    std::vector<Mesh*> colliders;   // the bodies the cloth collides with; not owned
+    BodyContacts bodyContacts;      // their contacts with the cloth, found afresh in every pass
+    SolverWorkspace workspace;      // the working arrays of one step and the per-thread scratch
+    SolverStepTimes times;          // how long the phases of the last step took
 
 private:
-    std::vector<Block3> workingDiagonal; // diagonal blocks while the matrix is assembled
+    // The named steps of the driver. The implicit schemes (folding, isotropic, draping): the
+    // contacts the step starts from, the system, its solve and the move to the new positions, the
+    // bodies' collisions, the self-collision passes with the optional correcting solve, and the
+    // end of the step.
+    void StepImplicit(StepMode mode);
+    void FindStepContacts();
+    void AssembleImplicitSystem(StepMode mode);
+    void SolveAndAdvance();
+    void ResolveSelfCollisionPasses();
+    void RunExtraSolvePass();
+    // The explicit relaxation in substeps, and the implicit steps over a reduced system.
+    void StepRelaxation();
+    void StepReducedSystem(StepMode mode);
+    // The start of the next step: previous positions, with normals when asked, and the speed.
+    void EndStep(bool withNormals);
+
+    // The parts of AssembleSystem: the springs assembled on one thread, the parallel
+    // accumulation of the triangles and bending wings with its reductions (the two Add functions
+    // run inside its parallel region), and the matrix filled from the springs' blocks.
+    void AddSeamAndElasticSprings(bool isotropic);
+    void AddTackPairSprings();
+    void AccumulateInternalForces(bool isotropic, bool withBending);
+    void AddTriangleStretch(bool isotropic, int64_t activeTriangles, vec3* myForces, Block3* myA, Block3* myB);
+    void AddBendingWings(int64_t wingTotal, vec3* myForces, Block3* myA, Block3* myB);
+    void FillSystemMatrix();
+    // Simulated vertices that exist.
+    int64_t ActiveVertexTotal() const;
+
+    // The parts of BuildTopology over the rest shape R and its triangles: the springs (returns the
+    // number of edge springs and each edge's spring), the triangles' rest data and the bending
+    // elements.
+    uint32_t BuildSprings(const DeforTarvicSetupInput& input, const vec3* R, const uint32_t* restIndices,
+                          std::vector<uint32_t>& edgeSpring);
+    void BuildTriangleRestData(const DeforTarvicSetupInput& input, const vec3* R, const uint32_t* restIndices,
+                               const std::vector<uint32_t>& edgeSpring);
+    void BuildBendingElements(const vec3* R, const uint32_t* restIndices, const float* grainAngles,
+                              uint32_t activeEdges);
+    // The two kinds of proximity of AddRepulsionForces.
+    void AddVertexTriangleRepulsion();
+    void AddEdgeEdgeRepulsion();
+    // The stages of ResolveSelfCollisions.
+    void ReleaseOpposingBodyContacts();
+    void ResolveVertexTriangleCollisions(uint32_t vertexTotal);
+    void ResolveEdgeEdgeCollisions();
+
     vec3 EdgeElementNormal(uint32_t edge) const;
     bool IsTriangleGroupOfEdge(uint32_t edge, int group) const;
     bool IsTriangleGroupOfVertex(uint32_t vertex, int group) const;

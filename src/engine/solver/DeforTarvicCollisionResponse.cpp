@@ -31,7 +31,7 @@ void DeforTarvic::ClearBodyContacts()
     const size_t vertices =
         std::min<size_t>(static_cast<size_t>(std::max(activeVertexCount, 0)), bodyContacts.vertices.size());
     for (size_t v = 0; v < vertices; ++v) {
-        if (!IsHeld(constraintCodes[v]))
+        if (!IsHeld(state.constraintCodes[v]))
             bodyContacts.vertices[v].clear();
     }
     const size_t triangles =
@@ -44,18 +44,19 @@ ClothCollisionInput DeforTarvic::BodyCollisionInput(bool vertexAgainstSurface, b
                                                     bool alwaysNear) const
 {
     assert(positions.size() >= vertexCount && previousPositions.size() >= vertexCount &&
-           vertexInfo.size() >= vertexCount && constraintCodes.size() >= vertexCount &&
-           vertexRecords.size() >= vertexCount);
+           vertexInfo.size() >= vertexCount && state.constraintCodes.size() >= vertexCount &&
+           state.vertexRecords.size() >= vertexCount);
     assert(triangleIndices.size() >= 3 * static_cast<size_t>(triangleCount) && triangleInfo.size() >= triangleCount);
     ClothCollisionInput input;
     input.positions = std::span(positions.data(), vertexCount);
     input.previousPositions = std::span(previousPositions.data(), vertexCount);
     input.vertices = std::span(vertexInfo.data(), vertexCount);
-    input.constraintCodes = std::span(constraintCodes.data(), vertexCount);
-    input.attachments = std::span(vertexRecords.data(), vertexCount);
+    input.constraintCodes = std::span(state.constraintCodes.data(), vertexCount);
+    input.attachments = std::span(state.vertexRecords.data(), vertexCount);
     input.triangleIndices = std::span(triangleIndices.data(), 3 * static_cast<size_t>(triangleCount));
     input.triangles = std::span(triangleInfo.data(), triangleCount);
-    input.triangleRecords = std::span(triangleRecords.data(), std::min<size_t>(triangleRecords.size(), triangleCount));
+    input.triangleRecords =
+        std::span(elements.triangleRecords.data(), std::min<size_t>(elements.triangleRecords.size(), triangleCount));
     input.activeTriangleCount = static_cast<uint32_t>(std::max(activeTriangleCount, 0));
     input.vertexAgainstSurface = vertexAgainstSurface;
     input.surfaceVertexAgainstCloth = surfaceVertexAgainstCloth;
@@ -69,7 +70,7 @@ void DeforTarvic::FindBodyContacts(bool surfaceVertexAgainstCloth, bool alwaysNe
     UpdateThickSweptVertexBoxes(static_cast<uint32_t>(std::max(activeVertexCount, 0)), 0.3f);
     ClearBodyContacts();
     const ClothCollisionInput input =
-        BodyCollisionInput(avatarCollisionTriangleVertex, surfaceVertexAgainstCloth, alwaysNear);
+        BodyCollisionInput(parameters.avatarCollisionTriangleVertex, surfaceVertexAgainstCloth, alwaysNear);
     for (Mesh* body : colliders) {
         if (auto* collider = dynamic_cast<BodyCollider*>(body))
             collider->CollideCloth(input, bodyContacts);
@@ -78,30 +79,30 @@ void DeforTarvic::FindBodyContacts(bool surfaceVertexAgainstCloth, bool alwaysNe
 
 void DeforTarvic::CollideWithBodies()
 {
-    if (colliders.empty() || (!avatarCollisionTriangleVertex && !avatarCollisionVertexTriangle))
+    if (colliders.empty() || (!parameters.avatarCollisionTriangleVertex && !parameters.avatarCollisionVertexTriangle))
         return;
-    FindBodyContacts(avatarCollisionVertexTriangle, false);
+    FindBodyContacts(parameters.avatarCollisionVertexTriangle, false);
     ApplyBodyContacts();
 }
 
 void DeforTarvic::DetectBodyContacts()
 {
-    if (colliders.empty() || (!avatarCollisionTriangleVertex && !avatarCollisionVertexTriangle))
+    if (colliders.empty() || (!parameters.avatarCollisionTriangleVertex && !parameters.avatarCollisionVertexTriangle))
         return;
     FindBodyContacts(false, true);
     const size_t active =
         std::min<size_t>(static_cast<size_t>(std::max(activeVertexCount, 0)), bodyContacts.vertices.size());
     for (size_t v = 0; v < active; ++v) {
-        ConstraintCode& code = constraintCodes[v];
+        ConstraintCode& code = state.constraintCodes[v];
         if (IsHeld(code) || code == ConstraintCode::Line)
             continue;
-        DeforTarvicVertex& record = vertexRecords[v];
+        DeforTarvicVertex& record = state.vertexRecords[v];
         const std::vector<VertexSolidTriangleCollision>& contacts = bodyContacts.vertices[v];
         if (!contacts.empty() && contacts.front().body != nullptr) {
             const VertexSolidTriangleCollision& first = contacts.front();
             record.contactBody = first.body;
             code = ConstraintCode::Contact;
-            contactNormals[v] = first.body->faceNormals[static_cast<size_t>(first.triangle)];
+            state.contactNormals[v] = first.body->faceNormals[static_cast<size_t>(first.triangle)];
             record.onBodySurface = true;
             record.contactIndex = first.triangle;
         } else {
@@ -137,17 +138,17 @@ void DeforTarvic::ApplyBodyContacts()
         body->GetVertexPosition(static_cast<int>(record.vertex), surface);
         const vec3 onTriangle = X[0] * record.weights[0] + X[1] * record.weights[1] + X[2] * record.weights[2];
         record.normal = surface + n * triangleInfo[t].thickness - onTriangle;
-        triangleRecords[t].inContact = true;
+        elements.triangleRecords[t].inContact = true;
     }
 
     // 2. Vertex contacts: the vertex's own report against the reports of its triangles; the one
     //    that moves it further out wins.
     for (size_t v = 0; v < activeVertices; ++v) {
-        ConstraintCode& code = constraintCodes[v];
+        ConstraintCode& code = state.constraintCodes[v];
         const InteractiveVertex& info = vertexInfo[v];
         if (IsHeld(code) || info.triangles.empty())
             continue;
-        DeforTarvicVertex& record = vertexRecords[v];
+        DeforTarvicVertex& record = state.vertexRecords[v];
         const vec3 xn = previousPositions[v];
 
         const std::vector<VertexSolidTriangleCollision>& ownContacts = bodyContacts.vertices[v];
@@ -208,7 +209,7 @@ void DeforTarvic::ApplyBodyContacts()
         vec3& x = positions[v];
         vec3& velocity = velocities[v];
         if (record.onBodySurface) {
-            contactNormals[v] = body->faceNormals[static_cast<size_t>(own->triangle)];
+            state.contactNormals[v] = body->faceNormals[static_cast<size_t>(own->triangle)];
             body->PointOnSurface(x, own->triangle, own->weights, info.thickness);
             body->RemoveFaceNormalComponent(velocity, own->triangle, own->weights);
             continue;
@@ -220,13 +221,13 @@ void DeforTarvic::ApplyBodyContacts()
             // Staying on the same body vertex: slide in its tangent plane, keep the normal.
             vec3 anchor;
             body->GetVertexPosition(bodyVertex, anchor);
-            const vec3 n = contactNormals[v];
+            const vec3 n = state.contactNormals[v];
             x = x - n * Dot(x - anchor, n) + n * info.thickness;
         } else {
             const float t = earliest->time;
             const vec3 n =
                 D::TriangleNormalAt(*this, earliestTriangle, t, body->vertexNormals[static_cast<size_t>(bodyVertex)]);
-            contactNormals[v] = n;
+            state.contactNormals[v] = n;
             x = xn * (1.0f - t) + x * t + earliest->normal;
             record.localNormal = vec3(Dot(t1, n), Dot(frameNormal, n), Dot(t2, n));
         }
@@ -237,8 +238,8 @@ void DeforTarvic::ApplyBodyContacts()
 
     // 3. A vertex stuck to a body vertex stays only while its triangle still reports that vertex.
     for (size_t v = 0; v < activeVertices; ++v) {
-        ConstraintCode& code = constraintCodes[v];
-        const DeforTarvicVertex& record = vertexRecords[v];
+        ConstraintCode& code = state.constraintCodes[v];
+        const DeforTarvicVertex& record = state.vertexRecords[v];
         if (code != ConstraintCode::Stuck || record.contactBody == nullptr || record.onBodySurface)
             continue;
         if (record.contactAux >= triangleInfo.size()) {

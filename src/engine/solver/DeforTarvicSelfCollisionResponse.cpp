@@ -13,35 +13,41 @@ constexpr float kSeparation = 0.1f;
 // A held body contact that pushes against the self-collision's normal gives way for this step.
 inline bool Opposes(const DeforTarvic& s, uint32_t v, const vec3& normal, float sign)
 {
-    const ConstraintCode code = s.constraintCodes[v];
+    const ConstraintCode code = s.state.constraintCodes[v];
     return code != ConstraintCode::Free && code != ConstraintCode::Fixed &&
-           sign * Dot(s.contactNormals[v], normal) > 0.0f;
+           sign * Dot(s.state.contactNormals[v], normal) > 0.0f;
 }
 
 inline void Release(DeforTarvic& s, uint32_t v)
 {
-    if (s.constraintCodes[v] == ConstraintCode::Fixed)
+    if (s.state.constraintCodes[v] == ConstraintCode::Fixed)
         return;
-    s.constraintCodes[v] = ConstraintCode::Free;
-    s.vertexRecords[v].contactBody = nullptr;
+    s.state.constraintCodes[v] = ConstraintCode::Free;
+    s.state.vertexRecords[v].contactBody = nullptr;
 }
 
 } // namespace SelfCollisionDetail
 
 void DeforTarvic::ResolveSelfCollisions()
 {
+    ReleaseOpposingBodyContacts();
+    ComputeWeightedMasses();
+    const uint32_t vertexTotal = static_cast<uint32_t>(std::min<size_t>(vertexCount, vertexInfo.size()));
+    for (uint32_t i = 0; i < vertexTotal; ++i)
+        state.vertexRecords[i].earliestCollisionTime = std::numeric_limits<float>::max();
+    ResolveVertexTriangleCollisions(vertexTotal);
+    ResolveEdgeEdgeCollisions();
+}
+
+void DeforTarvic::ReleaseOpposingBodyContacts()
+{
+    // Body contacts that would hold a vertex against the direction it is pushed give way.
     namespace D = SelfCollisionDetail;
     const uint32_t vertexTotal = static_cast<uint32_t>(std::min<size_t>(vertexCount, vertexInfo.size()));
     const uint32_t active = std::min<uint32_t>(static_cast<uint32_t>(std::max(activeVertexCount, 0)), vertexTotal);
     const uint32_t activeTriangles = std::min<uint32_t>(static_cast<uint32_t>(std::max(activeTriangleCount, 0)),
                                                         static_cast<uint32_t>(triangleInfo.size()));
     const uint32_t edgeTotal = static_cast<uint32_t>(edgeInfo.size());
-    const std::vector<ConstraintCode>& codes = constraintCodes;
-    vec3* x = positions.data();
-    const vec3* xn = previousPositions.data();
-    vec3* vel = velocities.data();
-
-    // Stage 1: body contacts that would hold a vertex against the direction it is pushed give way.
     for (uint32_t i = 0; i < active; ++i) {
         const VertexTriangleCollision& c = vertexInfo[i].collision;
         if (c.time <= 1.0f && D::Opposes(*this, i, c.normal, 1.0f))
@@ -73,14 +79,17 @@ void DeforTarvic::ResolveSelfCollisions()
             D::Release(*this, b[1]);
         }
     }
+}
 
-    // Stage 2.
-    ComputeWeightedMasses();
-    const float* W = weightedMasses.data();
-    for (uint32_t i = 0; i < vertexTotal; ++i)
-        vertexRecords[i].earliestCollisionTime = std::numeric_limits<float>::max();
-
-    // Stage 3: vertex-triangle collisions, in vertex order; earlier ones move what later ones see.
+void DeforTarvic::ResolveVertexTriangleCollisions(uint32_t vertexTotal)
+{
+    // In vertex order: earlier collisions move what later ones see.
+    namespace D = SelfCollisionDetail;
+    const std::vector<ConstraintCode>& codes = state.constraintCodes;
+    const float* W = workspace.weightedMasses.data();
+    vec3* x = positions.data();
+    const vec3* xn = previousPositions.data();
+    vec3* vel = velocities.data();
     for (uint32_t p = 0; p < vertexTotal; ++p) {
         const VertexTriangleCollision& c = vertexInfo[p].collision;
         if (c.time > 1.0f || c.ignore || c.triangle < 0 || static_cast<size_t>(c.triangle) >= triangleInfo.size())
@@ -91,7 +100,7 @@ void DeforTarvic::ResolveSelfCollisions()
         const uint32_t* tv = triangleIndices.data() + 3 * static_cast<size_t>(T);
         const float* w = c.weights;
 
-        if (layerBasedCollision) {
+        if (parameters.layerBasedCollision) {
             bool side = false;
             vec3 reference;
             if (triangleInfo[T].layerGroup >= 0 && VertexTriangleLayerRule(p, T, side, reference)) {
@@ -117,8 +126,8 @@ void DeforTarvic::ResolveSelfCollisions()
         const float rest = 1.0f - tau;
         float* earliest[3];
         for (int k = 0; k < 3; ++k)
-            earliest[k] = &vertexRecords[tv[k]].earliestCollisionTime;
-        float& earliestP = vertexRecords[p].earliestCollisionTime;
+            earliest[k] = &state.vertexRecords[tv[k]].earliestCollisionTime;
+        float& earliestP = state.vertexRecords[p].earliestCollisionTime;
 
         // Rewind to the time of impact; the normal motion left is shared by mass.
         for (int k = 0; k < 3; ++k) {
@@ -152,7 +161,7 @@ void DeforTarvic::ResolveSelfCollisions()
             x[p] += m * (pushP * D::kSeparation);
         }
 
-        if (!proximityVertexTriangle) {
+        if (!parameters.proximityVertexTriangle) {
             const vec3 relative = vel[p] - (vel[tv[0]] * w[0] + vel[tv[1]] * w[1] + vel[tv[2]] * w[2]);
             const float approach = Dot(relative, m);
             if (approach < 0.0f) {
@@ -166,8 +175,18 @@ void DeforTarvic::ResolveSelfCollisions()
         for (int k = 0; k < 3; ++k)
             *earliest[k] = std::min(*earliest[k], tau);
     }
+}
 
-    // Stage 4: edge-edge collisions, in edge order.
+void DeforTarvic::ResolveEdgeEdgeCollisions()
+{
+    // In edge order.
+    namespace D = SelfCollisionDetail;
+    const std::vector<ConstraintCode>& codes = state.constraintCodes;
+    const float* W = workspace.weightedMasses.data();
+    vec3* x = positions.data();
+    const vec3* xn = previousPositions.data();
+    vec3* vel = velocities.data();
+    const uint32_t edgeTotal = static_cast<uint32_t>(edgeInfo.size());
     for (uint32_t e = 0; e < edgeTotal; ++e) {
         const InteractiveEdge& edgeA = edgeInfo[e];
         const EdgeEdgeCollision& c = edgeA.collision;
@@ -179,7 +198,7 @@ void DeforTarvic::ResolveSelfCollisions()
         const float sa = c.parameters[0];
         const float ub = c.parameters[1];
 
-        if (layerBasedCollision) {
+        if (parameters.layerBasedCollision) {
             bool side = false;
             vec3 reference;
             if (EdgeEdgeLayerRule(e, c.edge, side, reference)) {
@@ -221,7 +240,7 @@ void DeforTarvic::ResolveSelfCollisions()
             p += slide - n * Dot(slide, n);
         }
 
-        if (!proximityEdgeEdge) {
+        if (!parameters.proximityEdgeEdge) {
             const vec3 relative = (vel[vertex[0]] * (1.0f - sa) + vel[vertex[1]] * sa) -
                                   (vel[vertex[2]] * (1.0f - ub) + vel[vertex[3]] * ub);
             const float approach = Dot(relative, n);

@@ -4,6 +4,7 @@
 #include <omp.h>
 
 #include <algorithm>
+#include <cassert>
 #include <chrono>
 #include <cmath>
 
@@ -66,9 +67,9 @@ struct PartialSums
 void DeforTarvic::MultiplyMatrix(const vec3* vector)
 {
     const int64_t active = std::min<int64_t>(activeVertexCount, vertexCount);
-    const ConstraintCode* codes = constraintCodes.data();
-    vec3* product = cgProduct.data();
-    const ClothSolveDetail::RowView a(systemMatrix);
+    const ConstraintCode* codes = state.constraintCodes.data();
+    vec3* product = workspace.cgProduct.data();
+    const ClothSolveDetail::RowView a(workspace.systemMatrix);
 #pragma omp parallel for schedule(dynamic, 100)
     for (int64_t v = 0; v < active; ++v) {
         if (IsHeld(codes[v]))
@@ -84,26 +85,28 @@ void DeforTarvic::SolveConjugateGradient(int iterationCount, float tolerance, So
     using StepKernels::MultiplyBlock;
 
     const int64_t n = vertexCount;
-    if (n == 0 || stepDisplacement.size() < static_cast<size_t>(n) || constraintCodes.size() < static_cast<size_t>(n))
+    if (n == 0)
         return;
+    assert(workspace.stepDisplacement.size() >= static_cast<size_t>(n) &&
+           state.constraintCodes.size() >= static_cast<size_t>(n));
     const int64_t active = std::min<int64_t>(activeVertexCount, n);
 
     // The initial residual always comes from b - A x: the warm start is a real guess.
     D::Clock::time_point lap = D::Clock::now();
-    MultiplyMatrix(stepDisplacement.data());
-    cgFirstProductTime = D::SecondsSince(lap);
+    MultiplyMatrix(workspace.stepDisplacement.data());
+    times.cgFirstProductTime = D::SecondsSince(lap);
     lap = D::Clock::now();
 
-    vec3* x = stepDisplacement.data();
-    vec3* r = cgResidual.data();
-    vec3* z = cgZ.data();
-    vec3* d = cgDirection.data();
-    vec3* q = cgProduct.data();
-    const vec3* b = forces.data();
-    const vec3* normals = contactNormals.data();
-    const ConstraintCode* codes = constraintCodes.data();
-    const Block3* preconditioner = preconditionerBlocks.data();
-    const D::RowView a(systemMatrix);
+    vec3* x = workspace.stepDisplacement.data();
+    vec3* r = workspace.cgResidual.data();
+    vec3* z = workspace.cgZ.data();
+    vec3* d = workspace.cgDirection.data();
+    vec3* q = workspace.cgProduct.data();
+    const vec3* b = workspace.forces.data();
+    const vec3* normals = state.contactNormals.data();
+    const ConstraintCode* codes = state.constraintCodes.data();
+    const Block3* preconditioner = workspace.preconditionerBlocks.data();
+    const D::RowView a(workspace.systemMatrix);
 
     float delta0 = 0.0f;
 #pragma omp parallel for schedule(dynamic, 100) reduction(+ : delta0)
@@ -190,7 +193,7 @@ void DeforTarvic::SolveConjugateGradient(int iterationCount, float tolerance, So
             ++i;
         }
     }
-    cgTotalTime = D::SecondsSince(lap) + cgFirstProductTime;
+    times.cgTotalTime = D::SecondsSince(lap) + times.cgFirstProductTime;
 }
 
 } // namespace Velira

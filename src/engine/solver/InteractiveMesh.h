@@ -138,6 +138,9 @@ protected:
     void ResetCollisionMembers();
 
 private:
+    // The two searches of FindCollisions over the vertex and the edge grid.
+    void FindVertexTriangleCollisions();
+    void FindEdgeEdgeCollisions();
     void BuildEdges();
     void BuildAdjacency();
     void AssignOwners();

@@ -58,24 +58,24 @@ TEST(ClothBodyResponseTest, VerticesThroughTheGroundAreSetBackOnItsSurface)
 {
     GroundTriangle ground;
     auto cloth = FallenCloth(ground);
-    cloth->constraintCodes[0] = ConstraintCode::Fixed;
+    cloth->state.constraintCodes[0] = ConstraintCode::Fixed;
     const vec3 fixedBefore = cloth->positions[0];
 
     cloth->CollideWithBodies();
 
     for (uint32_t i = 1; i < cloth->vertexCount; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(cloth->constraintCodes[i], ConstraintCode::Contact);
-        EXPECT_EQ(cloth->vertexRecords[i].contactBody, &ground);
-        EXPECT_TRUE(cloth->vertexRecords[i].onBodySurface);
+        EXPECT_EQ(cloth->state.constraintCodes[i], ConstraintCode::Contact);
+        EXPECT_EQ(cloth->state.vertexRecords[i].contactBody, &ground);
+        EXPECT_TRUE(cloth->state.vertexRecords[i].onBodySurface);
         EXPECT_NEAR(cloth->positions[i].y, cloth->vertexInfo[i].thickness, 1e-4f);
-        EXPECT_NEAR(cloth->contactNormals[i].y, 1.0f, 1e-6f);
+        EXPECT_NEAR(cloth->state.contactNormals[i].y, 1.0f, 1e-6f);
         // Only the motion into the ground is taken away.
         EXPECT_NEAR(cloth->velocities[i].y, 0.0f, 1e-4f);
         EXPECT_NEAR(cloth->velocities[i].x, 5.0f, 1e-4f);
     }
     EXPECT_EQ(cloth->positions[0], fixedBefore);
-    EXPECT_EQ(cloth->constraintCodes[0], ConstraintCode::Fixed);
+    EXPECT_EQ(cloth->state.constraintCodes[0], ConstraintCode::Fixed);
 }
 
 TEST(ClothBodyResponseTest, NothingChangesWithoutBodiesOrWithCollisionOff)
@@ -87,15 +87,15 @@ TEST(ClothBodyResponseTest, NothingChangesWithoutBodiesOrWithCollisionOff)
         if (variant == 0) {
             cloth->colliders.clear();
         } else {
-            cloth->avatarCollisionTriangleVertex = false;
-            cloth->avatarCollisionVertexTriangle = false;
+            cloth->parameters.avatarCollisionTriangleVertex = false;
+            cloth->parameters.avatarCollisionVertexTriangle = false;
         }
-        cloth->constraintCodes[5] = ConstraintCode::Contact;
+        cloth->state.constraintCodes[5] = ConstraintCode::Contact;
         const std::vector<vec3> before = cloth->positions;
         cloth->CollideWithBodies();
         EXPECT_EQ(cloth->positions, before);
-        EXPECT_EQ(cloth->constraintCodes[5], ConstraintCode::Contact);
-        EXPECT_EQ(cloth->constraintCodes[6], ConstraintCode::Free);
+        EXPECT_EQ(cloth->state.constraintCodes[5], ConstraintCode::Contact);
+        EXPECT_EQ(cloth->state.constraintCodes[6], ConstraintCode::Free);
     }
 }
 
@@ -118,12 +118,12 @@ TEST(ClothBodyResponseTest, BodiesSeeTheClothThroughTheColliderInterfaceOnly)
     EXPECT_TRUE(floor.seen.vertexAgainstSurface);
     EXPECT_FALSE(floor.seen.surfaceVertexAgainstCloth);
     // Its contact is resolved by the solver: vertex 5 is set onto the floor, nothing else moves.
-    EXPECT_EQ(cloth->constraintCodes[5], ConstraintCode::Contact);
-    EXPECT_EQ(cloth->vertexRecords[5].contactBody, &floor);
+    EXPECT_EQ(cloth->state.constraintCodes[5], ConstraintCode::Contact);
+    EXPECT_EQ(cloth->state.vertexRecords[5].contactBody, &floor);
     EXPECT_NEAR(cloth->positions[5].y, cloth->vertexInfo[5].thickness, 1e-4f);
     for (uint32_t i = 0; i < cloth->vertexCount; ++i) {
         if (i != 5) {
-            EXPECT_EQ(cloth->constraintCodes[i], ConstraintCode::Free) << i;
+            EXPECT_EQ(cloth->state.constraintCodes[i], ConstraintCode::Free) << i;
         }
     }
 }
@@ -135,17 +135,17 @@ TEST(ClothBodyResponseTest, DetectionMarksContactsWithoutMovingAnything)
     auto cloth = MakeCloth(SolverTestGeometry::GridCloth(3, 3, 10.0f, -0.2f), 1, {&ground});
     cloth->positions[8].y = 30.0f; // one vertex well clear of it
     cloth->previousPositions[8].y = 30.0f;
-    cloth->constraintCodes[4] = ConstraintCode::Line; // on a line: left alone
+    cloth->state.constraintCodes[4] = ConstraintCode::Line; // on a line: left alone
     const std::vector<vec3> before = cloth->positions;
 
     cloth->DetectBodyContacts();
 
     EXPECT_EQ(cloth->positions, before);
-    EXPECT_EQ(cloth->constraintCodes[0], ConstraintCode::Contact);
-    EXPECT_EQ(cloth->vertexRecords[0].contactBody, &ground);
-    EXPECT_EQ(cloth->constraintCodes[4], ConstraintCode::Line);
-    EXPECT_EQ(cloth->constraintCodes[8], ConstraintCode::Free);
-    EXPECT_EQ(cloth->vertexRecords[8].contactBody, nullptr);
+    EXPECT_EQ(cloth->state.constraintCodes[0], ConstraintCode::Contact);
+    EXPECT_EQ(cloth->state.vertexRecords[0].contactBody, &ground);
+    EXPECT_EQ(cloth->state.constraintCodes[4], ConstraintCode::Line);
+    EXPECT_EQ(cloth->state.constraintCodes[8], ConstraintCode::Free);
+    EXPECT_EQ(cloth->state.vertexRecords[8].contactBody, nullptr);
 }
 
 TEST(ClothBodyResponseTest, StuckVertexLetsGoWhenItsReportingTriangleLosesTheBodyVertex)
@@ -153,16 +153,16 @@ TEST(ClothBodyResponseTest, StuckVertexLetsGoWhenItsReportingTriangleLosesTheBod
     GroundTriangle ground;
     auto cloth = MakeCloth(SolverTestGeometry::GridCloth(3, 3, 10.0f, 20.0f), 1, {&ground});
     // Vertex 4 stuck to body vertex 1 as reported by triangle 0, which reports nothing now.
-    DeforTarvicVertex& record = cloth->vertexRecords[4];
-    cloth->constraintCodes[4] = ConstraintCode::Stuck;
+    DeforTarvicVertex& record = cloth->state.vertexRecords[4];
+    cloth->state.constraintCodes[4] = ConstraintCode::Stuck;
     record.contactBody = &ground;
     record.onBodySurface = false;
     record.contactIndex = 1;
     record.contactAux = 0;
     // Vertex 3 the same, but its triangle now reports another body vertex.
-    cloth->constraintCodes[3] = ConstraintCode::Stuck;
-    cloth->vertexRecords[3] = record;
-    cloth->vertexRecords[3].contactAux = 1;
+    cloth->state.constraintCodes[3] = ConstraintCode::Stuck;
+    cloth->state.vertexRecords[3] = record;
+    cloth->state.vertexRecords[3].contactAux = 1;
     ground.collisionEnabled = false;
     cloth->bodyContacts.triangles[1].clear();
     TriangleSolidVertexCollision other;
@@ -173,6 +173,6 @@ TEST(ClothBodyResponseTest, StuckVertexLetsGoWhenItsReportingTriangleLosesTheBod
 
     cloth->ApplyBodyContacts();
 
-    EXPECT_EQ(cloth->constraintCodes[4], ConstraintCode::Free);
-    EXPECT_EQ(cloth->constraintCodes[3], ConstraintCode::Contact);
+    EXPECT_EQ(cloth->state.constraintCodes[4], ConstraintCode::Free);
+    EXPECT_EQ(cloth->state.constraintCodes[3], ConstraintCode::Contact);
 }

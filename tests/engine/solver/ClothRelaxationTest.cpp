@@ -19,9 +19,8 @@ std::unique_ptr<DeforTarvic> OneSpring(float restLength, SpringKind type = Sprin
     spring.restLength = restLength;
     spring.stiffness = 1e5f;
     spring.damping = 1e-4f;
-    cloth->springs.assign(1, spring);
-    cloth->springCount = 1;
-    std::fill(cloth->vertexMasses.begin(), cloth->vertexMasses.end(), 1.0f);
+    cloth->elements.springs.assign(1, spring);
+    std::fill(cloth->state.vertexMasses.begin(), cloth->state.vertexMasses.end(), 1.0f);
     return cloth;
 }
 
@@ -48,7 +47,7 @@ TEST(ClothRelaxationTest, StrainLimitPullsOverStretchedSpringsBack)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto cloth = OneSpring(c.restLength);
-        cloth->constraintCodes[1] = c.codeB;
+        cloth->state.constraintCodes[1] = c.codeB;
         const vec3 a = cloth->positions[0], b = cloth->positions[1];
         cloth->LimitStrain(1.05f);
         EXPECT_NEAR(cloth->positions[0].x - a.x, c.moveA, 1e-4f);
@@ -58,16 +57,16 @@ TEST(ClothRelaxationTest, StrainLimitPullsOverStretchedSpringsBack)
 
     // Two held ends weigh the same and take half each.
     auto held = OneSpring(5.0f);
-    held->constraintCodes[0] = ConstraintCode::Stuck;
-    held->constraintCodes[1] = ConstraintCode::Fixed;
+    held->state.constraintCodes[0] = ConstraintCode::Stuck;
+    held->state.constraintCodes[1] = ConstraintCode::Fixed;
     held->LimitStrain(1.05f);
     EXPECT_NEAR(held->positions[0].x, 2.5f, 1e-4f);
     EXPECT_NEAR(held->positions[1].x, 7.5f, 1e-4f);
 
     // A vertex on a line across the spring cannot take any of it.
     auto line = OneSpring(5.0f);
-    line->constraintCodes[1] = ConstraintCode::Line;
-    line->contactNormals[1] = vec3(0.0f, 0.0f, 1.0f);
+    line->state.constraintCodes[1] = ConstraintCode::Line;
+    line->state.contactNormals[1] = vec3(0.0f, 0.0f, 1.0f);
     line->LimitStrain(1.05f);
     EXPECT_NEAR(line->positions[0].x, 5.0f, 1e-4f);
     EXPECT_EQ(line->positions[1], vec3(10.0f, 0.0f, 0.0f));
@@ -84,11 +83,10 @@ TEST(ClothRelaxationTest, ExplicitModeMovesAHangingVertexStraightDown)
     spring.vertexA = 0;
     spring.vertexB = 2;
     spring.restLength = 10.0f;
-    cloth->springs.assign(1, spring);
-    cloth->springCount = 1;
-    cloth->constraintCodes[0] = ConstraintCode::Fixed;
-    cloth->constraintCodes[1] = ConstraintCode::Fixed;
-    cloth->timeStep = 1.0f / 30.0f;
+    cloth->elements.springs.assign(1, spring);
+    cloth->state.constraintCodes[0] = ConstraintCode::Fixed;
+    cloth->state.constraintCodes[1] = ConstraintCode::Fixed;
+    cloth->parameters.timeStep = 1.0f / 30.0f;
     const std::vector<vec3> start = cloth->positions;
 
     cloth->Step(StepMode::Relaxation);
@@ -108,18 +106,18 @@ TEST(ClothRelaxationTest, ExplicitModeMovesAHangingVertexStraightDown)
 TEST(ClothRelaxationTest, SpringOnlyImplicitStepRelaxesAStretchedCloth)
 {
     auto cloth = MakeCloth(SolverTestGeometry::GridCloth(6, 6, 10.0f, 0.0f), 2);
-    cloth->timeStep = 1.0f / 30.0f;
-    cloth->cgIterationCount = 50;
+    cloth->parameters.timeStep = 1.0f / 30.0f;
+    cloth->parameters.cgIterationCount = 50;
     // Stretch the whole cloth by 10 % around vertex 0.
     for (uint32_t i = 0; i < cloth->vertexCount; ++i) {
         cloth->positions[i] *= 1.1f;
         cloth->previousPositions[i] = cloth->positions[i];
     }
     const float before = Length(cloth->positions[35] - cloth->positions[0]);
-    cloth->dynamicSpringCount = cloth->baseDynamicSpringCount + 3;
+    cloth->workspace.dynamicSpringCount = cloth->workspace.baseDynamicSpringCount + 3;
     for (int k = 0; k < 20; ++k)
         cloth->Step(StepMode::SpringsOnly);
-    EXPECT_EQ(cloth->dynamicSpringCount, 0u);
+    EXPECT_EQ(cloth->workspace.dynamicSpringCount, 0u);
     EXPECT_TRUE(AllFinite(cloth->positions));
     const float after = Length(cloth->positions[35] - cloth->positions[0]);
     EXPECT_LT(after, before);
@@ -130,10 +128,10 @@ TEST(ClothRelaxationTest, SpringOnlyImplicitStepRelaxesAStretchedCloth)
 TEST(ClothRelaxationTest, CompressedSpringKeepsOnlyItsAxialStiffness)
 {
     auto cloth = OneSpring(20.0f); // 10 long: compressed
-    cloth->timeStep = 0.1f;
-    cloth->springs[0].damping = 0.0f;
+    cloth->parameters.timeStep = 0.1f;
+    cloth->elements.springs[0].damping = 0.0f;
     cloth->AssembleSpringSystem();
-    const Block3& j = cloth->springs[0].jacobianA;
+    const Block3& j = cloth->elements.springs[0].jacobianA;
     // The spring runs along x: only the (0, 0) entry is non-zero.
     EXPECT_GT(j.m[0], 0.0f);
     for (int k = 1; k < 9; ++k)
@@ -143,7 +141,7 @@ TEST(ClothRelaxationTest, CompressedSpringKeepsOnlyItsAxialStiffness)
 TEST(ClothRelaxationTest, TriangleOnlyStepPullsAStretchedClothTogether)
 {
     auto cloth = MakeCloth(SolverTestGeometry::GridCloth(6, 6, 10.0f, 0.0f), 2);
-    cloth->timeStep = 1.0f / 30.0f;
+    cloth->parameters.timeStep = 1.0f / 30.0f;
     for (uint32_t i = 0; i < cloth->vertexCount; ++i) {
         cloth->positions[i] *= 1.1f;
         cloth->previousPositions[i] = cloth->positions[i];

@@ -50,7 +50,7 @@ inline float KineticEnergy(const DeforTarvic& cloth)
 {
     float sum = 0.0f;
     for (uint32_t i = 0; i < cloth.vertexCount; ++i)
-        sum += 0.5f * cloth.vertexMasses[i] * LengthSquared(cloth.velocities[i]);
+        sum += 0.5f * cloth.state.vertexMasses[i] * LengthSquared(cloth.velocities[i]);
     return sum;
 }
 

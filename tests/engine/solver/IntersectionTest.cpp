@@ -204,29 +204,31 @@ TEST(IntersectionResolutionTest, ForceGrowsWithAgeUpToItsCap)
 {
     using namespace IntersectionTestDetail;
     auto solver = PiercedSolver();
-    solver->proximityVertexTriangle = solver->proximityEdgeEdge = false;
+    solver->parameters.proximityVertexTriangle = solver->parameters.proximityEdgeEdge = false;
     AddPiercing(*solver, 5.0f);
-    const DeforTarvicTriangle& t0 = solver->triangleRecords[0];
-    const DeforTarvicTriangle& t1 = solver->triangleRecords[1];
-    const float S = (t0.restArea + t1.restArea) * (t0.stretchWeft + t1.stretchWeft) * solver->avoidanceStiffness * 2.0f;
+    const DeforTarvicTriangle& t0 = solver->elements.triangleRecords[0];
+    const DeforTarvicTriangle& t1 = solver->elements.triangleRecords[1];
+    const float S =
+        (t0.restArea + t1.restArea) * (t0.stretchWeft + t1.stretchWeft) * solver->parameters.avoidanceStiffness * 2.0f;
     const float expected[] = {5.0f, 10.0f, 15.0f, 20.0f, 20.0f, 20.0f};
     for (const float factor : expected) {
-        std::fill(solver->forces.begin(), solver->forces.end(), vec3());
+        std::fill(solver->workspace.forces.begin(), solver->workspace.forces.end(), vec3());
         solver->MarkUnresolvableIntersections();
         solver->AddIntersectionForces(IntersectionPush::Force);
         // Both ends of the edge take half of the push, along the record's direction.
-        EXPECT_NEAR(solver->forces[3].y + solver->forces[4].y, factor * S, 1e-3f * factor * S);
-        EXPECT_NEAR(solver->forces[0].y + solver->forces[1].y + solver->forces[2].y, -factor * S, 1e-3f * factor * S);
+        EXPECT_NEAR(solver->workspace.forces[3].y + solver->workspace.forces[4].y, factor * S, 1e-3f * factor * S);
+        EXPECT_NEAR(solver->workspace.forces[0].y + solver->workspace.forces[1].y + solver->workspace.forces[2].y,
+                    -factor * S, 1e-3f * factor * S);
     }
     EXPECT_EQ(solver->triangleInfo[0].intersectionAge, 7u);
-    EXPECT_GT(solver->dynamicSpringCount, solver->baseDynamicSpringCount);
+    EXPECT_GT(solver->workspace.dynamicSpringCount, solver->workspace.baseDynamicSpringCount);
 
     // Displacement scaling is bounded by twice the two thicknesses, and a free triangle ages back to 1.
-    std::fill(solver->forces.begin(), solver->forces.end(), vec3());
+    std::fill(solver->workspace.forces.begin(), solver->workspace.forces.end(), vec3());
     solver->AddIntersectionForces(IntersectionPush::Displacement);
-    const float h = solver->timeStep;
+    const float h = solver->parameters.timeStep;
     const float cap = 0.4444444f * h * h * S * 2.0f * (1.5f + 1.5f);
-    EXPECT_NEAR(solver->forces[3].y + solver->forces[4].y, cap, 1e-3f * cap);
+    EXPECT_NEAR(solver->workspace.forces[3].y + solver->workspace.forces[4].y, cap, 1e-3f * cap);
     solver->triangleInfo[0].intersections.clear();
     solver->AddIntersectionForces(IntersectionPush::Displacement);
     EXPECT_EQ(solver->triangleInfo[0].intersectionAge, 1u);
@@ -245,18 +247,18 @@ TEST(IntersectionResolutionTest, PinchedOrBodyPressedPathsAreLeftAlone)
 
     // Triangle corners held from below, an edge vertex held from above.
     for (const uint32_t v : {0u, 1u, 3u}) {
-        solver->constraintCodes[v] = ConstraintCode::Contact;
-        solver->vertexRecords[v].contactBody = &body;
-        solver->contactNormals[v] = v == 3 ? vec3(0, -1, 0) : vec3(0, 1, 0);
+        solver->state.constraintCodes[v] = ConstraintCode::Contact;
+        solver->state.vertexRecords[v].contactBody = &body;
+        solver->state.contactNormals[v] = v == 3 ? vec3(0, -1, 0) : vec3(0, 1, 0);
     }
     solver->MarkUnresolvableIntersections();
     EXPECT_TRUE(solver->intersectionPaths[0].unresolvable);
-    std::fill(solver->forces.begin(), solver->forces.end(), vec3());
+    std::fill(solver->workspace.forces.begin(), solver->workspace.forces.end(), vec3());
     solver->AddIntersectionForces(IntersectionPush::Force);
-    EXPECT_EQ(solver->forces[3], vec3());
+    EXPECT_EQ(solver->workspace.forces[3], vec3());
 
     // Held corners whose normals cancel say nothing; a vertex pinched between two contacts does.
-    solver->contactNormals[1] = vec3(0, -1, 0);
+    solver->state.contactNormals[1] = vec3(0, -1, 0);
     solver->MarkUnresolvableIntersections();
     EXPECT_FALSE(solver->intersectionPaths[0].unresolvable);
     VertexSolidTriangleCollision up, down;

@@ -159,7 +159,7 @@ TEST(SkinMeshTest, FallingClothGetsItsEarliestContactsFirst)
 
     // Held vertices are not collided; the skin's vertices meet the cloth's triangles.
     auto held = MovingCloth(SolverTestGeometry::GridCloth(3, 3, 20.0f, 2.0f, -19.3f, -20.6f), {0, -3, 0});
-    held->constraintCodes.assign(held->vertexCount, ConstraintCode::Fixed);
+    held->state.constraintCodes.assign(held->vertexCount, ConstraintCode::Fixed);
     skin.CollideCloth(held->BodyCollisionInput(true, true, false), held->bodyContacts);
     for (uint32_t v = 0; v < held->vertexCount; ++v)
         EXPECT_TRUE(held->bodyContacts.vertices[v].empty());
