@@ -229,10 +229,11 @@ private:
     // The parts of AssembleSystem: the springs assembled on one thread, the parallel
     // accumulation of the triangles and bending wings with its reductions (the two Add functions
     // run inside its parallel region), and the matrix filled from the springs' blocks.
-    void AddSeamAndElasticSprings(bool isotropic);
-    void AddTackPairSprings();
-    void AccumulateInternalForces(bool isotropic, bool withBending);
-    void AddTriangleStretch(bool isotropic, int64_t activeTriangles, vec3* myForces, Block3* myA, Block3* myB);
+    void AddSeamAndElasticSprings(bool isotropic, float implicitScale);
+    void AddTackPairSprings(float implicitScale);
+    void AccumulateInternalForces(bool isotropic, bool withBending, float implicitScale);
+    void AddTriangleStretch(bool isotropic, float implicitScale, int64_t activeTriangles, vec3* myForces, Block3* myA,
+                            Block3* myB);
     void AddBendingWings(int64_t wingTotal, vec3* myForces, Block3* myA, Block3* myB);
     void FillSystemMatrix();
     // Simulated vertices that exist.
@@ -250,10 +251,18 @@ private:
     // The two kinds of proximity of AddRepulsionForces.
     void AddVertexTriangleRepulsion();
     void AddEdgeEdgeRepulsion();
-    // The stages of ResolveSelfCollisions.
+    // The stages of ResolveSelfCollisions, over the arrays the responses move.
+    struct ResponseArrays
+    {
+        const ConstraintCode* codes;
+        const float* weightedMasses;
+        vec3* positions;
+        const vec3* previousPositions;
+        vec3* velocities;
+    };
     void ReleaseOpposingBodyContacts();
-    void ResolveVertexTriangleCollisions(uint32_t vertexTotal);
-    void ResolveEdgeEdgeCollisions();
+    void ResolveVertexTriangleCollisions(const ResponseArrays& arrays, uint32_t vertexTotal);
+    void ResolveEdgeEdgeCollisions(const ResponseArrays& arrays);
 
     vec3 EdgeElementNormal(uint32_t edge) const;
     bool IsTriangleGroupOfEdge(uint32_t edge, int group) const;

@@ -87,23 +87,24 @@ void DeforTarvic::AssembleSystem(bool isotropic, bool withBending)
            state.previousDisplacement.size() >= n && workspace.preconditionerBlocks.size() >= n &&
            workspace.adjacencyTemplate.size() >= n && workspace.threads.count > 0 &&
            workspace.threads.forces.size() >= static_cast<size_t>(workspace.threads.count));
-    AddSeamAndElasticSprings(isotropic);
-    AddTackPairSprings();
+    const float h = parameters.timeStep;
+    const float hh = h * h;
+    const float implicitScale = AssemblyDetail::kFourNinths * hh; // of the implicit BDF-2 step
+    AddSeamAndElasticSprings(isotropic, implicitScale);
+    AddTackPairSprings(implicitScale);
     // Contact springs of the last step are dropped; this step's join in the accumulation.
     workspace.dynamicSpringCount = workspace.baseDynamicSpringCount;
-    AccumulateInternalForces(isotropic, withBending);
+    AccumulateInternalForces(isotropic, withBending, implicitScale);
     BuildMatrixStructure();
     FillSystemMatrix();
 }
 
-void DeforTarvic::AddSeamAndElasticSprings(bool isotropic)
+void DeforTarvic::AddSeamAndElasticSprings(bool isotropic, float implicitScale)
 {
     // On this thread: the seam and elastic springs write their forces straight into the
     // right-hand side and their blocks into the springs.
     namespace D = AssemblyDetail;
     const float h = parameters.timeStep;
-    const float hh = h * h;
-    const float implicitScale = D::kFourNinths * hh;
     const vec3* x = previousPositions.data();
     vec3* F = workspace.forces.data();
     for (uint32_t s = 0; s < elements.SpringCount(); ++s) {
@@ -166,14 +167,11 @@ void DeforTarvic::AddSeamAndElasticSprings(bool isotropic)
     }
 }
 
-void DeforTarvic::AddTackPairSprings()
+void DeforTarvic::AddTackPairSprings(float implicitScale)
 {
     // On this thread: the tack pair springs start from zero every step, then every cloth-to-cloth
     // tack pulls its corner pairs together.
     namespace D = AssemblyDetail;
-    const float h = parameters.timeStep;
-    const float hh = h * h;
-    const float implicitScale = D::kFourNinths * hh;
     const vec3* x = previousPositions.data();
     vec3* F = workspace.forces.data();
     const uint32_t baseCount =
@@ -213,15 +211,13 @@ void DeforTarvic::AddTackPairSprings()
     }
 }
 
-void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending)
+void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, float implicitScale)
 {
     // Every thread adds the forces and blocks of its share of the triangles and bending wings
     // into its own arrays; the reductions then add them up in thread order.
     namespace D = AssemblyDetail;
     const uint32_t n = vertexCount;
     const float h = parameters.timeStep;
-    const float hh = h * h;
-    const float implicitScale = D::kFourNinths * hh;
     vec3* F = workspace.forces.data();
     if (workspace.workingDiagonal.size() != n)
         workspace.workingDiagonal.resize(n);
@@ -250,7 +246,7 @@ void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending)
         Block3* myB = workspace.threads.blocksB[thread].data();
 
         // This thread's share of the triangles' stretch and of the bending wings.
-        AddTriangleStretch(isotropic, activeTriangles, myForces, myA, myB);
+        AddTriangleStretch(isotropic, implicitScale, activeTriangles, myForces, myA, myB);
         AddBendingWings(wingTotal, myForces, myA, myB);
 
         // Every spring's blocks from all threads, in thread order.
@@ -315,14 +311,13 @@ void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending)
     }
 }
 
-void DeforTarvic::AddTriangleStretch(bool isotropic, int64_t activeTriangles, vec3* myForces, Block3* myA, Block3* myB)
+void DeforTarvic::AddTriangleStretch(bool isotropic, float implicitScale, int64_t activeTriangles, vec3* myForces,
+                                     Block3* myA, Block3* myB)
 {
     // Inside the accumulation's parallel region: this thread's share of the four virtual springs
     // of every triangle, weft, warp and the two diagonals.
     namespace D = AssemblyDetail;
     const float h = parameters.timeStep;
-    const float hh = h * h;
-    const float implicitScale = D::kFourNinths * hh;
     const vec3* x = previousPositions.data();
 #pragma omp for schedule(static)
     for (int64_t ti = 0; ti < activeTriangles; ++ti) {

@@ -35,8 +35,10 @@ void DeforTarvic::ResolveSelfCollisions()
     const uint32_t vertexTotal = static_cast<uint32_t>(std::min<size_t>(vertexCount, vertexInfo.size()));
     for (uint32_t i = 0; i < vertexTotal; ++i)
         state.vertexRecords[i].earliestCollisionTime = std::numeric_limits<float>::max();
-    ResolveVertexTriangleCollisions(vertexTotal);
-    ResolveEdgeEdgeCollisions();
+    const ResponseArrays arrays{state.constraintCodes.data(), workspace.weightedMasses.data(), positions.data(),
+                                previousPositions.data(), velocities.data()};
+    ResolveVertexTriangleCollisions(arrays, vertexTotal);
+    ResolveEdgeEdgeCollisions(arrays);
 }
 
 void DeforTarvic::ReleaseOpposingBodyContacts()
@@ -81,15 +83,11 @@ void DeforTarvic::ReleaseOpposingBodyContacts()
     }
 }
 
-void DeforTarvic::ResolveVertexTriangleCollisions(uint32_t vertexTotal)
+void DeforTarvic::ResolveVertexTriangleCollisions(const ResponseArrays& arrays, uint32_t vertexTotal)
 {
     // In vertex order: earlier collisions move what later ones see.
     namespace D = SelfCollisionDetail;
-    const std::vector<ConstraintCode>& codes = state.constraintCodes;
-    const float* W = workspace.weightedMasses.data();
-    vec3* x = positions.data();
-    const vec3* xn = previousPositions.data();
-    vec3* vel = velocities.data();
+    const auto [codes, W, x, xn, vel] = arrays;
     for (uint32_t p = 0; p < vertexTotal; ++p) {
         const VertexTriangleCollision& c = vertexInfo[p].collision;
         if (c.time > 1.0f || c.ignore || c.triangle < 0 || static_cast<size_t>(c.triangle) >= triangleInfo.size())
@@ -177,15 +175,11 @@ void DeforTarvic::ResolveVertexTriangleCollisions(uint32_t vertexTotal)
     }
 }
 
-void DeforTarvic::ResolveEdgeEdgeCollisions()
+void DeforTarvic::ResolveEdgeEdgeCollisions(const ResponseArrays& arrays)
 {
     // In edge order.
     namespace D = SelfCollisionDetail;
-    const std::vector<ConstraintCode>& codes = state.constraintCodes;
-    const float* W = workspace.weightedMasses.data();
-    vec3* x = positions.data();
-    const vec3* xn = previousPositions.data();
-    vec3* vel = velocities.data();
+    const auto [codes, W, x, xn, vel] = arrays;
     const uint32_t edgeTotal = static_cast<uint32_t>(edgeInfo.size());
     for (uint32_t e = 0; e < edgeTotal; ++e) {
         const InteractiveEdge& edgeA = edgeInfo[e];
