@@ -248,6 +248,11 @@ private:
                                const std::vector<uint32_t>& edgeSpring);
     void BuildBendingElements(const vec3* R, const uint32_t* restIndices, const float* grainAngles,
                               uint32_t activeEdges);
+    // The line pins of PrepareConstrainedVertices, and the first and last stages of
+    // ApplyBodyContacts.
+    void SnapLinePinnedVertices();
+    void PlaceTriangleContacts(size_t activeTriangles);
+    void ReleaseStuckVerticesWithoutReport(size_t activeVertices);
     // The two kinds of proximity of AddRepulsionForces.
     void AddVertexTriangleRepulsion();
     void AddEdgeEdgeRepulsion();

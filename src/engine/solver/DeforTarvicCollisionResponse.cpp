@@ -120,28 +120,9 @@ void DeforTarvic::ApplyBodyContacts()
     const size_t activeVertices =
         std::min<size_t>(static_cast<size_t>(std::max(activeVertexCount, 0)), vertexInfo.size());
 
-    // 1. Triangle contacts: where the body vertex should sit relative to the triangle; the record's
-    //    normal field carries that correction from here on.
-    for (size_t t = 0; t < activeTriangles; ++t) {
-        std::vector<TriangleSolidVertexCollision>& contacts = bodyContacts.triangles[t];
-        if (contacts.empty() || contacts.front().body == nullptr)
-            continue;
-        TriangleSolidVertexCollision& record = contacts.front();
-        const Mesh* body = record.body;
-        const uint32_t* c = triangleIndices.data() + 3 * t;
-        const float time = record.time;
-        vec3 X[3];
-        for (int k = 0; k < 3; ++k)
-            X[k] = previousPositions[c[k]] * (1.0f - time) + positions[c[k]] * time;
-        const vec3 n = D::TriangleNormalAt(*this, static_cast<uint32_t>(t), time, body->vertexNormals[record.vertex]);
-        vec3 surface;
-        body->GetVertexPosition(static_cast<int>(record.vertex), surface);
-        const vec3 onTriangle = X[0] * record.weights[0] + X[1] * record.weights[1] + X[2] * record.weights[2];
-        record.normal = surface + n * triangleInfo[t].thickness - onTriangle;
-        elements.triangleRecords[t].inContact = true;
-    }
+    PlaceTriangleContacts(activeTriangles);
 
-    // 2. Vertex contacts: the vertex's own report against the reports of its triangles; the one
+    // Vertex contacts: the vertex's own report against the reports of its triangles; the one
     //    that moves it further out wins.
     for (size_t v = 0; v < activeVertices; ++v) {
         ConstraintCode& code = state.constraintCodes[v];
@@ -235,8 +216,37 @@ void DeforTarvic::ApplyBodyContacts()
         const vec3 q = x - body->positions[static_cast<size_t>(bodyVertex)];
         record.localOffset = vec3(Dot(q, t1), Dot(q, frameNormal), Dot(q, t2));
     }
+    ReleaseStuckVerticesWithoutReport(activeVertices);
+}
 
-    // 3. A vertex stuck to a body vertex stays only while its triangle still reports that vertex.
+void DeforTarvic::PlaceTriangleContacts(size_t activeTriangles)
+{
+    namespace D = BodyContactDetail;
+    // Triangle contacts: where the body vertex should sit relative to the triangle; the record's
+    //    normal field carries that correction from here on.
+    for (size_t t = 0; t < activeTriangles; ++t) {
+        std::vector<TriangleSolidVertexCollision>& contacts = bodyContacts.triangles[t];
+        if (contacts.empty() || contacts.front().body == nullptr)
+            continue;
+        TriangleSolidVertexCollision& record = contacts.front();
+        const Mesh* body = record.body;
+        const uint32_t* c = triangleIndices.data() + 3 * t;
+        const float time = record.time;
+        vec3 X[3];
+        for (int k = 0; k < 3; ++k)
+            X[k] = previousPositions[c[k]] * (1.0f - time) + positions[c[k]] * time;
+        const vec3 n = D::TriangleNormalAt(*this, static_cast<uint32_t>(t), time, body->vertexNormals[record.vertex]);
+        vec3 surface;
+        body->GetVertexPosition(static_cast<int>(record.vertex), surface);
+        const vec3 onTriangle = X[0] * record.weights[0] + X[1] * record.weights[1] + X[2] * record.weights[2];
+        record.normal = surface + n * triangleInfo[t].thickness - onTriangle;
+        elements.triangleRecords[t].inContact = true;
+    }
+}
+
+void DeforTarvic::ReleaseStuckVerticesWithoutReport(size_t activeVertices)
+{
+    // A vertex stuck to a body vertex stays only while its triangle still reports that vertex.
     for (size_t v = 0; v < activeVertices; ++v) {
         ConstraintCode& code = state.constraintCodes[v];
         const DeforTarvicVertex& record = state.vertexRecords[v];

@@ -39,7 +39,7 @@ void DeforTarvic::PrepareConstrainedVertices()
     const int64_t active = std::min<int64_t>(activeVertexCount, vertexCount);
     const float h = parameters.timeStep;
 
-    // Stage 1: held vertices ride along with their body; everyone gets the step's first guess.
+    // Held vertices ride along with their body; everyone gets the step's first guess.
 #pragma omp parallel for schedule(static)
     for (int64_t i = 0; i < active; ++i) {
         if (state.constraintCodes[static_cast<size_t>(i)] == ConstraintCode::Free) {
@@ -72,8 +72,13 @@ void DeforTarvic::PrepareConstrainedVertices()
         }
         workspace.stepDisplacement[static_cast<size_t>(i)] = x - previousPositions[static_cast<size_t>(i)];
     }
+    SnapLinePinnedVertices();
+}
 
-    // Stage 2: vertices bound to a surface path snap onto it and may only move along it.
+void DeforTarvic::SnapLinePinnedVertices()
+{
+    // Vertices bound to a surface path snap onto it and may only move along it.
+    namespace D = PathConstraintDetail;
     for (const LinePinPair& pair : elements.linePinPairs) {
         const uint32_t i = pair.vertex;
         if (i >= vertexCount || pair.path >= elements.surfacePaths.size() ||
