@@ -69,41 +69,12 @@ void CollisionSearch(benchmark::State& state)
     state.counters["hits"] = static_cast<double>(hits);
 }
 
-// One bending element over every edge shared by two triangles of a consistently wound mesh.
-std::vector<BendingWing> Wings(const TriangleSoup& soup)
-{
-    InteractiveMesh mesh;
-    mesh.Build(soup.vertexCount(), soup.positions.data(), soup.triangleCount(), soup.indices.data(), 1);
-    std::vector<BendingWing> wings;
-    for (const InteractiveEdge& e : mesh.edgeInfo) {
-        if (e.triangles.size() != 2)
-            continue;
-        BendingWing wing;
-        wing.triangleA = e.triangles[0];
-        wing.triangleB = e.triangles[1];
-        auto tip = [&](uint32_t t) {
-            for (int k = 0; k < 3; ++k) {
-                const uint32_t v = soup.indices[3 * t + k];
-                if (v != e.vertices[0] && v != e.vertices[1])
-                    return v;
-            }
-            return soup.indices[3 * t];
-        };
-        wing.tipA = tip(wing.triangleA);
-        wing.tipB = tip(wing.triangleB);
-        wing.hingeA = e.vertices[0];
-        wing.hingeB = e.vertices[1];
-        wings.push_back(wing);
-    }
-    return wings;
-}
-
 void SystemAssembly(benchmark::State& state)
 {
     const auto n = static_cast<uint32_t>(state.range(0));
     const TriangleSoup soup = Square(n);
     DeforTarvicSetupInput input;
-    input.bendingWings = Wings(soup);
+    input.bendingWings = VeliraTest::WingsOverInnerEdges(soup);
     input.threadCount = kThreads;
     auto solver = VeliraTest::SetUpSolver(soup, std::move(input));
     for (uint32_t i = 0; i < solver->vertexCount; ++i) {

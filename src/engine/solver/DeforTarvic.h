@@ -223,6 +223,9 @@ private:
     // The explicit relaxation in substeps, and the implicit steps over a reduced system.
     void StepRelaxation();
     void StepReducedSystem(StepMode mode);
+    // Before the update of an implicit step: the velocities it was assembled from become the
+    // previous ones.
+    void KeepVelocitiesOfThisStep();
     // The start of the next step: previous positions, with normals when asked, and the speed.
     void EndStep(bool withNormals);
 

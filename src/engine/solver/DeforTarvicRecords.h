@@ -2,6 +2,7 @@
 
 #include "engine/core/math/Vector.h"
 
+#include <cassert>
 #include <cstdint>
 
 namespace Velira {
@@ -59,9 +60,40 @@ struct DeforTarvicTriangle : PhysicalProperty, DynamicsProperties
     uint32_t massFactor = 1;
 };
 
-// A bending element over two triangles that share an edge.
+// A bending element over two triangles that share an edge. Its hinge runs the way triangle A is
+// wound: in A's winding the tip of A is followed by hingeB and then by hingeA. The bending force
+// only points the right way with that order, so build wings with FromTable or AcrossEdge.
 struct BendingWing
 {
+    // The wing as the set-up's table lists it: opposite vertex A, opposite vertex B, edge vertex 2,
+    // edge vertex 1, triangle A, triangle B and flipped (triangle B runs along the shared edge the
+    // same way as triangle A). In triangle A's winding edge vertex 1 follows opposite vertex A and
+    // edge vertex 2 follows edge vertex 1.
+    static BendingWing FromTable(uint32_t oppositeA, uint32_t oppositeB, uint32_t edgeVertex2, uint32_t edgeVertex1,
+                                 uint32_t triangleA, uint32_t triangleB, bool flipped)
+    {
+        BendingWing wing;
+        wing.tipA = oppositeA;
+        wing.tipB = oppositeB;
+        wing.hingeA = edgeVertex2;
+        wing.hingeB = edgeVertex1;
+        wing.triangleA = triangleA;
+        wing.triangleB = triangleB;
+        wing.flipped = flipped;
+        return wing;
+    }
+
+    // The wing over the edge that triangles A and B share, from their corners in winding order and
+    // the corner of each off that edge: the edge vertices and the flip are read from the windings.
+    static BendingWing AcrossEdge(uint32_t triangleA, const uint32_t* cornersA, uint32_t oppositeA, uint32_t triangleB,
+                                  const uint32_t* cornersB, uint32_t oppositeB)
+    {
+        const uint32_t edgeVertex1 = CornerAfter(cornersA, oppositeA);
+        const uint32_t edgeVertex2 = CornerAfter(cornersA, edgeVertex1);
+        const bool flipped = CornerAfter(cornersB, oppositeB) != edgeVertex2;
+        return FromTable(oppositeA, oppositeB, edgeVertex2, edgeVertex1, triangleA, triangleB, flipped);
+    }
+
     float restFold = 0.0f; // signed sine of half the rest fold angle
     float bendScale = 1.0f;
     float warpRatio = 1.0f; // share of the warp direction in the hinge direction
@@ -76,6 +108,14 @@ struct BendingWing
     uint32_t tipSpring = 0;
     float coefficients[13] = {};
     bool flipped = false; // triangle B runs the other way round
+
+private:
+    // The corner that follows `corner` in a triangle's winding.
+    static uint32_t CornerAfter(const uint32_t* corners, uint32_t corner)
+    {
+        assert(corners[0] == corner || corners[1] == corner || corners[2] == corner);
+        return corners[0] == corner ? corners[1] : corners[1] == corner ? corners[2] : corners[0];
+    }
 };
 
 } // namespace Velira

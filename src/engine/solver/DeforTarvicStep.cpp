@@ -115,9 +115,9 @@ void DeforTarvic::SolveAndAdvance()
         SolveConjugateGradient(parameters.cgIterationCount, 0.0f, SolveStop::AfterIterations);
     else
         SolveConjugateGradient(0, parameters.cgResidual, SolveStop::AtResidual);
+    KeepVelocitiesOfThisStep();
     UpdatePositions();
     UpdateContactStates();
-    D::CopyArray(state.previousVelocities, velocities, vertexCount);
     D::CopyArray(state.previousDisplacement, workspace.stepDisplacement, vertexCount);
 }
 
@@ -181,10 +181,19 @@ void DeforTarvic::StepReducedSystem(StepMode mode)
             FillStaticSystemMatrix();
     }
     SolveConjugateGradient(parameters.cgIterationCount, 0.0f, SolveStop::AfterIterations);
+    KeepVelocitiesOfThisStep();
     UpdatePositions();
-    D::CopyArray(state.previousVelocities, velocities, vertexCount);
     D::CopyArray(state.previousDisplacement, workspace.stepDisplacement, vertexCount);
     EndStep(false);
+}
+
+void DeforTarvic::KeepVelocitiesOfThisStep()
+{
+    // The velocities the assembly built this step's right-hand side from become v(n-1) of the
+    // next step; copied after the update they would stand for v(n) twice, and the inertial term
+    // 4 v(n) - v(n-1) of the next step would shrink to 3 v(n): every force would act at two
+    // thirds of its strength.
+    StepDriverDetail::CopyArray(state.previousVelocities, velocities, vertexCount);
 }
 
 void DeforTarvic::EndStep(bool withNormals)

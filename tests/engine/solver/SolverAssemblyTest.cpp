@@ -274,14 +274,7 @@ TEST(SystemAssemblyTest, BendingMeasuresFoldsAcrossTheFlatSeam)
 {
     const auto soup = SolverAssemblyTestDetail::FoldedHinge();
     DeforTarvicSetupInput input;
-    BendingWing wing;
-    wing.triangleA = 0;
-    wing.triangleB = 1;
-    wing.tipA = 2;
-    wing.tipB = 3;
-    wing.hingeA = 0;
-    wing.hingeB = 1;
-    input.bendingWings.push_back(wing);
+    input.bendingWings.push_back(BendingWing::AcrossEdge(0, &soup.indices[0], 2, 1, &soup.indices[3], 3));
 
     auto bendingForce = [&](float restFold) {
         auto solver = AssemblySolver(soup, 2, input);

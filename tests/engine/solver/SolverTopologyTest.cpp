@@ -32,16 +32,12 @@ TriangleSoup Hinge()
     return soup;
 }
 
+// The wing over Hinge()'s shared edge: triangle A = (0, 1, 2) runs 0 -> 1 -> 2, so its hinge is
+// edge vertex 1 = 1, edge vertex 2 = 2.
 BendingWing HingeWing()
 {
-    BendingWing wing;
-    wing.tipA = 0;
-    wing.tipB = 3;
-    wing.hingeA = 1;
-    wing.hingeB = 2;
-    wing.triangleA = 0;
-    wing.triangleB = 1;
-    return wing;
+    const TriangleSoup soup = Hinge();
+    return BendingWing::AcrossEdge(0, &soup.indices[0], 0, 1, &soup.indices[3], 3);
 }
 
 } // namespace SolverTopologyTestDetail
@@ -119,7 +115,11 @@ TEST(SolverTopologyTest, SpringLayoutEdgesThenTipsThenSeams)
     }
     const BendingWing& wing = solver->elements.bendingWings[0];
     EXPECT_EQ(wing.tipSpring, 5u);
-    const uint32_t expectedEdges[5][2] = {{0, 1}, {0, 2}, {1, 2}, {1, 3}, {2, 3}};
+    EXPECT_EQ(wing.hingeA, 2u);
+    EXPECT_EQ(wing.hingeB, 1u);
+    EXPECT_FALSE(wing.flipped);
+    // (tipA, hingeA), (tipA, hingeB), (hingeB, hingeA), (tipB, hingeA), (tipB, hingeB).
+    const uint32_t expectedEdges[5][2] = {{0, 2}, {0, 1}, {1, 2}, {2, 3}, {1, 3}};
     for (int k = 0; k < 5; ++k) {
         const DeforTarvicSpring& s = solver->elements.springs[wing.edgeSprings[k]];
         EXPECT_EQ(std::min(s.vertexA, s.vertexB), expectedEdges[k][0]) << k;
@@ -267,7 +267,7 @@ TEST(SolverTopologyTest, WingNextToDegenerateTriangleKeepsSpringsButNoCoefficien
         EXPECT_FLOAT_EQ(k, 0.0f);
     EXPECT_EQ(wing.tipSpring, 5u);
     EXPECT_NEAR(wing.warpRatio, 0.5f, 1e-6f);
-    const DeforTarvicSpring& s = solver->elements.springs[wing.edgeSprings[3]];
-    EXPECT_EQ(std::min(s.vertexA, s.vertexB), 1u);
+    const DeforTarvicSpring& s = solver->elements.springs[wing.edgeSprings[3]]; // (tipB, hingeA)
+    EXPECT_EQ(std::min(s.vertexA, s.vertexB), 2u);
     EXPECT_EQ(std::max(s.vertexA, s.vertexB), 3u);
 }
