@@ -8,6 +8,7 @@
 #include "engine/scene/arrange/ArrangementLibrary.h"
 #include "engine/scene/arrange/ArrangementPlacement.h"
 #include "engine/scene/arrange/Pan.h"
+#include "engine/scene/arrange/RecordReading.h"
 
 #include <GL/glu.h>
 #include <QtCore/QCoreApplication>
@@ -22,21 +23,6 @@ Pan* FindVolume(const QString& name)
 {
     const ArrangementLibrary* library = ArrangementLibrary::Current();
     return library != nullptr ? library->FindPanByName(name) : nullptr;
-}
-
-template <typename T>
-bool ReadValue(std::FILE* file, T& value)
-{
-    return std::fread(&value, sizeof value, 1, file) == 1;
-}
-
-bool ReadFlag(std::FILE* file, bool& flag)
-{
-    unsigned char byte = 0;
-    if (!ReadValue(file, byte))
-        return false;
-    flag = byte != 0;
-    return true;
 }
 
 QString Number(float value)
@@ -208,17 +194,16 @@ void Arrangement::Write(std::FILE* file) const
 
 bool Arrangement::Read(std::FILE* file, int fileVersion)
 {
-    using ArrangementDetail::ReadFlag;
-    using ArrangementDetail::ReadValue;
     if (file == nullptr)
         return false;
     std::int32_t typeValue = arrangementType;
     if (fileVersion >= 50) {
-        if (!ReadString(file, name) || !ReadString(file, volumeName) || !ReadValue(file, typeValue) ||
-            !ReadValue(file, positionX) || !ReadValue(file, positionY) || !ReadValue(file, offset) ||
-            !ReadValue(file, orientation) || !ReadFlag(file, upDownReverse) || !ReadFlag(file, leftRightReverse))
+        if (!ReadString(file, name) || !ReadString(file, volumeName) || !ReadRecordValue(file, typeValue) ||
+            !ReadRecordValue(file, positionX) || !ReadRecordValue(file, positionY) || !ReadRecordValue(file, offset) ||
+            !ReadRecordValue(file, orientation) || !ReadRecordFlag(file, upDownReverse) ||
+            !ReadRecordFlag(file, leftRightReverse))
             return false;
-        if (fileVersion > 87 && !ReadValue(file, wrapDirection))
+        if (fileVersion > 87 && !ReadRecordValue(file, wrapDirection))
             return false;
     } else {
         ReadQuotedString(file, name);

@@ -2,13 +2,13 @@
 
 #include "engine/scene/arrange/Pan.h"
 
-#include "engine/cloth/trim/RotationMatrix.h"
 #include "engine/core/ElementType.h"
 #include "engine/core/StringRecord.h"
+#include "engine/scene/SelfRotation.h"
 #include "engine/scene/arrange/ArrangementLibrary.h"
+#include "engine/scene/arrange/RecordReading.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -16,8 +16,6 @@
 namespace Velira {
 
 namespace PanDetail {
-
-static_assert(std::endian::native == std::endian::little, "volume records are raw little-endian values");
 
 // Millimetres per display unit.
 float UnitFactor()
@@ -57,12 +55,6 @@ Matrix4 FromColumns(const vec3& x, const vec3& y, const vec3& z, const vec3& ori
     return m;
 }
 
-template <typename T>
-bool ReadValue(std::FILE* file, T& value)
-{
-    return std::fread(&value, sizeof value, 1, file) == 1;
-}
-
 bool ReadTextMatrix(std::FILE* file, Matrix4& matrix)
 {
     for (float& value : matrix.m) {
@@ -99,13 +91,7 @@ void Pan::Translate(const vec3& offset)
 
 void Pan::RotateAbout(const vec3& axis, float angle, const vec3& /*centre*/)
 {
-    Matrix4 rotation;
-    RotationMatrix4FromAxisAngle(rotation, angle, axis);
-    Matrix4 turned = local;
-    turned.SetColumn(3, vec3());
-    turned = rotation * turned;
-    turned.SetColumn(3, local.GetTranslation());
-    SetLocalTransform(turned);
+    SetLocalTransform(RotateAboutOwnOrigin(local, axis, angle));
     KeepUserOffset();
 }
 
@@ -296,9 +282,8 @@ bool Pan::ReadBinary(std::FILE* file)
     SetLocalTransform(placement);
     std::int32_t reserved = 0;
     float alsoReserved = 0.0f;
-    return PanDetail::ReadValue(file, reserved) && PanDetail::ReadValue(file, height) &&
-           PanDetail::ReadValue(file, radiusX) && PanDetail::ReadValue(file, radiusY) &&
-           PanDetail::ReadValue(file, alsoReserved);
+    return ReadRecordValue(file, reserved) && ReadRecordValue(file, height) && ReadRecordValue(file, radiusX) &&
+           ReadRecordValue(file, radiusY) && ReadRecordValue(file, alsoReserved);
 }
 
 bool Pan::ReadText(std::FILE* file, int fileVersion)

@@ -2,9 +2,9 @@
 
 #include "engine/scene/light/Light.h"
 
-#include "engine/cloth/trim/RotationMatrix.h"
 #include "engine/core/ElementType.h"
 #include "engine/scene/MarkerDrawing.h"
+#include "engine/scene/SelfRotation.h"
 #include "engine/scene/camera/Camera.h"
 
 #include <GL/glu.h>
@@ -127,13 +127,7 @@ void Light::SetSpecularColor(const QColor& colour)
 
 void Light::RotateAbout(const vec3& axis, float angle, const vec3& /*centre*/)
 {
-    Matrix4 rotation;
-    RotationMatrix4FromAxisAngle(rotation, angle, axis);
-    Matrix4 turned = world;
-    turned.SetColumn(3, vec3());
-    turned = rotation * turned;
-    turned.SetColumn(3, world.GetTranslation());
-    SetLocalTransform(turned);
+    SetLocalTransform(RotateAboutOwnOrigin(world, axis, angle));
     UpdateWorldTransform();
 }
 

@@ -79,24 +79,48 @@ vec3 UnitDirection(const vec3& from, const vec3& to)
     return d;
 }
 
-// Which of the two crossings tried from a point on a side the walk takes: c0 and c1 are the point
-// moved onto the two other sides (when ok), t0 and t1 the crossing parameters.
-int ChooseCrossing(const Mesh& mesh, const TraceMeshPointOnTriangle c[2], const bool ok[2], const float t[2],
-                   const vec3& direction, const vec3& from)
+// A point on a side moved onto each of the two other sides of its triangle (where it can be).
+struct SideCrossings
 {
-    if (ok[0] != ok[1])
-        return ok[0] ? 0 : 1;
-    if (c[0].cornerIndex < 0)
-        return c[0].sideIndex < 0 ? 1 : 0;
-    if (c[1].cornerIndex < 0)
+    int entered = -1; // the side the point is on
+    TraceMeshPointOnTriangle moved[2];
+    bool ok[2] = {false, false};
+    float parameter[2] = {0.0f, 0.0f};
+
+    // The side to leave through with moved[j]: the side it is on, or the side tried when it
+    // landed on a corner.
+    int ExitSide(int j) const { return moved[j].sideIndex >= 0 ? moved[j].sideIndex : (entered + 1 + j) % 3; }
+};
+
+SideCrossings TryOtherSides(const Mesh& mesh, const TraceMeshPointOnTriangle& point,
+                            const TraceMeshPointOnTriangle& goal)
+{
+    SideCrossings c;
+    c.entered = point.sideIndex;
+    for (int j = 0; j < 2; ++j) {
+        c.moved[j] = point;
+        int next = -1;
+        c.ok[j] = mesh.FindSideCrossing(c.moved[j], (c.entered + 1 + j) % 3, goal, next, c.parameter[j]);
+    }
+    return c;
+}
+
+// Which of the two crossings tried from a point on a side the walk takes.
+int ChooseCrossing(const Mesh& mesh, const SideCrossings& c, const vec3& direction, const vec3& from)
+{
+    if (c.ok[0] != c.ok[1])
+        return c.ok[0] ? 0 : 1;
+    if (c.moved[0].cornerIndex < 0)
+        return c.moved[0].sideIndex < 0 ? 1 : 0;
+    if (c.moved[1].cornerIndex < 0)
         return 1;
-    if (CornerVertex(mesh, c[0]) == CornerVertex(mesh, c[1]))
+    if (CornerVertex(mesh, c.moved[0]) == CornerVertex(mesh, c.moved[1]))
         return 0;
-    const bool inside0 = t[0] >= 0.0f && t[0] <= 1.0f;
-    const bool inside1 = t[1] >= 0.0f && t[1] <= 1.0f;
+    const bool inside0 = c.parameter[0] >= 0.0f && c.parameter[0] <= 1.0f;
+    const bool inside1 = c.parameter[1] >= 0.0f && c.parameter[1] <= 1.0f;
     if (inside0 != inside1)
         return inside0 ? 0 : 1;
-    return Dot(direction, c[0].GetPosition(mesh) - from) > 0.0f ? 0 : 1;
+    return Dot(direction, c.moved[0].GetPosition(mesh) - from) > 0.0f ? 0 : 1;
 }
 
 } // namespace MeshTraceDetail
@@ -325,19 +349,12 @@ bool Mesh::WalkFrom(TraceMeshPointOnTriangle point, float length, TraceWalk& wal
             else
                 return false; // no side named to leave through: a dead end like the others
         } else if (point.sideIndex >= 0) {
-            const int entered = point.sideIndex;
-            TraceMeshPointOnTriangle tried[2] = {point, point};
-            bool ok[2];
-            float parameter[2];
-            for (int j = 0; j < 2; ++j) {
-                int next = -1;
-                ok[j] = FindSideCrossing(tried[j], (entered + 1 + j) % 3, walk.goal, next, parameter[j]);
-            }
+            const MeshTraceDetail::SideCrossings crossings = MeshTraceDetail::TryOtherSides(*this, point, walk.goal);
             const vec3 from = point.GetPosition(*this);
             const vec3 direction = MeshTraceDetail::UnitDirection(from, walk.goal.GetPosition(*this));
-            const int j = MeshTraceDetail::ChooseCrossing(*this, tried, ok, parameter, direction, from);
-            point = tried[j];
-            side = point.sideIndex >= 0 ? point.sideIndex : (entered + 1 + j) % 3;
+            const int j = MeshTraceDetail::ChooseCrossing(*this, crossings, direction, from);
+            point = crossings.moved[j];
+            side = crossings.ExitSide(j);
         } else {
             return false;
         }
@@ -404,19 +421,12 @@ bool Mesh::TracePath(const MeshPointOnTriangle& start, const MeshPointOnTriangle
             }
         }
     } else if (s.sideIndex >= 0) {
-        const int entered = s.sideIndex;
-        TraceMeshPointOnTriangle tried[2] = {s, s};
-        bool ok[2];
-        float parameter[2];
-        for (int j = 0; j < 2; ++j) {
-            int next = -1;
-            ok[j] = FindSideCrossing(tried[j], (entered + 1 + j) % 3, walk.goal, next, parameter[j]);
-        }
-        const int j = ok[0] != ok[1] ? (ok[0] ? 0 : 1) : (ahead(tried[0]) ? 0 : 1);
-        if (ahead(tried[j])) {
-            const int side = tried[j].sideIndex >= 0 ? tried[j].sideIndex : (entered + 1 + j) % 3;
-            reached = CrossTowardsGoal(tried[j], side, walk);
-        } else if (CrossSide(s, entered)) {
+        const MeshTraceDetail::SideCrossings crossings = MeshTraceDetail::TryOtherSides(*this, s, walk.goal);
+        const int j =
+            crossings.ok[0] != crossings.ok[1] ? (crossings.ok[0] ? 0 : 1) : (ahead(crossings.moved[0]) ? 0 : 1);
+        if (ahead(crossings.moved[j])) {
+            reached = CrossTowardsGoal(crossings.moved[j], crossings.ExitSide(j), walk);
+        } else if (CrossSide(s, crossings.entered)) {
             reached = WalkFrom(s, 0.0f, walk);
         }
     } else {

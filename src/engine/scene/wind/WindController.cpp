@@ -2,9 +2,9 @@
 
 #include "engine/scene/wind/WindController.h"
 
-#include "engine/cloth/trim/RotationMatrix.h"
 #include "engine/core/ElementType.h"
 #include "engine/scene/MarkerDrawing.h"
+#include "engine/scene/SelfRotation.h"
 
 #include <GL/glu.h>
 #include <chrono>
@@ -15,14 +15,6 @@ namespace Velira {
 namespace WindControllerDetail {
 
 constexpr float kTwoPi = 6.2831853f;
-
-// Everything but the translation.
-Matrix4 RotationPart(const Matrix4& matrix)
-{
-    Matrix4 rotation = matrix;
-    rotation.SetColumn(3, vec3());
-    return rotation;
-}
 
 } // namespace WindControllerDetail
 
@@ -64,11 +56,7 @@ void WindController::Translate(const vec3& offset)
 
 void WindController::RotateAbout(const vec3& axis, float angle, const vec3& /*centre*/)
 {
-    Matrix4 rotation;
-    RotationMatrix4FromAxisAngle(rotation, angle, axis);
-    const vec3 at = frame.GetTranslation();
-    frame = rotation * WindControllerDetail::RotationPart(frame);
-    frame.SetColumn(3, at);
+    frame = RotateAboutOwnOrigin(frame, axis, angle);
     SyncFromFrame();
 }
 
