@@ -1,14 +1,18 @@
-// Lights handed to OpenGL, and the markers of lights, arrangement volumes and arrangement points,
-// checked on the pixels of a small framebuffer and in the picking pass, under Xvfb.
+// Lights handed to OpenGL, the markers of lights, arrangement volumes and arrangement points, and
+// paths on the merged garment graph, checked on the pixels of a small framebuffer and in the
+// picking pass, under Xvfb.
 #include "support/GlTestContext.h"
 
 // GLEW comes first; Qt's OpenGL headers only warn that they see it.
 #include <QtOpenGL/QOpenGLFramebufferObject>
 
 #include "../arrange/FakeArrangementLibrary.h"
+#include "../graph/FakeGarment.h"
 #include "engine/scene/arrange/Arrangement.h"
 #include "engine/scene/arrange/Pan.h"
 #include "engine/scene/camera/Camera.h"
+#include "engine/scene/graph/MergedGraph.h"
+#include "engine/scene/graph/MergedGraphPath.h"
 #include "engine/scene/light/Light.h"
 
 #include <gtest/gtest.h>
@@ -194,5 +198,27 @@ TEST_F(SceneMarkersDrawingTest, VolumeBandAndArrangementPoint)
     point.volumeName = "Leg";
     point.DrawPoint(18.0f);
     EXPECT_FALSE(Drawn(-100, 30));
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(SceneMarkersDrawingTest, GraphPathOnEveryPanelThatHasIt)
+{
+    FakeGarmentDetail::FakeGarment garment;
+    FakeGarmentDetail::MakeTwoPanels(garment);
+    MergedGraph graph(&garment);
+    // Scaled up tenfold so that the path's lines cover whole pixels.
+    for (auto& pattern : garment.patterns)
+        for (vec3& p : pattern->placed)
+            p = p * 10.0f;
+    MergedGraphPath path;
+    path.waypoints = {{graph.FindEdge(3, 5), 1.0f}};                             // the inner line's end, (100, 80)
+    path.parts = {{{graph.FindEdge(2, 4), 0.0f}, {graph.FindEdge(2, 4), 1.0f}},  // up the left side
+                  {{graph.FindEdge(0, 1), 0.0f}, {graph.FindEdge(0, 1), 1.0f}}}; // the seam, on both panels
+    path.Draw(&garment, vec4(1, 0, 0, 1), vec4(0, 1, 0, 1), 9.0f, 4.0f);
+    EXPECT_TRUE(Drawn(0, 50));
+    EXPECT_TRUE(Drawn(200 - 1, 50)); // the seam stands at x = 200 on both panels
+    EXPECT_FALSE(Drawn(100, 10));
+    EXPECT_TRUE(Drawn(100, 80));                    // the waypoint
+    path.Draw(nullptr, vec4(), vec4(), 1.0f, 1.0f); // without a garment: nothing, and no failure
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
