@@ -231,6 +231,11 @@ TEST(Arrangement, ImportIsRelativeToTheNamedPoint)
     EXPECT_EQ(p.wrapDirection, 2); // left as it was
     EXPECT_FALSE(p.shown);
 
+    // A volume without height has no axis to measure along: the reference's height fraction stays.
+    torso.height = 0.0f;
+    p.AssignFromImport(imported);
+    EXPECT_EQ(p.positionY, -0.25f);
+
     // Without a point of that name: no volume, the offsets alone give no position.
     imported.name = "Back";
     p.AssignFromImport(imported);
