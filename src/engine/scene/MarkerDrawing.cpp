@@ -2,7 +2,7 @@
 
 #include "engine/scene/MarkerDrawing.h"
 
-#include "engine/render/ShaderSupport.h"
+#include "engine/scene/gl/ShaderSupport.h"
 #include "platform/shader/glShader.h"
 
 #include <GL/glu.h>

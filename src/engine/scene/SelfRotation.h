@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/cloth/trim/RotationMatrix.h"
+#include "engine/core/math/RotationMatrix.h"
 #include "engine/core/math/Matrix.h"
 
 namespace Velira {

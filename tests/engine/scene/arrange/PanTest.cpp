@@ -4,7 +4,7 @@
 #include "FakeArrangementLibrary.h"
 #include "RecordStreams.h"
 
-#include "engine/cloth/trim/RotationMatrix.h"
+#include "engine/core/math/RotationMatrix.h"
 #include "engine/core/ElementType.h"
 #include "engine/core/StringRecord.h"
 

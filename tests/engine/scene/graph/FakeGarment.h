@@ -3,8 +3,6 @@
 // A garment of hand-made patterns for the merged-graph tests: each pattern has 2D and 3D
 // vertex positions and lines over them (outline lines first, then internal-shape lines), and
 // seams join vertex lists of two patterns.
-#include "engine/pattern/line/Line.h"
-#include "engine/pattern/shape/Shape2D.h"
 #include "engine/scene/graph/MergedGraphGarment.h"
 
 #include <gtest/gtest.h>
@@ -17,9 +15,18 @@ namespace FakeGarmentDetail {
 
 using namespace Velira;
 
+// The graph only compares and hands back line and shape pointers, never follows them, so the fake
+// garment gives out distinct addresses of its own instead of building pattern objects.
+template <class T>
+struct OpaqueHandle
+{
+    std::unique_ptr<char> storage = std::make_unique<char>();
+    T* get() const { return reinterpret_cast<T*>(storage.get()); }
+};
+
 struct FakeLine
 {
-    std::unique_ptr<Line> line = std::make_unique<Line>();
+    OpaqueHandle<Line> line;
     Shape2D* shape = nullptr;
     std::vector<std::uint32_t> vertices;
     std::vector<bool> continuous;
@@ -31,8 +38,8 @@ struct FakePattern
 {
     std::vector<vec2> flat;
     std::vector<vec3> placed;
-    std::unique_ptr<Shape2D> outline = std::make_unique<Shape2D>();
-    std::vector<std::unique_ptr<Shape2D>> internalShapes;
+    OpaqueHandle<Shape2D> outline;
+    std::vector<OpaqueHandle<Shape2D>> internalShapes;
     std::vector<FakeLine> lines;
 
     // A line over the vertices, on the outline or on internal shape `internalShape`.
@@ -44,7 +51,7 @@ struct FakePattern
             l.shape = outline.get();
         } else {
             while (static_cast<int>(internalShapes.size()) <= internalShape)
-                internalShapes.push_back(std::make_unique<Shape2D>());
+                internalShapes.emplace_back();
             l.shape = internalShapes[static_cast<std::size_t>(internalShape)].get();
         }
         l.continuous.assign(vertices.size(), true);
