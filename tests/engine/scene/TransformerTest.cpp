@@ -1,13 +1,11 @@
 #include "support/RecordingMessageBoxService.h"
 
-#include "engine/cloth/trim/ButtonHole.h"
 #include "engine/core/ElementIdMap.h"
 #include "engine/core/ElementType.h"
 #include "engine/scene/Transformer.h"
 
 #include <gtest/gtest.h>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 using namespace Velira;
@@ -28,11 +26,11 @@ public:
     float distanceToPoint;
 };
 
-// A buttonhole that is not abstract, so that it can hang in a test tree.
-struct TestButtonHole : ButtonHole
+// A print texture that stays above the plain graphics, as buttonholes do.
+struct TestButtonHole : Transformer
 {
     TestButtonHole() { type = ElementType::PrintTexture; }
-    void SelectPlacement(int) override {}
+    bool StaysAboveGraphics() const override { return true; }
     Transformer* AsNode() { return this; }
 };
 

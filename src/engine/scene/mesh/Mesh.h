@@ -6,9 +6,13 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace Velira {
+
+class MeshPointOnTriangle;
+class TraceMeshPointOnTriangle;
 
 // (b - a) x (c - a), not normalised.
 inline vec3 TriangleCross(const vec3& a, const vec3& b, const vec3& c)
@@ -96,6 +100,45 @@ public:
     // distance starts at the largest float, and beta and gamma are untouched when nothing is hit.
     int RayPick(const vec3& origin, const vec3& direction, vec3& out) const;
 
+    // ---- surface paths (MeshTracePath.cpp); all need BuildAdjacency --------------------------
+
+    // Walks over the surface from start to goal, crossing triangle sides and corners exactly, and
+    // appends the walk's points to out (also when the walk fails). True when the goal was reached
+    // or the walk ended at a boundary; false without adjacency, when the path grew longer than
+    // twice the straight distance, when it would leave a triangle twice, or when no direction
+    // led towards the goal.
+    bool TracePath(const MeshPointOnTriangle& start, const MeshPointOnTriangle& goal,
+                   std::vector<MeshPointOnTriangle>& out) const;
+    // Puts the point on a corner (closer than 0.1) or a side (closer than 0.05) of its triangle,
+    // or leaves it inside. A point outside its triangle is moved onto the nearest side or corner
+    // with fallback, and refused (false) without.
+    bool SnapTracePoint(TraceMeshPointOnTriangle& point, bool fallback) const;
+    // Where the plane through the point that contains the direction to the goal meets side s: on
+    // success the point is moved there (onto the side, or onto one of its corners when that is
+    // closer than 0.1) and true is returned; otherwise the point stays and nextSide names the
+    // side to try instead (-1 when none). parameter receives the crossing's position along s.
+    bool FindSideCrossing(TraceMeshPointOnTriangle& point, int side, const TraceMeshPointOnTriangle& goal,
+                          int& nextSide, float& parameter) const;
+    // Moves a point on side s (or on one of its corners) into the neighbour across s. False,
+    // point unchanged, at a boundary or non-manifold side.
+    bool CrossSide(TraceMeshPointOnTriangle& point, int side) const;
+    // Both on the same mesh edge, or both on the same mesh vertex.
+    bool IsSameFeature(const TraceMeshPointOnTriangle& a, const TraceMeshPointOnTriangle& b) const;
+    // Some triangle holds both points.
+    bool ShareTriangle(const TraceMeshPointOnTriangle& a, const TraceMeshPointOnTriangle& b) const;
+
+    // ---- cutting (MeshCut.cpp) ------------------------------------------------------------------
+
+    // Inserts the cut points as vertices, re-triangulates the triangles they touch so that every
+    // line runs along mesh edges, and returns the pieces the lines divide the mesh into. Each
+    // line lists cut-point indices; consecutive points must share a triangle. This mesh is not
+    // changed. Empty without adjacency.
+    std::vector<std::unique_ptr<Mesh>> CutAlongLines(const std::vector<MeshPointOnTriangle>& points,
+                                                     const std::vector<std::vector<int>>& lines) const;
+    // The connected pieces of this mesh when the edges between consecutive vertices of the lines
+    // are cut; each piece has its own vertex numbering. Empty without adjacency.
+    std::vector<std::unique_ptr<Mesh>> SplitAtCutEdges(const std::vector<std::vector<std::uint32_t>>& lines) const;
+
     // ---- old project streams --------------------------------------------------------------------
 
     // Reads the mesh part of an old collision-mesh block: text below version 50, raw little-endian
@@ -121,6 +164,9 @@ public:
     bool collisionEnabled = true;
 
 private:
+    struct TraceWalk;
+    bool WalkFrom(TraceMeshPointOnTriangle point, float length, TraceWalk& walk) const;
+    bool CrossTowardsGoal(TraceMeshPointOnTriangle point, int side, TraceWalk& walk) const;
     void ResetToDefaults();
     bool ReadBinaryBlock(std::FILE* file);
     bool ReadTextBlock(std::FILE* file);
