@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/math/Vector.h"
-#include "engine/scene/mesh/VertexTriangleCollision.h"
+#include "engine/solver/VertexTriangleCollision.h"
 #include "engine/solver/CollisionRecords.h"
 #include "engine/solver/ConstraintCode.h"
 #include "engine/solver/DeforTarvicRecords.h"
