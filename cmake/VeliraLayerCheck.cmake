@@ -10,11 +10,7 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-set(VELIRA_LAYER_EXCEPTIONS
-    # The ground plane moves into the solver, behind its collider interface.
-    "src/engine/scene/ground/GroundTriangle.cpp|engine/solver/DeforTarvic.h"
-    "tests/engine/scene/ground/GroundTriangleTest.cpp|engine/solver/DeforTarvicRecords.h"
-    "tests/engine/scene/ground/GroundTriangleTest.cpp|engine/solver/InteractiveVertex.h")
+set(VELIRA_LAYER_EXCEPTIONS)
 
 include("${VELIRA_LAYER_FILE}")
 

@@ -9,14 +9,8 @@ namespace Velira {
 class Mesh;
 
 // One contact of a cloth vertex with a triangle.
-class VertexTriangleCollision
+struct VertexTriangleCollision
 {
-public:
-    VertexTriangleCollision() = default;
-    virtual ~VertexTriangleCollision() = default;
-    VertexTriangleCollision(const VertexTriangleCollision&) = default;
-    VertexTriangleCollision& operator=(const VertexTriangleCollision&) = default;
-
     std::int32_t triangle = 0;
     float weights[3] = {0.0f, 0.0f, 0.0f}; // of the contact point on the triangle
     float time = 1.00001f;                 // fraction of the step; above 1 means no contact
@@ -26,11 +20,8 @@ public:
 };
 
 // A contact with a solid body's triangle: the record kept in each cloth vertex's contact list.
-class VertexSolidTriangleCollision : public VertexTriangleCollision
+struct VertexSolidTriangleCollision : VertexTriangleCollision
 {
-public:
-    VertexSolidTriangleCollision() = default;
-
     Mesh* body = nullptr; // not owned
 };
 

@@ -1,7 +1,4 @@
-#include "engine/scene/ground/GroundTriangle.h"
-
-#include "engine/solver/DeforTarvicRecords.h"
-#include "engine/solver/InteractiveVertex.h"
+#include "engine/solver/GroundTriangle.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +6,8 @@ using namespace Velira;
 
 namespace ground_test {
 
-// The arrays the ground reads from a cloth: free vertices, each moving from its previous to its
-// current position.
+// What the ground is shown of a cloth: free vertices, each moving from its previous to its
+// current position, and the contact lists it fills.
 struct GroundCloth
 {
     explicit GroundCloth(const std::vector<std::pair<vec3, vec3>>& moves, float thickness = 0.f)
@@ -22,21 +19,28 @@ struct GroundCloth
         info.resize(moves.size());
         for (InteractiveVertex& vertex : info)
             vertex.thickness = thickness;
-        constraintCodes.assign(moves.size(), 0);
+        constraintCodes.assign(moves.size(), ConstraintCode::Free);
         attachments.resize(moves.size());
+        contacts.Resize(static_cast<std::uint32_t>(moves.size()), 0);
     }
     void CollideWith(GroundTriangle& ground)
     {
-        ground.CollideVertices(static_cast<std::uint32_t>(positions.size()), positions, previousPositions,
-                               constraintCodes, attachments, info);
+        ClothCollisionInput input;
+        input.positions = positions;
+        input.previousPositions = previousPositions;
+        input.vertices = info;
+        input.constraintCodes = constraintCodes;
+        input.attachments = attachments;
+        ground.CollideCloth(input, contacts);
     }
-    const std::vector<VertexSolidTriangleCollision>& Contacts(std::size_t i) const { return info[i].contacts; }
+    const std::vector<VertexSolidTriangleCollision>& Contacts(std::size_t i) const { return contacts.vertices[i]; }
 
     std::vector<vec3> positions;
     std::vector<vec3> previousPositions;
-    std::vector<std::int32_t> constraintCodes;
+    std::vector<ConstraintCode> constraintCodes;
     std::vector<DeforTarvicVertex> attachments;
     std::vector<InteractiveVertex> info;
+    BodyContacts contacts;
 };
 
 } // namespace ground_test
@@ -114,7 +118,7 @@ TEST(GroundTriangle, DetectionBandsForFreeAndAttachedVertices)
     for (const Case& c : cases) {
         GroundTriangle ground;
         std::vector<VertexSolidTriangleCollision> contacts;
-        ground.CollideVertex(0, vec3(0.f, c.currentY, 0.f), vec3(0.f, c.previousY, 0.f), c.attached, c.thickness,
+        ground.CollideVertex(vec3(0.f, c.currentY, 0.f), vec3(0.f, c.previousY, 0.f), c.attached, c.thickness,
                              contacts);
         ASSERT_EQ(contacts.size(), c.expectContact ? 1u : 0u) << c.what;
         if (c.expectContact) {
@@ -131,7 +135,7 @@ TEST(GroundTriangle, SkipsConstrainedVerticesAndRespectsTheSwitch)
     std::vector<std::pair<vec3, vec3>> moves(std::size(codes), {vec3(0.f, 1.f, 0.f), vec3(0.f, -1.f, 0.f)});
     GroundCloth cloth(moves);
     for (std::size_t i = 0; i < std::size(codes); ++i)
-        cloth.constraintCodes[i] = codes[i];
+        cloth.constraintCodes[i] = static_cast<ConstraintCode>(codes[i]);
 
     GroundTriangle ground;
     ground.collisionEnabled = false;
@@ -167,16 +171,16 @@ TEST(GroundTriangle, EarliestContactStaysAtTheFront)
     contacts[0].triangle = 7;
 
     // Equal time: appended behind.
-    ground.CollideVertex(0, vec3(0.f, -1.f, 0.f), vec3(0.f, 1.f, 0.f), false, 0.f, contacts);
+    ground.CollideVertex(vec3(0.f, -1.f, 0.f), vec3(0.f, 1.f, 0.f), false, 0.f, contacts);
     ASSERT_EQ(contacts.size(), 2u);
     EXPECT_EQ(contacts[0].triangle, 7);
     // Earlier (t = 0, starting on the plane): goes to the front.
-    ground.CollideVertex(0, vec3(0.f, -1.f, 0.f), vec3(0.f, 0.f, 0.f), false, 0.f, contacts);
+    ground.CollideVertex(vec3(0.f, -1.f, 0.f), vec3(0.f, 0.f, 0.f), false, 0.f, contacts);
     ASSERT_EQ(contacts.size(), 3u);
     EXPECT_EQ(contacts[0].time, 0.f);
     EXPECT_EQ(contacts[1].triangle, 7);
     // Later (t = 0.75): behind, the front keeps the earliest.
-    ground.CollideVertex(0, vec3(0.f, -1.f, 0.f), vec3(0.f, 3.f, 0.f), false, 0.f, contacts);
+    ground.CollideVertex(vec3(0.f, -1.f, 0.f), vec3(0.f, 3.f, 0.f), false, 0.f, contacts);
     ASSERT_EQ(contacts.size(), 4u);
     EXPECT_EQ(contacts[0].time, 0.f);
     EXPECT_FLOAT_EQ(contacts[3].time, 0.75f);
