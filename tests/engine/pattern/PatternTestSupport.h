@@ -56,12 +56,14 @@ public:
     Velira::Camera* GetCamera() const override { return camera; }
     Velira::BoundingRectangle& GetUVGuideBox() override { return uvGuideBox; }
     bool IsUVGuideShown() const override { return showUVGuide; }
+    bool HasLockedInternalShape() const override { return lockedInternalShape; }
 
     std::vector<Velira::Pattern*> patterns;
     int editMode = 0;
     Velira::Camera* camera = nullptr; // not owned
     Velira::BoundingRectangle uvGuideBox;
     bool showUVGuide = false;
+    bool lockedInternalShape = false;
 };
 
 // Gives shape an outline of straight lines through the corners (closing it when asked), owned by

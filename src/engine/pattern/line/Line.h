@@ -8,11 +8,13 @@
 #include "engine/scene/SymmetricElement.h"
 
 #include <QtCore/QtGlobal>
+#include <cstdio>
 #include <vector>
 
 namespace Velira {
 
 class Fabric;
+class Segment;
 class Shape2D;
 class VirtualSeamPointPair;
 
@@ -103,6 +105,44 @@ public:
     // Outline position of line parameter t, and back.
     float ToOutlineParameter(float t) const;
     float FromOutlineParameter(float x) const;
+
+    // ---- Outline queries, selection and records the shapes use ----------------------------
+    // The point of the line nearest to point (on the chord, or on the sample polyline of a curve;
+    // the first of equally near pieces wins) and its parameter. A curve with a single sample
+    // leaves both outputs as they are.
+    void FindNearestPoint(const vec2& point, vec2& nearest, float& parameter) const;
+    // Crossings of the ray from point towards -x (Below: towards -y) with the chord or the sample
+    // segments of a curve (none for a curve of one sample). An end exactly level with the point
+    // sets degenerate; nothing clears it.
+    int CountCrossingsLeft(const vec2& point, bool& degenerate) const;
+    int CountCrossingsBelow(const vec2& point, bool& degenerate) const;
+    // Whether a piece of this line under matrix comes closer than 1e-5 to a piece of other under
+    // otherMatrix, or crosses it. Pieces next to an end point that the two lines share (the same
+    // Point) are not compared with each other, so two straight lines with a common end never
+    // intersect.
+    bool Intersects(const Line& other, const Matrix3& matrix, const Matrix3& otherMatrix) const;
+    // Clears the line's own flag (and a selected twin's); the control points keep theirs, except
+    // that a quadratic curve selects its control point.
+    void DeselectLineOnly();
+    // The parameter of the point of the line nearest to control point index (the line must have
+    // that control point and samples).
+    float GetControlPointParameter(int index) const;
+    // The binary line record of the garment file: start and end points as their m_Index in the
+    // shape's point list.
+    void Write(FILE* stream) const;
+    // Reads the record of the file version (text up to 49), taking the end points from points.
+    // False for a corrupted record: a short read, a count larger than the rest of the stream, a
+    // point index outside points, an unknown text keyword, or pins (their records cannot be read
+    // here).
+    bool Read(FILE* stream, unsigned int fileVersion, const PointList& points, quint32 pinOwner);
+
+    // The outline segments lying on the line, in the order of the shape's segment list (not
+    // owned), and the line's start and end as fractions of the outline's boundary length; written
+    // by the shape's boundary points.
+    std::vector<Segment*> m_Segments;
+    float m_BoundaryStart = 0.f;
+    float m_BoundaryEnd = 0.f;
+    // ---------------------------------------------------------------------------------------
 
     Point* m_StartPoint = nullptr;
     Point* m_EndPoint = nullptr;

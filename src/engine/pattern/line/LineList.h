@@ -25,6 +25,32 @@ public:
     // (a failed consistency check) when no line holds it.
     Line* FindLineAt(float x, float& localPosition) const;
 
+    // ---- Selection, nearest lines, copies, mesh strip and the line block ------------------
+    // False for an empty list; otherwise whether every line is selected.
+    bool AreAllSelected() const;
+    // The line nearest to point (strictly nearer wins, so the first of equals), with the nearest
+    // point on it and that point's parameter; none for an empty list.
+    Line* FindNearestLine(const vec2& point, vec2& nearest, float& parameter) const;
+    // Among the curves, the line owning the control point nearest to point; none without one.
+    Line* FindNearestControlPointLine(const vec2& point) const;
+    // Empties this list (deleting only when it owns its lines) and appends a copy of every source
+    // line rebound to the points of points at the m_Index of the source line's ends; points must
+    // hold copies of the source's points in the same order. Records points as the point link.
+    void CopyFrom(const LineList& source, PointList& points);
+    // Empties every line's snap positions and seam point pairs.
+    void ClearMeshData();
+    // The mesh vertex before (after) vertex along the outline, from the lines' mesh strips; the
+    // output is left as it is when vertex lies on no line.
+    void GetPreviousMeshVertex(qint32 vertex, qint32& previous) const;
+    void GetNextMeshVertex(qint32 vertex, qint32& next) const;
+    // The block of line records: a 32-bit count, then each line's record.
+    void Write(FILE* stream) const;
+    // Deletes the lines of the list, then reads the block of the file version ("LineCount: %d"
+    // and the text records up to version 49). False for a corrupted block; the lines read so far
+    // stay in the list.
+    bool Read(FILE* stream, unsigned int fileVersion, const PointList& points, quint32 pinOwner);
+    // ---------------------------------------------------------------------------------------
+
     // The point list the lines refer to (not owned).
     PointList* pointLink = nullptr;
     // Sum of the line lengths under the shape's global matrix, millimetres.
