@@ -26,7 +26,7 @@ SeamLine::SeamLine()
 
 void SeamLine::Reset()
 {
-    SetStyleReference(nullptr);
+    SetStyle(nullptr);
     Initialize(false);
     isDistributed = false;
     isVirtualPair = false;
@@ -53,7 +53,7 @@ void SeamLine::SetFromCopy(const PatternList& oldPatterns, const ParametricLine&
 {
     Reset();
     RebindWithInternalShapes(oldPatterns, source, newPatterns);
-    SetStyleReference(nullptr);
+    SetStyle(nullptr);
     colour = source.colour;
 }
 
@@ -66,7 +66,7 @@ void SeamLine::SetFromPatternCopy(const PatternList& oldPatterns, const Parametr
         return;
     Reset();
     RebindFrom(oldPatterns, *source, ignored, newPatterns);
-    SetStyleReference(nullptr);
+    SetStyle(nullptr);
     colour = source->colour;
 }
 
@@ -84,7 +84,7 @@ void SeamLine::CopyFrom(const SeamLine* source, bool /*flag*/)
 
 void SeamLine::SetSeamAllowance(SeamAllowanceProperty* property)
 {
-    SetStyleReference(nullptr);
+    SetStyle(nullptr);
     seamAllowance = property;
     RetireRegions();
     IThickLineServices* services = IThickLineServices::Get();

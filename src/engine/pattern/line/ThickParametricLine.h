@@ -39,6 +39,9 @@ public:
     // A band of the region kind built from the preset, appended to the active bands with its
     // geometry and the line's pair flag; none when no band could be built.
     IBandRegion* AddRegion(SeamAllowanceProperty* property, int regionKind);
+    // Replaces the style, moving the line's reference from the old style to the new one. The
+    // bands of the new style are the seam module's to build.
+    void SetStyle(TopStitchStyleProperty* newStyle);
     // Releases the style and deletes every band, active and retired.
     virtual void ReleaseBands();
     // Rebuilds the geometry of every active band.
@@ -60,10 +63,6 @@ public:
     bool curved = false;
     SuperVector<IBandRegion*> regions{true};
     SuperVector<IBandRegion*> retiredRegions{true};
-
-protected:
-    // Replaces the style, moving the line's reference.
-    void SetStyleReference(TopStitchStyleProperty* newStyle);
     // ---------------------------------------------------------------------------------------
 };
 

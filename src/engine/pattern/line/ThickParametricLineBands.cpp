@@ -26,12 +26,12 @@ ThickParametricLine::ThickParametricLine(const ThickParametricLine& source, Shap
     NormalizeEndPoints();
     bandKind = source.bandKind;
     name = source.name;
-    SetStyleReference(source.style);
+    SetStyle(source.style);
 }
 
 ThickParametricLine::~ThickParametricLine()
 {
-    SetStyleReference(nullptr);
+    SetStyle(nullptr);
 }
 
 void ThickParametricLine::Initialize(bool withDefaultStyle)
@@ -48,10 +48,10 @@ void ThickParametricLine::Initialize(bool withDefaultStyle)
     retiredRegions.owning = true;
     IThickLineServices* services = IThickLineServices::Get();
     if (withDefaultStyle && services != nullptr)
-        SetStyleReference(services->GetDefaultStyle());
+        SetStyle(services->GetDefaultStyle());
 }
 
-void ThickParametricLine::SetStyleReference(TopStitchStyleProperty* newStyle)
+void ThickParametricLine::SetStyle(TopStitchStyleProperty* newStyle)
 {
     if (newStyle == style)
         return;
@@ -86,7 +86,7 @@ void ThickParametricLine::CopyFrom(const ThickParametricLine& source, bool dropS
     extendStart = source.extendStart;
     extendEnd = source.extendEnd;
     curved = source.curved;
-    SetStyleReference(dropStyle ? nullptr : source.style);
+    SetStyle(dropStyle ? nullptr : source.style);
 }
 
 void ThickParametricLine::RetireRegions()
@@ -111,7 +111,7 @@ IBandRegion* ThickParametricLine::AddRegion(SeamAllowanceProperty* property, int
 
 void ThickParametricLine::ReleaseBands()
 {
-    SetStyleReference(nullptr);
+    SetStyle(nullptr);
     regions.Clear(true);
     retiredRegions.Clear(true);
 }
@@ -166,7 +166,7 @@ bool ThickParametricLine::ReadBands(FILE* stream, unsigned int fileVersion, Shap
     bandKind = kind;
     if (IThickLineServices* services = IThickLineServices::Get()) {
         if (TopStitchStyleProperty* stored = services->GetStyleBySavedIndex(styleIndex))
-            SetStyleReference(stored);
+            SetStyle(stored);
     }
     return true;
 }
