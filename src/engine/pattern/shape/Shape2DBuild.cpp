@@ -443,6 +443,9 @@ void Shape2D::CopyPointRange(const Shape2D& source, int first, int count)
         m_LineList[i]->m_StartPoint = m_PointList[i % n];
         m_LineList[i]->m_EndPoint = m_PointList[(i + 1) % n];
     }
+    // The copies carry the source's numbers; the outline's are their new places.
+    m_PointList.Renumber();
+    m_LineList.RenumberLines();
 }
 
 void Shape2D::ApplyTransform(const Matrix3& m)

@@ -24,8 +24,9 @@ void GrowByChildren(Shape2D& shape)
         const auto* inner = dynamic_cast<const Shape2D*>(child);
         if (inner == nullptr)
             continue;
-        Grow(box.m_Min, box.m_Max, inner->m_BoundingRectangle.m_Min);
-        Grow(box.m_Min, box.m_Max, inner->m_BoundingRectangle.m_Max);
+        const BoundingRectangle& other = inner->m_BoundingRectangle;
+        box.m_Min = vec2(std::min(box.m_Min.x, other.m_Min.x), std::min(box.m_Min.y, other.m_Min.y));
+        box.m_Max = vec2(std::max(box.m_Max.x, other.m_Max.x), std::max(box.m_Max.y, other.m_Max.y));
     }
 }
 
