@@ -4,7 +4,6 @@
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/IPatternEditorContext.h"
 #include "engine/pattern/shape/Shape2D.h"
-#include "engine/scene/camera/Camera.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -70,8 +69,7 @@ void ToggleOrSelect(Element* element, bool toggle)
 bool Shape2D::IsNearBounds(const vec2& point, const Camera* view) const
 {
     // 26 pixels around the box, 56 on the side of the largest y.
-    const float unit =
-        view != nullptr && view->viewportWidth != 0 ? view->halfWidth / static_cast<float>(view->viewportWidth) : 0.f;
+    const float unit = BoundingRectangle::ScreenUnit(view);
     const float margin = 52.f * unit;
     const float extra = 60.f * unit;
     const BoundingRectangle& box = m_BoundingRectangle;

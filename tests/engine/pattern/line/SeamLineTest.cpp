@@ -20,9 +20,9 @@ namespace SeamLineTestDetail {
 
 // A 10 x 10 square piece whose four lines cover the outline positions 0-0.25, 0.25-0.5, 0.5-0.75
 // and 0.75-1, with an internal square, under a root node.
-struct Piece
+struct SeamPiece
 {
-    Piece()
+    SeamPiece()
     {
         pattern.BuildOutline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, nullptr, true);
         inner.BuildOutline({{2, 2}, {4, 2}, {4, 4}}, &pattern, true);
@@ -30,7 +30,7 @@ struct Piece
         pattern.AddChild(&inner);
         root.AddChild(&pattern);
     }
-    ~Piece()
+    ~SeamPiece()
     {
         inner.DetachFromParent();
         pattern.DetachFromParent();
@@ -57,7 +57,7 @@ SeamAllowanceProperty* FakePreset()
 
 } // namespace SeamLineTestDetail
 
-using SeamLineTestDetail::Piece;
+using SeamLineTestDetail::SeamPiece;
 
 TEST(SeamLine, ResetRenamesAndKeepsSegmentsAndMeshIndexes)
 {
@@ -81,7 +81,7 @@ TEST(SeamLine, ResetRenamesAndKeepsSegmentsAndMeshIndexes)
         EXPECT_EQ(line.segments, std::vector<Segment*>{&segment});
         EXPECT_EQ(line.meshPointIndexes, (std::vector<qint32>{3, 4}));
 
-        Piece piece;
+        SeamPiece piece;
         line.Set(&piece.pattern, vec3(1, 0, 0), piece.L(0), piece.L(1), 0.5f, 0.9995f, true);
         EXPECT_EQ(line.colour, vec3(1, 0, 0));
         // A start snapped to the end of a line would move on; the end stays at the end of its line.
@@ -93,7 +93,7 @@ TEST(SeamLine, ResetRenamesAndKeepsSegmentsAndMeshIndexes)
 
 TEST(SeamLine, OverlapsAndCoverageOnOneOutline)
 {
-    Piece piece;
+    SeamPiece piece;
     SeamLine& a = piece.Make(0, 0.2f, 1, 0.6f);        // 0.05 .. 0.40
     SeamLine& touching = piece.Make(1, 0.6f, 2, 0.2f); // 0.40 .. 0.55
     SeamLine& crossing = piece.Make(0, 0.5f, 1, 0.2f); // 0.125 .. 0.30
@@ -103,7 +103,7 @@ TEST(SeamLine, OverlapsAndCoverageOnOneOutline)
     EXPECT_TRUE(crossing.Overlaps(&a, false));
     EXPECT_FALSE(a.Overlaps(nullptr, false));
 
-    Piece other;
+    SeamPiece other;
     SeamLine& elsewhere = other.Make(0, 0.2f, 1, 0.6f);
     EXPECT_FALSE(a.Overlaps(&elsewhere, false));
     EXPECT_FALSE(a.IsCoveredBy(&elsewhere));
@@ -144,7 +144,7 @@ TEST(SeamLine, PreviousSegment)
 TEST(SeamLine, RecordRoundTripAndVersionGates)
 {
     TestThickLineServices services;
-    Piece piece;
+    SeamPiece piece;
     services.savedStyles = {nullptr, TestThickLineServices::FakeStyle(3)};
     SeamLine& source = piece.Make(1, 0.25f, 3, 0.5f, false);
     source.meshPointIndexes = {7, 8, 9};
@@ -196,7 +196,7 @@ TEST(SeamLine, RecordRoundTripAndVersionGates)
 
 TEST(SeamLine, OldTextRecords)
 {
-    Piece piece;
+    SeamPiece piece;
     const std::string withMesh = "1 0 0.1 0.2 0.3 0 1 0.25 0.75 1 \nMeshPointCount: 3\n4 5 6 \n";
     PatternTest::File in = StreamOf(std::vector<unsigned char>(withMesh.begin(), withMesh.end()));
     SeamLine line;
@@ -222,7 +222,7 @@ TEST(SeamLine, OldTextRecords)
 
 TEST(SeamLine, XmlWritesOneBasedExportNumbers)
 {
-    Piece piece;
+    SeamPiece piece;
     SeamLine& line = piece.Make(0, 0.f, 1, 1.f);
     const auto xml = [&](bool useOffsets) {
         QBuffer buffer;
@@ -242,7 +242,7 @@ TEST(SeamLine, SeamAllowanceBandOnlyWithShaders)
 {
     TestThickLineServices services;
     services.defaultStyle = TestThickLineServices::FakeStyle(1);
-    Piece piece;
+    SeamPiece piece;
     SeamLine& line = piece.Make(0, 0.f, 1, 1.f);
     line.firstOfPair = true;
     line.SetSeamAllowance(SeamLineTestDetail::FakePreset());
@@ -277,7 +277,7 @@ TEST(SeamLine, CopiesOntoCopiedPatterns)
 {
     TestThickLineServices services;
     services.defaultStyle = TestThickLineServices::FakeStyle(1);
-    Piece original, duplicate;
+    SeamPiece original, duplicate;
     PatternList before, after;
     before.push_back(&original.pattern);
     after.push_back(&duplicate.pattern);

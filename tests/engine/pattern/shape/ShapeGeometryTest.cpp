@@ -15,14 +15,14 @@ using PatternTest::BuildStraightOutline;
 
 namespace ShapeGeometryTestDetail {
 
-const std::vector<vec2> kSquare = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+const std::vector<vec2> kGeometrySquare = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
 
 // A pattern with one internal shape hung under it; the child leaves the tree before either dies.
 struct PieceWithInner
 {
     PieceWithInner()
     {
-        BuildStraightOutline(pattern, kSquare, true);
+        BuildStraightOutline(pattern, kGeometrySquare, true);
         BuildStraightOutline(inner, {{2, 2}, {4, 2}, {4, 4}}, true);
         pattern.AddChild(&inner);
     }
@@ -48,14 +48,14 @@ void BuildStraightCurve(Shape2D& shape)
 } // namespace ShapeGeometryTestDetail
 
 using ShapeGeometryTestDetail::ExpectNear;
-using ShapeGeometryTestDetail::kSquare;
+using ShapeGeometryTestDetail::kGeometrySquare;
 using ShapeGeometryTestDetail::PieceWithInner;
 
 TEST(ShapeTwins, LinesAndPointsArePairedByPositionWhenCountsAgree)
 {
     Shape2D a, b, c;
-    BuildStraightOutline(a, kSquare, true);
-    BuildStraightOutline(b, kSquare, true);
+    BuildStraightOutline(a, kGeometrySquare, true);
+    BuildStraightOutline(b, kGeometrySquare, true);
     // As many lines as a, one point more.
     BuildStraightOutline(c, {{0, 0}, {10, 0}, {10, 10}, {5, 12}, {0, 10}}, false);
     a.SetTwin(&b);
@@ -77,7 +77,7 @@ TEST(ShapeTwins, LinesAndPointsArePairedByPositionWhenCountsAgree)
 
     // A twin that is no shape links the two elements alone; detaching it changes nothing.
     Shape2D d;
-    BuildStraightOutline(d, kSquare, true);
+    BuildStraightOutline(d, kGeometrySquare, true);
     Point plain;
     d.m_LineList[0]->SetTwin(a.m_LineList[0]);
     d.SetTwin(&plain);
@@ -91,8 +91,8 @@ TEST(ShapeTwins, LinesAndPointsArePairedByPositionWhenCountsAgree)
 TEST(ShapeTwins, RepairingAfterAnEditUnpairsWhatNoLongerMatches)
 {
     Shape2D a, b;
-    BuildStraightOutline(a, kSquare, true);
-    BuildStraightOutline(b, kSquare, true);
+    BuildStraightOutline(a, kGeometrySquare, true);
+    BuildStraightOutline(b, kGeometrySquare, true);
     a.SetTwin(&b);
     // a gains a point and a line: the square's last line is split.
     auto* extra = new Point({0, 5}, false);
@@ -150,9 +150,9 @@ TEST(ShapeBounds, QuadraticCurveReachesItsControlPoint)
 TEST(ShapeRefresh, TwinIsRefreshedOnlyWhenAsked)
 {
     Shape2D a, b, lonely;
-    BuildStraightOutline(a, kSquare, true);
-    BuildStraightOutline(b, kSquare, true);
-    BuildStraightOutline(lonely, kSquare, true);
+    BuildStraightOutline(a, kGeometrySquare, true);
+    BuildStraightOutline(b, kGeometrySquare, true);
+    BuildStraightOutline(lonely, kGeometrySquare, true);
     EXPECT_EQ(lonely.RefreshGeometry(true), nullptr);
     a.SetTwin(&b);
     b.m_PointList[1]->position = vec2(20, 0);
@@ -166,8 +166,8 @@ TEST(ShapeRefresh, TwinIsRefreshedOnlyWhenAsked)
 TEST(ShapeRefresh, PointFromTheTwinKeepsItsLocalCoordinates)
 {
     Shape2D a, b;
-    BuildStraightOutline(a, kSquare, true);
-    BuildStraightOutline(b, kSquare, true);
+    BuildStraightOutline(a, kGeometrySquare, true);
+    BuildStraightOutline(b, kGeometrySquare, true);
     a.m_Matrix[6] = 100.f;
     b.m_Matrix = MakeTranslation2D({-50, 0}) * MakeScale2D(-1, 1);
     a.SetTwin(&b);
@@ -178,8 +178,8 @@ TEST(ShapeRefresh, PointFromTheTwinKeepsItsLocalCoordinates)
 TEST(ShapeMoves, SelectedPointsMoveWithTheirTwinsInTheLocalFrame)
 {
     Shape2D a, b;
-    BuildStraightOutline(a, kSquare, true);
-    BuildStraightOutline(b, kSquare, true);
+    BuildStraightOutline(a, kGeometrySquare, true);
+    BuildStraightOutline(b, kGeometrySquare, true);
     a.SetTwin(&b);
     a.m_Matrix = MakeScale2D(2, 2);
     a.m_LineList[0]->Select(); // points 0 and 1
@@ -228,8 +228,8 @@ TEST(ShapeMoves, OffsetsByModeAndOnMirroredCopies)
 
     // A copy made as the mirror of its source moves the points selected only here mirrored.
     Shape2D source, copy;
-    BuildStraightOutline(source, kSquare, true);
-    BuildStraightOutline(copy, kSquare, true);
+    BuildStraightOutline(source, kGeometrySquare, true);
+    BuildStraightOutline(copy, kGeometrySquare, true);
     copy.m_SourceId = source.id;
     source.m_PointList[1]->Select();
     PointList moved;
