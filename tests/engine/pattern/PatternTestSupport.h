@@ -9,6 +9,7 @@
 #include "engine/pattern/shape/BoundingRectangle.h"
 #include "engine/pattern/shape/IPatternEditorContext.h"
 #include "engine/pattern/shape/Shape2D.h"
+#include "engine/scene/camera/Camera.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -164,6 +165,25 @@ public:
     Velira::BoundingRectangle uvGuideBox;
     bool showUVGuide = false;
     bool lockedInternalShape = false;
+};
+
+// A registered pattern editor with a camera of the given screen unit (world units per half
+// pixel), for as long as it lives.
+struct RegisteredEditor
+{
+    explicit RegisteredEditor(float unit)
+    {
+        camera.halfWidth = unit * 100.f;
+        camera.viewportWidth = 100;
+        editor.camera = &camera;
+        Velira::IPatternEditorContext::Register(&editor);
+    }
+    ~RegisteredEditor() { Velira::IPatternEditorContext::Register(nullptr); }
+    RegisteredEditor(const RegisteredEditor&) = delete;
+    RegisteredEditor& operator=(const RegisteredEditor&) = delete;
+
+    Velira::Camera camera;
+    TestEditorContext editor;
 };
 
 // Gives shape an outline of straight lines through the corners (closing it when asked), owned by

@@ -80,10 +80,16 @@ public:
     float endOutlinePosition = 0.f;
     // ---------------------------------------------------------------------------------------
 
+protected:
+    // Places the line on onShape's outline lines at the indexes (false, nothing changed, when one
+    // is missing).
+    bool PlaceOnLines(Shape2D* onShape, qint32 startIndex, qint32 endIndex);
+    // The source's placement carried over to target: its lines by index, local positions and
+    // direction (a failed check when target lacks the lines).
+    bool TakePlacement(Shape2D* target, const ParametricLine& source);
+
 private:
     bool IsOutlineClosed() const;
-    // Takes the lines at the stored indexes of onShape's outline (false when one is missing).
-    bool PlaceOnLines(Shape2D* onShape, qint32 startIndex, qint32 endIndex);
     // The colour, line indexes, local positions and direction of the binary record.
     bool ReadPlacementFields(FILE* stream, qint32& startIndex, qint32& endIndex);
 };

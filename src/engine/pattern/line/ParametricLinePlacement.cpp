@@ -108,12 +108,7 @@ void ParametricLine::RebindFrom(const PatternList& oldPatterns, const Parametric
     for (Pattern* pattern : oldPatterns)
         pattern->RenumberChildren();
     Shape2D* target = newPatterns[static_cast<std::size_t>(i)];
-    if (source.startLine == nullptr || source.endLine == nullptr ||
-        !PlaceOnLines(target, source.startLine->m_Index, source.endLine->m_Index))
-        return;
-    startPosition = source.startPosition;
-    endPosition = source.endPosition;
-    isForward = source.isForward;
+    TakePlacement(target, source);
 }
 
 void ParametricLine::RebindWithInternalShapes(const PatternList& oldPatterns, const ParametricLine& source,
@@ -138,19 +133,25 @@ void ParametricLine::RebindWithInternalShapes(const PatternList& oldPatterns, co
     }
     for (Pattern* pattern : oldPatterns)
         pattern->RenumberChildren();
+    TakePlacement(target, source);
+}
+
+bool ParametricLine::TakePlacement(Shape2D* target, const ParametricLine& source)
+{
     if (source.startLine == nullptr || source.endLine == nullptr ||
-        !PlaceOnLines(target, source.startLine->m_Index, source.endLine->m_Index))
-        return;
+        !vlAssert(PlaceOnLines(target, source.startLine->m_Index, source.endLine->m_Index), __FILE__, __LINE__))
+        return false;
     startPosition = source.startPosition;
     endPosition = source.endPosition;
     isForward = source.isForward;
+    return true;
 }
 
 bool ParametricLine::PlaceOnLines(Shape2D* onShape, qint32 startIndex, qint32 endIndex)
 {
     Line* start = detail_parametricline::LineAt(onShape, startIndex);
     Line* end = detail_parametricline::LineAt(onShape, endIndex);
-    if (!vlAssert(start != nullptr && end != nullptr, __FILE__, __LINE__))
+    if (start == nullptr || end == nullptr)
         return false;
     shape = onShape;
     startLine = start;
@@ -324,14 +325,7 @@ bool ParametricLine::Read(FILE* stream, unsigned int fileVersion, Transformer* r
     }
     if (fileVersion > 49)
         root->RenumberChildren();
-    Line* start = detail_parametricline::LineAt(target, startIndex);
-    Line* end = detail_parametricline::LineAt(target, endIndex);
-    if (start == nullptr || end == nullptr)
-        return false;
-    shape = target;
-    startLine = start;
-    endLine = end;
-    return true;
+    return PlaceOnLines(target, startIndex, endIndex);
 }
 
 bool ParametricLine::ReadBinaryOnShape(FILE* stream, Shape2D* onShape)
@@ -348,16 +342,7 @@ bool ParametricLine::ReadBinaryOnShape(FILE* stream, Shape2D* onShape)
         return false;
     onShape->RenumberChildren();
     qint32 startIndex = 0, endIndex = 0;
-    if (!ReadPlacementFields(stream, startIndex, endIndex))
-        return false;
-    Line* start = detail_parametricline::LineAt(onShape, startIndex);
-    Line* end = detail_parametricline::LineAt(onShape, endIndex);
-    if (start == nullptr || end == nullptr)
-        return false;
-    shape = onShape;
-    startLine = start;
-    endLine = end;
-    return true;
+    return ReadPlacementFields(stream, startIndex, endIndex) && PlaceOnLines(onShape, startIndex, endIndex);
 }
 
 } // namespace Velira

@@ -11,18 +11,7 @@ ThickParametricLine::ThickParametricLine(const ThickParametricLine& source, Shap
     Initialize(true);
     if (source.shape != nullptr)
         source.shape->RenumberChildren();
-    const auto lineAt = [targetShape](const Line* sourceLine) -> Line* {
-        if (targetShape == nullptr || sourceLine == nullptr || sourceLine->m_Index < 0 ||
-            static_cast<std::size_t>(sourceLine->m_Index) >= targetShape->m_LineList.size())
-            return nullptr;
-        return targetShape->m_LineList[static_cast<std::size_t>(sourceLine->m_Index)];
-    };
-    shape = targetShape;
-    startLine = lineAt(source.startLine);
-    endLine = lineAt(source.endLine);
-    startPosition = source.startPosition;
-    endPosition = source.endPosition;
-    isForward = source.isForward;
+    TakePlacement(targetShape, source);
     NormalizeEndPoints();
     bandKind = source.bandKind;
     name = source.name;

@@ -18,19 +18,9 @@ const std::vector<vec2> kPickSquare = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
 
 // A registered editor whose camera makes one screen unit 0.5 world units: the near-bounds margin
 // is then 26 world units, 56 towards +y.
-struct PickView
+struct PickView : PatternTest::RegisteredEditor
 {
-    PickView()
-    {
-        camera.halfWidth = 50.f;
-        camera.viewportWidth = 100;
-        editor.camera = &camera;
-        IPatternEditorContext::Register(&editor);
-    }
-    ~PickView() { IPatternEditorContext::Register(nullptr); }
-
-    Camera camera;
-    PatternTest::TestEditorContext editor;
+    PickView() : RegisteredEditor(0.5f) {}
 };
 
 // A pattern with an internal shape under it; the child leaves the tree before either dies.
