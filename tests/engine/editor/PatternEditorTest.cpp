@@ -13,6 +13,8 @@ TEST(PatternEditor, PiecesOfTheLibrarysEditorReachTheModulesBelow)
     Pattern a, b;
     PatternEditor editor;
     editor.patterns = {&a, nullptr, &b};
+    // A piece is selected through its points and lines.
+    a.BuildOutline({{0, 0}, {10, 0}, {10, 10}}, nullptr, true);
     a.Select();
     EXPECT_TRUE(PatternEditorPieces::Current().empty());
 

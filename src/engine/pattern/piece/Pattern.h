@@ -7,6 +7,7 @@
 #include "engine/pattern/piece/PatternVertexSelection.h"
 #include "engine/pattern/shape/FabricShape2D.h"
 #include "engine/pattern/shape/IPatternHost.h"
+#include "engine/pattern/shape/Shape2DList.h"
 
 #include <vector>
 
@@ -94,6 +95,13 @@ public:
     float grainAngle = 0.f;
     GrainLine grainLine;
     PatternTextList texts{true};
+
+    // ---- The shapes on the piece ----------------------------------------------------------
+    // The internal shapes in order (each also a child of the piece in the tree) and the
+    // placeholder shapes (reference outlines, markers, chalk shapes); not owned by these lists.
+    Shape2DList internalShapes;
+    Shape2DList dummyShapes;
+    // ---------------------------------------------------------------------------------------
 
 private:
     bool GetTriangleCorners3D(qint32 triangle, vec3 (&corners)[3]) const
