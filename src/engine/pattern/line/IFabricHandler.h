@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QtCore/QString>
+#include <cstdio>
+
 namespace Velira {
 
 class Fabric;
@@ -17,6 +20,16 @@ public:
     virtual Fabric* CopyPhysicalValues(Fabric* target, const Fabric& source) = 0;
     // Deletes a fabric the pattern code owns; null is allowed.
     virtual void DeleteFabric(Fabric* fabric) = 0;
+
+    // ---- The private fabric record of graphics and button styles ---------------------------------
+    // Writes or reads the binary fabric record (the fabric file's form). Only the material module
+    // knows the record: without it nothing is written or read and both answer false.
+    virtual bool WriteFabric(FILE* /*stream*/, const Fabric& /*fabric*/) { return false; }
+    virtual bool ReadFabric(FILE* /*stream*/, const QString& /*folder*/, unsigned int /*fileVersion*/,
+                            Fabric& /*fabric*/)
+    {
+        return false;
+    }
 
     // The registered handler, or none (then no fabric can exist in the pattern code).
     static IFabricHandler* Get() { return registered; }

@@ -8,6 +8,7 @@
 #include "engine/pattern/shape/Transformer2D.h"
 
 #include <QtCore/QtGlobal>
+#include <cstdint>
 #include <set>
 #include <vector>
 
@@ -74,6 +75,55 @@ public:
     // The cached box in global coordinates: the outline's points and line geometry (m_OwnMin and
     // m_OwnMax), grown by the boxes of the internal shapes, refreshed first.
     void UpdateBounds();
+
+    // ---- Building, copying and querying outlines for pattern pieces (Shape2DBuild.cpp) ----------
+    // Points from the coordinates (chalk points on a placeholder shape), then the lines: a corner
+    // (kind 0) joins the next corner straight; a run of points of positive kind becomes the control
+    // points of one curve of that kind between the corners around it. owner, when a pattern piece,
+    // becomes m_Pattern. Centring puts the local origin at the owner's translation (coordinates are
+    // global) or, without an owner, at the centre of the bounds. sizePositions, when not empty, gives
+    // each point its graded positions.
+    void BuildOutline(const std::vector<vec2>& coordinates, const std::vector<qint32>& kinds, Transformer2D* owner,
+                      bool closed, bool hole, bool centring, const std::vector<std::vector<vec2>>& sizePositions = {});
+    // Every point a corner, not a hole, centred.
+    void BuildOutline(const std::vector<vec2>& coordinates, Transformer2D* owner, bool closed);
+    // A full copy of the source's outline: points, lines with their pins, picks, flags, colours,
+    // matrix, name and the own fabric; mirrored about pivot (global x) and moved by offset (global).
+    // keepSourceId records the source as the copy source. Thick lines are not copied.
+    void CopyFrom(const Shape2D& source, bool mirror, const vec2& offset, const vec2& pivot, Transformer2D* owner,
+                  bool keepSourceId, bool centring);
+    // Any point, outline line or control point selected.
+    bool HasSelectedPointOrLine() const;
+    // Element::Select on every point and every outline line (a line selects its control points).
+    void SelectPointsAndLines();
+    // Every point and line selected; with recurse also every unlocked child shape before the first
+    // buttonhole.
+    virtual bool IsWhollySelected(bool recurse) const;
+    // Marks the points a delete would remove (m_Index = point count) and answers whether too few
+    // would remain (2 for a closed outline, 1 for an open one).
+    bool IsDegenerateAfterDelete();
+    // Shows the graded size: every point and control point takes its position of that size.
+    void ApplySize(int sizeIndex);
+    // Whether an outline line of this shape and one of the other cross or touch, in global space.
+    bool OutlinesIntersect(const Shape2D& other) const;
+    // Moves the shape by offset in global coordinates; a shape twin moves by (-x, y).
+    virtual void Translate2D(const vec2& offset, bool withTwin);
+
+    // ---- Handing the outline to the triangulation (Shape2DTriangulation.cpp) --------------------
+    // Adds, for every meshed segment (not outside), its point count less one.
+    void CountMeshSegments(qint32& count) const;
+    // One record per consecutive point pair of every meshed segment: the root indices of the two
+    // points, with marker (negated for a hole). With recordIndexes every segment's meshIndexes is
+    // rewritten with the root indices of its points (empty for a segment outside). The marker then
+    // grows by one.
+    void EmitMeshSegments(qint32& count, std::vector<std::int32_t>& segments, std::vector<std::int32_t>& markers,
+                          qint32& marker, bool recordIndexes);
+    // A point inside this hole, from a triangulation of the piece's mesh points bounded by the
+    // hole's own segments; point is left as given when no triangle has an area.
+    void FindPointInsideHole(vec2& point);
+    // Deals the segments' mesh indices out to the outline lines, in outline order; byPoints measures
+    // segments by their first and last points and lines by their meshed range.
+    void AssignSegmentMeshIndicesToLines(bool byPoints);
 
     Pattern* m_Pattern = nullptr;
     PointList m_PointList;
