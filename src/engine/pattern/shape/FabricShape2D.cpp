@@ -33,17 +33,6 @@ bool ReadFloats(FILE* stream, float* values, std::size_t count)
     return std::fread(values, sizeof(float), count, stream) == count;
 }
 
-// The weights (of corners 1 and 2) of a point at parameter s along edge k of a triangle: k 0 runs
-// corner 0 -> 1, k 1 corner 1 -> 2, k 2 corner 2 -> 0.
-vec2 EdgeWeights(int edge, float s)
-{
-    if (edge == 0)
-        return {s, 0.f};
-    if (edge == 1)
-        return {1.f - s, s};
-    return {0.f, 1.f - s};
-}
-
 } // namespace detail_fabric_shape
 
 FabricShape2D::FabricShape2D(bool printTexture, bool button, bool noFabric, bool fabricBorrowed)
@@ -384,26 +373,9 @@ qint32 FabricShape2D::PickTriangle(const vec3& origin, const vec3& direction, ve
         return result;
 
     // 6. The edge nearest to the ray.
-    float nearest = FLT_MAX;
-    for (std::size_t t = 0; t < triangleCount; ++t) {
-        quint32 corners[3];
-        vec3 p[3];
-        if (!TriangleCorners3D(t, corners, p))
-            continue;
-        for (int edge = 0; edge < 3; ++edge) {
-            float along = 0.f;
-            float s = 0.f;
-            const float distance = GetLineSegmentDistance(origin, direction, p[edge], p[(edge + 1) % 3], along, s);
-            if (distance < nearest) {
-                nearest = distance;
-                result = static_cast<qint32>(t);
-                const vec2 w = EdgeWeights(edge, s);
-                const vec3 closest = p[edge] + s * (p[(edge + 1) % 3] - p[edge]);
-                hit = vec3(w.x, w.y, Dot(closest - origin, direction));
-            }
-        }
-    }
-    return result;
+    static constexpr int kEdgeEnds[3][2] = {{0, 1}, {1, 2}, {2, 0}};
+    return PickNearestEdge(
+        origin, direction, kEdgeEnds, [](float distance, float, const vec3&) { return distance; }, hit);
 }
 
 qint32 FabricShape2D::PickTriangleInView(const vec3& origin, const vec3& direction, vec3& hit,
@@ -430,27 +402,43 @@ qint32 FabricShape2D::PickTriangleInView(const vec3& origin, const vec3& directi
     const float eyeZ = -Dot(view.GetTranslation(), view.GetColumn(2));
     const float pixelScale = 2.f * std::tan(camera.fieldOfView * 0.5f * 3.14159265f / 180.f) * kEdgePickPixels /
                              static_cast<float>(std::max(1, camera.viewportHeight));
-    // Edges 0 -> 1, 1 -> 2 and 0 -> 2, with their weights of corners 1 and 2 at parameter s.
     static constexpr int kEdgeEnds[3][2] = {{0, 1}, {1, 2}, {0, 2}};
+    // In front of the eye and within the pixel tolerance at the edge's depth; the nearest along the
+    // ray wins.
+    const auto score = [&](float distance, float along, const vec3& closest) {
+        const bool within = along > 0.f && distance < std::fabs(pixelScale * (eyeZ - closest.z));
+        return within ? along : FLT_MAX;
+    };
+    return PickNearestEdge(origin, direction, kEdgeEnds, score, hit);
+}
+
+template <typename Score>
+qint32 FabricShape2D::PickNearestEdge(const vec3& origin, const vec3& direction, const int (&ends)[3][2],
+                                      const Score& score, vec3& hit) const
+{
+    qint32 result = -1;
+    float best = FLT_MAX;
     for (std::size_t t = 0; t < triangleCount; ++t) {
         quint32 corners[3];
         vec3 p[3];
         if (!TriangleCorners3D(t, corners, p))
             continue;
-        for (int edge = 0; edge < 3; ++edge) {
-            const vec3& a = p[kEdgeEnds[edge][0]];
-            const vec3& b = p[kEdgeEnds[edge][1]];
+        for (const auto& edge : ends) {
+            const vec3& a = p[edge[0]];
+            const vec3& b = p[edge[1]];
             float along = 0.f;
             float s = 0.f;
             const float distance = GetLineSegmentDistance(origin, direction, a, b, along, s);
-            const vec3 closest = a + s * (b - a);
-            const float tolerance = std::fabs(pixelScale * (eyeZ - closest.z));
-            if (along > 0.f && along < best && distance < tolerance) {
-                best = along;
-                result = static_cast<qint32>(t);
-                const vec2 w = edge == 0 ? vec2(s, 0.f) : (edge == 1 ? vec2(1.f - s, s) : vec2(0.f, s));
-                hit = vec3(w.x, w.y, along);
-            }
+            const float value = score(distance, along, a + s * (b - a));
+            if (value >= best)
+                continue;
+            best = value;
+            result = static_cast<qint32>(t);
+            // The point a + s (b - a) weighs 1 - s at corner edge[0] and s at corner edge[1].
+            const auto weight = [&edge, s](int corner) {
+                return (edge[0] == corner ? 1.f - s : 0.f) + (edge[1] == corner ? s : 0.f);
+            };
+            hit = vec3(weight(1), weight(2), along);
         }
     }
     return result;

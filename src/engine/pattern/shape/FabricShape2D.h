@@ -133,6 +133,12 @@ protected:
     bool TriangleCorners3D(std::size_t t, quint32 (&corners)[3], vec3 (&points)[3]) const;
     // The 3D position of a vertex; (0, 0, 0) for a vertex the mesh does not hold.
     vec3 Position3D(quint32 vertex) const;
+    // The triangle of the edge (corner ends[k][0] to ends[k][1]) with the least score(distance from
+    // the ray, ray parameter, closest edge point); FLT_MAX refuses an edge. hit receives the weights
+    // of corners 1 and 2 and the ray parameter; -1 when every edge is refused.
+    template <typename Score>
+    qint32 PickNearestEdge(const vec3& origin, const vec3& direction, const int (&ends)[3][2], const Score& score,
+                           vec3& hit) const;
 
 private:
     bool HoldsSharedFabric() const { return !isPrintTexture && !isButton && !hasNoFabric; }

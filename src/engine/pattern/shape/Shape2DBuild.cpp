@@ -84,6 +84,21 @@ Point* CopyPoint(const Point& source, Pattern* pattern)
     return new Point(source);
 }
 
+// Puts the shape's local origin at origin: the translation becomes it and every point and control
+// point moves by minus it, so the positions keep their place under the translation alone.
+void MoveOrigin(Shape2D& shape, const vec2& origin)
+{
+    shape.m_Matrix[6] = origin.x;
+    shape.m_Matrix[7] = origin.y;
+    const Matrix3 move = MakeTranslation2D(-origin);
+    for (Point* point : shape.m_PointList)
+        point->Transform(move);
+    for (Line* line : shape.m_LineList) {
+        for (Point* control : line->m_ControlPoints)
+            control->Transform(move);
+    }
+}
+
 } // namespace detail_shape2d_build
 
 void Shape2D::BuildOutline(const std::vector<vec2>& coordinates, const std::vector<qint32>& kinds, Transformer2D* owner,
@@ -124,27 +139,11 @@ void Shape2D::BuildOutline(const std::vector<vec2>& coordinates, const std::vect
     m_PointList.Renumber();
 
     if (centring && owner != nullptr) {
-        const vec2 t(owner->m_Matrix[6], owner->m_Matrix[7]);
-        m_Matrix[6] = t.x;
-        m_Matrix[7] = t.y;
-        for (Point* point : m_PointList)
-            point->Transform(MakeTranslation2D(-t));
-        for (Line* line : m_LineList) {
-            for (Point* control : line->m_ControlPoints)
-                control->Transform(MakeTranslation2D(-t));
-        }
+        detail_shape2d_build::MoveOrigin(*this, vec2(owner->m_Matrix[6], owner->m_Matrix[7]));
         m_Matrix = Matrix3Inverse(owner->GetGlobalMatrix()) * m_Matrix;
     } else if (centring) {
         UpdateBounds();
-        const vec2 centre = m_BoundingRectangle.GetCentre();
-        m_Matrix[6] = centre.x;
-        m_Matrix[7] = centre.y;
-        for (Point* point : m_PointList)
-            point->Transform(MakeTranslation2D(-centre));
-        for (Line* line : m_LineList) {
-            for (Point* control : line->m_ControlPoints)
-                control->Transform(MakeTranslation2D(-centre));
-        }
+        detail_shape2d_build::MoveOrigin(*this, m_BoundingRectangle.GetCentre());
     }
 
     m_OwnedPointList.assign(m_PointList.begin(), m_PointList.end());
@@ -234,11 +233,7 @@ void Shape2D::CopyFrom(const Shape2D& source, bool mirror, const vec2& offset, c
     if (owner != nullptr) {
         UpdateBounds();
         if (centring) {
-            const vec2 centre = m_BoundingRectangle.GetCentre();
-            m_Matrix[6] = centre.x;
-            m_Matrix[7] = centre.y;
-            for (Point* point : m_PointList)
-                point->Transform(MakeTranslation2D(-centre));
+            detail_shape2d_build::MoveOrigin(*this, m_BoundingRectangle.GetCentre());
             m_Matrix = Matrix3Inverse(owner->GetGlobalMatrix()) * m_Matrix;
         }
     }

@@ -56,13 +56,6 @@ void Drape(Pattern& piece, Map map)
     }
 }
 
-void ExpectNear3(const vec3& actual, const vec3& expected, float tolerance)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
-
 } // namespace PatternMeshingTestDetail
 
 using namespace PatternMeshingTestDetail;
@@ -163,7 +156,8 @@ TEST(PatternMeshing, FreshMeshIsLaidOutFlatInFrontOfTheAvatar)
     ASSERT_EQ(piece->positions3D.size(), 3 * std::size_t{piece->vertexCount});
     for (std::size_t i = 0; i < piece->vertexCount; ++i) {
         SCOPED_TRACE(i);
-        ExpectNear3(Position3DOf(*piece, i), {piece->positions[i].x + 10.f, piece->positions[i].y, 250.f}, 1e-3f);
+        EXPECT_LT(Length(Position3DOf(*piece, i) - vec3(piece->positions[i].x + 10.f, piece->positions[i].y, 250.f)),
+                  1e-3f);
     }
     // Not simulated: nothing is pushed to a solver.
     EXPECT_TRUE(cloth.positionPushes.empty());
@@ -196,7 +190,7 @@ TEST(PatternMeshing, RemeshWithKeepShapeCarriesTheDrapeOver)
         ASSERT_GT(piece->vertexCount, 0u);
         for (std::size_t i = 0; i < piece->vertexCount; ++i) {
             SCOPED_TRACE(i);
-            ExpectNear3(Position3DOf(*piece, i), drape(piece->positions[i] - c.move), 1e-2f);
+            EXPECT_LT(Length(Position3DOf(*piece, i) - drape(piece->positions[i] - c.move)), 1e-2f);
         }
     }
 }
@@ -227,7 +221,7 @@ TEST(PatternMeshing, MeshOutsideThePreviousOneIsReachedByExtrapolation)
     ASSERT_GT(piece->vertexCount, 4u);
     for (std::size_t i = 0; i < piece->vertexCount; ++i) {
         SCOPED_TRACE(i);
-        ExpectNear3(Position3DOf(*piece, i), drape(piece->positions[i]), 1e-2f);
+        EXPECT_LT(Length(Position3DOf(*piece, i) - drape(piece->positions[i])), 1e-2f);
     }
 }
 
