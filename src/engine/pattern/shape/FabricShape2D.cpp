@@ -54,8 +54,6 @@ FabricShape2D::FabricShape2D(bool printTexture, bool button, bool noFabric, bool
 
 FabricShape2D::~FabricShape2D()
 {
-    if (matShape != nullptr && matShape->drawnShape == this)
-        matShape->drawnShape = nullptr;
     // A piece made while the library had no fabric holds none: nothing to release then.
     if (HoldsSharedFabric() && fabric != nullptr)
         fabric->MinusRefer();

@@ -17,7 +17,7 @@ public:
 
     Shape* shape = nullptr;
 
-    // ---- Material meshes and the 2D shape drawn ------------------------------------------------
+    // ---- Material meshes --------------------------------------------------------------------------
     // Sets the draw mode of every material mesh (0 active, 1 deactivated, 3 frozen cloth).
     void SetMeshDrawMode(int mode)
     {
@@ -36,9 +36,6 @@ public:
 
     // One material mesh per face side (front, back, side), or a single one; owned.
     SuperVector<MatMesh*> matMeshes{true};
-    // The fabric-carrying 2D shape this render shape draws; that shape clears the link when it dies
-    // first. Not owned.
-    Element* drawnShape = nullptr;
 };
 
 } // namespace Velira

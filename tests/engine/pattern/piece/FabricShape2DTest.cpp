@@ -173,6 +173,10 @@ TEST(FabricShape2D, GraphicsAndButtonStylesOwnAPrivateFabric)
         } else {
             ASSERT_NE(shape.fabric, nullptr);
             EXPECT_EQ(shape.fabric->name, c.name);
+            // A fabric set from outside replaces the private one for use but is never deleted by
+            // the shape (the stack fabric would not survive that).
+            shape.SetFabric(&outside);
+            EXPECT_EQ(shape.fabric, &outside);
         }
     }
 }

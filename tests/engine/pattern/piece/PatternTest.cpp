@@ -184,8 +184,12 @@ TEST(Pattern, CopyTakesItemsGraphicsAndNormalisedGrain)
     auto* dummy = new DummyShape2D;
     dummy->InitializeDummy(3);
     dummy->BuildOutline({{1, 1}, {2, 2}}, std::vector<qint32>{0, 0}, &source, false, false, true);
-    source.DummyShapes.push_back(dummy);
-    source.OwnedDummyShapes.push_back(dummy);
+    auto* chalk = new DummyShape2D;
+    chalk->InitializeDummy(4);
+    for (DummyShape2D* item : {dummy, chalk}) {
+        source.DummyShapes.push_back(item);
+        source.OwnedDummyShapes.push_back(item);
+    }
     source.OwnedDummyShapes.owning = true;
     AddGraphic(source, new TestGraphic(false));
     AddGraphic(source, new TestGraphic(true));
@@ -220,9 +224,12 @@ TEST(Pattern, CopyTakesItemsGraphicsAndNormalisedGrain)
         EXPECT_EQ(copy.InternalShapes[0]->GetPattern(), &copy);
         EXPECT_EQ(copy.InternalShapes[0]->parent, &copy);
         EXPECT_TRUE(copy.OwnedInternalShapes.owning);
-        ASSERT_EQ(copy.DummyShapes.size(), 1u);
+        ASSERT_EQ(copy.DummyShapes.size(), 2u);
         EXPECT_EQ(copy.DummyShapes[0]->dummyType, 3);
         EXPECT_EQ(copy.DummyShapes[0]->type, ElementType::DummyShape2D);
+        EXPECT_EQ(copy.DummyShapes[0]->m_Color, AppearanceRgb("BaseLineColor"));
+        // A copied chalk outline keeps the chalk colour.
+        EXPECT_EQ(copy.DummyShapes[1]->m_Color, AppearanceRgb("ChalkShapeColor"));
         EXPECT_EQ(copy.TextureShapes->size(), 1u);
         EXPECT_EQ(copy.grainAngle, 330.f);
     }
