@@ -40,7 +40,7 @@ public:
         for (const Pattern* pattern : patterns) {
             if (pattern == nullptr)
                 continue;
-            for (const Shape2D* shape : pattern->internalShapes) {
+            for (const Shape2D* shape : pattern->InternalShapes) {
                 if (shape != nullptr && shape->m_IsLocked)
                     return true;
             }

@@ -10,11 +10,10 @@ using namespace Velira;
 // library holds one.
 TEST(PatternEditor, PiecesOfTheLibrarysEditorReachTheModulesBelow)
 {
-    Pattern a, b;
+    // A piece counts as selected through its outline's points and lines.
+    Pattern a({{0, 0}, {10, 0}, {0, 10}}), b;
     PatternEditor editor;
     editor.patterns = {&a, nullptr, &b};
-    // A piece is selected through its points and lines.
-    a.BuildOutline({{0, 0}, {10, 0}, {10, 10}}, nullptr, true);
     a.Select();
     EXPECT_TRUE(PatternEditorPieces::Current().empty());
 

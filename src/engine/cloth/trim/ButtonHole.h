@@ -11,8 +11,6 @@ class ButtonHole : public FabricShape2D, public ButtonBase
 public:
     // Reordering a pattern's graphics never moves a buttonhole below one of them.
     bool StaysAboveGraphics() const override { return true; }
-    // A piece counts as wholly selected without the shapes hung after its buttonholes.
-    bool IsButtonHole() const override { return true; }
 };
 
 } // namespace Velira

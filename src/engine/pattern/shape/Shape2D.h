@@ -169,8 +169,6 @@ public:
     // Every point and control point (the twin lines' too) takes its position of that size; the
     // shape and a shape twin are refreshed.
     void SelectGradedSize(int sizeIndex);
-    // Whether the child is a buttonhole placed on the piece (buttonholes answer true).
-    virtual bool IsButtonHole() const { return false; }
 
     // ---- Containment tests (outline lines only) ---------------------------------------------
     // Even-odd crossings of the ray towards -x, or of the ray towards -y when the first met an end
@@ -277,6 +275,18 @@ public:
     bool Read(FILE* stream, unsigned int fileVersion, Pattern* pattern, const QString& folder, int baseIndex);
     // The position in the parent pattern's internal shapes, or -1.
     int GetInternalShapeIndex() const;
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Placement and meshing services of pattern pieces -----------------------------------------
+    // Moves the shape by offset in global coordinates and refreshes its bounds; with withTwin a
+    // shape twin moves by (-x, y) (never the twin of a pattern outline).
+    virtual void Translate2D(const vec2& offset, bool withTwin);
+    // A point inside this hole, from a triangulation of the piece's mesh points bounded by the
+    // hole's own segments; point is left as given when no triangle has an area.
+    void FindPointInsideHole(vec2& point);
+    // Deals the segments' mesh indices out to the outline lines, in outline order; byPoints measures
+    // segments by their first and last points and lines by their meshed range.
+    void AssignSegmentMeshIndicesToLines(bool byPoints);
     // ---------------------------------------------------------------------------------------------
 
     Pattern* m_Pattern = nullptr;

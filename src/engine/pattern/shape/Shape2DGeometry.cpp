@@ -272,4 +272,15 @@ void Shape2D::AddCurveControlOffsets(const Line& line, const vec2& anchor, std::
     }
 }
 
+void Shape2D::Translate2D(const vec2& offset, bool withTwin)
+{
+    TranslateGlobal(offset);
+    UpdateBounds();
+    // A pattern outline never moves its twin here.
+    if (!withTwin || type == ElementType::PatternOutline)
+        return;
+    if (auto* twin = dynamic_cast<Shape2D*>(m_Twin))
+        twin->Translate2D({-offset.x, offset.y}, false);
+}
+
 } // namespace Velira

@@ -1,17 +1,16 @@
 #pragma once
 
-#include "engine/core/SuperVector.h"
+#include "engine/pattern/shape/Shape2D.h"
+#include "engine/scene/TransformerVector.h"
 
 namespace Velira {
 
-class Shape2D;
-
-// An ordered list of shapes: a pattern piece's internal shapes or its placeholder shapes. Only the
-// list itself is here; its records and drawing build on it.
-class Shape2DList : public SuperVector<Shape2D*>
+// A list of shapes: the internal shapes of a pattern piece (its current list, and the owning list
+// through which the piece deletes them).
+class Shape2DList : public TransformerVector<Shape2D*>
 {
 public:
-    explicit Shape2DList(bool owningElements = false) : SuperVector<Shape2D*>(owningElements) {}
+    explicit Shape2DList(bool owningElements = false) : TransformerVector<Shape2D*>(owningElements) {}
 };
 
 } // namespace Velira

@@ -121,7 +121,7 @@ int Shape2D::GetInternalShapeIndex() const
     const auto* pattern = dynamic_cast<const Pattern*>(parent);
     if (pattern == nullptr)
         return -1;
-    const Shape2DList& shapes = pattern->internalShapes;
+    const Shape2DList& shapes = pattern->InternalShapes;
     const auto it = std::find(shapes.begin(), shapes.end(), this);
     return it == shapes.end() ? -1 : static_cast<int>(it - shapes.begin());
 }

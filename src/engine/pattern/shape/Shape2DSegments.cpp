@@ -23,7 +23,7 @@ std::vector<Shape2D*> InternalShapesOf(const Shape2D& shape, bool holesOnly = fa
     const auto* pattern = dynamic_cast<const Pattern*>(&shape);
     if (pattern == nullptr)
         return shapes;
-    for (Shape2D* inner : pattern->internalShapes) {
+    for (Shape2D* inner : pattern->InternalShapes) {
         if (inner != nullptr && (!holesOnly || inner->m_IsHole))
             shapes.push_back(inner);
     }

@@ -24,8 +24,8 @@ void Shape2D::RenumberChildren()
     if (type != ElementType::PatternOutline)
         return;
     if (auto* pattern = dynamic_cast<Pattern*>(this)) {
-        for (std::size_t i = 0; i < pattern->dummyShapes.size(); ++i)
-            pattern->dummyShapes[i]->orderIndex = static_cast<qint32>(i);
+        for (std::size_t i = 0; i < pattern->DummyShapes.size(); ++i)
+            pattern->DummyShapes[i]->orderIndex = static_cast<qint32>(i);
     }
 }
 
@@ -41,8 +41,9 @@ bool Shape2D::IsWhollySelected(bool recurse)
         auto* inner = dynamic_cast<Shape2D*>(child);
         if (inner == nullptr || inner->m_IsLocked)
             continue;
-        // What follows the first buttonhole is not looked at.
-        if (inner->IsButtonHole())
+        // What follows the first buttonhole (the graphic that stays above the others) is not
+        // looked at.
+        if (inner->StaysAboveGraphics())
             return true;
         if (!inner->IsWhollySelected(false))
             return false;

@@ -27,7 +27,7 @@ struct SeamPiece
     {
         pattern.BuildOutline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, nullptr, true);
         inner.BuildOutline({{2, 2}, {4, 2}, {4, 4}}, &pattern, true);
-        pattern.internalShapes.push_back(&inner);
+        pattern.InternalShapes.push_back(&inner);
         pattern.AddChild(&inner);
         root.type = ElementType::PatternEditor;
         root.AddChild(&pattern);

@@ -238,6 +238,9 @@ TEST(ShapeBuild, FullCopyWithPicksThickLinesAndFabric)
     source.m_LineColor = vec4(1, 0, 0, 1);
     source.m_PickedPoint = source.m_PointList[2];
     source.m_PickedLine = source.m_LineList[1];
+    auto* pin = new Pin(0.5f, vec2(), 3, 8, static_cast<qint32>(source.id));
+    source.m_LineList[0]->m_Pins.push_back(pin);
+    source.m_LineList[0]->m_OwnedPins.push_back(pin);
     auto* stitch = new ThickParametricLine;
     stitch->Set(&source, source.m_LineList[1], source.m_LineList[2], 0.5f, 0.5f, true);
     stitch->bandKind = 3;
@@ -252,6 +255,11 @@ TEST(ShapeBuild, FullCopyWithPicksThickLinesAndFabric)
     EXPECT_NE(copy.m_PointList[0], source.m_PointList[0]);
     EXPECT_EQ(copy.m_PickedPoint, copy.m_PointList[2]);
     EXPECT_EQ(copy.m_PickedLine, copy.m_LineList[1]);
+    // The lines' pins are copies of their own.
+    ASSERT_EQ(copy.m_LineList[0]->m_Pins.size(), 1u);
+    EXPECT_NE(copy.m_LineList[0]->m_Pins[0], pin);
+    EXPECT_EQ(copy.m_LineList[0]->m_Pins[0]->groupId, 8);
+    EXPECT_EQ(copy.m_LineList[0]->m_OwnedPins.size(), 1u);
     EXPECT_TRUE(copy.m_IsLocked);
     EXPECT_EQ(copy.m_LineColor, source.m_LineColor);
     // The colour is the default of the kind again.

@@ -72,7 +72,14 @@ TEST(ShapeContainment, ShapesInsideOutsideAndCrossing)
     EXPECT_FALSE(small.ContainsShape(big, big.GetGlobalMatrix()));
     EXPECT_FALSE(big.ContainsShape(crossing, crossing.GetGlobalMatrix()));
     EXPECT_TRUE(big.OutlinesIntersect(crossing));
+    EXPECT_TRUE(crossing.OutlinesIntersect(big));
     EXPECT_FALSE(big.OutlinesIntersect(small));
+    EXPECT_FALSE(big.OutlinesIntersect(apart));
+    // Outlines of two shapes that run along one edge touch there.
+    Shape2D beside;
+    BuildStraightOutline(beside, {{10, 0}, {20, 0}, {20, 10}, {10, 10}}, true);
+    EXPECT_TRUE(big.OutlinesIntersect(beside));
+    EXPECT_TRUE(beside.OutlinesIntersect(big));
 
     // Outside is asked one way: a shape inside the other counts as outside of it.
     EXPECT_FALSE(big.IsShapeOutside(small));

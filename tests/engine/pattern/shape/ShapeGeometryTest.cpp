@@ -190,6 +190,30 @@ TEST(ShapeMoves, SelectedPointsMoveWithTheirTwinsInTheLocalFrame)
     ExpectNear(b.m_PointList[1]->position, {12, 1});
 }
 
+TEST(ShapeMoves, TranslationMovesATwinMirroredButNeverAPatternsTwin)
+{
+    const auto origin = [](const Shape2D& shape) { return shape.GetGlobalMatrix().TransformPoint({0, 0}); };
+    Shape2D a, b;
+    BuildStraightOutline(a, kGeometrySquare, true);
+    BuildStraightOutline(b, kGeometrySquare, true);
+    a.SetTwin(&b);
+    const vec2 a0 = origin(a), b0 = origin(b);
+    a.Translate2D({5, 2}, true);
+    ExpectNear(origin(a), a0 + vec2(5, 2));
+    ExpectNear(origin(b), b0 + vec2(-5, 2));
+    EXPECT_NEAR(a.m_BoundingRectangle.m_Min.x, a0.x + 5.f, 1e-4f); // the box follows
+    a.Translate2D({1, 1}, false);
+    ExpectNear(origin(b), b0 + vec2(-5, 2));
+
+    Pattern p, q;
+    BuildStraightOutline(p, kGeometrySquare, true);
+    BuildStraightOutline(q, kGeometrySquare, true);
+    p.SetTwin(&q);
+    const vec2 q0 = origin(q);
+    p.Translate2D({5, 2}, true);
+    ExpectNear(origin(q), q0);
+}
+
 TEST(ShapeMoves, ControlPointsOfADraggedCurveFollowByDistanceFromTheEnd)
 {
     Shape2D shape;

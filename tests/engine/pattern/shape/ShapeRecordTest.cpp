@@ -113,6 +113,10 @@ TEST(ShapeRecord, CurrentRecordRoundTrip)
     source.m_LineList[0]->m_Strength = 3e6f;
     source.m_LineList[0]->m_MeshPointIndexes = {1, 2};
     source.m_LineList[0]->m_MeshPointFlags = {true, false};
+    // A pin on a line travels with the line record and takes the reading pattern as its owner.
+    auto* pin = new Pin(0.5f, vec2(), 1, 4, 0);
+    source.m_LineList[2]->m_Pins.push_back(pin);
+    source.m_LineList[2]->m_OwnedPins.push_back(pin);
     auto* stitch = new ThickParametricLine;
     stitch->Set(&source, source.m_LineList[1], source.m_LineList[3], 0.25f, 0.5f, true);
     stitch->flip = true;
@@ -154,6 +158,10 @@ TEST(ShapeRecord, CurrentRecordRoundTrip)
     EXPECT_EQ(read.m_LineList[1]->m_ControlPoints[0]->sizePositions, (std::vector<vec2>{{14, 5}, {15, 6}}));
     EXPECT_EQ(read.m_LineList[0]->m_Strength, 3e6f);
     EXPECT_EQ(read.m_LineList[0]->m_MeshPointFlags, (std::vector<bool>{true, false}));
+    ASSERT_EQ(read.m_LineList[2]->m_Pins.size(), 1u);
+    EXPECT_EQ(read.m_LineList[2]->m_Pins[0]->vertexIndex, 1);
+    EXPECT_EQ(read.m_LineList[2]->m_Pins[0]->groupId, 4);
+    EXPECT_EQ(read.m_LineList[2]->m_Pins[0]->patternId, static_cast<qint32>(piece.id));
     ASSERT_EQ(read.m_ThickLineList.size(), 1u);
     const ThickParametricLine& thick = *read.m_ThickLineList[0];
     EXPECT_EQ(thick.shape, &read);
@@ -329,8 +337,8 @@ TEST(ShapeRecord, InternalShapeIndexInTheParentPattern)
 {
     Pattern piece;
     Shape2D first, second, loose;
-    piece.internalShapes.push_back(&first);
-    piece.internalShapes.push_back(&second);
+    piece.InternalShapes.push_back(&first);
+    piece.InternalShapes.push_back(&second);
     second.parent = &piece;
     loose.parent = &piece;
     EXPECT_EQ(second.GetInternalShapeIndex(), 1);

@@ -4,6 +4,7 @@
 #include "engine/pattern/shape/Shape2D.h"
 
 #include "../PatternTestSupport.h"
+#include "../piece/PieceTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,7 @@ struct PieceWithHoles
         BuildStraightOutline(fold, {{6, 6}, {8, 6}}, false);
         hole.m_IsHole = true;
         for (Shape2D* inner : {&hole, &fold}) {
-            pattern.internalShapes.push_back(inner);
+            pattern.InternalShapes.push_back(inner);
             pattern.AddChild(inner);
         }
     }
@@ -481,4 +482,40 @@ TEST(ShapeMeshInput, StraightWithinTwentyWholeDegrees)
     EXPECT_TRUE(runFromOne(159.5f, true));
     EXPECT_TRUE(runFromOne(200.5f, true));
     EXPECT_FALSE(runFromOne(158.5f, true));
+}
+
+TEST(ShapeMeshInput, LineStripsFromSegmentsAndAPointInsideAHole)
+{
+    Pattern piece({{0, 0}, {60, 0}, {60, 60}, {0, 60}});
+    PieceTest::AddSegmentsPerLine(piece, piece, 20.f); // 4 segments of 4 points, 12 distinct points
+    Shape2D* hole = PieceTest::AddInternalShape(piece, {{20, 20}, {40, 20}, {40, 40}, {20, 40}}, true, true);
+    PieceTest::AddSegmentsPerLine(piece, *hole, 20.f);
+    for (std::size_t i = 0; i < piece.boundaryPoints.size(); ++i)
+        piece.boundaryPoints[i]->index = static_cast<qint32>(i);
+    piece.m_SegmentList[1]->isOutside = true;
+    int count = 0;
+    piece.CountMeshSegments(count);
+    hole->CountMeshSegments(count);
+    std::vector<int> segments(2 * static_cast<std::size_t>(count)), markers(static_cast<std::size_t>(count));
+    int written = 0, marker = 1;
+    piece.EmitMeshSegments(written, nullptr, segments.data(), markers.data(), marker, true);
+    hole->EmitMeshSegments(written, nullptr, segments.data(), markers.data(), marker, true);
+
+    // Line 2 follows the outside segment: its strip starts afresh, with no connection to it.
+    piece.AssignSegmentMeshIndicesToLines(true);
+    EXPECT_EQ(piece.m_LineList[0]->m_MeshPointIndexes, (std::vector<quint32>{0, 1, 2, 3}));
+    EXPECT_TRUE(piece.m_LineList[1]->m_MeshPointIndexes.empty());
+    EXPECT_EQ(piece.m_LineList[2]->m_MeshPointIndexes, (std::vector<quint32>{6, 7, 8, 9}));
+    EXPECT_EQ(piece.m_LineList[2]->m_MeshPointFlags, (std::vector<bool>{false, true, true, true}));
+    EXPECT_EQ(piece.m_LineList[3]->m_MeshPointIndexes, (std::vector<quint32>{9, 10, 11, 0}));
+
+    // A point inside the hole, from the hole's own segments.
+    for (UBP* point : piece.boundaryPoints)
+        point->isMeshVertex = true;
+    vec2 inside(-1, -1);
+    hole->FindPointInsideHole(inside);
+    EXPECT_GT(inside.x, 20.f);
+    EXPECT_LT(inside.x, 40.f);
+    EXPECT_GT(inside.y, 20.f);
+    EXPECT_LT(inside.y, 40.f);
 }

@@ -1,3 +1,4 @@
+#include "engine/pattern/line/DummyShape2D.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/pattern/shape/UndoShapePointLine.h"
@@ -15,7 +16,7 @@ namespace ShapeUpkeepTestDetail {
 class ButtonHoleShape : public Shape2D
 {
 public:
-    bool IsButtonHole() const override { return true; }
+    bool StaysAboveGraphics() const override { return true; }
 };
 
 std::vector<vec2> Polygon(int corners)
@@ -188,9 +189,10 @@ TEST(ShapeUpkeep, RenumberingReachesPointsLinesChildrenAndPlaceholders)
 {
     Pattern piece;
     BuildStraightOutline(piece, Polygon(4), true);
-    Shape2D inner, marker;
+    Shape2D inner;
+    DummyShape2D marker;
     piece.children.push_back(&inner);
-    piece.dummyShapes.push_back(&marker);
+    piece.DummyShapes.push_back(&marker);
     marker.orderIndex = 7;
     std::swap(piece.m_PointList[0], piece.m_PointList[3]);
     std::swap(piece.m_LineList[0], piece.m_LineList[2]);
