@@ -138,6 +138,8 @@ private:
     bool DetectKind(const char* bytes);
     bool ReadHeaderQt();
     bool ReadHeaderStream();
+    // Both readers parse the header block here, so that they accept and refuse the same files.
+    bool ParseHeaderBlock(const QByteArray& block);
     void FillWriteData();
     QByteArray SerializeHeaderBlock() const;
     bool ComputeLayout(QByteArray& png);

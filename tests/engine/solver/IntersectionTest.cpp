@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 
@@ -132,6 +133,25 @@ TEST(IntersectionTest, StripThroughTubeGivesClosedCurvesOfTheLowClass)
     EXPECT_EQ(mesh.vertexInfo[81].proximities[0].inRegion, 0);
 }
 
+TEST(IntersectionTest, OneHugeTriangleAmongSmallOnesKeepsThePassShort)
+{
+    // 2,048 triangles of 1 mm and one of 2 m standing across them: the grid's cells follow the
+    // small ones, and the huge triangle's walk over them used to take minutes.
+    using namespace IntersectionTestDetail;
+    TriangleSoup soup = PlaneGrid(33, 33, {0, 0, 0}, {1, 0, 0}, {0, 0, 1});
+    const uint32_t huge = soup.triangleCount();
+    const uint32_t first = soup.vertexCount();
+    soup.positions.insert(soup.positions.end(), {{-1000, -1000, 10.37f}, {1000, -1000, 10.37f}, {0, 1000, 10.37f}});
+    soup.indices.insert(soup.indices.end(), {first, first + 1, first + 2});
+    InteractiveMesh mesh;
+    const auto start = std::chrono::steady_clock::now();
+    BuildAndFind(mesh, soup);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 20.0);
+    // Every sheet edge across z = 10.37 (33 along z, 32 diagonals) pierces the huge triangle.
+    EXPECT_EQ(mesh.triangleInfo[huge].intersections.size(), 65u);
+}
+
 TEST(IntersectionTest, CurveBetweenBoundariesAndCollisionsOnIt)
 {
     using namespace IntersectionTestDetail;
@@ -235,8 +255,24 @@ TEST(IntersectionResolutionTest, ForceGrowsWithAgeUpToItsCap)
     const float cap = 0.4444444f * h * h * S * 2.0f * (1.5f + 1.5f);
     EXPECT_NEAR(solver->forces[3].y + solver->forces[4].y, cap, 1e-3f * cap);
     solver->triangleInfo[0].intersections.clear();
+    solver->intersectionPaths.clear();
     solver->AddIntersectionForces(0);
     EXPECT_EQ(solver->triangleInfo[0].intersectionAge, 1u);
+}
+
+TEST(IntersectionResolutionTest, PathsLeftBehindByClearedRecordsPushNothing)
+{
+    // Intersection lists rebuilt without the paths: the paths' indices point past the records.
+    using namespace IntersectionTestDetail;
+    auto solver = PiercedSolver();
+    solver->proximityVertexTriangle = solver->proximityEdgeEdge = false;
+    AddPiercing(*solver, 5.0f);
+    solver->triangleInfo[0].intersections.clear();
+    solver->intersectionPaths[0].push_back({static_cast<uint32_t>(solver->triangleInfo.size()), 0});
+    std::fill(solver->forces.begin(), solver->forces.end(), vec3());
+    solver->AddIntersectionForces(1);
+    for (const vec3& f : solver->forces)
+        EXPECT_EQ(Length(f), 0.0f);
 }
 
 TEST(IntersectionResolutionTest, PinchedOrBodyPressedPathsAreLeftAlone)
