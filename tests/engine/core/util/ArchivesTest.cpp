@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
 
@@ -251,6 +252,33 @@ TEST_F(UtilArchives, ArchiveWritingMoreThanTheLimitIsRefusedAndCleanedUp)
     settings.remove("Etc/MaxExtractedBytes");
     EXPECT_GT(GetExtractionLimit(root), 0);
     EXPECT_LE(GetExtractionLimit(root), kDefaultExtractionLimit);
+}
+
+TEST_F(UtilArchives, ListedTargetsAreLookedUpWithoutScanningTheList)
+{
+    // Each entry is checked against every target already listed. With a scan per entry, 2,000
+    // entries against 300,000 listed paths that differ only after their first 190 characters cost
+    // 600 million long comparisons; a set answers each entry in one lookup.
+    const QString prefix = QString(180, QLatin1Char('x')) + "-entry-";
+    const auto name = [&prefix](int i) { return prefix + QStringLiteral("%1.txt").arg(i, 6, 10, QLatin1Char('0')); };
+    std::vector<std::pair<QByteArray, QByteArray>> entries;
+    for (int i = 0; i < 2000; ++i)
+        entries.emplace_back(name(i).toLatin1(), QByteArray());
+    ASSERT_TRUE(WriteRawZip(root + "many.zip", entries));
+    QStringList files;
+    files.reserve(302001);
+    for (int i = 2000; i < 302000; ++i)
+        files.append(root + name(i));
+    files.append(root + name(7));
+    QString folder;
+    QString log;
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_TRUE(UnzipToTemporaryFolder(root + "many.zip", files, folder, log, false));
+    EXPECT_LT(timer.elapsed(), 5000);
+    EXPECT_EQ(files.size(), 300001 + 1999);
+    EXPECT_TRUE(QFileInfo::exists(root + name(1999)));
+    EXPECT_FALSE(QFileInfo::exists(root + name(7))); // listed: skipped
 }
 
 TEST_F(UtilArchives, ZipFilesStoresEntriesInOrderWithTheirTimes)
