@@ -445,16 +445,24 @@ bool FileInfoHeader::GetThumbnail(QImage& picture)
     return true;
 }
 
+bool FileInfoHeader::ContentBlockFits(qint64 fileSize) const
+{
+    // Offsets and sizes come from the file: a block that runs past its end means a damaged file,
+    // and a header that places no block at all has no content.
+    if (contentOffset == 0 && contentSize == 0)
+        return false;
+    return fileSize >= 0 && quint64(contentOffset) + contentSize <= static_cast<quint64>(fileSize);
+}
+
 bool FileInfoHeader::GetContent(QByteArray& bytesOut)
 {
-    if (mode != QLatin1String("r") || !valid || (contentOffset == 0 && contentSize == 0))
+    if (mode != QLatin1String("r") || !valid)
         return false;
     if (!contentHeld) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return false;
-        // Offsets and sizes come from the file: a block that runs past its end means a damaged file.
-        if (quint64(contentOffset) + contentSize > static_cast<quint64>(file.size()) || !file.seek(contentOffset))
+        if (!ContentBlockFits(file.size()) || !file.seek(contentOffset))
             return false;
         QByteArray bytes = file.read(contentSize);
         if (bytes.size() != static_cast<qsizetype>(contentSize))
@@ -513,9 +521,7 @@ bool FileInfoHeader::GetContentStream(FILE*& streamOut)
     if (mode == QLatin1String("r")) {
         if (accessKind != AccessCStream || !stream || !valid)
             return false;
-        // As GetContent: a content block that runs past the end of the file means a damaged file.
-        const qint64 fileSize = StreamFileSize(stream);
-        if (fileSize < 0 || static_cast<qint64>(contentOffset) + contentSize > fileSize ||
+        if (!ContentBlockFits(StreamFileSize(stream)) ||
             std::fseek(stream, static_cast<long>(contentOffset), SEEK_SET) != 0)
             return false;
         streamOut = stream;
