@@ -53,6 +53,16 @@ QString FreshWorkFolder();
 bool WriteBytes(const QString& path, const std::uint8_t* data, std::size_t size);
 QByteArray ReadBytes(const QString& path);
 
+// The input layout of the old mesh-block targets: one byte of file version (text blocks below 50,
+// raw values from 50), then the block. OldMeshBlockStream reads the block of such an input (nullptr
+// for no bytes); the version is data[0].
+QByteArray OldMeshBlockInput(int version, const QByteArray& block);
+File OldMeshBlockStream(const std::uint8_t* data, std::size_t size);
+// The old mesh blocks of a square of two triangles, text and raw, as old files hold them.
+void WriteOldMeshBlocks(std::vector<QByteArray>& blocks);
+// Saved-file containers of several kinds, written through both access kinds.
+void WriteContainerSeeds(std::vector<QByteArray>& seeds);
+
 // The targets, one per reader.
 extern const Target kStringRecords;
 extern const Target kTextReaders;

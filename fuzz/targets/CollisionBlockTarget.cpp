@@ -6,18 +6,13 @@ using namespace Velira;
 
 namespace VeliraFuzz {
 
-QByteArray OldMeshBlockInput(int version, const QByteArray& block);
-void WriteOldMeshBlocks(std::vector<QByteArray>& blocks);
-
 namespace {
 
 bool Run(const std::uint8_t* data, std::size_t size)
 {
-    if (size == 0)
-        return false;
-    File stream = StreamOver(data + 1, size - 1);
+    File stream = OldMeshBlockStream(data, size);
     Velira::InteractiveMesh mesh;
-    if (!mesh.ReadOldBlock(stream.get(), data[0], 1))
+    if (!stream || !mesh.ReadOldBlock(stream.get(), data[0], 1))
         return false;
     // What the file's coordinates feed first: the broad phase of the intersection pass.
     mesh.BuildIntersectionGrid();

@@ -10,8 +10,6 @@ using namespace Velira;
 
 namespace VeliraFuzz {
 
-void WriteContainerSeeds(std::vector<QByteArray>& seeds);
-
 namespace {
 
 bool Run(const std::uint8_t* data, std::size_t size)

@@ -45,8 +45,7 @@ bool Run(const std::uint8_t* data, std::size_t size)
 
 } // namespace
 
-// Seeds shared with the content-extraction target: containers of several kinds, with and without
-// a thumbnail, written through both access kinds.
+// Shared with the content-extraction target.
 void WriteContainerSeeds(std::vector<QByteArray>& seeds)
 {
     static const char kZipStart[] = "PK\x03\x04 garment";

@@ -10,15 +10,17 @@ using namespace Velira;
 
 namespace VeliraFuzz {
 
-// Input layout of the old mesh-block targets: one byte of file version (text below 50, raw
-// values from 50), then the block.
 QByteArray OldMeshBlockInput(int version, const QByteArray& block)
 {
     return QByteArray(1, static_cast<char>(version)) + block;
 }
 
-// The old blocks as the old files hold them (nothing writes them any more): a text block and a
-// raw block of a square of two triangles.
+File OldMeshBlockStream(const std::uint8_t* data, std::size_t size)
+{
+    return size == 0 ? File() : StreamOver(data + 1, size - 1);
+}
+
+// Nothing writes these blocks any more: they are laid out as the old files had them.
 void WriteOldMeshBlocks(std::vector<QByteArray>& blocks)
 {
     blocks.push_back("VertexCount: 4\n0 0 0 \n10 0 0 \n10 10 0 \n0 10 0 \n\nTriangleCount: 2\n0 1 2 \n0 2 3 \n\n");
@@ -38,11 +40,9 @@ namespace {
 
 bool Run(const std::uint8_t* data, std::size_t size)
 {
-    if (size == 0)
-        return false;
-    File stream = StreamOver(data + 1, size - 1);
+    File stream = OldMeshBlockStream(data, size);
     Velira::Mesh mesh;
-    if (!mesh.ReadLegacyBlock(stream.get(), data[0]))
+    if (!stream || !mesh.ReadLegacyBlock(stream.get(), data[0]))
         return false;
     // An accepted block holds finite coordinates and corners that name its vertices.
     for (const Velira::vec3& p : mesh.positions) {
