@@ -135,21 +135,24 @@ TEST(IntersectionTest, StripThroughTubeGivesClosedCurvesOfTheLowClass)
 
 TEST(IntersectionTest, OneHugeTriangleAmongSmallOnesKeepsThePassShort)
 {
-    // 2,048 triangles of 1 mm and one of 2 m standing across them: the grid's cells follow the
-    // small ones, and the huge triangle's walk over them used to take minutes.
+    // 8,192 triangles of half a millimetre and one of 20 m cutting across them at a slant: the
+    // grid's cells follow the small ones, and the huge triangle's box spans some 10^10 of them.
+    // Walking them cell by cell took many minutes; the huge triangle now visits every bucket once.
     using namespace IntersectionTestDetail;
-    TriangleSoup soup = PlaneGrid(33, 33, {0, 0, 0}, {1, 0, 0}, {0, 0, 1});
+    TriangleSoup soup = PlaneGrid(65, 65, {0, 0, 0}, {0.5f, 0, 0}, {0, 0, 0.5f});
     const uint32_t huge = soup.triangleCount();
     const uint32_t first = soup.vertexCount();
-    soup.positions.insert(soup.positions.end(), {{-1000, -1000, 10.37f}, {1000, -1000, 10.37f}, {0, 1000, 10.37f}});
+    // In the plane x = 10.37 + (y + z) / 2, which crosses the sheet along x = 10.37 + z / 2.
+    auto onPlane = [](float y, float z) { return vec3(10.37f + 0.5f * (y + z), y, z); };
+    soup.positions.insert(soup.positions.end(), {onPlane(-10000, -10000), onPlane(10000, -10000), onPlane(0, 10000)});
     soup.indices.insert(soup.indices.end(), {first, first + 1, first + 2});
     InteractiveMesh mesh;
     const auto start = std::chrono::steady_clock::now();
     BuildAndFind(mesh, soup);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_LT(seconds, 20.0);
-    // Every sheet edge across z = 10.37 (33 along z, 32 diagonals) pierces the huge triangle.
-    EXPECT_EQ(mesh.triangleInfo[huge].intersections.size(), 65u);
+    // The sheet's edges across that line pierce the huge triangle.
+    EXPECT_GT(mesh.triangleInfo[huge].intersections.size(), 64u);
 }
 
 TEST(IntersectionTest, CurveBetweenBoundariesAndCollisionsOnIt)

@@ -19,8 +19,9 @@ std::int32_t NearestPrime(std::int32_t requested);
 // prime number of buckets, each listing the indices of the items whose boxes touch a cell that
 // hashes there. Rebuilt from scratch whenever the items move.
 //
-// A query computes the cell of its point (or the cell range of its box) with CellIndex, takes the
-// bucket with Bucket2D / Bucket3D and tests every item listed there. Buckets are shared by many
+// A query computes the cell of its point with CellIndex and takes the bucket with Bucket2D /
+// Bucket3D, or walks the buckets of its box's cells with ForEachCellBucket2D / 3D, and tests every
+// item listed there. Buckets are shared by many
 // cells: they may list far-away items and the same item more than once.
 //
 // The record builds are templates over any record type with `boxMin` and `boxMax` members
