@@ -6,8 +6,11 @@
 #
 # Sources are every .cpp below the folder, subfolders included, except subfolders that have a
 # CMakeLists.txt of their own (they are modules of their own). A folder without sources becomes
-# an interface library so that dependants can already name it. Static modules may depend on
-# each other in a cycle; CMake repeats them on the link line.
+# an interface library so that dependants can already name it.
+#
+# Modules point down only: DEPS names the modules a module may use, and a cycle among modules is a
+# configure error (velira_check_module_graph). The test labelled "layering" checks that every file
+# includes only its own module and the modules below it (cmake/VeliraLayerCheck.cmake).
 
 # _velira_sources(<out> <patterns...>): files of this folder's module, nested modules excluded.
 function(_velira_sources out)
@@ -42,6 +45,79 @@ function(velira_module name)
         target_link_libraries(${target} INTERFACE ${ARG_DEPS})
     endif()
     add_library(Velira::${name} ALIAS ${target})
+
+    file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
+    set_property(GLOBAL APPEND PROPERTY VELIRA_MODULES ${target})
+    set_property(GLOBAL PROPERTY VELIRA_MODULE_FOLDER_${target} "${folder}")
+    set_property(GLOBAL PROPERTY VELIRA_MODULE_DEPS_${target} "${ARG_DEPS}")
+endfunction()
+
+# _velira_module_edges(<out> <target>): the modules <target> names directly, looking through
+# plain aggregate targets of ours (velira_engine) to the modules they gather.
+function(_velira_module_edges out target)
+    get_property(modules GLOBAL PROPERTY VELIRA_MODULES)
+    if(target IN_LIST modules)
+        get_property(deps GLOBAL PROPERTY VELIRA_MODULE_DEPS_${target})
+    else()
+        get_target_property(deps ${target} INTERFACE_LINK_LIBRARIES)
+    endif()
+    set(edges "")
+    foreach(dep IN LISTS deps)
+        if(dep IN_LIST modules)
+            list(APPEND edges ${dep})
+        elseif(dep MATCHES "^velira_" AND TARGET ${dep})
+            _velira_module_edges(inner ${dep})
+            list(APPEND edges ${inner})
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES edges)
+    set(${out} ${edges} PARENT_SCOPE)
+endfunction()
+
+# _velira_visit(<target> <path...>): depth-first walk that stops configuring at the first cycle.
+# VELIRA_BELOW_<target> (global) receives every module <target> reaches, itself included.
+function(_velira_visit target)
+    get_property(done GLOBAL PROPERTY VELIRA_BELOW_${target} SET)
+    if(done)
+        return()
+    endif()
+    if(target IN_LIST ARGN)
+        list(FIND ARGN ${target} start)
+        list(SUBLIST ARGN ${start} -1 loop)
+        list(APPEND loop ${target})
+        list(JOIN loop " -> " text)
+        message(FATAL_ERROR "Modules depend on each other in a cycle: ${text}. "
+            "Modules point down only; where a lower one must call up, it owns an interface that the "
+            "higher one implements and registers.")
+    endif()
+    _velira_module_edges(edges ${target})
+    set(below ${target})
+    foreach(dep IN LISTS edges)
+        _velira_visit(${dep} ${ARGN} ${target})
+        get_property(reached GLOBAL PROPERTY VELIRA_BELOW_${dep})
+        list(APPEND below ${reached})
+    endforeach()
+    list(REMOVE_DUPLICATES below)
+    set_property(GLOBAL PROPERTY VELIRA_BELOW_${target} "${below}")
+endfunction()
+
+# velira_check_module_graph(<layer file>): fails the configuration on a dependency cycle between
+# modules, then writes the modules, their folders and what each may include into <layer file>
+# for the layering test.
+function(velira_check_module_graph layer_file)
+    get_property(modules GLOBAL PROPERTY VELIRA_MODULES)
+    set(text "# Written by velira_check_module_graph: each module's folder and the modules it may use.\n")
+    string(APPEND text "set(VELIRA_LAYER_MODULES \"${modules}\")\n")
+    foreach(module IN LISTS modules)
+        _velira_visit(${module})
+    endforeach()
+    foreach(module IN LISTS modules)
+        get_property(folder GLOBAL PROPERTY VELIRA_MODULE_FOLDER_${module})
+        get_property(below GLOBAL PROPERTY VELIRA_BELOW_${module})
+        string(APPEND text "set(VELIRA_LAYER_FOLDER_${module} \"${folder}\")\n")
+        string(APPEND text "set(VELIRA_LAYER_BELOW_${module} \"${below}\")\n")
+    endforeach()
+    file(CONFIGURE OUTPUT "${layer_file}" CONTENT "${text}")
 endfunction()
 
 # velira_module_tests(<name> [APP core|gui|widgets] [LABELS gl] [TARGET exe] [DEPS extra targets...])

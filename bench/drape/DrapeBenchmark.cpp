@@ -8,8 +8,9 @@
 #include "engine/solver/DeforTarvic.h"
 #include "engine/solver/SkinMesh.h"
 
-#include "engine/scene/mesh/SimpleObjReader.h"
 #include "engine/solver/SolverTestGeometry.h"
+#include "support/ObjReader.h"
+#include "support/SolverSetup.h"
 #include "support/TestData.h"
 
 #include <benchmark/benchmark.h>
@@ -27,29 +28,25 @@ constexpr float kClothSize = 900.0f;
 constexpr float kTimeStep = 0.01f;
 constexpr int kSettlingSteps = 40;
 
-const VeliraTest::ObjTriangles* Body()
+const VeliraTest::TriangleSoup* Body()
 {
-    static std::unique_ptr<VeliraTest::ObjTriangles> body;
+    static std::unique_ptr<VeliraTest::TriangleSoup> body;
     static bool tried = false;
     if (!tried) {
         tried = true;
         const QString path = VeliraTest::sharedDataFile("avatar/female_generic.obj");
-        auto obj = std::make_unique<VeliraTest::ObjTriangles>();
-        if (!path.isEmpty() && VeliraTest::ReadObjTriangles(path.toStdString(), *obj)) {
-            for (vec3& p : obj->positions)
-                p *= 100.0f; // the file is in decimetres
+        auto obj = std::make_unique<VeliraTest::TriangleSoup>();
+        if (!path.isEmpty() && VeliraTest::ReadObj(path.toStdString(), *obj, 100.0f)) // the file is in decimetres
             body = std::move(obj);
-        }
     }
     return body.get();
 }
 
 // The body and the settled cloth draped over it.
-void SettleCloth(const VeliraTest::ObjTriangles& mesh, uint32_t side, bool selfCollision, int threads, SkinMesh& body,
+void SettleCloth(const VeliraTest::TriangleSoup& mesh, uint32_t side, bool selfCollision, int threads, SkinMesh& body,
                  DeforTarvic& cloth)
 {
-    body.Initialize(static_cast<uint32_t>(mesh.positions.size()), mesh.positions.data(),
-                    static_cast<uint32_t>(mesh.corners.size() / 3), mesh.corners.data(), threads);
+    body.Initialize(mesh.vertexCount(), mesh.positions.data(), mesh.triangleCount(), mesh.indices.data(), threads);
     body.RebuildBroadPhase(true);
     float top = -1e30f, centreZ = 0.0f;
     for (const vec3& p : mesh.positions) {
@@ -63,20 +60,16 @@ void SettleCloth(const VeliraTest::ObjTriangles& mesh, uint32_t side, bool selfC
     const SolverTestGeometry::TriangleSoup soup =
         SolverTestGeometry::GridCloth(side, side, spacing, top + 5.0f, -0.5f * kClothSize, centreZ - 0.5f * kClothSize);
     DeforTarvicSetupInput input;
-    input.vertexCount = input.activeVertexCount = soup.vertexCount();
-    input.positions = soup.positions.data();
-    input.triangleCount = input.activeTriangleCount = soup.triangleCount();
-    input.triangleIndices = soup.indices.data();
     input.colliders = {&body};
     input.threadCount = threads;
     input.parameters.selfCollisionTriangleVertex = selfCollision;
     input.parameters.selfCollisionEdgeEdge = selfCollision;
-    cloth.Setup(input);
+    cloth.Setup(VeliraTest::SolverSetupInput(soup, std::move(input)));
     cloth.RebuildBroadPhase(true);
 
     for (int k = 0; k < kSettlingSteps; ++k) {
-        cloth.timeStep = kTimeStep;
-        cloth.Step(2);
+        cloth.parameters.timeStep = kTimeStep;
+        cloth.Step(StepMode::Draping);
     }
 }
 
@@ -94,7 +87,7 @@ double Checksum(const DeforTarvic& cloth)
 
 void Drape(benchmark::State& state)
 {
-    const VeliraTest::ObjTriangles* mesh = Body();
+    const VeliraTest::TriangleSoup* mesh = Body();
     if (mesh == nullptr) {
         state.SkipWithError("shared avatar mesh not found");
         return;
@@ -109,13 +102,13 @@ void Drape(benchmark::State& state)
 
     double phase[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
     for (auto _ : state) {
-        cloth.timeStep = kTimeStep;
-        cloth.Step(2);
-        phase[0] += cloth.proximityTime;
-        phase[1] += cloth.assemblyTime;
-        phase[2] += cloth.solveTime;
-        phase[3] += cloth.collisionTime;
-        phase[4] += cloth.finishTime;
+        cloth.parameters.timeStep = kTimeStep;
+        cloth.Step(StepMode::Draping);
+        phase[0] += cloth.times.proximityTime;
+        phase[1] += cloth.times.assemblyTime;
+        phase[2] += cloth.times.solveTime;
+        phase[3] += cloth.times.collisionTime;
+        phase[4] += cloth.times.finishTime;
         benchmark::DoNotOptimize(cloth.positions.data());
     }
     const double steps = static_cast<double>(state.iterations());
@@ -132,7 +125,7 @@ void Drape(benchmark::State& state)
 // the motion of the step.
 void DrapeSearch(benchmark::State& state)
 {
-    const VeliraTest::ObjTriangles* mesh = Body();
+    const VeliraTest::TriangleSoup* mesh = Body();
     if (mesh == nullptr) {
         state.SkipWithError("shared avatar mesh not found");
         return;
@@ -144,17 +137,17 @@ void DrapeSearch(benchmark::State& state)
     DeforTarvic cloth;
     SettleCloth(*mesh, side, true, threads, body, cloth);
     const std::vector<vec3> start(cloth.positions.begin(), cloth.positions.begin() + cloth.vertexCount);
-    cloth.timeStep = kTimeStep;
-    cloth.Step(2);
+    cloth.parameters.timeStep = kTimeStep;
+    cloth.Step(StepMode::Draping);
     std::copy(start.begin(), start.end(), cloth.previousPositions.begin());
 
     size_t found = 0;
     for (auto _ : state) {
         if (continuous) {
             cloth.BuildVertexGrid();
-            cloth.FindCollisions(2);
+            cloth.FindCollisions(ContinuousSearch::VertexTriangle);
             cloth.BuildEdgeGrid();
-            cloth.FindCollisions(1);
+            cloth.FindCollisions(ContinuousSearch::EdgeEdge);
         } else {
             cloth.BuildProximityGrid();
             cloth.FindProximities(cloth, true, true, true);

@@ -2,9 +2,9 @@
 // triangles). Skips with a message when the shared data is absent.
 
 #include "engine/scene/mesh/Mesh.h"
-#include "engine/scene/mesh/SimpleObjReader.h"
 #include "engine/scene/mesh/Voxel.h"
 
+#include "support/ObjReader.h"
 #include "support/TestData.h"
 
 #include <benchmark/benchmark.h>
@@ -34,11 +34,11 @@ const BodyFixture* Body()
 {
     static const std::unique_ptr<BodyFixture> body = [] {
         const QString path = VeliraTest::sharedDataFile("avatar/female_generic.obj");
-        VeliraTest::ObjTriangles obj;
-        if (path.isEmpty() || !VeliraTest::ReadObjTriangles(path.toStdString(), obj))
+        VeliraTest::TriangleSoup obj;
+        if (path.isEmpty() || !VeliraTest::ReadObj(path.toStdString(), obj))
             return std::unique_ptr<BodyFixture>();
         auto fixture = std::make_unique<BodyFixture>();
-        fixture->mesh.InitFromVectors(obj.positions, obj.corners);
+        fixture->mesh.InitFromVectors(obj.positions, obj.indices);
         const Mesh& mesh = fixture->mesh;
         fixture->boxes.resize(mesh.triangleCount);
         for (std::uint32_t t = 0; t < mesh.triangleCount; ++t) {

@@ -10,6 +10,7 @@
 #include "engine/solver/DeforTarvic.h"
 
 #include "engine/solver/SolverTestGeometry.h"
+#include "support/SolverSetup.h"
 
 #include <benchmark/benchmark.h>
 
@@ -55,9 +56,9 @@ void CollisionSearch(benchmark::State& state)
     size_t hits = 0;
     for (auto _ : state) {
         mesh.BuildVertexGrid();
-        mesh.FindCollisions(2);
+        mesh.FindCollisions(ContinuousSearch::VertexTriangle);
         mesh.BuildEdgeGrid();
-        mesh.FindCollisions(1);
+        mesh.FindCollisions(ContinuousSearch::EdgeEdge);
         benchmark::ClobberMemory();
     }
     for (const InteractiveVertex& v : mesh.vertexInfo)
@@ -68,48 +69,14 @@ void CollisionSearch(benchmark::State& state)
     state.counters["hits"] = static_cast<double>(hits);
 }
 
-// One bending element over every edge shared by two triangles of a consistently wound mesh.
-std::vector<BendingWing> Wings(const TriangleSoup& soup)
-{
-    InteractiveMesh mesh;
-    mesh.Build(soup.vertexCount(), soup.positions.data(), soup.triangleCount(), soup.indices.data(), 1);
-    std::vector<BendingWing> wings;
-    for (const InteractiveEdge& e : mesh.edgeInfo) {
-        if (e.triangles.size() != 2)
-            continue;
-        BendingWing wing;
-        wing.triangleA = e.triangles[0];
-        wing.triangleB = e.triangles[1];
-        auto tip = [&](uint32_t t) {
-            for (int k = 0; k < 3; ++k) {
-                const uint32_t v = soup.indices[3 * t + k];
-                if (v != e.vertices[0] && v != e.vertices[1])
-                    return v;
-            }
-            return soup.indices[3 * t];
-        };
-        wing.tipA = tip(wing.triangleA);
-        wing.tipB = tip(wing.triangleB);
-        wing.hingeA = e.vertices[0];
-        wing.hingeB = e.vertices[1];
-        wings.push_back(wing);
-    }
-    return wings;
-}
-
 void SystemAssembly(benchmark::State& state)
 {
     const auto n = static_cast<uint32_t>(state.range(0));
     const TriangleSoup soup = Square(n);
-    auto solver = std::make_unique<DeforTarvic>();
     DeforTarvicSetupInput input;
-    input.vertexCount = input.activeVertexCount = soup.vertexCount();
-    input.positions = soup.positions.data();
-    input.triangleCount = input.activeTriangleCount = soup.triangleCount();
-    input.triangleIndices = soup.indices.data();
-    input.bendingWings = Wings(soup);
+    input.bendingWings = VeliraTest::WingsOverInnerEdges(soup);
     input.threadCount = kThreads;
-    solver->Setup(input);
+    auto solver = VeliraTest::SetUpSolver(soup, std::move(input));
     for (uint32_t i = 0; i < solver->vertexCount; ++i) {
         vec3& p = solver->previousPositions[i];
         p.x *= 1.03f;
@@ -119,11 +86,11 @@ void SystemAssembly(benchmark::State& state)
     solver->ComputeNormals();
     for (auto _ : state) {
         solver->AssembleVertexForces(true);
-        solver->AssembleSystem(false, true, 0);
+        solver->AssembleSystem(false, true);
         benchmark::ClobberMemory();
     }
     state.counters["vertices"] = static_cast<double>(solver->vertexCount);
-    state.counters["blocks"] = static_cast<double>(solver->blockCount);
+    state.counters["blocks"] = static_cast<double>(solver->workspace.blockCount);
 }
 
 } // namespace

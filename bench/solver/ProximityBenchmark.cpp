@@ -6,6 +6,7 @@
 #include "engine/solver/InteractiveMesh.h"
 
 #include "engine/solver/SolverTestGeometry.h"
+#include "support/ObjReader.h"
 #include "support/TestData.h"
 
 #include <benchmark/benchmark.h>
@@ -30,7 +31,7 @@ const TriangleSoup* Body()
         tried = true;
         const QString path = VeliraTest::sharedDataFile("avatar/female_generic.obj");
         auto soup = std::make_unique<TriangleSoup>();
-        if (!path.isEmpty() && SolverTestGeometry::LoadObj(path.toStdString(), 100.0f, *soup))
+        if (!path.isEmpty() && VeliraTest::ReadObj(path.toStdString(), *soup, 100.0f))
             body = std::move(soup);
     }
     return body.get();

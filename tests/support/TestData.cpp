@@ -2,6 +2,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QtGlobal>
 
 namespace VeliraTest {
 
@@ -18,6 +19,12 @@ QString sharedDataFile(const QString& relative)
         return {};
     const QFileInfo info(root + relative);
     return info.isFile() ? info.absoluteFilePath() : QString();
+}
+
+bool sharedDataRequired()
+{
+    return qEnvironmentVariable("CI").compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0 &&
+           !sharedDataPath().isEmpty();
 }
 
 } // namespace VeliraTest

@@ -11,10 +11,18 @@ QString sharedDataPath();
 // Absolute path of a file under sharedDataPath(), or empty when the data or the file is absent.
 QString sharedDataFile(const QString& relative);
 
+// Whether a missing shared data file is a failure rather than a reason to skip: on a CI run
+// (CI=true in the environment) that has the shared data folder, a test must not pass unseen
+// because a file it needs went missing.
+bool sharedDataRequired();
+
 } // namespace VeliraTest
 
-// Skips the current test with a clear message when a shared data file is missing.
-#define VELIRA_REQUIRE_SHARED_DATA(var, relative)                                                  \
-    const QString var = VeliraTest::sharedDataFile(relative);                                      \
-    if (var.isEmpty())                                                                             \
+// Skips the current test with a clear message when a shared data file is missing; fails it
+// instead where sharedDataRequired() holds.
+#define VELIRA_REQUIRE_SHARED_DATA(var, relative)                                                                      \
+    const QString var = VeliraTest::sharedDataFile(relative);                                                          \
+    if (var.isEmpty() && VeliraTest::sharedDataRequired())                                                             \
+        GTEST_FAIL() << "shared test data missing on a CI run: ../shared/data/" << qPrintable(QString(relative));      \
+    else if (var.isEmpty())                                                                                            \
     GTEST_SKIP() << "shared test data not found: ../shared/data/" << qPrintable(QString(relative))

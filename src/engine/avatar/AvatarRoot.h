@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/avatar/Avatar.h"
 #include "engine/scene/Transformer3D.h"
 
 namespace Velira {
@@ -13,6 +14,9 @@ public:
 
     bool IsShown() const { return shown; }
     void SetShown(bool value) { shown = value; }
+
+    bool IsSubtreeHidden() const override { return !shown; }
+    bool IsCurrentAvatarRoot() const override { return Avatar::GetCurrentAvatarRoot() == this; }
 
 private:
     bool shown = true;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/cloth/Controller.h"
 #include "engine/core/ElementType.h"
+#include "engine/scene/Controller.h"
 
 namespace Velira {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/cloth/Controller.h"
+#include "engine/scene/Controller.h"
 
 namespace Velira {
 

@@ -33,6 +33,14 @@ std::size_t ElementIdMap::Size()
     return Storage().size();
 }
 
+void ElementIdMap::DeselectAll()
+{
+    for (const auto& entry : Storage()) {
+        if (entry.second != nullptr)
+            entry.second->selected = false;
+    }
+}
+
 void ElementIdMap::Register(Element* element)
 {
     Storage()[element->id] = element;

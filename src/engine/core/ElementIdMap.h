@@ -29,6 +29,9 @@ public:
 
     static std::size_t Size();
 
+    // Clears the selected flag of every live element directly (no element's Deselect runs).
+    static void DeselectAll();
+
 private:
     friend class Element;
     static Map& Storage();

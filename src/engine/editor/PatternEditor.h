@@ -1,16 +1,25 @@
 #pragma once
 
+#include "engine/library/Library.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/shape/BoundingRectangle.h"
+#include "engine/pattern/shape/IPatternEditorContext.h"
+#include "engine/scene/PatternEditorPieces.h"
 
 #include <vector>
 
 namespace Velira {
 
-// The 2D pattern editor, as far as the pattern meshes use it: its pattern list.
-class PatternEditor
+class Camera;
+
+// The 2D pattern editor, as far as the pattern meshes, shapes and anchors use it: its pattern list,
+// edit mode, camera and UV-guide frame.
+class PatternEditor : public IPatternEditorContext
 {
 public:
-    virtual ~PatternEditor() = default;
+    // Links the modules below the editor to the library's pattern editor (see PatternEditorPieces).
+    PatternEditor() { RegisterLibraryEditorPieces(); }
+    ~PatternEditor() override = default;
 
     // Appends every selected pattern of the editor's list, in list order.
     void CollectSelectedPatterns(std::vector<Pattern*>& out) const
@@ -21,8 +30,36 @@ public:
         }
     }
 
+    const std::vector<Pattern*>& GetPatterns() const override { return patterns; }
+    int GetEditMode() const override { return editMode; }
+    Camera* GetCamera() const override { return camera; }
+    BoundingRectangle& GetUVGuideBox() override { return uvGuideBox; }
+    bool IsUVGuideShown() const override { return showUVGuide; }
+
     // The editor's patterns, in list order (not owned here).
     std::vector<Pattern*> patterns;
+    int editMode = 0;
+    Camera* camera = nullptr; // not owned
+    BoundingRectangle uvGuideBox;
+    bool showUVGuide = false;
+
+private:
+    // The pieces of whichever editor the library holds (Library::GetPatternEditor), read when they
+    // are asked for. Registering again changes nothing.
+    static void RegisterLibraryEditorPieces()
+    {
+        class LibraryEditorPieces : public PatternEditorPieces
+        {
+        public:
+            void Collect(std::vector<Transformer*>& pieces) const override
+            {
+                if (const PatternEditor* editor = Library::GetPatternEditor())
+                    pieces.insert(pieces.end(), editor->patterns.begin(), editor->patterns.end());
+            }
+        };
+        static const LibraryEditorPieces source;
+        PatternEditorPieces::Register(&source);
+    }
 };
 
 } // namespace Velira

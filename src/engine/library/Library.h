@@ -3,13 +3,13 @@
 #include "engine/core/Element.h"
 #include "engine/core/ElementIdMap.h"
 #include "engine/core/LibraryPurge.h"
+#include "engine/garment/TopStitchStylePropertyLibrary.h"
 
 #include <vector>
 
 namespace Velira {
 
 class PatternEditor;
-class TopStitchStylePropertyLibrary;
 
 // The program's element library, as far as the scene tree and the pattern meshes use it.
 class Library
@@ -20,18 +20,18 @@ public:
     static void SetPatternEditor(PatternEditor* editor) { patternEditor = editor; }
 
     // Clears the selected flag of every live element.
-    static void DeselectAll()
-    {
-        for (const auto& entry : ElementIdMap::Entries()) {
-            if (entry.second != nullptr)
-                entry.second->selected = false;
-        }
-    }
+    static void DeselectAll() { ElementIdMap::DeselectAll(); }
 
     // The topstitch style list the user sees, or none. It does not own the styles; its linked
-    // library is the owning store.
-    static TopStitchStylePropertyLibrary* GetTopStitchStyleList() { return topStitchStyleList; }
-    static void SetTopStitchStyleList(TopStitchStylePropertyLibrary* list) { topStitchStyleList = list; }
+    // library is the owning store. The list is kept where the style code below the library reads it.
+    static TopStitchStylePropertyLibrary* GetTopStitchStyleList()
+    {
+        return TopStitchStylePropertyLibrary::GetProgramList();
+    }
+    static void SetTopStitchStyleList(TopStitchStylePropertyLibrary* list)
+    {
+        TopStitchStylePropertyLibrary::SetProgramList(list);
+    }
 
     // The shared elements the library owns and purges once nobody refers to them.
     static std::vector<Element*>& Patterns() { return patterns; }
@@ -54,13 +54,15 @@ public:
 
 private:
     static inline PatternEditor* patternEditor = nullptr;
-    static inline TopStitchStylePropertyLibrary* topStitchStyleList = nullptr;
     static inline std::vector<Element*> patterns;
     static inline std::vector<Element*> seamLinePairs;
     static inline std::vector<Element*> fabrics;
     static inline std::vector<Element*> materials;
     static inline std::vector<Element*> textures;
     static inline std::vector<Element*> images;
+    // The library is built during static initialisation; from then on the holders below it (the
+    // garment item lists) purge it through PurgeLibrary.
+    static inline const bool purgeRegistered = (SetLibraryPurge(&Library::PurgeUnreferencedElements), true);
 };
 
 } // namespace Velira

@@ -17,8 +17,6 @@ inline constexpr std::uint32_t kQuadNone = 10000000u;
 
 struct QuadVertex
 {
-    virtual ~QuadVertex() = default;
-
     float& operator[](int k)
     {
         vlAssert(k == 0 || k == 1, __FILE__, __LINE__);
@@ -43,8 +41,6 @@ struct QuadVertex
 
 struct QuadEdge
 {
-    virtual ~QuadEdge() = default;
-
     std::uint32_t v[2] = {kQuadNone, kQuadNone}; // v[0] < v[1]
     std::uint32_t f[2] = {kQuadNone, kQuadNone}; // faces on either side, ascending; f[1] none on a boundary
     bool boundary = false;                       // outline edge or constrained segment
@@ -54,8 +50,6 @@ struct QuadEdge
 // A face is counter-clockwise; side i joins corner i and corner (i + 1) mod n. A triangle has v[3] none.
 struct QuadFace
 {
-    virtual ~QuadFace() = default;
-
     std::uint32_t GetVertex(int k) const
     {
         if (!vlAssert(k >= 0 && k <= 3, __FILE__, __LINE__))
@@ -93,9 +87,6 @@ struct QuadFace
 class MeshQuad
 {
 public:
-    MeshQuad() = default;
-    virtual ~MeshQuad() = default;
-
     void AddVertex(const QuadVertex& vertex) { vertices.push_back(vertex); }
     void AddFace(const QuadFace& face) { faces.push_back(face); }
 

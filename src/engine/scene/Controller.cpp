@@ -1,4 +1,4 @@
-#include "engine/cloth/Controller.h"
+#include "engine/scene/Controller.h"
 
 #include "engine/scene/Transformer3D.h"
 

@@ -2,15 +2,14 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/math/GeometricQueries.h"
-#include "engine/editor/PatternEditor.h"
-#include "engine/library/Library.h"
-#include "engine/pattern/piece/Pattern.h"
+#include "engine/core/util/StreamBytes.h"
+#include "engine/scene/PatternEditorPieces.h"
+#include "engine/scene/Transformer.h"
 
 #include <QtCore/QtEndian>
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <sys/types.h>
 
 namespace Velira {
 
@@ -21,18 +20,6 @@ namespace detail_mesh2d {
 // The record's arrays are read in slices so that a damaged count never makes us allocate more
 // than the stream can deliver.
 constexpr std::size_t kReadSlice = 1 << 16;
-
-// Bytes between the current position and the end, or -1 when the stream cannot tell.
-qint64 RemainingBytes(FILE* stream)
-{
-    const off_t position = ftello(stream);
-    if (position < 0 || fseeko(stream, 0, SEEK_END) != 0)
-        return -1;
-    const off_t end = ftello(stream);
-    if (fseeko(stream, position, SEEK_SET) != 0 || end < position)
-        return -1;
-    return static_cast<qint64>(end - position);
-}
 
 bool ReadU32(FILE* stream, quint32& value)
 {
@@ -398,13 +385,10 @@ int Mesh2D::GetMeshType() const
 
 void Mesh2D::SetMeshTypeForSelection(int value)
 {
-    PatternEditor* editor = Library::GetPatternEditor();
-    if (editor == nullptr)
-        return;
-    std::vector<Pattern*> selectedPatterns;
-    editor->CollectSelectedPatterns(selectedPatterns);
-    for (Pattern* pattern : selectedPatterns) {
-        if (auto* mesh = dynamic_cast<Mesh2D*>(pattern))
+    for (Transformer* piece : PatternEditorPieces::Current()) {
+        if (piece == nullptr || !piece->IsSelected())
+            continue;
+        if (auto* mesh = dynamic_cast<Mesh2D*>(piece))
             mesh->quadMode = value != 0;
     }
 }

@@ -18,7 +18,6 @@ struct TriangleBox
     quint32 vertices[3] = {0, 0, 0};
     vec2 boxMin;
     vec2 boxMax;
-    quint32 spare = 0;
 };
 
 // Per-vertex placement record of a graphic on a pattern (32 bytes, kept as stored). The graphic

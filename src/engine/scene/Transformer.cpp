@@ -1,9 +1,8 @@
 #include "engine/scene/Transformer.h"
 
-#include "engine/cloth/trim/ButtonHole.h"
 #include "engine/core/Assert.h"
+#include "engine/core/ElementIdMap.h"
 #include "engine/core/ElementType.h"
-#include "engine/library/Library.h"
 #include "engine/scene/Transformer3D.h"
 
 #include <algorithm>
@@ -220,7 +219,7 @@ bool Transformer::IsAnySelectedInSubtree() const
 
 void Transformer::SelectOnly()
 {
-    Library::DeselectAll();
+    ElementIdMap::DeselectAll();
     SelectExclusive(false, true, true);
 }
 
@@ -325,11 +324,11 @@ bool Transformer::Reorder(ReorderMode mode, const IsMarked& isMarked)
     // Buttonholes are print textures too, and must stay above every plain graphic of the pattern.
     qint32 next = 0;
     for (Transformer* child : children) {
-        if (child->type == ElementType::PrintTexture && dynamic_cast<const ButtonHole*>(child) == nullptr)
+        if (child->type == ElementType::PrintTexture && !child->StaysAboveGraphics())
             child->orderIndex = next++;
     }
     for (Transformer* child : children) {
-        if (child->type == ElementType::PrintTexture && dynamic_cast<const ButtonHole*>(child) != nullptr)
+        if (child->type == ElementType::PrintTexture && child->StaysAboveGraphics())
             child->orderIndex = next++;
     }
     std::stable_sort(children.begin(), children.end(), CompareOrderIndex);

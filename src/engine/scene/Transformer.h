@@ -70,6 +70,9 @@ public:
     virtual void AddChild(Transformer* child);
     // Appends the subtree in pre-order with the selection state of each node.
     virtual void CollectSubtreeWithState(std::vector<Transformer*>& nodes, std::vector<bool>& selectedFlags);
+    // A print texture that stays above every plain graphic of its pattern whatever the drawing-order
+    // commands do (buttonholes, which the trim code defines above the scene).
+    virtual bool StaysAboveGraphics() const { return false; }
 
     // Removes the first entry equal to child and clears its parent (its owner stays). Nothing
     // happens when child is not in the list.

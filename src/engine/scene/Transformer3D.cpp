@@ -2,21 +2,16 @@
 
 #include "engine/scene/Transformer3D.h"
 
-#include "engine/avatar/Avatar.h"
-#include "engine/avatar/AvatarRoot.h"
-#include "engine/avatar/Joint.h"
-#include "engine/avatar/SkinController.h"
-#include "engine/cloth/trim/RotationMatrix.h"
 #include "engine/core/Assert.h"
-#include "engine/render/MatShape.h"
-#include "engine/render/PrintOverlayMatMesh.h"
-#include "engine/render/ShaderSupport.h"
+#include "engine/core/math/RotationMatrix.h"
+#include "engine/scene/gl/ShaderSupport.h"
+#include "engine/scene/shape/MatShape.h"
+#include "engine/scene/shape/PrintOverlayMatMesh.h"
 #include "platform/shader/glShader.h"
 
 #include <GL/glu.h>
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 namespace Velira {
 
@@ -155,15 +150,9 @@ void Transformer3D::GetSelectedElements(std::vector<Element*>& elements)
 
 // --- Draw passes ---
 
-bool Transformer3D::IsHiddenAvatarRoot() const
-{
-    const auto* root = dynamic_cast<const AvatarRoot*>(this);
-    return root != nullptr && !root->IsShown();
-}
-
 void Transformer3D::CollectRenderData(SceneRenderer* renderer)
 {
-    if (IsHiddenAvatarRoot())
+    if (IsSubtreeHidden())
         return;
     for (Transformer* child : children)
         child->CollectRenderData(renderer);
@@ -175,7 +164,7 @@ void Transformer3D::CollectRenderData(SceneRenderer* renderer)
 
 void Transformer3D::DrawByType(int pass, glShader* shader)
 {
-    if (!drawEnabled || IsHiddenAvatarRoot())
+    if (!drawEnabled || IsSubtreeHidden())
         return;
     for (Transformer* child : children)
         child->DrawByType(pass, shader);
@@ -202,7 +191,7 @@ void Transformer3D::Draw(bool cartoon, const Matrix4& viewMatrix, bool hasProgra
 
 void Transformer3D::DrawAlternate(int mode, bool pickNames)
 {
-    if (!drawEnabled || IsHiddenAvatarRoot())
+    if (!drawEnabled || IsSubtreeHidden())
         return;
     for (Transformer* child : children)
         child->DrawAlternate(mode, pickNames);
@@ -224,17 +213,17 @@ void Transformer3D::DrawJointMarker(int /*pass*/, glShader* shader)
         SetShaderTextureRoles(shader, 0, nullptr);
     }
     glDisable(GL_LIGHTING);
-    if (static_cast<const Transformer3D*>(Avatar::GetCurrentAvatarRoot()) == this) {
+    if (IsCurrentAvatarRoot()) {
         glPushMatrix();
         if (IsSelected())
             glColor4f(1.0f, 1.0f, 0.0f, 1.0f);
         else
             glColor3f(0.0f, 0.0f, 1.0f);
-        if (Joint::markerDisplayList != 0) {
+        if (markerDisplayList != 0) {
             glScalef(7.0f, 7.0f, 7.0f);
-            glCallList(Joint::markerDisplayList);
-        } else if (Joint::markerQuadric != nullptr) {
-            gluSphere(Joint::markerQuadric, 7.0, 6, 4);
+            glCallList(markerDisplayList);
+        } else if (markerQuadric != nullptr) {
+            gluSphere(markerQuadric, 7.0, 6, 4);
         }
         glPopMatrix();
     }
@@ -600,20 +589,6 @@ void Transformer3D::CollectOwnMatShapes(std::vector<MatShape*>& shapes)
 void Transformer3D::CollectAttachedMatShapes(std::vector<MatShape*>& shapes)
 {
     Transformer3DDetail::CollectMatShapesByAttachment(*this, true, shapes);
-}
-
-void Transformer3D::CollectSkinControllers(std::vector<SkinController*>& skinControllers)
-{
-    std::set<SkinController*> met;
-    std::vector<Transformer3D*> nodes;
-    CollectSubtree(nodes);
-    for (Transformer3D* node : nodes) {
-        for (Controller* controller : node->controllers) {
-            auto* skin = dynamic_cast<SkinController*>(controller);
-            if (skin != nullptr && met.insert(skin).second)
-                skinControllers.push_back(skin);
-        }
-    }
 }
 
 void Transformer3D::CollectBelowIdFlags(std::vector<bool>& bits, quint32 elementId, bool inherited, bool useOwnId)

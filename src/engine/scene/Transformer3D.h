@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/cloth/Controller.h"
 #include "engine/core/math/Matrix.h"
 #include "engine/core/math/Vector.h"
+#include "engine/scene/Controller.h"
 #include "engine/scene/SceneObjectVector.h"
 #include "engine/scene/Transformer.h"
 
@@ -10,12 +10,14 @@
 #include <cfloat>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
+
+struct GLUquadric;
 
 namespace Velira {
 
 class MatShape;
-class SkinController;
 
 // A node of the 3D scene (avatar roots, joints, cameras, lights, arrangement volumes). It keeps a
 // local transform relative to its parent and the world transform derived from it; the draw passes
@@ -63,6 +65,11 @@ public:
     virtual void SetLocalTransform(const Matrix4& matrix);
     // Draws the node's own marker and its scene objects under the current matrix.
     virtual void DrawSelf(int pass, glShader* shader, bool alternate);
+    // Avatar roots answer these (the avatar code sits above the scene): a hidden root draws nothing
+    // of its subtree in the material, picking and render-data passes, and only the scene's current
+    // avatar root draws the joint marker shape.
+    virtual bool IsSubtreeHidden() const { return false; }
+    virtual bool IsCurrentAvatarRoot() const { return false; }
 
     // Scene objects and controllers: each member holds one reference for its membership.
     void AddSceneObject(SceneObject* object);
@@ -105,7 +112,10 @@ public:
     void CollectMatShapes(std::map<quint32, MatShape*>& shapes, bool onlyDisplayed);
     void CollectOwnMatShapes(std::vector<MatShape*>& shapes);
     void CollectAttachedMatShapes(std::vector<MatShape*>& shapes);
-    void CollectSkinControllers(std::vector<SkinController*>& skinControllers);
+    // Every distinct controller of kind T in the controller lists of the subtree, in the order first
+    // met (the skinning code collects its skin controllers with it).
+    template <class T>
+    void CollectControllers(std::vector<T*>& found);
     void CollectBelowIdFlags(std::vector<bool>& bits, quint32 elementId, bool inherited, bool useOwnId);
     void SetAttached(bool flag);
     // Deletes every node below this one, depth first; this node stays, without children.
@@ -131,12 +141,32 @@ public:
     qint32 accessoryKind = 0;
     bool displayed = true;
 
+    // The joint marker shape shared by the skeleton's joints and its root: a display list, or
+    // while there is none a sphere drawn through the quadric. The avatar code creates them once a
+    // GL context exists.
+    static inline unsigned int markerDisplayList = 0;
+    static inline GLUquadric* markerQuadric = nullptr;
+
 private:
     void ApplyWorldChange(const Matrix4& newWorld);
-    bool IsHiddenAvatarRoot() const;
     void DrawJointMarker(int pass, glShader* shader);
     static void CloneSubtreeInto(const Transformer3D* node, Transformer3D* parent);
 };
+
+template <class T>
+void Transformer3D::CollectControllers(std::vector<T*>& found)
+{
+    std::set<T*> met;
+    std::vector<Transformer3D*> nodes;
+    CollectSubtree(nodes);
+    for (Transformer3D* node : nodes) {
+        for (Controller* controller : node->controllers) {
+            auto* match = dynamic_cast<T*>(controller);
+            if (match != nullptr && met.insert(match).second)
+                found.push_back(match);
+        }
+    }
+}
 
 // Pitch, yaw and roll (radians) of a viewing direction; only the y component of up is read.
 vec3 GetEulerAngles(const vec3& direction, const vec3& up);

@@ -13,14 +13,8 @@ class Mesh;
 inline constexpr float kNoCollisionTime = 1.00001f;
 
 // The earliest contact of a vertex with a triangle, kept in the triangle.
-class TriangleVertexCollision
+struct TriangleVertexCollision
 {
-public:
-    TriangleVertexCollision() = default;
-    virtual ~TriangleVertexCollision() = default;
-    TriangleVertexCollision(const TriangleVertexCollision&) = default;
-    TriangleVertexCollision& operator=(const TriangleVertexCollision&) = default;
-
     uint32_t vertex = 0;
     float weights[3] = {0.0f, 0.0f, 0.0f};
     float time = kNoCollisionTime;
@@ -28,21 +22,14 @@ public:
 };
 
 // A contact of a cloth triangle with a vertex of a collision body.
-class TriangleSolidVertexCollision : public TriangleVertexCollision
+struct TriangleSolidVertexCollision : TriangleVertexCollision
 {
-public:
     Mesh* body = nullptr; // not owned
 };
 
 // The earliest contact of an edge with another edge, kept in the first edge.
-class EdgeEdgeCollision
+struct EdgeEdgeCollision
 {
-public:
-    EdgeEdgeCollision() = default;
-    virtual ~EdgeEdgeCollision() = default;
-    EdgeEdgeCollision(const EdgeEdgeCollision&) = default;
-    EdgeEdgeCollision& operator=(const EdgeEdgeCollision&) = default;
-
     uint32_t edge = 0;                  // the other edge
     float parameters[2] = {0.0f, 0.0f}; // along this edge and along the other, from the lower-index vertex
     float time = kNoCollisionTime;
@@ -51,14 +38,8 @@ public:
 };
 
 // A vertex within the collision thickness of a triangle.
-class VertexTriangleProximity
+struct VertexTriangleProximity
 {
-public:
-    VertexTriangleProximity() = default;
-    virtual ~VertexTriangleProximity() = default;
-    VertexTriangleProximity(const VertexTriangleProximity&) = default;
-    VertexTriangleProximity& operator=(const VertexTriangleProximity&) = default;
-
     uint32_t triangle = 0;
     float weights[3] = {0.0f, 0.0f, 0.0f}; // nearest point on the triangle
     float distance = 0.0f;                 // not negative
@@ -69,14 +50,8 @@ public:
 };
 
 // An edge within the collision thickness of another edge, kept in the list of the first.
-class EdgeEdgeProximity
+struct EdgeEdgeProximity
 {
-public:
-    EdgeEdgeProximity() = default;
-    virtual ~EdgeEdgeProximity() = default;
-    EdgeEdgeProximity(const EdgeEdgeProximity&) = default;
-    EdgeEdgeProximity& operator=(const EdgeEdgeProximity&) = default;
-
     uint32_t edge = 0;                  // the other edge
     float parameters[2] = {0.0f, 0.0f}; // along this edge, along the other
     vec3 direction;                     // unit, from the other edge's closest point toward this one's
@@ -87,14 +62,8 @@ public:
 };
 
 // An edge piercing a triangle.
-class TriangleEdgeIntersection
+struct TriangleEdgeIntersection
 {
-public:
-    TriangleEdgeIntersection() = default;
-    virtual ~TriangleEdgeIntersection() = default;
-    TriangleEdgeIntersection(const TriangleEdgeIntersection&) = default;
-    TriangleEdgeIntersection& operator=(const TriangleEdgeIntersection&) = default;
-
     uint32_t edge = 0;
     float weights[3] = {0.0f, 0.0f, 0.0f};
     float edgeParameter = 0.0f; // 0..1 from the edge's lower-index vertex

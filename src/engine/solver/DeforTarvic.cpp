@@ -3,14 +3,11 @@
 #include <omp.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <set>
 
 namespace Velira {
-
-namespace SolverLifecycleDetail {
-constexpr uint32_t kDynamicSpringChunk = 5000;
-} // namespace SolverLifecycleDetail
 
 DeforTarvic::DeforTarvic()
 {
@@ -25,85 +22,76 @@ DeforTarvic::~DeforTarvic()
 void DeforTarvic::Reset()
 {
     // Used on a new or already cleared solver: it frees nothing, it only forgets.
-    threadArrayCount = -1;
-    bendingWingCount = 0;
-    springCount = 0;
-    tackSpringCount = 0;
-    solidTackSpringCount = 0;
-    dynamicSpringCount = 0;
-    baseDynamicSpringCount = 0;
-    staticBlockCount = 0;
-    blockCount = 0;
-    assemblyTime = solveTime = finishTime = proximityTime = collisionTime = 0.0;
-    cgTotalTime = cgFirstProductTime = 0.0;
-    maxSpeed = 0.0f;
+    workspace.threads.count = -1;
+    workspace.dynamicSpringCount = 0;
+    workspace.baseDynamicSpringCount = 0;
+    workspace.staticBlockCount = 0;
+    workspace.blockCount = 0;
+    times.Clear();
+    state.maxSpeed = 0.0f;
 }
 
 void DeforTarvic::Clear()
 {
-    triangleRecords.clear();
-    vertexRecords.clear();
-    edgeRecords.clear();
-    bendingWings.clear();
-    springs.clear();
-    constraintCodes.clear();
-    previousVelocities.clear();
-    previousDisplacement.clear();
-    vertexMasses.clear();
-    contactNormals.clear();
-    forces.clear();
-    weightedMasses.clear();
-    dynamicSprings.clear();
-    vertexSpringLists.clear();
-    tackSprings.clear();
-    solidTackSprings.clear();
-    diagonalBlocks.clear();
-    preconditionerBlocks.clear();
-    cgZ.clear();
-    cgDirection.clear();
-    cgProduct.clear();
-    cgResidual.clear();
-    stepDisplacement.clear();
-    threadForces.clear();
-    threadBlocksA.clear();
-    threadBlocksB.clear();
-    bendingWingCount = 0;
-    springCount = 0;
-    layerRelations.clear();
+    // Everything the set-up built. The surface paths, line pins, colliders and the matrix with its
+    // sparsity stay until the next set-up replaces them.
+    const std::vector<SurfacePath> paths = std::move(elements.surfacePaths);
+    const std::vector<LinePinPair> pins = std::move(elements.linePinPairs);
+    elements = SolverElements();
+    elements.surfacePaths = paths;
+    elements.linePinPairs = pins;
+    const float maxSpeed = state.maxSpeed;
+    state = SolverVertexState();
+    state.maxSpeed = maxSpeed;
+    bodyContacts = BodyContacts();
+
+    SolverWorkspace& w = workspace;
+    w.forces = {};
+    w.stepDisplacement = {};
+    w.weightedMasses = {};
+    w.diagonalBlocks = {};
+    w.preconditionerBlocks = {};
+    w.cgZ = {};
+    w.cgDirection = {};
+    w.cgProduct = {};
+    w.cgResidual = {};
+    w.dynamicSprings = {};
+    w.vertexSpringLists = {};
+    w.threads.forces = {};
+    w.threads.blocksA = {};
+    w.threads.blocksB = {};
 }
 
 void DeforTarvic::Setup(const DeforTarvicSetupInput& input)
 {
     Reset();
     colliders = input.colliders;
-    surfacePaths = input.surfacePaths;
-    linePinPairs = input.linePinPairs;
+    elements.surfacePaths = input.surfacePaths;
+    elements.linePinPairs = input.linePinPairs;
     CopyParameters(input.parameters);
 
     Build(input.vertexCount, input.positions, input.triangleCount, input.triangleIndices, input.threadCount);
     activeTriangleCount = static_cast<int>(std::min(input.activeTriangleCount, input.triangleCount));
     activeVertexCount = static_cast<int>(std::min(input.activeVertexCount, input.vertexCount));
-    bendingWings = input.bendingWings;
-    bendingWingCount = static_cast<uint32_t>(bendingWings.size());
+    elements.bendingWings = input.bendingWings;
 
     BuildTopology(input);
+    bodyContacts.Resize(vertexCount, triangleCount);
 
-    constraintCodes.assign(vertexCount, 0);
-    contactNormals.assign(vertexCount, vec3());
+    state.constraintCodes.assign(vertexCount, ConstraintCode::Free);
+    state.contactNormals.assign(vertexCount, vec3());
     for (uint32_t i = static_cast<uint32_t>(activeVertexCount); i < vertexCount; ++i)
-        constraintCodes[i] = 12;
-    for (DeforTarvicVertex& v : vertexRecords)
+        state.constraintCodes[i] = ConstraintCode::Fixed;
+    for (DeforTarvicVertex& v : state.vertexRecords)
         v.contactBody = nullptr;
 
-    tackSprings = input.tackSprings;
-    tackSpringCount = static_cast<uint32_t>(tackSprings.size());
-    solidTackSprings = input.solidTackSprings;
-    solidTackSpringCount = static_cast<uint32_t>(solidTackSprings.size());
+    elements.tackSprings = input.tackSprings;
+    elements.solidTackSprings = input.solidTackSprings;
 
     AllocateStepArrays(input.threadCount);
 
     // Every tack keeps one dynamic spring per distinct corner pair for its whole life.
-    for (TackSpring& tack : tackSprings) {
+    for (TackSpring& tack : elements.tackSprings) {
         const uint32_t* first = triangleIndices.data() + 3 * tack.first.triangle;
         const uint32_t* second = triangleIndices.data() + 3 * tack.second.triangle;
         for (int k = 0; k < 3; ++k) {
@@ -117,48 +105,48 @@ void DeforTarvic::Setup(const DeforTarvicSetupInput& input)
             }
         }
     }
-    baseDynamicSpringCount = dynamicSpringCount;
+    workspace.baseDynamicSpringCount = workspace.dynamicSpringCount;
 }
 
 void DeforTarvic::AllocateStepArrays(int threadCount)
 {
     const uint32_t n = vertexCount;
-    previousVelocities.assign(n, vec3());
-    previousDisplacement.assign(n, vec3());
-    vertexMasses.assign(n, 0.0f);
+    state.previousVelocities.assign(n, vec3());
+    state.previousDisplacement.assign(n, vec3());
+    state.vertexMasses.assign(n, 0.0f);
     ComputeVertexMasses();
-    weightedMasses.assign(n, 0.0f);
-    forces.assign(n, vec3());
-    diagonalBlocks.assign(n, Block3());
-    preconditionerBlocks.assign(n, Block3());
-    cgDirection.assign(n, vec3());
-    cgProduct.assign(n, vec3());
-    cgZ.assign(n, vec3());
-    cgResidual.assign(n, vec3());
-    stepDisplacement.assign(n, vec3());
+    workspace.weightedMasses.assign(n, 0.0f);
+    workspace.forces.assign(n, vec3());
+    workspace.diagonalBlocks.assign(n, Block3());
+    workspace.preconditionerBlocks.assign(n, Block3());
+    workspace.cgDirection.assign(n, vec3());
+    workspace.cgProduct.assign(n, vec3());
+    workspace.cgZ.assign(n, vec3());
+    workspace.cgResidual.assign(n, vec3());
+    workspace.stepDisplacement.assign(n, vec3());
     SetThreadCount(threadCount);
-    dynamicSprings.assign(SolverLifecycleDetail::kDynamicSpringChunk, DeforTarvicSpring());
-    vertexSpringLists.assign(n, std::vector<uint32_t>());
+    workspace.dynamicSprings.assign(SolverWorkspace::kDynamicSpringChunk, DeforTarvicSpring());
+    workspace.vertexSpringLists.assign(n, std::vector<uint32_t>());
     BuildAdjacencyTemplate();
 }
 
 void DeforTarvic::BuildAdjacencyTemplate()
 {
     const uint32_t n = vertexCount;
-    staticBlockCount = 0;
-    adjacencyTemplate.assign(n, std::vector<uint64_t>());
+    workspace.staticBlockCount = 0;
+    workspace.adjacencyTemplate.assign(n, std::vector<uint64_t>());
 #pragma omp parallel for schedule(static)
     for (int64_t i = 0; i < static_cast<int64_t>(n); ++i)
-        adjacencyTemplate[i].push_back((static_cast<uint64_t>(i) << 32) | static_cast<uint64_t>(i));
-    staticBlockCount += n;
-    for (uint32_t s = 0; s < springCount; ++s) {
-        const uint32_t a = springs[s].vertexA;
-        const uint32_t b = springs[s].vertexB;
+        workspace.adjacencyTemplate[i].push_back((static_cast<uint64_t>(i) << 32) | static_cast<uint64_t>(i));
+    workspace.staticBlockCount += n;
+    for (uint32_t s = 0; s < elements.SpringCount(); ++s) {
+        const uint32_t a = elements.springs[s].vertexA;
+        const uint32_t b = elements.springs[s].vertexB;
         if (a == b)
             continue;
-        adjacencyTemplate[a].push_back((static_cast<uint64_t>(b) << 32) | s);
-        adjacencyTemplate[b].push_back((static_cast<uint64_t>(a) << 32) | s);
-        staticBlockCount += 2;
+        workspace.adjacencyTemplate[a].push_back((static_cast<uint64_t>(b) << 32) | s);
+        workspace.adjacencyTemplate[b].push_back((static_cast<uint64_t>(a) << 32) | s);
+        workspace.staticBlockCount += 2;
     }
 }
 
@@ -167,13 +155,15 @@ void DeforTarvic::SetThreadCount(int threadCount)
     InteractiveMesh::SetThreadCount(threadCount);
     if (threadCount > 0)
         omp_set_num_threads(threadCount);
-    threadArrayCount = omp_get_max_threads();
-    threadForces.assign(static_cast<size_t>(threadArrayCount), std::vector<vec3>(vertexCount));
-    threadBlocksA.assign(static_cast<size_t>(threadArrayCount), std::vector<Block3>(springCount));
-    threadBlocksB.assign(static_cast<size_t>(threadArrayCount), std::vector<Block3>(springCount));
+    workspace.threads.count = omp_get_max_threads();
+    workspace.threads.forces.assign(static_cast<size_t>(workspace.threads.count), std::vector<vec3>(vertexCount));
+    workspace.threads.blocksA.assign(static_cast<size_t>(workspace.threads.count),
+                                     std::vector<Block3>(elements.SpringCount()));
+    workspace.threads.blocksB.assign(static_cast<size_t>(workspace.threads.count),
+                                     std::vector<Block3>(elements.SpringCount()));
     for (Mesh* collider : colliders) {
         if (collider != nullptr)
-            collider->SetThreadCount(threadArrayCount);
+            collider->SetThreadCount(workspace.threads.count);
     }
 }
 
@@ -191,10 +181,10 @@ void DeforTarvic::SetLayerGroups(const std::map<int, LayerRelation>& relations,
                                  const std::vector<uint32_t>& patternTriangleCounts,
                                  const std::map<std::pair<int, int>, uint32_t>& triangleMap)
 {
-    if (&relations != &layerRelations)
-        layerRelations = relations;
+    if (&relations != &elements.layerRelations)
+        elements.layerRelations = relations;
     std::set<int> marked;
-    for (const auto& [group, relation] : layerRelations) {
+    for (const auto& [group, relation] : elements.layerRelations) {
         marked.insert(group);
         marked.insert(relation.otherGroup);
     }
@@ -250,69 +240,56 @@ vec3 DeforTarvic::TackPathPoint(const SolidTackSpring& spring, const SurfacePath
 
 void DeforTarvic::GrowDynamicSprings()
 {
-    constexpr uint32_t chunk = SolverLifecycleDetail::kDynamicSpringChunk;
-    if (dynamicSpringCount == 0 || dynamicSpringCount % chunk != 0)
+    constexpr uint32_t chunk = SolverWorkspace::kDynamicSpringChunk;
+    if (workspace.dynamicSpringCount == 0 || workspace.dynamicSpringCount % chunk != 0)
         return;
-    dynamicSprings.resize(static_cast<size_t>(dynamicSpringCount) + chunk);
+    workspace.dynamicSprings.resize(static_cast<size_t>(workspace.dynamicSpringCount) + chunk);
 }
 
 void DeforTarvic::ComputeStepDisplacement()
 {
-    if (stepDisplacement.size() < vertexCount || previousPositions.size() < vertexCount)
-        return;
+    assert(workspace.stepDisplacement.size() >= vertexCount && previousPositions.size() >= vertexCount);
     for (uint32_t i = 0; i < vertexCount; ++i)
-        stepDisplacement[i] = positions[i] - previousPositions[i];
+        workspace.stepDisplacement[i] = positions[i] - previousPositions[i];
 }
 
 void DeforTarvic::ApplyStepDisplacement()
 {
-    if (stepDisplacement.size() < vertexCount || previousPositions.size() < vertexCount)
-        return;
+    assert(workspace.stepDisplacement.size() >= vertexCount && previousPositions.size() >= vertexCount);
     for (uint32_t i = 0; i < vertexCount; ++i)
-        positions[i] = previousPositions[i] + stepDisplacement[i];
+        positions[i] = previousPositions[i] + workspace.stepDisplacement[i];
 }
 
 void DeforTarvic::UpdateMaxSpeed()
 {
-    maxSpeed = 0.0f;
-    const size_t count = std::min<size_t>(vertexCount, velocities.size());
-    for (size_t i = 0; i < count; ++i)
-        maxSpeed = std::max(maxSpeed, Length(velocities[i]));
+    assert(velocities.size() >= vertexCount);
+    state.maxSpeed = 0.0f;
+    for (uint32_t i = 0; i < vertexCount; ++i)
+        state.maxSpeed = std::max(state.maxSpeed, Length(velocities[i]));
 }
 
 void DeforTarvic::ComputeWeightedMasses()
 {
-    const size_t count = std::min({static_cast<size_t>(vertexCount), vertexMasses.size(), constraintCodes.size()});
-    if (weightedMasses.size() < count)
-        weightedMasses.resize(count);
-    for (size_t i = 0; i < count; ++i) {
+    assert(state.vertexMasses.size() >= vertexCount && state.constraintCodes.size() >= vertexCount &&
+           workspace.weightedMasses.size() >= vertexCount);
+    for (uint32_t i = 0; i < vertexCount; ++i) {
         double scale = 1.0;
-        switch (constraintCodes[i]) {
-        case 12:
+        switch (state.constraintCodes[i]) {
+        case ConstraintCode::Fixed:
             scale = 1e17;
             break;
-        case 4:
+        case ConstraintCode::Stuck:
             scale = 1e13;
             break;
-        case 1:
-        case 2:
+        case ConstraintCode::Contact:
+        case ConstraintCode::Line:
             scale = 1e9;
             break;
         default:
             break;
         }
-        weightedMasses[i] = static_cast<float>(static_cast<double>(vertexMasses[i]) * scale);
+        workspace.weightedMasses[i] = static_cast<float>(static_cast<double>(state.vertexMasses[i]) * scale);
     }
-}
-
-void DeforTarvic::ClearVertexContacts(InteractiveVertex& vertex)
-{
-    vertex.contacts.clear(); // keeps the storage for the next contacts
-}
-
-void DeforTarvic::ClearTriangleContacts(InteractiveTriangle& triangle)
-{
-    triangle.contacts.clear();
 }
 
 } // namespace Velira

@@ -1,14 +1,10 @@
 #pragma once
 
 #include "engine/core/math/Vector.h"
-#include "engine/scene/timing/PerformanceTimer.h"
-#include "engine/solver/Block3.h"
-#include "engine/solver/BlockSparseMatrix.h"
+#include "engine/solver/BodyCollider.h"
 #include "engine/solver/DeforTarvicProperty.h"
-#include "engine/solver/DeforTarvicRecords.h"
-#include "engine/solver/DeforTarvicSpring.h"
+#include "engine/solver/DeforTarvicState.h"
 #include "engine/solver/InteractiveMesh.h"
-#include "engine/solver/TackSpring.h"
 
 #include <cstdint>
 #include <map>
@@ -16,11 +12,30 @@
 
 namespace Velira {
 
-// Layer relation of a pattern group: the related group and which side it belongs on.
-struct LayerRelation
+// The time-step schemes of Step; the values are the numbers the callers have always passed.
+enum class StepMode : int32_t
 {
-    int otherGroup = -1;
-    bool side = false;
+    Folding = 0,     // the implicit step without gravity, as folding uses it
+    Isotropic = 1,   // the implicit step with isotropic stretch stiffness and without bending
+    Draping = 2,     // the full implicit step: draping and every normal update
+    Relaxation = 3,  // five explicit substeps of the springs with strain limiting, no contacts
+    SpringsOnly = 4, // an implicit step of the static springs alone
+    StretchOnly = 5, // an implicit step of the triangles' stretch and shear alone
+};
+
+// When the conjugate-gradient solve stops (besides convergence and its 1000-iteration cap).
+enum class SolveStop
+{
+    AfterIterations, // after the given number of iterations
+    AtResidual,      // once the residual falls below the tolerance times the first one, after at least 10
+};
+
+// How a pass of intersection forces weighs them: inside the assembly as forces, in the extra
+// correcting solve as displacements.
+enum class IntersectionPush
+{
+    Displacement = 0,
+    Force = 1,
 };
 
 // What the garment hands the solver when it builds the cloth. Pointers are borrowed for the
@@ -52,9 +67,12 @@ struct DeforTarvicSetupInput
     int threadCount = 1;
 };
 
-// The deformable cloth object of the simulation: a collision mesh that also carries the springs,
-// bending elements, masses and working arrays of the implicit solver.
-class DeforTarvic : public DeforTarvicProperty, public InteractiveMesh
+// The deformable cloth object of the simulation. It is its own collision mesh (the base: positions,
+// previous positions, velocities and the collision records the searches fill) and owns the rest in
+// a few parts: the parameters, what the cloth is made of, what every vertex carries from step to
+// step, the bodies it collides with and their contacts, the working arrays of one step and the
+// phase times.
+class DeforTarvic : public InteractiveMesh
 {
 public:
     DeforTarvic();
@@ -124,8 +142,6 @@ public:
     void ApplyStepDisplacement();
     void UpdateMaxSpeed();
     void ComputeWeightedMasses();
-    static void ClearVertexContacts(InteractiveVertex& vertex);
-    static void ClearTriangleContacts(InteractiveTriangle& triangle);
 
     // Proximity response.
     void FilterProximityVelocities();
@@ -142,99 +158,120 @@ public:
 
     // Intersection resolution.
     void MarkUnresolvableIntersections();
-    // Mode 1 inside the assembly (force scaling), mode 0 in the extra pass (displacement scaling).
-    void AddIntersectionForces(int mode);
+    void AddIntersectionForces(IntersectionPush push);
     void LimitSeamProximityThickness();
     // Closest approach of a ray to an edge; result = (distance along the ray, distance along the edge).
     bool RayHitsEdge(uint32_t edge, const vec3& origin, const vec3& direction, float result[2]) const;
 
     // Internal forces and the system matrix of the implicit step.
-    void AssembleSystem(bool isotropic, bool withBending, int unused);
+    void AssembleSystem(bool isotropic, bool withBending);
     void BuildMatrixStructure();
 
     // Step driver and the phases after the assembly: solve, update, contact and collision
     // responses, constrained vertices and the alternative integrations.
-    // One time step in driver mode 0 to 5 (0 folding, 2 draping and every normal update).
-    void Step(int mode);
+    // One time step with the stored time step; nothing without vertices.
+    void Step(StepMode mode);
     void DetectProximities();
     void DetectCollisions();
     // Filtered, block-Jacobi preconditioned conjugate gradient on systemMatrix dx = forces.
-    // mode 0: at most iterationCount iterations; 1: until the residual falls below tolerance
-    // times the first one (at least 10 iterations); any other value: none.
-    void SolveConjugateGradient(bool useProduct, int iterationCount, float tolerance, int mode);
+    void SolveConjugateGradient(int iterationCount, float tolerance, SolveStop stop);
     // cgProduct = systemMatrix vector, for the active vertices that are not held.
     void MultiplyMatrix(const vec3* vector);
     void UpdatePositions();
     void UpdateContactStates();
     void CollideWithBodies();
+    // The cloth as the collision bodies see it in a pass, with what the pass looks for.
+    ClothCollisionInput BodyCollisionInput(bool vertexAgainstSurface, bool surfaceVertexAgainstCloth,
+                                           bool alwaysNear) const;
     void DetectBodyContacts();
+    // Fresh contacts of the cloth with every body that finds its own (the cloth vertices against
+    // the bodies' surfaces when the settings ask for it).
+    void FindBodyContacts(bool surfaceVertexAgainstCloth, bool alwaysNear);
     void ClearBodyContacts();
     void ApplyBodyContacts();
     void PrepareConstrainedVertices();
     void ResolveSelfCollisions();
     void AddRelaxationForces(float substep);
     void MoveExplicit(float substep);
-    void LimitStrain(int passCount, float limitRatio);
+    // Five passes over the edge, tip and second-seam springs that shorten those stretched beyond
+    // limitRatio times their rest length.
+    void LimitStrain(float limitRatio);
     void AssembleSpringSystem();
     void AssembleDiagonalSystem();
     // systemMatrix over the static springs only, from diagonalBlocks and the springs' jacobianA.
     void FillStaticSystemMatrix();
 
-    // Members, in order. An empty vector stands for an absent array.
-    std::vector<DeforTarvicTriangle> triangleRecords;
-    std::vector<DeforTarvicVertex> vertexRecords;
-    std::vector<DeforTarvicEdge> edgeRecords;
-    uint32_t bendingWingCount = 0;
-    std::vector<BendingWing> bendingWings;
-    uint32_t springCount = 0;
-    std::vector<DeforTarvicSpring> springs;
-    std::vector<int32_t> constraintCodes; // 0 free, 1 plane contact, 2 line, 4 stuck, 12 fixed
-    std::vector<Mesh*> colliders;         // not owned
-    std::vector<vec3> previousDisplacement;
-    std::vector<vec3> previousVelocities;
-    PerformanceTimer stepTimer; // laps of the step's phases
-    double assemblyTime = 0.0;
-    double solveTime = 0.0;
-    double finishTime = 0.0;
-    double proximityTime = 0.0;
-    double collisionTime = 0.0;
-    std::vector<float> vertexMasses;
-    std::vector<vec3> contactNormals;
-    float maxSpeed = 0.0f;
-    std::vector<std::vector<uint32_t>> vertexSpringLists;
-    uint32_t baseDynamicSpringCount = 0;
-    uint32_t tackSpringCount = 0;
-    std::vector<TackSpring> tackSprings;
-    uint32_t solidTackSpringCount = 0;
-    std::vector<SolidTackSpring> solidTackSprings;
-    std::map<int, LayerRelation> layerRelations;
-    int32_t threadArrayCount = -1;
-    std::vector<vec3> forces;
-    std::vector<float> weightedMasses;
-    uint32_t dynamicSpringCount = 0;
-    std::vector<DeforTarvicSpring> dynamicSprings; // size is the capacity, a multiple of 5000
-    std::vector<Block3> diagonalBlocks;
-    uint32_t staticBlockCount = 0;
-    uint32_t blockCount = 0;
-    BlockSparseMatrix systemMatrix;
-    std::vector<std::vector<uint64_t>> adjacencyTemplate; // low 32 bits spring (or vertex), high 32 column
-    std::vector<std::vector<uint64_t>> rowAdjacency;
-    double cgTotalTime = 0.0;
-    double cgFirstProductTime = 0.0;
-    std::vector<Block3> preconditionerBlocks;
-    std::vector<vec3> cgZ;
-    std::vector<vec3> cgDirection;
-    std::vector<vec3> cgProduct;
-    std::vector<vec3> cgResidual;
-    std::vector<vec3> stepDisplacement;
-    std::vector<std::vector<vec3>> threadForces;
-    std::vector<std::vector<Block3>> threadBlocksA;
-    std::vector<std::vector<Block3>> threadBlocksB;
-    std::vector<SurfacePath> surfacePaths;
-    std::vector<LinePinPair> linePinPairs;
+    DeforTarvicProperty parameters; // the settings' block, copied in before every step
+    SolverElements elements;        // what the cloth is made of
+    SolverVertexState state;        // what every vertex carries from step to step
+    std::vector<Mesh*> colliders;   // the bodies the cloth collides with; not owned
+    BodyContacts bodyContacts;      // their contacts with the cloth, found afresh in every pass
+    SolverWorkspace workspace;      // the working arrays of one step and the per-thread scratch
+    SolverStepTimes times;          // how long the phases of the last step took
 
 private:
-    std::vector<Block3> workingDiagonal; // diagonal blocks while the matrix is assembled
+    // The named steps of the driver. The implicit schemes (folding, isotropic, draping): the
+    // contacts the step starts from, the system, its solve and the move to the new positions, the
+    // bodies' collisions, the self-collision passes with the optional correcting solve, and the
+    // end of the step.
+    void StepImplicit(StepMode mode);
+    void FindStepContacts();
+    void AssembleImplicitSystem(StepMode mode);
+    void SolveAndAdvance();
+    void ResolveSelfCollisionPasses();
+    void RunExtraSolvePass();
+    // The explicit relaxation in substeps, and the implicit steps over a reduced system.
+    void StepRelaxation();
+    void StepReducedSystem(StepMode mode);
+    // Before the update of an implicit step: the velocities it was assembled from become the
+    // previous ones.
+    void KeepVelocitiesOfThisStep();
+    // The start of the next step: previous positions, with normals when asked, and the speed.
+    void EndStep(bool withNormals);
+
+    // The parts of AssembleSystem: the springs assembled on one thread, the parallel
+    // accumulation of the triangles and bending wings with its reductions (the two Add functions
+    // run inside its parallel region), and the matrix filled from the springs' blocks.
+    void AddSeamAndElasticSprings(bool isotropic, float implicitScale);
+    void AddTackPairSprings(float implicitScale);
+    void AccumulateInternalForces(bool isotropic, bool withBending, float implicitScale);
+    void AddTriangleStretch(bool isotropic, float implicitScale, int64_t activeTriangles, vec3* myForces, Block3* myA,
+                            Block3* myB);
+    void AddBendingWings(int64_t wingTotal, vec3* myForces, Block3* myA, Block3* myB);
+    void FillSystemMatrix();
+    // Simulated vertices that exist.
+    int64_t ActiveVertexTotal() const;
+
+    // The parts of BuildTopology over the rest shape R and its triangles: the springs (returns the
+    // number of edge springs and each edge's spring), the triangles' rest data and the bending
+    // elements.
+    uint32_t BuildSprings(const DeforTarvicSetupInput& input, const vec3* R, const uint32_t* restIndices,
+                          std::vector<uint32_t>& edgeSpring);
+    void BuildTriangleRestData(const DeforTarvicSetupInput& input, const vec3* R, const uint32_t* restIndices,
+                               const std::vector<uint32_t>& edgeSpring);
+    void BuildBendingElements(const vec3* R, const uint32_t* restIndices, const float* grainAngles,
+                              uint32_t activeEdges);
+    // The line pins of PrepareConstrainedVertices, and the first and last stages of
+    // ApplyBodyContacts.
+    void SnapLinePinnedVertices();
+    void PlaceTriangleContacts(size_t activeTriangles);
+    void ReleaseStuckVerticesWithoutReport(size_t activeVertices);
+    // The two kinds of proximity of AddRepulsionForces.
+    void AddVertexTriangleRepulsion();
+    void AddEdgeEdgeRepulsion();
+    // The stages of ResolveSelfCollisions, over the arrays the responses move.
+    struct ResponseArrays
+    {
+        const ConstraintCode* codes;
+        const float* weightedMasses;
+        vec3* positions;
+        const vec3* previousPositions;
+        vec3* velocities;
+    };
+    void ReleaseOpposingBodyContacts();
+    void ResolveVertexTriangleCollisions(const ResponseArrays& arrays, uint32_t vertexTotal);
+    void ResolveEdgeEdgeCollisions(const ResponseArrays& arrays);
+
     vec3 EdgeElementNormal(uint32_t edge) const;
     bool IsTriangleGroupOfEdge(uint32_t edge, int group) const;
     bool IsTriangleGroupOfVertex(uint32_t vertex, int group) const;

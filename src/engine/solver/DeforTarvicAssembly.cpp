@@ -5,8 +5,8 @@
 #include <omp.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
-#include <cstdio>
 
 namespace Velira {
 
@@ -78,29 +78,42 @@ inline vec3 Multiply(const Block3& block, const vec3& v)
 
 } // namespace AssemblyDetail
 
-void DeforTarvic::AssembleSystem(bool isotropic, bool withBending, int /*unused*/)
+void DeforTarvic::AssembleSystem(bool isotropic, bool withBending)
 {
-    namespace D = AssemblyDetail;
     const uint32_t n = vertexCount;
-    if (n == 0 || forces.size() < n || diagonalBlocks.size() < n || previousDisplacement.size() < n ||
-        preconditionerBlocks.size() < n || adjacencyTemplate.size() < n || springs.size() < springCount ||
-        threadArrayCount <= 0 || threadForces.size() < static_cast<size_t>(threadArrayCount))
+    if (n == 0)
         return;
-
-    const float h = timeStep;
+    assert(workspace.forces.size() >= n && workspace.diagonalBlocks.size() >= n &&
+           state.previousDisplacement.size() >= n && workspace.preconditionerBlocks.size() >= n &&
+           workspace.adjacencyTemplate.size() >= n && workspace.threads.count > 0 &&
+           workspace.threads.forces.size() >= static_cast<size_t>(workspace.threads.count));
+    const float h = parameters.timeStep;
     const float hh = h * h;
-    const float implicitScale = D::kFourNinths * hh;
-    const vec3* x = previousPositions.data();
-    vec3* F = forces.data();
+    const float implicitScale = AssemblyDetail::kFourNinths * hh; // of the implicit BDF-2 step
+    AddSeamAndElasticSprings(isotropic, implicitScale);
+    AddTackPairSprings(implicitScale);
+    // Contact springs of the last step are dropped; this step's join in the accumulation.
+    workspace.dynamicSpringCount = workspace.baseDynamicSpringCount;
+    AccumulateInternalForces(isotropic, withBending, implicitScale);
+    BuildMatrixStructure();
+    FillSystemMatrix();
+}
 
-    // 1. Seam and elastic springs, on this thread.
-    for (uint32_t s = 0; s < springCount; ++s) {
-        springs[s].jacobianA = Block3();
-        springs[s].jacobianB = Block3();
+void DeforTarvic::AddSeamAndElasticSprings(bool isotropic, float implicitScale)
+{
+    // On this thread: the seam and elastic springs write their forces straight into the
+    // right-hand side and their blocks into the springs.
+    namespace D = AssemblyDetail;
+    const float h = parameters.timeStep;
+    const vec3* x = previousPositions.data();
+    vec3* F = workspace.forces.data();
+    for (uint32_t s = 0; s < elements.SpringCount(); ++s) {
+        elements.springs[s].jacobianA = Block3();
+        elements.springs[s].jacobianB = Block3();
     }
-    for (uint32_t s = 0; s < springCount; ++s) {
-        DeforTarvicSpring& spring = springs[s];
-        const bool seam = spring.type == 3 || spring.type == 5;
+    for (uint32_t s = 0; s < elements.SpringCount(); ++s) {
+        DeforTarvicSpring& spring = elements.springs[s];
+        const bool seam = spring.type == SpringKind::Seam || spring.type == SpringKind::SecondSeam;
         const bool elastic = spring.elastic || spring.elasticAlt;
         if (!seam && !elastic)
             continue;
@@ -121,8 +134,8 @@ void DeforTarvic::AssembleSystem(bool isotropic, bool withBending, int /*unused*
             L = spring.restLength;
             k = spring.stiffness;
             if (seam) {
-                const DeforTarvicTriangle& ta = triangleRecords[vertexInfo[a].triangles[0]];
-                const DeforTarvicTriangle& tb = triangleRecords[vertexInfo[b].triangles[0]];
+                const DeforTarvicTriangle& ta = elements.triangleRecords[vertexInfo[a].triangles[0]];
+                const DeforTarvicTriangle& tb = elements.triangleRecords[vertexInfo[b].triangles[0]];
                 k = 2.5f * (static_cast<float>(ta.massFactor) * ta.stretchWeft +
                             static_cast<float>(tb.massFactor) * tb.stretchWeft);
                 stretch = std::clamp(l - L, -20.0f, 20.0f);
@@ -134,7 +147,8 @@ void DeforTarvic::AssembleSystem(bool isotropic, bool withBending, int /*unused*
         bool compressed = stretch < 0.0f;
         bool side = false;
         vec3 reference;
-        if (layerBasedCollision && spring.type == 5 && VertexVertexLayerRule(a, b, side, reference)) {
+        if (parameters.layerBasedCollision && spring.type == SpringKind::SecondSeam &&
+            VertexVertexLayerRule(a, b, side, reference)) {
             const float along = Dot(d, reference);
             if ((side && along > 0.0f) || (!side && along < 0.0f)) {
                 // The two seam ends lie on the wrong sides of each other: pull them together.
@@ -151,16 +165,23 @@ void DeforTarvic::AssembleSystem(bool isotropic, bool withBending, int /*unused*
         D::AddScaled(spring.jacobianA, J, implicitScale * k, d, D::kTwoThirds * h * k * c);
         D::AddOuter(spring.jacobianB, d, k * c);
     }
+}
 
-    // 2. The tack pair springs start from zero every step.
-    const uint32_t baseCount = std::min<uint32_t>(baseDynamicSpringCount, static_cast<uint32_t>(dynamicSprings.size()));
+void DeforTarvic::AddTackPairSprings(float implicitScale)
+{
+    // On this thread: the tack pair springs start from zero every step, then every cloth-to-cloth
+    // tack pulls its corner pairs together.
+    namespace D = AssemblyDetail;
+    const vec3* x = previousPositions.data();
+    vec3* F = workspace.forces.data();
+    const uint32_t baseCount =
+        std::min<uint32_t>(workspace.baseDynamicSpringCount, static_cast<uint32_t>(workspace.dynamicSprings.size()));
     for (uint32_t i = 0; i < baseCount; ++i) {
-        dynamicSprings[i].jacobianA = Block3();
-        dynamicSprings[i].jacobianB = Block3();
+        workspace.dynamicSprings[i].jacobianA = Block3();
+        workspace.dynamicSprings[i].jacobianB = Block3();
     }
 
-    // 3. Cloth-to-cloth tacks, on this thread.
-    for (const TackSpring& tack : tackSprings) {
+    for (const TackSpring& tack : elements.tackSprings) {
         if (tack.first.triangle >= triangleCount || tack.second.triangle >= triangleCount)
             continue;
         const uint32_t* ca = triangleIndices.data() + 3 * tack.first.triangle;
@@ -178,259 +199,285 @@ void DeforTarvic::AssembleSystem(bool isotropic, bool withBending, int /*unused*
         for (int k = 0; k < 3; ++k) {
             for (int m = 0; m < 3; ++m) {
                 const int32_t index = tack.springIndices[k][m];
-                if (index < 0 || static_cast<uint32_t>(index) >= dynamicSprings.size())
+                if (index < 0 || static_cast<uint32_t>(index) >= workspace.dynamicSprings.size())
                     continue;
                 const float C = wa[k] * wb[m] * D::kTackPairStiffness;
                 F[ca[k]] -= d * (C * stretch);
                 F[cb[m]] += d * (C * stretch);
-                AddAnisotropicBlock(dynamicSprings[static_cast<size_t>(index)].jacobianA, d, implicitScale * C,
-                                    0.2f * implicitScale * C);
+                AddAnisotropicBlock(workspace.dynamicSprings[static_cast<size_t>(index)].jacobianA, d,
+                                    implicitScale * C, 0.2f * implicitScale * C);
             }
         }
     }
+}
 
-    // 4. Contact springs of the last step are dropped; this step's are added in 5f.
-    dynamicSpringCount = baseDynamicSpringCount;
-
-    if (workingDiagonal.size() != n)
-        workingDiagonal.resize(n);
-
-    const int threadArrays = threadArrayCount;
-    const auto activeVertices =
-        static_cast<int64_t>(std::min<uint32_t>(static_cast<uint32_t>(std::max(activeVertexCount, 0)), n));
-    const auto activeTriangles = static_cast<int64_t>(std::min<size_t>(
-        static_cast<size_t>(std::max(activeTriangleCount, 0)), std::min(triangleRecords.size(), triangleInfo.size())));
-    const auto wingTotal =
-        static_cast<int64_t>(withBending ? std::min<size_t>(bendingWingCount, bendingWings.size()) : 0);
-    const auto springTotal = static_cast<int64_t>(springCount);
+void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, float implicitScale)
+{
+    // Every thread adds the forces and blocks of its share of the triangles and bending wings
+    // into its own arrays; the reductions then add them up in thread order.
+    namespace D = AssemblyDetail;
+    const uint32_t n = vertexCount;
+    const float h = parameters.timeStep;
+    vec3* F = workspace.forces.data();
+    if (workspace.workingDiagonal.size() != n)
+        workspace.workingDiagonal.resize(n);
+    const int threadArrays = workspace.threads.count;
+    const auto activeVertices = ActiveVertexTotal();
+    const auto activeTriangles =
+        static_cast<int64_t>(std::min<size_t>(static_cast<size_t>(std::max(activeTriangleCount, 0)),
+                                              std::min(elements.triangleRecords.size(), triangleInfo.size())));
+    const auto wingTotal = static_cast<int64_t>(withBending ? elements.bendingWings.size() : 0);
+    const auto springTotal = static_cast<int64_t>(elements.SpringCount());
     const float history = 1.0f / (2.0f * h);
 
-    // 5. Per-thread accumulation and the reductions.
 #pragma omp parallel num_threads(threadArrays)
     {
         const int thread = omp_get_thread_num();
         const int threads = omp_get_num_threads();
-        // a. Every array is cleared, also those of threads the run time did not start.
+        // Every array is cleared, also those of threads the run time did not start.
         for (int t = thread; t < threadArrays; t += threads) {
-            std::fill(threadForces[t].begin(), threadForces[t].end(), vec3());
-            std::fill(threadBlocksA[t].begin(), threadBlocksA[t].end(), Block3());
-            std::fill(threadBlocksB[t].begin(), threadBlocksB[t].end(), Block3());
+            std::fill(workspace.threads.forces[t].begin(), workspace.threads.forces[t].end(), vec3());
+            std::fill(workspace.threads.blocksA[t].begin(), workspace.threads.blocksA[t].end(), Block3());
+            std::fill(workspace.threads.blocksB[t].begin(), workspace.threads.blocksB[t].end(), Block3());
         }
 #pragma omp barrier
-        vec3* myForces = threadForces[thread].data();
-        Block3* myA = threadBlocksA[thread].data();
-        Block3* myB = threadBlocksB[thread].data();
+        vec3* myForces = workspace.threads.forces[thread].data();
+        Block3* myA = workspace.threads.blocksA[thread].data();
+        Block3* myB = workspace.threads.blocksB[thread].data();
 
-        // b. Four virtual springs per triangle: weft, warp and the two diagonals.
-#pragma omp for schedule(static)
-        for (int64_t ti = 0; ti < activeTriangles; ++ti) {
-            const DeforTarvicTriangle& tri = triangleRecords[ti];
-            const float A = tri.restArea;
-            if (A < 1e-6f)
-                continue;
-            const float K = static_cast<float>(tri.massFactor);
-            const uint32_t* c = triangleIndices.data() + 3 * ti;
-            const vec3 p[3] = {x[c[0]], x[c[1]], x[c[2]]};
-            const float fa = tri.restFrame[0], fb = tri.restFrame[1], fc = tri.restFrame[2], fe = tri.restFrame[3];
-            const float diagonalRest =
-                std::sqrt(tri.shrinkageWeft * tri.shrinkageWeft + tri.shrinkageWarp * tri.shrinkageWarp);
-            const float diagonalRatio = 0.5f * (tri.bucklingRatioWeft + tri.bucklingRatioWarp);
-            struct Virtual
-            {
-                float w[3];
-                float k, L, ratio;
-            };
-            const Virtual springsOfTriangle[4] = {
-                {{-(fa + fb), fa, fb}, K * tri.stretchWeft, tri.shrinkageWeft, tri.bucklingRatioWeft},
-                {{-(fc + fe), fc, fe}, K * tri.stretchWarp, tri.shrinkageWarp, tri.bucklingRatioWarp},
-                {{-(fa + fc) - (fb + fe), fa + fc, fb + fe}, K * tri.shear, diagonalRest, diagonalRatio},
-                {{-(fa - fc) - (fb - fe), fa - fc, fb - fe}, K * tri.shear, diagonalRest, diagonalRatio},
-            };
-            for (const Virtual& vs : springsOfTriangle) {
-                const vec3 u = p[0] * vs.w[0] + p[1] * vs.w[1] + p[2] * vs.w[2];
-                const float l = Length(u);
-                if (l < 1e-6f)
-                    continue;
-                float k = vs.k;
-                if (!isotropic && l <= vs.L * vs.ratio) {
-                    // Buckled: the fabric bends instead of compressing.
-                    const float q = l / vs.L;
-                    k = K * K * K * tri.bendingWeft / A * std::sqrt(std::max(0.0f, 1.0f - q * q));
-                }
-                const float ratio = vs.L / l;
-                for (int i = 0; i < 3; ++i)
-                    myForces[c[i]] -= u * (k * A * (1.0f - ratio) * vs.w[i]);
-                const vec3 d = D::UnitOr(u, l);
-                const Block3 J = D::SpringJacobian(d, ratio, l < vs.L, isotropic);
-                const float pairWeights[3] = {-(vs.w[0] * vs.w[1]), -(vs.w[1] * vs.w[2]), -(vs.w[0] * vs.w[2])};
-                for (int e = 0; e < 3; ++e) {
-                    const uint32_t s = tri.edgeSprings[e];
-                    if (s >= springCount)
-                        continue;
-                    const float wgt = pairWeights[e];
-                    D::AddScaled(myA[s], J, wgt * implicitScale * A * k, d,
-                                 wgt * D::kTwoThirds * h * A * k * tri.internalDamping);
-                    D::AddScaled(myB[s], J, wgt * implicitScale * A * k, d, 0.0f);
-                }
-            }
-        }
+        // This thread's share of the triangles' stretch and of the bending wings.
+        AddTriangleStretch(isotropic, implicitScale, activeTriangles, myForces, myA, myB);
+        AddBendingWings(wingTotal, myForces, myA, myB);
 
-        // c. Bending wings.
-#pragma omp for schedule(static)
-        for (int64_t wi = 0; wi < wingTotal; ++wi) {
-            const BendingWing& wing = bendingWings[wi];
-            const DeforTarvicTriangle& ta = triangleRecords[wing.triangleA];
-            const DeforTarvicTriangle& tb = triangleRecords[wing.triangleB];
-            const vec3 nA = faceNormals[wing.triangleA];
-            const vec3 nB = wing.flipped ? -faceNormals[wing.triangleB] : faceNormals[wing.triangleB];
-            const float KA = static_cast<float>(ta.massFactor), KB = static_cast<float>(tb.massFactor);
-            const float KA3 = KA * KA * KA, KB3 = KB * KB * KB;
-            const float r = wing.warpRatio;
-            float kb = ((KA3 * ta.bendingWarp + KB3 * tb.bendingWarp) * (1.0f - r) +
-                        (KA3 * ta.bendingWeft + KB3 * tb.bendingWeft) * r) *
-                       0.5f * wing.bendScale;
-            const float cb = 0.5f * (ta.internalDamping + tb.internalDamping);
-            const float br = 0.5f * (ta.bucklingRatioWarp + tb.bucklingRatioWarp) * (1.0f - r) +
-                             0.5f * (ta.bucklingRatioWeft + tb.bucklingRatioWeft) * r;
-            const float bs = 0.5f * (ta.bucklingStiffnessWarp + tb.bucklingStiffnessWarp) * (1.0f - r) +
-                             0.5f * (ta.bucklingStiffnessWeft + tb.bucklingStiffnessWeft) * r;
-            const float open = 1.0f - Dot(nA, nB);
-            float fold = open < 0.0f ? 0.0f : std::sqrt(open / 2.0f);
-            if (Dot(Cross(nA, nB), x[wing.hingeB] - x[wing.hingeA]) < 0.0f)
-                fold = -fold;
-            // Folds of +1 and -1 are the same flat fold: measure across that seam, not around it,
-            // before deciding whether the fold buckles.
-            float g = fold - wing.restFold;
-            if (wing.restFold < -0.9f && fold > 0.9f)
-                g -= 2.0f;
-            else if (wing.restFold > 0.9f && fold < -0.9f)
-                g += 2.0f;
-            if (std::fabs(g) > 1.0f - br)
-                kb *= bs;
-            const float Fm = g * D::kPi * kb;
-            const float* w = wing.coefficients;
-            myForces[wing.tipA] += nA * (Fm * w[0]);
-            myForces[wing.tipB] += nB * (Fm * w[1]);
-            myForces[wing.hingeA] += (nA * w[2] + nB * w[3]) * Fm;
-            myForces[wing.hingeB] += (nA * w[4] + nB * w[5]) * Fm;
-            const float U = (D::kTwoThirds * h * cb + D::kFourNinths * hh) * kb;
-            const float V = cb * kb;
-            const float* bw = wing.coefficients + 6;
-            struct Part
-            {
-                int slot;
-                float a, b; // weights of nA nA^T and nB nB^T
-            };
-            const Part parts[5] = {
-                {0, bw[0], 0.0f}, {1, bw[1], 0.0f}, {2, bw[2], bw[3]}, {3, 0.0f, bw[4]}, {4, 0.0f, bw[5]}};
-            for (const Part& part : parts) {
-                const uint32_t s = wing.edgeSprings[part.slot];
-                if (s >= springCount)
-                    continue;
-                if (part.a != 0.0f) {
-                    D::AddOuter(myA[s], nA, part.a * U);
-                    D::AddOuter(myB[s], nA, part.a * V);
-                }
-                if (part.b != 0.0f) {
-                    D::AddOuter(myA[s], nB, part.b * U);
-                    D::AddOuter(myB[s], nB, part.b * V);
-                }
-            }
-        }
-
-        // d. Every spring's blocks from all threads, in thread order.
+        // Every spring's blocks from all threads, in thread order.
 #pragma omp for schedule(static)
         for (int64_t s = 0; s < springTotal; ++s) {
-            DeforTarvicSpring& spring = springs[s];
+            DeforTarvicSpring& spring = elements.springs[s];
             for (int t = 0; t < threadArrays; ++t) {
-                D::AddBlock(spring.jacobianA, threadBlocksA[t][s]);
-                D::AddBlock(spring.jacobianB, threadBlocksB[t][s]);
+                D::AddBlock(spring.jacobianA, workspace.threads.blocksA[t][s]);
+                D::AddBlock(spring.jacobianB, workspace.threads.blocksB[t][s]);
             }
         }
 
-        // e. The damping forces' history term of the BDF-2 scheme.
+        // The damping forces' history term of the BDF-2 scheme.
 #pragma omp for schedule(static)
         for (int64_t s = 0; s < springTotal; ++s) {
-            const DeforTarvicSpring& spring = springs[s];
-            const vec3 damping = -D::Multiply(spring.jacobianB, previousDisplacement[spring.vertexA] -
-                                                                    previousDisplacement[spring.vertexB]) *
+            const DeforTarvicSpring& spring = elements.springs[s];
+            const vec3 damping = -D::Multiply(spring.jacobianB, state.previousDisplacement[spring.vertexA] -
+                                                                    state.previousDisplacement[spring.vertexB]) *
                                  history;
             myForces[spring.vertexA] -= damping;
             myForces[spring.vertexB] += damping;
         }
 
-        // f. Contact and intersection springs may be appended: one thread.
+        // Contact and intersection springs may be appended: one thread.
 #pragma omp single
         {
-            if (proximityVertexTriangle || proximityEdgeEdge)
+            if (parameters.proximityVertexTriangle || parameters.proximityEdgeEdge)
                 AddRepulsionForces();
-            if (intersectionResolution)
-                AddIntersectionForces(1);
-            blockCount = staticBlockCount;
-            rowAdjacency.resize(n);
+            if (parameters.intersectionResolution)
+                AddIntersectionForces(IntersectionPush::Force);
+            workspace.blockCount = workspace.staticBlockCount;
+            workspace.rowAdjacency.resize(n);
         }
 
-        // g. The right-hand side: all forces, scaled by (4/9) h^2.
+        // The right-hand side: all forces, scaled by (4/9) h^2.
 #pragma omp for schedule(static)
         for (int64_t v = 0; v < activeVertices; ++v) {
             vec3 sum = F[v];
             for (int t = 0; t < threadArrays; ++t)
-                sum += threadForces[t][v];
+                sum += workspace.threads.forces[t][v];
             F[v] = sum * implicitScale;
         }
 
-        // h. The static sparsity pattern.
+        // The static sparsity pattern.
 #pragma omp for schedule(static)
         for (int64_t v = 0; v < static_cast<int64_t>(n); ++v)
-            rowAdjacency[v] = adjacencyTemplate[v];
+            workspace.rowAdjacency[v] = workspace.adjacencyTemplate[v];
 
-            // i. The dynamic springs of this step join it.
+            // The dynamic springs of this step join it.
 #pragma omp single
         {
-            for (uint32_t i = 0; i < dynamicSpringCount; ++i) {
-                const DeforTarvicSpring& spring = dynamicSprings[i];
+            for (uint32_t i = 0; i < workspace.dynamicSpringCount; ++i) {
+                const DeforTarvicSpring& spring = workspace.dynamicSprings[i];
                 if (spring.vertexA == spring.vertexB)
                     continue;
-                const uint64_t index = static_cast<uint64_t>(springCount) + i;
-                rowAdjacency[spring.vertexA].push_back((static_cast<uint64_t>(spring.vertexB) << 32) | index);
-                rowAdjacency[spring.vertexB].push_back((static_cast<uint64_t>(spring.vertexA) << 32) | index);
-                blockCount += 2;
+                const uint64_t index = static_cast<uint64_t>(elements.SpringCount()) + i;
+                workspace.rowAdjacency[spring.vertexA].push_back((static_cast<uint64_t>(spring.vertexB) << 32) | index);
+                workspace.rowAdjacency[spring.vertexB].push_back((static_cast<uint64_t>(spring.vertexA) << 32) | index);
+                workspace.blockCount += 2;
             }
         }
     }
+}
 
-    // 6. Rows, columns and the block slots of every spring.
-    BuildMatrixStructure();
+void DeforTarvic::AddTriangleStretch(bool isotropic, float implicitScale, int64_t activeTriangles, vec3* myForces,
+                                     Block3* myA, Block3* myB)
+{
+    // Inside the accumulation's parallel region: this thread's share of the four virtual springs
+    // of every triangle, weft, warp and the two diagonals.
+    namespace D = AssemblyDetail;
+    const float h = parameters.timeStep;
+    const vec3* x = previousPositions.data();
+#pragma omp for schedule(static)
+    for (int64_t ti = 0; ti < activeTriangles; ++ti) {
+        const DeforTarvicTriangle& tri = elements.triangleRecords[ti];
+        const float A = tri.restArea;
+        if (A < 1e-6f)
+            continue;
+        const float K = static_cast<float>(tri.massFactor);
+        const uint32_t* c = triangleIndices.data() + 3 * ti;
+        const vec3 p[3] = {x[c[0]], x[c[1]], x[c[2]]};
+        const float fa = tri.restFrame[0], fb = tri.restFrame[1], fc = tri.restFrame[2], fe = tri.restFrame[3];
+        const float diagonalRest =
+            std::sqrt(tri.shrinkageWeft * tri.shrinkageWeft + tri.shrinkageWarp * tri.shrinkageWarp);
+        const float diagonalRatio = 0.5f * (tri.bucklingRatioWeft + tri.bucklingRatioWarp);
+        struct Virtual
+        {
+            float w[3];
+            float k, L, ratio;
+        };
+        const Virtual springsOfTriangle[4] = {
+            {{-(fa + fb), fa, fb}, K * tri.stretchWeft, tri.shrinkageWeft, tri.bucklingRatioWeft},
+            {{-(fc + fe), fc, fe}, K * tri.stretchWarp, tri.shrinkageWarp, tri.bucklingRatioWarp},
+            {{-(fa + fc) - (fb + fe), fa + fc, fb + fe}, K * tri.shear, diagonalRest, diagonalRatio},
+            {{-(fa - fc) - (fb - fe), fa - fc, fb - fe}, K * tri.shear, diagonalRest, diagonalRatio},
+        };
+        for (const Virtual& vs : springsOfTriangle) {
+            const vec3 u = p[0] * vs.w[0] + p[1] * vs.w[1] + p[2] * vs.w[2];
+            const float l = Length(u);
+            if (l < 1e-6f)
+                continue;
+            float k = vs.k;
+            if (!isotropic && l <= vs.L * vs.ratio) {
+                // Buckled: the fabric bends instead of compressing.
+                const float q = l / vs.L;
+                k = K * K * K * tri.bendingWeft / A * std::sqrt(std::max(0.0f, 1.0f - q * q));
+            }
+            const float ratio = vs.L / l;
+            for (int i = 0; i < 3; ++i)
+                myForces[c[i]] -= u * (k * A * (1.0f - ratio) * vs.w[i]);
+            const vec3 d = D::UnitOr(u, l);
+            const Block3 J = D::SpringJacobian(d, ratio, l < vs.L, isotropic);
+            const float pairWeights[3] = {-(vs.w[0] * vs.w[1]), -(vs.w[1] * vs.w[2]), -(vs.w[0] * vs.w[2])};
+            for (int e = 0; e < 3; ++e) {
+                const uint32_t s = tri.edgeSprings[e];
+                if (s >= elements.SpringCount())
+                    continue;
+                const float wgt = pairWeights[e];
+                D::AddScaled(myA[s], J, wgt * implicitScale * A * k, d,
+                             wgt * D::kTwoThirds * h * A * k * tri.internalDamping);
+                D::AddScaled(myB[s], J, wgt * implicitScale * A * k, d, 0.0f);
+            }
+        }
+    }
+}
 
-    // 7. Diagonal and off-diagonal blocks.
+void DeforTarvic::AddBendingWings(int64_t wingTotal, vec3* myForces, Block3* myA, Block3* myB)
+{
+    // Inside the accumulation's parallel region: this thread's share of the bending wings.
+    namespace D = AssemblyDetail;
+    const float h = parameters.timeStep;
+    const float hh = h * h;
+    const vec3* x = previousPositions.data();
+#pragma omp for schedule(static)
+    for (int64_t wi = 0; wi < wingTotal; ++wi) {
+        const BendingWing& wing = elements.bendingWings[wi];
+        const DeforTarvicTriangle& ta = elements.triangleRecords[wing.triangleA];
+        const DeforTarvicTriangle& tb = elements.triangleRecords[wing.triangleB];
+        const vec3 nA = faceNormals[wing.triangleA];
+        const vec3 nB = wing.flipped ? -faceNormals[wing.triangleB] : faceNormals[wing.triangleB];
+        const float KA = static_cast<float>(ta.massFactor), KB = static_cast<float>(tb.massFactor);
+        const float KA3 = KA * KA * KA, KB3 = KB * KB * KB;
+        const float r = wing.warpRatio;
+        float kb = ((KA3 * ta.bendingWarp + KB3 * tb.bendingWarp) * (1.0f - r) +
+                    (KA3 * ta.bendingWeft + KB3 * tb.bendingWeft) * r) *
+                   0.5f * wing.bendScale;
+        const float cb = 0.5f * (ta.internalDamping + tb.internalDamping);
+        const float br = 0.5f * (ta.bucklingRatioWarp + tb.bucklingRatioWarp) * (1.0f - r) +
+                         0.5f * (ta.bucklingRatioWeft + tb.bucklingRatioWeft) * r;
+        const float bs = 0.5f * (ta.bucklingStiffnessWarp + tb.bucklingStiffnessWarp) * (1.0f - r) +
+                         0.5f * (ta.bucklingStiffnessWeft + tb.bucklingStiffnessWeft) * r;
+        const float open = 1.0f - Dot(nA, nB);
+        float fold = open < 0.0f ? 0.0f : std::sqrt(open / 2.0f);
+        if (Dot(Cross(nA, nB), x[wing.hingeB] - x[wing.hingeA]) < 0.0f)
+            fold = -fold;
+        // Folds of +1 and -1 are the same flat fold: measure across that seam, not around it,
+        // before deciding whether the fold buckles.
+        float g = fold - wing.restFold;
+        if (wing.restFold < -0.9f && fold > 0.9f)
+            g -= 2.0f;
+        else if (wing.restFold > 0.9f && fold < -0.9f)
+            g += 2.0f;
+        if (std::fabs(g) > 1.0f - br)
+            kb *= bs;
+        const float Fm = g * D::kPi * kb;
+        const float* w = wing.coefficients;
+        myForces[wing.tipA] += nA * (Fm * w[0]);
+        myForces[wing.tipB] += nB * (Fm * w[1]);
+        myForces[wing.hingeA] += (nA * w[2] + nB * w[3]) * Fm;
+        myForces[wing.hingeB] += (nA * w[4] + nB * w[5]) * Fm;
+        const float U = (D::kTwoThirds * h * cb + D::kFourNinths * hh) * kb;
+        const float V = cb * kb;
+        const float* bw = wing.coefficients + 6;
+        struct Part
+        {
+            int slot;
+            float a, b; // weights of nA nA^T and nB nB^T
+        };
+        const Part parts[5] = {
+            {0, bw[0], 0.0f}, {1, bw[1], 0.0f}, {2, bw[2], bw[3]}, {3, 0.0f, bw[4]}, {4, 0.0f, bw[5]}};
+        for (const Part& part : parts) {
+            const uint32_t s = wing.edgeSprings[part.slot];
+            if (s >= elements.SpringCount())
+                continue;
+            if (part.a != 0.0f) {
+                D::AddOuter(myA[s], nA, part.a * U);
+                D::AddOuter(myB[s], nA, part.a * V);
+            }
+            if (part.b != 0.0f) {
+                D::AddOuter(myA[s], nB, part.b * U);
+                D::AddOuter(myB[s], nB, part.b * V);
+            }
+        }
+    }
+}
+
+void DeforTarvic::FillSystemMatrix()
+{
+    // The springs' blocks into their slots and onto the diagonal, then the diagonal blocks into
+    // the matrix and their inverses for the preconditioner.
+    namespace D = AssemblyDetail;
+    const uint32_t n = vertexCount;
+    const auto activeVertices = ActiveVertexTotal();
+    const int threadArrays = workspace.threads.count;
     for (int64_t v = 0; v < static_cast<int64_t>(n); ++v)
-        workingDiagonal[v] = v < activeVertices ? diagonalBlocks[v] : Block3();
-    Block3* blocks = systemMatrix.blocks.data();
+        workspace.workingDiagonal[v] = v < activeVertices ? workspace.diagonalBlocks[v] : Block3();
+    Block3* blocks = workspace.systemMatrix.blocks.data();
     auto scatter = [&](const DeforTarvicSpring& spring) {
         if (spring.vertexA == spring.vertexB)
             return;
-        D::AddBlock(workingDiagonal[spring.vertexA], spring.jacobianA);
+        D::AddBlock(workspace.workingDiagonal[spring.vertexA], spring.jacobianA);
         D::SubtractBlock(blocks[spring.blockAB], spring.jacobianA);
-        D::AddBlock(workingDiagonal[spring.vertexB], spring.jacobianA);
+        D::AddBlock(workspace.workingDiagonal[spring.vertexB], spring.jacobianA);
         D::SubtractBlock(blocks[spring.blockBA], spring.jacobianA);
     };
-    for (uint32_t s = 0; s < springCount; ++s)
-        scatter(springs[s]);
-    for (uint32_t i = 0; i < dynamicSpringCount; ++i)
-        scatter(dynamicSprings[i]);
+    for (uint32_t s = 0; s < elements.SpringCount(); ++s)
+        scatter(elements.springs[s]);
+    for (uint32_t i = 0; i < workspace.dynamicSpringCount; ++i)
+        scatter(workspace.dynamicSprings[i]);
 
-        // 8. Diagonal blocks into the matrix and their inverses for the preconditioner.
 #pragma omp parallel for schedule(static) num_threads(threadArrays)
     for (int64_t v = 0; v < activeVertices; ++v) {
-        const Block3& diagonal = workingDiagonal[v];
-        blocks[systemMatrix.rowStarts[v]] = diagonal;
+        const Block3& diagonal = workspace.workingDiagonal[v];
+        blocks[workspace.systemMatrix.rowStarts[v]] = diagonal;
         Matrix3 m;
         for (int r = 0; r < 3; ++r) {
             for (int c = 0; c < 3; ++c)
                 m(r, c) = diagonal(r, c);
         }
         const Matrix3 inverse = Matrix3Inverse(m);
-        Block3& out = preconditionerBlocks[v];
+        Block3& out = workspace.preconditionerBlocks[v];
         for (int r = 0; r < 3; ++r) {
             for (int c = 0; c < 3; ++c)
                 out(r, c) = inverse(r, c);
@@ -438,50 +485,52 @@ void DeforTarvic::AssembleSystem(bool isotropic, bool withBending, int /*unused*
     }
 }
 
+int64_t DeforTarvic::ActiveVertexTotal() const
+{
+    return static_cast<int64_t>(std::min<uint32_t>(static_cast<uint32_t>(std::max(activeVertexCount, 0)), vertexCount));
+}
+
 void DeforTarvic::BuildMatrixStructure()
 {
-    const auto rows = static_cast<uint32_t>(rowAdjacency.size());
-    systemMatrix.Resize(rows, blockCount);
+    const auto rows = static_cast<uint32_t>(workspace.rowAdjacency.size());
+    workspace.systemMatrix.Resize(rows, workspace.blockCount);
     if (rows == 0)
         return;
     uint32_t start = 0;
     for (uint32_t v = 0; v < rows; ++v) {
-        systemMatrix.rowStarts[v] = start;
-        start += static_cast<uint32_t>(rowAdjacency[v].size());
+        workspace.systemMatrix.rowStarts[v] = start;
+        start += static_cast<uint32_t>(workspace.rowAdjacency[v].size());
     }
-    const int threads = std::max(threadArrayCount, 1);
+    const int threads = std::max(workspace.threads.count, 1);
 #pragma omp parallel for schedule(dynamic, 1) num_threads(threads)
     for (int64_t row = 0; row < static_cast<int64_t>(rows); ++row) {
         const auto v = static_cast<uint32_t>(row);
-        const std::vector<uint64_t>& entries = rowAdjacency[v];
-        const uint32_t rowStart = systemMatrix.rowStarts[v];
+        const std::vector<uint64_t>& entries = workspace.rowAdjacency[v];
+        const uint32_t rowStart = workspace.systemMatrix.rowStarts[v];
         for (size_t k = 0; k < entries.size(); ++k) {
             const auto column = static_cast<uint32_t>(entries[k] >> 32);
             const auto index = static_cast<uint32_t>(entries[k] & 0xffffffffu);
             const auto slot = static_cast<uint32_t>(rowStart + k);
-            if (slot >= systemMatrix.blockCount)
-                continue;
-            systemMatrix.columns[slot] = column;
+            assert(slot < workspace.systemMatrix.blockCount);
+            workspace.systemMatrix.columns[slot] = column;
             if (column == v)
                 continue;
             DeforTarvicSpring* spring = nullptr;
-            if (index < springCount)
-                spring = &springs[index];
-            else if (index - springCount < dynamicSprings.size())
-                spring = &dynamicSprings[index - springCount];
-            if (spring != nullptr && spring->vertexA == v && spring->vertexB == column) {
+            if (index < elements.SpringCount())
+                spring = &elements.springs[index];
+            else if (index - elements.SpringCount() < workspace.dynamicSprings.size())
+                spring = &workspace.dynamicSprings[index - elements.SpringCount()];
+            // Every entry off the diagonal is a spring between the row and the column.
+            assert(spring != nullptr && ((spring->vertexA == v && spring->vertexB == column) ||
+                                         (spring->vertexB == v && spring->vertexA == column)));
+            if (spring->vertexA == v)
                 spring->blockAB = slot;
-            } else if (spring != nullptr && spring->vertexB == v && spring->vertexA == column) {
+            else
                 spring->blockBA = slot;
-            } else {
-                std::printf("unexpected: %d %d %d %d %d  \n", static_cast<int>(v), static_cast<int>(column),
-                            spring ? static_cast<int>(spring->vertexA) : -1,
-                            spring ? static_cast<int>(spring->vertexB) : -1, activeVertexCount);
-            }
         }
     }
-    systemMatrix.rowStarts[rows] = blockCount;
-    std::fill(systemMatrix.blocks.begin(), systemMatrix.blocks.end(), Block3());
+    workspace.systemMatrix.rowStarts[rows] = workspace.blockCount;
+    std::fill(workspace.systemMatrix.blocks.begin(), workspace.systemMatrix.blocks.end(), Block3());
 }
 
 } // namespace Velira

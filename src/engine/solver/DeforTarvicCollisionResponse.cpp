@@ -2,6 +2,7 @@
 #include "engine/solver/DeforTarvicStepKernels.h"
 
 #include <algorithm>
+#include <cassert>
 #include <limits>
 
 namespace Velira {
@@ -26,59 +27,87 @@ inline vec3 TriangleNormalAt(const DeforTarvic& s, uint32_t triangle, float t, c
 
 void DeforTarvic::ClearBodyContacts()
 {
-    const size_t vertices = std::min<size_t>(static_cast<size_t>(std::max(activeVertexCount, 0)), vertexInfo.size());
+    // Held vertices keep the contact that holds them; the lists keep their storage.
+    const size_t vertices =
+        std::min<size_t>(static_cast<size_t>(std::max(activeVertexCount, 0)), bodyContacts.vertices.size());
     for (size_t v = 0; v < vertices; ++v) {
-        if (!StepKernels::IsHeld(constraintCodes[v]))
-            DeforTarvic::ClearVertexContacts(vertexInfo[v]);
+        if (!IsHeld(state.constraintCodes[v]))
+            bodyContacts.vertices[v].clear();
     }
     const size_t triangles =
-        std::min<size_t>(static_cast<size_t>(std::max(activeTriangleCount, 0)), triangleInfo.size());
+        std::min<size_t>(static_cast<size_t>(std::max(activeTriangleCount, 0)), bodyContacts.triangles.size());
     for (size_t t = 0; t < triangles; ++t)
-        DeforTarvic::ClearTriangleContacts(triangleInfo[t]);
+        bodyContacts.triangles[t].clear();
+}
+
+ClothCollisionInput DeforTarvic::BodyCollisionInput(bool vertexAgainstSurface, bool surfaceVertexAgainstCloth,
+                                                    bool alwaysNear) const
+{
+    assert(positions.size() >= vertexCount && previousPositions.size() >= vertexCount &&
+           vertexInfo.size() >= vertexCount && state.constraintCodes.size() >= vertexCount &&
+           state.vertexRecords.size() >= vertexCount);
+    assert(triangleIndices.size() >= 3 * static_cast<size_t>(triangleCount) && triangleInfo.size() >= triangleCount);
+    ClothCollisionInput input;
+    input.positions = std::span(positions.data(), vertexCount);
+    input.previousPositions = std::span(previousPositions.data(), vertexCount);
+    input.vertices = std::span(vertexInfo.data(), vertexCount);
+    input.constraintCodes = std::span(state.constraintCodes.data(), vertexCount);
+    input.attachments = std::span(state.vertexRecords.data(), vertexCount);
+    input.triangleIndices = std::span(triangleIndices.data(), 3 * static_cast<size_t>(triangleCount));
+    input.triangles = std::span(triangleInfo.data(), triangleCount);
+    input.triangleRecords =
+        std::span(elements.triangleRecords.data(), std::min<size_t>(elements.triangleRecords.size(), triangleCount));
+    input.activeTriangleCount = static_cast<uint32_t>(std::max(activeTriangleCount, 0));
+    input.vertexAgainstSurface = vertexAgainstSurface;
+    input.surfaceVertexAgainstCloth = surfaceVertexAgainstCloth;
+    input.alwaysNear = alwaysNear;
+    return input;
+}
+
+void DeforTarvic::FindBodyContacts(bool surfaceVertexAgainstCloth, bool alwaysNear)
+{
+    UpdateThickSweptTriangleBoxes(static_cast<uint32_t>(std::max(activeTriangleCount, 0)), 0.3f);
+    UpdateThickSweptVertexBoxes(static_cast<uint32_t>(std::max(activeVertexCount, 0)), 0.3f);
+    ClearBodyContacts();
+    const ClothCollisionInput input =
+        BodyCollisionInput(parameters.avatarCollisionTriangleVertex, surfaceVertexAgainstCloth, alwaysNear);
+    for (Mesh* body : colliders) {
+        if (auto* collider = dynamic_cast<BodyCollider*>(body))
+            collider->CollideCloth(input, bodyContacts);
+    }
 }
 
 void DeforTarvic::CollideWithBodies()
 {
-    if (colliders.empty() || (!avatarCollisionTriangleVertex && !avatarCollisionVertexTriangle))
+    if (colliders.empty() || (!parameters.avatarCollisionTriangleVertex && !parameters.avatarCollisionVertexTriangle))
         return;
-    UpdateThickSweptTriangleBoxes(static_cast<uint32_t>(std::max(activeTriangleCount, 0)), 0.3f);
-    UpdateThickSweptVertexBoxes(static_cast<uint32_t>(std::max(activeVertexCount, 0)), 0.3f);
-    ClearBodyContacts();
-    for (Mesh* body : colliders) {
-        if (body != nullptr)
-            body->CollideCloth(this, avatarCollisionTriangleVertex, avatarCollisionVertexTriangle, false);
-    }
+    FindBodyContacts(parameters.avatarCollisionVertexTriangle, false);
     ApplyBodyContacts();
 }
 
 void DeforTarvic::DetectBodyContacts()
 {
-    if (colliders.empty() || (!avatarCollisionTriangleVertex && !avatarCollisionVertexTriangle))
+    if (colliders.empty() || (!parameters.avatarCollisionTriangleVertex && !parameters.avatarCollisionVertexTriangle))
         return;
-    UpdateThickSweptTriangleBoxes(static_cast<uint32_t>(std::max(activeTriangleCount, 0)), 0.3f);
-    UpdateThickSweptVertexBoxes(static_cast<uint32_t>(std::max(activeVertexCount, 0)), 0.3f);
-    ClearBodyContacts();
-    for (Mesh* body : colliders) {
-        if (body != nullptr)
-            body->CollideCloth(this, avatarCollisionTriangleVertex, false, true);
-    }
-    const size_t active = std::min<size_t>(static_cast<size_t>(std::max(activeVertexCount, 0)), vertexInfo.size());
+    FindBodyContacts(false, true);
+    const size_t active =
+        std::min<size_t>(static_cast<size_t>(std::max(activeVertexCount, 0)), bodyContacts.vertices.size());
     for (size_t v = 0; v < active; ++v) {
-        int32_t& code = constraintCodes[v];
-        if (StepKernels::IsHeld(code) || code == 2)
+        ConstraintCode& code = state.constraintCodes[v];
+        if (IsHeld(code) || code == ConstraintCode::Line)
             continue;
-        DeforTarvicVertex& record = vertexRecords[v];
-        const std::vector<VertexSolidTriangleCollision>& contacts = vertexInfo[v].contacts;
+        DeforTarvicVertex& record = state.vertexRecords[v];
+        const std::vector<VertexSolidTriangleCollision>& contacts = bodyContacts.vertices[v];
         if (!contacts.empty() && contacts.front().body != nullptr) {
             const VertexSolidTriangleCollision& first = contacts.front();
             record.contactBody = first.body;
-            code = 1;
-            contactNormals[v] = first.body->faceNormals[static_cast<size_t>(first.triangle)];
+            code = ConstraintCode::Contact;
+            state.contactNormals[v] = first.body->faceNormals[static_cast<size_t>(first.triangle)];
             record.onBodySurface = true;
             record.contactIndex = first.triangle;
         } else {
             record.contactBody = nullptr;
-            code = 0;
+            code = ConstraintCode::Free;
         }
     }
 }
@@ -91,44 +120,26 @@ void DeforTarvic::ApplyBodyContacts()
     const size_t activeVertices =
         std::min<size_t>(static_cast<size_t>(std::max(activeVertexCount, 0)), vertexInfo.size());
 
-    // 1. Triangle contacts: where the body vertex should sit relative to the triangle; the record's
-    //    normal field carries that correction from here on.
-    for (size_t t = 0; t < activeTriangles; ++t) {
-        std::vector<TriangleSolidVertexCollision>& contacts = triangleInfo[t].contacts;
-        if (contacts.empty() || contacts.front().body == nullptr)
-            continue;
-        TriangleSolidVertexCollision& record = contacts.front();
-        const Mesh* body = record.body;
-        const uint32_t* c = triangleIndices.data() + 3 * t;
-        const float time = record.time;
-        vec3 X[3];
-        for (int k = 0; k < 3; ++k)
-            X[k] = previousPositions[c[k]] * (1.0f - time) + positions[c[k]] * time;
-        const vec3 n = D::TriangleNormalAt(*this, static_cast<uint32_t>(t), time, body->vertexNormals[record.vertex]);
-        vec3 surface;
-        body->GetVertexPosition(static_cast<int>(record.vertex), surface);
-        const vec3 onTriangle = X[0] * record.weights[0] + X[1] * record.weights[1] + X[2] * record.weights[2];
-        record.normal = surface + n * triangleInfo[t].thickness - onTriangle;
-        triangleRecords[t].inContact = true;
-    }
+    PlaceTriangleContacts(activeTriangles);
 
-    // 2. Vertex contacts: the vertex's own report against the reports of its triangles; the one
+    // Vertex contacts: the vertex's own report against the reports of its triangles; the one
     //    that moves it further out wins.
     for (size_t v = 0; v < activeVertices; ++v) {
-        int32_t& code = constraintCodes[v];
+        ConstraintCode& code = state.constraintCodes[v];
         const InteractiveVertex& info = vertexInfo[v];
-        if (StepKernels::IsHeld(code) || info.triangles.empty())
+        if (IsHeld(code) || info.triangles.empty())
             continue;
-        DeforTarvicVertex& record = vertexRecords[v];
+        DeforTarvicVertex& record = state.vertexRecords[v];
         const vec3 xn = previousPositions[v];
 
+        const std::vector<VertexSolidTriangleCollision>& ownContacts = bodyContacts.vertices[v];
         const VertexSolidTriangleCollision* own =
-            !info.contacts.empty() && info.contacts.front().body != nullptr ? &info.contacts.front() : nullptr;
+            !ownContacts.empty() && ownContacts.front().body != nullptr ? &ownContacts.front() : nullptr;
         vec3 m = own != nullptr ? own->body->faceNormals[static_cast<size_t>(own->triangle)] : vec3();
         const TriangleSolidVertexCollision* earliest = nullptr;
         uint32_t earliestTriangle = 0;
         for (uint32_t t : info.triangles) {
-            const std::vector<TriangleSolidVertexCollision>& contacts = triangleInfo[t].contacts;
+            const std::vector<TriangleSolidVertexCollision>& contacts = bodyContacts.triangles[t];
             if (contacts.empty() || contacts.front().body == nullptr)
                 continue;
             const TriangleSolidVertexCollision& first = contacts.front();
@@ -171,15 +182,15 @@ void DeforTarvic::ApplyBodyContacts()
         }
 
         if (record.contactBody == nullptr) {
-            code = 0;
+            code = ConstraintCode::Free;
             continue;
         }
-        code = 1;
+        code = ConstraintCode::Contact;
         Mesh* body = record.contactBody;
         vec3& x = positions[v];
         vec3& velocity = velocities[v];
         if (record.onBodySurface) {
-            contactNormals[v] = body->faceNormals[static_cast<size_t>(own->triangle)];
+            state.contactNormals[v] = body->faceNormals[static_cast<size_t>(own->triangle)];
             body->PointOnSurface(x, own->triangle, own->weights, info.thickness);
             body->RemoveFaceNormalComponent(velocity, own->triangle, own->weights);
             continue;
@@ -191,13 +202,13 @@ void DeforTarvic::ApplyBodyContacts()
             // Staying on the same body vertex: slide in its tangent plane, keep the normal.
             vec3 anchor;
             body->GetVertexPosition(bodyVertex, anchor);
-            const vec3 n = contactNormals[v];
+            const vec3 n = state.contactNormals[v];
             x = x - n * Dot(x - anchor, n) + n * info.thickness;
         } else {
             const float t = earliest->time;
             const vec3 n =
                 D::TriangleNormalAt(*this, earliestTriangle, t, body->vertexNormals[static_cast<size_t>(bodyVertex)]);
-            contactNormals[v] = n;
+            state.contactNormals[v] = n;
             x = xn * (1.0f - t) + x * t + earliest->normal;
             record.localNormal = vec3(Dot(t1, n), Dot(frameNormal, n), Dot(t2, n));
         }
@@ -205,22 +216,51 @@ void DeforTarvic::ApplyBodyContacts()
         const vec3 q = x - body->positions[static_cast<size_t>(bodyVertex)];
         record.localOffset = vec3(Dot(q, t1), Dot(q, frameNormal), Dot(q, t2));
     }
+    ReleaseStuckVerticesWithoutReport(activeVertices);
+}
 
-    // 3. A vertex stuck to a body vertex stays only while its triangle still reports that vertex.
+void DeforTarvic::PlaceTriangleContacts(size_t activeTriangles)
+{
+    namespace D = BodyContactDetail;
+    // Triangle contacts: where the body vertex should sit relative to the triangle; the record's
+    //    normal field carries that correction from here on.
+    for (size_t t = 0; t < activeTriangles; ++t) {
+        std::vector<TriangleSolidVertexCollision>& contacts = bodyContacts.triangles[t];
+        if (contacts.empty() || contacts.front().body == nullptr)
+            continue;
+        TriangleSolidVertexCollision& record = contacts.front();
+        const Mesh* body = record.body;
+        const uint32_t* c = triangleIndices.data() + 3 * t;
+        const float time = record.time;
+        vec3 X[3];
+        for (int k = 0; k < 3; ++k)
+            X[k] = previousPositions[c[k]] * (1.0f - time) + positions[c[k]] * time;
+        const vec3 n = D::TriangleNormalAt(*this, static_cast<uint32_t>(t), time, body->vertexNormals[record.vertex]);
+        vec3 surface;
+        body->GetVertexPosition(static_cast<int>(record.vertex), surface);
+        const vec3 onTriangle = X[0] * record.weights[0] + X[1] * record.weights[1] + X[2] * record.weights[2];
+        record.normal = surface + n * triangleInfo[t].thickness - onTriangle;
+        elements.triangleRecords[t].inContact = true;
+    }
+}
+
+void DeforTarvic::ReleaseStuckVerticesWithoutReport(size_t activeVertices)
+{
+    // A vertex stuck to a body vertex stays only while its triangle still reports that vertex.
     for (size_t v = 0; v < activeVertices; ++v) {
-        int32_t& code = constraintCodes[v];
-        const DeforTarvicVertex& record = vertexRecords[v];
-        if (code != 4 || record.contactBody == nullptr || record.onBodySurface)
+        ConstraintCode& code = state.constraintCodes[v];
+        const DeforTarvicVertex& record = state.vertexRecords[v];
+        if (code != ConstraintCode::Stuck || record.contactBody == nullptr || record.onBodySurface)
             continue;
         if (record.contactAux >= triangleInfo.size()) {
-            code = 0;
+            code = ConstraintCode::Free;
             continue;
         }
-        const std::vector<TriangleSolidVertexCollision>& contacts = triangleInfo[record.contactAux].contacts;
+        const std::vector<TriangleSolidVertexCollision>& contacts = bodyContacts.triangles[record.contactAux];
         if (contacts.empty())
-            code = 0;
+            code = ConstraintCode::Free;
         else if (static_cast<int32_t>(contacts.front().vertex) != record.contactIndex)
-            code = 1;
+            code = ConstraintCode::Contact;
     }
 }
 

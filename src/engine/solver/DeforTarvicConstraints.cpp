@@ -37,25 +37,26 @@ void DeforTarvic::PrepareConstrainedVertices()
 {
     namespace D = PathConstraintDetail;
     const int64_t active = std::min<int64_t>(activeVertexCount, vertexCount);
-    const float h = timeStep;
+    const float h = parameters.timeStep;
 
-    // Stage 1: held vertices ride along with their body; everyone gets the step's first guess.
+    // Held vertices ride along with their body; everyone gets the step's first guess.
 #pragma omp parallel for schedule(static)
     for (int64_t i = 0; i < active; ++i) {
-        const int32_t code = constraintCodes[static_cast<size_t>(i)];
-        if (code == 0) {
-            stepDisplacement[static_cast<size_t>(i)] = previousDisplacement[static_cast<size_t>(i)] * 0.3333333f +
-                                                       velocities[static_cast<size_t>(i)] * (0.6666666f * h);
+        if (state.constraintCodes[static_cast<size_t>(i)] == ConstraintCode::Free) {
+            workspace.stepDisplacement[static_cast<size_t>(i)] =
+                state.previousDisplacement[static_cast<size_t>(i)] * 0.3333333f +
+                velocities[static_cast<size_t>(i)] * (0.6666666f * h);
             continue;
         }
-        const DeforTarvicVertex& record = vertexRecords[static_cast<size_t>(i)];
+        const DeforTarvicVertex& record = state.vertexRecords[static_cast<size_t>(i)];
         vec3& x = positions[static_cast<size_t>(i)];
         if (record.contactBody != nullptr) {
             const InteractiveVertex& info = vertexInfo[static_cast<size_t>(i)];
+            const std::vector<VertexSolidTriangleCollision>& contacts = bodyContacts.vertices[static_cast<size_t>(i)];
             if (record.onBodySurface) {
-                if (!info.contacts.empty() && info.contacts.front().body != nullptr) {
-                    const VertexSolidTriangleCollision& first = info.contacts.front();
-                    contactNormals[static_cast<size_t>(i)] =
+                if (!contacts.empty() && contacts.front().body != nullptr) {
+                    const VertexSolidTriangleCollision& first = contacts.front();
+                    state.contactNormals[static_cast<size_t>(i)] =
                         first.body->faceNormals[static_cast<size_t>(first.triangle)];
                     record.contactBody->PointOnSurface(x, record.contactIndex, first.weights, info.thickness);
                 }
@@ -64,20 +65,26 @@ void DeforTarvic::PrepareConstrainedVertices()
                 record.contactBody->GetVertexFrame(record.contactIndex, t, n, b);
                 const vec3& ln = record.localNormal;
                 const vec3& lo = record.localOffset;
-                contactNormals[static_cast<size_t>(i)] = t * ln.x + n * ln.y + b * ln.z;
+                state.contactNormals[static_cast<size_t>(i)] = t * ln.x + n * ln.y + b * ln.z;
                 x = record.contactBody->positions[static_cast<size_t>(record.contactIndex)] + t * lo.x + n * lo.y +
                     b * lo.z;
             }
         }
-        stepDisplacement[static_cast<size_t>(i)] = x - previousPositions[static_cast<size_t>(i)];
+        workspace.stepDisplacement[static_cast<size_t>(i)] = x - previousPositions[static_cast<size_t>(i)];
     }
+    SnapLinePinnedVertices();
+}
 
-    // Stage 2: vertices bound to a surface path snap onto it and may only move along it.
-    for (const LinePinPair& pair : linePinPairs) {
+void DeforTarvic::SnapLinePinnedVertices()
+{
+    // Vertices bound to a surface path snap onto it and may only move along it.
+    namespace D = PathConstraintDetail;
+    for (const LinePinPair& pair : elements.linePinPairs) {
         const uint32_t i = pair.vertex;
-        if (i >= vertexCount || pair.path >= surfacePaths.size() || constraintCodes[i] == 12)
+        if (i >= vertexCount || pair.path >= elements.surfacePaths.size() ||
+            state.constraintCodes[i] == ConstraintCode::Fixed)
             continue;
-        const SurfacePath& path = surfacePaths[pair.path];
+        const SurfacePath& path = elements.surfacePaths[pair.path];
         const size_t m = path.size();
         if (m < 2)
             continue;
@@ -87,7 +94,7 @@ void DeforTarvic::PrepareConstrainedVertices()
             continue;
         const vec3 old = positions[i];
         vec3& x = positions[i];
-        vec3& normal = contactNormals[i];
+        vec3& normal = state.contactNormals[i];
         if (Length(ends[0] - ends[1]) < 0.1f) {
             float best = std::numeric_limits<float>::max();
             for (size_t k = 0; k + 1 < m; ++k) {
@@ -135,11 +142,11 @@ void DeforTarvic::PrepareConstrainedVertices()
                 }
             }
         }
-        constraintCodes[i] = 2;
-        stepDisplacement[i] = x - previousPositions[i];
+        state.constraintCodes[i] = ConstraintCode::Line;
+        workspace.stepDisplacement[i] = x - previousPositions[i];
         velocities[i] = D::ProjectOnto(velocities[i], normal);
-        previousVelocities[i] = D::ProjectOnto(previousVelocities[i], normal);
-        previousDisplacement[i] = D::ProjectOnto(previousDisplacement[i], normal);
+        state.previousVelocities[i] = D::ProjectOnto(state.previousVelocities[i], normal);
+        state.previousDisplacement[i] = D::ProjectOnto(state.previousDisplacement[i], normal);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/solver/DeforTarvic.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace Velira {
 
@@ -27,22 +28,22 @@ void DeforTarvic::AssembleVertexForces(bool gravityOn)
 {
     namespace D = VertexForcesDetail;
     const uint32_t n = vertexCount;
-    if (forces.size() < n || diagonalBlocks.size() < n || vertexMasses.size() < n || velocities.size() < n ||
-        previousVelocities.size() < n || previousDisplacement.size() < n || vertexNormals.size() < n)
-        return;
+    assert(workspace.forces.size() >= n && workspace.diagonalBlocks.size() >= n && state.vertexMasses.size() >= n &&
+           velocities.size() >= n && state.previousVelocities.size() >= n && state.previousDisplacement.size() >= n &&
+           vertexNormals.size() >= n);
 
-    const float h = timeStep;
+    const float h = parameters.timeStep;
     const float hh = h * h;
-    const float c = airDamping;
-    const vec3 g = gravityOn ? gravity : vec3();
-    const WindProperty& w = wind;
+    const float c = parameters.airDamping;
+    const vec3 g = gravityOn ? parameters.gravity : vec3();
+    const WindProperty& w = parameters.wind;
     const auto active =
         static_cast<int64_t>(std::min<uint32_t>(static_cast<uint32_t>(std::max(activeVertexCount, 0)), n));
 
     // Stage 1: everything that acts on one vertex alone; each iteration writes only its vertex.
 #pragma omp parallel for schedule(static)
     for (int64_t i = 0; i < active; ++i) {
-        const float m = vertexMasses[i];
+        const float m = state.vertexMasses[i];
         const vec3& normal = vertexNormals[i];
         vec3 f = g * m;
         if (w.active) {
@@ -61,27 +62,27 @@ void DeforTarvic::AssembleVertexForces(bool gravityOn)
             f += normal * Dot(windVector, normal);
         }
         f -= normal * (Dot(velocities[i], normal) * m * c);
-        D::SetMassBlock(diagonalBlocks[i], m, normal, D::kTwoThirds * h * m * c);
-        f += previousDisplacement[i] * ((0.75f / hh) * m);
-        f += (velocities[i] * 4.0f - previousVelocities[i]) * ((0.5f / h) * m);
-        forces[i] = f;
+        D::SetMassBlock(workspace.diagonalBlocks[i], m, normal, D::kTwoThirds * h * m * c);
+        f += state.previousDisplacement[i] * ((0.75f / hh) * m);
+        f += (velocities[i] * 4.0f - state.previousVelocities[i]) * ((0.5f / h) * m);
+        workspace.forces[i] = f;
     }
 
     // Stage 2: pressure along each face normal; several triangles share a vertex, so one thread.
     const uint32_t triangles =
         std::min<uint32_t>(static_cast<uint32_t>(std::max(activeTriangleCount, 0)),
-                           static_cast<uint32_t>(std::min(triangleRecords.size(), faceNormals.size())));
+                           static_cast<uint32_t>(std::min(elements.triangleRecords.size(), faceNormals.size())));
     for (uint32_t j = 0; j < triangles; ++j) {
-        const DeforTarvicTriangle& record = triangleRecords[j];
+        const DeforTarvicTriangle& record = elements.triangleRecords[j];
         if (record.pressure == 0.0f)
             continue;
         const vec3 push = faceNormals[j] * (record.pressure * record.restArea);
         for (int k = 0; k < 3; ++k)
-            forces[triangleIndices[3 * j + k]] += push; // the full amount at every corner
+            workspace.forces[triangleIndices[3 * j + k]] += push; // the full amount at every corner
     }
 
     // Stage 3: cloth-to-body tacks.
-    for (const SolidTackSpring& tack : solidTackSprings) {
+    for (const SolidTackSpring& tack : elements.solidTackSprings) {
         const uint32_t t = tack.clothEnd.triangle;
         if (t >= triangleCount)
             continue;
@@ -93,9 +94,9 @@ void DeforTarvic::AssembleVertexForces(bool gravityOn)
         vec3 target;
         const SolidTackEnd& end = tack.solidEnd;
         if (end.onPath) {
-            if (end.path >= surfacePaths.size())
+            if (end.path >= elements.surfacePaths.size())
                 continue;
-            target = TackPathPoint(tack, surfacePaths[end.path], offset);
+            target = TackPathPoint(tack, elements.surfacePaths[end.path], offset);
         } else {
             if (end.collider >= colliders.size() || colliders[end.collider] == nullptr ||
                 end.triangle >= colliders[end.collider]->triangleCount)
@@ -107,9 +108,9 @@ void DeforTarvic::AssembleVertexForces(bool gravityOn)
         const vec3 u = length >= 1e-5f ? e / length : vec3(1.0f, 0.0f, 0.0f);
         const vec3 pull = u * (D::kTackStiffness * (length - tack.restLength));
         for (int k = 0; k < 3; ++k) {
-            forces[p[k]] += pull * wk[k];
+            workspace.forces[p[k]] += pull * wk[k];
             const float U = wk[k] * D::kFourNinths * hh * D::kTackStiffness;
-            AddAnisotropicBlock(diagonalBlocks[p[k]], u, U, D::kTackIsotropicShare * U);
+            AddAnisotropicBlock(workspace.diagonalBlocks[p[k]], u, U, D::kTackIsotropicShare * U);
         }
     }
 }

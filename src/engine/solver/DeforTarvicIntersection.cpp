@@ -3,6 +3,7 @@
 #include "engine/core/math/GeometricQueries.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace Velira {
 
@@ -25,22 +26,24 @@ void DeforTarvic::MarkUnresolvableIntersections()
 {
     namespace D = IntersectionResponseDetail;
     // A vertex pressed from two opposite sides is pinched: nothing can pull it through.
-    for (InteractiveVertex& v : vertexInfo) {
+    for (size_t i = 0; i < vertexInfo.size(); ++i) {
+        InteractiveVertex& v = vertexInfo[i];
         v.resolveFlag = 0;
-        for (size_t k = 1; k < v.contacts.size(); ++k) {
-            if (Dot(v.contacts[k].normal, v.contacts[0].normal) < 0.0f) {
+        if (i >= bodyContacts.vertices.size())
+            continue;
+        const std::vector<VertexSolidTriangleCollision>& contacts = bodyContacts.vertices[i];
+        for (size_t k = 1; k < contacts.size(); ++k) {
+            if (Dot(contacts[k].normal, contacts[0].normal) < 0.0f) {
                 v.resolveFlag = 1;
                 break;
             }
         }
     }
-    if (constraintCodes.size() < vertexCount || vertexRecords.size() < vertexCount ||
-        contactNormals.size() < vertexCount) {
-        for (IntersectionPath& path : intersectionPaths)
-            path.unresolvable = false;
-        return;
-    }
-    auto heldByBody = [&](uint32_t v) { return constraintCodes[v] != 0 && vertexRecords[v].contactBody != nullptr; };
+    assert(state.constraintCodes.size() >= vertexCount && state.vertexRecords.size() >= vertexCount &&
+           state.contactNormals.size() >= vertexCount);
+    auto heldByBody = [&](uint32_t v) {
+        return state.constraintCodes[v] != ConstraintCode::Free && state.vertexRecords[v].contactBody != nullptr;
+    };
 
     for (IntersectionPath& path : intersectionPaths) {
         path.unresolvable = false;
@@ -49,13 +52,13 @@ void DeforTarvic::MarkUnresolvableIntersections()
             vec3 sum;
             for (int k = 0; k < 3; ++k) {
                 if (heldByBody(c[k]))
-                    sum += contactNormals[c[k]];
+                    sum += state.contactNormals[c[k]];
             }
             if (D::IsZero(sum))
                 continue;
             const InteractiveEdge& edge = edgeInfo[triangleInfo[element.triangle].intersections[element.index].edge];
             for (const uint32_t v : edge.vertices) {
-                if (heldByBody(v) && Dot(sum, contactNormals[v]) < 0.0f) {
+                if (heldByBody(v) && Dot(sum, state.contactNormals[v]) < 0.0f) {
                     // The triangle and the piercing edge rest on bodies from opposite sides.
                     path.unresolvable = true;
                     break;
@@ -83,15 +86,14 @@ void DeforTarvic::MarkUnresolvableIntersections()
     }
 }
 
-void DeforTarvic::AddIntersectionForces(int mode)
+void DeforTarvic::AddIntersectionForces(IntersectionPush push)
 {
     namespace D = IntersectionResponseDetail;
-    if (forces.size() < vertexCount || triangleRecords.size() < triangleCount)
-        return;
-    const float h = timeStep;
-    if (mode == 1 && !(proximityVertexTriangle || proximityEdgeEdge)) {
+    assert(workspace.forces.size() >= vertexCount && elements.triangleRecords.size() >= triangleCount);
+    const float h = parameters.timeStep;
+    if (push == IntersectionPush::Force && !(parameters.proximityVertexTriangle || parameters.proximityEdgeEdge)) {
         // The repulsion pass did not start this assembly's spring lists; start them here.
-        for (std::vector<uint32_t>& list : vertexSpringLists)
+        for (std::vector<uint32_t>& list : workspace.vertexSpringLists)
             list.clear();
     }
 
@@ -116,12 +118,12 @@ void DeforTarvic::AddIntersectionForces(int mode)
             vec3 d = record.direction;
             bool side = false;
             vec3 reference;
-            if (layerBasedCollision && triangle.layerGroup >= 0 &&
+            if (parameters.layerBasedCollision && triangle.layerGroup >= 0 &&
                 EdgeTriangleLayerRule(record.edge, T, side, reference)) {
                 const bool agrees = Dot(reference, d) > 0.0f;
                 if (side ? agrees : !agrees)
                     d = -d;
-            } else if (layerBasedCollision && edge.layer != triangle.layer) {
+            } else if (parameters.layerBasedCollision && edge.layer != triangle.layer) {
                 if (edge.layer < triangle.layer) {
                     if (Dot(faceNormals[Re], d) > 0.0f)
                         d = -d;
@@ -130,15 +132,15 @@ void DeforTarvic::AddIntersectionForces(int mode)
                 }
             }
 
-            const DeforTarvicTriangle& te = triangleRecords[Re];
-            const DeforTarvicTriangle& tt = triangleRecords[T];
+            const DeforTarvicTriangle& te = elements.triangleRecords[Re];
+            const DeforTarvicTriangle& tt = elements.triangleRecords[T];
             const float S = (te.restArea + tt.restArea) *
                             (static_cast<float>(te.massFactor) * te.stretchWeft +
                              static_cast<float>(tt.massFactor) * tt.stretchWeft) *
-                            (avoidanceStiffness * D::kAvoidanceFactor);
+                            (parameters.avoidanceStiffness * D::kAvoidanceFactor);
             const float aged = static_cast<float>(triangle.intersectionAge) * record.weight;
             float G = 0.0f;
-            if (mode == 1)
+            if (push == IntersectionPush::Force)
                 G = std::min(D::kAgeCap, aged) * S;
             else
                 G = D::kFourNinths * h * h * S * std::min(aged, 2.0f * (edge.thickness + triangle.thickness));
@@ -148,12 +150,12 @@ void DeforTarvic::AddIntersectionForces(int mode)
             const float r[2] = {1.0f - record.edgeParameter, record.edgeParameter};
             for (int j = 0; j < 2; ++j) {
                 const uint32_t ej = edge.vertices[j];
-                forces[ej] += f * r[j];
+                workspace.forces[ej] += f * r[j];
                 for (int k = 0; k < 3; ++k) {
                     const float share = r[j] * record.weights[k];
                     if (!(share > 0.0f))
                         continue;
-                    forces[c[k]] -= f * share;
+                    workspace.forces[c[k]] -= f * share;
                     AddDynamicSpring(ej, c[k], share * S, d, record.weight, true, D::kSpringIsotropicShare);
                 }
             }
@@ -188,9 +190,10 @@ void DeforTarvic::LimitSeamProximityThickness()
             }
         }
     };
-    for (uint32_t s = 0; s < springCount && s < springs.size(); ++s) {
-        const DeforTarvicSpring& spring = springs[s];
-        if (spring.type != 5 || spring.vertexA >= vertexInfo.size() || spring.vertexB >= vertexInfo.size())
+    for (uint32_t s = 0; s < elements.SpringCount() && s < elements.springs.size(); ++s) {
+        const DeforTarvicSpring& spring = elements.springs[s];
+        if (spring.type != SpringKind::SecondSeam || spring.vertexA >= vertexInfo.size() ||
+            spring.vertexB >= vertexInfo.size())
             continue;
         // The two sides of such a seam are meant to lie this close: the proximity response must
         // not push them further apart.

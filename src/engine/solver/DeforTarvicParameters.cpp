@@ -1,6 +1,6 @@
 #include "engine/solver/DeforTarvic.h"
 
-#include "engine/scene/ground/GroundTriangle.h"
+#include "engine/solver/GroundTriangle.h"
 
 namespace Velira {
 
@@ -52,128 +52,128 @@ using SolverParameterDetail::SetField;
 
 void DeforTarvic::CopyParameters(const DeforTarvicProperty& source)
 {
-    CopyParameterValues(source);
+    parameters = source;
     // The ground follows the settings' height and switch before every step.
     for (Mesh* collider : colliders) {
         if (auto* ground = dynamic_cast<GroundTriangle*>(collider)) {
-            ground->SetHeight(groundHeight);
-            ground->collisionEnabled = groundCollision;
+            ground->SetHeight(parameters.groundHeight);
+            ground->collisionEnabled = parameters.groundCollision;
         }
     }
 }
 
 void DeforTarvic::SetTriangleDensity(uint32_t count, const uint32_t* triangles, float value)
 {
-    SetField(triangleRecords, count, triangles, &DeforTarvicTriangle::density, value);
+    SetField(elements.triangleRecords, count, triangles, &DeforTarvicTriangle::density, value);
     ComputeVertexMasses();
 }
 
 void DeforTarvic::SetTriangleStretchWeft(uint32_t count, const uint32_t* triangles, float value)
 {
-    SetField(triangleRecords, count, triangles, &DeforTarvicTriangle::stretchWeft, value);
+    SetField(elements.triangleRecords, count, triangles, &DeforTarvicTriangle::stretchWeft, value);
 }
 
 void DeforTarvic::SetTriangleStretchWarp(uint32_t count, const uint32_t* triangles, float value)
 {
-    SetField(triangleRecords, count, triangles, &DeforTarvicTriangle::stretchWarp, value);
+    SetField(elements.triangleRecords, count, triangles, &DeforTarvicTriangle::stretchWarp, value);
 }
 
 void DeforTarvic::SetTriangleShear(uint32_t count, const uint32_t* triangles, float value)
 {
-    SetField(triangleRecords, count, triangles, &DeforTarvicTriangle::shear, value);
+    SetField(elements.triangleRecords, count, triangles, &DeforTarvicTriangle::shear, value);
 }
 
 void DeforTarvic::SetTriangleBendingWeft(uint32_t count, const uint32_t* triangles, float value)
 {
-    SetField(triangleRecords, count, triangles, &DeforTarvicTriangle::bendingWeft, value);
+    SetField(elements.triangleRecords, count, triangles, &DeforTarvicTriangle::bendingWeft, value);
 }
 
 void DeforTarvic::SetTriangleBendingWarp(uint32_t count, const uint32_t* triangles, float value)
 {
-    SetField(triangleRecords, count, triangles, &DeforTarvicTriangle::bendingWarp, value);
+    SetField(elements.triangleRecords, count, triangles, &DeforTarvicTriangle::bendingWarp, value);
 }
 
 void DeforTarvic::SetTriangleBucklingRatioWeft(uint32_t count, const uint32_t* triangles, float value)
 {
-    SetField(triangleRecords, count, triangles, &DeforTarvicTriangle::bucklingRatioWeft,
+    SetField(elements.triangleRecords, count, triangles, &DeforTarvicTriangle::bucklingRatioWeft,
              SolverParameterDetail::ClampBucklingRatio(value));
 }
 
 void DeforTarvic::SetTriangleBucklingRatioWarp(uint32_t count, const uint32_t* triangles, float value)
 {
-    SetField(triangleRecords, count, triangles, &DeforTarvicTriangle::bucklingRatioWarp,
+    SetField(elements.triangleRecords, count, triangles, &DeforTarvicTriangle::bucklingRatioWarp,
              SolverParameterDetail::ClampBucklingRatio(value));
 }
 
 void DeforTarvic::SetTriangleInternalDamping(uint32_t count, const uint32_t* triangles, float value)
 {
-    SetField(triangleRecords, count, triangles, &DeforTarvicTriangle::internalDamping, value);
+    SetField(elements.triangleRecords, count, triangles, &DeforTarvicTriangle::internalDamping, value);
 }
 
 void DeforTarvic::SetTriangleFriction(uint32_t count, const uint32_t* triangles, float value)
 {
-    SetField(triangleRecords, count, triangles, &DeforTarvicTriangle::friction, value);
+    SetField(elements.triangleRecords, count, triangles, &DeforTarvicTriangle::friction, value);
 }
 
 void DeforTarvic::SetTriangleBucklingStiffnessWeft(uint32_t count, const uint32_t* triangles, float value)
 {
-    SetField(triangleRecords, count, triangles, &DeforTarvicTriangle::bucklingStiffnessWeft, value);
+    SetField(elements.triangleRecords, count, triangles, &DeforTarvicTriangle::bucklingStiffnessWeft, value);
 }
 
 void DeforTarvic::SetTriangleBucklingStiffnessWarp(uint32_t count, const uint32_t* triangles, float value)
 {
-    SetField(triangleRecords, count, triangles, &DeforTarvicTriangle::bucklingStiffnessWarp, value);
+    SetField(elements.triangleRecords, count, triangles, &DeforTarvicTriangle::bucklingStiffnessWarp, value);
 }
 
 void DeforTarvic::SetTriangleShrinkageWeft(uint32_t count, const uint32_t* triangles, float value)
 {
-    SetField(triangleRecords, count, triangles, &DeforTarvicTriangle::shrinkageWeft, value);
+    SetField(elements.triangleRecords, count, triangles, &DeforTarvicTriangle::shrinkageWeft, value);
 }
 
 void DeforTarvic::SetTriangleShrinkageWarp(uint32_t count, const uint32_t* triangles, float value)
 {
-    SetField(triangleRecords, count, triangles, &DeforTarvicTriangle::shrinkageWarp, value);
+    SetField(elements.triangleRecords, count, triangles, &DeforTarvicTriangle::shrinkageWarp, value);
 }
 
 void DeforTarvic::SetTrianglePressure(uint32_t count, const uint32_t* triangles, float value)
 {
-    SetField(triangleRecords, count, triangles, &DeforTarvicTriangle::pressure, value);
+    SetField(elements.triangleRecords, count, triangles, &DeforTarvicTriangle::pressure, value);
 }
 
 void DeforTarvic::OffsetTriangleStretchWeft(uint32_t count, const uint32_t* triangles, float delta, float lower,
                                             float upper)
 {
-    OffsetField(triangleRecords, count, triangles, &DeforTarvicTriangle::stretchWeft, delta, lower, upper);
+    OffsetField(elements.triangleRecords, count, triangles, &DeforTarvicTriangle::stretchWeft, delta, lower, upper);
 }
 
 void DeforTarvic::OffsetTriangleStretchWarp(uint32_t count, const uint32_t* triangles, float delta, float lower,
                                             float upper)
 {
-    OffsetField(triangleRecords, count, triangles, &DeforTarvicTriangle::stretchWarp, delta, lower, upper);
+    OffsetField(elements.triangleRecords, count, triangles, &DeforTarvicTriangle::stretchWarp, delta, lower, upper);
 }
 
 void DeforTarvic::OffsetTriangleBendingWeft(uint32_t count, const uint32_t* triangles, float delta, float lower,
                                             float upper)
 {
-    OffsetField(triangleRecords, count, triangles, &DeforTarvicTriangle::bendingWeft, delta, lower, upper);
+    OffsetField(elements.triangleRecords, count, triangles, &DeforTarvicTriangle::bendingWeft, delta, lower, upper);
 }
 
 void DeforTarvic::OffsetTriangleBendingWarp(uint32_t count, const uint32_t* triangles, float delta, float lower,
                                             float upper)
 {
-    OffsetField(triangleRecords, count, triangles, &DeforTarvicTriangle::bendingWarp, delta, lower, upper);
+    OffsetField(elements.triangleRecords, count, triangles, &DeforTarvicTriangle::bendingWarp, delta, lower, upper);
 }
 
 void DeforTarvic::OffsetTriangleShear(uint32_t count, const uint32_t* triangles, float delta, float lower, float upper)
 {
-    OffsetField(triangleRecords, count, triangles, &DeforTarvicTriangle::shear, delta, lower, upper);
+    OffsetField(elements.triangleRecords, count, triangles, &DeforTarvicTriangle::shear, delta, lower, upper);
 }
 
 void DeforTarvic::OffsetTriangleDensity(uint32_t count, const uint32_t* triangles, float delta, float lower,
                                         float upper)
 {
     // Masses are not recomputed here; the caller's density setter does that.
-    OffsetField(triangleRecords, count, triangles, &DeforTarvicTriangle::density, delta, lower, upper);
+    OffsetField(elements.triangleRecords, count, triangles, &DeforTarvicTriangle::density, delta, lower, upper);
 }
 
 } // namespace Velira

@@ -8,26 +8,10 @@
 namespace Velira {
 
 // The global parameters of the cloth solver. The simulation settings keep one block; a copy
-// reaches the solver before every step. Units: mm, s, g.
-class DeforTarvicProperty
+// reaches the solver before every step. Units: mm, s, g. A default-constructed block holds the
+// defaults; copying copies every value, the wind included.
+struct DeforTarvicProperty
 {
-public:
-    DeforTarvicProperty();
-    virtual ~DeforTarvicProperty() = default;
-
-    DeforTarvicProperty(const DeforTarvicProperty& other) { CopyParameterValues(other); }
-    DeforTarvicProperty& operator=(const DeforTarvicProperty& other)
-    {
-        CopyParameterValues(other);
-        return *this;
-    }
-
-    // Sets every value, the wind included, to its default.
-    void InitializeParameters();
-
-    // Copies every value of another block field by field, wind included.
-    void CopyParameterValues(const DeforTarvicProperty& source);
-
     float timeStep = 1.0f / 30.0f;
     float storedValueA = 500000.0f; // kept, copied and stored only
     float airDamping = 1.0f;

@@ -1,5 +1,6 @@
 #include "engine/solver/DeforTarvic.h"
 
+#include <cassert>
 #include <cmath>
 
 namespace Velira {
@@ -9,7 +10,6 @@ constexpr float kPushShare = 0.3f; // share of the thickness sum a proximity pus
 constexpr float kLayerNormalAgreement = 0.3f;
 constexpr float kDynamicSpringDamping = 0.0001f;
 constexpr float kImplicitFactor = 0.4444444f; // 4/9 of the BDF-2 step
-constexpr uint32_t kDynamicSpringChunk = 5000;
 
 // Stiffness of the push between two proximate cloth elements, from the triangles that carry them.
 inline float AvoidanceStiffness(const DeforTarvicTriangle& first, const DeforTarvicTriangle& second, float scale)
@@ -32,16 +32,16 @@ inline void SetBlockAnisotropic(Block3& block, const vec3& u, float l, float m, 
 
 void DeforTarvic::FilterProximityVelocities()
 {
-    if (velocities.size() < vertexCount || vertexMasses.size() < vertexCount || triangleRecords.empty())
-        return;
+    assert(velocities.size() >= vertexCount && state.vertexMasses.size() >= vertexCount &&
+           elements.triangleRecords.size() >= triangleCount);
     vec3* v = velocities.data();
-    const float* m = vertexMasses.data();
+    const float* m = state.vertexMasses.data();
 
     for (uint32_t i = 0; i < vertexInfo.size(); ++i) {
         const InteractiveVertex& vi = vertexInfo[i];
         if (vi.triangles.empty())
             continue;
-        const float ownFriction = triangleRecords[vi.triangles[0]].friction;
+        const float ownFriction = elements.triangleRecords[vi.triangles[0]].friction;
         for (const VertexTriangleProximity& p : vi.proximities) {
             if (!p.active)
                 continue;
@@ -52,7 +52,7 @@ void DeforTarvic::FilterProximityVelocities()
             const float a = Dot(r, n);
             if (!(a < 0.0f))
                 continue; // separating or sliding: nothing to filter
-            const float K = (ownFriction + triangleRecords[p.triangle].friction) * 0.5f;
+            const float K = (ownFriction + elements.triangleRecords[p.triangle].friction) * 0.5f;
             const vec3 rt = r - n * a;
             const float alpha = m[i] / (w[0] * m[t[0]] + w[1] * m[t[1]] + w[2] * m[t[2]] + m[i]);
             const vec3 friction = rt * K;
@@ -85,8 +85,9 @@ void DeforTarvic::FilterProximityVelocities()
             const float a = Dot(r, n);
             if (!(a < 0.0f))
                 continue;
-            const float K =
-                (triangleRecords[eb.triangles[0]].friction + triangleRecords[ea.triangles[0]].friction) * 0.5f;
+            const float K = (elements.triangleRecords[eb.triangles[0]].friction +
+                             elements.triangleRecords[ea.triangles[0]].friction) *
+                            0.5f;
             const vec3 rt = r - n * a;
             const float mA = (1.0f - sA) * m[A0] + sA * m[A1];
             const float mB = (1.0f - sB) * m[B0] + sB * m[B1];
@@ -104,13 +105,18 @@ void DeforTarvic::FilterProximityVelocities()
 
 void DeforTarvic::AddRepulsionForces()
 {
-    namespace D = SolverProximityDetail;
-    if (forces.size() < vertexCount || triangleRecords.empty())
-        return;
-    for (std::vector<uint32_t>& list : vertexSpringLists)
+    assert(workspace.forces.size() >= vertexCount && elements.triangleRecords.size() >= triangleCount);
+    // This assembly's dynamic springs start here.
+    for (std::vector<uint32_t>& list : workspace.vertexSpringLists)
         list.clear();
-    vec3* F = forces.data();
+    AddVertexTriangleRepulsion();
+    AddEdgeEdgeRepulsion();
+}
 
+void DeforTarvic::AddVertexTriangleRepulsion()
+{
+    namespace D = SolverProximityDetail;
+    vec3* F = workspace.forces.data();
     for (uint32_t i = 0; i < vertexInfo.size(); ++i) {
         const InteractiveVertex& vi = vertexInfo[i];
         if (vi.triangles.empty())
@@ -127,7 +133,8 @@ void DeforTarvic::AddRepulsionForces()
             float depth = D::kPushShare * E;
             bool side = false;
             vec3 q;
-            if (layerBasedCollision && triangleInfo[t].layerGroup >= 0 && VertexTriangleLayerRule(i, t, side, q)) {
+            if (parameters.layerBasedCollision && triangleInfo[t].layerGroup >= 0 &&
+                VertexTriangleLayerRule(i, t, side, q)) {
                 const bool agree = Dot(q, n) > 0.0f;
                 if (side ? agree : !agree) {
                     d = -n;
@@ -135,7 +142,7 @@ void DeforTarvic::AddRepulsionForces()
                     d = n;
                     depth = E - delta;
                 }
-            } else if (layerBasedCollision && vi.layer != triangleInfo[t].layer) {
+            } else if (parameters.layerBasedCollision && vi.layer != triangleInfo[t].layer) {
                 if (vi.layer > triangleInfo[t].layer) {
                     if (Dot(faceNormals[t], n) > 0.0f) {
                         d = n;
@@ -159,9 +166,9 @@ void DeforTarvic::AddRepulsionForces()
                 depth = E - delta;
             }
 
-            const DeforTarvicTriangle& recR = triangleRecords[R];
-            const DeforTarvicTriangle& recT = triangleRecords[t];
-            const float S = D::AvoidanceStiffness(recR, recT, avoidanceStiffness);
+            const DeforTarvicTriangle& recR = elements.triangleRecords[R];
+            const DeforTarvicTriangle& recT = elements.triangleRecords[t];
+            const float S = D::AvoidanceStiffness(recR, recT, parameters.avoidanceStiffness);
             const vec3 f = d * (S * depth);
             F[i] += f;
             const float mu = (recR.friction + recT.friction) * 0.5f;
@@ -175,7 +182,12 @@ void DeforTarvic::AddRepulsionForces()
             }
         }
     }
+}
 
+void DeforTarvic::AddEdgeEdgeRepulsion()
+{
+    namespace D = SolverProximityDetail;
+    vec3* F = workspace.forces.data();
     for (uint32_t A = 0; A < edgeInfo.size(); ++A) {
         const InteractiveEdge& ea = edgeInfo[A];
         if (ea.triangles.empty())
@@ -196,7 +208,7 @@ void DeforTarvic::AddRepulsionForces()
             float depth = D::kPushShare * E;
             bool side = false;
             vec3 q;
-            if (layerBasedCollision && EdgeEdgeLayerRule(A, B, side, q)) {
+            if (parameters.layerBasedCollision && EdgeEdgeLayerRule(A, B, side, q)) {
                 const bool agree = Dot(q, n) > 0.0f;
                 if (side ? agree : !agree) {
                     d = -n;
@@ -204,7 +216,7 @@ void DeforTarvic::AddRepulsionForces()
                     d = n;
                     depth = E - delta;
                 }
-            } else if (layerBasedCollision && ea.layer != eb.layer) {
+            } else if (parameters.layerBasedCollision && ea.layer != eb.layer) {
                 if (ea.layer < eb.layer) {
                     if (Dot(faceNormals[RA], n) > 0.0f) {
                         d = -n;
@@ -228,9 +240,9 @@ void DeforTarvic::AddRepulsionForces()
                 depth = E - delta;
             }
 
-            const DeforTarvicTriangle& recA = triangleRecords[RA];
-            const DeforTarvicTriangle& recB = triangleRecords[RB];
-            const float S = D::AvoidanceStiffness(recA, recB, avoidanceStiffness);
+            const DeforTarvicTriangle& recA = elements.triangleRecords[RA];
+            const DeforTarvicTriangle& recB = elements.triangleRecords[RB];
+            const float S = D::AvoidanceStiffness(recA, recB, parameters.avoidanceStiffness);
             const vec3 f = d * (S * depth);
             const float sA = p.parameters[0];
             const float sB = p.parameters[1];
@@ -257,13 +269,12 @@ uint32_t DeforTarvic::AddDynamicSpring(uint32_t a, uint32_t b, float k, const ve
     namespace D = SolverProximityDetail;
     if (a < b)
         std::swap(a, b); // a is the larger index, b the smaller
-    if (vertexSpringLists.size() < vertexCount)
-        vertexSpringLists.resize(vertexCount);
+    assert(workspace.vertexSpringLists.size() >= vertexCount);
 
-    const float l = timeStep * timeStep * D::kImplicitFactor * k;
+    const float l = parameters.timeStep * parameters.timeStep * D::kImplicitFactor * k;
     const float m = l * isotropicShare;
-    for (uint32_t index : vertexSpringLists[b]) {
-        DeforTarvicSpring& spring = dynamicSprings[index];
+    for (uint32_t index : workspace.vertexSpringLists[b]) {
+        DeforTarvicSpring& spring = workspace.dynamicSprings[index];
         if (spring.vertexB != a)
             continue;
         if (normalOnly)
@@ -274,14 +285,10 @@ uint32_t DeforTarvic::AddDynamicSpring(uint32_t a, uint32_t b, float k, const ve
     }
 
     GrowDynamicSprings();
-    if (dynamicSpringCount >= dynamicSprings.size()) {
-        // Step arrays were never allocated: start a chunk so the spring has a slot.
-        const size_t chunks = dynamicSpringCount / D::kDynamicSpringChunk + 1;
-        dynamicSprings.resize(chunks * D::kDynamicSpringChunk);
-    }
-    const uint32_t index = dynamicSpringCount;
-    DeforTarvicSpring& spring = dynamicSprings[index];
-    spring.type = 4;
+    assert(workspace.dynamicSpringCount < workspace.dynamicSprings.size());
+    const uint32_t index = workspace.dynamicSpringCount;
+    DeforTarvicSpring& spring = workspace.dynamicSprings[index];
+    spring.type = SpringKind::Dynamic;
     spring.vertexA = b;
     spring.vertexB = a;
     spring.stiffness = k;
@@ -290,9 +297,9 @@ uint32_t DeforTarvic::AddDynamicSpring(uint32_t a, uint32_t b, float k, const ve
     spring.blockAB = 0;
     spring.blockBA = 0;
     D::SetBlockAnisotropic(spring.jacobianA, u, l, m, normalOnly);
-    vertexSpringLists[b].push_back(index);
-    vertexSpringLists[a].push_back(index);
-    ++dynamicSpringCount;
+    workspace.vertexSpringLists[b].push_back(index);
+    workspace.vertexSpringLists[a].push_back(index);
+    ++workspace.dynamicSpringCount;
     return index;
 }
 
@@ -330,14 +337,14 @@ bool DeforTarvic::VertexTriangleLayerRule(uint32_t vertex, uint32_t triangle, bo
         return false;
     const int tg = triangleInfo[triangle].layerGroup;
     for (int g : v.layerGroups) {
-        const auto rel = layerRelations.find(g);
-        if (rel != layerRelations.end() && rel->second.otherGroup == tg) {
+        const auto rel = elements.layerRelations.find(g);
+        if (rel != elements.layerRelations.end() && rel->second.otherGroup == tg) {
             side = true;
             reference = rel->second.side ? vertexNormals[vertex] : -vertexNormals[vertex];
             return true;
         }
-        const auto back = layerRelations.find(tg);
-        if (back != layerRelations.end() && back->second.otherGroup == g) {
+        const auto back = elements.layerRelations.find(tg);
+        if (back != elements.layerRelations.end() && back->second.otherGroup == g) {
             side = false;
             reference = back->second.side ? faceNormals[triangle] : -faceNormals[triangle];
             return true;
@@ -356,8 +363,8 @@ bool DeforTarvic::EdgeTriangleLayerRule(uint32_t edge, uint32_t triangle, bool& 
         return false;
     const int tg = triangleInfo[triangle].layerGroup;
     for (int g : e.layerGroups) {
-        const auto rel = layerRelations.find(g);
-        if (rel != layerRelations.end() && rel->second.otherGroup == tg) {
+        const auto rel = elements.layerRelations.find(g);
+        if (rel != elements.layerRelations.end() && rel->second.otherGroup == tg) {
             side = true;
             if (IsTriangleGroupOfEdge(edge, g)) {
                 reference = rel->second.side ? en : -en;
@@ -365,8 +372,8 @@ bool DeforTarvic::EdgeTriangleLayerRule(uint32_t edge, uint32_t triangle, bool& 
             }
             continue;
         }
-        const auto back = layerRelations.find(tg);
-        if (back != layerRelations.end() && back->second.otherGroup == g) {
+        const auto back = elements.layerRelations.find(tg);
+        if (back != elements.layerRelations.end() && back->second.otherGroup == g) {
             side = false;
             reference = back->second.side ? faceNormals[triangle] : -faceNormals[triangle];
             return true;
@@ -387,16 +394,16 @@ bool DeforTarvic::EdgeEdgeLayerRule(uint32_t a, uint32_t b, bool& side, vec3& re
         return false;
     for (int g : ea.layerGroups) {
         for (int h : eb.layerGroups) {
-            const auto rel = layerRelations.find(g);
-            if (rel != layerRelations.end() && rel->second.otherGroup == h) {
+            const auto rel = elements.layerRelations.find(g);
+            if (rel != elements.layerRelations.end() && rel->second.otherGroup == h) {
                 side = true;
                 if (IsTriangleGroupOfEdge(a, g)) {
                     reference = rel->second.side ? na : -na;
                     return true;
                 }
             }
-            const auto back = layerRelations.find(h);
-            if (back != layerRelations.end() && back->second.otherGroup == g) {
+            const auto back = elements.layerRelations.find(h);
+            if (back != elements.layerRelations.end() && back->second.otherGroup == g) {
                 side = false;
                 if (IsTriangleGroupOfEdge(b, h)) {
                     reference = back->second.side ? nb : -nb;
@@ -416,16 +423,16 @@ bool DeforTarvic::VertexVertexLayerRule(uint32_t a, uint32_t b, bool& side, vec3
         return false;
     for (int g : va.layerGroups) {
         for (int h : vb.layerGroups) {
-            const auto rel = layerRelations.find(g);
-            if (rel != layerRelations.end() && rel->second.otherGroup == h) {
+            const auto rel = elements.layerRelations.find(g);
+            if (rel != elements.layerRelations.end() && rel->second.otherGroup == h) {
                 side = true;
                 if (IsTriangleGroupOfVertex(a, g)) {
                     reference = rel->second.side ? vertexNormals[a] : -vertexNormals[a];
                     return true;
                 }
             }
-            const auto back = layerRelations.find(h);
-            if (back != layerRelations.end() && back->second.otherGroup == g) {
+            const auto back = elements.layerRelations.find(h);
+            if (back != elements.layerRelations.end() && back->second.otherGroup == g) {
                 side = false;
                 if (IsTriangleGroupOfVertex(b, h)) {
                     reference = back->second.side ? vertexNormals[b] : -vertexNormals[b];

@@ -2,6 +2,7 @@
 
 #include "engine/core/math/Vector.h"
 
+#include <cassert>
 #include <cstdint>
 
 namespace Velira {
@@ -9,14 +10,8 @@ namespace Velira {
 class Mesh;
 
 // Per-vertex contact data of the cloth solver.
-class DeforTarvicVertex
+struct DeforTarvicVertex
 {
-public:
-    DeforTarvicVertex() = default;
-    virtual ~DeforTarvicVertex() = default;
-    DeforTarvicVertex(const DeforTarvicVertex&) = default;
-    DeforTarvicVertex& operator=(const DeforTarvicVertex&) = default;
-
     Mesh* contactBody = nullptr; // not owned; null when the vertex is free
     bool onBodySurface = false;  // true: on body triangle contactIndex; false: on body vertex frame
     int32_t contactIndex = 0;
@@ -26,27 +21,11 @@ public:
     float earliestCollisionTime = 0.0f;
 };
 
-// One record per mesh edge; it carries no data.
-class DeforTarvicEdge
-{
-public:
-    DeforTarvicEdge() = default;
-    virtual ~DeforTarvicEdge() = default;
-    DeforTarvicEdge(const DeforTarvicEdge&) = default;
-    DeforTarvicEdge& operator=(const DeforTarvicEdge&) = default;
-};
-
 // A fabric's physical values as the solver's triangles carry them.
-class PhysicalProperty
+struct PhysicalProperty
 {
-public:
-    PhysicalProperty() = default;
-    virtual ~PhysicalProperty() = default;
-    PhysicalProperty(const PhysicalProperty&) = default;
-    PhysicalProperty& operator=(const PhysicalProperty&) = default;
-
-    int32_t physicalKind = 0;
-    float density = 3e-4f; // g/mm^2
+    int32_t physicalKind = 0; // the fabric's kind; the solver does not read it
+    float density = 3e-4f;    // g/mm^2
     float stretchWeft = 1e5f;
     float stretchWarp = 1e5f;
     float shear = 1e4f;
@@ -56,7 +35,6 @@ public:
     float bucklingRatioWarp = 0.8f;
     float internalDamping = 1e-4f;
     float friction = 0.03f;
-    float spare = 0.0f;
     float bucklingStiffnessWeft = 0.8f;
     float bucklingStiffnessWarp = 0.8f;
 };
@@ -66,16 +44,13 @@ struct DynamicsProperties
 {
     float shrinkageWeft = 1.0f; // rest-length factors, 1 = 100 %
     float shrinkageWarp = 1.0f;
-    float dynamicsSpare = 0.0f;
-    int32_t layerCode = 0;
-    float thicknessSpare = 3.0f; // the simulated thickness lives in the collision layer
+    int32_t layerCode = 0; // kept from old saved states; the step does not read it
     float pressure = 0.0f;
 };
 
 // Per-triangle material and rest data.
-class DeforTarvicTriangle : public PhysicalProperty, public DynamicsProperties
+struct DeforTarvicTriangle : PhysicalProperty, DynamicsProperties
 {
-public:
     uint32_t edgeSprings[3] = {0, 0, 0}; // static spring of each edge slot of the triangle
     float restArea = 0.0f;               // 0 for a degenerate triangle
     // Inverse of the 2x2 matrix whose columns are the grain-aligned rest edges 0->1 and 0->2,
@@ -85,19 +60,43 @@ public:
     uint32_t massFactor = 1;
 };
 
-// A bending element over two triangles that share an edge.
-class BendingWing
+// A bending element over two triangles that share an edge. Its hinge runs the way triangle A is
+// wound: in A's winding the tip of A is followed by hingeB and then by hingeA. The bending force
+// only points the right way with that order, so build wings with FromTable or AcrossEdge.
+struct BendingWing
 {
-public:
-    BendingWing() = default;
-    virtual ~BendingWing() = default;
-    BendingWing(const BendingWing&) = default;
-    BendingWing& operator=(const BendingWing&) = default;
+    // The wing as the set-up's table lists it: opposite vertex A, opposite vertex B, edge vertex 2,
+    // edge vertex 1, triangle A, triangle B and flipped (triangle B runs along the shared edge the
+    // same way as triangle A). In triangle A's winding edge vertex 1 follows opposite vertex A and
+    // edge vertex 2 follows edge vertex 1.
+    static BendingWing FromTable(uint32_t oppositeA, uint32_t oppositeB, uint32_t edgeVertex2, uint32_t edgeVertex1,
+                                 uint32_t triangleA, uint32_t triangleB, bool flipped)
+    {
+        BendingWing wing;
+        wing.tipA = oppositeA;
+        wing.tipB = oppositeB;
+        wing.hingeA = edgeVertex2;
+        wing.hingeB = edgeVertex1;
+        wing.triangleA = triangleA;
+        wing.triangleB = triangleB;
+        wing.flipped = flipped;
+        return wing;
+    }
+
+    // The wing over the edge that triangles A and B share, from their corners in winding order and
+    // the corner of each off that edge: the edge vertices and the flip are read from the windings.
+    static BendingWing AcrossEdge(uint32_t triangleA, const uint32_t* cornersA, uint32_t oppositeA, uint32_t triangleB,
+                                  const uint32_t* cornersB, uint32_t oppositeB)
+    {
+        const uint32_t edgeVertex1 = CornerAfter(cornersA, oppositeA);
+        const uint32_t edgeVertex2 = CornerAfter(cornersA, edgeVertex1);
+        const bool flipped = CornerAfter(cornersB, oppositeB) != edgeVertex2;
+        return FromTable(oppositeA, oppositeB, edgeVertex2, edgeVertex1, triangleA, triangleB, flipped);
+    }
 
     float restFold = 0.0f; // signed sine of half the rest fold angle
     float bendScale = 1.0f;
     float warpRatio = 1.0f; // share of the warp direction in the hinge direction
-    int32_t wingSpare = 0;
     uint32_t tipA = 0;
     uint32_t tipB = 0;
     uint32_t hingeA = 0;
@@ -109,6 +108,14 @@ public:
     uint32_t tipSpring = 0;
     float coefficients[13] = {};
     bool flipped = false; // triangle B runs the other way round
+
+private:
+    // The corner that follows `corner` in a triangle's winding.
+    static uint32_t CornerAfter(const uint32_t* corners, uint32_t corner)
+    {
+        assert(corners[0] == corner || corners[1] == corner || corners[2] == corner);
+        return corners[0] == corner ? corners[1] : corners[1] == corner ? corners[2] : corners[0];
+    }
 };
 
 } // namespace Velira

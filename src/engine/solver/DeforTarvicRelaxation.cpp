@@ -4,6 +4,7 @@
 #include <omp.h>
 
 #include <algorithm>
+#include <cassert>
 
 namespace Velira {
 
@@ -13,28 +14,21 @@ constexpr float kGravityY = -1000.0f;
 constexpr float kStiffness = 10.0f;
 constexpr float kSeamClamp = 50.0f;
 constexpr float kDamping = 0.099999994f;
+constexpr int kStrainPasses = 5;
 constexpr float kHeldWeight = 8.5070587e37f;       // a quarter of the largest float
 constexpr float kConstrainedWeight = 8.507059e34f; // the largest float over 4000
 
-inline bool RelaxedType(int32_t type)
+// The springs the relaxation works on: edges, tips and the second seam list.
+inline bool RelaxedType(SpringKind type)
 {
-    return type == 0 || type == 2 || type == 5;
+    return type == SpringKind::Edge || type == SpringKind::Tip || type == SpringKind::SecondSeam;
 }
 
-inline float StrainWeight(int32_t code, float mass)
+inline float StrainWeight(ConstraintCode code, float mass)
 {
-    if (code == 0)
+    if (code == ConstraintCode::Free)
         return mass;
-    return (code & 4) != 0 ? kHeldWeight : kConstrainedWeight;
-}
-
-inline vec3 FilterMove(int32_t code, const vec3& normal, const vec3& move)
-{
-    if (code == 1)
-        return move - normal * Dot(move, normal);
-    if (code == 2)
-        return normal * Dot(move, normal);
-    return move;
+    return IsHeld(code) ? kHeldWeight : kConstrainedWeight;
 }
 
 inline void Clear(Block3& b)
@@ -49,9 +43,9 @@ void DeforTarvic::AddRelaxationForces(float substep)
     namespace D = RelaxationDetail;
     const uint32_t n = vertexCount;
     for (uint32_t i = 0; i < n; ++i)
-        forces[i] = vec3(0.0f, vertexMasses[i] * D::kGravityY, 0.0f);
-    for (uint32_t j = 0; j < springCount; ++j) {
-        const DeforTarvicSpring& spring = springs[j];
+        workspace.forces[i] = vec3(0.0f, state.vertexMasses[i] * D::kGravityY, 0.0f);
+    for (uint32_t j = 0; j < elements.SpringCount(); ++j) {
+        const DeforTarvicSpring& spring = elements.springs[j];
         if (!D::RelaxedType(spring.type))
             continue;
         const uint32_t a = spring.vertexA, b = spring.vertexB;
@@ -62,14 +56,14 @@ void DeforTarvic::AddRelaxationForces(float substep)
         const float rest =
             (spring.elastic || spring.elasticAlt) ? spring.restLength * spring.elasticRatio : spring.restLength;
         float stretch = length - rest;
-        if (spring.type == 3 || spring.type == 5)
+        if (spring.type == SpringKind::Seam || spring.type == SpringKind::SecondSeam)
             stretch = std::clamp(stretch, -D::kSeamClamp, D::kSeamClamp);
         const vec3 f = u * (D::kStiffness * stretch);
-        forces[a] -= f;
-        forces[b] += f;
+        workspace.forces[a] -= f;
+        workspace.forces[b] += f;
         const float damping = Dot(velocities[a] - velocities[b], u) * substep * D::kDamping;
-        forces[a] -= u * damping;
-        forces[b] += u * damping;
+        workspace.forces[a] -= u * damping;
+        workspace.forces[b] += u * damping;
     }
 }
 
@@ -79,32 +73,32 @@ void DeforTarvic::MoveExplicit(float substep)
     const int64_t n = vertexCount;
 #pragma omp parallel for schedule(static)
     for (int64_t j = 0; j < n; ++j) {
-        const int32_t code = constraintCodes[static_cast<size_t>(j)];
+        const ConstraintCode code = state.constraintCodes[static_cast<size_t>(j)];
         vec3& x = positions[static_cast<size_t>(j)];
         const vec3& xn = previousPositions[static_cast<size_t>(j)];
         vec3 move;
-        if (code == 0 || code == 1 || code == 2) {
-            const float mass = vertexMasses[static_cast<size_t>(j)];
+        if (code == ConstraintCode::Free || code == ConstraintCode::Contact || code == ConstraintCode::Line) {
+            const float mass = state.vertexMasses[static_cast<size_t>(j)];
             // A vertex without mass (no triangle) has no acceleration to speak of; it coasts.
-            const vec3 acceleration = mass > 0.0f ? forces[static_cast<size_t>(j)] / mass : vec3();
+            const vec3 acceleration = mass > 0.0f ? workspace.forces[static_cast<size_t>(j)] / mass : vec3();
             move = (acceleration * substep + velocities[static_cast<size_t>(j)]) * substep;
-            move = D::FilterMove(code, contactNormals[static_cast<size_t>(j)], move);
+            move = StepKernels::FilterByCode(code, state.contactNormals[static_cast<size_t>(j)], move);
         } else {
             move = x - xn;
         }
-        stepDisplacement[static_cast<size_t>(j)] = move;
+        workspace.stepDisplacement[static_cast<size_t>(j)] = move;
         x = xn + move;
         velocities[static_cast<size_t>(j)] = move / substep;
     }
 }
 
-void DeforTarvic::LimitStrain(int /*passCount*/, float limitRatio)
+void DeforTarvic::LimitStrain(float limitRatio)
 {
     namespace D = RelaxationDetail;
-    // Always five passes: the corrections of one spring disturb its neighbours.
-    for (int pass = 0; pass < 5; ++pass) {
-        for (uint32_t j = 0; j < springCount; ++j) {
-            const DeforTarvicSpring& spring = springs[j];
+    // Several passes: the corrections of one spring disturb its neighbours.
+    for (int pass = 0; pass < D::kStrainPasses; ++pass) {
+        for (uint32_t j = 0; j < elements.SpringCount(); ++j) {
+            const DeforTarvicSpring& spring = elements.springs[j];
             if (!D::RelaxedType(spring.type))
                 continue;
             const uint32_t a = spring.vertexA, b = spring.vertexB;
@@ -113,16 +107,16 @@ void DeforTarvic::LimitStrain(int /*passCount*/, float limitRatio)
             const float rest = spring.restLength;
             if (!(rest < 1e-5f || (length - rest) / rest > limitRatio - 1.0f))
                 continue;
-            const int32_t codeA = constraintCodes[a], codeB = constraintCodes[b];
-            const float wa = D::StrainWeight(codeA, vertexMasses[a]);
-            const float wb = D::StrainWeight(codeB, vertexMasses[b]);
+            const ConstraintCode codeA = state.constraintCodes[a], codeB = state.constraintCodes[b];
+            const float wa = D::StrainWeight(codeA, state.vertexMasses[a]);
+            const float wb = D::StrainWeight(codeB, state.vertexMasses[b]);
             const float excess = length - rest;
             const float sum = wa + wb;
             // Equal huge weights still split the correction in half.
             const float shareA = sum > 0.0f ? wb / sum : 0.5f;
             const float shareB = sum > 0.0f ? wa / sum : 0.5f;
-            positions[a] += D::FilterMove(codeA, contactNormals[a], u * (-shareA * excess));
-            positions[b] += D::FilterMove(codeB, contactNormals[b], u * (shareB * excess));
+            positions[a] += StepKernels::FilterByCode(codeA, state.contactNormals[a], u * (-shareA * excess));
+            positions[b] += StepKernels::FilterByCode(codeB, state.contactNormals[b], u * (shareB * excess));
         }
     }
 }
@@ -132,21 +126,21 @@ void DeforTarvic::AssembleSpringSystem()
     namespace D = RelaxationDetail;
     using StepKernels::AddOuter;
     const uint32_t n = vertexCount;
-    const float h = timeStep;
+    const float h = parameters.timeStep;
     const float scale = 0.4444444f * h * h;
     const float h2 = h * h;
     for (uint32_t i = 0; i < n; ++i) {
-        const float m = vertexMasses[i];
-        forces[i] = previousDisplacement[i] * ((0.75f / h2) * m) +
-                    (velocities[i] * 4.0f - previousVelocities[i]) * ((0.5f / h) * m);
-        Block3& diagonal = diagonalBlocks[i];
+        const float m = state.vertexMasses[i];
+        workspace.forces[i] = state.previousDisplacement[i] * ((0.75f / h2) * m) +
+                              (velocities[i] * 4.0f - state.previousVelocities[i]) * ((0.5f / h) * m);
+        Block3& diagonal = workspace.diagonalBlocks[i];
         D::Clear(diagonal);
         StepKernels::AddIdentity(diagonal, m);
     }
-    dynamicSpringCount = 0;
+    workspace.dynamicSpringCount = 0;
 
-    for (uint32_t j = 0; j < springCount; ++j) {
-        DeforTarvicSpring& spring = springs[j];
+    for (uint32_t j = 0; j < elements.SpringCount(); ++j) {
+        DeforTarvicSpring& spring = elements.springs[j];
         D::Clear(spring.jacobianA);
         D::Clear(spring.jacobianB);
         vec3 u;
@@ -156,8 +150,8 @@ void DeforTarvic::AssembleSpringSystem()
             continue;
         const float k = spring.stiffness, rest = spring.restLength, c = spring.damping;
         const vec3 f = u * ((length - rest) * k);
-        forces[spring.vertexA] -= f;
-        forces[spring.vertexB] += f;
+        workspace.forces[spring.vertexA] -= f;
+        workspace.forces[spring.vertexB] += f;
         if (length >= rest) {
             const float ratio = rest / length;
             AddOuter(spring.jacobianA, u, scale * k * ratio);
@@ -169,28 +163,28 @@ void DeforTarvic::AssembleSpringSystem()
         AddOuter(spring.jacobianA, u, 0.6666666f * h * k * c);
         AddOuter(spring.jacobianB, u, k * c);
     }
-    for (uint32_t j = 0; j < springCount; ++j) {
-        const DeforTarvicSpring& spring = springs[j];
-        const vec3 g =
-            (previousDisplacement[spring.vertexA] - previousDisplacement[spring.vertexB]) * (-1.0f / (2.0f * h));
+    for (uint32_t j = 0; j < elements.SpringCount(); ++j) {
+        const DeforTarvicSpring& spring = elements.springs[j];
+        const vec3 g = (state.previousDisplacement[spring.vertexA] - state.previousDisplacement[spring.vertexB]) *
+                       (-1.0f / (2.0f * h));
         const vec3 damping = StepKernels::MultiplyBlock(spring.jacobianB, g);
-        forces[spring.vertexA] -= damping;
-        forces[spring.vertexB] += damping;
+        workspace.forces[spring.vertexA] -= damping;
+        workspace.forces[spring.vertexB] += damping;
     }
     for (uint32_t i = 0; i < n; ++i)
-        forces[i] *= scale;
+        workspace.forces[i] *= scale;
 
     for (uint32_t i = 0; i < n; ++i)
-        preconditionerBlocks[i] = diagonalBlocks[i];
-    for (uint32_t j = 0; j < springCount; ++j) {
-        const DeforTarvicSpring& spring = springs[j];
-        StepKernels::AddBlock(preconditionerBlocks[spring.vertexA], spring.jacobianA);
-        StepKernels::AddBlock(preconditionerBlocks[spring.vertexB], spring.jacobianA);
+        workspace.preconditionerBlocks[i] = workspace.diagonalBlocks[i];
+    for (uint32_t j = 0; j < elements.SpringCount(); ++j) {
+        const DeforTarvicSpring& spring = elements.springs[j];
+        StepKernels::AddBlock(workspace.preconditionerBlocks[spring.vertexA], spring.jacobianA);
+        StepKernels::AddBlock(workspace.preconditionerBlocks[spring.vertexB], spring.jacobianA);
     }
     // The solve multiplies with systemMatrix: give it exactly this system.
     FillStaticSystemMatrix();
     for (uint32_t i = 0; i < n; ++i)
-        preconditionerBlocks[i] = StepKernels::InvertBlock(preconditionerBlocks[i]);
+        workspace.preconditionerBlocks[i] = StepKernels::InvertBlock(workspace.preconditionerBlocks[i]);
 }
 
 void DeforTarvic::FillStaticSystemMatrix()
@@ -198,12 +192,11 @@ void DeforTarvic::FillStaticSystemMatrix()
     // The layout of the static springs alone: the rows of the adjacency template, each starting
     // with its diagonal.
     const uint32_t n = vertexCount;
-    if (adjacencyTemplate.size() < n)
-        return;
-    BlockSparseMatrix& a = systemMatrix;
+    assert(workspace.adjacencyTemplate.size() >= n);
+    BlockSparseMatrix& a = workspace.systemMatrix;
     uint32_t total = 0;
     for (uint32_t v = 0; v < n; ++v)
-        total += static_cast<uint32_t>(adjacencyTemplate[v].size());
+        total += static_cast<uint32_t>(workspace.adjacencyTemplate[v].size());
     if (a.rowCount != n || a.blockCount != total) {
         a.Resize(n, total);
         a.rowStarts.assign(static_cast<size_t>(n) + 1, 0);
@@ -211,12 +204,12 @@ void DeforTarvic::FillStaticSystemMatrix()
     uint32_t slot = 0;
     for (uint32_t v = 0; v < n; ++v) {
         a.rowStarts[v] = slot;
-        for (uint64_t entry : adjacencyTemplate[v]) {
+        for (uint64_t entry : workspace.adjacencyTemplate[v]) {
             const uint32_t column = static_cast<uint32_t>(entry >> 32);
             const uint32_t spring = static_cast<uint32_t>(entry & 0xffffffffu);
             a.columns[slot] = column;
-            if (column != v && spring < springCount) {
-                DeforTarvicSpring& record = springs[spring];
+            if (column != v && spring < elements.SpringCount()) {
+                DeforTarvicSpring& record = elements.springs[spring];
                 if (record.vertexA == v && record.vertexB == column)
                     record.blockAB = slot;
                 else if (record.vertexB == v && record.vertexA == column)
@@ -229,10 +222,10 @@ void DeforTarvic::FillStaticSystemMatrix()
     std::fill(a.blocks.begin(), a.blocks.end(), Block3());
     for (uint32_t v = 0; v < n; ++v) {
         if (a.rowStarts[v] < a.rowStarts[v + 1])
-            a.blocks[a.rowStarts[v]] = diagonalBlocks[v];
+            a.blocks[a.rowStarts[v]] = workspace.diagonalBlocks[v];
     }
-    for (uint32_t j = 0; j < springCount; ++j) {
-        const DeforTarvicSpring& spring = springs[j];
+    for (uint32_t j = 0; j < elements.SpringCount(); ++j) {
+        const DeforTarvicSpring& spring = elements.springs[j];
         if (spring.vertexA == spring.vertexB)
             continue;
         StepKernels::AddBlock(a.blocks[a.rowStarts[spring.vertexA]], spring.jacobianA);
@@ -246,28 +239,28 @@ void DeforTarvic::AssembleDiagonalSystem()
 {
     using StepKernels::AddOuter;
     const int64_t n = vertexCount;
-    const float h = timeStep;
+    const float h = parameters.timeStep;
     const float scale = 0.4444444f * h * h;
     const float dampingScale = 0.6666666f * h;
-    dynamicSpringCount = 0;
-    if (threadArrayCount <= 0)
-        return;
-    const int threadTotal = threadArrayCount;
-    for (uint32_t j = 0; j < springCount; ++j) {
-        springs[j].jacobianA = Block3();
-        springs[j].jacobianB = Block3();
+    workspace.dynamicSpringCount = 0;
+    assert(workspace.threads.count > 0);
+    const int threadTotal = workspace.threads.count;
+    for (uint32_t j = 0; j < elements.SpringCount(); ++j) {
+        elements.springs[j].jacobianA = Block3();
+        elements.springs[j].jacobianB = Block3();
     }
-    const int64_t triangles = std::min<int64_t>(activeTriangleCount, static_cast<int64_t>(triangleRecords.size()));
-    const int64_t springTotal = springCount;
+    const int64_t triangles =
+        std::min<int64_t>(activeTriangleCount, static_cast<int64_t>(elements.triangleRecords.size()));
+    const int64_t springTotal = elements.SpringCount();
 
 #pragma omp parallel num_threads(threadTotal)
     {
         const int thread = omp_get_thread_num();
         const int threads = omp_get_num_threads();
         // Each thread clears its own arrays; only the threads of this team are summed below.
-        std::vector<vec3>& ownForces = threadForces[static_cast<size_t>(thread)];
-        std::vector<Block3>& ownA = threadBlocksA[static_cast<size_t>(thread)];
-        std::vector<Block3>& ownB = threadBlocksB[static_cast<size_t>(thread)];
+        std::vector<vec3>& ownForces = workspace.threads.forces[static_cast<size_t>(thread)];
+        std::vector<Block3>& ownA = workspace.threads.blocksA[static_cast<size_t>(thread)];
+        std::vector<Block3>& ownB = workspace.threads.blocksB[static_cast<size_t>(thread)];
         std::fill(ownForces.begin(), ownForces.end(), vec3());
         std::fill(ownA.begin(), ownA.end(), Block3());
         std::fill(ownB.begin(), ownB.end(), Block3());
@@ -275,7 +268,7 @@ void DeforTarvic::AssembleDiagonalSystem()
         Block3* blocksA = ownA.data();
         Block3* blocksB = ownB.data();
         for (int64_t i = thread; i < triangles; i += threads) {
-            const DeforTarvicTriangle& tri = triangleRecords[static_cast<size_t>(i)];
+            const DeforTarvicTriangle& tri = elements.triangleRecords[static_cast<size_t>(i)];
             const float area = tri.restArea;
             if (area < 1e-6f)
                 continue;
@@ -315,7 +308,7 @@ void DeforTarvic::AssembleDiagonalSystem()
                 const float pairWeight[3] = {-(w[0] * w[1]), -(w[1] * w[2]), -(w[0] * w[2])};
                 for (int e = 0; e < 3; ++e) {
                     const uint32_t spring = tri.edgeSprings[e];
-                    if (spring >= springCount)
+                    if (spring >= elements.SpringCount())
                         continue;
                     StepKernels::AddBlock(blocksA[spring], J, pairWeight[e] * scale * area * k);
                     StepKernels::AddBlock(blocksA[spring], damping, pairWeight[e] * dampingScale);
@@ -326,15 +319,18 @@ void DeforTarvic::AssembleDiagonalSystem()
 #pragma omp barrier
 #pragma omp for schedule(static)
         for (int64_t j = 0; j < springTotal; ++j) {
-            DeforTarvicSpring& spring = springs[static_cast<size_t>(j)];
+            DeforTarvicSpring& spring = elements.springs[static_cast<size_t>(j)];
             for (int t = 0; t < threads; ++t) {
-                StepKernels::AddBlock(spring.jacobianA, threadBlocksA[static_cast<size_t>(t)][static_cast<size_t>(j)]);
-                StepKernels::AddBlock(spring.jacobianB, threadBlocksB[static_cast<size_t>(t)][static_cast<size_t>(j)]);
+                StepKernels::AddBlock(spring.jacobianA,
+                                      workspace.threads.blocksA[static_cast<size_t>(t)][static_cast<size_t>(j)]);
+                StepKernels::AddBlock(spring.jacobianB,
+                                      workspace.threads.blocksB[static_cast<size_t>(t)][static_cast<size_t>(j)]);
             }
         }
         for (int64_t j = thread; j < springTotal; j += threads) {
-            const DeforTarvicSpring& spring = springs[static_cast<size_t>(j)];
-            const vec3 g = (previousDisplacement[spring.vertexA] - previousDisplacement[spring.vertexB]) / (2.0f * h);
+            const DeforTarvicSpring& spring = elements.springs[static_cast<size_t>(j)];
+            const vec3 g =
+                (state.previousDisplacement[spring.vertexA] - state.previousDisplacement[spring.vertexB]) / (2.0f * h);
             const vec3 damping = -StepKernels::MultiplyBlock(spring.jacobianB, g);
             force[spring.vertexA] -= damping;
             force[spring.vertexB] += damping;
@@ -344,21 +340,21 @@ void DeforTarvic::AssembleDiagonalSystem()
         for (int64_t v = 0; v < n; ++v) {
             vec3 sum;
             for (int t = 0; t < threads; ++t)
-                sum += threadForces[static_cast<size_t>(t)][static_cast<size_t>(v)];
-            forces[static_cast<size_t>(v)] = (forces[static_cast<size_t>(v)] + sum) * scale;
+                sum += workspace.threads.forces[static_cast<size_t>(t)][static_cast<size_t>(v)];
+            workspace.forces[static_cast<size_t>(v)] = (workspace.forces[static_cast<size_t>(v)] + sum) * scale;
         }
     }
 
     for (int64_t v = 0; v < n; ++v)
-        preconditionerBlocks[static_cast<size_t>(v)] = diagonalBlocks[static_cast<size_t>(v)];
-    for (uint32_t j = 0; j < springCount; ++j) {
-        const DeforTarvicSpring& spring = springs[j];
-        StepKernels::AddBlock(preconditionerBlocks[spring.vertexA], spring.jacobianA);
-        StepKernels::AddBlock(preconditionerBlocks[spring.vertexB], spring.jacobianA);
+        workspace.preconditionerBlocks[static_cast<size_t>(v)] = workspace.diagonalBlocks[static_cast<size_t>(v)];
+    for (uint32_t j = 0; j < elements.SpringCount(); ++j) {
+        const DeforTarvicSpring& spring = elements.springs[j];
+        StepKernels::AddBlock(workspace.preconditionerBlocks[spring.vertexA], spring.jacobianA);
+        StepKernels::AddBlock(workspace.preconditionerBlocks[spring.vertexB], spring.jacobianA);
     }
     for (int64_t v = 0; v < n; ++v)
-        preconditionerBlocks[static_cast<size_t>(v)] =
-            StepKernels::InvertBlock(preconditionerBlocks[static_cast<size_t>(v)]);
+        workspace.preconditionerBlocks[static_cast<size_t>(v)] =
+            StepKernels::InvertBlock(workspace.preconditionerBlocks[static_cast<size_t>(v)]);
 }
 
 } // namespace Velira

@@ -13,34 +13,43 @@ constexpr float kSeparation = 0.1f;
 // A held body contact that pushes against the self-collision's normal gives way for this step.
 inline bool Opposes(const DeforTarvic& s, uint32_t v, const vec3& normal, float sign)
 {
-    const int32_t code = s.constraintCodes[v];
-    return code != 0 && code != 12 && sign * Dot(s.contactNormals[v], normal) > 0.0f;
+    const ConstraintCode code = s.state.constraintCodes[v];
+    return code != ConstraintCode::Free && code != ConstraintCode::Fixed &&
+           sign * Dot(s.state.contactNormals[v], normal) > 0.0f;
 }
 
 inline void Release(DeforTarvic& s, uint32_t v)
 {
-    if (s.constraintCodes[v] == 12)
+    if (s.state.constraintCodes[v] == ConstraintCode::Fixed)
         return;
-    s.constraintCodes[v] = 0;
-    s.vertexRecords[v].contactBody = nullptr;
+    s.state.constraintCodes[v] = ConstraintCode::Free;
+    s.state.vertexRecords[v].contactBody = nullptr;
 }
 
 } // namespace SelfCollisionDetail
 
 void DeforTarvic::ResolveSelfCollisions()
 {
+    ReleaseOpposingBodyContacts();
+    ComputeWeightedMasses();
+    const uint32_t vertexTotal = static_cast<uint32_t>(std::min<size_t>(vertexCount, vertexInfo.size()));
+    for (uint32_t i = 0; i < vertexTotal; ++i)
+        state.vertexRecords[i].earliestCollisionTime = std::numeric_limits<float>::max();
+    const ResponseArrays arrays{state.constraintCodes.data(), workspace.weightedMasses.data(), positions.data(),
+                                previousPositions.data(), velocities.data()};
+    ResolveVertexTriangleCollisions(arrays, vertexTotal);
+    ResolveEdgeEdgeCollisions(arrays);
+}
+
+void DeforTarvic::ReleaseOpposingBodyContacts()
+{
+    // Body contacts that would hold a vertex against the direction it is pushed give way.
     namespace D = SelfCollisionDetail;
     const uint32_t vertexTotal = static_cast<uint32_t>(std::min<size_t>(vertexCount, vertexInfo.size()));
     const uint32_t active = std::min<uint32_t>(static_cast<uint32_t>(std::max(activeVertexCount, 0)), vertexTotal);
     const uint32_t activeTriangles = std::min<uint32_t>(static_cast<uint32_t>(std::max(activeTriangleCount, 0)),
                                                         static_cast<uint32_t>(triangleInfo.size()));
     const uint32_t edgeTotal = static_cast<uint32_t>(edgeInfo.size());
-    std::vector<int32_t>& codes = constraintCodes;
-    vec3* x = positions.data();
-    const vec3* xn = previousPositions.data();
-    vec3* vel = velocities.data();
-
-    // Stage 1: body contacts that would hold a vertex against the direction it is pushed give way.
     for (uint32_t i = 0; i < active; ++i) {
         const VertexTriangleCollision& c = vertexInfo[i].collision;
         if (c.time <= 1.0f && D::Opposes(*this, i, c.normal, 1.0f))
@@ -72,14 +81,13 @@ void DeforTarvic::ResolveSelfCollisions()
             D::Release(*this, b[1]);
         }
     }
+}
 
-    // Stage 2.
-    ComputeWeightedMasses();
-    const float* W = weightedMasses.data();
-    for (uint32_t i = 0; i < vertexTotal; ++i)
-        vertexRecords[i].earliestCollisionTime = std::numeric_limits<float>::max();
-
-    // Stage 3: vertex-triangle collisions, in vertex order; earlier ones move what later ones see.
+void DeforTarvic::ResolveVertexTriangleCollisions(const ResponseArrays& arrays, uint32_t vertexTotal)
+{
+    // In vertex order: earlier collisions move what later ones see.
+    namespace D = SelfCollisionDetail;
+    const auto [codes, W, x, xn, vel] = arrays;
     for (uint32_t p = 0; p < vertexTotal; ++p) {
         const VertexTriangleCollision& c = vertexInfo[p].collision;
         if (c.time > 1.0f || c.ignore || c.triangle < 0 || static_cast<size_t>(c.triangle) >= triangleInfo.size())
@@ -90,7 +98,7 @@ void DeforTarvic::ResolveSelfCollisions()
         const uint32_t* tv = triangleIndices.data() + 3 * static_cast<size_t>(T);
         const float* w = c.weights;
 
-        if (layerBasedCollision) {
+        if (parameters.layerBasedCollision) {
             bool side = false;
             vec3 reference;
             if (triangleInfo[T].layerGroup >= 0 && VertexTriangleLayerRule(p, T, side, reference)) {
@@ -116,17 +124,17 @@ void DeforTarvic::ResolveSelfCollisions()
         const float rest = 1.0f - tau;
         float* earliest[3];
         for (int k = 0; k < 3; ++k)
-            earliest[k] = &vertexRecords[tv[k]].earliestCollisionTime;
-        float& earliestP = vertexRecords[p].earliestCollisionTime;
+            earliest[k] = &state.vertexRecords[tv[k]].earliestCollisionTime;
+        float& earliestP = state.vertexRecords[p].earliestCollisionTime;
 
         // Rewind to the time of impact; the normal motion left is shared by mass.
         for (int k = 0; k < 3; ++k) {
-            if (codes[tv[k]] == 12 || !(*earliest[k] > tau))
+            if (codes[tv[k]] == ConstraintCode::Fixed || !(*earliest[k] > tau))
                 continue;
             x[tv[k]] = xn[tv[k]] + delta[k] * tau;
             x[tv[k]] += n * (rest * Dot(deltaP * (1.0f - share[k]) + delta[k] * share[k], n));
         }
-        if (codes[p] != 12 && earliestP > tau)
+        if (codes[p] != ConstraintCode::Fixed && earliestP > tau)
             x[p] = x[tv[0]] * w[0] + x[tv[1]] * w[1] + x[tv[2]] * w[2];
 
         vec3 m = Cross(x[tv[1]] - x[tv[0]], x[tv[2]] - x[tv[0]]);
@@ -139,19 +147,19 @@ void DeforTarvic::ResolveSelfCollisions()
         for (int k = 0; k < 3; ++k)
             pushP += w[k] * share[k];
         for (int k = 0; k < 3; ++k) {
-            if (codes[tv[k]] == 12 || !(tau < *earliest[k]))
+            if (codes[tv[k]] == ConstraintCode::Fixed || !(tau < *earliest[k]))
                 continue;
             const vec3 slide = delta[k] * rest;
             x[tv[k]] += slide - m * Dot(slide, m);
             x[tv[k]] -= m * ((1.0f - share[k]) * w[k] * D::kSeparation);
         }
-        if (codes[p] != 12 && tau < earliestP) {
+        if (codes[p] != ConstraintCode::Fixed && tau < earliestP) {
             const vec3 slide = deltaP * rest;
             x[p] += slide - m * Dot(slide, m);
             x[p] += m * (pushP * D::kSeparation);
         }
 
-        if (!proximityVertexTriangle) {
+        if (!parameters.proximityVertexTriangle) {
             const vec3 relative = vel[p] - (vel[tv[0]] * w[0] + vel[tv[1]] * w[1] + vel[tv[2]] * w[2]);
             const float approach = Dot(relative, m);
             if (approach < 0.0f) {
@@ -165,8 +173,14 @@ void DeforTarvic::ResolveSelfCollisions()
         for (int k = 0; k < 3; ++k)
             *earliest[k] = std::min(*earliest[k], tau);
     }
+}
 
-    // Stage 4: edge-edge collisions, in edge order.
+void DeforTarvic::ResolveEdgeEdgeCollisions(const ResponseArrays& arrays)
+{
+    // In edge order.
+    namespace D = SelfCollisionDetail;
+    const auto [codes, W, x, xn, vel] = arrays;
+    const uint32_t edgeTotal = static_cast<uint32_t>(edgeInfo.size());
     for (uint32_t e = 0; e < edgeTotal; ++e) {
         const InteractiveEdge& edgeA = edgeInfo[e];
         const EdgeEdgeCollision& c = edgeA.collision;
@@ -178,7 +192,7 @@ void DeforTarvic::ResolveSelfCollisions()
         const float sa = c.parameters[0];
         const float ub = c.parameters[1];
 
-        if (layerBasedCollision) {
+        if (parameters.layerBasedCollision) {
             bool side = false;
             vec3 reference;
             if (EdgeEdgeLayerRule(e, c.edge, side, reference)) {
@@ -211,7 +225,7 @@ void DeforTarvic::ResolveSelfCollisions()
         const vec3 common = weightSum > 0.0f ? weighted / weightSum : vec3();
         const float rest = 1.0f - tau;
         for (int k = 0; k < 4; ++k) {
-            if (codes[vertex[k]] == 12)
+            if (codes[vertex[k]] == ConstraintCode::Fixed)
                 continue;
             vec3& p = x[vertex[k]];
             p = xn[vertex[k]] + delta[k] * tau + n * (D::kSeparation * separation[k]);
@@ -220,7 +234,7 @@ void DeforTarvic::ResolveSelfCollisions()
             p += slide - n * Dot(slide, n);
         }
 
-        if (!proximityEdgeEdge) {
+        if (!parameters.proximityEdgeEdge) {
             const vec3 relative = (vel[vertex[0]] * (1.0f - sa) + vel[vertex[1]] * sa) -
                                   (vel[vertex[2]] * (1.0f - ub) + vel[vertex[3]] * ub);
             const float approach = Dot(relative, n);

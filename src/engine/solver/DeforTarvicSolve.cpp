@@ -4,6 +4,7 @@
 #include <omp.h>
 
 #include <algorithm>
+#include <cassert>
 #include <chrono>
 #include <cmath>
 
@@ -66,50 +67,51 @@ struct PartialSums
 void DeforTarvic::MultiplyMatrix(const vec3* vector)
 {
     const int64_t active = std::min<int64_t>(activeVertexCount, vertexCount);
-    const int32_t* codes = constraintCodes.data();
-    vec3* product = cgProduct.data();
-    const ClothSolveDetail::RowView a(systemMatrix);
+    const ConstraintCode* codes = state.constraintCodes.data();
+    vec3* product = workspace.cgProduct.data();
+    const ClothSolveDetail::RowView a(workspace.systemMatrix);
 #pragma omp parallel for schedule(dynamic, 100)
     for (int64_t v = 0; v < active; ++v) {
-        if (StepKernels::IsHeld(codes[v]))
+        if (IsHeld(codes[v]))
             continue;
         product[v] = a.Row(v, vector);
     }
 }
 
-void DeforTarvic::SolveConjugateGradient(bool /*useProduct*/, int iterationCount, float tolerance, int mode)
+void DeforTarvic::SolveConjugateGradient(int iterationCount, float tolerance, SolveStop stop)
 {
     namespace D = ClothSolveDetail;
     using StepKernels::FilterByCode;
-    using StepKernels::IsHeld;
     using StepKernels::MultiplyBlock;
 
     const int64_t n = vertexCount;
-    if (n == 0 || stepDisplacement.size() < static_cast<size_t>(n) || constraintCodes.size() < static_cast<size_t>(n))
+    if (n == 0)
         return;
+    assert(workspace.stepDisplacement.size() >= static_cast<size_t>(n) &&
+           state.constraintCodes.size() >= static_cast<size_t>(n));
     const int64_t active = std::min<int64_t>(activeVertexCount, n);
 
     // The initial residual always comes from b - A x: the warm start is a real guess.
     D::Clock::time_point lap = D::Clock::now();
-    MultiplyMatrix(stepDisplacement.data());
-    cgFirstProductTime = D::SecondsSince(lap);
+    MultiplyMatrix(workspace.stepDisplacement.data());
+    times.cgFirstProductTime = D::SecondsSince(lap);
     lap = D::Clock::now();
 
-    vec3* x = stepDisplacement.data();
-    vec3* r = cgResidual.data();
-    vec3* z = cgZ.data();
-    vec3* d = cgDirection.data();
-    vec3* q = cgProduct.data();
-    const vec3* b = forces.data();
-    const vec3* normals = contactNormals.data();
-    const int32_t* codes = constraintCodes.data();
-    const Block3* preconditioner = preconditionerBlocks.data();
-    const D::RowView a(systemMatrix);
+    vec3* x = workspace.stepDisplacement.data();
+    vec3* r = workspace.cgResidual.data();
+    vec3* z = workspace.cgZ.data();
+    vec3* d = workspace.cgDirection.data();
+    vec3* q = workspace.cgProduct.data();
+    const vec3* b = workspace.forces.data();
+    const vec3* normals = state.contactNormals.data();
+    const ConstraintCode* codes = state.constraintCodes.data();
+    const Block3* preconditioner = workspace.preconditionerBlocks.data();
+    const D::RowView a(workspace.systemMatrix);
 
     float delta0 = 0.0f;
 #pragma omp parallel for schedule(dynamic, 100) reduction(+ : delta0)
     for (int64_t v = 0; v < n; ++v) {
-        const int32_t code = codes[v];
+        const ConstraintCode code = codes[v];
         if (IsHeld(code)) {
             r[v] = vec3();
             d[v] = vec3();
@@ -142,20 +144,17 @@ void DeforTarvic::SolveConjugateGradient(bool /*useProduct*/, int iterationCount
                 break;
             if (i > 1000)
                 break;
-            if (mode == 0) {
+            if (stop == SolveStop::AfterIterations) {
                 if (i + 1 > iterationCount)
                     break;
-            } else if (mode == 1) {
-                if (delta < tolerance * delta0 && i >= 10)
-                    break;
-            } else {
+            } else if (delta < tolerance * delta0 && i >= 10) {
                 break;
             }
 
             if (i >= 1) {
 #pragma omp for schedule(dynamic, 100)
                 for (int64_t v = 0; v < active; ++v) {
-                    const int32_t code = codes[v];
+                    const ConstraintCode code = codes[v];
                     if (!IsHeld(code))
                         d[v] = FilterByCode(code, normals[v], z[v] + d[v] * beta);
                 }
@@ -163,7 +162,7 @@ void DeforTarvic::SolveConjugateGradient(bool /*useProduct*/, int iterationCount
             float partial = 0.0f;
 #pragma omp for schedule(dynamic, 100) nowait
             for (int64_t v = 0; v < active; ++v) {
-                const int32_t code = codes[v];
+                const ConstraintCode code = codes[v];
                 if (IsHeld(code))
                     continue;
                 q[v] = FilterByCode(code, normals[v], a.Row(v, d));
@@ -194,7 +193,7 @@ void DeforTarvic::SolveConjugateGradient(bool /*useProduct*/, int iterationCount
             ++i;
         }
     }
-    cgTotalTime = D::SecondsSince(lap) + cgFirstProductTime;
+    times.cgTotalTime = D::SecondsSince(lap) + times.cgFirstProductTime;
 }
 
 } // namespace Velira

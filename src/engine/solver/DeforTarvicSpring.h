@@ -7,23 +7,25 @@
 
 namespace Velira {
 
-// A spring of the cloth solver. Types: 0 edge spring, 2 bending-element tip spring, 3 seam
-// spring, 4 dynamic spring made during an assembly, 5 second-list seam spring.
-class DeforTarvicSpring
+// What a spring joins; the values are the stored 32-bit kinds.
+enum class SpringKind : int32_t
 {
-public:
-    DeforTarvicSpring() = default;
-    virtual ~DeforTarvicSpring() = default;
+    Edge = 0,       // along a mesh edge
+    Tip = 2,        // between the two tips of a bending element
+    Seam = 3,       // between two sewn vertices
+    Dynamic = 4,    // made during an assembly: contacts, tacks and intersections
+    SecondSeam = 5, // a sewn pair of the second seam list, whose sides lie a thickness apart
+};
 
-    DeforTarvicSpring(const DeforTarvicSpring&) = default;
-    DeforTarvicSpring& operator=(const DeforTarvicSpring&) = default;
-
+// A spring of the cloth solver.
+struct DeforTarvicSpring
+{
     // Reads one spring of an old project stream: raw little-endian values from version 50, text
     // before. Fields the version does not store keep their constructed values. Returns false when
     // the record is cut short.
     bool Read(std::FILE* file, int fileVersion);
 
-    int32_t type = 0;
+    SpringKind type = SpringKind::Edge;
     uint32_t vertexA = 0;
     uint32_t vertexB = 0;
     uint32_t blockAB = 0; // positions of the two off-diagonal blocks in the system matrix

@@ -8,6 +8,9 @@ namespace Velira {
 
 namespace StepDriverDetail {
 
+constexpr int kRelaxationSubsteps = 5;
+constexpr float kRelaxationStrainLimit = 1.05f;
+
 template <class T>
 inline void CopyArray(std::vector<T>& to, const std::vector<T>& from, size_t count)
 {
@@ -20,15 +23,16 @@ void DeforTarvic::DetectProximities()
 {
     // Boxes with the proximity margin, then the triangle grid at twice their mean size.
     BuildProximityGrid();
-    FindProximities(*this, proximityVertexTriangle, proximityEdgeEdge, intersectionResolution);
+    FindProximities(*this, parameters.proximityVertexTriangle, parameters.proximityEdgeEdge,
+                    parameters.intersectionResolution);
     LimitSeamProximityThickness();
 }
 
 void DeforTarvic::DetectCollisions()
 {
-    if (selfCollisionTriangleVertex) {
+    if (parameters.selfCollisionTriangleVertex) {
         BuildVertexGrid();
-        FindCollisions(2);
+        FindCollisions(ContinuousSearch::VertexTriangle);
     } else {
         // Records of an earlier search must not be answered again.
         for (InteractiveVertex& v : vertexInfo)
@@ -36,125 +40,169 @@ void DeforTarvic::DetectCollisions()
         for (InteractiveTriangle& t : triangleInfo)
             t.collision.time = kNoCollisionTime;
     }
-    if (selfCollisionEdgeEdge) {
+    if (parameters.selfCollisionEdgeEdge) {
         BuildEdgeGrid();
-        FindCollisions(1);
+        FindCollisions(ContinuousSearch::EdgeEdge);
     } else {
         for (InteractiveEdge& e : edgeInfo)
             e.collision.time = kNoCollisionTime;
     }
 }
 
-void DeforTarvic::Step(int mode)
+void DeforTarvic::Step(StepMode mode)
+{
+    if (vertexCount == 0)
+        return;
+    times.stepTimer.Lap();
+    switch (mode) {
+    case StepMode::Folding:
+    case StepMode::Isotropic:
+    case StepMode::Draping:
+        StepImplicit(mode);
+        break;
+    case StepMode::Relaxation:
+        StepRelaxation();
+        break;
+    case StepMode::SpringsOnly:
+    case StepMode::StretchOnly:
+        StepReducedSystem(mode);
+        break;
+    }
+}
+
+void DeforTarvic::StepImplicit(StepMode mode)
+{
+    FindStepContacts();
+    times.proximityTime = times.stepTimer.Lap();
+    AssembleImplicitSystem(mode);
+    times.assemblyTime = times.stepTimer.Lap();
+    SolveAndAdvance();
+    times.solveTime = times.stepTimer.Lap();
+    CollideWithBodies();
+    times.collisionTime = times.stepTimer.Lap();
+    ResolveSelfCollisionPasses();
+    if (parameters.extraSolvePass)
+        RunExtraSolvePass();
+    times.finishTime = times.stepTimer.Lap();
+    EndStep(true);
+}
+
+void DeforTarvic::FindStepContacts()
+{
+    // Cloth elements within their thickness of each other, the approach between them filtered out
+    // of the velocities, and the intersections nothing can pull apart.
+    if (parameters.proximityVertexTriangle || parameters.proximityEdgeEdge || parameters.intersectionResolution)
+        DetectProximities();
+    if (parameters.proximityVertexTriangle || parameters.proximityEdgeEdge)
+        FilterProximityVelocities();
+    MarkUnresolvableIntersections();
+}
+
+void DeforTarvic::AssembleImplicitSystem(StepMode mode)
+{
+    PrepareConstrainedVertices();
+    AssembleVertexForces(mode != StepMode::Folding);
+    if (mode == StepMode::Isotropic)
+        AssembleSystem(true, false);
+    else
+        AssembleSystem(false, true);
+}
+
+void DeforTarvic::SolveAndAdvance()
 {
     namespace D = StepDriverDetail;
-    const size_t n = vertexCount;
-    if (n == 0)
+    if (parameters.cgFinishCondition == 0)
+        SolveConjugateGradient(parameters.cgIterationCount, 0.0f, SolveStop::AfterIterations);
+    else
+        SolveConjugateGradient(0, parameters.cgResidual, SolveStop::AtResidual);
+    KeepVelocitiesOfThisStep();
+    UpdatePositions();
+    UpdateContactStates();
+    D::CopyArray(state.previousDisplacement, workspace.stepDisplacement, vertexCount);
+}
+
+void DeforTarvic::ResolveSelfCollisionPasses()
+{
+    if (!parameters.selfCollisionTriangleVertex && !parameters.selfCollisionEdgeEdge)
         return;
-    stepTimer.Lap();
+    for (int k = 0; k < parameters.selfCollisionIterationCount; ++k) {
+        DetectCollisions();
+        MarkCollisionsInIntersections();
+        ResolveSelfCollisions();
+    }
+}
 
-    switch (mode) {
-    case 0:
-    case 1:
-    case 2: {
-        if (proximityVertexTriangle || proximityEdgeEdge || intersectionResolution)
-            DetectProximities();
-        if (proximityVertexTriangle || proximityEdgeEdge)
-            FilterProximityVelocities();
-        MarkUnresolvableIntersections();
-        proximityTime = stepTimer.Lap();
+void DeforTarvic::RunExtraSolvePass()
+{
+    // A short solve that pushes intersecting parts apart by displacement; the step's codes and
+    // forces stay as they were. The only allocation of a step: this pass is off by default.
+    const std::vector<ConstraintCode> keptCodes(state.constraintCodes);
+    const std::vector<vec3> keptForces(workspace.forces);
+    ComputeNormals();
+    BuildIntersectionGrid();
+    FindIntersections(*this);
+    AddIntersectionForces(IntersectionPush::Displacement);
+    ComputeStepDisplacement();
+    SolveConjugateGradient(5, 0.0f, SolveStop::AfterIterations);
+    ApplyStepDisplacement();
+    workspace.forces = keptForces;
+    state.constraintCodes = keptCodes;
+}
 
-        PrepareConstrainedVertices();
-        AssembleVertexForces(mode != 0);
-        if (mode == 1)
-            AssembleSystem(true, false, 0);
-        else
-            AssembleSystem(false, true, 0);
-        assemblyTime = stepTimer.Lap();
+void DeforTarvic::StepRelaxation()
+{
+    namespace D = StepDriverDetail;
+    PrepareConstrainedVertices();
+    const float substep = parameters.timeStep / static_cast<float>(D::kRelaxationSubsteps);
+    for (int k = 0; k < D::kRelaxationSubsteps; ++k) {
+        AddRelaxationForces(substep);
+        MoveExplicit(substep);
+        LimitStrain(D::kRelaxationStrainLimit);
+        for (uint32_t i = 0; i < vertexCount; ++i)
+            velocities[i] = (positions[i] - previousPositions[i]) / substep;
+    }
+    times.solveTime = times.stepTimer.Lap();
+    times.collisionTime = times.stepTimer.Lap();
+    EndStep(true);
+}
 
-        if (cgFinishCondition == 0)
-            SolveConjugateGradient(true, cgIterationCount, 0.0f, 0);
-        else
-            SolveConjugateGradient(true, 0, DeforTarvicProperty::cgResidual, 1);
-        UpdatePositions();
-        UpdateContactStates();
-        D::CopyArray(previousVelocities, velocities, n);
-        D::CopyArray(previousDisplacement, stepDisplacement, n);
-        solveTime = stepTimer.Lap();
+void DeforTarvic::StepReducedSystem(StepMode mode)
+{
+    namespace D = StepDriverDetail;
+    if (mode == StepMode::SpringsOnly) {
+        AssembleSpringSystem();
+    } else {
+        // Nothing else starts this right-hand side: begin it from zero rather than from the
+        // scaled forces of whatever step ran before.
+        std::fill(workspace.forces.begin(), workspace.forces.end(), vec3());
+        AssembleDiagonalSystem();
+        // Without an earlier full assembly there is no matrix to reuse: use this one.
+        if (workspace.systemMatrix.rowCount != vertexCount)
+            FillStaticSystemMatrix();
+    }
+    SolveConjugateGradient(parameters.cgIterationCount, 0.0f, SolveStop::AfterIterations);
+    KeepVelocitiesOfThisStep();
+    UpdatePositions();
+    D::CopyArray(state.previousDisplacement, workspace.stepDisplacement, vertexCount);
+    EndStep(false);
+}
 
-        CollideWithBodies();
-        collisionTime = stepTimer.Lap();
+void DeforTarvic::KeepVelocitiesOfThisStep()
+{
+    // The velocities the assembly built this step's right-hand side from become v(n-1) of the
+    // next step; copied after the update they would stand for v(n) twice, and the inertial term
+    // 4 v(n) - v(n-1) of the next step would shrink to 3 v(n): every force would act at two
+    // thirds of its strength.
+    StepDriverDetail::CopyArray(state.previousVelocities, velocities, vertexCount);
+}
 
-        if (selfCollisionTriangleVertex || selfCollisionEdgeEdge) {
-            for (int k = 0; k < selfCollisionIterationCount; ++k) {
-                DetectCollisions();
-                MarkCollisionsInIntersections();
-                ResolveSelfCollisions();
-            }
-        }
-
-        if (extraSolvePass) {
-            // The only allocation of a step: this pass is off by default.
-            const std::vector<int32_t> keptCodes(constraintCodes);
-            const std::vector<vec3> keptForces(forces);
-            ComputeNormals();
-            BuildIntersectionGrid();
-            FindIntersections(*this);
-            AddIntersectionForces(0);
-            ComputeStepDisplacement();
-            SolveConjugateGradient(true, 5, 0.0f, 0);
-            ApplyStepDisplacement();
-            forces = keptForces;
-            constraintCodes = keptCodes;
-        }
-        finishTime = stepTimer.Lap();
-
-        D::CopyArray(previousPositions, positions, n);
+void DeforTarvic::EndStep(bool withNormals)
+{
+    namespace D = StepDriverDetail;
+    D::CopyArray(previousPositions, positions, vertexCount);
+    if (withNormals)
         ComputeNormals();
-        UpdateMaxSpeed();
-        break;
-    }
-    case 3: {
-        PrepareConstrainedVertices();
-        const float substep = timeStep / 5.0f;
-        for (int k = 0; k < 5; ++k) {
-            AddRelaxationForces(substep);
-            MoveExplicit(substep);
-            LimitStrain(5, 1.05f);
-            for (size_t i = 0; i < n; ++i)
-                velocities[i] = (positions[i] - previousPositions[i]) / substep;
-        }
-        solveTime = stepTimer.Lap();
-        collisionTime = stepTimer.Lap();
-        D::CopyArray(previousPositions, positions, n);
-        ComputeNormals();
-        UpdateMaxSpeed();
-        break;
-    }
-    case 4:
-    case 5: {
-        if (mode == 4) {
-            AssembleSpringSystem();
-        } else {
-            // Nothing else starts this right-hand side: begin it from zero rather than from the
-            // scaled forces of whatever step ran before.
-            std::fill(forces.begin(), forces.end(), vec3());
-            AssembleDiagonalSystem();
-            // Without an earlier full assembly there is no matrix to reuse: use this one'
-            if (systemMatrix.rowCount != vertexCount)
-                FillStaticSystemMatrix();
-        }
-        SolveConjugateGradient(true, cgIterationCount, 0.0f, 0);
-        UpdatePositions();
-        D::CopyArray(previousVelocities, velocities, n);
-        D::CopyArray(previousDisplacement, stepDisplacement, n);
-        D::CopyArray(previousPositions, positions, n);
-        UpdateMaxSpeed();
-        break;
-    }
-    default:
-        break;
-    }
+    UpdateMaxSpeed();
 }
 
 } // namespace Velira

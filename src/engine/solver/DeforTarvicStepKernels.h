@@ -2,6 +2,7 @@
 
 #include "engine/core/math/Vector.h"
 #include "engine/solver/Block3.h"
+#include "engine/solver/ConstraintCode.h"
 
 #include <cstdint>
 
@@ -62,20 +63,15 @@ inline void AddBlock(Block3& block, const Block3& other, float s = 1.0f)
         block.m[k] += s * other.m[k];
 }
 
-// The solve's view of a vertex's constraint: a plane contact keeps the in-plane part, a line
-// constraint only the part along its normal, anything else passes (held vertices never get here).
-inline vec3 FilterByCode(int32_t code, const vec3& n, const vec3& v)
+// A vertex's constraint applied to a motion: a contact keeps the part in its plane, a line only
+// the part along its direction, anything else passes (held vertices never get here).
+inline vec3 FilterByCode(ConstraintCode code, const vec3& n, const vec3& v)
 {
-    if (code == 1)
+    if (code == ConstraintCode::Contact)
         return v - n * Dot(n, v);
-    if (code == 2)
+    if (code == ConstraintCode::Line)
         return n * Dot(n, v);
     return v;
-}
-
-inline bool IsHeld(int32_t code)
-{
-    return (code & 4) != 0;
 }
 
 // Unit direction of e, or (1, 0, 0) when it is shorter than 1e-5; returns the length.

@@ -58,16 +58,14 @@ using SolverTopologyDetail::kNoSpring;
 
 void DeforTarvic::BuildTopology(const DeforTarvicSetupInput& input)
 {
-    namespace D = SolverTopologyDetail;
     const uint32_t n = vertexCount;
     const uint32_t t = triangleCount;
 
-    // 1. Records with their defaults.
-    vertexRecords.assign(n, DeforTarvicVertex());
-    edgeRecords.assign(edgeCount, DeforTarvicEdge());
-    triangleRecords.assign(t, DeforTarvicTriangle());
+    // Records with their defaults.
+    state.vertexRecords.assign(n, DeforTarvicVertex());
+    elements.triangleRecords.assign(t, DeforTarvicTriangle());
 
-    // 2. The rest shape: the flat layout when given, else the current positions.
+    // The rest shape: the flat layout when given, else the current positions.
     const bool hasRest = input.restPositions != nullptr;
     std::vector<vec3> restCopy;
     if (hasRest)
@@ -75,12 +73,19 @@ void DeforTarvic::BuildTopology(const DeforTarvicSetupInput& input)
     const vec3* R = hasRest ? restCopy.data() : positions.data();
     const uint32_t* restIndices =
         input.restTriangleIndices != nullptr ? input.restTriangleIndices : triangleIndices.data();
-    auto grainAngle = [&](uint32_t restVertex) {
-        return input.grainAngles != nullptr ? input.grainAngles[restVertex] : 0.0f;
-    };
-    const auto active = static_cast<uint32_t>(activeVertexCount);
 
-    // 3. Spring count and array.
+    std::vector<uint32_t> edgeSpring;
+    const uint32_t activeEdges = BuildSprings(input, R, restIndices, edgeSpring);
+    BuildTriangleRestData(input, R, restIndices, edgeSpring);
+    BuildBendingElements(R, restIndices, input.grainAngles, activeEdges);
+}
+
+uint32_t DeforTarvic::BuildSprings(const DeforTarvicSetupInput& input, const vec3* R, const uint32_t* restIndices,
+                                   std::vector<uint32_t>& edgeSpring)
+{
+    const auto active = static_cast<uint32_t>(activeVertexCount);
+    // The springs: one per edge between simulated vertices, one per bending tip pair, then the two
+    // seam lists.
     uint32_t activeEdges = 0;
     for (uint32_t e = 0; e < edgeCount; ++e) {
         if (edgeInfo[e].vertices[0] < active && edgeInfo[e].vertices[1] < active)
@@ -88,11 +93,11 @@ void DeforTarvic::BuildTopology(const DeforTarvicSetupInput& input)
     }
     const auto seamCount = static_cast<uint32_t>(input.seamRestLengths.size());
     const auto secondSeamCount = static_cast<uint32_t>(input.secondSeamRestLengths.size());
-    springCount = activeEdges + bendingWingCount + seamCount + secondSeamCount;
-    springs.assign(springCount, DeforTarvicSpring());
+    const auto wingCount = static_cast<uint32_t>(elements.bendingWings.size());
+    elements.springs.assign(activeEdges + wingCount + seamCount + secondSeamCount, DeforTarvicSpring());
 
-    // 4. Edge springs: the mean rest length of the edge over its triangles.
-    std::vector<uint32_t> edgeSpring(edgeCount, kNoSpring);
+    // Edge springs: the mean rest length of the edge over its triangles.
+    edgeSpring.assign(edgeCount, kNoSpring);
     uint32_t next = 0;
     for (uint32_t e = 0; e < edgeCount; ++e) {
         const uint32_t v0 = edgeInfo[e].vertices[0];
@@ -113,8 +118,8 @@ void DeforTarvic::BuildTopology(const DeforTarvicSetupInput& input)
             const uint32_t* rc = restIndices + 3 * tri;
             sum += Length(R[rc[(local + 1) % 3]] - R[rc[local]]);
         }
-        DeforTarvicSpring& s = springs[next];
-        s.type = 0;
+        DeforTarvicSpring& s = elements.springs[next];
+        s.type = SpringKind::Edge;
         s.vertexA = v0;
         s.vertexB = v1;
         s.stiffness = 1e5f;
@@ -123,19 +128,19 @@ void DeforTarvic::BuildTopology(const DeforTarvicSetupInput& input)
         edgeSpring[e] = next++;
     }
 
-    // 5. Tip springs, then the two seam lists.
-    for (uint32_t w = 0; w < bendingWingCount; ++w) {
-        DeforTarvicSpring& s = springs[next++];
-        s.type = 2;
-        s.vertexA = bendingWings[w].tipA;
-        s.vertexB = bendingWings[w].tipB;
+    // Tip springs, then the two seam lists.
+    for (uint32_t w = 0; w < static_cast<uint32_t>(elements.bendingWings.size()); ++w) {
+        DeforTarvicSpring& s = elements.springs[next++];
+        s.type = SpringKind::Tip;
+        s.vertexA = elements.bendingWings[w].tipA;
+        s.vertexB = elements.bendingWings[w].tipB;
         s.stiffness = 1e5f;
         s.damping = 1e-4f;
-        s.restLength = Length(R[bendingWings[w].tipB] - R[bendingWings[w].tipA]);
+        s.restLength = Length(R[elements.bendingWings[w].tipB] - R[elements.bendingWings[w].tipA]);
     }
-    auto addSeams = [&](const std::vector<uint32_t>& pairs, const std::vector<float>& lengths, int32_t type) {
+    auto addSeams = [&](const std::vector<uint32_t>& pairs, const std::vector<float>& lengths, SpringKind type) {
         for (size_t i = 0; i < lengths.size(); ++i) {
-            DeforTarvicSpring& s = springs[next++];
+            DeforTarvicSpring& s = elements.springs[next++];
             s.type = type;
             s.vertexA = pairs[2 * i];
             s.vertexB = pairs[2 * i + 1];
@@ -144,17 +149,27 @@ void DeforTarvic::BuildTopology(const DeforTarvicSetupInput& input)
             s.restLength = lengths[i];
         }
     };
-    addSeams(input.seamPairs, input.seamRestLengths, 3);
-    addSeams(input.secondSeamPairs, input.secondSeamRestLengths, 5);
+    addSeams(input.seamPairs, input.seamRestLengths, SpringKind::Seam);
+    addSeams(input.secondSeamPairs, input.secondSeamRestLengths, SpringKind::SecondSeam);
+    return activeEdges;
+}
 
-    // 6. Mass factors of the cloth triangles.
+void DeforTarvic::BuildTriangleRestData(const DeforTarvicSetupInput& input, const vec3* R, const uint32_t* restIndices,
+                                        const std::vector<uint32_t>& edgeSpring)
+{
+    namespace D = SolverTopologyDetail;
+    const uint32_t t = triangleCount;
+    const bool hasRest = input.restPositions != nullptr;
+    const float* grainAngles = input.grainAngles;
+    auto grainAngle = [&](uint32_t restVertex) { return grainAngles != nullptr ? grainAngles[restVertex] : 0.0f; };
+    // Mass factors of the cloth triangles.
     const auto activeTris = static_cast<uint32_t>(activeTriangleCount);
     for (uint32_t i = 0; i < activeTris && i < input.massFactors.size(); ++i)
-        triangleRecords[i].massFactor = input.massFactors[i];
+        elements.triangleRecords[i].massFactor = input.massFactors[i];
 
-    // 7. Rest area, degeneracy, rest frame and edge springs of every triangle.
+    // Rest area, degeneracy, rest frame and edge springs of every triangle.
     for (uint32_t i = 0; i < t; ++i) {
-        DeforTarvicTriangle& rec = triangleRecords[i];
+        DeforTarvicTriangle& rec = elements.triangleRecords[i];
         const uint32_t* rc = restIndices + 3 * i;
         const vec3& r0 = R[rc[0]];
         const vec3& r1 = R[rc[1]];
@@ -196,10 +211,15 @@ void DeforTarvic::BuildTopology(const DeforTarvicSetupInput& input)
             }
         }
     }
+}
 
-    // 8. Bending elements.
-    for (uint32_t w = 0; w < bendingWingCount; ++w) {
-        BendingWing& wing = bendingWings[w];
+void DeforTarvic::BuildBendingElements(const vec3* R, const uint32_t* restIndices, const float* grainAngles,
+                                       uint32_t activeEdges)
+{
+    namespace D = SolverTopologyDetail;
+    auto grainAngle = [&](uint32_t restVertex) { return grainAngles != nullptr ? grainAngles[restVertex] : 0.0f; };
+    for (uint32_t w = 0; w < static_cast<uint32_t>(elements.bendingWings.size()); ++w) {
+        BendingWing& wing = elements.bendingWings[w];
         wing.edgeSprings[0] = FindEdgeSpring(wing.triangleA, wing.tipA, wing.hingeA);
         wing.edgeSprings[1] = FindEdgeSpring(wing.triangleA, wing.tipA, wing.hingeB);
         wing.edgeSprings[2] = FindEdgeSpring(wing.triangleA, wing.hingeB, wing.hingeA);
@@ -224,8 +244,8 @@ void DeforTarvic::BuildTopology(const DeforTarvicSetupInput& input)
 
         HingeWarpRatio(wing, R, H2, H1, grainAngle(H2));
 
-        const float KA = triangleRecords[wing.triangleA].restArea;
-        const float KB = triangleRecords[wing.triangleB].restArea;
+        const float KA = elements.triangleRecords[wing.triangleA].restArea;
+        const float KB = elements.triangleRecords[wing.triangleB].restArea;
         const float lA = Length(R[H1] - R[H2]);
         const float lB = Length(R[G] - R[F]);
         if (KA < 0.005f || KB < 0.005f || lA < 1e-6f || lB < 1e-6f) {
@@ -263,16 +283,15 @@ void DeforTarvic::BuildTopology(const DeforTarvicSetupInput& input)
         k[11] = eBeB * S * qB * rB * rB;
         k[12] = -0.5f * S * eAeA * eBeB * rA * rB;
     }
-    // 9. The rest copy goes with this scope.
 }
 
 uint32_t DeforTarvic::FindEdgeSpring(uint32_t triangle, uint32_t a, uint32_t b) const
 {
-    const DeforTarvicTriangle& rec = triangleRecords[triangle];
+    const DeforTarvicTriangle& rec = elements.triangleRecords[triangle];
     for (uint32_t s : rec.edgeSprings) {
-        if (s >= springs.size())
+        if (s >= elements.springs.size())
             continue;
-        const DeforTarvicSpring& spring = springs[s];
+        const DeforTarvicSpring& spring = elements.springs[s];
         if ((spring.vertexA == a && spring.vertexB == b) || (spring.vertexA == b && spring.vertexB == a))
             return s;
     }
@@ -293,20 +312,20 @@ void DeforTarvic::HingeWarpRatio(BendingWing& wing, const vec3* points, uint32_t
 
 void DeforTarvic::ComputeVertexMasses()
 {
-    if (vertexMasses.size() != vertexCount)
-        vertexMasses.assign(vertexCount, 0.0f);
+    if (state.vertexMasses.size() != vertexCount)
+        state.vertexMasses.assign(vertexCount, 0.0f);
     else
-        std::fill(vertexMasses.begin(), vertexMasses.end(), 0.0f);
-    const uint32_t count = std::min<uint32_t>(triangleCount, static_cast<uint32_t>(triangleRecords.size()));
+        std::fill(state.vertexMasses.begin(), state.vertexMasses.end(), 0.0f);
+    const uint32_t count = std::min<uint32_t>(triangleCount, static_cast<uint32_t>(elements.triangleRecords.size()));
     for (uint32_t i = 0; i < count; ++i) {
-        const DeforTarvicTriangle& rec = triangleRecords[i];
+        const DeforTarvicTriangle& rec = elements.triangleRecords[i];
         const float share = rec.density * 0.33333334f * rec.restArea * static_cast<float>(rec.massFactor);
         const uint32_t* c = triangleIndices.data() + 3 * i;
-        vertexMasses[c[0]] += share;
-        vertexMasses[c[1]] += share;
-        vertexMasses[c[2]] += share;
+        state.vertexMasses[c[0]] += share;
+        state.vertexMasses[c[1]] += share;
+        state.vertexMasses[c[2]] += share;
     }
-    for (float& m : vertexMasses) {
+    for (float& m : state.vertexMasses) {
         if (m < 1e-5f)
             m = 1.0f;
     }
@@ -327,8 +346,8 @@ void DeforTarvic::UpdateWarpRatios(const vec3* points, const uint32_t* restTrian
 {
     if (points == nullptr || restTriangleIndices == nullptr)
         return;
-    for (uint32_t w = 0; w < bendingWingCount; ++w) {
-        BendingWing& wing = bendingWings[w];
+    for (uint32_t w = 0; w < static_cast<uint32_t>(elements.bendingWings.size()); ++w) {
+        BendingWing& wing = elements.bendingWings[w];
         const int tip =
             SolverTopologyDetail::TipCorner(triangleIndices.data() + 3 * wing.triangleA, wing.hingeA, wing.hingeB);
         const uint32_t* rest = restTriangleIndices + 3 * wing.triangleA;
@@ -366,8 +385,8 @@ void DeforTarvic::StoreRestFolds(uint32_t count, const uint32_t* triangles)
         if (triangles[i] < activeTris)
             marked[triangles[i]] = 1;
     }
-    for (uint32_t w = 0; w < bendingWingCount; ++w) {
-        BendingWing& wing = bendingWings[w];
+    for (uint32_t w = 0; w < static_cast<uint32_t>(elements.bendingWings.size()); ++w) {
+        BendingWing& wing = elements.bendingWings[w];
         if (wing.triangleA < activeTris && wing.triangleB < activeTris && marked[wing.triangleA] &&
             marked[wing.triangleB])
             wing.restFold = CurrentFold(wing);

@@ -4,6 +4,7 @@
 #include <omp.h>
 
 #include <algorithm>
+#include <cassert>
 
 namespace Velira {
 
@@ -12,12 +13,12 @@ void DeforTarvic::UpdatePositions()
     const int64_t active = std::min<int64_t>(activeVertexCount, vertexCount);
     if (active <= 0)
         return;
-    const float h = timeStep;
+    const float h = parameters.timeStep;
     vec3* x = positions.data();
     vec3* v = velocities.data();
     const vec3* xn = previousPositions.data();
-    const vec3* dx = stepDisplacement.data();
-    const vec3* dn = previousDisplacement.data();
+    const vec3* dx = workspace.stepDisplacement.data();
+    const vec3* dn = state.previousDisplacement.data();
 #pragma omp parallel for schedule(static)
     for (int64_t i = 0; i < active; ++i) {
         x[i] = xn[i] + dx[i];
@@ -29,29 +30,31 @@ void DeforTarvic::UpdateContactStates()
 {
     using StepKernels::MultiplyBlock;
     const int64_t n = vertexCount;
-    if (n == 0 || threadArrayCount <= 0 || cgProduct.size() < static_cast<size_t>(n))
+    if (n == 0)
         return;
+    assert(workspace.threads.count > 0 && workspace.cgProduct.size() >= static_cast<size_t>(n));
     const int64_t active = std::min<int64_t>(activeVertexCount, n);
-    const int threadTotal = threadArrayCount;
+    const int threadTotal = workspace.threads.count;
 
-    vec3* residual = cgProduct.data();
-    std::copy(forces.begin(), forces.begin() + n, residual);
+    vec3* residual = workspace.cgProduct.data();
+    std::copy(workspace.forces.begin(), workspace.forces.begin() + n, residual);
 
-    const vec3* dx = stepDisplacement.data();
-    const int64_t springTotal = springCount;
-    const int64_t dynamicTotal = dynamicSpringCount;
+    const vec3* dx = workspace.stepDisplacement.data();
+    const int64_t springTotal = elements.SpringCount();
+    const int64_t dynamicTotal = workspace.dynamicSpringCount;
 
 #pragma omp parallel num_threads(threadTotal)
     {
         const int thread = omp_get_thread_num();
         const int threads = omp_get_num_threads();
-        std::vector<vec3>& own = threadForces[static_cast<size_t>(thread)];
+        std::vector<vec3>& own = workspace.threads.forces[static_cast<size_t>(thread)];
         std::fill(own.begin(), own.end(), vec3());
         vec3* accumulator = own.data();
         // The spring part of A dx, split cyclically so that each thread writes its own array.
         for (int64_t j = thread; j < springTotal + dynamicTotal; j += threads) {
-            const DeforTarvicSpring& spring = j < springTotal ? springs[static_cast<size_t>(j)]
-                                                              : dynamicSprings[static_cast<size_t>(j - springTotal)];
+            const DeforTarvicSpring& spring = j < springTotal
+                                                  ? elements.springs[static_cast<size_t>(j)]
+                                                  : workspace.dynamicSprings[static_cast<size_t>(j - springTotal)];
             const vec3 w = MultiplyBlock(spring.jacobianA, dx[spring.vertexA] - dx[spring.vertexB]);
             accumulator[spring.vertexA] -= w;
             accumulator[spring.vertexB] += w;
@@ -59,48 +62,51 @@ void DeforTarvic::UpdateContactStates()
 #pragma omp barrier
 #pragma omp for schedule(static)
         for (int64_t v = 0; v < active; ++v) {
-            vec3 r = residual[v] - MultiplyBlock(diagonalBlocks[static_cast<size_t>(v)], dx[v]);
+            vec3 r = residual[v] - MultiplyBlock(workspace.diagonalBlocks[static_cast<size_t>(v)], dx[v]);
             for (int t = 0; t < threads; ++t)
-                r += threadForces[static_cast<size_t>(t)][static_cast<size_t>(v)];
+                r += workspace.threads.forces[static_cast<size_t>(t)][static_cast<size_t>(v)];
             residual[v] = r;
         }
         // R = b - A dx is the force the constraint had to supply; Coulomb's law decides the state.
 #pragma omp for schedule(static)
         for (int64_t v = 0; v < active; ++v) {
-            int32_t& code = constraintCodes[static_cast<size_t>(v)];
-            if (code == 12)
+            ConstraintCode& code = state.constraintCodes[static_cast<size_t>(v)];
+            if (code == ConstraintCode::Fixed)
                 continue;
-            DeforTarvicVertex& record = vertexRecords[static_cast<size_t>(v)];
-            const vec3& normal = contactNormals[static_cast<size_t>(v)];
-            const vec3& b = forces[static_cast<size_t>(v)];
+            DeforTarvicVertex& record = state.vertexRecords[static_cast<size_t>(v)];
+            const vec3& normal = state.contactNormals[static_cast<size_t>(v)];
+            const vec3& b = workspace.forces[static_cast<size_t>(v)];
             const vec3 tangential = b - normal * Dot(b, normal);
             const float load = Length(tangential);
             const float rn = Dot(residual[v], normal);
             const float pressure = -rn;
-            if ((code & 4) != 0) {
+            if (IsHeld(code)) {
                 const float bodyStaticFriction =
                     record.contactBody != nullptr ? record.contactBody->staticFriction : 0.0f;
                 if (load > pressure * bodyStaticFriction)
-                    code = 1;
-            } else if (code == 1) {
+                    code = ConstraintCode::Contact;
+            } else if (code == ConstraintCode::Contact) {
                 if (rn > 0.0f) {
                     record.contactBody = nullptr;
-                    code = 0;
+                    code = ConstraintCode::Free;
                 } else if (record.contactBody != nullptr && !vertexInfo[static_cast<size_t>(v)].triangles.empty()) {
                     const uint32_t first = vertexInfo[static_cast<size_t>(v)].triangles.front();
-                    const float mu = (triangleRecords[first].friction + record.contactBody->kineticFriction) * 0.5f;
+                    const float mu =
+                        (elements.triangleRecords[first].friction + record.contactBody->kineticFriction) * 0.5f;
                     if (load < mu * pressure)
-                        code = 4;
+                        code = ConstraintCode::Stuck;
                 }
             }
         }
 #pragma omp for schedule(static)
         for (int64_t t = 0; t < static_cast<int64_t>(activeTriangleCount); ++t) {
-            DeforTarvicTriangle& triangle = triangleRecords[static_cast<size_t>(t)];
+            DeforTarvicTriangle& triangle = elements.triangleRecords[static_cast<size_t>(t)];
             if (!triangle.inContact)
                 continue;
             const uint32_t* c = triangleIndices.data() + 3 * t;
-            if (constraintCodes[c[0]] == 0 || constraintCodes[c[1]] == 0 || constraintCodes[c[2]] == 0)
+            if (state.constraintCodes[c[0]] == ConstraintCode::Free ||
+                state.constraintCodes[c[1]] == ConstraintCode::Free ||
+                state.constraintCodes[c[2]] == ConstraintCode::Free)
                 triangle.inContact = false;
         }
     }

@@ -9,14 +9,8 @@
 namespace Velira {
 
 // Collision record of one edge of an InteractiveMesh.
-class InteractiveEdge
+struct InteractiveEdge
 {
-public:
-    InteractiveEdge() = default;
-    virtual ~InteractiveEdge() = default;
-    InteractiveEdge(const InteractiveEdge&) = default;
-    InteractiveEdge& operator=(const InteractiveEdge&) = default;
-
     // Clears `active` of the first proximity with the other edge, if any.
     void DeactivateProximityWith(uint32_t otherEdge);
 

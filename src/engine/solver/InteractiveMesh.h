@@ -16,6 +16,13 @@
 
 namespace Velira {
 
+// The two continuous-collision searches, by the grid they run over.
+enum class ContinuousSearch : int32_t
+{
+    EdgeEdge = 1,       // the edge grid: edges against edges
+    VertexTriangle = 2, // the vertex grid: vertices against triangles
+};
+
 // The collision-capable triangle mesh: a Mesh with the positions at the start of the step, one
 // record per vertex, edge and triangle, spatial hash grids over them and one stamp array per
 // thread for the parallel searches.
@@ -80,8 +87,8 @@ public:
     // `other` supplies the positions of the candidate edges in the edge-edge test.
     void FindProximities(const InteractiveMesh& other, bool vertexTriangle, bool edgeEdge, bool intersection);
 
-    // Continuous-collision search over the vertex grid (kind 2) or the edge grid (kind 1).
-    void FindCollisions(int kind);
+    // One continuous-collision search over the motion from the previous to the current positions.
+    void FindCollisions(ContinuousSearch kind);
 
     // Edges of this mesh piercing triangles: the separate pass over `other`'s triangles (the
     // records go into them), the paths the piercings form, and what the responses read of them.
@@ -105,7 +112,6 @@ public:
     // Whether a direction leaving an edge stays clear of lying flat over one of its faces.
     bool IsEdgeDirectionClear(uint32_t edge, const vec3& direction) const;
 
-    // Members, in order.
     std::vector<vec3> previousPositions;
     std::vector<vec3> velocities;
     std::vector<vec3> previousFaceNormals;
@@ -132,6 +138,9 @@ protected:
     void ResetCollisionMembers();
 
 private:
+    // The two searches of FindCollisions over the vertex and the edge grid.
+    void FindVertexTriangleCollisions();
+    void FindEdgeEdgeCollisions();
     void BuildEdges();
     void BuildAdjacency();
     void AssignOwners();

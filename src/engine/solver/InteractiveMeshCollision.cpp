@@ -38,101 +38,107 @@ inline bool GridUsable(const Voxel& grid)
 
 } // namespace ContinuousCollisionDetail
 
-void InteractiveMesh::FindCollisions(int kind)
+void InteractiveMesh::FindCollisions(ContinuousSearch kind)
 {
-    namespace D = ContinuousCollisionDetail;
-    if (kind != 2 && kind != 1)
-        return;
     if (threadStamps.empty())
         InteractiveMesh::SetThreadCount(0);
+    if (kind == ContinuousSearch::VertexTriangle)
+        FindVertexTriangleCollisions();
+    else
+        FindEdgeEdgeCollisions();
+}
+
+void InteractiveMesh::FindVertexTriangleCollisions()
+{
+    namespace D = ContinuousCollisionDetail;
     const int threadTotal = static_cast<int>(threadStamps.size());
-
-    if (kind == 2) {
-        if (vertexGrid.kind != Voxel::Points)
-            return;
-        for (InteractiveVertex& v : vertexInfo)
-            v.collision.time = kNoCollisionTime;
-        for (InteractiveTriangle& t : triangleInfo)
-            t.collision.time = kNoCollisionTime;
-        ResetVertexStamps();
-        if (!D::GridUsable(vertexGrid))
-            return;
-
-        const auto triangleTotal = static_cast<int64_t>(triangleInfo.size());
-        const int64_t activeTriangles = activeTriangleCount;
-        const auto activeVertices = static_cast<uint32_t>(std::max(activeVertexCount, 0));
-#pragma omp parallel num_threads(threadTotal)
-        {
-            const int thread = omp_get_thread_num();
-            const int threads = omp_get_num_threads();
-            int32_t* stamps = threadStamps[static_cast<size_t>(thread)].data();
-            MovingTriangle moving;
-            for (int64_t ti = thread; ti < triangleTotal; ti += threads) {
-                const auto T = static_cast<uint32_t>(ti);
-                const InteractiveTriangle& tri = triangleInfo[T];
-                const uint32_t* c = triangleIndices.data() + 3 * T;
-                const vec3 x0 = previousPositions[c[0]], x1 = previousPositions[c[1]], x2 = previousPositions[c[2]];
-                const vec3 d0 = positions[c[0]] - x0, d1 = positions[c[1]] - x1, d2 = positions[c[2]] - x2;
-                const bool triangleActive = ti < activeTriangles;
-                D::QueryGrid(vertexGrid, tri.boxMin, tri.boxMax, [&](uint32_t V) {
-                    if (!triangleActive && V >= activeVertices)
-                        return;
-                    if (stamps[V] >= static_cast<int32_t>(T))
-                        return;
-                    stamps[V] = static_cast<int32_t>(T);
-                    if (V == c[0] || V == c[1] || V == c[2])
-                        return;
-                    const InteractiveVertex& vi = vertexInfo[V];
-                    if (!D::BoxesOverlap(vi.boxMin, vi.boxMax, tri.boxMin, tri.boxMax))
-                        return;
-                    const vec3 p = previousPositions[V];
-                    const vec3 dp = positions[V] - p;
-                    SetVertexTriangleCubic(moving, x0, x1, x2, p, d0, d1, d2, dp, D::kRootTolerance);
-                    float u = 0.0f, v = 0.0f, t = 0.0f;
-                    if (!moving.FindContact(0.0, D::kSearchEnd, 0.0, u, v, t))
-                        return;
-                    vec3 n = Cross((x1 + d1 * t) - (x0 + d0 * t), (x2 + d2 * t) - (x0 + d0 * t));
-                    Normalize3(n);
-                    const vec3 r = dp - (d0 * (1.0f - u - v) + d1 * u + d2 * v);
-                    bool kept = true;
-                    if (Dot(r, n) > 0.0f) {
-                        // Point the normal to the side the vertex came from.
-                        n = -n;
-                        kept = false;
-                    }
-#pragma omp critical(VeliraContinuousCollision)
-                    {
-                        TriangleVertexCollision& tc = triangleInfo[T].collision;
-                        VertexTriangleCollision& vc = vertexInfo[V].collision;
-                        if (t < std::min(tc.time, vc.time)) {
-                            // An earlier hit displaces both partners' previous hits.
-                            if (tc.time < kNoCollisionTime)
-                                vertexInfo[tc.vertex].collision.time = kNoCollisionTime;
-                            if (vc.time < kNoCollisionTime)
-                                triangleInfo[static_cast<uint32_t>(vc.triangle)].collision.time = kNoCollisionTime;
-                            vc.triangle = static_cast<int32_t>(T);
-                            vc.weights[0] = 1.0f - u - v;
-                            vc.weights[1] = u;
-                            vc.weights[2] = v;
-                            vc.time = t;
-                            vc.normal = n;
-                            vc.ignore = false;
-                            vc.faceNormalKept = kept;
-                            tc.vertex = V;
-                            tc.weights[0] = 1.0f - u - v;
-                            tc.weights[1] = u;
-                            tc.weights[2] = v;
-                            tc.time = t;
-                            tc.normal = -n;
-                        }
-                    }
-                });
-            }
-        }
+    if (vertexGrid.kind != Voxel::Points)
         return;
-    }
+    for (InteractiveVertex& v : vertexInfo)
+        v.collision.time = kNoCollisionTime;
+    for (InteractiveTriangle& t : triangleInfo)
+        t.collision.time = kNoCollisionTime;
+    ResetVertexStamps();
+    if (!D::GridUsable(vertexGrid))
+        return;
 
-    // Edge-edge.
+    const auto triangleTotal = static_cast<int64_t>(triangleInfo.size());
+    const int64_t activeTriangles = activeTriangleCount;
+    const auto activeVertices = static_cast<uint32_t>(std::max(activeVertexCount, 0));
+#pragma omp parallel num_threads(threadTotal)
+    {
+        const int thread = omp_get_thread_num();
+        const int threads = omp_get_num_threads();
+        int32_t* stamps = threadStamps[static_cast<size_t>(thread)].data();
+        MovingTriangle moving;
+        for (int64_t ti = thread; ti < triangleTotal; ti += threads) {
+            const auto T = static_cast<uint32_t>(ti);
+            const InteractiveTriangle& tri = triangleInfo[T];
+            const uint32_t* c = triangleIndices.data() + 3 * T;
+            const vec3 x0 = previousPositions[c[0]], x1 = previousPositions[c[1]], x2 = previousPositions[c[2]];
+            const vec3 d0 = positions[c[0]] - x0, d1 = positions[c[1]] - x1, d2 = positions[c[2]] - x2;
+            const bool triangleActive = ti < activeTriangles;
+            D::QueryGrid(vertexGrid, tri.boxMin, tri.boxMax, [&](uint32_t V) {
+                if (!triangleActive && V >= activeVertices)
+                    return;
+                if (stamps[V] >= static_cast<int32_t>(T))
+                    return;
+                stamps[V] = static_cast<int32_t>(T);
+                if (V == c[0] || V == c[1] || V == c[2])
+                    return;
+                const InteractiveVertex& vi = vertexInfo[V];
+                if (!D::BoxesOverlap(vi.boxMin, vi.boxMax, tri.boxMin, tri.boxMax))
+                    return;
+                const vec3 p = previousPositions[V];
+                const vec3 dp = positions[V] - p;
+                SetVertexTriangleCubic(moving, x0, x1, x2, p, d0, d1, d2, dp, D::kRootTolerance);
+                float u = 0.0f, v = 0.0f, t = 0.0f;
+                if (!moving.FindContact(0.0, D::kSearchEnd, 0.0, u, v, t))
+                    return;
+                vec3 n = Cross((x1 + d1 * t) - (x0 + d0 * t), (x2 + d2 * t) - (x0 + d0 * t));
+                Normalize3(n);
+                const vec3 r = dp - (d0 * (1.0f - u - v) + d1 * u + d2 * v);
+                bool kept = true;
+                if (Dot(r, n) > 0.0f) {
+                    // Point the normal to the side the vertex came from.
+                    n = -n;
+                    kept = false;
+                }
+#pragma omp critical(VeliraContinuousCollision)
+                {
+                    TriangleVertexCollision& tc = triangleInfo[T].collision;
+                    VertexTriangleCollision& vc = vertexInfo[V].collision;
+                    if (t < std::min(tc.time, vc.time)) {
+                        // An earlier hit displaces both partners' previous hits.
+                        if (tc.time < kNoCollisionTime)
+                            vertexInfo[tc.vertex].collision.time = kNoCollisionTime;
+                        if (vc.time < kNoCollisionTime)
+                            triangleInfo[static_cast<uint32_t>(vc.triangle)].collision.time = kNoCollisionTime;
+                        vc.triangle = static_cast<int32_t>(T);
+                        vc.weights[0] = 1.0f - u - v;
+                        vc.weights[1] = u;
+                        vc.weights[2] = v;
+                        vc.time = t;
+                        vc.normal = n;
+                        vc.ignore = false;
+                        vc.faceNormalKept = kept;
+                        tc.vertex = V;
+                        tc.weights[0] = 1.0f - u - v;
+                        tc.weights[1] = u;
+                        tc.weights[2] = v;
+                        tc.time = t;
+                        tc.normal = -n;
+                    }
+                }
+            });
+        }
+    }
+}
+
+void InteractiveMesh::FindEdgeEdgeCollisions()
+{
+    namespace D = ContinuousCollisionDetail;
+    const int threadTotal = static_cast<int>(threadStamps.size());
     if (edgeGrid.kind != Voxel::Edges)
         return;
     for (InteractiveEdge& e : edgeInfo)

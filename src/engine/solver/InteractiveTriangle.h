@@ -22,14 +22,8 @@ struct TrianglePrism
 };
 
 // Collision record of one triangle of an InteractiveMesh.
-class InteractiveTriangle
+struct InteractiveTriangle
 {
-public:
-    InteractiveTriangle() = default;
-    virtual ~InteractiveTriangle() = default;
-    InteractiveTriangle(const InteractiveTriangle&) = default;
-    InteractiveTriangle& operator=(const InteractiveTriangle&) = default;
-
     // Prism coefficients from the corners x0..x2 and their vertex normals h0..h2.
     void ComputePrism(const vec3& x0, const vec3& x1, const vec3& x2, const vec3& h0, const vec3& h1, const vec3& h2);
 
@@ -46,7 +40,6 @@ public:
     int stamp = -1;
     std::vector<TriangleEdgeIntersection> intersections;
     TriangleVertexCollision collision;
-    std::vector<TriangleSolidVertexCollision> contacts;
     TrianglePrism prism;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/math/Vector.h"
-#include "engine/scene/mesh/VertexTriangleCollision.h"
+#include "engine/solver/VertexTriangleCollision.h"
 #include "engine/solver/CollisionRecords.h"
 
 #include <cstdint>
@@ -10,21 +10,14 @@
 namespace Velira {
 
 // Collision record of one vertex of an InteractiveMesh.
-class InteractiveVertex
+struct InteractiveVertex
 {
-public:
-    InteractiveVertex() = default;
-    virtual ~InteractiveVertex() = default;
-    InteractiveVertex(const InteractiveVertex&) = default;
-    InteractiveVertex& operator=(const InteractiveVertex&) = default;
-
     float thickness = 1.5f;          // collision thickness, half the pattern's thickness
     std::vector<uint32_t> edges;     // edges that end at the vertex
     std::vector<uint32_t> triangles; // non-degenerate triangles that use the vertex
     vec3 boxMin;
     vec3 boxMax;
     VertexTriangleCollision collision;
-    std::vector<VertexSolidTriangleCollision> contacts;
     std::vector<VertexTriangleProximity> proximities;
     int stamp = -1;
     uint8_t resolveFlag = 0;

@@ -1,12 +1,12 @@
 #include "engine/solver/SkinMesh.h"
 
 #include "engine/solver/CollisionQueries.h"
-#include "engine/solver/DeforTarvic.h"
 #include "engine/solver/MovingTriangle.h"
 
 #include <omp.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cfloat>
 #include <cmath>
 
@@ -306,12 +306,14 @@ bool SkinMesh::TestSkinVertexAgainstTriangle(const vec3& S, const vec3& S0, cons
     return false;
 }
 
-void SkinMesh::CollideCloth(DeforTarvic* cloth, bool vertexAgainstSkin, bool skinVertexAgainstCloth, bool alwaysNear)
+void SkinMesh::CollideCloth(const ClothCollisionInput& c, BodyContacts& out)
 {
     namespace D = SkinMeshDetail;
-    if (!collisionEnabled || cloth == nullptr || cloth->vertexCount == 0 || cloth->triangleCount == 0 ||
-        triangleCount == 0 || vertexCount == 0)
+    if (!collisionEnabled || c.positions.empty() || c.triangleIndices.empty() || triangleCount == 0 || vertexCount == 0)
         return;
+    assert(c.previousPositions.size() == c.positions.size() && c.vertices.size() == c.positions.size() &&
+           c.constraintCodes.size() == c.positions.size() && out.vertices.size() >= c.positions.size());
+    assert(c.triangles.size() == c.triangleIndices.size() / 3 && out.triangles.size() >= c.triangles.size());
     const Voxel& grid = vertexGrid;
     if (grid.kind != Voxel::Triangles || grid.bucketCount == 0 || grid.cellSize <= 0.0f ||
         grid.counts.size() != grid.bucketCount)
@@ -320,11 +322,11 @@ void SkinMesh::CollideCloth(DeforTarvic* cloth, bool vertexAgainstSkin, bool ski
         InteractiveMesh::SetThreadCount(0);
     ResetContacts();
 
-    DeforTarvic& c = *cloth;
-    const bool haveCodes = c.constraintCodes.size() >= c.vertexCount;
-    const bool haveRecords = c.triangleRecords.size() >= c.triangleCount;
-    const auto clothTriangles = static_cast<int64_t>(
-        std::min<size_t>(static_cast<size_t>(std::max(c.activeTriangleCount, 0)), c.triangleInfo.size()));
+    const bool vertexAgainstSkin = c.vertexAgainstSurface;
+    const bool skinVertexAgainstCloth = c.surfaceVertexAgainstCloth;
+    const bool alwaysNear = c.alwaysNear;
+    const bool haveRecords = c.triangleRecords.size() >= c.triangles.size();
+    const auto clothTriangles = static_cast<int64_t>(std::min<size_t>(c.activeTriangleCount, c.triangles.size()));
     const int threadTotal = static_cast<int>(threadStamps.size());
 
 #pragma omp parallel num_threads(threadTotal)
@@ -334,7 +336,7 @@ void SkinMesh::CollideCloth(DeforTarvic* cloth, bool vertexAgainstSkin, bool ski
         int32_t* stamps = threadStamps[static_cast<size_t>(thread)].data();
         for (int64_t ti = thread; ti < clothTriangles; ti += threads) {
             const auto i = static_cast<uint32_t>(ti);
-            InteractiveTriangle& clothTriangle = c.triangleInfo[i];
+            const InteractiveTriangle& clothTriangle = c.triangles[i];
             const uint32_t* cc = c.triangleIndices.data() + 3 * i;
             int32_t from[3] = {}, to[3] = {};
             if (!D::CellRange(grid, clothTriangle.boxMin, clothTriangle.boxMax, from, to))
@@ -353,20 +355,21 @@ void SkinMesh::CollideCloth(DeforTarvic* cloth, bool vertexAgainstSkin, bool ski
                             if (!clothTriangle.ownsVertex[corner])
                                 continue;
                             const uint32_t vtx = cc[corner];
-                            const int32_t code = haveCodes ? c.constraintCodes[vtx] : 0;
-                            if ((code & 4) != 0 || code == 2)
+                            const ConstraintCode code = c.constraintCodes[vtx];
+                            if (IsHeld(code) || code == ConstraintCode::Line)
                                 continue;
-                            const InteractiveVertex& info = c.vertexInfo[vtx];
+                            const InteractiveVertex& info = c.vertices[vtx];
                             if (!D::BoxesOverlap(info.boxMin, info.boxMax, skin.boxMin, skin.boxMax))
                                 continue;
                             float u = 0.0f, v = 0.0f, t = 0.0f;
                             if (!TestVertexTriangle(s, c.positions[vtx], c.previousPositions[vtx],
-                                                    alwaysNear || code != 0, info.thickness, u, v, t))
+                                                    alwaysNear || code != ConstraintCode::Free, info.thickness,
+                                                    u, v, t))
                                 continue;
                             const VertexSolidTriangleCollision contact =
                                 D::MakeVertexContact(s, u, v, t, faceNormals[s], this);
 #pragma omp critical(VeliraSkinVertexContacts)
-                            D::InsertEarliestFirst(c.vertexInfo[vtx].contacts, contact, false);
+                            D::InsertEarliestFirst(out.vertices[vtx], contact, false);
                         }
                     }
                     if (skinVertexAgainstCloth) {
@@ -380,12 +383,13 @@ void SkinMesh::CollideCloth(DeforTarvic* cloth, bool vertexAgainstSkin, bool ski
                                 continue;
                             const uint32_t w = sc[corner];
                             const InteractiveVertex& info = vertexInfo[w];
-                            if (!D::BoxesOverlap(info.boxMin, info.boxMax, clothTriangle.boxMin, clothTriangle.boxMax))
+                            if (!D::BoxesOverlap(info.boxMin, info.boxMax, clothTriangle.boxMin,
+                                                 clothTriangle.boxMax))
                                 continue;
                             float u = 0.0f, v = 0.0f, t = 0.0f;
                             if (!TestSkinVertexAgainstTriangle(offsetPositions[w], previousOffsetPositions[w],
-                                                               vertexNormals[w], q, q0, near, clothTriangle.thickness,
-                                                               u, v, t))
+                                                               vertexNormals[w], q, q0, near,
+                                                               clothTriangle.thickness, u, v, t))
                                 continue;
                             TriangleSolidVertexCollision contact;
                             contact.vertex = w;
@@ -396,7 +400,7 @@ void SkinMesh::CollideCloth(DeforTarvic* cloth, bool vertexAgainstSkin, bool ski
                             contact.normal = vertexNormals[w];
                             contact.body = this;
 #pragma omp critical(VeliraSkinTriangleContacts)
-                            D::InsertEarliestFirst(clothTriangle.contacts, contact, false);
+                            D::InsertEarliestFirst(out.triangles[i], contact, false);
                         }
                     }
                 }

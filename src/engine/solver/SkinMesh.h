@@ -1,13 +1,12 @@
 #pragma once
 
+#include "engine/solver/BodyCollider.h"
 #include "engine/solver/InteractiveMesh.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace Velira {
-
-class DeforTarvic;
 
 // The collision body the avatar's skinned mesh presents to the cloth. The skinning writes the
 // skinned positions and vertex normals into the Mesh arrays; this class pushes them outwards by
@@ -17,7 +16,7 @@ class DeforTarvic;
 //
 // The avatar plugs in by deriving from it (or by filling positions and normals and calling
 // Initialize, RebuildBroadPhase and, per cloth step, KeepPrevious and LerpPose).
-class SkinMesh : public InteractiveMesh
+class SkinMesh : public InteractiveMesh, public BodyCollider
 {
 public:
     SkinMesh() = default;
@@ -38,11 +37,12 @@ public:
     void KeepPrevious() override;
     void LerpPose(float dt) override;
     float ClosestPointOnTriangle(int triangle, const vec3& x, float& s, float& u) const override;
-    void CollideCloth(DeforTarvic* cloth, bool vertexAgainstSkin, bool skinVertexAgainstCloth,
-                      bool alwaysNear) override;
+    // Cloth vertices against the offset surface's triangles and, when asked, the surface's vertices
+    // against the cloth's simulated triangles.
+    void CollideCloth(const ClothCollisionInput& cloth, BodyContacts& contacts) override;
     // One moving point against the skin; `stamp` must grow from call to call (a vertex index).
     void CollideVertex(int stamp, const vec3& position, const vec3& previousPosition, bool near, float tolerance,
-                       std::vector<VertexSolidTriangleCollision>& contacts) override;
+                       std::vector<VertexSolidTriangleCollision>& contacts);
     void PointOnSurface(vec3& out, int triangle, const float* weights, float offset) const override;
     void GetVertexPosition(int index, vec3& out) const override;
     void GetDisplacement(int index, vec3& out) const override;

@@ -20,14 +20,8 @@ struct SurfacePathPoint
 using SurfacePath = std::vector<SurfacePathPoint>;
 
 // A cloth-to-cloth tack between two points on cloth triangles.
-class TackSpring
+struct TackSpring
 {
-public:
-    TackSpring() = default;
-    virtual ~TackSpring() = default;
-    TackSpring(const TackSpring&) = default;
-    TackSpring& operator=(const TackSpring&) = default;
-
     PointOnTriangle first;
     PointOnTriangle second;
     // Dynamic spring reserved between corner k of the first triangle and corner l of the
@@ -50,29 +44,16 @@ struct SolidTackEnd
 };
 
 // A cloth-to-body tack.
-class SolidTackSpring
+struct SolidTackSpring
 {
-public:
-    SolidTackSpring() = default;
-    virtual ~SolidTackSpring() = default;
-    SolidTackSpring(const SolidTackSpring&) = default;
-    SolidTackSpring& operator=(const SolidTackSpring&) = default;
-
     SolidTackEnd solidEnd;
     PointOnTriangle clothEnd;
     float restLength = 0.0f;
 };
 
 // A vertex bound to a surface path.
-class LinePinPair
+struct LinePinPair
 {
-public:
-    LinePinPair() = default;
-    LinePinPair(uint32_t vertex_, uint32_t path_) : vertex(vertex_), path(path_) {}
-    virtual ~LinePinPair() = default;
-    LinePinPair(const LinePinPair&) = default;
-    LinePinPair& operator=(const LinePinPair&) = default;
-
     uint32_t vertex = 0;
     uint32_t path = 0;
 };

@@ -9,26 +9,29 @@ namespace Velira {
 class WindProperty
 {
 public:
-    WindProperty();
+    WindProperty() = default;
     virtual ~WindProperty() = default;
 
     WindProperty(const WindProperty&) = default;
     WindProperty& operator=(const WindProperty&) = default;
 
-    // Sets every value back to its default; the direction is normalised and copied into the
-    // current direction.
-    void Initialize();
+    // Sets every value back to its default.
+    void Initialize() { *this = WindProperty(); }
 
     bool active = false;
     bool planar = true; // false: the wind blows radially from `position`
-    vec3 position;
-    vec3 direction;
+    vec3 position{-700.0f, 1000.0f, 300.0f};
+    vec3 direction = DefaultDirection();
     float strength = 1000.0f;
     float decay = 0.0f;       // 0 .. 100
     float frequency = 0.0f;   // seconds
     float turbulence = 30.0f; // 0 .. 100
-    vec3 currentDirection;
+    vec3 currentDirection = DefaultDirection();
     float currentStrength = 1000.0f;
+
+private:
+    // (1, 0, -1) normalised.
+    static vec3 DefaultDirection();
 };
 
 } // namespace Velira

@@ -1,17 +1,16 @@
 #include "support/RecordingMessageBoxService.h"
 
 #include "engine/core/VersionInfo.h"
-#include "engine/editor/PatternEditor.h"
-#include "engine/library/Library.h"
 #include "engine/scene/Mesh2D.h"
 #include "engine/scene/MeshTypePreference.h"
+#include "engine/scene/TestEditorPieces.h"
+#include "engine/scene/Transformer.h"
 
 #include <QtCore/QSettings>
 #include <cmath>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <memory>
-#include <type_traits>
 
 using namespace Velira;
 
@@ -65,11 +64,8 @@ void BuildSearchGrid(Mesh2D& mesh)
     mesh.searchGrid.BuildFromBoxes2D(mesh.triangleBoxes);
 }
 
-struct EmptyBase
-{};
-
-// A pattern with a mesh, whatever Pattern's own bases are.
-struct MeshPattern : Pattern, std::conditional_t<std::is_base_of_v<Mesh2D, Pattern>, EmptyBase, Mesh2D>
+// A pattern piece as the editor's piece list shows it: a scene node with a 2D mesh.
+struct MeshPiece : Transformer, Mesh2D
 {
     Mesh2D& AsMesh() { return static_cast<Mesh2D&>(*this); }
 };
@@ -331,12 +327,16 @@ TEST(Mesh2D, CopyFromMovesOrMirrors)
 
 TEST(Mesh2D, MeshTypeChoiceReachesEverySelectedPattern)
 {
-    mesh2d_test::MeshPattern a, b, c, unselected;
-    PatternEditor editor;
-    editor.patterns = {&a, &b, &unselected, &c};
-    for (mesh2d_test::MeshPattern* p : {&a, &b, &c})
+    mesh2d_test::MeshPiece a, b, c, unselected;
+    // Without an editor nothing is reached.
+    a.Select();
+    Mesh2D::SetMeshTypeForSelection(1);
+    EXPECT_FALSE(a.AsMesh().quadMode);
+
+    VeliraTest::TestEditorPieces editor;
+    editor.pieces = {&a, &b, &unselected, nullptr, &c};
+    for (mesh2d_test::MeshPiece* p : {&b, &c})
         p->Select();
-    Library::SetPatternEditor(&editor);
     Mesh2D::SetMeshTypeForSelection(1);
     EXPECT_TRUE(a.AsMesh().quadMode);
     EXPECT_TRUE(b.AsMesh().quadMode);
@@ -344,7 +344,6 @@ TEST(Mesh2D, MeshTypeChoiceReachesEverySelectedPattern)
     EXPECT_FALSE(unselected.AsMesh().quadMode);
     Mesh2D::SetMeshTypeForSelection(0);
     EXPECT_FALSE(b.AsMesh().quadMode);
-    Library::SetPatternEditor(nullptr);
     EXPECT_EQ(Mesh2D::GetMeshTypeChoices(), (QStringList{"Triangle", "Quad"}));
 }
 

@@ -1,10 +1,9 @@
 #include "support/RecordingMessageBoxService.h"
 
-#include "engine/avatar/SkinController.h"
-#include "engine/cloth/trim/RotationMatrix.h"
 #include "engine/core/ElementIdMap.h"
-#include "engine/render/MatShape.h"
+#include "engine/core/math/RotationMatrix.h"
 #include "engine/scene/Transformer3D.h"
+#include "engine/scene/shape/MatShape.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -41,7 +40,8 @@ struct TestMatShape : MatShape, std::conditional_t<std::is_base_of_v<SceneObject
     quint32 ShapeId() const { return static_cast<const MatShape*>(this)->id; }
 };
 
-class TestSkinController : public SkinController
+// Stands for the avatar's skin controllers: a kind of controller of its own.
+class TestSkinController : public Controller
 {
 public:
     bool Update(float) override { return false; }
@@ -345,9 +345,9 @@ TEST(Transformer3D, SkinControllersAndNamesAreCollectedOnce)
     t.a.AddController(&skin);
     t.a1.AddController(&other);
     t.b1.AddController(&skin);
-    std::vector<SkinController*> skins;
-    t.root.CollectSkinControllers(skins);
-    EXPECT_EQ(skins, (std::vector<SkinController*>{&skin}));
+    std::vector<transformer3d_test::TestSkinController*> skins;
+    t.root.CollectControllers(skins);
+    EXPECT_EQ(skins, (std::vector<transformer3d_test::TestSkinController*>{&skin}));
 
     t.b1.name = "a";
     std::map<QString, Transformer3D*> byName;

@@ -1,6 +1,5 @@
 #include "support/RecordingMessageBoxService.h"
 
-#include "engine/cloth/trim/ButtonHole.h"
 #include "engine/core/ElementIdMap.h"
 #include "engine/core/ElementType.h"
 #include "engine/scene/Transformer.h"
@@ -8,7 +7,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 using namespace Velira;
@@ -37,11 +35,11 @@ struct CountedNode : Transformer
     int& deaths;
 };
 
-// A buttonhole that is not abstract, so that it can hang in a test tree.
-struct TestButtonHole : ButtonHole
+// A print texture that stays above the plain graphics, as buttonholes do.
+struct TestButtonHole : Transformer
 {
     TestButtonHole() { type = ElementType::PrintTexture; }
-    void SelectPlacement(int) override {}
+    bool StaysAboveGraphics() const override { return true; }
     Transformer* AsNode() { return this; }
 };
 

@@ -1,5 +1,5 @@
 #include "ClothStepTestSupport.h"
-#include "engine/scene/ground/GroundTriangle.h"
+#include "engine/solver/GroundTriangle.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,37 @@ std::unique_ptr<DeforTarvic> FallenCloth(GroundTriangle& ground)
     return cloth;
 }
 
+// A floor that finds its contacts by hand: it keeps what the solver showed it and reports one
+// contact of vertex `touching` with its triangle.
+class RecordingFloor : public Mesh, public BodyCollider
+{
+public:
+    explicit RecordingFloor(uint32_t touching_) : touching(touching_)
+    {
+        const vec3 corners[3] = {{-1000.0f, 0.0f, 1000.0f}, {1000.0f, 0.0f, 1000.0f}, {0.0f, 0.0f, -2000.0f}};
+        const uint32_t triangle[3] = {0, 1, 2};
+        InitFromArrays(3, corners, 1, triangle);
+    }
+
+    void CollideCloth(const ClothCollisionInput& cloth, BodyContacts& contacts) override
+    {
+        seen = cloth;
+        ++passes;
+        VertexSolidTriangleCollision contact;
+        contact.triangle = 0;
+        contact.weights[0] = 1.0f;
+        contact.time = 0.5f;
+        contact.normal = faceNormals[0];
+        contact.faceNormalKept = true;
+        contact.body = this;
+        contacts.vertices[touching].push_back(contact);
+    }
+
+    uint32_t touching;
+    ClothCollisionInput seen;
+    int passes = 0;
+};
+
 } // namespace ClothBodyResponseTestDetail
 
 using namespace ClothBodyResponseTestDetail;
@@ -27,24 +58,24 @@ TEST(ClothBodyResponseTest, VerticesThroughTheGroundAreSetBackOnItsSurface)
 {
     GroundTriangle ground;
     auto cloth = FallenCloth(ground);
-    cloth->constraintCodes[0] = 12;
+    cloth->state.constraintCodes[0] = ConstraintCode::Fixed;
     const vec3 fixedBefore = cloth->positions[0];
 
     cloth->CollideWithBodies();
 
     for (uint32_t i = 1; i < cloth->vertexCount; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(cloth->constraintCodes[i], 1);
-        EXPECT_EQ(cloth->vertexRecords[i].contactBody, &ground);
-        EXPECT_TRUE(cloth->vertexRecords[i].onBodySurface);
+        EXPECT_EQ(cloth->state.constraintCodes[i], ConstraintCode::Contact);
+        EXPECT_EQ(cloth->state.vertexRecords[i].contactBody, &ground);
+        EXPECT_TRUE(cloth->state.vertexRecords[i].onBodySurface);
         EXPECT_NEAR(cloth->positions[i].y, cloth->vertexInfo[i].thickness, 1e-4f);
-        EXPECT_NEAR(cloth->contactNormals[i].y, 1.0f, 1e-6f);
+        EXPECT_NEAR(cloth->state.contactNormals[i].y, 1.0f, 1e-6f);
         // Only the motion into the ground is taken away.
         EXPECT_NEAR(cloth->velocities[i].y, 0.0f, 1e-4f);
         EXPECT_NEAR(cloth->velocities[i].x, 5.0f, 1e-4f);
     }
     EXPECT_EQ(cloth->positions[0], fixedBefore);
-    EXPECT_EQ(cloth->constraintCodes[0], 12);
+    EXPECT_EQ(cloth->state.constraintCodes[0], ConstraintCode::Fixed);
 }
 
 TEST(ClothBodyResponseTest, NothingChangesWithoutBodiesOrWithCollisionOff)
@@ -56,15 +87,44 @@ TEST(ClothBodyResponseTest, NothingChangesWithoutBodiesOrWithCollisionOff)
         if (variant == 0) {
             cloth->colliders.clear();
         } else {
-            cloth->avatarCollisionTriangleVertex = false;
-            cloth->avatarCollisionVertexTriangle = false;
+            cloth->parameters.avatarCollisionTriangleVertex = false;
+            cloth->parameters.avatarCollisionVertexTriangle = false;
         }
-        cloth->constraintCodes[5] = 1;
+        cloth->state.constraintCodes[5] = ConstraintCode::Contact;
         const std::vector<vec3> before = cloth->positions;
         cloth->CollideWithBodies();
         EXPECT_EQ(cloth->positions, before);
-        EXPECT_EQ(cloth->constraintCodes[5], 1);
-        EXPECT_EQ(cloth->constraintCodes[6], 0);
+        EXPECT_EQ(cloth->state.constraintCodes[5], ConstraintCode::Contact);
+        EXPECT_EQ(cloth->state.constraintCodes[6], ConstraintCode::Free);
+    }
+}
+
+TEST(ClothBodyResponseTest, BodiesSeeTheClothThroughTheColliderInterfaceOnly)
+{
+    RecordingFloor floor(5);
+    auto plain = FloorTriangle(0.0f); // a body that finds no contacts of its own
+    auto cloth = MakeCloth(SolverTestGeometry::GridCloth(4, 4, 10.0f, 1.0f), 1, {plain.get(), &floor});
+    cloth->positions[5].y = -2.0f;
+
+    cloth->CollideWithBodies();
+
+    ASSERT_EQ(floor.passes, 1);
+    EXPECT_EQ(floor.seen.positions.data(), cloth->positions.data());
+    EXPECT_EQ(floor.seen.positions.size(), cloth->vertexCount);
+    EXPECT_EQ(floor.seen.previousPositions.data(), cloth->previousPositions.data());
+    EXPECT_EQ(floor.seen.vertices.size(), cloth->vertexCount);
+    EXPECT_EQ(floor.seen.triangles.size(), cloth->triangleCount);
+    EXPECT_EQ(floor.seen.activeTriangleCount, cloth->triangleCount);
+    EXPECT_TRUE(floor.seen.vertexAgainstSurface);
+    EXPECT_FALSE(floor.seen.surfaceVertexAgainstCloth);
+    // Its contact is resolved by the solver: vertex 5 is set onto the floor, nothing else moves.
+    EXPECT_EQ(cloth->state.constraintCodes[5], ConstraintCode::Contact);
+    EXPECT_EQ(cloth->state.vertexRecords[5].contactBody, &floor);
+    EXPECT_NEAR(cloth->positions[5].y, cloth->vertexInfo[5].thickness, 1e-4f);
+    for (uint32_t i = 0; i < cloth->vertexCount; ++i) {
+        if (i != 5) {
+            EXPECT_EQ(cloth->state.constraintCodes[i], ConstraintCode::Free) << i;
+        }
     }
 }
 
@@ -75,17 +135,17 @@ TEST(ClothBodyResponseTest, DetectionMarksContactsWithoutMovingAnything)
     auto cloth = MakeCloth(SolverTestGeometry::GridCloth(3, 3, 10.0f, -0.2f), 1, {&ground});
     cloth->positions[8].y = 30.0f; // one vertex well clear of it
     cloth->previousPositions[8].y = 30.0f;
-    cloth->constraintCodes[4] = 2; // on a line: left alone
+    cloth->state.constraintCodes[4] = ConstraintCode::Line; // on a line: left alone
     const std::vector<vec3> before = cloth->positions;
 
     cloth->DetectBodyContacts();
 
     EXPECT_EQ(cloth->positions, before);
-    EXPECT_EQ(cloth->constraintCodes[0], 1);
-    EXPECT_EQ(cloth->vertexRecords[0].contactBody, &ground);
-    EXPECT_EQ(cloth->constraintCodes[4], 2);
-    EXPECT_EQ(cloth->constraintCodes[8], 0);
-    EXPECT_EQ(cloth->vertexRecords[8].contactBody, nullptr);
+    EXPECT_EQ(cloth->state.constraintCodes[0], ConstraintCode::Contact);
+    EXPECT_EQ(cloth->state.vertexRecords[0].contactBody, &ground);
+    EXPECT_EQ(cloth->state.constraintCodes[4], ConstraintCode::Line);
+    EXPECT_EQ(cloth->state.constraintCodes[8], ConstraintCode::Free);
+    EXPECT_EQ(cloth->state.vertexRecords[8].contactBody, nullptr);
 }
 
 TEST(ClothBodyResponseTest, StuckVertexLetsGoWhenItsReportingTriangleLosesTheBodyVertex)
@@ -93,26 +153,26 @@ TEST(ClothBodyResponseTest, StuckVertexLetsGoWhenItsReportingTriangleLosesTheBod
     GroundTriangle ground;
     auto cloth = MakeCloth(SolverTestGeometry::GridCloth(3, 3, 10.0f, 20.0f), 1, {&ground});
     // Vertex 4 stuck to body vertex 1 as reported by triangle 0, which reports nothing now.
-    DeforTarvicVertex& record = cloth->vertexRecords[4];
-    cloth->constraintCodes[4] = 4;
+    DeforTarvicVertex& record = cloth->state.vertexRecords[4];
+    cloth->state.constraintCodes[4] = ConstraintCode::Stuck;
     record.contactBody = &ground;
     record.onBodySurface = false;
     record.contactIndex = 1;
     record.contactAux = 0;
     // Vertex 3 the same, but its triangle now reports another body vertex.
-    cloth->constraintCodes[3] = 4;
-    cloth->vertexRecords[3] = record;
-    cloth->vertexRecords[3].contactAux = 1;
+    cloth->state.constraintCodes[3] = ConstraintCode::Stuck;
+    cloth->state.vertexRecords[3] = record;
+    cloth->state.vertexRecords[3].contactAux = 1;
     ground.collisionEnabled = false;
-    cloth->triangleInfo[1].contacts.clear();
+    cloth->bodyContacts.triangles[1].clear();
     TriangleSolidVertexCollision other;
     other.vertex = 2;
     other.body = &ground;
     other.time = 0.0f;
-    cloth->triangleInfo[1].contacts.push_back(other);
+    cloth->bodyContacts.triangles[1].push_back(other);
 
     cloth->ApplyBodyContacts();
 
-    EXPECT_EQ(cloth->constraintCodes[4], 0);
-    EXPECT_EQ(cloth->constraintCodes[3], 1);
+    EXPECT_EQ(cloth->state.constraintCodes[4], ConstraintCode::Free);
+    EXPECT_EQ(cloth->state.constraintCodes[3], ConstraintCode::Contact);
 }

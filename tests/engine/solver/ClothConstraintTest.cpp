@@ -37,14 +37,14 @@ TEST(ClothConstraintTest, FreeVerticesStartFromThePredictorAndHeldOnesFollowThei
 {
     auto floor = FloorTriangle(0.0f);
     auto cloth = MakeCloth(SolverTestGeometry::GridCloth(3, 3, 10.0f, 1.5f), 2, {floor.get()});
-    cloth->timeStep = 1.0f / 30.0f;
+    cloth->parameters.timeStep = 1.0f / 30.0f;
     cloth->velocities[0] = vec3(30.0f, 0.0f, 0.0f);
-    cloth->previousDisplacement[0] = vec3(3.0f, 0.0f, 0.0f);
+    cloth->state.previousDisplacement[0] = vec3(3.0f, 0.0f, 0.0f);
 
     // Vertex 4 sits on the floor; vertex 5 is constrained but held by nothing.
     const uint32_t held = 4, loose = 5;
-    cloth->constraintCodes[held] = 1;
-    DeforTarvicVertex& record = cloth->vertexRecords[held];
+    cloth->state.constraintCodes[held] = ConstraintCode::Contact;
+    DeforTarvicVertex& record = cloth->state.vertexRecords[held];
     record.contactBody = floor.get();
     record.onBodySurface = true;
     record.contactIndex = 0;
@@ -53,8 +53,8 @@ TEST(ClothConstraintTest, FreeVerticesStartFromThePredictorAndHeldOnesFollowThei
     contact.triangle = 0;
     std::copy(at.weights, at.weights + 3, contact.weights);
     contact.body = floor.get();
-    cloth->vertexInfo[held].contacts.assign(1, contact);
-    cloth->constraintCodes[loose] = 2;
+    cloth->bodyContacts.vertices[held].assign(1, contact);
+    cloth->state.constraintCodes[loose] = ConstraintCode::Line;
 
     // The body rises by 2 mm before the step.
     for (vec3& p : floor->positions)
@@ -62,14 +62,14 @@ TEST(ClothConstraintTest, FreeVerticesStartFromThePredictorAndHeldOnesFollowThei
 
     cloth->PrepareConstrainedVertices();
 
-    EXPECT_NEAR(cloth->stepDisplacement[0].x, 1.6666666f, 1e-5f);
-    EXPECT_EQ(cloth->stepDisplacement[0].y, 0.0f);
+    EXPECT_NEAR(cloth->workspace.stepDisplacement[0].x, 1.6666666f, 1e-5f);
+    EXPECT_EQ(cloth->workspace.stepDisplacement[0].y, 0.0f);
     const float thickness = cloth->vertexInfo[held].thickness;
     ExpectNear(cloth->positions[held], vec3(10.0f, 2.0f + thickness, 10.0f), 1e-3f);
-    ExpectNear(cloth->stepDisplacement[held], cloth->positions[held] - cloth->previousPositions[held], 1e-6f);
-    ExpectNear(cloth->contactNormals[held], vec3(0.0f, 1.0f, 0.0f), 1e-6f);
+    ExpectNear(cloth->workspace.stepDisplacement[held], cloth->positions[held] - cloth->previousPositions[held], 1e-6f);
+    ExpectNear(cloth->state.contactNormals[held], vec3(0.0f, 1.0f, 0.0f), 1e-6f);
     EXPECT_EQ(cloth->positions[loose], cloth->previousPositions[loose]);
-    EXPECT_EQ(cloth->stepDisplacement[loose], vec3());
+    EXPECT_EQ(cloth->workspace.stepDisplacement[loose], vec3());
 }
 
 TEST(ClothConstraintTest, PathBoundVerticesSnapOntoThePathAndMoveOnlyAlongIt)
@@ -95,26 +95,27 @@ TEST(ClothConstraintTest, PathBoundVerticesSnapOntoThePathAndMoveOnlyAlongIt)
         SCOPED_TRACE(c.name);
         auto floor = FloorTriangle(0.0f);
         auto cloth = MakeCloth(SolverTestGeometry::GridCloth(2, 2, 10.0f, 0.0f), 1, {floor.get()});
-        cloth->timeStep = 1.0f / 30.0f;
+        cloth->parameters.timeStep = 1.0f / 30.0f;
         SurfacePath path;
         for (const vec3& p : c.path)
             path.push_back(FloorPoint(p.x, p.z));
-        cloth->surfacePaths = {path};
-        cloth->linePinPairs = {LinePinPair(3, 0)};
+        cloth->elements.surfacePaths = {path};
+        cloth->elements.linePinPairs = {LinePinPair(3, 0)};
         cloth->positions[3] = c.start;
         cloth->velocities[3] = vec3(3.0f, 4.0f, 5.0f);
-        cloth->previousDisplacement[3] = vec3(1.0f, 1.0f, 1.0f);
+        cloth->state.previousDisplacement[3] = vec3(1.0f, 1.0f, 1.0f);
 
         cloth->PrepareConstrainedVertices();
 
         const float lift = cloth->vertexInfo[3].thickness;
         ExpectNear(cloth->positions[3], c.expected + vec3(0.0f, lift, 0.0f), 1e-3f);
-        ExpectNear(cloth->contactNormals[3], c.direction, 1e-5f);
-        EXPECT_EQ(cloth->constraintCodes[3], 2);
-        ExpectNear(cloth->stepDisplacement[3], cloth->positions[3] - cloth->previousPositions[3], 1e-5f);
+        ExpectNear(cloth->state.contactNormals[3], c.direction, 1e-5f);
+        EXPECT_EQ(cloth->state.constraintCodes[3], ConstraintCode::Line);
+        ExpectNear(cloth->workspace.stepDisplacement[3], cloth->positions[3] - cloth->previousPositions[3], 1e-5f);
         const vec3 across = cloth->velocities[3] - c.direction * Dot(cloth->velocities[3], c.direction);
         EXPECT_NEAR(Length(across), 0.0f, 1e-5f);
-        EXPECT_NEAR(Dot(cloth->previousDisplacement[3], c.direction), 1.0f * (c.direction.x + c.direction.z), 1e-5f);
+        EXPECT_NEAR(Dot(cloth->state.previousDisplacement[3], c.direction), 1.0f * (c.direction.x + c.direction.z),
+                    1e-5f);
     }
 }
 
@@ -122,11 +123,11 @@ TEST(ClothConstraintTest, FixedVerticesIgnoreTheirPath)
 {
     auto floor = FloorTriangle(0.0f);
     auto cloth = MakeCloth(SolverTestGeometry::GridCloth(2, 2, 10.0f, 0.0f), 1, {floor.get()});
-    cloth->surfacePaths = {{FloorPoint(100, 100), FloorPoint(200, 100)}};
-    cloth->linePinPairs = {LinePinPair(2, 0)};
-    cloth->constraintCodes[2] = 12;
+    cloth->elements.surfacePaths = {{FloorPoint(100, 100), FloorPoint(200, 100)}};
+    cloth->elements.linePinPairs = {LinePinPair(2, 0)};
+    cloth->state.constraintCodes[2] = ConstraintCode::Fixed;
     const vec3 before = cloth->positions[2];
     cloth->PrepareConstrainedVertices();
     EXPECT_EQ(cloth->positions[2], before);
-    EXPECT_EQ(cloth->constraintCodes[2], 12);
+    EXPECT_EQ(cloth->state.constraintCodes[2], ConstraintCode::Fixed);
 }

@@ -1,8 +1,8 @@
 #include "ClothStepTestSupport.h"
-#include "engine/scene/ground/GroundTriangle.h"
+#include "engine/solver/GroundTriangle.h"
 #include "engine/solver/SkinMesh.h"
 
-#include "engine/scene/mesh/SimpleObjReader.h"
+#include "support/ObjReader.h"
 #include "support/TestData.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ using namespace ClothStepTestSupport;
 
 namespace ClothDrapeTestDetail {
 
-constexpr int kDrapeMode = 2;
+constexpr StepMode kDrapeMode = StepMode::Draping;
 
 std::unique_ptr<SkinMesh> MakeBody(const std::vector<vec3>& positions, const std::vector<uint32_t>& indices)
 {
@@ -98,7 +98,7 @@ float DeepestInsideBody(const DeforTarvic& cloth, const SkinMesh& body)
 void RunSteps(DeforTarvic& cloth, int steps, float h, float* peakEnergy = nullptr)
 {
     for (int k = 0; k < steps; ++k) {
-        cloth.timeStep = h;
+        cloth.parameters.timeStep = h;
         cloth.Step(kDrapeMode);
         if (peakEnergy != nullptr)
             *peakEnergy = std::max(*peakEnergy, KineticEnergy(cloth));
@@ -133,9 +133,9 @@ TEST(ClothDrapeTest, ClothPinnedAtTwoCornersHangsFromThem)
 {
     const uint32_t n = 15;
     auto cloth = MakeCloth(SolverTestGeometry::GridCloth(n, n, 10.0f, 0.0f), 2);
-    cloth->groundCollision = false;
-    cloth->constraintCodes[0] = 12;
-    cloth->constraintCodes[n - 1] = 12;
+    cloth->parameters.groundCollision = false;
+    cloth->state.constraintCodes[0] = ConstraintCode::Fixed;
+    cloth->state.constraintCodes[n - 1] = ConstraintCode::Fixed;
     const vec3 pins[2] = {cloth->positions[0], cloth->positions[n - 1]};
     float peak = 0.0f;
     RunSteps(*cloth, 200, 0.02f, &peak);
@@ -146,9 +146,9 @@ TEST(ClothDrapeTest, ClothPinnedAtTwoCornersHangsFromThem)
     float lowest = 0.0f, worstStrain = 0.0f;
     for (const vec3& p : cloth->positions)
         lowest = std::min(lowest, p.y);
-    for (uint32_t j = 0; j < cloth->springCount; ++j) {
-        const DeforTarvicSpring& spring = cloth->springs[j];
-        if (spring.type != 0 || spring.restLength <= 0.0f)
+    for (uint32_t j = 0; j < cloth->elements.SpringCount(); ++j) {
+        const DeforTarvicSpring& spring = cloth->elements.springs[j];
+        if (spring.type != SpringKind::Edge || spring.restLength <= 0.0f)
             continue;
         const float length = Length(cloth->positions[spring.vertexA] - cloth->positions[spring.vertexB]);
         worstStrain = std::max(worstStrain, length / spring.restLength - 1.0f);
@@ -169,7 +169,7 @@ TEST(ClothDrapeTest, FoldedClothDoesNotFallThroughItself)
     parameters.groundHeight = -2.0f;
     auto cloth = MakeCloth(FoldedStrip(half, rows, 8.0f, 6.0f), 2, {&ground});
     cloth->CopyParameters(parameters);
-    ASSERT_TRUE(cloth->selfCollisionTriangleVertex && cloth->selfCollisionEdgeEdge);
+    ASSERT_TRUE(cloth->parameters.selfCollisionTriangleVertex && cloth->parameters.selfCollisionEdgeEdge);
     RunSteps(*cloth, 100, 0.01f);
 
     ASSERT_TRUE(AllFinite(cloth->positions));
@@ -188,11 +188,9 @@ TEST(ClothDrapeTest, FoldedClothDoesNotFallThroughItself)
 TEST(ClothDrapeTest, TubeDroppedOverTheBodyComesToRestOnIt)
 {
     VELIRA_REQUIRE_SHARED_DATA(path, "avatar/female_generic.obj");
-    VeliraTest::ObjTriangles obj;
-    ASSERT_TRUE(VeliraTest::ReadObjTriangles(path.toStdString(), obj));
-    for (vec3& p : obj.positions)
-        p *= 100.0f; // the file is in decimetres
-    auto body = MakeBody(obj.positions, obj.corners);
+    VeliraTest::TriangleSoup obj;
+    ASSERT_TRUE(VeliraTest::ReadObj(path.toStdString(), obj, 100.0f)); // the file is in decimetres
+    auto body = MakeBody(obj.positions, obj.indices);
 
     // Around the waist, clear of the torso and inside the arms; the hips are too wide for it.
     auto cloth = MakeCloth(Tube(140.0f, 40.0f, 180.0f, 100.0f, 44, 6), 2, {body.get()});

@@ -9,7 +9,7 @@ namespace ClothRelaxationTestDetail {
 
 // A cloth whose spring list is replaced by one spring of the given rest length between
 // vertices 0 and 1, with unit masses.
-std::unique_ptr<DeforTarvic> OneSpring(float restLength, int32_t type = 0)
+std::unique_ptr<DeforTarvic> OneSpring(float restLength, SpringKind type = SpringKind::Edge)
 {
     auto cloth = MakeCloth(SolverTestGeometry::GridCloth(2, 2, 10.0f, 0.0f), 1);
     DeforTarvicSpring spring;
@@ -19,9 +19,8 @@ std::unique_ptr<DeforTarvic> OneSpring(float restLength, int32_t type = 0)
     spring.restLength = restLength;
     spring.stiffness = 1e5f;
     spring.damping = 1e-4f;
-    cloth->springs.assign(1, spring);
-    cloth->springCount = 1;
-    std::fill(cloth->vertexMasses.begin(), cloth->vertexMasses.end(), 1.0f);
+    cloth->elements.springs.assign(1, spring);
+    std::fill(cloth->state.vertexMasses.begin(), cloth->state.vertexMasses.end(), 1.0f);
     return cloth;
 }
 
@@ -35,22 +34,22 @@ TEST(ClothRelaxationTest, StrainLimitPullsOverStretchedSpringsBack)
     {
         const char* name;
         float restLength; // the spring is 10 long
-        int32_t codeB;
+        ConstraintCode codeB;
         float moveA; // along x, expected
         float moveB;
     };
     const float excess = 10.0f - 10.0f / 1.06f;
     const Case cases[] = {
-        {"exactly at the limit", 10.0f / 1.05f, 0, 0.0f, 0.0f},
-        {"beyond it, two free vertices share", 10.0f / 1.06f, 0, 0.5f * excess, -0.5f * excess},
-        {"beyond it, a held end stays", 10.0f / 1.06f, 12, excess, 0.0f},
+        {"exactly at the limit", 10.0f / 1.05f, ConstraintCode::Free, 0.0f, 0.0f},
+        {"beyond it, two free vertices share", 10.0f / 1.06f, ConstraintCode::Free, 0.5f * excess, -0.5f * excess},
+        {"beyond it, a held end stays", 10.0f / 1.06f, ConstraintCode::Fixed, excess, 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto cloth = OneSpring(c.restLength);
-        cloth->constraintCodes[1] = c.codeB;
+        cloth->state.constraintCodes[1] = c.codeB;
         const vec3 a = cloth->positions[0], b = cloth->positions[1];
-        cloth->LimitStrain(5, 1.05f);
+        cloth->LimitStrain(1.05f);
         EXPECT_NEAR(cloth->positions[0].x - a.x, c.moveA, 1e-4f);
         EXPECT_NEAR(cloth->positions[1].x - b.x, c.moveB, 1e-4f);
         EXPECT_EQ(cloth->positions[0].y, a.y);
@@ -58,17 +57,17 @@ TEST(ClothRelaxationTest, StrainLimitPullsOverStretchedSpringsBack)
 
     // Two held ends weigh the same and take half each.
     auto held = OneSpring(5.0f);
-    held->constraintCodes[0] = 4;
-    held->constraintCodes[1] = 12;
-    held->LimitStrain(5, 1.05f);
+    held->state.constraintCodes[0] = ConstraintCode::Stuck;
+    held->state.constraintCodes[1] = ConstraintCode::Fixed;
+    held->LimitStrain(1.05f);
     EXPECT_NEAR(held->positions[0].x, 2.5f, 1e-4f);
     EXPECT_NEAR(held->positions[1].x, 7.5f, 1e-4f);
 
     // A vertex on a line across the spring cannot take any of it.
     auto line = OneSpring(5.0f);
-    line->constraintCodes[1] = 2;
-    line->contactNormals[1] = vec3(0.0f, 0.0f, 1.0f);
-    line->LimitStrain(5, 1.05f);
+    line->state.constraintCodes[1] = ConstraintCode::Line;
+    line->state.contactNormals[1] = vec3(0.0f, 0.0f, 1.0f);
+    line->LimitStrain(1.05f);
     EXPECT_NEAR(line->positions[0].x, 5.0f, 1e-4f);
     EXPECT_EQ(line->positions[1], vec3(10.0f, 0.0f, 0.0f));
 }
@@ -84,14 +83,13 @@ TEST(ClothRelaxationTest, ExplicitModeMovesAHangingVertexStraightDown)
     spring.vertexA = 0;
     spring.vertexB = 2;
     spring.restLength = 10.0f;
-    cloth->springs.assign(1, spring);
-    cloth->springCount = 1;
-    cloth->constraintCodes[0] = 12;
-    cloth->constraintCodes[1] = 12;
-    cloth->timeStep = 1.0f / 30.0f;
+    cloth->elements.springs.assign(1, spring);
+    cloth->state.constraintCodes[0] = ConstraintCode::Fixed;
+    cloth->state.constraintCodes[1] = ConstraintCode::Fixed;
+    cloth->parameters.timeStep = 1.0f / 30.0f;
     const std::vector<vec3> start = cloth->positions;
 
-    cloth->Step(3);
+    cloth->Step(StepMode::Relaxation);
 
     EXPECT_EQ(cloth->positions[0], start[0]);
     EXPECT_EQ(cloth->positions[1], start[1]);
@@ -108,18 +106,18 @@ TEST(ClothRelaxationTest, ExplicitModeMovesAHangingVertexStraightDown)
 TEST(ClothRelaxationTest, SpringOnlyImplicitStepRelaxesAStretchedCloth)
 {
     auto cloth = MakeCloth(SolverTestGeometry::GridCloth(6, 6, 10.0f, 0.0f), 2);
-    cloth->timeStep = 1.0f / 30.0f;
-    cloth->cgIterationCount = 50;
+    cloth->parameters.timeStep = 1.0f / 30.0f;
+    cloth->parameters.cgIterationCount = 50;
     // Stretch the whole cloth by 10 % around vertex 0.
     for (uint32_t i = 0; i < cloth->vertexCount; ++i) {
         cloth->positions[i] *= 1.1f;
         cloth->previousPositions[i] = cloth->positions[i];
     }
     const float before = Length(cloth->positions[35] - cloth->positions[0]);
-    cloth->dynamicSpringCount = cloth->baseDynamicSpringCount + 3;
+    cloth->workspace.dynamicSpringCount = cloth->workspace.baseDynamicSpringCount + 3;
     for (int k = 0; k < 20; ++k)
-        cloth->Step(4);
-    EXPECT_EQ(cloth->dynamicSpringCount, 0u);
+        cloth->Step(StepMode::SpringsOnly);
+    EXPECT_EQ(cloth->workspace.dynamicSpringCount, 0u);
     EXPECT_TRUE(AllFinite(cloth->positions));
     const float after = Length(cloth->positions[35] - cloth->positions[0]);
     EXPECT_LT(after, before);
@@ -130,10 +128,10 @@ TEST(ClothRelaxationTest, SpringOnlyImplicitStepRelaxesAStretchedCloth)
 TEST(ClothRelaxationTest, CompressedSpringKeepsOnlyItsAxialStiffness)
 {
     auto cloth = OneSpring(20.0f); // 10 long: compressed
-    cloth->timeStep = 0.1f;
-    cloth->springs[0].damping = 0.0f;
+    cloth->parameters.timeStep = 0.1f;
+    cloth->elements.springs[0].damping = 0.0f;
     cloth->AssembleSpringSystem();
-    const Block3& j = cloth->springs[0].jacobianA;
+    const Block3& j = cloth->elements.springs[0].jacobianA;
     // The spring runs along x: only the (0, 0) entry is non-zero.
     EXPECT_GT(j.m[0], 0.0f);
     for (int k = 1; k < 9; ++k)
@@ -143,16 +141,16 @@ TEST(ClothRelaxationTest, CompressedSpringKeepsOnlyItsAxialStiffness)
 TEST(ClothRelaxationTest, TriangleOnlyStepPullsAStretchedClothTogether)
 {
     auto cloth = MakeCloth(SolverTestGeometry::GridCloth(6, 6, 10.0f, 0.0f), 2);
-    cloth->timeStep = 1.0f / 30.0f;
+    cloth->parameters.timeStep = 1.0f / 30.0f;
     for (uint32_t i = 0; i < cloth->vertexCount; ++i) {
         cloth->positions[i] *= 1.1f;
         cloth->previousPositions[i] = cloth->positions[i];
     }
     // One spring-only step leaves the matrix and mass blocks a later triangle-only step reuses.
-    cloth->Step(4);
+    cloth->Step(StepMode::SpringsOnly);
     const float before = Length(cloth->positions[35] - cloth->positions[0]);
     for (int k = 0; k < 5; ++k)
-        cloth->Step(5);
+        cloth->Step(StepMode::StretchOnly);
     EXPECT_TRUE(AllFinite(cloth->positions));
     EXPECT_LT(Length(cloth->positions[35] - cloth->positions[0]), before);
 }

@@ -21,9 +21,9 @@ SolverTestGeometry::TriangleSoup TwoPieces()
 std::unique_ptr<DeforTarvic> CrossingCloth(bool fixTriangle)
 {
     auto cloth = MakeCloth(TwoPieces(), 1);
-    cloth->layerBasedCollision = false;
+    cloth->parameters.layerBasedCollision = false;
     for (uint32_t k = 0; k < 3 && fixTriangle; ++k)
-        cloth->constraintCodes[k] = 12;
+        cloth->state.constraintCodes[k] = ConstraintCode::Fixed;
     cloth->positions[3] = vec3(4.0f, -1.0f, 2.0f);
     cloth->velocities[3] = vec3(60.0f, -60.0f, 0.0f);
     VertexTriangleCollision& c = cloth->vertexInfo[3].collision;
@@ -45,7 +45,7 @@ using namespace ClothSelfCollisionTestDetail;
 TEST(ClothSelfCollisionResponseTest, VertexThroughFixedTriangleEndsJustAboveIt)
 {
     auto cloth = CrossingCloth(true);
-    cloth->proximityVertexTriangle = false;
+    cloth->parameters.proximityVertexTriangle = false;
     const std::vector<vec3> triangleBefore(cloth->positions.begin(), cloth->positions.begin() + 3);
 
     cloth->ResolveSelfCollisions();
@@ -60,7 +60,7 @@ TEST(ClothSelfCollisionResponseTest, VertexThroughFixedTriangleEndsJustAboveIt)
     // The approach is taken out of the velocity.
     EXPECT_NEAR(cloth->velocities[3].y, 0.0f, 1e-3f);
     EXPECT_NEAR(cloth->velocities[3].x, 60.0f, 1e-3f);
-    EXPECT_FLOAT_EQ(cloth->vertexRecords[3].earliestCollisionTime, 0.5f);
+    EXPECT_FLOAT_EQ(cloth->state.vertexRecords[3].earliestCollisionTime, 0.5f);
 }
 
 TEST(ClothSelfCollisionResponseTest, SkippedAndSharedCases)
@@ -73,7 +73,7 @@ TEST(ClothSelfCollisionResponseTest, SkippedAndSharedCases)
 
     // With the proximity response on, the velocity is left to it.
     auto proximity = CrossingCloth(true);
-    proximity->proximityVertexTriangle = true;
+    proximity->parameters.proximityVertexTriangle = true;
     proximity->ResolveSelfCollisions();
     EXPECT_EQ(proximity->velocities[3], vec3(60.0f, -60.0f, 0.0f));
     EXPECT_GT(proximity->positions[3].y, 0.0f);
@@ -91,12 +91,12 @@ TEST(ClothSelfCollisionResponseTest, BodyContactPushingAgainstTheCollisionIsRele
 {
     auto floor = FloorTriangle(-100.0f);
     auto cloth = CrossingCloth(true);
-    cloth->constraintCodes[3] = 1;
-    cloth->vertexRecords[3].contactBody = floor.get();
-    cloth->contactNormals[3] = vec3(0.0f, 1.0f, 0.0f); // same way as the collision normal
+    cloth->state.constraintCodes[3] = ConstraintCode::Contact;
+    cloth->state.vertexRecords[3].contactBody = floor.get();
+    cloth->state.contactNormals[3] = vec3(0.0f, 1.0f, 0.0f); // same way as the collision normal
     cloth->ResolveSelfCollisions();
-    EXPECT_EQ(cloth->constraintCodes[3], 0);
-    EXPECT_EQ(cloth->vertexRecords[3].contactBody, nullptr);
+    EXPECT_EQ(cloth->state.constraintCodes[3], ConstraintCode::Free);
+    EXPECT_EQ(cloth->state.vertexRecords[3].contactBody, nullptr);
 }
 
 TEST(ClothSelfCollisionResponseTest, EdgeCollisionChangesBothEndsOfAnEdgeAlike)
@@ -106,8 +106,8 @@ TEST(ClothSelfCollisionResponseTest, EdgeCollisionChangesBothEndsOfAnEdgeAlike)
     soup.positions = {{0, 0, 0}, {10, 0, 0}, {5, 0, -5}, {5, 1, -5}, {5, 1, 5}, {8, 3, 0}};
     soup.indices = {0, 1, 2, 3, 4, 5};
     auto cloth = MakeCloth(soup, 1);
-    cloth->layerBasedCollision = false;
-    cloth->proximityEdgeEdge = false;
+    cloth->parameters.layerBasedCollision = false;
+    cloth->parameters.proximityEdgeEdge = false;
     uint32_t a = 0, b = 0;
     for (uint32_t e = 0; e < cloth->edgeInfo.size(); ++e) {
         const uint32_t* v = cloth->edgeInfo[e].vertices;

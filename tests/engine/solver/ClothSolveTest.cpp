@@ -12,7 +12,7 @@ namespace ClothSolveTestDetail {
 std::unique_ptr<DeforTarvic> StretchedSystem()
 {
     auto cloth = MakeCloth(SolverTestGeometry::GridCloth(5, 5, 10.0f, 0.0f));
-    cloth->timeStep = 1.0f / 30.0f;
+    cloth->parameters.timeStep = 1.0f / 30.0f;
     cloth->previousPositions[12] += vec3(3.0f, 4.0f, -2.0f);
     cloth->positions[12] = cloth->previousPositions[12];
     cloth->AssembleSpringSystem();
@@ -22,17 +22,17 @@ std::unique_ptr<DeforTarvic> StretchedSystem()
 // |S(b - A x)| over the vertices the solve may move.
 float FilteredResidual(DeforTarvic& cloth)
 {
-    cloth.MultiplyMatrix(cloth.stepDisplacement.data());
+    cloth.MultiplyMatrix(cloth.workspace.stepDisplacement.data());
     float sum = 0.0f;
     for (uint32_t v = 0; v < cloth.vertexCount; ++v) {
-        const int32_t code = cloth.constraintCodes[v];
-        if ((code & 4) != 0)
+        const ConstraintCode code = cloth.state.constraintCodes[v];
+        if (IsHeld(code))
             continue;
-        vec3 r = cloth.forces[v] - cloth.cgProduct[v];
-        const vec3 n = cloth.contactNormals[v];
-        if (code == 1)
+        vec3 r = cloth.workspace.forces[v] - cloth.workspace.cgProduct[v];
+        const vec3 n = cloth.state.contactNormals[v];
+        if (code == ConstraintCode::Contact)
             r = r - n * Dot(n, r);
-        else if (code == 2)
+        else if (code == ConstraintCode::Line)
             r = n * Dot(n, r);
         sum += LengthSquared(r);
     }
@@ -47,27 +47,28 @@ TEST(ClothSolveTest, ConvergesWhileEveryVertexKeepsToItsConstraint)
 {
     auto cloth = StretchedSystem();
     const vec3 up(0.0f, 1.0f, 0.0f);
-    cloth->constraintCodes[0] = 12;
-    cloth->constraintCodes[11] = 4;
-    cloth->constraintCodes[13] = 2; // may only move along y
-    cloth->contactNormals[13] = up;
-    cloth->constraintCodes[7] = 1; // may not move along y
-    cloth->contactNormals[7] = up;
+    cloth->state.constraintCodes[0] = ConstraintCode::Fixed;
+    cloth->state.constraintCodes[11] = ConstraintCode::Stuck;
+    cloth->state.constraintCodes[13] = ConstraintCode::Line; // may only move along y
+    cloth->state.contactNormals[13] = up;
+    cloth->state.constraintCodes[7] = ConstraintCode::Contact; // may not move along y
+    cloth->state.contactNormals[7] = up;
     const float before = FilteredResidual(*cloth);
     ASSERT_GT(before, 0.0f);
 
-    cloth->SolveConjugateGradient(true, 0, 1e-8f, 1);
+    cloth->SolveConjugateGradient(0, 1e-8f, SolveStop::AtResidual);
 
     EXPECT_LT(FilteredResidual(*cloth), 1e-3f * before);
-    EXPECT_EQ(cloth->stepDisplacement[0], vec3());
-    EXPECT_EQ(cloth->stepDisplacement[11], vec3());
-    EXPECT_EQ(cloth->stepDisplacement[13].x, 0.0f);
-    EXPECT_EQ(cloth->stepDisplacement[13].z, 0.0f);
-    EXPECT_NE(cloth->stepDisplacement[13].y, 0.0f);
-    EXPECT_EQ(cloth->stepDisplacement[7].y, 0.0f);
-    EXPECT_GT(std::abs(cloth->stepDisplacement[7].x) + std::abs(cloth->stepDisplacement[7].z), 0.0f);
+    EXPECT_EQ(cloth->workspace.stepDisplacement[0], vec3());
+    EXPECT_EQ(cloth->workspace.stepDisplacement[11], vec3());
+    EXPECT_EQ(cloth->workspace.stepDisplacement[13].x, 0.0f);
+    EXPECT_EQ(cloth->workspace.stepDisplacement[13].z, 0.0f);
+    EXPECT_NE(cloth->workspace.stepDisplacement[13].y, 0.0f);
+    EXPECT_EQ(cloth->workspace.stepDisplacement[7].y, 0.0f);
+    EXPECT_GT(std::abs(cloth->workspace.stepDisplacement[7].x) + std::abs(cloth->workspace.stepDisplacement[7].z),
+              0.0f);
     // The pulled vertex is drawn back toward the plane.
-    EXPECT_LT(cloth->stepDisplacement[12].y, 0.0f);
+    EXPECT_LT(cloth->workspace.stepDisplacement[12].y, 0.0f);
 }
 
 TEST(ClothSolveTest, CountModeStopsAtItsLimitAndOtherCasesLeaveTheGuessAlone)
@@ -75,49 +76,47 @@ TEST(ClothSolveTest, CountModeStopsAtItsLimitAndOtherCasesLeaveTheGuessAlone)
     struct Case
     {
         const char* name;
-        int mode;
         int iterations;
         bool allHeld;
         bool moves;
     };
     const Case cases[] = {
-        {"count mode with no iteration", 0, 0, false, false},
-        {"unknown mode", 7, 50, false, false},
-        {"every vertex held", 0, 50, true, false},
-        {"one iteration", 0, 1, false, true},
+        {"count mode with no iteration", 0, false, false},
+        {"every vertex held", 50, true, false},
+        {"one iteration", 1, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto cloth = StretchedSystem();
         if (c.allHeld)
-            std::fill(cloth->constraintCodes.begin(), cloth->constraintCodes.end(), 12);
+            std::fill(cloth->state.constraintCodes.begin(), cloth->state.constraintCodes.end(), ConstraintCode::Fixed);
         const vec3 guess(0.5f, 0.0f, 0.0f);
-        std::fill(cloth->stepDisplacement.begin(), cloth->stepDisplacement.end(), guess);
-        cloth->SolveConjugateGradient(true, c.iterations, 0.0f, c.mode);
-        EXPECT_EQ(cloth->stepDisplacement[12] != guess, c.moves);
-        EXPECT_GE(cloth->cgTotalTime, cloth->cgFirstProductTime);
+        std::fill(cloth->workspace.stepDisplacement.begin(), cloth->workspace.stepDisplacement.end(), guess);
+        cloth->SolveConjugateGradient(c.iterations, 0.0f, SolveStop::AfterIterations);
+        EXPECT_EQ(cloth->workspace.stepDisplacement[12] != guess, c.moves);
+        EXPECT_GE(cloth->times.cgTotalTime, cloth->times.cgFirstProductTime);
     }
 
     // A relative tolerance of 1 would be met at once; the residual mode still makes ten passes,
     // so it ends closer than a single pass does.
     auto single = StretchedSystem();
-    single->SolveConjugateGradient(true, 1, 0.0f, 0);
+    single->SolveConjugateGradient(1, 0.0f, SolveStop::AfterIterations);
     auto ten = StretchedSystem();
-    ten->SolveConjugateGradient(true, 0, 1.0f, 1);
+    ten->SolveConjugateGradient(0, 1.0f, SolveStop::AtResidual);
     EXPECT_LT(FilteredResidual(*ten), FilteredResidual(*single));
 }
 
 TEST(ClothSolveTest, VelocitiesFollowTheSecondOrderFormula)
 {
     auto cloth = MakeCloth(SolverTestGeometry::GridCloth(2, 2, 10.0f, 0.0f));
-    cloth->timeStep = 0.1f;
+    cloth->parameters.timeStep = 0.1f;
     const vec3 dx(1.0f, -2.0f, 0.5f);
-    std::fill(cloth->stepDisplacement.begin(), cloth->stepDisplacement.end(), dx);
+    std::fill(cloth->workspace.stepDisplacement.begin(), cloth->workspace.stepDisplacement.end(), dx);
     // From rest the velocity is 1.5 dx / h; repeating the last displacement gives dx / h.
     cloth->UpdatePositions();
     EXPECT_NEAR(cloth->velocities[0].y, 1.5f * dx.y / 0.1f, 1e-4f);
     EXPECT_EQ(cloth->positions[3], cloth->previousPositions[3] + dx);
-    std::fill(cloth->previousDisplacement.begin(), cloth->previousDisplacement.end(), dx);
+    std::fill(cloth->state.previousDisplacement.begin(), cloth->state.previousDisplacement.end(), dx);
     cloth->UpdatePositions();
     EXPECT_NEAR(cloth->velocities[1].x, dx.x / 0.1f, 1e-4f);
 }
@@ -129,18 +128,24 @@ TEST(ClothSolveTest, ContactForceDecidesBetweenSlidingStickingAndRelease)
     struct Case
     {
         const char* name;
-        int32_t code;
+        ConstraintCode code;
         vec3 force;
-        int32_t expected;
+        ConstraintCode expected;
     };
     const Case cases[] = {
-        {"sliding, pulled away", 1, {0.0f, 5.0f, 0.0f}, 0},
-        {"sliding, pressed, light tangential load", 1, {0.01f, -10.0f, 0.0f}, 4},
-        {"sliding, pressed, heavy tangential load", 1, {5.0f, -10.0f, 0.0f}, 1},
-        {"sliding, no normal load", 1, {0.5f, 0.0f, 0.0f}, 1},
-        {"sticking, beyond static friction", 4, {9.0f, -10.0f, 0.0f}, 1},
-        {"sticking, within static friction", 4, {7.0f, -10.0f, 0.0f}, 4},
-        {"fixed", 12, {0.0f, 50.0f, 0.0f}, 12},
+        {"sliding, pulled away", ConstraintCode::Contact, {0.0f, 5.0f, 0.0f}, ConstraintCode::Free},
+        {"sliding, pressed, light tangential load",
+         ConstraintCode::Contact,
+         {0.01f, -10.0f, 0.0f},
+         ConstraintCode::Stuck},
+        {"sliding, pressed, heavy tangential load",
+         ConstraintCode::Contact,
+         {5.0f, -10.0f, 0.0f},
+         ConstraintCode::Contact},
+        {"sliding, no normal load", ConstraintCode::Contact, {0.5f, 0.0f, 0.0f}, ConstraintCode::Contact},
+        {"sticking, beyond static friction", ConstraintCode::Stuck, {9.0f, -10.0f, 0.0f}, ConstraintCode::Contact},
+        {"sticking, within static friction", ConstraintCode::Stuck, {7.0f, -10.0f, 0.0f}, ConstraintCode::Stuck},
+        {"fixed", ConstraintCode::Fixed, {0.0f, 50.0f, 0.0f}, ConstraintCode::Fixed},
     };
     auto floor = FloorTriangle(0.0f);
     floor->staticFriction = 0.8f;
@@ -148,21 +153,21 @@ TEST(ClothSolveTest, ContactForceDecidesBetweenSlidingStickingAndRelease)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto cloth = MakeCloth(SolverTestGeometry::GridCloth(3, 3, 10.0f, 0.0f));
-        for (DeforTarvicSpring& spring : cloth->springs)
+        for (DeforTarvicSpring& spring : cloth->elements.springs)
             spring.jacobianA = Block3();
-        cloth->dynamicSpringCount = 0;
-        for (Block3& block : cloth->diagonalBlocks) {
+        cloth->workspace.dynamicSpringCount = 0;
+        for (Block3& block : cloth->workspace.diagonalBlocks) {
             block = Block3();
             block.m[0] = block.m[4] = block.m[8] = 1.0f;
         }
         const uint32_t v = 4;
-        cloth->constraintCodes[v] = c.code;
-        cloth->vertexRecords[v].contactBody = floor.get();
-        cloth->contactNormals[v] = vec3(0.0f, 1.0f, 0.0f);
-        cloth->forces[v] = c.force;
+        cloth->state.constraintCodes[v] = c.code;
+        cloth->state.vertexRecords[v].contactBody = floor.get();
+        cloth->state.contactNormals[v] = vec3(0.0f, 1.0f, 0.0f);
+        cloth->workspace.forces[v] = c.force;
         cloth->UpdateContactStates();
-        EXPECT_EQ(cloth->constraintCodes[v], c.expected);
-        EXPECT_EQ(cloth->vertexRecords[v].contactBody == nullptr, c.expected == 0);
+        EXPECT_EQ(cloth->state.constraintCodes[v], c.expected);
+        EXPECT_EQ(cloth->state.vertexRecords[v].contactBody == nullptr, c.expected == ConstraintCode::Free);
     }
 
     // A sliding vertex without triangles cannot stick, and a triangle with a free corner is no
@@ -170,27 +175,27 @@ TEST(ClothSolveTest, ContactForceDecidesBetweenSlidingStickingAndRelease)
     SolverTestGeometry::TriangleSoup soup = SolverTestGeometry::GridCloth(2, 2, 10.0f, 0.0f);
     soup.positions.push_back(vec3(50.0f, 0.0f, 0.0f));
     auto cloth = MakeCloth(soup);
-    for (Block3& block : cloth->diagonalBlocks) {
+    for (Block3& block : cloth->workspace.diagonalBlocks) {
         block = Block3();
         block.m[0] = block.m[4] = block.m[8] = 1.0f;
     }
     const uint32_t lonely = 4;
-    cloth->constraintCodes[lonely] = 1;
-    cloth->vertexRecords[lonely].contactBody = floor.get();
-    cloth->contactNormals[lonely] = vec3(0.0f, 1.0f, 0.0f);
-    cloth->forces[lonely] = vec3(0.0f, -10.0f, 0.0f);
+    cloth->state.constraintCodes[lonely] = ConstraintCode::Contact;
+    cloth->state.vertexRecords[lonely].contactBody = floor.get();
+    cloth->state.contactNormals[lonely] = vec3(0.0f, 1.0f, 0.0f);
+    cloth->workspace.forces[lonely] = vec3(0.0f, -10.0f, 0.0f);
     // Triangle 0 is (0, 2, 1), triangle 1 is (1, 2, 3); corner 3 is free.
     for (uint32_t k = 0; k < 3; ++k) {
-        cloth->constraintCodes[k] = 1;
-        cloth->vertexRecords[k].contactBody = floor.get();
-        cloth->contactNormals[k] = vec3(0.0f, 1.0f, 0.0f);
-        cloth->forces[k] = vec3(0.0f, -10.0f, 0.0f);
+        cloth->state.constraintCodes[k] = ConstraintCode::Contact;
+        cloth->state.vertexRecords[k].contactBody = floor.get();
+        cloth->state.contactNormals[k] = vec3(0.0f, 1.0f, 0.0f);
+        cloth->workspace.forces[k] = vec3(0.0f, -10.0f, 0.0f);
     }
-    cloth->triangleRecords[0].inContact = true;
-    cloth->triangleRecords[1].inContact = true;
+    cloth->elements.triangleRecords[0].inContact = true;
+    cloth->elements.triangleRecords[1].inContact = true;
     cloth->UpdateContactStates();
-    EXPECT_EQ(cloth->constraintCodes[lonely], 1);
-    EXPECT_EQ(cloth->constraintCodes[0], 4);
-    EXPECT_TRUE(cloth->triangleRecords[0].inContact);
-    EXPECT_FALSE(cloth->triangleRecords[1].inContact);
+    EXPECT_EQ(cloth->state.constraintCodes[lonely], ConstraintCode::Contact);
+    EXPECT_EQ(cloth->state.constraintCodes[0], ConstraintCode::Stuck);
+    EXPECT_TRUE(cloth->elements.triangleRecords[0].inContact);
+    EXPECT_FALSE(cloth->elements.triangleRecords[1].inContact);
 }

@@ -1,5 +1,5 @@
 #include "ClothStepTestSupport.h"
-#include "engine/scene/ground/GroundTriangle.h"
+#include "engine/solver/GroundTriangle.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,11 @@ TEST(ClothStepTest, EmptySolverDoesNothingInAnyMode)
     for (int mode = 0; mode <= 5; ++mode) {
         SCOPED_TRACE(mode);
         DeforTarvic cloth;
-        cloth.maxSpeed = 7.0f;
-        cloth.solveTime = 3.0;
-        cloth.Step(mode);
-        EXPECT_EQ(cloth.maxSpeed, 7.0f);
-        EXPECT_EQ(cloth.solveTime, 3.0);
+        cloth.state.maxSpeed = 7.0f;
+        cloth.times.solveTime = 3.0;
+        cloth.Step(static_cast<StepMode>(mode));
+        EXPECT_EQ(cloth.state.maxSpeed, 7.0f);
+        EXPECT_EQ(cloth.times.solveTime, 3.0);
     }
 }
 
@@ -25,8 +25,8 @@ TEST(ClothStepTest, FoldingModeLeavesAClothAtRestWhereItIs)
     auto cloth = MakeCloth(SolverTestGeometry::GridCloth(6, 6, 10.0f, 50.0f), 2);
     const std::vector<vec3> start = cloth->positions;
     for (int k = 0; k < 5; ++k) {
-        cloth->timeStep = 0.01f;
-        cloth->Step(0);
+        cloth->parameters.timeStep = 0.01f;
+        cloth->Step(StepMode::Folding);
     }
     for (uint32_t i = 0; i < cloth->vertexCount; ++i) {
         EXPECT_NEAR(Length(cloth->positions[i] - start[i]), 0.0f, 1e-4f);
@@ -34,36 +34,38 @@ TEST(ClothStepTest, FoldingModeLeavesAClothAtRestWhereItIs)
     EXPECT_EQ(cloth->previousPositions, cloth->positions);
 
     // Mode 2 lets it fall.
-    cloth->timeStep = 0.01f;
-    cloth->Step(2);
+    cloth->parameters.timeStep = 0.01f;
+    cloth->Step(StepMode::Draping);
     EXPECT_LT(cloth->positions[0].y, start[0].y);
-    EXPECT_GT(cloth->maxSpeed, 0.0f);
+    EXPECT_GT(cloth->state.maxSpeed, 0.0f);
 }
 
 TEST(ClothStepTest, GroundStillCatchesTheClothWithEveryClothFlagOff)
 {
     GroundTriangle ground;
     auto cloth = MakeCloth(SolverTestGeometry::GridCloth(6, 6, 10.0f, 3.0f), 2, {&ground});
-    cloth->proximityVertexTriangle = cloth->proximityEdgeEdge = cloth->intersectionResolution = false;
-    cloth->selfCollisionTriangleVertex = cloth->selfCollisionEdgeEdge = false;
+    cloth->parameters.proximityVertexTriangle = cloth->parameters.proximityEdgeEdge =
+        cloth->parameters.intersectionResolution = false;
+    cloth->parameters.selfCollisionTriangleVertex = cloth->parameters.selfCollisionEdgeEdge = false;
     for (int k = 0; k < 30; ++k) {
-        cloth->timeStep = 0.01f;
-        cloth->Step(2);
+        cloth->parameters.timeStep = 0.01f;
+        cloth->Step(StepMode::Draping);
     }
     for (uint32_t i = 0; i < cloth->vertexCount; ++i)
         EXPECT_GE(cloth->positions[i].y, 0.0f);
-    const int32_t code = cloth->constraintCodes[14];
-    EXPECT_TRUE(code == 1 || code == 4) << code; // lying on the ground, sliding or stuck
+    const ConstraintCode code = cloth->state.constraintCodes[14];
+    // Lying on the ground, sliding or stuck.
+    EXPECT_TRUE(code == ConstraintCode::Contact || code == ConstraintCode::Stuck) << static_cast<int>(code);
 }
 
 TEST(ClothStepTest, ExtraPassKeepsTheStepsCodesAndForces)
 {
     GroundTriangle ground;
     auto cloth = MakeCloth(SolverTestGeometry::GridCloth(6, 6, 10.0f, 1.0f), 2, {&ground});
-    cloth->extraSolvePass = true;
+    cloth->parameters.extraSolvePass = true;
     for (int k = 0; k < 10; ++k) {
-        cloth->timeStep = 0.01f;
-        cloth->Step(2);
+        cloth->parameters.timeStep = 0.01f;
+        cloth->Step(StepMode::Draping);
     }
     EXPECT_TRUE(AllFinite(cloth->positions));
     EXPECT_EQ(cloth->previousPositions, cloth->positions);

@@ -5,6 +5,7 @@
 #include "engine/solver/DeforTarvic.h"
 
 #include "SolverTestGeometry.h"
+#include "support/SolverSetup.h"
 
 #include <cmath>
 #include <memory>
@@ -18,17 +19,10 @@ using namespace Velira;
 inline std::unique_ptr<DeforTarvic> MakeCloth(const SolverTestGeometry::TriangleSoup& soup, int threads = 2,
                                               std::vector<Mesh*> colliders = {})
 {
-    auto cloth = std::make_unique<DeforTarvic>();
     DeforTarvicSetupInput input;
-    input.vertexCount = soup.vertexCount();
-    input.activeVertexCount = soup.vertexCount();
-    input.positions = soup.positions.data();
-    input.triangleCount = soup.triangleCount();
-    input.activeTriangleCount = soup.triangleCount();
-    input.triangleIndices = soup.indices.data();
     input.colliders = std::move(colliders);
     input.threadCount = threads;
-    cloth->Setup(input);
+    auto cloth = VeliraTest::SetUpSolver(soup, std::move(input));
     cloth->RebuildBroadPhase(true);
     return cloth;
 }
@@ -56,7 +50,7 @@ inline float KineticEnergy(const DeforTarvic& cloth)
 {
     float sum = 0.0f;
     for (uint32_t i = 0; i < cloth.vertexCount; ++i)
-        sum += 0.5f * cloth.vertexMasses[i] * LengthSquared(cloth.velocities[i]);
+        sum += 0.5f * cloth.state.vertexMasses[i] * LengthSquared(cloth.velocities[i]);
     return sum;
 }
 

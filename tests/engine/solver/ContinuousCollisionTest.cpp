@@ -24,9 +24,9 @@ void Sweep(InteractiveMesh& mesh, const std::vector<vec3>& start, const std::vec
     mesh.vertexGrid.Initialize(static_cast<int>(2 * mesh.vertexCount), 40);
     mesh.edgeGrid.Initialize(static_cast<int>(2 * mesh.edgeCount), 40);
     mesh.BuildVertexGrid();
-    mesh.FindCollisions(2);
+    mesh.FindCollisions(ContinuousSearch::VertexTriangle);
     mesh.BuildEdgeGrid();
-    mesh.FindCollisions(1);
+    mesh.FindCollisions(ContinuousSearch::EdgeEdge);
 }
 
 // A static triangle in the plane y = 0 and free vertices after it.
@@ -223,7 +223,7 @@ TEST(ContinuousCollisionTest, EarlierVertexHitBlocksTheEdgeHitAndInactivePairsAr
     InteractiveMesh none;
     Sweep(none, plain.start, plain.end, plain.indices, 2, 0);
     none.activeTriangleCount = 0;
-    none.FindCollisions(1);
+    none.FindCollisions(ContinuousSearch::EdgeEdge);
     EXPECT_EQ(none.edgeInfo[0].collision.time, kNoCollisionTime);
 }
 

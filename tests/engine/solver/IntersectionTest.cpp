@@ -3,6 +3,7 @@
 #include "engine/solver/InteractiveMesh.h"
 
 #include "SolverTestGeometry.h"
+#include "support/SolverSetup.h"
 
 #include <gtest/gtest.h>
 
@@ -196,16 +197,8 @@ std::unique_ptr<DeforTarvic> PiercedSolver(DeforTarvicSetupInput input = {})
         s.indices = {0, 1, 2, 3, 5, 4};
         return s;
     }();
-    auto solver = std::make_unique<DeforTarvic>();
-    input.vertexCount = soup.vertexCount();
-    input.activeVertexCount = soup.vertexCount();
-    input.positions = soup.positions.data();
-    input.triangleCount = soup.triangleCount();
-    input.activeTriangleCount = soup.triangleCount();
-    input.triangleIndices = soup.indices.data();
     input.threadCount = 2;
-    solver->Setup(input);
-    return solver;
+    return VeliraTest::SetUpSolver(soup, std::move(input));
 }
 
 // One hand-made piercing of edge {3, 4} through triangle 0, with its own path.
@@ -234,32 +227,34 @@ TEST(IntersectionResolutionTest, ForceGrowsWithAgeUpToItsCap)
 {
     using namespace IntersectionTestDetail;
     auto solver = PiercedSolver();
-    solver->proximityVertexTriangle = solver->proximityEdgeEdge = false;
+    solver->parameters.proximityVertexTriangle = solver->parameters.proximityEdgeEdge = false;
     AddPiercing(*solver, 5.0f);
-    const DeforTarvicTriangle& t0 = solver->triangleRecords[0];
-    const DeforTarvicTriangle& t1 = solver->triangleRecords[1];
-    const float S = (t0.restArea + t1.restArea) * (t0.stretchWeft + t1.stretchWeft) * solver->avoidanceStiffness * 2.0f;
+    const DeforTarvicTriangle& t0 = solver->elements.triangleRecords[0];
+    const DeforTarvicTriangle& t1 = solver->elements.triangleRecords[1];
+    const float S =
+        (t0.restArea + t1.restArea) * (t0.stretchWeft + t1.stretchWeft) * solver->parameters.avoidanceStiffness * 2.0f;
     const float expected[] = {5.0f, 10.0f, 15.0f, 20.0f, 20.0f, 20.0f};
     for (const float factor : expected) {
-        std::fill(solver->forces.begin(), solver->forces.end(), vec3());
+        std::fill(solver->workspace.forces.begin(), solver->workspace.forces.end(), vec3());
         solver->MarkUnresolvableIntersections();
-        solver->AddIntersectionForces(1);
+        solver->AddIntersectionForces(IntersectionPush::Force);
         // Both ends of the edge take half of the push, along the record's direction.
-        EXPECT_NEAR(solver->forces[3].y + solver->forces[4].y, factor * S, 1e-3f * factor * S);
-        EXPECT_NEAR(solver->forces[0].y + solver->forces[1].y + solver->forces[2].y, -factor * S, 1e-3f * factor * S);
+        EXPECT_NEAR(solver->workspace.forces[3].y + solver->workspace.forces[4].y, factor * S, 1e-3f * factor * S);
+        EXPECT_NEAR(solver->workspace.forces[0].y + solver->workspace.forces[1].y + solver->workspace.forces[2].y,
+                    -factor * S, 1e-3f * factor * S);
     }
     EXPECT_EQ(solver->triangleInfo[0].intersectionAge, 7u);
-    EXPECT_GT(solver->dynamicSpringCount, solver->baseDynamicSpringCount);
+    EXPECT_GT(solver->workspace.dynamicSpringCount, solver->workspace.baseDynamicSpringCount);
 
     // Displacement scaling is bounded by twice the two thicknesses, and a free triangle ages back to 1.
-    std::fill(solver->forces.begin(), solver->forces.end(), vec3());
-    solver->AddIntersectionForces(0);
-    const float h = solver->timeStep;
+    std::fill(solver->workspace.forces.begin(), solver->workspace.forces.end(), vec3());
+    solver->AddIntersectionForces(IntersectionPush::Displacement);
+    const float h = solver->parameters.timeStep;
     const float cap = 0.4444444f * h * h * S * 2.0f * (1.5f + 1.5f);
-    EXPECT_NEAR(solver->forces[3].y + solver->forces[4].y, cap, 1e-3f * cap);
+    EXPECT_NEAR(solver->workspace.forces[3].y + solver->workspace.forces[4].y, cap, 1e-3f * cap);
     solver->triangleInfo[0].intersections.clear();
     solver->intersectionPaths.clear();
-    solver->AddIntersectionForces(0);
+    solver->AddIntersectionForces(IntersectionPush::Displacement);
     EXPECT_EQ(solver->triangleInfo[0].intersectionAge, 1u);
 }
 
@@ -268,13 +263,13 @@ TEST(IntersectionResolutionTest, PathsLeftBehindByClearedRecordsPushNothing)
     // Intersection lists rebuilt without the paths: the paths' indices point past the records.
     using namespace IntersectionTestDetail;
     auto solver = PiercedSolver();
-    solver->proximityVertexTriangle = solver->proximityEdgeEdge = false;
+    solver->parameters.proximityVertexTriangle = solver->parameters.proximityEdgeEdge = false;
     AddPiercing(*solver, 5.0f);
     solver->triangleInfo[0].intersections.clear();
     solver->intersectionPaths[0].push_back({static_cast<uint32_t>(solver->triangleInfo.size()), 0});
-    std::fill(solver->forces.begin(), solver->forces.end(), vec3());
-    solver->AddIntersectionForces(1);
-    for (const vec3& f : solver->forces)
+    std::fill(solver->workspace.forces.begin(), solver->workspace.forces.end(), vec3());
+    solver->AddIntersectionForces(IntersectionPush::Force);
+    for (const vec3& f : solver->workspace.forces)
         EXPECT_EQ(Length(f), 0.0f);
 }
 
@@ -291,24 +286,24 @@ TEST(IntersectionResolutionTest, PinchedOrBodyPressedPathsAreLeftAlone)
 
     // Triangle corners held from below, an edge vertex held from above.
     for (const uint32_t v : {0u, 1u, 3u}) {
-        solver->constraintCodes[v] = 1;
-        solver->vertexRecords[v].contactBody = &body;
-        solver->contactNormals[v] = v == 3 ? vec3(0, -1, 0) : vec3(0, 1, 0);
+        solver->state.constraintCodes[v] = ConstraintCode::Contact;
+        solver->state.vertexRecords[v].contactBody = &body;
+        solver->state.contactNormals[v] = v == 3 ? vec3(0, -1, 0) : vec3(0, 1, 0);
     }
     solver->MarkUnresolvableIntersections();
     EXPECT_TRUE(solver->intersectionPaths[0].unresolvable);
-    std::fill(solver->forces.begin(), solver->forces.end(), vec3());
-    solver->AddIntersectionForces(1);
-    EXPECT_EQ(solver->forces[3], vec3());
+    std::fill(solver->workspace.forces.begin(), solver->workspace.forces.end(), vec3());
+    solver->AddIntersectionForces(IntersectionPush::Force);
+    EXPECT_EQ(solver->workspace.forces[3], vec3());
 
     // Held corners whose normals cancel say nothing; a vertex pinched between two contacts does.
-    solver->contactNormals[1] = vec3(0, -1, 0);
+    solver->state.contactNormals[1] = vec3(0, -1, 0);
     solver->MarkUnresolvableIntersections();
     EXPECT_FALSE(solver->intersectionPaths[0].unresolvable);
     VertexSolidTriangleCollision up, down;
     up.normal = vec3(0, 0, 1);
     down.normal = vec3(0, 0, -1);
-    solver->vertexInfo[4].contacts = {up, down};
+    solver->bodyContacts.vertices[4] = {up, down};
     solver->MarkUnresolvableIntersections();
     EXPECT_EQ(solver->vertexInfo[4].resolveFlag, 1);
     EXPECT_TRUE(solver->intersectionPaths[0].unresolvable);

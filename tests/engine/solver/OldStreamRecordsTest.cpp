@@ -62,10 +62,10 @@ TEST(OldSpringRecord, TextRecordsByVersion)
         float elasticRatio;
     };
     const Case cases[] = {
-        {10, "2 0 1 5 0.1 0.05 0 0 0\n", 50.0f, false, 1e7f, 0.8f},    // tip springs were in metres
-        {10, "3 0 1 5 0.1 0.05 0 0 0\n", 0.05f, false, 1e7f, 0.8f},    // only tip springs are scaled
-        {15, "2 0 1 5 0.1 0.05 0 0 0\n", 0.05f, false, 1e7f, 0.8f},    // metres ended with version 14
-        {30, "0 1 2 5 0.1 3 ", 3.0f, false, 1e7f, 0.8f},               // no elastic values yet
+        {10, "2 0 1 5 0.1 0.05 0 0 0\n", 50.0f, false, 1e7f, 0.8f}, // tip springs were in metres
+        {10, "3 0 1 5 0.1 0.05 0 0 0\n", 0.05f, false, 1e7f, 0.8f}, // only tip springs are scaled
+        {15, "2 0 1 5 0.1 0.05 0 0 0\n", 0.05f, false, 1e7f, 0.8f}, // metres ended with version 14
+        {30, "0 1 2 5 0.1 3 ", 3.0f, false, 1e7f, 0.8f},            // no elastic values yet
         {40, "0 1 2 5 0.1 3 1 7 0.5 ", 3.0f, true, 7.0f, 0.5f},
     };
     for (const Case& c : cases) {
@@ -83,15 +83,15 @@ TEST(OldSpringRecord, TextRecordsByVersion)
 
 TEST(OldSpringRecord, RawRecordLengthAndFieldsByVersion)
 {
-    for (const auto& [version, length] : std::vector<std::pair<int, long>>{{50, 33}, {74, 33}, {75, 34}, {240, 34},
-                                                                          {241, 35}}) {
+    for (const auto& [version, length] :
+         std::vector<std::pair<int, long>>{{50, 33}, {74, 33}, {75, 34}, {240, 34}, {241, 35}}) {
         const std::string bytes = RawSpring(version);
         ASSERT_EQ(static_cast<long>(bytes.size()), length);
         std::FILE* file = StreamOf(bytes + "tail");
         DeforTarvicSpring spring;
         ASSERT_TRUE(spring.Read(file, version)) << version;
         EXPECT_EQ(std::ftell(file), length) << "the next record must start right after this one";
-        EXPECT_EQ(spring.type, 3);
+        EXPECT_EQ(spring.type, SpringKind::Seam);
         EXPECT_EQ(spring.vertexA, 4u);
         EXPECT_EQ(spring.vertexB, 9u);
         EXPECT_FLOAT_EQ(spring.restLength, 2.5f);

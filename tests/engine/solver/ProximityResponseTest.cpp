@@ -1,6 +1,7 @@
 #include "engine/solver/DeforTarvic.h"
 
 #include "SolverTestGeometry.h"
+#include "support/SolverSetup.h"
 
 #include <gtest/gtest.h>
 
@@ -22,12 +23,8 @@ struct TwoLayers
         soup.positions = {{0, 0, 0}, {10, 0, 0}, {0, 10, 0}, {2, 3, 1}, {12, 3, 1}, {2, 13, 1}};
         soup.indices = {0, 1, 2, 3, 4, 5};
         DeforTarvicSetupInput input;
-        input.activeVertexCount = input.vertexCount = soup.vertexCount();
-        input.positions = soup.positions.data();
-        input.activeTriangleCount = input.triangleCount = soup.triangleCount();
-        input.triangleIndices = soup.indices.data();
         input.parameters.timeStep = 0.01f;
-        solver.Setup(input);
+        solver.Setup(VeliraTest::SolverSetupInput(soup, std::move(input)));
     }
 
     // A proximity of vertex 3 against triangle 0 at weights (0.5, 0.2, 0.3).
@@ -50,7 +47,7 @@ struct TwoLayers
     {
         vec3 sum;
         for (uint32_t i = 0; i < 6; ++i)
-            sum += solver.velocities[i] * solver.vertexMasses[i];
+            sum += solver.velocities[i] * solver.state.vertexMasses[i];
         return sum;
     }
 };
@@ -68,12 +65,12 @@ TEST(SolverHelpersTest, DynamicSpringGrowthAndBookkeeping)
     };
     for (const Case c : {Case{0, 5000}, Case{4999, 5000}, Case{5000, 10000}, Case{5001, 5000}}) {
         DeforTarvic solver;
-        solver.dynamicSprings.assign(5000, DeforTarvicSpring());
-        solver.dynamicSprings[4999].restLength = 7.0f;
-        solver.dynamicSpringCount = c.count;
+        solver.workspace.dynamicSprings.assign(5000, DeforTarvicSpring());
+        solver.workspace.dynamicSprings[4999].restLength = 7.0f;
+        solver.workspace.dynamicSpringCount = c.count;
         solver.GrowDynamicSprings();
-        EXPECT_EQ(solver.dynamicSprings.size(), c.capacity) << c.count;
-        EXPECT_FLOAT_EQ(solver.dynamicSprings[4999].restLength, 7.0f);
+        EXPECT_EQ(solver.workspace.dynamicSprings.size(), c.capacity) << c.count;
+        EXPECT_FLOAT_EQ(solver.workspace.dynamicSprings[4999].restLength, 7.0f);
     }
 
     Block3 block;
@@ -88,46 +85,47 @@ TEST(SolverHelpersTest, DynamicSpringGrowthAndBookkeeping)
     EXPECT_FLOAT_EQ(directed(0, 0), 1.0f);
 
     DeforTarvic empty;
-    empty.maxSpeed = 3.0f;
+    empty.state.maxSpeed = 3.0f;
     empty.UpdateMaxSpeed();
-    EXPECT_FLOAT_EQ(empty.maxSpeed, 0.0f);
+    EXPECT_FLOAT_EQ(empty.state.maxSpeed, 0.0f);
 }
 
 TEST(SolverHelpersTest, WeightedMassesAndStepDisplacement)
 {
     TwoLayers cloth;
     DeforTarvic& s = cloth.solver;
-    s.vertexMasses.assign(6, 2.0f);
-    s.constraintCodes = {12, 5, 4, 1, 2, 0};
+    s.state.vertexMasses.assign(6, 2.0f);
+    s.state.constraintCodes = {ConstraintCode::Fixed,   static_cast<ConstraintCode>(5), ConstraintCode::Stuck,
+                               ConstraintCode::Contact, ConstraintCode::Line,           ConstraintCode::Free};
     s.ComputeWeightedMasses();
     const float expected[] = {2e17f, 2.0f, 2e13f, 2e9f, 2e9f, 2.0f};
     for (int i = 0; i < 6; ++i)
-        EXPECT_FLOAT_EQ(s.weightedMasses[i], expected[i]) << i;
+        EXPECT_FLOAT_EQ(s.workspace.weightedMasses[i], expected[i]) << i;
 
     s.positions[4] += vec3(0.5f, -1.0f, 2.0f);
     const std::vector<vec3> moved = s.positions;
     s.ComputeStepDisplacement();
-    EXPECT_EQ(s.stepDisplacement[4], vec3(0.5f, -1.0f, 2.0f));
+    EXPECT_EQ(s.workspace.stepDisplacement[4], vec3(0.5f, -1.0f, 2.0f));
     s.ApplyStepDisplacement();
     EXPECT_EQ(s.positions, moved);
 
     s.velocities[2] = vec3(3, 4, 0);
     s.UpdateMaxSpeed();
-    EXPECT_FLOAT_EQ(s.maxSpeed, 5.0f);
+    EXPECT_FLOAT_EQ(s.state.maxSpeed, 5.0f);
 }
 
 TEST(ProximityResponseTest, DynamicSpringsMergePerVertexPair)
 {
     TwoLayers cloth;
     DeforTarvic& s = cloth.solver;
-    const uint32_t base = s.dynamicSpringCount;
+    const uint32_t base = s.workspace.dynamicSpringCount;
     const vec3 z(0, 0, 1);
     const uint32_t first = s.AddDynamicSpring(5, 2, 100.0f, z, 3.0f, false, 0.0f);
     const uint32_t second = s.AddDynamicSpring(2, 5, 50.0f, z, 9.0f, false, 0.0f);
     EXPECT_EQ(first, second);
-    EXPECT_EQ(s.dynamicSpringCount, base + 1);
-    const DeforTarvicSpring& spring = s.dynamicSprings[first];
-    EXPECT_EQ(spring.type, 4);
+    EXPECT_EQ(s.workspace.dynamicSpringCount, base + 1);
+    const DeforTarvicSpring& spring = s.workspace.dynamicSprings[first];
+    EXPECT_EQ(spring.type, SpringKind::Dynamic);
     EXPECT_EQ(spring.vertexA, 2u);
     EXPECT_EQ(spring.vertexB, 5u);
     EXPECT_FLOAT_EQ(spring.stiffness, 100.0f);
@@ -139,12 +137,12 @@ TEST(ProximityResponseTest, DynamicSpringsMergePerVertexPair)
 
     // An isotropic share spreads part of the stiffness across; normal-only squares it.
     const uint32_t shared = s.AddDynamicSpring(0, 1, 100.0f, z, 3.0f, false, 0.5f);
-    EXPECT_FLOAT_EQ(s.dynamicSprings[shared].jacobianA(0, 0), 0.5f * h2 * 100.0f);
-    EXPECT_FLOAT_EQ(s.dynamicSprings[shared].jacobianA(2, 2), h2 * 100.0f);
+    EXPECT_FLOAT_EQ(s.workspace.dynamicSprings[shared].jacobianA(0, 0), 0.5f * h2 * 100.0f);
+    EXPECT_FLOAT_EQ(s.workspace.dynamicSprings[shared].jacobianA(2, 2), h2 * 100.0f);
     const uint32_t normal = s.AddDynamicSpring(0, 3, 100.0f, z, 3.0f, true, 0.5f);
-    EXPECT_FLOAT_EQ(s.dynamicSprings[normal].jacobianA(2, 2), (h2 * 100.0f) * (h2 * 100.0f));
-    EXPECT_FLOAT_EQ(s.dynamicSprings[normal].jacobianA(0, 0), 0.0f);
-    EXPECT_EQ(s.vertexSpringLists[0], (std::vector<uint32_t>{shared, normal}));
+    EXPECT_FLOAT_EQ(s.workspace.dynamicSprings[normal].jacobianA(2, 2), (h2 * 100.0f) * (h2 * 100.0f));
+    EXPECT_FLOAT_EQ(s.workspace.dynamicSprings[normal].jacobianA(0, 0), 0.0f);
+    EXPECT_EQ(s.workspace.vertexSpringLists[0], (std::vector<uint32_t>{shared, normal}));
 }
 
 TEST(ProximityResponseTest, RepulsionDirectionAndDepth)
@@ -168,7 +166,7 @@ TEST(ProximityResponseTest, RepulsionDirectionAndDepth)
     for (const Case& c : cases) {
         TwoLayers cloth;
         DeforTarvic& s = cloth.solver;
-        s.layerBasedCollision = c.vertexLayer != -1;
+        s.parameters.layerBasedCollision = c.vertexLayer != -1;
         if (c.vertexLayer == 2)
             s.SetTriangleLayer(1, 2);
         if (c.vertexLayer == -2)
@@ -176,18 +174,18 @@ TEST(ProximityResponseTest, RepulsionDirectionAndDepth)
         cloth.AddProximity(c.distance, c.inRegion);
         s.AddRepulsionForces();
         const float S = 2e4f;
-        EXPECT_NEAR(s.forces[3].z, c.expectedForceZ * S, 1e-2f) << c.name;
+        EXPECT_NEAR(s.workspace.forces[3].z, c.expectedForceZ * S, 1e-2f) << c.name;
         // Forces balance: what pushes the vertex pushes the triangle back.
         vec3 total;
-        for (const vec3& f : s.forces)
+        for (const vec3& f : s.workspace.forces)
             total += f;
         EXPECT_NEAR(Length(total), 0.0f, 1e-2f) << c.name;
-        EXPECT_NEAR(s.forces[1].z, -0.2f * c.expectedForceZ * S, 1e-2f) << c.name;
+        EXPECT_NEAR(s.workspace.forces[1].z, -0.2f * c.expectedForceZ * S, 1e-2f) << c.name;
         // One dynamic spring per triangle corner, each with its weight's share of S.
-        EXPECT_EQ(s.dynamicSpringCount, 3u) << c.name;
-        EXPECT_NEAR(s.dynamicSprings[1].stiffness, 0.2f * S, 1e-2f) << c.name;
-        EXPECT_EQ(s.dynamicSprings[1].vertexA, 1u);
-        EXPECT_EQ(s.dynamicSprings[1].vertexB, 3u);
+        EXPECT_EQ(s.workspace.dynamicSpringCount, 3u) << c.name;
+        EXPECT_NEAR(s.workspace.dynamicSprings[1].stiffness, 0.2f * S, 1e-2f) << c.name;
+        EXPECT_EQ(s.workspace.dynamicSprings[1].vertexA, 1u);
+        EXPECT_EQ(s.workspace.dynamicSprings[1].vertexB, 3u);
     }
 }
 
@@ -213,21 +211,21 @@ TEST(ProximityResponseTest, LayerRelationsDecideTheSide)
     cloth.AddProximity(1.0f);
     s.AddRepulsionForces();
     // The relation's reference agrees with the normal: the vertex is held back by 0.3 E.
-    EXPECT_NEAR(s.forces[3].z, -0.9f * 2e4f, 1e-2f);
+    EXPECT_NEAR(s.workspace.forces[3].z, -0.9f * 2e4f, 1e-2f);
 
     // Without a group on the triangle the rule is never asked and layers are equal: pushed out.
     s.triangleInfo[0].layerGroup = -1;
-    s.forces.assign(6, vec3());
-    s.dynamicSpringCount = 0;
+    s.workspace.forces.assign(6, vec3());
+    s.workspace.dynamicSpringCount = 0;
     s.AddRepulsionForces();
-    EXPECT_NEAR(s.forces[3].z, 2.0f * 2e4f, 1e-2f);
+    EXPECT_NEAR(s.workspace.forces[3].z, 2.0f * 2e4f, 1e-2f);
 }
 
 TEST(ProximityResponseTest, EdgeTriangleRuleKeepsSearchingPastForeignKeys)
 {
     TwoLayers cloth;
     DeforTarvic& s = cloth.solver;
-    s.layerRelations = {{7, {0, true}}};
+    s.elements.layerRelations = {{7, {0, true}}};
     s.triangleInfo[0].layerGroup = 0;
     const uint32_t edge = s.triangleInfo[1].edges[0];
     s.edgeInfo[edge].layerGroups = {7};

@@ -2,6 +2,7 @@
 #include "engine/solver/MovingTriangle.h"
 
 #include "SolverTestGeometry.h"
+#include "support/ObjReader.h"
 #include "support/TestData.h"
 
 #include <gtest/gtest.h>
@@ -300,7 +301,7 @@ TEST(ProximitySearchTest, ClothOverAvatarBody)
 {
     VELIRA_REQUIRE_SHARED_DATA(path, "avatar/female_generic.obj");
     TriangleSoup body;
-    ASSERT_TRUE(SolverTestGeometry::LoadObj(path.toStdString(), 100.0f, body)); // file in decimetres
+    ASSERT_TRUE(VeliraTest::ReadObj(path.toStdString(), body, 100.0f)); // file in decimetres
 
     // A sheet laid horizontally 1 mm above the highest point of the body (the head).
     float top = -1e30f;

@@ -2,6 +2,8 @@
 #include "engine/solver/DeforTarvic.h"
 
 #include "SolverTestGeometry.h"
+#include "support/ObjReader.h"
+#include "support/SolverSetup.h"
 #include "support/TestData.h"
 
 #include <gtest/gtest.h>
@@ -26,14 +28,9 @@ void FlatSkin(SkinMesh& skin, int threads = 2)
 // A cloth moving from `from` to `to` in the step (every vertex by the same amount).
 std::unique_ptr<DeforTarvic> MovingCloth(const TriangleSoup& soup, const vec3& move, int threads = 2)
 {
-    auto cloth = std::make_unique<DeforTarvic>();
     DeforTarvicSetupInput input;
-    input.vertexCount = input.activeVertexCount = soup.vertexCount();
-    input.positions = soup.positions.data();
-    input.triangleCount = input.activeTriangleCount = soup.triangleCount();
-    input.triangleIndices = soup.indices.data();
     input.threadCount = threads;
-    cloth->Setup(input);
+    auto cloth = VeliraTest::SetUpSolver(soup, std::move(input));
     for (vec3& p : cloth->positions)
         p += move;
     cloth->UpdateThickSweptVertexBoxes(cloth->vertexCount, 0.3f);
@@ -150,9 +147,9 @@ TEST(SkinMeshTest, FallingClothGetsItsEarliestContactsFirst)
     // A 4 x 4 cloth over the skin, falling from y = 2 to y = -1 in the step.
     auto cloth = MovingCloth(SolverTestGeometry::GridCloth(4, 4, 5.0f, 2.0f, -7.6f, -7.4f), {0, -3, 0});
     cloth->SetThreadCount(3); // the skin follows the cloth's thread count
-    skin.CollideCloth(cloth.get(), true, false, false);
+    skin.CollideCloth(cloth->BodyCollisionInput(true, false, false), cloth->bodyContacts);
     for (uint32_t v = 0; v < cloth->vertexCount; ++v) {
-        const auto& contacts = cloth->vertexInfo[v].contacts;
+        const auto& contacts = cloth->bodyContacts.vertices[v];
         ASSERT_FALSE(contacts.empty()) << v;
         EXPECT_EQ(contacts.front().body, &skin);
         EXPECT_NEAR(contacts.front().time, 1.7f / 3.0f, 1e-4f);
@@ -162,16 +159,16 @@ TEST(SkinMeshTest, FallingClothGetsItsEarliestContactsFirst)
 
     // Held vertices are not collided; the skin's vertices meet the cloth's triangles.
     auto held = MovingCloth(SolverTestGeometry::GridCloth(3, 3, 20.0f, 2.0f, -19.3f, -20.6f), {0, -3, 0});
-    held->constraintCodes.assign(held->vertexCount, 12);
-    skin.CollideCloth(held.get(), true, true, false);
+    held->state.constraintCodes.assign(held->vertexCount, ConstraintCode::Fixed);
+    skin.CollideCloth(held->BodyCollisionInput(true, true, false), held->bodyContacts);
     for (uint32_t v = 0; v < held->vertexCount; ++v)
-        EXPECT_TRUE(held->vertexInfo[v].contacts.empty());
+        EXPECT_TRUE(held->bodyContacts.vertices[v].empty());
     // A cloth triangle keeps its earliest skin vertex (later or equally early ones are not
     // stored); a skin vertex within the inside slack of a triangle's edge that it did not cross
     // counts there as a late contact at time 1.
     size_t crossed = 0;
     for (uint32_t t = 0; t < held->triangleCount; ++t) {
-        const auto& contacts = held->triangleInfo[t].contacts;
+        const auto& contacts = held->bodyContacts.triangles[t];
         for (const TriangleSolidVertexCollision& c : contacts)
             EXPECT_EQ(c.body, &skin);
         if (contacts.empty())
@@ -196,7 +193,7 @@ TEST(SkinMeshTest, ClothFallingOntoTheAvatarTouchesItsHead)
 {
     VELIRA_REQUIRE_SHARED_DATA(path, "avatar/female_generic.obj");
     TriangleSoup body;
-    ASSERT_TRUE(SolverTestGeometry::LoadObj(path.toStdString(), 100.0f, body)); // file in decimetres
+    ASSERT_TRUE(VeliraTest::ReadObj(path.toStdString(), body, 100.0f)); // file in decimetres
     SkinMesh skin;
     skin.Initialize(body.vertexCount(), body.positions.data(), body.triangleCount(), body.indices.data(), 4);
     skin.RebuildBroadPhase(true);
@@ -212,10 +209,10 @@ TEST(SkinMeshTest, ClothFallingOntoTheAvatarTouchesItsHead)
     // A sheet 5 mm above the head, falling 20 mm in the step.
     auto cloth = SkinMeshTestDetail::MovingCloth(
         SolverTestGeometry::GridCloth(20, 20, 5.0f, top + 5.0f, apex.x - 47.3f, apex.z - 47.6f), {0, -20, 0}, 4);
-    skin.CollideCloth(cloth.get(), true, true, false);
+    skin.CollideCloth(cloth->BodyCollisionInput(true, true, false), cloth->bodyContacts);
     size_t touching = 0;
     for (uint32_t v = 0; v < cloth->vertexCount; ++v) {
-        const auto& contacts = cloth->vertexInfo[v].contacts;
+        const auto& contacts = cloth->bodyContacts.vertices[v];
         if (contacts.empty())
             continue;
         ++touching;

@@ -1,6 +1,7 @@
 #include "engine/solver/DeforTarvic.h"
 
 #include "SolverTestGeometry.h"
+#include "support/SolverSetup.h"
 
 #include <gtest/gtest.h>
 
@@ -15,17 +16,8 @@ namespace SolverAssemblyTestDetail {
 std::unique_ptr<DeforTarvic> AssemblySolver(const SolverTestGeometry::TriangleSoup& soup, int threads,
                                             DeforTarvicSetupInput input = {})
 {
-    auto solver = std::make_unique<DeforTarvic>();
-    input.vertexCount = soup.vertexCount();
-    input.positions = soup.positions.data();
-    input.triangleCount = soup.triangleCount();
-    input.triangleIndices = soup.indices.data();
-    if (input.activeVertexCount == 0)
-        input.activeVertexCount = input.vertexCount;
-    input.activeTriangleCount = input.triangleCount;
     input.threadCount = threads;
-    solver->Setup(input);
-    return solver;
+    return VeliraTest::SetUpSolver(soup, std::move(input));
 }
 
 bool NearVec(const vec3& a, const vec3& b, float tolerance)
@@ -41,7 +33,7 @@ void Deform(DeforTarvic& solver)
         vec3& p = solver.previousPositions[i];
         p.x *= 1.07f;
         p.y += 0.8f * std::sin(0.3f * p.x) * std::cos(0.2f * p.z);
-        solver.previousDisplacement[i] = vec3(0.01f * static_cast<float>(i % 5), -0.02f, 0.0f);
+        solver.state.previousDisplacement[i] = vec3(0.01f * static_cast<float>(i % 5), -0.02f, 0.0f);
     }
     solver.positions = solver.previousPositions;
     solver.ComputeNormals();
@@ -57,18 +49,19 @@ TEST(VertexForcesTest, RestingVertexWithoutGravityFeelsNothingAndKeepsItsMassBlo
     auto solver = AssemblySolver(SolverTestGeometry::GridCloth(3, 3, 10.0f, 0.0f), 2);
     solver->AssembleVertexForces(false);
     for (uint32_t v = 0; v < solver->vertexCount; ++v) {
-        EXPECT_EQ(solver->forces[v], vec3()) << v;
-        const float m = solver->vertexMasses[v];
-        const Block3& b = solver->diagonalBlocks[v];
+        EXPECT_EQ(solver->workspace.forces[v], vec3()) << v;
+        const float m = solver->state.vertexMasses[v];
+        const Block3& b = solver->workspace.diagonalBlocks[v];
         // The air-damping part lies along the normal (0, 1, 0).
-        const float along = 0.6666666f * solver->timeStep * m * solver->airDamping;
+        const float along = 0.6666666f * solver->parameters.timeStep * m * solver->parameters.airDamping;
         EXPECT_FLOAT_EQ(b(0, 0), m);
         EXPECT_FLOAT_EQ(b(1, 1), m + along);
         EXPECT_FLOAT_EQ(b(2, 2), m);
         EXPECT_EQ(b(0, 1), 0.0f);
     }
     solver->AssembleVertexForces(true);
-    EXPECT_TRUE(NearVec(solver->forces[4], solver->gravity * solver->vertexMasses[4], 1e-6f));
+    EXPECT_TRUE(
+        NearVec(solver->workspace.forces[4], solver->parameters.gravity * solver->state.vertexMasses[4], 1e-6f));
 }
 
 TEST(VertexForcesTest, AirDampsOnlyMotionAlongTheNormal)
@@ -77,23 +70,23 @@ TEST(VertexForcesTest, AirDampsOnlyMotionAlongTheNormal)
     // Previous velocity 4 v cancels the inertial term, leaving the damping alone.
     const vec3 along(0.0f, 50.0f, 0.0f), across(30.0f, 0.0f, -40.0f);
     solver->velocities[4] = along;
-    solver->previousVelocities[4] = along * 4.0f;
+    solver->state.previousVelocities[4] = along * 4.0f;
     solver->velocities[5] = across;
-    solver->previousVelocities[5] = across * 4.0f;
+    solver->state.previousVelocities[5] = across * 4.0f;
     solver->AssembleVertexForces(false);
-    const float m = solver->vertexMasses[4];
-    EXPECT_NEAR(solver->forces[4].y, -m * solver->airDamping * 50.0f, 1e-5f);
-    EXPECT_TRUE(NearVec(solver->forces[5], vec3(), 1e-6f));
+    const float m = solver->state.vertexMasses[4];
+    EXPECT_NEAR(solver->workspace.forces[4].y, -m * solver->parameters.airDamping * 50.0f, 1e-5f);
+    EXPECT_TRUE(NearVec(solver->workspace.forces[5], vec3(), 1e-6f));
 }
 
 TEST(VertexForcesTest, WindActsAlongTheNormalAndDecaysWithTheCosineToTheSource)
 {
     auto solver = AssemblySolver(SolverTestGeometry::GridCloth(3, 3, 10.0f, 0.0f), 2);
-    solver->wind.active = true;
-    solver->wind.planar = true;
-    solver->wind.position = vec3(0, -100, 0);
-    solver->wind.currentDirection = vec3(0, 1, 0);
-    solver->wind.currentStrength = 1000.0f;
+    solver->parameters.wind.active = true;
+    solver->parameters.wind.planar = true;
+    solver->parameters.wind.position = vec3(0, -100, 0);
+    solver->parameters.wind.currentDirection = vec3(0, 1, 0);
+    solver->parameters.wind.currentStrength = 1000.0f;
     struct Case
     {
         float decay;
@@ -104,11 +97,11 @@ TEST(VertexForcesTest, WindActsAlongTheNormalAndDecaysWithTheCosineToTheSource)
     const Case cases[] = {{0.0f, 1000.0f, 1000.0f}, {1000.0f, 500.0f, 1000.0f / (cos8 + 1.0f)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.decay);
-        solver->wind.decay = c.decay;
+        solver->parameters.wind.decay = c.decay;
         solver->AssembleVertexForces(false);
-        EXPECT_NEAR(solver->forces[0].y, c.expected0, 1e-2f);
-        EXPECT_NEAR(solver->forces[8].y, c.expected8, 1e-2f);
-        EXPECT_FLOAT_EQ(solver->forces[8].x, 0.0f);
+        EXPECT_NEAR(solver->workspace.forces[0].y, c.expected0, 1e-2f);
+        EXPECT_NEAR(solver->workspace.forces[8].y, c.expected8, 1e-2f);
+        EXPECT_FLOAT_EQ(solver->workspace.forces[8].x, 0.0f);
     }
 }
 
@@ -132,22 +125,22 @@ TEST(VertexForcesTest, PressureGoesFullyToEveryCornerAndTacksPullTheirVertex)
     vec3 target;
     body.PointOnSurface(target, 0, tack.solidEnd.weights, solver->triangleInfo[0].thickness);
     const float distance = Length(target - solver->previousPositions[0]);
-    solver->solidTackSprings[0].restLength = distance - 1.0f; // stretched by exactly 1 mm
+    solver->elements.solidTackSprings[0].restLength = distance - 1.0f; // stretched by exactly 1 mm
     const uint32_t t = 3;
-    solver->triangleRecords[t].pressure = 2.0f;
+    solver->elements.triangleRecords[t].pressure = 2.0f;
     solver->AssembleVertexForces(false);
 
-    const vec3 push = solver->faceNormals[t] * (2.0f * solver->triangleRecords[t].restArea);
+    const vec3 push = solver->faceNormals[t] * (2.0f * solver->elements.triangleRecords[t].restArea);
     for (int k = 0; k < 3; ++k) {
         const uint32_t v = solver->triangleIndices[3 * t + k];
         if (v != 0) {
-            EXPECT_TRUE(NearVec(solver->forces[v], push, 1e-4f)) << v;
+            EXPECT_TRUE(NearVec(solver->workspace.forces[v], push, 1e-4f)) << v;
         }
     }
     const vec3 u = (target - solver->previousPositions[0]) / distance;
-    EXPECT_NEAR(Dot(solver->forces[0], u), 5000000.0f, 5.0f);
+    EXPECT_NEAR(Dot(solver->workspace.forces[0], u), 5000000.0f, 5.0f);
     // The tack stiffens the vertex's block along its direction.
-    EXPECT_GT(solver->diagonalBlocks[0](0, 0), solver->diagonalBlocks[1](0, 0));
+    EXPECT_GT(solver->workspace.diagonalBlocks[0](0, 0), solver->workspace.diagonalBlocks[1](0, 0));
 }
 
 TEST(VertexForcesTest, VerticesBeyondTheClothAreNotVisited)
@@ -155,28 +148,28 @@ TEST(VertexForcesTest, VerticesBeyondTheClothAreNotVisited)
     DeforTarvicSetupInput input;
     input.activeVertexCount = 7;
     auto solver = AssemblySolver(SolverTestGeometry::GridCloth(3, 3, 10.0f, 0.0f), 2, input);
-    solver->forces[8] = vec3(1, 2, 3);
+    solver->workspace.forces[8] = vec3(1, 2, 3);
     solver->AssembleVertexForces(true);
-    EXPECT_EQ(solver->forces[8], vec3(1, 2, 3));
-    EXPECT_NE(solver->forces[6], vec3());
+    EXPECT_EQ(solver->workspace.forces[8], vec3(1, 2, 3));
+    EXPECT_NE(solver->workspace.forces[6], vec3());
 }
 
 TEST(SystemAssemblyTest, RestingClothGivesAConsistentSymmetricMatrix)
 {
     auto solver = AssemblySolver(SolverTestGeometry::GridCloth(5, 5, 10.0f, 0.0f), 2);
     solver->AssembleVertexForces(false);
-    solver->AssembleSystem(false, true, 0);
-    const BlockSparseMatrix& A = solver->systemMatrix;
+    solver->AssembleSystem(false, true);
+    const BlockSparseMatrix& A = solver->workspace.systemMatrix;
 
     // Unstretched cloth at rest: no internal force.
     for (uint32_t v = 0; v < solver->vertexCount; ++v)
-        EXPECT_TRUE(NearVec(solver->forces[v], vec3(), 1e-3f)) << v;
-    EXPECT_EQ(solver->blockCount, solver->staticBlockCount);
+        EXPECT_TRUE(NearVec(solver->workspace.forces[v], vec3(), 1e-3f)) << v;
+    EXPECT_EQ(solver->workspace.blockCount, solver->workspace.staticBlockCount);
     ASSERT_EQ(A.rowCount, solver->vertexCount);
     EXPECT_EQ(A.rowStarts[A.rowCount], A.blockCount);
     for (uint32_t v = 0; v < A.rowCount; ++v)
         EXPECT_EQ(A.columns[A.rowStarts[v]], v) << v;
-    for (const DeforTarvicSpring& s : solver->springs) {
+    for (const DeforTarvicSpring& s : solver->elements.springs) {
         ASSERT_EQ(A.columns[s.blockAB], s.vertexB);
         ASSERT_EQ(A.columns[s.blockBA], s.vertexA);
         EXPECT_GE(s.blockAB, A.rowStarts[s.vertexA]);
@@ -194,11 +187,11 @@ TEST(SystemAssemblyTest, RestingClothGivesAConsistentSymmetricMatrix)
                 sum.m[e] += A.blocks[k].m[e];
         }
         for (int e = 0; e < 9; ++e)
-            EXPECT_NEAR(sum.m[e], solver->diagonalBlocks[v].m[e],
+            EXPECT_NEAR(sum.m[e], solver->workspace.diagonalBlocks[v].m[e],
                         1e-4f * (1.0f + std::fabs(A.blocks[A.rowStarts[v]].m[e])));
         // The preconditioner inverts the diagonal block.
         const Block3& D = A.blocks[A.rowStarts[v]];
-        const Block3& P = solver->preconditionerBlocks[v];
+        const Block3& P = solver->workspace.preconditionerBlocks[v];
         for (int r = 0; r < 3; ++r) {
             for (int c = 0; c < 3; ++c) {
                 float dot = 0.0f;
@@ -217,22 +210,24 @@ TEST(SystemAssemblyTest, ResultDoesNotDependOnTheThreadCount)
     for (auto& solver : runs) {
         SolverAssemblyTestDetail::Deform(*solver);
         solver->AssembleVertexForces(true);
-        solver->AssembleSystem(false, true, 0);
+        solver->AssembleSystem(false, true);
     }
     const DeforTarvic& one = *runs[0];
     const DeforTarvic& four = *runs[1];
-    ASSERT_EQ(one.systemMatrix.blockCount, four.systemMatrix.blockCount);
-    EXPECT_EQ(one.systemMatrix.columns, four.systemMatrix.columns);
+    ASSERT_EQ(one.workspace.systemMatrix.blockCount, four.workspace.systemMatrix.blockCount);
+    EXPECT_EQ(one.workspace.systemMatrix.columns, four.workspace.systemMatrix.columns);
     float largest = 0.0f;
     for (uint32_t v = 0; v < one.vertexCount; ++v) {
-        largest = std::max(largest, Length(one.forces[v]));
-        EXPECT_TRUE(NearVec(one.forces[v], four.forces[v], 1e-4f * (1.0f + Length(one.forces[v])))) << v;
+        largest = std::max(largest, Length(one.workspace.forces[v]));
+        EXPECT_TRUE(NearVec(one.workspace.forces[v], four.workspace.forces[v],
+                            1e-4f * (1.0f + Length(one.workspace.forces[v]))))
+            << v;
     }
     EXPECT_GT(largest, 1e-3f);
-    for (uint32_t k = 0; k < one.systemMatrix.blockCount; ++k) {
+    for (uint32_t k = 0; k < one.workspace.systemMatrix.blockCount; ++k) {
         for (int e = 0; e < 9; ++e) {
-            const float a = one.systemMatrix.blocks[k].m[e];
-            EXPECT_NEAR(a, four.systemMatrix.blocks[k].m[e], 1e-4f * (1.0f + std::fabs(a))) << k;
+            const float a = one.workspace.systemMatrix.blocks[k].m[e];
+            EXPECT_NEAR(a, four.workspace.systemMatrix.blocks[k].m[e], 1e-4f * (1.0f + std::fabs(a))) << k;
         }
     }
 }
@@ -243,20 +238,21 @@ TEST(SystemAssemblyTest, ElasticSpringStretchIsCappedAtOneMillimetre)
     auto plain = AssemblySolver(soup, 2);
     auto elastic = AssemblySolver(soup, 2);
     // Edge spring 0 joins two vertices 10 apart; its shortened rest length is 8, the stretch 2.
-    DeforTarvicSpring& spring = elastic->springs[0];
+    DeforTarvicSpring& spring = elastic->elements.springs[0];
     spring.elastic = true;
     spring.elasticRatio = 0.8f;
     for (auto* s : {plain.get(), elastic.get()}) {
         s->AssembleVertexForces(false);
-        s->AssembleSystem(false, true, 0);
+        s->AssembleSystem(false, true);
     }
     const uint32_t a = spring.vertexA, b = spring.vertexB;
     const vec3 d = (elastic->previousPositions[a] - elastic->previousPositions[b]) /
                    Length(elastic->previousPositions[a] - elastic->previousPositions[b]);
-    const float h = elastic->timeStep;
+    const float h = elastic->parameters.timeStep;
     const vec3 expected = d * (-0.4444444f * h * h * spring.elasticStiffness * 1.0f);
-    EXPECT_TRUE(NearVec(elastic->forces[a] - plain->forces[a], expected, 1e-2f * Length(expected)));
-    EXPECT_TRUE(NearVec(elastic->forces[b] - plain->forces[b], -expected, 1e-2f * Length(expected)));
+    EXPECT_TRUE(NearVec(elastic->workspace.forces[a] - plain->workspace.forces[a], expected, 1e-2f * Length(expected)));
+    EXPECT_TRUE(
+        NearVec(elastic->workspace.forces[b] - plain->workspace.forces[b], -expected, 1e-2f * Length(expected)));
 }
 
 namespace SolverAssemblyTestDetail {
@@ -278,24 +274,17 @@ TEST(SystemAssemblyTest, BendingMeasuresFoldsAcrossTheFlatSeam)
 {
     const auto soup = SolverAssemblyTestDetail::FoldedHinge();
     DeforTarvicSetupInput input;
-    BendingWing wing;
-    wing.triangleA = 0;
-    wing.triangleB = 1;
-    wing.tipA = 2;
-    wing.tipB = 3;
-    wing.hingeA = 0;
-    wing.hingeB = 1;
-    input.bendingWings.push_back(wing);
+    input.bendingWings.push_back(BendingWing::AcrossEdge(0, &soup.indices[0], 2, 1, &soup.indices[3], 3));
 
     auto bendingForce = [&](float restFold) {
         auto solver = AssemblySolver(soup, 2, input);
-        solver->bendingWings[0].restFold = restFold;
-        const float fold = solver->CurrentFold(solver->bendingWings[0]);
+        solver->elements.bendingWings[0].restFold = restFold;
+        const float fold = solver->CurrentFold(solver->elements.bendingWings[0]);
         std::vector<vec3> withBending, without;
         for (const bool bending : {true, false}) {
             solver->AssembleVertexForces(false);
-            solver->AssembleSystem(false, bending, 0);
-            (bending ? withBending : without) = solver->forces;
+            solver->AssembleSystem(false, bending);
+            (bending ? withBending : without) = solver->workspace.forces;
         }
         return std::make_pair(fold, withBending[3] - without[3]);
     };

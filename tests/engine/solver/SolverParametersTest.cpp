@@ -1,8 +1,9 @@
 #include "engine/solver/DeforTarvic.h"
 
-#include "engine/scene/ground/GroundTriangle.h"
+#include "engine/solver/GroundTriangle.h"
 
 #include "SolverTestGeometry.h"
+#include "support/SolverSetup.h"
 
 #include <gtest/gtest.h>
 
@@ -17,15 +18,7 @@ struct SmallCloth
     SolverTestGeometry::TriangleSoup soup = SolverTestGeometry::GridCloth(3, 3, 10.0f, 0.0f);
     DeforTarvic solver;
 
-    SmallCloth()
-    {
-        DeforTarvicSetupInput input;
-        input.activeVertexCount = input.vertexCount = soup.vertexCount();
-        input.positions = soup.positions.data();
-        input.activeTriangleCount = input.triangleCount = soup.triangleCount();
-        input.triangleIndices = soup.indices.data();
-        solver.Setup(input);
-    }
+    SmallCloth() { solver.Setup(VeliraTest::SolverSetupInput(soup)); }
 };
 
 } // namespace SolverParametersTestDetail
@@ -55,11 +48,11 @@ TEST(SolverParametersTest, DefaultsAndCopies)
     q.layerBasedCollision = false;
     SmallCloth cloth;
     cloth.solver.CopyParameters(q);
-    EXPECT_FLOAT_EQ(cloth.solver.airDamping, 3.0f);
-    EXPECT_EQ(cloth.solver.storedVector, vec3(1, 2, 3));
-    EXPECT_FLOAT_EQ(cloth.solver.wind.currentStrength, 7.0f);
-    EXPECT_FLOAT_EQ(cloth.solver.groundHeight, -12.0f);
-    EXPECT_FALSE(cloth.solver.layerBasedCollision);
+    EXPECT_FLOAT_EQ(cloth.solver.parameters.airDamping, 3.0f);
+    EXPECT_EQ(cloth.solver.parameters.storedVector, vec3(1, 2, 3));
+    EXPECT_FLOAT_EQ(cloth.solver.parameters.wind.currentStrength, 7.0f);
+    EXPECT_FLOAT_EQ(cloth.solver.parameters.groundHeight, -12.0f);
+    EXPECT_FALSE(cloth.solver.parameters.layerBasedCollision);
 }
 
 TEST(SolverParametersTest, CopyParametersMovesTheGround)
@@ -87,12 +80,12 @@ TEST(SolverParametersTest, SettersWriteOnlyTheListedTriangles)
     s.SetTriangleFriction(2, listed, 0.5f);
     s.SetTriangleShrinkageWeft(2, listed, 0.9f);
     s.SetTrianglePressure(2, listed, 2.0f);
-    for (uint32_t t = 0; t < s.triangleRecords.size(); ++t) {
+    for (uint32_t t = 0; t < s.elements.triangleRecords.size(); ++t) {
         const bool hit = t == 1 || t == 3;
-        EXPECT_FLOAT_EQ(s.triangleRecords[t].stretchWarp, hit ? 5e4f : 1e5f) << t;
-        EXPECT_FLOAT_EQ(s.triangleRecords[t].friction, hit ? 0.5f : 0.03f) << t;
-        EXPECT_FLOAT_EQ(s.triangleRecords[t].shrinkageWeft, hit ? 0.9f : 1.0f) << t;
-        EXPECT_FLOAT_EQ(s.triangleRecords[t].pressure, hit ? 2.0f : 0.0f) << t;
+        EXPECT_FLOAT_EQ(s.elements.triangleRecords[t].stretchWarp, hit ? 5e4f : 1e5f) << t;
+        EXPECT_FLOAT_EQ(s.elements.triangleRecords[t].friction, hit ? 0.5f : 0.03f) << t;
+        EXPECT_FLOAT_EQ(s.elements.triangleRecords[t].shrinkageWeft, hit ? 0.9f : 1.0f) << t;
+        EXPECT_FLOAT_EQ(s.elements.triangleRecords[t].pressure, hit ? 2.0f : 0.0f) << t;
     }
 
     // A buckling ratio must stay below 1.
@@ -103,8 +96,8 @@ TEST(SolverParametersTest, SettersWriteOnlyTheListedTriangles)
     for (const Case c : {Case{1.0f, 0.999f}, Case{1.5f, 0.999f}, Case{0.95f, 0.95f}}) {
         s.SetTriangleBucklingRatioWeft(2, listed, c.given);
         s.SetTriangleBucklingRatioWarp(2, listed, c.given);
-        EXPECT_FLOAT_EQ(s.triangleRecords[1].bucklingRatioWeft, c.stored);
-        EXPECT_FLOAT_EQ(s.triangleRecords[3].bucklingRatioWarp, c.stored);
+        EXPECT_FLOAT_EQ(s.elements.triangleRecords[1].bucklingRatioWeft, c.stored);
+        EXPECT_FLOAT_EQ(s.elements.triangleRecords[3].bucklingRatioWarp, c.stored);
     }
 }
 
@@ -125,17 +118,17 @@ TEST(SolverParametersTest, OffsettersClampToTheBounds)
         SmallCloth cloth;
         const uint32_t listed[] = {0};
         cloth.solver.OffsetTriangleStretchWeft(1, listed, c.delta, c.lower, c.upper);
-        EXPECT_FLOAT_EQ(cloth.solver.triangleRecords[0].stretchWeft, c.expected);
-        EXPECT_FLOAT_EQ(cloth.solver.triangleRecords[1].stretchWeft, 1e5f);
+        EXPECT_FLOAT_EQ(cloth.solver.elements.triangleRecords[0].stretchWeft, c.expected);
+        EXPECT_FLOAT_EQ(cloth.solver.elements.triangleRecords[1].stretchWeft, 1e5f);
     }
 
     // Density offsets leave the masses alone; the density setter recomputes all of them, even
     // for an empty list.
     SmallCloth cloth;
-    const float before = cloth.solver.vertexMasses[4];
+    const float before = cloth.solver.state.vertexMasses[4];
     const uint32_t all[] = {0, 1, 2, 3, 4, 5, 6, 7};
     cloth.solver.OffsetTriangleDensity(8, all, 3e-4f, 0.0f, 1.0f);
-    EXPECT_FLOAT_EQ(cloth.solver.vertexMasses[4], before);
+    EXPECT_FLOAT_EQ(cloth.solver.state.vertexMasses[4], before);
     cloth.solver.SetTriangleDensity(0, nullptr, 0.0f);
-    EXPECT_NEAR(cloth.solver.vertexMasses[4], 2.0f * before, 1e-9f);
+    EXPECT_NEAR(cloth.solver.state.vertexMasses[4], 2.0f * before, 1e-9f);
 }

@@ -1,6 +1,7 @@
 #include "engine/solver/DeforTarvic.h"
 
 #include "SolverTestGeometry.h"
+#include "support/SolverSetup.h"
 
 #include <gtest/gtest.h>
 
@@ -16,16 +17,9 @@ namespace SolverSetupTestDetail {
 std::unique_ptr<DeforTarvic> MakeGridSolver(DeforTarvicSetupInput input = {}, uint32_t extra = 0)
 {
     static const TriangleSoup soup = SolverTestGeometry::GridCloth(4, 4, 10.0f, 0.0f);
-    auto solver = std::make_unique<DeforTarvic>();
-    input.vertexCount = soup.vertexCount();
-    input.positions = soup.positions.data();
-    input.triangleCount = soup.triangleCount();
-    input.triangleIndices = soup.indices.data();
-    input.activeVertexCount = input.vertexCount - extra;
-    input.activeTriangleCount = input.triangleCount;
+    input.activeVertexCount = soup.vertexCount() - extra;
     input.threadCount = 2;
-    solver->Setup(input);
-    return solver;
+    return VeliraTest::SetUpSolver(soup, std::move(input));
 }
 
 } // namespace SolverSetupTestDetail
@@ -37,17 +31,17 @@ TEST(SolverSetupTest, SetupFixesExtraVerticesAndCountsTheStaticBlocks)
     auto solver = MakeGridSolver({}, 3);
     const uint32_t n = solver->vertexCount;
     for (uint32_t v = 0; v < n; ++v)
-        EXPECT_EQ(solver->constraintCodes[v], v < n - 3 ? 0 : 12) << v;
+        EXPECT_EQ(solver->state.constraintCodes[v], v < n - 3 ? ConstraintCode::Free : ConstraintCode::Fixed) << v;
     uint32_t distinct = 0;
-    for (const DeforTarvicSpring& s : solver->springs)
+    for (const DeforTarvicSpring& s : solver->elements.springs)
         distinct += s.vertexA != s.vertexB ? 1 : 0;
-    EXPECT_EQ(solver->staticBlockCount, n + 2 * distinct);
+    EXPECT_EQ(solver->workspace.staticBlockCount, n + 2 * distinct);
 
     // Releasing pins frees only simulated vertices.
-    solver->constraintCodes[0] = 12;
+    solver->state.constraintCodes[0] = ConstraintCode::Fixed;
     solver->ReleasePinnedVertices();
-    EXPECT_EQ(solver->constraintCodes[0], 0);
-    EXPECT_EQ(solver->constraintCodes[n - 1], 12);
+    EXPECT_EQ(solver->state.constraintCodes[0], ConstraintCode::Free);
+    EXPECT_EQ(solver->state.constraintCodes[n - 1], ConstraintCode::Fixed);
 }
 
 TEST(SolverSetupTest, TackSpringsReserveOneDynamicSpringPerDistinctCornerPair)
@@ -58,7 +52,7 @@ TEST(SolverSetupTest, TackSpringsReserveOneDynamicSpringPerDistinctCornerPair)
     tack.second = PointOnTriangle(1, 0.0f, 1.0f, 0.0f); // triangle (1, 4, 5): shares 4 and 1
     input.tackSprings.push_back(tack);
     auto solver = MakeGridSolver(input);
-    const TackSpring& stored = solver->tackSprings[0];
+    const TackSpring& stored = solver->elements.tackSprings[0];
     int reserved = 0;
     for (int k = 0; k < 3; ++k) {
         for (int l = 0; l < 3; ++l) {
@@ -74,51 +68,44 @@ TEST(SolverSetupTest, TackSpringsReserveOneDynamicSpringPerDistinctCornerPair)
     }
     // Two shared corners leave 7 pairs, two of which join the same two vertices (1-4 and 4-1).
     EXPECT_EQ(reserved, 7);
-    EXPECT_EQ(solver->baseDynamicSpringCount, solver->dynamicSpringCount);
-    EXPECT_EQ(solver->dynamicSpringCount, 6u);
+    EXPECT_EQ(solver->workspace.baseDynamicSpringCount, solver->workspace.dynamicSpringCount);
+    EXPECT_EQ(solver->workspace.dynamicSpringCount, 6u);
 
     // A second set-up after Clear starts counting again.
     solver->Clear();
     solver->Setup([&] {
-        DeforTarvicSetupInput again = input;
         static const TriangleSoup soup = SolverTestGeometry::GridCloth(4, 4, 10.0f, 0.0f);
-        again.vertexCount = soup.vertexCount();
-        again.positions = soup.positions.data();
-        again.triangleCount = soup.triangleCount();
-        again.triangleIndices = soup.indices.data();
-        again.activeVertexCount = again.vertexCount;
-        again.activeTriangleCount = again.triangleCount;
-        return again;
+        return VeliraTest::SolverSetupInput(soup, input);
     }());
-    EXPECT_EQ(solver->dynamicSpringCount, 6u);
+    EXPECT_EQ(solver->workspace.dynamicSpringCount, 6u);
 }
 
 TEST(SolverSetupTest, ResetVertexKeepsOrReleasesConstraints)
 {
     auto solver = MakeGridSolver({}, 1);
     const uint32_t last = solver->vertexCount - 1;
-    for (const int code : {1, 2, 4}) {
-        SCOPED_TRACE(code);
-        solver->constraintCodes[3] = code;
+    for (const ConstraintCode code : {ConstraintCode::Contact, ConstraintCode::Line, ConstraintCode::Stuck}) {
+        SCOPED_TRACE(static_cast<int>(code));
+        solver->state.constraintCodes[3] = code;
         solver->positions[3] = vec3(1, 2, 3);
         solver->velocities[3] = vec3(5, 0, 0);
         solver->ResetVertex(3, false);
-        EXPECT_EQ(solver->constraintCodes[3], code);
+        EXPECT_EQ(solver->state.constraintCodes[3], code);
         EXPECT_EQ(solver->previousPositions[3], vec3(1, 2, 3));
         EXPECT_EQ(solver->velocities[3], vec3());
         solver->ResetVertex(3, true);
-        EXPECT_EQ(solver->constraintCodes[3], 0);
+        EXPECT_EQ(solver->state.constraintCodes[3], ConstraintCode::Free);
     }
     solver->ResetVertex(last, true);
-    EXPECT_EQ(solver->constraintCodes[last], 12);
+    EXPECT_EQ(solver->state.constraintCodes[last], ConstraintCode::Fixed);
 
     // The whole state: codes other than 12 go back to free, motion to rest.
-    solver->constraintCodes[5] = 4;
-    solver->previousDisplacement[5] = vec3(1, 1, 1);
+    solver->state.constraintCodes[5] = ConstraintCode::Stuck;
+    solver->state.previousDisplacement[5] = vec3(1, 1, 1);
     solver->ResetState();
-    EXPECT_EQ(solver->constraintCodes[5], 0);
-    EXPECT_EQ(solver->constraintCodes[last], 12);
-    EXPECT_EQ(solver->previousDisplacement[5], vec3());
+    EXPECT_EQ(solver->state.constraintCodes[5], ConstraintCode::Free);
+    EXPECT_EQ(solver->state.constraintCodes[last], ConstraintCode::Fixed);
+    EXPECT_EQ(solver->state.previousDisplacement[5], vec3());
 }
 
 TEST(SolverSetupTest, AttachedVertexIsFixedOnTheBodyUntilItsColliderIsRemoved)
@@ -133,33 +120,33 @@ TEST(SolverSetupTest, AttachedVertexIsFixedOnTheBodyUntilItsColliderIsRemoved)
 
     const float weights[3] = {0.2f, 0.3f, 0.5f};
     solver->AttachVertexToBody(&body, 6, 0, weights);
-    EXPECT_EQ(solver->constraintCodes[6], 12);
-    ASSERT_EQ(solver->vertexInfo[6].contacts.size(), 1u);
-    const VertexSolidTriangleCollision& contact = solver->vertexInfo[6].contacts[0];
+    EXPECT_EQ(solver->state.constraintCodes[6], ConstraintCode::Fixed);
+    ASSERT_EQ(solver->bodyContacts.vertices[6].size(), 1u);
+    const VertexSolidTriangleCollision& contact = solver->bodyContacts.vertices[6][0];
     EXPECT_EQ(contact.body, &body);
     EXPECT_EQ(contact.time, 0.0f);
     EXPECT_TRUE(contact.faceNormalKept);
     EXPECT_FLOAT_EQ(contact.weights[2], 0.5f);
-    EXPECT_EQ(solver->vertexRecords[6].contactBody, &body);
-    EXPECT_TRUE(solver->vertexRecords[6].onBodySurface);
+    EXPECT_EQ(solver->state.vertexRecords[6].contactBody, &body);
+    EXPECT_TRUE(solver->state.vertexRecords[6].onBodySurface);
 
     // A free vertex touching the body is released with it; the pinned one keeps its code.
-    solver->vertexInfo[2].contacts.push_back(contact);
-    solver->constraintCodes[2] = 1;
-    solver->vertexRecords[2].contactBody = &body;
+    solver->bodyContacts.vertices[2].push_back(contact);
+    solver->state.constraintCodes[2] = ConstraintCode::Contact;
+    solver->state.vertexRecords[2].contactBody = &body;
     // Triangle 2 = (1, 5, 2) has vertex 2 as a corner; triangle 0 = (0, 4, 1) has no held corner.
-    solver->triangleInfo[2].contacts.emplace_back();
-    solver->triangleRecords[2].inContact = true;
-    solver->triangleInfo[0].contacts.emplace_back();
+    solver->bodyContacts.triangles[2].emplace_back();
+    solver->elements.triangleRecords[2].inContact = true;
+    solver->bodyContacts.triangles[0].emplace_back();
     solver->RemoveCollider(&body);
     EXPECT_TRUE(solver->colliders.empty());
-    EXPECT_EQ(solver->constraintCodes[2], 0);
-    EXPECT_EQ(solver->constraintCodes[6], 12);
-    EXPECT_TRUE(solver->vertexInfo[6].contacts.empty());
-    EXPECT_EQ(solver->vertexRecords[2].contactBody, nullptr);
-    EXPECT_TRUE(solver->triangleInfo[2].contacts.empty());
-    EXPECT_FALSE(solver->triangleRecords[2].inContact);
-    EXPECT_EQ(solver->triangleInfo[0].contacts.size(), 1u);
+    EXPECT_EQ(solver->state.constraintCodes[2], ConstraintCode::Free);
+    EXPECT_EQ(solver->state.constraintCodes[6], ConstraintCode::Fixed);
+    EXPECT_TRUE(solver->bodyContacts.vertices[6].empty());
+    EXPECT_EQ(solver->state.vertexRecords[2].contactBody, nullptr);
+    EXPECT_TRUE(solver->bodyContacts.triangles[2].empty());
+    EXPECT_FALSE(solver->elements.triangleRecords[2].inContact);
+    EXPECT_EQ(solver->bodyContacts.triangles[0].size(), 1u);
 }
 
 TEST(SolverSetupTest, ReinitializeEmptiesTheSolverButKeepsTheWind)
@@ -167,13 +154,13 @@ TEST(SolverSetupTest, ReinitializeEmptiesTheSolverButKeepsTheWind)
     DeforTarvicSetupInput input;
     input.parameters.airDamping = 7.0f;
     auto solver = MakeGridSolver(input);
-    solver->wind.strength = 123.0f;
+    solver->parameters.wind.strength = 123.0f;
     solver->Clear();
     solver->ClearCollisionData(true);
     solver->Reinitialize();
     EXPECT_EQ(solver->vertexCount, 0u);
     EXPECT_TRUE(solver->positions.empty());
-    EXPECT_EQ(solver->threadArrayCount, -1);
-    EXPECT_FLOAT_EQ(solver->airDamping, 1.0f);
-    EXPECT_FLOAT_EQ(solver->wind.strength, 123.0f);
+    EXPECT_EQ(solver->workspace.threads.count, -1);
+    EXPECT_FLOAT_EQ(solver->parameters.airDamping, 1.0f);
+    EXPECT_FLOAT_EQ(solver->parameters.wind.strength, 123.0f);
 }

@@ -1,29 +1,20 @@
 #pragma once
 
-// Small meshes for the solver's tests and benchmarks: cloth grids, domes draped over a sphere,
-// spheres and a minimal OBJ reader for the shared avatar meshes.
+// Small meshes for the solver's tests and benchmarks: cloth grids, domes draped over a sphere
+// and spheres.
 
 #include "engine/core/math/Vector.h"
 
+#include "support/TriangleSoup.h"
+
 #include <cmath>
 #include <cstdint>
-#include <fstream>
-#include <sstream>
-#include <string>
 #include <vector>
 
 namespace SolverTestGeometry {
 
 using Velira::vec3;
-
-struct TriangleSoup
-{
-    std::vector<vec3> positions;
-    std::vector<uint32_t> indices; // three per triangle
-
-    uint32_t vertexCount() const { return static_cast<uint32_t>(positions.size()); }
-    uint32_t triangleCount() const { return static_cast<uint32_t>(indices.size() / 3); }
-};
+using VeliraTest::TriangleSoup;
 
 // A regular grid of nx x nz vertices, `spacing` apart, in the plane y = height, starting at
 // (x0, z0); each cell split into two counter-clockwise (seen from +y) triangles.
@@ -96,41 +87,6 @@ inline void Append(TriangleSoup& a, const TriangleSoup& b)
     a.positions.insert(a.positions.end(), b.positions.begin(), b.positions.end());
     for (uint32_t index : b.indices)
         a.indices.push_back(index + offset);
-}
-
-// Vertices and faces of an OBJ file (polygons split into fans), positions times `scale`.
-// False when the file cannot be read or holds no triangle.
-inline bool LoadObj(const std::string& path, float scale, TriangleSoup& soup)
-{
-    std::ifstream in(path);
-    if (!in)
-        return false;
-    std::string line;
-    std::vector<uint32_t> face;
-    while (std::getline(in, line)) {
-        std::istringstream words(line);
-        std::string tag;
-        words >> tag;
-        if (tag == "v") {
-            vec3 p;
-            words >> p.x >> p.y >> p.z;
-            soup.positions.push_back(p * scale);
-        } else if (tag == "f") {
-            face.clear();
-            std::string corner;
-            while (words >> corner) {
-                const long index = std::stol(corner.substr(0, corner.find('/')));
-                face.push_back(static_cast<uint32_t>(index > 0 ? index - 1 : soup.positions.size() + index));
-            }
-            for (size_t k = 1; k + 1 < face.size(); ++k)
-                soup.indices.insert(soup.indices.end(), {face[0], face[k], face[k + 1]});
-        }
-    }
-    for (uint32_t index : soup.indices) {
-        if (index >= soup.positions.size())
-            return false;
-    }
-    return !soup.indices.empty();
 }
 
 } // namespace SolverTestGeometry

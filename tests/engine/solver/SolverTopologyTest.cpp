@@ -1,6 +1,7 @@
 #include "engine/solver/DeforTarvic.h"
 
 #include "SolverTestGeometry.h"
+#include "support/SolverSetup.h"
 
 #include <gtest/gtest.h>
 
@@ -15,21 +16,11 @@ namespace SolverTopologyTestDetail {
 std::unique_ptr<DeforTarvic> MakeSolver(const TriangleSoup& soup, DeforTarvicSetupInput input = {},
                                         bool flatLayout = true)
 {
-    auto solver = std::make_unique<DeforTarvic>();
-    input.vertexCount = soup.vertexCount();
-    input.positions = soup.positions.data();
-    input.triangleCount = soup.triangleCount();
-    input.triangleIndices = soup.indices.data();
-    if (input.activeVertexCount == 0)
-        input.activeVertexCount = input.vertexCount;
-    if (input.activeTriangleCount == 0)
-        input.activeTriangleCount = input.triangleCount;
     if (flatLayout) {
         input.restVertexCount = soup.vertexCount();
         input.restPositions = soup.positions.data();
     }
-    solver->Setup(input);
-    return solver;
+    return VeliraTest::SetUpSolver(soup, std::move(input));
 }
 
 // Two right triangles in z = 0 sharing the edge {1, 2}, with a bending element over it.
@@ -41,16 +32,12 @@ TriangleSoup Hinge()
     return soup;
 }
 
+// The wing over Hinge()'s shared edge: triangle A = (0, 1, 2) runs 0 -> 1 -> 2, so its hinge is
+// edge vertex 1 = 1, edge vertex 2 = 2.
 BendingWing HingeWing()
 {
-    BendingWing wing;
-    wing.tipA = 0;
-    wing.tipB = 3;
-    wing.hingeA = 1;
-    wing.hingeB = 2;
-    wing.triangleA = 0;
-    wing.triangleB = 1;
-    return wing;
+    const TriangleSoup soup = Hinge();
+    return BendingWing::AcrossEdge(0, &soup.indices[0], 0, 1, &soup.indices[3], 3);
 }
 
 } // namespace SolverTopologyTestDetail
@@ -60,11 +47,10 @@ using namespace SolverTopologyTestDetail;
 TEST(SolverTopologyTest, FreshRecordsHoldTheirDefaults)
 {
     const DeforTarvicTriangle t;
-    const float physical[] = {
-        t.density,     t.stretchWeft,           t.stretchWarp,          t.shear,           t.bendingWeft,
-        t.bendingWarp, t.bucklingRatioWeft,     t.bucklingRatioWarp,    t.internalDamping, t.friction,
-        t.spare,       t.bucklingStiffnessWeft, t.bucklingStiffnessWarp};
-    const float expected[] = {3e-4f, 1e5f, 1e5f, 1e4f, 2e3f, 2e3f, 0.8f, 0.8f, 1e-4f, 0.03f, 0.0f, 0.8f, 0.8f};
+    const float physical[] = {t.density,         t.stretchWeft, t.stretchWarp,           t.shear,
+                              t.bendingWeft,     t.bendingWarp, t.bucklingRatioWeft,     t.bucklingRatioWarp,
+                              t.internalDamping, t.friction,    t.bucklingStiffnessWeft, t.bucklingStiffnessWarp};
+    const float expected[] = {3e-4f, 1e5f, 1e5f, 1e4f, 2e3f, 2e3f, 0.8f, 0.8f, 1e-4f, 0.03f, 0.8f, 0.8f};
     for (size_t i = 0; i < std::size(expected); ++i)
         EXPECT_FLOAT_EQ(physical[i], expected[i]) << i;
     EXPECT_EQ(t.physicalKind, 0);
@@ -82,7 +68,7 @@ TEST(SolverTopologyTest, FreshRecordsHoldTheirDefaults)
     const DeforTarvicSpring s;
     EXPECT_FLOAT_EQ(s.elasticStiffness, 1e7f);
     EXPECT_FLOAT_EQ(s.elasticRatio, 0.8f);
-    EXPECT_EQ(s.type, 0);
+    EXPECT_EQ(s.type, SpringKind::Edge);
     EXPECT_FALSE(s.elastic);
 
     BlockSparseMatrix empty;
@@ -102,10 +88,10 @@ TEST(SolverTopologyTest, SpringLayoutEdgesThenTipsThenSeams)
     input.secondSeamRestLengths = {0.5f};
     const auto solver = MakeSolver(Hinge(), input);
 
-    ASSERT_EQ(solver->springCount, 5u + 1u + 1u + 1u);
+    ASSERT_EQ(solver->elements.SpringCount(), 5u + 1u + 1u + 1u);
     for (uint32_t e = 0; e < 5; ++e) {
-        const DeforTarvicSpring& s = solver->springs[e];
-        EXPECT_EQ(s.type, 0);
+        const DeforTarvicSpring& s = solver->elements.springs[e];
+        EXPECT_EQ(s.type, SpringKind::Edge);
         EXPECT_EQ(s.vertexA, solver->edgeInfo[e].vertices[0]);
         EXPECT_EQ(s.vertexB, solver->edgeInfo[e].vertices[1]);
         EXPECT_FLOAT_EQ(s.stiffness, 1e5f);
@@ -113,30 +99,34 @@ TEST(SolverTopologyTest, SpringLayoutEdgesThenTipsThenSeams)
         const float length = Length(solver->positions[s.vertexB] - solver->positions[s.vertexA]);
         EXPECT_NEAR(s.restLength, length, 1e-4f) << e;
     }
-    const DeforTarvicSpring& tip = solver->springs[5];
-    EXPECT_EQ(tip.type, 2);
+    const DeforTarvicSpring& tip = solver->elements.springs[5];
+    EXPECT_EQ(tip.type, SpringKind::Tip);
     EXPECT_NEAR(tip.restLength, std::sqrt(200.0f), 1e-4f);
-    EXPECT_EQ(solver->springs[6].type, 3);
-    EXPECT_FLOAT_EQ(solver->springs[6].stiffness, 5e5f);
-    EXPECT_FLOAT_EQ(solver->springs[6].restLength, 2.5f);
-    EXPECT_EQ(solver->springs[7].type, 5);
-    EXPECT_FLOAT_EQ(solver->springs[7].restLength, 0.5f);
+    EXPECT_EQ(solver->elements.springs[6].type, SpringKind::Seam);
+    EXPECT_FLOAT_EQ(solver->elements.springs[6].stiffness, 5e5f);
+    EXPECT_FLOAT_EQ(solver->elements.springs[6].restLength, 2.5f);
+    EXPECT_EQ(solver->elements.springs[7].type, SpringKind::SecondSeam);
+    EXPECT_FLOAT_EQ(solver->elements.springs[7].restLength, 0.5f);
 
     // Each triangle names the spring of each of its edge slots.
     for (uint32_t t = 0; t < 2; ++t) {
         for (int k = 0; k < 3; ++k)
-            EXPECT_EQ(solver->triangleRecords[t].edgeSprings[k], solver->triangleInfo[t].edges[k]);
+            EXPECT_EQ(solver->elements.triangleRecords[t].edgeSprings[k], solver->triangleInfo[t].edges[k]);
     }
-    const BendingWing& wing = solver->bendingWings[0];
+    const BendingWing& wing = solver->elements.bendingWings[0];
     EXPECT_EQ(wing.tipSpring, 5u);
-    const uint32_t expectedEdges[5][2] = {{0, 1}, {0, 2}, {1, 2}, {1, 3}, {2, 3}};
+    EXPECT_EQ(wing.hingeA, 2u);
+    EXPECT_EQ(wing.hingeB, 1u);
+    EXPECT_FALSE(wing.flipped);
+    // (tipA, hingeA), (tipA, hingeB), (hingeB, hingeA), (tipB, hingeA), (tipB, hingeB).
+    const uint32_t expectedEdges[5][2] = {{0, 2}, {0, 1}, {1, 2}, {2, 3}, {1, 3}};
     for (int k = 0; k < 5; ++k) {
-        const DeforTarvicSpring& s = solver->springs[wing.edgeSprings[k]];
+        const DeforTarvicSpring& s = solver->elements.springs[wing.edgeSprings[k]];
         EXPECT_EQ(std::min(s.vertexA, s.vertexB), expectedEdges[k][0]) << k;
         EXPECT_EQ(std::max(s.vertexA, s.vertexB), expectedEdges[k][1]) << k;
     }
     // Diagonal per vertex plus two blocks per spring with distinct ends.
-    EXPECT_EQ(solver->staticBlockCount, 4u + 2u * 8u);
+    EXPECT_EQ(solver->workspace.staticBlockCount, 4u + 2u * 8u);
 }
 
 TEST(SolverTopologyTest, RestLengthIsTheMeanOverAdjacentTriangles)
@@ -152,7 +142,7 @@ TEST(SolverTopologyTest, RestLengthIsTheMeanOverAdjacentTriangles)
     input.restTriangleIndices = restIndices;
     const auto solver = MakeSolver(soup, input, false);
     const uint32_t shared = solver->triangleInfo[0].edges[1];
-    EXPECT_NEAR(solver->springs[shared].restLength, 0.5f * (std::sqrt(200.0f) + std::sqrt(800.0f)), 1e-3f);
+    EXPECT_NEAR(solver->elements.springs[shared].restLength, 0.5f * (std::sqrt(200.0f) + std::sqrt(800.0f)), 1e-3f);
 }
 
 TEST(SolverTopologyTest, DegenerateTrianglesHaveNoAreaAndNoMass)
@@ -172,8 +162,8 @@ TEST(SolverTopologyTest, DegenerateTrianglesHaveNoAreaAndNoMass)
         soup.positions = {{0, 0, 0}, {10, 0, 0}, c.p2};
         soup.indices = {0, 1, 2};
         const auto solver = MakeSolver(soup);
-        EXPECT_FLOAT_EQ(solver->triangleRecords[0].restArea, 0.0f) << c.name;
-        for (float m : solver->vertexMasses)
+        EXPECT_FLOAT_EQ(solver->elements.triangleRecords[0].restArea, 0.0f) << c.name;
+        for (float m : solver->state.vertexMasses)
             EXPECT_FLOAT_EQ(m, 1.0f) << c.name;
     }
 
@@ -184,7 +174,7 @@ TEST(SolverTopologyTest, DegenerateTrianglesHaveNoAreaAndNoMass)
     soup.indices = {0, 1, 2, 3, 3, 0};
     const auto solver = MakeSolver(soup);
     const uint32_t lonely = solver->triangleInfo[1].edges[1]; // {3, 0}
-    EXPECT_FLOAT_EQ(solver->springs[lonely].restLength, 0.0f);
+    EXPECT_FLOAT_EQ(solver->elements.springs[lonely].restLength, 0.0f);
 }
 
 TEST(SolverTopologyTest, MassesAndRestFramesOfARightTriangle)
@@ -197,12 +187,12 @@ TEST(SolverTopologyTest, MassesAndRestFramesOfARightTriangle)
     input.grainAngles = grain;
     input.massFactors = {2};
     const auto solver = MakeSolver(soup, input);
-    const DeforTarvicTriangle& t = solver->triangleRecords[0];
+    const DeforTarvicTriangle& t = solver->elements.triangleRecords[0];
     EXPECT_FLOAT_EQ(t.restArea, 50.0f);
     EXPECT_EQ(t.massFactor, 2u);
     const float share = 3e-4f * 0.33333334f * 50.0f * 2.0f;
-    EXPECT_FLOAT_EQ(solver->vertexMasses[0], share);
-    EXPECT_FLOAT_EQ(solver->vertexMasses[3], 1.0f); // in no triangle
+    EXPECT_FLOAT_EQ(solver->state.vertexMasses[0], share);
+    EXPECT_FLOAT_EQ(solver->state.vertexMasses[3], 1.0f); // in no triangle
     // Grain at 90 degrees: the rotated edges are (0, -10) and (10, 0).
     const float expected[] = {0.0f, 0.1f, -0.1f, 0.0f};
     for (int k = 0; k < 4; ++k)
@@ -216,7 +206,7 @@ TEST(SolverTopologyTest, MassesAndRestFramesOfARightTriangle)
     // Density changes reach the masses through the setter.
     const uint32_t all[] = {0};
     solver->SetTriangleDensity(1, all, 6e-4f);
-    EXPECT_NEAR(solver->vertexMasses[1], 2.0f * share, 1e-9f);
+    EXPECT_NEAR(solver->state.vertexMasses[1], 2.0f * share, 1e-9f);
 }
 
 TEST(SolverTopologyTest, ClothWithoutFlatLayoutGetsFramesInItsOwnPlane)
@@ -224,7 +214,7 @@ TEST(SolverTopologyTest, ClothWithoutFlatLayoutGetsFramesInItsOwnPlane)
     // A horizontal sheet (y up) has no extent in x-y; its frames come from each triangle's plane.
     const TriangleSoup soup = SolverTestGeometry::GridCloth(3, 3, 10.0f, 100.0f);
     const auto solver = MakeSolver(soup, {}, false);
-    for (const DeforTarvicTriangle& t : solver->triangleRecords) {
+    for (const DeforTarvicTriangle& t : solver->elements.triangleRecords) {
         EXPECT_NEAR(t.restArea, 50.0f, 1e-3f);
         for (float f : t.restFrame)
             EXPECT_TRUE(std::isfinite(f));
@@ -237,7 +227,7 @@ TEST(SolverTopologyTest, BendingCoefficientsWarpRatioAndFolds)
     DeforTarvicSetupInput input;
     input.bendingWings = {HingeWing()};
     const auto solver = MakeSolver(Hinge(), input);
-    const BendingWing& wing = solver->bendingWings[0];
+    const BendingWing& wing = solver->elements.bendingWings[0];
     // The hinge runs diagonally: as much warp as weft.
     EXPECT_NEAR(wing.warpRatio, 0.5f, 1e-6f);
     // Symmetric flat hinge: lA = lB = sqrt(200), KA = KB = 50, S = 4.
@@ -250,13 +240,13 @@ TEST(SolverTopologyTest, BendingCoefficientsWarpRatioAndFolds)
     const float fold = solver->CurrentFold(wing);
     EXPECT_NEAR(std::fabs(fold), std::sin(0.25f * 3.14159265f), 1e-4f);
     solver->StoreRestFolds(0, nullptr);
-    EXPECT_FLOAT_EQ(solver->bendingWings[0].restFold, 0.0f);
+    EXPECT_FLOAT_EQ(solver->elements.bendingWings[0].restFold, 0.0f);
     const uint32_t onlyA[] = {0};
     solver->StoreRestFolds(1, onlyA);
-    EXPECT_FLOAT_EQ(solver->bendingWings[0].restFold, 0.0f);
+    EXPECT_FLOAT_EQ(solver->elements.bendingWings[0].restFold, 0.0f);
     const uint32_t both[] = {0, 1};
     solver->StoreRestFolds(2, both);
-    EXPECT_FLOAT_EQ(solver->bendingWings[0].restFold, fold);
+    EXPECT_FLOAT_EQ(solver->elements.bendingWings[0].restFold, fold);
 
     // Flipped: triangle B's normal is negated, so the same shape reads as the opposite fold.
     BendingWing flipped = wing;
@@ -271,13 +261,13 @@ TEST(SolverTopologyTest, WingNextToDegenerateTriangleKeepsSpringsButNoCoefficien
     DeforTarvicSetupInput input;
     input.bendingWings = {HingeWing()};
     const auto solver = MakeSolver(soup, input);
-    const BendingWing& wing = solver->bendingWings[0];
-    EXPECT_FLOAT_EQ(solver->triangleRecords[1].restArea, 0.0f);
+    const BendingWing& wing = solver->elements.bendingWings[0];
+    EXPECT_FLOAT_EQ(solver->elements.triangleRecords[1].restArea, 0.0f);
     for (float k : wing.coefficients)
         EXPECT_FLOAT_EQ(k, 0.0f);
     EXPECT_EQ(wing.tipSpring, 5u);
     EXPECT_NEAR(wing.warpRatio, 0.5f, 1e-6f);
-    const DeforTarvicSpring& s = solver->springs[wing.edgeSprings[3]];
-    EXPECT_EQ(std::min(s.vertexA, s.vertexB), 1u);
+    const DeforTarvicSpring& s = solver->elements.springs[wing.edgeSprings[3]]; // (tipB, hingeA)
+    EXPECT_EQ(std::min(s.vertexA, s.vertexB), 2u);
     EXPECT_EQ(std::max(s.vertexA, s.vertexB), 3u);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/editor/PatternEditor.h"
-#include "engine/library/Library.h"
+#include "engine/pattern/piece/Pattern.h"
+#include "engine/scene/PatternEditorPieces.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -30,11 +30,10 @@ public:
         if (index < 0 || static_cast<std::size_t>(index) >= placements.size())
             return;
         ButtonPlacement& placement = placements[static_cast<std::size_t>(index)];
-        const PatternEditor* editor = Library::GetPatternEditor();
-        if (!placement.inUse || editor == nullptr)
+        if (!placement.inUse)
             return;
-        const auto& shown = editor->patterns;
-        if (std::find(shown.begin(), shown.end(), placement.pattern) != shown.end())
+        const std::vector<Transformer*> shown = PatternEditorPieces::Current();
+        if (std::find(shown.begin(), shown.end(), static_cast<Transformer*>(placement.pattern)) != shown.end())
             placement.selected = true;
     }
 

@@ -7,6 +7,10 @@ namespace Velira {
 
 // A buttonhole placed on a piece, with a render shape of its own.
 class ButtonHole : public FabricShape2D, public ButtonBase
-{};
+{
+public:
+    // Reordering a pattern's graphics never moves a buttonhole below one of them.
+    bool StaysAboveGraphics() const override { return true; }
+};
 
 } // namespace Velira

@@ -10,7 +10,9 @@ class Element;
 
 // One entry of a stored selection: the element by pointer and id, and for elements with
 // selectable parts which parts were selected. Undo records take selection lists before and after
-// an edit, compare them with IsSameSelection and apply them again with Restore.
+// an edit, compare them with IsSameSelection and apply them again with RestoreSelection
+// (engine/garment/GarmentSelection.h: applying an entry needs the pattern, trim and pin kinds,
+// which sit above this module).
 //
 // An entry holds no reference on its element: once the element is destroyed the entry reads as
 // deleted (GetElement returns none) and is skipped.
@@ -24,9 +26,6 @@ public:
 
     // The entry's element while it is alive, else none (also when a new element took its memory).
     Element* GetElement() const;
-    // Re-applies the entry to its live element; an entry whose element is gone does nothing. Parts
-    // the element gained since the capture have no bit and are deselected.
-    void Restore() const;
 
     Element* element = nullptr;
     quint32 elementId = 0;
@@ -48,9 +47,5 @@ using SelectionList = std::vector<SelectedElement>;
 // (two deleted elements count as the same) with the same bits and vertices. A bit that the second
 // entry lacks counts as a difference.
 bool IsSameSelection(const SelectionList& first, const SelectionList& second);
-
-// True when some live entry is a garment item (pattern, seam-line pair, piping or basting); the
-// delete command chooses its path by it.
-bool SelectionHasClothItems(const SelectionList& selection);
 
 } // namespace Velira

@@ -1,19 +1,61 @@
 #pragma once
 
-#include "engine/scene/Transformer.h"
 #include "engine/core/math/Matrix.h"
+#include "engine/scene/Transformer.h"
+
+class QPainter;
 
 namespace Velira {
 
-// 2D placement of a pattern-space object. Only the global transforms that drawing reads are
-// declared here; the pattern-shape code derives the real node.
+class Camera;
+
+// A node of the 2D scene tree: the pattern editor's root, the pattern outlines under it and their
+// internal shapes. m_Matrix is the local affine transform (column by column: x' = m0 x + m3 y + m6,
+// y' = m1 x + m4 y + m7); the global matrix composes the local matrices of the chain of 2D
+// ancestors, so an internal shape maps by root * outline * shape.
 class Transformer2D : public Transformer
 {
 public:
-    // Affine transform to global pattern coordinates (x' = m0 x + m3 y + m6, y' = m1 x + m4 y + m7).
-    virtual Matrix3 GetGlobalMatrix() const { return Matrix3::Identity(); }
-    // The rigid part of the global transform: rotation and translation, no scale.
-    virtual Matrix3 GetGlobalRotationMatrix() const { return Matrix3::Identity(); }
+    Transformer2D();
+    ~Transformer2D() override = default;
+
+    // Type 3, an empty child list (nothing deleted), identity matrix.
+    void Initialize();
+
+    Matrix3 GetGlobalMatrix() const;
+    // The inverse of the global matrix; the identity for a singular one.
+    Matrix3 GetInverseGlobalMatrix() const;
+    // Rotation of the global frame in degrees, -90 to under 270: the direction of the image of the
+    // local y axis, less 90.
+    float GetGlobalRotationAngle() const;
+    // The rigid part of the global transform: rotation by the global rotation angle and the global
+    // translation, no scale.
+    Matrix3 GetGlobalRotationMatrix() const;
+
+    // The local matrix becomes inverse(parent's global) * T(offset) * global: the node moves by
+    // offset in global coordinates.
+    void TranslateGlobal(const vec2& offset);
+    // The same with a rotation by angle degrees about a global pivot.
+    void RotateAboutPoint(float angle, const vec2& pivot);
+    // The same with a scale about a global pivot.
+    void ScaleAboutPoint(float sx, float sy, const vec2& pivot);
+
+    // The selection and transform boxes of the subtree; the base only asks the children, in order.
+    virtual void DrawSelectionBoxesGL(Camera* camera);
+    virtual void DrawSelectionBoxesPainter(QPainter& painter, Camera* camera);
+
+    Matrix3 m_Matrix;
+
+private:
+    // The global matrix of a 2D parent, else the identity.
+    Matrix3 GetParentGlobalMatrix() const;
+    // Applies a global-frame transform in front of the current global matrix.
+    void ApplyGlobal(const Matrix3& globalTransform);
 };
+
+// A translation, rotation (degrees, counter-clockwise) and scale of the 2D affine transform.
+Matrix3 MakeTranslation2D(const vec2& offset);
+Matrix3 MakeRotation2D(float degrees);
+Matrix3 MakeScale2D(float sx, float sy);
 
 } // namespace Velira

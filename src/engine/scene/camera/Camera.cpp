@@ -5,10 +5,9 @@
 
 #include "engine/scene/camera/Camera.h"
 
-#include "engine/avatar/Avatar.h"
-#include "engine/cloth/ClothController.h"
-#include "engine/cloth/trim/RotationMatrix.h"
 #include "engine/core/ElementType.h"
+#include "engine/core/math/RotationMatrix.h"
+#include "engine/scene/camera/ViewCentreProvider.h"
 #include "engine/scene/timing/PerformanceTimer.h"
 
 #include <algorithm>
@@ -285,13 +284,7 @@ void Camera::InitAxisSettings(const vec3& position, const vec3& angles)
 
 vec3 Camera::GetPresetCentre() const
 {
-    // With an avatar loaded the views centre on its body box, whose centre is (0, 0, 0) as long as
-    // its skin controllers report no bounds; the garment is then not consulted.
-    if (Avatar::GetCurrentAvatarRoot() != nullptr)
-        return vec3();
-    if (const ClothController* cloth = ClothController::Instance())
-        return cloth->GetPosition();
-    return vec3();
+    return viewCentreProvider != nullptr ? viewCentreProvider->GetViewCentre() : vec3();
 }
 
 void Camera::SetFrontView(float distance)

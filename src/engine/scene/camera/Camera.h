@@ -4,9 +4,12 @@
 #include "engine/core/math/Vector.h"
 #include "engine/scene/Transformer3D.h"
 
+#include <array>
 #include <cstdint>
 
 namespace Velira {
+
+class ViewCentreProvider;
 
 // The viewer of every OpenGL view: projection, viewport, view matrix and the navigation the
 // window tools drive. Its local transform is the view matrix (world to eye space, the eye looking
@@ -55,7 +58,9 @@ public:
     void StartFlyTo(const vec3& target, const vec3& direction, float radius);
     void InitAxisSettings(const vec3& position, const vec3& angles);
 
-    // Preset views around the avatar, else the garment, else the origin.
+    // Preset views around the centre the view centre provider gives, or around the origin without
+    // one. The provider is not owned; the view that owns the camera sets it and outlives it.
+    void SetViewCentreProvider(const ViewCentreProvider* provider) { viewCentreProvider = provider; }
     void SetFrontView(float distance);
     void SetBackView(float distance);
     void SetLeftView(float distance);
@@ -85,6 +90,19 @@ public:
     Matrix4 GetPlacement() const { return Matrix4RigidInverse(local); }
     vec3 GetEye() const { return GetPlacement().GetTranslation(); }
     void SetPlacement(const Matrix4& placement) { SetLocalTransform(Matrix4RigidInverse(placement)); }
+
+    // Puts OpenGL into selection mode with a pick region of width x height pixels around the window
+    // point (x, y) (OpenGL convention), seen through this camera. The caller draws its objects with
+    // names, pops the projection and model-view matrices and leaves selection mode to read the hits.
+    void BeginPickSelection(int x, int y, int width, int height, std::array<unsigned int, 512>& selectionBuffer);
+
+    // Camera projection (".cmp") and transformation (".cmt") files. A file that cannot be written,
+    // opened or understood is passed over without a message and leaves the camera as it was.
+    void SaveProjection(const QString& path) const;
+    // Also applies the projection read to the current OpenGL context.
+    void LoadProjection(const QString& path);
+    void SaveTransformation(const QString& path) const;
+    void LoadTransformation(const QString& path);
 
     std::int32_t projectionMode = Perspective;
     std::int32_t keepExtent = 1;
@@ -123,6 +141,8 @@ public:
 private:
     // Centre of the preset views.
     vec3 GetPresetCentre() const;
+
+    const ViewCentreProvider* viewCentreProvider = nullptr;
     vec3 GetForward(const Matrix4& placement) const;
     float GetCentreDepth(const Matrix4& placement) const;
 };

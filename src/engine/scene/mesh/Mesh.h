@@ -2,16 +2,17 @@
 
 #include "engine/core/math/Vector.h"
 #include "engine/scene/mesh/HashTable.h"
-#include "engine/scene/mesh/VertexTriangleCollision.h"
 
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace Velira {
 
-class DeforTarvic;
+class MeshPointOnTriangle;
+class TraceMeshPointOnTriangle;
 
 // (b - a) x (c - a), not normalised.
 inline vec3 TriangleCross(const vec3& a, const vec3& b, const vec3& c)
@@ -21,8 +22,10 @@ inline vec3 TriangleCross(const vec3& a, const vec3& b, const vec3& c)
 
 // The triangle mesh the physical side computes on: positions, triangles and both kinds of
 // normals, an edge table and adjacency lists, the collision switch and the surface's friction.
-// The virtual operations let the solver treat every collision object alike; most do nothing
-// here and are filled in by the collision-capable subclasses.
+// The virtual operations are the geometric queries every collision object answers alike; most
+// do nothing here and are filled in by the collision-capable subclasses. Finding contacts with
+// a cloth is not the mesh's business: bodies that do it implement the solver's collider
+// interface.
 //
 // Side e of a triangle joins corners e and (e + 1) mod 3; triangleEdges holds the edge numbers of
 // sides 0, 1, 2. The adjacency lists are empty until BuildAdjacency and are not kept up to date
@@ -54,15 +57,7 @@ public:
     // triangle with a side shorter than 1e-6 or nearly parallel sides gives the largest float
     // and leaves s and u alone.
     virtual float ClosestPointOnTriangle(int triangle, const vec3& x, float& s, float& u) const;
-    // Collides all vertices of a cloth with this mesh; the flags are used by the avatar body only.
-    virtual void CollideCloth(DeforTarvic* cloth, bool vertexAgainstSurface, bool surfaceVertexAgainstCloth,
-                              bool alwaysNear)
-    {}
     virtual void GetVertexFrame(int vertex, vec3& tangent, vec3& normal, vec3& bitangent) const {}
-    // Collides one cloth vertex with this mesh, adding contacts to its list.
-    virtual void CollideVertex(int vertex, const vec3& position, const vec3& previousPosition, bool attached,
-                               float thickness, std::vector<VertexSolidTriangleCollision>& contacts)
-    {}
     virtual void ResetContacts() {}
     // w0 P(c0) + w1 P(c1) + w2 P(c2) + offset x face normal.
     virtual void PointOnSurface(vec3& out, int triangle, const float* weights, float offset) const;
@@ -105,6 +100,45 @@ public:
     // distance starts at the largest float, and beta and gamma are untouched when nothing is hit.
     int RayPick(const vec3& origin, const vec3& direction, vec3& out) const;
 
+    // ---- surface paths (MeshTracePath.cpp); all need BuildAdjacency --------------------------
+
+    // Walks over the surface from start to goal, crossing triangle sides and corners exactly, and
+    // appends the walk's points to out (also when the walk fails). True when the goal was reached
+    // or the walk ended at a boundary; false without adjacency, when the path grew longer than
+    // twice the straight distance, when it would leave a triangle twice, or when no direction
+    // led towards the goal.
+    bool TracePath(const MeshPointOnTriangle& start, const MeshPointOnTriangle& goal,
+                   std::vector<MeshPointOnTriangle>& out) const;
+    // Puts the point on a corner (closer than 0.1) or a side (closer than 0.05) of its triangle,
+    // or leaves it inside. A point outside its triangle is moved onto the nearest side or corner
+    // with fallback, and refused (false) without.
+    bool SnapTracePoint(TraceMeshPointOnTriangle& point, bool fallback) const;
+    // Where the plane through the point that contains the direction to the goal meets side s: on
+    // success the point is moved there (onto the side, or onto one of its corners when that is
+    // closer than 0.1) and true is returned; otherwise the point stays and nextSide names the
+    // side to try instead (-1 when none). parameter receives the crossing's position along s.
+    bool FindSideCrossing(TraceMeshPointOnTriangle& point, int side, const TraceMeshPointOnTriangle& goal,
+                          int& nextSide, float& parameter) const;
+    // Moves a point on side s (or on one of its corners) into the neighbour across s. False,
+    // point unchanged, at a boundary or non-manifold side.
+    bool CrossSide(TraceMeshPointOnTriangle& point, int side) const;
+    // Both on the same mesh edge, or both on the same mesh vertex.
+    bool IsSameFeature(const TraceMeshPointOnTriangle& a, const TraceMeshPointOnTriangle& b) const;
+    // Some triangle holds both points.
+    bool ShareTriangle(const TraceMeshPointOnTriangle& a, const TraceMeshPointOnTriangle& b) const;
+
+    // ---- cutting (MeshCut.cpp) ------------------------------------------------------------------
+
+    // Inserts the cut points as vertices, re-triangulates the triangles they touch so that every
+    // line runs along mesh edges, and returns the pieces the lines divide the mesh into. Each
+    // line lists cut-point indices; consecutive points must share a triangle. This mesh is not
+    // changed. Empty without adjacency.
+    std::vector<std::unique_ptr<Mesh>> CutAlongLines(const std::vector<MeshPointOnTriangle>& points,
+                                                     const std::vector<std::vector<int>>& lines) const;
+    // The connected pieces of this mesh when the edges between consecutive vertices of the lines
+    // are cut; each piece has its own vertex numbering. Empty without adjacency.
+    std::vector<std::unique_ptr<Mesh>> SplitAtCutEdges(const std::vector<std::vector<std::uint32_t>>& lines) const;
+
     // ---- old project streams --------------------------------------------------------------------
 
     // Reads the mesh part of an old collision-mesh block: text below version 50, raw little-endian
@@ -131,6 +165,9 @@ public:
     bool collisionEnabled = true;
 
 private:
+    struct TraceWalk;
+    bool WalkFrom(TraceMeshPointOnTriangle point, float length, TraceWalk& walk) const;
+    bool CrossTowardsGoal(TraceMeshPointOnTriangle point, int side, TraceWalk& walk) const;
     void ResetToDefaults();
     bool ReadBinaryBlock(std::FILE* file);
     bool ReadTextBlock(std::FILE* file);

@@ -2,9 +2,9 @@
 
 #include "engine/scene/shape/BufferOwnership.h"
 
-#include "engine/render/IndexBuffer.h"
-#include "engine/render/VertexBuffer.h"
-#include "engine/render/VertexBuffers.h"
+#include "engine/scene/gl/IndexBuffer.h"
+#include "engine/scene/gl/VertexBuffer.h"
+#include "engine/scene/gl/VertexBuffers.h"
 
 namespace Velira {
 

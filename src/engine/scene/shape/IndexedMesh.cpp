@@ -2,10 +2,10 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/math/GeometricQueries.h"
-#include "engine/interchange/ObjMesh.h"
-#include "engine/interchange/StlMesh.h"
 #include "engine/scene/camera/Camera.h"
+#include "engine/scene/shape/ObjMesh.h"
 #include "engine/scene/shape/Shape.h"
+#include "engine/scene/shape/StlMesh.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/math/Matrix.h"
-#include "engine/pattern/piece/IRenderable.h"
 #include "engine/scene/shape/ArrayVector.h"
 #include "engine/scene/shape/BufferOwnership.h"
+#include "engine/scene/shape/IRenderable.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
@@ -136,6 +136,8 @@ private:
     float* SourceData(int source) const;
     void FreeNormalList();
     void FreeColorList();
+    // Turns the texture matrix by the texture placement of the element the owner shows; nothing
+    // when it shows none.
     void ApplyTextureTransform(bool allUnits, int unitCount);
     void BindTexCoordArrays(int unitCount, const int* units);
     bool DrawPatternPaths(bool useProgram, glShader* program, bool allowQuads);

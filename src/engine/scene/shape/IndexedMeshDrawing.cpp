@@ -1,19 +1,16 @@
 // How an indexed mesh reaches OpenGL: client arrays, vertex buffers or immediate mode.
 #include <GL/glew.h>
 
-#include "engine/cloth/trim/ButtonHead.h"
 #include "engine/core/Assert.h"
-#include "engine/material/PrintTexture.h"
-#include "engine/pattern/piece/Pattern.h"
-#include "engine/render/IndexBuffer.h"
-#include "engine/render/ShaderSupport.h"
-#include "engine/render/VertexBuffer.h"
-#include "engine/render/VertexBuffers.h"
-#include "engine/scene/shape/ClothShape.h"
+#include "engine/scene/Mesh2D.h"
+#include "engine/scene/gl/GraphicOptions.h"
+#include "engine/scene/gl/IndexBuffer.h"
+#include "engine/scene/gl/ShaderSupport.h"
+#include "engine/scene/gl/VertexBuffer.h"
+#include "engine/scene/gl/VertexBuffers.h"
 #include "engine/scene/shape/IndexedMesh.h"
 #include "engine/scene/shape/Shape.h"
 #include "platform/shader/glShader.h"
-#include "engine/render/GraphicOptions.h"
 
 #include <cmath>
 
@@ -84,15 +81,8 @@ void IndexedMesh::ApplyTextureTransform(bool allUnits, int unitCount)
 {
     float angle = 0.f;
     vec2 offset;
-    if (const Pattern* pattern = owner->GetPattern()) {
-        angle = pattern->textureAngle;
-        const Matrix3 global = pattern->GetGlobalMatrix();
-        const Matrix3 rigid = pattern->GetGlobalRotationMatrix();
-        offset = rigid.TransformPoint(global.TransformPoint(pattern->textureOffset));
-    } else if (const PrintTexture* graphic = owner->GetPrintTexture()) {
-        angle = graphic->textureAngle;
-        offset = graphic->textureOffset;
-    }
+    if (owner == nullptr || !owner->GetTexturePlacement(angle, offset))
+        return;
     if (angle < 0.f)
         angle += 360.f;
     angle -= std::trunc(angle / 360.f) * 360.f;
@@ -135,38 +125,39 @@ void IndexedMesh::BindTexCoordArrays(int unitCount, const int* units)
     glClientActiveTexture(GL_TEXTURE0);
 }
 
-// Button heads and pieces meshed with quads draw through their pattern. Returns true when done.
+// Button heads and pieces meshed with quads draw through the element their shape shows. Returns true
+// when done.
 bool IndexedMesh::DrawPatternPaths(bool useProgram, glShader* program, bool allowQuads)
 {
     if (kind != PrimitiveKind::Triangles && kind != PrimitiveKind::Lines)
         return false;
-    Pattern* pattern = owner != nullptr ? owner->GetPattern() : nullptr;
-    if (pattern == nullptr)
+    if (owner == nullptr)
         return false;
-    if (auto* button = dynamic_cast<ButtonHead*>(pattern)) {
+    if (owner->DrawsMeshesThroughElement()) {
         if (useProgram && program != nullptr && ShadersEnabled && program->IsInUse()) {
             const int location = program->GetUniformLocation("bUseNormal");
             if (location >= 0)
                 glUniform1i(location, 0);
         }
-        button->DrawWithMesh(this);
+        owner->DrawMeshThroughElement(this);
         return true;
     }
-    if (!allowQuads || !pattern->HasQuads())
+    const Mesh2D* quadMesh = allowQuads ? owner->GetQuadMesh() : nullptr;
+    if (quadMesh == nullptr)
         return false;
     const int quadIndexTotal =
-        static_cast<int>(std::min<size_t>(size_t{pattern->quadCount} * 4, pattern->quads.size()));
+        static_cast<int>(std::min<size_t>(size_t{quadMesh->quadCount} * 4, quadMesh->quads.size()));
     const int triangleIndexTotal =
-        static_cast<int>(std::min<size_t>(size_t{pattern->triangleFaceCount} * 3, pattern->triangleFaces.size()));
+        static_cast<int>(std::min<size_t>(size_t{quadMesh->triangleFaceCount} * 3, quadMesh->triangleFaces.size()));
     if (bufferSet) {
         if (!quadIndexBuffer)
             quadIndexBuffer.reset(new IndexBuffer(quadIndexTotal * 4));
         if (!triangleIndexBuffer)
             triangleIndexBuffer.reset(new IndexBuffer(triangleIndexTotal * 4));
     }
-    DrawElementsWithIndexBuffer(GL_QUADS, 0, quadIndexTotal, pattern->quads.data(), quadIndexBuffer.get());
+    DrawElementsWithIndexBuffer(GL_QUADS, 0, quadIndexTotal, quadMesh->quads.data(), quadIndexBuffer.get());
     if (triangleIndexTotal > 0)
-        DrawElementsWithIndexBuffer(GL_TRIANGLES, 0, triangleIndexTotal, pattern->triangleFaces.data(),
+        DrawElementsWithIndexBuffer(GL_TRIANGLES, 0, triangleIndexTotal, quadMesh->triangleFaces.data(),
                                     triangleIndexBuffer.get());
     return true;
 }
@@ -200,7 +191,7 @@ void IndexedMesh::Draw(bool applyTextureTransform, int unitCount, const int* uni
 {
     if (positionIndices == nullptr || indexCount == 0)
         return;
-    if (applyTextureTransform && dynamic_cast<ClothShape*>(owner) != nullptr)
+    if (applyTextureTransform)
         ApplyTextureTransform(true, unitCount);
 
     glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
@@ -234,7 +225,7 @@ void IndexedMesh::DrawOverlay(bool applyTextureTransform, int unitCount, const i
 {
     if (positionIndices == nullptr || indexCount == 0)
         return;
-    if (applyTextureTransform && dynamic_cast<ClothShape*>(owner) != nullptr)
+    if (applyTextureTransform)
         ApplyTextureTransform(false, unitCount);
 
     glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);

@@ -2,15 +2,11 @@
 
 #include "engine/scene/shape/Shape.h"
 
-#include "engine/cloth/trim/ButtonHead.h"
-#include "engine/cloth/trim/ButtonHeadStyle.h"
 #include "engine/core/Assert.h"
 #include "engine/core/ElementType.h"
-#include "engine/pattern/piece/Pattern.h"
-#include "engine/render/MatShape.h"
-#include "engine/render/VertexBuffer.h"
-#include "engine/render/VertexBuffers.h"
-#include "engine/render/GraphicOptions.h"
+#include "engine/scene/gl/GraphicOptions.h"
+#include "engine/scene/gl/VertexBuffer.h"
+#include "engine/scene/gl/VertexBuffers.h"
 
 #include <algorithm>
 #include <cstring>
@@ -277,8 +273,8 @@ void Shape::MarkPositionsDirty()
 {
     if (vertexBuffers[0])
         vertexBuffers[0]->MarkForUpload();
-    if (Pattern* pattern = GetBufferPattern(); pattern != nullptr && pattern->positionBuffer != nullptr)
-        pattern->positionBuffer->MarkForUpload();
+    if (VertexBuffer* elementBuffer = GetElementPositionBuffer())
+        elementBuffer->MarkForUpload();
 }
 
 void Shape::MarkNormalsDirty()
@@ -464,36 +460,6 @@ void Shape::UpdateFromBaseVertices(const float* sourcePositions, const float* so
         if (normals != nullptr)
             std::memcpy(normals + 3 * i, sourceNormals + from, sizeof(float) * 3);
     }
-    MarkPositionsDirty();
-}
-
-void Shape::UpdateFromClothMesh(const Pattern* pattern)
-{
-    float* positions = GetPositionData();
-    if (positions == nullptr || pattern == nullptr || !clothVertexMap)
-        return;
-    const float* cloth = pattern->positions3D.data();
-    const unsigned int* map = clothVertexMap.get();
-    const int count = static_cast<int>(GetVertexCount());
-#pragma omp parallel for schedule(static)
-    for (int i = 0; i < count; ++i)
-        std::memcpy(positions + 3 * i, cloth + 3 * static_cast<size_t>(map[i]), sizeof(float) * 3);
-    MarkPositionsDirty();
-}
-
-void Shape::UpdateFromButtonStyle(const ButtonHead* button)
-{
-    float* positions = GetPositionData();
-    const auto* style = button != nullptr ? dynamic_cast<const ButtonHeadStyle*>(button->style) : nullptr;
-    const Shape* head = style != nullptr && style->headMesh != nullptr ? style->headMesh->GetShape() : nullptr;
-    const float* headPositions = head != nullptr ? head->GetPositionData() : nullptr;
-    if (positions == nullptr || headPositions == nullptr)
-        return;
-    // The head shape is the one this shape was copied from; never read past its end.
-    const int count = static_cast<int>(std::min(GetVertexCount(), head->GetVertexCount()));
-#pragma omp parallel for schedule(static)
-    for (int i = 0; i < count; ++i)
-        std::memcpy(positions + 3 * i, headPositions + 3 * i, sizeof(float) * 3);
     MarkPositionsDirty();
 }
 

@@ -3,7 +3,7 @@
 #include "engine/core/Element.h"
 #include "engine/core/SuperVector.h"
 #include "engine/core/math/Matrix.h"
-#include "engine/pattern/piece/ICopyVertexBufferHandler.h"
+#include "engine/scene/shape/ICopyVertexBufferHandler.h"
 #include "engine/scene/shape/IndexedMesh.h"
 #include "engine/scene/shape/Source.h"
 
@@ -13,7 +13,7 @@
 
 namespace Velira {
 
-class ButtonHead;
+class Mesh2D;
 class ObjLoader;
 class Pattern;
 class PrintTexture;
@@ -69,7 +69,7 @@ public:
     float* GetExtraSourceData(int n) const;
     bool AreMeshesBound() const;
 
-    // Elements the shape shows; answered by garment render shapes.
+    // Elements the shape shows; answered by garment render shapes (ClothShape, in the cloth module).
     virtual PrintTexture* GetPrintTexture() const { return nullptr; }
     virtual Pattern* GetBufferPattern() const { return nullptr; }
     virtual Pattern* GetPattern() const { return nullptr; }
@@ -77,6 +77,19 @@ public:
     // Moves the vertices to their bound points on the cloth pattern's simulated mesh (print
     // overlays); context is not read.
     virtual void UpdateFromBindings(Element* context, int side, const float* offsets, bool sideFlag);
+
+    // What drawing the meshes needs of the garment element the shape shows. The element kinds sit
+    // above the scene, so garment render shapes answer for them; a plain shape shows none.
+    // The element's texture placement (angle in degrees, offset); false leaves the texture matrix.
+    virtual bool GetTexturePlacement(float& angle, vec2& offset) const { return false; }
+    // The element's quad-dominant mesh, drawn in place of the triangles where quads are allowed.
+    virtual const Mesh2D* GetQuadMesh() const { return nullptr; }
+    // True when the element draws the meshes itself (a button draws its style's head under its
+    // placement); DrawMeshThroughElement is called only then.
+    virtual bool DrawsMeshesThroughElement() const { return false; }
+    virtual void DrawMeshThroughElement(IndexedMesh* mesh) {}
+    // The element's own position buffer, flagged for upload together with the shape's.
+    virtual VertexBuffer* GetElementPositionBuffer() const { return nullptr; }
 
     // Vertex buffers.
     void CreateVertexBuffers();
@@ -103,10 +116,9 @@ public:
     // Rebuilds the sources so that every vertex has one index for all of them.
     void OptimizeGeometry(bool showProgress);
 
-    // Per-frame updates.
+    // Per-frame update from the avatar's skinned vertices (garment pieces follow the cloth through
+    // ClothShape's updates).
     void UpdateFromBaseVertices(const float* sourcePositions, const float* sourceNormals);
-    void UpdateFromClothMesh(const Pattern* pattern);
-    void UpdateFromButtonStyle(const ButtonHead* button);
 
     SuperVector<Source*> sources{true};
     std::array<VertexBufferPtr, BufferSlotCount> vertexBuffers;

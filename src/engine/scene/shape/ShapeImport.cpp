@@ -1,6 +1,6 @@
-#include "engine/interchange/ObjLoader.h"
-#include "engine/interchange/StlMesh.h"
+#include "engine/scene/shape/ObjLoader.h"
 #include "engine/scene/shape/Shape.h"
+#include "engine/scene/shape/StlMesh.h"
 
 #include <algorithm>
 #include <map>

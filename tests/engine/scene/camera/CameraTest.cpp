@@ -1,6 +1,6 @@
 #include "engine/scene/camera/Camera.h"
 
-#include "engine/cloth/ClothController.h"
+#include "engine/scene/camera/ViewCentreProvider.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +10,12 @@ using namespace Velira;
 
 namespace camera_test {
 
-// A garment whose patterns are centred at a chosen point.
-class CentredGarment : public ClothController
+// A view that centres its preset views at a chosen point.
+class FixedCentre : public ViewCentreProvider
 {
 public:
-    explicit CentredGarment(const vec3& centre) : centre(centre) { SetInstance(this); }
-    ~CentredGarment() override { SetInstance(nullptr); }
-    vec3 GetPosition() const override { return centre; }
-    bool Update(float) override { return false; }
+    explicit FixedCentre(const vec3& centre) : centre(centre) {}
+    vec3 GetViewCentre() const override { return centre; }
 
     vec3 centre;
 };
@@ -79,8 +77,9 @@ TEST(Camera, ViewportSetsTheHalfExtentsOfEachProjectionMode)
 
 TEST(Camera, PresetViewsLookAtTheGarmentCentre)
 {
-    CentredGarment garment(vec3(0.f, 900.f, 0.f));
+    FixedCentre garment(vec3(0.f, 900.f, 0.f));
     Camera camera;
+    camera.SetViewCentreProvider(&garment);
     camera.SetFrontView(3000.f);
     const Matrix4& view = camera.GetViewMatrix();
     for (int i = 0; i < 12; ++i)
@@ -104,8 +103,9 @@ TEST(Camera, PresetViewsLookAtTheGarmentCentre)
 
 TEST(Camera, HeightOffsetAndTiltApplyToSomePresetsOnly)
 {
-    CentredGarment garment(vec3(100.f, 900.f, 50.f));
+    FixedCentre garment(vec3(100.f, 900.f, 50.f));
     Camera camera;
+    camera.SetViewCentreProvider(&garment);
     camera.axisPosition = vec3(0.f, 100.f, 0.f);
     camera.SetFrontView(3000.f);
     ExpectVecNear(camera.GetEye(), vec3(100.f, 1000.f, 3050.f));

@@ -1,12 +1,9 @@
 // Draw passes of 3D scene nodes, run in a real compatibility-profile context.
 #include "support/GlTestContext.h"
 
-#include "engine/avatar/Avatar.h"
-#include "engine/avatar/AvatarRoot.h"
-#include "engine/avatar/Joint.h"
-#include "engine/render/MatShape.h"
-#include "engine/render/PrintOverlayMatMesh.h"
 #include "engine/scene/Transformer3D.h"
+#include "engine/scene/shape/MatShape.h"
+#include "engine/scene/shape/PrintOverlayMatMesh.h"
 
 #include <GL/glu.h>
 #include <gtest/gtest.h>
@@ -42,6 +39,19 @@ private:
     }
     std::string label;
     std::vector<DrawCall>* calls;
+};
+
+// Answers for itself what an avatar root answers: whether it is shown and whether it is the
+// scene's current avatar root.
+class TestAvatarRoot : public Transformer3D
+{
+public:
+    bool IsSubtreeHidden() const override { return !shown; }
+    bool IsCurrentAvatarRoot() const override { return current; }
+    void SetShown(bool value) { shown = value; }
+
+    bool shown = true;
+    bool current = false;
 };
 
 // A print overlay shape: it must not take part in the picking pass.
@@ -121,7 +131,7 @@ TEST_F(SceneDrawingTest, ChildrenDrawFirstUnderTheirWorldMatrix)
 
 TEST_F(SceneDrawingTest, HiddenAvatarAndPrintOverlaysStayOutOfTheirPasses)
 {
-    AvatarRoot avatar;
+    scene_drawing_test::TestAvatarRoot avatar;
     scene_drawing_test::RecordingObject body("body", calls);
     scene_drawing_test::OverlayShape overlay(calls);
     avatar.AddSceneObject(&body);
@@ -145,11 +155,11 @@ TEST_F(SceneDrawingTest, HiddenAvatarAndPrintOverlaysStayOutOfTheirPasses)
 
 TEST_F(SceneDrawingTest, JointMarkerRestoresTheStateItChanged)
 {
-    AvatarRoot avatar;
+    scene_drawing_test::TestAvatarRoot avatar;
     avatar.jointMarker = true;
-    Avatar::SetCurrentAvatarRoot(&avatar);
+    avatar.current = true;
     GLUquadric* quadric = gluNewQuadric();
-    Joint::markerQuadric = quadric;
+    Transformer3D::markerQuadric = quadric;
 
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_LIGHTING);
@@ -168,7 +178,7 @@ TEST_F(SceneDrawingTest, JointMarkerRestoresTheStateItChanged)
     EXPECT_FLOAT_EQ(colour[2], 0.75f);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 
-    Joint::markerQuadric = nullptr;
+    Transformer3D::markerQuadric = nullptr;
     gluDeleteQuadric(quadric);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_LIGHTING);

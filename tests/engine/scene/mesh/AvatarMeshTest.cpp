@@ -1,9 +1,9 @@
 // The mesh, edge table and grid on a real body mesh of about 28,000 triangles.
 
 #include "engine/scene/mesh/Mesh.h"
-#include "engine/scene/mesh/SimpleObjReader.h"
 #include "engine/scene/mesh/Voxel.h"
 
+#include "support/ObjReader.h"
 #include "support/TestData.h"
 
 #include <gtest/gtest.h>
@@ -28,10 +28,10 @@ using namespace AvatarMeshTestDetail;
 TEST(AvatarMesh, AdjacencyAndTriangleGridOnTheBodyMesh)
 {
     VELIRA_REQUIRE_SHARED_DATA(path, "avatar/female_generic.obj");
-    VeliraTest::ObjTriangles obj;
-    ASSERT_TRUE(VeliraTest::ReadObjTriangles(path.toStdString(), obj));
+    VeliraTest::TriangleSoup obj;
+    ASSERT_TRUE(VeliraTest::ReadObj(path.toStdString(), obj));
     Mesh mesh;
-    mesh.InitFromVectors(obj.positions, obj.corners);
+    mesh.InitFromVectors(obj.positions, obj.indices);
     ASSERT_GT(mesh.triangleCount, 20000u);
 
     mesh.BuildAdjacency();

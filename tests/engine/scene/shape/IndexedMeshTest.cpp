@@ -1,7 +1,7 @@
 #include "ShapeTestSupport.h"
 
-#include "engine/interchange/ObjMesh.h"
 #include "engine/scene/shape/IndexedMesh.h"
+#include "engine/scene/shape/ObjMesh.h"
 #include "engine/scene/shape/Shape.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "ShapeTestSupport.h"
 
-#include "engine/interchange/ObjLoader.h"
-#include "engine/interchange/StlMesh.h"
-#include "engine/scene/shape/Shape.h"
 #include "engine/core/VLProgressManager.h"
+#include "engine/scene/shape/ObjLoader.h"
+#include "engine/scene/shape/Shape.h"
+#include "engine/scene/shape/StlMesh.h"
 
 #include <gtest/gtest.h>
 

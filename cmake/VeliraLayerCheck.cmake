@@ -1,0 +1,81 @@
+# The layering test: every source and test file may include only its own module and the modules
+# that module depends on (its DEPS, followed down). Run by CTest as
+#   cmake -DVELIRA_SOURCE_DIR=<repository> -DVELIRA_LAYER_FILE=<build>/VeliraLayers.cmake -P <this file>
+# A test file belongs to the module of the mirrored folder under src/ (tests/engine/scene/... is
+# engine_scene's); tests/support is shared by every test and is left out, and so are the fuzz targets'
+# regression tests (tests/fuzz), which drive readers of every layer, and bench/.
+#
+# VELIRA_LAYER_EXCEPTIONS lists includes that are known to point up while a move is under way,
+# as "<file>|<included path>". An exception that no longer matches anything fails the check as
+# well, so that the list empties itself once the move has landed.
+
+cmake_minimum_required(VERSION 3.25)
+
+set(VELIRA_LAYER_EXCEPTIONS)
+
+include("${VELIRA_LAYER_FILE}")
+
+# The module whose folder is the longest prefix of path (relative to the repository), or "".
+function(velira_owning_module out path)
+    set(best "")
+    set(bestLength 0)
+    foreach(module IN LISTS VELIRA_LAYER_MODULES)
+        set(folder "${VELIRA_LAYER_FOLDER_${module}}/")
+        string(LENGTH "${folder}" length)
+        string(FIND "${path}" "${folder}" at)
+        if(at EQUAL 0 AND length GREATER bestLength)
+            set(best ${module})
+            set(bestLength ${length})
+        endif()
+    endforeach()
+    set(${out} "${best}" PARENT_SCOPE)
+endfunction()
+
+file(GLOB_RECURSE files RELATIVE "${VELIRA_SOURCE_DIR}"
+    "${VELIRA_SOURCE_DIR}/src/*.h" "${VELIRA_SOURCE_DIR}/src/*.cpp"
+    "${VELIRA_SOURCE_DIR}/tests/*.h" "${VELIRA_SOURCE_DIR}/tests/*.cpp")
+list(FILTER files EXCLUDE REGEX "^tests/(support|fuzz)/")
+list(SORT files)
+
+set(failures "")
+set(usedExceptions "")
+foreach(file IN LISTS files)
+    string(REGEX REPLACE "^tests/" "src/" mirrored "${file}")
+    velira_owning_module(module "${mirrored}")
+    if(module STREQUAL "")
+        list(APPEND failures "${file}: lies in no module folder")
+        continue()
+    endif()
+    file(STRINGS "${VELIRA_SOURCE_DIR}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"")
+    foreach(line IN LISTS includes)
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"([^\"]+)\".*$" "\\1" included "${line}")
+        if(NOT included MATCHES "^(engine|platform|ui)/")
+            continue()
+        endif()
+        velira_owning_module(target "src/${included}")
+        if(target STREQUAL "")
+            list(APPEND failures "${file}: includes ${included}, which lies in no module folder")
+        elseif(NOT target IN_LIST VELIRA_LAYER_BELOW_${module})
+            if("${file}|${included}" IN_LIST VELIRA_LAYER_EXCEPTIONS)
+                list(APPEND usedExceptions "${file}|${included}")
+            else()
+                list(APPEND failures "${file} (${module}): includes ${included} of ${target}, which ${module} does not depend on")
+            endif()
+        endif()
+    endforeach()
+endforeach()
+
+foreach(exception IN LISTS VELIRA_LAYER_EXCEPTIONS)
+    if(NOT exception IN_LIST usedExceptions)
+        list(APPEND failures "exception no longer needed, remove it from cmake/VeliraLayerCheck.cmake: ${exception}")
+    endif()
+endforeach()
+
+if(failures)
+    list(LENGTH failures count)
+    list(JOIN failures "\n  " text)
+    message(FATAL_ERROR "${count} include(s) point up the module layers:\n  ${text}\n"
+        "A module includes only itself and the modules below it (README, Build layout).")
+endif()
+list(LENGTH files count)
+message(STATUS "Layering holds for ${count} files.")

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QtCore/QString>
+
+namespace Velira {
+
+// The options of one pattern import, carried from the command that asks for it (import and open
+// commands, remote commands, the command line, the garment loader) to the pattern editor's import
+// routine and on to the format readers. A plain record.
+struct PatternImportOption
+{
+    // Where the patterns come from.
+    enum SourceFormat : int
+    {
+        NativeGarment = 0, // the pattern block of a garment being loaded
+        Dxf = 1,
+        Amx = 2,
+        PacX = 3,
+    };
+
+    // true: the patterns join the current garment; false: they replace its content.
+    bool addToScene = false;
+    bool readerFlagA = false; // handed to the DXF reader
+    bool readerFlagB = false; // handed to the DXF reader (the remote import sets it from its packet)
+    bool isAmx = false;       // the source is an AMX file ("Importing AMX" instead of "Importing DXF")
+    int sourceFormat = NativeGarment;
+    float scale = 1.f;           // scale factor for the DXF reader
+    int readerValue = 0;         // handed to the DXF reader
+    float readerParameter = 0.f; // handed to the DXF reader and, after a DXF import, to the pattern list
+    QString sourcePath = QStringLiteral("");
+    QString secondPath = QStringLiteral(""); // read together with the source by the PacX reader
+};
+
+} // namespace Velira

@@ -1,0 +1,101 @@
+#include "engine/core/util/ImageLoading.h"
+
+#include "engine/core/Messages.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QImage>
+#include <QtGui/QPixmap>
+
+#include <FreeImage.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace Velira {
+
+namespace ImageLoadingDetail {
+
+QString Translate(const char* text)
+{
+    return QCoreApplication::translate("Velira::ImageLoading", text);
+}
+
+struct BitmapUnloader
+{
+    void operator()(FIBITMAP* bitmap) const { FreeImage_Unload(bitmap); }
+};
+using BitmapPtr = std::unique_ptr<FIBITMAP, BitmapUnloader>;
+
+bool ReportLoadingError()
+{
+    ShowErrorWithLog(Translate("Image Loading Error (E12004)"), QStringLiteral("E12004"), __FILE__, __LINE__);
+    return false;
+}
+
+} // namespace ImageLoadingDetail
+
+FIBITMAP* LimitImageSize(FIBITMAP* bitmap, float& scale, int filter)
+{
+    scale = 1.f;
+    const unsigned width = FreeImage_GetWidth(bitmap);
+    const unsigned height = FreeImage_GetHeight(bitmap);
+    if (width <= kMaxImageSide && height <= kMaxImageSide)
+        return bitmap;
+
+    scale = static_cast<float>(kMaxImageSide) / static_cast<float>(std::max(width, height));
+    const int newWidth = width >= height ? int(kMaxImageSide) : static_cast<int>(static_cast<float>(width) * scale);
+    const int newHeight = height > width ? int(kMaxImageSide) : static_cast<int>(static_cast<float>(height) * scale);
+    // A sliver thinner than the scale step would round to nothing; keep it one pixel wide.
+    FIBITMAP* scaled = FreeImage_Rescale(bitmap, std::max(newWidth, 1), std::max(newHeight, 1),
+                                         static_cast<FREE_IMAGE_FILTER>(filter));
+    FreeImage_Unload(bitmap);
+    return scaled;
+}
+
+bool LoadImageToImage(QImage& image, const QString& path)
+{
+    using namespace ImageLoadingDetail;
+    const QByteArray localPath = path.toLocal8Bit();
+    const FREE_IMAGE_FORMAT format = FreeImage_GetFileType(localPath.constData(), 0);
+    if (format == FIF_UNKNOWN) {
+        ShowMessage(Translate("Unsupported Image file type : ") + path);
+        return false;
+    }
+
+    BitmapPtr loaded(FreeImage_Load(format, localPath.constData(), 0));
+    if (!loaded)
+        return ReportLoadingError();
+    float scale = 1.f;
+    BitmapPtr limited(LimitImageSize(loaded.release(), scale, FILTER_BICUBIC));
+    if (!limited)
+        return ReportLoadingError();
+    // Pixel types FreeImage cannot bring to 32 bits (floating-point HDR, complex) end here too.
+    const BitmapPtr pixels(FreeImage_ConvertTo32Bits(limited.get()));
+    limited.reset();
+    if (!pixels)
+        return ReportLoadingError();
+
+    const unsigned width = FreeImage_GetWidth(pixels.get());
+    const unsigned height = FreeImage_GetHeight(pixels.get());
+    const unsigned pitch = FreeImage_GetPitch(pixels.get());
+    const uchar* bits = FreeImage_GetBits(pixels.get());
+    if (bits == nullptr || width == 0 || height == 0 || pitch < width * 4u)
+        return ReportLoadingError();
+
+    // FreeImage's 32-bit pixels lie in memory as blue, green, red, alpha, which is ARGB32 on a
+    // little-endian machine; its rows run bottom to top. The mirrored copy owns its pixels.
+    const QImage view(bits, int(width), int(height), qsizetype(pitch), QImage::Format_ARGB32);
+    image = view.mirrored(false, true);
+    return true;
+}
+
+bool LoadImageToPixmap(QPixmap& pixmap, const QString& path)
+{
+    QImage image;
+    if (!LoadImageToImage(image, path))
+        return false;
+    pixmap = QPixmap::fromImage(image, Qt::AutoColor);
+    return true;
+}
+
+} // namespace Velira

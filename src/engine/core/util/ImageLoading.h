@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QtCore/QString>
+
+class QImage;
+class QPixmap;
+struct FIBITMAP;
+
+// Loading any picture FreeImage can read for the interface (thumbnails, swatches, previews).
+namespace Velira {
+
+// Longest side a loaded picture keeps; larger ones are scaled down to it.
+inline constexpr unsigned kMaxImageSide = 4096;
+
+// Fills pixmap from the image file at path. On failure it tells the user what went wrong
+// ("Unsupported Image file type : " and the path, or the coded E12004 error), returns false and
+// leaves pixmap as it was. Needs a GUI application.
+bool LoadImageToPixmap(QPixmap& pixmap, const QString& path);
+
+// The same loading into a 32-bit ARGB image, top row first; usable without a GUI application.
+bool LoadImageToImage(QImage& image, const QString& path);
+
+// When the bitmap is larger than kMaxImageSide on either side, rescales it with the given
+// FreeImage filter so that its longer side becomes kMaxImageSide (the shorter side keeps the
+// aspect ratio, cut to a whole number), frees the old bitmap, sets scale to the factor applied
+// and returns the new one; nullptr when the rescale fails (the old bitmap is freed then too).
+// Smaller bitmaps come back as they are with scale 1.
+FIBITMAP* LimitImageSize(FIBITMAP* bitmap, float& scale, int filter);
+
+} // namespace Velira

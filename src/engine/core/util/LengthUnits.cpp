@@ -1,0 +1,32 @@
+#include "engine/core/util/LengthUnits.h"
+
+namespace Velira {
+
+float GetLengthUnitFactor(int unit)
+{
+    switch (unit) {
+    case LengthUnit::Metre:
+        return 1000.f;
+    case LengthUnit::Foot:
+        return 304.8f;
+    case LengthUnit::Inch:
+        return 25.4f;
+    case LengthUnit::Centimetre:
+        return 10.f;
+    default:
+        return 1.f;
+    }
+}
+
+float ConvertLength(float length, int fromUnit, int toUnit)
+{
+    return length * GetLengthUnitFactor(fromUnit) / GetLengthUnitFactor(toUnit);
+}
+
+void ConvertLengthsCmToMm(std::vector<float>& lengths)
+{
+    for (float& length : lengths)
+        length = ConvertLength(length, LengthUnit::Centimetre, LengthUnit::Millimetre);
+}
+
+} // namespace Velira

@@ -1,0 +1,54 @@
+#include "engine/garment/TopStitchStylePropertyLibrary.h"
+
+#include "engine/pattern/piece/Pattern.h"
+#include "engine/scene/PatternEditorPieces.h"
+#include "engine/pattern/line/ThickParametricLine.h"
+
+namespace Velira {
+
+namespace detail_stitch_style_library {
+
+// Calls mark on the style of every band line of the 2D editor's pieces (only the selected lines
+// when selectedOnly is set).
+template <typename Mark>
+void MarkStylesOfEditorLines(bool selectedOnly, Mark mark)
+{
+    for (const Transformer* piece : PatternEditorPieces::Current()) {
+        const auto* pattern = dynamic_cast<const Pattern*>(piece);
+        if (pattern == nullptr)
+            continue;
+        for (const ThickParametricLine* line : pattern->thickLines) {
+            if (line == nullptr || line->style == nullptr)
+                continue;
+            if (selectedOnly && !line->IsSelected())
+                continue;
+            mark(line->style);
+        }
+    }
+}
+
+} // namespace detail_stitch_style_library
+
+void TopStitchStylePropertyLibrary::UpdateUsedFlags()
+{
+    if (linkedLibrary == nullptr)
+        return;
+    for (TopStitchStyleProperty* style : *linkedLibrary) {
+        if (style != nullptr)
+            style->SetUsed(false);
+    }
+    detail_stitch_style_library::MarkStylesOfEditorLines(true,
+                                                         [](TopStitchStyleProperty* style) { style->SetUsed(true); });
+}
+
+void TopStitchStylePropertyLibrary::UpdateUsed2Flags()
+{
+    for (TopStitchStyleProperty* style : *this) {
+        if (style != nullptr)
+            style->SetUsed2(false);
+    }
+    detail_stitch_style_library::MarkStylesOfEditorLines(false,
+                                                         [](TopStitchStyleProperty* style) { style->SetUsed2(true); });
+}
+
+} // namespace Velira

@@ -1,0 +1,29 @@
+#pragma once
+
+namespace Velira {
+
+class Fabric;
+
+// Lines (their seam tape) and internal shapes (their own fabric) own fabrics, but fabrics are made
+// by the material module above them: it registers this handler, and the pattern code makes,
+// copies and deletes fabrics only through it.
+class IFabricHandler
+{
+public:
+    virtual ~IFabricHandler() = default;
+
+    // Gives target the physical values of source and returns it; a null target is replaced by a
+    // new default fabric first.
+    virtual Fabric* CopyPhysicalValues(Fabric* target, const Fabric& source) = 0;
+    // Deletes a fabric the pattern code owns; null is allowed.
+    virtual void DeleteFabric(Fabric* fabric) = 0;
+
+    // The registered handler, or none (then no fabric can exist in the pattern code).
+    static IFabricHandler* Get() { return registered; }
+    static void Register(IFabricHandler* handler) { registered = handler; }
+
+private:
+    static inline IFabricHandler* registered = nullptr;
+};
+
+} // namespace Velira

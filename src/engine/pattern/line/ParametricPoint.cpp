@@ -1,0 +1,58 @@
+#include "engine/pattern/line/ParametricPoint.h"
+
+#include "engine/pattern/line/BinaryRecord.h"
+#include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/shape/IPatternEditorContext.h"
+
+namespace Velira {
+
+void ParametricPoint::SetOnTriangle(Pattern* anchorPattern, qint32 triangle, const vec3& anchorWeights)
+{
+    pattern = anchorPattern;
+    triangleIndex = triangle;
+    weights = anchorWeights;
+    if (pattern == nullptr || triangle < 0 || static_cast<quint32>(triangle) >= pattern->triangleCount ||
+        pattern->triangles.size() < 3 * (static_cast<std::size_t>(triangle) + 1))
+        return;
+    vec2 global;
+    for (int k = 0; k < 3; ++k) {
+        const quint32 vertex = pattern->triangles[3 * static_cast<std::size_t>(triangle) + k];
+        if (vertex >= pattern->positions.size())
+            return;
+        global += weights[k] * pattern->positions[vertex];
+    }
+    position = pattern->GetInverseGlobalMatrix().TransformPoint(global);
+}
+
+vec3 ParametricPoint::GetNormal() const
+{
+    if (pattern != nullptr && triangleIndex >= 0 && static_cast<quint32>(triangleIndex) < pattern->triangleCount)
+        return pattern->GetTriangleNormal(triangleIndex);
+    return {0.f, 1.f, 0.f};
+}
+
+void ParametricPoint::UpdateTriangle()
+{
+    if (pattern == nullptr)
+        return;
+    pattern->LocateLocalPoint(position, triangleIndex, weights);
+}
+
+void ParametricPoint::Write(FILE* stream) const
+{
+    BinaryRecord::Write(stream, static_cast<qint32>(pattern != nullptr ? pattern->patternIndex : patternIndex));
+    BinaryRecord::Write(stream, position);
+    BinaryRecord::Write(stream, triangleIndex);
+    BinaryRecord::Write(stream, weights);
+}
+
+bool ParametricPoint::ResolvePattern()
+{
+    const IPatternEditorContext* editor = IPatternEditorContext::Get();
+    if (editor == nullptr || patternIndex < 0 || static_cast<std::size_t>(patternIndex) >= editor->GetPatterns().size())
+        return false;
+    pattern = editor->GetPatterns()[static_cast<std::size_t>(patternIndex)];
+    return true;
+}
+
+} // namespace Velira

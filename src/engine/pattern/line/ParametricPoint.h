@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/math/Vector.h"
+
+#include <QtCore/QtGlobal>
+#include <cstdio>
+
+namespace Velira {
+
+class Pattern;
+
+// A point anchored on a pattern's cloth mesh, kept by value by its owner (a tack end, a button):
+// the pattern, a pattern-local 2D position, the mesh triangle that holds it (-1 when not located)
+// and the barycentric weights of the triangle's three vertices.
+class ParametricPoint
+{
+public:
+    virtual ~ParametricPoint() = default;
+
+    // Stores the anchor and puts position at the weighted sum of the triangle's 2D mesh vertices,
+    // in the pattern's local frame.
+    void SetOnTriangle(Pattern* anchorPattern, qint32 triangle, const vec3& anchorWeights);
+    // The unit normal of the triangle on the 3D cloth, or (0, 1, 0) without a valid anchor.
+    vec3 GetNormal() const;
+    // Locates position in the pattern's 2D mesh again (after the pattern was re-meshed).
+    void UpdateTriangle();
+    // Pattern index, position, triangle index and weights: 28 bytes.
+    void Write(FILE* stream) const;
+    // After reading: the pattern at patternIndex in the pattern editor's list. The index comes from
+    // the file, so an index the list does not hold (or no editor) is answered with false, the
+    // pattern left unset, and the caller reports the file as corrupted.
+    bool ResolvePattern();
+
+    Pattern* pattern = nullptr; // not owned
+    vec2 position;
+    qint32 triangleIndex = -1;
+    vec3 weights;
+    // Used between reading and ResolvePattern.
+    qint32 patternIndex = 0;
+};
+
+} // namespace Velira

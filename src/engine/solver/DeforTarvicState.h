@@ -1,0 +1,115 @@
+#pragma once
+
+// The parts of the cloth solver's state, each with one owner: what the cloth is made of, what
+// each vertex carries from step to step, the working arrays of one step and the phase times.
+
+#include "engine/core/math/Vector.h"
+#include "engine/scene/timing/PerformanceTimer.h"
+#include "engine/solver/Block3.h"
+#include "engine/solver/BlockSparseMatrix.h"
+#include "engine/solver/ConstraintCode.h"
+#include "engine/solver/DeforTarvicRecords.h"
+#include "engine/solver/DeforTarvicSpring.h"
+#include "engine/solver/TackSpring.h"
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace Velira {
+
+// Layer relation of a pattern group: the related group and which side it belongs on.
+struct LayerRelation
+{
+    int otherGroup = -1;
+    bool side = false;
+};
+
+// What the cloth is made of, set up from the garment and kept until the solver is cleared.
+struct SolverElements
+{
+    std::vector<DeforTarvicTriangle> triangleRecords; // per triangle: material and rest data
+    std::vector<DeforTarvicSpring> springs;           // static: edges, bending tips, seams, second seams
+    std::vector<BendingWing> bendingWings;
+    std::vector<TackSpring> tackSprings;
+    std::vector<SolidTackSpring> solidTackSprings;
+    std::vector<SurfacePath> surfacePaths;
+    std::vector<LinePinPair> linePinPairs;
+    std::map<int, LayerRelation> layerRelations; // by pattern group
+
+    uint32_t SpringCount() const { return static_cast<uint32_t>(springs.size()); }
+};
+
+// What every vertex carries from one step to the next, besides the collision mesh's positions,
+// previous positions and velocities.
+struct SolverVertexState
+{
+    std::vector<ConstraintCode> constraintCodes;
+    std::vector<DeforTarvicVertex> vertexRecords; // the body that holds or touches the vertex
+    std::vector<vec3> contactNormals;             // normal of the vertex's current contact
+    std::vector<float> vertexMasses;              // lumped: a third of each triangle's mass
+    std::vector<vec3> previousVelocities;         // v(n-1), the velocities of the step before
+    std::vector<vec3> previousDisplacement;       // position change of the last step
+    float maxSpeed = 0.0f;                        // largest vertex speed after the last step
+};
+
+// Per-thread accumulators of the assembly: a force per vertex and two blocks per static spring
+// for every thread, summed in thread order.
+struct SolverThreadScratch
+{
+    int32_t count = -1; // arrays per kind; -1 before the first thread set-up
+    std::vector<std::vector<vec3>> forces;
+    std::vector<std::vector<Block3>> blocksA;
+    std::vector<std::vector<Block3>> blocksB;
+};
+
+// The working arrays of one implicit step: its right-hand side and unknown, the system matrix
+// with its sparsity, the conjugate-gradient vectors and the springs made for the step.
+struct SolverWorkspace
+{
+    std::vector<vec3> forces;           // right-hand side
+    std::vector<vec3> stepDisplacement; // the unknown: position change of this step
+    std::vector<float> weightedMasses;  // masses scaled by constraint code, for the collision response
+    std::vector<Block3> diagonalBlocks;
+    std::vector<Block3> workingDiagonal;      // diagonal blocks while the matrix is assembled
+    std::vector<Block3> preconditionerBlocks; // inverted diagonal blocks
+    BlockSparseMatrix systemMatrix;
+    // Per row: low 32 bits the spring (or, on the diagonal, the vertex), high 32 bits the column.
+    std::vector<std::vector<uint64_t>> adjacencyTemplate; // the static springs
+    std::vector<std::vector<uint64_t>> rowAdjacency;      // with this step's dynamic springs
+    uint32_t staticBlockCount = 0;
+    uint32_t blockCount = 0;
+    std::vector<vec3> cgZ;
+    std::vector<vec3> cgDirection;
+    std::vector<vec3> cgProduct;
+    std::vector<vec3> cgResidual;
+    static constexpr uint32_t kDynamicSpringChunk = 5000;
+    std::vector<DeforTarvicSpring> dynamicSprings; // size is the capacity, a multiple of the chunk
+    uint32_t dynamicSpringCount = 0;
+    uint32_t baseDynamicSpringCount = 0;                  // the tacks' springs, kept for the solver's life
+    std::vector<std::vector<uint32_t>> vertexSpringLists; // per vertex, its dynamic springs
+    SolverThreadScratch threads;
+};
+
+// How long the phases of the last step took, in seconds.
+struct SolverStepTimes
+{
+    PerformanceTimer stepTimer; // laps of the step's phases
+    double proximityTime = 0.0;
+    double assemblyTime = 0.0;
+    double solveTime = 0.0;
+    double collisionTime = 0.0;
+    double finishTime = 0.0;
+    double cgTotalTime = 0.0;
+    double cgFirstProductTime = 0.0;
+
+    // Every time back to 0; the timer keeps running.
+    void Clear()
+    {
+        const PerformanceTimer timer = stepTimer;
+        *this = SolverStepTimes();
+        stepTimer = timer;
+    }
+};
+
+} // namespace Velira

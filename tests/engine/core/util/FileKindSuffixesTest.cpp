@@ -1,0 +1,182 @@
+#include "engine/core/util/FileKindSuffixes.h"
+#include "engine/core/FileDialogService.h"
+
+#include "UtilTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+
+#include <functional>
+
+using namespace Velira;
+
+namespace VeliraUtilTest {
+
+TEST(UtilFileKindSuffixes, SuffixListsIgnoreCase)
+{
+    using Test = std::function<bool(const QString&)>;
+    struct Case
+    {
+        const char* list;
+        Test test;
+        QStringList yes;
+        QStringList no;
+    };
+    const Case cases[] = {
+        {"supported", IsSupportedFileSuffix, {"ZPRJ", "Zprj", "zpac", "cmp", "cmt", "sst", "aama"}, {"fab", "png", ""}},
+        {"image", IsImageFileSuffix, {"png", "JPEG", "xbm", "tiff"}, {"tif", "tga", "zpac"}},
+        {"native", IsNativeFileSuffix, {"fab", "ZFAB", "mstp", "bth"}, {"pac", "obj", "png"}},
+        {"texture", IsTextureImageSuffix, {"png", "TGA", "j2k", "xmb", "pct"}, {"xbm", "", "*.png", "png *.jpg"}},
+        {"browser menu", IsBrowserMenuFileSuffix, {"avt", "DSN", "pacx"}, {"zprj", "fab"}},
+        {"converter", IsConverterFileSuffix, {"mdl", "ZIP", "dsn"}, {"dxf", "zprj"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        for (const QString& suffix : c.yes)
+            EXPECT_TRUE(c.test(suffix)) << qPrintable(suffix);
+        for (const QString& suffix : c.no)
+            EXPECT_FALSE(c.test(suffix)) << qPrintable(suffix);
+    }
+}
+
+TEST(UtilFileKindSuffixes, IconNamesMatchTheSuffixExactly)
+{
+    EXPECT_EQ(GetFileIconName("zprj"), "library_img_file_zprj.png");
+    EXPECT_EQ(GetFileIconName("avs"), "library_img_file_avs.png");
+    EXPECT_EQ(GetFileIconName("amx"), "library_img_file_amx.png");
+    EXPECT_EQ(GetFileIconName("ZPRJ"), "library_img_file_other.png");
+    EXPECT_EQ(GetFileIconName("sst"), "library_img_file_other.png");
+    EXPECT_EQ(GetFileIconName(""), "library_img_file_other.png");
+}
+
+TEST(UtilFileKindSuffixes, RemoveFileSuffixCutsOnlyInTheFileName)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"/home/user/coat.zpac", "/home/user/coat"},
+        {"coat.tar.gz", "coat.tar"},
+        {"coat", "coat"},
+        {"a.b/c", "a.b/c"}, // the dot belongs to a folder: nothing to remove
+        {"/home/my.folder/shirt", "/home/my.folder/shirt"},
+        {"/home/my.folder/shirt.pac", "/home/my.folder/shirt"},
+        {"", ""},
+    };
+    for (const auto& [path, expected] : cases)
+        EXPECT_EQ(RemoveFileSuffix(path), expected) << qPrintable(path);
+}
+
+TEST(UtilFileKindSuffixes, AppendSaveSuffixAddsTheKindsSuffixOnce)
+{
+    struct Case
+    {
+        int saveKind;
+        QString path;
+        QString expected;
+    };
+    const Case cases[] = {
+        {27, "shirt", "shirt.ZPrj"},
+        {27, "shirt.zprj", "shirt.zprj"},
+        {27, "shirt.ZPRJ", "shirt.ZPRJ"},
+        {0, "shirt.png", "shirt.png"},
+        {0, "shirt", "shirt.pac"},
+        {28, "shirt.PAC", "shirt.PAC"},
+        {29, "shirt.pac", "shirt.pac.zpac"},
+        {29, "shirt.png", "shirt.png"},
+        {18, "view.jpg", "view.jpg.png"},
+        {36, "front", "front.cmp"},
+        {37, "front.cmp", "front.cmp.cmt"},
+        {55, "turntable", "turntable.html"},
+        {1, "shirt", "shirt"}, // no suffix for this kind
+        {27, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.saveKind << " " << qPrintable(c.path));
+        EXPECT_EQ(AppendSaveSuffix(c.saveKind, c.path), c.expected);
+    }
+}
+
+// Answers every save dialog with a chosen name and remembers what it was asked.
+class ScriptedSaveDialog : public FileDialogService
+{
+public:
+    ScriptedSaveDialog() { previous = InstallFileDialogService(this); }
+    ~ScriptedSaveDialog() override { InstallFileDialogService(previous); }
+    QString GetSaveFileName(const SaveFileDialogRequest& request) override
+    {
+        asked = request;
+        if (request.selectedFilter)
+            *request.selectedFilter = chosenFilter;
+        return answer;
+    }
+
+    QString answer;
+    QString chosenFilter;
+    SaveFileDialogRequest asked;
+
+private:
+    FileDialogService* previous = nullptr;
+};
+
+TEST(UtilFileKindSuffixes, SaveNamesCarryAnAllowedSuffix)
+{
+    ScriptedSaveDialog dialog;
+    const QStringList garment = {"zpac", "pac"};
+    struct Case
+    {
+        QString chosen;
+        QStringList allowed;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"/tmp/coat.PAC", garment, "/tmp/coat.PAC"},
+        {"/tmp/coat.txt", garment, "/tmp/coat.txt.zpac"},
+        {"/tmp/coat", garment, "/tmp/coat.zpac"},
+        {"/tmp/coat.txt", {}, "/tmp/coat.txt"},
+        {"", garment, ""}, // cancelled
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen.toStdString());
+        dialog.answer = c.chosen;
+        EXPECT_EQ(GetSaveFileName(nullptr, "Save", "/tmp/", "Garment (*.zpac)", c.allowed), c.expected);
+    }
+
+    QString filter = "Old (*.pac)";
+    dialog.chosenFilter = "Garment (*.zpac)";
+    GetSaveFileName(nullptr, "Save Garment", "/tmp/start", "Garment (*.zpac);;Old (*.pac)", garment, &filter, 4);
+    EXPECT_EQ(dialog.asked.caption, "Save Garment");
+    EXPECT_EQ(dialog.asked.folder, "/tmp/start");
+    EXPECT_EQ(dialog.asked.filter, "Garment (*.zpac);;Old (*.pac)");
+    EXPECT_EQ(dialog.asked.options, 4);
+    EXPECT_EQ(filter, "Garment (*.zpac)");
+}
+
+TEST(UtilFileKindSuffixes, WithoutAUserInterfaceNothingIsChosen)
+{
+    EXPECT_TRUE(GetSaveFileName(nullptr, "Save", "/tmp/", "", {"zpac"}).isEmpty());
+}
+
+TEST(UtilFileKindSuffixes, OpenFileWithModeKnowsFourModes)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("stream.txt");
+
+    EXPECT_EQ(OpenFileWithMode(path.toLocal8Bit(), "a"), nullptr);
+    EXPECT_EQ(OpenFileWithMode(path.toLocal8Bit(), "w+"), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_EQ(OpenFileWithMode(path.toLocal8Bit(), "r"), nullptr); // not there yet
+
+    {
+        CFile file = OpenFileWithMode(path.toLocal8Bit(), "wb");
+        ASSERT_NE(file, nullptr);
+        EXPECT_GE(std::fputs("line", file.get()), 0);
+    }
+    CFile file = OpenFileWithMode(path.toLocal8Bit(), "r");
+    ASSERT_NE(file, nullptr);
+    char buffer[8] = {};
+    EXPECT_NE(std::fgets(buffer, sizeof buffer, file.get()), nullptr);
+    EXPECT_STREQ(buffer, "line");
+}
+
+} // namespace VeliraUtilTest
