@@ -4,6 +4,7 @@
 #include "engine/pattern/line/GrainLine.h"
 #include "engine/pattern/line/PatternTextList.h"
 #include "engine/pattern/line/UBPList.h"
+#include "engine/pattern/piece/PatternDynamicsProperties.h"
 #include "engine/pattern/piece/PatternVertexSelection.h"
 #include "engine/pattern/shape/FabricShape2D.h"
 #include "engine/pattern/shape/IPatternHost.h"
@@ -17,7 +18,7 @@ class ThickParametricLine;
 
 // A garment pattern piece, as far as its 3D render shapes, its anchors and its outline segments
 // read it.
-class Pattern : public FabricShape2D, public PatternVertexSelection
+class Pattern : public FabricShape2D, public PatternDynamicsProperties, public PatternVertexSelection
 {
 public:
     Pattern() { InitializeDefaults(false, ElementType::PatternOutline); }
