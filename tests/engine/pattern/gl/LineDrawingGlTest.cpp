@@ -7,6 +7,7 @@
 
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/ParametricLine.h"
+#include "engine/pattern/line/ThickParametricLine.h"
 #include "engine/pattern/shape/DisplayStatePointLine.h"
 #include "engine/pattern/shape/IPatternHost.h"
 
@@ -136,4 +137,28 @@ TEST_F(LineDrawingGlTest, StripOnTheClothStopsAtALineWithoutMeshPoints)
     line.Draw3D(false, false);
     EXPECT_EQ(Pixel(15, 10), (std::vector<int>{255, 255, 255}));
     EXPECT_EQ(Pixel(15, 20), (std::vector<int>{0, 0, 255})); // the top edge comes after the gap
+}
+
+TEST_F(LineDrawingGlTest, SelectedThickLinesAreDrawnOnTop)
+{
+    // Two topstitches along the same edge; the selected one comes first in the list.
+    Pattern pattern;
+    PatternTest::BuildStraightOutline(pattern, {{2, 10.5f}, {30, 10.5f}, {30, 30}}, false);
+    ThickParametricLine selected(ThickParametricLine::NoStyle{});
+    ThickParametricLine plain(ThickParametricLine::NoStyle{});
+    for (ThickParametricLine* line : {&selected, &plain}) {
+        line->Set(&pattern, pattern.m_LineList[0], pattern.m_LineList[0], 0.f, 1.f, true);
+        line->m_Kind = 4; // drawn in the line's own colour
+    }
+    selected.m_Color = vec3(0, 1, 0);
+    selected.m_SelectionPart = 3;
+    plain.m_Color = vec3(1, 0, 0);
+    DrawThickLines({&selected, &plain}, false, true);
+    EXPECT_EQ(Pixel(16, 10), (std::vector<int>{0, 255, 0}));
+
+    // A hidden line or one that is not shown is not drawn.
+    glClear(GL_COLOR_BUFFER_BIT);
+    plain.m_Shown = false;
+    DrawThickLinesOfKind({&plain}, 4);
+    EXPECT_EQ(Pixel(16, 10), (std::vector<int>{0, 0, 255}));
 }
