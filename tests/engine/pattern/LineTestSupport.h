@@ -11,8 +11,7 @@ namespace PatternTest {
 // arc-length parameters.
 struct Polyline
 {
-    explicit Polyline(const std::vector<Velira::vec2>& samples,
-                      Velira::LineKind kind = Velira::LineKind::CubicCurve)
+    explicit Polyline(const std::vector<Velira::vec2>& samples, Velira::LineKind kind = Velira::LineKind::CubicCurve)
         : start(samples.front(), false), end(samples.back(), false)
     {
         line.InitBetween(&start, &end, static_cast<qint32>(kind), Velira::ElementGID());

@@ -37,12 +37,17 @@ void Basting::Write(FILE* stream) const
     BinaryRecord::Write(stream, threadLength);
 }
 
-bool Basting::Read(FILE* stream, unsigned int fileVersion, const std::vector<Pattern*>& /*patterns*/,
-                   int /*baseIndex*/)
+bool Basting::Read(FILE* stream, unsigned int fileVersion, const std::vector<Pattern*>& /*patterns*/, int /*baseIndex*/)
 {
     if (fileVersion < kThreadLengthVersion)
         return true;
     return BinaryRecord::Read(stream, threadLength);
+}
+
+bool Basting::ReadPairCount(FILE* stream, unsigned int fileVersion, quint64 pairBytes, qint32& count)
+{
+    return Basting::Read(stream, fileVersion, {}, 0) && BinaryRecord::Read(stream, count) && count >= 0 &&
+           BinaryRecord::Fits(stream, static_cast<quint64>(count), pairBytes);
 }
 
 void Basting::PickEnd(const Camera* /*camera*/, const vec2& /*mouse*/, const std::vector<Mesh*>& /*bodies*/)

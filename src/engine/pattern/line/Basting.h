@@ -2,6 +2,7 @@
 
 #include "engine/core/Element.h"
 #include "engine/core/math/Vector.h"
+#include "engine/core/util/BinaryRecord.h"
 
 #include <QtCore/QtGlobal>
 #include <cstdio>
@@ -53,6 +54,21 @@ public:
     float threadLength = 0.f;
 
 protected:
+    // Thread length, pair count (the length of first), then the two records of each pair; a
+    // missing second end is written empty.
+    template <typename First, typename Second>
+    void WritePairs(FILE* stream, const std::vector<First>& first, const std::vector<Second>& second) const
+    {
+        Basting::Write(stream);
+        BinaryRecord::Write(stream, static_cast<qint32>(first.size()));
+        for (std::size_t i = 0; i < first.size(); ++i) {
+            first[i].Write(stream);
+            (i < second.size() ? second[i] : Second()).Write(stream);
+        }
+    }
+    // The thread length and the pair count; false when the record is short or the pairs (of
+    // pairBytes each) do not fit in the rest of the stream.
+    bool ReadPairCount(FILE* stream, unsigned int fileVersion, quint64 pairBytes, qint32& count);
     // The Element part, the selected part and the thread length of source.
     void CopyBastingFrom(const Basting& source);
     // Selects the basting and sets the part from the ends under the cursor: the first ends' and

@@ -15,10 +15,10 @@ class TopStitchStyleProperty;
 // What a stitch of a topstitch style tells the thick line about the bands it needs.
 struct StitchBandSpec
 {
-    bool present = false; // the style's slot holds a stitch
-    bool inUse = false;   // "Use this Stitch"
-    qint32 rowCount = 10000; // "Number of Lines"; 10000 means no rows
-    float offset = 5.f;       // of the first row from the line, mm
+    bool present = false;      // the style's slot holds a stitch
+    bool inUse = false;        // "Use this Stitch"
+    qint32 rowCount = 10000;   // "Number of Lines"; 10000 means no rows
+    float offset = 5.f;        // of the first row from the line, mm
     float rowDistance = 6.35f; // between rows, mm
     QString typeName;
     bool hasPuckering = false; // the style keeps a puckering property for the stitch

@@ -72,8 +72,7 @@ void Line::BuildSeamsFromSeamPointPairs(std::vector<SeamLinePair*>& pairs)
     for (std::size_t r = 0; r < count; ++r) {
         VirtualSeamPointPair& R = *m_SeamPointPairs[r];
         Line* other = R.second.line;
-        if (R.used || R.first.line != this || other == nullptr || R.first.shape == nullptr ||
-            R.second.shape == nullptr)
+        if (R.used || R.first.line != this || other == nullptr || R.first.shape == nullptr || R.second.shape == nullptr)
             continue;
         for (std::size_t p = r + 1; p < count; ++p) {
             VirtualSeamPointPair& P = *m_SeamPointPairs[p];

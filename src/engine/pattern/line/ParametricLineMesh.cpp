@@ -295,7 +295,8 @@ void ParametricLine::Draw3D(bool drawEnds, bool useParameters) const
         const float f = MeshSegmentFraction(segment, line, t, useParameters);
         vec3 a;
         vec3 b;
-        if (!Position3D(*pattern, line.m_MeshPointIndexes[i], a) || !Position3D(*pattern, line.m_MeshPointIndexes[i + 1], b))
+        if (!Position3D(*pattern, line.m_MeshPointIndexes[i], a) ||
+            !Position3D(*pattern, line.m_MeshPointIndexes[i + 1], b))
             return;
         const vec3 p = (1.f - f) * a + f * b + v;
         glVertex3f(p.x, p.y, p.z);

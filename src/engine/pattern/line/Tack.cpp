@@ -137,13 +137,7 @@ void Tack::UpdateTriangles()
 
 void Tack::Write(FILE* stream) const
 {
-    Basting::Write(stream);
-    BinaryRecord::Write(stream, static_cast<qint32>(firstEnds.size()));
-    for (std::size_t i = 0; i < firstEnds.size(); ++i) {
-        firstEnds[i].Write(stream);
-        // A pair always has both ends; a missing second end is written empty.
-        (i < secondEnds.size() ? secondEnds[i] : ParametricPoint()).Write(stream);
-    }
+    WritePairs(stream, firstEnds, secondEnds);
 }
 
 bool Tack::Read(FILE* stream, unsigned int fileVersion, const std::vector<Pattern*>& patterns, int baseIndex)
@@ -151,8 +145,7 @@ bool Tack::Read(FILE* stream, unsigned int fileVersion, const std::vector<Patter
     // A pair is two 28-byte records.
     constexpr quint64 kPairBytes = 2 * 28;
     qint32 count = 0;
-    if (!Basting::Read(stream, fileVersion, patterns, baseIndex) || !BinaryRecord::Read(stream, count) || count < 0 ||
-        !BinaryRecord::Fits(stream, static_cast<quint64>(count), kPairBytes))
+    if (!ReadPairCount(stream, fileVersion, kPairBytes, count))
         return false;
     for (qint32 i = 0; i < count; ++i) {
         ParametricPoint first;

@@ -135,12 +135,7 @@ void TackOnAvatar::UpdateTriangles()
 
 void TackOnAvatar::Write(FILE* stream) const
 {
-    Basting::Write(stream);
-    BinaryRecord::Write(stream, static_cast<qint32>(avatarEnds.size()));
-    for (std::size_t i = 0; i < avatarEnds.size(); ++i) {
-        avatarEnds[i].Write(stream);
-        (i < patternEnds.size() ? patternEnds[i] : ParametricPoint()).Write(stream);
-    }
+    WritePairs(stream, avatarEnds, patternEnds);
 }
 
 bool TackOnAvatar::Read(FILE* stream, unsigned int fileVersion, const std::vector<Pattern*>& patterns, int baseIndex)
@@ -148,8 +143,7 @@ bool TackOnAvatar::Read(FILE* stream, unsigned int fileVersion, const std::vecto
     // The avatar end grew its tape fields (17 bytes) at version 242; the pattern end is 28 bytes.
     const quint64 pairBytes = (fileVersion >= 242 ? 45 : 28) + 28;
     qint32 count = 0;
-    if (!Basting::Read(stream, fileVersion, patterns, baseIndex) || !BinaryRecord::Read(stream, count) || count < 0 ||
-        !BinaryRecord::Fits(stream, static_cast<quint64>(count), pairBytes))
+    if (!ReadPairCount(stream, fileVersion, pairBytes, count))
         return false;
     for (qint32 i = 0; i < count; ++i) {
         SolidParametricPoint avatar;

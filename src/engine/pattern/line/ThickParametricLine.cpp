@@ -56,19 +56,10 @@ KindColours ColoursOfKind(int kind)
     case 3:
         return {"DECORSTITCH_NORMAL_COLOR", "DECORSTITCH_HIGHLIGHTED_COLOR", "DECORSTITCH_SELECTED_COLOR"};
     case 5:
-        return {"SEAMLINE_STITCH_NORMAL_COLOR", "SEAMLINE_STITCH_HIGHLIGHTED_COLOR",
-                "SEAMLINE_STITCH_SELECTED_COLOR"};
+        return {"SEAMLINE_STITCH_NORMAL_COLOR", "SEAMLINE_STITCH_HIGHLIGHTED_COLOR", "SEAMLINE_STITCH_SELECTED_COLOR"};
     default:
         return {"SEAMLINE_NORMAL_COLOR", "SEAMLINE_HIGHLIGHTED_COLOR", "SEAMLINE_SELECTED_COLOR"};
     }
-}
-
-// The outline line at an index of the shape, or none.
-Line* OutlineLineAt(const Shape2D& shape, qint32 index)
-{
-    if (index < 0 || static_cast<std::size_t>(index) >= shape.m_LineList.size())
-        return nullptr;
-    return shape.m_LineList[static_cast<std::size_t>(index)];
 }
 
 // Smallest record a line of the list block can have: the placement (depth, one path entry, colour,
@@ -98,10 +89,6 @@ ThickParametricLine::ThickParametricLine(const ThickParametricLine& source, int 
 ThickParametricLine::ThickParametricLine(const ThickParametricLine& source, Shape2D* targetShape)
 {
     Initialize(true);
-    if (source.shape != nullptr) {
-        source.shape->RenumberChildren();
-        source.shape->m_LineList.RenumberLines();
-    }
     BecomeBandOf(source, targetShape, source.m_Kind);
 }
 
@@ -115,22 +102,9 @@ ThickParametricLine::~ThickParametricLine()
 
 void ThickParametricLine::BecomeBandOf(const ThickParametricLine& source, Shape2D* target, int kind)
 {
-    if (target == source.shape) {
-        shape = source.shape;
-        startLine = source.startLine;
-        endLine = source.endLine;
-    } else if (target != nullptr && source.startLine != nullptr && source.endLine != nullptr) {
-        Line* from = OutlineLineAt(*target, source.startLine->m_Index);
-        Line* to = OutlineLineAt(*target, source.endLine->m_Index);
-        if (vlAssert(from != nullptr && to != nullptr, __FILE__, __LINE__)) {
-            shape = target;
-            startLine = from;
-            endLine = to;
-        }
-    }
-    startPosition = source.startPosition;
-    endPosition = source.endPosition;
-    isForward = source.isForward;
+    // The source's lines by their indices on the target, its parameters and direction.
+    if (source.shape != nullptr)
+        CopyOntoShapes({source.shape}, source, {target});
     NormalizeEndPoints();
     m_Kind = kind;
     const QString kindName = NameForKind(kind);
@@ -378,7 +352,8 @@ void ThickParametricLine::Draw2D(bool drawRegions, bool drawLine) const
     const vec3 plainPoint(0.1f, 0.5f, 0.7f);
     const IThickLineServices* services = IThickLineServices::Get();
     if (!m_Active) {
-        ParametricLine::Draw2D(startSize, endSize, plainPoint, plainPoint, 2.f, AppearanceRgb("DEACTIVATED_COLOR"), 0.6f);
+        ParametricLine::Draw2D(startSize, endSize, plainPoint, plainPoint, 2.f, AppearanceRgb("DEACTIVATED_COLOR"),
+                               0.6f);
     } else if (m_SelectionPart != 0) {
         ParametricLine::Draw2D(startSize, endSize, vec3(1.f, 0.588f, 0.f), vec3(1.f, 0.745f, 0.f),
                                m_SelectionPart == 3 ? 4.f : 2.f, kindColour(keys.selected), 0.6f);
@@ -635,8 +610,7 @@ bool ReadTopstitches(std::vector<ThickParametricLine*>& lines, FILE* stream, qui
 
 } // namespace
 
-bool ReadThickLineList(std::vector<ThickParametricLine*>& lines, FILE* stream, unsigned int fileVersion,
-                       Shape2D* shape)
+bool ReadThickLineList(std::vector<ThickParametricLine*>& lines, FILE* stream, unsigned int fileVersion, Shape2D* shape)
 {
     return ReadTopstitches(lines, stream, kSmallestBandRecord,
                            [&](ThickParametricLine& line) { return line.Read(stream, fileVersion, shape, true); });

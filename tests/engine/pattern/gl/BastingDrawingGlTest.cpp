@@ -55,8 +55,8 @@ TEST_F(BastingDrawingGlTest, PatternWindowShowsEndsAndTheDistanceOfSelectedTacks
     b.position = vec2(3.5f, 28.9f); // 25.4 mm above
     Tack tack(a, b);
     tack.Draw2D();
-    EXPECT_EQ(Pixel(5, 3), (std::vector<int>{255, 0, 0}));     // the size-5 point around the end
-    EXPECT_EQ(Pixel(3, 15), (std::vector<int>{255, 255, 0}));  // the line between the ends
+    EXPECT_EQ(Pixel(5, 3), (std::vector<int>{255, 0, 0}));    // the size-5 point around the end
+    EXPECT_EQ(Pixel(3, 15), (std::vector<int>{255, 255, 0})); // the line between the ends
     EXPECT_TRUE(host.labels.empty());
 
     tack.Element::Select();

@@ -56,10 +56,7 @@ public:
 // A triangle mesh at z = -100, standing for an avatar body.
 struct Body
 {
-    Body()
-    {
-        mesh.InitFromVectors({{0, 0, -100}, {10, 0, -100}, {0, 10, -100}}, {0, 1, 2});
-    }
+    Body() { mesh.InitFromVectors({{0, 0, -100}, {10, 0, -100}, {0, 10, -100}}, {0, 1, 2}); }
     SolidParametricPoint End(qint32 triangle = 0) const
     {
         SolidParametricPoint end;

@@ -117,8 +117,8 @@ TEST(LineLengthLabel, MiddleOfTheStripInTheDisplayUnit)
         const char* text;
     };
     const std::vector<Case> cases = {
-        {{0, 1, 2}, 0, {10, 0, 0}, "1.23"},        // odd: the middle point; metres
-        {{0, 1, 2, 3}, 3, {15, 0, 0}, "123.40"},   // even: halfway between the middle two
+        {{0, 1, 2}, 0, {10, 0, 0}, "1.23"},      // odd: the middle point; metres
+        {{0, 1, 2, 3}, 3, {15, 0, 0}, "123.40"}, // even: halfway between the middle two
         {{3, 0}, 4, {15, 0, 0}, "1234.00"},
     };
     for (const Case& c : cases) {

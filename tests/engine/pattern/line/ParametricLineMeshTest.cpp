@@ -73,8 +73,8 @@ TEST(ParametricLineMesh, LengthAlongTheFlatMesh)
     Shape2D& shape = square.internal;
     const auto length = [&](int from, float s, int to, float e, bool forward) {
         ParametricLine line;
-        line.Set(&shape, shape.m_LineList[static_cast<std::size_t>(from)], shape.m_LineList[static_cast<std::size_t>(to)],
-                 s, e, forward);
+        line.Set(&shape, shape.m_LineList[static_cast<std::size_t>(from)],
+                 shape.m_LineList[static_cast<std::size_t>(to)], s, e, forward);
         return line.GetMeshLength();
     };
     // From (3, 0) forward round to (4, 10), and the other way round: the two parts of the 40 mm.

@@ -80,7 +80,7 @@ public:
     TopStitchStyleProperty* GetStyleByListIndex(int index) const override
     {
         return index >= 0 && static_cast<std::size_t>(index) < list.size() ? list[static_cast<std::size_t>(index)]
-                                                                            : nullptr;
+                                                                           : nullptr;
     }
     qint32 GetSavedStyleIndex(const TopStitchStyleProperty* style) const override
     {
@@ -204,7 +204,7 @@ TEST(ThickLineBands, RowsAndPuckeringOfEachStitch)
     // No rows for the 10000 stitch, one for 0 and -3, three rows (0, 1, 2); a puckering band after
     // the rows of each stitch that has some; nothing for the unused stitch.
     const std::vector<std::pair<int, int>> expected = {{0, 0}, {1, -1}, {0, 0}, {1, -1},
-                                                       {0, 0}, {0, 1}, {0, 2}, {1, -1}};
+                                                       {0, 0}, {0, 1},  {0, 2}, {1, -1}};
     EXPECT_EQ(Bands(line), expected);
     const auto& bands = services.puckering[style];
     EXPECT_EQ(bands.count(0), 0u);
