@@ -55,6 +55,15 @@ public:
     BoundingRectangle uvGuideBox;
     bool showUVGuide = false;
 
+    // ---- Edit mode and the style base of garment reading -----------------------------------
+    // In mode 43 lines are coloured by their seam taping first.
+    void SetEditMode(int mode) { editMode = mode; }
+    int GetStyleBase() const override { return styleBase; }
+    // Set by the garment and editor resets before garments are read: the number of topstitch
+    // styles already in the style list, added to the style indexes stored in the file.
+    int styleBase = 0;
+    // ---------------------------------------------------------------------------------------
+
 private:
     // The pieces of whichever editor the library holds (Library::GetPatternEditor), read when they
     // are asked for. Registering again changes nothing.

@@ -15,6 +15,8 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace PatternTest {
@@ -52,11 +54,13 @@ public:
     int live = 0;
 };
 
-// A band region of the seam module: picks answer what the test sets.
+// A band region of the seam module that records what the line asked of it; picks answer what
+// the test sets.
 class TestBandRegion : public Velira::IBandRegion
 {
 public:
-    explicit TestBandRegion(int kind, int* liveCount = nullptr) : regionKind(kind), live(liveCount)
+    explicit TestBandRegion(int kind, int* liveCount = nullptr, int stitchIndex = -1, bool specialProfile = false)
+        : regionKind(kind), stitch(stitchIndex), special(specialProfile), live(liveCount)
     {
         if (live != nullptr)
             ++*live;
@@ -68,6 +72,15 @@ public:
     }
 
     int GetRegionKind() const override { return regionKind; }
+    int GetRowIndex() const override { return row; }
+    void SetRowIndex(int value) override { row = value; }
+    void UpdateGeometry(int /*value*/) override { ++geometryBuilds; }
+    void BuildMesh(int first, int second) override { meshValues = {first, second}; }
+    void Draw2D() override {}
+    void Draw3D(bool /*firstPass*/) override {}
+    void DrawOverlay(Velira::glShader* /*context*/, int /*pass*/) override {}
+    Velira::MatShape* GetStitchOverlay() const override { return nullptr; }
+    void RefreshMaterials() override {}
     int Pick(const Velira::vec2& /*point*/, float /*tolerance*/, float& parameter, Velira::Line*& line) override
     {
         parameter = pickParameter;
@@ -76,38 +89,53 @@ public:
     }
     Velira::vec2 GetStartPoint() const override { return start; }
     Velira::vec2 GetEndPoint() const override { return end; }
-    void BuildGeometry(int /*first*/, int /*second*/) override { ++builds; }
+    void ClearSeamAllowanceMeshFlag() override {}
+    void AssignDefaultTexture() override { textured = true; }
     void SetFirstOfPair(bool first) override { firstOfPair = first; }
 
     int regionKind = 0;
+    int stitch = -1;
+    bool special = false;
     int* live = nullptr;
+    int row = -1;
+    int geometryBuilds = 0;
+    std::pair<int, int> meshValues{-1, -1};
+    bool textured = false;
+    bool firstOfPair = false;
     int pickCode = 0;
     float pickParameter = 0.f;
     Velira::Line* pickLine = nullptr;
     Velira::vec2 start;
     Velira::vec2 end;
-    int builds = 0;
-    bool firstOfPair = false;
 };
 
 // Stands in for the seam module and the style library: builds test bands, counts the references
-// on styles (any non-null pointer serves as a style) and saves styles by a position in a list.
+// on styles (any non-null pointer serves as a style), keeps a style list with an optional current
+// style, the stitches of each style, and saves styles by a position in a list.
 class TestThickLineServices : public Velira::IThickLineServices
 {
 public:
+    using Style = Velira::TopStitchStyleProperty;
+
     TestThickLineServices() { Register(this); }
     ~TestThickLineServices() override { Register(nullptr); }
 
-    Velira::IBandRegion* CreatePropertyRegion(Velira::ThickParametricLine& /*line*/,
-                                              Velira::SeamAllowanceProperty* /*property*/, int regionKind) override
+    // Styles are only compared and counted here, never dereferenced.
+    static Style* FakeStyle(int n) { return reinterpret_cast<Style*>(static_cast<std::uintptr_t>(0x1000 * n)); }
+
+    void AddStyleReference(Style* style) override { ++references[style]; }
+    void ReleaseStyle(Style* style) override { --references[style]; }
+    bool IsStyleHighlighted(const Style& /*style*/) const override { return false; }
+    bool HasStyles() const override { return !styles.empty(); }
+    // The current style, else the first of the list.
+    Style* GetDefaultStyle() const override { return currentStyle != nullptr ? currentStyle : GetFirstStyle(); }
+    Style* GetFirstStyle() const override { return styles.empty() ? nullptr : styles.front(); }
+    Style* GetStyleByListIndex(int index) const override
     {
-        return new TestBandRegion(regionKind, &liveRegions);
+        return index >= 0 && static_cast<std::size_t>(index) < styles.size() ? styles[static_cast<std::size_t>(index)]
+                                                                             : nullptr;
     }
-    int GetPuckeringType(const Velira::SeamAllowanceProperty& /*property*/) const override { return puckeringType; }
-    void AddStyleReference(Velira::TopStitchStyleProperty* style) override { ++references[style]; }
-    void ReleaseStyle(Velira::TopStitchStyleProperty* style) override { --references[style]; }
-    Velira::TopStitchStyleProperty* GetDefaultStyle() const override { return defaultStyle; }
-    qint32 GetSavedStyleIndex(const Velira::TopStitchStyleProperty* style) const override
+    qint32 GetSavedStyleIndex(const Style* style) const override
     {
         for (std::size_t i = 0; i < savedStyles.size(); ++i) {
             if (savedStyles[i] == style)
@@ -115,24 +143,76 @@ public:
         }
         return 0;
     }
-    Velira::TopStitchStyleProperty* GetStyleBySavedIndex(qint32 index) const override
+    bool GetStyleStitches(const Style& style, std::vector<Velira::StitchBandSpec>& out,
+                          int& puckeringCount) const override
     {
-        return index >= 0 && static_cast<std::size_t>(index) < savedStyles.size()
-                   ? savedStyles[static_cast<std::size_t>(index)]
-                   : nullptr;
+        const auto it = stitches.find(&style);
+        if (it == stitches.end())
+            return false;
+        out = it->second;
+        puckeringCount = static_cast<int>(out.size());
+        return true;
+    }
+    void SetPuckeringBand(Style& style, int stitch, float centre, float width) override
+    {
+        puckering[&style][stitch] = {centre, width};
+    }
+    Velira::IBandRegion* CreateStitchRegion(Velira::ThickParametricLine& /*line*/, Style& /*style*/, int stitch,
+                                            bool special) override
+    {
+        return Made(new TestBandRegion(0, &liveRegions, stitch, special));
+    }
+    Velira::IBandRegion* CreateStitchOverlay(Velira::ThickParametricLine& /*line*/, Style& /*style*/, int stitch,
+                                             bool special, int row) override
+    {
+        if (normalMapped.count(stitch) == 0)
+            return nullptr;
+        auto* band = new TestBandRegion(5, &liveRegions, stitch, special);
+        band->SetRowIndex(row);
+        return Made(band);
+    }
+    Velira::IBandRegion* CreatePuckeringRegion(Velira::ThickParametricLine& /*line*/, Style& /*style*/, int stitch,
+                                               bool /*buildNow*/) override
+    {
+        return Made(new TestBandRegion(1, &liveRegions, stitch));
+    }
+    Velira::IBandRegion* CreateOffsetRegion(Velira::ThickParametricLine& /*line*/, float* /*widths*/, int /*profile*/,
+                                            float /*width*/, bool /*buildNow*/) override
+    {
+        return Made(new TestBandRegion(4, &liveRegions));
+    }
+    Velira::IBandRegion* CreatePropertyRegion(Velira::ThickParametricLine& /*line*/,
+                                              Velira::SeamAllowanceProperty* /*property*/, int regionKind) override
+    {
+        return Made(new TestBandRegion(regionKind, &liveRegions));
+    }
+    int GetPuckeringType(const Velira::SeamAllowanceProperty& /*property*/) const override { return puckeringType; }
+    // The old records are single marker bytes here: 'S' a stitch record, 'M' a material record.
+    bool SkipLegacyStitchRecord(FILE* stream, unsigned int /*fileVersion*/, const QString& /*basePath*/) override
+    {
+        return std::fgetc(stream) == 'S';
+    }
+    bool SkipLegacyMaterialRecord(FILE* stream, unsigned int /*fileVersion*/, const QString& /*basePath*/) override
+    {
+        return std::fgetc(stream) == 'M';
     }
 
-    // Styles are only compared and counted here, never dereferenced.
-    static Velira::TopStitchStyleProperty* FakeStyle(int n)
+    TestBandRegion* Made(TestBandRegion* band)
     {
-        return reinterpret_cast<Velira::TopStitchStyleProperty*>(static_cast<std::uintptr_t>(0x1000 * n));
+        made.push_back(band);
+        return band;
     }
 
     int puckeringType = 0;
     int liveRegions = 0;
-    Velira::TopStitchStyleProperty* defaultStyle = nullptr;
-    std::vector<Velira::TopStitchStyleProperty*> savedStyles;
-    std::map<Velira::TopStitchStyleProperty*, int> references;
+    std::vector<Style*> styles;
+    Style* currentStyle = nullptr;
+    std::vector<Style*> savedStyles;
+    std::map<const Style*, int> references;
+    std::map<const Style*, std::vector<Velira::StitchBandSpec>> stitches;
+    std::map<const Style*, std::map<int, std::pair<float, float>>> puckering;
+    std::set<int> normalMapped;
+    std::vector<TestBandRegion*> made;
 };
 
 // Stands in for the 2D pattern editor above the pattern module: the fields the pattern code reads.

@@ -5,6 +5,7 @@
 #include "engine/pattern/line/Notch.h"
 #include "engine/pattern/line/PinList.h"
 #include "engine/pattern/line/PointList.h"
+#include "engine/pattern/shape/EdgeVoxel.h"
 #include "engine/scene/SymmetricElement.h"
 
 #include <QtCore/QtGlobal>
@@ -16,9 +17,12 @@ class QXmlStreamWriter;
 
 namespace Velira {
 
+class DisplayStatePointLine;
 class Fabric;
 class LineElement;
+class SeamLinePair;
 class Segment;
+struct DeforTarvicSpring;
 class Shape2D;
 class VirtualSeamPointPair;
 
@@ -226,6 +230,92 @@ public:
     float m_BoundaryStart = 0.f;
     float m_BoundaryEnd = 0.f;
     // -----------------------------------------------------------------------------------------------
+
+    // ---- Drawing, mesh positions, shape queries, seams and the line's physical settings --------
+    // Drawing (GL thread, inside the caller's drawing pass; nothing but GL state changes):
+    // The line in the 2D window, in its shape's local frame, coloured by its state and the style.
+    void Draw(const DisplayStatePointLine& style) const;
+    // Vertex pairs (GL_LINES) for the part of the line between parameters a and b, walking
+    // backwards when b < a; the caller has opened the GL_LINES list.
+    void DrawRange(float a, float b) const;
+    // The line on the draped cloth: a strip through the positions (three floats per vertex) of its
+    // mesh points; offset moves it one unit towards the viewer.
+    void DrawOnMesh(std::span<const float> positions3D, bool offset) const;
+    // An avatar exists and the line's tape index names one of its tapes whose path still has the
+    // recorded point count.
+    bool IsPinnedToAvatarTape() const;
+    // The line on the cloth and the tape it is pinned to, each in its appearance colour and width.
+    void DrawAvatarTapeLink(std::span<const float> positions3D) const;
+    // The line's length in the display unit, at the middle of its mesh strip.
+    void DrawLengthLabel(std::span<const float> positions3D, const Matrix3& transform) const;
+    // The vertex pairs DrawRange emits, in order (local positions).
+    void CollectRangePairs(float a, float b, std::vector<vec2>& pairs) const;
+
+    // Mesh position along the line (strip of m_MeshPointIndexes with m_MeshPointParameters):
+    // The two mesh vertices around parameter t and the weight of the second; -1, -1 and the lowest
+    // float without mesh points. The weight is not limited to 0..1.
+    void LocateMeshSegmentAt(float t, qint32& first, qint32& second, float& weight) const;
+    // The same, and the blended 3D position when positions (three floats per vertex) are given;
+    // the zero vector otherwise or when a vertex lies outside them.
+    vec3 GetMeshPositionAt(float t, std::span<const float> positions3D, qint32& first, qint32& second,
+                           float& weight) const;
+
+    // Shape queries (matrix: the 2D transform applied to the line's points first):
+    // No sample lies more than 0.1 from the chord (a straight line and an unsampled curve are).
+    bool IsNearlyStraight() const;
+    // The point at t lies less than 0.55 from the start or the end point.
+    bool IsPointNearEnd(const Matrix3& matrix, float t) const;
+    // The point at t lies less than 0.55 from the start, a control point or the end point.
+    bool IsPointNearLinePoint(const Matrix3& matrix, float t) const;
+    // Box of the control polygon (start, control points, end); samples are not used.
+    void GetControlBounds(vec2& least, vec2& most, const Matrix3& matrix) const;
+    // A position near the point at t that gives the line's local direction there.
+    vec2 GetNeighbourSample(float t) const;
+    // Appends the local position of every notch of the line.
+    void GetNotchPositions(std::vector<vec2>& positions) const;
+    // Appends the path from a to b along the line as point pairs, one per piece.
+    void CollectSegmentsBetween(float a, float b, std::vector<vec2>& points) const;
+    // Fills m_EdgeGrid with the sample edges mapped through matrix, each box grown by 1.
+    void BuildEdgeGrid(float cellSize, const Matrix3& matrix);
+    EdgeVoxel m_EdgeGrid;
+
+    // Seams from matched seam points:
+    // Appends one new seam-line pair per stretch between consecutive unused seam point pairs that
+    // has the same length and position on both outlines; reorders m_SeamPointPairs (and may swap
+    // the points of a pair) and marks the pairs used. Needs the registered seam-line pair maker.
+    void BuildSeamsFromSeamPointPairs(std::vector<SeamLinePair*>& pairs);
+    // A listed pair joins the same two lines (either way round) at an identical end position.
+    bool HasSeamPointPair(const VirtualSeamPointPair& candidate) const;
+
+    // Elastic, strength and seam taping. meshPositions2D: the pattern's 2D mesh positions;
+    // springs: the solver's spring array while the line's pattern is simulated, else none (only
+    // the line's members change). Spring i of the line lies between mesh points i and i+1.
+    void SetElastic(bool elastic, std::vector<DeforTarvicSpring>* springs);
+    void SetElasticRatio(std::span<const vec2> meshPositions2D, float ratio, std::vector<DeforTarvicSpring>* springs);
+    // The ratio that makes the line targetLength long (under the transform).
+    void SetSegmentLength(std::span<const vec2> meshPositions2D, float targetLength,
+                          std::vector<DeforTarvicSpring>* springs, const Matrix3& transform);
+    void SetStrength(std::span<const vec2> meshPositions2D, float strength, std::vector<DeforTarvicSpring>* springs);
+    // One spring: takes the ratio (with the flat length as rest length) only when that does not
+    // lengthen the spring's effective rest length.
+    void ApplyElasticRatio(std::span<const vec2> meshPositions2D, int segment, float ratio,
+                           std::vector<DeforTarvicSpring>& springs) const;
+    // One spring: takes the strength only when its effective rest length is at most the flat
+    // length times m_ElasticRatio.
+    void ApplyStrength(std::span<const vec2> meshPositions2D, int segment, float strength,
+                       std::vector<DeforTarvicSpring>& springs) const;
+    // An elastic line's springs at ratio 1 and the largest rest length, so that the next ratio
+    // is always taken.
+    void ResetElasticSprings(std::vector<DeforTarvicSpring>& springs) const;
+    // On: a new tape fabric with the tape's default values (edited values are lost); off: none.
+    void SetSeamTaping(bool on);
+    // Tape values from a 0 to 100 level (truncated); nothing without a tape fabric.
+    void SetTapeStretchLevel(float level);
+    void SetTapeShearLevel(float level);
+    void SetTapeBendingLevel(float level);
+    // The stretch level 0 to 99 of the tape's weft stretch; 0 without a tape fabric.
+    float GetTapeStretchLevel() const;
+    // ---------------------------------------------------------------------------------------
 
     Point* m_StartPoint = nullptr;
     Point* m_EndPoint = nullptr;

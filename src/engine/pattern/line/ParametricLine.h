@@ -100,6 +100,21 @@ public:
     // Reads the binary record onto a shape the caller knows, skipping the stored path.
     bool ReadBinaryOnShape(FILE* stream, unsigned int fileVersion, Shape2D* onShape);
 
+    // ---- On the pattern mesh, and drawing -----------------------------------------------------
+    // The two ends on the simulated cloth (the pattern's 3D positions), from the lines' mesh
+    // strips: arc fractions, or line parameters with useParameters. Nothing is written when an end
+    // line has no mesh points.
+    void GetEndPoints3D(vec3& start, vec3& end, bool useParameters, const Pattern* pattern) const;
+    // The length measured along the pattern's flat 2D mesh (the outline length share on a pattern
+    // outline and for a full loop).
+    float GetMeshLength() const;
+    // The line along the outline under the shape's global matrix, with its end points.
+    void Draw2D(float startSize, float endSize, const vec3& startColour, const vec3& endColour, float lineWidth,
+                const vec3& lineColour, float alpha) const;
+    // A strip along the cloth, one unit in front of it, with the end points when asked.
+    void Draw3D(bool drawEnds, bool useParameters) const;
+    // ---------------------------------------------------------------------------------------
+
     vec3 m_Color{184.f / 255.f, 38.f / 255.f, 71.f / 255.f};
     // 0 nothing, 1 the start, 2 the end, 3 the whole line.
     qint32 m_SelectionPart = 0;
@@ -125,6 +140,13 @@ private:
     // Reads colour, line indices, parameters and direction onto the placed shape.
     bool ReadPlacement(FILE* stream, bool binary, unsigned int fileVersion);
 };
+
+// ---- The mesh strip of a line, as the parametric lines walk it ----------------------------------
+// The mesh segment of a line that holds line parameter t, in the line's arc fractions (or its mesh
+// point parameters with useParameters); 0 without a strip, the last segment past the end.
+unsigned FindMeshSegmentAt(float t, const Line& line, bool useParameters);
+// Position of t inside mesh segment i, 0 to 1 (0 for a segment shorter than 0.001, 1 past its end).
+float MeshSegmentFraction(unsigned i, const Line& line, float t, bool useParameters);
 
 // Snaps the line's start to the ends of the listed lines and its end to their starts, within
 // threshold millimetres along the outline.

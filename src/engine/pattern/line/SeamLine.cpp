@@ -14,30 +14,35 @@ namespace Velira {
 
 namespace detail_seamline {
 
-// The band kind of a seam line carrying its seam allowance.
-constexpr int kSeamAllowanceBand = 4;
+// The kind of a seam line carrying its seam allowance.
+constexpr qint32 kSeamLineKind = 4;
 
 } // namespace detail_seamline
 
-SeamLine::SeamLine()
+SeamLine::~SeamLine()
 {
-    Initialize(true);
+    ReleaseStyleReference();
+    m_Regions.Clear(true);
+    m_DiscardedRegions.Clear(true);
+    linkedObject = nullptr;
+    meshPointIndexes.clear();
+    segments.clear();
 }
 
 void SeamLine::Reset()
 {
-    SetStyle(nullptr);
+    ReleaseStyleReference();
     Initialize(false);
     isDistributed = false;
     isVirtualPair = false;
-    bandKind = detail_seamline::kSeamAllowanceBand;
+    m_Kind = detail_seamline::kSeamLineKind;
     name = QStringLiteral("Seam Allowance%1").arg(id);
     seamAllowance = nullptr;
 }
 
-void SeamLine::ReleaseBands()
+void SeamLine::ClearBands()
 {
-    ThickParametricLine::ReleaseBands();
+    ThickParametricLine::ClearBands();
     seamAllowance = nullptr;
 }
 
@@ -53,7 +58,7 @@ void SeamLine::SetFromCopy(const PatternList& oldPatterns, const ParametricLine&
 {
     Reset();
     CopyOntoPatterns(oldPatterns, source, newPatterns);
-    SetStyle(nullptr);
+    ReleaseStyleReference();
     m_Color = source.m_Color;
 }
 
@@ -67,7 +72,7 @@ void SeamLine::SetFromPatternCopy(const PatternList& oldPatterns, const Parametr
     Reset();
     CopyOntoShapes(std::vector<Shape2D*>(oldPatterns.begin(), oldPatterns.end()), *source,
                    std::vector<Shape2D*>(newPatterns.begin(), newPatterns.end()));
-    SetStyle(nullptr);
+    ReleaseStyleReference();
     m_Color = source->m_Color;
 }
 
@@ -75,7 +80,7 @@ void SeamLine::CopyFrom(const SeamLine* source, bool /*flag*/)
 {
     if (source == nullptr)
         return;
-    ThickParametricLine::CopyFrom(*source, true);
+    ThickParametricLine::CopyFrom(source, true);
     segments = source->segments;
     meshPointIndexes = source->meshPointIndexes;
     isDistributed = source->isDistributed;
@@ -85,14 +90,14 @@ void SeamLine::CopyFrom(const SeamLine* source, bool /*flag*/)
 
 void SeamLine::SetSeamAllowance(SeamAllowanceProperty* property)
 {
-    SetStyle(nullptr);
+    ReleaseStyleReference();
     seamAllowance = property;
-    RetireRegions();
+    DiscardRegions();
     IThickLineServices* services = IThickLineServices::Get();
-    if (property == nullptr || bandKind != detail_seamline::kSeamAllowanceBand || !GraphicOptions::Get().useShader ||
+    if (property == nullptr || m_Kind != detail_seamline::kSeamLineKind || !GraphicOptions::Get().useShader ||
         services == nullptr)
         return;
-    AddRegion(property, services->GetPuckeringType(*property) == 1 ? 2 : 3);
+    AddPropertyRegion(property, services->GetPuckeringType(*property) == 1 ? 2 : 3);
 }
 
 bool SeamLine::CoversSegment(const Shape2D* onShape, float from, float to) const
@@ -141,7 +146,7 @@ void SeamLine::Write(FILE* stream) const
     BinaryRecord::Write(stream, static_cast<qint32>(meshPointIndexes.size()));
     for (qint32 index : meshPointIndexes)
         BinaryRecord::Write(stream, index);
-    WriteBands(stream, false);
+    ThickParametricLine::Write(stream, false);
 }
 
 bool SeamLine::Read(FILE* stream, unsigned int fileVersion, Transformer* root, int baseIndex)
@@ -173,7 +178,8 @@ bool SeamLine::Read(FILE* stream, unsigned int fileVersion, Transformer* root, i
             return false;
         meshPointIndexes.push_back(index);
     }
-    return fileVersion <= 227 || ReadBands(stream, fileVersion, shape, false);
+    // The band settings follow from version 228 on.
+    return ThickParametricLine::Read(stream, fileVersion, shape, false);
 }
 
 void SeamLine::WriteXml(QXmlStreamWriter& writer, const WeldedVertexMap& welded, const VertexOffsetMap& offsets,

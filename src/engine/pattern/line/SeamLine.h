@@ -11,12 +11,16 @@ class QXmlStreamWriter;
 
 namespace Velira {
 
+class Element;
 class PatternList;
 class Segment;
 
 // One side of a seam: a stretch of a pattern outline (or of an internal shape's outline) sewn to
 // another stretch. Two seam lines make a seam-line pair, which holds them by value; seam lines
 // are copied, never shared. Its band is the seam allowance.
+//
+// Ownership: the covered segments belong to the shape and the linked object to whoever set it; the
+// seam line owns neither. Its bands are its own, its style is shared.
 class SeamLine : public ThickParametricLine
 {
 public:
@@ -25,14 +29,19 @@ public:
     using WeldedVertexMap = std::map<std::pair<int, int>, int>;
     using VertexOffsetMap = std::map<int, int>;
 
-    SeamLine();
-    ~SeamLine() override = default;
+    // A line with the default style, no bands and empty lists; kind, name and style come with
+    // Reset or the placing operations.
+    SeamLine() = default;
+    // Releases the style and deletes the bands, forgets the linked object and the segments
+    // without touching them.
+    ~SeamLine() override;
 
     // Back to a fresh seam line: style released, placement cleared, not distributed or virtual,
-    // band kind 4, named "Seam Allowance<id>", no seam allowance. Segments and mesh indexes stay.
+    // kind 4, named "Seam Allowance<id>", no seam allowance. Segments, mesh indexes and bands stay
+    // (the next band rebuild retires the bands).
     void Reset();
     // Also forgets the seam-allowance preset.
-    void ReleaseBands() override;
+    void ClearBands() override;
     using ParametricLine::Set;
     // Reset, then placed with the given colour.
     void Set(Shape2D* onShape, const vec3& lineColour, Line* start, Line* end, float startLocal, float endLocal,
@@ -79,6 +88,8 @@ public:
     bool isVirtualPair = false;
     // The preset of the band, not owned.
     SeamAllowanceProperty* seamAllowance = nullptr;
+    // Set by the seam-line operations; not owned.
+    Element* linkedObject = nullptr;
 };
 
 } // namespace Velira

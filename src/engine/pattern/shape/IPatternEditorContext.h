@@ -29,6 +29,12 @@ public:
     // internal shapes of a clicked piece alone).
     virtual bool HasLockedInternalShape() const = 0;
 
+    // ---- Band styles read from garment files -------------------------------------------------
+    // Added to a stored topstitch style index before the style is looked up (the styles of the
+    // garments read before this one come first in the style list).
+    virtual int GetStyleBase() const { return 0; }
+    // ---------------------------------------------------------------------------------------
+
     static IPatternEditorContext* Get() { return registered; }
     static void Register(IPatternEditorContext* editor) { registered = editor; }
 

@@ -151,7 +151,7 @@ bool Shape2D::PickThickLine(const vec2& point, float tolerance)
         const vec2 start = picked.startLine != nullptr ? picked.startLine->GetPointAt(picked.startPosition) : vec2();
         const vec2 end = picked.endLine != nullptr ? picked.endLine->GetPointAt(picked.endPosition) : vec2();
         const auto* thick = dynamic_cast<const ThickParametricLine*>(m_PickedThickLine);
-        const int band = thick != nullptr ? thick->PickBandEnd(point, tolerance) : 0;
+        const int band = thick != nullptr ? thick->HitTestStitchEnds(point, tolerance) : 0;
         if (Length(local - start) < tolerance || band == 1)
             m_PickedThickLinePart = 1;
         else if (Length(local - end) < tolerance || band == 2)
@@ -161,7 +161,7 @@ bool Shape2D::PickThickLine(const vec2& point, float tolerance)
         return true;
     }
     for (ThickParametricLine* thick : m_ThickLineList) {
-        for (IBandRegion* region : thick->regions) {
+        for (IBandRegion* region : thick->m_Regions) {
             if (region == nullptr || region->GetRegionKind() != 0)
                 continue;
             float parameter = 0.f;

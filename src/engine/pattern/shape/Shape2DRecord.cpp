@@ -144,7 +144,7 @@ void Shape2D::Write(FILE* stream)
     m_LineList.Write(stream);
     // No topstitch is written in the older form.
     Write(stream, qint32(0));
-    m_ThickLineList.Write(stream);
+    WriteThickLineList(m_ThickLineList, stream);
     Write(stream, m_LineWidth);
     Write(stream, m_LineColor);
     Write(stream, static_cast<qint32>(m_LineStyle));
@@ -188,9 +188,9 @@ bool Shape2D::Read(FILE* stream, unsigned int fileVersion, Pattern* pattern, con
             return false;
         if (v >= 53 && v <= 264 && !ReadPatternTexts(stream, pattern))
             return false;
-        if (v >= 76 && !m_ThickLineList.ReadOldForm(stream, v, this, folder))
+        if (v >= 76 && !ReadLegacyThickLineList(m_ThickLineList, stream, v, this, folder))
             return false;
-        if (v >= 228 && !m_ThickLineList.Read(stream, v, this))
+        if (v >= 228 && !ReadThickLineList(m_ThickLineList, stream, v, this))
             return false;
         if (v >= 83) {
             qint32 style = 0;

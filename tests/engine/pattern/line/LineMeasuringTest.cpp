@@ -1,33 +1,15 @@
 #include "engine/pattern/line/Line.h"
 #include "support/RecordingMessageBoxService.h"
 
+#include "../LineTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 using namespace Velira;
 
-namespace LineMeasuringTestDetail {
-
-// A line whose samples are given directly (a polyline standing for a curve of the kind), with
-// its arc-length parameters.
-struct Polyline
-{
-    explicit Polyline(const std::vector<vec2>& samples, LineKind kind = LineKind::CubicCurve)
-        : start(samples.front(), false), end(samples.back(), false)
-    {
-        line.InitBetween(&start, &end, static_cast<qint32>(kind), ElementGID());
-        line.m_Samples = samples;
-        line.UpdateSampleParameters(Matrix3::Identity());
-    }
-    Point start;
-    Point end;
-    Line line;
-};
-
-} // namespace LineMeasuringTestDetail
-
-using LineMeasuringTestDetail::Polyline;
+using PatternTest::Polyline;
 
 TEST(LineNearestPoint, ClampedToTheLineAndInterpolatedOnCurves)
 {

@@ -64,24 +64,32 @@ using SeamLineTestDetail::SeamPiece;
 TEST(SeamLine, ResetRenamesAndKeepsSegmentsAndMeshIndexes)
 {
     TestThickLineServices services;
-    services.defaultStyle = TestThickLineServices::FakeStyle(1);
+    TopStitchStyleProperty* style = TestThickLineServices::FakeStyle(1);
+    services.styles = {style};
     Segment segment(0.f, 0.5f, nullptr, true, nullptr, nullptr);
     {
         SeamLine line;
-        EXPECT_EQ(services.references[services.defaultStyle], 1);
+        EXPECT_EQ(line.style, style); // built with the default style
+        EXPECT_EQ(services.references[style], 1);
         line.segments = {&segment};
         line.meshPointIndexes = {3, 4};
         line.isDistributed = true;
         line.isVirtualPair = true;
+        line.seamAllowance = SeamLineTestDetail::FakePreset();
+        line.AddPropertyRegion(SeamLineTestDetail::FakePreset(), 3);
         line.Reset();
-        EXPECT_EQ(services.references[services.defaultStyle], 0);
+        EXPECT_EQ(services.references[style], 0);
         EXPECT_EQ(line.style, nullptr);
         EXPECT_EQ(line.name, QString("Seam Allowance%1").arg(line.id));
         EXPECT_EQ(line.type, 29);
-        EXPECT_EQ(line.bandKind, 4);
+        EXPECT_EQ(line.m_Kind, 4);
         EXPECT_FALSE(line.isDistributed || line.isVirtualPair);
+        EXPECT_EQ(line.seamAllowance, nullptr);
         EXPECT_EQ(line.segments, std::vector<Segment*>{&segment});
         EXPECT_EQ(line.meshPointIndexes, (std::vector<qint32>{3, 4}));
+        // The band stays until the next band rebuild retires it or the line is cleared.
+        EXPECT_EQ(line.m_Regions.size(), 1u);
+        EXPECT_EQ(services.liveRegions, 1);
 
         SeamPiece piece;
         line.Set(&piece.pattern, vec3(1, 0, 0), piece.L(0), piece.L(1), 0.5f, 0.9995f, true);
@@ -150,8 +158,8 @@ TEST(SeamLine, RecordRoundTripAndVersionGates)
     services.savedStyles = {nullptr, TestThickLineServices::FakeStyle(3)};
     SeamLine& source = piece.Make(1, 0.25f, 3, 0.5f, false);
     source.meshPointIndexes = {7, 8, 9};
-    source.flip = true;
-    source.curved = true;
+    source.m_Flip = true;
+    source.m_Curved = true;
     // The garment writer renumbers the shapes before it writes what refers to their lines.
     piece.pattern.RenumberChildren();
 
@@ -173,8 +181,8 @@ TEST(SeamLine, RecordRoundTripAndVersionGates)
     EXPECT_FALSE(read.isForward);
     EXPECT_EQ(read.m_Color, source.m_Color);
     EXPECT_EQ(read.meshPointIndexes, source.meshPointIndexes);
-    EXPECT_TRUE(read.flip && read.curved);
-    EXPECT_EQ(read.bandKind, 4);
+    EXPECT_TRUE(read.m_Flip && read.m_Curved);
+    EXPECT_EQ(read.m_Kind, 4);
     EXPECT_EQ(read.name, QString("Seam Allowance%1").arg(read.id));
 
     // Before 228 there is no band record; 228 holds the three flags and the style index.
@@ -243,34 +251,34 @@ TEST(SeamLine, XmlWritesOneBasedExportNumbers)
 TEST(SeamLine, SeamAllowanceBandOnlyWithShaders)
 {
     TestThickLineServices services;
-    services.defaultStyle = TestThickLineServices::FakeStyle(1);
+    services.styles = {TestThickLineServices::FakeStyle(1)};
     SeamPiece piece;
     SeamLine& line = piece.Make(0, 0.f, 1, 1.f);
-    line.firstOfPair = true;
+    line.m_FirstOfPair = true;
     line.SetSeamAllowance(SeamLineTestDetail::FakePreset());
     EXPECT_EQ(line.seamAllowance, SeamLineTestDetail::FakePreset());
-    EXPECT_TRUE(line.regions.empty());
+    EXPECT_TRUE(line.m_Regions.empty());
 
     GraphicOptions::Get().useShader = true;
     services.puckeringType = 1;
     line.SetSeamAllowance(SeamLineTestDetail::FakePreset());
-    ASSERT_EQ(line.regions.size(), 1u);
-    auto* band = static_cast<PatternTest::TestBandRegion*>(line.regions[0]);
+    ASSERT_EQ(line.m_Regions.size(), 1u);
+    auto* band = static_cast<PatternTest::TestBandRegion*>(line.m_Regions[0]);
     EXPECT_EQ(band->regionKind, 2);
-    EXPECT_EQ(band->builds, 1);
+    EXPECT_TRUE(band->textured);
     EXPECT_TRUE(band->firstOfPair);
     services.puckeringType = 0;
     line.SetSeamAllowance(SeamLineTestDetail::FakePreset());
-    ASSERT_EQ(line.regions.size(), 1u);
-    EXPECT_EQ(line.regions[0]->GetRegionKind(), 3);
-    EXPECT_EQ(line.retiredRegions.size(), 1u);
+    ASSERT_EQ(line.m_Regions.size(), 1u);
+    EXPECT_EQ(line.m_Regions[0]->GetRegionKind(), 3);
+    EXPECT_EQ(line.m_DiscardedRegions.size(), 1u);
     // Without a preset the band is only retired.
     line.SetSeamAllowance(nullptr);
-    EXPECT_TRUE(line.regions.empty());
+    EXPECT_TRUE(line.m_Regions.empty());
     EXPECT_EQ(services.liveRegions, 2);
     GraphicOptions::Get().useShader = false;
 
-    line.ReleaseBands();
+    line.ClearBands();
     EXPECT_EQ(services.liveRegions, 0);
     EXPECT_EQ(line.seamAllowance, nullptr);
 }
@@ -278,7 +286,8 @@ TEST(SeamLine, SeamAllowanceBandOnlyWithShaders)
 TEST(SeamLine, CopiesOntoCopiedPatterns)
 {
     TestThickLineServices services;
-    services.defaultStyle = TestThickLineServices::FakeStyle(1);
+    TopStitchStyleProperty* style = TestThickLineServices::FakeStyle(1);
+    services.styles = {style};
     SeamPiece original, duplicate;
     PatternList before, after;
     before.push_back(&original.pattern);
@@ -288,7 +297,7 @@ TEST(SeamLine, CopiesOntoCopiedPatterns)
     source.meshPointIndexes = {1, 2};
     source.seamAllowance = SeamLineTestDetail::FakePreset();
     source.isVirtualPair = true;
-    source.SetStyle(services.defaultStyle);
+    source.SetStyle(style);
 
     SeamLine copy;
     copy.SetFromPatternCopy(before, &source, 0, after);
@@ -317,7 +326,28 @@ TEST(SeamLine, CopiesOntoCopiedPatterns)
     EXPECT_TRUE(copied.isVirtualPair);
     EXPECT_EQ(copied.style, nullptr);
     // The copies hold no reference: only the source does.
-    EXPECT_EQ(services.references[services.defaultStyle], 1);
+    EXPECT_EQ(services.references[style], 1);
     copied.CopyFrom(nullptr, false);
     EXPECT_EQ(copied.shape, &original.pattern);
+}
+
+TEST(SeamLine, DestroyingGivesBackItsStyleReferenceAndLeavesItsSegments)
+{
+    TestThickLineServices services;
+    TopStitchStyleProperty* style = TestThickLineServices::FakeStyle(1);
+    // Another line keeps the style alive.
+    ThickParametricLine keeper(ThickParametricLine::NoStyle{});
+    keeper.SetStyle(style);
+    Segment segment(0.25f, 0.5f, nullptr, true, nullptr, nullptr);
+    {
+        SeamLine seam;
+        seam.SetStyle(style);
+        seam.segments.push_back(&segment);
+        seam.AddPropertyRegion(nullptr, 3);
+        EXPECT_EQ(services.references[style], 2);
+        EXPECT_EQ(services.liveRegions, 1);
+    }
+    EXPECT_EQ(services.references[style], 1);
+    EXPECT_EQ(services.liveRegions, 0);
+    EXPECT_FLOAT_EQ(segment.end, 0.5f); // the covered segment is left alone
 }

@@ -243,7 +243,7 @@ TEST(ShapeBuild, FullCopyWithPicksThickLinesAndFabric)
     source.m_LineList[0]->m_OwnedPins.push_back(pin);
     auto* stitch = new ThickParametricLine;
     stitch->Set(&source, source.m_LineList[1], source.m_LineList[2], 0.5f, 0.5f, true);
-    stitch->bandKind = 3;
+    stitch->m_Kind = 3;
     source.m_ThickLineList.push_back(stitch);
     source.m_OwnedThickLineList.push_back(stitch);
     source.m_Color = vec3(1, 1, 1);
@@ -269,7 +269,7 @@ TEST(ShapeBuild, FullCopyWithPicksThickLinesAndFabric)
     EXPECT_EQ(copy.m_Fabric->physical.stretchWeft, 3.f);
     ASSERT_EQ(copy.m_ThickLineList.size(), 1u);
     EXPECT_EQ(copy.m_ThickLineList[0]->startLine, copy.m_LineList[1]);
-    EXPECT_EQ(copy.m_ThickLineList[0]->bandKind, 3);
+    EXPECT_EQ(copy.m_ThickLineList[0]->m_Kind, 3);
     EXPECT_TRUE(copy.m_OwnedThickLineList.owning);
     // Mirrored about x = 5, then moved by 100: the first corner lands on (110, 0).
     const vec2 first = copy.GetGlobalMatrix().TransformPoint(copy.m_PointList[0]->position);

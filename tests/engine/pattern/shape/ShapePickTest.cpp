@@ -206,8 +206,8 @@ TEST(ShapePick, ThickLinesByTheirStitchBands)
     row->pickParameter = 0.4f;
     row->start = vec2(2, 1);
     row->end = vec2(11, 5);
-    stitch->regions.push_back(allowance);
-    stitch->regions.push_back(row);
+    stitch->m_Regions.push_back(allowance);
+    stitch->m_Regions.push_back(row);
 
     EXPECT_TRUE(shape.PickThickLine({4, 0}, 0.5f));
     EXPECT_EQ(shape.m_PickedThickLine, stitch);

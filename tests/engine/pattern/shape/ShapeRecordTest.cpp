@@ -119,7 +119,7 @@ TEST(ShapeRecord, CurrentRecordRoundTrip)
     source.m_LineList[2]->m_OwnedPins.push_back(pin);
     auto* stitch = new ThickParametricLine;
     stitch->Set(&source, source.m_LineList[1], source.m_LineList[3], 0.25f, 0.5f, true);
-    stitch->flip = true;
+    stitch->m_Flip = true;
     source.m_ThickLineList.push_back(stitch);
     source.m_OwnedThickLineList.push_back(stitch);
     source.m_LineWidth = 2.5f;
@@ -167,8 +167,8 @@ TEST(ShapeRecord, CurrentRecordRoundTrip)
     EXPECT_EQ(thick.shape, &read);
     EXPECT_EQ(thick.startLine, read.m_LineList[1]);
     EXPECT_EQ(thick.endLine, read.m_LineList[3]);
-    EXPECT_TRUE(thick.flip);
-    EXPECT_EQ(thick.bandKind, 3);
+    EXPECT_TRUE(thick.m_Flip);
+    EXPECT_EQ(thick.m_Kind, 3);
     EXPECT_EQ(thick.name, QString("Stitch_%1").arg(thick.id));
     EXPECT_EQ(read.m_OwnedThickLineList.size(), 1u);
     EXPECT_EQ(read.m_LineWidth, 2.5f);
