@@ -35,6 +35,18 @@ public:
     Camera* GetCamera() const override { return camera; }
     BoundingRectangle& GetUVGuideBox() override { return uvGuideBox; }
     bool IsUVGuideShown() const override { return showUVGuide; }
+    bool HasLockedInternalShape() const override
+    {
+        for (const Pattern* pattern : patterns) {
+            if (pattern == nullptr)
+                continue;
+            for (const Shape2D* shape : pattern->InternalShapes) {
+                if (shape != nullptr && shape->m_IsLocked)
+                    return true;
+            }
+        }
+        return false;
+    }
 
     // The editor's patterns, in list order (not owned here).
     std::vector<Pattern*> patterns;

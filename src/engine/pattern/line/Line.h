@@ -8,6 +8,7 @@
 #include "engine/scene/SymmetricElement.h"
 
 #include <QtCore/QtGlobal>
+#include <cstdio>
 #include <span>
 #include <vector>
 
@@ -17,6 +18,7 @@ namespace Velira {
 
 class Fabric;
 class LineElement;
+class Segment;
 class Shape2D;
 class VirtualSeamPointPair;
 
@@ -215,6 +217,15 @@ public:
     // of the outline's point list (each line's start is followed there by its control points).
     void InitFromLineElement(const LineElement& record, int first, int last, const PointList& outlinePoints,
                              bool closed, bool lastRecord, const ElementGID& shapeGid);
+
+    // ---- Outline segments and boundary positions ------------------------------------------------
+    // The outline segments lying on the line, in the order of the shape's segment list (not
+    // owned), and the line's start and end as fractions of the outline's boundary length; written
+    // by the shape's boundary points.
+    std::vector<Segment*> m_Segments;
+    float m_BoundaryStart = 0.f;
+    float m_BoundaryEnd = 0.f;
+    // -----------------------------------------------------------------------------------------------
 
     Point* m_StartPoint = nullptr;
     Point* m_EndPoint = nullptr;

@@ -18,25 +18,11 @@ namespace detail_parametricline {
 // Line parameters this close to a line end are that end.
 constexpr float kEndSnap = 0.001f;
 
-// The internal shapes of a pattern in order: its children of the internal-shape kind.
-std::vector<Shape2D*> InternalShapesOf(const Shape2D& pattern)
-{
-    std::vector<Shape2D*> shapes;
-    for (Transformer* child : pattern.children) {
-        auto* shape = dynamic_cast<Shape2D*>(child);
-        if (shape != nullptr && shape->type == ElementType::InternalShape)
-            shapes.push_back(shape);
-    }
-    return shapes;
-}
-
-// Renumbers a shape's children and the lines of its outline and of every shape below it, so that
-// line indices (m_Index) are current.
+// Renumbers a node and every node below it (a shape renumbers its children, points and lines), so
+// that line indices (m_Index) are current.
 void RenumberShape(Transformer& node)
 {
     node.RenumberChildren();
-    if (auto* shape = dynamic_cast<Shape2D*>(&node))
-        shape->m_LineList.RenumberLines();
     for (Transformer* child : node.children) {
         if (child != nullptr)
             RenumberShape(*child);
@@ -391,8 +377,8 @@ void ParametricLine::CopyOntoPatterns(const std::vector<Pattern*>& oldPatterns, 
     if (target == nullptr)
         return;
     if (source.shape != sourcePattern) {
-        const int internal = IndexOf(InternalShapesOf(*sourcePattern), source.shape);
-        const std::vector<Shape2D*> targets = InternalShapesOf(*target);
+        const int internal = IndexOf(sourcePattern->InternalShapes, source.shape);
+        const Shape2DList& targets = newPatterns[static_cast<std::size_t>(index)]->InternalShapes;
         if (!vlAssert(internal >= 0 && static_cast<std::size_t>(internal) < targets.size(), __FILE__, __LINE__))
             return;
         target = targets[static_cast<std::size_t>(internal)];
@@ -467,7 +453,7 @@ bool ParametricLine::Read(FILE* stream, unsigned int fileVersion, Transformer* r
         return false;
     Shape2D* target = pattern;
     if (depth == 2) {
-        const std::vector<Shape2D*> internal = InternalShapesOf(*pattern);
+        const Shape2DList& internal = pattern->InternalShapes;
         if (path[0] < 0 || static_cast<std::size_t>(path[0]) >= internal.size())
             return false;
         target = internal[static_cast<std::size_t>(path[0])];
@@ -510,7 +496,7 @@ void ParametricLine::WriteBinary(FILE* stream) const
     BinaryRecord::Write(stream, depth);
     const Pattern* pattern = shape != nullptr ? shape->GetPattern() : nullptr;
     if (depth == 2) {
-        const qint32 internal = pattern != nullptr ? IndexOf(InternalShapesOf(*pattern), shape) : -1;
+        const qint32 internal = shape->GetInternalShapeIndex();
         BinaryRecord::Write(stream, internal);
     }
     BinaryRecord::Write(stream, pattern != nullptr ? pattern->patternIndex : qint32(0));

@@ -108,18 +108,20 @@ public:
     float m_SegmentOutlineStart = 0.f;
     float m_SegmentOutlineEnd = 0.f;
 
-private:
+protected:
     // The constructor's state.
     void ResetPlacement();
+    // Takes the source's lines by their indices on the target (a copy of the source's shape), its
+    // parameters and direction.
+    void PlaceAsCopyOf(Shape2D* target, const ParametricLine& source);
+
+private:
     // The start and end positions in the mode.
     void GetEnds(bool useSegments, float& s, float& e) const;
     bool IsOutlineClosed() const;
     // The line and local position a signed distance (millimetres, positive with the outline) from
     // local position t on from, wrapping into 0 to 1.
     void FindPositionAlongOutline(const Line* from, float t, float distance, Line*& line, float& parameter) const;
-    // Takes the source's lines by their indices on the target (a copy of the source's shape), its
-    // parameters and direction.
-    void PlaceAsCopyOf(Shape2D* target, const ParametricLine& source);
     // Reads colour, line indices, parameters and direction onto the placed shape.
     bool ReadPlacement(FILE* stream, bool binary, unsigned int fileVersion);
 };

@@ -12,8 +12,14 @@ Pin::Pin(const Pin& other)
     : Element(other), lineParam(other.lineParam), position2D(other.position2D), vertexIndex(other.vertexIndex),
       attached(other.attached), meshIndex(other.meshIndex), triangleIndex(other.triangleIndex), weights(other.weights),
       meshTriangleCount(other.meshTriangleCount), meshVertexCount(other.meshVertexCount), groupId(other.groupId),
-      patternId(other.patternId)
+      patternId(other.patternId), keepPosition(other.keepPosition), savedPosition(other.savedPosition)
 {}
+
+Pin::Pin(float parameter, const vec2& position, qint32 vertex, qint32 group, qint32 patternIdentity)
+    : lineParam(parameter), position2D(position), vertexIndex(vertex), groupId(group), patternId(patternIdentity)
+{
+    type = ElementType::Pin;
+}
 
 void Pin::SelectWithClothItems()
 {

@@ -25,6 +25,13 @@ public:
     // 0 animation, 1 simulation, 2 sketch, 3 placement on fabric, 4 colorway.
     virtual int GetApplicationMode() const;
 
+    // ---- What pattern pieces ask when they are meshed and laid out ------------------------------
+    // The user's particle distance, the mesh resolution of new pieces (mm; 20 until changed).
+    virtual float GetParticleDistance() const { return 20.f; }
+    // The centre of the current avatar's bounding box, where flat pieces are laid out in front of;
+    // the origin without an avatar.
+    virtual vec3 GetAvatarCentre() const { return {}; }
+
     // The colours the appearance preferences start with.
     static vec4 DefaultAppearanceColor(const QString& name);
 

@@ -97,6 +97,10 @@ TEST(LineIntersection, SharedEndsAreNoCrossing)
     Matrix3 shift;
     shift[7] = 100.f;
     EXPECT_FALSE(along.Intersects(id, crossing, shift));
+    // A touch within 1e-5 counts.
+    Point touching({5, 0.000005f}, false);
+    Line touchingLine(&touching, pts[4]);
+    EXPECT_TRUE(along.Intersects(id, touchingLine, id));
 
     // Two curves from the same start point: the touch there does not count, a later crossing does.
     Line up(pts[0], pts[2], {{10, 10}}, static_cast<qint32>(LineKind::QuadraticCurve), ElementGID(), ElementGID());

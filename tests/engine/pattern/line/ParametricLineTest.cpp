@@ -269,7 +269,9 @@ TEST(ParametricLineCopy, OntoCopiedShapesAndPatterns)
     BuildStraightOutline(internal, {{2, 2}, {4, 2}, {4, 4}}, true);
     BuildStraightOutline(internalCopy, {{2, 2}, {4, 2}, {4, 4}}, true);
     original.pattern.AddChild(&internal);
+    original.pattern.InternalShapes.push_back(&internal);
     copy.pattern.AddChild(&internalCopy);
+    copy.pattern.InternalShapes.push_back(&internalCopy);
     internal.m_Pattern = &original.pattern;
     internalCopy.m_Pattern = &copy.pattern;
 
@@ -319,6 +321,7 @@ TEST(ParametricLineRecord, BinaryRoundTripThroughTheGarmentTree)
     root.AddChild(&first.pattern);
     root.AddChild(&second.pattern);
     second.pattern.AddChild(&internal);
+    second.pattern.InternalShapes.push_back(&internal);
     internal.m_Pattern = &second.pattern;
     first.pattern.patternIndex = 0;
     second.pattern.patternIndex = 1;
