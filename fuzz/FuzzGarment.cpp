@@ -18,12 +18,14 @@ FuzzGarment::FuzzGarment()
         patterns.push_back(piece);
     }
     PatternTest::BuildStraightOutline(internal, {{2, 2}, {4, 2}, {4, 4}}, true);
+    second.InternalShapes.push_back(&internal);
     second.AddChild(&internal);
     internal.m_Pattern = &second;
 }
 
 FuzzGarment::~FuzzGarment()
 {
+    second.InternalShapes.clear();
     internal.DetachFromParent();
     first.DetachFromParent();
     second.DetachFromParent();
