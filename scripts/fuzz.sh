@@ -27,6 +27,15 @@ if [ ${#targets[@]} -eq 0 ]; then
     done
 fi
 
+# Options of single targets. image_loading runs under a memory limit: FreeImage allocates whatever
+# a picture's header declares, so no allocation may exceed the decoded size the loader allows
+# (kMaxDecodedImageBytes, 512 MiB) by more than FreeImage's own bookkeeping.
+target_options() {
+    case "$1" in
+    image_loading) echo "-malloc_limit_mb=600" ;;
+    esac
+}
+
 rm -rf "$build/seeds"
 "$build/fuzz/velira_fuzz_seeds" "$build/seeds"
 export ASAN_OPTIONS="detect_leaks=1"
@@ -38,8 +47,9 @@ for target in "${targets[@]}"; do
     mkdir -p "$build/corpus/$target" "$build/findings/$target" "$build/seeds/$target"
     log="$build/logs/$target.log"
     result=clean
+    # shellcheck disable=SC2046 # the options are separate words
     if ! "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
-        -print_final_stats=1 -artifact_prefix="$build/findings/$target/" \
+        $(target_options "$target") -print_final_stats=1 -artifact_prefix="$build/findings/$target/" \
         "$build/corpus/$target" "$build/seeds/$target" >"$log" 2>&1; then
         result="FOUND: $(ls "$build/findings/$target" | tr '\n' ' ')(see $log)"
         status=1

@@ -51,7 +51,10 @@ bool Pin::ReadFields(FILE* stream, unsigned int fileVersion, qint32& counter)
         !Read(stream, weights) || !Read(stream, meshTriangleCount) || !Read(stream, meshVertexCount))
         return false;
     if (fileVersion < 209) {
-        groupId = counter++;
+        // A newer file may have left the counter at the largest number: it stays there.
+        groupId = counter;
+        if (counter < std::numeric_limits<qint32>::max())
+            ++counter;
         return true;
     }
     if (!Read(stream, groupId))

@@ -63,6 +63,26 @@ TEST(PinRecord, GroupsDrawOnTheProgramWideCounter)
     EXPECT_EQ(counter, std::numeric_limits<qint32>::max());
 }
 
+TEST(PinRecord, AnOlderFileAfterTheLargestGroupKeepsTheCounterThere)
+{
+    // A newer garment stored the largest group, then an older one (no groups) is read: its pins
+    // take the counter as it stands instead of pushing it past the largest number.
+    Pin pin;
+    PatternTest::File out(std::tmpfile());
+    pin.Write(out.get());
+    const std::vector<unsigned char> record = BytesOf(out.get());
+    const std::vector<unsigned char> old(record.begin(), record.begin() + Pin::kRecordSizeWithoutGroup);
+    qint32 counter = std::numeric_limits<qint32>::max();
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        Pin read;
+        auto f = StreamOf(old);
+        ASSERT_TRUE(read.ReadFields(f.get(), 208, counter));
+        EXPECT_EQ(read.groupId, std::numeric_limits<qint32>::max());
+        EXPECT_EQ(counter, std::numeric_limits<qint32>::max());
+    }
+}
+
 TEST(PinSelection, TheClothControllerSelectsThePinsItems)
 {
     Pin pin;
