@@ -55,13 +55,6 @@ bool Contains(const LineList& lines, const Line* line)
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-// The writer writes a geometry block only for the kinds it knows (the reader takes any other kind
-// as an arc), so only lines of those kinds can come back from what it writes.
-bool HasKnownKind(const Line& line)
-{
-    return line.m_Kind >= static_cast<qint32>(LineKind::Straight) && line.m_Kind <= static_cast<qint32>(LineKind::Arc);
-}
-
 void CheckLine(const Line& line, const PointList& points)
 {
     if (std::find(points.begin(), points.end(), line.m_StartPoint) == points.end() ||
@@ -84,11 +77,9 @@ bool ReadLine(std::FILE* stream, unsigned version, const Pattern& piece)
     if (!line.Read(stream, version, piece.m_PointList, kPinOwner))
         return false;
     CheckLine(line, piece.m_PointList);
-    if (HasKnownKind(line)) {
-        CheckWrittenReadsBack(kTarget, line, [&piece](Line& again, std::FILE* s) {
-            return again.Read(s, kCurrentVersion, piece.m_PointList, kPinOwner);
-        });
-    }
+    CheckWrittenReadsBack(kTarget, line, [&piece](Line& again, std::FILE* s) {
+        return again.Read(s, kCurrentVersion, piece.m_PointList, kPinOwner);
+    });
     return true;
 }
 
@@ -102,11 +93,9 @@ bool ReadLineBlock(std::FILE* stream, unsigned version, const Pattern& piece)
     }
     for (const Line* line : lines)
         CheckLine(*line, piece.m_PointList);
-    if (std::all_of(lines.begin(), lines.end(), [](const Line* line) { return HasKnownKind(*line); })) {
-        CheckWrittenReadsBack(kTarget, lines, [&piece](OwningLineList& again, std::FILE* s) {
-            return again.Read(s, kCurrentVersion, piece.m_PointList, kPinOwner);
-        });
-    }
+    CheckWrittenReadsBack(kTarget, lines, [&piece](OwningLineList& again, std::FILE* s) {
+        return again.Read(s, kCurrentVersion, piece.m_PointList, kPinOwner);
+    });
     return true;
 }
 
@@ -240,6 +229,8 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
         {LineKind::CubicCurve, {{12, 5}, {20, 8}}},
         {LineKind::CubicBezier, {{12, 5}, {20, 8}, {25, 4}}},
         {LineKind::Arc, {{15, 10}}},
+        // A kind the program does not know, which it reads and writes as an arc.
+        {static_cast<LineKind>(6), {{15, 10}, {18, 12}}},
     };
     LineList block(true);
     for (const auto& [kind, controls] : kinds) {

@@ -100,6 +100,9 @@ void Line::Write(FILE* stream) const
     case LineKind::CubicCurve:
     case LineKind::CubicBezier:
     case LineKind::Arc:
+    default:
+        // The reader takes a kind it does not know for an arc, so such a line is written as one too
+        // and comes back with its control points.
         Write(stream, static_cast<qint32>(m_ControlPoints.size()));
         Write(stream, start);
         Write(stream, end);
@@ -109,8 +112,6 @@ void Line::Write(FILE* stream) const
             for (const vec2& p : point->sizePositions)
                 Write(stream, p);
         }
-        break;
-    default:
         break;
     }
 

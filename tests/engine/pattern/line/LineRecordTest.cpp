@@ -137,6 +137,9 @@ TEST(LineRecord, EveryKindRoundTripsWithAllItsFields)
         {LineKind::CubicCurve, {{12, 5}, {20, 8}}, 2},
         {LineKind::CubicBezier, {{12, 5}, {20, 8}, {25, 4}}, 2},
         {LineKind::Arc, {{15, 10}}, 4},
+        // Kinds the program does not know are read as arcs, and must be written the same way.
+        {static_cast<LineKind>(7), {{15, 10}, {18, 12}}, 4},
+        {static_cast<LineKind>(-1), {{15, 10}}, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
