@@ -15,6 +15,9 @@ constexpr float kPi = 3.1415927f;
 // Three points closer to a straight line than this (sine of the turn at the middle point) make no
 // circle worth sampling: the arc is drawn and measured as its chord.
 constexpr float kCollinearSine = 1e-4f;
+// The most samples an arc gets. Arcs up to 20 m long keep one sample per 2 mm; coordinates from a
+// damaged file can ask for any number, which must neither overflow the count nor fill the memory.
+constexpr int kMaxArcSamples = 10000;
 
 vec2 Rotate(const vec2& v, float radians)
 {
@@ -148,8 +151,14 @@ void Line::RebuildArc()
     else
         sweep = (ae <= am && am <= as) ? span : 360.f - span;
 
-    const int n = static_cast<int>(sweep * kPi / 180.f * radius * 0.5f);
+    const float count = sweep * kPi / 180.f * radius * 0.5f;
     m_Samples.clear();
+    // Coordinates so large that the circle overflows give no arc to sample: the chord again.
+    if (!std::isfinite(count) || !IsFinite(centre)) {
+        m_SampleParameters.clear();
+        return;
+    }
+    const int n = count < static_cast<float>(kMaxArcSamples) ? static_cast<int>(count) : kMaxArcSamples;
     if (n == 0)
         return;
     const float step = sweep / static_cast<float>(n) * kPi / 180.f;

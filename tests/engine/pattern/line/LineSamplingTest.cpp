@@ -121,6 +121,29 @@ TEST(LineSampling, ArcThroughCollinearPointsFallsBackToItsChord)
     }
 }
 
+TEST(LineSampling, ArcsOfHugeCoordinatesStayBounded)
+{
+    // Coordinates a damaged file can hold. A half circle of radius 1e10 asks for 1.6e10 samples,
+    // more than an int holds: it gets a bounded number, all on the circle, ending at its end.
+    Curve huge({-1e10f, 0}, {{0, 1e10f}}, {1e10f, 0}, LineKind::Arc);
+    const std::vector<vec2>& samples = huge.line.m_Samples;
+    ASSERT_GE(samples.size(), 2u);
+    EXPECT_LE(samples.size(), 10001u);
+    EXPECT_TRUE(AllFinite(samples));
+    for (const vec2& p : samples)
+        EXPECT_NEAR(Length(p) / 1e10f, 1.f, 1e-4f);
+    EXPECT_EQ(samples.back(), vec2(1e10f, 0));
+    EXPECT_NEAR(huge.line.GetLength(Matrix3::Identity()) / (1e10f * 3.1415927f), 1.f, 1e-3f);
+
+    // A small corner far out, where the squared coordinates overflow: no circle can be found, so
+    // the arc is its chord.
+    const float far = 2e19f;
+    const float d = 1e14f;
+    Curve beyond({far, far}, {{far + d, far + d}}, {far + 2 * d, far}, LineKind::Arc);
+    EXPECT_TRUE(beyond.line.m_Samples.empty());
+    EXPECT_FLOAT_EQ(beyond.line.GetLength(Matrix3::Identity()), Length(beyond.end.position - beyond.start.position));
+}
+
 TEST(LineSampling, CoincidentSamplesGiveFinitePositions)
 {
     // All three points on one spot: every step has no length.
