@@ -63,8 +63,9 @@ void ExpectBuiltOutline(const Shape2D& shape)
     EXPECT_EQ(shape.m_LineList.pointLink, &shape.m_PointList);
     for (std::size_t i = 0; i + 1 < shape.m_LineList.size(); ++i)
         EXPECT_EQ(shape.m_LineList[i]->m_EndPoint, shape.m_LineList[i + 1]->m_StartPoint);
-    if (!shape.m_LineList.empty())
+    if (!shape.m_LineList.empty()) {
         EXPECT_EQ(shape.m_LineList.back()->m_OutlineEnd, 1.f);
+    }
 }
 
 // A graphic whose extent follows the outline transform.
