@@ -25,6 +25,7 @@ const std::vector<Target>& AllTargets()
                                                 kArrangementRecords,
                                                 kPatternPointRecords,
                                                 kPatternLineRecords,
+                                                kPatternBandRecords,
                                                 kFabricRecords};
     return targets;
 }

@@ -149,6 +149,7 @@ extern const Target kImageLoading;
 extern const Target kArrangementRecords;
 extern const Target kPatternPointRecords;
 extern const Target kPatternLineRecords;
+extern const Target kPatternBandRecords;
 extern const Target kFabricRecords;
 
 } // namespace VeliraFuzz
