@@ -510,7 +510,9 @@ int GetFoldAngle(Element* element)
     const auto* shape = dynamic_cast<Shape2D*>(element);
     if (shape == nullptr)
         return 0;
-    return 180 - static_cast<int>(std::asin(shape->m_FoldValue) / -kPi * 360.f);
+    // Rounded, not truncated: single precision puts asin(sin(x)) a hair off, and truncating
+    // would show 269 for a stored 270.
+    return 180 - static_cast<int>(std::lround(std::asin(shape->m_FoldValue) / -kPi * 360.f));
 }
 
 void SetFoldAngle(Element* element, float degrees)
