@@ -353,8 +353,8 @@ public:
     // lines and the piping lines that end on it onto the piece holding their end; their former
     // states and the changed pairs are appended to the outputs.
     void SplitPickedLineWithSnapshot(UndoShapePointLine& snapshot, const SeamLinePairList& pairs,
-                                     std::vector<ParametricLineForUndo>& states, std::vector<SeamLinePair*>& changedPairs,
-                                     bool isUserShape);
+                                     std::vector<ParametricLineForUndo>& states,
+                                     std::vector<SeamLinePair*>& changedPairs, bool isUserShape);
     // The split itself: new corner points at the split positions (selected on the user's shape)
     // and the pieces replace the picked line, which stays alive; newPoints and newLines receive
     // them (the caller's lists own them).

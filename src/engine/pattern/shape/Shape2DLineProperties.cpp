@@ -173,15 +173,14 @@ std::vector<float> Shape2D::GetSegmentLength()
 {
     const Matrix3 global = GetGlobalMatrix();
     const float factor = DisplayUnitFactor();
-    return CollectFromSelectedLines<float>(*this, true, [&](const Line& line) {
-        return line.GetLength(global) * line.m_ElasticRatio / factor;
-    });
+    return CollectFromSelectedLines<float>(
+        *this, true, [&](const Line& line) { return line.GetLength(global) * line.m_ElasticRatio / factor; });
 }
 
 std::vector<int> Shape2D::GetRatio()
 {
-    return CollectFromSelectedLines<int>(*this, true,
-                                         [](const Line& line) { return static_cast<int>(line.m_ElasticRatio * 100.f); });
+    return CollectFromSelectedLines<int>(
+        *this, true, [](const Line& line) { return static_cast<int>(line.m_ElasticRatio * 100.f); });
 }
 
 std::vector<bool> Shape2D::GetSeamTaping()
@@ -416,8 +415,8 @@ void Shape2D::CollectSeamTapingParameter(std::vector<float>& values, int kind)
             values.push_back(line.GetTapeStretchLevel());
             break;
         case kTapeShear:
-            values.push_back(tape != nullptr ? static_cast<float>(PhysicalValueToLevel(
-                                                   tape->physical.shear, PhysicalPropertyKind::Shear))
+            values.push_back(tape != nullptr ? static_cast<float>(PhysicalValueToLevel(tape->physical.shear,
+                                                                                       PhysicalPropertyKind::Shear))
                                              : 0.f);
             break;
         case kTapeBending:

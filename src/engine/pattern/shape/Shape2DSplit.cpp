@@ -104,9 +104,8 @@ bool Shape2D::AddCurvePointOnPickedLine(Point*& newPoint)
     Line& line = *m_PickedLine;
     const bool throughPoints = line.GetKind() == LineKind::CubicCurve;
     if (throughPoints) {
-        if (std::any_of(line.m_ControlPoints.begin(), line.m_ControlPoints.end(), [this](const Point* p) {
-                return IsNear(p->position, m_PickedPosition, kMinimumSpacing);
-            }))
+        if (std::any_of(line.m_ControlPoints.begin(), line.m_ControlPoints.end(),
+                        [this](const Point* p) { return IsNear(p->position, m_PickedPosition, kMinimumSpacing); }))
             return false;
     } else if (IsNear(line.m_StartPoint->position, m_PickedPosition, kMinimumSpacing) ||
                IsNear(line.m_EndPoint->position, m_PickedPosition, kMinimumSpacing)) {
@@ -135,7 +134,8 @@ bool Shape2D::CanSplitPickedLine() const
     const Matrix3 global = GetGlobalMatrix();
     const vec2 start = global.TransformPoint(m_PickedLine->m_StartPoint->position);
     const vec2 end = global.TransformPoint(m_PickedLine->m_EndPoint->position);
-    const std::vector<vec2> positions = m_SplitPositions.empty() ? std::vector<vec2>{m_PickedPosition} : m_SplitPositions;
+    const std::vector<vec2> positions =
+        m_SplitPositions.empty() ? std::vector<vec2>{m_PickedPosition} : m_SplitPositions;
     return std::none_of(positions.begin(), positions.end(), [&](const vec2& local) {
         const vec2 p = global.TransformPoint(local);
         return IsNear(p, start, kMinimumSpacing) || IsNear(p, end, kMinimumSpacing);
@@ -213,7 +213,8 @@ void Shape2D::BuildSplitLines(const Line& line, const PointList& newPoints, Line
         newLines[first]->m_LineGID.flag2 = line.m_LineGID.flag2;
 }
 
-void Shape2D::SplitQuadraticControlPoints(const Line& line, const PointList& newPoints, std::vector<vec2>& controlPoints)
+void Shape2D::SplitQuadraticControlPoints(const Line& line, const PointList& newPoints,
+                                          std::vector<vec2>& controlPoints)
 {
     vec2 pieceStart = line.m_StartPoint->position;
     vec2 control = line.m_ControlPoints.front()->position;
@@ -259,8 +260,8 @@ void Shape2D::SplitQuadraticAtPoint(const Line& line, const vec2& pieceStart, co
     firstControl = IntersectLines2D(s - d, s + d, pieceStart, control, along, onArm)
                        ? pieceStart + (control - pieceStart) * onArm
                        : firstMiddle;
-    restControl =
-        IntersectLines2D(s - d, s + d, control, lineEnd, along, onArm) ? control + (lineEnd - control) * onArm : restMiddle;
+    restControl = IntersectLines2D(s - d, s + d, control, lineEnd, along, onArm) ? control + (lineEnd - control) * onArm
+                                                                                 : restMiddle;
 }
 
 void Shape2D::SplitCurveControlPoints(const Line& line, bool startsAtLineStart, bool endsAtLineEnd,

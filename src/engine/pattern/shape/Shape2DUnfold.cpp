@@ -4,7 +4,6 @@
 #include "engine/pattern/shape/UndoShapePointLine.h"
 
 #include <algorithm>
-#include <cfloat>
 
 namespace Velira {
 
@@ -106,23 +105,10 @@ bool Shape2D::MergeLinesAtPoint(Point* point, LineList& holder, std::vector<Line
 void Shape2D::ReattachNotches(const std::vector<vec2>& positions, const LineList& lines)
 {
     for (const vec2& position : positions) {
-        Line* winner = nullptr;
-        float winnerParameter = 0.f;
-        float best = FLT_MAX;
-        for (Line* line : lines) {
-            // A line that finds no nearest point (a curve of one sample) keeps the far default.
-            vec2 nearest(FLT_MAX, FLT_MAX);
-            float parameter = 0.f;
-            line->FindNearestPoint(position, nearest, parameter);
-            const float distance = Length(nearest - position);
-            if (distance < best) {
-                best = distance;
-                winner = line;
-                winnerParameter = parameter;
-            }
-        }
-        if (winner != nullptr)
-            winner->m_Notches.emplace_back(winner, winnerParameter);
+        vec2 nearest;
+        float parameter = 0.f;
+        if (Line* winner = lines.FindNearestLine(position, nearest, parameter))
+            winner->m_Notches.emplace_back(winner, parameter);
     }
 }
 

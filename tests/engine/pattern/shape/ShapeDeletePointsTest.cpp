@@ -42,8 +42,8 @@ void ExpectOutlineInOrder(const Shape2D& shape)
         EXPECT_EQ(lines[i]->m_EndPoint, lines[(i + 1) % lines.size()]->m_StartPoint) << "line " << i;
     for (std::size_t k = 0; k < lines.size(); ++k) {
         const Point* point = shape.m_PointList[k];
-        EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [point](const Line* l) { return l->m_StartPoint == point; }),
-                  1)
+        EXPECT_EQ(
+            std::count_if(lines.begin(), lines.end(), [point](const Line* l) { return l->m_StartPoint == point; }), 1)
             << "point " << k;
     }
 }

@@ -29,10 +29,18 @@ TEST(ShapeSpacing, CrowdedOutlinesAndFoldedControlPolygons)
         {"a corner 0.05 from a far line", {{0, 0}, {100, 0}, {50, 0.05f}, {50, 50}}, {}, true, true, true},
         {"a spike doubling back", {{0, 0}, {10, 0}, {5, 0.05f}, {0, 30}}, {}, false, true, true},
         {"a spike across the last and first lines", {{10, 0}, {5, 0.05f}, {0, 30}, {0, 0}}, {}, true, true, false},
-        {"a curve through points doubling back", {{0, 0}, {20, 0}, {30, 0}, {10, 0.05f}, {40, 20}}, {0, 0, 2, 2, 0}, false,
-         false, true},
-        {"the same as a quadratic and a Bezier", {{0, 0}, {20, 0}, {30, 0}, {10, 0.05f}, {40, 20}}, {0, 0, 3, 3, 0},
-         false, false, false},
+        {"a curve through points doubling back",
+         {{0, 0}, {20, 0}, {30, 0}, {10, 0.05f}, {40, 20}},
+         {0, 0, 2, 2, 0},
+         false,
+         false,
+         true},
+        {"the same as a quadratic and a Bezier",
+         {{0, 0}, {20, 0}, {30, 0}, {10, 0.05f}, {40, 20}},
+         {0, 0, 3, 3, 0},
+         false,
+         false,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -159,11 +167,11 @@ TEST(ShapeSegmentContainment, PointsAndInternalSegments)
     UBP* opposite = outline.points[2].get();
     UBP* neighbour = outline.points[1].get();
     const std::vector<std::pair<std::vector<UBP*>, bool>> cases = {
-        {{corner}, true},                   // fewer than two points
-        {{corner, inside}, false},          // a free end inside
-        {{outside, corner}, true},          // a free end outside
-        {{corner, opposite}, false},        // a diagonal through the inside
-        {{neighbour, corner}, true},        // repeats an outline segment, reversed
+        {{corner}, true},                    // fewer than two points
+        {{corner, inside}, false},           // a free end inside
+        {{outside, corner}, true},           // a free end outside
+        {{corner, opposite}, false},         // a diagonal through the inside
+        {{neighbour, corner}, true},         // repeats an outline segment, reversed
         {{corner, outside, opposite}, true}, // runs out through its second point
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {

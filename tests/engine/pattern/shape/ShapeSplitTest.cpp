@@ -129,8 +129,8 @@ TEST(ShapeSplit, PiecesOfCurvesKeepTheirShape)
     EXPECT_EQ(flatHalves.lines[1]->m_ControlPoints[0]->position, vec2(15, 0));
 
     // Bezier chains and arcs become straight pieces.
-    for (const auto& [kinds, name] : std::vector<std::pair<std::vector<qint32>, const char*>>{
-             {{0, 3, 3, 0}, "Bezier"}, {{0, 4, 4, 0}, "arc"}}) {
+    for (const auto& [kinds, name] :
+         std::vector<std::pair<std::vector<qint32>, const char*>>{{{0, 3, 3, 0}, "Bezier"}, {{0, 4, 4, 0}, "arc"}}) {
         SCOPED_TRACE(name);
         Shape2D shape;
         shape.BuildOutline({{0, 0}, {5, 8}, {15, 8}, {20, 0}}, kinds, nullptr, false, false, false);
@@ -157,9 +157,13 @@ TEST(ShapeSplit, SplitPositionsKeepClearOfTheEnds)
     BuildStraightOutline(shape, kSplitSquare, true);
     shape.m_PickedLine = shape.m_LineList[0];
     // Distances are global: under a scale of 2, 0.3 locally is 0.6.
-    for (const auto& [scale, x, allowed] : std::vector<std::tuple<float, float, bool>>{
-             {1.f, 0.55f, true}, {1.f, 0.54f, false}, {1.f, 9.45f, true}, {1.f, 9.46f, false}, {2.f, 0.3f, true},
-             {2.f, 0.26f, false}, {1.f, 0.3f, false}}) {
+    for (const auto& [scale, x, allowed] : std::vector<std::tuple<float, float, bool>>{{1.f, 0.55f, true},
+                                                                                       {1.f, 0.54f, false},
+                                                                                       {1.f, 9.45f, true},
+                                                                                       {1.f, 9.46f, false},
+                                                                                       {2.f, 0.3f, true},
+                                                                                       {2.f, 0.26f, false},
+                                                                                       {1.f, 0.3f, false}}) {
         SCOPED_TRACE(::testing::Message() << scale << " " << x);
         shape.m_Matrix = MakeScale2D(scale, scale);
         shape.m_SplitPositions.clear();

@@ -54,9 +54,18 @@ using ShapeTransformTestDetail::MirrorPair;
 TEST(ShapeTransforms, RotationAndScaleKeepTheTwinAMirrorImage)
 {
     const std::vector<std::pair<const char*, std::function<void(Shape2D&)>>> operations = {
-        {"rotate", [](Shape2D& s) { s.Rotate2D(30.f, {3, 4}, true); }},
-        {"scale", [](Shape2D& s) { s.Scale2D({2.f, 0.5f}, {3, 4}, false, true, true); }},
-        {"translate", [](Shape2D& s) { s.Translate2D({5, 2}, true); }},
+        {"rotate",
+         [](Shape2D& s) {
+             s.Rotate2D(30.f, {3, 4}, true);
+         }},
+        {"scale",
+         [](Shape2D& s) {
+             s.Scale2D({2.f, 0.5f}, {3, 4}, false, true, true);
+         }},
+        {"translate",
+         [](Shape2D& s) {
+             s.Translate2D({5, 2}, true);
+         }},
     };
     for (const auto& [name, operate] : operations) {
         SCOPED_TRACE(name);
