@@ -360,16 +360,16 @@ public:
     // them (the caller's lists own them).
     void SplitPickedLine(PointList& newPoints, LineList& newLines, bool isUserShape);
     // The pieces of line from its start through newPoints to its end, appended to newLines.
-    void BuildSplitLines(const Line& line, const PointList& newPoints, LineList& newLines);
+    void BuildSplitLines(Line* line, const PointList& newPoints, LineList& newLines);
     // One control point per piece of a quadratic curve, keeping the pieces on the curve.
-    void SplitQuadraticControlPoints(const Line& line, const PointList& newPoints, std::vector<vec2>& controlPoints);
+    void SplitQuadraticControlPoints(Line* line, const std::vector<Point*>& newPoints, std::vector<vec2>& controlPoints);
     // The control points of the part from pieceStart to splitPoint and of the rest up to lineEnd
     // of the quadratic curve (pieceStart, control, lineEnd).
     void SplitQuadraticAtPoint(const Line& line, const vec2& pieceStart, const vec2& control, const vec2& lineEnd,
                                const vec2& splitPoint, vec2& firstControl, vec2& restControl);
     // The control points of the piece from pieceStart to pieceEnd of a curve through points.
-    void SplitCurveControlPoints(const Line& line, bool startsAtLineStart, bool endsAtLineEnd, const Point& pieceStart,
-                                 const Point& pieceEnd, std::vector<vec2>& controlPoints);
+    void SplitCurveControlPoints(Line* line, bool startsAtLineStart, bool endsAtLineEnd, Point* pieceStart,
+                                 Point* pieceEnd, std::vector<vec2>& controlPoints);
 
     // ---- Per-line properties of the selected lines ------------------------------------------------
     // A line counts as selected when it is, or when line j of a shape twin is (curvature and

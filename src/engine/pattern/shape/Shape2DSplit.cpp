@@ -160,7 +160,7 @@ void Shape2D::SplitPickedLine(PointList& newPoints, LineList& newLines, bool isU
     for (const vec2& position : m_SplitPositions)
         corners.push_back(new Point(position, isUserShape, 0));
     LineList pieces;
-    BuildSplitLines(*picked, corners, pieces);
+    BuildSplitLines(picked, corners, pieces);
     newPoints.insert(newPoints.end(), corners.begin(), corners.end());
     newLines.insert(newLines.end(), pieces.begin(), pieces.end());
 
@@ -179,8 +179,11 @@ void Shape2D::SplitPickedLine(PointList& newPoints, LineList& newLines, bool isU
         ReattachNotches(notchPositions, pieces);
 }
 
-void Shape2D::BuildSplitLines(const Line& line, const PointList& newPoints, LineList& newLines)
+void Shape2D::BuildSplitLines(Line* split, const PointList& newPoints, LineList& newLines)
 {
+    if (!vlAssert(split != nullptr, __FILE__, __LINE__))
+        return;
+    const Line& line = *split;
     std::vector<Point*> corners{line.m_StartPoint};
     corners.insert(corners.end(), newPoints.begin(), newPoints.end());
     corners.push_back(line.m_EndPoint);
@@ -190,7 +193,7 @@ void Shape2D::BuildSplitLines(const Line& line, const PointList& newPoints, Line
     if (kind == LineKind::QuadraticCurve) {
         if (!vlAssert(!line.m_ControlPoints.empty(), __FILE__, __LINE__))
             return;
-        SplitQuadraticControlPoints(line, newPoints, quadraticControls);
+        SplitQuadraticControlPoints(split, newPoints, quadraticControls);
     }
     const std::size_t first = newLines.size();
     for (std::size_t i = 0; i < pieces; ++i) {
@@ -199,7 +202,7 @@ void Shape2D::BuildSplitLines(const Line& line, const PointList& newPoints, Line
         Line* piece = nullptr;
         if (kind == LineKind::CubicCurve) {
             std::vector<vec2> controls;
-            SplitCurveControlPoints(line, i == 0, i + 1 == pieces, *from, *to, controls);
+            SplitCurveControlPoints(split, i == 0, i + 1 == pieces, from, to, controls);
             piece = new Line(from, to, controls, line.m_Kind, ElementGID(), GetGID());
         } else if (kind == LineKind::QuadraticCurve) {
             piece = new Line(from, to, {quadraticControls[i]}, line.m_Kind, ElementGID(), GetGID());
@@ -213,9 +216,12 @@ void Shape2D::BuildSplitLines(const Line& line, const PointList& newPoints, Line
         newLines[first]->m_LineGID.flag2 = line.m_LineGID.flag2;
 }
 
-void Shape2D::SplitQuadraticControlPoints(const Line& line, const PointList& newPoints,
+void Shape2D::SplitQuadraticControlPoints(Line* curve, const std::vector<Point*>& newPoints,
                                           std::vector<vec2>& controlPoints)
 {
+    if (!vlAssert(curve != nullptr && !curve->m_ControlPoints.empty(), __FILE__, __LINE__))
+        return;
+    const Line& line = *curve;
     vec2 pieceStart = line.m_StartPoint->position;
     vec2 control = line.m_ControlPoints.front()->position;
     const vec2 lineEnd = line.m_EndPoint->position;
@@ -264,9 +270,14 @@ void Shape2D::SplitQuadraticAtPoint(const Line& line, const vec2& pieceStart, co
                                                                                  : restMiddle;
 }
 
-void Shape2D::SplitCurveControlPoints(const Line& line, bool startsAtLineStart, bool endsAtLineEnd,
-                                      const Point& pieceStart, const Point& pieceEnd, std::vector<vec2>& controlPoints)
+void Shape2D::SplitCurveControlPoints(Line* curve, bool startsAtLineStart, bool endsAtLineEnd, Point* startPoint,
+                                      Point* endPoint, std::vector<vec2>& controlPoints)
 {
+    if (!vlAssert(curve != nullptr && startPoint != nullptr && endPoint != nullptr, __FILE__, __LINE__))
+        return;
+    const Line& line = *curve;
+    const Point& pieceStart = *startPoint;
+    const Point& pieceEnd = *endPoint;
     if (startsAtLineStart && endsAtLineEnd) {
         for (const Point* control : line.m_ControlPoints)
             controlPoints.push_back(control->position);

@@ -49,8 +49,9 @@ void ExpectChained(const Shape2D& shape)
     for (std::size_t i = 0; i < shape.m_LineList.size(); ++i) {
         const Line* line = shape.m_LineList[i];
         const Line* next = shape.m_LineList[(i + 1) % shape.m_LineList.size()];
-        if (i + 1 < shape.m_LineList.size() || shape.m_LineList.IsClosed())
+        if (i + 1 < shape.m_LineList.size() || shape.m_LineList.IsClosed()) {
             EXPECT_EQ(line->m_EndPoint, next->m_StartPoint) << "line " << i;
+        }
     }
 }
 
