@@ -362,7 +362,8 @@ public:
     // The pieces of line from its start through newPoints to its end, appended to newLines.
     void BuildSplitLines(Line* line, const PointList& newPoints, LineList& newLines);
     // One control point per piece of a quadratic curve, keeping the pieces on the curve.
-    void SplitQuadraticControlPoints(Line* line, const std::vector<Point*>& newPoints, std::vector<vec2>& controlPoints);
+    void SplitQuadraticControlPoints(Line* line, const std::vector<Point*>& newPoints,
+                                     std::vector<vec2>& controlPoints);
     // The control points of the part from pieceStart to splitPoint and of the rest up to lineEnd
     // of the quadratic curve (pieceStart, control, lineEnd).
     void SplitQuadraticAtPoint(const Line& line, const vec2& pieceStart, const vec2& control, const vec2& lineEnd,
