@@ -402,7 +402,7 @@ void Shape2D::ApplySeamTapingParameter(const std::vector<float>& values, int kin
     Pattern* pattern = GetPattern();
     IPatternClothLink* cloth = IPatternClothLink::Get();
     if (pattern != nullptr && pattern->clothController != nullptr && cloth != nullptr && cloth->HasSolverMesh())
-        cloth->PushPhysicalProperties(*pattern);
+        pattern->PushPhysicalPropertiesToSimulation();
 }
 
 void Shape2D::CollectSeamTapingParameter(std::vector<float>& values, int kind)
