@@ -23,8 +23,9 @@ std::vector<vec2> RegularPolygon(int n)
     return corners;
 }
 
-// Marks the selected points for deletion, as the editor's check does, and deletes them.
-std::shared_ptr<LineList> DeleteSelected(Shape2D& shape)
+// Marks the selected points for deletion, as the editor's check does, and deletes them. The
+// returned list owns the new lines that now stand in the outline: keep it while the shape is used.
+[[nodiscard]] std::shared_ptr<LineList> DeleteSelected(Shape2D& shape)
 {
     EXPECT_FALSE(shape.IsDegenerateAfterDelete());
     std::shared_ptr<LineList> created;
@@ -140,7 +141,7 @@ TEST(ShapeDeletePoints, ThickLinesThatLostALineGoAndTheTwinIsRepaired)
         a.m_OwnedThickLineList.push_back(thick);
     }
     a.m_PointList[1]->Select();
-    DeleteSelected(a);
+    const std::shared_ptr<LineList> created = DeleteSelected(a);
     EXPECT_EQ(std::vector<ThickParametricLine*>(a.m_ThickLineList.begin(), a.m_ThickLineList.end()),
               std::vector<ThickParametricLine*>{staying});
     // The halves no longer have as many points: the shapes stay twins, their outlines unpaired.
