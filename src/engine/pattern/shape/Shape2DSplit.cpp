@@ -111,7 +111,9 @@ bool Shape2D::AddCurvePointOnPickedLine(Point*& newPoint)
                IsNear(line.m_EndPoint->position, m_PickedPosition, kMinimumSpacing)) {
         return false;
     }
-    newPoint = new Point(m_PickedPosition, true, static_cast<qint32>(LineKind::CubicCurve));
+    // Point kind 2: a control point of a curve through points.
+    constexpr qint32 kCurveControlPoint = 2;
+    newPoint = new Point(m_PickedPosition, true, kCurveControlPoint);
     if (throughPoints) {
         int index = 0;
         line.FindControlPointInsertIndex(m_PickedPosition, index);
