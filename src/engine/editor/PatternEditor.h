@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/library/Library.h"
+#include "engine/pattern/piece/CurvedPattern.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/BoundingRectangle.h"
 #include "engine/pattern/shape/IPatternEditorContext.h"
 #include "engine/scene/PatternEditorPieces.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Velira {
@@ -62,6 +64,35 @@ public:
     // Set by the garment and editor resets before garments are read: the number of topstitch
     // styles already in the style list, added to the style indexes stored in the file.
     int styleBase = 0;
+    // ---------------------------------------------------------------------------------------
+
+    // ---- The shapes holding the selection ----------------------------------------------------
+    // The selected patterns (with includeTwins also those whose twin is selected), curved
+    // patterns and locked ones left out, and of each pattern not wholly selected its selected (or
+    // twin-selected) internal shapes that are not locked; each once, in list order.
+    void CollectSelectedShapes(std::vector<Shape2D*>& shapes, bool includeTwins) const override
+    {
+        const auto selected = [includeTwins](const Shape2D* shape) {
+            const SymmetricElement* twin = shape->GetTwin();
+            return shape->IsSelected() || (includeTwins && twin != nullptr && twin->IsSelected());
+        };
+        const auto add = [&shapes](Shape2D* shape) {
+            if (std::find(shapes.begin(), shapes.end(), shape) == shapes.end())
+                shapes.push_back(shape);
+        };
+        for (Pattern* pattern : patterns) {
+            if (pattern == nullptr || pattern->m_IsLocked || dynamic_cast<CurvedPattern*>(pattern) != nullptr)
+                continue;
+            if (selected(pattern))
+                add(pattern);
+            if (pattern->IsWhollySelected(true))
+                continue;
+            for (Shape2D* shape : pattern->InternalShapes) {
+                if (shape != nullptr && !shape->m_IsLocked && selected(shape))
+                    add(shape);
+            }
+        }
+    }
     // ---------------------------------------------------------------------------------------
 
 private:

@@ -210,6 +210,11 @@ vec2 GetBoundsCenter2D(std::span<const vec2> points)
     return {(lo.x + hi.x) / 2.0f, (lo.y + hi.y) / 2.0f};
 }
 
+bool IsCornerStraight(const vec2& p, const vec2& c, const vec2& n, float tolerance)
+{
+    return std::fabs(Dot(Normalized2(p - c), Normalized2(n - c))) >= 1.0f - tolerance;
+}
+
 // ---- 3D ----------------------------------------------------------------------------------------
 
 vec3 ClosestPointOnSegment3D(const vec3& a, const vec3& b, const vec3& p, float& t)

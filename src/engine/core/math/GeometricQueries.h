@@ -55,6 +55,11 @@ float GetCornerAngle2D(const vec2& a, const vec2& o, const vec2& b);
 // Centre of the axis-aligned bounds; (0, 0) for no points.
 vec2 GetBoundsCenter2D(std::span<const vec2> points);
 
+// Whether the corner at c between the arms towards p and n is straight: |cos| of the angle between
+// the arms is at least 1 - tolerance (the three points collinear, running on or doubling back).
+// An arm not longer than 1e-5 takes the direction (1, 0).
+bool IsCornerStraight(const vec2& p, const vec2& c, const vec2& n, float tolerance);
+
 // ---- 3D ----------------------------------------------------------------------------------------
 
 // Closest point of segment a-b to p; t is its parameter.

@@ -181,4 +181,15 @@ void PointList::AppendFromPointElements(std::vector<const PointElement*>&& recor
         push_back(new Point(vec2(record->x, record->y), false, record->sizes));
 }
 
+bool PointList::HasSelected() const
+{
+    return std::any_of(begin(), end(), [](const Point* point) { return point->IsSelected(); });
+}
+
+int PointList::IndexOf(const Point* point) const
+{
+    const auto it = std::find(begin(), end(), point);
+    return it == end() ? -1 : static_cast<int>(it - begin());
+}
+
 } // namespace Velira

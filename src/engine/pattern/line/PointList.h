@@ -58,6 +58,13 @@ public:
     // positions. The vector handed in is consumed; the records are not.
     void AppendFromPointElements(std::vector<const PointElement*>&& records);
     // ---------------------------------------------------------------------------------------
+
+    // ---- Point lookups of the undo snapshots ----------------------------------------------
+    // Whether some point is selected; false for an empty list.
+    bool HasSelected() const;
+    // Position of the point in the list, -1 when it is not there.
+    int IndexOf(const Point* point) const;
+    // ---------------------------------------------------------------------------------------
 };
 
 } // namespace Velira

@@ -127,6 +127,10 @@ public:
     void SetFrozen(bool frozen, bool passed = false);
     // The render shape's draw mode for the state.
     int GetActivityDrawMode() const { return IsActive() ? 0 : (IsFrozen() ? 3 : 1); }
+    // Stand-in until Per-pattern simulation parameters: the fabric's physical values into the
+    // solver's triangles of this piece, while the solver mesh is built.
+    void PushPhysicalPropertiesToSimulation();
+    // ---------------------------------------------------------------------------------------
 
     // ---- Meshing (PatternMeshing.cpp) --------------------------------------------------------
     // Triangulates the outline, internal lines and holes into the 2D mesh (no vertex added on a

@@ -6,7 +6,10 @@ namespace Velira {
 
 class BoundingRectangle;
 class Camera;
+class ClothItems;
+class ParametricLine;
 class Pattern;
+class Shape2D;
 
 // What the pattern lines and shapes read of the 2D pattern editor above them. The editor
 // implements it and is registered as the current one; without one, the operations that need it do
@@ -33,6 +36,20 @@ public:
     // Added to a stored topstitch style index before the style is looked up (the styles of the
     // garments read before this one come first in the style list).
     virtual int GetStyleBase() const { return 0; }
+    // ---------------------------------------------------------------------------------------
+
+    // ---- Outline edits: the garment's items, pipings and selected shapes ------------------------
+    // After an edit changed an outline: moves every item of the editor's garment lists that no
+    // longer fits the outlines into the matching list of removed, in this order: seam-line pairs,
+    // pipings (after the pattern indexes are refreshed), seam-line pairs again, pair records,
+    // bastings and tacks, button arbiters.
+    virtual void RemoveItemsOffOutlines(ClothItems& /*removed*/) {}
+    // Appends the parametric lines of the editor's pipings.
+    virtual void CollectPipingLines(std::vector<ParametricLine*>& /*lines*/) const {}
+    // Appends, once each, the editor's selected patterns (with includeTwins also those whose twin
+    // is selected; curved patterns and locked shapes left out) and, of each pattern not wholly
+    // selected, its selected (or twin-selected) internal shapes.
+    virtual void CollectSelectedShapes(std::vector<Shape2D*>& /*shapes*/, bool /*includeTwins*/) const {}
     // ---------------------------------------------------------------------------------------
 
     static IPatternEditorContext* Get() { return registered; }

@@ -11,18 +11,24 @@
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
 #include <cstdio>
+#include <memory>
 #include <set>
 #include <vector>
 
 namespace Velira {
 
+class ClothItems;
 class Comment;
 class Fabric;
+class IPatternClothLink;
 class ParametricLine;
 class Pattern;
+class SeamLinePair;
+class SeamLinePairList;
 class SegmentSetList;
 class UBPList;
 class UndoShapePointLine;
+struct ParametricLineForUndo;
 
 // A 2D outline of the pattern editor: points joined by lines and curves, the thick lines that run
 // along it, its cached bounds with the transform-box state, its outline segments, and the flags,
@@ -287,6 +293,179 @@ public:
     // Deals the segments' mesh indices out to the outline lines, in outline order; byPoints measures
     // segments by their first and last points and lines by their meshed range.
     void AssignSegmentMeshIndicesToLines(bool byPoints);
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Transforms with the mirror twin -------------------------------------------------------
+    // The twin of a symmetric pair has the same local coordinates placed as their mirror image: a
+    // move by (dx, dy) here is (-dx, dy) there, an angle a is -a, and a pivot maps through
+    // MapPointFromTwin. Operations that reach a shape twin call themselves on it with withTwin
+    // false, so the twin never calls back. Each one refreshes the bounds.
+    // m_Matrix becomes matrix; withTwin gives a shape twin twinMatrix.
+    virtual void SetLocalMatrix(const Matrix3& matrix, const Matrix3& twinMatrix, bool withTwin);
+    // Moves the selected points and control points by a global offset (the mode of
+    // MoveSelectedPointsBy), refreshes the outline, and re-pairs and refreshes a shape twin; the
+    // last argument is for the overrides.
+    virtual void MoveSelectedPoints(const vec2& offset, int mode, bool unused);
+    // Rotates by angle degrees about a global pivot.
+    virtual void Rotate2D(float angle, const vec2& pivot, bool withTwin);
+    // Scales by (sx, sy) about a global pivot and refreshes the outline; the twin scales by the
+    // same factors about the mirrored pivot, taking the two options on unchanged.
+    virtual void Scale2D(const vec2& scale, const vec2& pivot, bool firstOption, bool secondOption, bool withTwin);
+
+    // ---- Unfolding and merging lines at a point --------------------------------------------------
+    // Completes a closed outline by its mirror image across the straight line mirrorLine: the
+    // points after the line's end, mirrored, run from the line's start back to its end, joined by
+    // mirrored copies of the lines. The new points and lines go to the snapshot's created lists,
+    // which own them; the editor's items that no longer fit the outline move into removedItems.
+    // False, nothing changed, for an open outline.
+    bool UnfoldOnLine(UndoShapePointLine& snapshot, Line* mirrorLine, ClothItems& removedItems, bool firstSide);
+    // Replaces the two lines meeting at point by one line of the kind (through their shape and
+    // the point) appended to holder, which owns it; the two lines are appended to removedLines and
+    // the point leaves the outline (neither is deleted). False, nothing changed, at an end of an
+    // open outline or when a line at the point is missing.
+    bool MergeLinesAtPoint(Point* point, LineList& holder, std::vector<Line*>& removedLines, qint32 kind);
+    // A new notch at every position (local), on the nearest line of lines (the first of equals).
+    void ReattachNotches(const std::vector<vec2>& positions, const LineList& lines);
+
+    // ---- Deleting selected points and thick lines -----------------------------------------------
+    // Removes the points IsDegenerateAfterDelete marked and every line touching them or selected,
+    // closes each gap with a new straight line, carries the removed lines' notches over and drops
+    // thick lines that lost an end line. Removed points and lines stay alive (the shape's owning
+    // lists keep them for the undo record); newLines, always made, owns the new lines.
+    void DeleteSelectedPoints(std::shared_ptr<LineList>& newLines);
+    void CollectSelectedThickLines(std::vector<ThickParametricLine*>& lines) const;
+    bool HasSelectedThickLine() const;
+    // With a selected thick line: the shape goes to changedShapes, a copy of its thick-line list
+    // to savedLists, and the selected thick lines leave the list (not deleted).
+    void RemoveSelectedThickLines(std::vector<Shape2D*>& changedShapes,
+                                  std::vector<ThickParametricLineList>& savedLists);
+
+    // ---- Adding points and splitting outline lines ----------------------------------------------
+    // A selected control point at m_PickedPosition on m_PickedLine, which becomes (or stays) a
+    // curve through points, mirrored to the twin line; newPoint receives it. False, nothing
+    // changed, when the position lies within 0.55 of a control point of a curve through points or
+    // of an end of another line. The point belongs to the caller's undo record.
+    bool AddCurvePointOnPickedLine(Point*& newPoint);
+    // False when a split position (m_SplitPositions, or m_PickedPosition alone) lies within 0.55
+    // (global) of an end of the picked line.
+    bool CanSplitPickedLine() const;
+    // Splits the picked line with an undo snapshot and moves the seam lines of pairs, the thick
+    // lines and the piping lines that end on it onto the piece holding their end; their former
+    // states and the changed pairs are appended to the outputs.
+    void SplitPickedLineWithSnapshot(UndoShapePointLine& snapshot, const SeamLinePairList& pairs,
+                                     std::vector<ParametricLineForUndo>& states,
+                                     std::vector<SeamLinePair*>& changedPairs, bool isUserShape);
+    // The split itself: new corner points at the split positions (selected on the user's shape)
+    // and the pieces replace the picked line, which stays alive; newPoints and newLines receive
+    // them (the caller's lists own them).
+    void SplitPickedLine(PointList& newPoints, LineList& newLines, bool isUserShape);
+    // The pieces of line from its start through newPoints to its end, appended to newLines.
+    void BuildSplitLines(Line* line, const PointList& newPoints, LineList& newLines);
+    // One control point per piece of a quadratic curve, keeping the pieces on the curve.
+    void SplitQuadraticControlPoints(Line* line, const std::vector<Point*>& newPoints,
+                                     std::vector<vec2>& controlPoints);
+    // The control points of the part from pieceStart to splitPoint and of the rest up to lineEnd
+    // of the quadratic curve (pieceStart, control, lineEnd).
+    void SplitQuadraticAtPoint(const Line& line, const vec2& pieceStart, const vec2& control, const vec2& lineEnd,
+                               const vec2& splitPoint, vec2& firstControl, vec2& restControl);
+    // The control points of the piece from pieceStart to pieceEnd of a curve through points.
+    void SplitCurveControlPoints(Line* line, bool startsAtLineStart, bool endsAtLineEnd, Point* pieceStart,
+                                 Point* pieceEnd, std::vector<vec2>& controlPoints);
+
+    // ---- Per-line properties of the selected lines ------------------------------------------------
+    // A line counts as selected when it is, or when line j of a shape twin is (curvature and
+    // double sided count only the line itself). Values run in outline order over the selected
+    // lines; per-line setters leave lines beyond the values unchanged. While the pattern is
+    // simulated the setters reach the solver's springs or push the physical values.
+    virtual std::vector<bool> GetElastic();
+    virtual std::vector<int> GetStrength();
+    // In the display unit.
+    virtual std::vector<float> GetSegmentLength();
+    virtual std::vector<int> GetRatio();
+    virtual void SetElastic(bool elastic);
+    virtual void SetElasticPerLine(const std::vector<bool>& values);
+    virtual void SetStrength(int level);
+    virtual void SetStrengthPerLine(const std::vector<int>& levels);
+    virtual void SetSeamTaping(bool taping);
+    virtual void SetSeamTapingPerLine(const std::vector<bool>& values);
+    virtual std::vector<bool> GetSeamTaping();
+    virtual void SetSeamTapingWidth(float width);
+    virtual void SetSeamTapingWidthPerLine(const std::vector<float>& widths);
+    virtual std::vector<float> GetSeamTapingWidth();
+    virtual void SetSeamTapingStretch(float level);
+    virtual void SetSeamTapingStretchPerLine(const std::vector<float>& levels);
+    virtual std::vector<float> GetSeamTapingStretch();
+    virtual void SetSeamTapingShear(float level);
+    virtual void SetSeamTapingShearPerLine(const std::vector<float>& levels);
+    virtual std::vector<float> GetSeamTapingShear();
+    virtual void SetSeamTapingBending(float level);
+    virtual void SetSeamTapingBendingPerLine(const std::vector<float>& levels);
+    virtual std::vector<float> GetSeamTapingBending();
+    virtual void SetCurvedSideGeometry(bool curved);
+    virtual void SetCurvedSideGeometryPerLine(const std::vector<bool>& values);
+    virtual std::vector<bool> GetCurvedSideGeometry();
+    virtual void SetCurvature(int percent);
+    virtual void SetCurvaturePerLine(const std::vector<int>& values);
+    virtual std::vector<int> GetCurvature();
+    virtual void SetDoubleSided(bool doubleSided);
+    virtual void SetDoubleSidedPerLine(const std::vector<bool>& values);
+    virtual std::vector<bool> GetDoubleSided();
+    // Lengths in the display unit.
+    virtual void SetSegmentLength(float length);
+    virtual void SetSegmentLengthPerLine(const std::vector<float>& lengths);
+    // Lengths in millimetres.
+    virtual void ApplySegmentLengths(const std::vector<float>& lengths);
+    virtual void SetRatio(int percent);
+    virtual void SetRatioPerLine(const std::vector<int>& percents);
+    // Tape values by kind: 0 stretch level, 1 shear level, 2 bending level, 3 width (mm).
+    void ApplySeamTapingParameter(const std::vector<float>& values, int kind);
+    void CollectSeamTapingParameter(std::vector<float>& values, int kind);
+    // The springs of the running simulation: the elastic lines' springs back to ratio 1 and an
+    // open rest length, then every line's elastic flag, ratio and strength again.
+    void ResetLineSprings();
+    void ApplyLineSprings();
+    // Fold settings of an internal fold shape, carried into the solver's bending table.
+    void PushFoldStrengthToSimulation(IPatternClothLink* cloth);
+    void SetFoldValue(float value);
+    float GetBendingScale() const { return m_BendingScale; }
+    float GetFoldValue() const { return m_FoldValue; }
+    bool GetRenderFold() const { return m_RenderFold; }
+
+    // ---- Outline spacing checks (0.1 mm) ----------------------------------------------------------
+    // Two outline points, or a point and a nearly straight line, lie closer than 0.1.
+    bool HasCrowdedOutline() const;
+    // A nearly straight line of this outline and one of the hole come closer than 0.1 (global).
+    bool IsHoleTooClose(const Shape2D& hole) const;
+    // Where two consecutive lines meet, the polygon through their points doubles back on itself.
+    bool HasFoldedControlPolygon() const;
+
+    // ---- Outline winding and segment containment ------------------------------------------------
+    // True for a closed outline running counter-clockwise in the global frame; false for a
+    // clockwise or an open one.
+    bool GetOutlineWinding() const;
+    // The first proper corner of a closed outline: previous, corner and next point (local).
+    void FindFirstCorner(vec2& previous, vec2& corner, vec2& next) const;
+    // Even-odd test of a local point against the polygon of the shape's segments.
+    bool IsPointInsideSegments(const vec2& localPoint) const;
+    // The segment (of an internal line) does not run inside this shape.
+    bool IsSegmentOutside(const Segment& segment) const;
+
+    // Stand-in until Outline queries and interior points: the global lengths of the selected
+    // lines; with includeTwin a selected line whose twin line is not selected counts that length too.
+    float GetSelectedLinesLength(bool includeTwin) const
+    {
+        const Matrix3 global = GetGlobalMatrix();
+        const auto* twin = dynamic_cast<const Shape2D*>(m_Twin);
+        float sum = 0.f;
+        for (std::size_t i = 0; i < m_LineList.size(); ++i) {
+            if (!m_LineList[i]->IsSelected())
+                continue;
+            sum += m_LineList[i]->GetLength(global);
+            if (includeTwin && twin != nullptr && i < twin->m_LineList.size() && !twin->m_LineList[i]->IsSelected())
+                sum += twin->m_LineList[i]->GetLength(global);
+        }
+        return sum;
+    }
     // ---------------------------------------------------------------------------------------------
 
     Pattern* m_Pattern = nullptr;

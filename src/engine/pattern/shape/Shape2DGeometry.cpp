@@ -222,7 +222,11 @@ void Shape2D::ComputeMoveOffsets(const PointList& points, std::vector<vec2>& off
                 const vec2 e = pick(IsSelected(twinLine));
                 const std::size_t count = kind == LineKind::QuadraticCurve ? 1 : line.m_ControlPoints.size();
                 offsets.insert(offsets.end(), count, e);
-            } else if (IsSelected(line.m_StartPoint) || IsSelected(line.m_EndPoint)) {
+            } else if (kind != LineKind::QuadraticCurve &&
+                       (IsSelected(line.m_StartPoint) || IsSelected(line.m_EndPoint))) {
+                // The handle of a quadratic curve stays when only an end is dragged: the control
+                // points taken along (PointList::CollectControlPoints) leave it out, and the
+                // offsets must stay in step with them.
                 const bool endSelected =
                     twinLine != nullptr && (IsSelected(twinLine->m_StartPoint) || IsSelected(twinLine->m_EndPoint));
                 AddCurveControlOffsets(line, m_PickedPosition, offsets, pick(endSelected));

@@ -162,3 +162,16 @@ TEST_F(LineDrawingGlTest, SelectedThickLinesAreDrawnOnTop)
     DrawThickLinesOfKind({&plain}, 4);
     EXPECT_EQ(Pixel(16, 10), (std::vector<int>{0, 0, 255}));
 }
+
+TEST_F(LineDrawingGlTest, NotchIsARedStrokeAcrossTheLine)
+{
+    Line line(&a, &b);
+    glClear(GL_COLOR_BUFFER_BIT);
+    Notch(&line, 0.5f).Draw(6.f); // across the line at x = 16, from y = 4.5 to 16.5
+    Notch(nullptr, 0.5f).Draw(6.f);
+    EXPECT_EQ(Pixel(16, 14), (std::vector<int>{255, 0, 0}));
+    EXPECT_EQ(Pixel(16, 6), (std::vector<int>{255, 0, 0}));
+    const std::vector<int> background = Pixel(1, 1);
+    EXPECT_EQ(Pixel(16, 19), background);
+    EXPECT_EQ(Pixel(20, 14), background);
+}
