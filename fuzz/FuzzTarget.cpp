@@ -25,7 +25,9 @@ const std::vector<Target>& AllTargets()
                                                 kArrangementRecords,
                                                 kPatternPointRecords,
                                                 kPatternLineRecords,
-                                                kFabricRecords};
+                                                kFabricRecords,
+                                                kPlaceholderShapeRecords,
+                                                kSubLayerRecords};
     return targets;
 }
 

@@ -150,5 +150,7 @@ extern const Target kArrangementRecords;
 extern const Target kPatternPointRecords;
 extern const Target kPatternLineRecords;
 extern const Target kFabricRecords;
+extern const Target kPlaceholderShapeRecords;
+extern const Target kSubLayerRecords;
 
 } // namespace VeliraFuzz
