@@ -104,8 +104,8 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
     }
     const DummyShape2D chalk(piece, picked);
     for (const DummyShape2D* shape : std::vector<const DummyShape2D*>{&outline, &marker, &chalk})
-        seeds.push_back(RecordInput(PlaceholderRecord, kCurrentVersion,
-                                    Written([shape](std::FILE* s) { WriteShape(*shape, s); })));
+        seeds.push_back(
+            RecordInput(PlaceholderRecord, kCurrentVersion, Written([shape](std::FILE* s) { WriteShape(*shape, s); })));
     // Nothing writes the older forms any more. Text records of versions 49 and 40.
     seeds.push_back(RecordInput(PlaceholderRecord, 49,
                                 "DummyType: 4\nIsHole: 0\nFolded: 1\nTransformer: 1 0 5 0 1 0\nPointCount: 3\n"

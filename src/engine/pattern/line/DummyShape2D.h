@@ -25,11 +25,11 @@ public:
     DummyShape2D() { InitializeDummy(1); }
     // A reference outline (or marker, by kind) on the pattern from coordinates and point kinds, its
     // local origin placed at the pattern's.
-    DummyShape2D(const std::vector<vec2>& coordinates, const std::vector<qint32>& kinds, Pattern* pattern,
-                 qint32 kind, bool closed);
+    DummyShape2D(const std::vector<vec2>& coordinates, const std::vector<qint32>& kinds, Pattern* pattern, qint32 kind,
+                 bool closed);
     // A reference outline with the positions of every graded size per point.
-    DummyShape2D(const std::vector<vec2>& coordinates, const std::vector<qint32>& kinds, Pattern* pattern,
-                 bool closed, const std::vector<std::vector<vec2>>& sizePositions);
+    DummyShape2D(const std::vector<vec2>& coordinates, const std::vector<qint32>& kinds, Pattern* pattern, bool closed,
+                 const std::vector<std::vector<vec2>>& sizePositions);
     // A chalk shape through cloth locations picked on the garment, joined in order by straight lines;
     // closed when the last location repeats the first.
     DummyShape2D(Pattern* pattern, const std::vector<ParametricPoint>& locations);
@@ -73,8 +73,7 @@ public:
     // The older separate chalk-shape record (files 240 to 262): chalk points that name their pattern
     // by index in patterns (from baseIndex), then the lines; the shape hangs under the first point's
     // pattern. False when the record is damaged or holds no point.
-    bool ReadChalkShape(FILE* stream, unsigned int fileVersion, const std::vector<Pattern*>& patterns,
-                        int baseIndex);
+    bool ReadChalkShape(FILE* stream, unsigned int fileVersion, const std::vector<Pattern*>& patterns, int baseIndex);
 
     qint32 dummyType = 1;
     qint32 dummyTag = 0;

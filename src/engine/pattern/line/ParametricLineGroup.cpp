@@ -34,7 +34,8 @@ std::vector<qint32> TrianglesWithEdge(const Pattern& pattern, qint32 a, qint32 b
             return false;
         return std::find(pattern.triangles.begin() + static_cast<std::ptrdiff_t>(at),
                          pattern.triangles.begin() + static_cast<std::ptrdiff_t>(at + 3),
-                         static_cast<quint32>(vertex)) != pattern.triangles.begin() + static_cast<std::ptrdiff_t>(at + 3);
+                         static_cast<quint32>(vertex)) !=
+               pattern.triangles.begin() + static_cast<std::ptrdiff_t>(at + 3);
     };
     std::vector<qint32> found;
     if (a >= 0 && static_cast<std::size_t>(a) < pattern.VertexTriangles.size()) {
@@ -152,7 +153,8 @@ bool ParametricLineGroup::GetFrameAt(const std::vector<Pattern*>& patterns, floa
             int count = 0;
             for (const auto& [patternIndex, vertexE] : acrossE) {
                 const auto match = acrossF.find(patternIndex);
-                if (match == acrossF.end() || patternIndex < 0 || static_cast<std::size_t>(patternIndex) >= patterns.size())
+                if (match == acrossF.end() || patternIndex < 0 ||
+                    static_cast<std::size_t>(patternIndex) >= patterns.size())
                     continue;
                 const Pattern* other = patterns[static_cast<std::size_t>(patternIndex)];
                 if (other == nullptr || other->IsSpecialPattern())

@@ -13,11 +13,11 @@ class UBPOnSegment;
 class SegmentEdge : public Edge
 {
 public:
-    Segment* segment = nullptr;          // not owned
-    UBPOnSegment* startEntry = nullptr;  // not owned
-    UBPOnSegment* endEntry = nullptr;    // not owned
-    UBP* startPoint = nullptr;           // not owned
-    UBP* endPoint = nullptr;             // not owned
+    Segment* segment = nullptr;         // not owned
+    UBPOnSegment* startEntry = nullptr; // not owned
+    UBPOnSegment* endEntry = nullptr;   // not owned
+    UBP* startPoint = nullptr;          // not owned
+    UBP* endPoint = nullptr;            // not owned
     qint32 prevEdge = -1;
     qint32 nextEdge = -1;
 };

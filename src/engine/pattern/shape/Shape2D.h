@@ -329,8 +329,8 @@ public:
     // inside and the lines whose global box lies inside; a comment arrow takes all its points once
     // one is inside, and no lines. False when nothing was collected, for wholeShapeOnly without the
     // whole shape, and for a sketch shape (its items still collected).
-    bool CollectInRect(const vec2& cornerA, const vec2& cornerB, std::vector<Point*>& points,
-                       std::vector<Line*>& lines, bool wholeShapeOnly, const Camera* view) const;
+    bool CollectInRect(const vec2& cornerA, const vec2& cornerB, std::vector<Point*>& points, std::vector<Line*>& lines,
+                       bool wholeShapeOnly, const Camera* view) const;
     void CollectPointsInQuad(const vec2 (&normals)[4], const vec2 (&corners)[4], std::vector<Point*>& points) const;
     void CollectLinesInBox(const vec2& boxMin, const vec2& boxMax, std::vector<Line*>& lines) const;
 
@@ -348,8 +348,7 @@ public:
     // a hole of it with the identity matrix, else it takes source's matrix. Slits of a region that
     // runs along the same segments both ways are opened by half a unit. False (nothing built) for
     // fewer than two segments or a forward list of another length.
-    bool BuildFromSegments(Shape2D& source, SegmentList& segments, const std::vector<bool>& forward,
-                           Pattern* pattern);
+    bool BuildFromSegments(Shape2D& source, SegmentList& segments, const std::vector<bool>& forward, Pattern* pattern);
     // One point where each run of consecutive segments on one source line begins and one line per
     // run, in the frame of reference; directions gets the global unit tangents leaving each line's
     // start and end, runs the first and last segment of each run.
@@ -376,8 +375,7 @@ public:
     // q + k * stride of the caller's arrays, and column counts up from its value.
     void ComputeRimRadii(float thickness, int layers, int stride, std::vector<float>& radii, int& column) const;
     void ComputeRimDirections(float thickness, int layers, int stride, std::vector<vec3>& directions,
-                              const std::vector<float>& radii, std::span<const float> meshPositions,
-                              int& column) const;
+                              const std::vector<float>& radii, std::span<const float> meshPositions, int& column) const;
     void ComputeRimTexCoords(int layers, int stride, std::vector<vec2>& texCoords,
                              const std::vector<vec3>& rimPositions, int& column) const;
     // ---------------------------------------------------------------------------------------------

@@ -17,8 +17,10 @@ bool Refuse(const char* text)
     return false;
 }
 
-const char* const kNotOneRun = QT_TRANSLATE_NOOP("Shape2D", "The selected internal lines must form one continuous line.");
-const char* const kMissesBoundary = QT_TRANSLATE_NOOP("Shape2D", "The internal line must intersect the pattern boundary.");
+const char* const kNotOneRun =
+    QT_TRANSLATE_NOOP("Shape2D", "The selected internal lines must form one continuous line.");
+const char* const kMissesBoundary =
+    QT_TRANSLATE_NOOP("Shape2D", "The internal line must intersect the pattern boundary.");
 const char* const kCrossesItself = QT_TRANSLATE_NOOP("Shape2D", "The internal line cannot intersect itself.");
 
 // The first and last line of the one run of selected lines (wrapping on a closed outline); false

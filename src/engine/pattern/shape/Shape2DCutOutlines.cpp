@@ -132,7 +132,8 @@ void Shape2D::BuildOutlineFromSegments(Shape2D& reference, SegmentList& segments
         const int length = std::min(segments.CountRunOnLine(at), count - covered);
         const int lastIndex = (at + length - 1) % count;
         const Segment* last = segments[static_cast<std::size_t>(lastIndex)];
-        const float g = forward[static_cast<std::size_t>(lastIndex)] ? last->GetLastPosition() : last->GetFirstPosition();
+        const float g =
+            forward[static_cast<std::size_t>(lastIndex)] ? last->GetLastPosition() : last->GetFirstPosition();
         run.to = LocalPosition(*run.line, g);
         made.push_back(run);
         runs.push_back(at);

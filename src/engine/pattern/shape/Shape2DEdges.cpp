@@ -30,8 +30,8 @@ bool IsSelectedPoint(const Point* point)
 // The edges of a straight line or of a curve's sample segments. still: the line stays while the
 // selection is dragged, so no end takes part in snapping by selection (endMode 4, no selected
 // flags).
-void AddWholeLineEdges(std::vector<LineEdge>& edges, Shape2D* shape, Line* line, LineList* lines,
-                       const Matrix3& global, int index, bool outline, int& counter, bool still)
+void AddWholeLineEdges(std::vector<LineEdge>& edges, Shape2D* shape, Line* line, LineList* lines, const Matrix3& global,
+                       int index, bool outline, int& counter, bool still)
 {
     const bool startSelected = !still && IsSelectedPoint(line->m_StartPoint);
     const bool endSelected = !still && IsSelectedPoint(line->m_EndPoint);
@@ -52,8 +52,9 @@ void AddWholeLineEdges(std::vector<LineEdge>& edges, Shape2D* shape, Line* line,
         return;
     const int mode = !still && (startSelected || endSelected) ? 3 : 4;
     const auto parameter = [line](std::size_t k) {
-        return k < line->m_SampleParameters.size() ? line->m_SampleParameters[k]
-                                                   : static_cast<float>(k) / static_cast<float>(line->m_Samples.size() - 1);
+        return k < line->m_SampleParameters.size()
+                   ? line->m_SampleParameters[k]
+                   : static_cast<float>(k) / static_cast<float>(line->m_Samples.size() - 1);
     };
     for (std::size_t k = 0; k + 1 < samples; ++k) {
         const bool first = k == 0;
@@ -61,8 +62,8 @@ void AddWholeLineEdges(std::vector<LineEdge>& edges, Shape2D* shape, Line* line,
         // A sample inside the curve is a position, not a point of the shape: the edge keeps no point
         // there, only its global position.
         LineEdge edge(shape, first ? line->m_StartPoint : nullptr, last ? line->m_EndPoint : nullptr, parameter(k),
-                      parameter(k + 1), first, last, lines, index, counter++, global, outline,
-                      startSelected && first, endSelected && last);
+                      parameter(k + 1), first, last, lines, index, counter++, global, outline, startSelected && first,
+                      endSelected && last);
         edge.start = global.TransformPoint(line->m_Samples[k]);
         edge.end = global.TransformPoint(line->m_Samples[k + 1]);
         edge.endMode = mode;

@@ -135,8 +135,7 @@ bool Shape2D::IsBoxInsideRect(const vec2& cornerA, const vec2& cornerB, float ma
     vec2 rectMin;
     vec2 rectMax;
     Span(cornerA, cornerB, rectMin, rectMax);
-    return shrunkMax.x <= rectMax.x && shrunkMax.y <= rectMax.y && shrunkMin.x >= rectMin.x &&
-           shrunkMin.y >= rectMin.y;
+    return shrunkMax.x <= rectMax.x && shrunkMax.y <= rectMax.y && shrunkMin.x >= rectMin.x && shrunkMin.y >= rectMin.y;
 }
 
 bool Shape2D::CollectInRect(const vec2& cornerA, const vec2& cornerB, std::vector<Point*>& points,
@@ -171,8 +170,7 @@ bool Shape2D::CollectInRect(const vec2& cornerA, const vec2& cornerB, std::vecto
     return !m_IsSketchShape;
 }
 
-void Shape2D::CollectPointsInQuad(const vec2 (&normals)[4], const vec2 (&corners)[4],
-                                  std::vector<Point*>& points) const
+void Shape2D::CollectPointsInQuad(const vec2 (&normals)[4], const vec2 (&corners)[4], std::vector<Point*>& points) const
 {
     const Matrix3 global = GetGlobalMatrix();
     for (Point* point : m_PointList) {

@@ -53,7 +53,8 @@ void Shape2D::SplitQuadraticControlPoints(Line* line, const std::vector<Point*>&
     // quadratic Bezier at the parameters nearest to the new points.
     using detail_shape2dstandins::QuadraticAt;
     controlPoints.clear();
-    if (line == nullptr || line->m_ControlPoints.empty() || line->m_StartPoint == nullptr || line->m_EndPoint == nullptr)
+    if (line == nullptr || line->m_ControlPoints.empty() || line->m_StartPoint == nullptr ||
+        line->m_EndPoint == nullptr)
         return;
     vec2 start = line->m_StartPoint->position;
     vec2 control = line->m_ControlPoints[0]->position;

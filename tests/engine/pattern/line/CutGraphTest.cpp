@@ -110,8 +110,7 @@ TEST(CutGraph, ADeadEndIsWalkedOutAndBack)
     ASSERT_TRUE(graph.FindRegions(starting, regions, senses));
     // Both senses of the slit lie on the one face round the square.
     ASSERT_EQ(regions.size(), 1u);
-    EXPECT_EQ(layout.Starts(regions[0], senses[0]),
-              (std::vector<std::string>{"L", "P", "L", "A", "B", "R", "C", "D"}));
+    EXPECT_EQ(layout.Starts(regions[0], senses[0]), (std::vector<std::string>{"L", "P", "L", "A", "B", "R", "C", "D"}));
     EXPECT_EQ(regions[0][0], slit);
     EXPECT_EQ(regions[0][1], slit);
 }

@@ -1,5 +1,5 @@
-#include "engine/core/ElementType.h"
 #include "engine/pattern/line/DummyShape2D.h"
+#include "engine/core/ElementType.h"
 #include "engine/pattern/line/ParametricChalkPoint.h"
 #include "engine/pattern/line/ParametricPoint.h"
 #include "engine/pattern/piece/Pattern.h"
@@ -51,7 +51,8 @@ TEST(DummyShape2D, ChalkShapesFromPickedClothLocations)
     Pattern piece;
     PatternTest::MeshSquare(piece);
     piece.BuildTriangleSearchGrid();
-    const DummyShape2D closed(&piece, {Picked(&piece, {1, 1}, 0), Picked(&piece, {9, 2}, 0), Picked(&piece, {1, 1}, 1)});
+    const DummyShape2D closed(&piece,
+                              {Picked(&piece, {1, 1}, 0), Picked(&piece, {9, 2}, 0), Picked(&piece, {1, 1}, 1)});
     EXPECT_EQ(closed.type, ElementType::DummyShape2D);
     EXPECT_EQ(closed.dummyType, 4);
     EXPECT_EQ(closed.parent, &piece);

@@ -1,6 +1,6 @@
+#include "engine/pattern/shape/EdgeVoxel.h"
 #include "engine/pattern/line/LineEdge.h"
 #include "engine/pattern/line/SegmentEdge.h"
-#include "engine/pattern/shape/EdgeVoxel.h"
 
 #include <gtest/gtest.h>
 

@@ -35,7 +35,8 @@ struct CutSquare
             shape->BuildBoundaryPoints(points);
             all.insert(all.end(), shape->m_SegmentList.begin(), shape->m_SegmentList.end());
         }
-        for (UBP* end : {cut.m_SegmentList.front()->points.front()->point, cut.m_SegmentList.back()->points.back()->point})
+        for (UBP* end :
+             {cut.m_SegmentList.front()->points.front()->point, cut.m_SegmentList.back()->points.back()->point})
             MergeOntoOutline(end);
         for (Shape2D* shape : {static_cast<Shape2D*>(&piece), &cut}) {
             shape->UpdateBoundaryLength();
@@ -193,8 +194,8 @@ TEST(ShapeCutting, RunControlPointsOfAQuadraticCurve)
     built.m_PointList.push_back(anchor);
     const auto onSegment = [](const vec2& p, const vec2& a, const vec2& b) {
         const vec2 d = b - a;
-        return std::fabs(d.x * (p.y - a.y) - d.y * (p.x - a.x)) < 1e-2f * Length(d) &&
-               Dot(p - a, d) > 0.f && Dot(p - b, a - b) > 0.f;
+        return std::fabs(d.x * (p.y - a.y) - d.y * (p.x - a.x)) < 1e-2f * Length(d) && Dot(p - a, d) > 0.f &&
+               Dot(p - b, a - b) > 0.f;
     };
     std::vector<vec2> positions;
     // Cut at both ends: the middle piece's control point, above the curve on its axis.
@@ -233,16 +234,28 @@ TEST(ShapeCuttingCheck, RunsBoundaryAndSelfCrossings)
         bool inCloth;
     };
     const std::vector<Case> cases = {
-        {"lines 0, 1 and 3 of an open line", {{0, 50}, {10, 50}, {20, 50}, {30, 50}, {40, 50}, {50, 50}}, false,
-         {0, 1, 3}, notOneRun, false},
+        {"lines 0, 1 and 3 of an open line",
+         {{0, 50}, {10, 50}, {20, 50}, {30, 50}, {40, 50}, {50, 50}},
+         false,
+         {0, 1, 3},
+         notOneRun,
+         false},
         {"lines 3, 4 and 0 of a closed outline across the boundary",
-         {{-10, 50}, {20, 30}, {40, 50}, {20, 70}, {5, 60}}, true, {3, 4, 0}, "", false},
+         {{-10, 50}, {20, 30}, {40, 50}, {20, 70}, {5, 60}},
+         true,
+         {3, 4, 0},
+         "",
+         false},
         {"only a point", {{0, 50}, {50, 50}}, false, {}, notOneRun, false},
         {"an end within 0.001 of the outline", {{0.0005f, 50}, {50, 50}}, false, {0}, "", false},
         {"an open line away from the outline", {{10, 50}, {50, 50}}, false, {0}, missesBoundary, false},
         {"a closed outline in the cloth", {{10, 10}, {30, 10}, {30, 30}, {10, 30}}, true, {0, 1, 2, 3}, "", true},
         {"a closed outline in a hole", {{70, 70}, {80, 70}, {80, 80}}, true, {0, 1, 2}, missesBoundary, false},
-        {"two lines of the run crossing", {{0, 50}, {50, 50}, {50, 60}, {25, 40}}, false, {0, 1, 2}, crossesItself,
+        {"two lines of the run crossing",
+         {{0, 50}, {50, 50}, {50, 60}, {25, 40}},
+         false,
+         {0, 1, 2},
+         crossesItself,
          false},
     };
     for (const Case& c : cases) {

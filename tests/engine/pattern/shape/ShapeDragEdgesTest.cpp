@@ -58,8 +58,8 @@ TEST(ShapeDragEdges, StraightLinesAndCurvesByTheirSamples)
     std::vector<LineEdge> edges;
     shape.CollectOutlineEdges(edges, true, 0);
     // Nothing selected: straight lines 0, curves 4; a curve of three samples gives two edges.
-    ExpectEdges(edges, {{0, true, true, 0}, {1, true, false, 4}, {1, false, true, 4}, {2, true, true, 4},
-                        {3, true, true, 0}});
+    ExpectEdges(edges,
+                {{0, true, true, 0}, {1, true, false, 4}, {1, false, true, 4}, {2, true, true, 4}, {3, true, true, 0}});
     // Sample ends are positions of the global frame with their curve parameters.
     EXPECT_EQ(edges[1].end, vec2(112, 5));
     EXPECT_EQ(edges[1].endPoint, nullptr);

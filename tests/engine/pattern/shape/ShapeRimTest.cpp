@@ -93,8 +93,8 @@ TEST(ShapeRim, TextureCoordinatesRunAlongEachLineAndDownTheRim)
     int c = kFirstColumn;
     for (const Line* line : square.pattern.m_LineList) {
         for (std::size_t j = 0; j <= line->m_MeshPointIndexes.size(); ++j, ++c) {
-            const quint32 vertex = j < line->m_MeshPointIndexes.size() ? line->m_MeshPointIndexes[j]
-                                                                         : line->m_MeshPointIndexes.back();
+            const quint32 vertex =
+                j < line->m_MeshPointIndexes.size() ? line->m_MeshPointIndexes[j] : line->m_MeshPointIndexes.back();
             const vec2 top = square.pattern.positions[vertex];
             const float bulge = c == kFirstColumn + 3 ? 0.3f : 0.f;
             for (int k = 0; k <= layers; ++k)

@@ -131,17 +131,26 @@ TEST(ShapeSelection, WhichPickedPointsMayBeDeleted)
     closed.m_PickedPoint = nullptr;
 }
 
-TEST(ShapeRectangleSelection, TheWholeShapeWithinItsShrunkBox)
+// A 100 x 50 rectangle and a camera of 0.5 units per half pixel: 8 pixels are 8 units.
+class ShapeRectangleSelection : public ::testing::Test
 {
-    // A camera of 0.5 units per half pixel: 8 pixels are 8 units.
+protected:
+    void SetUp() override
+    {
+        view.halfWidth = 50.f;
+        view.viewportWidth = 100;
+        BuildStraightOutline(shape, {{0, 0}, {100, 0}, {100, 50}, {0, 50}}, true);
+        shape.UpdateBounds(true);
+    }
+
     Camera view;
-    view.halfWidth = 50.f;
-    view.viewportWidth = 100;
     Shape2D shape;
-    BuildStraightOutline(shape, {{0, 0}, {100, 0}, {100, 50}, {0, 50}}, true);
-    shape.UpdateBounds(true);
     std::vector<Point*> points;
     std::vector<Line*> lines;
+};
+
+TEST_F(ShapeRectangleSelection, TheWholeShapeWithinItsShrunkBox)
+{
     // Corners in either order, the shrunk box touching the rectangle.
     for (const auto& [a, b] : std::vector<std::pair<vec2, vec2>>{{{8, 8}, {92, 42}}, {{92, 8}, {8, 42}}}) {
         points.clear();
@@ -161,16 +170,8 @@ TEST(ShapeRectangleSelection, TheWholeShapeWithinItsShrunkBox)
     EXPECT_FALSE(tiny.IsBoxInsideRect({-3, -3}, {8, 8}, 8.f));
 }
 
-TEST(ShapeRectangleSelection, ItemsStrictlyInsideAndLinesByTheirBoxes)
+TEST_F(ShapeRectangleSelection, ItemsStrictlyInsideAndLinesByTheirBoxes)
 {
-    Camera view;
-    view.halfWidth = 50.f;
-    view.viewportWidth = 100;
-    Shape2D shape;
-    BuildStraightOutline(shape, {{0, 0}, {100, 0}, {100, 50}, {0, 50}}, true);
-    shape.UpdateBounds(true);
-    std::vector<Point*> points;
-    std::vector<Line*> lines;
     // The rectangle holds the bottom edge; point (0, 0) lies exactly on its left side.
     EXPECT_TRUE(shape.CollectInRect({0, -10}, {110, 10}, points, lines, false, &view));
     EXPECT_EQ(points, (std::vector<Point*>{shape.m_PointList[1]}));

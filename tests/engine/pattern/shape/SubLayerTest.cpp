@@ -1,5 +1,5 @@
-#include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/SubLayer.h"
+#include "engine/pattern/piece/Pattern.h"
 
 #include "../PatternTestSupport.h"
 
