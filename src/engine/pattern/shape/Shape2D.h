@@ -391,9 +391,9 @@ public:
     void SplitCurveControlPoints(Line* line, bool startsAtLineStart, bool endsAtLineEnd, Point* start, Point* end,
                                  std::vector<vec2>& controlPoints);
     // ---- Stand-in until Transforms with the mirror twin: the move of selected points ----------
-    virtual void MoveSelectedPoints(const vec2& offset, int mode, int unused);
+    virtual void MoveSelectedPoints(const vec2& offset, int mode, bool unused);
     // ---- Stand-in until Drawing of 2D shapes: the 2D drawing entry -----------------------------
-    using SceneObject::Draw;
+    using Transformer2D::Draw;
     virtual void Draw(int* /*displayMode*/, int /*flags*/, const vec3& /*colour*/) {}
     // ---------------------------------------------------------------------------------------------
 

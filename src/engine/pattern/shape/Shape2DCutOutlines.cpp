@@ -62,7 +62,7 @@ void NudgePoint(Shape2D& shape, Point* point, const vec2& offset, int mode)
     point->Select();
     shape.m_PickedPoint = point;
     shape.m_PickedPosition = point->position;
-    shape.MoveSelectedPoints(offset, mode, 0);
+    shape.MoveSelectedPoints(offset, mode, false);
     point->Deselect();
 }
 

@@ -101,7 +101,7 @@ void Shape2D::SplitCurveControlPoints(Line* line, bool startsAtLineStart, bool e
     }
 }
 
-void Shape2D::MoveSelectedPoints(const vec2& offset, int mode, int /*unused*/)
+void Shape2D::MoveSelectedPoints(const vec2& offset, int mode, bool /*unused*/)
 {
     // Stand-in until Transforms with the mirror twin: the move, the refresh and the twin brought in
     // step.
