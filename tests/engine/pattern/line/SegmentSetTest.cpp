@@ -203,8 +203,8 @@ TEST(SegmentSet, ASplitThatFailsOnALaterSegmentCutsNone)
         Segment* forward = g.Add(g.internal, g.pattern, 0.f, 1.f, 1);
         Segment* reversed = g.Add(g.pattern, g.pattern, 0.f, 0.25f, 1);
         reversed->isForward = false;
-        for (const auto& [s, xs] :
-             {std::pair{forward, std::vector<float>{0.f, 0.5f, 1.f}}, std::pair{reversed, std::vector<float>{0.f, 1.f}}}) {
+        for (const auto& [s, xs] : {std::pair{forward, std::vector<float>{0.f, 0.5f, 1.f}},
+                                    std::pair{reversed, std::vector<float>{0.f, 1.f}}}) {
             for (float x : xs) {
                 UBPOnSegment* entry = s->points.Append(g.pattern.boundaryPoints.AddPoint(vec2(x, 0), s->shape));
                 entry->position = x * (s->end - s->start) + s->start;
