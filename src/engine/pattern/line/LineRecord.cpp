@@ -166,7 +166,9 @@ bool Line::Read(FILE* stream, unsigned int fileVersion, const PointList& shapePo
 
 bool Line::ReadBinary(FILE* stream, unsigned int fileVersion, const PointList& shapePoints, qint32 pinOwner)
 {
-    if (!Get(stream, m_Kind))
+    // Only the known kinds have a record form; any other kind is a damaged record.
+    if (!Get(stream, m_Kind) || m_Kind < static_cast<qint32>(LineKind::Straight) ||
+        m_Kind > static_cast<qint32>(LineKind::Arc))
         return false;
     if (fileVersion >= 64 && !Get(stream, m_LineGID.shapeGID))
         return false;

@@ -446,6 +446,9 @@ TEST(LineRecord, DamagedRecordsAreRefused)
         {"negative control point count", 8, -1},
         {"start outside the shape", 12, 2},
         {"negative end", 16, -5},
+        // The writer has no form for a kind it does not know: such a record could not be read back.
+        {"unknown kind", 0, 5},
+        {"negative kind", 0, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
