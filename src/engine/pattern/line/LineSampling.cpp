@@ -148,7 +148,10 @@ void Line::RebuildArc()
     else
         sweep = (ae <= am && am <= as) ? span : 360.f - span;
 
-    const int n = static_cast<int>(sweep * kPi / 180.f * radius * 0.5f);
+    // A count that is not a number or beyond any int (coordinates from a damaged file) gives no
+    // samples, like an arc too short for one.
+    const float count = sweep * kPi / 180.f * radius * 0.5f;
+    const int n = count >= 1.f && count < 2147483520.f ? static_cast<int>(count) : 0;
     m_Samples.clear();
     if (n == 0)
         return;
@@ -172,7 +175,8 @@ int Line::ComputeSampleCount(const vec2& q0, const vec2& q1, const vec2& q2, con
         const float n = length / 50.f;
         if (n > 30.f)
             return 30;
-        if (n < 2.f)
+        // Not a number (control points from a damaged file) counts as the fewest samples.
+        if (!(n >= 2.f))
             return 2;
         return static_cast<int>(n);
     }
