@@ -26,7 +26,9 @@ const std::vector<Target>& AllTargets()
                                                 kPatternPointRecords,
                                                 kPatternLineRecords,
                                                 kPatternBandRecords,
-                                                kFabricRecords};
+                                                kFabricRecords,
+                                                kPlaceholderShapeRecords,
+                                                kSubLayerRecords};
     return targets;
 }
 

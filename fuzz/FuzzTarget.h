@@ -151,5 +151,7 @@ extern const Target kPatternPointRecords;
 extern const Target kPatternLineRecords;
 extern const Target kPatternBandRecords;
 extern const Target kFabricRecords;
+extern const Target kPlaceholderShapeRecords;
+extern const Target kSubLayerRecords;
 
 } // namespace VeliraFuzz

@@ -181,7 +181,8 @@ int Line::ComputeSampleCount(const vec2& q0, const vec2& q1, const vec2& q2, con
         const float n = length / 50.f;
         if (n > 30.f)
             return 30;
-        if (n < 2.f)
+        // Not a number (control points from a damaged file) counts as the fewest samples.
+        if (!(n >= 2.f))
             return 2;
         return static_cast<int>(n);
     }

@@ -155,10 +155,10 @@ void Line::BuildEdgeGrid(float cellSize, const Matrix3& matrix)
         mins.emplace_back(std::min(p.x, q.x) - 1.f, std::min(p.y, q.y) - 1.f);
         maxs.emplace_back(std::max(p.x, q.x) + 1.f, std::max(p.y, q.y) + 1.f);
     }
+    m_EdgeGrid.kind = Voxel::Edges;
     m_EdgeGrid.cellSize = cellSize;
     m_EdgeGrid.built = true;
-    if (m_EdgeGrid.bucketCount > 0)
-        m_EdgeGrid.InsertEdges(points, mins, maxs);
+    m_EdgeGrid.BuildFromSampleSegments(points, mins, maxs);
 }
 
 } // namespace Velira

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <set>
+#include <span>
 
 namespace Velira {
 
@@ -71,13 +72,19 @@ void Mesh3D::CopyMesh3DFrom(const Mesh3D& other)
 
 void Mesh3D::BuildFromObjMesh(const ObjLoader& model, bool simulationOnly, vec3& right, vec3& left, vec3& top)
 {
+    // Whole triangles only: a group's trailing partial triangle is not part of the mesh.
+    const auto triangleCorners = [](const ObjMesh& group) {
+        return std::span<const unsigned int>(group.positionIndices.data(), group.positionIndices.size() / 3 * 3);
+    };
     if (!simulationOnly) {
         m_VertexCount = model.GetPositionCount();
         positions3D.assign(model.positions.begin(), model.positions.begin() + 3 * std::size_t{m_VertexCount});
         m_Indices.clear();
-        for (const ObjMesh& group : model.groups)
-            m_Indices.insert(m_Indices.end(), group.positionIndices.begin(), group.positionIndices.end());
-        m_TriangleCount = static_cast<quint32>(m_Indices.size() / 3);
+        for (const ObjMesh& group : model.groups) {
+            const auto corners = triangleCorners(group);
+            m_Indices.insert(m_Indices.end(), corners.begin(), corners.end());
+        }
+        m_TriangleCount = model.CountFaces(false);
         return;
     }
 
@@ -85,8 +92,9 @@ void Mesh3D::BuildFromObjMesh(const ObjLoader& model, bool simulationOnly, vec3&
     std::vector<quint32> working;
     for (const ObjMesh& group : model.groups) {
         if (group.kind == ObjMesh::SimulationMesh) {
-            used.insert(group.positionIndices.begin(), group.positionIndices.end());
-            working.insert(working.end(), group.positionIndices.begin(), group.positionIndices.end());
+            const auto corners = triangleCorners(group);
+            used.insert(corners.begin(), corners.end());
+            working.insert(working.end(), corners.begin(), corners.end());
         } else if (group.kind == ObjMesh::SimulationBinding) {
             detail_mesh3d::FindBindingReferences(model, group, right, left, top);
         }
@@ -101,9 +109,20 @@ void Mesh3D::BuildFromObjMesh(const ObjLoader& model, bool simulationOnly, vec3&
     for (quint32& index : working)
         index = renumbered[index];
     m_VertexCount = static_cast<quint32>(used.size());
-    m_TriangleCount = static_cast<quint32>(working.size() / 3);
+    m_TriangleCount = model.CountFaces(true);
     vlAssert(working.size() == 3 * static_cast<std::size_t>(m_TriangleCount), __FILE__, __LINE__);
     m_Indices = std::move(working);
+}
+
+void Mesh3D::Write(FILE* stream) const
+{
+    const auto writeWord = [stream](const auto value) { std::fwrite(&value, sizeof(value), 1, stream); };
+    writeWord(m_VertexCount);
+    for (std::size_t i = 0; i < 3 * std::size_t{m_VertexCount}; ++i)
+        writeWord(i < positions3D.size() ? positions3D[i] : 0.f);
+    writeWord(m_TriangleCount);
+    for (std::size_t i = 0; i < 3 * std::size_t{m_TriangleCount}; ++i)
+        writeWord(i < m_Indices.size() ? m_Indices[i] : quint32{0});
 }
 
 } // namespace Velira

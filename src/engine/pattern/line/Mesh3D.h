@@ -3,6 +3,7 @@
 #include "engine/core/math/Vector.h"
 
 #include <QtCore/QtGlobal>
+#include <cstdio>
 #include <vector>
 
 namespace Velira {
@@ -39,6 +40,14 @@ public:
     // the simulation groups' vertices (renumbered densely in the model's order) and triangles. With
     // simulationOnly the binding group gives its rightmost, leftmost and highest vertex.
     void BuildFromObjMesh(const ObjLoader& model, bool simulationOnly, vec3& right, vec3& left, vec3& top);
+
+    // ---- The 3D mesh record of the fabric part -----------------------------------------------------
+    // Vertex count, x, y, z per vertex, triangle count, three indices per triangle (little-endian
+    // 32-bit values); a position or index the arrays lack is written as 0.
+    void Write(FILE* stream) const;
+    // Values the owning piece keeps beside m_Values; emptied with the mesh.
+    std::vector<qint32> m_MoreValues;
+    // ---------------------------------------------------------------------------------------------
 
     std::vector<float> positions3D;
     quint32 m_VertexCount = 0;

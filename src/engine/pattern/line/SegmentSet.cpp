@@ -130,43 +130,33 @@ std::unique_ptr<SegmentSet> SegmentSet::Split(float fraction, float matchPositio
     }
     if (byPoints && !vlAssert(positions.size() >= 2, __FILE__, __LINE__))
         return nullptr;
+    const bool upward = byPoints && positions[1] > positions[0];
+    if (byPoints && locate) {
+        for (std::size_t i = 0; i + 1 < positions.size(); ++i) {
+            const bool monotonic = upward ? positions[i + 1] > positions[i] : positions[i + 1] < positions[i];
+            if (!vlAssert(monotonic, __FILE__, __LINE__))
+                return nullptr;
+        }
+    }
 
-    auto result = std::make_unique<SegmentSet>();
     std::map<Pattern*, UBP*> splitPoints;
     if (snapPoint != nullptr && snapPoint->shape != nullptr)
         splitPoints[snapPoint->shape->GetPattern()] = snapPoint;
 
-    for (Segment* s : segments) {
-        if (!vlAssert(s->shape != nullptr, __FILE__, __LINE__))
+    // Every consistency check comes before the first cut: a split that cannot be completed leaves
+    // the set, the shapes' segment lists and the patterns' boundary points as they were. cuts[k] is
+    // the entry index where segment k (in set order) is cut between its points.
+    std::vector<int> cuts;
+    cuts.reserve(segments.size());
+    for (const Segment* s : segments) {
+        if (!vlAssert(s->shape != nullptr, __FILE__, __LINE__) ||
+            !vlAssert(s->shape->m_SegmentList.IndexOf(s) >= 0, __FILE__, __LINE__))
             return nullptr;
-        const bool along = sameSense == s->isForward;
-        const float t = byPoints ? s->GetFirstPosition() : s->start;
-        const float l = byPoints ? s->GetLastPosition() : s->end;
-        const float x = t + (l - t) * (along ? fraction : 1.f - fraction);
-        const float length = s->GetLength();
-        const float density = length > 0.f ? static_cast<float>(s->pointCount) / length : 0.f;
-        auto* piece = new Segment(along ? x : t, along ? l : x, s->isForward, s->pattern, s->shape, nullptr, byPoints,
-                                  s->isOutside, density);
-
-        SegmentList& owners = s->shape->m_SegmentList;
-        const int at = owners.IndexOf(s);
-        if (!vlAssert(at >= 0, __FILE__, __LINE__)) {
-            delete piece;
-            return nullptr;
-        }
-        // From here on the shape's list owns the piece.
-        owners.insert(owners.begin() + at + (along ? 1 : 0), piece);
-
+        int g = 0;
         if (byPoints) {
-            piece->line = s->line;
-            const bool upward = positions[1] > positions[0];
-            int g = 0;
             const int count = static_cast<int>(s->points.size());
             if (locate) {
                 for (std::size_t i = 0; i + 1 < positions.size(); ++i) {
-                    const bool monotonic = upward ? positions[i + 1] > positions[i] : positions[i + 1] < positions[i];
-                    if (!vlAssert(monotonic, __FILE__, __LINE__))
-                        return nullptr;
                     const float lo = std::min(positions[i], positions[i + 1]);
                     const float hi = std::max(positions[i], positions[i + 1]);
                     if (lo < matchPosition && matchPosition < hi)
@@ -174,26 +164,11 @@ std::unique_ptr<SegmentSet> SegmentSet::Split(float fraction, float matchPositio
                 }
                 if (otherForward != s->isForward)
                     g = count - g;
-                if (!vlAssert(g >= 0 && g <= count, __FILE__, __LINE__))
+                // The new entry at g must be neither the first nor the last after its insertion.
+                if (!vlAssert(g > 0 && g < count, __FILE__, __LINE__))
                     return nullptr;
-                const vec2 p = s->GetPointAtPosition(x);
-                UBP*& split = splitPoints[s->pattern];
-                if (split == nullptr) {
-                    if (!vlAssert(s->pattern != nullptr, __FILE__, __LINE__))
-                        return nullptr;
-                    split = s->pattern->boundaryPoints.AddPoint(p, s->shape);
-                }
-                split->isShared = true;
-                split->isOutside = s->isOutside;
-                auto* entry = new UBPOnSegment(split, true);
-                entry->position = x;
-                s->points.insert(s->points.begin() + g, entry);
-                const int last = static_cast<int>(s->points.size()) - 1;
-                if (!vlAssert(g != 0, __FILE__, __LINE__) || !vlAssert(g != last, __FILE__, __LINE__))
+                if (splitPoints.count(s->pattern) == 0 && !vlAssert(s->pattern != nullptr, __FILE__, __LINE__))
                     return nullptr;
-                split->isBoundary = s->points[static_cast<std::size_t>(g - 1)]->GetRoot()->isBoundary &&
-                                    s->points[static_cast<std::size_t>(g + 1)]->GetRoot()->isBoundary;
-                entry->matchPosition = matchPosition;
             } else {
                 const auto found = std::find(positions.begin(), positions.end(), matchPosition);
                 if (!vlAssert(found != positions.end(), __FILE__, __LINE__))
@@ -203,6 +178,43 @@ std::unique_ptr<SegmentSet> SegmentSet::Split(float fraction, float matchPositio
                     g = count - g - 1;
                 if (!vlAssert(g > 0, __FILE__, __LINE__) || !vlAssert(g < count - 1, __FILE__, __LINE__))
                     return nullptr;
+            }
+        }
+        cuts.push_back(g);
+    }
+
+    auto result = std::make_unique<SegmentSet>();
+    std::size_t k = 0;
+    for (Segment* s : segments) {
+        const int g = cuts[k++];
+        const bool along = sameSense == s->isForward;
+        const float t = byPoints ? s->GetFirstPosition() : s->start;
+        const float l = byPoints ? s->GetLastPosition() : s->end;
+        const float x = t + (l - t) * (along ? fraction : 1.f - fraction);
+        const float length = s->GetLength();
+        const float density = length > 0.f ? static_cast<float>(s->pointCount) / length : 0.f;
+        auto* piece = new Segment(along ? x : t, along ? l : x, s->isForward, s->pattern, s->shape, nullptr, byPoints,
+                                  s->isOutside, density);
+
+        // From here on the shape's list owns the piece.
+        SegmentList& owners = s->shape->m_SegmentList;
+        owners.insert(owners.begin() + owners.IndexOf(s) + (along ? 1 : 0), piece);
+
+        if (byPoints) {
+            piece->line = s->line;
+            if (locate) {
+                const vec2 p = s->GetPointAtPosition(x);
+                UBP*& split = splitPoints[s->pattern];
+                if (split == nullptr)
+                    split = s->pattern->boundaryPoints.AddPoint(p, s->shape);
+                split->isShared = true;
+                split->isOutside = s->isOutside;
+                auto* entry = new UBPOnSegment(split, true);
+                entry->position = x;
+                s->points.insert(s->points.begin() + g, entry);
+                split->isBoundary = s->points[static_cast<std::size_t>(g - 1)]->GetRoot()->isBoundary &&
+                                    s->points[static_cast<std::size_t>(g + 1)]->GetRoot()->isBoundary;
+                entry->matchPosition = matchPosition;
             }
             DistributePoints(*s, *piece, g, upward, otherForward);
         }

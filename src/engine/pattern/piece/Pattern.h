@@ -225,6 +225,17 @@ public:
     // The quad-dominant mesh is the Mesh2D part's: quads and the triangle faces left over.
     bool HasQuads() const { return quadCount > 0 && !quads.empty(); }
 
+    // ---- Cloth queries of cutting and piping paths ------------------------------------------
+    // The local point lies inside the outline and, with excludeHoles, inside none of the holes.
+    bool IsPointInCloth(const vec2& localPoint, bool excludeHoles) const;
+    // The corner of the 2D mesh triangle that is neither a nor b; -1 (a failed consistency check)
+    // when a and b are not two corners of it or the triangle does not exist.
+    qint32 GetThirdVertex(qint32 triangle, qint32 a, qint32 b) const;
+    // The (pattern index, vertex) pairs sewn to the vertex across seams (SeamWeldGroups); empty when
+    // the vertex is sewn to nothing.
+    const std::set<std::pair<qint32, qint32>>& GetSewnVertices(qint32 vertex) const;
+    // ---------------------------------------------------------------------------------------------
+
     // The program-wide counter of render names (GUI thread only).
     static inline quint32 renderNameCounter = 0;
 

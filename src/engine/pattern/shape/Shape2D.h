@@ -13,19 +13,23 @@
 #include <cstdio>
 #include <memory>
 #include <set>
+#include <span>
 #include <vector>
 
 namespace Velira {
 
+class Camera;
 class ClothItems;
 class Comment;
 class Fabric;
 class IPatternClothLink;
+class LineEdge;
 class ParametricLine;
 class Pattern;
 class SeamLinePair;
 class SeamLinePairList;
 class SegmentSetList;
+class SelectedElement;
 class UBPList;
 class UndoShapePointLine;
 struct ParametricLineForUndo;
@@ -466,6 +470,95 @@ public:
         }
         return sum;
     }
+    // ---- Drag edge lists, selection snapshots and queries, rectangle selection -----------------
+    // Edges of the outline lines for the editor's edge grid (AddLineEdges), with ids counting up
+    // from firstId: every line, or only the lines that stay still while the selection is dragged (a
+    // line with no selected part whose cyclic neighbours have neither a selected line nor a
+    // selected end point), those with endMode 4 and no selected flags. A pattern outline goes on
+    // with its internal shapes, the ids continuing.
+    void CollectOutlineEdges(std::vector<LineEdge>& edges, bool allLines, int firstId);
+    // Edges of the lines that move with the selection: each line with a selected part, with the
+    // unselected neighbour that moves at its shared end; a pattern outline goes on with its internal
+    // shapes. selectedPoints: a curve gives one point edge at its first selected point.
+    void CollectMovingEdges(std::vector<LineEdge>& edges, int& counter, bool selectedPoints);
+    // One bit per point and per outline line, and one bit set per curved line with one bit per
+    // control point, each bit the selected state; true when any bit is set.
+    bool CollectSelectionBits(std::vector<bool>& pointBits, std::vector<bool>& lineBits,
+                              std::vector<std::vector<bool>>& controlPointBits) const;
+    // Appends the shape's entry when something is selected; a pattern piece also keeps its selected
+    // mesh vertices and appends an entry while the piece itself answers selected.
+    void GetSelection(std::vector<SelectedElement>& selection) override;
+    int CountSelectedLines() const;
+    // Selects the stitch bands (hem bands) of the thick lines; a pattern outline goes on through
+    // the shapes among its children.
+    void SelectStitchBands();
+    void SelectHemBands();
+    // The picked point is an outline point that may go: any of a closed outline or of a shape that
+    // is no internal shape, none of the two ends of an open internal line.
+    bool CanDeletePickedPoint() const;
+    // The cached box shrunk by margin on every side (turned into the box between the crossed
+    // corners when it is smaller than twice the margin) lies inside the rectangle spanned by the two
+    // corners, borders included.
+    bool IsBoxInsideRect(const vec2& cornerA, const vec2& cornerB, float margin) const;
+    // The points and lines inside the rectangle (any two opposite corners, global): everything when
+    // the box shrunk by 8 pixels lies inside, else (unless wholeShapeOnly) the points strictly
+    // inside and the lines whose global box lies inside; a comment arrow takes all its points once
+    // one is inside, and no lines. False when nothing was collected, for wholeShapeOnly without the
+    // whole shape, and for a sketch shape (its items still collected).
+    bool CollectInRect(const vec2& cornerA, const vec2& cornerB, std::vector<Point*>& points, std::vector<Line*>& lines,
+                       bool wholeShapeOnly, const Camera* view) const;
+    void CollectPointsInQuad(const vec2 (&normals)[4], const vec2 (&corners)[4], std::vector<Point*>& points) const;
+    void CollectLinesInBox(const vec2& boxMin, const vec2& boxMax, std::vector<Line*>& lines) const;
+
+    // ---- Curved copy, cutting and the rounded rim -----------------------------------------------
+    // A copy of this polyline outline (straight lines only) that keeps its sharp corners and turns
+    // the points of smooth stretches into control points of curves through points; null when fewer
+    // than two points remain. The caller owns the copy.
+    std::unique_ptr<Shape2D> BuildCurvedCopy() const;
+    // Whether the selected lines of this internal shape may cut the piece: one run that meets the
+    // piece's outline (or, for a closed outline selected whole, lies in its cloth, then
+    // closedLoopInCloth is set) and does not cross itself. Each refusal shows its message.
+    bool CheckCuttingLine(Pattern* piece, bool& closedLoopInCloth);
+    // The outline along a chain of outline segments (a region of a cut): forward[k] tells whether
+    // the region passes segment k from its first point to its last. With a pattern the shape becomes
+    // a hole of it with the identity matrix, else it takes source's matrix. Slits of a region that
+    // runs along the same segments both ways are opened by half a unit. False (nothing built) for
+    // fewer than two segments or a forward list of another length.
+    bool BuildFromSegments(Shape2D& source, SegmentList& segments, const std::vector<bool>& forward, Pattern* pattern);
+    // One point where each run of consecutive segments on one source line begins and one line per
+    // run, in the frame of reference; directions gets the global unit tangents leaving each line's
+    // start and end, runs the first and last segment of each run.
+    void BuildOutlineFromSegments(Shape2D& reference, SegmentList& segments, const std::vector<bool>& forward,
+                                  std::vector<vec2>& directions, std::vector<int>& runs);
+    // Control positions (reference frame) of the part of source line between local positions a and
+    // b (reversed when b <= a).
+    void CollectRunControlPoints(Shape2D& reference, Line* source, Shape2D* sourceShape, float a, float b,
+                                 std::vector<vec2>& positions);
+    // Appends the line of run i from point i to point i + 1 (curved by the positions, else straight)
+    // and its two tangents.
+    void AppendRunLine(int run, const std::vector<vec2>& positions, qint32 kind, std::vector<vec2>& directions,
+                       const Matrix3& referenceGlobal);
+    // Line i's source segments: the run's segments in order.
+    void SetLineSegments(SegmentList& segments, const std::vector<int>& runs, int line);
+    // Pairs of lines made from the same run passed both ways; true when one was found.
+    bool FindTwinLines(SegmentList& segments, const std::vector<int>& runs, std::vector<int>& twin) const;
+    // Moves the points (and curve control points) of twin lines half a unit apart, the tip of a slit
+    // staying.
+    void SeparateTwinLines(SegmentList& segments, const std::vector<int>& twin, const std::vector<vec2>& directions);
+    bool HasLineFromSegment(const Segment* segment) const;
+    // Rim of a visually thick piece (this outline or a hole of it), one column of layers + 1 rim
+    // vertices per outline mesh vertex and a junction column per line; column q, layer k is entry
+    // q + k * stride of the caller's arrays, and column counts up from its value.
+    void ComputeRimRadii(float thickness, int layers, int stride, std::vector<float>& radii, int& column) const;
+    void ComputeRimDirections(float thickness, int layers, int stride, std::vector<vec3>& directions,
+                              const std::vector<float>& radii, std::span<const float> meshPositions, int& column) const;
+    void ComputeRimTexCoords(int layers, int stride, std::vector<vec2>& texCoords,
+                             const std::vector<vec3>& rimPositions, int& column) const;
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Stand-in until Drawing of 2D shapes: the 2D drawing entry -----------------------------
+    using Transformer2D::Draw;
+    virtual void Draw(int* /*displayMode*/, int /*flags*/, const vec3& /*colour*/) {}
     // ---------------------------------------------------------------------------------------------
 
     Pattern* m_Pattern = nullptr;
@@ -515,5 +608,17 @@ public:
     bool m_FabricGroupFlag = false;
     bool m_ShowSplitPreview = false;
 };
+
+// ---- Drag edges, rectangle selection and cut regions ------------------------------------------------
+// Appends the edges of one line of shape (index in lines, the shape's global matrix) with ids from
+// counter, which grows by one per edge: a straight line one edge, a curve one edge per sample
+// segment; outline marks a pattern outline or a hole. In selectedPoints mode a curve gives a single
+// point edge at its first selected point, or nothing.
+void AddLineEdges(std::vector<LineEdge>& edges, Shape2D* shape, Line* line, LineList* lines,
+                  const Matrix3& globalMatrix, int index, bool outline, int& counter, bool selectedPoints);
+// The point lies strictly inside all four edges (outward normals) of the quadrilateral.
+bool IsPointInQuad(const vec2 (&normals)[4], const vec2 (&corners)[4], const vec2& point);
+// Some segment of some region lies on the shape.
+bool IsShapeInRegions(const Shape2D* shape, const std::vector<SegmentList>& regions);
 
 } // namespace Velira

@@ -122,6 +122,14 @@ public:
     template <class Record>
     void BuildFromActiveTriangles(std::uint32_t count, const Record* triangles, const std::int32_t* mask = nullptr);
 
+protected:
+    // The common 2D box build: boxOf(k, lo, hi) gives the box of item k for k = 0 .. count - 1. The
+    // origin becomes the least box corner (the largest float for no items), every bucket count is
+    // reset and each item goes into the bucket of every cell its box touches. The kind is left as
+    // it is; nothing happens without buckets.
+    template <class BoxOf>
+    void FillBoxes2D(std::size_t count, BoxOf boxOf);
+
 private:
     void ResetCounts();
     // Appends an item to a bucket, growing the bucket's room by one chunk when it is full.
@@ -200,22 +208,36 @@ void Voxel::Fill3D(std::uint32_t count, const Record* records, Pass pass)
     }
 }
 
-template <class Box>
-void Voxel::BuildFromBoxes2D(const std::vector<Box>& boxes)
+template <class BoxOf>
+void Voxel::FillBoxes2D(std::size_t count, BoxOf boxOf)
 {
-    kind = Triangles;
     if (bucketCount == 0)
         return;
     vec2 lo(FLT_MAX, FLT_MAX);
-    for (const Box& box : boxes) {
-        lo.x = box.boxMin.x < lo.x ? box.boxMin.x : lo.x;
-        lo.y = box.boxMin.y < lo.y ? box.boxMin.y : lo.y;
+    vec2 boxMin;
+    vec2 boxMax;
+    for (std::size_t i = 0; i < count; ++i) {
+        boxOf(i, boxMin, boxMax);
+        lo.x = boxMin.x < lo.x ? boxMin.x : lo.x;
+        lo.y = boxMin.y < lo.y ? boxMin.y : lo.y;
     }
     origin.x = lo.x;
     origin.y = lo.y;
     ResetCounts();
-    for (size_t i = 0; i < boxes.size(); ++i)
-        InsertBox2D(static_cast<std::uint32_t>(i), boxes[i].boxMin, boxes[i].boxMax);
+    for (std::size_t i = 0; i < count; ++i) {
+        boxOf(i, boxMin, boxMax);
+        InsertBox2D(static_cast<std::uint32_t>(i), boxMin, boxMax);
+    }
+}
+
+template <class Box>
+void Voxel::BuildFromBoxes2D(const std::vector<Box>& boxes)
+{
+    kind = Triangles;
+    FillBoxes2D(boxes.size(), [&boxes](std::size_t i, vec2& lo, vec2& hi) {
+        lo = boxes[i].boxMin;
+        hi = boxes[i].boxMax;
+    });
 }
 
 template <class Box>

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 using namespace Velira;
 
@@ -142,6 +143,25 @@ TEST(LineSampling, ArcsOfHugeCoordinatesStayBounded)
     Curve beyond({far, far}, {{far + d, far + d}}, {far + 2 * d, far}, LineKind::Arc);
     EXPECT_TRUE(beyond.line.m_Samples.empty());
     EXPECT_FLOAT_EQ(beyond.line.GetLength(Matrix3::Identity()), Length(beyond.end.position - beyond.start.position));
+}
+
+TEST(LineSampling, ControlPointsThatAreNoNumbersGiveNoRunawayCounts)
+{
+    // Damaged files can carry such control points: a curve piece takes the fewest samples, an arc
+    // none (its chord), instead of a count converted from a value no int holds.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float huge = 3e38f;
+    EXPECT_EQ(Line::ComputeSampleCount({0, 0}, {0, 0}, {0, 0}, {nan, 0}), 2);
+    EXPECT_EQ(Line::ComputeSampleCount({0, 0}, {huge, 0}, {-huge, 0}, {30, 0}), 30);
+    struct Case
+    {
+        vec2 middle, end;
+    };
+    for (const Case& c : {Case{{nan, 5}, {100, 0}}, Case{{3e18f, 3e18f}, {6e18f, 0}}}) {
+        SCOPED_TRACE(c.middle.x);
+        Curve arc({0, 0}, {c.middle}, c.end, LineKind::Arc);
+        EXPECT_TRUE(arc.line.m_Samples.empty());
+    }
 }
 
 TEST(LineSampling, CoincidentSamplesGiveFinitePositions)

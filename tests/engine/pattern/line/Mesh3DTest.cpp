@@ -1,5 +1,8 @@
 #include "engine/pattern/line/Mesh3D.h"
 #include "engine/scene/shape/ObjLoader.h"
+#include "support/RecordBytes.h"
+
+#include "../PatternTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -58,4 +61,43 @@ TEST(Mesh3D, SimulationPartKeepsOnlyItsVerticesInModelOrder)
     EXPECT_TRUE(copy.m_IsNew);
     EXPECT_EQ(copy.positions3D, mesh.positions3D);
     EXPECT_EQ(copy.GetTriangleIndices(), mesh.GetTriangleIndices());
+}
+
+TEST(Mesh3D, BindingReferencesAndTheRecord)
+{
+    // A binding group whose vertices share one x gives its first as right and its second as left; a
+    // model without one leaves the reference points alone.
+    ObjLoader model;
+    model.positions = {0, 0, 0, 1, 0, 0, 2, 1, 0, 2, 2, 0, 2, 3, 5};
+    ObjMesh simulation;
+    simulation.kind = ObjMesh::SimulationMesh;
+    simulation.positionIndices = {0, 1, 2, 1}; // a trailing partial triangle is no triangle
+    ObjMesh binding;
+    binding.kind = ObjMesh::SimulationBinding;
+    binding.positionIndices = {2, 3, 4};
+    model.groups = {simulation, binding};
+    EXPECT_EQ(model.CountFaces(true), 1u);
+    EXPECT_EQ(model.CountFaces(false), 2u);
+    Mesh3D mesh;
+    vec3 right, left, top;
+    mesh.BuildFromObjMesh(model, true, right, left, top);
+    EXPECT_EQ(right, vec3(2, 1, 0));
+    EXPECT_EQ(left, vec3(2, 2, 0));
+    EXPECT_EQ(top, vec3(2, 3, 5));
+    EXPECT_EQ(mesh.GetTriangleIndices(), (std::vector<quint32>{0, 1, 2}));
+
+    model.groups = {simulation};
+    const vec3 kept(7, 8, 9);
+    right = left = top = kept;
+    mesh.BuildFromObjMesh(model, true, right, left, top);
+    EXPECT_EQ(right, kept);
+    EXPECT_EQ(top, kept);
+
+    // The record: counts and raw values, little-endian.
+    const PatternTest::File stream(std::tmpfile());
+    mesh.Write(stream.get());
+    VeliraTest::RecordBytes expected;
+    expected << quint32(3) << 0.f << 0.f << 0.f << 1.f << 0.f << 0.f << 2.f << 1.f << 0.f << quint32(1) << quint32(0)
+             << quint32(1) << quint32(2);
+    EXPECT_EQ(PatternTest::BytesOf(stream.get()), expected.data);
 }

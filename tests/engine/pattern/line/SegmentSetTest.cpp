@@ -3,6 +3,7 @@
 #include "engine/pattern/piece/Pattern.h"
 
 #include "../PatternTestSupport.h"
+#include "support/RecordingMessageBoxService.h"
 
 #include <gtest/gtest.h>
 
@@ -183,6 +184,44 @@ TEST(SegmentSet, RefusedSplitLeavesEverySegmentAsItWas)
     EXPECT_EQ(onLine->points.size(), 3u);
     EXPECT_EQ(onOutline->points.size(), 3u);
     EXPECT_EQ(g.pattern.boundaryPoints.size(), pointsBefore);
+}
+
+TEST(SegmentSet, ASplitThatFailsOnALaterSegmentCutsNone)
+{
+    struct Case
+    {
+        const char* name;
+        bool locate;
+        float matchPosition;
+    };
+    // The reversed segment of two points has no inner index for the cut in either mode, while the
+    // forward one of three points could be cut: whichever comes first, nothing may be cut.
+    for (const Case& c : {Case{"between points", true, 0.45f}, Case{"at a listed position", false, 0.3f}}) {
+        SCOPED_TRACE(c.name);
+        VeliraTest::RecordingMessageBoxService boxes;
+        SetGarment g;
+        Segment* forward = g.Add(g.internal, g.pattern, 0.f, 1.f, 1);
+        Segment* reversed = g.Add(g.pattern, g.pattern, 0.f, 0.25f, 1);
+        reversed->isForward = false;
+        for (const auto& [s, xs] : {std::pair{forward, std::vector<float>{0.f, 0.5f, 1.f}},
+                                    std::pair{reversed, std::vector<float>{0.f, 1.f}}}) {
+            for (float x : xs) {
+                UBPOnSegment* entry = s->points.Append(g.pattern.boundaryPoints.AddPoint(vec2(x, 0), s->shape));
+                entry->position = x * (s->end - s->start) + s->start;
+            }
+        }
+        const std::size_t pointsBefore = g.pattern.boundaryPoints.size();
+        SegmentSet set;
+        set.segments = {forward, reversed};
+        EXPECT_EQ(set.Split(0.5f, c.matchPosition, true, true, c.locate, true, {0.f, 0.3f, 0.6f, 1.f}, nullptr),
+                  nullptr);
+        EXPECT_FALSE(boxes.shown.empty());
+        EXPECT_EQ(g.internal.m_SegmentList.size(), 1u);
+        EXPECT_EQ(g.pattern.m_SegmentList.size(), 1u);
+        EXPECT_EQ(forward->points.size(), 3u);
+        EXPECT_EQ(reversed->points.size(), 2u);
+        EXPECT_EQ(g.pattern.boundaryPoints.size(), pointsBefore);
+    }
 }
 
 TEST(SegmentSetList, FindsSetsAndSharedSets)
