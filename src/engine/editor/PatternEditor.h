@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/SeamLinePairList.h"
 #include "engine/library/Library.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/BoundingRectangle.h"
@@ -62,6 +63,15 @@ public:
     // Set by the garment and editor resets before garments are read: the number of topstitch
     // styles already in the style list, added to the style indexes stored in the file.
     int styleBase = 0;
+    // ---------------------------------------------------------------------------------------
+
+    // ---- Seam-line pairs and the grain tool ---------------------------------------------------
+    SeamLinePairList* GetSeamLinePairs() override { return &seamLinePairs; }
+    void SetGrainToolAngle(float degrees) override { grainToolAngle = degrees; }
+    // The garment's sewing (the pairs are the library's).
+    SeamLinePairList seamLinePairs;
+    // The current angle of the grain and texture tool, degrees.
+    float grainToolAngle = 0.f;
     // ---------------------------------------------------------------------------------------
 
 private:

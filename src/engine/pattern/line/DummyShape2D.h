@@ -6,6 +6,8 @@
 
 namespace Velira {
 
+class Pattern;
+
 // A reference outline drawn on a pattern piece that takes part in no simulation and no meshing:
 // an imported base line (type 1), a marker standing for a point (3) or a chalk outline drawn on the
 // garment (4).
@@ -34,6 +36,12 @@ public:
         if (dummyType == 4)
             m_Color = AppearanceRgb(QStringLiteral("ChalkShapeColor"));
     }
+
+    // Stand-in until Placeholder shape: the binary record only (from version 50): the shape record
+    // on the pattern, then the type and, from version 65, the tag. False for a damaged record and
+    // for the text form.
+    bool Read(FILE* stream, unsigned int fileVersion, Pattern* pattern, const QString& path, int baseIndex);
+    // ---------------------------------------------------------------------------------------------
 
     qint32 dummyType = 1;
     qint32 dummyTag = 0;

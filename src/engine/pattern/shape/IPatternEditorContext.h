@@ -7,6 +7,7 @@ namespace Velira {
 class BoundingRectangle;
 class Camera;
 class Pattern;
+class SeamLinePairList;
 
 // What the pattern lines and shapes read of the 2D pattern editor above them. The editor
 // implements it and is registered as the current one; without one, the operations that need it do
@@ -33,6 +34,13 @@ public:
     // Added to a stored topstitch style index before the style is looked up (the styles of the
     // garments read before this one come first in the style list).
     virtual int GetStyleBase() const { return 0; }
+    // ---------------------------------------------------------------------------------------
+
+    // ---- Seam-line pairs and the grain tool ---------------------------------------------------
+    // The editor's seam-line pairs in order (not owned), or none.
+    virtual SeamLinePairList* GetSeamLinePairs() { return nullptr; }
+    // Keeps the angle (degrees, as entered) as the current angle of the grain and texture tool.
+    virtual void SetGrainToolAngle(float /*degrees*/) {}
     // ---------------------------------------------------------------------------------------
 
     static IPatternEditorContext* Get() { return registered; }

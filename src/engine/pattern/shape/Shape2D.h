@@ -289,6 +289,12 @@ public:
     void AssignSegmentMeshIndicesToLines(bool byPoints);
     // ---------------------------------------------------------------------------------------------
 
+    // ---- Notches of old garment files ------------------------------------------------------------
+    // For each point (local frame), a notch on the line of lines that passes nearest to it (the first
+    // on a tie), at the line's nearest point; nothing without lines.
+    static void AddNotchesAtPoints(const std::vector<vec2>& points, const LineList& lines);
+    // ---------------------------------------------------------------------------------------------
+
     Pattern* m_Pattern = nullptr;
     PointList m_PointList;
     LineList m_LineList;
