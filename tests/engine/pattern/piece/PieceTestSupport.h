@@ -4,6 +4,8 @@
 #include "../PatternTestSupport.h"
 #include "engine/pattern/line/Segment.h"
 #include "engine/pattern/line/UBPOnSegment.h"
+#include "engine/pattern/line/ISeamLinePairSides.h"
+#include "engine/pattern/line/SeamLine.h"
 #include "engine/pattern/piece/IPatternClothLink.h"
 #include "engine/pattern/piece/IPatternItems.h"
 #include "engine/pattern/piece/IPatternLibrary.h"
@@ -16,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace PieceTest {
@@ -98,15 +101,18 @@ public:
 // A square piece of two triangles (MeshSquare) simulated in a cloth of its own: a solver over a
 // strip of six triangles, of which solver triangles 4 and 1 are the piece's triangles 0 and 1
 // (the others belong to other pieces), with a registered cloth link whose pattern list holds the
-// piece at position 0.
+// piece at position 0. With wings the solver has a bending element over every inner edge.
 struct SimulatedSquare
 {
-    SimulatedSquare()
+    explicit SimulatedSquare(bool withWings = false)
     {
         using namespace Velira;
         soup.positions = {{0, 0, 0}, {10, 0, 0}, {20, 0, 0}, {30, 0, 0}, {0, 10, 0}, {10, 10, 0}, {20, 10, 0}, {30, 10, 0}};
         soup.indices = {0, 1, 5, 0, 5, 4, 1, 2, 6, 1, 6, 5, 2, 3, 7, 2, 7, 6};
-        solver = VeliraTest::SetUpSolver(soup);
+        DeforTarvicSetupInput input;
+        if (withWings)
+            input.bendingWings = VeliraTest::WingsOverInnerEdges(soup);
+        solver = VeliraTest::SetUpSolver(soup, std::move(input));
         link.solver = solver.get();
         link.patterns.push_back(&piece);
         for (qint32 v = 0; v < 4; ++v)
@@ -141,6 +147,39 @@ struct SimulatedSquare
     TestClothLink link;
     Velira::Fabric fabric;
     Velira::Pattern piece;
+};
+
+// A seam-line pair as the seam module holds it: two seam lines by value and the stitch lines of
+// each side. The pattern code sees pairs only through ISeamLinePairSides, as SeamLinePair
+// pointers (Pointer()).
+struct TestSeamPair
+{
+    Velira::SeamLinePair* Pointer() { return reinterpret_cast<Velira::SeamLinePair*>(this); }
+    static TestSeamPair& Of(Velira::SeamLinePair& pair) { return *reinterpret_cast<TestSeamPair*>(&pair); }
+
+    Velira::SeamLine sides[2];
+    std::vector<Velira::ThickParametricLine*> stitches[2];
+    bool excluded = false;
+};
+
+// Stands in for the seam module's view of its pairs; registered for its lifetime.
+class TestSeamPairSides : public Velira::ISeamLinePairSides
+{
+public:
+    TestSeamPairSides() { Register(this); }
+    ~TestSeamPairSides() override { Register(nullptr); }
+
+    Velira::SeamLine* GetSeamLine(Velira::SeamLinePair& pair, int side) override
+    {
+        return side == 0 || side == 1 ? &TestSeamPair::Of(pair).sides[side] : nullptr;
+    }
+    void CollectStitchLines(Velira::SeamLinePair& pair, int side,
+                            std::vector<Velira::ThickParametricLine*>& lines) override
+    {
+        const std::vector<Velira::ThickParametricLine*>& own = TestSeamPair::Of(pair).stitches[side];
+        lines.insert(lines.end(), own.begin(), own.end());
+    }
+    void ExcludeFromCloth(Velira::SeamLinePair& pair) override { TestSeamPair::Of(pair).excluded = true; }
 };
 
 // A host whose particle distance and avatar centre the test chooses.
