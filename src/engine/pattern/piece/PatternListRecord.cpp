@@ -222,7 +222,16 @@ bool PatternList::Read(FILE* stream, unsigned int fileVersion, Transformer* edit
             if (at >= static_cast<qint64>(size()) || static_cast<std::size_t>(at) == i || (*this)[i] == nullptr ||
                 (*this)[static_cast<std::size_t>(at)] == nullptr)
                 return false;
-            (*this)[i]->SetTwin((*this)[static_cast<std::size_t>(at)]);
+            Pattern* piece = (*this)[i];
+            Pattern* other = (*this)[static_cast<std::size_t>(at)];
+            // So is a piece named as the twin of a third: the pair the writer wrote names each other,
+            // and a third link would leave a twin pointing at a piece that no longer points back.
+            const auto freeFor = [](const Pattern* p, const Pattern* partner) {
+                return p->GetTwin() == nullptr || p->GetTwin() == partner;
+            };
+            if (!freeFor(piece, other) || !freeFor(other, piece))
+                return false;
+            piece->SetTwin(other);
         }
         return true;
     };
