@@ -1,10 +1,8 @@
 #include "FuzzTarget.h"
 
-#include "engine/pattern/piece/CurvedPattern.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/piece/PatternList.h"
 #include "engine/pattern/piece/PatternRecordSupport.h"
-#include "engine/pattern/piece/PipingPattern.h"
 
 #include <memory>
 
@@ -91,30 +89,9 @@ QByteArray Input(unsigned reader, unsigned version, const std::vector<unsigned c
 
 void WriteSeeds(std::vector<QByteArray>& seeds)
 {
-    // The newest block: two twinned pieces with a value in every field, a curved piece and a
-    // piping strip, and a size list.
+    // The newest block at its fullest, read alone and merged.
     Garment garment;
-    auto front = FullPiece(garment.cotton);
-    auto back = FullPiece(garment.silk);
-    auto curved = std::make_unique<CurvedPattern>();
-    PatternTest::MeshSquare(*curved);
-    curved->m_VertexCount = 3;
-    curved->m_TriangleCount = 1;
-    curved->m_Indices = {0, 2, 1};
-    curved->m_Values = {4, 5};
-    curved->positions3D.assign(9, 1.f);
-    auto piping = std::make_unique<PipingPattern>();
-    piping->PipingLength = 300.f;
-    piping->PipingWidth = 9.4f;
-    PatternList list;
-    for (Pattern* piece :
-         {front.get(), back.get(), static_cast<Pattern*>(curved.get()), static_cast<Pattern*>(piping.get())})
-        list.push_back(piece);
-    list.sizeNames = {"S", "M", "L"};
-    list.currentSizeIndex = 2;
-    front->SetTwin(back.get());
-    const std::vector<unsigned char> newest = PatternRecordSupport::Written(list);
-    front->DetachTwin();
+    const std::vector<unsigned char> newest = FullBlock(garment.silk).bytes;
     seeds.push_back(Input(Block, kVersion, newest));
     seeds.push_back(Input(MergedBlock, kVersion, newest));
 

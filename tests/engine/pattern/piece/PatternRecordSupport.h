@@ -213,6 +213,39 @@ inline std::unique_ptr<Pattern> FullPiece(Fabric& fabric)
     return piece;
 }
 
+// The newest block at its fullest: a piece with a value in every field, a curved piece with its own
+// 3D mesh, and a piping strip that is the first piece's twin, with three sizes.
+struct FullBlock
+{
+    explicit FullBlock(Fabric& fabric)
+        : plain(FullPiece(fabric)), curved(std::make_unique<CurvedPattern>()), piping(std::make_unique<PipingPattern>())
+    {
+        PatternTest::MeshSquare(*curved);
+        curved->m_VertexCount = 3;
+        curved->m_TriangleCount = 1;
+        curved->m_Indices = {0, 2, 1};
+        curved->m_Values = {4, 5};
+        curved->positions3D = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+        piping->PipingLength = 300.f;
+        piping->PipingWidth = 9.4f;
+        for (Pattern* piece : {plain.get(), static_cast<Pattern*>(curved.get()), static_cast<Pattern*>(piping.get())})
+            list.push_back(piece);
+        list.sizeNames = {"S", "M", "L"};
+        list.currentSizeIndex = 1;
+        plain->SetTwin(piping.get());
+        bytes = Written(list);
+    }
+    ~FullBlock() { plain->DetachTwin(); }
+    FullBlock(const FullBlock&) = delete;
+    FullBlock& operator=(const FullBlock&) = delete;
+
+    std::unique_ptr<Pattern> plain;
+    std::unique_ptr<CurvedPattern> curved;
+    std::unique_ptr<PipingPattern> piping;
+    PatternList list;
+    std::vector<unsigned char> bytes;
+};
+
 // ---- Pattern blocks of older versions, laid out as those files hold them ------------------------
 // One plain piece over the 10 x 10 square of two triangles, with an empty outline, and its fabric
 // values in the dynamics record where that record still holds them.

@@ -20,25 +20,10 @@ using namespace PatternRecordSupport;
 TEST(PatternRecord, CurrentBlockReadsBackAsItWasWritten)
 {
     Garment garment;
-    auto plain = FullPiece(garment.silk);
-    auto curved = std::make_unique<CurvedPattern>();
-    PatternTest::MeshSquare(*curved);
-    curved->m_VertexCount = 3;
-    curved->m_TriangleCount = 1;
-    curved->m_Indices = {0, 2, 1};
-    curved->m_Values = {4, 5};
-    curved->positions3D = {1, 2, 3, 4, 5, 6, 7, 8, 9};
-    auto piping = std::make_unique<PipingPattern>();
-    piping->PipingLength = 300.f;
-    piping->PipingWidth = 9.4f;
-    PatternList source;
-    for (Pattern* piece :
-         {static_cast<Pattern*>(plain.get()), static_cast<Pattern*>(curved.get()), static_cast<Pattern*>(piping.get())})
-        source.push_back(piece);
-    source.sizeNames = {"S", "M", "L"};
-    source.currentSizeIndex = 1;
-    plain->SetTwin(piping.get());
-    const std::vector<unsigned char> bytes = Written(source);
+    const FullBlock block(garment.silk);
+    const PatternList& source = block.list;
+    const Pattern* plain = block.plain.get();
+    const std::vector<unsigned char>& bytes = block.bytes;
 
     ReadList read;
     ASSERT_TRUE(garment.Read(read, bytes, kVersion));
@@ -93,7 +78,6 @@ TEST(PatternRecord, CurrentBlockReadsBackAsItWasWritten)
     EXPECT_EQ(garment.node.children.size(), 3u);
     EXPECT_EQ(garment.library.shapes.size(), 3u);
     EXPECT_EQ(read[1]->referCount, 1u);
-    plain->DetachTwin();
 }
 
 TEST(PatternRecord, MergedBlocksAreReadRelativeToWhatWasThere)
