@@ -161,9 +161,8 @@ void Pattern::ApplyStoredArrangement(bool flatLayout)
         // inwards from there.
         const float wrapStart = arrangement.wrapDirection <= 1 ? least : most;
         for (std::size_t v = 0; v < count; ++v) {
-            const vec3 onVolume = curved
-                                      ? working.pan.GetSurfacePoint(ua + local[v].x, va + local[v].y, wrapStart)
-                                      : vec3(local[v].x, local[v].y, 0.f);
+            const vec3 onVolume = curved ? working.pan.GetSurfacePoint(ua + local[v].x, va + local[v].y, wrapStart)
+                                         : vec3(local[v].x, local[v].y, 0.f);
             place(v, combined.TransformPoint(onVolume));
         }
     }

@@ -56,9 +56,8 @@ bool ReadOldBinary(FILE* stream, unsigned int v, PatternDynamicsProperties& dyna
 {
     if (!ReadString(stream, p.name) || !Read(stream, p.presetIndex) || !Read(stream, p.density) ||
         !Read(stream, p.stretchWeft) || !Read(stream, p.stretchWarp) || !Read(stream, p.shear) ||
-        !Read(stream, p.bendingWeft) || (v > 67 && !Read(stream, p.bendingWarp)) ||
-        !Read(stream, p.internalDamping) || !Read(stream, dynamics.ShrinkageWeft) ||
-        !Read(stream, dynamics.ShrinkageWarp))
+        !Read(stream, p.bendingWeft) || (v > 67 && !Read(stream, p.bendingWarp)) || !Read(stream, p.internalDamping) ||
+        !Read(stream, dynamics.ShrinkageWeft) || !Read(stream, dynamics.ShrinkageWarp))
         return false;
     float bucklingRatio = 0.f;
     if (!Read(stream, bucklingRatio) || !Read(stream, dynamics.Layer) || !ReadFlag(stream, dynamics.Active) ||

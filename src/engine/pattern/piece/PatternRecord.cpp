@@ -54,7 +54,8 @@ bool ReadVec3(FILE* stream, float* xyz)
 bool ScanCount(FILE* stream, const char* format, quint32& count, quint64 bytesPerEntry)
 {
     int value = -1;
-    if (std::fscanf(stream, format, &value) != 1 || value < 0 || !Fits(stream, static_cast<quint64>(value), bytesPerEntry))
+    if (std::fscanf(stream, format, &value) != 1 || value < 0 ||
+        !Fits(stream, static_cast<quint64>(value), bytesPerEntry))
         return false;
     count = static_cast<quint32>(value);
     return true;

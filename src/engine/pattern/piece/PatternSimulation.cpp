@@ -261,14 +261,10 @@ void Pattern::ApplyPartialPhysicalProperties()
                 list.push_back(s);
         }
         const PatternPhysicalProperty& p = *region.property;
-        offset(list, &DeforTarvic::OffsetTriangleStretchWeft, p.stretchWeft,
-               bounds(PhysicalPropertyKind::StretchWeft));
-        offset(list, &DeforTarvic::OffsetTriangleStretchWarp, p.stretchWarp,
-               bounds(PhysicalPropertyKind::StretchWarp));
-        offset(list, &DeforTarvic::OffsetTriangleBendingWeft, p.bendingWeft,
-               bounds(PhysicalPropertyKind::BendingWeft));
-        offset(list, &DeforTarvic::OffsetTriangleBendingWarp, p.bendingWarp,
-               bounds(PhysicalPropertyKind::BendingWarp));
+        offset(list, &DeforTarvic::OffsetTriangleStretchWeft, p.stretchWeft, bounds(PhysicalPropertyKind::StretchWeft));
+        offset(list, &DeforTarvic::OffsetTriangleStretchWarp, p.stretchWarp, bounds(PhysicalPropertyKind::StretchWarp));
+        offset(list, &DeforTarvic::OffsetTriangleBendingWeft, p.bendingWeft, bounds(PhysicalPropertyKind::BendingWeft));
+        offset(list, &DeforTarvic::OffsetTriangleBendingWarp, p.bendingWarp, bounds(PhysicalPropertyKind::BendingWarp));
         offset(list, &DeforTarvic::OffsetTriangleShear, p.shear, bounds(PhysicalPropertyKind::Shear));
         offset(list, &DeforTarvic::OffsetTriangleDensity, p.density, bounds(PhysicalPropertyKind::Density));
         densityChanged = densityChanged || !list.empty();
@@ -322,8 +318,7 @@ void Pattern::Solidify()
 {
     using namespace detail_pattern_simulation;
     IPatternClothLink* link = IPatternClothLink::Get();
-    if (clothController == nullptr || link == nullptr || IsFrozen() || IsDeactivated() ||
-        link->GetSolver() == nullptr)
+    if (clothController == nullptr || link == nullptr || IsFrozen() || IsDeactivated() || link->GetSolver() == nullptr)
         return;
     // Unmapped triangles are passed on as -1, which the solver ignores.
     const std::vector<uint32_t> solverTriangles = SolverTriangles(*link, *this, AllTriangles(*this), true);

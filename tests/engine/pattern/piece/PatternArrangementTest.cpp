@@ -75,9 +75,9 @@ Arrangement PointOn(const QString& volume, float x, float y, float offset)
 
 void ExpectNear(const vec3& actual, const vec3& expected, float tolerance = 1e-3f)
 {
-    EXPECT_LT(Length(actual - expected), tolerance) << "(" << actual.x << ", " << actual.y << ", " << actual.z
-                                                    << ") instead of (" << expected.x << ", " << expected.y << ", "
-                                                    << expected.z << ")";
+    EXPECT_LT(Length(actual - expected), tolerance)
+        << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") instead of (" << expected.x << ", "
+        << expected.y << ", " << expected.z << ")";
 }
 
 } // namespace PatternArrangementTestDetail

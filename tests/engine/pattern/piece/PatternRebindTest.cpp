@@ -237,9 +237,12 @@ TEST(PatternRebind, BandsAndSeamsOnThePatternArePlacedOnItsMesh)
     PieceTest::TestSeamPair elsewhere;
     elsewhere.sides[0].shape = other.get();
     elsewhere.sides[1].shape = other.get();
-    const std::vector<MappedBand*> mapped = {
-        ownBand, innerBand, AddBand(within.sides[0]), AddBand(within.sides[1]), AddBand(across.sides[1]),
-        AddBand(stitchHere)};
+    const std::vector<MappedBand*> mapped = {ownBand,
+                                             innerBand,
+                                             AddBand(within.sides[0]),
+                                             AddBand(within.sides[1]),
+                                             AddBand(across.sides[1]),
+                                             AddBand(stitchHere)};
     const std::vector<MappedBand*> untouched = {AddBand(across.sides[0]), AddBand(stitchThere),
                                                 AddBand(elsewhere.sides[0]), AddBand(elsewhere.sides[1])};
     for (PieceTest::TestSeamPair* pair : {&within, &across, &elsewhere})

@@ -113,7 +113,10 @@ TEST(PatternSimulation, StoredValuesWaitForABuiltClothOfAnActivePiece)
         {"no triangle map", [](SimulatedSquare& c) { c.link.patterns.triangleIndexMap.clear(); }},
         {"deactivated", [](SimulatedSquare& c) { c.piece.Active = c.piece.Frozen = false; }},
         // Triangles collapsed in welding have no solver triangle: every push is an empty list.
-        {"no mapped triangle", [](SimulatedSquare& c) { c.link.patterns.triangleIndexMap = {{{0, 9}, 5}}; }},
+        {"no mapped triangle",
+         [](SimulatedSquare& c) {
+             c.link.patterns.triangleIndexMap = {{{0, 9}, 5}};
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -163,12 +166,12 @@ TEST(PatternSimulation, RegionOffsetsAreAddedToTheFabricValuesWithinTheirBounds)
 {
     SimulatedSquare cloth;
     PatternPhysicalProperty offsets;
-    offsets.stretchWeft = -5e5f;    // below 1000: held at 1000
-    offsets.stretchWarp = 1e5f;     // added
-    offsets.shear = 2e7f;           // above 10,000,000: held there
-    offsets.bendingWeft = -5000.f;  // below 0: held at 0
-    offsets.bendingWarp = 3e6f;     // above 2,000,000: held there
-    offsets.density = 0.01f;        // above 0.0021: held there
+    offsets.stretchWeft = -5e5f;   // below 1000: held at 1000
+    offsets.stretchWarp = 1e5f;    // added
+    offsets.shear = 2e7f;          // above 10,000,000: held there
+    offsets.bendingWeft = -5000.f; // below 0: held at 0
+    offsets.bendingWarp = 3e6f;    // above 2,000,000: held there
+    offsets.density = 0.01f;       // above 0.0021: held there
     cloth.piece.AddPartialPhysicalPropertyRegion(&offsets, {1});
 
     const std::vector<float> massesBefore = cloth.solver->state.vertexMasses;

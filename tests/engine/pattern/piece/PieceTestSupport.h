@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/material/Fabric.h"
 #include "../PatternTestSupport.h"
-#include "engine/pattern/line/Segment.h"
-#include "engine/pattern/line/UBPOnSegment.h"
+#include "engine/material/Fabric.h"
 #include "engine/pattern/line/ISeamLinePairSides.h"
 #include "engine/pattern/line/SeamLine.h"
+#include "engine/pattern/line/Segment.h"
+#include "engine/pattern/line/UBPOnSegment.h"
 #include "engine/pattern/piece/IPatternClothLink.h"
 #include "engine/pattern/piece/IPatternItems.h"
 #include "engine/pattern/piece/IPatternLibrary.h"
@@ -107,7 +107,8 @@ struct SimulatedSquare
     explicit SimulatedSquare(bool withWings = false)
     {
         using namespace Velira;
-        soup.positions = {{0, 0, 0}, {10, 0, 0}, {20, 0, 0}, {30, 0, 0}, {0, 10, 0}, {10, 10, 0}, {20, 10, 0}, {30, 10, 0}};
+        soup.positions = {{0, 0, 0},  {10, 0, 0},  {20, 0, 0},  {30, 0, 0},
+                          {0, 10, 0}, {10, 10, 0}, {20, 10, 0}, {30, 10, 0}};
         soup.indices = {0, 1, 5, 0, 5, 4, 1, 2, 6, 1, 6, 5, 2, 3, 7, 2, 7, 6};
         DeforTarvicSetupInput input;
         if (withWings)
