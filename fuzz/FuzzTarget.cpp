@@ -28,7 +28,8 @@ const std::vector<Target>& AllTargets()
                                                 kPatternBandRecords,
                                                 kFabricRecords,
                                                 kPlaceholderShapeRecords,
-                                                kSubLayerRecords};
+                                                kSubLayerRecords,
+                                                kPatternRecords};
     return targets;
 }
 

@@ -153,5 +153,6 @@ extern const Target kPatternBandRecords;
 extern const Target kFabricRecords;
 extern const Target kPlaceholderShapeRecords;
 extern const Target kSubLayerRecords;
+extern const Target kPatternRecords;
 
 } // namespace VeliraFuzz

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/SeamLinePairList.h"
 #include "engine/library/Library.h"
 #include "engine/pattern/piece/CurvedPattern.h"
 #include "engine/pattern/piece/Pattern.h"
@@ -93,6 +94,14 @@ public:
             }
         }
     }
+
+    // ---- Seam-line pairs and the grain tool ---------------------------------------------------
+    SeamLinePairList* GetSeamLinePairs() override { return &seamLinePairs; }
+    void SetGrainToolAngle(float degrees) override { grainToolAngle = degrees; }
+    // The garment's sewing (the pairs are the library's).
+    SeamLinePairList seamLinePairs;
+    // The current angle of the grain and texture tool, degrees.
+    float grainToolAngle = 0.f;
     // ---------------------------------------------------------------------------------------
 
 private:

@@ -46,6 +46,29 @@ bool PatternPhysicalProperty::Read(FILE* stream, const QString& path, bool binar
     return version != 4 || Read(stream, vertexValue);
 }
 
+void PatternPhysicalProperty::Write(FILE* stream) const
+{
+    using BinaryRecord::Write;
+    Write(stream, qint32(6));
+    WriteString(stream, name);
+    for (const float value : {density, stretchWeft, stretchWarp, shear, bendingWeft, internalDamping, bucklingRatioWeft,
+                              bucklingRatioWarp, friction, bucklingStiffnessWeft, bucklingStiffnessWarp, bendingWarp})
+        Write(stream, value);
+}
+
+bool Fabric::IsEqual(const Fabric& other) const
+{
+    if (&other == this)
+        return true;
+    const PatternPhysicalProperty& a = physical;
+    const PatternPhysicalProperty& b = other.physical;
+    return a.density == b.density && a.stretchWeft == b.stretchWeft && a.stretchWarp == b.stretchWarp &&
+           a.shear == b.shear && a.bendingWeft == b.bendingWeft && a.internalDamping == b.internalDamping &&
+           a.bucklingRatioWeft == b.bucklingRatioWeft && a.bucklingRatioWarp == b.bucklingRatioWarp &&
+           a.friction == b.friction && a.bucklingStiffnessWeft == b.bucklingStiffnessWeft &&
+           a.bucklingStiffnessWarp == b.bucklingStiffnessWarp && a.bendingWarp == b.bendingWarp;
+}
+
 void Fabric::WriteBinary(FILE* stream) const
 {
     using BinaryRecord::Write;

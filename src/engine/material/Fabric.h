@@ -31,6 +31,11 @@ struct PatternPhysicalProperty
     // With a path the name becomes the file's name without its four-character suffix.
     bool Read(FILE* stream, const QString& path, bool binary);
 
+    // ---- The preset record written (partial physical-property regions of pattern records) -------
+    // Record version 6: the name and the twelve values.
+    void Write(FILE* stream) const;
+    // ---------------------------------------------------------------------------------------------
+
     QString name = QStringLiteral("Default");
     qint32 presetIndex = 0;
     float vertexValue = 0.f;
@@ -60,6 +65,11 @@ public:
 
     bool useBackFace = false;
     bool useSideFace = false;
+
+    // ---- Comparing fabrics (equal fabrics of old garment files are shared) -----------------------
+    // The same fabric, or equal physical values (face materials are not kept yet).
+    bool IsEqual(const Fabric& other) const;
+    // ---------------------------------------------------------------------------------------------
 };
 
 } // namespace Velira

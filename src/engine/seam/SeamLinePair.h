@@ -3,6 +3,7 @@
 #include "engine/core/Element.h"
 #include "engine/core/ElementType.h"
 #include "engine/pattern/line/ISeamLinePairMaker.h"
+#include "engine/pattern/line/ISeamLinePairSides.h"
 #include "engine/pattern/line/SeamLine.h"
 
 #include <QtCore/QtGlobal>
@@ -50,6 +51,35 @@ private:
     static inline Maker maker;
     static inline const bool makerRegistered = (ISeamLinePairMaker::Register(&maker), true);
     // ---------------------------------------------------------------------------------------
+
+public:
+    // ---- Taking part in the cloth -------------------------------------------------------------
+    // The seam takes part in building the cloth (the page's "Activate").
+    bool activate = true;
+    // ---------------------------------------------------------------------------------------
+
+private:
+    // The pattern code reads the pair's sides and takes the pair out of the cloth through this,
+    // registered like the maker. Stitch lines come with the pair's stitches.
+    class Sides : public ISeamLinePairSides
+    {
+    public:
+        SeamLine* GetSeamLine(SeamLinePair& pair, int side) override
+        {
+            return side == 0 ? &pair.first : (side == 1 ? &pair.second : nullptr);
+        }
+        void CollectStitchLines(SeamLinePair& /*pair*/, int /*side*/,
+                                std::vector<ThickParametricLine*>& /*lines*/) override
+        {}
+        void ExcludeFromCloth(SeamLinePair& pair) override
+        {
+            pair.activate = false;
+            pair.first.m_Active = false;
+            pair.second.m_Active = false;
+        }
+    };
+    static inline Sides sides;
+    static inline const bool sidesRegistered = (ISeamLinePairSides::Register(&sides), true);
 };
 
 } // namespace Velira

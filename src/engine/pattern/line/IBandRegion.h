@@ -2,11 +2,15 @@
 
 #include "engine/core/math/Vector.h"
 
+#include <vector>
+
 namespace Velira {
 
 class Line;
 class MatShape;
 class glShader;
+class Voxel;
+struct TriangleBox;
 
 // One band of a thick line (a stitch row, its normal-map overlay, a puckering band, a seam
 // allowance, an offset band), as the line keeps, rebuilds, draws and picks it. The seam module
@@ -45,6 +49,12 @@ public:
     virtual void AssignDefaultTexture() = 0;
     // Which line of a sewn pair the band belongs to.
     virtual void SetFirstOfPair(bool first) = 0;
+
+    // ---- Placement on a re-meshed pattern ---------------------------------------------------
+    // Places the band again on the mesh of the pattern of the shape it lies on, with that pattern's
+    // triangle search records and grid; nothing when the shape or its pattern is missing.
+    virtual void MapToPatternMesh(const std::vector<TriangleBox>& /*records*/, const Voxel& /*grid*/) {}
+    // ---------------------------------------------------------------------------------------
 };
 
 } // namespace Velira

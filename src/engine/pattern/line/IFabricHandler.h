@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QtCore/QString>
+#include <cstdio>
+
 namespace Velira {
 
 class Fabric;
@@ -18,6 +21,17 @@ public:
     virtual Fabric* CopyPhysicalValues(Fabric* target, const Fabric& source) = 0;
     // Deletes a fabric the pattern code owns; null is allowed.
     virtual void DeleteFabric(Fabric* fabric) = 0;
+
+    // ---- Face materials of old pattern records ---------------------------------------------------
+    // Reads the front face material that pattern records before version 202 hold (binary from
+    // version 50, text before; textures from folder) into the fabric; false when the record is
+    // damaged or face materials cannot be read here.
+    virtual bool ReadFrontMaterial(FILE* /*stream*/, unsigned int /*fileVersion*/, const QString& /*folder*/,
+                                   Fabric& /*fabric*/)
+    {
+        return false;
+    }
+    // ---------------------------------------------------------------------------------------------
 
     // The registered handler, or none (then no fabric can exist in the pattern code).
     static IFabricHandler* Get() { return registered; }

@@ -7,6 +7,8 @@
 
 namespace Velira {
 
+class Pattern;
+
 // A text note at a 2D position on a pattern piece, kept with the mesh triangle under it.
 class Memo : public Transformer
 {
@@ -17,6 +19,7 @@ public:
     vec2 position;        // relative to the piece's translation
     vec2 weights;         // barycentric weights of the triangle's second and third corner
     qint32 triangle = -1; // -1 when the note lies on no triangle
+    Pattern* pattern = nullptr; // the piece the note was read onto; not owned
 };
 
 } // namespace Velira

@@ -23,6 +23,10 @@ public:
     // those of the second and third corner. A position outside every triangle leaves triangle -1
     // and the old weights. Triangles with an index the vertex list does not hold are skipped.
     void LocateInMesh(const std::vector<vec2>& vertices, quint32 triangleCount, const std::vector<quint32>& indices);
+    // The triangle test of LocateInMesh for a global point; false, with triangle and weights left,
+    // when no triangle holds it.
+    static bool FindTriangleAt(const vec2& point, const std::vector<vec2>& vertices, quint32 triangleCount,
+                               const std::vector<quint32>& indices, qint32& triangle, vec2& weights);
     // The text at its global position in blue, through the wide-text drawing of the 2D window.
     void Draw() const;
 

@@ -316,6 +316,14 @@ void ThickParametricLine::UpdateRegions(int value)
     }
 }
 
+void ThickParametricLine::MapRegionsToMesh(const std::vector<TriangleBox>& records, const Voxel& grid)
+{
+    for (IBandRegion* region : m_Regions) {
+        if (region != nullptr)
+            region->MapToPatternMesh(records, grid);
+    }
+}
+
 bool ThickParametricLine::GetEffectiveForward() const
 {
     if (shape == nullptr || startLine == nullptr || endLine == nullptr)

@@ -14,6 +14,8 @@ namespace Velira {
 
 class MatShape;
 class SeamAllowanceProperty;
+class Voxel;
+struct TriangleBox;
 class TopStitchStyleProperty;
 class glShader;
 
@@ -85,6 +87,12 @@ public:
     void CollectStitchOverlays(std::vector<MatShape*>& overlays, QStringList& names) const;
     // 1 near the start of a stitch row, 2 near its end, 3 near none.
     int HitTestStitchEnds(const vec2& point, float radius) const;
+
+    // ---- Placement on a re-meshed pattern ---------------------------------------------------
+    // Every live band placed again on the mesh of the pattern it lies on, with the pattern's
+    // triangle search records and grid.
+    void MapRegionsToMesh(const std::vector<TriangleBox>& records, const Voxel& grid);
+    // ---------------------------------------------------------------------------------------
 
     // Becomes a copy of source without its bands (its own are released first); dropStyle leaves
     // it without a style. Nothing for none.

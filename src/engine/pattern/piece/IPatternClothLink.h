@@ -1,27 +1,52 @@
 #pragma once
 
+#include <QtCore/QtGlobal>
+
 #include <vector>
 
 namespace Velira {
 
+class DeforTarvic;
 class Pattern;
+class PatternList;
 struct BendingWing;
 struct DeforTarvicSpring;
 
-// What pattern pieces ask of the cloth controller above them while it simulates them. The cloth
-// controller implements it and registers it; without one, no simulation exists to keep in step.
+// What pattern pieces ask of the cloth controller above them while it simulates them: its solver,
+// its pattern list with the maps from piece vertices and triangles to the solver's, and the
+// refreshes it makes after a piece changed. There is at most one cloth controller; it implements
+// this and registers it while it exists, and every piece it simulates points back at it
+// (Pattern::clothController).
 class IPatternClothLink
 {
 public:
     virtual ~IPatternClothLink() = default;
 
-    // Whether the solver mesh is built (solver positions and the piece vertex and triangle maps).
-    virtual bool HasSolverMesh() const = 0;
-    // Writes the piece's fabric parameters into the piece's solver triangles.
-    virtual void PushPhysicalProperties(Pattern& pattern) = 0;
-    // Copies the piece's changed 3D positions into the solver and, while the simulation is stopped,
-    // into the collision mesh; nothing while no solver is set up.
-    virtual void PushPatternPositions(Pattern& pattern) = 0;
+    // The solver while its particle arrays exist, else none.
+    virtual DeforTarvic* GetSolver() = 0;
+    // The controller's pattern list with its vertex and triangle maps; none while it has none.
+    virtual PatternList* GetPatternList() = 0;
+    // Hands the solver the current positions, triangles and per-vertex data of all patterns so that
+    // it rebuilds its mesh; nothing while the solver is not set up.
+    virtual void UpdateSolverMesh() = 0;
+    // Rebuilds the render shapes of the patterns and spreads their rendering thickness over their
+    // solver vertices and seam springs.
+    virtual void RefreshRenderThickness(PatternList& patterns) = 0;
+    // Rebuilds the 3D render data of the patterns after their mesh or placement changed.
+    virtual void UpdatePatternShapes(PatternList& patterns) = 0;
+    // Places every button attached to one of the patterns again.
+    virtual void UpdateButtonsOnPatterns(PatternList& patterns) = 0;
+    // Copies the moved 3D positions of the pattern at that index of the list into the solver
+    // (releasing their constraints when asked) and, when asked and the simulation is stopped, into
+    // the collision mesh; nothing while the solver is not set up.
+    virtual void PushPatternPositionsToSolver(qint32 patternIndex, bool releaseConstraints,
+                                              bool updateCollisionMesh) = 0;
+
+    // The position of the pattern in the controller's list; -1 for none, an absent pattern or an
+    // empty list.
+    qint32 IndexOfPattern(const Pattern* pattern);
+    // The solver holds its particle arrays and both maps of the pattern list have entries.
+    bool HasSolverMesh();
 
     // ---- Line springs and folds of the running simulation ----------------------------------------
     // The solver's spring table while this (the program's) cloth controller holds the pattern;

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QtCore/QString>
+#include <QtCore/QtGlobal>
+#include <cstdio>
+
 namespace Velira {
 
+class FabricLibrary;
 class FabricShape2D;
 class Pattern;
 class Shape2D;
@@ -21,6 +26,35 @@ public:
     virtual Shape2D* CopyTextureShape(const Shape2D& source, Pattern& owner) = 0;
     // Draws a buttonhole in the 2D window.
     virtual void DrawButtonHole2D(FabricShape2D& buttonHole, int drawMode) = 0;
+
+    // ---- The graphics and button heads of garment files --------------------------------------
+    // What a graphic record is read against: the pieces already listed before the file, the folder
+    // of the file, the index base of the shape records, the garment's fabric list with the
+    // library's fabric count before the file, the buttonhole-style base and whether equal fabrics
+    // of old files are shared (0) or not (1).
+    struct GraphicRecordBases
+    {
+        qint32 startPosition = 0;
+        QString folder;
+        int indexBase = 0;
+        FabricLibrary* fabrics = nullptr;
+        int fabricBase = 0;
+        int buttonHoleStyleBase = 0;
+        int redundantFabricAnswer = 0;
+    };
+    // Writes the record of a graphic (a printed graphic's, or a buttonhole's).
+    virtual void WriteGraphic(FILE* /*stream*/, const FabricShape2D& /*graphic*/) {}
+    // A new graphic (a buttonhole with buttonHole) on the pattern, read from its record; none when
+    // the record is damaged or the graphics cannot be read here. The caller takes it over.
+    virtual FabricShape2D* ReadGraphic(FILE* /*stream*/, unsigned int /*fileVersion*/, bool /*buttonHole*/,
+                                       Pattern& /*pattern*/, const GraphicRecordBases& /*bases*/)
+    {
+        return nullptr;
+    }
+    // A new button head of the pattern block, to read its own record into; none when buttons cannot
+    // be made here. The caller takes it over.
+    virtual Pattern* CreateButtonHead() { return nullptr; }
+    // ---------------------------------------------------------------------------------------------
 
     static IPatternItems* Get() { return registered; }
     static void Register(IPatternItems* items) { registered = items; }

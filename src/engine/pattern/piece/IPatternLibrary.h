@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtCore/QString>
+
 namespace Velira {
 
 class Fabric;
@@ -20,6 +22,21 @@ public:
     // Gives the shape's meshes the colorway materials of its fabric and keeps the shape in the
     // library's shape list.
     virtual void AddFabricShape(FabricShape2D* shape) = 0;
+
+    // ---- What reading garment files asks of the library ----------------------------------------
+    // Forgets a shape handed over with AddFabricShape (a piece whose record could not be read).
+    virtual void RemoveFabricShape(FabricShape2D* shape) = 0;
+    // The number of fabrics in the library's list and the fabric at a position of it (none outside).
+    virtual int GetFabricCount() const = 0;
+    virtual Fabric* GetFabric(int index) const = 0;
+    // The name of a new fabric: "FABRIC_" and one more than the highest number of the fabrics named
+    // so, or "Default_Fabric" while the library has no fabric.
+    virtual QString MakeNewFabricName() const = 0;
+    // Takes the fabric over into the library's list (without an undo step).
+    virtual void AddFabric(Fabric* fabric) = 0;
+    // Rebuilds every colorway's print materials from the graphics of every pattern.
+    virtual void UpdateColorwayPrintMaterials() = 0;
+    // ---------------------------------------------------------------------------------------------
 
     static IPatternLibrary* Get() { return registered; }
     static void Register(IPatternLibrary* library) { registered = library; }

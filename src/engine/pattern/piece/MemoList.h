@@ -3,13 +3,26 @@
 #include "engine/pattern/line/Memo.h"
 #include "engine/scene/TransformerVector.h"
 
+#include <cstdio>
+
 namespace Velira {
+
+class Pattern;
 
 // The notes on a pattern piece. Built empty and not owning: the piece deletes its notes itself.
 class MemoList : public TransformerVector<Memo*>
 {
 public:
     explicit MemoList(bool owningElements = false) : TransformerVector<Memo*>(owningElements) {}
+
+    // ---- The memo list of the pattern record -----------------------------------------------------
+    // A count, then per note its text, position, weights and triangle.
+    void Write(FILE* stream) const;
+    // Nothing before file version 53. Appends the notes read, each with pattern as owner and placed
+    // on the first triangle of its 2D mesh that holds it (-1 for none). False for a damaged block;
+    // the notes read before stay in the list.
+    bool Read(FILE* stream, unsigned int fileVersion, Pattern* pattern);
+    // ---------------------------------------------------------------------------------------------
 };
 
 } // namespace Velira

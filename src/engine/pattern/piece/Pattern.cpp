@@ -3,7 +3,6 @@
 #include "engine/core/Assert.h"
 #include "engine/pattern/line/PatternText.h"
 #include "engine/pattern/line/ThickParametricLine.h"
-#include "engine/pattern/piece/IPatternClothLink.h"
 #include "engine/pattern/piece/IPatternItems.h"
 #include "engine/scene/shape/MatShape.h"
 
@@ -292,15 +291,6 @@ void Pattern::SetDynamicsProperties(const PatternDynamicsProperties& properties)
     PushSimulationParameters();
 }
 
-void Pattern::PushSimulationParameters()
-{
-    IPatternClothLink* cloth = IPatternClothLink::Get();
-    if (cloth != nullptr && cloth->HasSolverMesh())
-        cloth->PushPhysicalProperties(*this);
-    SetActive(Active);
-    SetFrozen(Frozen);
-}
-
 void Pattern::SetActive(bool active, bool /*passed*/)
 {
     Active = active;
@@ -324,38 +314,6 @@ void Pattern::RebuildLineMeshPoints(bool byPoints)
     AssignSegmentMeshIndicesToLines(byPoints);
     for (Shape2D* shape : InternalShapes)
         shape->AssignSegmentMeshIndicesToLines(byPoints);
-}
-
-void Pattern::RebindAfterRemesh(const Matrix3& /*globalMatrix*/) {}
-
-void Pattern::ClearArrangement()
-{
-    ResetPlacementMatrix();
-    arrangement.Initialize();
-}
-
-void Pattern::ResetPlacementMatrix()
-{
-    UpdateBounds();
-    const vec2 centre = m_BoundingRectangle.GetCentre();
-    const vec3 avatar = IPatternHost::Get().GetAvatarCentre();
-    PlacementMatrix = Matrix4::Translation({centre.x + avatar.x, centre.y, avatar.z + 200.f});
-}
-
-void Pattern::ApplyStoredArrangement(bool /*flatLayout*/)
-{
-    UpdateBounds();
-    const vec2 centre = m_BoundingRectangle.GetCentre();
-    positions3D.assign(3 * static_cast<std::size_t>(vertexCount), 0.f);
-    for (quint32 i = 0; i < vertexCount && i < positions.size(); ++i) {
-        const vec3 p = PlacementMatrix.TransformPoint({positions[i].x - centre.x, positions[i].y - centre.y, 0.f});
-        positions3D[3 * i] = p.x;
-        positions3D[3 * i + 1] = p.y;
-        positions3D[3 * i + 2] = p.z;
-    }
-    IPatternClothLink* cloth = IPatternClothLink::Get();
-    if (clothController != nullptr && cloth != nullptr)
-        cloth->PushPatternPositions(*this);
 }
 
 qint32 Pattern::GetWeldRepresentative(qint32 vertex) const

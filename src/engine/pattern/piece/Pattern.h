@@ -21,6 +21,8 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <cstdio>
 #include <memory>
 #include <set>
 #include <utility>
@@ -30,6 +32,8 @@ namespace Velira {
 
 class Camera;
 class ClothController;
+class FabricLibrary;
+class SeamLinePairList;
 class VertexBuffer;
 class ThickParametricLine;
 
@@ -119,7 +123,8 @@ public:
     // Copies the five values and both flags, then pushes them.
     void SetDynamicsProperties(const PatternDynamicsProperties& properties);
     PatternDynamicsProperties GetDynamicsProperties() const { return *this; }
-    // The fabric's values into the solver while it is built, and the activity state re-applied.
+    // Everything of the pattern into its solver triangles (PatternSimulation.cpp), and the activity
+    // state re-applied.
     virtual void PushSimulationParameters();
     // Active keeps Frozen; the render shape shows the state (0 active, 3 frozen, 1 deactivated).
     void SetActive(bool active, bool passed = false);
@@ -127,9 +132,6 @@ public:
     void SetFrozen(bool frozen, bool passed = false);
     // The render shape's draw mode for the state.
     int GetActivityDrawMode() const { return IsActive() ? 0 : (IsFrozen() ? 3 : 1); }
-    // Stand-in until Per-pattern simulation parameters: the fabric's physical values into the
-    // solver's triangles of this piece, while the solver mesh is built.
-    void PushPhysicalPropertiesToSimulation();
     // ---------------------------------------------------------------------------------------
 
     // ---- Meshing (PatternMeshing.cpp) --------------------------------------------------------
@@ -158,17 +160,141 @@ public:
 
     // Every outline line's mesh-point list, from the segments, on the piece and its internal shapes.
     virtual void RebuildLineMeshPoints(bool byPoints);
-    // Binds what refers to mesh vertices to a new mesh; the base binds nothing.
+    // Binds what refers to mesh vertices to a new mesh (PatternRebind.cpp): pins, line positions,
+    // bands, graphics and seams, texture coordinates and the per-vertex tables; the vertex
+    // selection is emptied.
     virtual void RebindAfterRemesh(const Matrix3& globalMatrix);
 
-    // ---- Arrangement -------------------------------------------------------------------------
-    // The placement back to the 2D layout in front of the avatar and the point to its defaults.
+    // ---- Re-binding to the mesh (PatternRebind.cpp) ----------------------------------------------
+    // Each pin of the pattern (its 2D position in the pattern's frame) and of its outline lines (its
+    // point on the line) mapped through the matrix takes the nearest mesh vertex, the lowest on a tie;
+    // without vertices the pins keep theirs. Pins of internal shapes are left.
+    virtual void AttachPinsToMesh(const Matrix3& globalMatrix);
+    // The 3D length fractions and line positions of the mesh points of every outline line of the
+    // pattern and of its internal shapes.
+    virtual void MapLinesToMesh();
+    // The bands of the thick lines of the pattern and of its internal shapes rebuilt, then
+    // UpdateThickRegionMeshes.
+    virtual void UpdateThickLines();
+    // Graphics, bands and the seam lines of the editor's seam-line pairs that lie on the pattern,
+    // placed on its mesh through the triangle search records and grid.
+    virtual void UpdateThickRegionMeshes();
+    // Zeroed inactive flags (and fixed flags with all) per vertex, then the pinned flags; nothing
+    // without vertices.
+    void ResetVertexFlags(bool all);
+    // The pinned flag of every vertex held by a pin of the pattern or of its outline lines.
+    void UpdatePinnedVertexFlags();
+    // The triangles around each vertex, in triangle order.
+    void BuildVertexTriangleLists();
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Arrangement (PatternArrangement.cpp) --------------------------------------------------
+    // The placement back to the 2D layout in front of the avatar and the point to its defaults;
+    // no vertex moves.
     virtual void ClearArrangement();
-    // A translation to the bounds centre shifted by the avatar centre, 200 mm in front of it.
+    // A translation to the bounds centre shifted by the avatar centre's x, 200 mm in front of it.
     void ResetPlacementMatrix();
-    // Every 3D vertex from its 2D position: flat under the placement matrix (the piece's arrangement
-    // volumes are not modelled), then pushed to a running simulation.
+    // Every 3D vertex from its 2D position: flat under the placement matrix without a volume or
+    // with flatLayout, else laid flat on or wrapped around the arrangement volume at the point;
+    // then pushed to the solver of the simulating cloth controller.
     virtual void ApplyStoredArrangement(bool flatLayout);
+    // Takes the point's name, volume, positions, offset and wrap direction (type, orientation and
+    // mirrors stay the pattern's own) and the matrix as placement, clears Draped and arranges again.
+    virtual void SetArrangement(Arrangement point, const Matrix4& localMatrix);
+    // SetArrangement with the identity matrix.
+    void SetArrangementPoint(Arrangement point);
+    // The frame at the arrangement point on the volume grown by the offset; the identity without a
+    // volume.
+    Matrix4 GetArrangementFrame() const;
+    // The centre of the box of the 3D vertices; the origin without vertices.
+    vec3 GetMeshCentre3D() const;
+    // Each stores its value, clears Draped and arranges again (not flat).
+    void SetArrangementType(Arrangement::ArrangementType arrangementType);
+    Arrangement::ArrangementType GetArrangementType() const { return arrangement.arrangementType; }
+    void SetWrapDirection(qint32 direction);
+    qint32 GetWrapDirection() const { return arrangement.wrapDirection; }
+    void SetUpDownReverse(bool reverse);
+    bool GetUpDownReverse() const { return arrangement.upDownReverse; }
+    void SetLeftRightReverse(bool reverse);
+    bool GetLeftRightReverse() const { return arrangement.leftRightReverse; }
+    // The arrangement page: the library's point names then "not assigned"; the first point named as
+    // the pattern's point, whatever the case (-1 for none); a valid index takes that point, any
+    // other a fresh unassigned point; the names of the two types.
+    QStringList ArrangementPointNames() const;
+    int CurrentArrangementPointIndex() const;
+    void SetArrangementPointByIndex(int index);
+    static QStringList ArrangementTypeNames();
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Simulation parameters in the solver (PatternSimulation.cpp) ------------------------------
+    // Each writes the value into the pattern's solver triangles while the cloth is built and the
+    // pattern not deactivated; the setters store it in the pattern first.
+    void PushDensity(float value);
+    void PushStretchWeft(float value);
+    void PushStretchWarp(float value);
+    void PushShear(float value);
+    void PushBendingWeft(float value);
+    void PushBendingWarp(float value);
+    void PushBucklingRatioWeft(float value);
+    void PushBucklingRatioWarp(float value);
+    void PushInternalDamping(float value);
+    void PushFriction(float value);
+    void PushBucklingStiffnessWeft(float value);
+    void PushBucklingStiffnessWarp(float value);
+    void SetShrinkageWeft(float factor);
+    void SetShrinkageWarp(float factor);
+    void SetPressure(float value);
+    // Millimetres; the collision layer keeps half of it.
+    void SetSimulationThickness(float value);
+    void SetLayer(qint32 layer);
+    // Millimetres; the cloth controller spreads it over the solver vertices.
+    void SetRenderingThickness(float value);
+    // Strengthened bending is 70000 in both directions; clearing it restores the fabric's.
+    void SetStrengthened(bool strengthened);
+    // The grain angle brought into [0, 360), then the triangles' rest frames; the editor's grain tool
+    // keeps the value as entered.
+    void SetGrainDirection(float degrees);
+    // Every solver triangle's rest frame turned by the grain angle plus the pattern's 2D rotation
+    // (not for a frozen pattern).
+    void ApplyGrainToSolver();
+    // The offsets of the partial physical-property regions added to their triangles, clamped.
+    void ApplyPartialPhysicalProperties();
+    // The fabric's twelve parameters (strengthening applied), then the region offsets.
+    void PushPhysicalPropertiesToSimulation();
+    // The current folds of the cloth become the rest shape (not for a frozen or deactivated pattern).
+    virtual void Solidify();
+    // Stores the offset (mm) or orientation (degrees) and arranges again, as the other setters do.
+    void SetArrangementOffset(float offset);
+    void SetArrangementOrientation(float degrees);
+    // Adds (pattern index, vertex) for every selected vertex while the pattern is simulated.
+    void CollectSelectedVertices(std::set<std::pair<qint32, qint32>>& vertices) const;
+    // Takes every pair with a seam line on this pattern out of the cloth.
+    void DisableAttachedSeamPairs(SeamLinePairList& pairs);
+    // The page's values: shrinkage in percent, the orientation shown from 0 to 360.
+    float GetShrinkageWeftPercent() const { return ShrinkageWeft * 100.f; }
+    void SetShrinkageWeftPercent(float percent) { SetShrinkageWeft(percent * 0.01f); }
+    float GetShrinkageWarpPercent() const { return ShrinkageWarp * 100.f; }
+    void SetShrinkageWarpPercent(float percent) { SetShrinkageWarp(percent * 0.01f); }
+    float GetShownOrientation() const { return arrangement.orientation + 180.f; }
+    void SetShownOrientation(float shown) { SetArrangementOrientation(shown - 180.f); }
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- The pattern record of garment files (PatternRecord.cpp) ---------------------------------
+    // The binary record of the current version: fabric part, dynamics, name, outline, internal
+    // shapes, placeholders, graphics, 3D positions, arrangement, placement, pins and the rest.
+    virtual void Write(FILE* stream);
+    // Reads a record of the file version (binary from 50, text before): fabric indices are relative
+    // to fabricBase, graphics use the start position and the bases; redundantFabricAnswer is 0 when
+    // equal fabrics of old files are shared. False for a corrupted record; the caller discards the
+    // piece.
+    virtual bool Read(FILE* stream, unsigned int fileVersion, const QString& filePath, qint32 startPosition,
+                      int internalShapeBase, FabricLibrary* fabrics, int fabricBase, int buttonStyleBase,
+                      int buttonHoleStyleBase, int redundantFabricAnswer, bool merge);
+    // The outline record of the shape alone.
+    using Shape2D::Read;
+    // A region read or rebuilt: its corner lists of the 2D and 3D triangles are kept beside it.
+    void AddPartialPhysicalPropertyRegion(PatternPhysicalProperty* property, const std::vector<qint32>& triangles);
+    // ---------------------------------------------------------------------------------------------
 
     // ---- Welding -----------------------------------------------------------------------------
     // The lowest vertex of the weld group of vertex, or vertex itself.

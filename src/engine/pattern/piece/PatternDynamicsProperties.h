@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QtCore/QtGlobal>
+#include <cstdio>
 
 namespace Velira {
+
+class Fabric;
 
 // The per-piece simulation parameters of a pattern piece and its activity state. A piece is active
 // (Active set), frozen (Frozen set, Active cleared) or deactivated (neither). Copying copies the
@@ -15,6 +18,14 @@ public:
     virtual bool IsActive() const { return Active; }
     virtual bool IsDeactivated() const { return !Active && !Frozen; }
     virtual bool IsFrozen() const { return Frozen; }
+
+    // ---- The dynamics record of the pattern record ---------------------------------------------
+    // Shrinkage weft and warp, layer, active, simulation thickness, frozen and pressure.
+    void Write(FILE* stream) const;
+    // Reads the record of the file version; records before version 200 also hold the fabric's
+    // physical values, which go into fabric (required then). False for a damaged record.
+    bool Read(FILE* stream, unsigned int fileVersion, Fabric* fabric);
+    // ---------------------------------------------------------------------------------------------
 
     float ShrinkageWeft = 1.f; // factor, 1 = none
     float ShrinkageWarp = 1.f;

@@ -6,6 +6,7 @@
 
 #include <QtCore/QStringList>
 #include <QtCore/QtGlobal>
+#include <cstdio>
 #include <map>
 #include <utility>
 
@@ -14,6 +15,8 @@ class QPainter;
 namespace Velira {
 
 class Camera;
+class FabricLibrary;
+class Pan;
 
 // The ordered pattern pieces of a garment, with the cloth controller's maps from a piece's mesh
 // vertices and triangles to the solver's, and the garment's grading sizes. The list only points at
@@ -100,6 +103,10 @@ public:
     // each row growing towards negative x, the start piece centred on the origin.
     void ArrangeInRows(int start, int rowLength);
 
+    // ---- Re-binding to the mesh ----------------------------------------------------------------
+    // Every piece's Pattern::MapLinesToMesh, in list order (after a garment was read).
+    void MapLinesToMesh();
+
     // ---- Drawing ------------------------------------------------------------------------------
     // The pieces in the 2D window: symmetry links (not in the placement-on-fabric mode), the pieces
     // other than piping strips and buttons, then the buttons, then the buttonholes on top.
@@ -108,6 +115,46 @@ public:
     void DrawButtonHoles2D(int drawMode);
     // Every piece with a painter (printing the 2D window).
     void Paint(QPainter& painter, bool first, bool second, int /*unused*/, int drawMode);
+
+    // ---- Arrangement of the selected pieces (PatternArrangement.cpp) -----------------------------
+    // Every piece arranged at copies of the point, keeping their relative placement: along the
+    // common volume when they share one (the smallest offset becomes the point's), else by their
+    // 3D centres. Nothing for an empty list or a point without a volume.
+    void ArrangeAtPoint(Arrangement point);
+    // The volume every piece is arranged on; none for an empty list or different volumes.
+    Pan* GetCommonPan() const;
+    // Means of the pieces' arrangement fields (0 for an empty list), and setting a new mean, which
+    // shifts every piece and assigns it its point again (dropping 3D moves of its placement).
+    float GetMeanPositionX() const;
+    float GetMeanPositionY() const;
+    float GetMeanOffset() const;
+    void SetMeanPositionX(float mean);
+    void SetMeanPositionY(float mean);
+    void SetMeanOffset(float mean);
+    // The arrangement page's sliders: 50 is a mean position of 0 (one step a hundredth of the
+    // perimeter or height) and an offset of 0 mm (one step 2 mm).
+    int GetPositionXSliderValue() const;
+    void SetPositionXSliderValue(int value);
+    int GetPositionYSliderValue() const;
+    void SetPositionYSliderValue(int value);
+    int GetOffsetSliderValue() const;
+    void SetOffsetSliderValue(int value);
+    // The selected pieces and, of each piece not wholly selected, its selected child shapes.
+    void CollectSelectedShapes(std::vector<Transformer*>& shapes) const;
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- The pattern block of garment files (PatternListRecord.cpp) ------------------------------
+    // Size names, the pieces with their kinds, then the twin index of each piece.
+    void Write(FILE* stream);
+    // Reads the block of the file version, adding the pieces to the list and under the editor's
+    // node. startPosition is the number of pieces already listed, merge adds the file to an open
+    // garment (the bases count what the library held before the file), fabrics is the garment's
+    // fabric list, and with ask old files ask whether equal fabrics are shared. False for a
+    // corrupted block: the pieces it added are taken out again and deleted.
+    bool Read(FILE* stream, unsigned int fileVersion, Transformer* editorNode, const QString& filePath,
+              qint32 startPosition, bool merge, FabricLibrary* fabrics, int fabricBase, int buttonStyleBase,
+              int buttonHoleStyleBase, bool ask);
+    // ---------------------------------------------------------------------------------------------
 
     IndexMap vertexIndexMap;   // piece vertex -> solver vertex
     IndexMap triangleIndexMap; // piece triangle -> solver triangle

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/pattern/piece/IPatternItems.h"
 #include "engine/pattern/shape/FabricShape2D.h"
 #include "engine/scene/TransformerVector.h"
+
+#include <cstdio>
 
 namespace Velira {
 
@@ -11,6 +14,28 @@ class PrintTextureList : public TransformerVector<FabricShape2D*>
 {
 public:
     explicit PrintTextureList(bool owningElements = false) : TransformerVector<FabricShape2D*>(owningElements) {}
+
+    // ---- The graphics list of the pattern record ---------------------------------------------
+    // A count, then per graphic a kind byte (1 a buttonhole) and its record.
+    void Write(FILE* stream) const;
+    // "PrintTextureCount: %d" / "PrintTexture[%d]" up to version 49, a count after, with the kind
+    // bytes from version 243 (graphics only before); each graphic is read by the graphics module
+    // onto the pattern and appended. False for a damaged block (or graphics that cannot be read
+    // here); the graphics read before stay.
+    bool Read(FILE* stream, unsigned int fileVersion, Pattern& pattern, const IPatternItems::GraphicRecordBases& bases);
+    // ---------------------------------------------------------------------------------------------
+
+    // Every graphic placed again on the pattern's 2D mesh (positions, counts, triangle corners) with
+    // its triangle search records and grid.
+    void MapToPatternMesh(const std::vector<vec2>& positions, quint32 vertexCount, quint32 triangleCount,
+                          const std::vector<quint32>& corners, const std::vector<TriangleBox>& records,
+                          const Voxel& grid)
+    {
+        for (FabricShape2D* graphic : *this) {
+            if (graphic != nullptr)
+                graphic->MapToPatternMesh(positions, vertexCount, triangleCount, corners, records, grid);
+        }
+    }
 };
 
 } // namespace Velira

@@ -6,7 +6,6 @@
 #include "engine/core/math/GeometricQueries.h"
 #include "engine/material/Fabric.h"
 #include "engine/pattern/piece/CurvedPattern.h"
-#include "engine/pattern/piece/IPatternClothLink.h"
 #include "engine/pattern/piece/IPatternLibrary.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/scene/camera/Camera.h"
@@ -100,11 +99,10 @@ void FabricShape2D::SetFabric(Fabric* newFabric)
         if (fabric != nullptr)
             fabric->MinusRefer();
         fabric = newFabric;
-        auto* pattern = dynamic_cast<Pattern*>(this);
-        IPatternClothLink* cloth = IPatternClothLink::Get();
-        if (pattern != nullptr && cloth != nullptr && cloth->HasSolverMesh())
-            cloth->PushPhysicalProperties(*pattern);
         ++fabric->referCount;
+        // A pattern in a built cloth hands the new fabric's values to its solver triangles.
+        if (auto* pattern = dynamic_cast<Pattern*>(this))
+            pattern->PushPhysicalPropertiesToSimulation();
     }
     if (MainFrameBase* mainFrame = GetMainFrame())
         mainFrame->RefreshColorwayList(true);

@@ -111,6 +111,16 @@ public:
     // The frame of the fabric's grain and texture.
     virtual Matrix3 GetGrainMatrix() const { return grainMatrix; }
 
+    // ---- A graphic on its pattern's mesh ---------------------------------------------------------
+    // Rebuilds a graphic's mesh on the 2D mesh of the pattern it is placed on (positions, counts,
+    // triangle corners, search records and grid); the graphic kinds override it, other shapes keep
+    // their mesh.
+    virtual void MapToPatternMesh(const std::vector<vec2>& /*positions*/, quint32 /*vertexCount*/,
+                                  quint32 /*triangleCount*/, const std::vector<quint32>& /*corners*/,
+                                  const std::vector<TriangleBox>& /*records*/, const Voxel& /*grid*/)
+    {}
+    // ---------------------------------------------------------------------------------------------
+
     float textureAngle = 0.f; // degrees
     vec2 textureOffset;
     Matrix3 grainMatrix;

@@ -9,6 +9,7 @@ class Camera;
 class ClothItems;
 class ParametricLine;
 class Pattern;
+class SeamLinePairList;
 class Shape2D;
 
 // What the pattern lines and shapes read of the 2D pattern editor above them. The editor
@@ -50,6 +51,12 @@ public:
     // is selected; curved patterns and locked shapes left out) and, of each pattern not wholly
     // selected, its selected (or twin-selected) internal shapes.
     virtual void CollectSelectedShapes(std::vector<Shape2D*>& /*shapes*/, bool /*includeTwins*/) const {}
+
+    // ---- Seam-line pairs and the grain tool ---------------------------------------------------
+    // The editor's seam-line pairs in order (not owned), or none.
+    virtual SeamLinePairList* GetSeamLinePairs() { return nullptr; }
+    // Keeps the angle (degrees, as entered) as the current angle of the grain and texture tool.
+    virtual void SetGrainToolAngle(float /*degrees*/) {}
     // ---------------------------------------------------------------------------------------
 
     static IPatternEditorContext* Get() { return registered; }

@@ -329,7 +329,7 @@ public:
     // open outline or when a line at the point is missing.
     bool MergeLinesAtPoint(Point* point, LineList& holder, std::vector<Line*>& removedLines, qint32 kind);
     // A new notch at every position (local), on the nearest line of lines (the first of equals).
-    void ReattachNotches(const std::vector<vec2>& positions, const LineList& lines);
+    static void ReattachNotches(const std::vector<vec2>& positions, const LineList& lines);
 
     // ---- Deleting selected points and thick lines -----------------------------------------------
     // Removes the points IsDegenerateAfterDelete marked and every line touching them or selected,

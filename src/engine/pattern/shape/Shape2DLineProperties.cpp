@@ -141,10 +141,8 @@ std::vector<float> DisplayToMillimetres(const std::vector<float>& lengths)
 template <typename Apply>
 void ForFoldWings(const Shape2D& shape, IPatternClothLink* cloth, Apply apply)
 {
-    if (cloth == nullptr || !cloth->HasSolverMesh())
-        return;
-    std::vector<BendingWing>* wings = cloth->GetBendingTable();
-    if (!vlAssert(wings != nullptr, __FILE__, __LINE__))
+    std::vector<BendingWing>* wings = cloth != nullptr ? cloth->GetBendingTable() : nullptr;
+    if (wings == nullptr)
         return;
     for (qint32 index : shape.m_BendingWingIndices) {
         if (index >= 0 && static_cast<std::size_t>(index) < wings->size())

@@ -4,10 +4,10 @@
 
 namespace Velira {
 
-Pan* ArrangementLibrary::FindPanByName(const QString& name) const
+Pan* ArrangementLibrary::FindPanByName(const QString& name, Qt::CaseSensitivity sensitivity) const
 {
     for (Pan* pan : Volumes()) {
-        if (pan != nullptr && pan->name == name)
+        if (pan != nullptr && pan->name.compare(name, sensitivity) == 0)
             return pan;
     }
     return nullptr;

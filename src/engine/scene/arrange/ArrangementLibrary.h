@@ -35,8 +35,9 @@ public:
     // Deselects every element and lets the tools and the cloth show it.
     virtual void DeselectAll() = 0;
 
-    // The volume of the list with that name, or none.
-    Pan* FindPanByName(const QString& name) const;
+    // The first volume of the list with that name, or none; pattern pieces look their volume up
+    // without regard to case.
+    Pan* FindPanByName(const QString& name, Qt::CaseSensitivity sensitivity = Qt::CaseSensitive) const;
 
     static ArrangementLibrary* Current() { return current; }
     static void SetCurrent(ArrangementLibrary* library) { current = library; }

@@ -16,6 +16,8 @@ public:
     int drawMode = 0;
     // The mesh is drawn with front, back and side materials.
     bool threeFaceMaterials = false;
+    // The piece's bending is strengthened.
+    bool strengthened = false;
 };
 
 } // namespace Velira

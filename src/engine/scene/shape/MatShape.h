@@ -26,6 +26,14 @@ public:
                 mesh->drawMode = mode;
         }
     }
+    // Marks every material mesh as drawn strengthened (passed on to its material when it draws).
+    void SetStrengthenedDisplay(bool strengthened)
+    {
+        for (MatMesh* mesh : matMeshes) {
+            if (mesh != nullptr)
+                mesh->strengthened = strengthened;
+        }
+    }
     // The material mesh of that index, or none.
     MatMesh* GetMatMesh(int index) override
     {

@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 using namespace Velira;
 
@@ -114,14 +115,22 @@ TEST(FabricShape2D, PieceWithoutFabricDiesWithoutAFailedCheck)
 
 TEST(FabricShape2D, NewFabricReachesABuiltSolverOnly)
 {
-    Fabric fabric;
-    PieceTest::TestClothLink cloth;
-    Pattern piece;
-    piece.SetFabric(&fabric);
-    EXPECT_TRUE(cloth.physicalPushes.empty());
-    cloth.solverBuilt = true;
-    piece.SetFabric(&fabric);
-    EXPECT_EQ(cloth.physicalPushes, (std::vector<Pattern*>{&piece}));
+    PieceTest::SimulatedSquare cloth;
+    Fabric stiffer;
+    stiffer.physical = cloth.fabric.physical;
+    stiffer.physical.stretchWeft = 4e6f;
+    // Without its index maps the cloth is not built: the solver keeps its values.
+    const PatternList::IndexMap triangles = std::exchange(cloth.link.patterns.triangleIndexMap, {});
+    const float before = cloth.Record(4).stretchWeft;
+    cloth.piece.SetFabric(&stiffer);
+    EXPECT_EQ(cloth.Record(4).stretchWeft, before);
+    cloth.link.patterns.triangleIndexMap = triangles;
+    cloth.piece.SetFabric(&cloth.fabric);
+    cloth.piece.SetFabric(&stiffer);
+    EXPECT_EQ(cloth.Record(4).stretchWeft, 4e6f);
+    EXPECT_EQ(cloth.Record(1).stretchWeft, 4e6f);
+    EXPECT_NE(cloth.Record(0).stretchWeft, 4e6f);
+    cloth.piece.SetFabric(&cloth.fabric);
 }
 
 TEST(FabricShape2D, GraphicsAndButtonStylesOwnAPrivateFabric)

@@ -1,28 +1,40 @@
 #pragma once
 
+#include "../PatternTestSupport.h"
 #include "engine/material/Fabric.h"
+#include "engine/pattern/line/ISeamLinePairSides.h"
+#include "engine/pattern/line/SeamLine.h"
 #include "engine/pattern/line/Segment.h"
 #include "engine/pattern/line/UBPOnSegment.h"
 #include "engine/pattern/piece/IPatternClothLink.h"
 #include "engine/pattern/piece/IPatternItems.h"
 #include "engine/pattern/piece/IPatternLibrary.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/piece/PatternList.h"
 #include "engine/pattern/shape/IPatternHost.h"
+#include "engine/solver/DeforTarvic.h"
+#include "support/SolverSetup.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace PieceTest {
 
 // Stands in for the element library: a fabric list with a current fabric, and the shapes handed to
-// it. Registered for its lifetime.
+// it. The fabrics it is given with AddFabric are its own. Registered for its lifetime.
 class TestLibrary : public Velira::IPatternLibrary
 {
 public:
     TestLibrary() { Register(this); }
-    ~TestLibrary() override { Register(nullptr); }
+    ~TestLibrary() override
+    {
+        Register(nullptr);
+        for (Velira::Fabric* fabric : added)
+            delete fabric;
+    }
 
     Velira::Fabric* GetCurrentFabric() const override { return current; }
     int IndexOfFabric(const Velira::Fabric* fabric) const override
@@ -31,26 +43,144 @@ public:
         return it == fabrics.end() ? -1 : static_cast<int>(it - fabrics.begin());
     }
     void AddFabricShape(Velira::FabricShape2D* shape) override { shapes.push_back(shape); }
+    void RemoveFabricShape(Velira::FabricShape2D* shape) override
+    {
+        shapes.erase(std::remove(shapes.begin(), shapes.end(), shape), shapes.end());
+    }
+    int GetFabricCount() const override { return static_cast<int>(fabrics.size()); }
+    Velira::Fabric* GetFabric(int index) const override
+    {
+        return index >= 0 && static_cast<std::size_t>(index) < fabrics.size() ? fabrics[static_cast<std::size_t>(index)]
+                                                                              : nullptr;
+    }
+    QString MakeNewFabricName() const override { return QStringLiteral("FABRIC_%1").arg(fabrics.size() + 1); }
+    void AddFabric(Velira::Fabric* fabric) override
+    {
+        fabrics.push_back(fabric);
+        added.push_back(fabric);
+    }
+    void UpdateColorwayPrintMaterials() override { ++printMaterialUpdates; }
 
     std::vector<Velira::Fabric*> fabrics;
     Velira::Fabric* current = nullptr;
     std::vector<Velira::FabricShape2D*> shapes;
+    std::vector<Velira::Fabric*> added;
+    int printMaterialUpdates = 0;
 };
 
-// Stands in for the cloth controller: whether its solver mesh is built, and what was pushed.
+// Stands in for the cloth controller: its solver (set by the test, not owned), its pattern list
+// with the index maps, and what it was asked to do.
 class TestClothLink : public Velira::IPatternClothLink
 {
 public:
     TestClothLink() { Register(this); }
     ~TestClothLink() override { Register(nullptr); }
 
-    bool HasSolverMesh() const override { return solverBuilt; }
-    void PushPhysicalProperties(Velira::Pattern& pattern) override { physicalPushes.push_back(&pattern); }
-    void PushPatternPositions(Velira::Pattern& pattern) override { positionPushes.push_back(&pattern); }
+    Velira::DeforTarvic* GetSolver() override { return solver; }
+    Velira::PatternList* GetPatternList() override { return &patterns; }
+    void UpdateSolverMesh() override { ++solverMeshUpdates; }
+    void RefreshRenderThickness(Velira::PatternList& list) override { thicknessRefreshes.push_back(list.front()); }
+    void UpdatePatternShapes(Velira::PatternList& list) override { shapeUpdates.push_back(list.front()); }
+    void UpdateButtonsOnPatterns(Velira::PatternList& list) override { buttonUpdates.push_back(list.front()); }
+    void PushPatternPositionsToSolver(qint32 patternIndex, bool releaseConstraints, bool updateCollisionMesh) override
+    {
+        positionPushes.push_back(patternIndex);
+        pushFlags = releaseConstraints && updateCollisionMesh;
+    }
 
-    bool solverBuilt = false;
-    std::vector<Velira::Pattern*> physicalPushes;
-    std::vector<Velira::Pattern*> positionPushes;
+    Velira::DeforTarvic* solver = nullptr;
+    Velira::PatternList patterns;
+    int solverMeshUpdates = 0;
+    std::vector<Velira::Pattern*> thicknessRefreshes;
+    std::vector<Velira::Pattern*> shapeUpdates;
+    std::vector<Velira::Pattern*> buttonUpdates;
+    std::vector<qint32> positionPushes;
+    bool pushFlags = false;
+};
+
+// A square piece of two triangles (MeshSquare) simulated in a cloth of its own: a solver over a
+// strip of six triangles, of which solver triangles 4 and 1 are the piece's triangles 0 and 1
+// (the others belong to other pieces), with a registered cloth link whose pattern list holds the
+// piece at position 0. With wings the solver has a bending element over every inner edge.
+struct SimulatedSquare
+{
+    explicit SimulatedSquare(bool withWings = false)
+    {
+        using namespace Velira;
+        soup.positions = {{0, 0, 0},  {10, 0, 0},  {20, 0, 0},  {30, 0, 0},
+                          {0, 10, 0}, {10, 10, 0}, {20, 10, 0}, {30, 10, 0}};
+        soup.indices = {0, 1, 5, 0, 5, 4, 1, 2, 6, 1, 6, 5, 2, 3, 7, 2, 7, 6};
+        DeforTarvicSetupInput input;
+        if (withWings)
+            input.bendingWings = VeliraTest::WingsOverInnerEdges(soup);
+        solver = VeliraTest::SetUpSolver(soup, std::move(input));
+        link.solver = solver.get();
+        link.patterns.push_back(&piece);
+        for (qint32 v = 0; v < 4; ++v)
+            link.patterns.vertexIndexMap[{0, v}] = v;
+        link.patterns.triangleIndexMap[{0, 0}] = 4;
+        link.patterns.triangleIndexMap[{0, 1}] = 1;
+        fabric.physical.density = 3e-4f;
+        fabric.physical.stretchWeft = 1e5f;
+        fabric.physical.stretchWarp = 2e5f;
+        fabric.physical.shear = 3e4f;
+        fabric.physical.bendingWeft = 2000.f;
+        fabric.physical.bendingWarp = 3000.f;
+        fabric.physical.bucklingRatioWeft = 0.7f;
+        fabric.physical.bucklingRatioWarp = 0.6f;
+        fabric.physical.internalDamping = 2e-4f;
+        fabric.physical.friction = 0.3f;
+        fabric.physical.bucklingStiffnessWeft = 0.5f;
+        fabric.physical.bucklingStiffnessWarp = 0.4f;
+        piece.SetFabric(&fabric);
+        PatternTest::MeshSquare(piece);
+        // The pattern code only asks whether a controller simulates the piece.
+        piece.clothController = reinterpret_cast<Velira::ClothController*>(&link);
+    }
+    ~SimulatedSquare() { piece.clothController = nullptr; }
+    SimulatedSquare(const SimulatedSquare&) = delete;
+    SimulatedSquare& operator=(const SimulatedSquare&) = delete;
+
+    const Velira::DeforTarvicTriangle& Record(std::size_t t) const { return solver->elements.triangleRecords[t]; }
+
+    VeliraTest::TriangleSoup soup;
+    std::unique_ptr<Velira::DeforTarvic> solver;
+    TestClothLink link;
+    Velira::Fabric fabric;
+    Velira::Pattern piece;
+};
+
+// A seam-line pair as the seam module holds it: two seam lines by value and the stitch lines of
+// each side. The pattern code sees pairs only through ISeamLinePairSides, as SeamLinePair
+// pointers (Pointer()).
+struct TestSeamPair
+{
+    Velira::SeamLinePair* Pointer() { return reinterpret_cast<Velira::SeamLinePair*>(this); }
+    static TestSeamPair& Of(Velira::SeamLinePair& pair) { return *reinterpret_cast<TestSeamPair*>(&pair); }
+
+    Velira::SeamLine sides[2];
+    std::vector<Velira::ThickParametricLine*> stitches[2];
+    bool excluded = false;
+};
+
+// Stands in for the seam module's view of its pairs; registered for its lifetime.
+class TestSeamPairSides : public Velira::ISeamLinePairSides
+{
+public:
+    TestSeamPairSides() { Register(this); }
+    ~TestSeamPairSides() override { Register(nullptr); }
+
+    Velira::SeamLine* GetSeamLine(Velira::SeamLinePair& pair, int side) override
+    {
+        return side == 0 || side == 1 ? &TestSeamPair::Of(pair).sides[side] : nullptr;
+    }
+    void CollectStitchLines(Velira::SeamLinePair& pair, int side,
+                            std::vector<Velira::ThickParametricLine*>& lines) override
+    {
+        const std::vector<Velira::ThickParametricLine*>& own = TestSeamPair::Of(pair).stitches[side];
+        lines.insert(lines.end(), own.begin(), own.end());
+    }
+    void ExcludeFromCloth(Velira::SeamLinePair& pair) override { TestSeamPair::Of(pair).excluded = true; }
 };
 
 // A host whose particle distance and avatar centre the test chooses.

@@ -30,6 +30,7 @@ public:
 
     std::vector<DeforTarvicSpring> springs = std::vector<DeforTarvicSpring>(4);
     std::vector<BendingWing> wings = std::vector<BendingWing>(3);
+    bool solverBuilt = false;
     int springRefreshes = 0;
     std::vector<Pattern*> refreshed;
 };
@@ -189,15 +190,24 @@ TEST(ShapeLineProperties, TheRunningSimulationFollows)
     EXPECT_EQ(cloth.springs[2].elasticRatio, 0.8f);
     EXPECT_EQ(cloth.springs[2].restLength, 10.f);
 
-    // Tape values are pushed while the solver is set up.
-    PatternTest::TestFabricHandler fabrics;
-    piece.SetSeamTaping(true);
-    piece.SetSeamTapingWidth(3.f);
-    EXPECT_TRUE(cloth.physicalPushes.empty());
-    cloth.solverBuilt = true;
-    piece.SetSeamTapingStretch(10.f);
-    EXPECT_EQ(cloth.physicalPushes, std::vector<Pattern*>{&piece});
     piece.clothController = nullptr;
+}
+
+TEST(ShapeLineProperties, TapeLevelsPushTheFabricIntoTheSimulatedPiece)
+{
+    // The tape levels change how the piece's cloth behaves, so the piece's physical values go to its
+    // solver triangles again; a width alone does not.
+    PieceTest::SimulatedSquare cloth;
+    Pattern& piece = cloth.piece;
+    BuildStraightOutline(piece, {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true);
+    piece.m_LineList[0]->Select();
+    piece.SetSeamTaping(true);
+    const auto stretch = [&cloth] { return cloth.Record(4).stretchWeft; };
+    cloth.solver->elements.triangleRecords[4].stretchWeft = 1.f;
+    piece.SetSeamTapingWidth(3.f);
+    EXPECT_NE(stretch(), cloth.fabric.physical.stretchWeft);
+    piece.SetSeamTapingStretch(10.f);
+    EXPECT_EQ(stretch(), cloth.fabric.physical.stretchWeft);
 }
 
 TEST(ShapeFoldProperties, FoldStrengthAngleAndRendering)
