@@ -150,6 +150,8 @@ function(velira_module_tests name)
     set(props TIMEOUT 600)
     if("gl" IN_LIST ARG_LABELS)
         list(APPEND props LABELS gl)
+        # The GL tests load GLEW before Qt's OpenGL headers on purpose; Qt warns about that order.
+        target_compile_options(${target} PRIVATE -Wno-cpp)
         if(VELIRA_SANITIZE AND VELIRA_GL_DRIVER)
             # Loaded up front, the software GL driver stays mapped until the leak check runs: the
             # memory its globals hold then counts as reachable instead of leaked.

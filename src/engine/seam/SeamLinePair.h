@@ -43,10 +43,6 @@ private:
         {
             return new SeamLinePair(a, b, kind);
         }
-        SeamLine* GetSeamLine(SeamLinePair& pair, int side) override
-        {
-            return side == 0 ? &pair.first : (side == 1 ? &pair.second : nullptr);
-        }
     };
     static inline Maker maker;
     static inline const bool makerRegistered = (ISeamLinePairMaker::Register(&maker), true);

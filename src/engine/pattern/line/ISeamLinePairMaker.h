@@ -16,12 +16,6 @@ public:
     // over.
     virtual SeamLinePair* MakeSeamLinePair(const SeamLine& first, const SeamLine& second, int sewingKind) = 0;
 
-    // ---- The seam lines of a pair ---------------------------------------------------------------
-    // The pair's first (side 0) or second (side 1) seam line, which edits of the outline move
-    // along with it; none for another side.
-    virtual SeamLine* GetSeamLine(SeamLinePair& /*pair*/, int /*side*/) { return nullptr; }
-    // ---------------------------------------------------------------------------------------
-
     static ISeamLinePairMaker* Get() { return registered; }
     static void Register(ISeamLinePairMaker* maker) { registered = maker; }
 

@@ -2,7 +2,7 @@
 #include "engine/core/ElementIdMap.h"
 #include "engine/core/SeamLinePairList.h"
 #include "engine/core/math/GeometricQueries.h"
-#include "engine/pattern/line/ISeamLinePairMaker.h"
+#include "engine/pattern/line/ISeamLinePairSides.h"
 #include "engine/pattern/line/ParametricLineForUndo.h"
 #include "engine/pattern/line/SeamLine.h"
 #include "engine/pattern/shape/IPatternEditorContext.h"
@@ -388,7 +388,7 @@ void Shape2D::SplitPickedLineWithSnapshot(UndoShapePointLine& snapshot, const Se
 
     std::vector<ParametricLineForUndo> recorded;
     std::vector<RecordedEnds> ends;
-    ISeamLinePairMaker* seams = ISeamLinePairMaker::Get();
+    ISeamLinePairSides* seams = ISeamLinePairSides::Get();
     std::vector<ParametricLine*> pipings;
     if (IPatternEditorContext* editor = IPatternEditorContext::Get())
         editor->CollectPipingLines(pipings);

@@ -1,5 +1,5 @@
 #include "engine/core/SeamLinePairList.h"
-#include "engine/pattern/line/ISeamLinePairMaker.h"
+#include "engine/pattern/line/ISeamLinePairSides.h"
 #include "engine/pattern/line/ParametricLineForUndo.h"
 #include "engine/pattern/line/SeamLine.h"
 #include "engine/pattern/shape/Shape2D.h"
@@ -24,12 +24,13 @@ const std::vector<vec2> kSplitSquare = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
 
 // Stands in for the seam module: fake pair pointers stand for pairs whose two seam lines the test
 // keeps.
-class TestSeamLines : public ISeamLinePairMaker
+class TestSeamLines : public ISeamLinePairSides
 {
 public:
     TestSeamLines() { Register(this); }
     ~TestSeamLines() override { Register(nullptr); }
-    SeamLinePair* MakeSeamLinePair(const SeamLine&, const SeamLine&, int) override { return nullptr; }
+    void CollectStitchLines(SeamLinePair&, int, std::vector<ThickParametricLine*>&) override {}
+    void ExcludeFromCloth(SeamLinePair&) override {}
     SeamLine* GetSeamLine(SeamLinePair& pair, int side) override
     {
         const auto it = pairs.find(&pair);
