@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/math/Vector.h"
+
 #include <vector>
 
 namespace Velira {
@@ -33,6 +35,12 @@ public:
     // Added to a stored topstitch style index before the style is looked up (the styles of the
     // garments read before this one come first in the style list).
     virtual int GetStyleBase() const { return 0; }
+    // ---------------------------------------------------------------------------------------
+
+    // ---- Comment arrows -----------------------------------------------------------------------
+    // Whether the editor has an active comment whose box holds the global point: copies of comment
+    // arrows that end there are not drawn.
+    virtual bool IsInActiveCommentBox(const vec2& /*globalPoint*/) const { return false; }
     // ---------------------------------------------------------------------------------------
 
     static IPatternEditorContext* Get() { return registered; }

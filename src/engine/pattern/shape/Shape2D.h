@@ -5,13 +5,17 @@
 #include "engine/pattern/line/SegmentList.h"
 #include "engine/pattern/line/ThickParametricLineList.h"
 #include "engine/pattern/shape/BoundingRectangle.h"
+#include "engine/pattern/shape/DisplayState2D.h"
 #include "engine/pattern/shape/OutlineVertexOrigin.h"
 #include "engine/pattern/shape/Transformer2D.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QtGlobal>
+#include <QtGui/QColor>
 #include <cstdio>
 #include <set>
+#include <span>
 #include <vector>
 
 namespace Velira {
@@ -289,6 +293,72 @@ public:
     void AssignSegmentMeshIndicesToLines(bool byPoints);
     // ---------------------------------------------------------------------------------------------
 
+    // ---- Drawing in the 2D window, with a painter and on the garment ---------------------------
+    // GL drawing runs on the GUI thread inside the caller's drawing pass, in the shape's display
+    // frame; it changes nothing but GL state. The colours passed may exceed 1: the pipeline clamps.
+    using Transformer2D::Draw;
+    // The shape under its display matrix in the look of the display mode: 0 plain (with flag bit
+    // 32 in the given colour), 1 and 11 lighter, 2 lighter with selections in the shape's colour,
+    // 3 bluer, 5 and 6 with thin points, 7 the sketch look, 8 all in the given colour, any other
+    // plain or, when selected, in orange with wider lines. Nothing when the shape is hidden;
+    // placeholders draw no points. Flag bit 4 draws the points, bit 8 the curves' control polygons.
+    virtual void Draw(int mode, int flags, const vec3& colour);
+    // The default styles (see MakeStyledState), then DrawWithDisplayState.
+    void DrawStyled(const vec3& colour, float width, int flags, bool thinPoints, bool lineColourWhenSelected,
+                    bool pointColourWhenSelected);
+    // Lines and points in one colour and one size for every state.
+    void DrawInColour(const vec3& colour, float size, int flags);
+    // The outline lines, then (flag bit 4 of the point style, not while placing on fabric) the
+    // points.
+    void DrawWithDisplayState(const DisplayState2D& state);
+    // The sketch look: dotted lines on request; a comment arrow as grey chords from its second
+    // line on with an arrowhead at its last point (nothing for a copy whose end lies in the active
+    // comment's box).
+    void DrawSketchStyle(const vec3& colour, float width, int flags);
+    // The styles DrawStyled draws with: grey for locked shapes; selections in the selection
+    // colours of the appearance (or in the given colour when asked); a piece with a selected
+    // internal shape in the selecting colour.
+    DisplayState2D MakeStyledState(const vec3& colour, float width, int flags, bool thinPoints,
+                                   bool lineColourWhenSelected, bool pointColourWhenSelected) const;
+    // The styles of the sketch look.
+    DisplayState2D MakeSketchState(const vec3& colour, float width, int flags) const;
+    // The outline and points with the painter under the global matrix, coloured by the display
+    // type (0 the shape's colour, 2 lighter, 3 bluer, others light). Nothing when hidden.
+    virtual void DrawWithPainter(QPainter& painter, int displayType);
+    // The outline polygon (closed: odd-even filled) and the points in the colour.
+    void DrawOutlineWithPainter(QPainter& painter, const vec3& colour);
+    // The length of each selected outline line (every line with showAll) at its middle, in the
+    // display unit; nothing for a wholly selected shape unless showAll.
+    virtual void DrawLineLengthsGL(Camera* camera, bool showAll);
+    // Every outline line's length at its middle with the painter.
+    virtual void DrawLineLengthsPainter(QPainter& painter);
+    // The transform box of a selected shape (not of an internal shape of a wholly selected piece),
+    // then the children's.
+    void DrawSelectionBoxesGL(Camera* camera) override;
+    void DrawSelectionBoxesPainter(QPainter& painter, Camera* camera) override;
+    // Each point's m_Index becomes 1 when it is selected or ends a selected outline line, else 0.
+    void MarkSelectedPoints();
+    // The outline lines on the simulated cloth (three floats per vertex): plain; those with mesh
+    // points in the selection colour (or in pink); in a given colour and width; their avatar tape
+    // links; their length labels.
+    void DrawLinesOnGarment(std::span<const float> positions3D, bool towardsCamera) const;
+    void DrawLinesOnGarmentSelected(std::span<const float> positions3D, bool towardsCamera,
+                                    bool alternativeColour) const;
+    void DrawLinesOnGarmentStyled(std::span<const float> positions3D, const vec4& colour, float width) const;
+    void DrawAvatarTapeLinks(std::span<const float> positions3D) const;
+    void DrawLineLengthsOnGarment(std::span<const float> positions3D) const;
+    // The sketch line style: 0 "Normal Line", 1 "Dotted Line".
+    void SetLineStyle(int style) { m_LineStyle = style; }
+    int GetLineStyle() const { return m_LineStyle; }
+    static QStringList GetLineStyleNames();
+    // The sketch line colour (alpha always full).
+    void SetLineColor(const QColor& color);
+    QColor GetLineColor() const;
+    // The sketch line width in the display unit; widths under 1 mm are ignored.
+    void SetLineWidth(float width);
+    float GetLineWidth() const;
+    // ---------------------------------------------------------------------------------------------
+
     Pattern* m_Pattern = nullptr;
     PointList m_PointList;
     LineList m_LineList;
@@ -336,5 +406,10 @@ public:
     bool m_FabricGroupFlag = false;
     bool m_ShowSplitPreview = false;
 };
+
+// ---- Drawing of 2D shapes ----------------------------------------------------------------------
+// A filled grey arrowhead with its tip at to, length long along from -> to and width wide.
+void DrawArrowHead(const vec2& from, const vec2& to, float length, float width);
+// -------------------------------------------------------------------------------------------------
 
 } // namespace Velira

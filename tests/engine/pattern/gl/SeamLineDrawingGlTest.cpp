@@ -67,15 +67,9 @@ protected:
     Pattern pattern;
     SeamLine seam;
     Camera camera;
+    const std::vector<int> kBackground{0, 0, 255};
+    const std::vector<int> kMarker{26, 128, 178}; // (0.1, 0.5, 0.7)
 };
-
-namespace SeamLineDrawingGlTestDetail {
-const std::vector<int> kBackground{0, 0, 255};
-const std::vector<int> kMarker{26, 128, 178}; // (0.1, 0.5, 0.7)
-} // namespace SeamLineDrawingGlTestDetail
-
-using SeamLineDrawingGlTestDetail::kBackground;
-using SeamLineDrawingGlTestDetail::kMarker;
 
 TEST_F(SeamLineDrawingGlTest, ColourFollowsThePairState)
 {
