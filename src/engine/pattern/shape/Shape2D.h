@@ -14,6 +14,7 @@
 #include <QtCore/QtGlobal>
 #include <QtGui/QColor>
 #include <cstdio>
+#include <map>
 #include <set>
 #include <span>
 #include <vector>
@@ -24,8 +25,12 @@ class Comment;
 class Fabric;
 class ParametricLine;
 class Pattern;
+class SeamLinePairList;
+class Segment;
 class SegmentSetList;
+class UBP;
 class UBPList;
+class UBPOnSegment;
 class UndoShapePointLine;
 
 // A 2D outline of the pattern editor: points joined by lines and curves, the thick lines that run
@@ -357,6 +362,25 @@ public:
     // The sketch line width in the display unit; widths under 1 mm are ignored.
     void SetLineWidth(float width);
     float GetLineWidth() const;
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Seam pairs on edges shared with other shapes of the piece -------------------------------
+    // Every boundary-point entry of the indexed shapes by the root of its point, in indexing
+    // order, and the segment that holds each entry. They refer to the shapes' segments and live
+    // for one pass of the seam preparation.
+    using SegmentPointsByRoot = std::map<UBP*, std::vector<UBPOnSegment*>>;
+    using SegmentOfPoint = std::map<UBPOnSegment*, Segment*>;
+    // Adds every entry of every segment of this shape to both indexes.
+    void IndexSegmentPoints(SegmentPointsByRoot& byRoot, SegmentOfPoint& owners) const;
+    // Whether running forward from c to d on the other outline matches the length from a to b on
+    // this one better than running backward (boundary positions; equal differences go backward).
+    bool PrefersForwardMatch(float a, float b, const Shape2D& other, float c, float d) const;
+    // For each straight outline segment of this shape (no point between its ends) whose two end
+    // points also lie on one other shape along a straight path: appends a seam-line pair of the
+    // two stretches (sewing kind 0, made by the registered maker), at most one per segment. The
+    // list does not own the pairs: they go to whoever keeps the list's pairs.
+    void PairSharedEdges(const SegmentPointsByRoot& byRoot, const SegmentOfPoint& owners,
+                         SeamLinePairList& pairs) const;
     // ---------------------------------------------------------------------------------------------
 
     Pattern* m_Pattern = nullptr;
