@@ -383,6 +383,31 @@ public:
                          SeamLinePairList& pairs) const;
     // ---------------------------------------------------------------------------------------------
 
+    // ---- Outline queries: copies of the same shape, mesh strips, lengths, interior points --------
+    // Positions of the points and control points from a copy of this shape (same counts), then
+    // samples, outline positions and bounds are refreshed and a shape twin is re-paired.
+    void CopyPositionsFrom(const Shape2D& other);
+    // Selects the points, lines and control points whose counterparts in the copy are selected;
+    // nothing is deselected.
+    void CopySelectionFrom(const Shape2D& other);
+    // Whether every segment runs forwards and starts after the one before it.
+    bool AreSegmentsOrdered() const;
+    // The distinct mesh vertices along the outline's lines: a vertex shared by consecutive lines,
+    // and by the last and the first, counts once.
+    int CountOutlineMeshPoints() const;
+    // The outline positions of the lines under the global matrix; recursive also updates the
+    // child shapes of a pattern outline.
+    void UpdateLineParameters(bool recursive);
+    // Total length of the selected outline lines; withTwin adds the twin lines whose counterpart
+    // here is selected but which are not selected themselves.
+    float GetSelectedLinesLength(bool withTwin) const;
+    // The same measured along the piece's simulated cloth; 0 without a piece.
+    float GetSelectedLinesMeshLength(bool withTwin) const;
+    // A point inside this shape's closed outline; point is left as given when no triangle of the
+    // outline has an area.
+    void FindPointInside(vec2& point) const;
+    // ---------------------------------------------------------------------------------------------
+
     Pattern* m_Pattern = nullptr;
     PointList m_PointList;
     LineList m_LineList;
