@@ -25,7 +25,8 @@ const std::vector<Target>& AllTargets()
                                                 kArrangementRecords,
                                                 kPatternPointRecords,
                                                 kPatternLineRecords,
-                                                kFabricRecords};
+                                                kFabricRecords,
+                                                kPatternShapeLists};
     return targets;
 }
 

@@ -150,5 +150,6 @@ extern const Target kArrangementRecords;
 extern const Target kPatternPointRecords;
 extern const Target kPatternLineRecords;
 extern const Target kFabricRecords;
+extern const Target kPatternShapeLists;
 
 } // namespace VeliraFuzz
