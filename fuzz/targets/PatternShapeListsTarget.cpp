@@ -1,6 +1,7 @@
 #include "FuzzGarment.h"
 #include "FuzzTarget.h"
 
+#include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/PatternTextList.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/Shape2DList.h"
@@ -34,6 +35,20 @@ struct OwningTextList : PatternTextList
     OwningTextList() : PatternTextList(true) {}
 };
 
+// The line writer writes a geometry block only for the kinds it knows (the reader takes any other
+// kind as an arc), so only shapes whose lines are of those kinds can come back from what it writes.
+bool HasOnlyKnownLineKinds(const Shape2DList& shapes)
+{
+    for (const Shape2D* shape : shapes) {
+        for (const Line* line : shape->m_LineList) {
+            if (line->m_Kind < static_cast<qint32>(LineKind::Straight) ||
+                line->m_Kind > static_cast<qint32>(LineKind::Arc))
+                return false;
+        }
+    }
+    return true;
+}
+
 bool ReadShapeList(std::FILE* stream, unsigned version)
 {
     // Shapes read hang under the pattern: a fresh one per run keeps runs apart.
@@ -48,6 +63,8 @@ bool ReadShapeList(std::FILE* stream, unsigned version)
         if (shape->parent != &piece)
             OracleFailed(kTarget, "a shape was read without being hung under its pattern");
     }
+    if (!HasOnlyKnownLineKinds(shapes))
+        return true;
     Pattern again;
     CheckWrittenReadsBack(kTarget, shapes, [&again](OwningShapeList& list, std::FILE* s) {
         return list.Read(s, kCurrentVersion, &again, QString(), 0);
