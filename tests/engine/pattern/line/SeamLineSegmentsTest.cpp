@@ -326,6 +326,8 @@ TEST(SeamLineSegments, CachedPositionsKeepOffTheFarEndsOfAClosedOutline)
 {
     auto closed = PieceTest::MakeRectanglePiece(10.f, 10.f, 5.f);
     Pattern open(std::vector<vec2>{{0, 0}, {10, 0}, {10, 10}});
+    // The closing line leaves both lists and is deleted here.
+    const std::unique_ptr<Line> closing(open.m_OwnedLineList.back());
     open.m_OwnedLineList.pop_back();
     open.m_LineList.pop_back();
     ASSERT_FALSE(open.m_LineList.IsClosed());
