@@ -29,7 +29,8 @@ const std::vector<Target>& AllTargets()
                                                 kFabricRecords,
                                                 kPlaceholderShapeRecords,
                                                 kSubLayerRecords,
-                                                kPatternRecords};
+                                                kPatternRecords,
+                                                kPatternShapeLists};
     return targets;
 }
 

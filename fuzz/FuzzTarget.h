@@ -154,5 +154,6 @@ extern const Target kFabricRecords;
 extern const Target kPlaceholderShapeRecords;
 extern const Target kSubLayerRecords;
 extern const Target kPatternRecords;
+extern const Target kPatternShapeLists;
 
 } // namespace VeliraFuzz

@@ -312,6 +312,28 @@ bool ParametricLine::ContainsOutlinePosition(float x, bool inclusive, bool useSe
     return contains(x == 0.f ? 1.f : 0.f);
 }
 
+void ParametricLine::SetStartOutlinePosition(float position)
+{
+    if (IsOutlineClosed()) {
+        if (isForward && position == 1.f)
+            position = 0.f;
+        else if (!isForward && position == 0.f)
+            position = 1.f;
+    }
+    m_SegmentOutlineStart = position;
+}
+
+void ParametricLine::SetEndOutlinePosition(float position)
+{
+    if (IsOutlineClosed()) {
+        if (isForward && position == 0.f)
+            position = 1.f;
+        else if (!isForward && position == 1.f)
+            position = 0.f;
+    }
+    m_SegmentOutlineEnd = position;
+}
+
 int ParametricLine::HitTest(const vec2& point, float x, float radius) const
 {
     if (shape == nullptr || startLine == nullptr || endLine == nullptr)

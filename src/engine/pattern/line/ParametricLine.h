@@ -100,6 +100,15 @@ public:
     // Reads the binary record onto a shape the caller knows, skipping the stored path.
     bool ReadBinaryOnShape(FILE* stream, unsigned int fileVersion, Shape2D* onShape);
 
+    // ---- Cached outline positions set from matched segments ------------------------------------
+    // Store the cached (segment-mode) positions of the start and the end. On a closed outline the
+    // start keeps off the outline's far end in the line's direction (a forward start of 1 becomes
+    // 0, a backward start of 0 becomes 1) and the end off its near end (a forward end of 0 becomes
+    // 1, a backward end of 1 becomes 0).
+    void SetStartOutlinePosition(float position);
+    void SetEndOutlinePosition(float position);
+    // ---------------------------------------------------------------------------------------
+
     // ---- On the pattern mesh, and drawing -----------------------------------------------------
     // The two ends on the simulated cloth (the pattern's 3D positions), from the lines' mesh
     // strips: arc fractions, or line parameters with useParameters. Nothing is written when an end

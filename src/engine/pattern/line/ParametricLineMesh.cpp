@@ -1,6 +1,7 @@
 #include "engine/core/Assert.h"
 #include "engine/core/ElementType.h"
 #include "engine/pattern/line/LineList.h"
+#include "engine/pattern/line/LineMeshLookup.h"
 #include "engine/pattern/line/ParametricLine.h"
 #include "engine/pattern/line/ViewerOffset.h"
 #include "engine/pattern/piece/Pattern.h"
@@ -15,6 +16,8 @@ namespace Velira {
 
 namespace detail_parametriclinemesh {
 
+using namespace detail_linemeshlookup;
+
 // Parameters this close to a mesh point's value lie on it.
 constexpr float kOnMeshPoint = 0.00001f;
 // Mesh segments shorter than this in parameter, and fractions this close to 0 or 1, are snapped.
@@ -25,21 +28,7 @@ const std::vector<float>& StripValues(const Line& line, bool useParameters)
     return useParameters ? line.m_MeshPointParameters : line.m_MeshPointArcFractions;
 }
 
-int IndexOfLine(const LineList& lines, const Line* line)
-{
-    const auto it = std::find(lines.begin(), lines.end(), line);
-    return it != lines.end() ? static_cast<int>(it - lines.begin()) : -1;
-}
 
-// The 3D (or 2D) position of a mesh vertex; false when the arrays do not hold it.
-bool Position3D(const Pattern& pattern, quint32 vertex, vec3& p)
-{
-    const std::size_t base = 3 * static_cast<std::size_t>(vertex);
-    if (base + 2 >= pattern.positions3D.size())
-        return false;
-    p = vec3(pattern.positions3D[base], pattern.positions3D[base + 1], pattern.positions3D[base + 2]);
-    return true;
-}
 
 bool Position2D(const Pattern& pattern, quint32 vertex, vec2& p)
 {

@@ -2,12 +2,15 @@
 
 #include "engine/core/Element.h"
 #include "engine/core/ElementType.h"
+#include "engine/core/math/Matrix.h"
 #include "engine/core/math/Vector.h"
 
 #include <QtCore/QtGlobal>
 #include <cstdio>
 
 namespace Velira {
+
+class Pattern;
 
 // A pin that holds one vertex of a pattern's cloth mesh in place, made on the pattern itself or on
 // one of its internal lines, and possibly fixed to a point of a collision mesh. Pins made in one
@@ -30,6 +33,39 @@ public:
     // parameter parameter of an internal line (position (0, 0)), or at the global 2D position of a
     // pin of the pattern itself (parameter 0); group is its group number. Everything else zero.
     Pin(float parameter, const vec2& position, qint32 vertex, qint32 group, qint32 patternIdentity);
+    // -------------------------------------------------------------------------------------------------
+
+    // ---- Pins on the cloth: moves, picks, groups and selection -------------------------------------
+    // A pin on an internal line (position (0, 0)) and a pin of the pattern itself (parameter 0).
+    Pin(float parameter, qint32 vertex, qint32 group, qint32 patternIdentity);
+    Pin(const vec2& position, qint32 vertex, qint32 group, qint32 patternIdentity);
+
+    // Move every selected pin's vertex (not only this pin's) through the cloth controller; an
+    // attached pin ignores both.
+    void Translate(const vec3& offset) override;
+    // About the axis through centre by angle radians.
+    void RotateAbout(const vec3& axis, float angle, const vec3& centre) override;
+    // Hands the vertices of all selected pins of the cloth controller, with the matrix, to the
+    // controller's vertex transform.
+    void ApplyTransformToSelectedPins(const Matrix4& matrix);
+    // The pinned vertex on the simulated cloth; (0, 0, 0) for a vertex the pattern does not hold.
+    vec3 GetPosition() const override;
+    // The 3D window's pick of the pinned vertex: the modifiers select or deselect the pin's whole
+    // group; holding W removes the group (outside the gizmo-shortcut mode). The rays are not used.
+    void PickSelect(const vec3& rayOrigin, const vec3& rayDirection, Qt::MouseButtons buttons,
+                    Qt::KeyboardModifiers modifiers) override;
+    // The same where the pick may pin a whole run: with wholeRun, while the 3D window's cloth edit
+    // tool works on vertices, pins the straight outline run through the vertex (its 3D angles with
+    // use3D) or, inside the piece, every vertex not yet pinned.
+    void PickSelect(bool wholeRun, bool use3D, Qt::KeyboardModifiers modifiers);
+    // The pin while it is selected and its pattern still marks the vertex pinned.
+    void GetSelection(std::vector<SelectedElement>& selection) override;
+    // Every selected pin of the cloth controller.
+    void GetSelectedSubElements(std::vector<Element*>& elements) override;
+    // Selects every pin of the group over the cloth controller's patterns.
+    void SelectGroup();
+    // The live pattern whose element id is patternId, or none.
+    Pattern* FindPattern() const;
     // -------------------------------------------------------------------------------------------------
 
     // The 49-byte record: the fields in declaration order up to groupId (not patternId).

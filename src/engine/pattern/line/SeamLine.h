@@ -11,9 +11,14 @@ class QXmlStreamWriter;
 
 namespace Velira {
 
+class Camera;
 class Element;
+class Pattern;
 class PatternList;
 class Segment;
+class SegmentSetList;
+class UBP;
+class UBPOnSegment;
 
 // One side of a seam: a stretch of a pattern outline (or of an internal shape's outline) sewn to
 // another stretch. Two seam lines make a seam-line pair, which holds them by value; seam lines
@@ -78,6 +83,71 @@ public:
     void WriteXml(QXmlStreamWriter& writer, const WeldedVertexMap& welded, const VertexOffsetMap& offsets,
                   bool useOffsets) const;
 
+    // ---- Covered segments and the matching of points ------------------------------------------
+    // The walks below visit the shape's segment ring once, from the segment that starts at the
+    // outline-wise first end of the line, and keep the covered segments (start, end and their
+    // middle on the line, ends included) in the line's own direction. useCached compares the
+    // segments' first and last point positions with the cached outline positions; otherwise the
+    // segments' extents with the positions computed from the end lines. Fractions along the seam
+    // run 0 at its start to 1 at its end; -1 is "not set". Inconsistent segments are failed
+    // consistency checks: callers run these right after the segments were rebuilt.
+    void UpdateSegments(bool useCached);
+    // The cached outline positions from the first and last covered segment's points.
+    void SnapToSegments();
+    // Some segment of the shape starts at the cached start (the cached end of a backward line).
+    bool HasSegmentAtCachedStart() const;
+    // meshPointIndexes from the segments' mesh indexes, in the seam direction, each junction
+    // vertex once.
+    void BuildMeshPointIndexes();
+    // Mesh index k of entry j of segments, counted in the seam direction.
+    qint32 GetMeshIndex(int segmentNumber, int k) const;
+    // The segment sets of the covered segments (a set may repeat); the list is emptied first and
+    // refers to the sets without owning them.
+    void CollectSegmentSets(SegmentSetList& sets, bool useCached) const;
+    // Per covered segment: whether the root of its seam-wise first point is shared, and whether
+    // that point was inserted.
+    void CollectSegmentFlags(std::vector<bool>& sharedFlags, std::vector<bool>& insertedFlags, bool useCached) const;
+    // The fraction along the seam at the start of each covered segment: from the points' matched
+    // fractions (fromPoints, over segments) or from geometry.
+    void CollectSegmentStartPositions(std::vector<float>& positions, bool fromPoints) const;
+    void ComputeSegmentStartPositions(std::vector<float>& positions) const;
+    // The fraction along the seam of every regular (not inserted) point of segments.
+    void AssignPointPositions();
+    // Gives the other line's regular points this line's fractions, point for point in seam order.
+    void TransferPointPositions(SeamLine& other) const;
+    // Inserted points take the fraction of their place between the regular points around them.
+    void InterpolateInsertedPositions();
+    // Merges the boundary points of the two lines pairwise in seam order; true when the first and
+    // the last merge succeeded (false for lines without points).
+    bool MergePointsWith(SeamLine& other);
+    // Clears the alignment fraction of every covered point's root.
+    void ResetSharedPositions();
+    // For two lines that share their first and last points: fractions by chord length along this
+    // line, then along the other for the points this line lacks; per point but the last, whether it
+    // belongs to its own line only (1) and its fraction.
+    void AlignPointsWith(SeamLine& other, std::vector<bool>& ownThis, std::vector<bool>& ownOther,
+                         std::vector<float>& positionsThis, std::vector<float>& positionsOther);
+    // ---------------------------------------------------------------------------------------
+
+    // ---- Drawing in the 2D window and on the garment ------------------------------------------
+    // The line over the outline with its end markers and a tick showing its direction; pairState
+    // 0 normal, 1 drawn or edited, 2 one-to-many selection, 3 warning; showLength adds the length
+    // label. Inside the editor's picking pass the line's id is its selection name.
+    void Draw(int pairState, bool showLength, bool useOwnColour, const Camera* camera) const;
+    // The line as a strip over the simulated cloth with a direction tick, in the given RGBA colour
+    // or its own, at the given width.
+    void DrawOnGarment(bool useGivenColour, const vec4& colour, float width) const;
+    // The tick across the cloth strip at a fifth of the way; a and b are the mesh sample indexes
+    // of the two ends on their lines.
+    void DrawDirectionTick3D(const Pattern& pattern, int a, int b) const;
+    // Appends the simulated positions of the line's mesh points from index from towards to (the
+    // line's far end unless endsHere), in the seam direction.
+    void CollectGarmentPoints(int from, int to, std::vector<vec3>& points, bool endsHere, const Line& line,
+                              const Pattern& pattern) const;
+    // The index of the polyline point at chord fraction x (the point after it on a forward line).
+    int FindPolylineIndexAt(float x, const std::vector<vec3>& points) const;
+    // ---------------------------------------------------------------------------------------
+
     // The outline segments the line covers, in its own direction (not owned).
     std::vector<Segment*> segments;
     // Pattern-mesh vertices along the line, in its direction, without repeats at segment ends.
@@ -90,6 +160,17 @@ public:
     SeamAllowanceProperty* seamAllowance = nullptr;
     // Set by the seam-line operations; not owned.
     Element* linkedObject = nullptr;
+
+private:
+    // ---- Covered segments and the matching of points ------------------------------------------
+    // The covered segments in the seam direction (see UpdateSegments).
+    std::vector<Segment*> FindCoveredSegments(bool useCached) const;
+    // The point entries of segments in seam order: each segment without its seam-wise closing
+    // entry (withClosing adds it); regularOnly skips inserted entries.
+    std::vector<UBPOnSegment*> EntriesInSeamOrder(bool withClosing, bool regularOnly) const;
+    // The roots along the seam: every segment without its closing entry, then the seam's end.
+    std::vector<UBP*> RootsInSeamOrder() const;
+    // ---------------------------------------------------------------------------------------
 };
 
 } // namespace Velira

@@ -2,24 +2,53 @@
 
 #include "engine/pattern/line/Edge.h"
 
+#include <vector>
+
 namespace Velira {
 
 class Segment;
 class UBP;
 class UBPOnSegment;
 
-// Stand-in until Outline edges: the fields of an edge between two consecutive boundary points of
-// an outline segment; the queries come with the full record.
+// An edge between two consecutive boundary points of an outline segment, for the proximity checks
+// of the seam preparation. Its ends follow the roots of its points, so that it moves with merged
+// points; start and end keep the positions it was built with. Nothing is owned.
 class SegmentEdge : public Edge
 {
 public:
-    Segment* segment = nullptr;         // not owned
-    UBPOnSegment* startEntry = nullptr; // not owned
-    UBPOnSegment* endEntry = nullptr;   // not owned
-    UBP* startPoint = nullptr;          // not owned
-    UBP* endPoint = nullptr;            // not owned
+    vec2 GetStart() const override;
+    vec2 GetEnd() const override;
+
+    // Inserts the point into the segment between the edge's entries (at the nearest span) unless
+    // a point of the same root lies there already.
+    void InsertPoint(UBP* point);
+    // Exactly one end point (as stored) in common.
+    bool SharesOneEnd(const SegmentEdge& other) const;
+    // A point of the edge's span has the point's root.
+    bool ContainsPoint(UBP* point) const;
+    // The two spans hold points of one root.
+    bool SharesPointWith(const SegmentEdge& other) const;
+    // The root of the whole segment nearest to the position within radius (the first of equals),
+    // or none.
+    UBP* FindNearestPoint(const vec2& position, float radius) const;
+
+    Segment* segment = nullptr;
+    UBPOnSegment* startEntry = nullptr;
+    UBPOnSegment* endEntry = nullptr;
+    UBP* startPoint = nullptr;
+    UBP* endPoint = nullptr;
+    // The neighbouring edges along the outline in the builder's vector; -1 at the ends of an open
+    // line, wrapping on a closed outline.
     qint32 prevEdge = -1;
     qint32 nextEdge = -1;
+
+private:
+    // The segment's entries from the start entry to the end entry, after renumbering them; empty
+    // when the entries are not (or no longer) in the segment's list.
+    std::vector<UBPOnSegment*> SpanEntries() const;
 };
+
+// Every edge's box and the average box size (see UpdateEdgeBoundsOf).
+float UpdateEdgeBounds(std::vector<SegmentEdge>& edges, float& averageSize, float tolerance);
 
 } // namespace Velira

@@ -7,6 +7,7 @@
 
 namespace Velira {
 
+class SeamLine;
 class Shape2D;
 
 // A boundary point: one of the evenly spaced points along the outline segments of pattern
@@ -36,6 +37,14 @@ public:
     bool Merge(UBP* other);
     // prev and next from the span of the segment's list nearest to this point.
     void SetNeighbours(class UBPOnSegmentList& list);
+
+    // ---- Straight paths between shared points ---------------------------------------------------
+    // Called on a root: rebuilds the candidate seam line's covered segments (cached positions) and
+    // answers whether every point on them lies within 0.1 of the chord from this root to end. A
+    // path of a reference line on a piece's outline or hole may not pass another point of such a
+    // boundary either.
+    bool IsStraightPathTo(UBP* end, const SeamLine& reference, SeamLine& candidate);
+    // ---------------------------------------------------------------------------------------------
 
     bool isOutside = false;
     bool isBoundary = false;

@@ -9,6 +9,15 @@ namespace Velira {
 class VirtualSeamPointPair
 {
 public:
+    VirtualSeamPointPair() = default;
+    VirtualSeamPointPair(const VirtualSeamPointPair&) = default;
+    VirtualSeamPointPair& operator=(const VirtualSeamPointPair&) = default;
+    virtual ~VirtualSeamPointPair() = default;
+
+    // Joins the boundary points at the two places into one (through their roots), unless they are
+    // neighbours along an outline; the merge itself refuses two boundary points.
+    void MergePoints();
+
     VirtualSeamPoint first;
     VirtualSeamPoint second;
     // Set once a seam was built from the pair.

@@ -307,6 +307,9 @@ public:
     virtual void Draw2D(int displayFlags, bool showSync, int drawMode, bool outlineFirst, Camera* camera);
     virtual void DrawSymmetryLink(const vec4& fillColor, const vec4& lineColor);
     virtual void DrawWithPainter(QPainter& painter, bool first, bool second, bool third, int drawMode);
+    // ---- The shape's own painter drawing stays reachable beside the piece's --------------------
+    using Shape2D::DrawWithPainter;
+    // ---------------------------------------------------------------------------------------
 
     // ---- Kept from the earlier records --------------------------------------------------------
     // Unit normal of the triangle on the simulated cloth.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/math/Vector.h"
+
 #include <vector>
 
 namespace Velira {
@@ -57,6 +59,11 @@ public:
     virtual SeamLinePairList* GetSeamLinePairs() { return nullptr; }
     // Keeps the angle (degrees, as entered) as the current angle of the grain and texture tool.
     virtual void SetGrainToolAngle(float /*degrees*/) {}
+
+    // ---- Comment arrows -----------------------------------------------------------------------
+    // Whether the editor has an active comment whose box holds the global point: copies of comment
+    // arrows that end there are not drawn.
+    virtual bool IsInActiveCommentBox(const vec2& /*globalPoint*/) const { return false; }
     // ---------------------------------------------------------------------------------------
 
     static IPatternEditorContext* Get() { return registered; }

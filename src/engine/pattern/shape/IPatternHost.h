@@ -51,6 +51,16 @@ public:
     virtual bool DrawText3D(const vec3& /*position*/, const QString& /*text*/) const { return false; }
     virtual bool DrawText2D(const vec2& /*position*/, const QString& /*text*/) const { return false; }
     // ---------------------------------------------------------------------------------------
+
+    // ---- The keys held in the main window and the tool of the 3D view, for pin picks ---------------
+    // Whether the key (a Qt key code) is held now: the main window's table, set on key press and
+    // cleared on release.
+    virtual bool IsKeyHeld(int /*key*/) const { return false; }
+    // The mode in which Q, W and E choose the move, rotate and scale gizmo.
+    virtual bool IsGizmoShortcutMode() const { return false; }
+    // The current tool of the 3D view (15 and 16: the vertex variants of the cloth edit tool).
+    virtual int GetCurrent3DTool() const { return 0; }
+    // ---------------------------------------------------------------------------------------
 };
 
 // Appearance colour of the registered host as RGB.

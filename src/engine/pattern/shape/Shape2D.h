@@ -5,12 +5,16 @@
 #include "engine/pattern/line/SegmentList.h"
 #include "engine/pattern/line/ThickParametricLineList.h"
 #include "engine/pattern/shape/BoundingRectangle.h"
+#include "engine/pattern/shape/DisplayState2D.h"
 #include "engine/pattern/shape/OutlineVertexOrigin.h"
 #include "engine/pattern/shape/Transformer2D.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QtGlobal>
+#include <QtGui/QColor>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <set>
 #include <span>
@@ -28,9 +32,12 @@ class ParametricLine;
 class Pattern;
 class SeamLinePair;
 class SeamLinePairList;
+class Segment;
 class SegmentSetList;
 class SelectedElement;
+class UBP;
 class UBPList;
+class UBPOnSegment;
 class UndoShapePointLine;
 struct ParametricLineForUndo;
 
@@ -454,22 +461,6 @@ public:
     // The segment (of an internal line) does not run inside this shape.
     bool IsSegmentOutside(const Segment& segment) const;
 
-    // Stand-in until Outline queries and interior points: the global lengths of the selected
-    // lines; with includeTwin a selected line whose twin line is not selected counts that length too.
-    float GetSelectedLinesLength(bool includeTwin) const
-    {
-        const Matrix3 global = GetGlobalMatrix();
-        const auto* twin = dynamic_cast<const Shape2D*>(m_Twin);
-        float sum = 0.f;
-        for (std::size_t i = 0; i < m_LineList.size(); ++i) {
-            if (!m_LineList[i]->IsSelected())
-                continue;
-            sum += m_LineList[i]->GetLength(global);
-            if (includeTwin && twin != nullptr && i < twin->m_LineList.size() && !twin->m_LineList[i]->IsSelected())
-                sum += twin->m_LineList[i]->GetLength(global);
-        }
-        return sum;
-    }
     // ---- Drag edge lists, selection snapshots and queries, rectangle selection -----------------
     // Edges of the outline lines for the editor's edge grid (AddLineEdges), with ids counting up
     // from firstId: every line, or only the lines that stay still while the selection is dragged (a
@@ -556,9 +547,114 @@ public:
                              const std::vector<vec3>& rimPositions, int& column) const;
     // ---------------------------------------------------------------------------------------------
 
-    // ---- Stand-in until Drawing of 2D shapes: the 2D drawing entry -----------------------------
+    // ---- Drawing in the 2D window, with a painter and on the garment ---------------------------
+    // GL drawing runs on the GUI thread inside the caller's drawing pass, in the shape's display
+    // frame; it changes nothing but GL state. The colours passed may exceed 1: the pipeline clamps.
     using Transformer2D::Draw;
-    virtual void Draw(int* /*displayMode*/, int /*flags*/, const vec3& /*colour*/) {}
+    // The shape under its display matrix in the look of the display mode (none: 0): 0 plain (with flag bit
+    // 32 in the given colour), 1 and 11 lighter, 2 lighter with selections in the shape's colour,
+    // 3 bluer, 5 and 6 with thin points, 7 the sketch look, 8 all in the given colour, any other
+    // plain or, when selected, in orange with wider lines. Nothing when the shape is hidden;
+    // placeholders draw no points. Flag bit 4 draws the points, bit 8 the curves' control polygons.
+    virtual void Draw(int* displayMode, int flags, const vec3& colour);
+    // The default styles (see MakeStyledState), then DrawWithDisplayState.
+    void DrawStyled(const vec3& colour, float width, int flags, bool thinPoints, bool lineColourWhenSelected,
+                    bool pointColourWhenSelected);
+    // Lines and points in one colour and one size for every state.
+    void DrawInColour(const vec3& colour, float size, int flags);
+    // The outline lines, then (flag bit 4 of the point style, not while placing on fabric) the
+    // points.
+    void DrawWithDisplayState(const DisplayState2D& state);
+    // The sketch look: dotted lines on request; a comment arrow as grey chords from its second
+    // line on with an arrowhead at its last point (nothing for a copy whose end lies in the active
+    // comment's box).
+    void DrawSketchStyle(const vec3& colour, float width, int flags);
+    // The styles DrawStyled draws with: grey for locked shapes; selections in the selection
+    // colours of the appearance (or in the given colour when asked); a piece with a selected
+    // internal shape in the selecting colour.
+    DisplayState2D MakeStyledState(const vec3& colour, float width, int flags, bool thinPoints,
+                                   bool lineColourWhenSelected, bool pointColourWhenSelected) const;
+    // The styles of the sketch look.
+    DisplayState2D MakeSketchState(const vec3& colour, float width, int flags) const;
+    // The outline and points with the painter under the global matrix, coloured by the display
+    // type (0 the shape's colour, 2 lighter, 3 bluer, others light). Nothing when hidden.
+    virtual void DrawWithPainter(QPainter& painter, int displayType);
+    // The outline polygon (closed: odd-even filled) and the points in the colour.
+    void DrawOutlineWithPainter(QPainter& painter, const vec3& colour);
+    // The length of each selected outline line (every line with showAll) at its middle, in the
+    // display unit; nothing for a wholly selected shape unless showAll.
+    virtual void DrawLineLengthsGL(Camera* camera, bool showAll);
+    // Every outline line's length at its middle with the painter.
+    virtual void DrawLineLengthsPainter(QPainter& painter);
+    // The transform box of a selected shape (not of an internal shape of a wholly selected piece),
+    // then the children's.
+    void DrawSelectionBoxesGL(Camera* camera) override;
+    void DrawSelectionBoxesPainter(QPainter& painter, Camera* camera) override;
+    // Each point's m_Index becomes 1 when it is selected or ends a selected outline line, else 0.
+    void MarkSelectedPoints();
+    // The outline lines on the simulated cloth (three floats per vertex): plain; those with mesh
+    // points in the selection colour (or in pink); in a given colour and width; their avatar tape
+    // links; their length labels.
+    void DrawLinesOnGarment(std::span<const float> positions3D, bool towardsCamera) const;
+    void DrawLinesOnGarmentSelected(std::span<const float> positions3D, bool towardsCamera,
+                                    bool alternativeColour) const;
+    void DrawLinesOnGarmentStyled(std::span<const float> positions3D, const vec4& colour, float width) const;
+    void DrawAvatarTapeLinks(std::span<const float> positions3D) const;
+    void DrawLineLengthsOnGarment(std::span<const float> positions3D) const;
+    // The sketch line style: 0 "Normal Line", 1 "Dotted Line".
+    void SetLineStyle(int style) { m_LineStyle = style; }
+    int GetLineStyle() const { return m_LineStyle; }
+    static QStringList GetLineStyleNames();
+    // The sketch line colour (alpha always full).
+    void SetLineColor(const QColor& color);
+    QColor GetLineColor() const;
+    // The sketch line width in the display unit; widths under 1 mm are ignored.
+    void SetLineWidth(float width);
+    float GetLineWidth() const;
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Seam pairs on edges shared with other shapes of the piece -------------------------------
+    // Every boundary-point entry of the indexed shapes by the root of its point, in indexing
+    // order, and the segment that holds each entry. They refer to the shapes' segments and live
+    // for one pass of the seam preparation.
+    using SegmentPointsByRoot = std::map<UBP*, std::vector<UBPOnSegment*>>;
+    using SegmentOfPoint = std::map<UBPOnSegment*, Segment*>;
+    // Adds every entry of every segment of this shape to both indexes.
+    void IndexSegmentPoints(SegmentPointsByRoot& byRoot, SegmentOfPoint& owners) const;
+    // Whether running forward from c to d on the other outline matches the length from a to b on
+    // this one better than running backward (boundary positions; equal differences go backward).
+    bool PrefersForwardMatch(float a, float b, const Shape2D& other, float c, float d) const;
+    // For each straight outline segment of this shape (no point between its ends) whose two end
+    // points also lie on one other shape along a straight path: appends a seam-line pair of the
+    // two stretches (sewing kind 0, made by the registered maker), at most one per segment. The
+    // list does not own the pairs: they go to whoever keeps the list's pairs.
+    void PairSharedEdges(const SegmentPointsByRoot& byRoot, const SegmentOfPoint& owners,
+                         SeamLinePairList& pairs) const;
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Outline queries: copies of the same shape, mesh strips, lengths, interior points --------
+    // Positions of the points and control points from a copy of this shape (same counts), then
+    // samples, outline positions and bounds are refreshed and a shape twin is re-paired.
+    void CopyPositionsFrom(const Shape2D& other);
+    // Selects the points, lines and control points whose counterparts in the copy are selected;
+    // nothing is deselected.
+    void CopySelectionFrom(const Shape2D& other);
+    // Whether every segment runs forwards and starts after the one before it.
+    bool AreSegmentsOrdered() const;
+    // The distinct mesh vertices along the outline's lines: a vertex shared by consecutive lines,
+    // and by the last and the first, counts once.
+    int CountOutlineMeshPoints() const;
+    // The outline positions of the lines under the global matrix; recursive also updates the
+    // child shapes of a pattern outline.
+    void UpdateLineParameters(bool recursive);
+    // Total length of the selected outline lines; withTwin adds the twin lines whose counterpart
+    // here is selected but which are not selected themselves.
+    float GetSelectedLinesLength(bool withTwin) const;
+    // The same measured along the piece's simulated cloth; 0 without a piece.
+    float GetSelectedLinesMeshLength(bool withTwin) const;
+    // A point inside this shape's closed outline; point is left as given when no triangle of the
+    // outline has an area.
+    void FindPointInside(vec2& point) const;
     // ---------------------------------------------------------------------------------------------
 
     Pattern* m_Pattern = nullptr;
@@ -620,5 +716,9 @@ void AddLineEdges(std::vector<LineEdge>& edges, Shape2D* shape, Line* line, Line
 bool IsPointInQuad(const vec2 (&normals)[4], const vec2 (&corners)[4], const vec2& point);
 // Some segment of some region lies on the shape.
 bool IsShapeInRegions(const Shape2D* shape, const std::vector<SegmentList>& regions);
+// ---- Drawing of 2D shapes ----------------------------------------------------------------------
+// A filled grey arrowhead with its tip at to, length long along from -> to and width wide.
+void DrawArrowHead(const vec2& from, const vec2& to, float length, float width);
+// -------------------------------------------------------------------------------------------------
 
 } // namespace Velira

@@ -5,10 +5,9 @@
 
 #include <QtCore/QString>
 #include <cstdio>
+#include <vector>
 
 namespace Velira {
-
-class Pattern;
 
 // A list of shapes: the internal shapes of a pattern piece (its current list, and the owning list
 // through which the piece deletes them).
@@ -17,14 +16,36 @@ class Shape2DList : public TransformerVector<Shape2D*>
 public:
     explicit Shape2DList(bool owningElements = false) : TransformerVector<Shape2D*>(owningElements) {}
 
-    // Stand-in until Shape lists and pattern text lists: the list records of garment files.
-    // A 4-byte shape count, then each shape's record.
-    void Write(FILE* stream);
-    // "ShapeCount: %d" / "Shape[%d]" up to version 49, a 4-byte count after; each shape read anew
-    // is appended and hung under the pattern. False for a damaged block: the shape being read is
-    // deleted, the ones read before stay.
-    bool Read(FILE* stream, unsigned int fileVersion, Pattern* pattern, const QString& path, int baseIndex);
-    // ---------------------------------------------------------------------------------------------
+    // ---- Drawing, deleting, searching and storing the list ------------------------------------
+    // Every shape in order in the display mode with the flags (no colour of its own).
+    void Draw(int mode, int flags);
+    // Takes out the shapes that deleting the current selection destroys: wholly selected, or left
+    // with too few points by deleting their selected points and lines. Locked shapes stay. The
+    // shapes taken out leave their parent and this list (in order) without being deleted; they are
+    // appended to removed when given, for the caller to keep (undo).
+    void DeleteSelected(std::vector<Shape2D*>* removed = nullptr);
+    // The same for the shapes whose mirror twin the deletion destroys.
+    void DeleteShapesWithDeletedTwins(std::vector<Shape2D*>* removed = nullptr);
+    // The first shape with the same pattern number, shape number and first flag, or none.
+    Shape2D* FindByGID(const ElementGID& wanted) const;
+    // The centre of the union of the shapes' cached boxes; (0, 0) for no shapes.
+    vec2 GetCenter() const;
+    // A corner or the centre of the global box of all points: 1 and 10 the centre, 2 and 6 the
+    // upper right, 3, 7 and 8 the upper left, 4 the lower right, 5 and 9 the lower left; (0, 0)
+    // for any other code.
+    vec2 GetAnchorPoint(int anchorCode) const;
+    // The shape count, then each shape's record.
+    void Write(FILE* stream) const;
+    // Appends the shapes of a list record of the file version (each hung under the pattern when
+    // one is given). False for a corrupted record: what this call appended is taken out again and
+    // deleted.
+    bool Read(FILE* stream, unsigned int fileVersion, Pattern* pattern, const QString& folder, int baseIndex);
+    // ---------------------------------------------------------------------------------------
+
+private:
+    // Detaches and takes out the unlocked shapes for which doomed answers true.
+    template <typename Doomed>
+    void RemoveShapes(const Doomed& doomed, std::vector<Shape2D*>* removed);
 };
 
 } // namespace Velira

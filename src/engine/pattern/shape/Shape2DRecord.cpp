@@ -1,6 +1,5 @@
 #include "engine/core/Assert.h"
 #include "engine/core/ElementType.h"
-#include "engine/core/StringRecord.h"
 #include "engine/material/Fabric.h"
 #include "engine/pattern/line/BinaryRecord.h"
 #include "engine/pattern/line/IFabricHandler.h"
@@ -91,27 +90,14 @@ bool ReadChalkPoints(FILE* stream, unsigned int v, Pattern* pattern, PointList& 
     return true;
 }
 
-// The pattern texts older files kept in the outline record; they go to the pattern's list.
+// The pattern texts older files kept in the outline record; they go to the pattern's list (and
+// are read past without a pattern). The record is the text list's of the pattern record.
 bool ReadPatternTexts(FILE* stream, Pattern* pattern)
 {
-    quint32 count = 0;
-    constexpr quint64 kSmallestRecord = 4 + sizeof(vec2) + sizeof(vec2) + sizeof(qint32);
-    if (!Read(stream, count) || !Fits(stream, count, kSmallestRecord))
-        return false;
-    for (quint32 i = 0; i < count; ++i) {
-        auto* text = new PatternText;
-        text->pattern = pattern;
-        if (!ReadString(stream, text->text) || !Read(stream, text->position) || !Read(stream, text->weights) ||
-            !Read(stream, text->triangle)) {
-            delete text;
-            return false;
-        }
-        if (pattern != nullptr)
-            pattern->texts.push_back(text);
-        else
-            delete text;
-    }
-    return true;
+    PatternTextList discarded(true);
+    PatternTextList& texts = pattern != nullptr ? pattern->texts : discarded;
+    // Any version from 53 reads the full record.
+    return texts.Read(stream, 53, pattern);
 }
 
 } // namespace detail_shape2drecord

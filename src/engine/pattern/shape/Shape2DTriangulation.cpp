@@ -1,6 +1,7 @@
 #include "engine/core/Assert.h"
 #include "engine/core/triangulate/Triangulate.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/shape/FindPointInsideTriangulation.h"
 #include "engine/pattern/shape/Shape2D.h"
 
 #include <cmath>
@@ -36,19 +37,7 @@ void Shape2D::FindPointInsideHole(vec2& point)
         return;
 
     TriangulateOutput output;
-    Triangulate(input, TriangulateOptions(), output);
-    const std::size_t triangles = output.triangles.size() / 3;
-    if (!vlAssert(triangles >= 1, __FILE__, __LINE__))
-        return;
-    for (std::size_t t = 0; t < triangles; ++t) {
-        vec2 corner[3];
-        for (std::size_t k = 0; k < 3; ++k) {
-            const auto p = static_cast<std::size_t>(output.triangles[3 * t + k]);
-            corner[k] = vec2(static_cast<float>(output.points[2 * p]), static_cast<float>(output.points[2 * p + 1]));
-        }
-        if (std::fabs(Cross(corner[1] - corner[0], corner[2] - corner[0])) > 0.f)
-            point = (corner[0] + corner[1] + corner[2]) * 0.33333334f;
-    }
+    FindPointInsideTriangulation(point, input, output);
 }
 
 void Shape2D::AssignSegmentMeshIndicesToLines(bool byPoints)

@@ -1,6 +1,7 @@
 #include "engine/pattern/line/Pin.h"
 #include "engine/pattern/line/IClothPinItems.h"
 #include "engine/pattern/line/Line.h"
+#include "engine/pattern/piece/PatternList.h"
 #include "support/RecordingMessageBoxService.h"
 
 #include "../PatternTestSupport.h"
@@ -22,8 +23,16 @@ public:
     TestClothPinItems() { Register(this); }
     ~TestClothPinItems() override { Register(nullptr); }
     void SelectItemsCarryingPin(const Pin& pin) override { asked.push_back(pin.id); }
+    PatternList& GetPatternList() override { return patterns; }
+    void GetSelectedPins(std::vector<Element*>& /*pins*/) override {}
+    void CollectPinsOfGroup(int /*patternIndex*/, qint32 /*groupId*/, std::vector<Pin*>& /*pins*/) override {}
+    void CreatePinsAtVertices(const VertexSet& /*vertices*/) override {}
+    void RemovePinsAtVertices(const VertexSet& /*vertices*/) override {}
+    void TransformVertices(const Matrix4& /*matrix*/, const VertexSet& /*vertices*/) override {}
+    void SetLastPickedVertex(qint32 /*patternIndex*/, qint32 /*vertex*/) override {}
 
     std::vector<quint32> asked;
+    PatternList patterns;
 };
 
 } // namespace PinTestDetail
