@@ -239,6 +239,13 @@ private:
                             Block3* myB);
     void AddBendingWings(int64_t wingTotal, vec3* myForces, Block3* myA, Block3* myB);
     void FillSystemMatrix();
+    // Rows, columns and block of every entry of the system matrix from per-row entries (column
+    // in the high 32 bits, spring index or, on the diagonal, the row in the low ones), and each
+    // spring's two entries.
+    void LayOutSystemMatrix(const std::vector<std::vector<uint64_t>>& rowEntries, uint32_t entryTotal,
+                            uint32_t springTotal);
+    // A static spring by its index, a dynamic one by the spring count plus its own.
+    DeforTarvicSpring& SpringOfIndex(uint32_t index);
     // Simulated vertices that exist.
     int64_t ActiveVertexTotal() const;
 

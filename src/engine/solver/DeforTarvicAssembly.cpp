@@ -445,42 +445,50 @@ void DeforTarvic::AddBendingWings(int64_t wingTotal, vec3* myForces, Block3* myA
 
 void DeforTarvic::FillSystemMatrix()
 {
-    // The springs' blocks into their slots and onto the diagonal, then the diagonal blocks into
-    // the matrix and their inverses for the preconditioner.
+    // One block per spring, read by both of its entries; every diagonal block gathers the
+    // springs of its row in spring order, and the preconditioner inverts it.
     namespace D = AssemblyDetail;
     const uint32_t n = vertexCount;
     const auto activeVertices = ActiveVertexTotal();
-    const int threadArrays = workspace.threads.count;
-    for (int64_t v = 0; v < static_cast<int64_t>(n); ++v)
-        workspace.workingDiagonal[v] = v < activeVertices ? workspace.diagonalBlocks[v] : Block3();
-    Block3* blocks = workspace.systemMatrix.blocks.data();
-    auto scatter = [&](const DeforTarvicSpring& spring) {
-        if (spring.vertexA == spring.vertexB)
-            return;
-        D::AddBlock(workspace.workingDiagonal[spring.vertexA], spring.jacobianA);
-        D::SubtractBlock(blocks[spring.blockAB], spring.jacobianA);
-        D::AddBlock(workspace.workingDiagonal[spring.vertexB], spring.jacobianA);
-        D::SubtractBlock(blocks[spring.blockBA], spring.jacobianA);
-    };
-    for (uint32_t s = 0; s < elements.SpringCount(); ++s)
-        scatter(elements.springs[s]);
-    for (uint32_t i = 0; i < workspace.dynamicSpringCount; ++i)
-        scatter(workspace.dynamicSprings[i]);
+    const auto springTotal = static_cast<int64_t>(elements.SpringCount() + workspace.dynamicSpringCount);
+    BlockSparseMatrix& matrix = workspace.systemMatrix;
+    Block3* blocks = matrix.blocks.data();
 
-#pragma omp parallel for schedule(static) num_threads(threadArrays)
-    for (int64_t v = 0; v < activeVertices; ++v) {
-        const Block3& diagonal = workspace.workingDiagonal[v];
-        blocks[workspace.systemMatrix.rowStarts[v]] = diagonal;
-        Matrix3 m;
-        for (int r = 0; r < 3; ++r) {
-            for (int c = 0; c < 3; ++c)
-                m(r, c) = diagonal(r, c);
+#pragma omp parallel num_threads(workspace.threads.count)
+    {
+#pragma omp for schedule(static) nowait
+        for (int64_t s = 0; s < springTotal; ++s) {
+            const DeforTarvicSpring& spring = SpringOfIndex(static_cast<uint32_t>(s));
+            if (spring.vertexA == spring.vertexB)
+                continue;
+            Block3& block = blocks[n + s];
+            block = Block3();
+            D::SubtractBlock(block, spring.jacobianA);
         }
-        const Matrix3 inverse = Matrix3Inverse(m);
-        Block3& out = workspace.preconditionerBlocks[v];
-        for (int r = 0; r < 3; ++r) {
-            for (int c = 0; c < 3; ++c)
-                out(r, c) = inverse(r, c);
+#pragma omp for schedule(static)
+        for (int64_t v = 0; v < static_cast<int64_t>(n); ++v) {
+            Block3 diagonal = v < activeVertices ? workspace.diagonalBlocks[v] : Block3();
+            for (uint64_t entry : workspace.rowAdjacency[v]) {
+                if (static_cast<int64_t>(entry >> 32) != v)
+                    D::AddBlock(diagonal, SpringOfIndex(static_cast<uint32_t>(entry & 0xffffffffu)).jacobianA);
+            }
+            workspace.workingDiagonal[v] = diagonal;
+            if (v >= activeVertices) {
+                blocks[v] = Block3();
+                continue;
+            }
+            blocks[v] = diagonal;
+            Matrix3 m;
+            for (int r = 0; r < 3; ++r) {
+                for (int c = 0; c < 3; ++c)
+                    m(r, c) = diagonal(r, c);
+            }
+            const Matrix3 inverse = Matrix3Inverse(m);
+            Block3& out = workspace.preconditionerBlocks[v];
+            for (int r = 0; r < 3; ++r) {
+                for (int c = 0; c < 3; ++c)
+                    out(r, c) = inverse(r, c);
+            }
         }
     }
 }
@@ -490,47 +498,72 @@ int64_t DeforTarvic::ActiveVertexTotal() const
     return static_cast<int64_t>(std::min<uint32_t>(static_cast<uint32_t>(std::max(activeVertexCount, 0)), vertexCount));
 }
 
+DeforTarvicSpring& DeforTarvic::SpringOfIndex(uint32_t index)
+{
+    return index < elements.SpringCount() ? elements.springs[index]
+                                          : workspace.dynamicSprings[index - elements.SpringCount()];
+}
+
 void DeforTarvic::BuildMatrixStructure()
 {
-    const auto rows = static_cast<uint32_t>(workspace.rowAdjacency.size());
-    workspace.systemMatrix.Resize(rows, workspace.blockCount);
+    LayOutSystemMatrix(workspace.rowAdjacency, workspace.blockCount,
+                       elements.SpringCount() + workspace.dynamicSpringCount);
+}
+
+void DeforTarvic::LayOutSystemMatrix(const std::vector<std::vector<uint64_t>>& rowEntries, uint32_t entryTotal,
+                                     uint32_t springTotal)
+{
+    // Row v's diagonal is block v, the entries of spring s in both its rows read block rows + s.
+    // Every row writes only its own entries and its springs' positions of them.
+    const auto rows = static_cast<uint32_t>(std::min<size_t>(rowEntries.size(), vertexCount));
+    BlockSparseMatrix& matrix = workspace.systemMatrix;
+    matrix.rowCount = rows;
+    matrix.blockCount = entryTotal;
+    matrix.rowStarts.resize(static_cast<size_t>(rows) + 1);
+    matrix.columns.resize(entryTotal);
+    matrix.entryBlocks.resize(entryTotal);
+    // After the springs' blocks one that stays zero.
+    const uint32_t zeroBlock = rows + springTotal;
+    matrix.blocks.resize(static_cast<size_t>(zeroBlock) + 1);
+    matrix.blocks[zeroBlock] = Block3();
     if (rows == 0)
         return;
     uint32_t start = 0;
     for (uint32_t v = 0; v < rows; ++v) {
-        workspace.systemMatrix.rowStarts[v] = start;
-        start += static_cast<uint32_t>(workspace.rowAdjacency[v].size());
+        matrix.rowStarts[v] = start;
+        start += static_cast<uint32_t>(rowEntries[v].size());
     }
-    const int threads = std::max(workspace.threads.count, 1);
-#pragma omp parallel for schedule(dynamic, 1) num_threads(threads)
+    assert(start == entryTotal);
+    matrix.rowStarts[rows] = entryTotal;
+#pragma omp parallel for schedule(static) num_threads(workspace.threads.count)
     for (int64_t row = 0; row < static_cast<int64_t>(rows); ++row) {
         const auto v = static_cast<uint32_t>(row);
-        const std::vector<uint64_t>& entries = workspace.rowAdjacency[v];
-        const uint32_t rowStart = workspace.systemMatrix.rowStarts[v];
+        const std::vector<uint64_t>& entries = rowEntries[v];
+        const uint32_t rowStart = matrix.rowStarts[v];
         for (size_t k = 0; k < entries.size(); ++k) {
             const auto column = static_cast<uint32_t>(entries[k] >> 32);
             const auto index = static_cast<uint32_t>(entries[k] & 0xffffffffu);
             const auto slot = static_cast<uint32_t>(rowStart + k);
-            assert(slot < workspace.systemMatrix.blockCount);
-            workspace.systemMatrix.columns[slot] = column;
-            if (column == v)
+            matrix.columns[slot] = column;
+            if (column == v) {
+                matrix.entryBlocks[slot] = v;
                 continue;
-            DeforTarvicSpring* spring = nullptr;
-            if (index < elements.SpringCount())
-                spring = &elements.springs[index];
-            else if (index - elements.SpringCount() < workspace.dynamicSprings.size())
-                spring = &workspace.dynamicSprings[index - elements.SpringCount()];
-            // Every entry off the diagonal is a spring between the row and the column.
-            assert(spring != nullptr && ((spring->vertexA == v && spring->vertexB == column) ||
-                                         (spring->vertexB == v && spring->vertexA == column)));
-            if (spring->vertexA == v)
-                spring->blockAB = slot;
-            else
-                spring->blockBA = slot;
+            }
+            // An entry whose spring is gone or joins other vertices (a template older than the
+            // springs) reads the zero block.
+            matrix.entryBlocks[slot] = zeroBlock;
+            if (index >= springTotal)
+                continue;
+            DeforTarvicSpring& spring = SpringOfIndex(index);
+            if (spring.vertexA == v && spring.vertexB == column) {
+                spring.blockAB = slot;
+                matrix.entryBlocks[slot] = rows + index;
+            } else if (spring.vertexB == v && spring.vertexA == column) {
+                spring.blockBA = slot;
+                matrix.entryBlocks[slot] = rows + index;
+            }
         }
     }
-    workspace.systemMatrix.rowStarts[rows] = workspace.blockCount;
-    std::fill(workspace.systemMatrix.blocks.begin(), workspace.systemMatrix.blocks.end(), Block3());
 }
 
 } // namespace Velira

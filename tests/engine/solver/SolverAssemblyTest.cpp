@@ -176,7 +176,7 @@ TEST(SystemAssemblyTest, RestingClothGivesAConsistentSymmetricMatrix)
         EXPECT_LT(s.blockAB, A.rowStarts[s.vertexA + 1]);
         for (int r = 0; r < 3; ++r) {
             for (int c = 0; c < 3; ++c)
-                EXPECT_FLOAT_EQ(A.blocks[s.blockAB](r, c), A.blocks[s.blockBA](c, r));
+                EXPECT_FLOAT_EQ(A.Entry(s.blockAB)(r, c), A.Entry(s.blockBA)(c, r));
         }
     }
     // Every row sums to the mass block: springs only couple vertices.
@@ -184,13 +184,13 @@ TEST(SystemAssemblyTest, RestingClothGivesAConsistentSymmetricMatrix)
         Block3 sum;
         for (uint32_t k = A.rowStarts[v]; k < A.rowStarts[v + 1]; ++k) {
             for (int e = 0; e < 9; ++e)
-                sum.m[e] += A.blocks[k].m[e];
+                sum.m[e] += A.Entry(k).m[e];
         }
         for (int e = 0; e < 9; ++e)
             EXPECT_NEAR(sum.m[e], solver->workspace.diagonalBlocks[v].m[e],
-                        1e-4f * (1.0f + std::fabs(A.blocks[A.rowStarts[v]].m[e])));
+                        1e-4f * (1.0f + std::fabs(A.Entry(A.rowStarts[v]).m[e])));
         // The preconditioner inverts the diagonal block.
-        const Block3& D = A.blocks[A.rowStarts[v]];
+        const Block3& D = A.Entry(A.rowStarts[v]);
         const Block3& P = solver->workspace.preconditionerBlocks[v];
         for (int r = 0; r < 3; ++r) {
             for (int c = 0; c < 3; ++c) {
@@ -226,8 +226,8 @@ TEST(SystemAssemblyTest, ResultDoesNotDependOnTheThreadCount)
     EXPECT_GT(largest, 1e-3f);
     for (uint32_t k = 0; k < one.workspace.systemMatrix.blockCount; ++k) {
         for (int e = 0; e < 9; ++e) {
-            const float a = one.workspace.systemMatrix.blocks[k].m[e];
-            EXPECT_NEAR(a, four.workspace.systemMatrix.blocks[k].m[e], 1e-4f * (1.0f + std::fabs(a))) << k;
+            const float a = one.workspace.systemMatrix.Entry(k).m[e];
+            EXPECT_NEAR(a, four.workspace.systemMatrix.Entry(k).m[e], 1e-4f * (1.0f + std::fabs(a))) << k;
         }
     }
 }

@@ -1,0 +1,115 @@
+// The solver's reference scene (see ReferenceScene.h): a 2 m cloth of side x side vertices dropped
+// onto a ball, 2.5 s of simulated time at the default step of 1/30 s. One iteration is the whole
+// run from a fresh set-up; the figures are per 1/24-s frame of simulated time: the whole step and
+// each of its phases. The label holds the checksum of the final positions, which must not change
+// between runs of the same thread count.
+//
+// Arguments: vertices per side (32, 63, 126: 1,024, 3,969 and 15,876 vertices), thread count
+// (0: every core) and load (1: half the cores are kept busy by spinning threads that the
+// benchmark starts before the run and stops after it, as on a shared machine).
+
+#include "engine/solver/ReferenceScene.h"
+
+#include <benchmark/benchmark.h>
+#include <omp.h>
+
+#include <atomic>
+#include <cinttypes>
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+using namespace Velira;
+
+namespace ReferenceSceneBenchmarkDetail {
+
+constexpr double kSimulatedSeconds = 2.5;
+constexpr double kFrameRate = 24.0;
+
+// Threads that keep cores busy until destroyed.
+class SpinningLoad
+{
+public:
+    explicit SpinningLoad(unsigned threads)
+    {
+        for (unsigned t = 0; t < threads; ++t) {
+            workers.emplace_back([this] {
+                volatile uint64_t sink = 0;
+                while (!stop.load(std::memory_order_relaxed))
+                    sink = sink * 6364136223846793005ull + 1442695040888963407ull;
+            });
+        }
+    }
+    ~SpinningLoad()
+    {
+        stop = true;
+        for (std::thread& worker : workers)
+            worker.join();
+    }
+    SpinningLoad(const SpinningLoad&) = delete;
+    SpinningLoad& operator=(const SpinningLoad&) = delete;
+
+private:
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> workers;
+};
+
+void ReferenceScene(benchmark::State& state)
+{
+    const auto side = static_cast<uint32_t>(state.range(0));
+    const int threads = state.range(1) > 0 ? static_cast<int>(state.range(1)) : omp_get_num_procs();
+    const bool loaded = state.range(2) != 0;
+    const int steps = static_cast<int>(kSimulatedSeconds / DeforTarvicProperty().timeStep + 0.5);
+    const double frames = kSimulatedSeconds * kFrameRate;
+
+    constexpr int kPhases = 6;
+    const char* names[kPhases] = {"contacts_ms", "assembly_ms", "solve_ms", "bodies_ms", "self_ms", "step_ms"};
+    double phase[kPhases] = {};
+    uint64_t checksum = 0;
+    uint32_t vertices = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto scene = std::make_unique<ReferenceScene::Scene>(side, threads);
+        std::unique_ptr<SpinningLoad> load;
+        if (loaded)
+            load = std::make_unique<SpinningLoad>(std::max(1u, std::thread::hardware_concurrency() / 2));
+        state.ResumeTiming();
+        for (int k = 0; k < steps; ++k) {
+            scene->Step();
+            const SolverStepTimes& t = scene->cloth.times;
+            const double lap[kPhases] = {t.proximityTime, t.assemblyTime, t.solveTime, t.collisionTime, t.finishTime,
+                                         t.proximityTime + t.assemblyTime + t.solveTime + t.collisionTime +
+                                             t.finishTime};
+            for (int p = 0; p < kPhases; ++p)
+                phase[p] += lap[p];
+        }
+        state.PauseTiming();
+        load.reset();
+        checksum = ReferenceScene::PositionsChecksum(scene->cloth.positions.data(), scene->cloth.vertexCount);
+        vertices = scene->cloth.vertexCount;
+        scene.reset();
+        state.ResumeTiming();
+    }
+    const double runs = static_cast<double>(state.iterations());
+    for (int p = 0; p < kPhases; ++p)
+        state.counters[names[p]] = benchmark::Counter(1000.0 * phase[p] / (runs * frames));
+    state.counters["vertices"] = benchmark::Counter(vertices);
+    state.counters["threads"] = benchmark::Counter(threads);
+    char label[64];
+    std::snprintf(label, sizeof label, "checksum=%016" PRIx64, checksum);
+    state.SetLabel(label);
+}
+
+} // namespace ReferenceSceneBenchmarkDetail
+
+BENCHMARK(ReferenceSceneBenchmarkDetail::ReferenceScene)
+    ->ArgNames({"side", "threads", "load"})
+    ->ArgsProduct({{32, 63, 126}, {1, 2, 4, 0}, {0}})
+    ->Args({32, 0, 1})
+    ->Args({63, 0, 1})
+    ->Args({126, 0, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+BENCHMARK_MAIN();
