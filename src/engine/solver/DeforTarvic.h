@@ -230,14 +230,15 @@ private:
     void EndStep(bool withNormals);
 
     // The parts of AssembleSystem: the springs assembled on one thread, the parallel
-    // accumulation of the triangles and bending wings with its reductions (the two Add functions
-    // run inside its parallel region), and the matrix filled from the springs' blocks.
+    // accumulation of the triangles, bending wings and damping forces over the assembly lanes
+    // (made again when the topology changes) with its sums, and the matrix filled from the
+    // springs' blocks.
     void AddSeamAndElasticSprings(bool isotropic, float implicitScale);
     void AddTackPairSprings(float implicitScale);
+    void PrepareAssemblyLanes(int64_t activeTriangles);
     void AccumulateInternalForces(bool isotropic, bool withBending, float implicitScale);
-    void AddTriangleStretch(bool isotropic, float implicitScale, int64_t activeTriangles, vec3* myForces, Block3* myA,
-                            Block3* myB);
-    void AddBendingWings(int64_t wingTotal, vec3* myForces, Block3* myA, Block3* myB);
+    void AddTriangleStretch(bool isotropic, float implicitScale, AssemblyLane& lane);
+    void AddBendingWings(AssemblyLane& lane);
     void FillSystemMatrix();
     // Rows, columns and block of every entry of the system matrix from per-row entries (column
     // in the high 32 bits, spring index or, on the diagonal, the row in the low ones), and each

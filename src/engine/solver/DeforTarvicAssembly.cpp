@@ -211,63 +211,140 @@ void DeforTarvic::AddTackPairSprings(float implicitScale)
     }
 }
 
+void DeforTarvic::PrepareAssemblyLanes(int64_t activeTriangles)
+{
+    // The lanes split the triangles, the wings and the static springs into equal ranges; what a
+    // lane touches follows from the topology, so they are made again only when it changes.
+    AssemblyLanes& L = workspace.lanes;
+    const auto wingTotal = static_cast<int64_t>(elements.bendingWings.size());
+    const auto springTotal = static_cast<int64_t>(elements.SpringCount());
+    if (L.triangles == activeTriangles && L.wings == wingTotal && L.springs == springTotal &&
+        L.vertices == static_cast<int64_t>(vertexCount))
+        return;
+    L.triangles = activeTriangles;
+    L.wings = wingTotal;
+    L.springs = springTotal;
+    L.vertices = vertexCount;
+    L.lanes.assign(AssemblyLanes::kCount, AssemblyLane());
+    const auto blockCount = [](int64_t items) {
+        return static_cast<size_t>((items + AssemblyLanes::kBlock - 1) / AssemblyLanes::kBlock);
+    };
+    L.vertexBlockLanes.assign(blockCount(vertexCount), {});
+    L.springBlockLanes.assign(blockCount(springTotal), {});
+    for (int k = 0; k < AssemblyLanes::kCount; ++k) {
+        AssemblyLane& lane = L.lanes[k];
+        const auto share = [k](int64_t total, int64_t& begin, int64_t& end) {
+            begin = total * k / AssemblyLanes::kCount;
+            end = total * (k + 1) / AssemblyLanes::kCount;
+        };
+        share(activeTriangles, lane.triangleBegin, lane.triangleEnd);
+        share(wingTotal, lane.wingBegin, lane.wingEnd);
+        share(springTotal, lane.dampingBegin, lane.dampingEnd);
+        uint32_t vLo = UINT32_MAX, vHi = 0, sLo = UINT32_MAX, sHi = 0;
+        const auto vertex = [&](uint32_t v) {
+            vLo = std::min(vLo, v);
+            vHi = std::max(vHi, v + 1);
+        };
+        const auto spring = [&](uint32_t s) {
+            if (s >= elements.SpringCount())
+                return;
+            sLo = std::min(sLo, s);
+            sHi = std::max(sHi, s + 1);
+        };
+        for (int64_t t = lane.triangleBegin; t < lane.triangleEnd; ++t) {
+            for (int c = 0; c < 3; ++c) {
+                vertex(triangleIndices[3 * t + c]);
+                spring(elements.triangleRecords[t].edgeSprings[c]);
+            }
+        }
+        for (int64_t w = lane.wingBegin; w < lane.wingEnd; ++w) {
+            const BendingWing& wing = elements.bendingWings[w];
+            for (uint32_t v : {wing.tipA, wing.tipB, wing.hingeA, wing.hingeB})
+                vertex(v);
+            for (uint32_t s : wing.edgeSprings)
+                spring(s);
+        }
+        for (int64_t s = lane.dampingBegin; s < lane.dampingEnd; ++s) {
+            vertex(elements.springs[s].vertexA);
+            vertex(elements.springs[s].vertexB);
+        }
+        if (vLo < vHi) {
+            lane.vertexBegin = vLo;
+            lane.vertexEnd = vHi;
+            for (uint32_t b = vLo / AssemblyLanes::kBlock; b <= (vHi - 1) / AssemblyLanes::kBlock; ++b)
+                L.vertexBlockLanes[b].push_back(static_cast<uint16_t>(k));
+        }
+        if (sLo < sHi) {
+            lane.springBegin = sLo;
+            lane.springEnd = sHi;
+            for (uint32_t b = sLo / AssemblyLanes::kBlock; b <= (sHi - 1) / AssemblyLanes::kBlock; ++b)
+                L.springBlockLanes[b].push_back(static_cast<uint16_t>(k));
+        }
+        lane.forces.resize(lane.vertexEnd - lane.vertexBegin);
+        lane.blocksA.resize(lane.springEnd - lane.springBegin);
+        lane.blocksB.resize(lane.springEnd - lane.springBegin);
+    }
+}
+
 void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, float implicitScale)
 {
-    // Every thread adds the forces and blocks of its share of the triangles and bending wings
-    // into its own arrays; the reductions then add them up in thread order.
+    // Every lane adds the forces and blocks of its triangles and bending wings into its own
+    // arrays, then the damping forces of its springs; the sums take the lanes in lane order.
     namespace D = AssemblyDetail;
     const uint32_t n = vertexCount;
     const float h = parameters.timeStep;
     vec3* F = workspace.forces.data();
     if (workspace.workingDiagonal.size() != n)
         workspace.workingDiagonal.resize(n);
-    const int threadArrays = workspace.threads.count;
     const auto activeVertices = ActiveVertexTotal();
     const auto activeTriangles =
         static_cast<int64_t>(std::min<size_t>(static_cast<size_t>(std::max(activeTriangleCount, 0)),
                                               std::min(elements.triangleRecords.size(), triangleInfo.size())));
-    const auto wingTotal = static_cast<int64_t>(withBending ? elements.bendingWings.size() : 0);
+    PrepareAssemblyLanes(activeTriangles);
+    AssemblyLanes& L = workspace.lanes;
     const auto springTotal = static_cast<int64_t>(elements.SpringCount());
     const float history = 1.0f / (2.0f * h);
 
-#pragma omp parallel num_threads(threadArrays)
+#pragma omp parallel num_threads(workspace.threads.count)
     {
-        const int thread = omp_get_thread_num();
-        const int threads = omp_get_num_threads();
-        // Every array is cleared, also those of threads the run time did not start.
-        for (int t = thread; t < threadArrays; t += threads) {
-            std::fill(workspace.threads.forces[t].begin(), workspace.threads.forces[t].end(), vec3());
-            std::fill(workspace.threads.blocksA[t].begin(), workspace.threads.blocksA[t].end(), Block3());
-            std::fill(workspace.threads.blocksB[t].begin(), workspace.threads.blocksB[t].end(), Block3());
+        // The lanes' triangles and bending wings.
+#pragma omp for schedule(static)
+        for (int k = 0; k < AssemblyLanes::kCount; ++k) {
+            AssemblyLane& lane = L.lanes[k];
+            std::fill(lane.forces.begin(), lane.forces.end(), vec3());
+            std::fill(lane.blocksA.begin(), lane.blocksA.end(), Block3());
+            std::fill(lane.blocksB.begin(), lane.blocksB.end(), Block3());
+            AddTriangleStretch(isotropic, implicitScale, lane);
+            if (withBending)
+                AddBendingWings(lane);
         }
-#pragma omp barrier
-        vec3* myForces = workspace.threads.forces[thread].data();
-        Block3* myA = workspace.threads.blocksA[thread].data();
-        Block3* myB = workspace.threads.blocksB[thread].data();
 
-        // This thread's share of the triangles' stretch and of the bending wings.
-        AddTriangleStretch(isotropic, implicitScale, activeTriangles, myForces, myA, myB);
-        AddBendingWings(wingTotal, myForces, myA, myB);
-
-        // Every spring's blocks from all threads, in thread order.
+        // Every spring's blocks from the lanes that touch it, in lane order.
 #pragma omp for schedule(static)
         for (int64_t s = 0; s < springTotal; ++s) {
             DeforTarvicSpring& spring = elements.springs[s];
-            for (int t = 0; t < threadArrays; ++t) {
-                D::AddBlock(spring.jacobianA, workspace.threads.blocksA[t][s]);
-                D::AddBlock(spring.jacobianB, workspace.threads.blocksB[t][s]);
+            for (uint16_t k : L.springBlockLanes[static_cast<size_t>(s / AssemblyLanes::kBlock)]) {
+                const AssemblyLane& lane = L.lanes[k];
+                if (s < lane.springBegin || s >= lane.springEnd)
+                    continue;
+                D::AddBlock(spring.jacobianA, lane.blocksA[s - lane.springBegin]);
+                D::AddBlock(spring.jacobianB, lane.blocksB[s - lane.springBegin]);
             }
         }
 
         // The damping forces' history term of the BDF-2 scheme.
 #pragma omp for schedule(static)
-        for (int64_t s = 0; s < springTotal; ++s) {
-            const DeforTarvicSpring& spring = elements.springs[s];
-            const vec3 damping = -D::Multiply(spring.jacobianB, state.previousDisplacement[spring.vertexA] -
-                                                                    state.previousDisplacement[spring.vertexB]) *
-                                 history;
-            myForces[spring.vertexA] -= damping;
-            myForces[spring.vertexB] += damping;
+        for (int k = 0; k < AssemblyLanes::kCount; ++k) {
+            AssemblyLane& lane = L.lanes[k];
+            vec3* forces = lane.forces.data() - lane.vertexBegin;
+            for (int64_t s = lane.dampingBegin; s < lane.dampingEnd; ++s) {
+                const DeforTarvicSpring& spring = elements.springs[s];
+                const vec3 damping = -D::Multiply(spring.jacobianB, state.previousDisplacement[spring.vertexA] -
+                                                                        state.previousDisplacement[spring.vertexB]) *
+                                     history;
+                forces[spring.vertexA] -= damping;
+                forces[spring.vertexB] += damping;
+            }
         }
 
         // Contact and intersection springs may be appended: one thread.
@@ -285,8 +362,11 @@ void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, flo
 #pragma omp for schedule(static)
         for (int64_t v = 0; v < activeVertices; ++v) {
             vec3 sum = F[v];
-            for (int t = 0; t < threadArrays; ++t)
-                sum += workspace.threads.forces[t][v];
+            for (uint16_t k : L.vertexBlockLanes[static_cast<size_t>(v / AssemblyLanes::kBlock)]) {
+                const AssemblyLane& lane = L.lanes[k];
+                if (v >= lane.vertexBegin && v < lane.vertexEnd)
+                    sum += lane.forces[v - lane.vertexBegin];
+            }
             F[v] = sum * implicitScale;
         }
 
@@ -311,16 +391,17 @@ void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, flo
     }
 }
 
-void DeforTarvic::AddTriangleStretch(bool isotropic, float implicitScale, int64_t activeTriangles, vec3* myForces,
-                                     Block3* myA, Block3* myB)
+void DeforTarvic::AddTriangleStretch(bool isotropic, float implicitScale, AssemblyLane& lane)
 {
-    // Inside the accumulation's parallel region: this thread's share of the four virtual springs
-    // of every triangle, weft, warp and the two diagonals.
+    // The four virtual springs of every triangle of the lane, weft, warp and the two diagonals.
     namespace D = AssemblyDetail;
     const float h = parameters.timeStep;
     const vec3* x = previousPositions.data();
-#pragma omp for schedule(static)
-    for (int64_t ti = 0; ti < activeTriangles; ++ti) {
+    // Indexed by vertex and spring; only the lane's ranges are touched.
+    vec3* myForces = lane.forces.data() - lane.vertexBegin;
+    Block3* myA = lane.blocksA.data() - lane.springBegin;
+    Block3* myB = lane.blocksB.data() - lane.springBegin;
+    for (int64_t ti = lane.triangleBegin; ti < lane.triangleEnd; ++ti) {
         const DeforTarvicTriangle& tri = elements.triangleRecords[ti];
         const float A = tri.restArea;
         if (A < 1e-6f)
@@ -373,15 +454,17 @@ void DeforTarvic::AddTriangleStretch(bool isotropic, float implicitScale, int64_
     }
 }
 
-void DeforTarvic::AddBendingWings(int64_t wingTotal, vec3* myForces, Block3* myA, Block3* myB)
+void DeforTarvic::AddBendingWings(AssemblyLane& lane)
 {
-    // Inside the accumulation's parallel region: this thread's share of the bending wings.
+    // The bending wings of the lane.
     namespace D = AssemblyDetail;
     const float h = parameters.timeStep;
     const float hh = h * h;
     const vec3* x = previousPositions.data();
-#pragma omp for schedule(static)
-    for (int64_t wi = 0; wi < wingTotal; ++wi) {
+    vec3* myForces = lane.forces.data() - lane.vertexBegin;
+    Block3* myA = lane.blocksA.data() - lane.springBegin;
+    Block3* myB = lane.blocksB.data() - lane.springBegin;
+    for (int64_t wi = lane.wingBegin; wi < lane.wingEnd; ++wi) {
         const BendingWing& wing = elements.bendingWings[wi];
         const DeforTarvicTriangle& ta = elements.triangleRecords[wing.triangleA];
         const DeforTarvicTriangle& tb = elements.triangleRecords[wing.triangleB];

@@ -1,8 +1,6 @@
 #include "engine/solver/DeforTarvic.h"
 #include "engine/solver/DeforTarvicStepKernels.h"
 
-#include <omp.h>
-
 #include <algorithm>
 #include <cassert>
 
@@ -40,32 +38,24 @@ void DeforTarvic::UpdateContactStates()
     std::copy(workspace.forces.begin(), workspace.forces.begin() + n, residual);
 
     const vec3* dx = workspace.stepDisplacement.data();
-    const int64_t springTotal = elements.SpringCount();
-    const int64_t dynamicTotal = workspace.dynamicSpringCount;
+    const auto rows = static_cast<int64_t>(std::min<size_t>(workspace.rowAdjacency.size(), static_cast<size_t>(active)));
 
 #pragma omp parallel num_threads(threadTotal)
     {
-        const int thread = omp_get_thread_num();
-        const int threads = omp_get_num_threads();
-        std::vector<vec3>& own = workspace.threads.forces[static_cast<size_t>(thread)];
-        std::fill(own.begin(), own.end(), vec3());
-        vec3* accumulator = own.data();
-        // The spring part of A dx, split cyclically so that each thread writes its own array.
-        for (int64_t j = thread; j < springTotal + dynamicTotal; j += threads) {
-            const DeforTarvicSpring& spring = j < springTotal
-                                                  ? elements.springs[static_cast<size_t>(j)]
-                                                  : workspace.dynamicSprings[static_cast<size_t>(j - springTotal)];
-            const vec3 w = MultiplyBlock(spring.jacobianA, dx[spring.vertexA] - dx[spring.vertexB]);
-            accumulator[spring.vertexA] -= w;
-            accumulator[spring.vertexB] += w;
-        }
-#pragma omp barrier
+        // The spring part of A dx gathered row by row over the row's springs in spring order.
 #pragma omp for schedule(static)
         for (int64_t v = 0; v < active; ++v) {
-            vec3 r = residual[v] - MultiplyBlock(workspace.diagonalBlocks[static_cast<size_t>(v)], dx[v]);
-            for (int t = 0; t < threads; ++t)
-                r += workspace.threads.forces[static_cast<size_t>(t)][static_cast<size_t>(v)];
-            residual[v] = r;
+            vec3 springs;
+            if (v < rows) {
+                for (uint64_t entry : workspace.rowAdjacency[v]) {
+                    if (static_cast<int64_t>(entry >> 32) == v)
+                        continue;
+                    const DeforTarvicSpring& spring = SpringOfIndex(static_cast<uint32_t>(entry & 0xffffffffu));
+                    const vec3 w = MultiplyBlock(spring.jacobianA, dx[spring.vertexA] - dx[spring.vertexB]);
+                    springs += spring.vertexA == v ? -w : w;
+                }
+            }
+            residual[v] = residual[v] - MultiplyBlock(workspace.diagonalBlocks[static_cast<size_t>(v)], dx[v]) + springs;
         }
         // R = b - A dx is the force the constraint had to supply; Coulomb's law decides the state.
 #pragma omp for schedule(static)

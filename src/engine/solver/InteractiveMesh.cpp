@@ -158,6 +158,7 @@ void InteractiveMesh::SetThreadCount(int threadCount)
     const size_t size = std::max(
         {static_cast<size_t>(vertexCount), static_cast<size_t>(edgeCount), static_cast<size_t>(triangleCount)});
     threadStamps.assign(static_cast<size_t>(threadStampCount), std::vector<int32_t>(size, -1));
+    threadCandidates.resize(static_cast<size_t>(threadStampCount));
 }
 
 void InteractiveMesh::ResetContacts()

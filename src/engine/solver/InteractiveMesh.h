@@ -23,6 +23,17 @@ enum class ContinuousSearch : int32_t
     VertexTriangle = 2, // the vertex grid: vertices against triangles
 };
 
+// A vertex-triangle hit of the continuous search before the hits are matched up.
+struct VertexTriangleCandidate
+{
+    uint32_t triangle = 0;
+    uint32_t vertex = 0;
+    float weights[3] = {0.0f, 0.0f, 0.0f};
+    float time = kNoCollisionTime;
+    vec3 normal; // toward the side the vertex came from
+    bool faceNormalKept = true;
+};
+
 // The collision-capable triangle mesh: a Mesh with the positions at the start of the step, one
 // record per vertex, edge and triangle, spatial hash grids over them and one stamp array per
 // thread for the parallel searches.
@@ -127,6 +138,7 @@ public:
     Voxel vertexGrid;
     Voxel edgeGrid;
     std::vector<std::vector<int32_t>> threadStamps;
+    std::vector<std::vector<VertexTriangleCandidate>> threadCandidates; // per thread, of the continuous search
     int threadStampCount = -1;
     int animationMatchClass = 0;
     float animationMatchDistance = std::numeric_limits<float>::max();

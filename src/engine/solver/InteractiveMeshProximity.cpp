@@ -318,6 +318,33 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
                 }
             }
         }
+
+        // Threads append to one element's list in the order they happen to reach it; every
+        // list goes into the order of the element it names, which it names at most once, so
+        // that the responses add the records up alike on every run and for any thread count.
+#pragma omp barrier
+#pragma omp for schedule(static) nowait
+        for (int64_t i = 0; i < vertexTotal; ++i) {
+            std::vector<VertexTriangleProximity>& list = vertexInfo[i].proximities;
+            std::sort(list.begin(), list.end(),
+                      [](const VertexTriangleProximity& a, const VertexTriangleProximity& b) {
+                          return a.triangle < b.triangle;
+                      });
+        }
+#pragma omp for schedule(static) nowait
+        for (int64_t i = 0; i < edgeTotal; ++i) {
+            std::vector<EdgeEdgeProximity>& list = edgeInfo[i].proximities;
+            std::sort(list.begin(), list.end(),
+                      [](const EdgeEdgeProximity& a, const EdgeEdgeProximity& b) { return a.edge < b.edge; });
+        }
+#pragma omp for schedule(static)
+        for (int64_t i = 0; i < triangleTotal; ++i) {
+            std::vector<TriangleEdgeIntersection>& list = triangleInfo[i].intersections;
+            std::sort(list.begin(), list.end(),
+                      [](const TriangleEdgeIntersection& a, const TriangleEdgeIntersection& b) {
+                          return a.edge < b.edge;
+                      });
+        }
     }
     PostProcessIntersections();
 }
