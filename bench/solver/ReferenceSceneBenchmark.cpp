@@ -5,8 +5,10 @@
 // between runs of the same thread count.
 //
 // Arguments: vertices per side (32, 63, 126: 1,024, 3,969 and 15,876 vertices), thread count
-// (0: every core) and load (1: half the cores are kept busy by spinning threads that the
-// benchmark starts before the run and stops after it, as on a shared machine).
+// (0: every core), load (1: half the cores are kept busy by spinning threads that the benchmark
+// starts before the run and stops after it, as on a shared machine) and follow (1: the solver
+// picks each step's thread count from the free cores, up to the given count, as the program
+// does; 0: exactly the given count). The "threads" figure is the mean count of the steps.
 
 #include "engine/solver/ReferenceScene.h"
 
@@ -59,6 +61,7 @@ void ReferenceScene(benchmark::State& state)
     const auto side = static_cast<uint32_t>(state.range(0));
     const int threads = state.range(1) > 0 ? static_cast<int>(state.range(1)) : omp_get_num_procs();
     const bool loaded = state.range(2) != 0;
+    const auto policy = state.range(3) != 0 ? SolverThreads::Policy::FollowFreeCores : SolverThreads::Policy::Exact;
     const int steps = static_cast<int>(kSimulatedSeconds / DeforTarvicProperty().timeStep + 0.5);
     const double frames = kSimulatedSeconds * kFrameRate;
 
@@ -67,9 +70,12 @@ void ReferenceScene(benchmark::State& state)
     double phase[kPhases] = {};
     uint64_t checksum = 0;
     uint32_t vertices = 0;
+    double teamSum = 0.0;
+    int64_t stepCount = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto scene = std::make_unique<ReferenceScene::Scene>(side, threads);
+        scene->cloth.threading.Configure(threads, policy);
         std::unique_ptr<SpinningLoad> load;
         if (loaded)
             load = std::make_unique<SpinningLoad>(std::max(1u, std::thread::hardware_concurrency() / 2));
@@ -82,6 +88,8 @@ void ReferenceScene(benchmark::State& state)
                                              t.finishTime};
             for (int p = 0; p < kPhases; ++p)
                 phase[p] += lap[p];
+            teamSum += t.threads;
+            ++stepCount;
         }
         state.PauseTiming();
         load.reset();
@@ -94,7 +102,7 @@ void ReferenceScene(benchmark::State& state)
     for (int p = 0; p < kPhases; ++p)
         state.counters[names[p]] = benchmark::Counter(1000.0 * phase[p] / (runs * frames));
     state.counters["vertices"] = benchmark::Counter(vertices);
-    state.counters["threads"] = benchmark::Counter(threads);
+    state.counters["threads"] = benchmark::Counter(stepCount > 0 ? teamSum / static_cast<double>(stepCount) : 0.0);
     char label[64];
     std::snprintf(label, sizeof label, "checksum=%016" PRIx64, checksum);
     state.SetLabel(label);
@@ -103,11 +111,10 @@ void ReferenceScene(benchmark::State& state)
 } // namespace ReferenceSceneBenchmarkDetail
 
 BENCHMARK(ReferenceSceneBenchmarkDetail::ReferenceScene)
-    ->ArgNames({"side", "threads", "load"})
-    ->ArgsProduct({{32, 63, 126}, {1, 2, 4, 0}, {0}})
-    ->Args({32, 0, 1})
-    ->Args({63, 0, 1})
-    ->Args({126, 0, 1})
+    ->ArgNames({"side", "threads", "load", "follow"})
+    ->ArgsProduct({{32, 63, 126}, {1, 2, 4, 0}, {0}, {0}})
+    ->ArgsProduct({{32, 63, 126}, {0}, {0, 1}, {1}})
+    ->ArgsProduct({{32, 63, 126}, {0}, {1}, {0}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

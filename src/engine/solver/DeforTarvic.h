@@ -5,6 +5,7 @@
 #include "engine/solver/DeforTarvicProperty.h"
 #include "engine/solver/DeforTarvicState.h"
 #include "engine/solver/InteractiveMesh.h"
+#include "engine/solver/SolverThreads.h"
 
 #include <cstdint>
 #include <map>
@@ -94,7 +95,11 @@ public:
     void Setup(const DeforTarvicSetupInput& input);
     void AllocateStepArrays(int threadCount);
     void BuildAdjacencyTemplate();
+    // The most threads a step may use (0: every usable processor); how many it does use follows
+    // `threading`'s policy.
     void SetThreadCount(int threadCount) override;
+    // The thread count of the parallel parts from here on, at most the set count.
+    void UseTeam(int team);
     void RebuildBroadPhase(bool force) override;
     void SetLayerGroups(const std::map<int, LayerRelation>& relations,
                         const std::vector<uint32_t>& patternTriangleCounts,
@@ -208,6 +213,7 @@ public:
     BodyContacts bodyContacts;      // their contacts with the cloth, found afresh in every pass
     SolverWorkspace workspace;      // the working arrays of one step and the per-thread scratch
     SolverStepTimes times;          // how long the phases of the last step took
+    SolverThreads threading;        // how many threads each step runs on
 
 private:
     // The named steps of the driver. The implicit schemes (folding, isotropic, draping): the

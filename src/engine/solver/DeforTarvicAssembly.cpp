@@ -305,7 +305,7 @@ void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, flo
     const auto springTotal = static_cast<int64_t>(elements.SpringCount());
     const float history = 1.0f / (2.0f * h);
 
-#pragma omp parallel num_threads(workspace.threads.count)
+#pragma omp parallel num_threads(workspace.threads.team)
     {
         // The lanes' triangles and bending wings.
 #pragma omp for schedule(static)
@@ -537,7 +537,7 @@ void DeforTarvic::FillSystemMatrix()
     BlockSparseMatrix& matrix = workspace.systemMatrix;
     Block3* blocks = matrix.blocks.data();
 
-#pragma omp parallel num_threads(workspace.threads.count)
+#pragma omp parallel num_threads(workspace.threads.team)
     {
 #pragma omp for schedule(static) nowait
         for (int64_t s = 0; s < springTotal; ++s) {
@@ -618,7 +618,7 @@ void DeforTarvic::LayOutSystemMatrix(const std::vector<std::vector<uint64_t>>& r
     }
     assert(start == entryTotal);
     matrix.rowStarts[rows] = entryTotal;
-#pragma omp parallel for schedule(static) num_threads(workspace.threads.count)
+#pragma omp parallel for schedule(static) num_threads(workspace.threads.team)
     for (int64_t row = 0; row < static_cast<int64_t>(rows); ++row) {
         const auto v = static_cast<uint32_t>(row);
         const std::vector<uint64_t>& entries = rowEntries[v];

@@ -59,6 +59,7 @@ ClothCollisionInput DeforTarvic::BodyCollisionInput(bool vertexAgainstSurface, b
         std::span(elements.triangleRecords.data(), std::min<size_t>(elements.triangleRecords.size(), triangleCount));
     input.activeTriangleCount = static_cast<uint32_t>(std::max(activeTriangleCount, 0));
     input.vertexAgainstSurface = vertexAgainstSurface;
+    input.threadCount = workspace.threads.team;
     input.surfaceVertexAgainstCloth = surfaceVertexAgainstCloth;
     input.alwaysNear = alwaysNear;
     return input;

@@ -220,7 +220,7 @@ void DeforTarvic::AssembleDiagonalSystem()
     const float dampingScale = 0.6666666f * h;
     workspace.dynamicSpringCount = 0;
     assert(workspace.threads.count > 0);
-    const int threadTotal = workspace.threads.count;
+    const int threadTotal = std::min(workspace.threads.team, workspace.threads.count);
     for (uint32_t j = 0; j < elements.SpringCount(); ++j) {
         elements.springs[j].jacobianA = Block3();
         elements.springs[j].jacobianB = Block3();

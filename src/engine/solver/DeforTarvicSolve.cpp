@@ -71,7 +71,7 @@ void DeforTarvic::MultiplyMatrix(const vec3* vector)
     const ConstraintCode* codes = state.constraintCodes.data();
     vec3* product = workspace.cgProduct.data();
     const ClothSolveDetail::RowView a(workspace.systemMatrix);
-#pragma omp parallel for schedule(static) num_threads(workspace.threads.count)
+#pragma omp parallel for schedule(static) num_threads(workspace.threads.team)
     for (int64_t v = 0; v < active; ++v) {
         if (IsHeld(codes[v]))
             continue;
@@ -120,7 +120,7 @@ void DeforTarvic::SolveConjugateGradient(int iterationCount, float tolerance, So
     float* curvatureSums = workspace.cgRangeSums.data();
     float* residualSums = curvatureSums + allRanges;
 
-#pragma omp parallel num_threads(workspace.threads.count)
+#pragma omp parallel num_threads(workspace.threads.team)
     {
 #pragma omp for schedule(static)
         for (int64_t range = 0; range < allRanges; ++range) {

@@ -57,7 +57,8 @@ struct SolverVertexState
 // static spring for every thread, summed in thread order.
 struct SolverThreadScratch
 {
-    int32_t count = -1; // arrays per kind; -1 before the first thread set-up
+    int32_t count = -1; // arrays per kind, the most threads of a step; -1 before the first set-up
+    int32_t team = 1;   // threads of the current step
     std::vector<std::vector<vec3>> forces;
     std::vector<std::vector<Block3>> blocksA;
     std::vector<std::vector<Block3>> blocksB;
@@ -136,6 +137,7 @@ struct SolverStepTimes
     double finishTime = 0.0;
     double cgTotalTime = 0.0;
     double cgFirstProductTime = 0.0;
+    int threads = 0; // thread count of the last step
 
     // Every time back to 0; the timer keeps running.
     void Clear()

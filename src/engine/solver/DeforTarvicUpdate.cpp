@@ -32,7 +32,7 @@ void DeforTarvic::UpdateContactStates()
         return;
     assert(workspace.threads.count > 0 && workspace.cgProduct.size() >= static_cast<size_t>(n));
     const int64_t active = std::min<int64_t>(activeVertexCount, n);
-    const int threadTotal = workspace.threads.count;
+    const int threadTotal = workspace.threads.team;
 
     vec3* residual = workspace.cgProduct.data();
     std::copy(workspace.forces.begin(), workspace.forces.begin() + n, residual);

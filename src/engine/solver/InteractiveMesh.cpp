@@ -30,6 +30,7 @@ void InteractiveMesh::ResetCollisionMembers()
     intersectionPaths.clear();
     threadStamps.clear();
     threadStampCount = -1;
+    teamSize = 0;
     animationMatchClass = 0;
     animationMatchDistance = std::numeric_limits<float>::max();
     activeVertexCount = 0;

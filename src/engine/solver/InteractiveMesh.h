@@ -140,10 +140,18 @@ public:
     std::vector<std::vector<int32_t>> threadStamps;
     std::vector<std::vector<VertexTriangleCandidate>> threadCandidates; // per thread, of the continuous search
     int threadStampCount = -1;
+    int teamSize = 0; // threads of the searches; 0: one per stamp array
     int animationMatchClass = 0;
     float animationMatchDistance = std::numeric_limits<float>::max();
     int activeVertexCount = 0;
     int activeTriangleCount = 0;
+
+    // Threads of a search: the team size, at most one per stamp array.
+    int SearchTeam() const
+    {
+        const int arrays = static_cast<int>(threadStamps.size());
+        return teamSize > 0 && teamSize < arrays ? teamSize : arrays;
+    }
 
 protected:
     // Resets the members to their constructed values without freeing the grids' storage.

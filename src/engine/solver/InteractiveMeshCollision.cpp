@@ -59,7 +59,7 @@ void InteractiveMesh::FindCollisions(ContinuousSearch kind)
 void InteractiveMesh::FindVertexTriangleCollisions()
 {
     namespace D = ContinuousCollisionDetail;
-    const int threadTotal = static_cast<int>(threadStamps.size());
+    const int threadTotal = SearchTeam();
     if (vertexGrid.kind != Voxel::Points)
         return;
     for (InteractiveVertex& v : vertexInfo)
@@ -157,7 +157,7 @@ candidates.push_back({T, V, 1.0f - u - v, u, v, t, n, kept});
 void InteractiveMesh::FindEdgeEdgeCollisions()
 {
     namespace D = ContinuousCollisionDetail;
-    const int threadTotal = static_cast<int>(threadStamps.size());
+    const int threadTotal = SearchTeam();
     if (edgeGrid.kind != Voxel::Edges)
         return;
     for (InteractiveEdge& e : edgeInfo)

@@ -220,7 +220,7 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
     const auto activeTriangles = static_cast<uint32_t>(std::max(activeTriangleCount, 0));
     const bool gridUsable = triangleGrid.bucketCount != 0 && triangleGrid.cellSize > 0.0f;
 
-#pragma omp parallel num_threads(static_cast <int>(threadStamps.size()))
+#pragma omp parallel num_threads(SearchTeam())
     {
 #pragma omp for schedule(static)
         for (int64_t i = 0; i < vertexTotal; ++i)

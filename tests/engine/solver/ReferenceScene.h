@@ -24,7 +24,7 @@ constexpr float kDropHeight = 500.0f;
 constexpr uint32_t kBallSegments = 32;
 constexpr uint32_t kBallRings = 16;
 
-// The ball and the cloth of side x side vertices over it, on `threads` threads.
+// The ball and the cloth of side x side vertices `dropHeight` over it, on `threads` threads.
 struct Scene
 {
     SolverTestGeometry::TriangleSoup ballSoup;
@@ -32,14 +32,14 @@ struct Scene
     SkinMesh ball;
     DeforTarvic cloth;
 
-    Scene(uint32_t side, int threads)
+    Scene(uint32_t side, int threads, float dropHeight = kDropHeight)
     {
         ballSoup = SolverTestGeometry::Sphere(kBallRadius, kBallRings, kBallSegments);
         ball.Initialize(ballSoup.vertexCount(), ballSoup.positions.data(), ballSoup.triangleCount(),
                         ballSoup.indices.data(), threads);
         ball.RebuildBroadPhase(true);
         const float spacing = kClothSize / static_cast<float>(side - 1);
-        clothSoup = SolverTestGeometry::GridCloth(side, side, spacing, kBallRadius + kDropHeight, -0.5f * kClothSize,
+        clothSoup = SolverTestGeometry::GridCloth(side, side, spacing, kBallRadius + dropHeight, -0.5f * kClothSize,
                                                   -0.5f * kClothSize);
         DeforTarvicSetupInput input;
         input.bendingWings = VeliraTest::WingsOverInnerEdges(clothSoup);
