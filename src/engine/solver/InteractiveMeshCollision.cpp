@@ -120,16 +120,16 @@ candidates.push_back({T, V, 1.0f - u - v, u, v, t, n, kept});
         }
     }
 
-    // The hits are taken in the order one thread would meet them, triangle by triangle: an
-    // earlier hit displaces both partners' previous hits, so the order decides which of two
-    // chained collisions wins, and it must not depend on the threads' timing or count.
+    // The hits are taken triangle by triangle, each triangle's by vertex: an earlier hit
+    // displaces both partners' previous hits, so the order decides which of two chained
+    // collisions wins, and it must not depend on the threads' timing or count, nor on the grid.
     std::vector<VertexTriangleCandidate>& all = threadCandidates[0];
     for (size_t k = 1; k < threadCandidates.size(); ++k) {
         all.insert(all.end(), threadCandidates[k].begin(), threadCandidates[k].end());
         threadCandidates[k].clear();
     }
-    std::stable_sort(all.begin(), all.end(), [](const VertexTriangleCandidate& a, const VertexTriangleCandidate& b) {
-        return a.triangle < b.triangle;
+    std::sort(all.begin(), all.end(), [](const VertexTriangleCandidate& a, const VertexTriangleCandidate& b) {
+        return a.triangle < b.triangle || (a.triangle == b.triangle && a.vertex < b.vertex);
     });
     for (const VertexTriangleCandidate& hit : all) {
         TriangleVertexCollision& tc = triangleInfo[hit.triangle].collision;

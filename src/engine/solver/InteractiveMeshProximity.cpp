@@ -53,6 +53,29 @@ inline float MeanSize(double extentSum, size_t count)
     return count == 0 ? kEmptyMeanSize : static_cast<float>(extentSum / (3.0 * static_cast<double>(count)));
 }
 
+// Calls update(i) for every element, in parallel, and returns the sum of what the calls return,
+// added over fixed ranges of elements and then range by range: the grid's cell size must not
+// depend on the number of threads.
+template <class Update>
+double UpdateAndSum(int64_t count, Update update)
+{
+    constexpr int64_t kRange = 4096;
+    const int64_t ranges = (count + kRange - 1) / kRange;
+    std::vector<double> sums(static_cast<size_t>(ranges));
+#pragma omp parallel for schedule(static)
+    for (int64_t r = 0; r < ranges; ++r) {
+        double sum = 0.0;
+        const int64_t end = std::min(count, (r + 1) * kRange);
+        for (int64_t i = r * kRange; i < end; ++i)
+            sum += update(i);
+        sums[static_cast<size_t>(r)] = sum;
+    }
+    double total = 0.0;
+    for (double sum : sums)
+        total += sum;
+    return total;
+}
+
 } // namespace ProximityDetail
 
 // --- Element boxes ---
@@ -82,16 +105,15 @@ void InteractiveMesh::UpdateEdgeBoxes(float margin)
 
 void InteractiveMesh::UpdateTriangleBoxes(float margin, float& meanSize)
 {
-    double sum = 0.0;
-    for (size_t i = 0; i < triangleInfo.size(); ++i) {
+    const double sum = ProximityDetail::UpdateAndSum(static_cast<int64_t>(triangleInfo.size()), [&](int64_t i) {
         InteractiveTriangle& t = triangleInfo[i];
         const uint32_t* c = triangleIndices.data() + 3 * i;
         t.boxMin = t.boxMax = positions[c[0]];
         ProximityDetail::Include(t.boxMin, t.boxMax, positions[c[1]]);
         ProximityDetail::Include(t.boxMin, t.boxMax, positions[c[2]]);
         ProximityDetail::Grow(t.boxMin, t.boxMax, margin + t.thickness);
-        sum += ProximityDetail::Extent(t.boxMin, t.boxMax);
-    }
+        return static_cast<double>(ProximityDetail::Extent(t.boxMin, t.boxMax));
+    });
     meanSize = ProximityDetail::MeanSize(sum, triangleInfo.size());
 }
 
@@ -109,24 +131,21 @@ void InteractiveMesh::UpdateSweptVertexBoxes(float margin)
 
 void InteractiveMesh::UpdateSweptEdgeBoxes(float margin, float& meanSize)
 {
-    double sum = 0.0;
-    for (InteractiveEdge& e : edgeInfo) {
+    const double sum = ProximityDetail::UpdateAndSum(static_cast<int64_t>(edgeInfo.size()), [&](int64_t i) {
+        InteractiveEdge& e = edgeInfo[i];
         e.boxMin = e.boxMax = previousPositions[e.vertices[0]];
         ProximityDetail::Include(e.boxMin, e.boxMax, previousPositions[e.vertices[1]]);
         ProximityDetail::Include(e.boxMin, e.boxMax, positions[e.vertices[0]]);
         ProximityDetail::Include(e.boxMin, e.boxMax, positions[e.vertices[1]]);
         ProximityDetail::Grow(e.boxMin, e.boxMax, margin);
-        sum += ProximityDetail::Extent(e.boxMin, e.boxMax);
-    }
+        return static_cast<double>(ProximityDetail::Extent(e.boxMin, e.boxMax));
+    });
     meanSize = ProximityDetail::MeanSize(sum, edgeInfo.size());
 }
 
 void InteractiveMesh::UpdateSweptTriangleBoxes(float margin, float& meanSize)
 {
-    const auto count = static_cast<int64_t>(triangleInfo.size());
-    double sum = 0.0;
-#pragma omp parallel for schedule(static) reduction(+ : sum)
-    for (int64_t i = 0; i < count; ++i) {
+    const double sum = ProximityDetail::UpdateAndSum(static_cast<int64_t>(triangleInfo.size()), [&](int64_t i) {
         InteractiveTriangle& t = triangleInfo[i];
         const uint32_t* c = triangleIndices.data() + 3 * i;
         t.boxMin = t.boxMax = previousPositions[c[0]];
@@ -135,8 +154,8 @@ void InteractiveMesh::UpdateSweptTriangleBoxes(float margin, float& meanSize)
             ProximityDetail::Include(t.boxMin, t.boxMax, positions[c[k]]);
         }
         ProximityDetail::Grow(t.boxMin, t.boxMax, margin);
-        sum += ProximityDetail::Extent(t.boxMin, t.boxMax);
-    }
+        return static_cast<double>(ProximityDetail::Extent(t.boxMin, t.boxMax));
+    });
     meanSize = ProximityDetail::MeanSize(sum, triangleInfo.size());
 }
 
@@ -196,7 +215,8 @@ void InteractiveMesh::BuildEdgeGrid()
     edgeGrid.cellSize = 2.0f * mean;
     // Zero-length edges have no direction to test; they stay out of the grid.
     std::vector<uint8_t> mask(edgeInfo.size());
-    for (size_t e = 0; e < edgeInfo.size(); ++e) {
+#pragma omp parallel for schedule(static)
+    for (int64_t e = 0; e < static_cast<int64_t>(edgeInfo.size()); ++e) {
         const vec3 d = positions[edgeInfo[e].vertices[1]] - positions[edgeInfo[e].vertices[0]];
         mask[e] = Length(d) >= ProximityDetail::kShortestGridEdge ? 1 : 0;
     }
