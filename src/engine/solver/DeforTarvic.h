@@ -252,7 +252,11 @@ private:
     void LayOutSystemMatrix(const std::vector<std::vector<uint64_t>>& rowEntries, uint32_t entryTotal,
                             uint32_t springTotal);
     // A static spring by its index, a dynamic one by the spring count plus its own.
-    DeforTarvicSpring& SpringOfIndex(uint32_t index);
+    DeforTarvicSpring& SpringOfIndex(uint32_t index)
+    {
+        return index < elements.SpringCount() ? elements.springs[index]
+                                              : workspace.dynamicSprings[index - elements.SpringCount()];
+    }
     // Simulated vertices that exist.
     int64_t ActiveVertexTotal() const;
 

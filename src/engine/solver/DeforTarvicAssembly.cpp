@@ -17,6 +17,13 @@ constexpr float kFourNinths = 0.4444444f;
 constexpr float kTackPairStiffness = 500000.0f;
 constexpr float kPi = 3.14159265358979f;
 
+// Seam and elastic springs, which AddSeamAndElasticSprings assembles before the accumulation.
+inline bool AssembledAlone(const DeforTarvicSpring& spring)
+{
+    return spring.type == SpringKind::Seam || spring.type == SpringKind::SecondSeam || spring.elastic ||
+           spring.elasticAlt;
+}
+
 inline vec3 UnitOr(const vec3& v, float length)
 {
     return length < 1e-5f ? vec3(1.0f, 0.0f, 0.0f) : v / length;
@@ -107,16 +114,15 @@ void DeforTarvic::AddSeamAndElasticSprings(bool isotropic, float implicitScale)
     const float h = parameters.timeStep;
     const vec3* x = previousPositions.data();
     vec3* F = workspace.forces.data();
-    for (uint32_t s = 0; s < elements.SpringCount(); ++s) {
-        elements.springs[s].jacobianA = Block3();
-        elements.springs[s].jacobianB = Block3();
-    }
+    // The other springs' blocks start from zero in the accumulation.
     for (uint32_t s = 0; s < elements.SpringCount(); ++s) {
         DeforTarvicSpring& spring = elements.springs[s];
+        if (!D::AssembledAlone(spring))
+            continue;
+        spring.jacobianA = Block3();
+        spring.jacobianB = Block3();
         const bool seam = spring.type == SpringKind::Seam || spring.type == SpringKind::SecondSeam;
         const bool elastic = spring.elastic || spring.elasticAlt;
-        if (!seam && !elastic)
-            continue;
         const uint32_t a = spring.vertexA, b = spring.vertexB;
         if (vertexInfo[a].triangles.empty() || vertexInfo[b].triangles.empty())
             continue;
@@ -323,6 +329,10 @@ void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, flo
 #pragma omp for schedule(static)
         for (int64_t s = 0; s < springTotal; ++s) {
             DeforTarvicSpring& spring = elements.springs[s];
+            if (!D::AssembledAlone(spring)) {
+                spring.jacobianA = Block3();
+                spring.jacobianB = Block3();
+            }
             for (uint16_t k : L.springBlockLanes[static_cast<size_t>(s / AssemblyLanes::kBlock)]) {
                 const AssemblyLane& lane = L.lanes[k];
                 if (s < lane.springBegin || s >= lane.springEnd)
@@ -579,12 +589,6 @@ void DeforTarvic::FillSystemMatrix()
 int64_t DeforTarvic::ActiveVertexTotal() const
 {
     return static_cast<int64_t>(std::min<uint32_t>(static_cast<uint32_t>(std::max(activeVertexCount, 0)), vertexCount));
-}
-
-DeforTarvicSpring& DeforTarvic::SpringOfIndex(uint32_t index)
-{
-    return index < elements.SpringCount() ? elements.springs[index]
-                                          : workspace.dynamicSprings[index - elements.SpringCount()];
 }
 
 void DeforTarvic::BuildMatrixStructure()
