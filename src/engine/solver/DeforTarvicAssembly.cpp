@@ -313,8 +313,9 @@ void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, flo
 
 #pragma omp parallel num_threads(workspace.threads.team)
     {
-        // The lanes' triangles and bending wings.
-#pragma omp for schedule(static)
+        // The lanes' triangles and bending wings; lanes differ in cost, and which thread takes
+        // one does not matter to the sums.
+#pragma omp for schedule(dynamic, 1)
         for (int k = 0; k < AssemblyLanes::kCount; ++k) {
             AssemblyLane& lane = L.lanes[k];
             std::fill(lane.forces.begin(), lane.forces.end(), vec3());
@@ -342,8 +343,19 @@ void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, flo
             }
         }
 
-        // The damping forces' history term of the BDF-2 scheme.
-#pragma omp for schedule(static)
+        // Contact and intersection springs may be appended: one thread, while the others start
+        // on the damping forces' history term of the BDF-2 scheme. Which thread takes a lane does
+        // not matter to the sums.
+#pragma omp single nowait
+        {
+            if (parameters.proximityVertexTriangle || parameters.proximityEdgeEdge)
+                AddRepulsionForces();
+            if (parameters.intersectionResolution)
+                AddIntersectionForces(IntersectionPush::Force);
+            workspace.blockCount = workspace.staticBlockCount;
+            workspace.rowAdjacency.resize(n);
+        }
+#pragma omp for schedule(dynamic, 1)
         for (int k = 0; k < AssemblyLanes::kCount; ++k) {
             AssemblyLane& lane = L.lanes[k];
             vec3* forces = lane.forces.data() - lane.vertexBegin;
@@ -357,20 +369,12 @@ void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, flo
             }
         }
 
-        // Contact and intersection springs may be appended: one thread.
-#pragma omp single
-        {
-            if (parameters.proximityVertexTriangle || parameters.proximityEdgeEdge)
-                AddRepulsionForces();
-            if (parameters.intersectionResolution)
-                AddIntersectionForces(IntersectionPush::Force);
-            workspace.blockCount = workspace.staticBlockCount;
-            workspace.rowAdjacency.resize(n);
-        }
-
-        // The right-hand side: all forces, scaled by (4/9) h^2.
+        // The right-hand side, all forces scaled by (4/9) h^2, and the static sparsity pattern.
 #pragma omp for schedule(static)
-        for (int64_t v = 0; v < activeVertices; ++v) {
+        for (int64_t v = 0; v < static_cast<int64_t>(n); ++v) {
+            workspace.rowAdjacency[v] = workspace.adjacencyTemplate[v];
+            if (v >= activeVertices)
+                continue;
             vec3 sum = F[v];
             for (uint16_t k : L.vertexBlockLanes[static_cast<size_t>(v / AssemblyLanes::kBlock)]) {
                 const AssemblyLane& lane = L.lanes[k];
@@ -379,11 +383,6 @@ void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, flo
             }
             F[v] = sum * implicitScale;
         }
-
-        // The static sparsity pattern.
-#pragma omp for schedule(static)
-        for (int64_t v = 0; v < static_cast<int64_t>(n); ++v)
-            workspace.rowAdjacency[v] = workspace.adjacencyTemplate[v];
 
             // The dynamic springs of this step join it.
 #pragma omp single
