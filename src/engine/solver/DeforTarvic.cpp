@@ -273,16 +273,19 @@ void DeforTarvic::ApplyStepDisplacement()
 void DeforTarvic::UpdateMaxSpeed()
 {
     assert(velocities.size() >= vertexCount);
-    state.maxSpeed = 0.0f;
-    for (uint32_t i = 0; i < vertexCount; ++i)
-        state.maxSpeed = std::max(state.maxSpeed, Length(velocities[i]));
+    float fastest = 0.0f;
+#pragma omp parallel for schedule(static) reduction(max : fastest)
+    for (int64_t i = 0; i < static_cast<int64_t>(vertexCount); ++i)
+        fastest = std::max(fastest, Length(velocities[i]));
+    state.maxSpeed = fastest;
 }
 
 void DeforTarvic::ComputeWeightedMasses()
 {
     assert(state.vertexMasses.size() >= vertexCount && state.constraintCodes.size() >= vertexCount &&
            workspace.weightedMasses.size() >= vertexCount);
-    for (uint32_t i = 0; i < vertexCount; ++i) {
+#pragma omp parallel for schedule(static)
+    for (int64_t i = 0; i < static_cast<int64_t>(vertexCount); ++i) {
         double scale = 1.0;
         switch (state.constraintCodes[i]) {
         case ConstraintCode::Fixed:
