@@ -83,9 +83,10 @@ void ReferenceScene(benchmark::State& state)
         for (int k = 0; k < steps; ++k) {
             scene->Step();
             const SolverStepTimes& t = scene->cloth.times;
-            const double lap[kPhases] = {t.proximityTime, t.assemblyTime, t.solveTime, t.collisionTime, t.finishTime,
-                                         t.proximityTime + t.assemblyTime + t.solveTime + t.collisionTime +
-                                             t.finishTime};
+            const double lap[kPhases] = {
+                t.proximityTime, t.assemblyTime,
+                t.solveTime,     t.collisionTime,
+                t.finishTime,    t.proximityTime + t.assemblyTime + t.solveTime + t.collisionTime + t.finishTime};
             for (int p = 0; p < kPhases; ++p)
                 phase[p] += lap[p];
             teamSum += t.threads;

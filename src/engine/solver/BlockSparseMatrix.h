@@ -22,9 +22,9 @@ public:
     Block3& Entry(uint32_t entry) { return blocks[entryBlocks[entry]]; }
 
     uint32_t rowCount = 0;
-    uint32_t blockCount = 0;         // row entries
-    std::vector<uint32_t> rowStarts; // rowCount + 1 entries; the last one is the total
-    std::vector<uint32_t> columns;   // per entry
+    uint32_t blockCount = 0;           // row entries
+    std::vector<uint32_t> rowStarts;   // rowCount + 1 entries; the last one is the total
+    std::vector<uint32_t> columns;     // per entry
     std::vector<uint32_t> entryBlocks; // per entry, its block in `blocks`
     std::vector<Block3> blocks;        // the distinct blocks
 };

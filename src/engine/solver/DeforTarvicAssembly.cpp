@@ -384,7 +384,7 @@ void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, flo
             F[v] = sum * implicitScale;
         }
 
-            // The dynamic springs of this step join it.
+        // The dynamic springs of this step join it.
 #pragma omp single
         {
             for (uint32_t i = 0; i < workspace.dynamicSpringCount; ++i) {

@@ -38,7 +38,8 @@ void DeforTarvic::UpdateContactStates()
     std::copy(workspace.forces.begin(), workspace.forces.begin() + n, residual);
 
     const vec3* dx = workspace.stepDisplacement.data();
-    const auto rows = static_cast<int64_t>(std::min<size_t>(workspace.rowAdjacency.size(), static_cast<size_t>(active)));
+    const auto rows =
+        static_cast<int64_t>(std::min<size_t>(workspace.rowAdjacency.size(), static_cast<size_t>(active)));
 
 #pragma omp parallel num_threads(threadTotal)
     {
@@ -55,7 +56,8 @@ void DeforTarvic::UpdateContactStates()
                     springs += spring.vertexA == v ? -w : w;
                 }
             }
-            residual[v] = residual[v] - MultiplyBlock(workspace.diagonalBlocks[static_cast<size_t>(v)], dx[v]) + springs;
+            residual[v] =
+                residual[v] - MultiplyBlock(workspace.diagonalBlocks[static_cast<size_t>(v)], dx[v]) + springs;
         }
         // R = b - A dx is the force the constraint had to supply; Coulomb's law decides the state.
 #pragma omp for schedule(static)

@@ -115,7 +115,7 @@ void InteractiveMesh::FindVertexTriangleCollisions()
                     n = -n;
                     kept = false;
                 }
-candidates.push_back({T, V, 1.0f - u - v, u, v, t, n, kept});
+                candidates.push_back({T, V, 1.0f - u - v, u, v, t, n, kept});
             });
         }
     }

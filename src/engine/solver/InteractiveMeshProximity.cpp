@@ -346,10 +346,9 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
 #pragma omp for schedule(static) nowait
         for (int64_t i = 0; i < vertexTotal; ++i) {
             std::vector<VertexTriangleProximity>& list = vertexInfo[i].proximities;
-            std::sort(list.begin(), list.end(),
-                      [](const VertexTriangleProximity& a, const VertexTriangleProximity& b) {
-                          return a.triangle < b.triangle;
-                      });
+            std::sort(list.begin(), list.end(), [](const VertexTriangleProximity& a, const VertexTriangleProximity& b) {
+                return a.triangle < b.triangle;
+            });
         }
 #pragma omp for schedule(static) nowait
         for (int64_t i = 0; i < edgeTotal; ++i) {
@@ -360,10 +359,9 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
 #pragma omp for schedule(static)
         for (int64_t i = 0; i < triangleTotal; ++i) {
             std::vector<TriangleEdgeIntersection>& list = triangleInfo[i].intersections;
-            std::sort(list.begin(), list.end(),
-                      [](const TriangleEdgeIntersection& a, const TriangleEdgeIntersection& b) {
-                          return a.edge < b.edge;
-                      });
+            std::sort(
+                list.begin(), list.end(),
+                [](const TriangleEdgeIntersection& a, const TriangleEdgeIntersection& b) { return a.edge < b.edge; });
         }
     }
     PostProcessIntersections();

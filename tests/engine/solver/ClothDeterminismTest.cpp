@@ -187,12 +187,9 @@ TEST(SolverThreadsTest, StepThreadCountStaysWithinTheRequestAndTheProcessors)
         int exactly; // 0: anything from 1 to the capped request
     };
     const Case cases[] = {
-        {1, SolverThreads::Policy::FollowFreeCores, 1},
-        {3, SolverThreads::Policy::Exact, std::min(3, usable)},
-        {0, SolverThreads::Policy::Exact, usable},
-        {usable + 5, SolverThreads::Policy::Exact, usable},
-        {0, SolverThreads::Policy::FollowFreeCores, 0},
-        {usable + 5, SolverThreads::Policy::FollowFreeCores, 0},
+        {1, SolverThreads::Policy::FollowFreeCores, 1}, {3, SolverThreads::Policy::Exact, std::min(3, usable)},
+        {0, SolverThreads::Policy::Exact, usable},      {usable + 5, SolverThreads::Policy::Exact, usable},
+        {0, SolverThreads::Policy::FollowFreeCores, 0}, {usable + 5, SolverThreads::Policy::FollowFreeCores, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "requested " << c.requested << ", exact " << (c.exactly != 0));

@@ -205,6 +205,7 @@ TEST(SystemAssemblyTest, RestingClothGivesAConsistentSymmetricMatrix)
 
 TEST(SystemAssemblyTest, ResultDoesNotDependOnTheThreadCount)
 {
+    // The assembly sums over fixed lanes in lane order: not a bit may change with the threads.
     const auto soup = SolverTestGeometry::GridCloth(9, 9, 10.0f, 0.0f);
     std::unique_ptr<DeforTarvic> runs[2] = {AssemblySolver(soup, 1), AssemblySolver(soup, 4)};
     for (auto& solver : runs) {
@@ -219,16 +220,12 @@ TEST(SystemAssemblyTest, ResultDoesNotDependOnTheThreadCount)
     float largest = 0.0f;
     for (uint32_t v = 0; v < one.vertexCount; ++v) {
         largest = std::max(largest, Length(one.workspace.forces[v]));
-        EXPECT_TRUE(NearVec(one.workspace.forces[v], four.workspace.forces[v],
-                            1e-4f * (1.0f + Length(one.workspace.forces[v]))))
-            << v;
+        EXPECT_EQ(one.workspace.forces[v], four.workspace.forces[v]) << v;
     }
     EXPECT_GT(largest, 1e-3f);
     for (uint32_t k = 0; k < one.workspace.systemMatrix.blockCount; ++k) {
-        for (int e = 0; e < 9; ++e) {
-            const float a = one.workspace.systemMatrix.Entry(k).m[e];
-            EXPECT_NEAR(a, four.workspace.systemMatrix.Entry(k).m[e], 1e-4f * (1.0f + std::fabs(a))) << k;
-        }
+        for (int e = 0; e < 9; ++e)
+            EXPECT_EQ(one.workspace.systemMatrix.Entry(k).m[e], four.workspace.systemMatrix.Entry(k).m[e]) << k;
     }
 }
 
