@@ -55,6 +55,21 @@ inline int64_t RangeCount(int64_t rows)
     return (rows + kRowsPerSum - 1) / kRowsPerSum;
 }
 
+// Inside a parallel region: row(v, sum) for every row below `rows`, each range of rows on one
+// thread with its own sum, stored in sums[range].
+template <class Row>
+inline void SumOverRanges(int64_t rows, float* sums, Row row)
+{
+#pragma omp for schedule(static)
+    for (int64_t range = 0; range < RangeCount(rows); ++range) {
+        float sum = 0.0f;
+        const int64_t end = std::min(rows, (range + 1) * kRowsPerSum);
+        for (int64_t v = range * kRowsPerSum; v < end; ++v)
+            row(v, sum);
+        sums[range] = sum;
+    }
+}
+
 inline float SumOfRanges(const float* sums, int64_t ranges)
 {
     float total = 0.0f;
@@ -122,26 +137,20 @@ void DeforTarvic::SolveConjugateGradient(int iterationCount, float tolerance, So
 
 #pragma omp parallel num_threads(workspace.threads.team)
     {
-#pragma omp for schedule(static)
-        for (int64_t range = 0; range < allRanges; ++range) {
-            float sum = 0.0f;
-            const int64_t end = std::min(n, (range + 1) * D::kRowsPerSum);
-            for (int64_t v = range * D::kRowsPerSum; v < end; ++v) {
-                const ConstraintCode code = codes[v];
-                if (IsHeld(code)) {
-                    r[v] = vec3();
-                    d[v] = vec3();
-                    continue;
-                }
-                // Rows beyond the active vertices are never multiplied; their product is zero.
-                const vec3 product = v < active ? q[v] : vec3();
-                r[v] = FilterByCode(code, normals[v], b[v] - product);
-                z[v] = FilterByCode(code, normals[v], MultiplyBlock(preconditioner[v], r[v]));
-                d[v] = z[v];
-                sum += Dot(r[v], z[v]);
+        D::SumOverRanges(n, residualSums, [&](int64_t v, float& sum) {
+            const ConstraintCode code = codes[v];
+            if (IsHeld(code)) {
+                r[v] = vec3();
+                d[v] = vec3();
+                return;
             }
-            residualSums[range] = sum;
-        }
+            // Rows beyond the active vertices are never multiplied; their product is zero.
+            const vec3 product = v < active ? q[v] : vec3();
+            r[v] = FilterByCode(code, normals[v], b[v] - product);
+            z[v] = FilterByCode(code, normals[v], MultiplyBlock(preconditioner[v], r[v]));
+            d[v] = z[v];
+            sum += Dot(r[v], z[v]);
+        });
         // Every thread adds the range sums up itself after the loop's barrier: all of them derive
         // the same scalars and so take the same path.
         const float delta0 = D::SumOfRanges(residualSums, allRanges);
@@ -169,38 +178,26 @@ void DeforTarvic::SolveConjugateGradient(int iterationCount, float tolerance, So
                         d[v] = FilterByCode(code, normals[v], z[v] + d[v] * beta);
                 }
             }
-#pragma omp for schedule(static)
-            for (int64_t range = 0; range < activeRanges; ++range) {
-                float sum = 0.0f;
-                const int64_t end = std::min(active, (range + 1) * D::kRowsPerSum);
-                for (int64_t v = range * D::kRowsPerSum; v < end; ++v) {
-                    const ConstraintCode code = codes[v];
-                    if (IsHeld(code))
-                        continue;
-                    q[v] = FilterByCode(code, normals[v], a.Row(v, d));
-                    sum += Dot(d[v], q[v]);
-                }
-                curvatureSums[range] = sum;
-            }
+            D::SumOverRanges(active, curvatureSums, [&](int64_t v, float& sum) {
+                const ConstraintCode code = codes[v];
+                if (IsHeld(code))
+                    return;
+                q[v] = FilterByCode(code, normals[v], a.Row(v, d));
+                sum += Dot(d[v], q[v]);
+            });
             const float alpha = delta / D::SumOfRanges(curvatureSums, activeRanges);
             // A matrix that is not positive on the search direction would only spread
             // infinities through the positions; keep the displacement found so far.
             if (!std::isfinite(alpha))
                 break;
-#pragma omp for schedule(static)
-            for (int64_t range = 0; range < activeRanges; ++range) {
-                float sum = 0.0f;
-                const int64_t end = std::min(active, (range + 1) * D::kRowsPerSum);
-                for (int64_t v = range * D::kRowsPerSum; v < end; ++v) {
-                    if (IsHeld(codes[v]))
-                        continue;
-                    x[v] += d[v] * alpha;
-                    r[v] -= q[v] * alpha;
-                    z[v] = MultiplyBlock(preconditioner[v], r[v]);
-                    sum += Dot(r[v], z[v]);
-                }
-                residualSums[range] = sum;
-            }
+            D::SumOverRanges(active, residualSums, [&](int64_t v, float& sum) {
+                if (IsHeld(codes[v]))
+                    return;
+                x[v] += d[v] * alpha;
+                r[v] -= q[v] * alpha;
+                z[v] = MultiplyBlock(preconditioner[v], r[v]);
+                sum += Dot(r[v], z[v]);
+            });
             // Each set is written again only after a barrier that every thread reaches after
             // reading it.
             const float deltaNext = D::SumOfRanges(residualSums, activeRanges);

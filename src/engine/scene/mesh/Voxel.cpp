@@ -69,13 +69,7 @@ void Voxel::InsertBox2D(std::uint32_t item, const vec2& lo, const vec2& hi)
 
 void Voxel::InsertBox3D(std::uint32_t item, const vec3& lo, const vec3& hi)
 {
-    const std::int32_t i0 = CellIndex(lo.x, origin.x), i1 = CellIndex(hi.x, origin.x);
-    const std::int32_t j0 = CellIndex(lo.y, origin.y), j1 = CellIndex(hi.y, origin.y);
-    const std::int32_t k0 = CellIndex(lo.z, origin.z), k1 = CellIndex(hi.z, origin.z);
-    for (std::int32_t i = i0; i <= i1; ++i)
-        for (std::int32_t j = j0; j <= j1; ++j)
-            for (std::int32_t k = k0; k <= k1; ++k)
-                Append(Bucket3D(i, j, k), item);
+    ForEachBucket3D(lo, hi, [&](std::uint32_t bucket) { Append(bucket, item); });
 }
 
 void Voxel::BuildFromPoints2D(std::uint32_t count, const vec2* points)

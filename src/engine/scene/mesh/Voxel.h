@@ -124,7 +124,7 @@ private:
     void InsertBox2D(std::uint32_t item, const vec2& lo, const vec2& hi);
     void InsertBox3D(std::uint32_t item, const vec3& lo, const vec3& hi);
 
-    // Calls visit(bucket) for every cell of the box, as InsertBox3D appends to them.
+    // Calls visit(bucket) for the bucket of every cell the box touches, x slowest, z fastest.
     template <class Visit>
     void ForEachBucket3D(const vec3& lo, const vec3& hi, Visit visit) const;
     // The 3D builds: the origin, then the items in item order, on the OpenMP threads of the
@@ -141,7 +141,6 @@ private:
 template <class Visit>
 void Voxel::ForEachBucket3D(const vec3& lo, const vec3& hi, Visit visit) const
 {
-    // The same cells in the same order as InsertBox3D.
     const std::int32_t i0 = CellIndex(lo.x, origin.x), i1 = CellIndex(hi.x, origin.x);
     const std::int32_t j0 = CellIndex(lo.y, origin.y), j1 = CellIndex(hi.y, origin.y);
     const std::int32_t k0 = CellIndex(lo.z, origin.z), k1 = CellIndex(hi.z, origin.z);
