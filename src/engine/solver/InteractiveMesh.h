@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace Velira {
@@ -32,6 +33,14 @@ struct VertexTriangleCandidate
     float time = kNoCollisionTime;
     vec3 normal; // toward the side the vertex came from
     bool faceNormalKept = true;
+};
+
+// The proximity records one thread of the search found, each with the vertex or edge whose
+// list it joins.
+struct ThreadProximities
+{
+    std::vector<std::pair<uint32_t, VertexTriangleProximity>> vertexTriangle;
+    std::vector<std::pair<uint32_t, EdgeEdgeProximity>> edgeEdge;
 };
 
 // The collision-capable triangle mesh: a Mesh with the positions at the start of the step, one
@@ -139,6 +148,7 @@ public:
     Voxel edgeGrid;
     std::vector<std::vector<int32_t>> threadStamps;
     std::vector<std::vector<VertexTriangleCandidate>> threadCandidates; // per thread, of the continuous search
+    std::vector<ThreadProximities> threadProximities;                   // per thread, of the proximity search
     int threadStampCount = -1;
     int teamSize = 0; // threads of the searches; 0: one per stamp array
     int animationMatchClass = 0;
@@ -164,8 +174,8 @@ private:
     void BuildEdges();
     void BuildAdjacency();
     void AssignOwners();
-    void TestVertexTriangle(uint32_t vertex, uint32_t triangle);
-    void TestEdgeEdge(const InteractiveMesh& other, uint32_t ea, uint32_t eb);
+    void TestVertexTriangle(uint32_t vertex, uint32_t triangle, ThreadProximities& found);
+    void TestEdgeEdge(const InteractiveMesh& other, uint32_t ea, uint32_t eb, ThreadProximities& found);
 };
 
 // Closest points of two segments A (a0..a1) and B (b0..b1) when both lie inside their

@@ -232,6 +232,7 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
         return;
     if (threadStamps.empty())
         InteractiveMesh::SetThreadCount(0);
+    threadProximities.resize(threadStamps.size());
     ResetContacts();
 
     const auto vertexTotal = static_cast<int64_t>(vertexInfo.size());
@@ -262,6 +263,9 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
         const int threadTotal = omp_get_num_threads();
         int32_t* stamps = threadStamps[static_cast<size_t>(thread)].data();
         const Voxel& grid = triangleGrid;
+        ThreadProximities& found = threadProximities[static_cast<size_t>(thread)];
+        found.vertexTriangle.clear();
+        found.edgeEdge.clear();
 
         for (int64_t ai = thread; gridUsable && ai < triangleTotal; ai += threadTotal) {
             const auto a = static_cast<uint32_t>(ai);
@@ -298,7 +302,7 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
                                         continue;
                                     const InteractiveVertex& vi = vertexInfo[v];
                                     if (ProximityDetail::Overlap(vi.boxMin, vi.boxMax, tb.boxMin, tb.boxMax))
-                                        TestVertexTriangle(v, b);
+                                        TestVertexTriangle(v, b, found);
                                 }
                                 for (int j = 0; j < 3; ++j) {
                                     const uint32_t v = cb[j];
@@ -306,7 +310,7 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
                                         continue;
                                     const InteractiveVertex& vi = vertexInfo[v];
                                     if (ProximityDetail::Overlap(vi.boxMin, vi.boxMax, ta.boxMin, ta.boxMax))
-                                        TestVertexTriangle(v, a);
+                                        TestVertexTriangle(v, a, found);
                                 }
                             }
                             if (edgeEdge) {
@@ -327,7 +331,7 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
                                             continue;
                                         if (ProximityDetail::Overlap(edgeA.boxMin, edgeA.boxMax, edgeB.boxMin,
                                                                      edgeB.boxMax))
-                                            TestEdgeEdge(other, ea, eb);
+                                            TestEdgeEdge(other, ea, eb, found);
                                     }
                                 }
                             }
@@ -339,19 +343,36 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
             }
         }
 
-        // Threads append to one element's list in the order they happen to reach it; every
-        // list goes into the order of the element it names, which it names at most once, so
-        // that the responses add the records up alike on every run and for any thread count.
+        // Every thread hands its records out to the vertices and edges of its own share, and
+        // every list goes into the order of the element it names, which it names at most once:
+        // the responses add the records up alike on every run and for any thread count.
 #pragma omp barrier
-#pragma omp for schedule(static) nowait
-        for (int64_t i = 0; i < vertexTotal; ++i) {
+        const auto share = [thread, threadTotal](int64_t total, int64_t& begin, int64_t& end) {
+            begin = total * thread / threadTotal;
+            end = total * (thread + 1) / threadTotal;
+        };
+        int64_t begin = 0, end = 0;
+        share(vertexTotal, begin, end);
+        for (int t = 0; t < threadTotal; ++t) {
+            for (const auto& [vertex, record] : threadProximities[static_cast<size_t>(t)].vertexTriangle) {
+                if (vertex >= begin && vertex < end)
+                    vertexInfo[vertex].proximities.push_back(record);
+            }
+        }
+        for (int64_t i = begin; i < end; ++i) {
             std::vector<VertexTriangleProximity>& list = vertexInfo[i].proximities;
             std::sort(list.begin(), list.end(), [](const VertexTriangleProximity& a, const VertexTriangleProximity& b) {
                 return a.triangle < b.triangle;
             });
         }
-#pragma omp for schedule(static) nowait
-        for (int64_t i = 0; i < edgeTotal; ++i) {
+        share(edgeTotal, begin, end);
+        for (int t = 0; t < threadTotal; ++t) {
+            for (const auto& [edge, record] : threadProximities[static_cast<size_t>(t)].edgeEdge) {
+                if (edge >= begin && edge < end)
+                    edgeInfo[edge].proximities.push_back(record);
+            }
+        }
+        for (int64_t i = begin; i < end; ++i) {
             std::vector<EdgeEdgeProximity>& list = edgeInfo[i].proximities;
             std::sort(list.begin(), list.end(),
                       [](const EdgeEdgeProximity& a, const EdgeEdgeProximity& b) { return a.edge < b.edge; });
@@ -367,7 +388,7 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
     PostProcessIntersections();
 }
 
-void InteractiveMesh::TestVertexTriangle(uint32_t vertex, uint32_t triangle)
+void InteractiveMesh::TestVertexTriangle(uint32_t vertex, uint32_t triangle, ThreadProximities& found)
 {
     const InteractiveTriangle& tb = triangleInfo[triangle];
     const uint32_t* c = triangleIndices.data() + 3 * triangle;
@@ -420,8 +441,7 @@ void InteractiveMesh::TestVertexTriangle(uint32_t vertex, uint32_t triangle)
     record.distance = std::fabs(d);
     record.thicknessSum = thicknessSum;
     record.normal = d >= 0.0f ? N : -N;
-#pragma omp critical(VeliraVertexTriangleProximity)
-    vertexInfo[vertex].proximities.push_back(record);
+    found.vertexTriangle.emplace_back(vertex, record);
 }
 
 bool ClosestPointsOfSegments(const vec3& a0, const vec3& a1, const vec3& b0, const vec3& b1, float parameters[2],
@@ -476,7 +496,7 @@ bool InteractiveMesh::IsEdgeDirectionClear(uint32_t edge, const vec3& direction)
     return true;
 }
 
-void InteractiveMesh::TestEdgeEdge(const InteractiveMesh& other, uint32_t ea, uint32_t eb)
+void InteractiveMesh::TestEdgeEdge(const InteractiveMesh& other, uint32_t ea, uint32_t eb, ThreadProximities& found)
 {
     const InteractiveEdge& edgeA = edgeInfo[ea];
     const InteractiveEdge& edgeB = edgeInfo[eb];
@@ -499,8 +519,7 @@ void InteractiveMesh::TestEdgeEdge(const InteractiveMesh& other, uint32_t ea, ui
     record.direction = direction;
     record.distance = distance;
     record.thicknessSum = thicknessSum;
-#pragma omp critical(VeliraEdgeEdgeProximity)
-    edgeInfo[eb].proximities.push_back(record);
+    found.edgeEdge.emplace_back(eb, record);
 }
 
 } // namespace Velira
