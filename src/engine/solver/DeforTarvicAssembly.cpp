@@ -17,6 +17,15 @@ constexpr float kFourNinths = 0.4444444f;
 constexpr float kTackPairStiffness = 500000.0f;
 constexpr float kPi = 3.14159265358979f;
 
+// A lane's array indexed by vertex or spring number; the lane holds only its own range.
+template <class T>
+struct LaneSpan
+{
+    T* data;
+    uint32_t begin;
+    T& operator[](uint32_t i) const { return data[i - begin]; }
+};
+
 // Seam and elastic springs, which AddSeamAndElasticSprings assembles before the accumulation.
 inline bool AssembledAlone(const DeforTarvicSpring& spring)
 {
@@ -358,7 +367,7 @@ void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, flo
 #pragma omp for schedule(dynamic, 1)
         for (int k = 0; k < AssemblyLanes::kCount; ++k) {
             AssemblyLane& lane = L.lanes[k];
-            vec3* forces = lane.forces.data() - lane.vertexBegin;
+            const D::LaneSpan<vec3> forces{lane.forces.data(), lane.vertexBegin};
             for (int64_t s = lane.dampingBegin; s < lane.dampingEnd; ++s) {
                 const DeforTarvicSpring& spring = elements.springs[s];
                 const vec3 damping = -D::Multiply(spring.jacobianB, state.previousDisplacement[spring.vertexA] -
@@ -406,10 +415,9 @@ void DeforTarvic::AddTriangleStretch(bool isotropic, float implicitScale, Assemb
     namespace D = AssemblyDetail;
     const float h = parameters.timeStep;
     const vec3* x = previousPositions.data();
-    // Indexed by vertex and spring; only the lane's ranges are touched.
-    vec3* myForces = lane.forces.data() - lane.vertexBegin;
-    Block3* myA = lane.blocksA.data() - lane.springBegin;
-    Block3* myB = lane.blocksB.data() - lane.springBegin;
+    const D::LaneSpan<vec3> myForces{lane.forces.data(), lane.vertexBegin};
+    const D::LaneSpan<Block3> myA{lane.blocksA.data(), lane.springBegin};
+    const D::LaneSpan<Block3> myB{lane.blocksB.data(), lane.springBegin};
     for (int64_t ti = lane.triangleBegin; ti < lane.triangleEnd; ++ti) {
         const DeforTarvicTriangle& tri = elements.triangleRecords[ti];
         const float A = tri.restArea;
@@ -470,9 +478,9 @@ void DeforTarvic::AddBendingWings(AssemblyLane& lane)
     const float h = parameters.timeStep;
     const float hh = h * h;
     const vec3* x = previousPositions.data();
-    vec3* myForces = lane.forces.data() - lane.vertexBegin;
-    Block3* myA = lane.blocksA.data() - lane.springBegin;
-    Block3* myB = lane.blocksB.data() - lane.springBegin;
+    const D::LaneSpan<vec3> myForces{lane.forces.data(), lane.vertexBegin};
+    const D::LaneSpan<Block3> myA{lane.blocksA.data(), lane.springBegin};
+    const D::LaneSpan<Block3> myB{lane.blocksB.data(), lane.springBegin};
     for (int64_t wi = lane.wingBegin; wi < lane.wingEnd; ++wi) {
         const BendingWing& wing = elements.bendingWings[wi];
         const DeforTarvicTriangle& ta = elements.triangleRecords[wing.triangleA];
