@@ -129,7 +129,8 @@ struct SolverWorkspace
     std::vector<vec3> cgDirection;
     std::vector<vec3> cgProduct;
     std::vector<vec3> cgResidual;
-    std::vector<float> cgRangeSums; // the solve's dot products over fixed ranges of rows
+    std::vector<float> cgRangeSums;   // the solve's dot products over fixed ranges of rows
+    std::vector<vec3> springProducts; // per spring, its block times the difference of its ends' displacements
     static constexpr uint32_t kDynamicSpringChunk = 5000;
     std::vector<DeforTarvicSpring> dynamicSprings; // size is the capacity, a multiple of the chunk
     uint32_t dynamicSpringCount = 0;

@@ -35,29 +35,42 @@ void DeforTarvic::UpdateContactStates()
     const int threadTotal = workspace.threads.team;
 
     vec3* residual = workspace.cgProduct.data();
-    std::copy(workspace.forces.begin(), workspace.forces.begin() + n, residual);
-
     const vec3* dx = workspace.stepDisplacement.data();
     const auto rows =
         static_cast<int64_t>(std::min<size_t>(workspace.rowAdjacency.size(), static_cast<size_t>(active)));
+    const auto springTotal = static_cast<int64_t>(elements.SpringCount() + workspace.dynamicSpringCount);
+    if (workspace.springProducts.size() < static_cast<size_t>(springTotal))
+        workspace.springProducts.resize(static_cast<size_t>(springTotal));
+    vec3* products = workspace.springProducts.data();
 
 #pragma omp parallel num_threads(threadTotal)
     {
-        // The spring part of A dx gathered row by row over the row's springs in spring order.
+        // Every spring's part of A dx once, then gathered row by row over the row's springs in
+        // spring order: R = b - A dx.
 #pragma omp for schedule(static)
-        for (int64_t v = 0; v < active; ++v) {
-            vec3 springs;
-            if (v < rows) {
-                for (uint64_t entry : workspace.rowAdjacency[v]) {
-                    if (static_cast<int64_t>(entry >> 32) == v)
-                        continue;
-                    const DeforTarvicSpring& spring = SpringOfIndex(static_cast<uint32_t>(entry & 0xffffffffu));
-                    const vec3 w = MultiplyBlock(spring.jacobianA, dx[spring.vertexA] - dx[spring.vertexB]);
-                    springs += spring.vertexA == v ? -w : w;
+        for (int64_t j = 0; j < springTotal; ++j) {
+            const DeforTarvicSpring& spring = SpringOfIndex(static_cast<uint32_t>(j));
+            products[j] = MultiplyBlock(spring.jacobianA, dx[spring.vertexA] - dx[spring.vertexB]);
+        }
+#pragma omp for schedule(static)
+        for (int64_t v = 0; v < n; ++v) {
+            vec3 r = workspace.forces[static_cast<size_t>(v)];
+            if (v < active) {
+                vec3 springs;
+                if (v < rows) {
+                    for (uint64_t entry : workspace.rowAdjacency[v]) {
+                        if (static_cast<int64_t>(entry >> 32) == v)
+                            continue;
+                        const auto index = static_cast<uint32_t>(entry & 0xffffffffu);
+                        if (index >= springTotal)
+                            continue;
+                        const vec3& w = products[index];
+                        springs += SpringOfIndex(index).vertexA == v ? -w : w;
+                    }
                 }
+                r = r - MultiplyBlock(workspace.diagonalBlocks[static_cast<size_t>(v)], dx[v]) + springs;
             }
-            residual[v] =
-                residual[v] - MultiplyBlock(workspace.diagonalBlocks[static_cast<size_t>(v)], dx[v]) + springs;
+            residual[v] = r;
         }
         // R = b - A dx is the force the constraint had to supply; Coulomb's law decides the state.
 #pragma omp for schedule(static)
