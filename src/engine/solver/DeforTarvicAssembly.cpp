@@ -22,49 +22,9 @@ template <class T>
 struct LaneSpan
 {
     T* data;
-    const LaneRange& range;
-    T& operator[](uint32_t i) const { return data[range.Offset(i)]; }
+    uint32_t begin;
+    T& operator[](uint32_t i) const { return data[i - begin]; }
 };
-
-// The two intervals that cover the indices, split at the widest gap between them.
-inline LaneRange CoveringRange(std::vector<uint32_t>& indices)
-{
-    LaneRange range;
-    if (indices.empty())
-        return range;
-    std::sort(indices.begin(), indices.end());
-    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
-    size_t split = indices.size(); // first index of the high interval
-    uint32_t widest = 0;
-    for (size_t k = 1; k < indices.size(); ++k) {
-        if (indices[k] - indices[k - 1] > widest) {
-            widest = indices[k] - indices[k - 1];
-            split = k;
-        }
-    }
-    range.lowBegin = indices.front();
-    range.lowEnd = indices[split - 1] + 1;
-    range.highBegin = range.highEnd = range.lowEnd;
-    if (split < indices.size()) {
-        range.highBegin = indices[split];
-        range.highEnd = indices.back() + 1;
-    }
-    return range;
-}
-
-// Lists the lane in every block of AssemblyLanes::kBlock items its range touches.
-inline void ListLaneInBlocks(const LaneRange& range, uint16_t lane, std::vector<std::vector<uint16_t>>& blocks)
-{
-    const uint32_t intervals[2][2] = {{range.lowBegin, range.lowEnd}, {range.highBegin, range.highEnd}};
-    for (const auto& interval : intervals) {
-        if (interval[0] >= interval[1])
-            continue;
-        for (uint32_t b = interval[0] / AssemblyLanes::kBlock; b <= (interval[1] - 1) / AssemblyLanes::kBlock; ++b) {
-            if (blocks[b].empty() || blocks[b].back() != lane)
-                blocks[b].push_back(lane);
-        }
-    }
-}
 
 // Seam and elastic springs, which AddSeamAndElasticSprings assembles before the accumulation.
 inline bool AssembledAlone(const DeforTarvicSpring& spring)
@@ -270,7 +230,6 @@ void DeforTarvic::PrepareAssemblyLanes(int64_t activeTriangles)
 {
     // The lanes split the triangles, the wings and the static springs into equal ranges; what a
     // lane touches follows from the topology, so they are made again only when it changes.
-    namespace D = AssemblyDetail;
     AssemblyLanes& L = workspace.lanes;
     const auto wingTotal = static_cast<int64_t>(elements.bendingWings.size());
     const auto springTotal = static_cast<int64_t>(elements.SpringCount());
@@ -296,32 +255,49 @@ void DeforTarvic::PrepareAssemblyLanes(int64_t activeTriangles)
         share(activeTriangles, lane.triangleBegin, lane.triangleEnd);
         share(wingTotal, lane.wingBegin, lane.wingEnd);
         share(springTotal, lane.dampingBegin, lane.dampingEnd);
-        std::vector<uint32_t> vertices, springs;
+        uint32_t vLo = UINT32_MAX, vHi = 0, sLo = UINT32_MAX, sHi = 0;
+        const auto vertex = [&](uint32_t v) {
+            vLo = std::min(vLo, v);
+            vHi = std::max(vHi, v + 1);
+        };
         const auto spring = [&](uint32_t s) {
-            if (s < elements.SpringCount())
-                springs.push_back(s);
+            if (s >= elements.SpringCount())
+                return;
+            sLo = std::min(sLo, s);
+            sHi = std::max(sHi, s + 1);
         };
         for (int64_t t = lane.triangleBegin; t < lane.triangleEnd; ++t) {
             for (int c = 0; c < 3; ++c) {
-                vertices.push_back(triangleIndices[3 * t + c]);
+                vertex(triangleIndices[3 * t + c]);
                 spring(elements.triangleRecords[t].edgeSprings[c]);
             }
         }
         for (int64_t w = lane.wingBegin; w < lane.wingEnd; ++w) {
             const BendingWing& wing = elements.bendingWings[w];
-            vertices.insert(vertices.end(), {wing.tipA, wing.tipB, wing.hingeA, wing.hingeB});
+            for (uint32_t v : {wing.tipA, wing.tipB, wing.hingeA, wing.hingeB})
+                vertex(v);
             for (uint32_t s : wing.edgeSprings)
                 spring(s);
         }
-        for (int64_t s = lane.dampingBegin; s < lane.dampingEnd; ++s)
-            vertices.insert(vertices.end(), {elements.springs[s].vertexA, elements.springs[s].vertexB});
-        lane.vertices = D::CoveringRange(vertices);
-        lane.springs = D::CoveringRange(springs);
-        D::ListLaneInBlocks(lane.vertices, static_cast<uint16_t>(k), L.vertexBlockLanes);
-        D::ListLaneInBlocks(lane.springs, static_cast<uint16_t>(k), L.springBlockLanes);
-        lane.forces.resize(lane.vertices.Size());
-        lane.blocksA.resize(lane.springs.Size());
-        lane.blocksB.resize(lane.springs.Size());
+        for (int64_t s = lane.dampingBegin; s < lane.dampingEnd; ++s) {
+            vertex(elements.springs[s].vertexA);
+            vertex(elements.springs[s].vertexB);
+        }
+        if (vLo < vHi) {
+            lane.vertexBegin = vLo;
+            lane.vertexEnd = vHi;
+            for (uint32_t b = vLo / AssemblyLanes::kBlock; b <= (vHi - 1) / AssemblyLanes::kBlock; ++b)
+                L.vertexBlockLanes[b].push_back(static_cast<uint16_t>(k));
+        }
+        if (sLo < sHi) {
+            lane.springBegin = sLo;
+            lane.springEnd = sHi;
+            for (uint32_t b = sLo / AssemblyLanes::kBlock; b <= (sHi - 1) / AssemblyLanes::kBlock; ++b)
+                L.springBlockLanes[b].push_back(static_cast<uint16_t>(k));
+        }
+        lane.forces.resize(lane.vertexEnd - lane.vertexBegin);
+        lane.blocksA.resize(lane.springEnd - lane.springBegin);
+        lane.blocksB.resize(lane.springEnd - lane.springBegin);
     }
 }
 
@@ -369,11 +345,10 @@ void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, flo
             }
             for (uint16_t k : L.springBlockLanes[static_cast<size_t>(s / AssemblyLanes::kBlock)]) {
                 const AssemblyLane& lane = L.lanes[k];
-                const auto index = static_cast<uint32_t>(s);
-                if (!lane.springs.Contains(index))
+                if (s < lane.springBegin || s >= lane.springEnd)
                     continue;
-                D::AddBlock(spring.jacobianA, lane.blocksA[lane.springs.Offset(index)]);
-                D::AddBlock(spring.jacobianB, lane.blocksB[lane.springs.Offset(index)]);
+                D::AddBlock(spring.jacobianA, lane.blocksA[s - lane.springBegin]);
+                D::AddBlock(spring.jacobianB, lane.blocksB[s - lane.springBegin]);
             }
         }
 
@@ -392,7 +367,7 @@ void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, flo
 #pragma omp for schedule(dynamic, 1)
         for (int k = 0; k < AssemblyLanes::kCount; ++k) {
             AssemblyLane& lane = L.lanes[k];
-            const D::LaneSpan<vec3> forces{lane.forces.data(), lane.vertices};
+            const D::LaneSpan<vec3> forces{lane.forces.data(), lane.vertexBegin};
             for (int64_t s = lane.dampingBegin; s < lane.dampingEnd; ++s) {
                 const DeforTarvicSpring& spring = elements.springs[s];
                 const vec3 damping = -D::Multiply(spring.jacobianB, state.previousDisplacement[spring.vertexA] -
@@ -412,9 +387,8 @@ void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, flo
             vec3 sum = F[v];
             for (uint16_t k : L.vertexBlockLanes[static_cast<size_t>(v / AssemblyLanes::kBlock)]) {
                 const AssemblyLane& lane = L.lanes[k];
-                const auto index = static_cast<uint32_t>(v);
-                if (lane.vertices.Contains(index))
-                    sum += lane.forces[lane.vertices.Offset(index)];
+                if (v >= lane.vertexBegin && v < lane.vertexEnd)
+                    sum += lane.forces[v - lane.vertexBegin];
             }
             F[v] = sum * implicitScale;
         }
@@ -441,9 +415,9 @@ void DeforTarvic::AddTriangleStretch(bool isotropic, float implicitScale, Assemb
     namespace D = AssemblyDetail;
     const float h = parameters.timeStep;
     const vec3* x = previousPositions.data();
-    const D::LaneSpan<vec3> myForces{lane.forces.data(), lane.vertices};
-    const D::LaneSpan<Block3> myA{lane.blocksA.data(), lane.springs};
-    const D::LaneSpan<Block3> myB{lane.blocksB.data(), lane.springs};
+    const D::LaneSpan<vec3> myForces{lane.forces.data(), lane.vertexBegin};
+    const D::LaneSpan<Block3> myA{lane.blocksA.data(), lane.springBegin};
+    const D::LaneSpan<Block3> myB{lane.blocksB.data(), lane.springBegin};
     for (int64_t ti = lane.triangleBegin; ti < lane.triangleEnd; ++ti) {
         const DeforTarvicTriangle& tri = elements.triangleRecords[ti];
         const float A = tri.restArea;
@@ -504,9 +478,9 @@ void DeforTarvic::AddBendingWings(AssemblyLane& lane)
     const float h = parameters.timeStep;
     const float hh = h * h;
     const vec3* x = previousPositions.data();
-    const D::LaneSpan<vec3> myForces{lane.forces.data(), lane.vertices};
-    const D::LaneSpan<Block3> myA{lane.blocksA.data(), lane.springs};
-    const D::LaneSpan<Block3> myB{lane.blocksB.data(), lane.springs};
+    const D::LaneSpan<vec3> myForces{lane.forces.data(), lane.vertexBegin};
+    const D::LaneSpan<Block3> myA{lane.blocksA.data(), lane.springBegin};
+    const D::LaneSpan<Block3> myB{lane.blocksB.data(), lane.springBegin};
     for (int64_t wi = lane.wingBegin; wi < lane.wingEnd; ++wi) {
         const BendingWing& wing = elements.bendingWings[wi];
         const DeforTarvicTriangle& ta = elements.triangleRecords[wing.triangleA];

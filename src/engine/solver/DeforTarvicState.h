@@ -64,19 +64,6 @@ struct SolverThreadScratch
     std::vector<std::vector<Block3>> blocksB;
 };
 
-// The vertices or springs a lane touches, as at most two intervals: a lane's triangles and
-// wings reach the edge springs near their own and the bending-tip springs far after them. A
-// lane's array holds the low interval, then the high one.
-struct LaneRange
-{
-    uint32_t lowBegin = 0, lowEnd = 0;
-    uint32_t highBegin = 0, highEnd = 0;
-
-    size_t Size() const { return (lowEnd - lowBegin) + (highEnd - highBegin); }
-    bool Contains(uint32_t i) const { return (i >= lowBegin && i < lowEnd) || (i >= highBegin && i < highEnd); }
-    size_t Offset(uint32_t i) const { return i < highBegin ? i - lowBegin : (lowEnd - lowBegin) + (i - highBegin); }
-};
-
 // One fixed share of the assembly: a range of triangles and of bending wings, whose forces and
 // spring blocks it keeps, and a range of springs, whose damping forces it adds. Its arrays
 // cover only the vertices and springs it touches.
@@ -85,10 +72,10 @@ struct AssemblyLane
     int64_t triangleBegin = 0, triangleEnd = 0;
     int64_t wingBegin = 0, wingEnd = 0;
     int64_t dampingBegin = 0, dampingEnd = 0;
-    LaneRange vertices;
-    LaneRange springs;
-    std::vector<vec3> forces;    // per vertex of `vertices`
-    std::vector<Block3> blocksA; // per spring of `springs`
+    uint32_t vertexBegin = 0, vertexEnd = 0;
+    uint32_t springBegin = 0, springEnd = 0;
+    std::vector<vec3> forces;    // per vertex from vertexBegin
+    std::vector<Block3> blocksA; // per spring from springBegin
     std::vector<Block3> blocksB;
 };
 
