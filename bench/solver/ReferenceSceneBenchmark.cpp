@@ -5,7 +5,7 @@
 // between runs of the same thread count.
 //
 // Arguments: vertices per side (32, 63, 126: 1,024, 3,969 and 15,876 vertices), thread count
-// (0: every core), load (1: half the cores are kept busy by spinning threads that the benchmark
+// (0: every core), load (1: half the cores are kept busy by spinning processes that the benchmark
 // starts before the run and stops after it, as on a shared machine) and follow (1: the solver
 // picks each step's thread count from the free cores, up to the given count, as the program
 // does; 0: exactly the given count). The "threads" figure is the mean count of the steps.
@@ -15,7 +15,11 @@
 #include <benchmark/benchmark.h>
 #include <omp.h>
 
-#include <atomic>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cinttypes>
 #include <cstdio>
 #include <thread>
@@ -28,32 +32,38 @@ namespace ReferenceSceneBenchmarkDetail {
 constexpr double kSimulatedSeconds = 2.5;
 constexpr double kFrameRate = 24.0;
 
-// Threads that keep cores busy until destroyed.
+// Processes that keep cores busy until destroyed: other programs on a shared machine. They are
+// processes of their own, not threads of this one, so that the solver sees them as other load.
 class SpinningLoad
 {
 public:
-    explicit SpinningLoad(unsigned threads)
+    explicit SpinningLoad(unsigned processes)
     {
-        for (unsigned t = 0; t < threads; ++t) {
-            workers.emplace_back([this] {
+        for (unsigned k = 0; k < processes; ++k) {
+            const pid_t child = fork();
+            if (child == 0) {
+                // Gone with the benchmark, however it ends.
+                prctl(PR_SET_PDEATHSIG, SIGKILL);
                 volatile uint64_t sink = 0;
-                while (!stop.load(std::memory_order_relaxed))
+                for (;;)
                     sink = sink * 6364136223846793005ull + 1442695040888963407ull;
-            });
+            }
+            if (child > 0)
+                children.push_back(child);
         }
     }
     ~SpinningLoad()
     {
-        stop = true;
-        for (std::thread& worker : workers)
-            worker.join();
+        for (pid_t child : children)
+            kill(child, SIGKILL);
+        for (pid_t child : children)
+            waitpid(child, nullptr, 0);
     }
     SpinningLoad(const SpinningLoad&) = delete;
     SpinningLoad& operator=(const SpinningLoad&) = delete;
 
 private:
-    std::atomic<bool> stop{false};
-    std::vector<std::thread> workers;
+    std::vector<pid_t> children;
 };
 
 void ReferenceScene(benchmark::State& state)
