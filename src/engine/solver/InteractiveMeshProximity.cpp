@@ -53,6 +53,25 @@ inline float MeanSize(double extentSum, size_t count)
     return count == 0 ? kEmptyMeanSize : static_cast<float>(extentSum / (3.0 * static_cast<double>(count)));
 }
 
+// The records the threads found for the elements from begin to end go into those elements'
+// lists (listOf(element)), thread by thread; then every list is put in the order of key(record).
+template <class Record, class ListOf, class Key>
+void HandOut(const std::vector<ThreadProximities>& found, int threads,
+             std::vector<std::pair<uint32_t, Record>> ThreadProximities::*records, int64_t begin, int64_t end,
+             ListOf listOf, Key key)
+{
+    for (int t = 0; t < threads; ++t) {
+        for (const auto& [element, record] : found[static_cast<size_t>(t)].*records) {
+            if (element >= begin && element < end)
+                listOf(element).push_back(record);
+        }
+    }
+    for (int64_t i = begin; i < end; ++i) {
+        std::vector<Record>& list = listOf(i);
+        std::sort(list.begin(), list.end(), [&key](const Record& a, const Record& b) { return key(a) < key(b); });
+    }
+}
+
 // Calls update(i) for every element, in parallel, and returns the sum of what the calls return,
 // added over fixed ranges of elements and then range by range: the grid's cell size must not
 // depend on the number of threads.
@@ -353,30 +372,15 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
         };
         int64_t begin = 0, end = 0;
         share(vertexTotal, begin, end);
-        for (int t = 0; t < threadTotal; ++t) {
-            for (const auto& [vertex, record] : threadProximities[static_cast<size_t>(t)].vertexTriangle) {
-                if (vertex >= begin && vertex < end)
-                    vertexInfo[vertex].proximities.push_back(record);
-            }
-        }
-        for (int64_t i = begin; i < end; ++i) {
-            std::vector<VertexTriangleProximity>& list = vertexInfo[i].proximities;
-            std::sort(list.begin(), list.end(), [](const VertexTriangleProximity& a, const VertexTriangleProximity& b) {
-                return a.triangle < b.triangle;
-            });
-        }
+        ProximityDetail::HandOut(
+            threadProximities, threadTotal, &ThreadProximities::vertexTriangle, begin, end,
+            [this](int64_t v) -> std::vector<VertexTriangleProximity>& { return vertexInfo[v].proximities; },
+            [](const VertexTriangleProximity& record) { return record.triangle; });
         share(edgeTotal, begin, end);
-        for (int t = 0; t < threadTotal; ++t) {
-            for (const auto& [edge, record] : threadProximities[static_cast<size_t>(t)].edgeEdge) {
-                if (edge >= begin && edge < end)
-                    edgeInfo[edge].proximities.push_back(record);
-            }
-        }
-        for (int64_t i = begin; i < end; ++i) {
-            std::vector<EdgeEdgeProximity>& list = edgeInfo[i].proximities;
-            std::sort(list.begin(), list.end(),
-                      [](const EdgeEdgeProximity& a, const EdgeEdgeProximity& b) { return a.edge < b.edge; });
-        }
+        ProximityDetail::HandOut(
+            threadProximities, threadTotal, &ThreadProximities::edgeEdge, begin, end,
+            [this](int64_t e) -> std::vector<EdgeEdgeProximity>& { return edgeInfo[e].proximities; },
+            [](const EdgeEdgeProximity& record) { return record.edge; });
 #pragma omp for schedule(static)
         for (int64_t i = 0; i < triangleTotal; ++i) {
             std::vector<TriangleEdgeIntersection>& list = triangleInfo[i].intersections;
