@@ -2,7 +2,8 @@
 # that module depends on (its DEPS, followed down). Run by CTest as
 #   cmake -DVELIRA_SOURCE_DIR=<repository> -DVELIRA_LAYER_FILE=<build>/VeliraLayers.cmake -P <this file>
 # A test file belongs to the module of the mirrored folder under src/ (tests/engine/scene/... is
-# engine_scene's); tests/support is shared by every test and is left out, and so is bench/.
+# engine_scene's); tests/support is shared by every test and is left out, and so are the fuzz targets'
+# regression tests (tests/fuzz), which drive readers of every layer, and bench/.
 #
 # VELIRA_LAYER_EXCEPTIONS lists includes that are known to point up while a move is under way,
 # as "<file>|<included path>". An exception that no longer matches anything fails the check as
@@ -33,7 +34,7 @@ endfunction()
 file(GLOB_RECURSE files RELATIVE "${VELIRA_SOURCE_DIR}"
     "${VELIRA_SOURCE_DIR}/src/*.h" "${VELIRA_SOURCE_DIR}/src/*.cpp"
     "${VELIRA_SOURCE_DIR}/tests/*.h" "${VELIRA_SOURCE_DIR}/tests/*.cpp")
-list(FILTER files EXCLUDE REGEX "^tests/support/")
+list(FILTER files EXCLUDE REGEX "^tests/(support|fuzz)/")
 list(SORT files)
 
 set(failures "")

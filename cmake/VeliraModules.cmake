@@ -150,6 +150,11 @@ function(velira_module_tests name)
     set(props TIMEOUT 600)
     if("gl" IN_LIST ARG_LABELS)
         list(APPEND props LABELS gl)
+        if(VELIRA_SANITIZE AND VELIRA_GL_DRIVER)
+            # Loaded up front, the software GL driver stays mapped until the leak check runs: the
+            # memory its globals hold then counts as reachable instead of leaked.
+            list(APPEND props ENVIRONMENT "LD_PRELOAD=${VELIRA_GL_DRIVER}")
+        endif()
     else()
         list(APPEND props LABELS ${name} ENVIRONMENT QT_QPA_PLATFORM=offscreen)
     endif()

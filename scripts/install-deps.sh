@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package the project builds, tests and runs with.
+# Installs every Debian package the project builds, tests and runs with; with --fuzz also what
+# the fuzz targets need.
 # Idempotent: when everything is present it only checks and returns.
 set -euo pipefail
 
@@ -11,6 +12,13 @@ PACKAGES=(
     libcgal-dev zlib1g-dev libminizip-dev libfreeimage-dev libopencv-videoio-dev libassimp-dev
     libftgl-dev fonts-dejavu-core libbackward-cpp-dev libdw-dev
 )
+
+# Fuzzing only (scripts/fuzz.sh passes --fuzz): clang with libFuzzer and its sanitizer runtimes,
+# and clang's OpenMP runtime. The test command does not need them.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev libomp-14-dev)
+if [ "${1:-}" = "--fuzz" ]; then
+    PACKAGES+=("${FUZZ_PACKAGES[@]}")
+fi
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do

@@ -2,14 +2,34 @@
 # The test command: installs what is missing, configures, builds every target (benchmarks
 # included) and runs the whole suite. Tests labelled "gl" need an X server, so CTest runs under
 # Xvfb; the others select the offscreen platform themselves.
+#
+# With --sanitize as the first argument the suite is built in build-asan/ (VELIRA_ASAN_BUILD_DIR)
+# with AddressSanitizer and UndefinedBehaviorSanitizer, benchmarks left out, and every test runs
+# under them: any report fails the test. Leaks are reported too, except those inside the system's
+# OpenGL driver (scripts/sanitizers/lsan.supp). CI runs both.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${VELIRA_BUILD_DIR:-"$here/build"}
 jobs=${VELIRA_JOBS:-$(nproc)}
+sanitize=0
+if [ "${1:-}" = "--sanitize" ]; then
+    sanitize=1
+    shift
+fi
 
 bash "$here/scripts/install-deps.sh"
 
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+if [ "$sanitize" -eq 1 ]; then
+    build=${VELIRA_ASAN_BUILD_DIR:-"$here/build-asan"}
+    cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELIRA_SANITIZE=ON \
+        -DVELIRA_BUILD_BENCHMARKS=OFF >/dev/null
+    # verify_asan_link_order=0: the GL tests preload the GL driver ahead of the sanitizer runtime.
+    export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:verify_asan_link_order=0"
+    export LSAN_OPTIONS="suppressions=$here/scripts/sanitizers/lsan.supp:print_suppressions=0"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+else
+    build=${VELIRA_BUILD_DIR:-"$here/build"}
+    cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
 cmake --build "$build" --parallel "$jobs"
 
 cd "$build"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/SuperVector.h"
+#include "engine/core/math/Vector.h"
 
 namespace Velira {
 
@@ -38,6 +39,28 @@ public:
     ElementVector& operator=(const ElementVector&) = default;
     ElementVector& operator=(ElementVector&&) noexcept = default;
     ~ElementVector() override = default;
+
+    // Whether the element is in the vector (never for null).
+    bool Contains(const T* element) const
+    {
+        if (element == nullptr)
+            return false;
+        for (const T* held : *this) {
+            if (held == element)
+                return true;
+        }
+        return false;
+    }
+    // The mean of the elements' positions; (0, 0, 0) for an empty vector.
+    vec3 GetCentroid() const
+    {
+        vec3 sum;
+        if (this->empty())
+            return sum;
+        for (const T* element : *this)
+            sum += element->GetPosition();
+        return sum / static_cast<float>(this->size());
+    }
 
 protected:
     using typename SuperVector<T*>::NeverOwning;

@@ -254,9 +254,12 @@ bool FileInfoHeader::ReadHeaderQt()
     if (headerBlockLength < 0 || headerBlockLength > file.size() - kPrefixSize)
         return false;
     const QByteArray block = file.read(headerBlockLength);
-    if (block.size() != headerBlockLength)
-        return false;
+    return block.size() == headerBlockLength && ParseHeaderBlock(block);
+}
 
+bool FileInfoHeader::ParseHeaderBlock(const QByteArray& block)
+{
+    // Every field must lie inside the block the header declares.
     QDataStream in(block);
     in.setByteOrder(QDataStream::LittleEndian);
     in >> thumbnailOffset >> thumbnailSize >> contentOffset >> contentSize >> creationTime >> creatorUserNumber >>
@@ -287,19 +290,17 @@ bool FileInfoHeader::ReadHeaderStream()
     char bytes[16];
     if (std::fread(bytes, 1, 16, stream) != 16 || !DetectKind(bytes))
         return false;
-    if (!ReadLE32(stream, headerVersion) || !ReadLE32(stream, headerBlockLength) || headerBlockLength < 0)
+    if (!ReadLE32(stream, headerVersion) || !ReadLE32(stream, headerBlockLength))
         return false;
-    if (!ReadLE32(stream, thumbnailOffset) || !ReadLE32(stream, thumbnailSize) || !ReadLE32(stream, contentOffset) ||
-        !ReadLE32(stream, contentSize) || !ReadLE64(stream, creationTime) || !ReadLE32(stream, creatorUserNumber) ||
-        !ReadLE64(stream, modificationTime) || !ReadLE32(stream, modifierUserNumber))
+    // The same rule as the Qt reader: the declared block fits in the file and holds every field.
+    const qint64 fileSize = StreamFileSize(stream);
+    if (headerBlockLength < 0 || fileSize < 0 || headerBlockLength > fileSize - kPrefixSize)
         return false;
-    QString* strings[5] = {&creatorUserName, &extraString1, &extraString2, &extraString3, &productFullName};
-    for (QString* text : strings) {
-        if (!ReadString(stream, *text))
-            return false;
-    }
-    return ReadLE32(stream, writerMajor) && ReadLE32(stream, writerMinor) && ReadLE32(stream, writerPatch) &&
-           ReadLE32(stream, writerBuild);
+    QByteArray block(headerBlockLength, '\0');
+    if (std::fread(block.data(), 1, static_cast<std::size_t>(block.size()), stream) !=
+        static_cast<std::size_t>(block.size()))
+        return false;
+    return ParseHeaderBlock(block);
 }
 
 void FileInfoHeader::FillWriteData()
@@ -444,16 +445,24 @@ bool FileInfoHeader::GetThumbnail(QImage& picture)
     return true;
 }
 
+bool FileInfoHeader::ContentBlockFits(qint64 fileSize) const
+{
+    // Offsets and sizes come from the file: a block that runs past its end means a damaged file,
+    // and a header that places no block at all has no content.
+    if (contentOffset == 0 && contentSize == 0)
+        return false;
+    return fileSize >= 0 && quint64(contentOffset) + contentSize <= static_cast<quint64>(fileSize);
+}
+
 bool FileInfoHeader::GetContent(QByteArray& bytesOut)
 {
-    if (mode != QLatin1String("r") || !valid || (contentOffset == 0 && contentSize == 0))
+    if (mode != QLatin1String("r") || !valid)
         return false;
     if (!contentHeld) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return false;
-        // Offsets and sizes come from the file: a block that runs past its end means a damaged file.
-        if (quint64(contentOffset) + contentSize > static_cast<quint64>(file.size()) || !file.seek(contentOffset))
+        if (!ContentBlockFits(file.size()) || !file.seek(contentOffset))
             return false;
         QByteArray bytes = file.read(contentSize);
         if (bytes.size() != static_cast<qsizetype>(contentSize))
@@ -512,8 +521,7 @@ bool FileInfoHeader::GetContentStream(FILE*& streamOut)
     if (mode == QLatin1String("r")) {
         if (accessKind != AccessCStream || !stream || !valid)
             return false;
-        const qint64 fileSize = StreamFileSize(stream);
-        if (fileSize < 0 || static_cast<qint64>(contentOffset) > fileSize ||
+        if (!ContentBlockFits(StreamFileSize(stream)) ||
             std::fseek(stream, static_cast<long>(contentOffset), SEEK_SET) != 0)
             return false;
         streamOut = stream;

@@ -138,6 +138,10 @@ private:
     bool DetectKind(const char* bytes);
     bool ReadHeaderQt();
     bool ReadHeaderStream();
+    // Both readers parse the header block here, so that they accept and refuse the same files.
+    bool ParseHeaderBlock(const QByteArray& block);
+    // Both content accessors hand out a block only when this holds for the file's size.
+    bool ContentBlockFits(qint64 fileSize) const;
     void FillWriteData();
     QByteArray SerializeHeaderBlock() const;
     bool ComputeLayout(QByteArray& png);

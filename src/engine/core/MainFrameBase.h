@@ -14,6 +14,9 @@ public:
     // Renders the current 3D view scaled to the size (aspect ratio kept, smooth filtering); a null
     // image when no picture could be made.
     virtual QImage GrabThumbnail(int width, int height);
+
+    // Rebuilds the colorway list widget (in the colorway mode). The base does nothing.
+    virtual void RefreshColorwayList(bool /*refresh*/) {}
 };
 
 // The program-wide main-frame pointer (not owned), or nullptr.

@@ -35,6 +35,18 @@ public:
     Camera* GetCamera() const override { return camera; }
     BoundingRectangle& GetUVGuideBox() override { return uvGuideBox; }
     bool IsUVGuideShown() const override { return showUVGuide; }
+    bool HasLockedInternalShape() const override
+    {
+        for (const Pattern* pattern : patterns) {
+            if (pattern == nullptr)
+                continue;
+            for (const Shape2D* shape : pattern->InternalShapes) {
+                if (shape != nullptr && shape->m_IsLocked)
+                    return true;
+            }
+        }
+        return false;
+    }
 
     // The editor's patterns, in list order (not owned here).
     std::vector<Pattern*> patterns;
@@ -42,6 +54,15 @@ public:
     Camera* camera = nullptr; // not owned
     BoundingRectangle uvGuideBox;
     bool showUVGuide = false;
+
+    // ---- Edit mode and the style base of garment reading -----------------------------------
+    // In mode 43 lines are coloured by their seam taping first.
+    void SetEditMode(int mode) { editMode = mode; }
+    int GetStyleBase() const override { return styleBase; }
+    // Set by the garment and editor resets before garments are read: the number of topstitch
+    // styles already in the style list, added to the style indexes stored in the file.
+    int styleBase = 0;
+    // ---------------------------------------------------------------------------------------
 
 private:
     // The pieces of whichever editor the library holds (Library::GetPatternEditor), read when they

@@ -243,6 +243,10 @@ bool Mesh2D::ReadVertices(FILE* stream, unsigned int fileVersion)
     }
     if (!ReadArray(stream, vertexCount, newPositions))
         return false;
+    auto finite = [](const vec2& p) { return IsFinite(p); };
+    if (!std::all_of(newTextureCoordinates.begin(), newTextureCoordinates.end(), finite) ||
+        !std::all_of(newPositions.begin(), newPositions.end(), finite))
+        return false;
     textureCoordinates = std::move(newTextureCoordinates);
     positions = std::move(newPositions);
     return true;

@@ -65,8 +65,9 @@ public:
     // caller, who checks the stream.
     void Write(FILE* stream) const;
     // The two halves of the record, read in this order. A count that does not fit in the rest of
-    // the stream, an index beyond the vertex count or a short read makes them return false with
-    // the mesh unchanged (the caller reports the corrupted file).
+    // the stream, an index beyond the vertex count, a coordinate that is not a finite number or a
+    // short read makes them return false with the mesh unchanged (the caller reports the corrupted
+    // file).
     bool ReadTriangles(FILE* stream, unsigned int fileVersion);
     bool ReadVertices(FILE* stream, unsigned int fileVersion);
 

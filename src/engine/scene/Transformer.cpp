@@ -21,14 +21,17 @@ Transformer::Transformer(const Transformer& other)
 
 Transformer::~Transformer()
 {
-    // Children that outlive this node (the list does not own them) must not keep a link to it.
-    if (!children.owning) {
-        for (Transformer* child : children) {
-            if (child != nullptr && child->parent == this)
-                child->parent = nullptr;
-            if (child != nullptr && child->owner == this)
-                child->owner = nullptr;
-        }
+    // A node that dies leaves its parent's list, so that nobody walks over it afterwards (a child
+    // deleted before its parent included).
+    if (parent != nullptr)
+        parent->RemoveChild(this);
+    // Children that outlive this node must not keep a link to it; an owning list deletes its
+    // children next, and they must not look for this half-destroyed node then either.
+    for (Transformer* child : children) {
+        if (child != nullptr && child->parent == this)
+            child->parent = nullptr;
+        if (child != nullptr && child->owner == this)
+            child->owner = nullptr;
     }
 }
 

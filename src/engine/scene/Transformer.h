@@ -26,7 +26,8 @@ enum class ReorderMode : int
 //
 // The child list does not own its children: removing a child deletes nothing, and subtrees are
 // deleted explicitly (Transformer3D::DeleteChildrenRecursive, DeleteLightChildren, or the owner of
-// the root). A node hangs in at most one child list at a time.
+// the root). A node hangs in at most one child list at a time. A node that dies leaves its
+// parent's list, and its children lose their parent and owner links to it.
 class Transformer : public SceneObject
 {
 public:

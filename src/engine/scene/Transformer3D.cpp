@@ -617,6 +617,9 @@ void Transformer3D::DeleteChildrenRecursive()
     for (Transformer* child : children) {
         if (auto* node = dynamic_cast<Transformer3D*>(child))
             node->DeleteChildrenRecursive();
+        // A child still linked would leave the list while the list deletes it.
+        if (child != nullptr && child->parent == this)
+            child->parent = nullptr;
     }
     children.Clear(true);
 }

@@ -1,11 +1,5 @@
 #pragma once
 
-#include "engine/core/Element.h"
-
-namespace Velira {
-
-// A basting (tacks included): one of the cloth items of a garment.
-class Basting : public Element
-{};
-
-} // namespace Velira
+// Bastings (tacks included) are pattern records now; this header keeps the includes of the modules
+// that keep them working.
+#include "engine/pattern/line/Basting.h"

@@ -102,8 +102,14 @@ void DeforTarvic::AddIntersectionForces(IntersectionPush push)
             continue;
         for (const Intersection& element : path) {
             const uint32_t T = element.triangle;
+            // Paths refer into the triangles' intersection lists: an element whose record is gone
+            // (the lists were cleared or rebuilt after the paths) is passed over.
+            if (T >= triangleInfo.size() || element.index >= triangleInfo[T].intersections.size())
+                continue;
             const InteractiveTriangle& triangle = triangleInfo[T];
             const TriangleEdgeIntersection& record = triangle.intersections[element.index];
+            if (record.edge >= edgeInfo.size())
+                continue;
             const InteractiveEdge& edge = edgeInfo[record.edge];
             if (edge.triangles.empty())
                 continue;

@@ -23,20 +23,12 @@ inline bool BoxesOverlap(const vec3& aLo, const vec3& aHi, const vec3& bLo, cons
 template <class Visit>
 inline void QueryGrid(const Voxel& grid, const vec3& lo, const vec3& hi, Visit visit)
 {
-    const int32_t x0 = grid.CellIndex(lo.x, grid.origin.x), x1 = grid.CellIndex(hi.x, grid.origin.x);
-    const int32_t y0 = grid.CellIndex(lo.y, grid.origin.y), y1 = grid.CellIndex(hi.y, grid.origin.y);
-    const int32_t z0 = grid.CellIndex(lo.z, grid.origin.z), z1 = grid.CellIndex(hi.z, grid.origin.z);
-    for (int32_t ix = x0; ix <= x1; ++ix) {
-        for (int32_t iy = y0; iy <= y1; ++iy) {
-            for (int32_t iz = z0; iz <= z1; ++iz) {
-                const uint32_t bucket = grid.Bucket3D(ix, iy, iz);
-                const uint32_t* items = grid.buckets[bucket].data();
-                const uint32_t count = grid.counts[bucket];
-                for (uint32_t n = 0; n < count; ++n)
-                    visit(items[n]);
-            }
-        }
-    }
+    grid.ForEachCellBucket3D(lo, hi, [&](uint32_t bucket) {
+        const uint32_t* items = grid.buckets[bucket].data();
+        const uint32_t count = grid.counts[bucket];
+        for (uint32_t n = 0; n < count; ++n)
+            visit(items[n]);
+    });
 }
 
 inline bool GridUsable(const Voxel& grid)

@@ -167,33 +167,22 @@ void InteractiveMesh::FindIntersections(InteractiveMesh& other)
         for (uint32_t T = 0; usable && T < other.triangleInfo.size(); ++T) {
             const InteractiveTriangle& tri = other.triangleInfo[T];
             const uint32_t* corners = other.triangleIndices.data() + 3 * T;
-            const int32_t x0 = grid.CellIndex(tri.boxMin.x, grid.origin.x),
-                          x1 = grid.CellIndex(tri.boxMax.x, grid.origin.x);
-            const int32_t y0 = grid.CellIndex(tri.boxMin.y, grid.origin.y),
-                          y1 = grid.CellIndex(tri.boxMax.y, grid.origin.y);
-            const int32_t z0 = grid.CellIndex(tri.boxMin.z, grid.origin.z),
-                          z1 = grid.CellIndex(tri.boxMax.z, grid.origin.z);
-            for (int32_t ix = x0; ix <= x1; ++ix) {
-                for (int32_t iy = y0; iy <= y1; ++iy) {
-                    for (int32_t iz = z0; iz <= z1; ++iz) {
-                        const uint32_t bucket = grid.Bucket3D(ix, iy, iz);
-                        for (uint32_t n = 0; n < grid.counts[bucket]; ++n) {
-                            const uint32_t F = grid.buckets[bucket][n];
-                            InteractiveEdge& edge = edgeInfo[F];
-                            if (edge.stamp >= static_cast<int>(T))
-                                continue;
-                            edge.stamp = static_cast<int>(T);
-                            if (self && D::SharesVertex(edge.vertices, corners))
-                                continue;
-                            if (!D::BoxesOverlap(edge.boxMin, edge.boxMax, tri.boxMin, tri.boxMax))
-                                continue;
-                            TriangleEdgeIntersection record;
-                            if (MakePiercingRecord(other, F, T, false, record))
-                                other.triangleInfo[T].intersections.push_back(record);
-                        }
-                    }
+            grid.ForEachCellBucket3D(tri.boxMin, tri.boxMax, [&](uint32_t bucket) {
+                for (uint32_t n = 0; n < grid.counts[bucket]; ++n) {
+                    const uint32_t F = grid.buckets[bucket][n];
+                    InteractiveEdge& edge = edgeInfo[F];
+                    if (edge.stamp >= static_cast<int>(T))
+                        continue;
+                    edge.stamp = static_cast<int>(T);
+                    if (self && D::SharesVertex(edge.vertices, corners))
+                        continue;
+                    if (!D::BoxesOverlap(edge.boxMin, edge.boxMax, tri.boxMin, tri.boxMax))
+                        continue;
+                    TriangleEdgeIntersection record;
+                    if (MakePiercingRecord(other, F, T, false, record))
+                        other.triangleInfo[T].intersections.push_back(record);
                 }
-            }
+            });
         }
     }
     PostProcessIntersections();

@@ -1,5 +1,6 @@
 #include "engine/solver/InteractiveMesh.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace Velira {
@@ -13,7 +14,7 @@ bool ReadThicknesses(std::FILE* file, std::vector<Record>& records, uint32_t cou
     if (records.size() < count)
         return false;
     for (uint32_t i = 0; i < count; ++i) {
-        if (std::fscanf(file, "%f", &records[i].thickness) != 1)
+        if (std::fscanf(file, "%f", &records[i].thickness) != 1 || !std::isfinite(records[i].thickness))
             return false;
     }
     return true;

@@ -292,74 +292,60 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
             if (a >= activeTriangles)
                 break;
             const InteractiveTriangle& ta = triangleInfo[a];
-            const int32_t x0 = grid.CellIndex(ta.boxMin.x, grid.origin.x);
-            const int32_t y0 = grid.CellIndex(ta.boxMin.y, grid.origin.y);
-            const int32_t z0 = grid.CellIndex(ta.boxMin.z, grid.origin.z);
-            const int32_t x1 = grid.CellIndex(ta.boxMax.x, grid.origin.x);
-            const int32_t y1 = grid.CellIndex(ta.boxMax.y, grid.origin.y);
-            const int32_t z1 = grid.CellIndex(ta.boxMax.z, grid.origin.z);
             const uint32_t* ca = triangleIndices.data() + 3 * a;
-            for (int32_t ix = x0; ix <= x1; ++ix) {
-                for (int32_t iy = y0; iy <= y1; ++iy) {
-                    for (int32_t iz = z0; iz <= z1; ++iz) {
-                        const uint32_t bucket = grid.Bucket3D(ix, iy, iz);
-                        const uint32_t* items = grid.buckets[bucket].data();
-                        const uint32_t itemCount = grid.counts[bucket];
-                        for (uint32_t n = 0; n < itemCount; ++n) {
-                            const uint32_t b = items[n];
-                            if (b <= a || stamps[b] >= static_cast<int32_t>(a))
+            grid.ForEachCellBucket3D(ta.boxMin, ta.boxMax, [&](uint32_t bucket) {
+                const uint32_t* items = grid.buckets[bucket].data();
+                const uint32_t itemCount = grid.counts[bucket];
+                for (uint32_t n = 0; n < itemCount; ++n) {
+                    const uint32_t b = items[n];
+                    if (b <= a || stamps[b] >= static_cast<int32_t>(a))
+                        continue;
+                    stamps[b] = static_cast<int32_t>(a);
+                    const InteractiveTriangle& tb = triangleInfo[b];
+                    if (!ProximityDetail::Overlap(ta.boxMin, ta.boxMax, tb.boxMin, tb.boxMax))
+                        continue;
+                    const uint32_t* cb = triangleIndices.data() + 3 * b;
+                    if (vertexTriangle) {
+                        for (int j = 0; j < 3; ++j) {
+                            const uint32_t v = ca[j];
+                            if (!ta.ownsVertex[j] || v == cb[0] || v == cb[1] || v == cb[2])
                                 continue;
-                            stamps[b] = static_cast<int32_t>(a);
-                            const InteractiveTriangle& tb = triangleInfo[b];
-                            if (!ProximityDetail::Overlap(ta.boxMin, ta.boxMax, tb.boxMin, tb.boxMax))
+                            const InteractiveVertex& vi = vertexInfo[v];
+                            if (ProximityDetail::Overlap(vi.boxMin, vi.boxMax, tb.boxMin, tb.boxMax))
+                                TestVertexTriangle(v, b, found);
+                        }
+                        for (int j = 0; j < 3; ++j) {
+                            const uint32_t v = cb[j];
+                            if (!tb.ownsVertex[j] || v == ca[0] || v == ca[1] || v == ca[2])
                                 continue;
-                            const uint32_t* cb = triangleIndices.data() + 3 * b;
-                            if (vertexTriangle) {
-                                for (int j = 0; j < 3; ++j) {
-                                    const uint32_t v = ca[j];
-                                    if (!ta.ownsVertex[j] || v == cb[0] || v == cb[1] || v == cb[2])
-                                        continue;
-                                    const InteractiveVertex& vi = vertexInfo[v];
-                                    if (ProximityDetail::Overlap(vi.boxMin, vi.boxMax, tb.boxMin, tb.boxMax))
-                                        TestVertexTriangle(v, b, found);
-                                }
-                                for (int j = 0; j < 3; ++j) {
-                                    const uint32_t v = cb[j];
-                                    if (!tb.ownsVertex[j] || v == ca[0] || v == ca[1] || v == ca[2])
-                                        continue;
-                                    const InteractiveVertex& vi = vertexInfo[v];
-                                    if (ProximityDetail::Overlap(vi.boxMin, vi.boxMax, ta.boxMin, ta.boxMax))
-                                        TestVertexTriangle(v, a, found);
-                                }
-                            }
-                            if (edgeEdge) {
-                                for (int j = 0; j < 3; ++j) {
-                                    if (!ta.ownsEdge[j])
-                                        continue;
-                                    const uint32_t ea = ta.edges[j];
-                                    const InteractiveEdge& edgeA = edgeInfo[ea];
-                                    for (int k = 0; k < 3; ++k) {
-                                        if (!tb.ownsEdge[k])
-                                            continue;
-                                        const uint32_t eb = tb.edges[k];
-                                        const InteractiveEdge& edgeB = edgeInfo[eb];
-                                        if (edgeA.vertices[0] == edgeB.vertices[0] ||
-                                            edgeA.vertices[0] == edgeB.vertices[1] ||
-                                            edgeA.vertices[1] == edgeB.vertices[0] ||
-                                            edgeA.vertices[1] == edgeB.vertices[1])
-                                            continue;
-                                        if (ProximityDetail::Overlap(edgeA.boxMin, edgeA.boxMax, edgeB.boxMin,
-                                                                     edgeB.boxMax))
-                                            TestEdgeEdge(other, ea, eb, found);
-                                    }
-                                }
-                            }
-                            if (intersection)
-                                PierceTrianglePair(a, b);
+                            const InteractiveVertex& vi = vertexInfo[v];
+                            if (ProximityDetail::Overlap(vi.boxMin, vi.boxMax, ta.boxMin, ta.boxMax))
+                                TestVertexTriangle(v, a, found);
                         }
                     }
+                    if (edgeEdge) {
+                        for (int j = 0; j < 3; ++j) {
+                            if (!ta.ownsEdge[j])
+                                continue;
+                            const uint32_t ea = ta.edges[j];
+                            const InteractiveEdge& edgeA = edgeInfo[ea];
+                            for (int k = 0; k < 3; ++k) {
+                                if (!tb.ownsEdge[k])
+                                    continue;
+                                const uint32_t eb = tb.edges[k];
+                                const InteractiveEdge& edgeB = edgeInfo[eb];
+                                if (edgeA.vertices[0] == edgeB.vertices[0] || edgeA.vertices[0] == edgeB.vertices[1] ||
+                                    edgeA.vertices[1] == edgeB.vertices[0] || edgeA.vertices[1] == edgeB.vertices[1])
+                                    continue;
+                                if (ProximityDetail::Overlap(edgeA.boxMin, edgeA.boxMax, edgeB.boxMin, edgeB.boxMax))
+                                    TestEdgeEdge(other, ea, eb, found);
+                            }
+                        }
+                    }
+                    if (intersection)
+                        PierceTrianglePair(a, b);
                 }
-            }
+            });
         }
 
         // Every thread hands its records out to the vertices and edges of its own share, and

@@ -342,75 +342,70 @@ void SkinMesh::CollideCloth(const ClothCollisionInput& c, BodyContacts& out)
             int32_t from[3] = {}, to[3] = {};
             if (!D::CellRange(grid, clothTriangle.boxMin, clothTriangle.boxMax, from, to))
                 continue;
-            for (int32_t ix = from[0]; ix <= to[0]; ++ix) {
-                for (int32_t iy = from[1]; iy <= to[1]; ++iy) {
-                    for (int32_t iz = from[2]; iz <= to[2]; ++iz) {
-                        const uint32_t bucket = grid.Bucket3D(ix, iy, iz);
-                        for (uint32_t k = 0; k < grid.counts[bucket]; ++k) {
-                            const uint32_t s = grid.buckets[bucket][k];
-                            if (stamps[s] >= static_cast<int32_t>(i))
+            grid.ForEachCellBucket3D(clothTriangle.boxMin, clothTriangle.boxMax, [&](uint32_t bucket) {
+                for (uint32_t k = 0; k < grid.counts[bucket]; ++k) {
+                    const uint32_t s = grid.buckets[bucket][k];
+                    if (stamps[s] >= static_cast<int32_t>(i))
+                        continue;
+                    stamps[s] = static_cast<int32_t>(i);
+                    const InteractiveTriangle& skin = triangleInfo[s];
+                    if (!D::BoxesOverlap(clothTriangle.boxMin, clothTriangle.boxMax, skin.boxMin, skin.boxMax))
+                        continue;
+                    if (vertexAgainstSkin) {
+                        for (int corner = 0; corner < 3; ++corner) {
+                            if (!clothTriangle.ownsVertex[corner])
                                 continue;
-                            stamps[s] = static_cast<int32_t>(i);
-                            const InteractiveTriangle& skin = triangleInfo[s];
-                            if (!D::BoxesOverlap(clothTriangle.boxMin, clothTriangle.boxMax, skin.boxMin, skin.boxMax))
+                            const uint32_t vtx = cc[corner];
+                            const ConstraintCode code = c.constraintCodes[vtx];
+                            if (IsHeld(code) || code == ConstraintCode::Line)
                                 continue;
-                            if (vertexAgainstSkin) {
-                                for (int corner = 0; corner < 3; ++corner) {
-                                    if (!clothTriangle.ownsVertex[corner])
-                                        continue;
-                                    const uint32_t vtx = cc[corner];
-                                    const ConstraintCode code = c.constraintCodes[vtx];
-                                    if (IsHeld(code) || code == ConstraintCode::Line)
-                                        continue;
-                                    const InteractiveVertex& info = c.vertices[vtx];
-                                    if (!D::BoxesOverlap(info.boxMin, info.boxMax, skin.boxMin, skin.boxMax))
-                                        continue;
-                                    float u = 0.0f, v = 0.0f, t = 0.0f;
-                                    if (!TestVertexTriangle(s, c.positions[vtx], c.previousPositions[vtx],
-                                                            alwaysNear || code != ConstraintCode::Free, info.thickness,
-                                                            u, v, t))
-                                        continue;
-                                    const VertexSolidTriangleCollision contact =
-                                        D::MakeVertexContact(s, u, v, t, faceNormals[s], this);
+                            const InteractiveVertex& info = c.vertices[vtx];
+                            if (!D::BoxesOverlap(info.boxMin, info.boxMax, skin.boxMin, skin.boxMax))
+                                continue;
+                            float u = 0.0f, v = 0.0f, t = 0.0f;
+                            if (!TestVertexTriangle(s, c.positions[vtx], c.previousPositions[vtx],
+                                                    alwaysNear || code != ConstraintCode::Free, info.thickness,
+                                                    u, v, t))
+                                continue;
+                            const VertexSolidTriangleCollision contact =
+                                D::MakeVertexContact(s, u, v, t, faceNormals[s], this);
 #pragma omp critical(VeliraSkinVertexContacts)
-                                    D::InsertEarliestFirst(out.vertices[vtx], contact, false);
-                                }
-                            }
-                            if (skinVertexAgainstCloth) {
-                                const uint32_t* sc = triangleIndices.data() + 3 * s;
-                                const vec3 q[3] = {c.positions[cc[0]], c.positions[cc[1]], c.positions[cc[2]]};
-                                const vec3 q0[3] = {c.previousPositions[cc[0]], c.previousPositions[cc[1]],
-                                                    c.previousPositions[cc[2]]};
-                                const bool near = alwaysNear || (haveRecords && c.triangleRecords[i].inContact);
-                                for (int corner = 0; corner < 3; ++corner) {
-                                    if (!skin.ownsVertex[corner])
-                                        continue;
-                                    const uint32_t w = sc[corner];
-                                    const InteractiveVertex& info = vertexInfo[w];
-                                    if (!D::BoxesOverlap(info.boxMin, info.boxMax, clothTriangle.boxMin,
-                                                         clothTriangle.boxMax))
-                                        continue;
-                                    float u = 0.0f, v = 0.0f, t = 0.0f;
-                                    if (!TestSkinVertexAgainstTriangle(offsetPositions[w], previousOffsetPositions[w],
-                                                                       vertexNormals[w], q, q0, near,
-                                                                       clothTriangle.thickness, u, v, t))
-                                        continue;
-                                    TriangleSolidVertexCollision contact;
-                                    contact.vertex = w;
-                                    contact.weights[0] = 1.0f - u - v;
-                                    contact.weights[1] = u;
-                                    contact.weights[2] = v;
-                                    contact.time = t;
-                                    contact.normal = vertexNormals[w];
-                                    contact.body = this;
+                            D::InsertEarliestFirst(out.vertices[vtx], contact, false);
+                        }
+                    }
+                    if (skinVertexAgainstCloth) {
+                        const uint32_t* sc = triangleIndices.data() + 3 * s;
+                        const vec3 q[3] = {c.positions[cc[0]], c.positions[cc[1]], c.positions[cc[2]]};
+                        const vec3 q0[3] = {c.previousPositions[cc[0]], c.previousPositions[cc[1]],
+                                            c.previousPositions[cc[2]]};
+                        const bool near = alwaysNear || (haveRecords && c.triangleRecords[i].inContact);
+                        for (int corner = 0; corner < 3; ++corner) {
+                            if (!skin.ownsVertex[corner])
+                                continue;
+                            const uint32_t w = sc[corner];
+                            const InteractiveVertex& info = vertexInfo[w];
+                            if (!D::BoxesOverlap(info.boxMin, info.boxMax, clothTriangle.boxMin,
+                                                 clothTriangle.boxMax))
+                                continue;
+                            float u = 0.0f, v = 0.0f, t = 0.0f;
+                            if (!TestSkinVertexAgainstTriangle(offsetPositions[w], previousOffsetPositions[w],
+                                                               vertexNormals[w], q, q0, near,
+                                                               clothTriangle.thickness, u, v, t))
+                                continue;
+                            TriangleSolidVertexCollision contact;
+                            contact.vertex = w;
+                            contact.weights[0] = 1.0f - u - v;
+                            contact.weights[1] = u;
+                            contact.weights[2] = v;
+                            contact.time = t;
+                            contact.normal = vertexNormals[w];
+                            contact.body = this;
 #pragma omp critical(VeliraSkinTriangleContacts)
-                                    D::InsertEarliestFirst(out.triangles[i], contact, false);
-                                }
-                            }
+                            D::InsertEarliestFirst(out.triangles[i], contact, false);
                         }
                     }
                 }
-            }
+            });
         }
     }
 }
@@ -432,27 +427,22 @@ void SkinMesh::CollideVertex(int stamp, const vec3& position, const vec3& previo
     int32_t from[3] = {}, to[3] = {};
     if (!D::CellRange(grid, lo, hi, from, to))
         return;
-    for (int32_t ix = from[0]; ix <= to[0]; ++ix) {
-        for (int32_t iy = from[1]; iy <= to[1]; ++iy) {
-            for (int32_t iz = from[2]; iz <= to[2]; ++iz) {
-                const uint32_t bucket = grid.Bucket3D(ix, iy, iz);
-                for (uint32_t k = 0; k < grid.counts[bucket]; ++k) {
-                    const uint32_t s = grid.buckets[bucket][k];
-                    InteractiveTriangle& skin = triangleInfo[s];
-                    if (skin.stamp >= stamp)
-                        continue;
-                    skin.stamp = stamp;
-                    if (!D::BoxesOverlap(lo, hi, skin.boxMin, skin.boxMax))
-                        continue;
-                    float u = 0.0f, v = 0.0f, t = 0.0f;
-                    if (!TestVertexTriangle(s, position, previousPosition, near, tolerance, u, v, t))
-                        continue;
-                    const VertexSolidTriangleCollision contact = D::MakeVertexContact(s, u, v, t, faceNormals[s], this);
-                    D::InsertEarliestFirst(contacts, contact, true);
-                }
-            }
+    grid.ForEachCellBucket3D(lo, hi, [&](uint32_t bucket) {
+        for (uint32_t k = 0; k < grid.counts[bucket]; ++k) {
+            const uint32_t s = grid.buckets[bucket][k];
+            InteractiveTriangle& skin = triangleInfo[s];
+            if (skin.stamp >= stamp)
+                continue;
+            skin.stamp = stamp;
+            if (!D::BoxesOverlap(lo, hi, skin.boxMin, skin.boxMax))
+                continue;
+            float u = 0.0f, v = 0.0f, t = 0.0f;
+            if (!TestVertexTriangle(s, position, previousPosition, near, tolerance, u, v, t))
+                continue;
+            const VertexSolidTriangleCollision contact = D::MakeVertexContact(s, u, v, t, faceNormals[s], this);
+            D::InsertEarliestFirst(contacts, contact, true);
         }
-    }
+    });
 }
 
 float SkinMesh::ClosestPointOnTriangle(int triangle, const vec3& x, float& s, float& u) const

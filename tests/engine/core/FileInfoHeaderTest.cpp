@@ -271,6 +271,27 @@ TEST_F(FileInfoHeaderTest, ContentBlockPastTheEndIsRefused)
     ASSERT_TRUE(header.valid);
     QByteArray content;
     EXPECT_FALSE(header.GetContent(content));
+    EXPECT_EQ(fiht::ReadContentStream(path), "<no stream>");
+}
+
+TEST_F(FileInfoHeaderTest, DamagedHeaderLengthIsRefusedByBothAccessKinds)
+{
+    // A sound file whose header block length was damaged: too short to hold the fields, or longer
+    // than the file. Both access kinds must refuse it alike.
+    const QString path = File("damaged.zpac");
+    ASSERT_TRUE(fiht::WriteQt(path, FileKindNumber::ZPAC, "0123456789"));
+    const QByteArray sound = fiht::ReadAll(path);
+    for (const quint32 length : {0u, 8u, 40u, 0x7fffffffu}) {
+        SCOPED_TRACE(length);
+        QByteArray bytes = sound;
+        std::memcpy(bytes.data() + 20, &length, 4);
+        ASSERT_TRUE(fiht::WriteAll(path, bytes));
+        const FileInfoHeader qtRead(path, FileInfoHeader::AccessQtFile, 0, "r");
+        EXPECT_FALSE(qtRead.valid);
+        EXPECT_EQ(fiht::ReadContentStream(path), "<no stream>");
+    }
+    ASSERT_TRUE(fiht::WriteAll(path, sound));
+    EXPECT_EQ(fiht::ReadContentStream(path), "0123456789");
 }
 
 TEST_F(FileInfoHeaderTest, EmptyAndUnfinishedStreamedContent)

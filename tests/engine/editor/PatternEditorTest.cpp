@@ -10,7 +10,8 @@ using namespace Velira;
 // library holds one.
 TEST(PatternEditor, PiecesOfTheLibrarysEditorReachTheModulesBelow)
 {
-    Pattern a, b;
+    // A piece counts as selected through its outline's points and lines.
+    Pattern a({{0, 0}, {10, 0}, {0, 10}}), b;
     PatternEditor editor;
     editor.patterns = {&a, nullptr, &b};
     a.Select();

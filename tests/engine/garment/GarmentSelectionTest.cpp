@@ -101,7 +101,7 @@ TEST(GarmentSelection, RestoreOfAPatternAppliesPartsVerticesAndLeavesItsOwnFlag)
         EXPECT_EQ(pattern.controls_[k].IsSelected(), expectedControls[k]) << "control point " << k;
     // The old vertex selection is replaced; vertex 4 is excluded from selection.
     EXPECT_EQ(pattern.selectedVertices, (std::set<qint32>{1, 3}));
-    EXPECT_FALSE(pattern.IsSelected());
+    EXPECT_FALSE(pattern.selected);
 
     // Parts without a stored bit read as not selected.
     SelectedElement shortEntry(&pattern);
@@ -149,14 +149,14 @@ TEST(GarmentSelection, RestoreOfOtherKinds)
     RestoreSelection(SelectedElement(&plain));
     EXPECT_TRUE(plain.IsSelected());
 
-    // Button styles are shapes too, but they are selected as a whole.
+    // Button styles are shapes too, but they are selected as a whole, without the stored bits.
     selection_test::TestPattern style;
     style.type = ElementType::ButtonHeadStyle;
     SelectedElement styleEntry(&style);
-    styleEntry.pointBits = {true, true, true};
+    styleEntry.pointBits = {true, false, false};
     RestoreSelection(styleEntry);
     EXPECT_TRUE(style.IsSelected());
-    EXPECT_FALSE(style.points_[0].IsSelected());
+    EXPECT_TRUE(style.points_[1].IsSelected() && style.points_[2].IsSelected());
 }
 
 TEST(GarmentSelection, ClothItemsAreTheLiveGarmentItems)

@@ -1,14 +1,22 @@
 #pragma once
 
 #include "engine/material/Fabric.h"
+#include "engine/pattern/line/BinaryRecord.h"
+#include "engine/pattern/line/IBandRegion.h"
 #include "engine/pattern/line/IFabricHandler.h"
+#include "engine/pattern/line/IThickLineServices.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/BoundingRectangle.h"
 #include "engine/pattern/shape/IPatternEditorContext.h"
 #include "engine/pattern/shape/Shape2D.h"
+#include "engine/scene/camera/Camera.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <map>
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace PatternTest {
@@ -46,6 +54,167 @@ public:
     int live = 0;
 };
 
+// A band region of the seam module that records what the line asked of it; picks answer what
+// the test sets.
+class TestBandRegion : public Velira::IBandRegion
+{
+public:
+    explicit TestBandRegion(int kind, int* liveCount = nullptr, int stitchIndex = -1, bool specialProfile = false)
+        : regionKind(kind), stitch(stitchIndex), special(specialProfile), live(liveCount)
+    {
+        if (live != nullptr)
+            ++*live;
+    }
+    ~TestBandRegion() override
+    {
+        if (live != nullptr)
+            --*live;
+    }
+
+    int GetRegionKind() const override { return regionKind; }
+    int GetRowIndex() const override { return row; }
+    void SetRowIndex(int value) override { row = value; }
+    void UpdateGeometry(int /*value*/) override { ++geometryBuilds; }
+    void BuildMesh(int first, int second) override { meshValues = {first, second}; }
+    void Draw2D() override {}
+    void Draw3D(bool /*firstPass*/) override {}
+    void DrawOverlay(Velira::glShader* /*context*/, int /*pass*/) override {}
+    Velira::MatShape* GetStitchOverlay() const override { return nullptr; }
+    void RefreshMaterials() override {}
+    int Pick(const Velira::vec2& /*point*/, float /*tolerance*/, float& parameter, Velira::Line*& line) override
+    {
+        parameter = pickParameter;
+        line = pickLine;
+        return pickCode;
+    }
+    Velira::vec2 GetStartPoint() const override { return start; }
+    Velira::vec2 GetEndPoint() const override { return end; }
+    void ClearSeamAllowanceMeshFlag() override {}
+    void AssignDefaultTexture() override { textured = true; }
+    void SetFirstOfPair(bool first) override { firstOfPair = first; }
+
+    int regionKind = 0;
+    int stitch = -1;
+    bool special = false;
+    int* live = nullptr;
+    int row = -1;
+    int geometryBuilds = 0;
+    std::pair<int, int> meshValues{-1, -1};
+    bool textured = false;
+    bool firstOfPair = false;
+    int pickCode = 0;
+    float pickParameter = 0.f;
+    Velira::Line* pickLine = nullptr;
+    Velira::vec2 start;
+    Velira::vec2 end;
+};
+
+// Stands in for the seam module and the style library: builds test bands, counts the references
+// on styles (any non-null pointer serves as a style), keeps a style list with an optional current
+// style, the stitches of each style, and saves styles by a position in a list.
+class TestThickLineServices : public Velira::IThickLineServices
+{
+public:
+    using Style = Velira::TopStitchStyleProperty;
+
+    TestThickLineServices() { Register(this); }
+    ~TestThickLineServices() override { Register(nullptr); }
+
+    // Styles are only compared and counted here, never dereferenced.
+    static Style* FakeStyle(int n) { return reinterpret_cast<Style*>(static_cast<std::uintptr_t>(0x1000 * n)); }
+
+    void AddStyleReference(Style* style) override { ++references[style]; }
+    void ReleaseStyle(Style* style) override { --references[style]; }
+    bool IsStyleHighlighted(const Style& /*style*/) const override { return false; }
+    bool HasStyles() const override { return !styles.empty(); }
+    // The current style, else the first of the list.
+    Style* GetDefaultStyle() const override { return currentStyle != nullptr ? currentStyle : GetFirstStyle(); }
+    Style* GetFirstStyle() const override { return styles.empty() ? nullptr : styles.front(); }
+    Style* GetStyleByListIndex(int index) const override
+    {
+        return index >= 0 && static_cast<std::size_t>(index) < styles.size() ? styles[static_cast<std::size_t>(index)]
+                                                                             : nullptr;
+    }
+    qint32 GetSavedStyleIndex(const Style* style) const override
+    {
+        for (std::size_t i = 0; i < savedStyles.size(); ++i) {
+            if (savedStyles[i] == style)
+                return static_cast<qint32>(i);
+        }
+        return 0;
+    }
+    bool GetStyleStitches(const Style& style, std::vector<Velira::StitchBandSpec>& out,
+                          int& puckeringCount) const override
+    {
+        const auto it = stitches.find(&style);
+        if (it == stitches.end())
+            return false;
+        out = it->second;
+        puckeringCount = static_cast<int>(out.size());
+        return true;
+    }
+    void SetPuckeringBand(Style& style, int stitch, float centre, float width) override
+    {
+        puckering[&style][stitch] = {centre, width};
+    }
+    Velira::IBandRegion* CreateStitchRegion(Velira::ThickParametricLine& /*line*/, Style& /*style*/, int stitch,
+                                            bool special) override
+    {
+        return Made(new TestBandRegion(0, &liveRegions, stitch, special));
+    }
+    Velira::IBandRegion* CreateStitchOverlay(Velira::ThickParametricLine& /*line*/, Style& /*style*/, int stitch,
+                                             bool special, int row) override
+    {
+        if (normalMapped.count(stitch) == 0)
+            return nullptr;
+        auto* band = new TestBandRegion(5, &liveRegions, stitch, special);
+        band->SetRowIndex(row);
+        return Made(band);
+    }
+    Velira::IBandRegion* CreatePuckeringRegion(Velira::ThickParametricLine& /*line*/, Style& /*style*/, int stitch,
+                                               bool /*buildNow*/) override
+    {
+        return Made(new TestBandRegion(1, &liveRegions, stitch));
+    }
+    Velira::IBandRegion* CreateOffsetRegion(Velira::ThickParametricLine& /*line*/, float* /*widths*/, int /*profile*/,
+                                            float /*width*/, bool /*buildNow*/) override
+    {
+        return Made(new TestBandRegion(4, &liveRegions));
+    }
+    Velira::IBandRegion* CreatePropertyRegion(Velira::ThickParametricLine& /*line*/,
+                                              Velira::SeamAllowanceProperty* /*property*/, int regionKind) override
+    {
+        return Made(new TestBandRegion(regionKind, &liveRegions));
+    }
+    int GetPuckeringType(const Velira::SeamAllowanceProperty& /*property*/) const override { return puckeringType; }
+    // The old records are single marker bytes here: 'S' a stitch record, 'M' a material record.
+    bool SkipLegacyStitchRecord(FILE* stream, unsigned int /*fileVersion*/, const QString& /*basePath*/) override
+    {
+        return std::fgetc(stream) == 'S';
+    }
+    bool SkipLegacyMaterialRecord(FILE* stream, unsigned int /*fileVersion*/, const QString& /*basePath*/) override
+    {
+        return std::fgetc(stream) == 'M';
+    }
+
+    TestBandRegion* Made(TestBandRegion* band)
+    {
+        made.push_back(band);
+        return band;
+    }
+
+    int puckeringType = 0;
+    int liveRegions = 0;
+    std::vector<Style*> styles;
+    Style* currentStyle = nullptr;
+    std::vector<Style*> savedStyles;
+    std::map<const Style*, int> references;
+    std::map<const Style*, std::vector<Velira::StitchBandSpec>> stitches;
+    std::map<const Style*, std::map<int, std::pair<float, float>>> puckering;
+    std::set<int> normalMapped;
+    std::vector<TestBandRegion*> made;
+};
+
 // Stands in for the 2D pattern editor above the pattern module: the fields the pattern code reads.
 // Tests register it with IPatternEditorContext::Register when they need one.
 class TestEditorContext : public Velira::IPatternEditorContext
@@ -56,12 +225,33 @@ public:
     Velira::Camera* GetCamera() const override { return camera; }
     Velira::BoundingRectangle& GetUVGuideBox() override { return uvGuideBox; }
     bool IsUVGuideShown() const override { return showUVGuide; }
+    bool HasLockedInternalShape() const override { return lockedInternalShape; }
 
     std::vector<Velira::Pattern*> patterns;
     int editMode = 0;
     Velira::Camera* camera = nullptr; // not owned
     Velira::BoundingRectangle uvGuideBox;
     bool showUVGuide = false;
+    bool lockedInternalShape = false;
+};
+
+// A registered pattern editor with a camera of the given screen unit (world units per half
+// pixel), for as long as it lives.
+struct RegisteredEditor
+{
+    explicit RegisteredEditor(float unit)
+    {
+        camera.halfWidth = unit * 100.f;
+        camera.viewportWidth = 100;
+        editor.camera = &camera;
+        Velira::IPatternEditorContext::Register(&editor);
+    }
+    ~RegisteredEditor() { Velira::IPatternEditorContext::Register(nullptr); }
+    RegisteredEditor(const RegisteredEditor&) = delete;
+    RegisteredEditor& operator=(const RegisteredEditor&) = delete;
+
+    Velira::Camera camera;
+    TestEditorContext editor;
 };
 
 // Gives shape an outline of straight lines through the corners (closing it when asked), owned by

@@ -7,6 +7,7 @@
 #include "engine/scene/Transformer.h"
 
 #include <QtCore/QSettings>
+#include <cmath>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <memory>
@@ -197,6 +198,22 @@ TEST(Mesh2D, DamagedRecordsAreRefusedAndLeaveTheMeshAlone)
     EXPECT_FALSE(mesh.ReadVertices(file.get(), 300));
     EXPECT_EQ(mesh.positions.size(), 4u);
     EXPECT_TRUE(mesh.textureCoordinates.empty());
+
+    // Coordinates that are not finite numbers, in either array.
+    for (const bool inTexture : {true, false}) {
+        for (const float bad : {INFINITY, -INFINITY, NAN}) {
+            SCOPED_TRACE(testing::Message() << (inTexture ? "texture " : "position ") << bad);
+            mesh2d_test::File damaged = mesh2d_test::Scratch();
+            mesh2d_test::PutFloats(damaged.get(), 8, 1.0f);
+            mesh2d_test::PutFloats(damaged.get(), 8, 2.0f);
+            const float values[2] = {0.5f, bad};
+            std::fseek(damaged.get(), inTexture ? 12 : 44, SEEK_SET);
+            std::fwrite(values, sizeof values, 1, damaged.get());
+            std::rewind(damaged.get());
+            EXPECT_FALSE(mesh.ReadVertices(damaged.get(), 300));
+            EXPECT_EQ(mesh.positions, (std::vector<vec2>{{0, 0}, {1, 0}, {1, 1}, {0, 1}}));
+        }
+    }
 }
 
 TEST(Mesh2D, LocatePointTriesTheHintThenTheGrid)

@@ -5,6 +5,7 @@
 #include "engine/scene/Transformer.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,14 @@ public:
         return this;
     }
     float distanceToPoint;
+};
+
+// A node that counts its destruction.
+struct CountedNode : Transformer
+{
+    explicit CountedNode(int& deathCount) : deaths(deathCount) {}
+    ~CountedNode() override { ++deaths; }
+    int& deaths;
 };
 
 // A print texture that stays above the plain graphics, as buttonholes do.
@@ -79,6 +88,37 @@ TEST(Transformer, ChildListKeepsOrderAndOwnerAndDeletesNothing)
     EXPECT_EQ(survivor.parent, nullptr);
     EXPECT_EQ(survivor.owner, nullptr);
     survivor.DetachFromParent();
+}
+
+TEST(Transformer, NodeDeletedBeforeItsParentLeavesTheParentsList)
+{
+    // Deleting a child first and the parent afterwards is the order locals and many owners die
+    // in: the parent's list must not hand out, and its destructor must not touch, the dead child.
+    auto parent = std::make_unique<Transformer>();
+    auto* first = new Transformer;
+    auto* second = new Transformer;
+    parent->AddChild(first);
+    parent->AddChild(second);
+    delete first;
+    ASSERT_EQ(parent->children.size(), 1u);
+    EXPECT_EQ(parent->children[0], second);
+    EXPECT_EQ(second->GetIndexInParent(), 0);
+    parent.reset();
+    EXPECT_EQ(second->parent, nullptr);
+    EXPECT_EQ(second->owner, nullptr);
+    delete second;
+
+    // An owning list deletes its children after the node's own destructor ran: they must not
+    // reach back into the dying node.
+    int deaths = 0;
+    auto owningRoot = std::make_unique<transformer_test::CountedNode>(deaths);
+    owningRoot->children.owning = true;
+    for (int i = 0; i < 3; ++i)
+        owningRoot->AddChild(new transformer_test::CountedNode(deaths));
+    owningRoot->children[1]->children.owning = true;
+    owningRoot->children[1]->AddChild(new transformer_test::CountedNode(deaths));
+    owningRoot.reset();
+    EXPECT_EQ(deaths, 5); // every child deleted once, none skipped
 }
 
 TEST(Transformer, PickFirstAsksTopmostChildAndPickNearestKeepsFirstOfEqualDistances)

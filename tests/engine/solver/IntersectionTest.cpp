@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 
@@ -133,6 +134,28 @@ TEST(IntersectionTest, StripThroughTubeGivesClosedCurvesOfTheLowClass)
     EXPECT_EQ(mesh.vertexInfo[81].proximities[0].inRegion, 0);
 }
 
+TEST(IntersectionTest, OneHugeTriangleAmongSmallOnesKeepsThePassShort)
+{
+    // 8,192 triangles of half a millimetre and one of 20 m cutting across them at a slant: the
+    // grid's cells follow the small ones, and the huge triangle's box spans some 10^10 of them.
+    // Walking them cell by cell took many minutes; the huge triangle now visits every bucket once.
+    using namespace IntersectionTestDetail;
+    TriangleSoup soup = PlaneGrid(65, 65, {0, 0, 0}, {0.5f, 0, 0}, {0, 0, 0.5f});
+    const uint32_t huge = soup.triangleCount();
+    const uint32_t first = soup.vertexCount();
+    // In the plane x = 10.37 + (y + z) / 2, which crosses the sheet along x = 10.37 + z / 2.
+    auto onPlane = [](float y, float z) { return vec3(10.37f + 0.5f * (y + z), y, z); };
+    soup.positions.insert(soup.positions.end(), {onPlane(-10000, -10000), onPlane(10000, -10000), onPlane(0, 10000)});
+    soup.indices.insert(soup.indices.end(), {first, first + 1, first + 2});
+    InteractiveMesh mesh;
+    const auto start = std::chrono::steady_clock::now();
+    BuildAndFind(mesh, soup);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 20.0);
+    // The sheet's edges across that line pierce the huge triangle.
+    EXPECT_GT(mesh.triangleInfo[huge].intersections.size(), 64u);
+}
+
 TEST(IntersectionTest, CurveBetweenBoundariesAndCollisionsOnIt)
 {
     using namespace IntersectionTestDetail;
@@ -230,8 +253,24 @@ TEST(IntersectionResolutionTest, ForceGrowsWithAgeUpToItsCap)
     const float cap = 0.4444444f * h * h * S * 2.0f * (1.5f + 1.5f);
     EXPECT_NEAR(solver->workspace.forces[3].y + solver->workspace.forces[4].y, cap, 1e-3f * cap);
     solver->triangleInfo[0].intersections.clear();
+    solver->intersectionPaths.clear();
     solver->AddIntersectionForces(IntersectionPush::Displacement);
     EXPECT_EQ(solver->triangleInfo[0].intersectionAge, 1u);
+}
+
+TEST(IntersectionResolutionTest, PathsLeftBehindByClearedRecordsPushNothing)
+{
+    // Intersection lists rebuilt without the paths: the paths' indices point past the records.
+    using namespace IntersectionTestDetail;
+    auto solver = PiercedSolver();
+    solver->parameters.proximityVertexTriangle = solver->parameters.proximityEdgeEdge = false;
+    AddPiercing(*solver, 5.0f);
+    solver->triangleInfo[0].intersections.clear();
+    solver->intersectionPaths[0].push_back({static_cast<uint32_t>(solver->triangleInfo.size()), 0});
+    std::fill(solver->workspace.forces.begin(), solver->workspace.forces.end(), vec3());
+    solver->AddIntersectionForces(IntersectionPush::Force);
+    for (const vec3& f : solver->workspace.forces)
+        EXPECT_EQ(Length(f), 0.0f);
 }
 
 TEST(IntersectionResolutionTest, PinchedOrBodyPressedPathsAreLeftAlone)

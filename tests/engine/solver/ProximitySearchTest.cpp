@@ -10,6 +10,7 @@
 #include <omp.h>
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 using namespace Velira;
@@ -102,6 +103,24 @@ TEST(MovingTriangleTest, FindRootReturnsTheEarliestRootFromBelow)
             EXPECT_LE(root, c.root + 1e-6) << c.root;
             EXPECT_GE(root, c.root - 0.1 - 1e-6) << c.root;
         }
+    }
+}
+
+TEST(ProximitySearchTest, BlownUpTriangleNeitherHangsTheSearchNorHidesOthers)
+{
+    // A triangle whose vertex ran off to infinity (a cloth that blew up): its box covers every
+    // cell, and the search must still end and still find the ordinary proximity.
+    for (const float far : {INFINITY, 1e30f}) {
+        SCOPED_TRACE(far);
+        TriangleSoup soup = TriangleAndPoint(vec3(2, 3, 1.0f));
+        SolverTestGeometry::Append(soup, TriangleSoup{{{50, 50, 50}, {60, 50, 50}, {far, 60, 50}}, {0, 1, 2}});
+        InteractiveMesh mesh;
+        Build(mesh, soup, 1);
+        const uint32_t all[] = {0, 1};
+        mesh.SetTrianglesThickness(2, all, 1.0f);
+        Search(mesh);
+        ASSERT_EQ(mesh.vertexInfo[3].proximities.size(), 1u);
+        EXPECT_EQ(mesh.vertexInfo[3].proximities[0].triangle, 0u);
     }
 }
 

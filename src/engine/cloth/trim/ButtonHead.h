@@ -15,6 +15,9 @@ class ButtonHead : public Pattern, public ButtonBase
 public:
     Element* style = nullptr; // a ButtonHeadStyle for buttons with a 3D head; not owned
 
+    // Buttons are drawn above the other pieces of the 2D window.
+    bool IsButtonHead() const override { return true; }
+
     // Draws the mesh's position list under the button's placement matrix when the button is shown.
     virtual void DrawWithMesh(IndexedMesh* mesh) = 0;
 };

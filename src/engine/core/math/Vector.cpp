@@ -1,6 +1,7 @@
 #include "engine/core/math/Vector.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Velira {
 
@@ -43,6 +44,14 @@ float GetAngleBetween2D(vec2& a, vec2& b)
     if (diff < 0.0f)
         diff += 360.0f;
     return diff;
+}
+
+float AngleDifference(vec2 a, vec2 b)
+{
+    Normalize2(a);
+    Normalize2(b);
+    const float diff = std::fabs(GetAngle2D(a.x, a.y) - GetAngle2D(b.x, b.y));
+    return diff > 180.0f ? 360.0f - diff : diff;
 }
 
 float GetSignedAngle3D(vec3& a, vec3& b, const vec3& axis)

@@ -170,6 +170,15 @@ constexpr vec3 Cross(const vec3& a, const vec3& b)
 {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
+// Whether every component is a finite number (readers refuse anything else as damaged).
+inline bool IsFinite(const vec2& a)
+{
+    return std::isfinite(a.x) && std::isfinite(a.y);
+}
+inline bool IsFinite(const vec3& a)
+{
+    return std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(a.z);
+}
 inline float Length(const vec2& a)
 {
     return std::sqrt(a.x * a.x + a.y * a.y);
@@ -228,6 +237,9 @@ float GetAngle2D(float x, float y);
 
 // Counter-clockwise angle from a to b in degrees, 0 to under 360. Both come back normalised.
 float GetAngleBetween2D(vec2& a, vec2& b);
+
+// Angle between the directions a and b in degrees, 0 to 180, whichever way round.
+float AngleDifference(vec2 a, vec2 b);
 
 // Angle between a and b in radians, -pi to pi: negative when (a x b) . axis >= 0. Both a and b
 // come back normalised.

@@ -1,6 +1,7 @@
 #include "engine/core/util/Archives.h"
 
 #include "engine/core/Messages.h"
+#include "engine/core/VersionInfo.h"
 #include "engine/core/util/FileRemoval.h"
 #include "engine/core/util/PathHelpers.h"
 #include "engine/core/util/TemporaryFolders.h"
@@ -9,10 +10,15 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
+#include <QtCore/QSet>
+#include <QtCore/QSettings>
+#include <QtCore/QStorageInfo>
 
 #include <minizip/unzip.h>
 
 #include <array>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace Velira {
@@ -97,6 +103,25 @@ bool StaysInsideFolder(const QString& target, const QString& canonicalFolder)
     if (canonicalParent.isEmpty())
         return true; // the parent does not exist: creating the file fails and is reported as such
     return canonicalParent == canonicalFolder || canonicalParent.startsWith(canonicalFolder + QLatin1Char('/'));
+}
+
+// Whether target is the archive itself, under another name or through a link: extracting onto
+// it would truncate the archive while it is being read.
+bool IsSameFile(const QString& target, const QString& archivePath)
+{
+    std::error_code error;
+    return std::filesystem::equivalent(std::filesystem::path(QFile::encodeName(target).toStdString()),
+                                       std::filesystem::path(QFile::encodeName(archivePath).toStdString()), error) &&
+           !error;
+}
+
+// Removes the files one extraction wrote, from the disk and from the list.
+void RemoveExtractedFiles(QStringList& files, qsizetype firstNew)
+{
+    while (files.size() > firstNew) {
+        QFile::remove(files.last());
+        files.removeLast();
+    }
 }
 
 // minizip writes through these functions into a QSaveFile, so that an archive replaces the file at
@@ -303,6 +328,19 @@ bool UnpackGarmentFile(const QString& path, const QString& scratchPath, int& for
     return true;
 }
 
+qint64 GetExtractionLimit(const QString& folder)
+{
+    QSettings settings(GetVersionInfo().GetProductFullName(), QStringLiteral("preference"));
+    bool ok = false;
+    qint64 limit = settings.value(QStringLiteral("Etc/MaxExtractedBytes")).toLongLong(&ok);
+    if (!ok || limit <= 0)
+        limit = kDefaultExtractionLimit;
+    const QStorageInfo storage(folder);
+    if (storage.isValid() && storage.bytesAvailable() >= 0)
+        limit = std::min(limit, storage.bytesAvailable());
+    return limit;
+}
+
 bool UnzipToTemporaryFolder(const QString& archivePath, QStringList& files, QString& folder, QString& log,
                             bool useNewTemporaryFolder)
 {
@@ -326,6 +364,13 @@ bool UnzipToTemporaryFolder(const QString& archivePath, QStringList& files, QStr
         return false;
     }
     const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
+    // Targets already listed are skipped: a set keeps that test cheap for archives of many entries.
+    QSet<QString> listed(files.begin(), files.end());
+    const qsizetype firstNew = files.size();
+    // What the entries may write in all, checked on the declared sizes before anything is written
+    // (minizip never inflates an entry past its declared size).
+    const qint64 limit = GetExtractionLimit(folder);
+    qint64 total = 0;
 
     bool result = true;
     std::vector<char> buffer(kExtractBufferSize);
@@ -347,8 +392,16 @@ bool UnzipToTemporaryFolder(const QString& archivePath, QStringList& files, QStr
             nameFits ? ToForwardSlashes(QString::fromLocal8Bit(name.data(), qsizetype(info.size_filename))) : QString();
         const QString target = folder + entryName;
         const bool skip = !nameFits || IsUnsafeEntryName(entryName) || canonicalFolder.isEmpty() ||
-                          !StaysInsideFolder(target, canonicalFolder) || files.contains(target);
-        if (!skip) {
+                          !StaysInsideFolder(target, canonicalFolder) || listed.contains(target);
+        if (!skip && IsSameFile(target, archivePath)) {
+            log += QStringLiteral("[archive itself=%1],").arg(entryName);
+        } else if (!skip) {
+            if (qint64(info.uncompressed_size) > limit - total) {
+                log += QStringLiteral("[extraction limit=%1],").arg(limit);
+                RemoveExtractedFiles(files, firstNew);
+                result = false;
+                break;
+            }
             const int openResult = unzOpenCurrentFile(archive);
             if (openResult != UNZ_OK) {
                 log += QStringLiteral("[unzOpenCurrentFile ret=%1],").arg(openResult);
@@ -362,6 +415,7 @@ bool UnzipToTemporaryFolder(const QString& archivePath, QStringList& files, QStr
                 break;
             }
             bool copied = true;
+            qint64 written = 0;
             for (;;) {
                 const int count = unzReadCurrentFile(archive, buffer.data(), unsigned(buffer.size()));
                 if (count < 0) {
@@ -376,11 +430,19 @@ bool UnzipToTemporaryFolder(const QString& archivePath, QStringList& files, QStr
                     copied = false;
                     break;
                 }
+                written += count;
             }
+            total += written;
             files.append(target);
+            listed.insert(target);
             out.close();
             const int closeResult = unzCloseCurrentFile(archive);
             if (!copied || out.error() != QFileDevice::NoError) {
+                result = false;
+            } else if (written != qint64(info.uncompressed_size)) {
+                // A stream that ends early passes minizip's checks (the checksum is compared only
+                // when every declared byte was read): the entry is cut.
+                log += QStringLiteral("[size mismatch=%1],").arg(entryName);
                 result = false;
             } else if (closeResult != UNZ_OK) {
                 // A damaged entry (bad checksum) must not pass for a good one.

@@ -42,10 +42,17 @@ FILE* OpenFileMaybeGzip(const QString& path, const QString& scratchPath, bool& w
 bool UnpackGarmentFile(const QString& path, const QString& scratchPath, int& form, QStringList& files, QString& folder,
                        bool useNewTemporaryFolder);
 
+// The most one extraction may write, in bytes: the preference "Etc/MaxExtractedBytes" (4 GiB when
+// unset), and never more than the free space where folder lies.
+inline constexpr qint64 kDefaultExtractionLimit = qint64(4) << 30;
+qint64 GetExtractionLimit(const QString& folder);
+
 // Extracts every entry of the archive into the archive's own folder, or into a new numbered
 // temporary folder when asked. Entries whose target is already in files are skipped, and so are
-// entries that would land outside the folder (absolute names, ".." steps, links). Every extracted
-// target is appended to files; each failure appends a token to log.
+// entries that would land outside the folder (absolute names, ".." steps, links) and an entry whose
+// target is the archive itself. Every extracted target is appended to files; each failure appends a
+// token to log. An entry whose stream ends before its declared size fails the extraction; so does an
+// archive that would write more than GetExtractionLimit, and the files it wrote are removed again.
 bool UnzipToTemporaryFolder(const QString& archivePath, QStringList& files, QString& folder, QString& log,
                             bool useNewTemporaryFolder);
 

@@ -57,14 +57,20 @@ bool MakeContentToFile(QString path, int kind, QString& outPath, bool& extracted
         return false;
     }
 
+    // A content block that runs past the end of the file (a cut-off copy) is a damaged file, not an
+    // empty content: loading must stop rather than go on with nothing.
+    QByteArray content;
+    if (!header.GetContent(content)) {
+        log += QStringLiteral("[GetContent fail=%1],").arg(path);
+        RemovePath(outPath);
+        return false;
+    }
     QFile out(outPath);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         log += QStringLiteral("[isOpen fail=%1],").arg(outPath);
         RemovePath(outPath);
         return false;
     }
-    QByteArray content;
-    header.GetContent(content); // an unreadable content gives an empty block
     const bool written = out.write(content) == content.size() && out.flush();
     out.close();
     if (!written) {

@@ -3,6 +3,7 @@
 #include "engine/core/Messages.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>
 
@@ -30,6 +31,49 @@ bool ReportLoadingError()
 {
     ShowErrorWithLog(Translate("Image Loading Error (E12004)"), QStringLiteral("E12004"), __FILE__, __LINE__);
     return false;
+}
+
+// FreeImage's TGA reader trusts the header's ID-field and colour-map lengths: when they reach past
+// the end of the file its run-length decoder frees the bitmap and hands it out all the same, and
+// with fewer bytes than rows it reads past its own buffer. A sound file starts its pixels inside
+// the file and, when run-length encoded, holds at least one packet (a count byte and one pixel) per
+// row.
+bool TargaLayoutFits(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = file.read(18);
+    if (header.size() < 18)
+        return false;
+    const auto byte = [&header](int i) { return static_cast<qint64>(static_cast<unsigned char>(header[i])); };
+    const qint64 idLength = byte(0);
+    const bool hasColourMap = byte(1) != 0;
+    const qint64 imageType = byte(2);
+    const qint64 colourMapEntries = byte(5) | (byte(6) << 8);
+    const qint64 colourMapEntryBytes = (byte(7) + 7) / 8;
+    const qint64 height = byte(14) | (byte(15) << 8);
+    const qint64 pixelBytes = (byte(16) + 7) / 8;
+    const qint64 pixelsStart = 18 + idLength + (hasColourMap ? colourMapEntries * colourMapEntryBytes : 0);
+    const qint64 pixelBytesInFile = file.size() - pixelsStart;
+    if (pixelBytesInFile <= 0)
+        return false;
+    const bool runLength = imageType >= 9 && imageType <= 11;
+    return !runLength || pixelBytesInFile >= height * (pixelBytes + 1);
+}
+
+// Whether the picture's pixels fit in kMaxDecodedImageBytes, judged from its header alone; formats
+// whose header FreeImage cannot read on its own pass (their decoder allocates what they declare).
+bool DeclaredSizeFits(FREE_IMAGE_FORMAT format, const QByteArray& localPath)
+{
+    if (!FreeImage_FIFSupportsNoPixels(format))
+        return true;
+    const BitmapPtr header(FreeImage_Load(format, localPath.constData(), FIF_LOAD_NOPIXELS));
+    if (!header)
+        return false;
+    const quint64 pixels = quint64(FreeImage_GetWidth(header.get())) * FreeImage_GetHeight(header.get());
+    const quint64 bitsPerPixel = std::max(32u, FreeImage_GetBPP(header.get()));
+    return pixels <= kMaxDecodedImageBytes * 8 / bitsPerPixel;
 }
 
 } // namespace ImageLoadingDetail
@@ -61,6 +105,8 @@ bool LoadImageToImage(QImage& image, const QString& path)
         ShowMessage(Translate("Unsupported Image file type : ") + path);
         return false;
     }
+    if ((format == FIF_TARGA && !TargaLayoutFits(path)) || !DeclaredSizeFits(format, localPath))
+        return ReportLoadingError();
 
     BitmapPtr loaded(FreeImage_Load(format, localPath.constData(), 0));
     if (!loaded)

@@ -12,9 +12,16 @@ namespace Velira {
 // Longest side a loaded picture keeps; larger ones are scaled down to it.
 inline constexpr unsigned kMaxImageSide = 4096;
 
+// The most memory the decoded pixels of one picture may take, at the picture's own depth and at
+// the 32 bits it is converted to (512 MiB: 16384 x 8192 pixels). A picture whose header declares
+// more is refused before its pixels are allocated, where the format lets FreeImage read the header
+// alone.
+inline constexpr quint64 kMaxDecodedImageBytes = quint64(512) << 20;
+
 // Fills pixmap from the image file at path. On failure it tells the user what went wrong
-// ("Unsupported Image file type : " and the path, or the coded E12004 error), returns false and
-// leaves pixmap as it was. Needs a GUI application.
+// ("Unsupported Image file type : " and the path, or the coded E12004 error, also for a damaged
+// file or one larger than kMaxDecodedImageBytes), returns false and leaves pixmap as it was. Needs
+// a GUI application.
 bool LoadImageToPixmap(QPixmap& pixmap, const QString& path);
 
 // The same loading into a 32-bit ARGB image, top row first; usable without a GUI application.

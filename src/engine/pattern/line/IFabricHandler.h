@@ -4,9 +4,10 @@ namespace Velira {
 
 class Fabric;
 
-// Lines (their seam tape) and internal shapes (their own fabric) own fabrics, but fabrics are made
-// by the material module above them: it registers this handler, and the pattern code makes,
-// copies and deletes fabrics only through it.
+// Lines (their seam tape) and internal shapes (their own fabric) own fabrics. The fabric record
+// itself lives in the material module below the pattern code, but the fabrics a garment shares
+// (the library's, the colorways') are kept by the modules above it: they register this handler,
+// and the pattern code makes, copies and deletes the fabrics it owns only through it.
 class IFabricHandler
 {
 public:

@@ -1,6 +1,7 @@
 #include "engine/pattern/line/Line.h"
 
 #include "engine/core/Assert.h"
+#include "engine/material/Fabric.h"
 #include "engine/pattern/line/IFabricHandler.h"
 #include "engine/pattern/shape/Shape2D.h"
 
@@ -84,11 +85,7 @@ Line::~Line()
     m_MarkerParameters.clear();
     m_SeamPointPairs.clear();
     m_ControlPoints.Clear();
-    if (m_SeamTapeFabric != nullptr) {
-        if (IFabricHandler* handler = IFabricHandler::Get())
-            handler->DeleteFabric(m_SeamTapeFabric);
-        m_SeamTapeFabric = nullptr;
-    }
+    DeleteTapeFabric();
 }
 
 void Line::Select()
@@ -229,6 +226,11 @@ void Line::CopyFrom(const Line& other)
     for (const Notch& notch : other.m_Notches)
         m_Notches.emplace_back(this, notch.position);
     TakeOwnershipOfControlPoints();
+    m_Pins.clear();
+    m_OwnedPins.Clear();
+    for (const Pin* pin : other.m_Pins)
+        m_Pins.push_back(new Pin(*pin));
+    m_OwnedPins.assign(m_Pins.begin(), m_Pins.end());
 
     m_SeamTapeWidth = other.m_SeamTapeWidth;
     CopyTapeFabricFrom(other);
@@ -245,6 +247,30 @@ void Line::CopyTapeFabricFrom(const Line& other)
         handler->DeleteFabric(m_SeamTapeFabric);
         m_SeamTapeFabric = nullptr;
     }
+}
+
+Fabric* Line::MakeTapeFabric()
+{
+    if (IFabricHandler* handler = IFabricHandler::Get())
+        return handler->CopyPhysicalValues(nullptr, Fabric());
+    return new Fabric;
+}
+
+void Line::DeleteTapeFabric()
+{
+    if (m_SeamTapeFabric == nullptr)
+        return;
+    // Made by the registered handler when there is one, else directly (MakeTapeFabric).
+    if (IFabricHandler* handler = IFabricHandler::Get())
+        handler->DeleteFabric(m_SeamTapeFabric);
+    else
+        delete m_SeamTapeFabric;
+    m_SeamTapeFabric = nullptr;
+}
+
+Line* Line::GetTwinLine() const
+{
+    return dynamic_cast<Line*>(m_Twin);
 }
 
 void Line::TakeOwnershipOfControlPoints()

@@ -5,14 +5,24 @@
 #include "engine/pattern/line/Notch.h"
 #include "engine/pattern/line/PinList.h"
 #include "engine/pattern/line/PointList.h"
+#include "engine/pattern/shape/EdgeVoxel.h"
 #include "engine/scene/SymmetricElement.h"
 
 #include <QtCore/QtGlobal>
+#include <cstdio>
+#include <span>
 #include <vector>
+
+class QXmlStreamWriter;
 
 namespace Velira {
 
+class DisplayStatePointLine;
 class Fabric;
+class LineElement;
+class SeamLinePair;
+class Segment;
+struct DeforTarvicSpring;
 class Shape2D;
 class VirtualSeamPointPair;
 
@@ -104,6 +114,209 @@ public:
     float ToOutlineParameter(float t) const;
     float FromOutlineParameter(float x) const;
 
+    // ---- Control points: editing mirrored to the twin, removal, curves through points ---------
+    // With mirror set and a twin line, each edit below is repeated once on the twin with the twin's
+    // counterparts of the points involved: a point's twin, or else a new copy linked to it. The
+    // edits change m_ControlPoints alone; the points they add belong to the calling edit or its
+    // undo record, and only MakeQuadratic rebuilds the samples.
+    // Appends the point (also to extraList when given; the counterpart goes into the same list).
+    void AddControlPoint(Point* point, PointList* extraList, bool mirror);
+    // Inserts the point before position index.
+    void InsertControlPoint(int index, Point* point, bool mirror);
+    // Puts the point at position index; the former point is not deleted.
+    void ReplaceControlPoint(int index, Point* point, bool mirror);
+    // m_ControlPoints takes the list's pointers and owning flag; the twin gets the counterparts.
+    void SetControlPoints(const PointList& points, bool mirror);
+    // Empties m_ControlPoints without deleting.
+    void ClearControlPoints(bool mirror);
+    void RenumberControlPoints(bool mirror);
+    void UnselectControlPoints(bool mirror);
+    // Moves every control point to its stored position of a graded size.
+    void ApplySizeToControlPoints(int sizeIndex, bool mirror);
+    // Sets m_Kind; the twin's kind is set directly, its points untouched.
+    void SetKind(qint32 kind, bool mirror);
+    // A quadratic curve over the point, freshly sampled; the former control points are kept.
+    void MakeQuadratic(Point* point, bool mirror);
+    void MakeStraight(bool mirror);
+    // Deselects the line (and a selected twin); a quadratic curve then selects its handle.
+    void DeselectKeepHandle();
+    // The line, its start point, a control point or its end point is selected.
+    bool IsAnyPartSelected() const;
+    // Removes the first selected control point (not deleted); without control points left the line
+    // becomes straight and is deselected.
+    void RemoveFirstSelectedControlPoint();
+    // Removes the control points at the indices (not deleted), keeping the order of the rest;
+    // indices past the end are ignored. Without control points left as above.
+    void RemoveControlPointsAt(const std::vector<quint32>& indices);
+    bool HasSelectedControlPoint() const;
+    bool HasHighlightedControlPoint() const;
+    // Parameter of the point of the line nearest to control point index.
+    float GetControlPointParameter(int index) const;
+    bool HasCutItem(const void* item) const;
+    // A smooth curve from start through the positions (mapped by matrix) to end, with new control
+    // points of kind 2; they also go into collectingList when given, else the line owns them. No
+    // positions give a straight line. The twin line takes the kind, not the points.
+    void SetCurveThroughPoints(Point* start, Point* end, const std::vector<vec2>& positions, const Matrix3& matrix,
+                               PointList* collectingList);
+    // Points describing the curve's shape: the control points of a curve through points, else the
+    // points at parameters 0.25, 0.5 and 0.75.
+    void GetShapePoints(std::vector<vec2>& points) const;
+    // Fills in graded positions of control points that have none, blended from their graded
+    // neighbours on the line; baseSize is the index of the base size.
+    void GradeControlPoints(int baseSize);
+    // The first point by uniform index above index whose number of graded positions is count.
+    Point* FindNextGradedPoint(int index, std::size_t count) const;
+
+    // ---- Measuring and picking ---------------------------------------------------------------
+    // Positions in local coordinates. The mesh arrays are indexed by m_MeshPointIndexes: 2D mesh
+    // positions (one vec2 per vertex) and 3D cloth positions (three floats per vertex). The
+    // indexes come from files, so one outside the arrays makes the strip count as missing.
+    // Nearest point of the line and its parameter; a curve with exactly one sample answers nothing.
+    void FindNearestPoint(const vec2& p, vec2& nearest, float& parameter) const;
+    // The same over the mesh strip (parameters from m_MeshPointParameters); returns the number of
+    // mesh segments, 1 for a one-point strip (which answers nothing), 0 without a usable strip.
+    int FindNearestMeshPoint(const vec2& p, std::span<const vec2> meshPositions2D, vec2& nearest,
+                             float& parameter) const;
+    // Where a new control point nearest to p goes in m_ControlPoints to keep them in order.
+    void FindControlPointInsertIndex(const vec2& p, int& index) const;
+    // Whether this line (under transform) and other (under otherTransform) meet; touching at a
+    // shared end point does not count.
+    bool Intersects(const Matrix3& transform, const Line& other, const Matrix3& otherTransform) const;
+    // Crossings of the ray from p towards -x (-y); degenerate is set when the ray meets a sample
+    // at exactly its height (width).
+    int CountRayCrossingsX(const vec2& p, bool& degenerate) const;
+    int CountRayCrossingsY(const vec2& p, bool& degenerate) const;
+    // 3D length of the flagged mesh segments; 0 without positions.
+    float GetMeshLength3D(std::span<const float> positions3D) const;
+    // Position of the vertex in m_MeshPointIndexes, or -1.
+    int FindMeshPoint(quint32 vertex) const;
+    // Index of the mesh point whose parameter is nearest to t; 0 without mesh points.
+    int FindMeshPointNearParameter(float t) const;
+    // The 3D arc fraction and the line parameter of every mesh point; toLocal maps the 2D mesh
+    // positions into the line's coordinates.
+    void UpdateMeshPointParameters(std::span<const float> positions3D, std::span<const vec2> meshPositions2D,
+                                   const Matrix3& toLocal);
+    // The sample strictly between parameters a < b farthest from the chord between their points,
+    // or -1.
+    void FindFarthestSample(float a, float b, int& index) const;
+    // The interior sample strictly between a < b with the sharpest angle, or -1.
+    void FindSharpestSample(float a, float b, int& index) const;
+    // Parameters around the corner at b (between a and c) at which a curve through points is
+    // sampled again: three for a corner of 90 degrees or more, five for a sharper one; false when
+    // the line runs straight through b.
+    bool ComputeCornerParameters(float a, float b, float c, std::vector<float>& parameters) const;
+
+    // ---- Garment file and interchange records --------------------------------------------------
+    // The binary record (the layout of file version 261 and later).
+    void Write(FILE* stream) const;
+    // Reads a record of the file version into a fresh line: binary from version 50, text before.
+    // Start and end are points of the shape's point list; pins take pinOwner. False when the
+    // record is damaged (short, a count or index that does not fit): the file is corrupted.
+    bool Read(FILE* stream, unsigned int fileVersion, const PointList& shapePoints, qint32 pinOwner);
+    // <Point X Y/> per control point.
+    void WriteControlPointsXml(QXmlStreamWriter& writer) const;
+    // <Line GID Type> with one <PointIndex Index/> per point; counter numbers the control points.
+    void WriteXml(QXmlStreamWriter& writer, quint32& counter) const;
+    // Builds the line from an interchange line record whose ends sit at positions first and last
+    // of the outline's point list (each line's start is followed there by its control points).
+    void InitFromLineElement(const LineElement& record, int first, int last, const PointList& outlinePoints,
+                             bool closed, bool lastRecord, const ElementGID& shapeGid);
+
+    // ---- Outline segments and boundary positions ------------------------------------------------
+    // The outline segments lying on the line, in the order of the shape's segment list (not
+    // owned), and the line's start and end as fractions of the outline's boundary length; written
+    // by the shape's boundary points.
+    std::vector<Segment*> m_Segments;
+    float m_BoundaryStart = 0.f;
+    float m_BoundaryEnd = 0.f;
+    // -----------------------------------------------------------------------------------------------
+
+    // ---- Drawing, mesh positions, shape queries, seams and the line's physical settings --------
+    // Drawing (GL thread, inside the caller's drawing pass; nothing but GL state changes):
+    // The line in the 2D window, in its shape's local frame, coloured by its state and the style.
+    void Draw(const DisplayStatePointLine& style) const;
+    // Vertex pairs (GL_LINES) for the part of the line between parameters a and b, walking
+    // backwards when b < a; the caller has opened the GL_LINES list.
+    void DrawRange(float a, float b) const;
+    // The line on the draped cloth: a strip through the positions (three floats per vertex) of its
+    // mesh points; offset moves it one unit towards the viewer.
+    void DrawOnMesh(std::span<const float> positions3D, bool offset) const;
+    // An avatar exists and the line's tape index names one of its tapes whose path still has the
+    // recorded point count.
+    bool IsPinnedToAvatarTape() const;
+    // The line on the cloth and the tape it is pinned to, each in its appearance colour and width.
+    void DrawAvatarTapeLink(std::span<const float> positions3D) const;
+    // The line's length in the display unit, at the middle of its mesh strip.
+    void DrawLengthLabel(std::span<const float> positions3D, const Matrix3& transform) const;
+    // The vertex pairs DrawRange emits, in order (local positions).
+    void CollectRangePairs(float a, float b, std::vector<vec2>& pairs) const;
+
+    // Mesh position along the line (strip of m_MeshPointIndexes with m_MeshPointParameters):
+    // The two mesh vertices around parameter t and the weight of the second; -1, -1 and the lowest
+    // float without mesh points. The weight is not limited to 0..1.
+    void LocateMeshSegmentAt(float t, qint32& first, qint32& second, float& weight) const;
+    // The same, and the blended 3D position when positions (three floats per vertex) are given;
+    // the zero vector otherwise or when a vertex lies outside them.
+    vec3 GetMeshPositionAt(float t, std::span<const float> positions3D, qint32& first, qint32& second,
+                           float& weight) const;
+
+    // Shape queries (matrix: the 2D transform applied to the line's points first):
+    // No sample lies more than 0.1 from the chord (a straight line and an unsampled curve are).
+    bool IsNearlyStraight() const;
+    // The point at t lies less than 0.55 from the start or the end point.
+    bool IsPointNearEnd(const Matrix3& matrix, float t) const;
+    // The point at t lies less than 0.55 from the start, a control point or the end point.
+    bool IsPointNearLinePoint(const Matrix3& matrix, float t) const;
+    // Box of the control polygon (start, control points, end); samples are not used.
+    void GetControlBounds(vec2& least, vec2& most, const Matrix3& matrix) const;
+    // A position near the point at t that gives the line's local direction there.
+    vec2 GetNeighbourSample(float t) const;
+    // Appends the local position of every notch of the line.
+    void GetNotchPositions(std::vector<vec2>& positions) const;
+    // Appends the path from a to b along the line as point pairs, one per piece.
+    void CollectSegmentsBetween(float a, float b, std::vector<vec2>& points) const;
+    // Fills m_EdgeGrid with the sample edges mapped through matrix, each box grown by 1.
+    void BuildEdgeGrid(float cellSize, const Matrix3& matrix);
+    EdgeVoxel m_EdgeGrid;
+
+    // Seams from matched seam points:
+    // Appends one new seam-line pair per stretch between consecutive unused seam point pairs that
+    // has the same length and position on both outlines; reorders m_SeamPointPairs (and may swap
+    // the points of a pair) and marks the pairs used. Needs the registered seam-line pair maker.
+    void BuildSeamsFromSeamPointPairs(std::vector<SeamLinePair*>& pairs);
+    // A listed pair joins the same two lines (either way round) at an identical end position.
+    bool HasSeamPointPair(const VirtualSeamPointPair& candidate) const;
+
+    // Elastic, strength and seam taping. meshPositions2D: the pattern's 2D mesh positions;
+    // springs: the solver's spring array while the line's pattern is simulated, else none (only
+    // the line's members change). Spring i of the line lies between mesh points i and i+1.
+    void SetElastic(bool elastic, std::vector<DeforTarvicSpring>* springs);
+    void SetElasticRatio(std::span<const vec2> meshPositions2D, float ratio, std::vector<DeforTarvicSpring>* springs);
+    // The ratio that makes the line targetLength long (under the transform).
+    void SetSegmentLength(std::span<const vec2> meshPositions2D, float targetLength,
+                          std::vector<DeforTarvicSpring>* springs, const Matrix3& transform);
+    void SetStrength(std::span<const vec2> meshPositions2D, float strength, std::vector<DeforTarvicSpring>* springs);
+    // One spring: takes the ratio (with the flat length as rest length) only when that does not
+    // lengthen the spring's effective rest length.
+    void ApplyElasticRatio(std::span<const vec2> meshPositions2D, int segment, float ratio,
+                           std::vector<DeforTarvicSpring>& springs) const;
+    // One spring: takes the strength only when its effective rest length is at most the flat
+    // length times m_ElasticRatio.
+    void ApplyStrength(std::span<const vec2> meshPositions2D, int segment, float strength,
+                       std::vector<DeforTarvicSpring>& springs) const;
+    // An elastic line's springs at ratio 1 and the largest rest length, so that the next ratio
+    // is always taken.
+    void ResetElasticSprings(std::vector<DeforTarvicSpring>& springs) const;
+    // On: a new tape fabric with the tape's default values (edited values are lost); off: none.
+    void SetSeamTaping(bool on);
+    // Tape values from a 0 to 100 level (truncated); nothing without a tape fabric.
+    void SetTapeStretchLevel(float level);
+    void SetTapeShearLevel(float level);
+    void SetTapeBendingLevel(float level);
+    // The stretch level 0 to 99 of the tape's weft stretch; 0 without a tape fabric.
+    float GetTapeStretchLevel() const;
+    // ---------------------------------------------------------------------------------------
+
     Point* m_StartPoint = nullptr;
     Point* m_EndPoint = nullptr;
     PointList m_ControlPoints;
@@ -154,6 +367,16 @@ private:
     void RebuildCubicCurve();
     void RebuildCubicBezier();
     void RebuildArc();
+    // The twin when it is a line.
+    Line* GetTwinLine() const;
+    // A new default tape fabric, and the release of the line's own.
+    static Fabric* MakeTapeFabric();
+    void DeleteTapeFabric();
+    bool ReadBinary(FILE* stream, unsigned int fileVersion, const PointList& shapePoints, qint32 pinOwner);
+    bool ReadText(FILE* stream, unsigned int fileVersion, const PointList& shapePoints);
 };
+
+// Both lines carry the same cut items (equal counts, every item of a in b).
+bool HaveSameCutItems(const Line& a, const Line& b);
 
 } // namespace Velira

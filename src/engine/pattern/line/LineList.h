@@ -3,6 +3,14 @@
 #include "engine/core/SuperVector.h"
 #include "engine/pattern/line/Line.h"
 
+#include <QtCore/QtGlobal>
+#include <cstdio>
+#include <set>
+#include <span>
+#include <vector>
+
+class QXmlStreamWriter;
+
 namespace Velira {
 
 // The ordered lines of one outline, with the outline's length. Only what the outline segments and
@@ -24,6 +32,76 @@ public:
     // The line holding outline position x (clamped to 0..1) and the local position on it; none
     // (a failed consistency check) when no line holds it.
     Line* FindLineAt(float x, float& localPosition) const;
+
+    // ---- Outline measuring, lookups, mesh strip and the line block -----------------------------
+    // Lookups scan in list order and the first of equal answers wins.
+    // Clears this list (deleting only when owning), appends a copy of every source line and binds
+    // each copy's ends to the points of targetPoints at the index members of the source's ends;
+    // targetPoints holds copies of the source points in the same order.
+    void CopyFrom(const LineList& source, PointList* targetPoints);
+    // The line block: a count, then one binary line record per line.
+    void Write(FILE* stream) const;
+    // Clears the list (deleting the lines) and reads a line block of the file version; false, with
+    // the list empty, when the block is damaged.
+    bool Read(FILE* stream, unsigned int fileVersion, const PointList& shapePoints, qint32 pinOwner);
+    void WriteControlPointsXml(QXmlStreamWriter& writer) const;
+
+    // Sum of the line lengths under the transform.
+    float GetTotalLength(const Matrix3& transform) const;
+    // b - a; on a closed outline the shorter way round (a difference of exactly 0.5 becomes -0.5).
+    float ParameterDifference(float a, float b) const;
+    // Signed distance along the outline from local position ta on a to tb on b, millimetres.
+    float DistanceAlongOutline(const Line& a, float ta, const Line& b, float tb) const;
+    // Moves local position t on line onto one of its ends or onto a marker on it (marker i is
+    // local position markerPositions[i] on markerLines[i]) when nearer than threshold along the
+    // outline. The group tried first (the ends with endsFirst, else the markers) wins when it
+    // holds a candidate under the threshold.
+    void SnapParameter(const std::vector<Line*>& markerLines, const std::vector<float>& markerPositions,
+                       const Line* line, float& t, float threshold, bool endsFirst) const;
+
+    // Neighbours of line index: none for a list of one line; wrapping only on a closed outline.
+    Line* GetPreviousLine(int index) const;
+    Line* GetNextLine(int index) const;
+    // None when no line starts (ends) there or the list holds one line.
+    Line* FindLineStartingAt(const Point* point) const;
+    Line* FindLineEndingAt(const Point* point) const;
+    int IndexOfLineStartingAt(const Point* point) const;
+    bool HasLine(const Point* start, const Point* end) const;
+    // The line nearest to p with its nearest point and parameter; none for an empty list.
+    Line* FindNearestLine(const vec2& p, vec2& nearest, float& parameter) const;
+    // The curved line owning the control point nearest to p, or none.
+    Line* FindLineWithNearestControlPoint(const vec2& p) const;
+    Line* FindLineWithSelectedControlPoint() const;
+    // The first line whose ends lie less than 0.1 apart (a lone closed curve never counts).
+    bool FindShortLine(int& index) const;
+
+    // False for an empty list.
+    bool AreAllSelected() const;
+    void CollectSelectedLines(std::vector<Line*>& lines) const;
+    // Becomes a non-owning list of the other list's selected lines (nothing deleted).
+    void CollectSelectedFrom(const LineList& other);
+    // The unselected end points of unselected lines whose neighbour there is missing or
+    // unselected.
+    void CollectFreeEndPoints(std::set<Point*>& points);
+    void ClearMeshData();
+    void GradeControlPoints(int baseSize);
+
+    // The first occurrence of the mesh vertex: its line and its position in the line's strip;
+    // false, outputs untouched, when it is not on the outline.
+    bool FindMeshPoint(quint32 vertex, int& lineIndex, int& position) const;
+    // The vertex before (after) the given one along the outline; result untouched when there is
+    // none.
+    void GetPreviousMeshPoint(quint32 vertex, quint32& result) const;
+    void GetNextMeshPoint(quint32 vertex, quint32& result) const;
+    // The mesh edge after the next vertex does not lie on the line. At the last position: the
+    // next line's strip does not continue from this vertex.
+    bool IsNextMeshEdgeMissing(int lineIndex, int position) const;
+    // Unit tangent of the outline at a strip vertex, from the cloth positions (three floats per
+    // vertex); the line and its two cyclic neighbours must have at least two strip vertices.
+    vec3 GetMeshTangent(int lineIndex, int position, std::span<const float> positions3D) const;
+    // The outline as a polygon of local positions (x, y pairs), samples standing for curves.
+    int CountPolygonPoints() const;
+    void FillPolygon(std::vector<double>& xy) const;
 
     // The point list the lines refer to (not owned).
     PointList* pointLink = nullptr;

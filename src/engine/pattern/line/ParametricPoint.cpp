@@ -55,4 +55,36 @@ bool ParametricPoint::ResolvePattern()
     return true;
 }
 
+bool ParametricPoint::IsValid() const
+{
+    return pattern != nullptr && triangleIndex >= 0 &&
+           static_cast<quint32>(triangleIndex) < pattern->GetTriangleCount();
+}
+
+vec3 ParametricPoint::GetPosition3D() const
+{
+    return IsValid() ? pattern->GetMeshPoint3D(triangleIndex, weights) : vec3();
+}
+
+vec2 ParametricPoint::GetGlobalPosition() const
+{
+    return pattern != nullptr ? pattern->GetGlobalMatrix().TransformPoint(position) : position;
+}
+
+bool ParametricPoint::Read(FILE* stream, const std::vector<Pattern*>& patterns, int baseIndex)
+{
+    qint32 stored = 0;
+    if (!BinaryRecord::Read(stream, stored) || !BinaryRecord::Read(stream, position) ||
+        !BinaryRecord::Read(stream, triangleIndex) || !BinaryRecord::Read(stream, weights))
+        return false;
+    // The index comes from the file: one that names no pattern is a damaged record.
+    const qint64 at = static_cast<qint64>(baseIndex) + stored;
+    if (stored < 0 || stored >= static_cast<qint64>(patterns.size()) || at < 0 ||
+        at >= static_cast<qint64>(patterns.size()))
+        return false;
+    patternIndex = stored;
+    pattern = patterns[static_cast<std::size_t>(at)];
+    return true;
+}
+
 } // namespace Velira

@@ -4,6 +4,7 @@
 
 #include <QtCore/QtGlobal>
 #include <cstdio>
+#include <vector>
 
 namespace Velira {
 
@@ -30,6 +31,21 @@ public:
     // the file, so an index the list does not hold (or no editor) is answered with false, the
     // pattern left unset, and the caller reports the file as corrupted.
     bool ResolvePattern();
+
+    // ---- Validity, positions and the record read against a pattern list ---------------------
+    // A pattern, and a triangle the pattern's mesh holds: a point whose pattern was re-meshed is
+    // invalid until UpdateTriangle runs, rather than pointing into the wrong triangle.
+    bool IsValid() const;
+    // On the simulated cloth; (0, 0, 0) for an invalid point.
+    vec3 GetPosition3D() const;
+    // In the pattern window (the pattern's global matrix applied to the local position); the
+    // local position without a pattern.
+    vec2 GetGlobalPosition() const;
+    // Reads the 28-byte record; the pattern is the one at baseIndex plus the stored index in
+    // patterns. False when the record is short or names no pattern of the list (the file is
+    // corrupted).
+    bool Read(FILE* stream, const std::vector<Pattern*>& patterns, int baseIndex);
+    // ---------------------------------------------------------------------------------------
 
     Pattern* pattern = nullptr; // not owned
     vec2 position;

@@ -3,8 +3,13 @@
 #include "engine/core/SuperVector.h"
 #include "engine/pattern/line/Point.h"
 
+class QXmlStreamWriter;
+
 namespace Velira {
 
+class PointElement;
+class LineList;
+class Pattern;
 class Shape2D;
 
 // An ordered list of points: a shape's point list, or a line's control points.
@@ -21,6 +26,38 @@ public:
 
     // Writes each point's position in the list into its m_Index.
     void Renumber();
+
+    // ---- Records, copies and collections of the shapes' point lists -----------------------
+    // A 32-bit count, then each point's record.
+    void Write(FILE* stream) const;
+    // Deletes the points of the list, then reads the count ("PointCount: %d" up to version 49)
+    // and that many plain point records. False for a corrupted record; the points read before it
+    // stay in the list.
+    bool Read(FILE* stream, unsigned int fileVersion, Pattern* owner);
+    // Each point's <Point X Y/> element, in order.
+    void WriteXml(QXmlStreamWriter& writer) const;
+    // Empties the list (deleting only when it owns its points) and appends a copy of every source
+    // point: a chalk point stays a chalk point, on pattern when one is given, not attached.
+    void CopyFrom(const PointList& source, Pattern* pattern);
+    // The point nearest to position (strictly nearer wins, so the first of equals); none when the
+    // list is empty.
+    Point* FindNearestPoint(const vec2& position) const;
+    // Becomes a non-owning list of the points a move of the selection takes along: both ends of
+    // every selected line and every selected end point of the other lines, each once.
+    void CollectSelectedPoints(const LineList& lines);
+    // Becomes a non-owning list of the control points a move takes along. Mode 0: the control
+    // point of a selected quadratic curve, all control points of the other curves whose line or
+    // one of whose ends is selected; mode 1: those of selected quadratic curves and selected
+    // curves through points; mode 2: only the first selected control point of all lines.
+    void CollectControlPoints(const LineList& lines, int mode);
+    // Whether some point has more size positions than sizeIndex.
+    bool HasSizePosition(int sizeIndex) const;
+    // Every point takes its position of that size.
+    void SelectSizePosition(int sizeIndex);
+    // Appends one unselected point per interchange record, at its position with its size
+    // positions. The vector handed in is consumed; the records are not.
+    void AppendFromPointElements(std::vector<const PointElement*>&& records);
+    // ---------------------------------------------------------------------------------------
 };
 
 } // namespace Velira

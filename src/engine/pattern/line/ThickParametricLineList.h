@@ -5,7 +5,9 @@
 
 namespace Velira {
 
-// The thick parametric lines (topstitches, hems, seam allowances) of a shape.
+// The thick parametric lines (topstitches, hems, seam allowances) of a shape. Its block of the
+// garment file is written and read by WriteThickLineList, ReadThickLineList and
+// ReadLegacyThickLineList.
 class ThickParametricLineList : public SuperVector<ThickParametricLine*>
 {
 public:

@@ -1,50 +1,193 @@
 #pragma once
 
 #include "engine/core/ElementType.h"
+#include "engine/core/math/Matrix.h"
+#include "engine/material/Fabric.h"
+#include "engine/pattern/line/DummyShape2DList.h"
 #include "engine/pattern/line/GrainLine.h"
 #include "engine/pattern/line/PatternTextList.h"
+#include "engine/pattern/line/PinList.h"
 #include "engine/pattern/line/UBPList.h"
+#include "engine/pattern/piece/MemoList.h"
+#include "engine/pattern/piece/PatternDynamicsProperties.h"
 #include "engine/pattern/piece/PatternVertexSelection.h"
+#include "engine/pattern/piece/PrintTextureList.h"
+#include "engine/pattern/piece/TextureShapeList.h"
 #include "engine/pattern/shape/FabricShape2D.h"
 #include "engine/pattern/shape/IPatternHost.h"
+#include "engine/pattern/shape/Shape2DList.h"
+#include "engine/scene/arrange/Arrangement.h"
+#include "engine/scene/mesh/HashTable.h"
 
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+#include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace Velira {
 
+class Camera;
+class ClothController;
 class VertexBuffer;
 class ThickParametricLine;
 
-// A garment pattern piece, as far as its 3D render shapes, its anchors and its outline segments
-// read it.
-class Pattern : public FabricShape2D, public PatternVertexSelection
+// A garment pattern piece: a closed outline with what lies on it (internal shapes and holes,
+// placeholder shapes, graphics and buttonholes, texture shapes, pins, notes, a grain line), the
+// fabric with the 2D and 3D cloth meshes (FabricShape2D), the per-piece simulation parameters and
+// activity state (PatternDynamicsProperties), and its arrangement point around the avatar.
+//
+// Current and owner lists: internal shapes, placeholder shapes, texture shapes, graphics and pins
+// are each kept in a current list (shown, saved, meshed and edited) and an owner list of the same
+// items that carries the owning flag; the piece deletes the items only through the owner lists.
+// Whatever fills current lists ends by making each owner list a copy of its current list with the
+// owning flag set. The fabric is shared and only released (FabricShape2D).
+//
+// The 2D mesh lies in the 2D window's global frame; the 3D positions are the simulated cloth, one
+// per 2D vertex. After meshing the piece's boundary points are the first mesh vertices, in the
+// order of the boundary point list.
+class Pattern : public FabricShape2D, public PatternDynamicsProperties, public PatternVertexSelection
 {
 public:
-    Pattern() { InitializeDefaults(false, ElementType::PatternOutline); }
+    // Selects the constructor that takes no fabric (button heads).
+    struct NoFabric
+    {};
+    // A mesh point picked on the piece: triangle and the weights of its second and third corner.
+    struct PickedMeshPoint
+    {
+        qint32 triangle = -1;
+        float weight1 = 0.f;
+        float weight2 = 0.f;
+    };
+    // A region of the piece with a physical property of its own, on its own triangles.
+    struct PhysicalPropertyRegion
+    {
+        PatternPhysicalProperty* property = nullptr; // owned by OwnedPhysicalProperties
+        std::vector<qint32> triangles;
+    };
+
+    // Fabric: the library's current fabric, when it has fabrics.
+    Pattern();
+    explicit Pattern(NoFabric);
+    // A closed outline of corner points (global coordinates), centred on its bounds.
+    explicit Pattern(const std::vector<vec2>& points);
+    // The same with a kind per point: corners (0) and the control points of curves (above 0).
+    Pattern(const std::vector<vec2>& points, const std::vector<qint32>& kinds);
+    // The same with the positions of every graded size per point.
+    Pattern(const std::vector<vec2>& points, const std::vector<qint32>& kinds,
+            const std::vector<std::vector<vec2>>& sizePositions);
+    // The outline and lines of a shape moved by offset; with linkToSource the shape is recorded as
+    // the copy source.
+    Pattern(Shape2D& shape, const vec2& offset, bool linkToSource);
+    // A copy of source with its internal shapes, placeholder shapes, texture shapes, graphics (with
+    // copyGraphics; buttonholes only with copyButtonHoles as well) and pins (not with linkToSource),
+    // mirrored about pivot and moved by offset; with copyMeshes also the 2D mesh and 3D positions,
+    // alongNormals pushing the 3D positions out by the simulation thickness. Pin groups continue
+    // the program-wide group counter (Pin::groupCounter).
+    Pattern(Pattern& source, bool mirror, const vec2& offset, const vec2& pivot, bool copyMeshes, bool alongNormals,
+            bool linkToSource, bool copyButtonHoles, bool copyGraphics);
+    // A closed rectangle of four corners around centre (the strip of a piping); skipOutline other
+    // than 0 builds no outline.
+    Pattern(const vec2& centre, float width, float height, int skipOutline);
+    ~Pattern() override;
+
+    // ---- Selection and twins -----------------------------------------------------------------
+    // A point, line or control point of the outline is selected, or a mesh vertex is.
+    bool IsSelected() const override;
+    // The shape's deselection (points, lines, thick lines and child shapes), then the vertex
+    // selection is emptied. Selecting is the shape's own.
+    void Deselect() override;
+    // The twin link of the outlines; the internal shapes are paired by position when both pieces
+    // have as many.
+    void SetTwin(SymmetricElement* other) override;
+    // Unlinks a twin piece and the internal shapes; none (nothing done) when the twin is not a piece.
+    SymmetricElement* DetachTwin() override;
+    // The shape's child link; a shape child takes the piece as its pattern.
+    void AddChild(Transformer* child) override;
+    // The mesh data of the outline lines and of every internal shape's lines.
+    void ClearLineMeshData() override;
 
     // A pattern outline is its own pattern.
     Pattern* GetPattern() const override { return const_cast<Pattern*>(this); }
     // True for the pieces generated for piping trims.
     virtual bool IsSpecialPattern() const { return false; }
+    // True for a placed button (drawn above the other pieces).
+    virtual bool IsButtonHead() const { return false; }
 
-    // Weighted sum of the triangle's three simulated positions; (0, 0, 0) for a triangle the 3D
-    // mesh does not hold.
-    vec3 GetMeshPoint3D(qint32 triangle, const vec3& weights) const
-    {
-        vec3 corners[3];
-        if (!GetTriangleCorners3D(triangle, corners))
-            return {};
-        return weights.x * corners[0] + weights.y * corners[1] + weights.z * corners[2];
-    }
+    // ---- Simulation parameters and activity -------------------------------------------------
+    // Copies the five values and both flags, then pushes them.
+    void SetDynamicsProperties(const PatternDynamicsProperties& properties);
+    PatternDynamicsProperties GetDynamicsProperties() const { return *this; }
+    // The fabric's values into the solver while it is built, and the activity state re-applied.
+    virtual void PushSimulationParameters();
+    // Active keeps Frozen; the render shape shows the state (0 active, 3 frozen, 1 deactivated).
+    void SetActive(bool active, bool passed = false);
+    // Frozen clears Active; in a simulation freezing also deactivates through SetActive.
+    void SetFrozen(bool frozen, bool passed = false);
+    // The render shape's draw mode for the state.
+    int GetActivityDrawMode() const { return IsActive() ? 0 : (IsFrozen() ? 3 : 1); }
+
+    // ---- Meshing (PatternMeshing.cpp) --------------------------------------------------------
+    // Triangulates the outline, internal lines and holes into the 2D mesh (no vertex added on a
+    // line; the boundary points in use are the first vertices) and gives it 3D positions: carried
+    // over from the previous drape with keepShape, else laid out by the arrangement. Nothing happens
+    // for an open outline or fewer than 3 boundary points.
+    virtual void GenerateMesh(bool keepShape, bool resetArrangement);
+    // Writes every segment's subdivision count (segment length over the mesh resolution).
+    void ComputeSegmentSubdivisions();
+    // Numbers the root boundary points in use (roots' index) and writes them, then the meshed
+    // segments of the piece and of its internal shapes with their shape markers.
+    void FillTriangulationInput(std::vector<double>& points, std::vector<std::int32_t>& segments,
+                                std::vector<std::int32_t>& markers);
+    // The triangle search boxes and grid over the current 2D mesh; nothing without vertices.
+    void BuildTriangleSearchGrid();
+    // New 3D positions from the previous drape: located new vertices interpolate the previous
+    // triangle under them, the rest are extrapolated from located neighbours.
+    void TransferDrapeToNewMesh(const std::vector<float>& previous3D, const std::vector<vec2>& previous2D);
+    // The previous 3D corners of the box's triangle weighted at point (extrapolating outside).
+    static vec3 InterpolateFromPreviousTriangle(const TriangleBox& box, const vec2& point,
+                                                const std::vector<vec2>& previous2D,
+                                                const std::vector<float>& previous3D);
+    // One 3D position from the reference triangles' new 2D and 3D corners, keeping 2D distances.
+    void ExtrapolateVertex(quint32 vertex, const std::vector<quint32>& referenceTriangles);
+
+    // Every outline line's mesh-point list, from the segments, on the piece and its internal shapes.
+    virtual void RebuildLineMeshPoints(bool byPoints);
+    // Binds what refers to mesh vertices to a new mesh; the base binds nothing.
+    virtual void RebindAfterRemesh(const Matrix3& globalMatrix);
+
+    // ---- Arrangement -------------------------------------------------------------------------
+    // The placement back to the 2D layout in front of the avatar and the point to its defaults.
+    virtual void ClearArrangement();
+    // A translation to the bounds centre shifted by the avatar centre, 200 mm in front of it.
+    void ResetPlacementMatrix();
+    // Every 3D vertex from its 2D position: flat under the placement matrix (the piece's arrangement
+    // volumes are not modelled), then pushed to a running simulation.
+    virtual void ApplyStoredArrangement(bool flatLayout);
+
+    // ---- Welding -----------------------------------------------------------------------------
+    // The lowest vertex of the weld group of vertex, or vertex itself.
+    qint32 GetWeldRepresentative(qint32 vertex) const;
+    // Two corners of the 3D triangle fall together after welding.
+    bool IsTriangleCollapsed(qint32 triangle) const;
+
+    // ---- 2D drawing in the list --------------------------------------------------------------
+    // The piece's own drawing in the 2D window and its link to its twin; the base draws nothing.
+    virtual void Draw2D(int displayFlags, bool showSync, int drawMode, bool outlineFirst, Camera* camera);
+    virtual void DrawSymmetryLink(const vec4& fillColor, const vec4& lineColor);
+    virtual void DrawWithPainter(QPainter& painter, bool first, bool second, bool third, int drawMode);
+
+    // ---- Kept from the earlier records --------------------------------------------------------
     // Unit normal of the triangle on the simulated cloth.
     vec3 GetTriangleNormal(qint32 triangle) const
     {
-        vec3 corners[3];
-        if (!GetTriangleCorners3D(triangle, corners))
+        quint32 corners[3];
+        vec3 points[3];
+        if (triangle < 0 || !TriangleCorners3D(static_cast<std::size_t>(triangle), corners, points))
             return {0.f, 1.f, 0.f};
-        return Normalized3(Cross(corners[1] - corners[0], corners[2] - corners[0]));
+        return Normalized3(Cross(points[1] - points[0], points[2] - points[0]));
     }
-
     // Locates a point of the pattern's local frame in its 2D mesh (triangle is the hint and the
     // answer, -1 when none holds it).
     void LocateLocalPoint(const vec2& local, qint32& triangle, vec3& weights) const
@@ -53,7 +196,6 @@ public:
         LocatePoint(GetGlobalMatrix().TransformPoint(local), found, weights);
         triangle = found;
     }
-
     // The grain arrow over the piece: as long as the piece is high, through the centre of its
     // bounds, turned by the grain angle and the piece's rotation. In the placement-on-fabric mode
     // the centre is taken into the grain frame and the arrow is not turned.
@@ -76,39 +218,73 @@ public:
         texts.push_back(added);
         return added;
     }
-
     // The quad-dominant mesh is the Mesh2D part's: quads and the triangle faces left over.
     bool HasQuads() const { return quadCount > 0 && !quads.empty(); }
 
-    // Simulated 3D cloth positions, x, y, z per simulated vertex.
-    std::vector<float> positions3D;
+    // The program-wide counter of render names (GUI thread only).
+    static inline quint32 renderNameCounter = 0;
+
     // The pattern's own position buffer, flagged for upload together with its render shape's.
     VertexBuffer* positionBuffer = nullptr;
     // The piece's band lines (topstitches), not owned here.
     std::vector<ThickParametricLine*> thickLines;
     // Position of the piece in the garment's pattern list.
     qint32 patternIndex = 0;
-    // Boundary points of the outline, internal shapes and holes.
+    // Boundary points of the outline, internal shapes and holes (the meshing input).
     UBPList boundaryPoints{true};
-    // Degrees.
-    float grainAngle = 0.f;
     GrainLine grainLine;
     PatternTextList texts{true};
 
+    // ---- The piece's items, meshes and state -------------------------------------------------
+    Shape2DList OwnedInternalShapes;
+    Shape2DList InternalShapes;
+    DummyShape2DList DummyShapes;
+    DummyShape2DList OwnedDummyShapes;
+    std::unique_ptr<TextureShapeList> OwnedTextureShapes;
+    std::unique_ptr<TextureShapeList> TextureShapes;
+    std::unique_ptr<PinList> Pins;
+    std::unique_ptr<PinList> OwnedPins;
+    float VisualThickness = 1.f; // rendering thickness, mm
+    float MeshResolution = 20.f; // particle distance of the meshing, mm
+    HashTable EdgeTable;
+    std::vector<std::vector<qint32>> EdgeTriangles;
+    std::vector<std::vector<qint32>> TriangleNeighbours;
+    Arrangement arrangement;
+    ClothController* clothController = nullptr; // while simulated; not owned
+    bool Draped = false;
+    Matrix4 PlacementMatrix;
+    PrintTextureList PrintTextures;
+    PrintTextureList OwnedPrintTextures;
+    std::vector<vec2> NotchPoints; // pairs: start, end (local frame)
+    PickedMeshPoint PickedPoint;
+    bool ShownIn3D = true;
+    // Per mesh vertex, the (pattern index, vertex) pairs welded with it across seams.
+    std::vector<std::set<std::pair<qint32, qint32>>> SeamWeldGroups;
+    std::vector<std::set<std::pair<qint32, qint32>>> SeamContactGroups;
+    // Per 3D vertex, its weld group within the piece (the representative keeps the whole group).
+    std::vector<std::set<qint32>> WeldGroups;
+    std::vector<std::vector<qint32>> VertexTriangles;
+    std::vector<quint8> FixedVertexFlags;
+    std::vector<quint8> InactiveVertexFlags;
+    std::vector<quint8> PinnedVertexFlags;
+    bool Strengthened = false;
+    qint32 HoveredVertex = -1;
+    bool Hovered = false;
+    QString Category;
+    QString PieceName;
+    qint32 Quantity = 1;
+    bool Glued = false;
+    MemoList Memos;
+    bool ArrangementPending = true;
+    QByteArray RenderName;
+    std::vector<PhysicalPropertyRegion> PartialPhysicalPropertyRegions;
+    std::vector<std::vector<qint32>> RegionCorners2D;
+    std::vector<std::vector<qint32>> RegionCorners3D;
+    std::vector<std::unique_ptr<PatternPhysicalProperty>> OwnedPhysicalProperties;
+
 private:
-    bool GetTriangleCorners3D(qint32 triangle, vec3 (&corners)[3]) const
-    {
-        if (triangle < 0 || static_cast<quint32>(triangle) >= triangleCount ||
-            triangles.size() < 3 * (static_cast<std::size_t>(triangle) + 1))
-            return false;
-        for (std::size_t k = 0; k < 3; ++k) {
-            const std::size_t vertex = triangles[3 * static_cast<std::size_t>(triangle) + k];
-            if (3 * vertex + 2 >= positions3D.size())
-                return false;
-            corners[k] = vec3(positions3D[3 * vertex], positions3D[3 * vertex + 1], positions3D[3 * vertex + 2]);
-        }
-        return true;
-    }
+    // The common initialiser of every constructor.
+    void Init();
 };
 
 } // namespace Velira

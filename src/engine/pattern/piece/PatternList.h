@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Element.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/scene/TransformerVector.h"
 
@@ -8,14 +9,20 @@
 #include <map>
 #include <utility>
 
+class QPainter;
+
 namespace Velira {
 
+class Camera;
+
 // The ordered pattern pieces of a garment, with the cloth controller's maps from a piece's mesh
-// vertices and triangles to the solver's, and the garment's grading sizes.
+// vertices and triangles to the solver's, and the garment's grading sizes. The list only points at
+// its pieces: the 2D editor and the library keep them alive, and copies of a list share them.
 class PatternList : public TransformerVector<Pattern*>
 {
 public:
-    // (position of the piece in the list, vertex or triangle index in its mesh)
+    // (position of the piece in the list, vertex or triangle index in its mesh), ordered by position
+    // and then by index. A missing key means the element has no solver counterpart.
     using IndexKey = std::pair<qint32, qint32>;
     using IndexMap = std::map<IndexKey, qint32>;
 
@@ -57,6 +64,50 @@ public:
         vertexIndexMap = other.vertexIndexMap;
         triangleIndexMap = other.triangleIndexMap;
     }
+
+    // ---- Membership and lookups ---------------------------------------------------------------
+    // Appends the piece, hands it to the library, takes a reference on it and hangs it under the 2D
+    // editor's node (when given).
+    void AddPattern(Pattern* pattern, Transformer* editorNode);
+    // Writes each piece's position into its patternIndex.
+    void UpdatePatternIndices();
+    // The solver vertex or triangle of a piece's vertex or triangle, -1 when it has none.
+    qint32 LookupIndex(const IndexKey& key) const;
+    qint32 LookupTriangleIndex(const IndexKey& key) const;
+    // Enters a solver triangle unless the piece's triangle collapsed in welding or the key is
+    // present; true when it was entered.
+    bool AddTriangleIndex(const IndexKey& key, qint32 solverTriangle);
+    // Whether a piece of the list carries the graphic (never for null).
+    bool ContainsPrintTexture(const FabricShape2D* graphic) const;
+    // The first piece whose GID has the same two ids and first flag (text and second flag aside).
+    Pattern* FindByGID(const ElementGID& gid) const;
+    // Whether an outline line of a piece carries a non-zero id in its GID.
+    bool HasLineGIDs() const;
+    // The first piece, in list order, whose pick test answers an item at the point.
+    Pattern* PickPattern(const vec2& point, float tolerance, Camera* camera) const;
+
+    // ---- Editing all pieces -------------------------------------------------------------------
+    // Takes the wholly selected pieces and those that a point delete would leave degenerate, with
+    // their twin pieces, out of the list and their parent node; locked pieces stay. Nothing is
+    // deleted: the caller keeps the pieces taken out.
+    void DeleteSelected();
+    // Switches every piece, its internal shapes and its placeholder shapes to the graded size; the
+    // caller stores the index.
+    void ApplySize(int sizeIndex);
+    // Whether at least 0.7 x the piece count of piece pairs have crossing outlines.
+    bool AreMostlyOverlapping() const;
+    // Lays the pieces from start on out in rows of rowLength (counted from the list's beginning),
+    // each row growing towards negative x, the start piece centred on the origin.
+    void ArrangeInRows(int start, int rowLength);
+
+    // ---- Drawing ------------------------------------------------------------------------------
+    // The pieces in the 2D window: symmetry links (not in the placement-on-fabric mode), the pieces
+    // other than piping strips and buttons, then the buttons, then the buttonholes on top.
+    void Draw2D(int displayFlags, bool showSync, int drawMode, bool outlineFirst, Camera* camera);
+    // The buttonholes of every piece, inside one push of the line, point and colour state.
+    void DrawButtonHoles2D(int drawMode);
+    // Every piece with a painter (printing the 2D window).
+    void Paint(QPainter& painter, bool first, bool second, int /*unused*/, int drawMode);
 
     IndexMap vertexIndexMap;   // piece vertex -> solver vertex
     IndexMap triangleIndexMap; // piece triangle -> solver triangle

@@ -25,6 +25,15 @@ public:
     // The frame of the UV guide and whether the guide is shown.
     virtual BoundingRectangle& GetUVGuideBox() = 0;
     virtual bool IsUVGuideShown() const = 0;
+    // Whether some internal shape of some pattern of the editor is locked (picks then leave the
+    // internal shapes of a clicked piece alone).
+    virtual bool HasLockedInternalShape() const = 0;
+
+    // ---- Band styles read from garment files -------------------------------------------------
+    // Added to a stored topstitch style index before the style is looked up (the styles of the
+    // garments read before this one come first in the style list).
+    virtual int GetStyleBase() const { return 0; }
+    // ---------------------------------------------------------------------------------------
 
     static IPatternEditorContext* Get() { return registered; }
     static void Register(IPatternEditorContext* editor) { registered = editor; }

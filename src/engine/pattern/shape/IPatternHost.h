@@ -6,6 +6,8 @@
 
 namespace Velira {
 
+class Camera;
+
 // What the pattern lines and shapes ask of the program above them: the named colours and values of
 // the appearance preferences, the wide-text drawing of the 2D window and the application mode. The
 // rendering and main-window modules implement it and register it; until one is registered the
@@ -25,12 +27,30 @@ public:
     // 0 animation, 1 simulation, 2 sketch, 3 placement on fabric, 4 colorway.
     virtual int GetApplicationMode() const;
 
+    // ---- What pattern pieces ask when they are meshed and laid out ------------------------------
+    // The user's particle distance, the mesh resolution of new pieces (mm; 20 until changed).
+    virtual float GetParticleDistance() const { return 20.f; }
+    // The centre of the current avatar's bounding box, where flat pieces are laid out in front of;
+    // the origin without an avatar.
+    virtual vec3 GetAvatarCentre() const { return {}; }
+
     // The colours the appearance preferences start with.
     static vec4 DefaultAppearanceColor(const QString& name);
 
     // The registered host, or the built-in one.
     static const IPatternHost& Get();
     static void Register(const IPatternHost* host);
+
+    // ---- The 3D view, the display unit and the bitmap-font text of lines and tacks ---------------
+    // The current camera of the 3D view, or none.
+    virtual Camera* GetCurrentCamera() const { return nullptr; }
+    // The unit lengths are shown in: 0 metres, 1 feet, 2 inches, 3 centimetres, 4 millimetres.
+    virtual int GetDisplayUnit() const { return 4; }
+    // Draws text with the bitmap font at a 3D (2D) raster position; false, with nothing drawn,
+    // when the font reports an error (the built-in host has no font).
+    virtual bool DrawText3D(const vec3& /*position*/, const QString& /*text*/) const { return false; }
+    virtual bool DrawText2D(const vec2& /*position*/, const QString& /*text*/) const { return false; }
+    // ---------------------------------------------------------------------------------------
 };
 
 // Appearance colour of the registered host as RGB.

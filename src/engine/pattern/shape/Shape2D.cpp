@@ -17,12 +17,6 @@ namespace detail_shape2d {
 // The application mode in which pattern outlines are drawn on the fabric's grain frame.
 constexpr int kPlacementOnFabricMode = 3;
 
-void Grow(vec2& least, vec2& most, const vec2& p)
-{
-    least = vec2(std::min(least.x, p.x), std::min(least.y, p.y));
-    most = vec2(std::max(most.x, p.x), std::max(most.y, p.y));
-}
-
 // The element of own at the index (m_Index) of picked in the twin's list, when the index fits both
 // lists and the twin's list holds picked there; else none.
 template <typename List, typename T>
@@ -208,38 +202,6 @@ void Shape2D::ResetColorToDefault()
     else if (type == ElementType::DummyShape2D)
         name = "BaseLineColor";
     m_Color = AppearanceRgb(name);
-}
-
-void Shape2D::UpdateBounds()
-{
-    using detail_shape2d::Grow;
-    const Matrix3 global = GetGlobalMatrix();
-    vec2 least(FLT_MAX, FLT_MAX);
-    vec2 most(-FLT_MAX, -FLT_MAX);
-    for (const Point* point : m_PointList)
-        Grow(least, most, global.TransformPoint(point->position));
-    for (const Line* line : m_LineList) {
-        for (const Point* end : {line->m_StartPoint, line->m_EndPoint}) {
-            if (end != nullptr)
-                Grow(least, most, global.TransformPoint(end->position));
-        }
-        for (const vec2& sample : line->m_Samples)
-            Grow(least, most, global.TransformPoint(sample));
-    }
-    if (least.x > most.x)
-        least = most = global.TransformPoint(vec2());
-    m_BoundingRectangle.m_OwnMin = least;
-    m_BoundingRectangle.m_OwnMax = most;
-    for (Transformer* child : children) {
-        auto* shape = dynamic_cast<Shape2D*>(child);
-        if (shape == nullptr)
-            continue;
-        shape->UpdateBounds();
-        Grow(least, most, shape->m_BoundingRectangle.m_Min);
-        Grow(least, most, shape->m_BoundingRectangle.m_Max);
-    }
-    m_BoundingRectangle.m_Min = least;
-    m_BoundingRectangle.m_Max = most;
 }
 
 } // namespace Velira

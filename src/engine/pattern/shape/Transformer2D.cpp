@@ -1,6 +1,7 @@
 #include "engine/pattern/shape/Transformer2D.h"
 
 #include "engine/core/ElementType.h"
+#include "engine/pattern/line/BinaryRecord.h"
 
 #include <cmath>
 
@@ -134,6 +135,15 @@ void Transformer2D::DrawSelectionBoxesPainter(QPainter& painter, Camera* camera)
         if (auto* child2D = dynamic_cast<Transformer2D*>(child))
             child2D->DrawSelectionBoxesPainter(painter, camera);
     }
+}
+
+bool Transformer2D::ReadMatrix(FILE* stream, unsigned int fileVersion)
+{
+    if (fileVersion >= 50)
+        return BinaryRecord::Read(stream, m_Matrix);
+    m_Matrix = Matrix3::Identity();
+    return std::fscanf(stream, "Transformer: %f %f %f %f %f %f\n", &m_Matrix[0], &m_Matrix[3], &m_Matrix[6],
+                       &m_Matrix[1], &m_Matrix[4], &m_Matrix[7]) == 6;
 }
 
 } // namespace Velira

@@ -3,6 +3,8 @@
 #include "engine/core/math/Matrix.h"
 #include "engine/scene/Transformer.h"
 
+#include <cstdio>
+
 class QPainter;
 
 namespace Velira {
@@ -43,6 +45,12 @@ public:
     // The selection and transform boxes of the subtree; the base only asks the children, in order.
     virtual void DrawSelectionBoxesGL(Camera* camera);
     virtual void DrawSelectionBoxesPainter(QPainter& painter, Camera* camera);
+
+    // ---- The matrix record of garment files --------------------------------------------------
+    // From version 50 the nine floats column by column; up to 49 the identity with the text line
+    // "Transformer: %f %f %f %f %f %f" giving m0, m3, m6, m1, m4, m7. False for a short record.
+    bool ReadMatrix(FILE* stream, unsigned int fileVersion);
+    // ---------------------------------------------------------------------------------------
 
     Matrix3 m_Matrix;
 

@@ -7,6 +7,7 @@ namespace Velira {
 struct GraphicOptions
 {
     bool useVBOs = false; // draw from vertex buffer objects ("UseVBOs")
+    bool useShader = false; // shader drawing; seam-allowance bands exist only with it ("useShader")
 
     static GraphicOptions& Get()
     {

@@ -2,6 +2,7 @@
 
 #include "engine/core/math/GeometricQueries.h"
 
+#include <algorithm>
 #include <bit>
 #include <cfloat>
 
@@ -289,6 +290,8 @@ bool Mesh::ReadBinaryBlock(std::FILE* file)
     positions.resize(vertices);
     if (vertices > 0 && std::fread(positions.data(), sizeof(vec3), vertices, file) != vertices)
         return false;
+    if (!std::all_of(positions.begin(), positions.end(), [](const vec3& p) { return IsFinite(p); }))
+        return false;
 
     std::uint32_t triangles = 0;
     if (std::fread(&triangles, sizeof triangles, 1, file) != 1 ||
@@ -316,7 +319,7 @@ bool Mesh::ReadTextBlock(std::FILE* file)
         return false;
     positions.resize(static_cast<size_t>(vertices));
     for (vec3& p : positions) {
-        if (std::fscanf(file, "%f %f %f ", &p.x, &p.y, &p.z) != 3)
+        if (std::fscanf(file, "%f %f %f ", &p.x, &p.y, &p.z) != 3 || !IsFinite(p))
             return false;
     }
     std::fscanf(file, "\n");

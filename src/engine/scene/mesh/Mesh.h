@@ -142,8 +142,9 @@ public:
     // ---- old project streams --------------------------------------------------------------------
 
     // Reads the mesh part of an old collision-mesh block: text below version 50, raw little-endian
-    // values from 50. Counts are checked against the bytes left in the file and every corner
-    // against the vertex count; on a corrupt block the mesh is left empty and false is returned.
+    // values from 50. Counts are checked against the bytes left in the file, every corner against
+    // the vertex count and every coordinate for a finite number; on a corrupt block the mesh is left
+    // empty and false is returned.
     bool ReadLegacyBlock(std::FILE* file, int fileVersion);
 
     // ---- data -----------------------------------------------------------------------------------

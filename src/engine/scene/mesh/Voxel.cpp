@@ -60,16 +60,12 @@ void Voxel::ResetCounts()
 
 void Voxel::InsertBox2D(std::uint32_t item, const vec2& lo, const vec2& hi)
 {
-    const std::int32_t i0 = CellIndex(lo.x, origin.x), i1 = CellIndex(hi.x, origin.x);
-    const std::int32_t j0 = CellIndex(lo.y, origin.y), j1 = CellIndex(hi.y, origin.y);
-    for (std::int32_t i = i0; i <= i1; ++i)
-        for (std::int32_t j = j0; j <= j1; ++j)
-            Append(Bucket2D(i, j), item);
+    ForEachCellBucket2D(lo, hi, [&](std::uint32_t bucket) { Append(bucket, item); });
 }
 
 void Voxel::InsertBox3D(std::uint32_t item, const vec3& lo, const vec3& hi)
 {
-    ForEachBucket3D(lo, hi, [&](std::uint32_t bucket) { Append(bucket, item); });
+    ForEachCellBucket3D(lo, hi, [&](std::uint32_t bucket) { Append(bucket, item); });
 }
 
 void Voxel::BuildFromPoints2D(std::uint32_t count, const vec2* points)

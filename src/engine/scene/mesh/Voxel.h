@@ -2,7 +2,9 @@
 
 #include "engine/core/math/Vector.h"
 
+#include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -21,8 +23,9 @@ std::int32_t NearestPrime(std::int32_t requested);
 // prime number of buckets, each listing the indices of the items whose boxes touch a cell that
 // hashes there. Rebuilt from scratch whenever the items move.
 //
-// A query computes the cell of its point (or the cell range of its box) with CellIndex, takes the
-// bucket with Bucket2D / Bucket3D and tests every item listed there. Buckets are shared by many
+// A query computes the cell of its point with CellIndex and takes the bucket with Bucket2D /
+// Bucket3D, or walks the buckets of its box's cells with ForEachCellBucket2D / 3D, and tests every
+// item listed there. Buckets are shared by many
 // cells: they may list far-away items and the same item more than once.
 //
 // The record builds are templates over any record type with `boxMin` and `boxMax` members
@@ -58,11 +61,24 @@ public:
     // Releases all storage; bucket count and chunk become 0.
     void Free();
 
-    // Cell index along an axis: truncated toward zero.
+    // Cell index along an axis: truncated toward zero and clamped to +-kCellLimit, NaN giving 0. A
+    // non-finite or far-out coordinate (a damaged file, a cloth that blew up) must neither overflow
+    // the conversion nor stretch a walk over the cells.
+    static constexpr float kCellLimit = 16777216.0f; // 2^24
     std::int32_t CellIndex(float coordinate, float originCoordinate) const
     {
-        return static_cast<std::int32_t>((coordinate - originCoordinate) / cellSize);
+        const float cell = (coordinate - originCoordinate) / cellSize;
+        if (std::isnan(cell))
+            return 0;
+        return static_cast<std::int32_t>(std::clamp(cell, -kCellLimit, kCellLimit));
     }
+    // Calls visit(bucket) for the bucket of every cell the box [lo, hi] touches. A box that touches
+    // more cells than there are buckets visits every bucket once instead: that holds every item a
+    // cell walk could meet, and bounds the work of a huge box by the bucket count.
+    template <class Visit>
+    void ForEachCellBucket2D(const vec2& lo, const vec2& hi, Visit visit) const;
+    template <class Visit>
+    void ForEachCellBucket3D(const vec3& lo, const vec3& hi, Visit visit) const;
     // i * 33 + j + 5859909, the edge-table hash over cell indices.
     static std::uint32_t HashCell2D(std::int32_t i, std::int32_t j)
     {
@@ -124,9 +140,6 @@ private:
     void InsertBox2D(std::uint32_t item, const vec2& lo, const vec2& hi);
     void InsertBox3D(std::uint32_t item, const vec3& lo, const vec3& hi);
 
-    // Calls visit(bucket) for the bucket of every cell the box touches, x slowest, z fastest.
-    template <class Visit>
-    void ForEachBucket3D(const vec3& lo, const vec3& hi, Visit visit) const;
     // The 3D builds: the origin, then the items in item order, on the OpenMP threads of the
     // caller when there are many; the buckets come out the same either way.
     template <class Record, class Pass>
@@ -136,19 +149,45 @@ private:
     std::vector<std::vector<std::uint32_t>> fillCounts; // per thread of a parallel fill, per bucket
 };
 
-// ---- template builds -------------------------------------------------------------------------------
+// ---- cell walks -----------------------------------------------------------------------------------
 
 template <class Visit>
-void Voxel::ForEachBucket3D(const vec3& lo, const vec3& hi, Visit visit) const
+void Voxel::ForEachCellBucket2D(const vec2& lo, const vec2& hi, Visit visit) const
+{
+    const std::int32_t i0 = CellIndex(lo.x, origin.x), i1 = CellIndex(hi.x, origin.x);
+    const std::int32_t j0 = CellIndex(lo.y, origin.y), j1 = CellIndex(hi.y, origin.y);
+    if (i1 < i0 || j1 < j0)
+        return;
+    if (double(i1 - i0 + 1) * double(j1 - j0 + 1) > double(bucketCount)) {
+        for (std::uint32_t bucket = 0; bucket < bucketCount; ++bucket)
+            visit(bucket);
+        return;
+    }
+    for (std::int32_t i = i0; i <= i1; ++i)
+        for (std::int32_t j = j0; j <= j1; ++j)
+            visit(Bucket2D(i, j));
+}
+
+template <class Visit>
+void Voxel::ForEachCellBucket3D(const vec3& lo, const vec3& hi, Visit visit) const
 {
     const std::int32_t i0 = CellIndex(lo.x, origin.x), i1 = CellIndex(hi.x, origin.x);
     const std::int32_t j0 = CellIndex(lo.y, origin.y), j1 = CellIndex(hi.y, origin.y);
     const std::int32_t k0 = CellIndex(lo.z, origin.z), k1 = CellIndex(hi.z, origin.z);
+    if (i1 < i0 || j1 < j0 || k1 < k0)
+        return;
+    if (double(i1 - i0 + 1) * double(j1 - j0 + 1) * double(k1 - k0 + 1) > double(bucketCount)) {
+        for (std::uint32_t bucket = 0; bucket < bucketCount; ++bucket)
+            visit(bucket);
+        return;
+    }
     for (std::int32_t i = i0; i <= i1; ++i)
         for (std::int32_t j = j0; j <= j1; ++j)
             for (std::int32_t k = k0; k <= k1; ++k)
                 visit(Bucket3D(i, j, k));
 }
+
+// ---- template builds -------------------------------------------------------------------------------
 
 template <class Record, class Pass>
 void Voxel::Fill3D(std::uint32_t count, const Record* records, Pass pass)
@@ -200,7 +239,7 @@ void Voxel::Fill3D(std::uint32_t count, const Record* records, Pass pass)
         const std::uint32_t end = static_cast<std::uint32_t>(static_cast<std::uint64_t>(count) * (thread + 1) / team);
         for (std::uint32_t i = begin; i < end; ++i) {
             if (pass(i))
-                ForEachBucket3D(records[i].boxMin, records[i].boxMax, [&](std::uint32_t b) { ++mine[b]; });
+                ForEachCellBucket3D(records[i].boxMin, records[i].boxMax, [&](std::uint32_t b) { ++mine[b]; });
         }
 #if defined(_OPENMP)
 #pragma omp barrier
@@ -224,8 +263,8 @@ void Voxel::Fill3D(std::uint32_t count, const Record* records, Pass pass)
         }
         for (std::uint32_t i = begin; i < end; ++i) {
             if (pass(i))
-                ForEachBucket3D(records[i].boxMin, records[i].boxMax,
-                                [&](std::uint32_t b) { buckets[b][mine[b]++] = i; });
+                ForEachCellBucket3D(records[i].boxMin, records[i].boxMax,
+                                    [&](std::uint32_t b) { buckets[b][mine[b]++] = i; });
         }
     }
 }

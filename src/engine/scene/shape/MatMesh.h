@@ -10,6 +10,12 @@ class MatMesh : public Element
 {
 public:
     MatMesh() { type = ElementType::MatMesh; }
+
+    // ---- Drawing state set by the cloth pieces -------------------------------------------------
+    // 0 active, 1 deactivated, 3 frozen cloth.
+    int drawMode = 0;
+    // The mesh is drawn with front, back and side materials.
+    bool threeFaceMaterials = false;
 };
 
 } // namespace Velira

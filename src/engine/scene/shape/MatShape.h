@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/SuperVector.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/shape/MatMesh.h"
 
 namespace Velira {
 
@@ -14,6 +16,26 @@ public:
     virtual Shape* GetShape() const { return shape; }
 
     Shape* shape = nullptr;
+
+    // ---- Material meshes --------------------------------------------------------------------------
+    // Sets the draw mode of every material mesh (0 active, 1 deactivated, 3 frozen cloth).
+    void SetMeshDrawMode(int mode)
+    {
+        for (MatMesh* mesh : matMeshes) {
+            if (mesh != nullptr)
+                mesh->drawMode = mode;
+        }
+    }
+    // The material mesh of that index, or none.
+    MatMesh* GetMatMesh(int index) override
+    {
+        if (index < 0 || static_cast<std::size_t>(index) >= matMeshes.size())
+            return nullptr;
+        return matMeshes[static_cast<std::size_t>(index)];
+    }
+
+    // One material mesh per face side (front, back, side), or a single one; owned.
+    SuperVector<MatMesh*> matMeshes{true};
 };
 
 } // namespace Velira

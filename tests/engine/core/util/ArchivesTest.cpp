@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
 
+#include <unistd.h>
 #include <zlib.h>
 
 using namespace Velira;
@@ -26,6 +28,35 @@ protected:
             return false;
         const int written = gzwrite(gz, data.constData(), unsigned(data.size()));
         return gzclose(gz) == Z_OK && written == data.size();
+    }
+
+    // An archive of one deflated entry whose header declares declaredSize bytes, whatever data
+    // holds: what a damaged or hostile archive looks like.
+    static bool WriteEntryWithDeclaredSize(const QString& path, const QByteArray& name, const QByteArray& data,
+                                           uLong declaredSize)
+    {
+        z_stream z{};
+        if (deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+            return false;
+        QByteArray deflated(int(deflateBound(&z, uLong(data.size()))), '\0');
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+        z.avail_in = uInt(data.size());
+        z.next_out = reinterpret_cast<Bytef*>(deflated.data());
+        z.avail_out = uInt(deflated.size());
+        const bool deflatedAll = deflate(&z, Z_FINISH) == Z_STREAM_END;
+        deflated.resize(qsizetype(z.total_out));
+        deflateEnd(&z);
+        zipFile zip = zipOpen(path.toLocal8Bit().constData(), APPEND_STATUS_CREATE);
+        if (!deflatedAll || !zip)
+            return false;
+        zip_fileinfo info{};
+        info.tmz_date = {0, 0, 12, 1, 0, 2020};
+        bool ok = zipOpenNewFileInZip2(zip, name.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                       Z_BEST_COMPRESSION, 1) == ZIP_OK;
+        ok = ok && zipWriteInFileInZip(zip, deflated.constData(), unsigned(deflated.size())) == ZIP_OK;
+        const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(data.constData()), uInt(data.size()));
+        ok = ok && zipCloseFileInZipRaw(zip, declaredSize, crc) == ZIP_OK;
+        return zipClose(zip, nullptr) == ZIP_OK && ok;
     }
 
     static QByteArray ReadStream(FILE* stream)
@@ -166,6 +197,88 @@ TEST_F(UtilArchives, HostileEntriesNeverLandOutsideTheFolder)
     for (const char* evil : {"evil1.txt", "evil2.txt", "evil3.txt", "evil4.txt", "evil5.txt", "victim.txt"})
         EXPECT_FALSE(QFileInfo::exists(root + evil)) << evil;
     EXPECT_FALSE(QFileInfo::exists(root + "elsewhere/evil6.txt"));
+}
+
+TEST_F(UtilArchives, EntryWhoseStreamEndsEarlyFails)
+{
+    // The deflate stream ends after 100 of the 100,000 bytes the entry declares.
+    ASSERT_TRUE(WriteEntryWithDeclaredSize(root + "cut.zip", "body.dat", QByteArray(100, 'b'), 100000));
+    QStringList files;
+    QString folder;
+    QString log;
+    EXPECT_FALSE(UnzipToTemporaryFolder(root + "cut.zip", files, folder, log, false));
+    EXPECT_EQ(log, "[size mismatch=body.dat],");
+}
+
+TEST_F(UtilArchives, EntryNamedLikeTheArchiveNeverOverwritesIt)
+{
+    // The archive's own name, and a second name of the same file (a hard link), in its own folder.
+    ASSERT_TRUE(WriteRawZip(root + "pack.zip", {{"pack.zip", "12345678"}, {"alias.zip", "x"}, {"a.txt", "a"}}));
+    ASSERT_EQ(
+        ::link(QFile::encodeName(root + "pack.zip").constData(), QFile::encodeName(root + "alias.zip").constData()), 0);
+    const QByteArray archive = ReadFile(root + "pack.zip");
+    QStringList files;
+    QString folder;
+    QString log;
+    EXPECT_TRUE(UnzipToTemporaryFolder(root + "pack.zip", files, folder, log, false));
+    EXPECT_EQ(ReadFile(root + "pack.zip"), archive);
+    EXPECT_EQ(files, QStringList{root + "a.txt"});
+    EXPECT_EQ(log, "[archive itself=pack.zip],[archive itself=alias.zip],");
+}
+
+TEST_F(UtilArchives, ArchiveWritingMoreThanTheLimitIsRefusedAndCleanedUp)
+{
+    QSettings settings(GetVersionInfo().GetProductFullName(), "preference");
+    settings.setValue("Etc/MaxExtractedBytes", 1000);
+    EXPECT_EQ(GetExtractionLimit(root), 1000);
+
+    ASSERT_TRUE(WriteRawZip(root + "big.zip", {{"a.txt", QByteArray(600, 'a')}, {"b.txt", QByteArray(600, 'b')}}));
+    QStringList files = {root + "earlier.txt"};
+    QString folder;
+    QString log;
+    EXPECT_FALSE(UnzipToTemporaryFolder(root + "big.zip", files, folder, log, false));
+    EXPECT_EQ(log, "[extraction limit=1000],");
+    EXPECT_EQ(files, QStringList{root + "earlier.txt"});
+    EXPECT_FALSE(QFileInfo::exists(root + "a.txt"));
+    EXPECT_FALSE(QFileInfo::exists(root + "b.txt"));
+
+    // Within the limit the same archive extracts.
+    settings.setValue("Etc/MaxExtractedBytes", 1200);
+    log.clear();
+    EXPECT_TRUE(UnzipToTemporaryFolder(root + "big.zip", files, folder, log, false));
+    EXPECT_EQ(ReadFile(root + "b.txt"), QByteArray(600, 'b'));
+
+    // Unset, the limit is the default or the free space, whichever is smaller.
+    settings.remove("Etc/MaxExtractedBytes");
+    EXPECT_GT(GetExtractionLimit(root), 0);
+    EXPECT_LE(GetExtractionLimit(root), kDefaultExtractionLimit);
+}
+
+TEST_F(UtilArchives, ListedTargetsAreLookedUpWithoutScanningTheList)
+{
+    // Each entry is checked against every target already listed. With a scan per entry, 2,000
+    // entries against 300,000 listed paths that differ only after their first 190 characters cost
+    // 600 million long comparisons; a set answers each entry in one lookup.
+    const QString prefix = QString(180, QLatin1Char('x')) + "-entry-";
+    const auto name = [&prefix](int i) { return prefix + QStringLiteral("%1.txt").arg(i, 6, 10, QLatin1Char('0')); };
+    std::vector<std::pair<QByteArray, QByteArray>> entries;
+    for (int i = 0; i < 2000; ++i)
+        entries.emplace_back(name(i).toLatin1(), QByteArray());
+    ASSERT_TRUE(WriteRawZip(root + "many.zip", entries));
+    QStringList files;
+    files.reserve(302001);
+    for (int i = 2000; i < 302000; ++i)
+        files.append(root + name(i));
+    files.append(root + name(7));
+    QString folder;
+    QString log;
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_TRUE(UnzipToTemporaryFolder(root + "many.zip", files, folder, log, false));
+    EXPECT_LT(timer.elapsed(), 5000);
+    EXPECT_EQ(files.size(), 300001 + 1999);
+    EXPECT_TRUE(QFileInfo::exists(root + name(1999)));
+    EXPECT_FALSE(QFileInfo::exists(root + name(7))); // listed: skipped
 }
 
 TEST_F(UtilArchives, ZipFilesStoresEntriesInOrderWithTheirTimes)

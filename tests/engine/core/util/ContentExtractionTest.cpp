@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
 
@@ -19,7 +20,8 @@ using UtilContentExtraction = TemporaryFolderTest;
 
 TEST_F(UtilContentExtraction, ContainerContentIsWrittenToANewTemporaryFile)
 {
-    const QByteArray content = QByteArray("PK\x03\x04 zipped garment content", 30).repeated(50);
+    static const char kBlock[] = "PK\x03\x04 zipped garment content";
+    const QByteArray content = QByteArray(kBlock, sizeof kBlock - 1).repeated(50);
     ASSERT_TRUE(WriteFile(root + "content.tmp", content));
     {
         FileInfoHeader header(root + "shirt.zpac", FileInfoHeader::AccessQtFile, FileKindNumber::ZPAC, "w");
@@ -35,6 +37,27 @@ TEST_F(UtilContentExtraction, ContainerContentIsWrittenToANewTemporaryFile)
     EXPECT_EQ(out, root + "temp/1000/shirt.zpac");
     EXPECT_EQ(ReadFile(out), content);
     EXPECT_TRUE(log.startsWith("earlier,"));
+}
+
+TEST_F(UtilContentExtraction, ContainerCutInsideItsContentFailsAndLeavesNoFile)
+{
+    // A download or copy that stopped early: the header promises more content than the file holds.
+    ASSERT_TRUE(WriteFile(root + "content.tmp", QByteArray(4000, 'c')));
+    {
+        FileInfoHeader header(root + "cut.zpac", FileInfoHeader::AccessQtFile, FileKindNumber::ZPAC, "w");
+        ASSERT_TRUE(header.TakeContentFromFile(root + "content.tmp"));
+        ASSERT_TRUE(header.Write());
+    }
+    QFile file(root + "cut.zpac");
+    ASSERT_TRUE(file.resize(file.size() - 100));
+
+    QString out;
+    bool extracted = true;
+    QString log;
+    EXPECT_FALSE(MakeContentToFile(root + "cut.zpac", FileKindNumber::ZPAC, out, extracted, log));
+    EXPECT_FALSE(extracted);
+    EXPECT_TRUE(log.endsWith("[GetContent fail=" + root + "cut.zpac],")) << log.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(root + "temp/1000/cut.zpac"));
 }
 
 TEST_F(UtilContentExtraction, FilesWithoutContainerAndMissingFiles)

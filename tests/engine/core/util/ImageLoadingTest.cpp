@@ -13,10 +13,55 @@ using namespace Velira;
 
 namespace VeliraUtilTest {
 
+// A true-colour TGA of 24 bits a pixel: the 18-byte header without colour map, then body (the ID
+// field of idLength bytes, as far as the file holds it, and the pixels).
+QByteArray Targa(int imageType, int width, int height, int idLength, const QByteArray& body)
+{
+    const char header[18] = {char(idLength),
+                             0,
+                             char(imageType),
+                             0,
+                             0,
+                             0,
+                             0,
+                             0,
+                             0,
+                             0,
+                             0,
+                             0,
+                             char(width & 0xff),
+                             char(width >> 8),
+                             char(height & 0xff),
+                             char(height >> 8),
+                             24,
+                             0};
+    return QByteArray(header, sizeof header) + body;
+}
+
 class UtilImageLoading : public ::testing::Test
 {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    QString Save(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(WriteFile(path, bytes));
+        return path;
+    }
+
+    // The file is refused with the coded loading error and the image stays as it was.
+    void ExpectLoadingError(const QString& path)
+    {
+        boxes.shown.clear();
+        QImage image(1, 1, QImage::Format_ARGB32);
+        image.fill(Qt::green);
+        EXPECT_FALSE(LoadImageToImage(image, path));
+        EXPECT_EQ(image.size(), QSize(1, 1));
+        EXPECT_EQ(image.pixel(0, 0), qRgb(0, 255, 0));
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].request.code, "E12004");
+    }
 
     QString SavePng(const QString& name, const QImage& image)
     {
@@ -130,6 +175,75 @@ TEST_F(UtilImageLoading, UnreadableFilesAreReportedAndLeaveTheImageAlone)
             EXPECT_EQ(box.text, "Image Loading Error (E12004)");
             EXPECT_EQ(box.code, "E12004");
         }
+    }
+}
+
+TEST_F(UtilImageLoading, TargaFilesAreReadOnlyWithinTheirBytes)
+{
+    // 3 x 2 pixels, bottom row first: a red row, then blue, red, blue. Blue, green, red per pixel.
+    const QByteArray red("\x00\x00\xff", 3);
+    const QByteArray blue("\xff\x00\x00", 3);
+    const QByteArray raw = red + red + red + blue + red + blue;
+    // A run of three red pixels (count - 1 with the top bit), then three raw pixels (count - 1).
+    const QByteArray runs = "\x82" + red + "\x02" + blue + red + blue;
+    for (const auto& [name, bytes] : {std::pair{"uncompressed", Targa(2, 3, 2, 0, raw)},
+                                      std::pair{"run-length encoded", Targa(10, 3, 2, 0, runs)}}) {
+        SCOPED_TRACE(name);
+        QImage image;
+        ASSERT_TRUE(LoadImageToImage(image, Save("sound.tga", bytes)));
+        ASSERT_EQ(image.size(), QSize(3, 2));
+        EXPECT_EQ(image.pixel(0, 1), qRgb(255, 0, 0));
+        EXPECT_EQ(image.pixel(2, 0), qRgb(0, 0, 255));
+    }
+
+    // FreeImage trusts the header: with the pixels starting past the end its run-length decoder
+    // handed out a bitmap it had freed, and with less than a packet per row it read past its
+    // buffer. Such files are refused before it decodes them.
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+    } damaged[] = {
+        {"run-length pixels start past the end", Targa(10, 3, 2, 44, QByteArray(14, '\x02'))},
+        {"fewer run-length bytes than rows", Targa(10, 3, 2, 0, "\x85" + red)},
+        {"uncompressed pixels start past the end", Targa(2, 3, 2, 200, raw)},
+    };
+    for (const auto& c : damaged) {
+        SCOPED_TRACE(c.name);
+        ExpectLoadingError(Save("damaged.tga", c.bytes));
+    }
+}
+
+TEST_F(UtilImageLoading, PicturesDeclaringMoreThanTheMemoryLimitAreRefused)
+{
+    // Headers alone, declaring more pixels than kMaxDecodedImageBytes holds at 32 bits: FreeImage
+    // would allocate all of them before finding the file short.
+    QByteArray bitmap("BM");
+    const auto put32 = [&bitmap](quint32 value) {
+        for (int i = 0; i < 4; ++i)
+            bitmap += char((value >> (8 * i)) & 0xff);
+    };
+    put32(60);                  // file size
+    put32(0);                   // reserved
+    put32(54);                  // pixel offset
+    put32(40);                  // info header size
+    put32(20000);               // width
+    put32(20000);               // height
+    put32(1 | (24u << 16));     // one plane, 24 bits a pixel
+    for (int i = 0; i < 6; ++i) // no compression, sizes, resolution, colours
+        put32(0);
+    bitmap += QByteArray(6, '\x7f');
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"TGA of 16384 x 8193", Targa(2, 16384, 8193, 0, QByteArray(12, '\x7f'))},
+        {"BMP of 20000 x 20000", bitmap},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectLoadingError(Save("large", c.bytes));
     }
 }
 

@@ -32,21 +32,6 @@ BoundingRectangle Box(const vec2& least, const vec2& most)
     return box;
 }
 
-// A registered pattern editor with a camera of the given screen unit.
-struct Editor
-{
-    explicit Editor(float unit)
-    {
-        camera.halfWidth = unit * 100.f;
-        camera.viewportWidth = 100;
-        editor.camera = &camera;
-        IPatternEditorContext::Register(&editor);
-    }
-    ~Editor() { IPatternEditorContext::Register(nullptr); }
-    Camera camera;
-    PatternTest::TestEditorContext editor;
-};
-
 } // namespace BoundingRectangleTestDetail
 
 using namespace BoundingRectangleTestDetail;
@@ -148,7 +133,7 @@ TEST(UVGuide, SquareBoxOverThePieces)
 {
     {
         // 40v of 0.5 is 20: more than the short side of a 300 x 10 box.
-        Editor e(0.5f);
+        PatternTest::RegisteredEditor e(0.5f);
         BoundingRectangle wide = Box({5, 5}, {305, 105});
         wide.MakeSquare();
         EXPECT_EQ(wide.m_Min, vec2(5, 5));
@@ -165,7 +150,7 @@ TEST(UVGuide, SquareBoxOverThePieces)
 
 TEST(UVGuide, FittedToThePiecesThatCount)
 {
-    Editor e(0.01f);
+    PatternTest::RegisteredEditor e(0.01f);
     Pattern first, second;
     CurvedPattern curved;
     PatternTest::BuildStraightOutline(first, {{0, 0}, {100, 0}, {100, 40}}, true);

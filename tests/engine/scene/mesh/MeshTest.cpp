@@ -227,6 +227,14 @@ TEST(Mesh, RejectsCorruptOldBlocks)
     badIndex.append(reinterpret_cast<const char*>(&one), 4);
     badIndex.append(reinterpret_cast<const char*>(badCorners), sizeof badCorners);
     std::string truncated = badIndex.substr(0, badIndex.size() - 4);
+    // A coordinate that is not a finite number would send the collision grids into endless walks.
+    auto withCoordinate = [&](float value) {
+        std::string bytes = badIndex;
+        const std::uint32_t goodCorners[3] = {0, 1, 2};
+        std::memcpy(bytes.data() + 4 + 4 * sizeof(float), &value, sizeof value);
+        std::memcpy(bytes.data() + 4 + sizeof coords + 4, goodCorners, sizeof goodCorners);
+        return bytes;
+    };
 
     struct Case
     {
@@ -241,6 +249,10 @@ TEST(Mesh, RejectsCorruptOldBlocks)
         {"text negative count", "VertexCount: -3\n", 30},
         {"text corner out of range", "VertexCount: 1\n0 0 0\nTriangleCount: 1\n0 0 1\n", 30},
         {"text missing numbers", "VertexCount: 2\n0 0 0\n", 30},
+        {"minus infinity", withCoordinate(-INFINITY), 60},
+        {"not a number", withCoordinate(NAN), 60},
+        {"text infinity", "VertexCount: 1\n0 inf 0\nTriangleCount: 0\n", 30},
+        {"text not a number", "VertexCount: 1\nnan 0 0\nTriangleCount: 0\n", 30},
         {"empty", "", 60},
     };
     for (const Case& c : cases) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -109,6 +110,47 @@ TEST(Voxel, BoxIsListedInEveryCellItTouches)
     EXPECT_EQ(listed, 6u); // one append per cell, even when cells share a bucket
     EXPECT_EQ(TotalCount(grid), 7u);
     EXPECT_TRUE(BucketHas(grid, grid.BucketOfPoint3D(vec3(1.2f, 2.5f, 0.5f)), 0));
+}
+
+TEST(Voxel, HugeAndNonFiniteBoxesCostAtMostOneAppendPerBucket)
+{
+    Voxel grid;
+    grid.Initialize(50, 4);
+    grid.cellSize = 0.001f;
+    EXPECT_EQ(grid.CellIndex(NAN, 0.0f), 0);
+    EXPECT_EQ(grid.CellIndex(INFINITY, 0.0f), static_cast<std::int32_t>(Voxel::kCellLimit));
+    EXPECT_EQ(grid.CellIndex(-INFINITY, 0.0f), -static_cast<std::int32_t>(Voxel::kCellLimit));
+    EXPECT_EQ(grid.CellIndex(1e30f, 0.0f), static_cast<std::int32_t>(Voxel::kCellLimit));
+
+    // Item 0 spans two million cells of a millimetre and item 1 runs to infinity: a walk over their
+    // cells would not end in reasonable time. Each goes into every bucket once instead, which still
+    // lists it wherever a query may look. Item 2 is small and keeps its single cell.
+    struct Case
+    {
+        const char* what;
+        std::vector<Box3> boxes;
+    };
+    const Case cases[] = {
+        {"two metres", {{{0, 0, 0}, {2, 2, 0.5f}}, {{0, 0, 0}, {0, 0, INFINITY}}, {{1, 1, 0}, {1, 1, 0}}}},
+        {"from minus infinity",
+         {{{-INFINITY, 0, 0}, {2, 2, 0.5f}}, {{0, 0, NAN}, {0, 0, INFINITY}}, {{1, 1, 0}, {1, 1, 0}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        grid.BuildFromBoxes3D(c.boxes);
+        for (std::uint32_t b = 0; b < grid.bucketCount; ++b) {
+            const auto items = BucketItems(grid, b);
+            EXPECT_EQ(std::count(items.begin(), items.end(), 0u), 1) << "bucket " << b;
+            EXPECT_EQ(std::count(items.begin(), items.end(), 1u), 1) << "bucket " << b;
+        }
+        EXPECT_EQ(TotalCount(grid), 2 * grid.bucketCount + 1);
+    }
+
+    // The same holds for the 2D builds.
+    const std::vector<Box2> flat = {{0, {0, 0}, {-INFINITY, 0}}, {1, {0, 0}, {INFINITY, INFINITY}}};
+    grid.cellSize = 1.0f;
+    grid.BuildFromBoxes2D(flat);
+    EXPECT_EQ(TotalCount(grid), grid.bucketCount);
 }
 
 TEST(Voxel, BucketsGrowByChunksAndKeepTheirRoomAcrossRebuilds)

@@ -1,4 +1,4 @@
-#include "engine/pattern/line/BinaryRecord.h"
+#include "engine/core/util/BinaryRecord.h"
 
 #include "engine/core/util/StreamBytes.h"
 

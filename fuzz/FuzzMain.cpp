@@ -1,0 +1,39 @@
+// The libFuzzer entry of one target (fuzz_<name>): the target's name comes from the build.
+#include "FuzzTarget.h"
+
+#include "support/TestSandbox.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const VeliraFuzz::Target* target = nullptr;
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    // Settings and temporary folders go into a private folder, as in the tests.
+    static QTemporaryDir sandbox(QDir::tempPath() + QStringLiteral("/velira-fuzz-XXXXXX"));
+    if (!VeliraTest::EnterSandbox(sandbox))
+        std::abort();
+    static QCoreApplication application(*argc, *argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("VeliraFuzz"));
+    target = VeliraFuzz::FindTarget(VELIRA_FUZZ_TARGET);
+    if (!target) {
+        std::fprintf(stderr, "unknown fuzz target %s\n", VELIRA_FUZZ_TARGET);
+        std::abort();
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    target->run(data, size);
+    return 0;
+}

@@ -1,0 +1,93 @@
+#include "FuzzTarget.h"
+
+#include "engine/material/Fabric.h"
+#include "support/RecordBytes.h"
+
+using namespace Velira;
+
+namespace VeliraFuzz {
+
+namespace {
+
+constexpr unsigned kCurrentVersion = 261;
+
+enum Reader : unsigned
+{
+    FabricRecord,   // Fabric::ReadBinary of the garment file's version
+    PhysicalPreset, // PatternPhysicalProperty::Read of a binary preset record (its version inside)
+    ReaderCount,
+};
+
+void WriteFabric(const Fabric& fabric, std::FILE* stream)
+{
+    fabric.WriteBinary(stream);
+}
+
+bool Run(const std::uint8_t* data, std::size_t size)
+{
+    RecordReaderInput input = OpenRecordInput(data, size, ReaderCount);
+    if (!input.stream)
+        return false;
+    const QuietMessages quiet("fabric_records");
+    if (input.reader == PhysicalPreset) {
+        PatternPhysicalProperty property;
+        return property.Read(input.stream.get(), QString(), true);
+    }
+    Fabric fabric;
+    if (!fabric.ReadBinary(input.stream.get(), QString(), input.version))
+        return false;
+    CheckWrittenReadsBack("fabric_records", fabric, WriteFabric,
+                          [](Fabric& again, std::FILE* s) { return again.ReadBinary(s, QString(), kCurrentVersion); });
+    return true;
+}
+
+void WriteSeeds(std::vector<QByteArray>& seeds)
+{
+    Fabric fabric;
+    fabric.name = QStringLiteral("Denim");
+    fabric.useBackFace = true;
+    PatternPhysicalProperty& p = fabric.physical;
+    p.name = QStringLiteral("Heavy denim");
+    p.presetIndex = 4;
+    p.density = 0.00045f;
+    p.stretchWeft = 35000.f;
+    p.stretchWarp = 42000.f;
+    p.shear = 1200.f;
+    p.bendingWeft = 800.f;
+    p.bendingWarp = 900.f;
+    p.bucklingRatioWeft = 0.4f;
+    p.bucklingRatioWarp = 0.5f;
+    p.internalDamping = 0.1f;
+    p.friction = 0.3f;
+    p.bucklingStiffnessWeft = 60.f;
+    p.bucklingStiffnessWarp = 70.f;
+    const QByteArray record = Written([&fabric](std::FILE* s) { WriteFabric(fabric, s); });
+    seeds.push_back(RecordInput(FabricRecord, kCurrentVersion, record));
+    // Versions 249 to 260 hold the same layout.
+    seeds.push_back(RecordInput(FabricRecord, 249, record));
+
+    // Nothing writes the preset records: record version, name, density, stretch, shear, bending
+    // weft, damping, buckling ratio (a pair from record version 6), friction, buckling stiffness
+    // (a pair from 6), bending warp; version 4 ends with the vertex value.
+    for (const qint32 version : {4, 5, 6}) {
+        VeliraTest::RecordBytes preset;
+        preset << version;
+        preset.String("Light jersey");
+        preset << 0.0002f << 12000.f << 15000.f << 300.f << 100.f << 0.2f << 0.6f;
+        if (version >= 6)
+            preset << 0.7f;
+        preset << 0.25f << 20.f;
+        if (version >= 6)
+            preset << 25.f;
+        preset << 120.f;
+        if (version == 4)
+            preset << 1.f;
+        seeds.push_back(RecordInput(PhysicalPreset, 0, ToByteArray(preset.data)));
+    }
+}
+
+} // namespace
+
+const Target kFabricRecords = {"fabric_records", Run, WriteSeeds};
+
+} // namespace VeliraFuzz

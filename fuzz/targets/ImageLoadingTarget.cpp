@@ -1,0 +1,89 @@
+#include "FuzzTarget.h"
+
+#include "engine/core/util/ImageLoading.h"
+
+#include <QtCore/QBuffer>
+#include <QtGui/QImage>
+
+using namespace Velira;
+
+namespace VeliraFuzz {
+
+namespace {
+
+bool Run(const std::uint8_t* data, std::size_t size)
+{
+    const QuietMessages quiet("image_loading");
+    const QString path = FreshWorkFolder() + QStringLiteral("input.img");
+    if (!WriteBytes(path, data, size))
+        return false;
+    QImage image;
+    if (!LoadImageToImage(image, path)) {
+        if (!image.isNull())
+            OracleFailed("image_loading", "a refused file changed the image");
+        return false;
+    }
+    // An accepted picture has pixels, 32-bit ARGB, and no side beyond the limit.
+    if (image.isNull() || image.format() != QImage::Format_ARGB32 || image.width() < 1 || image.height() < 1 ||
+        image.width() > int(kMaxImageSide) || image.height() > int(kMaxImageSide))
+        OracleFailed("image_loading", "an accepted picture is not a 32-bit image within the size limit");
+    return true;
+}
+
+// A small true-colour TGA, uncompressed (image type 2) or run-length encoded (type 10), bottom row
+// first. Qt writes no TGA, so the file is laid out by hand: the 18-byte header, then 3 x 2 pixels as
+// blue, green, red.
+QByteArray HandMadeTarga(bool runLength)
+{
+    const unsigned char header[18] = {
+        0, 0, static_cast<unsigned char>(runLength ? 10 : 2), 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 2, 0, 24, 0};
+    QByteArray file(reinterpret_cast<const char*>(header), sizeof header);
+    const unsigned char red[3] = {0, 0, 255};
+    const unsigned char blue[3] = {255, 0, 0};
+    if (runLength) {
+        // A run of three red pixels (0x80 | count - 1), then three raw pixels (count - 1).
+        file += char(0x82);
+        file += QByteArray(reinterpret_cast<const char*>(red), 3);
+        file += char(0x02);
+        for (const unsigned char* pixel : {blue, red, blue})
+            file += QByteArray(reinterpret_cast<const char*>(pixel), 3);
+    } else {
+        for (const unsigned char* pixel : {red, red, red, blue, red, blue})
+            file += QByteArray(reinterpret_cast<const char*>(pixel), 3);
+    }
+    return file;
+}
+
+void WriteSeeds(std::vector<QByteArray>& seeds)
+{
+    // A 6 x 4 picture with a colour ramp and half-transparent pixels, written by Qt's image writer.
+    QImage picture(6, 4, QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgba(40 * x, 60 * y, 200 - 30 * x, x % 2 == 0 ? 255 : 128));
+    const struct
+    {
+        const char* format;
+        QImage image;
+    } written[] = {
+        {"PNG", picture},
+        {"PNG", picture.convertToFormat(QImage::Format_Indexed8)},
+        {"PNG", picture.convertToFormat(QImage::Format_Grayscale8)},
+        {"BMP", picture.convertToFormat(QImage::Format_RGB32)},
+        {"JPEG", picture.convertToFormat(QImage::Format_RGB32)},
+    };
+    for (const auto& [format, image] : written) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        if (buffer.open(QIODevice::WriteOnly) && image.save(&buffer, format))
+            seeds.push_back(bytes);
+    }
+    seeds.push_back(HandMadeTarga(false));
+    seeds.push_back(HandMadeTarga(true));
+}
+
+} // namespace
+
+const Target kImageLoading = {"image_loading", Run, WriteSeeds};
+
+} // namespace VeliraFuzz

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# scripts/fuzz.sh [seconds] [target...]: builds the libFuzzer targets of fuzz/ with clang in
+# build-fuzz/ (VELIRA_FUZZ_BUILD_DIR) and runs each for the given time (default 60 s), one after
+# another; without target names it runs them all. The seeds are written by the project's own
+# writers (velira_fuzz_seeds); what the fuzzer learns grows in build-fuzz/corpus/<target>/, and any
+# crash, hang or leak input lands in build-fuzz/findings/<target>/. Such an input becomes a
+# regression case in tests/fixtures/fuzz/<target>/ once the reader is mended. Exits non-zero when a
+# target found something.
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+seconds=${1:-60}
+[ $# -gt 0 ] && shift
+jobs=${VELIRA_JOBS:-$(nproc)}
+build=${VELIRA_FUZZ_BUILD_DIR:-"$here/build-fuzz"}
+
+bash "$here/scripts/install-deps.sh" --fuzz
+
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVELIRA_FUZZ=ON \
+    -DVELIRA_BUILD_TESTS=OFF -DVELIRA_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build "$build" --parallel "$jobs"
+
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+    for program in "$build"/fuzz/fuzz_*; do
+        [ -f "$program" ] && [ -x "$program" ] && targets+=("$(basename "$program" | sed 's/^fuzz_//')")
+    done
+fi
+
+# Options of single targets. image_loading runs under a memory limit: FreeImage allocates whatever
+# a picture's header declares, so no allocation may exceed the decoded size the loader allows
+# (kMaxDecodedImageBytes, 512 MiB) by more than FreeImage's own bookkeeping.
+target_options() {
+    case "$1" in
+    image_loading) echo "-malloc_limit_mb=600" ;;
+    esac
+}
+
+rm -rf "$build/seeds"
+"$build/fuzz/velira_fuzz_seeds" "$build/seeds"
+export ASAN_OPTIONS="detect_leaks=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+mkdir -p "$build/logs"
+status=0
+printf '%-20s %12s %8s  %s\n' target executions seconds result
+for target in "${targets[@]}"; do
+    mkdir -p "$build/corpus/$target" "$build/findings/$target" "$build/seeds/$target"
+    log="$build/logs/$target.log"
+    result=clean
+    # shellcheck disable=SC2046 # the options are separate words
+    if ! "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
+        $(target_options "$target") -print_final_stats=1 -artifact_prefix="$build/findings/$target/" \
+        "$build/corpus/$target" "$build/seeds/$target" >"$log" 2>&1; then
+        result="FOUND: $(ls "$build/findings/$target" | tr '\n' ' ')(see $log)"
+        status=1
+    fi
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+    time=$(sed -n 's/^Done [0-9]* runs in \([0-9]*\) second.*/\1/p' "$log" | tail -1)
+    printf '%-20s %12s %8s  %s\n' "$target" "${runs:-?}" "${time:-?}" "$result"
+done
+exit $status
