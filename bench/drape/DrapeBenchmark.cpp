@@ -66,6 +66,8 @@ void SettleCloth(const VeliraTest::TriangleSoup& mesh, uint32_t side, bool selfC
     input.parameters.selfCollisionEdgeEdge = selfCollision;
     cloth.Setup(VeliraTest::SolverSetupInput(soup, std::move(input)));
     cloth.RebuildBroadPhase(true);
+    // Timings at the stated thread count, not at whatever a busy machine leaves free.
+    cloth.threading.Configure(threads, SolverThreads::Policy::Exact);
 
     for (int k = 0; k < kSettlingSteps; ++k) {
         cloth.parameters.timeStep = kTimeStep;

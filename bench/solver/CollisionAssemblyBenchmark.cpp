@@ -77,6 +77,9 @@ void SystemAssembly(benchmark::State& state)
     input.bendingWings = VeliraTest::WingsOverInnerEdges(soup);
     input.threadCount = kThreads;
     auto solver = VeliraTest::SetUpSolver(soup, std::move(input));
+    // Timings at the stated thread count, not at whatever a busy machine leaves free.
+    solver->threading.Configure(kThreads, SolverThreads::Policy::Exact);
+    solver->UseTeam(kThreads);
     for (uint32_t i = 0; i < solver->vertexCount; ++i) {
         vec3& p = solver->previousPositions[i];
         p.x *= 1.03f;

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/core/math/Vector.h"
-#include "engine/solver/VertexTriangleCollision.h"
 #include "engine/solver/CollisionRecords.h"
 #include "engine/solver/ConstraintCode.h"
 #include "engine/solver/DeforTarvicRecords.h"
 #include "engine/solver/InteractiveTriangle.h"
 #include "engine/solver/InteractiveVertex.h"
+#include "engine/solver/VertexTriangleCollision.h"
 
 #include <cstdint>
 #include <span>
@@ -48,6 +48,7 @@ struct ClothCollisionInput
     bool vertexAgainstSurface = true;       // cloth vertices against the body's triangles
     bool surfaceVertexAgainstCloth = false; // the body's vertices against cloth triangles
     bool alwaysNear = false;                // treat every cloth vertex as already near the body
+    int threadCount = 0;                    // threads the body may use for the pass; 0: its own
 };
 
 // A collision body that finds its own contacts with the cloth: the solver hands it the cloth's

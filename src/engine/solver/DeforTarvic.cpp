@@ -23,6 +23,7 @@ void DeforTarvic::Reset()
 {
     // Used on a new or already cleared solver: it frees nothing, it only forgets.
     workspace.threads.count = -1;
+    workspace.threads.team = 1;
     workspace.dynamicSpringCount = 0;
     workspace.baseDynamicSpringCount = 0;
     workspace.staticBlockCount = 0;
@@ -152,10 +153,11 @@ void DeforTarvic::BuildAdjacencyTemplate()
 
 void DeforTarvic::SetThreadCount(int threadCount)
 {
-    InteractiveMesh::SetThreadCount(threadCount);
-    if (threadCount > 0)
-        omp_set_num_threads(threadCount);
-    workspace.threads.count = omp_get_max_threads();
+    // The count is the most threads a step may use; each step picks its own up to it.
+    threading.Configure(threadCount, threading.CurrentPolicy());
+    InteractiveMesh::SetThreadCount(threading.Requested());
+    workspace.threads.count = threading.Requested();
+    workspace.threads.team = workspace.threads.count;
     workspace.threads.forces.assign(static_cast<size_t>(workspace.threads.count), std::vector<vec3>(vertexCount));
     workspace.threads.blocksA.assign(static_cast<size_t>(workspace.threads.count),
                                      std::vector<Block3>(elements.SpringCount()));
@@ -165,6 +167,14 @@ void DeforTarvic::SetThreadCount(int threadCount)
         if (collider != nullptr)
             collider->SetThreadCount(workspace.threads.count);
     }
+}
+
+void DeforTarvic::UseTeam(int team)
+{
+    workspace.threads.team = std::clamp(team, 1, std::max(workspace.threads.count, 1));
+    teamSize = workspace.threads.team;
+    omp_set_num_threads(workspace.threads.team);
+    times.threads = workspace.threads.team;
 }
 
 void DeforTarvic::RebuildBroadPhase(bool /*force*/)
@@ -263,16 +273,19 @@ void DeforTarvic::ApplyStepDisplacement()
 void DeforTarvic::UpdateMaxSpeed()
 {
     assert(velocities.size() >= vertexCount);
-    state.maxSpeed = 0.0f;
-    for (uint32_t i = 0; i < vertexCount; ++i)
-        state.maxSpeed = std::max(state.maxSpeed, Length(velocities[i]));
+    float fastest = 0.0f;
+#pragma omp parallel for schedule(static) reduction(max : fastest)
+    for (int64_t i = 0; i < static_cast<int64_t>(vertexCount); ++i)
+        fastest = std::max(fastest, Length(velocities[i]));
+    state.maxSpeed = fastest;
 }
 
 void DeforTarvic::ComputeWeightedMasses()
 {
     assert(state.vertexMasses.size() >= vertexCount && state.constraintCodes.size() >= vertexCount &&
            workspace.weightedMasses.size() >= vertexCount);
-    for (uint32_t i = 0; i < vertexCount; ++i) {
+#pragma omp parallel for schedule(static)
+    for (int64_t i = 0; i < static_cast<int64_t>(vertexCount); ++i) {
         double scale = 1.0;
         switch (state.constraintCodes[i]) {
         case ConstraintCode::Fixed:

@@ -5,6 +5,7 @@
 #include "engine/solver/DeforTarvicProperty.h"
 #include "engine/solver/DeforTarvicState.h"
 #include "engine/solver/InteractiveMesh.h"
+#include "engine/solver/SolverThreads.h"
 
 #include <cstdint>
 #include <map>
@@ -94,7 +95,11 @@ public:
     void Setup(const DeforTarvicSetupInput& input);
     void AllocateStepArrays(int threadCount);
     void BuildAdjacencyTemplate();
+    // The most threads a step may use (0: every usable processor); how many it does use follows
+    // `threading`'s policy.
     void SetThreadCount(int threadCount) override;
+    // The thread count of the parallel parts from here on, at most the set count.
+    void UseTeam(int team);
     void RebuildBroadPhase(bool force) override;
     void SetLayerGroups(const std::map<int, LayerRelation>& relations,
                         const std::vector<uint32_t>& patternTriangleCounts,
@@ -208,6 +213,7 @@ public:
     BodyContacts bodyContacts;      // their contacts with the cloth, found afresh in every pass
     SolverWorkspace workspace;      // the working arrays of one step and the per-thread scratch
     SolverStepTimes times;          // how long the phases of the last step took
+    SolverThreads threading;        // how many threads each step runs on
 
 private:
     // The named steps of the driver. The implicit schemes (folding, isotropic, draping): the
@@ -230,15 +236,27 @@ private:
     void EndStep(bool withNormals);
 
     // The parts of AssembleSystem: the springs assembled on one thread, the parallel
-    // accumulation of the triangles and bending wings with its reductions (the two Add functions
-    // run inside its parallel region), and the matrix filled from the springs' blocks.
+    // accumulation of the triangles, bending wings and damping forces over the assembly lanes
+    // (made again when the topology changes) with its sums, and the matrix filled from the
+    // springs' blocks.
     void AddSeamAndElasticSprings(bool isotropic, float implicitScale);
     void AddTackPairSprings(float implicitScale);
+    void PrepareAssemblyLanes(int64_t activeTriangles);
     void AccumulateInternalForces(bool isotropic, bool withBending, float implicitScale);
-    void AddTriangleStretch(bool isotropic, float implicitScale, int64_t activeTriangles, vec3* myForces, Block3* myA,
-                            Block3* myB);
-    void AddBendingWings(int64_t wingTotal, vec3* myForces, Block3* myA, Block3* myB);
+    void AddTriangleStretch(bool isotropic, float implicitScale, AssemblyLane& lane);
+    void AddBendingWings(AssemblyLane& lane);
     void FillSystemMatrix();
+    // Rows, columns and block of every entry of the system matrix from per-row entries (column
+    // in the high 32 bits, spring index or, on the diagonal, the row in the low ones), and each
+    // spring's two entries.
+    void LayOutSystemMatrix(const std::vector<std::vector<uint64_t>>& rowEntries, uint32_t entryTotal,
+                            uint32_t springTotal);
+    // A static spring by its index, a dynamic one by the spring count plus its own.
+    DeforTarvicSpring& SpringOfIndex(uint32_t index)
+    {
+        return index < elements.SpringCount() ? elements.springs[index]
+                                              : workspace.dynamicSprings[index - elements.SpringCount()];
+    }
     // Simulated vertices that exist.
     int64_t ActiveVertexTotal() const;
 

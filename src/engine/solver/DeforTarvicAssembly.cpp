@@ -17,6 +17,22 @@ constexpr float kFourNinths = 0.4444444f;
 constexpr float kTackPairStiffness = 500000.0f;
 constexpr float kPi = 3.14159265358979f;
 
+// A lane's array indexed by vertex or spring number; the lane holds only its own range.
+template <class T>
+struct LaneSpan
+{
+    T* data;
+    uint32_t begin;
+    T& operator[](uint32_t i) const { return data[i - begin]; }
+};
+
+// Seam and elastic springs, which AddSeamAndElasticSprings assembles before the accumulation.
+inline bool AssembledAlone(const DeforTarvicSpring& spring)
+{
+    return spring.type == SpringKind::Seam || spring.type == SpringKind::SecondSeam || spring.elastic ||
+           spring.elasticAlt;
+}
+
 inline vec3 UnitOr(const vec3& v, float length)
 {
     return length < 1e-5f ? vec3(1.0f, 0.0f, 0.0f) : v / length;
@@ -107,16 +123,15 @@ void DeforTarvic::AddSeamAndElasticSprings(bool isotropic, float implicitScale)
     const float h = parameters.timeStep;
     const vec3* x = previousPositions.data();
     vec3* F = workspace.forces.data();
-    for (uint32_t s = 0; s < elements.SpringCount(); ++s) {
-        elements.springs[s].jacobianA = Block3();
-        elements.springs[s].jacobianB = Block3();
-    }
+    // The other springs' blocks start from zero in the accumulation.
     for (uint32_t s = 0; s < elements.SpringCount(); ++s) {
         DeforTarvicSpring& spring = elements.springs[s];
+        if (!D::AssembledAlone(spring))
+            continue;
+        spring.jacobianA = Block3();
+        spring.jacobianB = Block3();
         const bool seam = spring.type == SpringKind::Seam || spring.type == SpringKind::SecondSeam;
         const bool elastic = spring.elastic || spring.elasticAlt;
-        if (!seam && !elastic)
-            continue;
         const uint32_t a = spring.vertexA, b = spring.vertexB;
         if (vertexInfo[a].triangles.empty() || vertexInfo[b].triangles.empty())
             continue;
@@ -211,67 +226,136 @@ void DeforTarvic::AddTackPairSprings(float implicitScale)
     }
 }
 
+void DeforTarvic::PrepareAssemblyLanes(int64_t activeTriangles)
+{
+    // The lanes split the triangles, the wings and the static springs into equal ranges; what a
+    // lane touches follows from the topology, so they are made again only when it changes.
+    AssemblyLanes& L = workspace.lanes;
+    const auto wingTotal = static_cast<int64_t>(elements.bendingWings.size());
+    const auto springTotal = static_cast<int64_t>(elements.SpringCount());
+    if (L.triangles == activeTriangles && L.wings == wingTotal && L.springs == springTotal &&
+        L.vertices == static_cast<int64_t>(vertexCount))
+        return;
+    L.triangles = activeTriangles;
+    L.wings = wingTotal;
+    L.springs = springTotal;
+    L.vertices = vertexCount;
+    L.lanes.assign(AssemblyLanes::kCount, AssemblyLane());
+    const auto blockCount = [](int64_t items) {
+        return static_cast<size_t>((items + AssemblyLanes::kBlock - 1) / AssemblyLanes::kBlock);
+    };
+    L.vertexBlockLanes.assign(blockCount(vertexCount), {});
+    L.springBlockLanes.assign(blockCount(springTotal), {});
+    for (int k = 0; k < AssemblyLanes::kCount; ++k) {
+        AssemblyLane& lane = L.lanes[k];
+        const auto share = [k](int64_t total, int64_t& begin, int64_t& end) {
+            begin = total * k / AssemblyLanes::kCount;
+            end = total * (k + 1) / AssemblyLanes::kCount;
+        };
+        share(activeTriangles, lane.triangleBegin, lane.triangleEnd);
+        share(wingTotal, lane.wingBegin, lane.wingEnd);
+        share(springTotal, lane.dampingBegin, lane.dampingEnd);
+        uint32_t vLo = UINT32_MAX, vHi = 0, sLo = UINT32_MAX, sHi = 0;
+        const auto vertex = [&](uint32_t v) {
+            vLo = std::min(vLo, v);
+            vHi = std::max(vHi, v + 1);
+        };
+        const auto spring = [&](uint32_t s) {
+            if (s >= elements.SpringCount())
+                return;
+            sLo = std::min(sLo, s);
+            sHi = std::max(sHi, s + 1);
+        };
+        for (int64_t t = lane.triangleBegin; t < lane.triangleEnd; ++t) {
+            for (int c = 0; c < 3; ++c) {
+                vertex(triangleIndices[3 * t + c]);
+                spring(elements.triangleRecords[t].edgeSprings[c]);
+            }
+        }
+        for (int64_t w = lane.wingBegin; w < lane.wingEnd; ++w) {
+            const BendingWing& wing = elements.bendingWings[w];
+            for (uint32_t v : {wing.tipA, wing.tipB, wing.hingeA, wing.hingeB})
+                vertex(v);
+            for (uint32_t s : wing.edgeSprings)
+                spring(s);
+        }
+        for (int64_t s = lane.dampingBegin; s < lane.dampingEnd; ++s) {
+            vertex(elements.springs[s].vertexA);
+            vertex(elements.springs[s].vertexB);
+        }
+        if (vLo < vHi) {
+            lane.vertexBegin = vLo;
+            lane.vertexEnd = vHi;
+            for (uint32_t b = vLo / AssemblyLanes::kBlock; b <= (vHi - 1) / AssemblyLanes::kBlock; ++b)
+                L.vertexBlockLanes[b].push_back(static_cast<uint16_t>(k));
+        }
+        if (sLo < sHi) {
+            lane.springBegin = sLo;
+            lane.springEnd = sHi;
+            for (uint32_t b = sLo / AssemblyLanes::kBlock; b <= (sHi - 1) / AssemblyLanes::kBlock; ++b)
+                L.springBlockLanes[b].push_back(static_cast<uint16_t>(k));
+        }
+        lane.forces.resize(lane.vertexEnd - lane.vertexBegin);
+        lane.blocksA.resize(lane.springEnd - lane.springBegin);
+        lane.blocksB.resize(lane.springEnd - lane.springBegin);
+    }
+}
+
 void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, float implicitScale)
 {
-    // Every thread adds the forces and blocks of its share of the triangles and bending wings
-    // into its own arrays; the reductions then add them up in thread order.
+    // Every lane adds the forces and blocks of its triangles and bending wings into its own
+    // arrays, then the damping forces of its springs; the sums take the lanes in lane order.
     namespace D = AssemblyDetail;
     const uint32_t n = vertexCount;
     const float h = parameters.timeStep;
     vec3* F = workspace.forces.data();
     if (workspace.workingDiagonal.size() != n)
         workspace.workingDiagonal.resize(n);
-    const int threadArrays = workspace.threads.count;
     const auto activeVertices = ActiveVertexTotal();
     const auto activeTriangles =
         static_cast<int64_t>(std::min<size_t>(static_cast<size_t>(std::max(activeTriangleCount, 0)),
                                               std::min(elements.triangleRecords.size(), triangleInfo.size())));
-    const auto wingTotal = static_cast<int64_t>(withBending ? elements.bendingWings.size() : 0);
+    PrepareAssemblyLanes(activeTriangles);
+    AssemblyLanes& L = workspace.lanes;
     const auto springTotal = static_cast<int64_t>(elements.SpringCount());
     const float history = 1.0f / (2.0f * h);
 
-#pragma omp parallel num_threads(threadArrays)
+#pragma omp parallel num_threads(workspace.threads.team)
     {
-        const int thread = omp_get_thread_num();
-        const int threads = omp_get_num_threads();
-        // Every array is cleared, also those of threads the run time did not start.
-        for (int t = thread; t < threadArrays; t += threads) {
-            std::fill(workspace.threads.forces[t].begin(), workspace.threads.forces[t].end(), vec3());
-            std::fill(workspace.threads.blocksA[t].begin(), workspace.threads.blocksA[t].end(), Block3());
-            std::fill(workspace.threads.blocksB[t].begin(), workspace.threads.blocksB[t].end(), Block3());
+        // The lanes' triangles and bending wings; lanes differ in cost, and which thread takes
+        // one does not matter to the sums.
+#pragma omp for schedule(dynamic, 1)
+        for (int k = 0; k < AssemblyLanes::kCount; ++k) {
+            AssemblyLane& lane = L.lanes[k];
+            std::fill(lane.forces.begin(), lane.forces.end(), vec3());
+            std::fill(lane.blocksA.begin(), lane.blocksA.end(), Block3());
+            std::fill(lane.blocksB.begin(), lane.blocksB.end(), Block3());
+            AddTriangleStretch(isotropic, implicitScale, lane);
+            if (withBending)
+                AddBendingWings(lane);
         }
-#pragma omp barrier
-        vec3* myForces = workspace.threads.forces[thread].data();
-        Block3* myA = workspace.threads.blocksA[thread].data();
-        Block3* myB = workspace.threads.blocksB[thread].data();
 
-        // This thread's share of the triangles' stretch and of the bending wings.
-        AddTriangleStretch(isotropic, implicitScale, activeTriangles, myForces, myA, myB);
-        AddBendingWings(wingTotal, myForces, myA, myB);
-
-        // Every spring's blocks from all threads, in thread order.
+        // Every spring's blocks from the lanes that touch it, in lane order.
 #pragma omp for schedule(static)
         for (int64_t s = 0; s < springTotal; ++s) {
             DeforTarvicSpring& spring = elements.springs[s];
-            for (int t = 0; t < threadArrays; ++t) {
-                D::AddBlock(spring.jacobianA, workspace.threads.blocksA[t][s]);
-                D::AddBlock(spring.jacobianB, workspace.threads.blocksB[t][s]);
+            if (!D::AssembledAlone(spring)) {
+                spring.jacobianA = Block3();
+                spring.jacobianB = Block3();
+            }
+            for (uint16_t k : L.springBlockLanes[static_cast<size_t>(s / AssemblyLanes::kBlock)]) {
+                const AssemblyLane& lane = L.lanes[k];
+                if (s < lane.springBegin || s >= lane.springEnd)
+                    continue;
+                D::AddBlock(spring.jacobianA, lane.blocksA[s - lane.springBegin]);
+                D::AddBlock(spring.jacobianB, lane.blocksB[s - lane.springBegin]);
             }
         }
 
-        // The damping forces' history term of the BDF-2 scheme.
-#pragma omp for schedule(static)
-        for (int64_t s = 0; s < springTotal; ++s) {
-            const DeforTarvicSpring& spring = elements.springs[s];
-            const vec3 damping = -D::Multiply(spring.jacobianB, state.previousDisplacement[spring.vertexA] -
-                                                                    state.previousDisplacement[spring.vertexB]) *
-                                 history;
-            myForces[spring.vertexA] -= damping;
-            myForces[spring.vertexB] += damping;
-        }
-
-        // Contact and intersection springs may be appended: one thread.
-#pragma omp single
+        // Contact and intersection springs may be appended: one thread, while the others start
+        // on the damping forces' history term of the BDF-2 scheme. Which thread takes a lane does
+        // not matter to the sums.
+#pragma omp single nowait
         {
             if (parameters.proximityVertexTriangle || parameters.proximityEdgeEdge)
                 AddRepulsionForces();
@@ -280,22 +364,36 @@ void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, flo
             workspace.blockCount = workspace.staticBlockCount;
             workspace.rowAdjacency.resize(n);
         }
+#pragma omp for schedule(dynamic, 1)
+        for (int k = 0; k < AssemblyLanes::kCount; ++k) {
+            AssemblyLane& lane = L.lanes[k];
+            const D::LaneSpan<vec3> forces{lane.forces.data(), lane.vertexBegin};
+            for (int64_t s = lane.dampingBegin; s < lane.dampingEnd; ++s) {
+                const DeforTarvicSpring& spring = elements.springs[s];
+                const vec3 damping = -D::Multiply(spring.jacobianB, state.previousDisplacement[spring.vertexA] -
+                                                                        state.previousDisplacement[spring.vertexB]) *
+                                     history;
+                forces[spring.vertexA] -= damping;
+                forces[spring.vertexB] += damping;
+            }
+        }
 
-        // The right-hand side: all forces, scaled by (4/9) h^2.
+        // The right-hand side, all forces scaled by (4/9) h^2, and the static sparsity pattern.
 #pragma omp for schedule(static)
-        for (int64_t v = 0; v < activeVertices; ++v) {
+        for (int64_t v = 0; v < static_cast<int64_t>(n); ++v) {
+            workspace.rowAdjacency[v] = workspace.adjacencyTemplate[v];
+            if (v >= activeVertices)
+                continue;
             vec3 sum = F[v];
-            for (int t = 0; t < threadArrays; ++t)
-                sum += workspace.threads.forces[t][v];
+            for (uint16_t k : L.vertexBlockLanes[static_cast<size_t>(v / AssemblyLanes::kBlock)]) {
+                const AssemblyLane& lane = L.lanes[k];
+                if (v >= lane.vertexBegin && v < lane.vertexEnd)
+                    sum += lane.forces[v - lane.vertexBegin];
+            }
             F[v] = sum * implicitScale;
         }
 
-        // The static sparsity pattern.
-#pragma omp for schedule(static)
-        for (int64_t v = 0; v < static_cast<int64_t>(n); ++v)
-            workspace.rowAdjacency[v] = workspace.adjacencyTemplate[v];
-
-            // The dynamic springs of this step join it.
+        // The dynamic springs of this step join it.
 #pragma omp single
         {
             for (uint32_t i = 0; i < workspace.dynamicSpringCount; ++i) {
@@ -311,16 +409,16 @@ void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, flo
     }
 }
 
-void DeforTarvic::AddTriangleStretch(bool isotropic, float implicitScale, int64_t activeTriangles, vec3* myForces,
-                                     Block3* myA, Block3* myB)
+void DeforTarvic::AddTriangleStretch(bool isotropic, float implicitScale, AssemblyLane& lane)
 {
-    // Inside the accumulation's parallel region: this thread's share of the four virtual springs
-    // of every triangle, weft, warp and the two diagonals.
+    // The four virtual springs of every triangle of the lane, weft, warp and the two diagonals.
     namespace D = AssemblyDetail;
     const float h = parameters.timeStep;
     const vec3* x = previousPositions.data();
-#pragma omp for schedule(static)
-    for (int64_t ti = 0; ti < activeTriangles; ++ti) {
+    const D::LaneSpan<vec3> myForces{lane.forces.data(), lane.vertexBegin};
+    const D::LaneSpan<Block3> myA{lane.blocksA.data(), lane.springBegin};
+    const D::LaneSpan<Block3> myB{lane.blocksB.data(), lane.springBegin};
+    for (int64_t ti = lane.triangleBegin; ti < lane.triangleEnd; ++ti) {
         const DeforTarvicTriangle& tri = elements.triangleRecords[ti];
         const float A = tri.restArea;
         if (A < 1e-6f)
@@ -373,15 +471,17 @@ void DeforTarvic::AddTriangleStretch(bool isotropic, float implicitScale, int64_
     }
 }
 
-void DeforTarvic::AddBendingWings(int64_t wingTotal, vec3* myForces, Block3* myA, Block3* myB)
+void DeforTarvic::AddBendingWings(AssemblyLane& lane)
 {
-    // Inside the accumulation's parallel region: this thread's share of the bending wings.
+    // The bending wings of the lane.
     namespace D = AssemblyDetail;
     const float h = parameters.timeStep;
     const float hh = h * h;
     const vec3* x = previousPositions.data();
-#pragma omp for schedule(static)
-    for (int64_t wi = 0; wi < wingTotal; ++wi) {
+    const D::LaneSpan<vec3> myForces{lane.forces.data(), lane.vertexBegin};
+    const D::LaneSpan<Block3> myA{lane.blocksA.data(), lane.springBegin};
+    const D::LaneSpan<Block3> myB{lane.blocksB.data(), lane.springBegin};
+    for (int64_t wi = lane.wingBegin; wi < lane.wingEnd; ++wi) {
         const BendingWing& wing = elements.bendingWings[wi];
         const DeforTarvicTriangle& ta = elements.triangleRecords[wing.triangleA];
         const DeforTarvicTriangle& tb = elements.triangleRecords[wing.triangleB];
@@ -445,42 +545,50 @@ void DeforTarvic::AddBendingWings(int64_t wingTotal, vec3* myForces, Block3* myA
 
 void DeforTarvic::FillSystemMatrix()
 {
-    // The springs' blocks into their slots and onto the diagonal, then the diagonal blocks into
-    // the matrix and their inverses for the preconditioner.
+    // One block per spring, read by both of its entries; every diagonal block gathers the
+    // springs of its row in spring order, and the preconditioner inverts it.
     namespace D = AssemblyDetail;
     const uint32_t n = vertexCount;
     const auto activeVertices = ActiveVertexTotal();
-    const int threadArrays = workspace.threads.count;
-    for (int64_t v = 0; v < static_cast<int64_t>(n); ++v)
-        workspace.workingDiagonal[v] = v < activeVertices ? workspace.diagonalBlocks[v] : Block3();
-    Block3* blocks = workspace.systemMatrix.blocks.data();
-    auto scatter = [&](const DeforTarvicSpring& spring) {
-        if (spring.vertexA == spring.vertexB)
-            return;
-        D::AddBlock(workspace.workingDiagonal[spring.vertexA], spring.jacobianA);
-        D::SubtractBlock(blocks[spring.blockAB], spring.jacobianA);
-        D::AddBlock(workspace.workingDiagonal[spring.vertexB], spring.jacobianA);
-        D::SubtractBlock(blocks[spring.blockBA], spring.jacobianA);
-    };
-    for (uint32_t s = 0; s < elements.SpringCount(); ++s)
-        scatter(elements.springs[s]);
-    for (uint32_t i = 0; i < workspace.dynamicSpringCount; ++i)
-        scatter(workspace.dynamicSprings[i]);
+    const auto springTotal = static_cast<int64_t>(elements.SpringCount() + workspace.dynamicSpringCount);
+    BlockSparseMatrix& matrix = workspace.systemMatrix;
+    Block3* blocks = matrix.blocks.data();
 
-#pragma omp parallel for schedule(static) num_threads(threadArrays)
-    for (int64_t v = 0; v < activeVertices; ++v) {
-        const Block3& diagonal = workspace.workingDiagonal[v];
-        blocks[workspace.systemMatrix.rowStarts[v]] = diagonal;
-        Matrix3 m;
-        for (int r = 0; r < 3; ++r) {
-            for (int c = 0; c < 3; ++c)
-                m(r, c) = diagonal(r, c);
+#pragma omp parallel num_threads(workspace.threads.team)
+    {
+#pragma omp for schedule(static) nowait
+        for (int64_t s = 0; s < springTotal; ++s) {
+            const DeforTarvicSpring& spring = SpringOfIndex(static_cast<uint32_t>(s));
+            if (spring.vertexA == spring.vertexB)
+                continue;
+            Block3& block = blocks[n + s];
+            block = Block3();
+            D::SubtractBlock(block, spring.jacobianA);
         }
-        const Matrix3 inverse = Matrix3Inverse(m);
-        Block3& out = workspace.preconditionerBlocks[v];
-        for (int r = 0; r < 3; ++r) {
-            for (int c = 0; c < 3; ++c)
-                out(r, c) = inverse(r, c);
+#pragma omp for schedule(static)
+        for (int64_t v = 0; v < static_cast<int64_t>(n); ++v) {
+            Block3 diagonal = v < activeVertices ? workspace.diagonalBlocks[v] : Block3();
+            for (uint64_t entry : workspace.rowAdjacency[v]) {
+                if (static_cast<int64_t>(entry >> 32) != v)
+                    D::AddBlock(diagonal, SpringOfIndex(static_cast<uint32_t>(entry & 0xffffffffu)).jacobianA);
+            }
+            workspace.workingDiagonal[v] = diagonal;
+            if (v >= activeVertices) {
+                blocks[v] = Block3();
+                continue;
+            }
+            blocks[v] = diagonal;
+            Matrix3 m;
+            for (int r = 0; r < 3; ++r) {
+                for (int c = 0; c < 3; ++c)
+                    m(r, c) = diagonal(r, c);
+            }
+            const Matrix3 inverse = Matrix3Inverse(m);
+            Block3& out = workspace.preconditionerBlocks[v];
+            for (int r = 0; r < 3; ++r) {
+                for (int c = 0; c < 3; ++c)
+                    out(r, c) = inverse(r, c);
+            }
         }
     }
 }
@@ -492,45 +600,64 @@ int64_t DeforTarvic::ActiveVertexTotal() const
 
 void DeforTarvic::BuildMatrixStructure()
 {
-    const auto rows = static_cast<uint32_t>(workspace.rowAdjacency.size());
-    workspace.systemMatrix.Resize(rows, workspace.blockCount);
+    LayOutSystemMatrix(workspace.rowAdjacency, workspace.blockCount,
+                       elements.SpringCount() + workspace.dynamicSpringCount);
+}
+
+void DeforTarvic::LayOutSystemMatrix(const std::vector<std::vector<uint64_t>>& rowEntries, uint32_t entryTotal,
+                                     uint32_t springTotal)
+{
+    // Row v's diagonal is block v, the entries of spring s in both its rows read block rows + s.
+    // Every row writes only its own entries and its springs' positions of them.
+    const auto rows = static_cast<uint32_t>(std::min<size_t>(rowEntries.size(), vertexCount));
+    BlockSparseMatrix& matrix = workspace.systemMatrix;
+    matrix.rowCount = rows;
+    matrix.blockCount = entryTotal;
+    matrix.rowStarts.resize(static_cast<size_t>(rows) + 1);
+    matrix.columns.resize(entryTotal);
+    matrix.entryBlocks.resize(entryTotal);
+    // After the springs' blocks one that stays zero.
+    const uint32_t zeroBlock = rows + springTotal;
+    matrix.blocks.resize(static_cast<size_t>(zeroBlock) + 1);
+    matrix.blocks[zeroBlock] = Block3();
     if (rows == 0)
         return;
     uint32_t start = 0;
     for (uint32_t v = 0; v < rows; ++v) {
-        workspace.systemMatrix.rowStarts[v] = start;
-        start += static_cast<uint32_t>(workspace.rowAdjacency[v].size());
+        matrix.rowStarts[v] = start;
+        start += static_cast<uint32_t>(rowEntries[v].size());
     }
-    const int threads = std::max(workspace.threads.count, 1);
-#pragma omp parallel for schedule(dynamic, 1) num_threads(threads)
+    assert(start == entryTotal);
+    matrix.rowStarts[rows] = entryTotal;
+#pragma omp parallel for schedule(static) num_threads(workspace.threads.team)
     for (int64_t row = 0; row < static_cast<int64_t>(rows); ++row) {
         const auto v = static_cast<uint32_t>(row);
-        const std::vector<uint64_t>& entries = workspace.rowAdjacency[v];
-        const uint32_t rowStart = workspace.systemMatrix.rowStarts[v];
+        const std::vector<uint64_t>& entries = rowEntries[v];
+        const uint32_t rowStart = matrix.rowStarts[v];
         for (size_t k = 0; k < entries.size(); ++k) {
             const auto column = static_cast<uint32_t>(entries[k] >> 32);
             const auto index = static_cast<uint32_t>(entries[k] & 0xffffffffu);
             const auto slot = static_cast<uint32_t>(rowStart + k);
-            assert(slot < workspace.systemMatrix.blockCount);
-            workspace.systemMatrix.columns[slot] = column;
-            if (column == v)
+            matrix.columns[slot] = column;
+            if (column == v) {
+                matrix.entryBlocks[slot] = v;
                 continue;
-            DeforTarvicSpring* spring = nullptr;
-            if (index < elements.SpringCount())
-                spring = &elements.springs[index];
-            else if (index - elements.SpringCount() < workspace.dynamicSprings.size())
-                spring = &workspace.dynamicSprings[index - elements.SpringCount()];
-            // Every entry off the diagonal is a spring between the row and the column.
-            assert(spring != nullptr && ((spring->vertexA == v && spring->vertexB == column) ||
-                                         (spring->vertexB == v && spring->vertexA == column)));
-            if (spring->vertexA == v)
-                spring->blockAB = slot;
-            else
-                spring->blockBA = slot;
+            }
+            // An entry whose spring is gone or joins other vertices (a template older than the
+            // springs) reads the zero block.
+            matrix.entryBlocks[slot] = zeroBlock;
+            if (index >= springTotal)
+                continue;
+            DeforTarvicSpring& spring = SpringOfIndex(index);
+            if (spring.vertexA == v && spring.vertexB == column) {
+                spring.blockAB = slot;
+                matrix.entryBlocks[slot] = rows + index;
+            } else if (spring.vertexB == v && spring.vertexA == column) {
+                spring.blockBA = slot;
+                matrix.entryBlocks[slot] = rows + index;
+            }
         }
     }
-    workspace.systemMatrix.rowStarts[rows] = workspace.blockCount;
-    std::fill(workspace.systemMatrix.blocks.begin(), workspace.systemMatrix.blocks.end(), Block3());
 }
 
 } // namespace Velira

@@ -59,6 +59,7 @@ ClothCollisionInput DeforTarvic::BodyCollisionInput(bool vertexAgainstSurface, b
         std::span(elements.triangleRecords.data(), std::min<size_t>(elements.triangleRecords.size(), triangleCount));
     input.activeTriangleCount = static_cast<uint32_t>(std::max(activeTriangleCount, 0));
     input.vertexAgainstSurface = vertexAgainstSurface;
+    input.threadCount = workspace.threads.team;
     input.surfaceVertexAgainstCloth = surfaceVertexAgainstCloth;
     input.alwaysNear = alwaysNear;
     return input;
@@ -223,8 +224,10 @@ void DeforTarvic::PlaceTriangleContacts(size_t activeTriangles)
 {
     namespace D = BodyContactDetail;
     // Triangle contacts: where the body vertex should sit relative to the triangle; the record's
-    //    normal field carries that correction from here on.
-    for (size_t t = 0; t < activeTriangles; ++t) {
+    //    normal field carries that correction from here on. Each triangle writes only its own
+    //    records.
+#pragma omp parallel for schedule(static)
+    for (int64_t t = 0; t < static_cast<int64_t>(activeTriangles); ++t) {
         std::vector<TriangleSolidVertexCollision>& contacts = bodyContacts.triangles[t];
         if (contacts.empty() || contacts.front().body == nullptr)
             continue;
@@ -247,7 +250,8 @@ void DeforTarvic::PlaceTriangleContacts(size_t activeTriangles)
 void DeforTarvic::ReleaseStuckVerticesWithoutReport(size_t activeVertices)
 {
     // A vertex stuck to a body vertex stays only while its triangle still reports that vertex.
-    for (size_t v = 0; v < activeVertices; ++v) {
+#pragma omp parallel for schedule(static)
+    for (int64_t v = 0; v < static_cast<int64_t>(activeVertices); ++v) {
         ConstraintCode& code = state.constraintCodes[v];
         const DeforTarvicVertex& record = state.vertexRecords[v];
         if (code != ConstraintCode::Stuck || record.contactBody == nullptr || record.onBodySurface)

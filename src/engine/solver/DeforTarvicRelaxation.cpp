@@ -193,45 +193,21 @@ void DeforTarvic::FillStaticSystemMatrix()
     // with its diagonal.
     const uint32_t n = vertexCount;
     assert(workspace.adjacencyTemplate.size() >= n);
-    BlockSparseMatrix& a = workspace.systemMatrix;
     uint32_t total = 0;
     for (uint32_t v = 0; v < n; ++v)
         total += static_cast<uint32_t>(workspace.adjacencyTemplate[v].size());
-    if (a.rowCount != n || a.blockCount != total) {
-        a.Resize(n, total);
-        a.rowStarts.assign(static_cast<size_t>(n) + 1, 0);
-    }
-    uint32_t slot = 0;
-    for (uint32_t v = 0; v < n; ++v) {
-        a.rowStarts[v] = slot;
-        for (uint64_t entry : workspace.adjacencyTemplate[v]) {
-            const uint32_t column = static_cast<uint32_t>(entry >> 32);
-            const uint32_t spring = static_cast<uint32_t>(entry & 0xffffffffu);
-            a.columns[slot] = column;
-            if (column != v && spring < elements.SpringCount()) {
-                DeforTarvicSpring& record = elements.springs[spring];
-                if (record.vertexA == v && record.vertexB == column)
-                    record.blockAB = slot;
-                else if (record.vertexB == v && record.vertexA == column)
-                    record.blockBA = slot;
-            }
-            ++slot;
-        }
-    }
-    a.rowStarts[n] = slot;
+    LayOutSystemMatrix(workspace.adjacencyTemplate, total, elements.SpringCount());
+    BlockSparseMatrix& a = workspace.systemMatrix;
     std::fill(a.blocks.begin(), a.blocks.end(), Block3());
-    for (uint32_t v = 0; v < n; ++v) {
-        if (a.rowStarts[v] < a.rowStarts[v + 1])
-            a.blocks[a.rowStarts[v]] = workspace.diagonalBlocks[v];
-    }
+    for (uint32_t v = 0; v < n; ++v)
+        a.blocks[v] = workspace.diagonalBlocks[v];
     for (uint32_t j = 0; j < elements.SpringCount(); ++j) {
         const DeforTarvicSpring& spring = elements.springs[j];
         if (spring.vertexA == spring.vertexB)
             continue;
-        StepKernels::AddBlock(a.blocks[a.rowStarts[spring.vertexA]], spring.jacobianA);
-        StepKernels::AddBlock(a.blocks[a.rowStarts[spring.vertexB]], spring.jacobianA);
-        StepKernels::AddBlock(a.blocks[spring.blockAB], spring.jacobianA, -1.0f);
-        StepKernels::AddBlock(a.blocks[spring.blockBA], spring.jacobianA, -1.0f);
+        StepKernels::AddBlock(a.blocks[spring.vertexA], spring.jacobianA);
+        StepKernels::AddBlock(a.blocks[spring.vertexB], spring.jacobianA);
+        StepKernels::AddBlock(a.blocks[n + j], spring.jacobianA, -1.0f);
     }
 }
 
@@ -244,7 +220,7 @@ void DeforTarvic::AssembleDiagonalSystem()
     const float dampingScale = 0.6666666f * h;
     workspace.dynamicSpringCount = 0;
     assert(workspace.threads.count > 0);
-    const int threadTotal = workspace.threads.count;
+    const int threadTotal = std::min(workspace.threads.team, workspace.threads.count);
     for (uint32_t j = 0; j < elements.SpringCount(); ++j) {
         elements.springs[j].jacobianA = Block3();
         elements.springs[j].jacobianB = Block3();

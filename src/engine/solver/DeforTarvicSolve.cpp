@@ -25,12 +25,13 @@ struct RowView
 {
     const uint32_t* starts = nullptr;
     const uint32_t* columns = nullptr;
+    const uint32_t* entryBlocks = nullptr;
     const Block3* blocks = nullptr;
     int64_t rows = 0;
 
     explicit RowView(const BlockSparseMatrix& a)
-        : starts(a.rowStarts.data()), columns(a.columns.data()), blocks(a.blocks.data()),
-          rows(a.rowStarts.size() > a.rowCount ? static_cast<int64_t>(a.rowCount) : 0)
+        : starts(a.rowStarts.data()), columns(a.columns.data()), entryBlocks(a.entryBlocks.data()),
+          blocks(a.blocks.data()), rows(a.rowStarts.size() > a.rowCount ? static_cast<int64_t>(a.rowCount) : 0)
     {}
 
     vec3 Row(int64_t v, const vec3* x) const
@@ -40,27 +41,42 @@ struct RowView
             return sum;
         const uint32_t end = starts[v + 1];
         for (uint32_t k = starts[v]; k < end; ++k)
-            sum += StepKernels::MultiplyBlock(blocks[k], x[columns[k]]);
+            sum += StepKernels::MultiplyBlock(blocks[entryBlocks[k]], x[columns[k]]);
         return sum;
     }
 };
 
-// Per-thread partial sums, each on its own cache line.
-struct PartialSums
+// The dot products of the solve are summed over fixed ranges of rows, then the range sums in
+// order: the same result whatever the number of threads and whichever thread takes a range.
+constexpr int64_t kRowsPerSum = 512;
+
+inline int64_t RangeCount(int64_t rows)
 {
-    static constexpr int kMaxThreads = 256;
-    static constexpr int kStride = 16;
-    float values[kMaxThreads * kStride];
+    return (rows + kRowsPerSum - 1) / kRowsPerSum;
+}
 
-    void Set(int thread, float value) { values[thread * kStride] = value; }
-    float Sum(int threads) const
-    {
+// Inside a parallel region: row(v, sum) for every row below `rows`, each range of rows on one
+// thread with its own sum, stored in sums[range].
+template <class Row>
+inline void SumOverRanges(int64_t rows, float* sums, Row row)
+{
+#pragma omp for schedule(static)
+    for (int64_t range = 0; range < RangeCount(rows); ++range) {
         float sum = 0.0f;
-        for (int t = 0; t < threads; ++t)
-            sum += values[t * kStride];
-        return sum;
+        const int64_t end = std::min(rows, (range + 1) * kRowsPerSum);
+        for (int64_t v = range * kRowsPerSum; v < end; ++v)
+            row(v, sum);
+        sums[range] = sum;
     }
-};
+}
+
+inline float SumOfRanges(const float* sums, int64_t ranges)
+{
+    float total = 0.0f;
+    for (int64_t k = 0; k < ranges; ++k)
+        total += sums[k];
+    return total;
+}
 
 } // namespace ClothSolveDetail
 
@@ -70,7 +86,7 @@ void DeforTarvic::MultiplyMatrix(const vec3* vector)
     const ConstraintCode* codes = state.constraintCodes.data();
     vec3* product = workspace.cgProduct.data();
     const ClothSolveDetail::RowView a(workspace.systemMatrix);
-#pragma omp parallel for schedule(dynamic, 100)
+#pragma omp parallel for schedule(static) num_threads(workspace.threads.team)
     for (int64_t v = 0; v < active; ++v) {
         if (IsHeld(codes[v]))
             continue;
@@ -108,33 +124,36 @@ void DeforTarvic::SolveConjugateGradient(int iterationCount, float tolerance, So
     const Block3* preconditioner = workspace.preconditionerBlocks.data();
     const D::RowView a(workspace.systemMatrix);
 
-    float delta0 = 0.0f;
-#pragma omp parallel for schedule(dynamic, 100) reduction(+ : delta0)
-    for (int64_t v = 0; v < n; ++v) {
-        const ConstraintCode code = codes[v];
-        if (IsHeld(code)) {
-            r[v] = vec3();
-            d[v] = vec3();
-            continue;
-        }
-        // Rows beyond the active vertices are never multiplied; their product is zero.
-        const vec3 product = v < active ? q[v] : vec3();
-        r[v] = FilterByCode(code, normals[v], b[v] - product);
-        z[v] = FilterByCode(code, normals[v], MultiplyBlock(preconditioner[v], r[v]));
-        d[v] = z[v];
-        delta0 += Dot(r[v], z[v]);
-    }
+    // Rows of every range of kRowsPerSum: those beyond the active vertices only take part in the
+    // first residual.
+    const int64_t allRanges = D::RangeCount(n);
+    const int64_t activeRanges = D::RangeCount(active);
+    // Two sets of range sums, one per kind of product: a thread may start writing one set while
+    // the others still read the other.
+    if (workspace.cgRangeSums.size() < 2 * static_cast<size_t>(allRanges))
+        workspace.cgRangeSums.resize(2 * static_cast<size_t>(allRanges));
+    float* curvatureSums = workspace.cgRangeSums.data();
+    float* residualSums = curvatureSums + allRanges;
 
-    // Each thread writes its partial sums into its own padded slot and every thread adds the
-    // slots up in thread order after the loop's barrier: no further synchronisation is needed,
-    // and all threads derive the same scalars, so they all take the same path.
-    D::PartialSums denominators;
-    D::PartialSums deltas;
-    const int threadCount = std::min(omp_get_max_threads(), D::PartialSums::kMaxThreads);
-#pragma omp parallel num_threads(threadCount)
+#pragma omp parallel num_threads(workspace.threads.team)
     {
-        const int thread = omp_get_thread_num();
-        const int threads = omp_get_num_threads();
+        D::SumOverRanges(n, residualSums, [&](int64_t v, float& sum) {
+            const ConstraintCode code = codes[v];
+            if (IsHeld(code)) {
+                r[v] = vec3();
+                d[v] = vec3();
+                return;
+            }
+            // Rows beyond the active vertices are never multiplied; their product is zero.
+            const vec3 product = v < active ? q[v] : vec3();
+            r[v] = FilterByCode(code, normals[v], b[v] - product);
+            z[v] = FilterByCode(code, normals[v], MultiplyBlock(preconditioner[v], r[v]));
+            d[v] = z[v];
+            sum += Dot(r[v], z[v]);
+        });
+        // Every thread adds the range sums up itself after the loop's barrier: all of them derive
+        // the same scalars and so take the same path.
+        const float delta0 = D::SumOfRanges(residualSums, allRanges);
         float delta = delta0;
         float beta = 0.0f;
         int i = 0;
@@ -152,42 +171,36 @@ void DeforTarvic::SolveConjugateGradient(int iterationCount, float tolerance, So
             }
 
             if (i >= 1) {
-#pragma omp for schedule(dynamic, 100)
+#pragma omp for schedule(static)
                 for (int64_t v = 0; v < active; ++v) {
                     const ConstraintCode code = codes[v];
                     if (!IsHeld(code))
                         d[v] = FilterByCode(code, normals[v], z[v] + d[v] * beta);
                 }
             }
-            float partial = 0.0f;
-#pragma omp for schedule(dynamic, 100) nowait
-            for (int64_t v = 0; v < active; ++v) {
+            D::SumOverRanges(active, curvatureSums, [&](int64_t v, float& sum) {
                 const ConstraintCode code = codes[v];
                 if (IsHeld(code))
-                    continue;
+                    return;
                 q[v] = FilterByCode(code, normals[v], a.Row(v, d));
-                partial += Dot(d[v], q[v]);
-            }
-            denominators.Set(thread, partial);
-#pragma omp barrier
-            const float alpha = delta / denominators.Sum(threads);
+                sum += Dot(d[v], q[v]);
+            });
+            const float alpha = delta / D::SumOfRanges(curvatureSums, activeRanges);
             // A matrix that is not positive on the search direction would only spread
             // infinities through the positions; keep the displacement found so far.
             if (!std::isfinite(alpha))
                 break;
-            partial = 0.0f;
-#pragma omp for schedule(dynamic, 100) nowait
-            for (int64_t v = 0; v < active; ++v) {
+            D::SumOverRanges(active, residualSums, [&](int64_t v, float& sum) {
                 if (IsHeld(codes[v]))
-                    continue;
+                    return;
                 x[v] += d[v] * alpha;
                 r[v] -= q[v] * alpha;
                 z[v] = MultiplyBlock(preconditioner[v], r[v]);
-                partial += Dot(r[v], z[v]);
-            }
-            deltas.Set(thread, partial);
-#pragma omp barrier
-            const float deltaNext = deltas.Sum(threads);
+                sum += Dot(r[v], z[v]);
+            });
+            // Each set is written again only after a barrier that every thread reaches after
+            // reading it.
+            const float deltaNext = D::SumOfRanges(residualSums, activeRanges);
             beta = deltaNext / delta;
             delta = deltaNext;
             ++i;

@@ -53,14 +53,47 @@ struct SolverVertexState
     float maxSpeed = 0.0f;                        // largest vertex speed after the last step
 };
 
-// Per-thread accumulators of the assembly: a force per vertex and two blocks per static spring
-// for every thread, summed in thread order.
+// Per-thread accumulators of the explicit stretch system: a force per vertex and two blocks per
+// static spring for every thread, summed in thread order.
 struct SolverThreadScratch
 {
-    int32_t count = -1; // arrays per kind; -1 before the first thread set-up
+    int32_t count = -1; // arrays per kind, the most threads of a step; -1 before the first set-up
+    int32_t team = 1;   // threads of the current step
     std::vector<std::vector<vec3>> forces;
     std::vector<std::vector<Block3>> blocksA;
     std::vector<std::vector<Block3>> blocksB;
+};
+
+// One fixed share of the assembly: a range of triangles and of bending wings, whose forces and
+// spring blocks it keeps, and a range of springs, whose damping forces it adds. Its arrays
+// cover only the vertices and springs it touches.
+struct AssemblyLane
+{
+    int64_t triangleBegin = 0, triangleEnd = 0;
+    int64_t wingBegin = 0, wingEnd = 0;
+    int64_t dampingBegin = 0, dampingEnd = 0;
+    uint32_t vertexBegin = 0, vertexEnd = 0;
+    uint32_t springBegin = 0, springEnd = 0;
+    std::vector<vec3> forces;    // per vertex from vertexBegin
+    std::vector<Block3> blocksA; // per spring from springBegin
+    std::vector<Block3> blocksB;
+};
+
+// The assembly's shares: a fixed number of them whatever the number of threads, summed in
+// lane order, so that the system comes out the same for any thread count.
+struct AssemblyLanes
+{
+    static constexpr int kCount = 64;
+    static constexpr uint32_t kBlock = 1024; // vertices or springs per block of the sums
+    std::vector<AssemblyLane> lanes;
+    // Per block of kBlock vertices (springs), the lanes that touch it, in lane order.
+    std::vector<std::vector<uint16_t>> vertexBlockLanes;
+    std::vector<std::vector<uint16_t>> springBlockLanes;
+    // The element counts the lanes were made for.
+    int64_t triangles = -1;
+    int64_t wings = -1;
+    int64_t springs = -1;
+    int64_t vertices = -1;
 };
 
 // The working arrays of one implicit step: its right-hand side and unknown, the system matrix
@@ -83,12 +116,15 @@ struct SolverWorkspace
     std::vector<vec3> cgDirection;
     std::vector<vec3> cgProduct;
     std::vector<vec3> cgResidual;
+    std::vector<float> cgRangeSums;   // the solve's dot products over fixed ranges of rows
+    std::vector<vec3> springProducts; // per spring, its block times the difference of its ends' displacements
     static constexpr uint32_t kDynamicSpringChunk = 5000;
     std::vector<DeforTarvicSpring> dynamicSprings; // size is the capacity, a multiple of the chunk
     uint32_t dynamicSpringCount = 0;
     uint32_t baseDynamicSpringCount = 0;                  // the tacks' springs, kept for the solver's life
     std::vector<std::vector<uint32_t>> vertexSpringLists; // per vertex, its dynamic springs
     SolverThreadScratch threads;
+    AssemblyLanes lanes;
 };
 
 // How long the phases of the last step took, in seconds.
@@ -102,6 +138,7 @@ struct SolverStepTimes
     double finishTime = 0.0;
     double cgTotalTime = 0.0;
     double cgFirstProductTime = 0.0;
+    int threads = 0; // thread count of the last step
 
     // Every time back to 0; the timer keeps running.
     void Clear()

@@ -1,8 +1,6 @@
 #include "engine/solver/DeforTarvic.h"
 #include "engine/solver/DeforTarvicStepKernels.h"
 
-#include <omp.h>
-
 #include <algorithm>
 #include <cassert>
 
@@ -34,37 +32,44 @@ void DeforTarvic::UpdateContactStates()
         return;
     assert(workspace.threads.count > 0 && workspace.cgProduct.size() >= static_cast<size_t>(n));
     const int64_t active = std::min<int64_t>(activeVertexCount, n);
-    const int threadTotal = workspace.threads.count;
+    const int threadTotal = workspace.threads.team;
 
     vec3* residual = workspace.cgProduct.data();
-    std::copy(workspace.forces.begin(), workspace.forces.begin() + n, residual);
-
     const vec3* dx = workspace.stepDisplacement.data();
-    const int64_t springTotal = elements.SpringCount();
-    const int64_t dynamicTotal = workspace.dynamicSpringCount;
+    const auto rows =
+        static_cast<int64_t>(std::min<size_t>(workspace.rowAdjacency.size(), static_cast<size_t>(active)));
+    const auto springTotal = static_cast<int64_t>(elements.SpringCount() + workspace.dynamicSpringCount);
+    if (workspace.springProducts.size() < static_cast<size_t>(springTotal))
+        workspace.springProducts.resize(static_cast<size_t>(springTotal));
+    vec3* products = workspace.springProducts.data();
 
 #pragma omp parallel num_threads(threadTotal)
     {
-        const int thread = omp_get_thread_num();
-        const int threads = omp_get_num_threads();
-        std::vector<vec3>& own = workspace.threads.forces[static_cast<size_t>(thread)];
-        std::fill(own.begin(), own.end(), vec3());
-        vec3* accumulator = own.data();
-        // The spring part of A dx, split cyclically so that each thread writes its own array.
-        for (int64_t j = thread; j < springTotal + dynamicTotal; j += threads) {
-            const DeforTarvicSpring& spring = j < springTotal
-                                                  ? elements.springs[static_cast<size_t>(j)]
-                                                  : workspace.dynamicSprings[static_cast<size_t>(j - springTotal)];
-            const vec3 w = MultiplyBlock(spring.jacobianA, dx[spring.vertexA] - dx[spring.vertexB]);
-            accumulator[spring.vertexA] -= w;
-            accumulator[spring.vertexB] += w;
-        }
-#pragma omp barrier
+        // Every spring's part of A dx once, then gathered row by row over the row's springs in
+        // spring order: R = b - A dx.
 #pragma omp for schedule(static)
-        for (int64_t v = 0; v < active; ++v) {
-            vec3 r = residual[v] - MultiplyBlock(workspace.diagonalBlocks[static_cast<size_t>(v)], dx[v]);
-            for (int t = 0; t < threads; ++t)
-                r += workspace.threads.forces[static_cast<size_t>(t)][static_cast<size_t>(v)];
+        for (int64_t j = 0; j < springTotal; ++j) {
+            const DeforTarvicSpring& spring = SpringOfIndex(static_cast<uint32_t>(j));
+            products[j] = MultiplyBlock(spring.jacobianA, dx[spring.vertexA] - dx[spring.vertexB]);
+        }
+#pragma omp for schedule(static)
+        for (int64_t v = 0; v < n; ++v) {
+            vec3 r = workspace.forces[static_cast<size_t>(v)];
+            if (v < active) {
+                vec3 springs;
+                if (v < rows) {
+                    for (uint64_t entry : workspace.rowAdjacency[v]) {
+                        if (static_cast<int64_t>(entry >> 32) == v)
+                            continue;
+                        const auto index = static_cast<uint32_t>(entry & 0xffffffffu);
+                        if (index >= springTotal)
+                            continue;
+                        const vec3& w = products[index];
+                        springs += SpringOfIndex(index).vertexA == v ? -w : w;
+                    }
+                }
+                r = r - MultiplyBlock(workspace.diagonalBlocks[static_cast<size_t>(v)], dx[v]) + springs;
+            }
             residual[v] = r;
         }
         // R = b - A dx is the force the constraint had to supply; Coulomb's law decides the state.

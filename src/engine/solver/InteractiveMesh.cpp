@@ -30,6 +30,7 @@ void InteractiveMesh::ResetCollisionMembers()
     intersectionPaths.clear();
     threadStamps.clear();
     threadStampCount = -1;
+    teamSize = 0;
     animationMatchClass = 0;
     animationMatchDistance = std::numeric_limits<float>::max();
     activeVertexCount = 0;
@@ -158,6 +159,7 @@ void InteractiveMesh::SetThreadCount(int threadCount)
     const size_t size = std::max(
         {static_cast<size_t>(vertexCount), static_cast<size_t>(edgeCount), static_cast<size_t>(triangleCount)});
     threadStamps.assign(static_cast<size_t>(threadStampCount), std::vector<int32_t>(size, -1));
+    threadCandidates.resize(static_cast<size_t>(threadStampCount));
 }
 
 void InteractiveMesh::ResetContacts()

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace Velira {
@@ -21,6 +22,25 @@ enum class ContinuousSearch : int32_t
 {
     EdgeEdge = 1,       // the edge grid: edges against edges
     VertexTriangle = 2, // the vertex grid: vertices against triangles
+};
+
+// A vertex-triangle hit of the continuous search before the hits are matched up.
+struct VertexTriangleCandidate
+{
+    uint32_t triangle = 0;
+    uint32_t vertex = 0;
+    float weights[3] = {0.0f, 0.0f, 0.0f};
+    float time = kNoCollisionTime;
+    vec3 normal; // toward the side the vertex came from
+    bool faceNormalKept = true;
+};
+
+// The proximity records one thread of the search found, each with the vertex or edge whose
+// list it joins.
+struct ThreadProximities
+{
+    std::vector<std::pair<uint32_t, VertexTriangleProximity>> vertexTriangle;
+    std::vector<std::pair<uint32_t, EdgeEdgeProximity>> edgeEdge;
 };
 
 // The collision-capable triangle mesh: a Mesh with the positions at the start of the step, one
@@ -127,11 +147,21 @@ public:
     Voxel vertexGrid;
     Voxel edgeGrid;
     std::vector<std::vector<int32_t>> threadStamps;
+    std::vector<std::vector<VertexTriangleCandidate>> threadCandidates; // per thread, of the continuous search
+    std::vector<ThreadProximities> threadProximities;                   // per thread, of the proximity search
     int threadStampCount = -1;
+    int teamSize = 0; // threads of the searches; 0: one per stamp array
     int animationMatchClass = 0;
     float animationMatchDistance = std::numeric_limits<float>::max();
     int activeVertexCount = 0;
     int activeTriangleCount = 0;
+
+    // Threads of a search: the team size, at most one per stamp array.
+    int SearchTeam() const
+    {
+        const int arrays = static_cast<int>(threadStamps.size());
+        return teamSize > 0 && teamSize < arrays ? teamSize : arrays;
+    }
 
 protected:
     // Resets the members to their constructed values without freeing the grids' storage.
@@ -144,8 +174,8 @@ private:
     void BuildEdges();
     void BuildAdjacency();
     void AssignOwners();
-    void TestVertexTriangle(uint32_t vertex, uint32_t triangle);
-    void TestEdgeEdge(const InteractiveMesh& other, uint32_t ea, uint32_t eb);
+    void TestVertexTriangle(uint32_t vertex, uint32_t triangle, ThreadProximities& found);
+    void TestEdgeEdge(const InteractiveMesh& other, uint32_t ea, uint32_t eb, ThreadProximities& found);
 };
 
 // Closest points of two segments A (a0..a1) and B (b0..b1) when both lie inside their

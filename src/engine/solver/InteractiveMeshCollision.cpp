@@ -51,7 +51,7 @@ void InteractiveMesh::FindCollisions(ContinuousSearch kind)
 void InteractiveMesh::FindVertexTriangleCollisions()
 {
     namespace D = ContinuousCollisionDetail;
-    const int threadTotal = static_cast<int>(threadStamps.size());
+    const int threadTotal = SearchTeam();
     if (vertexGrid.kind != Voxel::Points)
         return;
     for (InteractiveVertex& v : vertexInfo)
@@ -64,12 +64,15 @@ void InteractiveMesh::FindVertexTriangleCollisions()
 
     const auto triangleTotal = static_cast<int64_t>(triangleInfo.size());
     const int64_t activeTriangles = activeTriangleCount;
+    threadCandidates.resize(threadStamps.size());
     const auto activeVertices = static_cast<uint32_t>(std::max(activeVertexCount, 0));
 #pragma omp parallel num_threads(threadTotal)
     {
         const int thread = omp_get_thread_num();
         const int threads = omp_get_num_threads();
         int32_t* stamps = threadStamps[static_cast<size_t>(thread)].data();
+        std::vector<VertexTriangleCandidate>& candidates = threadCandidates[static_cast<size_t>(thread)];
+        candidates.clear();
         MovingTriangle moving;
         for (int64_t ti = thread; ti < triangleTotal; ti += threads) {
             const auto T = static_cast<uint32_t>(ti);
@@ -104,41 +107,49 @@ void InteractiveMesh::FindVertexTriangleCollisions()
                     n = -n;
                     kept = false;
                 }
-#pragma omp critical(VeliraContinuousCollision)
-                {
-                    TriangleVertexCollision& tc = triangleInfo[T].collision;
-                    VertexTriangleCollision& vc = vertexInfo[V].collision;
-                    if (t < std::min(tc.time, vc.time)) {
-                        // An earlier hit displaces both partners' previous hits.
-                        if (tc.time < kNoCollisionTime)
-                            vertexInfo[tc.vertex].collision.time = kNoCollisionTime;
-                        if (vc.time < kNoCollisionTime)
-                            triangleInfo[static_cast<uint32_t>(vc.triangle)].collision.time = kNoCollisionTime;
-                        vc.triangle = static_cast<int32_t>(T);
-                        vc.weights[0] = 1.0f - u - v;
-                        vc.weights[1] = u;
-                        vc.weights[2] = v;
-                        vc.time = t;
-                        vc.normal = n;
-                        vc.ignore = false;
-                        vc.faceNormalKept = kept;
-                        tc.vertex = V;
-                        tc.weights[0] = 1.0f - u - v;
-                        tc.weights[1] = u;
-                        tc.weights[2] = v;
-                        tc.time = t;
-                        tc.normal = -n;
-                    }
-                }
+                candidates.push_back({T, V, 1.0f - u - v, u, v, t, n, kept});
             });
         }
     }
+
+    // The hits are taken triangle by triangle, each triangle's by vertex: an earlier hit
+    // displaces both partners' previous hits, so the order decides which of two chained
+    // collisions wins, and it must not depend on the threads' timing or count, nor on the grid.
+    std::vector<VertexTriangleCandidate>& all = threadCandidates[0];
+    for (size_t k = 1; k < threadCandidates.size(); ++k) {
+        all.insert(all.end(), threadCandidates[k].begin(), threadCandidates[k].end());
+        threadCandidates[k].clear();
+    }
+    std::sort(all.begin(), all.end(), [](const VertexTriangleCandidate& a, const VertexTriangleCandidate& b) {
+        return a.triangle < b.triangle || (a.triangle == b.triangle && a.vertex < b.vertex);
+    });
+    for (const VertexTriangleCandidate& hit : all) {
+        TriangleVertexCollision& tc = triangleInfo[hit.triangle].collision;
+        VertexTriangleCollision& vc = vertexInfo[hit.vertex].collision;
+        if (!(hit.time < std::min(tc.time, vc.time)))
+            continue;
+        if (tc.time < kNoCollisionTime)
+            vertexInfo[tc.vertex].collision.time = kNoCollisionTime;
+        if (vc.time < kNoCollisionTime)
+            triangleInfo[static_cast<uint32_t>(vc.triangle)].collision.time = kNoCollisionTime;
+        vc.triangle = static_cast<int32_t>(hit.triangle);
+        vc.time = hit.time;
+        vc.normal = hit.normal;
+        vc.ignore = false;
+        vc.faceNormalKept = hit.faceNormalKept;
+        tc.vertex = hit.vertex;
+        tc.time = hit.time;
+        tc.normal = -hit.normal;
+        for (int k = 0; k < 3; ++k)
+            vc.weights[k] = tc.weights[k] = hit.weights[k];
+    }
+    all.clear();
 }
 
 void InteractiveMesh::FindEdgeEdgeCollisions()
 {
     namespace D = ContinuousCollisionDetail;
-    const int threadTotal = static_cast<int>(threadStamps.size());
+    const int threadTotal = SearchTeam();
     if (edgeGrid.kind != Voxel::Edges)
         return;
     for (InteractiveEdge& e : edgeInfo)
@@ -194,19 +205,18 @@ void InteractiveMesh::FindEdgeEdgeCollisions()
                 const vec3 r = (da0 * (1.0f - s) + da1 * s) - (db0 * (1.0f - w) + db1 * w);
                 if (Dot(r, n) > 0.0f)
                     n = -n;
-#pragma omp critical(VeliraContinuousCollision)
-                {
-                    EdgeEdgeCollision& ec = edgeInfo[E].collision;
-                    const float earliest =
-                        std::min({ec.time, vertexInfo[ea0].collision.time, vertexInfo[ea1].collision.time});
-                    if (earliest > t) {
-                        ec.edge = F;
-                        ec.parameters[0] = s;
-                        ec.parameters[1] = w;
-                        ec.time = t;
-                        ec.normal = n;
-                        ec.ignore = 0;
-                    }
+                // Only this thread writes the edge's record, and the vertices' times were
+                // settled by the vertex-triangle search before.
+                EdgeEdgeCollision& ec = edgeInfo[E].collision;
+                const float earliest =
+                    std::min({ec.time, vertexInfo[ea0].collision.time, vertexInfo[ea1].collision.time});
+                if (earliest > t) {
+                    ec.edge = F;
+                    ec.parameters[0] = s;
+                    ec.parameters[1] = w;
+                    ec.time = t;
+                    ec.normal = n;
+                    ec.ignore = 0;
                 }
             });
         }

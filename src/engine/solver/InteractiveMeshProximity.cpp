@@ -53,6 +53,48 @@ inline float MeanSize(double extentSum, size_t count)
     return count == 0 ? kEmptyMeanSize : static_cast<float>(extentSum / (3.0 * static_cast<double>(count)));
 }
 
+// The records the threads found for the elements from begin to end go into those elements'
+// lists (listOf(element)), thread by thread; then every list is put in the order of key(record).
+template <class Record, class ListOf, class Key>
+void HandOut(const std::vector<ThreadProximities>& found, int threads,
+             std::vector<std::pair<uint32_t, Record>> ThreadProximities::*records, int64_t begin, int64_t end,
+             ListOf listOf, Key key)
+{
+    for (int t = 0; t < threads; ++t) {
+        for (const auto& [element, record] : found[static_cast<size_t>(t)].*records) {
+            if (element >= begin && element < end)
+                listOf(element).push_back(record);
+        }
+    }
+    for (int64_t i = begin; i < end; ++i) {
+        std::vector<Record>& list = listOf(i);
+        std::sort(list.begin(), list.end(), [&key](const Record& a, const Record& b) { return key(a) < key(b); });
+    }
+}
+
+// Calls update(i) for every element, in parallel, and returns the sum of what the calls return,
+// added over fixed ranges of elements and then range by range: the grid's cell size must not
+// depend on the number of threads.
+template <class Update>
+double UpdateAndSum(int64_t count, Update update)
+{
+    constexpr int64_t kRange = 4096;
+    const int64_t ranges = (count + kRange - 1) / kRange;
+    std::vector<double> sums(static_cast<size_t>(ranges));
+#pragma omp parallel for schedule(static)
+    for (int64_t r = 0; r < ranges; ++r) {
+        double sum = 0.0;
+        const int64_t end = std::min(count, (r + 1) * kRange);
+        for (int64_t i = r * kRange; i < end; ++i)
+            sum += update(i);
+        sums[static_cast<size_t>(r)] = sum;
+    }
+    double total = 0.0;
+    for (double sum : sums)
+        total += sum;
+    return total;
+}
+
 } // namespace ProximityDetail
 
 // --- Element boxes ---
@@ -82,16 +124,15 @@ void InteractiveMesh::UpdateEdgeBoxes(float margin)
 
 void InteractiveMesh::UpdateTriangleBoxes(float margin, float& meanSize)
 {
-    double sum = 0.0;
-    for (size_t i = 0; i < triangleInfo.size(); ++i) {
+    const double sum = ProximityDetail::UpdateAndSum(static_cast<int64_t>(triangleInfo.size()), [&](int64_t i) {
         InteractiveTriangle& t = triangleInfo[i];
         const uint32_t* c = triangleIndices.data() + 3 * i;
         t.boxMin = t.boxMax = positions[c[0]];
         ProximityDetail::Include(t.boxMin, t.boxMax, positions[c[1]]);
         ProximityDetail::Include(t.boxMin, t.boxMax, positions[c[2]]);
         ProximityDetail::Grow(t.boxMin, t.boxMax, margin + t.thickness);
-        sum += ProximityDetail::Extent(t.boxMin, t.boxMax);
-    }
+        return static_cast<double>(ProximityDetail::Extent(t.boxMin, t.boxMax));
+    });
     meanSize = ProximityDetail::MeanSize(sum, triangleInfo.size());
 }
 
@@ -109,24 +150,21 @@ void InteractiveMesh::UpdateSweptVertexBoxes(float margin)
 
 void InteractiveMesh::UpdateSweptEdgeBoxes(float margin, float& meanSize)
 {
-    double sum = 0.0;
-    for (InteractiveEdge& e : edgeInfo) {
+    const double sum = ProximityDetail::UpdateAndSum(static_cast<int64_t>(edgeInfo.size()), [&](int64_t i) {
+        InteractiveEdge& e = edgeInfo[i];
         e.boxMin = e.boxMax = previousPositions[e.vertices[0]];
         ProximityDetail::Include(e.boxMin, e.boxMax, previousPositions[e.vertices[1]]);
         ProximityDetail::Include(e.boxMin, e.boxMax, positions[e.vertices[0]]);
         ProximityDetail::Include(e.boxMin, e.boxMax, positions[e.vertices[1]]);
         ProximityDetail::Grow(e.boxMin, e.boxMax, margin);
-        sum += ProximityDetail::Extent(e.boxMin, e.boxMax);
-    }
+        return static_cast<double>(ProximityDetail::Extent(e.boxMin, e.boxMax));
+    });
     meanSize = ProximityDetail::MeanSize(sum, edgeInfo.size());
 }
 
 void InteractiveMesh::UpdateSweptTriangleBoxes(float margin, float& meanSize)
 {
-    const auto count = static_cast<int64_t>(triangleInfo.size());
-    double sum = 0.0;
-#pragma omp parallel for schedule(static) reduction(+ : sum)
-    for (int64_t i = 0; i < count; ++i) {
+    const double sum = ProximityDetail::UpdateAndSum(static_cast<int64_t>(triangleInfo.size()), [&](int64_t i) {
         InteractiveTriangle& t = triangleInfo[i];
         const uint32_t* c = triangleIndices.data() + 3 * i;
         t.boxMin = t.boxMax = previousPositions[c[0]];
@@ -135,8 +173,8 @@ void InteractiveMesh::UpdateSweptTriangleBoxes(float margin, float& meanSize)
             ProximityDetail::Include(t.boxMin, t.boxMax, positions[c[k]]);
         }
         ProximityDetail::Grow(t.boxMin, t.boxMax, margin);
-        sum += ProximityDetail::Extent(t.boxMin, t.boxMax);
-    }
+        return static_cast<double>(ProximityDetail::Extent(t.boxMin, t.boxMax));
+    });
     meanSize = ProximityDetail::MeanSize(sum, triangleInfo.size());
 }
 
@@ -196,7 +234,8 @@ void InteractiveMesh::BuildEdgeGrid()
     edgeGrid.cellSize = 2.0f * mean;
     // Zero-length edges have no direction to test; they stay out of the grid.
     std::vector<uint8_t> mask(edgeInfo.size());
-    for (size_t e = 0; e < edgeInfo.size(); ++e) {
+#pragma omp parallel for schedule(static)
+    for (int64_t e = 0; e < static_cast<int64_t>(edgeInfo.size()); ++e) {
         const vec3 d = positions[edgeInfo[e].vertices[1]] - positions[edgeInfo[e].vertices[0]];
         mask[e] = Length(d) >= ProximityDetail::kShortestGridEdge ? 1 : 0;
     }
@@ -212,6 +251,7 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
         return;
     if (threadStamps.empty())
         InteractiveMesh::SetThreadCount(0);
+    threadProximities.resize(threadStamps.size());
     ResetContacts();
 
     const auto vertexTotal = static_cast<int64_t>(vertexInfo.size());
@@ -220,7 +260,7 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
     const auto activeTriangles = static_cast<uint32_t>(std::max(activeTriangleCount, 0));
     const bool gridUsable = triangleGrid.bucketCount != 0 && triangleGrid.cellSize > 0.0f;
 
-#pragma omp parallel num_threads(static_cast <int>(threadStamps.size()))
+#pragma omp parallel num_threads(SearchTeam())
     {
 #pragma omp for schedule(static)
         for (int64_t i = 0; i < vertexTotal; ++i)
@@ -242,6 +282,9 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
         const int threadTotal = omp_get_num_threads();
         int32_t* stamps = threadStamps[static_cast<size_t>(thread)].data();
         const Voxel& grid = triangleGrid;
+        ThreadProximities& found = threadProximities[static_cast<size_t>(thread)];
+        found.vertexTriangle.clear();
+        found.edgeEdge.clear();
 
         for (int64_t ai = thread; gridUsable && ai < triangleTotal; ai += threadTotal) {
             const auto a = static_cast<uint32_t>(ai);
@@ -269,7 +312,7 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
                                 continue;
                             const InteractiveVertex& vi = vertexInfo[v];
                             if (ProximityDetail::Overlap(vi.boxMin, vi.boxMax, tb.boxMin, tb.boxMax))
-                                TestVertexTriangle(v, b);
+                                TestVertexTriangle(v, b, found);
                         }
                         for (int j = 0; j < 3; ++j) {
                             const uint32_t v = cb[j];
@@ -277,7 +320,7 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
                                 continue;
                             const InteractiveVertex& vi = vertexInfo[v];
                             if (ProximityDetail::Overlap(vi.boxMin, vi.boxMax, ta.boxMin, ta.boxMax))
-                                TestVertexTriangle(v, a);
+                                TestVertexTriangle(v, a, found);
                         }
                     }
                     if (edgeEdge) {
@@ -295,7 +338,7 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
                                     edgeA.vertices[1] == edgeB.vertices[0] || edgeA.vertices[1] == edgeB.vertices[1])
                                     continue;
                                 if (ProximityDetail::Overlap(edgeA.boxMin, edgeA.boxMax, edgeB.boxMin, edgeB.boxMax))
-                                    TestEdgeEdge(other, ea, eb);
+                                    TestEdgeEdge(other, ea, eb, found);
                             }
                         }
                     }
@@ -304,11 +347,38 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
                 }
             });
         }
+
+        // Every thread hands its records out to the vertices and edges of its own share, and
+        // every list goes into the order of the element it names, which it names at most once:
+        // the responses add the records up alike on every run and for any thread count.
+#pragma omp barrier
+        const auto share = [thread, threadTotal](int64_t total, int64_t& begin, int64_t& end) {
+            begin = total * thread / threadTotal;
+            end = total * (thread + 1) / threadTotal;
+        };
+        int64_t begin = 0, end = 0;
+        share(vertexTotal, begin, end);
+        ProximityDetail::HandOut(
+            threadProximities, threadTotal, &ThreadProximities::vertexTriangle, begin, end,
+            [this](int64_t v) -> std::vector<VertexTriangleProximity>& { return vertexInfo[v].proximities; },
+            [](const VertexTriangleProximity& record) { return record.triangle; });
+        share(edgeTotal, begin, end);
+        ProximityDetail::HandOut(
+            threadProximities, threadTotal, &ThreadProximities::edgeEdge, begin, end,
+            [this](int64_t e) -> std::vector<EdgeEdgeProximity>& { return edgeInfo[e].proximities; },
+            [](const EdgeEdgeProximity& record) { return record.edge; });
+#pragma omp for schedule(static)
+        for (int64_t i = 0; i < triangleTotal; ++i) {
+            std::vector<TriangleEdgeIntersection>& list = triangleInfo[i].intersections;
+            std::sort(
+                list.begin(), list.end(),
+                [](const TriangleEdgeIntersection& a, const TriangleEdgeIntersection& b) { return a.edge < b.edge; });
+        }
     }
     PostProcessIntersections();
 }
 
-void InteractiveMesh::TestVertexTriangle(uint32_t vertex, uint32_t triangle)
+void InteractiveMesh::TestVertexTriangle(uint32_t vertex, uint32_t triangle, ThreadProximities& found)
 {
     const InteractiveTriangle& tb = triangleInfo[triangle];
     const uint32_t* c = triangleIndices.data() + 3 * triangle;
@@ -361,8 +431,7 @@ void InteractiveMesh::TestVertexTriangle(uint32_t vertex, uint32_t triangle)
     record.distance = std::fabs(d);
     record.thicknessSum = thicknessSum;
     record.normal = d >= 0.0f ? N : -N;
-#pragma omp critical(VeliraVertexTriangleProximity)
-    vertexInfo[vertex].proximities.push_back(record);
+    found.vertexTriangle.emplace_back(vertex, record);
 }
 
 bool ClosestPointsOfSegments(const vec3& a0, const vec3& a1, const vec3& b0, const vec3& b1, float parameters[2],
@@ -417,7 +486,7 @@ bool InteractiveMesh::IsEdgeDirectionClear(uint32_t edge, const vec3& direction)
     return true;
 }
 
-void InteractiveMesh::TestEdgeEdge(const InteractiveMesh& other, uint32_t ea, uint32_t eb)
+void InteractiveMesh::TestEdgeEdge(const InteractiveMesh& other, uint32_t ea, uint32_t eb, ThreadProximities& found)
 {
     const InteractiveEdge& edgeA = edgeInfo[ea];
     const InteractiveEdge& edgeB = edgeInfo[eb];
@@ -440,8 +509,7 @@ void InteractiveMesh::TestEdgeEdge(const InteractiveMesh& other, uint32_t ea, ui
     record.direction = direction;
     record.distance = distance;
     record.thicknessSum = thicknessSum;
-#pragma omp critical(VeliraEdgeEdgeProximity)
-    edgeInfo[eb].proximities.push_back(record);
+    found.edgeEdge.emplace_back(eb, record);
 }
 
 } // namespace Velira

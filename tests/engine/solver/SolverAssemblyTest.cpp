@@ -176,7 +176,7 @@ TEST(SystemAssemblyTest, RestingClothGivesAConsistentSymmetricMatrix)
         EXPECT_LT(s.blockAB, A.rowStarts[s.vertexA + 1]);
         for (int r = 0; r < 3; ++r) {
             for (int c = 0; c < 3; ++c)
-                EXPECT_FLOAT_EQ(A.blocks[s.blockAB](r, c), A.blocks[s.blockBA](c, r));
+                EXPECT_FLOAT_EQ(A.Entry(s.blockAB)(r, c), A.Entry(s.blockBA)(c, r));
         }
     }
     // Every row sums to the mass block: springs only couple vertices.
@@ -184,13 +184,13 @@ TEST(SystemAssemblyTest, RestingClothGivesAConsistentSymmetricMatrix)
         Block3 sum;
         for (uint32_t k = A.rowStarts[v]; k < A.rowStarts[v + 1]; ++k) {
             for (int e = 0; e < 9; ++e)
-                sum.m[e] += A.blocks[k].m[e];
+                sum.m[e] += A.Entry(k).m[e];
         }
         for (int e = 0; e < 9; ++e)
             EXPECT_NEAR(sum.m[e], solver->workspace.diagonalBlocks[v].m[e],
-                        1e-4f * (1.0f + std::fabs(A.blocks[A.rowStarts[v]].m[e])));
+                        1e-4f * (1.0f + std::fabs(A.Entry(A.rowStarts[v]).m[e])));
         // The preconditioner inverts the diagonal block.
-        const Block3& D = A.blocks[A.rowStarts[v]];
+        const Block3& D = A.Entry(A.rowStarts[v]);
         const Block3& P = solver->workspace.preconditionerBlocks[v];
         for (int r = 0; r < 3; ++r) {
             for (int c = 0; c < 3; ++c) {
@@ -205,6 +205,7 @@ TEST(SystemAssemblyTest, RestingClothGivesAConsistentSymmetricMatrix)
 
 TEST(SystemAssemblyTest, ResultDoesNotDependOnTheThreadCount)
 {
+    // The assembly sums over fixed lanes in lane order: not a bit may change with the threads.
     const auto soup = SolverTestGeometry::GridCloth(9, 9, 10.0f, 0.0f);
     std::unique_ptr<DeforTarvic> runs[2] = {AssemblySolver(soup, 1), AssemblySolver(soup, 4)};
     for (auto& solver : runs) {
@@ -219,16 +220,12 @@ TEST(SystemAssemblyTest, ResultDoesNotDependOnTheThreadCount)
     float largest = 0.0f;
     for (uint32_t v = 0; v < one.vertexCount; ++v) {
         largest = std::max(largest, Length(one.workspace.forces[v]));
-        EXPECT_TRUE(NearVec(one.workspace.forces[v], four.workspace.forces[v],
-                            1e-4f * (1.0f + Length(one.workspace.forces[v]))))
-            << v;
+        EXPECT_EQ(one.workspace.forces[v], four.workspace.forces[v]) << v;
     }
     EXPECT_GT(largest, 1e-3f);
     for (uint32_t k = 0; k < one.workspace.systemMatrix.blockCount; ++k) {
-        for (int e = 0; e < 9; ++e) {
-            const float a = one.workspace.systemMatrix.blocks[k].m[e];
-            EXPECT_NEAR(a, four.workspace.systemMatrix.blocks[k].m[e], 1e-4f * (1.0f + std::fabs(a))) << k;
-        }
+        for (int e = 0; e < 9; ++e)
+            EXPECT_EQ(one.workspace.systemMatrix.Entry(k).m[e], four.workspace.systemMatrix.Entry(k).m[e]) << k;
     }
 }
 

@@ -72,7 +72,7 @@ TEST(SolverTopologyTest, FreshRecordsHoldTheirDefaults)
     EXPECT_FALSE(s.elastic);
 
     BlockSparseMatrix empty;
-    empty.Resize(0, 0);
+    empty.Resize(0, 0, 0);
     EXPECT_EQ(empty.rowStarts.size(), 1u);
     EXPECT_TRUE(empty.columns.empty());
     EXPECT_TRUE(empty.blocks.empty());

@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <vector>
 
+#if defined(_OPENMP)
+#include <omp.h>
+#endif
+
 namespace Velira {
 
 // The prime nearest to a requested size (the larger one on a tie), used as a bucket count.
@@ -144,8 +148,13 @@ private:
     void InsertBox2D(std::uint32_t item, const vec2& lo, const vec2& hi);
     void InsertBox3D(std::uint32_t item, const vec3& lo, const vec3& hi);
 
+    // The 3D builds: the origin, then the items in item order, on the OpenMP threads of the
+    // caller when there are many; the buckets come out the same either way.
     template <class Record, class Pass>
     void Fill3D(std::uint32_t count, const Record* records, Pass pass);
+
+    static constexpr std::uint32_t kParallelFillItems = 4096;
+    std::vector<std::vector<std::uint32_t>> fillCounts; // per thread of a parallel fill, per bucket
 };
 
 // ---- cell walks -----------------------------------------------------------------------------------
@@ -191,20 +200,80 @@ void Voxel::ForEachCellBucket3D(const vec3& lo, const vec3& hi, Visit visit) con
 template <class Record, class Pass>
 void Voxel::Fill3D(std::uint32_t count, const Record* records, Pass pass)
 {
-    vec3 lo(FLT_MAX, FLT_MAX, FLT_MAX);
-    for (std::uint32_t i = 0; i < count; ++i) {
-        if (!pass(i))
+    int threads = 1;
+#if defined(_OPENMP)
+    if (count >= kParallelFillItems)
+        threads = omp_get_max_threads();
+#endif
+    float loX = FLT_MAX, loY = FLT_MAX, loZ = FLT_MAX;
+#if defined(_OPENMP)
+#pragma omp parallel for schedule(static) num_threads(threads) reduction(min : loX, loY, loZ)
+#endif
+    for (std::int64_t i = 0; i < static_cast<std::int64_t>(count); ++i) {
+        if (!pass(static_cast<std::uint32_t>(i)))
             continue;
         const vec3& m = records[i].boxMin;
-        lo.x = m.x < lo.x ? m.x : lo.x;
-        lo.y = m.y < lo.y ? m.y : lo.y;
-        lo.z = m.z < lo.z ? m.z : lo.z;
+        loX = m.x < loX ? m.x : loX;
+        loY = m.y < loY ? m.y : loY;
+        loZ = m.z < loZ ? m.z : loZ;
     }
-    origin = lo;
+    origin = vec3(loX, loY, loZ);
     ResetCounts();
-    for (std::uint32_t i = 0; i < count; ++i) {
-        if (pass(i))
-            InsertBox3D(i, records[i].boxMin, records[i].boxMax);
+    if (threads <= 1) {
+        for (std::uint32_t i = 0; i < count; ++i) {
+            if (pass(i))
+                InsertBox3D(i, records[i].boxMin, records[i].boxMax);
+        }
+        return;
+    }
+
+    // In parallel with the buckets of the serial fill: every thread takes a contiguous range of
+    // items and counts its entries per bucket; the counts give each thread its place in every
+    // bucket after the threads before it, where it then writes its items in order.
+    if (fillCounts.size() < static_cast<size_t>(threads))
+        fillCounts.resize(static_cast<size_t>(threads));
+#if defined(_OPENMP)
+#pragma omp parallel num_threads(threads)
+#endif
+    {
+        int thread = 0, team = 1;
+#if defined(_OPENMP)
+        thread = omp_get_thread_num();
+        team = omp_get_num_threads();
+#endif
+        std::vector<std::uint32_t>& mine = fillCounts[static_cast<size_t>(thread)];
+        mine.assign(bucketCount, 0u);
+        const std::uint32_t begin = static_cast<std::uint32_t>(static_cast<std::uint64_t>(count) * thread / team);
+        const std::uint32_t end = static_cast<std::uint32_t>(static_cast<std::uint64_t>(count) * (thread + 1) / team);
+        for (std::uint32_t i = begin; i < end; ++i) {
+            if (pass(i))
+                ForEachCellBucket3D(records[i].boxMin, records[i].boxMax, [&](std::uint32_t b) { ++mine[b]; });
+        }
+#if defined(_OPENMP)
+#pragma omp barrier
+#pragma omp for schedule(static)
+#endif
+        for (std::int64_t b = 0; b < static_cast<std::int64_t>(bucketCount); ++b) {
+            std::uint32_t offset = 0;
+            for (int t = 0; t < team; ++t) {
+                std::uint32_t& c = fillCounts[static_cast<size_t>(t)][b];
+                const std::uint32_t own = c;
+                c = offset;
+                offset += own;
+            }
+            counts[b] = offset;
+            // The room the appends of the serial fill would have grown to.
+            std::vector<std::uint32_t>& items = buckets[b];
+            if (offset > items.size()) {
+                const size_t missing = offset - items.size();
+                items.resize(items.size() + (missing + chunk - 1) / chunk * chunk);
+            }
+        }
+        for (std::uint32_t i = begin; i < end; ++i) {
+            if (pass(i))
+                ForEachCellBucket3D(records[i].boxMin, records[i].boxMax,
+                                    [&](std::uint32_t b) { buckets[b][mine[b]++] = i; });
+        }
     }
 }
 

@@ -1,0 +1,212 @@
+#include "ReferenceScene.h"
+#include "engine/solver/SolverThreads.h"
+
+#include "SolverTestGeometry.h"
+#include "support/SolverSetup.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+using namespace Velira;
+
+namespace ClothDeterminismTestDetail {
+
+// The reference scene, small and dropped from just above the ball, after it has come down onto
+// the ball and begun to drape over it: the body contacts, the proximities and the
+// self-collisions have all been at work. Few solver iterations keep it quick on a busy machine.
+uint64_t DrapedChecksum(int threads)
+{
+    constexpr uint32_t kSide = 20;
+    constexpr int kSteps = 12;
+    ReferenceScene::Scene scene(kSide, threads, 30.0f);
+    scene.cloth.threading.Configure(threads, SolverThreads::Policy::Exact);
+    for (int k = 0; k < kSteps; ++k) {
+        scene.cloth.parameters.cgIterationCount = 10;
+        scene.Step();
+    }
+    EXPECT_EQ(scene.cloth.times.threads, threads);
+    // It did come down onto the ball: the centre lies on top of it, the corners hang lower.
+    const vec3& centre = scene.cloth.positions[kSide / 2 * kSide + kSide / 2];
+    EXPECT_LT(centre.y, ReferenceScene::kBallRadius + 20.0f);
+    EXPECT_LT(scene.cloth.positions[0].y, centre.y - 100.0f);
+    return ReferenceScene::PositionsChecksum(scene.cloth.positions.data(), scene.cloth.vertexCount);
+}
+
+// A square cloth folded along its middle column, the far half mirrored onto the near one 2 mm
+// above it and moved 3 mm down through it (a little unevenly) within the step: most vertices and
+// edges of both layers collide, many of them with several partners at once.
+struct FoldedCloth
+{
+    SolverTestGeometry::TriangleSoup soup;
+    std::vector<vec3> start;
+    std::vector<vec3> end;
+
+    explicit FoldedCloth(uint32_t n)
+    {
+        const float spacing = 5.0f;
+        soup = SolverTestGeometry::GridCloth(n, n, spacing, 0.0f);
+        start = soup.positions;
+        const float fold = spacing * static_cast<float>(n / 2);
+        for (vec3& p : start) {
+            if (p.x > fold) {
+                p.x = 2.0f * fold - p.x + 0.7f;
+                p.y = 2.0f;
+            }
+        }
+        end = start;
+        for (vec3& p : end) {
+            if (p.y > 1.0f)
+                p.y -= 3.0f + 0.2f * std::sin(0.1f * p.x + 0.07f * p.z);
+        }
+    }
+};
+
+// The collisions one self-collision pass resolves on the folded cloth, and the positions after.
+struct ResolvedPass
+{
+    std::vector<VertexTriangleCollision> vertices;
+    std::vector<TriangleVertexCollision> triangles;
+    std::vector<EdgeEdgeCollision> edges;
+    uint64_t positions = 0;
+};
+
+ResolvedPass ResolveFolded(const FoldedCloth& folded, int threads)
+{
+    DeforTarvicSetupInput input;
+    input.threadCount = threads;
+    auto cloth = VeliraTest::SetUpSolver(folded.soup, std::move(input));
+    cloth->RebuildBroadPhase(true);
+    cloth->threading.Configure(threads, SolverThreads::Policy::Exact);
+    cloth->UseTeam(threads);
+    std::copy(folded.start.begin(), folded.start.end(), cloth->previousPositions.begin());
+    std::copy(folded.end.begin(), folded.end.end(), cloth->positions.begin());
+    cloth->ComputeNormals();
+    cloth->DetectCollisions();
+    cloth->MarkCollisionsInIntersections();
+    ResolvedPass pass;
+    for (const InteractiveVertex& v : cloth->vertexInfo)
+        pass.vertices.push_back(v.collision);
+    for (const InteractiveTriangle& t : cloth->triangleInfo)
+        pass.triangles.push_back(t.collision);
+    for (const InteractiveEdge& e : cloth->edgeInfo)
+        pass.edges.push_back(e.collision);
+    cloth->ResolveSelfCollisions();
+    pass.positions = ReferenceScene::PositionsChecksum(cloth->positions.data(), cloth->vertexCount);
+    return pass;
+}
+
+bool SameHit(const VertexTriangleCollision& a, const VertexTriangleCollision& b)
+{
+    const bool hit = a.time <= 1.0f;
+    if (hit != (b.time <= 1.0f))
+        return false;
+    return !hit || (a.triangle == b.triangle && a.time == b.time && a.weights[0] == b.weights[0] &&
+                    a.weights[1] == b.weights[1] && a.normal == b.normal && a.ignore == b.ignore);
+}
+
+bool SameHit(const TriangleVertexCollision& a, const TriangleVertexCollision& b)
+{
+    const bool hit = a.time <= 1.0f;
+    if (hit != (b.time <= 1.0f))
+        return false;
+    return !hit || (a.vertex == b.vertex && a.time == b.time && a.weights[0] == b.weights[0]);
+}
+
+bool SameHit(const EdgeEdgeCollision& a, const EdgeEdgeCollision& b)
+{
+    const bool hit = a.time <= 1.0f;
+    if (hit != (b.time <= 1.0f))
+        return false;
+    return !hit || (a.edge == b.edge && a.time == b.time && a.parameters[0] == b.parameters[0] &&
+                    a.parameters[1] == b.parameters[1] && a.ignore == b.ignore);
+}
+
+template <class Record>
+void ExpectSameHits(const std::vector<Record>& expected, const std::vector<Record>& actual, const char* kind)
+{
+    ASSERT_EQ(expected.size(), actual.size()) << kind;
+    size_t differing = 0;
+    for (size_t i = 0; i < expected.size(); ++i)
+        differing += SameHit(expected[i], actual[i]) ? 0 : 1;
+    EXPECT_EQ(differing, 0u) << kind;
+}
+
+template <class Record>
+size_t HitCount(const std::vector<Record>& records)
+{
+    size_t hits = 0;
+    for (const Record& r : records)
+        hits += r.time <= 1.0f ? 1 : 0;
+    return hits;
+}
+
+} // namespace ClothDeterminismTestDetail
+
+using namespace ClothDeterminismTestDetail;
+
+TEST(ClothDeterminismTest, DrapeIsBitIdenticalOnEveryRunAndThreadCount)
+{
+    const uint64_t reference = DrapedChecksum(4);
+    // Twice more on four threads, and on other counts: the step sums in fixed ranges and orders,
+    // so not a bit may change.
+    for (const int threads : {4, 4, 1, 3}) {
+        SCOPED_TRACE(testing::Message() << threads << " threads");
+        EXPECT_EQ(DrapedChecksum(threads), reference);
+    }
+}
+
+TEST(ClothDeterminismTest, FoldedClothResolvesTheSameCollisionsOnAnyThreadCount)
+{
+    const FoldedCloth folded(24);
+    const ResolvedPass one = ResolveFolded(folded, 1);
+    // The fold really collides, vertices and edges alike, and chains of hits compete: more
+    // vertices cross a triangle than there are triangles to keep a hit each.
+    EXPECT_GT(HitCount(one.vertices), 100u);
+    EXPECT_GT(HitCount(one.edges), 100u);
+    EXPECT_GT(HitCount(one.vertices), HitCount(one.triangles) / 2);
+    for (const int threads : {4, 4, 4, 3, 8}) {
+        SCOPED_TRACE(testing::Message() << threads << " threads");
+        const ResolvedPass other = ResolveFolded(folded, threads);
+        ExpectSameHits(one.vertices, other.vertices, "vertex-triangle");
+        ExpectSameHits(one.triangles, other.triangles, "triangle-vertex");
+        ExpectSameHits(one.edges, other.edges, "edge-edge");
+        EXPECT_EQ(other.positions, one.positions);
+    }
+}
+
+TEST(SolverThreadsTest, StepThreadCountStaysWithinTheRequestAndTheProcessors)
+{
+    const int usable = SolverThreads::UsableProcessors();
+    ASSERT_GE(usable, 1);
+    struct Case
+    {
+        int requested;
+        SolverThreads::Policy policy;
+        int exactly; // 0: anything from 1 to the capped request
+    };
+    const Case cases[] = {
+        {1, SolverThreads::Policy::FollowFreeCores, 1}, {3, SolverThreads::Policy::Exact, std::min(3, usable)},
+        {0, SolverThreads::Policy::Exact, usable},      {usable + 5, SolverThreads::Policy::Exact, usable},
+        {0, SolverThreads::Policy::FollowFreeCores, 0}, {usable + 5, SolverThreads::Policy::FollowFreeCores, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "requested " << c.requested << ", exact " << (c.exactly != 0));
+        SolverThreads threads;
+        threads.Configure(c.requested, c.policy);
+        EXPECT_LE(threads.Requested(), usable);
+        for (int k = 0; k < 3; ++k) {
+            const int team = threads.NextTeamSize();
+            if (c.exactly != 0) {
+                EXPECT_EQ(team, c.exactly);
+            } else {
+                EXPECT_GE(team, 1);
+                EXPECT_LE(team, threads.Requested());
+            }
+        }
+    }
+    // The kernel does say how busy the machine is here, and this process's own threads do not
+    // count as other processes' load.
+    EXPECT_GE(SolverThreads::OtherRunnableThreads(), 0);
+}
