@@ -35,8 +35,9 @@ void MergeAndMeasure(Pattern& piece)
     for (std::size_t i = 0; i < points.size(); ++i) {
         for (std::size_t j = 0; j < i; ++j) {
             if (Length(points[i]->position - points[j]->position) < 1e-3f &&
-                points[i]->GetRoot() != points[j]->GetRoot())
+                points[i]->GetRoot() != points[j]->GetRoot()) {
                 ASSERT_TRUE(points[i]->GetRoot()->Merge(points[j]->GetRoot()));
+            }
         }
     }
     piece.UpdateBoundaryLength();

@@ -90,7 +90,7 @@ TEST(PatternArrangement, WithoutAVolumeThePieceLiesInFrontOfTheAvatar)
     PieceTest::TestHost host;
     host.avatarCentre = vec3(30.f, 900.f, 40.f);
     FakeArrangementLibrary library;
-    for (const QString name : {QString(), QString("Deleted")}) {
+    for (const QString& name : {QString(), QString("Deleted")}) {
         SCOPED_TRACE(name.toStdString());
         Piece piece;
         piece.pattern.arrangement.volumeName = name;

@@ -205,8 +205,9 @@ TEST(PatternRecord, OldFilesAskWhetherEqualFabricsAreShared)
         EXPECT_EQ(garment.library.fabrics.size(), 2 + c.fabricsAdded);
         EXPECT_EQ(read[0]->fabric == read[1]->fabric, c.fabricsAdded < 2);
         // The shared fabric holds a reference per piece.
-        if (c.version < 202 && c.fabricsAdded == 1)
+        if (c.version < 202 && c.fabricsAdded == 1) {
             EXPECT_EQ(read[0]->fabric->referCount, 2u);
+        }
     }
 }
 
