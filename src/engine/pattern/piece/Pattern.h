@@ -362,6 +362,144 @@ public:
     const std::set<std::pair<qint32, qint32>>& GetSewnVertices(qint32 vertex) const;
     // ---------------------------------------------------------------------------------------------
 
+    // ---- Pins on the piece (PatternPins.cpp) ------------------------------------------------------
+    // A pin at mesh vertex vertex: on the first outline line whose mesh points hold the vertex (at
+    // the line's nearest parameter; pinnedLine and linePinsBefore report it), else in the piece's
+    // own list at the vertex's local position (patternPinsBefore). The vertex is flagged pinned and
+    // the pin selected; null (a failed check) for a vertex out of range. An existing pin at the
+    // vertex is not looked for.
+    virtual Pin* AddPin(qint32 vertex, Line*& pinnedLine, PinList& patternPinsBefore, PinList& linePinsBefore,
+                        qint32 group);
+    // Takes the pin at the vertex out of the first outline line holding one, else out of the piece's
+    // own list, and clears the vertex's pinned flag; the pin is not deleted (the caller's undo
+    // record takes it over). The lists before the change are reported as AddPin does.
+    virtual void RemovePinAtVertex(qint32 vertex, Line*& pinnedLine, PinList& patternPinsBefore,
+                                   PinList& linePinsBefore);
+    // The pin holding the vertex: outline lines first, then the piece's own list; null when none
+    // (and a failed check for a vertex out of range).
+    Pin* FindPinAtVertex(qint32 vertex) const;
+    // The selected pins: the piece's own first, then those of each outline line.
+    void CollectSelectedPins(std::vector<SelectedElement>& selection);
+    // Each clears the pinned flag of the pin's vertex and takes the entry out (the pin stays alive).
+    void RemovePatternPinAt(std::size_t position);
+    void RemoveLinePinAt(std::size_t linePosition, std::size_t position);
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Picking and vertex selection (PatternPicking.cpp) ---------------------------------------
+    // The mean of the 3D vertices; without them the centre of the bounds at z = 1.
+    vec3 GetPosition() const override;
+    // The normalised sum of the triangle normals; (1, 0, 0) without triangles.
+    vec3 GetNormal() const override;
+    // The largest distance of a 3D vertex from GetPosition; 0 without vertices.
+    float GetRadius() const override;
+    // The picked point on the 3D mesh; the origin for no picked triangle.
+    vec3 GetPickedPoint3D() const;
+    // The corner of the ray-picked triangle that carries the most weight (NearestCornerOfPick); -1
+    // when the ray hits nothing.
+    qint32 FindNearestVertexOnRay(const vec3& origin, const vec3& direction);
+    // Corner 0 when both w1 and w2 are below w0 = 1 - w1 - w2, else corner 1 when w1 >= w0 and
+    // w1 > w2, else corner 2; -1 for a triangle the mesh does not have.
+    qint32 NearestCornerOfPick(qint32 triangle, float w1, float w2) const;
+    // The nearest 2D mesh vertex, the lowest index on a tie; -1 without vertices.
+    qint32 FindNearestVertex2D(const vec2& point) const;
+    // Pinned vertices are never added or toggled; removing takes pinned ones too.
+    void AddToVertexSelection(const std::set<qint32>& vertices) override;
+    void RemoveFromVertexSelection(const std::set<qint32>& vertices);
+    void ToggleVertexSelection(const std::set<qint32>& vertices);
+    void ToggleVertex(qint32 vertex);
+    // Empties the vertex selection, deselects every pin of the piece and its outline lines and
+    // forgets the picked triangle.
+    void ClearVertexSelection();
+    // With a vertex tool (13 to 16): whether the vertex is selected; else whether a point or line of
+    // the piece is.
+    bool IsPickSelected(qint32 vertex, int tool) const;
+    // The piece when the line is on its outline, else the first internal shape holding it, else null.
+    Shape2D* FindShapeOfLine(const Line* line);
+    // The "Particle Distance (mm)"; storing it does not re-mesh.
+    float GetMeshResolution() const { return MeshResolution; }
+    void SetMeshResolution(float resolution) { MeshResolution = resolution; }
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- 2D transforms carrying the meshes (PatternTransforms.cpp) --------------------------------
+    // Each keeps the local matrix before the change and carries the change over to the 2D mesh and
+    // the graphics' meshes. SetLocalMatrix gives a twin piece the same matrix; a translation never
+    // moves the twin; rotation and scaling reach the twin piece about its corresponding point (the
+    // pivot in this piece's frame placed by the twin's matrix), rotation by the opposite angle.
+    void SetLocalMatrix(const Matrix3& matrix, const Matrix3& twinMatrix, bool withTwin) override;
+    void Translate2D(const vec2& offset, bool withTwin) override;
+    void MoveSelectedPoints(const vec2& offset, int mode, bool refreshFlag) override;
+    void Rotate2D(float angle, const vec2& pivot, bool withTwin) override;
+    // The 2D mesh is not scaled (the scale's undo record re-meshes); without keepGraphicsAttached the
+    // graphics keep their place and size on the garment.
+    void Scale2D(const vec2& scale, const vec2& pivot, bool twinFlag, bool keepGraphicsAttached,
+                 bool withTwin) override;
+    // Maps the 2D mesh and every graphic's 2D mesh by (local matrix) x before^-1 and flags the
+    // position buffer for upload.
+    void CarryMatrixChangeToMeshes(const Matrix3& before);
+    // Every graphic's local matrix becomes (local matrix)^-1 x before x its own, keeping its global
+    // placement; buttonholes then place themselves again.
+    void KeepGraphicsPlacement(const Matrix3& before);
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Per-line values of the piece and its internal shapes (PatternLineProperties.cpp) ------
+    // Setters reach the selected lines of the outline, then of every internal shape; per-line
+    // setters hand each shape the whole vector; getters list the outline's values, then each
+    // internal shape's (segment lengths: the outline's only).
+    void SetElastic(bool value) override;
+    void SetElasticPerLine(const std::vector<bool>& values) override;
+    void SetStrength(int value) override;
+    void SetStrengthPerLine(const std::vector<int>& values) override;
+    void SetSeamTaping(bool value) override;
+    void SetSeamTapingPerLine(const std::vector<bool>& values) override;
+    void SetSeamTapingWidth(float value) override;
+    void SetSeamTapingWidthPerLine(const std::vector<float>& values) override;
+    void SetSeamTapingStretch(float value) override;
+    void SetSeamTapingStretchPerLine(const std::vector<float>& values) override;
+    void SetSeamTapingShear(float value) override;
+    void SetSeamTapingShearPerLine(const std::vector<float>& values) override;
+    void SetSeamTapingBending(float value) override;
+    void SetSeamTapingBendingPerLine(const std::vector<float>& values) override;
+    void SetCurvedSideGeometry(bool value) override;
+    void SetCurvedSideGeometryPerLine(const std::vector<bool>& values) override;
+    void SetCurvature(int value) override;
+    void SetCurvaturePerLine(const std::vector<int>& values) override;
+    void SetDoubleSided(bool value) override;
+    void SetDoubleSidedPerLine(const std::vector<bool>& values) override;
+    void SetSegmentLength(float value) override;
+    void SetSegmentLengthPerLine(const std::vector<float>& values) override;
+    void SetRatio(int value) override;
+    void SetRatioPerLine(const std::vector<int>& values) override;
+    std::vector<bool> GetElastic() override;
+    std::vector<int> GetStrength() override;
+    std::vector<int> GetRatio() override;
+    std::vector<bool> GetSeamTaping() override;
+    std::vector<float> GetSeamTapingWidth() override;
+    std::vector<float> GetSeamTapingStretch() override;
+    std::vector<float> GetSeamTapingShear() override;
+    std::vector<float> GetSeamTapingBending() override;
+    std::vector<bool> GetCurvedSideGeometry() override;
+    std::vector<int> GetCurvature() override;
+    std::vector<bool> GetDoubleSided() override;
+    // The 2D mesh's quad count when it has quads, else its triangle count; its vertex count.
+    QString GetFaceCountText() const;
+    QString GetVertexCountText() const;
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Keeping the contents consistent (PatternUpkeep.cpp) ---------------------------------------
+    // Empties the boundary-point list (deleting the points it owns) and the point list of every
+    // segment of the piece and its internal shapes.
+    void ClearBoundaryPoints();
+    // ClearBoundaryPoints, then the points along the segments of the piece, then of each internal
+    // shape, into the boundary-point list.
+    void RebuildBoundaryPoints();
+    // Every segment of the piece and of each internal shape starts before it ends, and after the
+    // segment before it starts (strictly).
+    bool AreSegmentsOrdered() const;
+    // With a buttonhole among the children: the buttonholes move behind the other children (both
+    // in their order), every child is renumbered and the graphics are sorted by the new numbers.
+    void PutButtonHolesLast();
+    // ---------------------------------------------------------------------------------------------
+
     // The program-wide counter of render names (GUI thread only).
     static inline quint32 renderNameCounter = 0;
 
