@@ -88,7 +88,8 @@ qint32 Pattern::FindNearestVertex2D(const vec2& point) const
     qint32 nearest = -1;
     float best = std::numeric_limits<float>::max();
     for (quint32 v = 0; v < count; ++v) {
-        const float distance = LengthSquared(positions[v] - point);
+        const vec2 offset = positions[v] - point;
+        const float distance = offset.x * offset.x + offset.y * offset.y;
         if (distance < best) {
             best = distance;
             nearest = static_cast<qint32>(v);

@@ -1,4 +1,5 @@
 #include "engine/core/Assert.h"
+#include "engine/core/selection/SelectedElement.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/piece/Pattern.h"
 
