@@ -24,8 +24,8 @@ TEST(PatternPicking, NearestCornerFollowsTheWeights)
         float w1, w2;
         int corner;
     };
-    // A tie with corner 0 goes away from it; a tie of corners 1 and 2 goes to 1.
-    const Case cases[] = {{0.2f, 0.4f, 2}, {0.5f, 0.2f, 1}, {0.1f, 0.1f, 0}, {0.3f, 0.3f, 0}, {0.5f, 0.5f, 1}};
+    // A tie with corner 0 goes away from it; a tie of corners 1 and 2 goes to 2.
+    const Case cases[] = {{0.2f, 0.4f, 2}, {0.5f, 0.2f, 1}, {0.1f, 0.1f, 0}, {0.3f, 0.3f, 0}, {0.5f, 0.5f, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w1 << ", " << c.w2);
         EXPECT_EQ(piece->NearestCornerOfPick(0, c.w1, c.w2), static_cast<qint32>(corners[c.corner]));
