@@ -36,6 +36,8 @@ class FabricLibrary;
 class SeamLinePairList;
 class VertexBuffer;
 class ThickParametricLine;
+class UndoPatternAndShape;
+class UndoShapePointLine;
 
 // A garment pattern piece: a closed outline with what lies on it (internal shapes and holes,
 // placeholder shapes, graphics and buttonholes, texture shapes, pins, notes, a grain line), the
@@ -498,6 +500,16 @@ public:
     // With a buttonhole among the children: the buttonholes move behind the other children (both
     // in their order), every child is renumbered and the graphics are sorted by the new numbers.
     void PutButtonHolesLast();
+    // Before the delete command: a snapshot listing the internal shapes (wholly selected, left
+    // degenerate by the deletion, or with such a twin), graphics (wholly selected) and placeholder
+    // shapes (all lines selected or left degenerate) that the caller removes goes to snapshots when
+    // any is listed or the piece has notches; then the selected points and lines of the piece
+    // (unless wholly selected) and of the internal and placeholder shapes that are not wholly
+    // selected are deleted, each change recorded in records.
+    void PrepareDeletion(std::vector<UndoPatternAndShape>& snapshots, std::vector<UndoShapePointLine>& records);
+    // Flags each segment of an internal line that runs outside the piece or inside a hole, and marks
+    // the root boundary points on it; the marks of points on the outline and the holes are cleared.
+    void MarkOutsideSegments();
     // ---------------------------------------------------------------------------------------------
 
     // The program-wide counter of render names (GUI thread only).
