@@ -33,6 +33,7 @@ namespace Velira {
 class Camera;
 class ClothController;
 class FabricLibrary;
+class SeamLinePair;
 class SeamLinePairList;
 class VertexBuffer;
 class ThickParametricLine;
@@ -510,6 +511,59 @@ public:
     // Flags each segment of an internal line that runs outside the piece or inside a hole, and marks
     // the root boundary points on it; the marks of points on the outline and the holes are cleared.
     void MarkOutsideSegments();
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Folding the 3D cloth about a line (PatternFolding.cpp) -----------------------------------
+    // Edge kinds of the fold: an outline edge, an ordinary edge, an extension of the fold line to
+    // the outline, an edge on the fold line or the folded seam.
+    enum FoldEdgeKind : qint32
+    {
+        FoldOutlineEdge = -1,
+        FoldOrdinaryEdge = 0,
+        FoldExtensionEdge = 1,
+        FoldLineEdge = 2,
+    };
+    // Once per drag: every edge's kind and bending angle at the start, and for a fold line (an
+    // internal shape) the split of the triangles into the side of seedTriangle (group 0, fixed) and
+    // the rest (group 1), the line first carried on to the outline unless it is closed; for a seam
+    // (pair, with a side on this piece) the seam edges take the pair's fold angles and every
+    // triangle moves. The edge table and edge triangles are those of the raw 3D triangles.
+    void PrepareFold(const HashTable& edgeTable, const std::vector<std::vector<qint32>>& edgeTriangles,
+                     std::vector<qint32>& edgeKinds, std::vector<float>& baseAngles,
+                     std::vector<qint32>& triangleGroups, Shape2D* foldShape, SeamLinePair* pair, qint32 seedTriangle);
+    // Every drag step: the moving triangles rebuilt from the fixed ones, each edge keeping its
+    // starting bend and the fold edges turned by angle (radians) more; the solver, render shapes,
+    // pipings and buttons follow, and other seams on the piece are asked to settle their fold anew.
+    void ApplyFold(float angle, const HashTable& edgeTable, const std::vector<std::vector<qint32>>& edgeTriangles,
+                   const std::vector<float>& baseAngles, const std::vector<qint32>& triangleGroups,
+                   const std::vector<qint32>& edgeKinds, SeamLinePair* pair);
+    // 0 or 1 for the side of the pair whose seam line lies on this piece, -1 for neither.
+    qint32 GetSeamLinePairSide(SeamLinePair& pair) const;
+    // The bending angle across the edge opposite corner of triangle: pi flat, above pi when the
+    // triangle's off-edge corner lies on the side the other triangle's normal points to; pi for an
+    // outline edge.
+    float GetDihedralAngle(qint32 triangle, qint32 corner, const HashTable& edgeTable,
+                           const std::vector<std::vector<qint32>>& edgeTriangles) const;
+    // The other triangle of an edge with two; -1 for an outline edge (and, a failed check, for an
+    // edge with more than two).
+    static qint32 GetOtherTriangleAtEdge(qint32 triangle, qint32 edge,
+                                         const std::vector<std::vector<qint32>>& edgeTriangles);
+    // The edge from corner k to corner k + 1 of triangle; -1 (a failed check) when the table lacks it.
+    qint32 GetTriangleEdge(qint32 triangle, qint32 k, const HashTable& edgeTable) const;
+    // Inserts the other two corners of every triangle using vertex.
+    void CollectVertexNeighbours(qint32 vertex, std::set<qint32>& neighbours) const;
+    // The open fold line carried on at both ends along its end directions to the nearest outline
+    // vertex (kind 1 along the shortest mesh path).
+    void ExtendFoldLine(Shape2D& foldShape, const HashTable& edgeTable, std::vector<qint32>& edgeKinds);
+    void ExtendFoldLineToOutline(qint32 endVertex, const vec2& direction, const HashTable& edgeTable,
+                                 std::vector<qint32>& edgeKinds);
+    // Group 0 for every triangle reached from seed across ordinary edges, group 1 for the rest.
+    void SplitTrianglesAtFold(qint32 seedTriangle, const std::vector<std::vector<qint32>>& edgeTriangles,
+                              const std::vector<qint32>& edgeKinds, const HashTable& edgeTable,
+                              std::vector<qint32>& triangleGroups) const;
+    // Where vertex goes when it forms with the edge of triangle opposite corner a the bend angle:
+    // its flat place in the triangle's plane (rest lengths to the corners) turned about the edge.
+    vec3 RotateVertexAboutEdge(qint32 triangle, qint32 corner, qint32 vertex, float angle) const;
     // ---------------------------------------------------------------------------------------------
 
     // The program-wide counter of render names (GUI thread only).
