@@ -1,3 +1,4 @@
+#include "engine/core/SeamLinePairList.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/scene/mesh/HashTable.h"
@@ -9,6 +10,7 @@
 
 #include <cmath>
 #include <memory>
+#include <set>
 #include <vector>
 
 using namespace Velira;
@@ -224,4 +226,108 @@ TEST(PatternFolding, TrianglesAcrossAnEdge)
         EXPECT_EQ(Pattern::GetOtherTriangleAtEdge(4, c.edge, lists), c.other);
         EXPECT_EQ(!boxes.shown.empty(), c.failedCheck);
     }
+}
+
+namespace PatternFoldingTestDetail {
+
+// The seam module's fold angles: every seam segment starts at a bend of 2 and the turns asked of
+// the other side are recorded; pairs carry an enabled flag and a folded mark.
+class FoldingSeamSides : public PieceTest::TestSeamPairSides
+{
+public:
+    float GetFoldAngleAtSegment(SeamLinePair&, qint32) override { return 2.f; }
+    void SetFoldAngleAtSegment(SeamLinePair&, int otherSide, qint32 segment, float angle) override
+    {
+        turns.push_back({otherSide, segment, angle});
+    }
+    qint32 GetTriangleAtSegment(SeamLinePair& pair, int side, qint32 segment) override
+    {
+        const std::vector<qint32>& points = PieceTest::TestSeamPair::Of(pair).sides[side].meshPointIndexes;
+        ElementInfo info;
+        if (edges == nullptr ||
+            !edges->table.Find(static_cast<quint32>(points[static_cast<std::size_t>(segment)]),
+                               static_cast<quint32>(points[static_cast<std::size_t>(segment) + 1]), info))
+            return -1;
+        return edges->triangleLists[static_cast<std::size_t>(info.value)].front();
+    }
+    bool IsEnabled(SeamLinePair& pair) override { return enabled.count(&pair) > 0; }
+    bool ClearFoldedMark(SeamLinePair& pair) override { return folded.erase(&pair) > 0; }
+
+    struct Turn
+    {
+        int otherSide;
+        qint32 segment;
+        float angle;
+    };
+    std::vector<Turn> turns;
+    const Edges* edges = nullptr;
+    std::set<SeamLinePair*> enabled;
+    std::set<SeamLinePair*> folded;
+};
+
+class FoldingClothLink : public PieceTest::TestClothLink
+{
+public:
+    SeamLinePairList* GetSeamLinePairs() override { return &pairs; }
+    void ClearSimulationData() override { ++clears; }
+    SeamLinePairList pairs;
+    int clears = 0;
+};
+
+} // namespace PatternFoldingTestDetail
+
+TEST(PatternFolding, ASeamFoldRebuildsThePieceFromItsSeamTriangles)
+{
+    using namespace PatternFoldingTestDetail;
+    FoldingSeamSides sides;
+    FoldingClothLink link;
+    auto piece = MakeRectanglePiece(100.f, 60.f, 10.f);
+    piece->GenerateMesh(false, false);
+    const Edges edges(*piece);
+    sides.edges = &edges;
+    // The seam lies on the piece's right side as the pair's second side.
+    PieceTest::TestSeamPair folded, other, disabled, elsewhere;
+    Pattern stranger;
+    for (PieceTest::TestSeamPair* pair : {&folded, &other, &disabled})
+        pair->sides[1].shape = piece.get();
+    elsewhere.sides[0].shape = &stranger;
+    const std::vector<quint32>& right = piece->m_LineList[1]->m_MeshPointIndexes;
+    folded.sides[1].meshPointIndexes.assign(right.begin(), right.end());
+    ASSERT_GE(right.size(), 3u);
+    for (PieceTest::TestSeamPair* pair : {&folded, &other, &disabled, &elsewhere})
+        link.pairs.push_back(pair->Pointer());
+    sides.enabled = {folded.Pointer(), other.Pointer(), elsewhere.Pointer()};
+    sides.folded = {folded.Pointer(), other.Pointer(), disabled.Pointer(), elsewhere.Pointer()};
+    ASSERT_EQ(piece->GetSeamLinePairSide(*folded.Pointer()), 1);
+    ASSERT_EQ(piece->GetSeamLinePairSide(*elsewhere.Pointer()), -1);
+
+    Fold fold;
+    piece->PrepareFold(edges.table, edges.triangleLists, fold.kinds, fold.angles, fold.groups, nullptr,
+                       folded.Pointer(), -1);
+    for (const qint32 group : fold.groups)
+        EXPECT_EQ(group, 1);
+    for (std::size_t j = 0; j + 1 < right.size(); ++j) {
+        ElementInfo info;
+        ASSERT_TRUE(edges.table.Find(right[j], right[j + 1], info));
+        EXPECT_EQ(fold.kinds[static_cast<std::size_t>(info.value)], Pattern::FoldLineEdge);
+        EXPECT_FLOAT_EQ(fold.angles[static_cast<std::size_t>(info.value)], 2.f);
+    }
+
+    const std::vector<float> start = piece->positions3D;
+    piece->ApplyFold(0.5f, edges.table, edges.triangleLists, fold.angles, fold.groups, fold.kinds, folded.Pointer());
+    // The other side is asked to turn to the new bend at every seam segment.
+    ASSERT_EQ(sides.turns.size(), right.size() - 1);
+    for (std::size_t j = 0; j < sides.turns.size(); ++j) {
+        EXPECT_EQ(sides.turns[j].otherSide, 0);
+        EXPECT_EQ(sides.turns[j].segment, static_cast<qint32>(j));
+        EXPECT_NEAR(sides.turns[j].angle, 2.5f, 1e-6f);
+    }
+    // Nothing bends inside the piece: rebuilt from the seam triangles it stays where it was.
+    for (std::size_t i = 0; i < start.size(); ++i)
+        EXPECT_NEAR(piece->positions3D[i], start[i], 1e-2f);
+    // The other enabled pair on the piece settles its fold again; the folded pair itself, a
+    // disabled pair and a pair elsewhere keep their marks.
+    EXPECT_EQ(sides.folded, (std::set<SeamLinePair*>{folded.Pointer(), disabled.Pointer(), elsewhere.Pointer()}));
+    EXPECT_EQ(link.clears, 1);
+    EXPECT_EQ(link.buttonUpdates, (std::vector<Pattern*>{piece.get()}));
 }
