@@ -13,6 +13,18 @@ class UBPOnSegment;
 class SegmentEdge : public Edge
 {
 public:
+    // ---- Ends through the merged boundary points ------------------------------------------------
+    // The root boundary point of each end (boundary points merge into their roots); none without
+    // an end point.
+    UBP* GetStartRoot() const;
+    UBP* GetEndRoot() const;
+    // The positions of the root boundary points; the stored ends without end points.
+    vec2 GetStart() const override;
+    vec2 GetEnd() const override;
+    using Edge::GetEnd;
+    using Edge::GetStart;
+    // ---------------------------------------------------------------------------------------
+
     Segment* segment = nullptr;         // not owned
     UBPOnSegment* startEntry = nullptr; // not owned
     UBPOnSegment* endEntry = nullptr;   // not owned
