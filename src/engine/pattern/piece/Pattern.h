@@ -566,6 +566,15 @@ public:
     vec3 RotateVertexAboutEdge(qint32 triangle, qint32 corner, qint32 vertex, float angle) const;
     // ---------------------------------------------------------------------------------------------
 
+    // ---- Stand-in until Outline validation: whether the outline is a proper polygon (with show,
+    // the first problem is shown to the user). Every piece passes until the checks exist.
+    virtual bool ValidateOutline(bool /*show*/) { return true; }
+    // ---------------------------------------------------------------------------------------
+    // ---- Stand-in until Pattern drawing in 2D and render buffers: the picked mesh point drawn in
+    // the 2D window.
+    virtual void DrawPickedPoint() {}
+    // ---------------------------------------------------------------------------------------
+
     // The program-wide counter of render names (GUI thread only).
     static inline quint32 renderNameCounter = 0;
 
