@@ -31,6 +31,7 @@
 namespace Velira {
 
 class Camera;
+class ClothItems;
 class ClothController;
 class FabricLibrary;
 class SeamLinePair;
@@ -564,6 +565,19 @@ public:
     // Where vertex goes when it forms with the edge of triangle opposite corner a the bend angle:
     // its flat place in the triangle's plane (rest lengths to the corners) turned about the edge.
     vec3 RotateVertexAboutEdge(qint32 triangle, qint32 corner, qint32 vertex, float angle) const;
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Unfolding half pieces (PatternUnfold.cpp) ------------------------------------------------
+    // Completes the outline by its mirror image across the straight outline line foldLine
+    // (Shape2D::UnfoldOnLine, primary telling which side of a twin pair this is), mirrors the
+    // notches, and adds a mirrored copy of every internal shape (to newShapes, its lines tagged as
+    // counterparts of the source lines) and of every placeholder shape (to newDummyShapes); the
+    // texture coordinates follow. False, nothing changed, for an open outline.
+    bool UnfoldAcrossLine(UndoShapePointLine& snapshot, Line* foldLine, Shape2DList& newShapes,
+                          DummyShape2DList& newDummyShapes, ClothItems& removedItems, int primary);
+    // After an unfold: a notch at the mirror image (across foldLine) of every notch of the outline,
+    // on the outline line nearest to it; the notches there stay.
+    void MirrorNotches(const Line& foldLine);
     // ---------------------------------------------------------------------------------------------
 
     // ---- Stand-in until Outline validation: whether the outline is a proper polygon (with show,
