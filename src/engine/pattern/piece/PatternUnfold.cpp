@@ -78,6 +78,8 @@ bool Pattern::UnfoldAcrossLine(UndoShapePointLine& snapshot, Line* foldLine, Sha
             continue;
         auto* copy = new DummyShape2D;
         copy->InitializeDummy(source->dummyType);
+        // Placeholder shapes hang under the piece without being its children.
+        copy->parent = this;
         copy->BuildMirroredCopy(*source, p1, p2, this);
         // The colour is the kind's, whatever colour the source had.
         copy->ResetColor();
