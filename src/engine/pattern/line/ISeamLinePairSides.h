@@ -33,8 +33,7 @@ public:
     virtual float GetFoldAngleAtSegment(SeamLinePair& /*pair*/, qint32 /*segment*/) { return 3.14159265f; }
     // Turns the off-seam corner of the triangle at segment j of the side opposite otherSide so that
     // the fold angle there becomes angle.
-    virtual void SetFoldAngleAtSegment(SeamLinePair& /*pair*/, int /*otherSide*/, qint32 /*segment*/,
-                                       float /*angle*/)
+    virtual void SetFoldAngleAtSegment(SeamLinePair& /*pair*/, int /*otherSide*/, qint32 /*segment*/, float /*angle*/)
     {}
     // The triangle of side's piece holding the side's seam vertices j and j + 1; -1 for none.
     virtual qint32 GetTriangleAtSegment(SeamLinePair& /*pair*/, int /*side*/, qint32 /*segment*/) { return -1; }

@@ -186,7 +186,8 @@ void Pattern::PrepareFold(const HashTable& edgeTable, const std::vector<std::vec
         const qint32 first = list[0];
         for (int k = 0; k < 3; ++k) {
             if (GetTriangleEdge(first, k, edgeTable) == static_cast<qint32>(e)) {
-                const quint32 opposite = corners[3 * static_cast<std::size_t>(first) + static_cast<std::size_t>((k + 2) % 3)];
+                const quint32 opposite =
+                    corners[3 * static_cast<std::size_t>(first) + static_cast<std::size_t>((k + 2) % 3)];
                 baseAngles[e] = GetDihedralAngle(first, static_cast<qint32>(opposite), edgeTable, edgeTriangles);
                 break;
             }
@@ -325,7 +326,8 @@ void Pattern::ExtendFoldLineToOutline(qint32 endVertex, const vec2& direction, c
         return;
     for (qint32 v = static_cast<qint32>(target); v != endVertex && v >= 0;) {
         const qint32 before = previous[static_cast<std::size_t>(v)];
-        const qint32 edge = before < 0 ? -1 : FindEdge(edgeTable, static_cast<quint32>(v), static_cast<quint32>(before));
+        const qint32 edge =
+            before < 0 ? -1 : FindEdge(edgeTable, static_cast<quint32>(v), static_cast<quint32>(before));
         if (vlAssert(edge >= 0, __FILE__, __LINE__))
             edgeKinds[static_cast<std::size_t>(edge)] = FoldExtensionEdge;
         v = before;

@@ -33,24 +33,24 @@ std::vector<Value> AppendInternalShapes(Pattern& pattern, std::vector<Value> val
 } // namespace detail_pattern_line_properties
 
 // The setters and getters of the one table, each written out once.
-#define VELIRA_PATTERN_LINE_PROPERTY(Name, Scalar, Element)                                              \
-    void Pattern::Set##Name(Scalar value)                                                                \
-    {                                                                                                    \
-        Shape2D::Set##Name(value);                                                                       \
-        detail_pattern_line_properties::SetOnInternalShapes<Scalar>(*this, &Shape2D::Set##Name, value);  \
-    }                                                                                                    \
-    void Pattern::Set##Name##PerLine(const std::vector<Element>& values)                                 \
-    {                                                                                                    \
-        Shape2D::Set##Name##PerLine(values);                                                             \
-        detail_pattern_line_properties::SetOnInternalShapes<const std::vector<Element>&>(               \
-            *this, &Shape2D::Set##Name##PerLine, values);                                                \
+#define VELIRA_PATTERN_LINE_PROPERTY(Name, Scalar, Element)                                                            \
+    void Pattern::Set##Name(Scalar value)                                                                              \
+    {                                                                                                                  \
+        Shape2D::Set##Name(value);                                                                                     \
+        detail_pattern_line_properties::SetOnInternalShapes<Scalar>(*this, &Shape2D::Set##Name, value);                \
+    }                                                                                                                  \
+    void Pattern::Set##Name##PerLine(const std::vector<Element>& values)                                               \
+    {                                                                                                                  \
+        Shape2D::Set##Name##PerLine(values);                                                                           \
+        detail_pattern_line_properties::SetOnInternalShapes<const std::vector<Element>&>(                              \
+            *this, &Shape2D::Set##Name##PerLine, values);                                                              \
     }
 
-#define VELIRA_PATTERN_LINE_PROPERTY_GET(Name, Element)                                                  \
-    std::vector<Element> Pattern::Get##Name()                                                            \
-    {                                                                                                    \
-        return detail_pattern_line_properties::AppendInternalShapes<Element>(*this, Shape2D::Get##Name(), \
-                                                                             &Shape2D::Get##Name);       \
+#define VELIRA_PATTERN_LINE_PROPERTY_GET(Name, Element)                                                                \
+    std::vector<Element> Pattern::Get##Name()                                                                          \
+    {                                                                                                                  \
+        return detail_pattern_line_properties::AppendInternalShapes<Element>(*this, Shape2D::Get##Name(),              \
+                                                                             &Shape2D::Get##Name);                     \
     }
 
 VELIRA_PATTERN_LINE_PROPERTY(Elastic, bool, bool)

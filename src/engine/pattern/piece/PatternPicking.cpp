@@ -10,7 +10,8 @@ namespace detail_pattern_picking {
 
 bool IsPinned(const std::vector<quint8>& flags, qint32 vertex)
 {
-    return vertex >= 0 && static_cast<std::size_t>(vertex) < flags.size() && flags[static_cast<std::size_t>(vertex)] != 0;
+    return vertex >= 0 && static_cast<std::size_t>(vertex) < flags.size() &&
+           flags[static_cast<std::size_t>(vertex)] != 0;
 }
 
 } // namespace detail_pattern_picking
@@ -45,7 +46,8 @@ float Pattern::GetRadius() const
     const vec3 centre = GetPosition();
     float radius = 0.f;
     for (quint32 v = 0; v < count; ++v)
-        radius = std::max(radius, Length(vec3(positions3D[v * 3], positions3D[v * 3 + 1], positions3D[v * 3 + 2]) - centre));
+        radius =
+            std::max(radius, Length(vec3(positions3D[v * 3], positions3D[v * 3 + 1], positions3D[v * 3 + 2]) - centre));
     return radius;
 }
 

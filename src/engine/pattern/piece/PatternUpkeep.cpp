@@ -67,7 +67,8 @@ void Pattern::PutButtonHolesLast()
     const auto isButtonHole = [](const Transformer* child) { return child != nullptr && child->StaysAboveGraphics(); };
     if (std::none_of(children.begin(), children.end(), isButtonHole))
         return;
-    std::stable_partition(children.begin(), children.end(), [&](const Transformer* child) { return !isButtonHole(child); });
+    std::stable_partition(children.begin(), children.end(),
+                          [&](const Transformer* child) { return !isButtonHole(child); });
     for (std::size_t i = 0; i < children.size(); ++i) {
         if (children[i] != nullptr)
             children[i]->orderIndex = static_cast<qint32>(i);

@@ -58,7 +58,8 @@ vec2 Centroid2D(const Pattern& piece, std::size_t t)
 }
 
 // A triangle whose centroid satisfies the test.
-template <typename Test> qint32 TriangleWhere(const Pattern& piece, Test test)
+template <typename Test>
+qint32 TriangleWhere(const Pattern& piece, Test test)
 {
     for (std::size_t t = 0; t < piece.GetTriangleIndices().size() / 3; ++t) {
         if (test(Centroid2D(piece, t)))
@@ -167,8 +168,8 @@ TEST(PatternFolding, FoldingTurnsTheMovingSideAboutTheLineKeepingItsShape)
             const vec3 to = after - foot;
             EXPECT_NEAR(Dot(after - axisPoint, axis), Dot(before - axisPoint, axis), 1e-2f);
             EXPECT_NEAR(Length(to), Length(from), 1e-2f);
-            EXPECT_NEAR(std::acos(std::clamp(Dot(from, to) / (Length(from) * Length(to)), -1.f, 1.f)),
-                        std::abs(angle), 1e-3f)
+            EXPECT_NEAR(std::acos(std::clamp(Dot(from, to) / (Length(from) * Length(to)), -1.f, 1.f)), std::abs(angle),
+                        1e-3f)
                 << "vertex " << v;
         }
         // The bend across every fold edge is the starting bend plus the angle.

@@ -51,7 +51,8 @@ TEST(PatternTransforms, MeshFollowsEveryMatrixChange)
     const Case cases[] = {
         {"translate", [](Pattern& p) { p.Translate2D(vec2(15.f, -5.f), true); }},
         {"rotate", [](Pattern& p) { p.Rotate2D(30.f, vec2(10.f, 20.f), false); }},
-        {"set matrix", [](Pattern& p) {
+        {"set matrix",
+         [](Pattern& p) {
              Matrix3 m = p.m_Matrix;
              m.m[6] += 7.f;
              m.m[7] += 3.f;

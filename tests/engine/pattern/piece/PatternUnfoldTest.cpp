@@ -47,7 +47,8 @@ std::vector<vec2> NotchPlaces(const Pattern& piece)
         const vec2 g = piece.GetGlobalMatrix().TransformPoint(p);
         places.push_back(vec2(std::round(g.x * 100.f) / 100.f, std::round(g.y * 100.f) / 100.f));
     }
-    std::sort(places.begin(), places.end(), [](const vec2& a, const vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    std::sort(places.begin(), places.end(),
+              [](const vec2& a, const vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     return places;
 }
 

@@ -39,7 +39,8 @@ void SelectAll(Shape2D& shape)
         line->Select();
 }
 
-template <typename List, typename Item> bool Holds(const List& list, const Item* item)
+template <typename List, typename Item>
+bool Holds(const List& list, const Item* item)
 {
     return std::find(list.begin(), list.end(), item) != list.end();
 }
