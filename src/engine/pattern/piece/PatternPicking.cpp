@@ -86,7 +86,7 @@ qint32 Pattern::NearestCornerOfPick(qint32 triangle, float w1, float w2) const
 
 qint32 Pattern::FindNearestVertex2D(const vec2& point) const
 {
-    const quint32 count = std::min<quint32>(GetVertexCount(), static_cast<quint32>(positions.size()));
+    const quint32 count = std::min<quint32>(vertexCount, static_cast<quint32>(positions.size()));
     qint32 nearest = -1;
     float best = std::numeric_limits<float>::max();
     for (quint32 v = 0; v < count; ++v) {

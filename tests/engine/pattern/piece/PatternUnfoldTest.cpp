@@ -17,6 +17,7 @@
 #include <vector>
 
 using namespace Velira;
+using PatternTest::ItemRecord;
 
 namespace PatternUnfoldTestDetail {
 
@@ -28,13 +29,6 @@ public:
     ~Editor() override { Register(nullptr); }
     void RemoveItemsOffOutlines(ClothItems&) override {}
 };
-
-// The garment item record lives above the pattern module; these tests only pass it through.
-ClothItems& ItemRecord()
-{
-    alignas(std::max_align_t) static unsigned char storage[64];
-    return *reinterpret_cast<ClothItems*>(storage);
-}
 
 // The global positions of the outline's notches, sorted.
 std::vector<vec2> NotchPlaces(const Pattern& piece)
