@@ -50,8 +50,8 @@ void ExpectChained(const Shape2D& shape)
 
 } // namespace ShapeUnfoldTestDetail
 
-using ShapeUnfoldTestDetail::CountingEditor;
 using PatternTest::ItemRecord;
+using ShapeUnfoldTestDetail::CountingEditor;
 
 TEST(ShapeUnfold, ATriangleUnfoldsOnOneLine)
 {
