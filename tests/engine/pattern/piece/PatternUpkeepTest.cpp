@@ -268,3 +268,19 @@ TEST(PatternUpkeep, ButtonHolesMoveBehindTheOtherChildren)
         EXPECT_EQ(piece->PrintTextures[1], hole);
     }
 }
+
+TEST(PatternUpkeep, AShapeIsNotDeletedIntoADegenerateOutlineThroughItsTwin)
+{
+    auto piece = MakeRectanglePiece(200.f, 100.f, 20.f);
+    Shape2D* left = AddInternalShape(*piece, {{20, 20}, {40, 20}, {30, 40}}, true, false);
+    Shape2D* right = AddInternalShape(*piece, {{160, 20}, {180, 20}, {170, 40}}, true, false);
+    left->SetTwin(right);
+    ASSERT_EQ(left->m_PointList[0]->GetTwin(), right->m_PointList[0]);
+    right->m_PointList[0]->Select();
+
+    std::vector<UndoShapePointLine> records;
+    EXPECT_FALSE(left->DeleteSelectedItems(records));
+    EXPECT_TRUE(records.empty());
+    EXPECT_EQ(left->m_PointList.size(), 3u);
+    EXPECT_TRUE(left->m_LineList.IsClosed());
+}
