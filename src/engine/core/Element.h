@@ -76,6 +76,8 @@ public:
 
     QString GetName() const { return name; }
     ElementGID GetGID() const { return gid; }
+    // Replaces the identifier as a whole: text, both ids and both flags.
+    void SetGID(const ElementGID& newGid) { gid = newGid; }
 
     virtual Element* FindById(quint32 elementId);
     virtual Material* GetMaterial(int side);

@@ -11,6 +11,7 @@
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/scene/camera/Camera.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -18,6 +19,10 @@
 #include <set>
 #include <utility>
 #include <vector>
+
+namespace Velira {
+class ClothItems;
+}
 
 namespace PatternTest {
 
@@ -316,6 +321,13 @@ inline std::vector<unsigned char> BytesOf(FILE* f)
         bytes.clear();
     std::rewind(f);
     return bytes;
+}
+
+// The garment item record lives above the pattern module; the pattern tests only pass it through.
+inline Velira::ClothItems& ItemRecord()
+{
+    alignas(std::max_align_t) static unsigned char storage[64];
+    return *reinterpret_cast<Velira::ClothItems*>(storage);
 }
 
 } // namespace PatternTest

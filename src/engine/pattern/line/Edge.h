@@ -20,6 +20,10 @@ public:
     // The ends as they are now (a segment edge follows its merged points).
     virtual vec2 GetStart() const { return start; }
     virtual vec2 GetEnd() const { return end; }
+    // ---- The ends copied out --------------------------------------------------------------------
+    void GetStart(vec2& out) const { out = GetStart(); }
+    void GetEnd(vec2& out) const { out = GetEnd(); }
+    // ---------------------------------------------------------------------------------------
     // The box of the two ends grown by tolerance + 1e-5 on every side.
     virtual void UpdateBounds(float tolerance);
     virtual ~Edge() = default;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtCore/QtGlobal>
+
 #include <vector>
 
 namespace Velira {
@@ -24,6 +26,22 @@ public:
     // Clears the flag that makes the pair take part in the cloth, and the same flag of both its seam
     // lines.
     virtual void ExcludeFromCloth(SeamLinePair& pair) = 0;
+
+    // ---- Folds across a seam ---------------------------------------------------------------------
+    // The bending angle between the two sewn pieces across seam segment j (pi flat; pi outside the
+    // segments).
+    virtual float GetFoldAngleAtSegment(SeamLinePair& /*pair*/, qint32 /*segment*/) { return 3.14159265f; }
+    // Turns the off-seam corner of the triangle at segment j of the side opposite otherSide so that
+    // the fold angle there becomes angle.
+    virtual void SetFoldAngleAtSegment(SeamLinePair& /*pair*/, int /*otherSide*/, qint32 /*segment*/, float /*angle*/)
+    {}
+    // The triangle of side's piece holding the side's seam vertices j and j + 1; -1 for none.
+    virtual qint32 GetTriangleAtSegment(SeamLinePair& /*pair*/, int /*side*/, qint32 /*segment*/) { return -1; }
+    // The pair takes part in folding and selection.
+    virtual bool IsEnabled(SeamLinePair& /*pair*/) { return false; }
+    // Clears the mark of a pair whose fold was settled at the simulation start; true when it had one.
+    virtual bool ClearFoldedMark(SeamLinePair& /*pair*/) { return false; }
+    // ---------------------------------------------------------------------------------------
 
     static ISeamLinePairSides* Get() { return registered; }
     static void Register(ISeamLinePairSides* sides) { registered = sides; }

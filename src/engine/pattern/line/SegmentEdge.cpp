@@ -1,19 +1,36 @@
 #include "engine/pattern/line/SegmentEdge.h"
 
 #include "engine/pattern/line/Segment.h"
+#include "engine/pattern/line/UBP.h"
 
 #include <algorithm>
 
 namespace Velira {
 
+UBP* SegmentEdge::GetStartRoot() const
+{
+    return startPoint != nullptr ? startPoint->GetRoot() : nullptr;
+}
+
+UBP* SegmentEdge::GetEndRoot() const
+{
+    return endPoint != nullptr ? endPoint->GetRoot() : nullptr;
+}
+
 vec2 SegmentEdge::GetStart() const
 {
-    return startEntry != nullptr ? startEntry->GetRoot()->position : start;
+    if (startEntry != nullptr)
+        return startEntry->GetRoot()->position;
+    const UBP* root = GetStartRoot();
+    return root != nullptr ? root->position : start;
 }
 
 vec2 SegmentEdge::GetEnd() const
 {
-    return endEntry != nullptr ? endEntry->GetRoot()->position : end;
+    if (endEntry != nullptr)
+        return endEntry->GetRoot()->position;
+    const UBP* root = GetEndRoot();
+    return root != nullptr ? root->position : end;
 }
 
 std::vector<UBPOnSegment*> SegmentEdge::SpanEntries() const

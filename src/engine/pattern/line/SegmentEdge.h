@@ -16,8 +16,16 @@ class UBPOnSegment;
 class SegmentEdge : public Edge
 {
 public:
+    // The root boundary point of each end (boundary points merge into their roots); none without
+    // an end point.
+    UBP* GetStartRoot() const;
+    UBP* GetEndRoot() const;
+    // The ends follow the roots of their entries (else of their end points); the stored ends
+    // without either.
     vec2 GetStart() const override;
     vec2 GetEnd() const override;
+    using Edge::GetEnd;
+    using Edge::GetStart;
 
     // Inserts the point into the segment between the edge's entries (at the nearest span) unless
     // a point of the same root lies there already.

@@ -4,10 +4,51 @@
 
 namespace Velira {
 
-// A pattern piece whose surface is shown as a single part whatever its mesh parts.
+// A pattern piece whose surface is shown as a single part whatever its mesh parts. Its cloth comes
+// from an imported 3D mesh rather than from a 2D outline: it is never re-meshed, has no outline to
+// edit or check, and is selected as a whole (the base of placed buttons as well).
 class CurvedPattern : public Pattern
 {
 public:
+    CurvedPattern() = default;
+    // Without a fabric (placed buttons).
+    explicit CurvedPattern(NoFabric tag) : Pattern(tag) {}
+
+    // ---- Selected as a whole -----------------------------------------------------------------------
+    // The element's flag, or a selected mesh vertex; points and lines do not count.
+    bool IsSelected() const override;
+    // The element's flag only.
+    void Select() override;
+    // Clears the flag and empties the vertex selection.
+    void Deselect() override;
+    void DeselectAll() override { Deselect(); }
+    void SelectSelfOnly() override { Select(); }
+    bool IsWhollySelected(bool /*recurse*/) override { return IsSelected(); }
+    // ---------------------------------------------------------------------------------------
+
+    // ---- The mesh stays as imported ----------------------------------------------------------------
+    void GenerateMesh(bool /*keepShape*/, bool /*resetArrangement*/) override {}
+    void RebuildLineMeshPoints(bool /*byPoints*/) override {}
+    void ApplyStoredArrangement(bool /*flatLayout*/) override {}
+    void AttachPinsToMesh(const Matrix3& /*globalMatrix*/) override {}
+    void UpdateThickLines() override {}
+    void UpdateThickRegionMeshes() override {}
+    void MapLinesToMesh() override {}
+    void RemovePinAtVertex(qint32 /*vertex*/, Line*& /*pinnedLine*/, PinList& /*patternPinsBefore*/,
+                           PinList& /*linePinsBefore*/) override
+    {}
+    void MirrorMesh3D(const vec2& /*pivot*/, const vec2& /*offset*/) override {}
+    void UpdateTextureCoordinates(int& /*option*/) override {}
+    void RefreshRenderTextureCoordinates(int /*unused*/) override {}
+    // Whatever its shape.
+    bool ValidateOutline(bool /*show*/) override { return true; }
+    // Not drawn in the 2D window.
+    void Draw2D(int /*displayFlags*/, bool /*showSync*/, int /*drawMode*/, bool /*outlineFirst*/,
+                Camera* /*camera*/) override
+    {}
+    void DrawPickedPoint() override {}
+    // ---------------------------------------------------------------------------------------
+
     // ---- The record of the pattern block -------------------------------------------------------
     // Its own 3D topology (vertex count, triangles, the mesh's flag and values), then the pattern
     // record.

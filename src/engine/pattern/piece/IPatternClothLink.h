@@ -9,6 +9,7 @@ namespace Velira {
 class DeforTarvic;
 class Pattern;
 class PatternList;
+class SeamLinePairList;
 struct BendingWing;
 struct DeforTarvicSpring;
 
@@ -61,6 +62,17 @@ public:
     virtual void RefreshLineSprings() {}
     // Rebuilds the simulation data of the listed patterns.
     virtual void RefreshPatterns(const std::vector<Pattern*>& /*patterns*/) {}
+    // ---------------------------------------------------------------------------------------
+
+    // ---- After a piece's 3D shape was changed in place -------------------------------------------
+    // Every piping of the 2D editor generated anew and placed in the running simulation.
+    virtual void RegeneratePipings() {}
+    // The controller has built render shapes for its patterns.
+    virtual bool HasRenderShapes() { return false; }
+    // The controller's seam-line pairs; none without.
+    virtual SeamLinePairList* GetSeamLinePairs() { return nullptr; }
+    // Discards the simulation data so that the next start builds it again.
+    virtual void ClearSimulationData() {}
     // ---------------------------------------------------------------------------------------
 
     static IPatternClothLink* Get() { return registered; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/math/Matrix.h"
+
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
 #include <cstdio>
@@ -54,6 +56,14 @@ public:
     // A new button head of the pattern block, to read its own record into; none when buttons cannot
     // be made here. The caller takes it over.
     virtual Pattern* CreateButtonHead() { return nullptr; }
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Buttonholes following their piece -----------------------------------------------------
+    // A buttonhole whose local matrix was just carried over to the piece's new matrix places itself
+    // again from the piece's matrix before and after the change.
+    virtual void PlaceButtonHoleAfterPatternChange(FabricShape2D& /*buttonHole*/, const Matrix3& /*before*/,
+                                                   const Matrix3& /*after*/)
+    {}
     // ---------------------------------------------------------------------------------------------
 
     static IPatternItems* Get() { return registered; }

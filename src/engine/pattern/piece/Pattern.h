@@ -31,11 +31,15 @@
 namespace Velira {
 
 class Camera;
+class ClothItems;
 class ClothController;
 class FabricLibrary;
+class SeamLinePair;
 class SeamLinePairList;
 class VertexBuffer;
 class ThickParametricLine;
+class UndoPatternAndShape;
+class UndoShapePointLine;
 
 // A garment pattern piece: a closed outline with what lies on it (internal shapes and holes,
 // placeholder shapes, graphics and buttonholes, texture shapes, pins, notes, a grain line), the
@@ -364,6 +368,229 @@ public:
     // the vertex is sewn to nothing.
     const std::set<std::pair<qint32, qint32>>& GetSewnVertices(qint32 vertex) const;
     // ---------------------------------------------------------------------------------------------
+
+    // ---- Pins on the piece (PatternPins.cpp) ------------------------------------------------------
+    // A pin at mesh vertex vertex: on the first outline line whose mesh points hold the vertex (at
+    // the line's nearest parameter; pinnedLine and linePinsBefore report it), else in the piece's
+    // own list at the vertex's local position (patternPinsBefore). The vertex is flagged pinned and
+    // the pin selected; null (a failed check) for a vertex out of range. An existing pin at the
+    // vertex is not looked for.
+    virtual Pin* AddPin(qint32 vertex, Line*& pinnedLine, PinList& patternPinsBefore, PinList& linePinsBefore,
+                        qint32 group);
+    // Takes the pin at the vertex out of the first outline line holding one, else out of the piece's
+    // own list, and clears the vertex's pinned flag; the pin is not deleted (the caller's undo
+    // record takes it over). The lists before the change are reported as AddPin does.
+    virtual void RemovePinAtVertex(qint32 vertex, Line*& pinnedLine, PinList& patternPinsBefore,
+                                   PinList& linePinsBefore);
+    // The pin holding the vertex: outline lines first, then the piece's own list; null when none
+    // (and a failed check for a vertex out of range).
+    Pin* FindPinAtVertex(qint32 vertex) const;
+    // The selected pins: the piece's own first, then those of each outline line.
+    void CollectSelectedPins(std::vector<SelectedElement>& selection);
+    // Each clears the pinned flag of the pin's vertex and takes the entry out (the pin stays alive).
+    void RemovePatternPinAt(std::size_t position);
+    void RemoveLinePinAt(std::size_t linePosition, std::size_t position);
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Picking and vertex selection (PatternPicking.cpp) ---------------------------------------
+    // The mean of the 3D vertices; without them the centre of the bounds at z = 1.
+    vec3 GetPosition() const override;
+    // The normalised sum of the triangle normals; (1, 0, 0) without triangles.
+    vec3 GetNormal() const override;
+    // The largest distance of a 3D vertex from GetPosition; 0 without vertices.
+    float GetRadius() const override;
+    // The picked point on the 3D mesh; the origin for no picked triangle.
+    vec3 GetPickedPoint3D() const;
+    // The corner of the ray-picked triangle that carries the most weight (NearestCornerOfPick); -1
+    // when the ray hits nothing.
+    qint32 FindNearestVertexOnRay(const vec3& origin, const vec3& direction);
+    // Corner 0 when both w1 and w2 are below w0 = 1 - w1 - w2, else corner 1 when w1 >= w0 and
+    // w1 > w2, else corner 2; -1 for a triangle the mesh does not have.
+    qint32 NearestCornerOfPick(qint32 triangle, float w1, float w2) const;
+    // The nearest 2D mesh vertex, the lowest index on a tie; -1 without vertices.
+    qint32 FindNearestVertex2D(const vec2& point) const;
+    // Pinned vertices are never added or toggled; removing takes pinned ones too.
+    void AddToVertexSelection(const std::set<qint32>& vertices) override;
+    void RemoveFromVertexSelection(const std::set<qint32>& vertices);
+    void ToggleVertexSelection(const std::set<qint32>& vertices);
+    void ToggleVertex(qint32 vertex);
+    // Empties the vertex selection, deselects every pin of the piece and its outline lines and
+    // forgets the picked triangle.
+    void ClearVertexSelection();
+    // With a vertex tool (13 to 16): whether the vertex is selected; else whether a point or line of
+    // the piece is.
+    bool IsPickSelected(qint32 vertex, int tool) const;
+    // The piece when the line is on its outline, else the first internal shape holding it, else null.
+    Shape2D* FindShapeOfLine(const Line* line);
+    // The "Particle Distance (mm)"; storing it does not re-mesh.
+    float GetMeshResolution() const { return MeshResolution; }
+    void SetMeshResolution(float resolution) { MeshResolution = resolution; }
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- 2D transforms carrying the meshes (PatternTransforms.cpp) --------------------------------
+    // Each keeps the local matrix before the change and carries the change over to the 2D mesh and
+    // the graphics' meshes. SetLocalMatrix gives a twin piece the same matrix; a translation never
+    // moves the twin; rotation and scaling reach the twin piece about its corresponding point (the
+    // pivot in this piece's frame placed by the twin's matrix), rotation by the opposite angle.
+    void SetLocalMatrix(const Matrix3& matrix, const Matrix3& twinMatrix, bool withTwin) override;
+    void Translate2D(const vec2& offset, bool withTwin) override;
+    void MoveSelectedPoints(const vec2& offset, int mode, bool refreshFlag) override;
+    void Rotate2D(float angle, const vec2& pivot, bool withTwin) override;
+    // The 2D mesh is not scaled (the scale's undo record re-meshes); without keepGraphicsAttached the
+    // graphics keep their place and size on the garment.
+    void Scale2D(const vec2& scale, const vec2& pivot, bool twinFlag, bool keepGraphicsAttached,
+                 bool withTwin) override;
+    // Maps the 2D mesh and every graphic's 2D mesh by (local matrix) x before^-1 and flags the
+    // position buffer for upload.
+    void CarryMatrixChangeToMeshes(const Matrix3& before);
+    // Every graphic's local matrix becomes (local matrix)^-1 x before x its own, keeping its global
+    // placement; buttonholes then place themselves again.
+    void KeepGraphicsPlacement(const Matrix3& before);
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Per-line values of the piece and its internal shapes (PatternLineProperties.cpp) ------
+    // Setters reach the selected lines of the outline, then of every internal shape; per-line
+    // setters hand each shape the whole vector; getters list the outline's values, then each
+    // internal shape's (segment lengths: the outline's only).
+    void SetElastic(bool value) override;
+    void SetElasticPerLine(const std::vector<bool>& values) override;
+    void SetStrength(int value) override;
+    void SetStrengthPerLine(const std::vector<int>& values) override;
+    void SetSeamTaping(bool value) override;
+    void SetSeamTapingPerLine(const std::vector<bool>& values) override;
+    void SetSeamTapingWidth(float value) override;
+    void SetSeamTapingWidthPerLine(const std::vector<float>& values) override;
+    void SetSeamTapingStretch(float value) override;
+    void SetSeamTapingStretchPerLine(const std::vector<float>& values) override;
+    void SetSeamTapingShear(float value) override;
+    void SetSeamTapingShearPerLine(const std::vector<float>& values) override;
+    void SetSeamTapingBending(float value) override;
+    void SetSeamTapingBendingPerLine(const std::vector<float>& values) override;
+    void SetCurvedSideGeometry(bool value) override;
+    void SetCurvedSideGeometryPerLine(const std::vector<bool>& values) override;
+    void SetCurvature(int value) override;
+    void SetCurvaturePerLine(const std::vector<int>& values) override;
+    void SetDoubleSided(bool value) override;
+    void SetDoubleSidedPerLine(const std::vector<bool>& values) override;
+    void SetSegmentLength(float value) override;
+    void SetSegmentLengthPerLine(const std::vector<float>& values) override;
+    void SetRatio(int value) override;
+    void SetRatioPerLine(const std::vector<int>& values) override;
+    std::vector<bool> GetElastic() override;
+    std::vector<int> GetStrength() override;
+    std::vector<int> GetRatio() override;
+    std::vector<bool> GetSeamTaping() override;
+    std::vector<float> GetSeamTapingWidth() override;
+    std::vector<float> GetSeamTapingStretch() override;
+    std::vector<float> GetSeamTapingShear() override;
+    std::vector<float> GetSeamTapingBending() override;
+    std::vector<bool> GetCurvedSideGeometry() override;
+    std::vector<int> GetCurvature() override;
+    std::vector<bool> GetDoubleSided() override;
+    // The 2D mesh's quad count when it has quads, else its triangle count; its vertex count.
+    QString GetFaceCountText() const;
+    QString GetVertexCountText() const;
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Keeping the contents consistent (PatternUpkeep.cpp) ---------------------------------------
+    // Empties the boundary-point list (deleting the points it owns) and the point list of every
+    // segment of the piece and its internal shapes.
+    void ClearBoundaryPoints();
+    // ClearBoundaryPoints, then the points along the segments of the piece, then of each internal
+    // shape, into the boundary-point list.
+    void RebuildBoundaryPoints();
+    // Every segment of the piece and of each internal shape starts before it ends, and after the
+    // segment before it starts (strictly).
+    bool AreSegmentsOrdered() const;
+    // With a buttonhole among the children: the buttonholes move behind the other children (both
+    // in their order), every child is renumbered and the graphics are sorted by the new numbers.
+    void PutButtonHolesLast();
+    // Before the delete command: a snapshot listing the internal shapes (wholly selected, left
+    // degenerate by the deletion, or with such a twin), graphics (wholly selected) and placeholder
+    // shapes (all lines selected or left degenerate) that the caller removes goes to snapshots when
+    // any is listed or the piece has notches; then the selected points and lines of the piece
+    // (unless wholly selected) and of the internal and placeholder shapes that are not wholly
+    // selected are deleted, each change recorded in records.
+    void PrepareDeletion(std::vector<UndoPatternAndShape>& snapshots, std::vector<UndoShapePointLine>& records);
+    // Flags each segment of an internal line that runs outside the piece or inside a hole, and marks
+    // the root boundary points on it; the marks of points on the outline and the holes are cleared.
+    void MarkOutsideSegments();
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Folding the 3D cloth about a line (PatternFolding.cpp) -----------------------------------
+    // Edge kinds of the fold: an outline edge, an ordinary edge, an extension of the fold line to
+    // the outline, an edge on the fold line or the folded seam.
+    enum FoldEdgeKind : qint32
+    {
+        FoldOutlineEdge = -1,
+        FoldOrdinaryEdge = 0,
+        FoldExtensionEdge = 1,
+        FoldLineEdge = 2,
+    };
+    // Once per drag: every edge's kind and bending angle at the start, and for a fold line (an
+    // internal shape) the split of the triangles into the side of seedTriangle (group 0, fixed) and
+    // the rest (group 1), the line first carried on to the outline unless it is closed; for a seam
+    // (pair, with a side on this piece) the seam edges take the pair's fold angles and every
+    // triangle moves. The edge table and edge triangles are those of the raw 3D triangles.
+    void PrepareFold(const HashTable& edgeTable, const std::vector<std::vector<qint32>>& edgeTriangles,
+                     std::vector<qint32>& edgeKinds, std::vector<float>& baseAngles,
+                     std::vector<qint32>& triangleGroups, Shape2D* foldShape, SeamLinePair* pair, qint32 seedTriangle);
+    // Every drag step: the moving triangles rebuilt from the fixed ones, each edge keeping its
+    // starting bend and the fold edges turned by angle (radians) more; the solver, render shapes,
+    // pipings and buttons follow, and other seams on the piece are asked to settle their fold anew.
+    void ApplyFold(float angle, const HashTable& edgeTable, const std::vector<std::vector<qint32>>& edgeTriangles,
+                   const std::vector<float>& baseAngles, const std::vector<qint32>& triangleGroups,
+                   const std::vector<qint32>& edgeKinds, SeamLinePair* pair);
+    // 0 or 1 for the side of the pair whose seam line lies on this piece, -1 for neither.
+    qint32 GetSeamLinePairSide(SeamLinePair& pair) const;
+    // The bending angle across the edge opposite corner of triangle: pi flat, above pi when the
+    // triangle's off-edge corner lies on the side the other triangle's normal points to; pi for an
+    // outline edge.
+    float GetDihedralAngle(qint32 triangle, qint32 corner, const HashTable& edgeTable,
+                           const std::vector<std::vector<qint32>>& edgeTriangles) const;
+    // The other triangle of an edge with two; -1 for an outline edge (and, a failed check, for an
+    // edge with more than two).
+    static qint32 GetOtherTriangleAtEdge(qint32 triangle, qint32 edge,
+                                         const std::vector<std::vector<qint32>>& edgeTriangles);
+    // The edge from corner k to corner k + 1 of triangle; -1 (a failed check) when the table lacks it.
+    qint32 GetTriangleEdge(qint32 triangle, qint32 k, const HashTable& edgeTable) const;
+    // Inserts the other two corners of every triangle using vertex.
+    void CollectVertexNeighbours(qint32 vertex, std::set<qint32>& neighbours) const;
+    // The open fold line carried on at both ends along its end directions to the nearest outline
+    // vertex (kind 1 along the shortest mesh path).
+    void ExtendFoldLine(Shape2D& foldShape, const HashTable& edgeTable, std::vector<qint32>& edgeKinds);
+    void ExtendFoldLineToOutline(qint32 endVertex, const vec2& direction, const HashTable& edgeTable,
+                                 std::vector<qint32>& edgeKinds);
+    // Group 0 for every triangle reached from seed across ordinary edges, group 1 for the rest.
+    void SplitTrianglesAtFold(qint32 seedTriangle, const std::vector<std::vector<qint32>>& edgeTriangles,
+                              const std::vector<qint32>& edgeKinds, const HashTable& edgeTable,
+                              std::vector<qint32>& triangleGroups) const;
+    // Where vertex goes when it forms with the edge of triangle opposite corner a the bend angle:
+    // its flat place in the triangle's plane (rest lengths to the corners) turned about the edge.
+    vec3 RotateVertexAboutEdge(qint32 triangle, qint32 corner, qint32 vertex, float angle) const;
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Unfolding half pieces (PatternUnfold.cpp) ------------------------------------------------
+    // Completes the outline by its mirror image across the straight outline line foldLine
+    // (Shape2D::UnfoldOnLine, primary telling which side of a twin pair this is), mirrors the
+    // notches, and adds a mirrored copy of every internal shape (to newShapes, its lines tagged as
+    // counterparts of the source lines) and of every placeholder shape (to newDummyShapes); the
+    // texture coordinates follow. False, nothing changed, for an open outline.
+    bool UnfoldAcrossLine(UndoShapePointLine& snapshot, Line* foldLine, Shape2DList& newShapes,
+                          DummyShape2DList& newDummyShapes, ClothItems& removedItems, int primary);
+    // After an unfold: a notch at the mirror image (across foldLine) of every notch of the outline,
+    // on the outline line nearest to it; the notches there stay.
+    void MirrorNotches(const Line& foldLine);
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Stand-in until Outline validation: whether the outline is a proper polygon (with show,
+    // the first problem is shown to the user). Every piece passes until the checks exist.
+    virtual bool ValidateOutline(bool /*show*/) { return true; }
+    // ---------------------------------------------------------------------------------------
+    // ---- Stand-in until Pattern drawing in 2D and render buffers: the picked mesh point drawn in
+    // the 2D window.
+    virtual void DrawPickedPoint() {}
+    // ---------------------------------------------------------------------------------------
 
     // The program-wide counter of render names (GUI thread only).
     static inline quint32 renderNameCounter = 0;

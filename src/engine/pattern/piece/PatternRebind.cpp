@@ -5,28 +5,9 @@
 #include "engine/pattern/piece/PatternList.h"
 #include "engine/pattern/shape/IPatternEditorContext.h"
 
-#include <cfloat>
-
 namespace Velira {
 
 namespace detail_pattern_rebind {
-
-// The vertex nearest to point, the lowest on a tie; -1 without vertices.
-qint32 NearestVertex(const std::vector<vec2>& positions, quint32 vertexCount, const vec2& point)
-{
-    qint32 nearest = -1;
-    float best = FLT_MAX;
-    const std::size_t count = std::min<std::size_t>(vertexCount, positions.size());
-    for (std::size_t v = 0; v < count; ++v) {
-        const vec2 offset = positions[v] - point;
-        const float d = offset.x * offset.x + offset.y * offset.y;
-        if (d < best) {
-            best = d;
-            nearest = static_cast<qint32>(v);
-        }
-    }
-    return nearest;
-}
 
 // Sets the flag of the vertex; vertices the array does not hold (a pin of a damaged file) are left.
 void Flag(std::vector<quint8>& flags, qint32 vertex)
@@ -66,9 +47,8 @@ void Pattern::RebindAfterRemesh(const Matrix3& globalMatrix)
 
 void Pattern::AttachPinsToMesh(const Matrix3& globalMatrix)
 {
-    using detail_pattern_rebind::NearestVertex;
     const auto attach = [&](Pin* pin, const vec2& local) {
-        const qint32 vertex = NearestVertex(positions, vertexCount, globalMatrix.TransformPoint(local));
+        const qint32 vertex = FindNearestVertex2D(globalMatrix.TransformPoint(local));
         if (vertex >= 0)
             pin->vertexIndex = vertex;
     };

@@ -68,3 +68,36 @@ bool PipingPattern::Read(FILE* stream, unsigned int fileVersion, const QString& 
 }
 
 } // namespace Velira
+
+namespace Velira {
+
+bool CurvedPattern::IsSelected() const
+{
+    return Element::IsSelected() || !selectedVertices.empty();
+}
+
+void CurvedPattern::Select()
+{
+    Element::Select();
+}
+
+void CurvedPattern::Deselect()
+{
+    Element::Deselect();
+    if (!selectedVertices.empty())
+        selectedVertices.clear();
+}
+
+PipingPattern::PipingPattern(float length, float width, qint32 type) : Pattern(vec2(0.f, 0.f), length, width, 0)
+{
+    // Every strip gets its rectangle, whatever its type: a strip without an outline could be
+    // neither meshed nor saved.
+    PipingLength = length;
+    PipingWidth = width;
+    name = QStringLiteral("PipingPattern_%1").arg(id);
+    PipingType = type;
+    SideLineA = type == 1 ? 2 : 1;
+    SideLineB = type == 1 ? 5 : 3;
+}
+
+} // namespace Velira

@@ -22,7 +22,7 @@ public:
     }
 
     // Adds each index, except vertices excluded from selection.
-    void AddToVertexSelection(const std::set<qint32>& vertices)
+    virtual void AddToVertexSelection(const std::set<qint32>& vertices)
     {
         for (qint32 vertex : vertices) {
             const bool excluded = vertex >= 0 && static_cast<std::size_t>(vertex) < excludedVertices.size() &&

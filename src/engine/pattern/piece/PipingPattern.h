@@ -11,6 +11,10 @@ class PipingPattern : public Pattern
 public:
     // A strip as the garment reader makes it before reading its record.
     PipingPattern() = default;
+    // A strip of length x width mm centred on the origin, its outline corners (-length/2, -width/2),
+    // (-length/2, width/2), (length/2, width/2), (length/2, -width/2), named after its id; type 1
+    // takes outline lines 2 and 5 as its long sides, any other type 1 and 3.
+    PipingPattern(float length, float width, qint32 type);
 
     bool IsSpecialPattern() const override { return true; }
 

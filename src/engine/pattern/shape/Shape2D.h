@@ -180,6 +180,13 @@ public:
     bool IsDegenerateAfterDelete();
     // Before a point deletion that keeps the shape: appends a snapshot of the outline lists.
     void SnapshotBeforePointDelete(std::vector<UndoShapePointLine>& snapshots);
+    // ---- Deleting the selected items of a shape ---------------------------------------------------
+    // Nothing when deleting the selected points and lines would leave the shape degenerate or when
+    // none of its points, lines or their twins is selected; otherwise a snapshot of its outline
+    // lists goes to records (SnapshotBeforePointDelete) and the selected points and lines are
+    // deleted, the snapshot owning the lines that close the gaps. True when something was deleted.
+    bool DeleteSelectedItems(std::vector<UndoShapePointLine>& records);
+    // ---------------------------------------------------------------------------------------
     // Drops from m_ThickLineList the thick lines whose start or end line left the outline (they
     // stay owned).
     void RemoveDetachedThickLines();

@@ -125,3 +125,23 @@ void Shape2D::SelectGradedSize(int sizeIndex)
 }
 
 } // namespace Velira
+
+namespace Velira {
+
+bool Shape2D::DeleteSelectedItems(std::vector<UndoShapePointLine>& records)
+{
+    const std::size_t before = records.size();
+    SnapshotBeforePointDelete(records);
+    if (records.size() == before)
+        return false;
+    // Marks the points to go (its own selection and its twin's); a shape that would degenerate has
+    // already been left alone above when it had a selection of its own.
+    if (IsDegenerateAfterDelete()) {
+        records.pop_back();
+        return false;
+    }
+    DeleteSelectedPoints(records.back().m_CreatedLines);
+    return true;
+}
+
+} // namespace Velira

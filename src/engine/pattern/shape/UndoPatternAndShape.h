@@ -32,6 +32,14 @@ public:
     DummyShape2DList m_DummyShapesAfter;
     // Per outline line of the piece, in line order, a copy of its notch list.
     std::vector<std::vector<Notch>> m_Notches;
+
+    // ---- What a deletion inside the piece removes ----------------------------------------------
+    // Copies (pointers and owning flag) of the lists of internal shapes, graphics and placeholder
+    // shapes that the delete command takes out of the piece; empty when it takes none.
+    Shape2DList m_RemovedShapes;
+    PrintTextureList m_RemovedGraphics;
+    DummyShape2DList m_RemovedDummyShapes;
+    // ---------------------------------------------------------------------------------------
 };
 
 } // namespace Velira

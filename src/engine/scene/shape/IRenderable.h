@@ -27,6 +27,14 @@ public:
     virtual bool HasVertexBuffers() const = 0;
     virtual void MarkBuffersDirty() = 0;
     virtual void BindShapeBuffers() = 0;
+
+    // ---- Upload marks of the buffer set ---------------------------------------------------------
+    // Each marks for upload the buffers of its kind that the drawable's buffer set (GetVertexBuffers)
+    // holds: the positions, the normals, every texture-coordinate set. Nothing without a set.
+    void MarkVertexBufferDirty();
+    void MarkNormalBufferDirty();
+    void MarkTexCoordBuffersDirty();
+    // ---------------------------------------------------------------------------------------
 };
 
 } // namespace Velira

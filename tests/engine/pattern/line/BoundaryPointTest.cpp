@@ -1,3 +1,4 @@
+#include "engine/pattern/line/SegmentEdge.h"
 #include "engine/pattern/line/UBPList.h"
 #include "engine/pattern/line/UBPOnSegmentList.h"
 #include "engine/pattern/piece/Pattern.h"
@@ -145,4 +146,30 @@ TEST(BoundaryPoint, SpanRangeBeyondTheListIsAFailedCheckNotARead)
     // Span 1 would need an entry 2.
     EXPECT_EQ(list.FindNearestSpan(f.linePoints[2], 0, 2), 2);
     EXPECT_FALSE(boxes.shown.empty());
+}
+
+TEST(BoundaryPoint, SegmentEdgeEndsFollowTheMergedRoots)
+{
+    Fixture f;
+    ASSERT_TRUE(f.outlinePoints[1]->Merge(f.linePoints[1]));
+    SegmentEdge edge;
+    edge.start = vec2(-1.f, -1.f);
+    edge.end = vec2(-2.f, -2.f);
+    // Without end points the stored ends answer.
+    vec2 out;
+    edge.GetStart(out);
+    EXPECT_EQ(out, vec2(-1.f, -1.f));
+    edge.GetEnd(out);
+    EXPECT_EQ(out, vec2(-2.f, -2.f));
+    EXPECT_EQ(edge.GetStartRoot(), nullptr);
+
+    edge.startPoint = f.linePoints[1]; // merged into the outline point at (10, 0)
+    edge.endPoint = f.linePoints[2];
+    EXPECT_EQ(edge.GetStartRoot(), f.outlinePoints[1]);
+    EXPECT_EQ(edge.GetEndRoot(), f.linePoints[2]);
+    const Edge& asEdge = edge;
+    asEdge.GetStart(out);
+    EXPECT_EQ(out, f.outlinePoints[1]->position);
+    asEdge.GetEnd(out);
+    EXPECT_EQ(out, f.linePoints[2]->position);
 }

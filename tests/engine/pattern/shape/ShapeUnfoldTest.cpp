@@ -28,13 +28,6 @@ public:
     ClothItems* lastRecord = nullptr;
 };
 
-// The garment item record lives above the pattern module; these tests only pass it through.
-ClothItems& ItemRecord()
-{
-    alignas(std::max_align_t) static unsigned char storage[64];
-    return *reinterpret_cast<ClothItems*>(storage);
-}
-
 std::vector<vec2> OutlineOf(const Shape2D& shape)
 {
     std::vector<vec2> result;
@@ -57,8 +50,8 @@ void ExpectChained(const Shape2D& shape)
 
 } // namespace ShapeUnfoldTestDetail
 
+using PatternTest::ItemRecord;
 using ShapeUnfoldTestDetail::CountingEditor;
-using ShapeUnfoldTestDetail::ItemRecord;
 
 TEST(ShapeUnfold, ATriangleUnfoldsOnOneLine)
 {
