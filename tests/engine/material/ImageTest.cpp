@@ -1,0 +1,240 @@
+#include "engine/material/Image.h"
+#include "engine/material/ImageLibrary.h"
+#include "support/RecordingMessageBoxService.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
+
+#include <FreeImage.h>
+
+#include <QtCore/QFileInfo>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+using namespace Velira;
+
+namespace ImageTestDetail {
+
+struct FreeImageUnloader
+{
+    void operator()(FIBITMAP* bitmap) const { FreeImage_Unload(bitmap); }
+};
+using TestBitmap = std::unique_ptr<FIBITMAP, FreeImageUnloader>;
+
+// A width x height picture: red rises along x, green along y, blue 40, alpha 255 or 128 by column.
+QImage Picture(int width, int height, bool halfTransparent)
+{
+    QImage picture(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.setPixel(x, y, qRgba(50 * x, 60 * y, 40, halfTransparent && x % 2 == 1 ? 128 : 255));
+    return picture;
+}
+
+bool WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+class ImageFiles : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        pngPath = folder.filePath(QStringLiteral("picture.png"));
+        ASSERT_TRUE(Picture(5, 3, true).save(pngPath, "PNG"));
+        QFile png(pngPath);
+        ASSERT_TRUE(png.open(QIODevice::ReadOnly));
+        const QByteArray whole = png.readAll();
+        truncatedPath = folder.filePath(QStringLiteral("truncated.png"));
+        ASSERT_TRUE(WriteBytes(truncatedPath, whole.left(whole.size() / 2)));
+        notAnImagePath = folder.filePath(QStringLiteral("notes.png"));
+        ASSERT_TRUE(WriteBytes(notAnImagePath, "These are not the pixels you are looking for.\n"));
+    }
+
+    QTemporaryDir folder;
+    QString pngPath;
+    QString truncatedPath;
+    QString notAnImagePath;
+};
+
+} // namespace ImageTestDetail
+
+using namespace ImageTestDetail;
+
+TEST_F(ImageFiles, DamagedAndForeignFilesFailQuietlyEverywhere)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    ImageLibrary& library = ImageLibrary::Instance();
+    const std::size_t imagesBefore = library.size();
+    for (const QString& path : {truncatedPath, notAnImagePath, folder.filePath(QStringLiteral("missing.png")),
+                                folder.filePath(QStringLiteral("drawing.ai")), QString()}) {
+        SCOPED_TRACE(path.toStdString());
+        Image image;
+        EXPECT_FALSE(image.Load(path));
+        EXPECT_EQ(image.m_TextureId, 0u);
+        EXPECT_EQ(image.m_Width, 0u);
+        EXPECT_EQ(image.GetPixelsRGB(path), nullptr);
+        EXPECT_EQ(image.GenerateNormalMapPixels(path, 5), nullptr);
+        Image variant;
+        variant.m_FilePath = path;
+        EXPECT_FALSE(variant.SetTextureColor(10, 0));
+        EXPECT_FALSE(variant.m_IsColorChanged);
+        EXPECT_FALSE(variant.SetNormalMap(5));
+        EXPECT_FALSE(variant.m_IsNormalMap);
+        EXPECT_FALSE(variant.SaveDesaturationImage(folder.filePath(QStringLiteral("out.png")), 1.f, 1.f, 1.f));
+        EXPECT_FALSE(variant.SaveDiffsueCombinedImage(folder.filePath(QStringLiteral("out.png")), 1.f, 1.f, 1.f));
+        EXPECT_EQ(library.Find(path, false), -1);
+        EXPECT_EQ(library.AddImage(path, Image::kNormalMap, 5, 0), -1);
+    }
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("out.png"))));
+    EXPECT_EQ(library.size(), imagesBefore);
+    // None of these failures is the user's business.
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(ImageFiles, PixelsOfTheFileInPackedRowsBottomUp)
+{
+    Image image;
+    const std::unique_ptr<uchar[]> pixels = image.GetPixelsRGB(pngPath);
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(image.m_Width, 5u);
+    EXPECT_EQ(image.m_Height, 3u);
+    EXPECT_EQ(image.m_BPP, 24);
+    EXPECT_EQ(image.m_FilePath, QFileInfo(pngPath).absoluteFilePath());
+    // Rows of 15 bytes, the picture's bottom row (y = 2) first, blue, green, red.
+    const auto at = [&pixels](int row, int col) { return pixels.get() + row * 15 + col * 3; };
+    EXPECT_EQ(at(0, 0)[1], 120);
+    EXPECT_EQ(at(2, 0)[1], 0);
+    EXPECT_EQ(at(1, 4)[2], 200);
+    EXPECT_EQ(at(1, 4)[0], 40);
+}
+
+TEST_F(ImageFiles, NormalMapPixelsDependOnlyOnWhetherTheIntensityIsZero)
+{
+    Image image;
+    const std::unique_ptr<uchar[]> five = image.GenerateNormalMapPixels(pngPath, 5);
+    const std::unique_ptr<uchar[]> negative = image.GenerateNormalMapPixels(pngPath, -12);
+    const std::unique_ptr<uchar[]> zero = image.GenerateNormalMapPixels(pngPath, 0);
+    ASSERT_NE(five, nullptr);
+    ASSERT_NE(negative, nullptr);
+    ASSERT_NE(zero, nullptr);
+    const std::size_t size = 5 * 3 * 3;
+    EXPECT_TRUE(std::equal(five.get(), five.get() + size, negative.get()));
+    EXPECT_FALSE(std::equal(five.get(), five.get() + size, zero.get()));
+    for (std::size_t i = 0; i < size; i += 3)
+        EXPECT_EQ((std::array<int, 3>{zero[i], zero[i + 1], zero[i + 2]}), (std::array<int, 3>{255, 128, 127}));
+}
+
+TEST_F(ImageFiles, ExportedColourImagesKeepAlphaAndTheFileSize)
+{
+    Image image;
+    image.m_FilePath = pngPath;
+    image.m_ColorIntensity = 50;
+    const QString combined = folder.filePath(QStringLiteral("combined.png"));
+    ASSERT_TRUE(image.SaveDiffsueCombinedImage(combined, 1.f, 0.5f, 0.f));
+    QImage written(combined);
+    ASSERT_FALSE(written.isNull());
+    EXPECT_EQ(written.size(), QSize(5, 3));
+    const QImage original(pngPath);
+    for (int x = 0; x < 5; ++x) {
+        SCOPED_TRACE(x);
+        const QRgb a = original.pixel(x, 1);
+        const QRgb b = written.pixel(x, 1);
+        EXPECT_EQ(qRed(b), qRed(a));
+        EXPECT_EQ(qGreen(b), int(qGreen(a) * 0.5f));
+        EXPECT_EQ(qBlue(b), 0);
+        EXPECT_EQ(qAlpha(b), qAlpha(a));
+    }
+
+    // White uses the plain change, a colour a hair off white the tinted one; both keep alpha.
+    const QString plain = folder.filePath(QStringLiteral("plain.png"));
+    const QString tinted = folder.filePath(QStringLiteral("tinted.png"));
+    ASSERT_TRUE(image.SaveDesaturationImage(plain, 1.f, 1.f, 1.f));
+    ASSERT_TRUE(image.SaveDesaturationImage(tinted, 1.f, 1.f, 0.5f));
+    const QImage plainImage(plain);
+    const QImage tintedImage(tinted);
+    ASSERT_FALSE(plainImage.isNull());
+    ASSERT_FALSE(tintedImage.isNull());
+    for (int x = 0; x < 5; ++x) {
+        SCOPED_TRACE(x);
+        const QRgb p = plainImage.pixel(x, 0);
+        const QRgb t = tintedImage.pixel(x, 0);
+        EXPECT_EQ(qRed(p), qGreen(p));
+        EXPECT_EQ(qGreen(p), qBlue(p));
+        EXPECT_EQ(qRed(t), qRed(p));
+        EXPECT_EQ(qBlue(t), int(127.f / 255.f * float(qBlue(p))));
+        EXPECT_EQ(qAlpha(p), x % 2 == 1 ? 128 : 255);
+        EXPECT_EQ(qAlpha(t), qAlpha(p));
+    }
+}
+
+TEST(ImageResolution, FromExifTagsOrFreeImageOrTheDefault)
+{
+    struct Case
+    {
+        const char* what;
+        bool xTag;
+        DWORD numerator, denominator;
+        int unit; // 0: no unit tag
+        unsigned freeImageDpm;
+        int expected;
+    };
+    const Case cases[] = {
+        {"72 per inch", true, 72, 1, 2, 0, 2834},
+        {"300 per inch", true, 300, 1, 2, 0, 11810},
+        {"40 per centimetre", true, 40, 1, 3, 0, 4000},
+        {"other unit", true, 5000, 2, 1, 0, 2500},
+        {"no unit tag takes FreeImage's", true, 72, 1, 0, 1234, 1234},
+        {"no tags, no resolution: 72 per inch", false, 0, 0, 0, 0, 2834},
+        {"no tags, FreeImage's", false, 0, 0, 0, 5000, 5000},
+        {"zero from the tags and FreeImage", true, 0, 1, 2, 0, 3779},
+        {"zero denominator", true, 72, 0, 3, 0, 3779},
+        {"zero denominator, inches", true, 72, 0, 2, 0, 3779},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestBitmap bitmap(FreeImage_Allocate(8, 4, 24));
+        FreeImage_SetDotsPerMeterX(bitmap.get(), c.freeImageDpm);
+        FreeImage_SetDotsPerMeterY(bitmap.get(), c.freeImageDpm);
+        const auto setRational = [&bitmap](const char* key, DWORD numerator, DWORD denominator) {
+            FITAG* tag = FreeImage_CreateTag();
+            const DWORD value[2] = {numerator, denominator};
+            FreeImage_SetTagKey(tag, key);
+            FreeImage_SetTagType(tag, FIDT_RATIONAL);
+            FreeImage_SetTagCount(tag, 1);
+            FreeImage_SetTagLength(tag, 8);
+            FreeImage_SetTagValue(tag, value);
+            FreeImage_SetMetadata(FIMD_EXIF_MAIN, bitmap.get(), key, tag);
+            FreeImage_DeleteTag(tag);
+        };
+        if (c.xTag) {
+            setRational("XResolution", c.numerator, c.denominator);
+            setRational("YResolution", c.numerator, c.denominator);
+        }
+        if (c.unit != 0) {
+            FITAG* tag = FreeImage_CreateTag();
+            const WORD unit = WORD(c.unit);
+            FreeImage_SetTagKey(tag, "ResolutionUnit");
+            FreeImage_SetTagType(tag, FIDT_SHORT);
+            FreeImage_SetTagCount(tag, 1);
+            FreeImage_SetTagLength(tag, 2);
+            FreeImage_SetTagValue(tag, &unit);
+            FreeImage_SetMetadata(FIMD_EXIF_MAIN, bitmap.get(), "ResolutionUnit", tag);
+            FreeImage_DeleteTag(tag);
+        }
+        Image image;
+        image.ReadBitmapInfo(bitmap.get());
+        EXPECT_EQ(image.m_DotsPerMeterX, c.expected);
+        EXPECT_EQ(image.m_DotsPerMeterY, c.expected);
+        EXPECT_EQ(image.m_Width, 8u);
+        EXPECT_EQ(image.m_Pitch, 24);
+    }
+}
