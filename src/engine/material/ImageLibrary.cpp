@@ -6,6 +6,16 @@
 
 namespace Velira {
 
+namespace detail_image_library {
+
+// File names differ by case on this system: "cloth.png" and "Cloth.png" are two pictures, and
+// matching them without regard to case would show one in place of the other.
+constexpr Qt::CaseSensitivity kPathCase = Qt::CaseSensitive;
+
+} // namespace detail_image_library
+
+using detail_image_library::kPathCase;
+
 ImageLibrary& ImageLibrary::Instance()
 {
     static ImageLibrary library;
@@ -36,7 +46,7 @@ int ImageLibrary::Find(const QString& path, bool forceNew)
         const QDateTime modified = file.lastModified();
         for (std::size_t i = 0; i < size(); ++i) {
             const Image* image = (*this)[i];
-            if (image != nullptr && image->m_FilePath.compare(absolute, Qt::CaseInsensitive) == 0 &&
+            if (image != nullptr && image->m_FilePath.compare(absolute, kPathCase) == 0 &&
                 image->m_LastModified == modified && !image->m_IsColorChanged && !image->m_IsNormalMap)
                 return int(i);
         }
@@ -57,7 +67,7 @@ int ImageLibrary::Find(const QString& path, int kind, int first, int second)
     const QDateTime modified = file.lastModified();
     for (std::size_t i = 0; i < size(); ++i) {
         const Image* image = (*this)[i];
-        if (image == nullptr || image->m_FilePath.compare(absolute, Qt::CaseInsensitive) != 0 ||
+        if (image == nullptr || image->m_FilePath.compare(absolute, kPathCase) != 0 ||
             image->m_LastModified != modified)
             continue;
         if (kind == Image::kColorChanged && image->m_IsColorChanged && image->m_ColorIntensity == first &&
