@@ -1,5 +1,7 @@
 // Seam-line pairs: switches, fold values, validity and what reaches the solver's bending entries.
+#include "engine/core/SeamLinePairList.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/piece/PatternList.h"
 #include "engine/seam/ISeamSolver.h"
 #include "engine/seam/SeamLinePair.h"
 
@@ -54,8 +56,10 @@ struct Pieces
     {
         PatternTest::BuildStraightOutline(square, {{0, 0}, {100, 0}, {100, 100}, {0, 100}}, true);
         PatternTest::BuildStraightOutline(strip, {{0, 0}, {stripWidth, 0}, {stripWidth, 50}, {0, 50}}, true);
-        for (Shape2D* inner : {&hole, &otherHole, &internalLine})
+        for (Shape2D* inner : {&hole, &otherHole, &internalLine}) {
             inner->type = ElementType::InternalShape;
+            inner->m_Pattern = &square;
+        }
         hole.m_IsHole = otherHole.m_IsHole = true;
         PatternTest::BuildStraightOutline(hole, {{20, 20}, {40, 20}, {40, 40}}, true);
         PatternTest::BuildStraightOutline(otherHole, {{60, 60}, {80, 60}, {80, 80}}, true);
@@ -228,4 +232,48 @@ TEST(SeamLinePair, ActivateDiscardsABuiltSimulationAndSelectionFollowsTheLines)
     pair.second.Select();
     EXPECT_FALSE(pair.selected);
     EXPECT_TRUE(pair.IsSelected());
+}
+
+TEST(SeamLinePairList, QueriesOfTheSeamTools)
+{
+    Pieces pieces;
+    SeamLinePair ab(*Pieces::Along(pieces.square, 0), *Pieces::Along(pieces.strip, 2), 0);
+    SeamLinePair cd(*Pieces::Along(pieces.square, 1), *Pieces::Along(pieces.strip, 1), 0);
+    SeamLinePair last(*Pieces::Along(pieces.square, 3), *Pieces::Along(pieces.hole, 0), 0);
+    last.second.isForward = false;
+    SeamLinePairList list;
+    EXPECT_FALSE(list.AreAllValid(true));
+    list.push_back(&ab);
+    list.push_back(&cd);
+    EXPECT_TRUE(list.AreAllValid(true));
+    cd.rejected = true;
+    EXPECT_FALSE(list.AreAllValid(false));
+    cd.rejected = false;
+    list.push_back(&last);
+
+    // The last pair of the list is the one being drawn: it is left out.
+    EXPECT_TRUE(list.OverlapsLine(*Pieces::Along(pieces.square, 0)));
+    EXPECT_FALSE(list.OverlapsLine(*Pieces::Along(pieces.square, 3)));
+    bool forward = true;
+    EXPECT_FALSE(list.FindSecondLineOnShape(&pieces.hole, forward, true));
+    EXPECT_TRUE(list.FindSecondLineOnShape(&pieces.hole, forward, false));
+    EXPECT_FALSE(forward);
+    EXPECT_TRUE(list.FindSecondLineOnShape(&pieces.strip, forward, true));
+    EXPECT_TRUE(forward);
+
+    // Pairs between listed pieces (the hole lies in the square), and with the flag only those
+    // touching a selected one.
+    PatternList both;
+    both.push_back(&pieces.square);
+    both.push_back(&pieces.strip);
+    SeamLinePairList between;
+    list.CollectPairsBetween(both, between, false);
+    EXPECT_EQ(std::vector<SeamLinePair*>(between.begin(), between.end()), (std::vector<SeamLinePair*>{&ab, &cd, &last}));
+    SeamLinePairList selected;
+    list.CollectPairsBetween(both, selected, true);
+    EXPECT_TRUE(selected.empty());
+    pieces.strip.Select();
+    list.CollectPairsBetween(both, selected, true);
+    EXPECT_EQ(selected.size(), 2u);
+    both.clear();
 }
