@@ -86,10 +86,10 @@ float Texture::NormalizeAngle(float degrees)
         return 0.f;
     if (degrees < 0.f)
         degrees += 360.f;
-    // Whole turns of the integer part; angles beyond the integer range are taken modulo 360 first.
+    // Whole turns of the integer part come off exactly, also for angles far beyond one turn (a
+    // subtraction of 360 times the turns would lose the remainder there).
     const double whole = std::trunc(double(degrees));
-    const double turns = std::trunc(whole / 360.);
-    return float(double(degrees) - 360. * turns);
+    return float(std::fmod(whole, 360.) + (double(degrees) - whole));
 }
 
 bool Texture::SetImage(const QString& path, const QString& folder)
