@@ -14,8 +14,8 @@ constexpr unsigned kCurrentVersion = 261;
 
 enum Reader : unsigned
 {
-    FabricRecord,   // Fabric::ReadBinary of the garment file's version
-    PhysicalPreset, // PatternPhysicalProperty::Read of a binary preset record (its version inside)
+    FabricRecord,       // Fabric::ReadBinary of the garment file's version
+    PhysicalPreset,     // PatternPhysicalProperty::Read of a binary preset record (its version inside)
     PhysicalPresetText, // PatternPhysicalProperty::Read of a text preset (versions 1 to 3)
     TextureRecord,      // Texture::Read of the material record's version (a text line before 50)
     ReaderCount,
@@ -110,8 +110,8 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
     texture.m_Height = 40.f;
     texture.SetAngle(-30.f);
     texture.m_OffsetU = 3.f;
-    seeds.push_back(RecordInput(TextureRecord, kCurrentVersion,
-                                Written([&texture](std::FILE* s) { texture.WriteBinary(s); })));
+    seeds.push_back(
+        RecordInput(TextureRecord, kCurrentVersion, Written([&texture](std::FILE* s) { texture.WriteBinary(s); })));
     seeds.push_back(
         RecordInput(TextureRecord, 49, QByteArray("\"cloth.png\"\n4 10497 10497 9987 9729 0 0 0 0 3 0 25 40 725\n")));
 }

@@ -184,8 +184,8 @@ bool Image::Load(const QString& path)
     if (!bitmap)
         return false;
     m_BPP = int(FreeImage_GetBPP(bitmap.get()));
-    if (!IsStandardBitmap(bitmap.get()) || !(m_BPP == 1 || m_BPP == 4 || m_BPP == 8 || m_BPP == 16 ||
-                                             m_BPP == 24 || m_BPP == 32)) {
+    if (!IsStandardBitmap(bitmap.get()) ||
+        !(m_BPP == 1 || m_BPP == 4 || m_BPP == 8 || m_BPP == 16 || m_BPP == 24 || m_BPP == 32)) {
         ShowUnsupportedBits(m_BPP);
         return false;
     }
@@ -265,9 +265,9 @@ void Image::ReadBitmapInfo(FIBITMAP* bitmap)
         } else {
             const FREE_IMAGE_MDTYPE unitType = FreeImage_GetTagType(unitTag);
             const void* unitValue = FreeImage_GetTagValue(unitTag);
-            const int unit = unitType == FIDT_SHORT ? *static_cast<const WORD*>(unitValue)
+            const int unit = unitType == FIDT_SHORT  ? *static_cast<const WORD*>(unitValue)
                              : unitType == FIDT_LONG ? int(*static_cast<const DWORD*>(unitValue))
-                                                      : 0;
+                                                     : 0;
             m_DotsPerMeterX = qint32(ExifDotsPerMeter(xTag, unit));
             m_DotsPerMeterY = qint32(ExifDotsPerMeter(yTag, unit));
             if (m_DotsPerMeterX == 0 || m_DotsPerMeterY == 0) {
@@ -514,8 +514,8 @@ std::unique_ptr<uchar[]> Image::GetPixelsRGB(const QString& path)
     if (!bitmap)
         return nullptr;
     m_BPP = int(FreeImage_GetBPP(bitmap.get()));
-    if (!IsStandardBitmap(bitmap.get()) || !(m_BPP == 1 || m_BPP == 4 || m_BPP == 8 || m_BPP == 16 ||
-                                             m_BPP == 24 || m_BPP == 32)) {
+    if (!IsStandardBitmap(bitmap.get()) ||
+        !(m_BPP == 1 || m_BPP == 4 || m_BPP == 8 || m_BPP == 16 || m_BPP == 24 || m_BPP == 32)) {
         ShowUnsupportedBits(m_BPP);
         return nullptr;
     }

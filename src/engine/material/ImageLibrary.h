@@ -18,8 +18,8 @@ public:
     // The one library of the program.
     static ImageLibrary& Instance();
 
-    // The plain image of the file with its current modification time, loaded and appended when there is none or forceNew is set; -1 when the file
-    // is missing or cannot be loaded.
+    // The plain image of the file with its current modification time, loaded and appended when there is none or
+    // forceNew is set; -1 when the file is missing or cannot be loaded.
     int Find(const QString& path, bool forceNew);
     // An existing variant of the file (kind Image::kColorChanged with intensity and grey
     // adjustment, Image::kNormalMap with the intensity: zero and non-zero intensities differ);

@@ -44,10 +44,10 @@ void SobelNormals(const std::vector<uchar>& lum, int width, int height, float st
                 WriteNormal(pixel, 0., 0., 1.);
                 continue;
             }
-            const int gx =
-                (2 * L(i, j + 1) + L(i - 1, j + 1) + L(i + 1, j + 1)) - (2 * L(i, j - 1) + L(i - 1, j - 1) + L(i + 1, j - 1));
-            const int gy =
-                (2 * L(i - 1, j) + L(i - 1, j - 1) + L(i - 1, j + 1)) - (2 * L(i + 1, j) + L(i + 1, j - 1) + L(i + 1, j + 1));
+            const int gx = (2 * L(i, j + 1) + L(i - 1, j + 1) + L(i + 1, j + 1)) -
+                           (2 * L(i, j - 1) + L(i - 1, j - 1) + L(i + 1, j - 1));
+            const int gy = (2 * L(i - 1, j) + L(i - 1, j - 1) + L(i - 1, j + 1)) -
+                           (2 * L(i + 1, j) + L(i + 1, j - 1) + L(i + 1, j + 1));
             const double u = std::sin(std::atan(-gx / 255.)) * h;
             const double v = std::sin(std::atan(-gy / 255.)) * h;
             // Steep slopes in both directions can make u and v together longer than a unit vector;
@@ -127,8 +127,8 @@ void NormalMapHelper::GenerateFromBitmap(FIBITMAP* bitmap, float strength)
     NormalMapEdgeSmoothing(bits, width, height, 4);
 }
 
-std::unique_ptr<uchar[]> NormalMapHelper::GenerateFromPixels(const uchar* source, float strength, int width,
-                                                             int height, int bitsPerPixel, int /*pitch*/)
+std::unique_ptr<uchar[]> NormalMapHelper::GenerateFromPixels(const uchar* source, float strength, int width, int height,
+                                                             int bitsPerPixel, int /*pitch*/)
 {
     using namespace detail_normal_map;
     if (source == nullptr) {

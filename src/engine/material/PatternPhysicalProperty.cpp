@@ -111,8 +111,7 @@ bool PatternPhysicalProperty::Read(FILE* stream, const QString& path, bool binar
         if (!Read(stream, density) || !Read(stream, stretchWeft) || !Read(stream, stretchWarp) ||
             !Read(stream, shear) || !Read(stream, bendingWeft) || !Read(stream, internalDamping) ||
             !ReadPair(stream, version > 5, bucklingRatioWeft, bucklingRatioWarp) || !Read(stream, friction) ||
-            !ReadPair(stream, version > 5, bucklingStiffnessWeft, bucklingStiffnessWarp) ||
-            !Read(stream, bendingWarp))
+            !ReadPair(stream, version > 5, bucklingStiffnessWeft, bucklingStiffnessWarp) || !Read(stream, bendingWarp))
             return false;
         return version != 4 || Read(stream, vertexValue);
     }

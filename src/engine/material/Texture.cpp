@@ -269,9 +269,9 @@ bool Texture::ReadFields(FILE* file, bool binary)
                Read(file, m_BorderColor[2]) && Read(file, m_BorderColor[3]) && Read(file, m_OffsetU) &&
                Read(file, m_OffsetV) && Read(file, m_Width) && Read(file, m_Height) && Read(file, m_Angle);
     }
-    return std::fscanf(file, "%d %d %d %d %d %f %f %f %f %f %f %f %f %f\n", &m_Type, &m_WrapS, &m_WrapT,
-                       &m_MinFilter, &m_MagFilter, &m_BorderColor[0], &m_BorderColor[1], &m_BorderColor[2],
-                       &m_BorderColor[3], &m_OffsetU, &m_OffsetV, &m_Width, &m_Height, &m_Angle) == 14;
+    return std::fscanf(file, "%d %d %d %d %d %f %f %f %f %f %f %f %f %f\n", &m_Type, &m_WrapS, &m_WrapT, &m_MinFilter,
+                       &m_MagFilter, &m_BorderColor[0], &m_BorderColor[1], &m_BorderColor[2], &m_BorderColor[3],
+                       &m_OffsetU, &m_OffsetV, &m_Width, &m_Height, &m_Angle) == 14;
 }
 
 bool Texture::Read(FILE* file, const QString& folder, unsigned int fileVersion)

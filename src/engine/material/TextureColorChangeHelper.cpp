@@ -164,7 +164,8 @@ void TextureColorChangeHelper::EqualizeHistogram(uchar* gray)
         cumulative[k] += cumulative[k - 1];
     const float scale = 255.f / static_cast<float>(cumulative[255]);
     for (qsizetype i = 0; i < count; ++i)
-        gray[i] = static_cast<uchar>(std::clamp(static_cast<int>(scale * static_cast<float>(cumulative[gray[i]])), 0, 255));
+        gray[i] =
+            static_cast<uchar>(std::clamp(static_cast<int>(scale * static_cast<float>(cumulative[gray[i]])), 0, 255));
 }
 
 void TextureColorChangeHelper::AdjustContrastGamma(uchar* gray, int pivot, float gamma)
@@ -172,7 +173,8 @@ void TextureColorChangeHelper::AdjustContrastGamma(uchar* gray, int pivot, float
     const float factor = static_cast<float>(255 - pivot) / 255.f;
     const qsizetype count = qsizetype(m_Width) * m_Height;
     for (qsizetype i = 0; i < count; ++i) {
-        const int stretched = static_cast<int>(static_cast<float>(gray[i] - pivot) * factor + static_cast<float>(pivot));
+        const int stretched =
+            static_cast<int>(static_cast<float>(gray[i] - pivot) * factor + static_cast<float>(pivot));
         const float t = static_cast<float>(stretched & 0xFF);
         gray[i] = static_cast<uchar>(std::pow(t / 255.f, 1.f / gamma) * 255.f);
     }
@@ -224,8 +226,8 @@ bool TextureColorChangeHelper::ChangeColorWithTint(int red, int green, int blue,
         for (int col = 0; col < m_Width; ++col) {
             uchar* pixel = m_DstData + qsizetype(row) * m_Pitch + qsizetype(col) * channels;
             for (int c = 0; c < 3; ++c)
-                pixel[c] = static_cast<uchar>(std::clamp(
-                    static_cast<int>(tint[c] / 255.f * static_cast<float>(pixel[c])), 0, 255));
+                pixel[c] = static_cast<uchar>(
+                    std::clamp(static_cast<int>(tint[c] / 255.f * static_cast<float>(pixel[c])), 0, 255));
         }
     }
     return true;

@@ -59,8 +59,7 @@ void SeamLinePairList::HighlightAt(const Shape2D* shape, const vec2& point, floa
     }
 }
 
-void SeamLinePairList::CollectPairsBetween(const PatternList& patterns, SeamLinePairList& out,
-                                           bool selectedOnly) const
+void SeamLinePairList::CollectPairsBetween(const PatternList& patterns, SeamLinePairList& out, bool selectedOnly) const
 {
     const auto patternOf = [](const SeamLine& line) -> Pattern* {
         return line.shape != nullptr ? line.shape->GetPattern() : nullptr;

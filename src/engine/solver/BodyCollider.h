@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/core/math/Vector.h"
-#include "engine/solver/VertexTriangleCollision.h"
 #include "engine/solver/CollisionRecords.h"
 #include "engine/solver/ConstraintCode.h"
 #include "engine/solver/DeforTarvicRecords.h"
 #include "engine/solver/InteractiveTriangle.h"
 #include "engine/solver/InteractiveVertex.h"
+#include "engine/solver/VertexTriangleCollision.h"
 
 #include <cstdint>
 #include <span>

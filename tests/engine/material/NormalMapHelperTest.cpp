@@ -109,8 +109,8 @@ TEST(NormalMapHelper, SteepSlopesBothWaysLieInThePlaneInsteadOfFailing)
     Bitmap bitmap = GreyBitmap(3, 3, [&values](int row, int col) { return values[row][col]; });
     NormalMapHelper().GenerateFromBitmap(bitmap.get(), 1.f);
     EXPECT_EQ(Pixel(bitmap.get(), 1, 1)[0], 127);
-    const uchar source[27] = {0, 0, 0, 0, 0, 0, 255, 255, 255, 0, 0, 0, 0, 0, 0, 255, 255, 255,
-                              0, 0, 0, 255, 255, 255, 255, 255, 255};
+    const uchar source[27] = {0, 0,   0,   0,   0, 0, 255, 255, 255, 0,   0,   0,   0,  0,
+                              0, 255, 255, 255, 0, 0, 0,   255, 255, 255, 255, 255, 255};
     const std::unique_ptr<uchar[]> map = NormalMapHelper().GenerateFromPixels(source, 1.f, 3, 3, 24, 9);
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map[3 * 4], 127);

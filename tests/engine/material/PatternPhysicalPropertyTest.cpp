@@ -107,7 +107,7 @@ TEST(PatternPhysicalProperty, DefaultsAndComparison)
     EXPECT_TRUE(defaults.IsEqual(renamed));
 
     // Each of the twelve parameters is compared, and a NaN never equals itself.
-    float PatternPhysicalProperty::* const parameters[] = {
+    float PatternPhysicalProperty::*const parameters[] = {
         &PatternPhysicalProperty::density,
         &PatternPhysicalProperty::stretchWeft,
         &PatternPhysicalProperty::stretchWarp,

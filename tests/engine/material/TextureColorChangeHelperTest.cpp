@@ -57,7 +57,10 @@ TEST(TextureColorChange, IntensityAndGreyAdjustmentOfATwoLevelPicture)
         int light;
     };
     const Case cases[] = {
-        {50, 0, 215, 246}, {-50, 0, 240, 247}, {50, 20, 235, 255}, {50, -220, 0, 26},
+        {50, 0, 215, 246},
+        {-50, 0, 240, 247},
+        {50, 20, 235, 255},
+        {50, -220, 0, 26},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.intensity << " " << c.grayAdjust);
@@ -65,10 +68,9 @@ TEST(TextureColorChange, IntensityAndGreyAdjustmentOfATwoLevelPicture)
         std::vector<uchar> pixels = {0, 0, 0, 9, 255, 255, 255, 99, 255, 255, 255, 9, 0, 0, 0, 99};
         TextureColorChangeHelper helper(pixels.data(), pixels.data(), int(pixels.size()), 2, 2, 8, 32);
         ASSERT_TRUE(helper.ChangeColor(c.intensity, c.grayAdjust));
-        const std::vector<uchar> expected = {uchar(c.dark),  uchar(c.dark),  uchar(c.dark),  9,
-                                             uchar(c.light), uchar(c.light), uchar(c.light), 99,
-                                             uchar(c.light), uchar(c.light), uchar(c.light), 9,
-                                             uchar(c.dark),  uchar(c.dark),  uchar(c.dark),  99};
+        const std::vector<uchar> expected = {
+            uchar(c.dark),  uchar(c.dark),  uchar(c.dark),  9, uchar(c.light), uchar(c.light), uchar(c.light), 99,
+            uchar(c.light), uchar(c.light), uchar(c.light), 9, uchar(c.dark),  uchar(c.dark),  uchar(c.dark),  99};
         EXPECT_EQ(pixels, expected);
     }
 }

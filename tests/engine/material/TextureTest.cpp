@@ -1,12 +1,12 @@
-#include "engine/material/Image.h"
 #include "engine/material/Texture.h"
+#include "engine/material/Image.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <limits>
-#include <vector>
 #include <memory>
+#include <vector>
 
 using namespace Velira;
 
@@ -49,8 +49,8 @@ TEST(Texture, AnglesAreKeptWithinOneTurn)
     }
     // Angles far beyond an int, or no number, still end within one turn.
     Texture texture{QString(), QString()};
-    for (const float wild : {3e12f, -3e12f, std::numeric_limits<float>::infinity(),
-                             std::numeric_limits<float>::quiet_NaN()}) {
+    for (const float wild :
+         {3e12f, -3e12f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
         SCOPED_TRACE(wild);
         texture.SetAngle(wild);
         EXPECT_GT(texture.m_Angle, -360.f);

@@ -1,9 +1,9 @@
 // Seam-line pairs: switches, fold values, validity and what reaches the solver's bending entries.
+#include "engine/seam/SeamLinePair.h"
 #include "engine/core/SeamLinePairList.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/piece/PatternList.h"
 #include "engine/seam/ISeamSolver.h"
-#include "engine/seam/SeamLinePair.h"
 
 #include "../pattern/PatternTestSupport.h"
 
@@ -11,8 +11,8 @@
 
 #include <cmath>
 #include <memory>
-#include <string>
 #include <numbers>
+#include <string>
 #include <vector>
 
 using namespace Velira;
@@ -174,8 +174,8 @@ TEST(SeamLinePair, FoldValuesReachTheSolverOnlyForSewnFoldSeams)
         solver.built = c.built;
         const std::unique_ptr<SeamLine> a = c.holes ? Pieces::Along(pieces.hole, 0) : Pieces::Along(pieces.square, 0);
         const std::unique_ptr<SeamLine> b = c.holes      ? Pieces::Along(pieces.otherHole, 0)
-                     : c.boundary ? Pieces::Along(pieces.strip, 2)
-                                  : Pieces::Along(pieces.internalLine, 0);
+                                            : c.boundary ? Pieces::Along(pieces.strip, 2)
+                                                         : Pieces::Along(pieces.internalLine, 0);
         SeamLinePair pair(*a, *b, 0);
         pair.sewingLineType = c.sewingLineType;
         pair.engaged = c.engaged;
@@ -268,7 +268,8 @@ TEST(SeamLinePairList, QueriesOfTheSeamTools)
     both.push_back(&pieces.strip);
     SeamLinePairList between;
     list.CollectPairsBetween(both, between, false);
-    EXPECT_EQ(std::vector<SeamLinePair*>(between.begin(), between.end()), (std::vector<SeamLinePair*>{&ab, &cd, &last}));
+    EXPECT_EQ(std::vector<SeamLinePair*>(between.begin(), between.end()),
+              (std::vector<SeamLinePair*>{&ab, &cd, &last}));
     SeamLinePairList selected;
     list.CollectPairsBetween(both, selected, true);
     EXPECT_TRUE(selected.empty());
