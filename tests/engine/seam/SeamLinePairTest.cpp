@@ -3,7 +3,9 @@
 #include "engine/core/SeamLinePairList.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/piece/PatternList.h"
+#include "engine/seam/ISeamLineChooser.h"
 #include "engine/seam/ISeamSolver.h"
+#include "engine/pattern/line/Segment.h"
 
 #include "../pattern/PatternTestSupport.h"
 
@@ -277,4 +279,314 @@ TEST(SeamLinePairList, QueriesOfTheSeamTools)
     list.CollectPairsBetween(both, selected, true);
     EXPECT_EQ(selected.size(), 2u);
     both.clear();
+}
+
+namespace SeamLinePairTestDetail {
+
+// The chooser of the 2D window: records what it offered and answers with a set entry.
+class FakeChooser : public ISeamLineChooser
+{
+public:
+    explicit FakeChooser(int answerIndex) : answer(answerIndex) { previous = ISeamLineChooser::Register(this); }
+    ~FakeChooser() override { ISeamLineChooser::Register(previous); }
+
+    int Choose(const std::vector<SeamLineChoice>& entries, int x, int y) override
+    {
+        offered = entries;
+        at = {x, y};
+        ++shown;
+        return answer;
+    }
+
+    int answer;
+    int shown = 0;
+    std::vector<SeamLineChoice> offered;
+    std::pair<int, int> at{0, 0};
+
+private:
+    ISeamLineChooser* previous = nullptr;
+};
+
+// The stretch local from..to of line index of shape.
+std::unique_ptr<SeamLine> Between(Shape2D& shape, int index, float from, float to)
+{
+    auto line = std::make_unique<SeamLine>();
+    Line* edge = shape.m_LineList[std::size_t(index)];
+    line->Set(&shape, vec3(0.f, 0.f, 1.f), edge, edge, from, to, true);
+    return line;
+}
+
+// Where a line starts and ends along its shape's outline, and its length, in millimetres.
+struct Span
+{
+    float from;
+    float to;
+    float length;
+};
+
+Span SpanOf(const SeamLine& line)
+{
+    const float outline = line.shape->m_LineList.outlineLength;
+    return {line.ToOutlineParameter(0.f, false) * outline, line.ToOutlineParameter(1.f, false) * outline,
+            line.GetLength(false)};
+}
+
+} // namespace SeamLinePairTestDetail
+
+// The square's first edge (100 mm) is sewn against three edges of a 100 x 50 strip: 100, 50 and 50
+// mm long. Markers come from another seam on the square.
+TEST(SeamLinePairList, OneLineIsSharedOutInProportionToTheOtherSides)
+{
+    struct Case
+    {
+        const char* what;
+        float snap;
+        bool leaveLast;
+        bool distributeTheFirstPairsOwnLine;
+        float markerFrom; // another seam on the square's first edge (local positions)
+        float markerTo;
+        std::vector<Span> pieces; // first line of each pair afterwards
+        std::vector<bool> tooShort;
+    };
+    const std::vector<Case> cases = {
+        {"no snapping: cuts at a half and three quarters", 0.f, false, false, 0.45f, 0.9f,
+         {{0, 50, 50}, {50, 75, 25}, {75, 100, 25}}, {false, false, false}},
+        {"a near marker takes the first cut, the second is too far from anything", 10.f, false, false, 0.45f, 0.9f,
+         {{0, 45, 45}, {45, 75, 30}, {75, 100, 25}}, {false, false, false}},
+        {"another seam's end at 90 mm takes the second cut: the last piece is too short", 26.f, false, false, 0.45f,
+         0.9f, {{0, 45, 45}, {45, 90, 45}, {90, 100, 10}}, {false, false, true}},
+        {"the second cut snaps onto the line's end: the last piece is empty, not the whole outline", 28.f, false,
+         false, 0.3f, 0.45f, {{0, 45, 45}, {45, 100, 55}, {100, 100, 0}}, {false, false, true}},
+        {"leaving the last pair out: 100 against 50", 0.f, true, false, 0.45f, 0.9f,
+         {{0, 100.f * 2.f / 3.f, 100.f * 2.f / 3.f}, {100.f * 2.f / 3.f, 100, 100.f / 3.f}, {300, 400, 100}},
+         {false, false, false}},
+        {"the line shared out is the first pair's own first line", 0.f, false, true, 0.45f, 0.9f,
+         {{0, 50, 50}, {50, 75, 25}, {75, 100, 25}}, {false, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Pieces pieces(100.f);
+        SeamLinePair wide(*Pieces::Along(pieces.square, 3), *Pieces::Along(pieces.strip, 0), 0);
+        SeamLinePair left(*Pieces::Along(pieces.square, 3), *Pieces::Along(pieces.strip, 1), 0);
+        SeamLinePair right(*Pieces::Along(pieces.square, 3), *Pieces::Along(pieces.strip, 3), 0);
+        wide.second.m_Color = vec3(1.f, 0.f, 0.f);
+        left.second.m_Color = vec3(0.f, 1.f, 0.f);
+        right.second.m_Color = vec3(0.f, 0.f, 1.f);
+        SeamLinePairList list;
+        for (SeamLinePair* pair : {&wide, &left, &right})
+            list.push_back(pair);
+
+        SeamLinePair elsewhere(*Between(pieces.square, 0, c.markerFrom, c.markerTo), *Pieces::Along(pieces.strip, 2), 0);
+        SeamLinePairList all;
+        all.push_back(&elsewhere);
+
+        auto sewn = Pieces::Along(pieces.square, 0);
+        if (c.distributeTheFirstPairsOwnLine) {
+            wide.first.CopyFrom(sewn.get(), false);
+            list.DistributeSeamLine(all, wide.first, c.leaveLast, c.snap);
+        } else {
+            list.DistributeSeamLine(all, *sewn, c.leaveLast, c.snap);
+        }
+
+        for (std::size_t k = 0; k < 3; ++k) {
+            SCOPED_TRACE(k);
+            const SeamLinePair& pair = *list[k];
+            const Span got = SpanOf(pair.first);
+            EXPECT_NEAR(got.from, c.pieces[k].from, 0.01f);
+            EXPECT_NEAR(got.to, c.pieces[k].to, 0.01f);
+            EXPECT_NEAR(got.length, c.pieces[k].length, 0.01f);
+            EXPECT_EQ(pair.first.isTooShort, c.tooShort[k]);
+            EXPECT_EQ(pair.second.isTooShort, c.tooShort[k]);
+            if (!(c.leaveLast && k == 2)) {
+                EXPECT_EQ(pair.first.shape, &pieces.square);
+                EXPECT_EQ(pair.first.m_Color, pair.second.m_Color);
+            }
+        }
+        // The last piece ends exactly at the shared line's end.
+        if (!c.leaveLast) {
+            EXPECT_EQ(right.first.endLine, pieces.square.m_LineList[0]);
+            EXPECT_EQ(right.first.endPosition, 1.f);
+        }
+        EXPECT_EQ(list.HasShortPiece(), std::find(c.tooShort.begin(), c.tooShort.end(), true) != c.tooShort.end());
+    }
+}
+
+TEST(SeamLinePairList, NothingIsSharedOutWithoutTwoPairsOrWithoutLengthOnTheOtherSide)
+{
+    Pieces pieces(100.f);
+    auto sewn = Pieces::Along(pieces.square, 0);
+    SeamLinePair only(*Pieces::Along(pieces.square, 3), *Pieces::Along(pieces.strip, 0), 0);
+    SeamLinePairList single;
+    single.push_back(&only);
+    single.DistributeSeamLine(single, *sewn, false, 0.f);
+    EXPECT_EQ(only.first.startLine, pieces.square.m_LineList[3]);
+
+    // Second lines that are not placed have no length: the cuts would divide by zero.
+    SeamLinePair a(*Pieces::Along(pieces.square, 3), SeamLine(), 0);
+    SeamLinePair b(*Pieces::Along(pieces.square, 2), SeamLine(), 0);
+    SeamLinePairList unplaced;
+    unplaced.push_back(&a);
+    unplaced.push_back(&b);
+    unplaced.DistributeSeamLine(unplaced, *sewn, false, 5.f);
+    EXPECT_EQ(a.first.startLine, pieces.square.m_LineList[3]);
+    EXPECT_EQ(b.first.startLine, pieces.square.m_LineList[2]);
+    EXPECT_FALSE(unplaced.HasShortPiece());
+}
+
+// Two user seams lie over the square's first edge; the cursor is on that edge.
+TEST(SeamLinePairList, PickingOverlappingSeamsAsksOnceAndRemembersTheChoice)
+{
+    Pieces pieces(100.f);
+    SeamLinePair a(*Pieces::Along(pieces.square, 0), *Pieces::Along(pieces.strip, 0), 0);
+    SeamLinePair b(*Pieces::Along(pieces.square, 0), *Pieces::Along(pieces.strip, 2), 0);
+    SeamLinePair elsewhere(*Pieces::Along(pieces.square, 2), *Pieces::Along(pieces.strip, 1), 0);
+    a.name = QStringLiteral("Front");
+    b.name = QStringLiteral("Back");
+    b.first.m_Color = vec3(1.f, 0.5f, 0.f);
+    SeamLinePairList list;
+    for (SeamLinePair* pair : {&elsewhere, &a, &b})
+        list.push_back(pair);
+    const vec2 far(50.f, -500.f); // no end within the radius: only the outline position hits
+    const float onEdge = 0.125f;
+
+    // Without a chooser the menu counts as dismissed.
+    EXPECT_FALSE(list.PickSeamLine(&pieces.square, far, onEdge, 1.f, 10.f, 20.f));
+
+    FakeChooser chooser(1);
+    ASSERT_TRUE(list.PickSeamLine(&pieces.square, far, onEdge, 1.f, 10.7f, 20.2f));
+    EXPECT_EQ(chooser.shown, 1);
+    ASSERT_EQ(chooser.offered.size(), 2u);
+    EXPECT_EQ(chooser.offered[0].text, QStringLiteral("Front"));
+    EXPECT_EQ(chooser.offered[1].text, QStringLiteral("Back"));
+    EXPECT_EQ((std::vector<int>{chooser.offered[1].red, chooser.offered[1].green, chooser.offered[1].blue,
+                                chooser.offered[1].alpha}),
+              (std::vector<int>{255, 127, 0, 178}));
+    EXPECT_EQ(chooser.at, std::make_pair(10, 20));
+    EXPECT_EQ(list.pickedPair, &b);
+    EXPECT_EQ(list.pickedLine, &b.first);
+    EXPECT_EQ(list.pickCode, 3);
+
+    // The same spot again: the earlier choice, no menu.
+    chooser.answer = 0;
+    ASSERT_TRUE(list.PickSeamLine(&pieces.square, far, onEdge, 1.f, 0.f, 0.f));
+    EXPECT_EQ(chooser.shown, 1);
+    EXPECT_EQ(list.pickedLine, &b.first);
+
+    // A single seam under the cursor never asks.
+    ASSERT_TRUE(list.PickSeamLine(&pieces.square, far, 0.625f, 1.f, 0.f, 0.f));
+    EXPECT_EQ(chooser.shown, 1);
+    EXPECT_EQ(list.pickedPair, &elsewhere);
+
+    // Hidden pairs and seams the system made are no candidates.
+    struct Case
+    {
+        const char* what;
+        bool show;
+        bool userSeam;
+        SeamLinePair* picked;
+    };
+    for (const Case& c : {Case{"hidden", false, true, &a}, Case{"system seam", true, false, &a},
+                          Case{"both offered", true, true, nullptr}}) {
+        SCOPED_TRACE(c.what);
+        b.show = c.show;
+        b.userSeam = c.userSeam;
+        chooser.answer = -1;
+        list.pickedLine = nullptr;
+        const bool picked = list.PickSeamLine(&pieces.square, far, onEdge, 1.f, 0.f, 0.f);
+        EXPECT_EQ(picked, c.picked != nullptr);
+        EXPECT_EQ(list.pickedPair, c.picked);
+    }
+    EXPECT_EQ(chooser.shown, 2); // only the last case asked, and the menu was dismissed
+}
+
+TEST(SeamLinePairList, MarksSegmentsAndTheRectangle)
+{
+    Pieces pieces(100.f);
+    SeamLinePair a(*Pieces::Along(pieces.square, 0), *Pieces::Along(pieces.strip, 0), 0);
+    SeamLinePair last(*Pieces::Along(pieces.square, 2), *Pieces::Along(pieces.strip, 2), 0);
+    SeamLinePairList list;
+    list.push_back(&a);
+    list.push_back(&last);
+
+    struct SegmentCase
+    {
+        const char* what;
+        float from;
+        float to;
+        bool skipLast;
+        bool covered;
+    };
+    for (const SegmentCase& c : {SegmentCase{"inside the first edge", 0.05f, 0.1f, true, true},
+                                 SegmentCase{"on the third edge, last pair skipped", 0.55f, 0.6f, true, false},
+                                 SegmentCase{"on the third edge", 0.55f, 0.6f, false, true},
+                                 SegmentCase{"on the fourth edge", 0.8f, 0.9f, false, false}}) {
+        SCOPED_TRACE(c.what);
+        Segment segment(c.from, c.to, pieces.square.m_LineList[0], true, &pieces.square, &pieces.square);
+        EXPECT_EQ(list.CoversSegment(&pieces.square, segment, c.skipLast), c.covered);
+    }
+
+    a.first.isChosen = a.second.isChosen = last.first.isChosen = true;
+    list.ClearChosenMarks(&a.second);
+    EXPECT_EQ((std::vector<bool>{a.first.isChosen, a.second.isChosen, last.first.isChosen}),
+              (std::vector<bool>{false, true, false}));
+
+    // The square's first edge runs from (0, 0) to (100, 0); the strip's from (0, 0) to (100, 0) too.
+    struct RectCase
+    {
+        const char* what;
+        vec2 corner;
+        vec2 opposite;
+        bool show;
+        bool userSeam;
+        std::vector<SeamLine*> lines;
+    };
+    const std::vector<RectCase> rects = {
+        {"corners given in any order, borders included", {100, 0}, {0, -10}, true, true, {&a.first, &a.second}},
+        {"one end outside", {99, 0}, {0, 10}, true, true, {}},
+        {"hidden pair", {100, 0}, {0, 0}, false, true, {}},
+        {"system seam", {100, 0}, {0, 0}, true, false, {}},
+    };
+    for (const RectCase& c : rects) {
+        SCOPED_TRACE(c.what);
+        a.show = c.show;
+        a.userSeam = c.userSeam;
+        std::vector<SeamLine*> out{&last.first};
+        EXPECT_EQ(list.CollectSeamLinesInRect(c.corner, c.opposite, out), !c.lines.empty());
+        EXPECT_EQ(out, c.lines);
+    }
+}
+
+// Ends on the square's first edge (100 mm): an earlier seam ends at 50 mm.
+TEST(SeamLinePairList, SeamEndsSnapToLineEndsAndToEachOther)
+{
+    struct Case
+    {
+        const char* what;
+        float snap;
+        bool wholeList;
+        float from; // local on the edge afterwards
+        float to;
+    };
+    for (const Case& c : {Case{"whole list, within reach", 3.f, true, 0.5f, 1.f},
+                          Case{"whole list, out of reach", 1.f, true, 0.52f, 0.98f},
+                          Case{"one line, within reach", 3.f, false, 0.5f, 1.f},
+                          Case{"one line, out of reach", 1.f, false, 0.52f, 0.98f}}) {
+        SCOPED_TRACE(c.what);
+        Pieces pieces(100.f);
+        SeamLinePair earlier(*Between(pieces.square, 0, 0.f, 0.5f), *Pieces::Along(pieces.strip, 0), 0);
+        SeamLinePair later(*Between(pieces.square, 0, 0.52f, 0.98f), *Pieces::Along(pieces.strip, 2), 0);
+        SeamLinePairList list;
+        list.push_back(&earlier);
+        if (c.wholeList) {
+            list.push_back(&later);
+            list.SnapSeamLineEnds(c.snap);
+        } else {
+            list.SnapSeamLine(later.first, c.snap);
+        }
+        EXPECT_EQ(later.first.startLine, pieces.square.m_LineList[0]);
+        EXPECT_NEAR(later.first.startPosition, c.from, 1e-6f);
+        EXPECT_EQ(later.first.endLine, pieces.square.m_LineList[0]);
+        EXPECT_NEAR(later.first.endPosition, c.to, 1e-6f);
+        EXPECT_NEAR(earlier.first.endPosition, 0.5f, 1e-6f);
+    }
 }

@@ -90,6 +90,13 @@ public:
     SeamAllowanceProperty* seamAllowance = nullptr;
     // Set by the seam-line operations; not owned.
     Element* linkedObject = nullptr;
+
+    // ---- Marks of the one-to-many sewing and of picking (working state, not stored) ------------
+    // Shorter than the snap distance after a distribution: drawn in the warning colour.
+    bool isTooShort = false;
+    // The line the user chose last among several overlapping ones under the cursor.
+    bool isChosen = false;
+    // ---------------------------------------------------------------------------------------------
 };
 
 } // namespace Velira
