@@ -22,7 +22,22 @@ public:
     {
         type = ElementType::SeamLinePair;
         SetDefaults();
+        ApplySeamAllowanceSides();
     }
+
+    // ---- Copies onto duplicated patterns ----------------------------------------------------------
+    // Both lines copied onto the copies of their shapes in newPatterns (the shape at a line's
+    // pattern's index in oldPatterns), without their styles, in their colours; the ten property
+    // fields copied; then the default seam allowance on the chosen sides.
+    SeamLinePair(const SeamLinePair& source, const PatternList& oldPatterns, const PatternList& newPatterns);
+    // The same with two parallel shape lists, which must be non-empty and of one length (else the
+    // pair keeps reset lines).
+    SeamLinePair(const SeamLinePair& source, const std::vector<Shape2D*>& oldShapes,
+                 const std::vector<Shape2D*>& newShapes);
+    // The fields the property page edits: show, option flag, hidden, user seam, seam-allowance
+    // sides, activate, fold value, bending scale, stitch side and sewing line type.
+    void CopyProperties(const SeamLinePair& source);
+    // ---------------------------------------------------------------------------------------------
 
     // ---- Pairs made from two seam lines --------------------------------------------------------
     // Holds copies of both seam lines (without their styles: a seam line's band is its seam
@@ -138,6 +153,14 @@ public:
     void ApplyFoldStrength(ISeamSolver* solver);
     // Takes part in the simulation or not; a built simulation is discarded to be rebuilt.
     void SetActivate(bool value);
+    // Gives the library's default seam allowance (ISeamAllowanceLibrary) to the lines that
+    // seamAllowanceSides names and releases the others; without a default it releases both.
+    void ApplySeamAllowanceSides();
+    // Both lines give back their style and seam allowance and drop their bands.
+    void ReleaseSeamAllowances();
+    // Sets the fold value to +1 or -1 by the way the draped pieces bend across the seam: one vote
+    // per seam segment, ties +1. Nothing unless a boundary seam with two mesh points on each line.
+    void DetectFoldDirection();
 
     // The page's fold angle (degrees) and fold value.
     static float FoldValueFromAngle(int degrees);

@@ -3,6 +3,7 @@
 #include "engine/core/SeamLinePairList.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/piece/PatternList.h"
+#include "engine/seam/ISeamAllowanceLibrary.h"
 #include "engine/seam/ISeamLineChooser.h"
 #include "engine/seam/ISeamSolver.h"
 #include "engine/pattern/line/Segment.h"
@@ -588,5 +589,198 @@ TEST(SeamLinePairList, SeamEndsSnapToLineEndsAndToEachOther)
         EXPECT_EQ(later.first.endLine, pieces.square.m_LineList[0]);
         EXPECT_NEAR(later.first.endPosition, c.to, 1e-6f);
         EXPECT_NEAR(earlier.first.endPosition, 0.5f, 1e-6f);
+    }
+}
+
+namespace SeamLinePairTestDetail {
+
+// The library's seam-allowance list, reduced to its first entry.
+class FakeLibrary : public ISeamAllowanceLibrary
+{
+public:
+    explicit FakeLibrary(SeamAllowanceProperty* first) : standard(first)
+    {
+        previous = ISeamAllowanceLibrary::Register(this);
+    }
+    ~FakeLibrary() override { ISeamAllowanceLibrary::Register(previous); }
+    SeamAllowanceProperty* GetDefaultSeamAllowance() const override { return standard; }
+
+    SeamAllowanceProperty* standard;
+
+private:
+    ISeamAllowanceLibrary* previous = nullptr;
+};
+
+// The seam lines only keep the preset (no bands without shaders): any distinct address will do.
+alignas(8) char presetStorage[2];
+SeamAllowanceProperty* Preset(int k)
+{
+    return reinterpret_cast<SeamAllowanceProperty*>(&presetStorage[k]);
+}
+
+} // namespace SeamLinePairTestDetail
+
+TEST(SeamLinePair, TheDefaultSeamAllowanceGoesToTheChosenSides)
+{
+    struct Case
+    {
+        const char* what;
+        bool libraryHasDefault;
+        int sides;
+        bool onFirst;
+        bool onSecond;
+    };
+    for (const Case& c : {Case{"neither", true, 0, false, false}, Case{"first only", true, 1, true, false},
+                          Case{"second only", true, 2, false, true}, Case{"both", true, 3, true, true},
+                          Case{"any other value means both", true, 7, true, true},
+                          Case{"no default in the library", false, 3, false, false}}) {
+        SCOPED_TRACE(c.what);
+        FakeLibrary library(c.libraryHasDefault ? Preset(0) : nullptr);
+        Pieces pieces;
+        SeamLinePair pair(*Pieces::Along(pieces.square, 0), *Pieces::Along(pieces.strip, 2), 0);
+        pair.first.seamAllowance = pair.second.seamAllowance = Preset(1); // an earlier preset
+        pair.seamAllowanceSides = c.sides;
+        pair.ApplySeamAllowanceSides();
+        EXPECT_EQ(pair.first.seamAllowance, c.onFirst ? Preset(0) : nullptr);
+        EXPECT_EQ(pair.second.seamAllowance, c.onSecond ? Preset(0) : nullptr);
+        pair.ReleaseSeamAllowances();
+        EXPECT_EQ(pair.first.seamAllowance, nullptr);
+        EXPECT_EQ(pair.second.seamAllowance, nullptr);
+    }
+}
+
+TEST(SeamLinePair, CopiesLandOnTheDuplicatedPieces)
+{
+    FakeLibrary library(Preset(0));
+    Pieces original(20.f);
+    Pieces duplicate(20.f);
+    SeamLinePair source(*Between(original.square, 0, 0.25f, 0.75f), *Pieces::Along(original.strip, 2), 0);
+    source.first.m_Color = vec3(0.25f, 0.5f, 0.75f);
+    source.second.isForward = false;
+    source.show = false;
+    source.optionFlag = true;
+    source.hidden = true;
+    source.userSeam = false;
+    source.seamAllowanceSides = 2;
+    source.activate = false;
+    source.foldValue = -0.5f;
+    source.bendingScale = 3.f;
+    source.stitchSide = 2;
+    source.sewingLineType = true;
+    source.engaged = true;
+    source.rejected = true;
+
+    PatternList oldPatterns;
+    oldPatterns.push_back(&original.square);
+    oldPatterns.push_back(&original.strip);
+    PatternList newPatterns;
+    newPatterns.push_back(&duplicate.square);
+    newPatterns.push_back(&duplicate.strip);
+    const std::vector<Shape2D*> oldShapes{&original.square, &original.strip};
+    const std::vector<Shape2D*> newShapes{&duplicate.square, &duplicate.strip};
+
+    const SeamLinePair byPatterns(source, oldPatterns, newPatterns);
+    const SeamLinePair byShapes(source, oldShapes, newShapes);
+    for (const SeamLinePair* copy : {&byPatterns, &byShapes}) {
+        EXPECT_EQ(copy->first.shape, &duplicate.square);
+        EXPECT_EQ(copy->first.startLine, duplicate.square.m_LineList[0]);
+        EXPECT_FLOAT_EQ(copy->first.startPosition, 0.25f);
+        EXPECT_FLOAT_EQ(copy->first.endPosition, 0.75f);
+        EXPECT_EQ(copy->first.m_Color, source.first.m_Color);
+        EXPECT_EQ(copy->second.shape, &duplicate.strip);
+        EXPECT_EQ(copy->second.endLine, duplicate.strip.m_LineList[2]);
+        EXPECT_FALSE(copy->second.isForward);
+        // The page's fields come along; the simulation state and the rejection do not.
+        EXPECT_EQ((std::vector<float>{float(copy->show), float(copy->optionFlag), float(copy->hidden),
+                                      float(copy->userSeam), float(copy->seamAllowanceSides),
+                                      float(copy->activate), copy->foldValue, copy->bendingScale,
+                                      float(copy->stitchSide), float(copy->sewingLineType),
+                                      float(copy->engaged), float(copy->rejected)}),
+                  (std::vector<float>{0, 1, 1, 0, 2, 0, -0.5f, 3, 2, 1, 0, 0}));
+        EXPECT_EQ(copy->first.seamAllowance, nullptr);
+        EXPECT_EQ(copy->second.seamAllowance, Preset(0));
+        EXPECT_NE(copy->GetName(), source.GetName());
+    }
+    oldPatterns.clear();
+    newPatterns.clear();
+}
+
+// One seam of one or two segments along x from the origin, 10 mm each. The first piece lies flat
+// below the seam (y < 0); the second piece's triangles rise (+z) or sink (-z) off the seam.
+TEST(SeamLinePair, FoldDirectionFollowsTheDrapedPieces)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<float> lifts; // per segment: 0 flat, +10 up, -10 down
+        bool secondWoundLikeFirst;
+        float fold;
+    };
+    const std::vector<Case> cases = {
+        {"flat", {0.f}, false, 1.f},
+        {"second piece folded up", {10.f}, false, -1.f},
+        {"second piece folded down", {-10.f}, false, 1.f},
+        {"folded up, second piece wound the other way", {10.f}, true, -1.f},
+        {"folded down, second piece wound the other way", {-10.f}, true, 1.f},
+        {"up twice", {10.f, 10.f}, false, -1.f},
+        {"one up, one down: a tie is +1", {10.f, -10.f}, false, 1.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Pieces pieces;
+        const std::size_t segments = c.lifts.size();
+        std::vector<float> flat;
+        std::vector<float> lifted;
+        for (std::size_t i = 0; i <= segments; ++i) {
+            for (std::vector<float>* positions : {&flat, &lifted})
+                positions->insert(positions->end(), {10.f * float(i), 0.f, 0.f});
+        }
+        std::vector<quint32> flatTriangles;
+        std::vector<quint32> liftedTriangles;
+        for (std::size_t i = 0; i < segments; ++i) {
+            const float x = 10.f * float(i) + 5.f;
+            flat.insert(flat.end(), {x, -10.f, 0.f});
+            const float lift = c.lifts[i];
+            lifted.insert(lifted.end(), {x, lift == 0.f ? 10.f : 0.f, lift});
+            const auto a = quint32(i);
+            const auto off = quint32(segments + 1 + i);
+            flatTriangles.insert(flatTriangles.end(), {a, a + 1, off});
+            if (c.secondWoundLikeFirst)
+                liftedTriangles.insert(liftedTriangles.end(), {a, a + 1, off});
+            else
+                liftedTriangles.insert(liftedTriangles.end(), {a + 1, a, off});
+        }
+        pieces.square.positions3D = flat;
+        pieces.square.m_Indices = flatTriangles;
+        pieces.strip.positions3D = lifted;
+        pieces.strip.m_Indices = liftedTriangles;
+
+        SeamLinePair pair(*Pieces::Along(pieces.square, 0), *Pieces::Along(pieces.strip, 0), 0);
+        for (std::size_t i = 0; i <= segments; ++i) {
+            pair.first.meshPointIndexes.push_back(qint32(i));
+            pair.second.meshPointIndexes.push_back(qint32(i));
+        }
+        pair.foldValue = 0.5f;
+        pair.DetectFoldDirection();
+        EXPECT_EQ(pair.foldValue, c.fold);
+    }
+}
+
+TEST(SeamLinePair, FoldDirectionNeedsABoundarySeamWithTwoMeshPointsEachSide)
+{
+    Pieces pieces;
+    pieces.square.positions3D = {0, 0, 0, 10, 0, 0, 5, -10, 0};
+    pieces.square.m_Indices = {0, 1, 2};
+    pieces.strip.positions3D = {0, 0, 0, 10, 0, 0, 5, 0, 10};
+    pieces.strip.m_Indices = {1, 0, 2};
+    SeamLinePair onePoint(*Pieces::Along(pieces.square, 0), *Pieces::Along(pieces.strip, 0), 0);
+    onePoint.first.meshPointIndexes = {0};
+    onePoint.second.meshPointIndexes = {0, 1};
+    SeamLinePair toAHole(*Pieces::Along(pieces.square, 0), *Pieces::Along(pieces.hole, 0), 0);
+    toAHole.first.meshPointIndexes = toAHole.second.meshPointIndexes = {0, 1};
+    for (SeamLinePair* pair : {&onePoint, &toAHole}) {
+        pair->foldValue = 0.5f;
+        pair->DetectFoldDirection();
+        EXPECT_EQ(pair->foldValue, 0.5f);
     }
 }
