@@ -3,12 +3,15 @@
 #include "engine/core/Messages.h"
 #include "engine/core/util/ImageLoading.h"
 #include "engine/core/util/PathHelpers.h"
+#include "engine/core/util/ProgramFolders.h"
 #include "engine/material/NormalMapHelper.h"
 #include "engine/material/TextureColorChangeHelper.h"
 
 #include <GL/glew.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
@@ -103,6 +106,12 @@ Image::Image()
 Image::Image(const QString& path)
 {
     Load(path);
+}
+
+Image::Image(int /*width*/, int /*height*/)
+{
+    ResetState();
+    m_FilePath = GetProgramFolderPath() + QStringLiteral("Texture%1.png").arg(id);
 }
 
 Image::Image(const QString& path, int kind, int first, int second)
@@ -233,6 +242,44 @@ bool Image::Upload(FIBITMAP* bitmap)
                  GLsizei(FreeImage_GetHeight(bitmap)), 0, alpha ? GL_BGRA : GL_BGR, GL_UNSIGNED_BYTE,
                  FreeImage_GetBits(bitmap));
     return true;
+}
+
+void Image::SetFrame(const uchar* pixels, int width, int height)
+{
+    Release();
+    m_Frame = pixels;
+    m_Width = quint32(std::max(width, 0));
+    m_Height = quint32(std::max(height, 0));
+    m_BPP = 24;
+    if (pixels == nullptr || width <= 0 || height <= 0 || !HasCurrentContext())
+        return;
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    if (name == 0)
+        return;
+    m_TextureId = name;
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, GL_TRUE);
+    // Frame rows are packed: 3 x width bytes each.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, width, height, 0, GL_BGR, GL_UNSIGNED_BYTE, pixels);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
+bool Image::SaveFrame(const QString& path) const
+{
+    if (m_Frame == nullptr || m_Width == 0 || m_Height == 0 || path.isEmpty())
+        return false;
+    // The frame is wrapped at the size it was given with, so a frame of another size than the
+    // camera's usual 320 x 240 is never read past its end.
+    const int width = int(m_Width);
+    const int height = int(m_Height);
+    BitmapPtr bitmap(FreeImage_ConvertFromRawBits(const_cast<BYTE*>(m_Frame), width, height, 3 * width, 24,
+                                                  0xFF0000, 0xFF00, 0xFF, FALSE));
+    if (!bitmap)
+        return false;
+    const QByteArray file = QFile::encodeName(path);
+    return FreeImage_Save(FIF_PNG, bitmap.get(), file.constData(), PNG_DEFAULT) != FALSE;
 }
 
 bool Image::IsModified() const
@@ -544,6 +591,29 @@ std::unique_ptr<uchar[]> Image::GenerateNormalMapPixels(const QString& path, int
     NormalMapHelper helper(NormalMapHelper::kPackedRows, NormalMapHelper::kSobelOnLuminance);
     return helper.GenerateFromPixels(source.get(), intensity != 0 ? 1.f : 0.f, int(m_Width), int(m_Height), 24,
                                      int(m_Width) * 3);
+}
+
+bool CopyImagesToFolder(const QString& folder, const std::set<Image*>& images)
+{
+    if (!QDir().mkpath(folder))
+        return false;
+    for (Image* image : images) {
+        if (image == nullptr)
+            continue;
+        const QFileInfo source(image->m_FilePath);
+        if (image->m_FilePath.isEmpty() || !source.isFile())
+            continue;
+        const QString target = folder + QLatin1Char('/') + source.fileName();
+        if (!QFileInfo::exists(target))
+            QFile::copy(source.absoluteFilePath(), target);
+        const QFileInfo copy(target);
+        // A copy that could not be made leaves the image on its own file.
+        if (!copy.isFile())
+            continue;
+        image->m_FilePath = copy.absoluteFilePath();
+        image->m_LastModified = copy.lastModified();
+    }
+    return true;
 }
 
 } // namespace Velira

@@ -7,6 +7,7 @@
 #include <QtCore/QtGlobal>
 
 #include <memory>
+#include <set>
 
 class QPixmap;
 struct FIBITMAP;
@@ -33,7 +34,18 @@ public:
     // kColorChanged: first = intensity, second = grey adjustment; kNormalMap: first = intensity;
     // any other kind loads the plain picture.
     Image(const QString& path, int kind, int first, int second);
+    // A blank image: reset, named program folder + "Texture<id>.png", without a GL texture (so the
+    // library never keeps one).
+    Image(int width, int height);
     ~Image() override;
+
+    // ---- Live-camera frames --------------------------------------------------------------------
+    // Shows the camera's BGR frame (rows of 3 x width bytes, bottom row first; the camera keeps
+    // owning it) as a new texture. Without a GL context the frame is kept but no texture made.
+    void SetFrame(const uchar* pixels, int width, int height);
+    // Writes the kept frame as a 24-bit PNG; false without a frame or when the file cannot be written.
+    bool SaveFrame(const QString& path) const;
+    // ---------------------------------------------------------------------------------------------
 
     // Loads the file and makes its GL texture. False for an empty path, an "ai" file, a missing,
     // unrecognised or damaged file, an unsupported depth, or when no texture could be made.
@@ -86,6 +98,8 @@ public:
     qint32 m_GrayAdjust = 0;
     bool m_IsNormalMap = false;
     qint32 m_NormalIntensity = 0;
+    // The last camera frame (not owned).
+    const uchar* m_Frame = nullptr;
 
 private:
     void ResetState();
@@ -104,5 +118,10 @@ private:
 
     std::unique_ptr<QPixmap> m_Thumbnail;
 };
+
+// Copies the files of the images that exist into folder (made with its parents when missing; a
+// file of the same name already there is kept) and points the images at the copies. False only
+// when the folder cannot be made.
+bool CopyImagesToFolder(const QString& folder, const std::set<Image*>& images);
 
 } // namespace Velira

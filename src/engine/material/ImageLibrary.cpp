@@ -84,6 +84,11 @@ int ImageLibrary::AddImage(const QString& path, int kind, int first, int second)
     return Append(new Image(path, kind, first, second));
 }
 
+int ImageLibrary::AddBlankImage(int width, int height)
+{
+    return Append(new Image(width, height));
+}
+
 void ImageLibrary::RefreshModified(std::vector<Image*>& changed)
 {
     for (Image* image : *this) {

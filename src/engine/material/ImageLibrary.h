@@ -28,6 +28,8 @@ public:
     // Makes the variant (or plain image for other kinds) and appends it when it got a GL texture;
     // -1 otherwise.
     int AddImage(const QString& path, int kind, int first, int second);
+    // Appends a blank image of the size when it is usable: as blank images get no texture, -1.
+    int AddBlankImage(int width, int height);
     // Reloads every image whose file changed on disk and appends it to changed.
     void RefreshModified(std::vector<Image*>& changed);
 

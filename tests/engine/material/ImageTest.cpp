@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
@@ -237,4 +239,94 @@ TEST(ImageResolution, FromExifTagsOrFreeImageOrTheDefault)
         EXPECT_EQ(image.m_Width, 8u);
         EXPECT_EQ(image.m_Pitch, 24);
     }
+}
+
+TEST(BlankImage, HasAGeneratedNameButNoTextureSoTheLibraryDropsIt)
+{
+    const Image blank(640, 480);
+    EXPECT_EQ(blank.m_FilePath, QCoreApplication::applicationDirPath() + QStringLiteral("/Texture%1.png").arg(blank.id));
+    EXPECT_EQ(blank.m_TextureId, 0u);
+    ImageLibrary& library = ImageLibrary::Instance();
+    const std::size_t before = library.size();
+    EXPECT_EQ(library.AddBlankImage(640, 480), -1);
+    EXPECT_EQ(library.size(), before);
+}
+
+// A camera frame of BGR bytes, bottom row first, packed rows.
+TEST_F(ImageFiles, CameraFramesAreWrittenAsTheyCameUpright)
+{
+    Image image;
+    EXPECT_FALSE(image.SaveFrame(folder.filePath(QStringLiteral("none.png"))));
+
+    struct Case
+    {
+        const char* what;
+        int width;
+        int height;
+    };
+    for (const Case& c : {Case{"the camera's size", 320, 240}, Case{"a small frame is not read past its end", 3, 2}}) {
+        SCOPED_TRACE(c.what);
+        std::vector<uchar> frame(std::size_t(3 * c.width * c.height));
+        for (int y = 0; y < c.height; ++y) {
+            for (int x = 0; x < c.width; ++x) {
+                uchar* bgr = &frame[std::size_t(3 * (y * c.width + x))];
+                bgr[0] = uchar(7 * x);  // blue
+                bgr[1] = uchar(11 * y); // green
+                bgr[2] = 200;           // red
+            }
+        }
+        image.SetFrame(frame.data(), c.width, c.height);
+        EXPECT_EQ(image.m_TextureId, 0u); // no GL context here
+        const QString path = folder.filePath(QStringLiteral("frame%1.png").arg(c.width));
+        ASSERT_TRUE(image.SaveFrame(path));
+        const QImage saved(path);
+        ASSERT_EQ(saved.size(), QSize(c.width, c.height));
+        for (const auto& [x, y] : {std::pair{0, 0}, std::pair{c.width - 1, 0}, std::pair{2, c.height - 1}}) {
+            // The frame's first row is the picture's bottom row.
+            EXPECT_EQ(saved.pixel(x, c.height - 1 - y), qRgb(200, uchar(11 * y), uchar(7 * x))) << x << "," << y;
+        }
+    }
+    EXPECT_FALSE(image.SaveFrame(QString()));
+}
+
+TEST_F(ImageFiles, ImagesAreGatheredIntoAFolderWithoutOverwriting)
+{
+    const QString otherPath = folder.filePath(QStringLiteral("other.png"));
+    ASSERT_TRUE(Picture(2, 2, false).save(otherPath, "PNG"));
+    const QString target = folder.filePath(QStringLiteral("project/textures"));
+    ASSERT_TRUE(QDir().mkpath(target));
+    ASSERT_TRUE(WriteBytes(target + QStringLiteral("/other.png"), "kept"));
+
+    Image picture;
+    picture.m_FilePath = pngPath;
+    Image other;
+    other.m_FilePath = otherPath;
+    Image missing;
+    missing.m_FilePath = folder.filePath(QStringLiteral("gone.png"));
+    ASSERT_TRUE(CopyImagesToFolder(target, {&picture, &other, &missing, nullptr}));
+
+    struct Case
+    {
+        const char* what;
+        const Image* image;
+        QString path;
+        QByteArray leading; // of the file at path
+    };
+    QFile png(pngPath);
+    ASSERT_TRUE(png.open(QIODevice::ReadOnly));
+    for (const Case& c : {Case{"copied", &picture, target + QStringLiteral("/picture.png"), png.read(8)},
+                          Case{"a file of that name is kept", &other, target + QStringLiteral("/other.png"), "kept"},
+                          Case{"missing files stay as they are", &missing, missing.m_FilePath, {}}}) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.image->m_FilePath, QFileInfo(c.path).absoluteFilePath());
+        QFile file(c.path);
+        if (!c.leading.isEmpty()) {
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.read(c.leading.size()), c.leading);
+            EXPECT_EQ(c.image->m_LastModified, QFileInfo(c.path).lastModified());
+        }
+    }
+
+    // A folder that cannot be made: a file stands where a parent folder should be.
+    EXPECT_FALSE(CopyImagesToFolder(pngPath + QStringLiteral("/below"), {&picture}));
 }
