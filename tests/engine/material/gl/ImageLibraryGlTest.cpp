@@ -236,3 +236,26 @@ TEST_F(ImageLibraryGl, BindingLoadsTheTextureMatrixAndSkipsMapsTheFixedPipelineC
     EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
     EXPECT_FLOAT_EQ(textureMatrix()[0], 0.25f);
 }
+
+// A camera frame becomes a texture of its size; the next frame replaces it.
+TEST_F(ImageLibraryGl, CameraFramesBecomeTextures)
+{
+    Image image;
+    std::vector<uchar> frame(3 * 4 * 2);
+    for (std::size_t i = 0; i < frame.size(); ++i)
+        frame[i] = uchar(i * 9);
+    image.SetFrame(frame.data(), 4, 2);
+    ASSERT_NE(image.m_TextureId, 0u);
+    glBindTexture(GL_TEXTURE_2D, image.m_TextureId);
+    GLint size[2] = {0, 0};
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &size[0]);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &size[1]);
+    EXPECT_EQ(size[0], 4);
+    EXPECT_EQ(size[1], 2);
+    std::vector<uchar> back(frame.size());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_BGR, GL_UNSIGNED_BYTE, back.data());
+    EXPECT_EQ(back, frame);
+    image.Release();
+    EXPECT_EQ(image.m_TextureId, 0u);
+}
