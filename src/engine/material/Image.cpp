@@ -1,5 +1,6 @@
 #include "engine/material/Image.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/Messages.h"
 #include "engine/core/util/ImageLoading.h"
 #include "engine/core/util/PathHelpers.h"
@@ -114,6 +115,130 @@ Image::Image(int /*width*/, int /*height*/)
     m_FilePath = GetProgramFolderPath() + QStringLiteral("Texture%1.png").arg(id);
 }
 
+Image::Image(const Texture2DDescription& description, int target, int filterPreset)
+{
+    ResetState();
+    unsigned internalFormat = 0;
+    unsigned pixelFormat = 0;
+    unsigned pixelType = 0;
+    if (!vlAssert(description.width > 0 && description.height > 0, __FILE__, __LINE__) ||
+        !vlAssert(GetRenderTargetFormat(description.format, internalFormat, pixelFormat, pixelType), __FILE__,
+                  __LINE__) ||
+        !HasCurrentContext())
+        return;
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    if (name == 0)
+        return;
+    m_TextureId = name;
+    m_Target = target;
+    m_Description = description;
+    GLint units = 1;
+    glGetIntegerv(GL_MAX_TEXTURE_IMAGE_UNITS, &units);
+    m_TextureUnit = GL_TEXTURE0 + std::max(units, 1) - 1;
+    glBindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
+    glActiveTexture(GLenum(m_TextureUnit));
+    glBindTexture(GLenum(target), name);
+    glTexImage2D(GLenum(target), 0, GLint(internalFormat), description.width, description.height, 0, pixelFormat,
+                 pixelType, nullptr);
+    SetFilterPreset(filterPreset);
+    glActiveTexture(GL_TEXTURE0);
+    ++referCount;
+    m_Width = quint32(description.width);
+    m_Height = quint32(description.height);
+    m_BPP = 8 * Texture2DDescription::GetBytesPerPixel(description.format);
+}
+
+bool Image::GetRenderTargetFormat(int formatCode, unsigned& internalFormat, unsigned& pixelFormat,
+                                  unsigned& pixelType)
+{
+    struct Format
+    {
+        GLenum internal;
+        GLenum format;
+        GLenum type;
+    };
+    // GL refuses an integer pixel format for a non-integer texture, so the sRGB codes (34, 35) take
+    // plain pixel formats; the packed depth-stencil code 37 takes its own packed type.
+    static constexpr Format formats[50] = {
+        {GL_RGB8, GL_RGB, GL_UNSIGNED_BYTE},
+        {GL_RGB16, GL_RGB, GL_UNSIGNED_SHORT},
+        {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE},
+        {GL_RGB10_A2, GL_RGBA, GL_UNSIGNED_INT_10_10_10_2},
+        {GL_RGBA16, GL_RGBA, GL_UNSIGNED_SHORT},
+        {GL_DEPTH_COMPONENT16, GL_DEPTH_COMPONENT, GL_HALF_FLOAT},
+        {GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_FLOAT},
+        {GL_R8, GL_RED, GL_UNSIGNED_BYTE},
+        {GL_R16, GL_RED, GL_UNSIGNED_SHORT},
+        {GL_RG8, GL_RG, GL_UNSIGNED_BYTE},
+        {GL_RG16, GL_RG, GL_UNSIGNED_SHORT},
+        {GL_R16F, GL_RED, GL_HALF_FLOAT},
+        {GL_R32F, GL_RED, GL_FLOAT},
+        {GL_RG16F, GL_RG, GL_HALF_FLOAT},
+        {GL_RG32F, GL_RG, GL_FLOAT},
+        {GL_R8I, GL_RED_INTEGER, GL_BYTE},
+        {GL_R8UI, GL_RED_INTEGER, GL_UNSIGNED_BYTE},
+        {GL_R16I, GL_RED_INTEGER, GL_SHORT},
+        {GL_R16UI, GL_RED_INTEGER, GL_UNSIGNED_SHORT},
+        {GL_R32I, GL_RED_INTEGER, GL_INT},
+        {GL_R32UI, GL_RED_INTEGER, GL_UNSIGNED_INT},
+        {GL_RG8I, GL_RG_INTEGER, GL_BYTE},
+        {GL_RG8UI, GL_RG_INTEGER, GL_UNSIGNED_BYTE},
+        {GL_RG16I, GL_RG_INTEGER, GL_SHORT},
+        {GL_RG16UI, GL_RG_INTEGER, GL_UNSIGNED_SHORT},
+        {GL_RG32I, GL_RG_INTEGER, GL_INT},
+        {GL_RG32UI, GL_RG_INTEGER, GL_UNSIGNED_INT},
+        {GL_RGBA32F, GL_RGBA, GL_FLOAT},
+        {GL_RGB32F, GL_RGB, GL_FLOAT},
+        {GL_RGBA16F, GL_RGBA, GL_HALF_FLOAT},
+        {GL_RGB16F, GL_RGB, GL_HALF_FLOAT},
+        {GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8},
+        {GL_R11F_G11F_B10F, GL_RGB, GL_FLOAT},
+        {GL_RGB9_E5, GL_RGB, GL_FLOAT},
+        {GL_SRGB8, GL_RGB, GL_UNSIGNED_BYTE},
+        {GL_SRGB8_ALPHA8, GL_RGBA, GL_UNSIGNED_BYTE},
+        {GL_DEPTH_COMPONENT32F, GL_DEPTH_COMPONENT, GL_FLOAT},
+        {GL_DEPTH32F_STENCIL8, GL_DEPTH_STENCIL, GL_FLOAT_32_UNSIGNED_INT_24_8_REV},
+        {GL_RGBA32UI, GL_RGBA_INTEGER, GL_UNSIGNED_INT},
+        {GL_RGB32UI, GL_RGB_INTEGER, GL_UNSIGNED_INT},
+        {GL_RGBA16UI, GL_RGBA_INTEGER, GL_UNSIGNED_SHORT},
+        {GL_RGB16UI, GL_RGB_INTEGER, GL_UNSIGNED_SHORT},
+        {GL_RGBA8UI, GL_RGBA_INTEGER, GL_UNSIGNED_BYTE},
+        {GL_RGB8UI, GL_RGB_INTEGER, GL_UNSIGNED_BYTE},
+        {GL_RGBA32I, GL_RGBA_INTEGER, GL_UNSIGNED_INT},
+        {GL_RGB32I, GL_RGB_INTEGER, GL_UNSIGNED_INT},
+        {GL_RGBA16I, GL_RGBA_INTEGER, GL_UNSIGNED_SHORT},
+        {GL_RGB16I, GL_RGB_INTEGER, GL_UNSIGNED_SHORT},
+        {GL_RGBA8I, GL_RGBA_INTEGER, GL_UNSIGNED_BYTE},
+        {GL_RGB8I, GL_RGB_INTEGER, GL_UNSIGNED_BYTE},
+    };
+    if (formatCode < 0 || formatCode >= 50)
+        return false;
+    internalFormat = formats[formatCode].internal;
+    pixelFormat = formats[formatCode].format;
+    pixelType = formats[formatCode].type;
+    return true;
+}
+
+void Image::SetFilterPreset(int preset)
+{
+    struct Preset
+    {
+        GLint filter;
+        GLint wrap;
+    };
+    static constexpr Preset presets[5] = {
+        {GL_NEAREST, GL_CLAMP}, {GL_LINEAR, GL_CLAMP}, {GL_LINEAR, GL_CLAMP_TO_EDGE},
+        {GL_NEAREST, GL_REPEAT}, {GL_LINEAR, GL_REPEAT}};
+    if (!vlAssert(preset >= 0 && preset < 5, __FILE__, __LINE__) || m_Target == 0)
+        return;
+    const auto target = GLenum(m_Target);
+    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, presets[preset].filter);
+    glTexParameteri(target, GL_TEXTURE_MAG_FILTER, presets[preset].filter);
+    glTexParameteri(target, GL_TEXTURE_WRAP_S, presets[preset].wrap);
+    glTexParameteri(target, GL_TEXTURE_WRAP_T, presets[preset].wrap);
+}
+
 Image::Image(const QString& path, int kind, int first, int second)
 {
     if (kind == kColorChanged) {
@@ -141,6 +266,9 @@ void Image::ResetState()
     m_ColorIntensity = m_GrayAdjust = m_NormalIntensity = 0;
     m_DotsPerMeterX = m_DotsPerMeterY = 72;
     m_Scale = 1.f;
+    m_Frame = nullptr;
+    m_Target = 0;
+    m_TextureUnit = 0;
 }
 
 void Image::Release()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Element.h"
+#include "engine/render/Texture2DDescription.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QString>
@@ -37,7 +38,21 @@ public:
     // A blank image: reset, named program folder + "Texture<id>.png", without a GL texture (so the
     // library never keeps one).
     Image(int width, int height);
+    // A render target: a texture of the description's size and format on the GL target (GL_TEXTURE_2D
+    // or the rectangle target) with the filter preset, on the last texture unit; the image keeps one
+    // reference for the texture that creates it.
+    Image(const Texture2DDescription& description, int target, int filterPreset);
     ~Image() override;
+
+    // ---- Render targets ------------------------------------------------------------------------
+    // The internal format, pixel format and pixel type of a format code (0..49); false otherwise.
+    static bool GetRenderTargetFormat(int formatCode, unsigned& internalFormat, unsigned& pixelFormat,
+                                      unsigned& pixelType);
+    // Filters and wrap modes of the target: 0 nearest and clamp, 1 linear and clamp, 2 linear and
+    // clamp to edge, 3 nearest and repeat, 4 linear and repeat. Other presets change nothing (a
+    // failed consistency check).
+    void SetFilterPreset(int preset);
+    // ---------------------------------------------------------------------------------------------
 
     // ---- Live-camera frames --------------------------------------------------------------------
     // Shows the camera's BGR frame (rows of 3 x width bytes, bottom row first; the camera keeps
@@ -100,6 +115,11 @@ public:
     qint32 m_NormalIntensity = 0;
     // The last camera frame (not owned).
     const uchar* m_Frame = nullptr;
+    // GL target, description and texture unit of a render target; 0 and a default description for
+    // other images.
+    qint32 m_Target = 0;
+    Texture2DDescription m_Description;
+    qint32 m_TextureUnit = 0;
 
 private:
     void ResetState();

@@ -259,3 +259,50 @@ TEST_F(ImageLibraryGl, CameraFramesBecomeTextures)
     image.Release();
     EXPECT_EQ(image.m_TextureId, 0u);
 }
+
+// Every format code makes a render target of its size that GL accepts, with 8 x its bytes per
+// pixel as the image's bits.
+TEST_F(ImageLibraryGl, RenderTargetsOfEveryFormat)
+{
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    for (int code = 0; code < 50; ++code) {
+        SCOPED_TRACE(code);
+        Image target(Texture2DDescription(8, 4, code), GL_TEXTURE_2D, 2);
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+        ASSERT_NE(target.m_TextureId, 0u);
+        EXPECT_EQ(target.referCount, 1u);
+        EXPECT_EQ(target.m_BPP, 8 * Texture2DDescription::GetBytesPerPixel(code));
+        glActiveTexture(GLenum(target.m_TextureUnit));
+        GLint width = 0;
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+        EXPECT_EQ(width, 8);
+        glActiveTexture(GL_TEXTURE0);
+        target.referCount = 0;
+    }
+}
+
+TEST_F(ImageLibraryGl, FilterPresetsOfRenderTargets)
+{
+    struct Case
+    {
+        int preset;
+        GLint filter;
+        GLint wrap;
+    };
+    for (const Case& c : {Case{0, GL_NEAREST, GL_CLAMP}, Case{1, GL_LINEAR, GL_CLAMP},
+                          Case{2, GL_LINEAR, GL_CLAMP_TO_EDGE}, Case{3, GL_NEAREST, GL_REPEAT},
+                          Case{4, GL_LINEAR, GL_REPEAT}}) {
+        SCOPED_TRACE(c.preset);
+        Image target(Texture2DDescription(4, 4, 2), GL_TEXTURE_2D, c.preset);
+        glActiveTexture(GLenum(target.m_TextureUnit));
+        GLint values[4] = {0, 0, 0, 0};
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &values[0]);
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &values[1]);
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, &values[2]);
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, &values[3]);
+        glActiveTexture(GL_TEXTURE0);
+        EXPECT_EQ((std::vector<GLint>(values, values + 4)), (std::vector<GLint>{c.filter, c.filter, c.wrap, c.wrap}));
+        target.referCount = 0;
+    }
+}
