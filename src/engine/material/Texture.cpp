@@ -4,7 +4,9 @@
 #include "engine/core/Messages.h"
 #include "engine/core/StringRecord.h"
 #include "engine/core/util/BinaryRecord.h"
+#include "engine/core/util/PathHelpers.h"
 #include "engine/core/util/ProgramFolders.h"
+#include "engine/core/util/TemporaryFolders.h"
 #include "engine/material/Image.h"
 #include "engine/material/ImageLibrary.h"
 
@@ -44,6 +46,106 @@ Texture::Texture(const Texture& other) : Element(other)
     if (other.m_Image != nullptr)
         SetImageElement(other.m_Image);
     CopyParameters(other);
+}
+
+Texture::Texture(const Texture2DDescription& description, int targetKind)
+{
+    InitializeDefaults();
+    CreateRenderTarget(description, targetKind, 1);
+}
+
+Texture::Texture(const Texture2DDescription& description)
+{
+    InitializeDefaults();
+    CreateRenderTarget(description, 0, 0);
+}
+
+void Texture::CreateRenderTarget(const Texture2DDescription& description, int targetKind, int filterPreset)
+{
+    m_TargetKind = targetKind;
+    auto* image = new Image(description, targetKind == 1 ? GL_TEXTURE_RECTANGLE_ARB : GL_TEXTURE_2D, filterPreset);
+    if (image->m_TextureId == 0) {
+        delete image;
+        return;
+    }
+    // The image holds one reference from its making: this texture's.
+    if (m_Image != nullptr)
+        m_Image->MinusRefer();
+    ImageLibrary::Instance().push_back(image);
+    m_Image = image;
+}
+
+void Texture::WriteMtl(FILE* file, bool writeBump, bool fileNamesOnly, bool combineColour,
+                       const std::array<float, 3>& colour, std::set<QString>& files) const
+{
+    const QString fullPath = GetImagePath();
+    const auto shown = [fileNamesOnly](const QString& path) {
+        return fileNamesOnly ? GetLastPathSection(path) : path;
+    };
+    const auto line = [file](const char* key, const QString& path) {
+        std::fprintf(file, "%s %s\n", key, path.toLocal8Bit().constData());
+    };
+    files.insert(fullPath);
+    const QString text = shown(fullPath);
+    switch (m_Type) {
+    case kBaseTexture: {
+        const bool colourChanged = m_Image != nullptr && m_Image->m_IsColorChanged;
+        if (m_Image != nullptr && (colourChanged || combineColour)) {
+            QString name = QFileInfo(fullPath).completeBaseName();
+            if (combineColour) {
+                name += QStringLiteral("_R%1_G%2_B%3")
+                            .arg(int(colour[0] * 255.f))
+                            .arg(int(colour[1] * 255.f))
+                            .arg(int(colour[2] * 255.f));
+            }
+            name += colourChanged ? QStringLiteral("_DESATURATION.png") : QStringLiteral(".png");
+            const QString folder = GetNewTemporaryFolderPath();
+            const QString output = folder + name;
+            const bool written = !folder.isEmpty() &&
+                                 (colourChanged ? m_Image->SaveDesaturationImage(output, colour[0], colour[1], colour[2])
+                                                : m_Image->SaveDiffsueCombinedImage(output, colour[0], colour[1],
+                                                                                    colour[2]));
+            if (written)
+                files.insert(output);
+            line("map_Ka", written ? shown(output) : text);
+            line("map_Kd", written ? shown(output) : text);
+        } else {
+            line("map_Ka", text);
+            line("map_Kd", text);
+        }
+        break;
+    }
+    case kDiffuseMap:
+        line("map_Kd", text);
+        if (writeBump)
+            WriteMtlBumpMap(file, fileNamesOnly, files);
+        break;
+    case kAmbientMap:
+        line("map_Ka", text);
+        break;
+    case kSpecularMap:
+        line("map_Ks", text);
+        break;
+    case kOpacityMap:
+        line("map_d", text);
+        break;
+    case kNormalMap:
+        if (writeBump)
+            WriteMtlBumpMap(file, fileNamesOnly, files);
+        break;
+    default:
+        break;
+    }
+}
+
+void Texture::WriteMtlBumpMap(FILE* file, bool fileNamesOnly, std::set<QString>& files) const
+{
+    const QString path = GetImagePath();
+    files.insert(path);
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return;
+    const QString text = fileNamesOnly ? GetLastPathSection(path) : path;
+    std::fprintf(file, "map_Bump %s\n", text.toLocal8Bit().constData());
 }
 
 Texture::Texture(const Texture& baseTexture, int intensity)

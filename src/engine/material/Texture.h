@@ -7,10 +7,13 @@
 
 #include <array>
 #include <cstdio>
+#include <set>
 
 class QPixmap;
 
 namespace Velira {
+
+class Texture2DDescription;
 
 class Image;
 class glShader;
@@ -39,6 +42,11 @@ public:
     // A normal map generated from the base texture's image; without one it keeps no image but the
     // base texture's parameters.
     Texture(const Texture& baseTexture, int intensity);
+    // A render target: a new image of the description for a 2D (kind 0) or rectangle (kind 1) target
+    // with linear filters and clamping (CreateRenderTarget with preset 1).
+    Texture(const Texture2DDescription& description, int targetKind);
+    // A 2D render target with nearest filters and clamping (preset 0).
+    explicit Texture(const Texture2DDescription& description);
     ~Texture() override;
     Texture& operator=(const Texture&) = delete;
 
@@ -71,6 +79,19 @@ public:
     // maps drawn by the fixed pipeline bind; shaderMode 1 (the pass that uses the normal map alone)
     // sets the active unit back to the first.
     void Bind(int unit, const glShader* shader, int shaderMode = 0) const;
+
+    // Makes the texture's image a new render target; the image joins the library when it got a GL
+    // texture, else the texture has no image.
+    void CreateRenderTarget(const Texture2DDescription& description, int targetKind, int filterPreset);
+
+    // The texture's lines of an MTL material, by map type; colour is the material's diffuse colour
+    // (0..1) when combineColour is set. Every image path (and every image written for the export)
+    // goes into files. A colour-changed or colour-combined base texture is written as a new PNG in
+    // a new temporary folder.
+    void WriteMtl(FILE* file, bool writeBump, bool fileNamesOnly, bool combineColour,
+                  const std::array<float, 3>& colour, std::set<QString>& files) const;
+    // "map_Bump" with the image's path when its file exists; the path goes into files either way.
+    void WriteMtlBumpMap(FILE* file, bool fileNamesOnly, std::set<QString>& files) const;
 
     // The texture record inside a material record.
     void WriteBinary(FILE* file) const;

@@ -330,3 +330,19 @@ TEST_F(ImageFiles, ImagesAreGatheredIntoAFolderWithoutOverwriting)
     // A folder that cannot be made: a file stands where a parent folder should be.
     EXPECT_FALSE(CopyImagesToFolder(pngPath + QStringLiteral("/below"), {&picture}));
 }
+
+TEST(Texture2DDescription, BytesPerPixelOfTheFormats)
+{
+    const Texture2DDescription fresh;
+    EXPECT_EQ((std::array<int, 3>{fresh.width, fresh.height, fresh.format}), (std::array<int, 3>{0, 0, 34}));
+    struct Case
+    {
+        int code;
+        int bytes;
+    };
+    for (const Case& c : {Case{0, 3}, Case{2, 4}, Case{3, 4}, Case{5, 2}, Case{6, 3}, Case{14, 8}, Case{27, 16},
+                          Case{28, 12}, Case{31, 4}, Case{34, 3}, Case{37, 5}, Case{41, 6}, Case{49, 3}}) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(Texture2DDescription::GetBytesPerPixel(c.code), c.bytes);
+    }
+}

@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
 #include <cstdio>
+#include <set>
+#include <string>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -155,5 +160,76 @@ TEST(Texture, PhysicalSizeFollowsTheResolutionOfTheFile)
             EXPECT_EQ(texture.GetImage(), &image);
         }
         EXPECT_EQ(image.referCount, 0u);
+    }
+}
+
+namespace TextureTestDetail {
+
+// Everything a texture writes into an MTL material, as text.
+std::string MtlLines(const Texture& texture, bool bump, bool namesOnly, std::set<QString>& files)
+{
+    std::FILE* file = std::tmpfile();
+    texture.WriteMtl(file, bump, namesOnly, false, {1.f, 1.f, 1.f}, files);
+    std::rewind(file);
+    std::string text;
+    for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file))
+        text.push_back(char(c));
+    std::fclose(file);
+    return text;
+}
+
+} // namespace TextureTestDetail
+
+TEST(Texture, MtlLinesByMapType)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString present = folder.filePath(QStringLiteral("cloth.png"));
+    QFile file(present);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("x");
+    file.close();
+    const QString absent = folder.filePath(QStringLiteral("gone.png"));
+    const std::string full = present.toStdString();
+
+    struct Case
+    {
+        const char* what;
+        int type;
+        QString path;
+        bool bump;
+        bool namesOnly;
+        std::string lines;
+    };
+    const std::vector<Case> cases = {
+        {"base texture: the same file twice", Texture::kBaseTexture, present, false, false,
+         "map_Ka " + full + "\nmap_Kd " + full + "\n"},
+        {"base texture, file names only", Texture::kBaseTexture, present, false, true,
+         "map_Ka cloth.png\nmap_Kd cloth.png\n"},
+        {"diffuse map", Texture::kDiffuseMap, present, false, false, "map_Kd " + full + "\n"},
+        {"diffuse map with bump output", Texture::kDiffuseMap, present, true, true,
+         "map_Kd cloth.png\nmap_Bump cloth.png\n"},
+        {"no bump line for a missing file", Texture::kDiffuseMap, absent, true, true, "map_Kd gone.png\n"},
+        {"ambient map", Texture::kAmbientMap, present, true, true, "map_Ka cloth.png\n"},
+        {"specular map", Texture::kSpecularMap, present, true, true, "map_Ks cloth.png\n"},
+        {"opacity map", Texture::kOpacityMap, present, true, true, "map_d cloth.png\n"},
+        {"normal map without bump output", Texture::kNormalMap, present, false, true, ""},
+        {"normal map with bump output", Texture::kNormalMap, present, true, true, "map_Bump cloth.png\n"},
+        {"the unused type 5", 5, present, true, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Image image;
+        image.m_FilePath = c.path;
+        {
+            Texture texture{QString(), QString()};
+            texture.SetImageElement(&image);
+            texture.m_Type = c.type;
+            std::set<QString> files;
+            EXPECT_EQ(TextureTestDetail::MtlLines(texture, c.bump, c.namesOnly, files), c.lines);
+            // The image's path goes to the export's file list whatever the type.
+            EXPECT_EQ(files, std::set<QString>{c.path});
+        }
+        image.referCount = 0;
     }
 }
