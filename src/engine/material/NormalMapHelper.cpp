@@ -135,17 +135,60 @@ std::unique_ptr<uchar[]> NormalMapHelper::GenerateFromPixels(const uchar* source
         std::fputs("Error occurs. NormalMapGenerator. _src_img is NULL!!!\n", stderr);
         return nullptr;
     }
-    if (!SizeFits(width, height) || bitsPerPixel != 24 || m_SourceLayout != kPackedRows ||
-        m_FilterKind != kSobelOnLuminance)
+    if (!SizeFits(width, height) || bitsPerPixel != 24 || m_SourceLayout != kPackedRows || m_FilterKind < 0 ||
+        m_FilterKind > kSobelOnLuminance)
         return nullptr;
     const std::size_t count = std::size_t(width) * std::size_t(height);
     auto map = std::make_unique<uchar[]>(count * 3);
-    std::vector<uchar> lum(count);
-    if (strength != 0.f)
-        for (std::size_t i = 0; i < count; ++i)
-            lum[i] = Luminance(source + i * 3);
-    SobelNormals(lum, width, height, strength, map.get(), 3);
-    NormalMapEdgeSmoothing(map.get(), width, height, 3);
+    if (m_FilterKind == kSobelOnLuminance) {
+        std::vector<uchar> lum(count);
+        if (strength != 0.f)
+            for (std::size_t i = 0; i < count; ++i)
+                lum[i] = Luminance(source + i * 3);
+        SobelNormals(lum, width, height, strength, map.get(), 3);
+        NormalMapEdgeSmoothing(map.get(), width, height, 3);
+        return map;
+    }
+
+    // Kinds 0 and 2 read the mean of the three channels (0..1), kind 1 the luminance (0..255).
+    std::vector<double> heights(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const uchar* bgr = source + i * 3;
+        heights[i] = m_FilterKind == 1 ? double(Luminance(bgr)) : (bgr[0] + bgr[1] + bgr[2]) / 3. / 255.;
+    }
+    const auto H = [&heights, width](int row, int col) { return heights[std::size_t(row) * width + col]; };
+    const double h = strength < 0.f ? -1. : 1.;
+    const double x = strength;
+    const int kind = m_FilterKind;
+#pragma omp parallel for schedule(static)
+    for (int i = 1; i < height - 1; ++i) {
+        for (int j = 1; j < width - 1; ++j) {
+            uchar* pixel = map.get() + (std::size_t(i) * width + j) * 3;
+            if (x == 0.) {
+                WriteNormal(pixel, 0., 0., 1.);
+                continue;
+            }
+            if (kind == 0) {
+                const double u = (H(i, j + 1) - H(i, j - 1)) * h;
+                const double v = (H(i - 1, j) - H(i + 1, j)) * h;
+                WriteNormal(pixel, u, v, std::abs(u) * std::abs(v) / x * h);
+            } else if (kind == 1) {
+                const double u = std::sin(std::atan(-(H(i, j + 1) - H(i, j - 1)) / 255.)) * h;
+                const double v = std::sin(std::atan(-(H(i - 1, j) - H(i + 1, j)) / 255.)) * h;
+                // As with the Sobel kind, a normal that cannot stay unit lies in the plane.
+                WriteNormal(pixel, u, v, std::sqrt(std::max(0., 1. - u * u - v * v)) / x * h);
+            } else {
+                const double gx = (2 * H(i, j + 1) + H(i - 1, j + 1) + H(i + 1, j + 1)) -
+                                  (2 * H(i, j - 1) + H(i - 1, j - 1) + H(i + 1, j - 1));
+                const double gy = (2 * H(i - 1, j) + H(i - 1, j - 1) + H(i - 1, j + 1)) -
+                                  (2 * H(i + 1, j) + H(i + 1, j - 1) + H(i + 1, j + 1));
+                WriteNormal(pixel, gx * h, gy * h, h / x);
+            }
+        }
+    }
+    // Kind 2 leaves its borders as they are (zero).
+    if (kind != 2)
+        NormalMapEdgeSmoothing(map.get(), width, height, 3);
     return map;
 }
 

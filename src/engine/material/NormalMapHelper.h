@@ -20,7 +20,13 @@ class NormalMapHelper
 public:
     // Rows of width x 3 bytes, the only source layout the program uses.
     static constexpr int kPackedRows = 0;
-    // Sobel filter on luminance, the only filter the program uses.
+    // Filter kinds of GenerateFromPixels: central differences of the channel mean (0), central
+    // differences of luminance (1), Sobel on the channel mean without borders (2), and the Sobel
+    // filter on luminance (3), the only one the program uses and the only one GenerateFromBitmap
+    // runs.
+    static constexpr int kCentralOnMean = 0;
+    static constexpr int kCentralOnLuminance = 1;
+    static constexpr int kSobelOnMean = 2;
     static constexpr int kSobelOnLuminance = 3;
 
     NormalMapHelper(int sourceLayout = kPackedRows, int filterKind = kSobelOnLuminance)

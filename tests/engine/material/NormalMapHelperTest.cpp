@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <FreeImage.h>
 
 #include <functional>
@@ -133,4 +135,50 @@ TEST(NormalMapHelper, PicturesTooSmallOrOfTheWrongDepthAreLeftAlone)
     const uchar pixels[6] = {};
     EXPECT_EQ(NormalMapHelper().GenerateFromPixels(pixels, 1.f, 2, 1, 24, 6), nullptr);
     EXPECT_EQ(NormalMapHelper().GenerateFromPixels(nullptr, 1.f, 4, 4, 24, 12), nullptr);
+}
+
+// The filter kinds the program never selects, on a 4 x 4 grey picture rising by 40 per column and
+// 20 per row (in memory order). Interior pixels (blue, green, red) were worked out by hand from
+// each kind's heights and gradient; kind 2 leaves its borders zero, the others copy them inwards.
+TEST(NormalMapHelper, TheOtherFilterKindsOfPixelSources)
+{
+    std::vector<uchar> source(4 * 4 * 3);
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col)
+            for (int channel = 0; channel < 3; ++channel)
+                source[std::size_t((row * 4 + col) * 3 + channel)] = uchar(40 * col + 20 * row);
+    using Pixel = std::array<int, 3>;
+    struct Case
+    {
+        const char* what;
+        int kind;
+        float strength;
+        Pixel at11;
+        Pixel at12;
+        Pixel corner;
+    };
+    const std::vector<Case> cases = {
+        {"central differences of the mean", 0, 1.f, {133, 148, 167}, {133, 148, 167}, {133, 148, 167}},
+        {"the same, strength negative", 0, -1.f, {133, 108, 87}, {133, 108, 87}, {133, 108, 87}},
+        {"central differences of luminance", 1, 1.f, {247, 108, 88}, {247, 108, 89}, {247, 108, 88}},
+        {"the same, strength negative", 1, -1.f, {247, 148, 166}, {247, 148, 165}, {247, 148, 166}},
+        {"Sobel on the mean, no borders", 2, 1.f, {255, 208, 255}, {255, 208, 255}, {0, 0, 0}},
+        {"the same, strength negative", 2, -1.f, {255, 48, 0}, {255, 48, 0}, {0, 0, 0}},
+        {"zero strength is flat", 1, 0.f, {255, 128, 127}, {255, 128, 127}, {255, 128, 127}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NormalMapHelper helper(NormalMapHelper::kPackedRows, c.kind);
+        const std::unique_ptr<uchar[]> map = helper.GenerateFromPixels(source.data(), c.strength, 4, 4, 24, 12);
+        ASSERT_NE(map, nullptr);
+        const auto pixel = [&map](int row, int col) {
+            const uchar* p = map.get() + (row * 4 + col) * 3;
+            return Pixel{p[0], p[1], p[2]};
+        };
+        EXPECT_EQ(pixel(1, 1), c.at11);
+        EXPECT_EQ(pixel(1, 2), c.at12);
+        EXPECT_EQ(pixel(0, 0), c.corner);
+    }
+    NormalMapHelper unknown(NormalMapHelper::kPackedRows, 4);
+    EXPECT_EQ(unknown.GenerateFromPixels(source.data(), 1.f, 4, 4, 24, 12), nullptr);
 }
