@@ -66,8 +66,7 @@ public:
     // snapDistance millimetres, to the ends of line and of allPairs' lines on line's shape; a piece
     // shorter than snapDistance marks both lines of its pair too short. Nothing for fewer than two
     // pairs.
-    void DistributeSeamLine(const SeamLinePairList& allPairs, const SeamLine& line, bool leaveLast,
-                            float snapDistance);
+    void DistributeSeamLine(const SeamLinePairList& allPairs, const SeamLine& line, bool leaveLast, float snapDistance);
     // Picks the user-seam line under the cursor (shown pairs only): a single candidate directly, the
     // line chosen before when it is among several, else through the registered chooser's menu at
     // the screen position. Sets pickedPair, pickedLine and pickCode; false when nothing was picked.

@@ -149,8 +149,7 @@ Image::Image(const Texture2DDescription& description, int target, int filterPres
     m_BPP = 8 * Texture2DDescription::GetBytesPerPixel(description.format);
 }
 
-bool Image::GetRenderTargetFormat(int formatCode, unsigned& internalFormat, unsigned& pixelFormat,
-                                  unsigned& pixelType)
+bool Image::GetRenderTargetFormat(int formatCode, unsigned& internalFormat, unsigned& pixelFormat, unsigned& pixelType)
 {
     struct Format
     {
@@ -227,9 +226,11 @@ void Image::SetFilterPreset(int preset)
         GLint filter;
         GLint wrap;
     };
-    static constexpr Preset presets[5] = {
-        {GL_NEAREST, GL_CLAMP}, {GL_LINEAR, GL_CLAMP}, {GL_LINEAR, GL_CLAMP_TO_EDGE},
-        {GL_NEAREST, GL_REPEAT}, {GL_LINEAR, GL_REPEAT}};
+    static constexpr Preset presets[5] = {{GL_NEAREST, GL_CLAMP},
+                                          {GL_LINEAR, GL_CLAMP},
+                                          {GL_LINEAR, GL_CLAMP_TO_EDGE},
+                                          {GL_NEAREST, GL_REPEAT},
+                                          {GL_LINEAR, GL_REPEAT}};
     if (!vlAssert(preset >= 0 && preset < 5, __FILE__, __LINE__) || m_Target == 0)
         return;
     const auto target = GLenum(m_Target);
@@ -402,8 +403,8 @@ bool Image::SaveFrame(const QString& path) const
     // camera's usual 320 x 240 is never read past its end.
     const int width = int(m_Width);
     const int height = int(m_Height);
-    BitmapPtr bitmap(FreeImage_ConvertFromRawBits(const_cast<BYTE*>(m_Frame), width, height, 3 * width, 24,
-                                                  0xFF0000, 0xFF00, 0xFF, FALSE));
+    BitmapPtr bitmap(FreeImage_ConvertFromRawBits(const_cast<BYTE*>(m_Frame), width, height, 3 * width, 24, 0xFF0000,
+                                                  0xFF00, 0xFF, FALSE));
     if (!bitmap)
         return false;
     const QByteArray file = QFile::encodeName(path);

@@ -79,9 +79,7 @@ void Texture::WriteMtl(FILE* file, bool writeBump, bool fileNamesOnly, bool comb
                        const std::array<float, 3>& colour, std::set<QString>& files) const
 {
     const QString fullPath = GetImagePath();
-    const auto shown = [fileNamesOnly](const QString& path) {
-        return fileNamesOnly ? GetLastPathSection(path) : path;
-    };
+    const auto shown = [fileNamesOnly](const QString& path) { return fileNamesOnly ? GetLastPathSection(path) : path; };
     const auto line = [file](const char* key, const QString& path) {
         std::fprintf(file, "%s %s\n", key, path.toLocal8Bit().constData());
     };
@@ -101,10 +99,10 @@ void Texture::WriteMtl(FILE* file, bool writeBump, bool fileNamesOnly, bool comb
             name += colourChanged ? QStringLiteral("_DESATURATION.png") : QStringLiteral(".png");
             const QString folder = GetNewTemporaryFolderPath();
             const QString output = folder + name;
-            const bool written = !folder.isEmpty() &&
-                                 (colourChanged ? m_Image->SaveDesaturationImage(output, colour[0], colour[1], colour[2])
-                                                : m_Image->SaveDiffsueCombinedImage(output, colour[0], colour[1],
-                                                                                    colour[2]));
+            const bool written =
+                !folder.isEmpty() &&
+                (colourChanged ? m_Image->SaveDesaturationImage(output, colour[0], colour[1], colour[2])
+                               : m_Image->SaveDiffsueCombinedImage(output, colour[0], colour[1], colour[2]));
             if (written)
                 files.insert(output);
             line("map_Ka", written ? shown(output) : text);

@@ -20,9 +20,9 @@ public:
     static int GetBytesPerPixel(qint32 formatCode)
     {
         // Codes 0..49 in order.
-        static constexpr unsigned char bytes[50] = {
-            3, 6, 4,  4, 8, 2, 3, 1,  2, 2, 4,  2,  4, 4, 8, 1, 1, 2, 2, 4, 4, 2, 2, 4, 4,
-            8, 8, 16, 12, 8, 6, 4, 4, 4, 3, 4, 4, 5, 16, 12, 8, 6, 4, 3, 16, 12, 8, 6, 4, 3};
+        static constexpr unsigned char bytes[50] = {3, 6, 4, 4, 8,  2,  3, 1, 2, 2, 4,  2,  4, 4, 8, 1, 1,
+                                                    2, 2, 4, 4, 2,  2,  4, 4, 8, 8, 16, 12, 8, 6, 4, 4, 4,
+                                                    3, 4, 4, 5, 16, 12, 8, 6, 4, 3, 16, 12, 8, 6, 4, 3};
         if (!vlAssert(formatCode >= 0 && formatCode < 50, __FILE__, __LINE__))
             return 0;
         return bytes[formatCode];

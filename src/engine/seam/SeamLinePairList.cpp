@@ -2,11 +2,11 @@
 
 #include "engine/core/Assert.h"
 
+#include "engine/pattern/line/LineList.h"
+#include "engine/pattern/line/Segment.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/piece/PatternList.h"
 #include "engine/pattern/shape/Shape2D.h"
-#include "engine/pattern/line/LineList.h"
-#include "engine/pattern/line/Segment.h"
 #include "engine/seam/ISeamLineChooser.h"
 #include "engine/seam/SeamLinePair.h"
 
@@ -309,8 +309,8 @@ bool SeamLinePairList::PickSeamLine(const Shape2D* shape, const vec2& point, flo
     std::vector<SeamLineChoice> entries;
     for (const Candidate& candidate : candidates) {
         const vec3& colour = candidate.line->m_Color;
-        entries.push_back({candidate.pair->GetName(), ColourByte(colour.x), ColourByte(colour.y),
-                           ColourByte(colour.z), 178});
+        entries.push_back(
+            {candidate.pair->GetName(), ColourByte(colour.x), ColourByte(colour.y), ColourByte(colour.z), 178});
     }
     const int chosen = chooser->Choose(entries, ScreenCoordinate(screenX), ScreenCoordinate(screenY));
     if (chosen < 0 || std::size_t(chosen) >= entries.size())
@@ -344,8 +344,7 @@ void SeamLinePairList::SnapSeamLineEnds(float snapDistance)
                 markers.AddEnds(*lines[i]);
         }
         const LineList& outline = line.shape->m_LineList;
-        outline.SnapParameter(markers.lines, markers.positions, line.startLine, line.startPosition, snapDistance,
-                              true);
+        outline.SnapParameter(markers.lines, markers.positions, line.startLine, line.startPosition, snapDistance, true);
         markers.Add(line.startLine, line.startPosition);
         outline.SnapParameter(markers.lines, markers.positions, line.endLine, line.endPosition, snapDistance, true);
         line.NormalizeEndPoints();

@@ -244,7 +244,8 @@ TEST(ImageResolution, FromExifTagsOrFreeImageOrTheDefault)
 TEST(BlankImage, HasAGeneratedNameButNoTextureSoTheLibraryDropsIt)
 {
     const Image blank(640, 480);
-    EXPECT_EQ(blank.m_FilePath, QCoreApplication::applicationDirPath() + QStringLiteral("/Texture%1.png").arg(blank.id));
+    EXPECT_EQ(blank.m_FilePath,
+              QCoreApplication::applicationDirPath() + QStringLiteral("/Texture%1.png").arg(blank.id));
     EXPECT_EQ(blank.m_TextureId, 0u);
     ImageLibrary& library = ImageLibrary::Instance();
     const std::size_t before = library.size();

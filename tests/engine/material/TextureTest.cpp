@@ -7,10 +7,10 @@
 #include <QtCore/QTemporaryDir>
 
 #include <cstdio>
-#include <set>
-#include <string>
 #include <limits>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 using namespace Velira;

@@ -1,12 +1,12 @@
 // Seam-line pairs: switches, fold values, validity and what reaches the solver's bending entries.
 #include "engine/seam/SeamLinePair.h"
 #include "engine/core/SeamLinePairList.h"
+#include "engine/pattern/line/Segment.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/piece/PatternList.h"
 #include "engine/seam/ISeamAllowanceLibrary.h"
 #include "engine/seam/ISeamLineChooser.h"
 #include "engine/seam/ISeamSolver.h"
-#include "engine/pattern/line/Segment.h"
 
 #include "../pattern/PatternTestSupport.h"
 
@@ -350,19 +350,54 @@ TEST(SeamLinePairList, OneLineIsSharedOutInProportionToTheOtherSides)
         std::vector<bool> tooShort;
     };
     const std::vector<Case> cases = {
-        {"no snapping: cuts at a half and three quarters", 0.f, false, false, 0.45f, 0.9f,
-         {{0, 50, 50}, {50, 75, 25}, {75, 100, 25}}, {false, false, false}},
-        {"a near marker takes the first cut, the second is too far from anything", 10.f, false, false, 0.45f, 0.9f,
-         {{0, 45, 45}, {45, 75, 30}, {75, 100, 25}}, {false, false, false}},
-        {"another seam's end at 90 mm takes the second cut: the last piece is too short", 26.f, false, false, 0.45f,
-         0.9f, {{0, 45, 45}, {45, 90, 45}, {90, 100, 10}}, {false, false, true}},
-        {"the second cut snaps onto the line's end: the last piece is empty, not the whole outline", 28.f, false,
-         false, 0.3f, 0.45f, {{0, 45, 45}, {45, 100, 55}, {100, 100, 0}}, {false, false, true}},
-        {"leaving the last pair out: 100 against 50", 0.f, true, false, 0.45f, 0.9f,
+        {"no snapping: cuts at a half and three quarters",
+         0.f,
+         false,
+         false,
+         0.45f,
+         0.9f,
+         {{0, 50, 50}, {50, 75, 25}, {75, 100, 25}},
+         {false, false, false}},
+        {"a near marker takes the first cut, the second is too far from anything",
+         10.f,
+         false,
+         false,
+         0.45f,
+         0.9f,
+         {{0, 45, 45}, {45, 75, 30}, {75, 100, 25}},
+         {false, false, false}},
+        {"another seam's end at 90 mm takes the second cut: the last piece is too short",
+         26.f,
+         false,
+         false,
+         0.45f,
+         0.9f,
+         {{0, 45, 45}, {45, 90, 45}, {90, 100, 10}},
+         {false, false, true}},
+        {"the second cut snaps onto the line's end: the last piece is empty, not the whole outline",
+         28.f,
+         false,
+         false,
+         0.3f,
+         0.45f,
+         {{0, 45, 45}, {45, 100, 55}, {100, 100, 0}},
+         {false, false, true}},
+        {"leaving the last pair out: 100 against 50",
+         0.f,
+         true,
+         false,
+         0.45f,
+         0.9f,
          {{0, 100.f * 2.f / 3.f, 100.f * 2.f / 3.f}, {100.f * 2.f / 3.f, 100, 100.f / 3.f}, {300, 400, 100}},
          {false, false, false}},
-        {"the line shared out is the first pair's own first line", 0.f, false, true, 0.45f, 0.9f,
-         {{0, 50, 50}, {50, 75, 25}, {75, 100, 25}}, {false, false, false}},
+        {"the line shared out is the first pair's own first line",
+         0.f,
+         false,
+         true,
+         0.45f,
+         0.9f,
+         {{0, 50, 50}, {50, 75, 25}, {75, 100, 25}},
+         {false, false, false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -377,7 +412,8 @@ TEST(SeamLinePairList, OneLineIsSharedOutInProportionToTheOtherSides)
         for (SeamLinePair* pair : {&wide, &left, &right})
             list.push_back(pair);
 
-        SeamLinePair elsewhere(*Between(pieces.square, 0, c.markerFrom, c.markerTo), *Pieces::Along(pieces.strip, 2), 0);
+        SeamLinePair elsewhere(*Between(pieces.square, 0, c.markerFrom, c.markerTo), *Pieces::Along(pieces.strip, 2),
+                               0);
         SeamLinePairList all;
         all.push_back(&elsewhere);
 
@@ -692,10 +728,9 @@ TEST(SeamLinePair, CopiesLandOnTheDuplicatedPieces)
         EXPECT_FALSE(copy->second.isForward);
         // The page's fields come along; the simulation state and the rejection do not.
         EXPECT_EQ((std::vector<float>{float(copy->show), float(copy->optionFlag), float(copy->hidden),
-                                      float(copy->userSeam), float(copy->seamAllowanceSides),
-                                      float(copy->activate), copy->foldValue, copy->bendingScale,
-                                      float(copy->stitchSide), float(copy->sewingLineType),
-                                      float(copy->engaged), float(copy->rejected)}),
+                                      float(copy->userSeam), float(copy->seamAllowanceSides), float(copy->activate),
+                                      copy->foldValue, copy->bendingScale, float(copy->stitchSide),
+                                      float(copy->sewingLineType), float(copy->engaged), float(copy->rejected)}),
                   (std::vector<float>{0, 1, 1, 0, 2, 0, -0.5f, 3, 2, 1, 0, 0}));
         EXPECT_EQ(copy->first.seamAllowance, nullptr);
         EXPECT_EQ(copy->second.seamAllowance, Preset(0));

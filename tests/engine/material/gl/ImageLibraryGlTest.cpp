@@ -290,9 +290,9 @@ TEST_F(ImageLibraryGl, FilterPresetsOfRenderTargets)
         GLint filter;
         GLint wrap;
     };
-    for (const Case& c : {Case{0, GL_NEAREST, GL_CLAMP}, Case{1, GL_LINEAR, GL_CLAMP},
-                          Case{2, GL_LINEAR, GL_CLAMP_TO_EDGE}, Case{3, GL_NEAREST, GL_REPEAT},
-                          Case{4, GL_LINEAR, GL_REPEAT}}) {
+    for (const Case& c :
+         {Case{0, GL_NEAREST, GL_CLAMP}, Case{1, GL_LINEAR, GL_CLAMP}, Case{2, GL_LINEAR, GL_CLAMP_TO_EDGE},
+          Case{3, GL_NEAREST, GL_REPEAT}, Case{4, GL_LINEAR, GL_REPEAT}}) {
         SCOPED_TRACE(c.preset);
         Image target(Texture2DDescription(4, 4, 2), GL_TEXTURE_2D, c.preset);
         glActiveTexture(GLenum(target.m_TextureUnit));
@@ -321,8 +321,8 @@ TEST_F(ImageLibraryGl, RenderTargetTexturesOwnTheirImage)
                           Case{"description alone: 2D, nearest", -1, GL_TEXTURE_2D, GL_NEAREST}}) {
         SCOPED_TRACE(c.what);
         const Texture2DDescription description(16, 8, 2);
-        auto texture = c.kind < 0 ? std::make_unique<Texture>(description)
-                                  : std::make_unique<Texture>(description, c.kind);
+        auto texture =
+            c.kind < 0 ? std::make_unique<Texture>(description) : std::make_unique<Texture>(description, c.kind);
         Image* image = texture->GetImage();
         ASSERT_NE(image, nullptr);
         EXPECT_EQ(texture->m_TargetKind, std::max(c.kind, 0));
