@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Element.h"
-#include "engine/render/Texture2DDescription.h"
+#include "engine/scene/Texture2DDescription.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QString>
