@@ -1,5 +1,6 @@
 #include "engine/material/Image.h"
 #include "engine/material/ImageLibrary.h"
+#include "engine/material/Texture.h"
 #include "support/RecordingMessageBoxService.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,8 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <set>
+#include <string>
 
 using namespace Velira;
 
@@ -346,4 +349,34 @@ TEST(Texture2DDescription, BytesPerPixelOfTheFormats)
         SCOPED_TRACE(c.code);
         EXPECT_EQ(Texture2DDescription::GetBytesPerPixel(c.code), c.bytes);
     }
+}
+
+// A base texture whose colour is combined is written as a new picture of the file times the colour.
+TEST_F(ImageFiles, MtlOfAColourCombinedBaseTextureNamesTheNewPicture)
+{
+    Image image;
+    image.m_FilePath = pngPath;
+    {
+        Texture texture{QString(), QString()};
+        texture.SetImageElement(&image);
+        std::FILE* file = std::tmpfile();
+        std::set<QString> files;
+        texture.WriteMtl(file, false, true, true, {1.f, 0.5f, 0.f}, files);
+        std::rewind(file);
+        std::string text;
+        for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file))
+            text.push_back(char(c));
+        std::fclose(file);
+        EXPECT_EQ(text, "map_Ka picture_R255_G127_B0.png\nmap_Kd picture_R255_G127_B0.png\n");
+        // The file itself and the new picture go to the export.
+        EXPECT_TRUE(files.count(pngPath) == 1);
+        EXPECT_TRUE(std::any_of(files.begin(), files.end(), [](const QString& path) {
+            return path.endsWith(QStringLiteral("/picture_R255_G127_B0.png"));
+        }));
+        for (const QString& path : files) {
+            const QImage written(path);
+            EXPECT_EQ(written.size(), QSize(5, 3)) << path.toStdString();
+        }
+    }
+    image.referCount = 0;
 }
