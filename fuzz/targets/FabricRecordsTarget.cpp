@@ -1,6 +1,7 @@
 #include "FuzzTarget.h"
 
 #include "engine/material/Fabric.h"
+#include "engine/material/Texture.h"
 #include "support/RecordBytes.h"
 
 using namespace Velira;
@@ -13,8 +14,10 @@ constexpr unsigned kCurrentVersion = 261;
 
 enum Reader : unsigned
 {
-    FabricRecord,   // Fabric::ReadBinary of the garment file's version
-    PhysicalPreset, // PatternPhysicalProperty::Read of a binary preset record (its version inside)
+    FabricRecord,       // Fabric::ReadBinary of the garment file's version
+    PhysicalPreset,     // PatternPhysicalProperty::Read of a binary preset record (its version inside)
+    PhysicalPresetText, // PatternPhysicalProperty::Read of a text preset (versions 1 to 3)
+    TextureRecord,      // Texture::Read of the material record's version (a text line before 50)
     ReaderCount,
 };
 
@@ -29,9 +32,18 @@ bool Run(const std::uint8_t* data, std::size_t size)
     if (!input.stream)
         return false;
     const QuietMessages quiet("fabric_records");
-    if (input.reader == PhysicalPreset) {
+    if (input.reader == PhysicalPreset || input.reader == PhysicalPresetText) {
         PatternPhysicalProperty property;
-        return property.Read(input.stream.get(), QString(), true);
+        return property.Read(input.stream.get(), QString(), input.reader == PhysicalPreset);
+    }
+    if (input.reader == TextureRecord) {
+        // The image path of the record is looked for beside a project that does not exist.
+        Texture texture{QString(), QString()};
+        if (!texture.Read(input.stream.get(), QStringLiteral("/nonexistent-velira-folder/"), input.version))
+            return false;
+        if (!(texture.m_Angle > -360.f && texture.m_Angle < 360.f))
+            OracleFailed("fabric_records", "a texture angle read back is not within one turn");
+        return true;
     }
     Fabric fabric;
     if (!fabric.ReadBinary(input.stream.get(), QString(), input.version))
@@ -84,6 +96,24 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
             preset << 1.f;
         seeds.push_back(RecordInput(PhysicalPreset, 0, ToByteArray(preset.data)));
     }
+    seeds.push_back(RecordInput(PhysicalPreset, 0, Written([&p](std::FILE* s) { p.WriteBinary(s); })));
+    // Nothing writes the text presets of the first versions either.
+    for (const char* text : {"Version: 1\n\"Old\" 0.001 10 20 30 1500 0.002 0.6\n",
+                             "Version: 2\n\"Old\" 0.001 10 20 30 1500 0.002 0.6 0.1 0.7 1700|^^|",
+                             "Version: 3\n\"Old\" 0.001 10 20 30 1500 0.002 0.6 0.1 0.7 1700 4|^^|"})
+        seeds.push_back(RecordInput(PhysicalPresetText, 0, QByteArray(text)));
+
+    // A texture record without image, and the text line of old material records.
+    Texture texture{QString(), QString()};
+    texture.m_Type = Texture::kNormalMap;
+    texture.m_Width = 25.f;
+    texture.m_Height = 40.f;
+    texture.SetAngle(-30.f);
+    texture.m_OffsetU = 3.f;
+    seeds.push_back(
+        RecordInput(TextureRecord, kCurrentVersion, Written([&texture](std::FILE* s) { texture.WriteBinary(s); })));
+    seeds.push_back(
+        RecordInput(TextureRecord, 49, QByteArray("\"cloth.png\"\n4 10497 10497 9987 9729 0 0 0 0 3 0 25 40 725\n")));
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "FuzzTarget.h"
 
 #include "engine/core/util/ImageLoading.h"
+#include "engine/material/Image.h"
 
 #include <QtCore/QBuffer>
 #include <QtGui/QImage>
+
+#include <memory>
 
 using namespace Velira;
 
@@ -14,9 +17,32 @@ namespace {
 bool Run(const std::uint8_t* data, std::size_t size)
 {
     const QuietMessages quiet("image_loading");
-    const QString path = FreshWorkFolder() + QStringLiteral("input.img");
+    const QString folder = FreshWorkFolder();
+    const QString path = folder + QStringLiteral("input.img");
     if (!WriteBytes(path, data, size))
         return false;
+    // The image library's readers: no GL context here, so each stops before its upload, after all
+    // of the decoding and pixel work.
+    {
+        Image plain;
+        plain.Load(path);
+        Image pixels;
+        const std::unique_ptr<uchar[]> rgb = pixels.GetPixelsRGB(path);
+        if (rgb && (pixels.m_Width == 0 || pixels.m_Height == 0 || pixels.m_BPP != 24))
+            OracleFailed("image_loading", "file pixels came without a 24-bit size");
+        Image normals;
+        if (normals.GenerateNormalMapPixels(path, 5) && (normals.m_Width < 2 || normals.m_Height < 2))
+            OracleFailed("image_loading", "a normal map came from a picture thinner than 2 pixels");
+        Image changed;
+        changed.m_FilePath = path;
+        changed.SetTextureColor(20, -10);
+        Image map;
+        map.m_FilePath = path;
+        map.SetNormalMap(5);
+        Image exported;
+        exported.m_FilePath = path;
+        exported.SaveDesaturationImage(folder + QStringLiteral("out.png"), 1.f, 0.5f, 0.25f);
+    }
     QImage image;
     if (!LoadImageToImage(image, path)) {
         if (!image.isNull())

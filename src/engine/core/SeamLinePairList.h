@@ -3,11 +3,16 @@
 #include "engine/core/ElementVector.h"
 
 #include <QtCore/QtGlobal>
+#include <vector>
 
 namespace Velira {
 
 class SeamLinePair;
 class SeamLine;
+class Shape2D;
+class PatternList;
+class Segment;
+struct vec2;
 
 // The sewing of a garment. The pairs are owned elsewhere: the list never owns them, whatever it is
 // given, and never deletes them (not even through Clear(true)). The fields after the vector are working fields of the
@@ -28,6 +33,51 @@ public:
     SeamLine* pickedLine = nullptr;
     bool loaded = false;
     qint32 pickCode = 0;
+
+    // ---- Tests and queries of the seam tools over the list --------------------------------------
+    // Defined with the seam-line pairs (seam module); callers link that module.
+    // False for an empty list; otherwise whether every pair is valid (IsValidPair(false, ratio)).
+    bool AreAllValid(bool ratio) const;
+    // Whether line overlaps either seam line of any pair except the last of the list.
+    bool OverlapsLine(const SeamLine& line) const;
+    // The first pair (the last skipped with skipLast) whose second line is valid and lies on shape:
+    // writes that line's direction and gives true.
+    bool FindSecondLineOnShape(const Shape2D* shape, bool& forward, bool skipLast) const;
+    // Unhighlights every pair, then highlights each shown pair one of whose lines lies on shape and
+    // is hit at point (outline position x, radius).
+    void HighlightAt(const Shape2D* shape, const vec2& point, float x, float radius);
+    // Appends every pair both of whose patterns are in patterns (with selectedOnly: one of the two
+    // selected).
+    void CollectPairsBetween(const PatternList& patterns, SeamLinePairList& out, bool selectedOnly) const;
+    // Whether either line of a pair (the last skipped with skipLast) lies on shape and holds the
+    // segment's start, end or middle.
+    bool CoversSegment(const Shape2D* shape, const Segment& segment, bool skipLast) const;
+    // Whether a line of any pair carries the too-short mark.
+    bool HasShortPiece() const;
+    // Clears the chosen mark of every line of every pair except keep.
+    void ClearChosenMarks(const SeamLine* keep);
+    // Clears out, then appends every line of every shown user seam whose two ends lie in the box
+    // with the given opposite corners (borders included); true when anything was appended.
+    bool CollectSeamLinesInRect(const vec2& corner, const vec2& oppositeCorner, std::vector<SeamLine*>& out) const;
+
+    // ---- One-to-many sewing, picking and snapping -----------------------------------------------
+    // Cuts line into pieces in proportion to the lengths of the pairs' second lines (the last pair
+    // left out with leaveLast) and makes them the pairs' first lines. Inner cut points snap, within
+    // snapDistance millimetres, to the ends of line and of allPairs' lines on line's shape; a piece
+    // shorter than snapDistance marks both lines of its pair too short. Nothing for fewer than two
+    // pairs.
+    void DistributeSeamLine(const SeamLinePairList& allPairs, const SeamLine& line, bool leaveLast, float snapDistance);
+    // Picks the user-seam line under the cursor (shown pairs only): a single candidate directly, the
+    // line chosen before when it is among several, else through the registered chooser's menu at
+    // the screen position. Sets pickedPair, pickedLine and pickCode; false when nothing was picked.
+    bool PickSeamLine(const Shape2D* shape, const vec2& point, float x, float radius, float screenX, float screenY);
+    // Snaps the ends of every line, in list order, to the outline's line ends and to the ends of
+    // the earlier lines on the same shape.
+    void SnapSeamLineEnds(float snapDistance);
+    // Snaps line's ends to the outline's line ends, the ends of the list's other lines on its shape
+    // and its own other end.
+    void SnapSeamLine(SeamLine& line, float snapDistance) const;
+    // ---------------------------------------------------------------------------------------------
 };
 
 } // namespace Velira

@@ -3,8 +3,13 @@
 #include "engine/core/Element.h"
 #include "engine/core/ElementIdMap.h"
 #include "engine/core/LibraryPurge.h"
+#include "engine/core/util/ProgramFolders.h"
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
+#include "engine/material/PatternPhysicalProperty.h"
 
+#include <QtCore/QDir>
+
+#include <memory>
 #include <vector>
 
 namespace Velira {
@@ -52,7 +57,31 @@ public:
         DeleteUnreferencedElements(images);
     }
 
+    // ---- Physical-property presets ----------------------------------------------------------------
+    // The presets of the preset folder, each named after its file.
+    static const std::vector<std::unique_ptr<PatternPhysicalProperty>>& PhysicalPresets() { return physicalPresets; }
+    // Refills the preset list from the physical-property preset folder.
+    static void LoadPhysicalPresets() { LoadPhysicalPresets(GetPresetFolderPath(PathKindId::PhysicalProperty)); }
+    // Refills the preset list from every "*.PSP" file of folder, in the order the folder lists them.
+    // A file that cannot be read as a preset is left out rather than shown as a default preset.
+    static void LoadPhysicalPresets(const QString& folder)
+    {
+        physicalPresets.clear();
+        if (folder.isEmpty())
+            return;
+        const QDir directory(folder);
+        const QStringList files =
+            directory.entryList({QStringLiteral("*.PSP")}, QDir::Files | QDir::CaseSensitive, QDir::Unsorted);
+        for (const QString& file : files) {
+            auto preset = std::make_unique<PatternPhysicalProperty>();
+            if (preset->LoadFromFile(directory.filePath(file)))
+                physicalPresets.push_back(std::move(preset));
+        }
+    }
+    // ---------------------------------------------------------------------------------------------
+
 private:
+    static inline std::vector<std::unique_ptr<PatternPhysicalProperty>> physicalPresets;
     static inline PatternEditor* patternEditor = nullptr;
     static inline std::vector<Element*> patterns;
     static inline std::vector<Element*> seamLinePairs;

@@ -3,70 +3,13 @@
 #include "engine/core/StringRecord.h"
 #include "engine/core/util/BinaryRecord.h"
 
-#include <QtCore/QFileInfo>
-#include <algorithm>
-
 namespace Velira {
-
-namespace detail_fabric {
-
-using BinaryRecord::Read;
-
-// One float into both fields of a weft and warp pair, or one each.
-bool ReadPair(FILE* stream, bool separate, float& weft, float& warp)
-{
-    if (separate)
-        return Read(stream, weft) && Read(stream, warp);
-    if (!Read(stream, weft))
-        return false;
-    warp = weft;
-    return true;
-}
-
-} // namespace detail_fabric
-
-bool PatternPhysicalProperty::Read(FILE* stream, const QString& path, bool binary)
-{
-    using BinaryRecord::Read;
-    using detail_fabric::ReadPair;
-    qint32 version = 0;
-    if (stream == nullptr || !binary || !Read(stream, version) || version <= 3)
-        return false;
-    if (!ReadString(stream, name))
-        return false;
-    if (!path.isEmpty()) {
-        const QString fileName = QFileInfo(path).fileName();
-        name = fileName.left(std::max<qsizetype>(0, fileName.size() - 4));
-    }
-    if (!Read(stream, density) || !Read(stream, stretchWeft) || !Read(stream, stretchWarp) || !Read(stream, shear) ||
-        !Read(stream, bendingWeft) || !Read(stream, internalDamping) ||
-        !ReadPair(stream, version > 5, bucklingRatioWeft, bucklingRatioWarp) || !Read(stream, friction) ||
-        !ReadPair(stream, version > 5, bucklingStiffnessWeft, bucklingStiffnessWarp) || !Read(stream, bendingWarp))
-        return false;
-    return version != 4 || Read(stream, vertexValue);
-}
-
-void PatternPhysicalProperty::Write(FILE* stream) const
-{
-    using BinaryRecord::Write;
-    Write(stream, qint32(6));
-    WriteString(stream, name);
-    for (const float value : {density, stretchWeft, stretchWarp, shear, bendingWeft, internalDamping, bucklingRatioWeft,
-                              bucklingRatioWarp, friction, bucklingStiffnessWeft, bucklingStiffnessWarp, bendingWarp})
-        Write(stream, value);
-}
 
 bool Fabric::IsEqual(const Fabric& other) const
 {
     if (&other == this)
         return true;
-    const PatternPhysicalProperty& a = physical;
-    const PatternPhysicalProperty& b = other.physical;
-    return a.density == b.density && a.stretchWeft == b.stretchWeft && a.stretchWarp == b.stretchWarp &&
-           a.shear == b.shear && a.bendingWeft == b.bendingWeft && a.internalDamping == b.internalDamping &&
-           a.bucklingRatioWeft == b.bucklingRatioWeft && a.bucklingRatioWarp == b.bucklingRatioWarp &&
-           a.friction == b.friction && a.bucklingStiffnessWeft == b.bucklingStiffnessWeft &&
-           a.bucklingStiffnessWarp == b.bucklingStiffnessWarp && a.bendingWarp == b.bendingWarp;
+    return physical.IsEqual(other.physical);
 }
 
 void Fabric::WriteBinary(FILE* stream) const
@@ -92,7 +35,7 @@ bool Fabric::ReadBinary(FILE* stream, const QString& /*textureFolder*/, unsigned
 {
     using BinaryRecord::Read;
     using BinaryRecord::ReadFlag;
-    using detail_fabric::ReadPair;
+    using PhysicalRecord::ReadPair;
     useBackFace = false;
     useSideFace = false;
     if (fileVersion > 201) {

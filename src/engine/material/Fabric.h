@@ -2,44 +2,13 @@
 
 #include "engine/core/Element.h"
 #include "engine/core/ElementType.h"
+#include "engine/material/PatternPhysicalProperty.h"
 
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
 #include <cstdio>
 
 namespace Velira {
-
-// The twelve physical parameters of a fabric.
-struct PatternPhysicalProperty
-{
-    float density = 0.f;
-    float stretchWeft = 0.f;
-    float stretchWarp = 0.f;
-    float shear = 0.f;
-    float bendingWeft = 0.f;
-    float bendingWarp = 0.f;
-    float bucklingRatioWeft = 0.f;
-    float bucklingRatioWarp = 0.f;
-    float internalDamping = 0.f;
-    float friction = 0.f;
-    float bucklingStiffnessWeft = 0.f;
-    float bucklingStiffnessWarp = 0.f;
-
-    // ---- Preset name and the preset record ------------------------------------------------------
-    // Reads a preset record. Only the binary layout (record version 4 and above) is read here; a
-    // record of the older text layout, or the text form, gives false, as does a short record.
-    // With a path the name becomes the file's name without its four-character suffix.
-    bool Read(FILE* stream, const QString& path, bool binary);
-
-    // ---- The preset record written (partial physical-property regions of pattern records) -------
-    // Record version 6: the name and the twelve values.
-    void Write(FILE* stream) const;
-    // ---------------------------------------------------------------------------------------------
-
-    QString name = QStringLiteral("Default");
-    qint32 presetIndex = 0;
-    float vertexValue = 0.f;
-};
 
 // A fabric, as far as pattern lines and shapes keep one (a seam tape, an internal shape's own
 // fabric): its physical parameters.

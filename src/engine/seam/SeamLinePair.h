@@ -5,8 +5,11 @@
 #include "engine/pattern/line/ISeamLinePairMaker.h"
 #include "engine/pattern/line/ISeamLinePairSides.h"
 #include "engine/pattern/line/SeamLine.h"
+#include "engine/seam/ISeamSolver.h"
 
 #include <QtCore/QtGlobal>
+
+#include <vector>
 
 namespace Velira {
 
@@ -15,7 +18,26 @@ namespace Velira {
 class SeamLinePair : public Element
 {
 public:
-    SeamLinePair() { type = ElementType::SeamLinePair; }
+    SeamLinePair()
+    {
+        type = ElementType::SeamLinePair;
+        SetDefaults();
+        ApplySeamAllowanceSides();
+    }
+
+    // ---- Copies onto duplicated patterns ----------------------------------------------------------
+    // Both lines copied onto the copies of their shapes in newPatterns (the shape at a line's
+    // pattern's index in oldPatterns), without their styles, in their colours; the ten property
+    // fields copied; then the default seam allowance on the chosen sides.
+    SeamLinePair(const SeamLinePair& source, const PatternList& oldPatterns, const PatternList& newPatterns);
+    // The same with two parallel shape lists, which must be non-empty and of one length (else the
+    // pair keeps reset lines).
+    SeamLinePair(const SeamLinePair& source, const std::vector<Shape2D*>& oldShapes,
+                 const std::vector<Shape2D*>& newShapes);
+    // The fields the property page edits: show, option flag, hidden, user seam, seam-allowance
+    // sides, activate, fold value, bending scale, stitch side and sewing line type.
+    void CopyProperties(const SeamLinePair& source);
+    // ---------------------------------------------------------------------------------------------
 
     // ---- Pairs made from two seam lines --------------------------------------------------------
     // Holds copies of both seam lines (without their styles: a seam line's band is its seam
@@ -24,6 +46,7 @@ public:
     SeamLinePair(const SeamLine& firstLine, const SeamLine& secondLine, qint32 kind)
     {
         type = ElementType::SeamLinePair;
+        SetDefaults();
         first.CopyFrom(&firstLine, false);
         second.CopyFrom(&secondLine, false);
         sewingKind = kind;
@@ -76,6 +99,79 @@ private:
     };
     static inline Sides sides;
     static inline const bool sidesRegistered = (ISeamLinePairSides::Register(&sides), true);
+
+public:
+    // ---- The sewing definition: switches, fold and the solver's bending entries ----------------
+    // Shown in the 2D window (the page's "Show"); picking skips hidden pairs.
+    bool show = true;
+    // Stored with the pair; nothing depends on it.
+    bool optionFlag = false;
+    // Set by the editor's show/hide seam command; not stored.
+    bool hidden = false;
+    // False for the pairs the system makes itself (pipings): never drawn, selected or picked.
+    bool userSeam = true;
+    // Which lines get the default seam allowance: 0 none, 1 first, 2 second, 3 both.
+    qint32 seamAllowanceSides = 3;
+    // The fold angle a (0..360 degrees, 180 flat) as sin((a - 180) / 360 x pi), in -1..1.
+    float foldValue = 0.f;
+    // Scale of the bending stiffness across the seam.
+    float bendingScale = 1.f;
+    // Side mode of a seam-line stitch made from an old file: 0 first, 1 second, 2 both.
+    qint32 stitchSide = 0;
+    // True switches the fold off on a boundary seam.
+    bool sewingLineType = false;
+
+    // The first of the solver's bending entries of this seam and their number; negative and 0 when
+    // there are none.
+    qint32 firstSolverEntry = -1;
+    quint32 solverEntryCount = 0;
+    // Sewn in the current simulation.
+    bool engaged = false;
+    // Solver elements of the seam, rebased by the cloth controller when it rebuilds.
+    std::vector<qint32> solverElementIndices;
+    // Overlaps another seam or its lines cannot be matched: never valid.
+    bool rejected = false;
+
+    // Type code, name "SeamLinePair_<id>", the defaults above, both lines reset.
+    void SetDefaults();
+    // Both lines lie on pattern outlines, or both on internal shapes that are holes.
+    bool IsBoundarySeam() const;
+    // Not a fold seam (a boundary seam whose sewing line type is off).
+    bool HasNoFold() const;
+    // Not rejected, both lines valid and not overlapping each other, and with checkRatio the longer
+    // line at most 30 times the shorter.
+    bool IsValidPair(bool allow, bool checkRatio) const;
+    // Stores the fold value and writes it to the seam's bending entries when the seam is sewn,
+    // active, a fold seam and the simulation is built.
+    void SetFoldValue(float value);
+    // Writes the fold strength to the seam's bending entries when the seam is sewn and the
+    // simulation is built.
+    void ApplyFoldStrength(ISeamSolver* solver);
+    // Takes part in the simulation or not; a built simulation is discarded to be rebuilt.
+    void SetActivate(bool value);
+    // Gives the library's default seam allowance (ISeamAllowanceLibrary) to the lines that
+    // seamAllowanceSides names and releases the others; without a default it releases both.
+    void ApplySeamAllowanceSides();
+    // Both lines give back their style and seam allowance and drop their bands.
+    void ReleaseSeamAllowances();
+    // Sets the fold value to +1 or -1 by the way the draped pieces bend across the seam: one vote
+    // per seam segment, ties +1. Nothing unless a boundary seam with two mesh points on each line.
+    void DetectFoldDirection();
+
+    // The page's fold angle (degrees) and fold value.
+    static float FoldValueFromAngle(int degrees);
+    static int FoldAngleFromValue(float value);
+    // The page's fold strength (0..100) and bending scale.
+    static float BendingScaleFromStrength(int strength) { return float(strength) / 5.f; }
+    static int FoldStrengthFromScale(float scale) { return int(scale * 5.f); }
+
+    // A pair the system made cannot be selected; selecting marks both lines.
+    void Select() override;
+    // Also deselects both lines.
+    void Deselect() override;
+    // Either line is in its selected state (the element's own flag is not consulted).
+    bool IsSelected() const override;
+    // ---------------------------------------------------------------------------------------------
 };
 
 } // namespace Velira

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+#include <map>
+
 using namespace Velira;
 
 // The library registers its purge while it is built, so that the holders below it (the garment
@@ -45,4 +50,33 @@ TEST(Library, StyleListItHoldsIsTheOneTheStyleFunctionsUse)
     EXPECT_EQ(std::vector<TopStitchStyleProperty*>(snapshot.begin(), snapshot.end()),
               std::vector<TopStitchStyleProperty*>{&style});
     EXPECT_EQ(Library::GetTopStitchStyleList(), nullptr);
+}
+
+// Preset files of a folder: each is named after its file, other files and damaged presets are left
+// out, and loading again replaces the list.
+TEST(Library, PhysicalPresetsComeFromThePresetFiles)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    PatternPhysicalProperty silk;
+    silk.name = QStringLiteral("Whatever the record says");
+    silk.density = 0.0001f;
+    ASSERT_TRUE(silk.SaveToFile(folder.filePath(QStringLiteral("Silk.PSP"))));
+    PatternPhysicalProperty denim;
+    denim.density = 0.0009f;
+    ASSERT_TRUE(denim.SaveToFile(folder.filePath(QStringLiteral("Denim.PSP"))));
+    ASSERT_TRUE(denim.SaveToFile(folder.filePath(QStringLiteral("Denim.txt"))));
+    QFile damaged(folder.filePath(QStringLiteral("Broken.PSP")));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("PSP but not a preset");
+    damaged.close();
+
+    Library::LoadPhysicalPresets(folder.path());
+    std::map<QString, float> found;
+    for (const auto& preset : Library::PhysicalPresets())
+        found[preset->name] = preset->density;
+    EXPECT_EQ(found, (std::map<QString, float>{{QStringLiteral("Denim"), 0.0009f}, {QStringLiteral("Silk"), 0.0001f}}));
+
+    Library::LoadPhysicalPresets(folder.filePath(QStringLiteral("missing")));
+    EXPECT_TRUE(Library::PhysicalPresets().empty());
 }

@@ -155,7 +155,8 @@ TEST(PhysicalPropertyRecord, PresetRecordsByTheirVersion)
         EXPECT_FLOAT_EQ(property.bendingWarp, c.bendingWarp);
         EXPECT_FLOAT_EQ(property.vertexValue, c.vertexValue);
     }
-    // The text layout is not read here, nor a short record.
+    // A binary record of a text-layout version, binary bytes read as text and a short record are
+    // refused.
     PatternPhysicalProperty property;
     RecordBytes old;
     old << qint32(3);

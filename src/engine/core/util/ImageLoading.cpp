@@ -96,6 +96,21 @@ FIBITMAP* LimitImageSize(FIBITMAP* bitmap, float& scale, int filter)
     return scaled;
 }
 
+FIBITMAP* DecodeImageFile(const QString& path, bool orByName, int& format)
+{
+    using namespace ImageLoadingDetail;
+    const QByteArray localPath = path.toLocal8Bit();
+    FREE_IMAGE_FORMAT found = FreeImage_GetFileType(localPath.constData(), 0);
+    if (found == FIF_UNKNOWN && orByName)
+        found = FreeImage_GetFIFFromFilename(localPath.constData());
+    format = found;
+    if (found == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(found))
+        return nullptr;
+    if ((found == FIF_TARGA && !TargaLayoutFits(path)) || !DeclaredSizeFits(found, localPath))
+        return nullptr;
+    return FreeImage_Load(found, localPath.constData(), 0);
+}
+
 bool LoadImageToImage(QImage& image, const QString& path)
 {
     using namespace ImageLoadingDetail;

@@ -34,4 +34,12 @@ bool LoadImageToImage(QImage& image, const QString& path);
 // Smaller bitmaps come back as they are with scale 1.
 FIBITMAP* LimitImageSize(FIBITMAP* bitmap, float& scale, int filter);
 
+// ---- Decoding a picture file for the image library ----------------------------------------------
+// Reads the file at path into a new bitmap through FreeImage, with the same guards as
+// LoadImageToImage against damaged and oversized files. format receives the FreeImage format
+// found from the contents (and, with orByName, else from the file name); FIF_UNKNOWN (-1) when
+// none. Shows nothing. Null when the type is unknown or the file cannot be decoded.
+FIBITMAP* DecodeImageFile(const QString& path, bool orByName, int& format);
+// --------------------------------------------------------------------------------------------------
+
 } // namespace Velira

@@ -85,6 +85,8 @@ void SeamLine::CopyFrom(const SeamLine* source, bool /*flag*/)
     meshPointIndexes = source->meshPointIndexes;
     isDistributed = source->isDistributed;
     isVirtualPair = source->isVirtualPair;
+    isTooShort = source->isTooShort;
+    isChosen = source->isChosen;
     seamAllowance = source->seamAllowance;
 }
 

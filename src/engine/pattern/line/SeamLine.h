@@ -161,6 +161,13 @@ public:
     // Set by the seam-line operations; not owned.
     Element* linkedObject = nullptr;
 
+    // ---- Marks of the one-to-many sewing and of picking (working state, not stored) ------------
+    // Shorter than the snap distance after a distribution: drawn in the warning colour.
+    bool isTooShort = false;
+    // The line the user chose last among several overlapping ones under the cursor.
+    bool isChosen = false;
+    // ---------------------------------------------------------------------------------------------
+
 private:
     // ---- Covered segments and the matching of points ------------------------------------------
     // The covered segments in the seam direction (see UpdateSegments).

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/ElementVector.h"
+#include "engine/material/Image.h"
+
+#include <QtCore/QString>
+
+#include <vector>
+
+namespace Velira {
+
+// All images of the program, plain pictures and their variants, each file once per modification
+// time. Indices are positions in the list; images are appended at the end and removed only by the
+// purge of unreferenced elements (DeleteUnreferencedElements), so the list does not own them.
+class ImageLibrary : public ElementVector<Image*>
+{
+public:
+    // The one library of the program.
+    static ImageLibrary& Instance();
+
+    // The plain image of the file with its current modification time, loaded and appended when there is none or
+    // forceNew is set; -1 when the file is missing or cannot be loaded.
+    int Find(const QString& path, bool forceNew);
+    // An existing variant of the file (kind Image::kColorChanged with intensity and grey
+    // adjustment, Image::kNormalMap with the intensity: zero and non-zero intensities differ);
+    // never loads; -1 when there is none.
+    int Find(const QString& path, int kind, int first, int second);
+    // Makes the variant (or plain image for other kinds) and appends it when it got a GL texture;
+    // -1 otherwise.
+    int AddImage(const QString& path, int kind, int first, int second);
+    // Appends a blank image of the size when it is usable: as blank images get no texture, -1.
+    int AddBlankImage(int width, int height);
+    // Reloads every image whose file changed on disk and appends it to changed.
+    void RefreshModified(std::vector<Image*>& changed);
+
+private:
+    // Appends a usable image and gives its index; deletes an unusable one and gives -1.
+    int Append(Image* image);
+};
+
+} // namespace Velira

@@ -1,0 +1,30 @@
+#pragma once
+
+namespace Velira {
+
+class SeamAllowanceProperty;
+
+// What a seam needs of the library: its default seam allowance, the first entry of the library's
+// seam-allowance list. The library module implements it and registers itself.
+class ISeamAllowanceLibrary
+{
+public:
+    virtual ~ISeamAllowanceLibrary() = default;
+
+    // The first entry of the list; nullptr when the list is empty or its first entry is none.
+    virtual SeamAllowanceProperty* GetDefaultSeamAllowance() const = 0;
+
+    static ISeamAllowanceLibrary* Get() { return registered; }
+    // Registers library (nullptr clears the registration) and returns the one it replaces.
+    static ISeamAllowanceLibrary* Register(ISeamAllowanceLibrary* library)
+    {
+        ISeamAllowanceLibrary* previous = registered;
+        registered = library;
+        return previous;
+    }
+
+private:
+    static inline ISeamAllowanceLibrary* registered = nullptr;
+};
+
+} // namespace Velira
