@@ -37,6 +37,10 @@ class SeamLinePairList;
 class VertexBuffer;
 class ThickParametricLine;
 
+// The detailed crossed-points message: the pattern's position in its list and the numbers of the
+// two end points of the line.
+void ShowCrossedPointsMessage(int patternNumber, int firstPoint, int secondPoint);
+
 // A garment pattern piece: a closed outline with what lies on it (internal shapes and holes,
 // placeholder shapes, graphics and buttonholes, texture shapes, pins, notes, a grain line), the
 // fabric with the 2D and 3D cloth meshes (FabricShape2D), the per-piece simulation parameters and
@@ -301,6 +305,71 @@ public:
     qint32 GetWeldRepresentative(qint32 vertex) const;
     // Two corners of the 3D triangle fall together after welding.
     bool IsTriangleCollapsed(qint32 triangle) const;
+
+    // ---- Outline validation (PatternOutlineValidation.cpp) ----------------------------------------
+    // The checks that meshing and simulation need, in order: crossed points, points or lines too
+    // close, overlapping holes, holes outside, graphics beside the piece, crossing lines. False at
+    // the first failure, after its message when show is set.
+    virtual bool ValidateOutline(bool show);
+    // A line of the outline or of an internal shape whose ends lie closer than 0.1; with detail the
+    // first one is named in a message.
+    bool HasCrossedPoints(bool detail) const;
+    bool HasPointsOrLinesTooClose() const;
+    // False (after the message when show is set) when outline or hole lines cross.
+    bool CheckOutlineIntersections(bool show) const;
+    // The shape (mapped into this piece's frame) belongs to the piece for cutting.
+    bool OverlapsShape(const Shape2D& shape) const;
+    // The shape's position among the internal shapes, or -1.
+    int IndexOfInternalShape(const Shape2D* shape) const;
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Cloth-mesh vertex helpers (PatternMeshVertices.cpp) ------------------------------------
+    // Weld groups keep the whole group in the representative's set (the lowest vertex) and only the
+    // representative in every other member's set, so a lookup is one set inspection.
+    void WeldVertices(qint32 a, qint32 b);
+    // The representative (pattern index, vertex) pair of the pair's group across seams, or the pair.
+    std::pair<qint32, qint32> GetSeamWeldRepresentative(const std::pair<qint32, qint32>& pair) const;
+    std::pair<qint32, qint32> GetSeamContactRepresentative(const std::pair<qint32, qint32>& pair) const;
+    // Welds the ends of every mesh edge that the seam welds joined, then the welded edge table.
+    void RebuildWeldGroups();
+    // The edges (firsts[k], seconds[k]) that belong to no triangle whose welded corners all differ.
+    void CollectCollapsedEdges(std::vector<qint32>& firsts, std::vector<qint32>& seconds);
+    // Numbers the edges and lists the triangles on each; welded uses the representatives of the 3D
+    // corners, skips collapsed triangles and drops edges that only collapsed triangles use.
+    void BuildEdgeTable(HashTable& table, std::vector<std::vector<qint32>>& edgeTriangles, bool welded);
+    // The triangles sharing an edge, from EdgeTriangles.
+    void BuildTriangleNeighbours();
+    // The 2D triangle has (almost) no area.
+    bool IsDegenerate2DTriangle(qint32 triangle) const;
+    // The first 2D edge (AB, BC, CA) shorter than 0.1: AB gives (b, a), BC (b, c), CA (a, c).
+    bool FindShortTriangleEdge(qint32 triangle, qint32& a, qint32& b) const;
+    void GetSharedTriangleVertices(qint32 t1, qint32 t2, qint32& first, qint32& second) const;
+    qint32 GetOppositeVertex2D(qint32 triangle, qint32 a, qint32 b) const;
+    qint32 GetOppositeWeldedVertex(qint32 triangle, qint32 a, qint32 b) const;
+    qint32 GetNextVertex2D(qint32 triangle, qint32 vertex) const;
+    qint32 GetNextWeldedVertex(qint32 triangle, qint32 vertex) const;
+    // -1 when no neighbour of the triangle holds the edge.
+    qint32 FindNeighbourAcrossEdge(qint32 triangle, qint32 u, qint32 v) const;
+    qint32 FindTriangleWithVertices(qint32 u, qint32 v) const;
+    // u is followed by v in the triangle's winding.
+    bool HasDirectedEdge(qint32 triangle, qint32 u, qint32 v) const;
+    // The opposite corner's coordinates along the edge from u to v and its distance from it.
+    void GetOppositeVertexEdgeCoordinates(qint32 triangle, qint32 u, qint32 v, float& along, float& across) const;
+    void TransformMeshVertex(qint32 vertex, const Matrix4& m);
+    void TransformMeshVertices(const Matrix4& m);
+    void TransformSelectedVertices(const Matrix4& m);
+    // Turns the selection about the pivot (with a cloth controller), then mirrors it across the
+    // plane through the pivot.
+    void RollUpSelectedVertices(const Matrix4& rotation, const vec3& planeNormal, const vec3& pivot);
+    // Mirrors the piece in 2D about its centre so that the other face points out.
+    void FlipNormal();
+    // The seam-line pairs of the virtual seam points of the outline's and internal shapes' lines.
+    void CollectSeamLinePairs(SeamLinePairList& pairs);
+    // ---------------------------------------------------------------------------------------------
+
+    // Stand-in until Pattern transforms in 2D: maps the 2D mesh by the change of the local matrix
+    // since oldMatrix (the graphics' meshes follow with the full operation).
+    void CarryMatrixChangeToMeshes(const Matrix3& oldMatrix);
 
     // ---- 2D drawing in the list --------------------------------------------------------------
     // The piece's own drawing in the 2D window and its link to its twin; the base draws nothing.
