@@ -130,8 +130,8 @@ void Pattern::BuildEdgeTable(HashTable& table, std::vector<std::vector<qint32>>&
         qint32 c[3];
         EdgeCorners(*this, t, welded, c);
         for (int k = 0; k < 3; ++k) {
-            if (!vlAssert(table.Find(static_cast<quint32>(c[k]), static_cast<quint32>(c[(k + 1) % 3]), found),
-                          __FILE__, __LINE__))
+            if (!vlAssert(table.Find(static_cast<quint32>(c[k]), static_cast<quint32>(c[(k + 1) % 3]), found), __FILE__,
+                          __LINE__))
                 continue;
             edgeTriangles[static_cast<std::size_t>(found.value)].push_back(static_cast<qint32>(t));
         }
@@ -193,8 +193,8 @@ void Pattern::CollectCollapsedEdges(std::vector<qint32>& firsts, std::vector<qin
         if (c[0] == c[1] || c[1] == c[2] || c[0] == c[2])
             continue;
         for (int k = 0; k < 3; ++k) {
-            if (vlAssert(table.Find(static_cast<quint32>(c[k]), static_cast<quint32>(c[(k + 1) % 3]), found),
-                         __FILE__, __LINE__))
+            if (vlAssert(table.Find(static_cast<quint32>(c[k]), static_cast<quint32>(c[(k + 1) % 3]), found), __FILE__,
+                         __LINE__))
                 marked[static_cast<std::size_t>(found.value)] = true;
         }
     }

@@ -14,7 +14,7 @@ namespace detail_patternoutlinevalidation {
 // Points and lines closer than this (millimetres) cannot be meshed.
 constexpr float kCrossedDistance = 0.1f;
 
-void Show(const char* text)
+void ShowValidationMessage(const char* text)
 {
     ShowMessage(QCoreApplication::translate("Pattern", text));
 }
@@ -115,7 +115,7 @@ bool Pattern::ValidateOutline(bool show)
         return false;
     const auto fail = [show](const char* text) {
         if (show)
-            Show(text);
+            ShowValidationMessage(text);
         return false;
     };
     if (HasCrossedPoints(false))
@@ -191,7 +191,7 @@ bool Pattern::CheckOutlineIntersections(bool show) const
     // Crossing segments are split at a new point, so any point beyond the input marks a crossing.
     const bool ok = Triangulate(in, {}, out) && out.points.size() == in.points.size();
     if (!ok && show)
-        Show("Pattern outlines and/or holes are intersecting.");
+        ShowValidationMessage("Pattern outlines and/or holes are intersecting.");
     return ok;
 }
 

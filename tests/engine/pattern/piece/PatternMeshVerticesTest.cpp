@@ -33,7 +33,7 @@ std::unique_ptr<Pattern> MakeMeshPiece(const std::vector<vec2>& points, const st
 }
 
 // The unit square as two triangles sharing the diagonal 0-2.
-std::unique_ptr<Pattern> MakeSquare()
+std::unique_ptr<Pattern> MakeWeldSquare()
 {
     return MakeMeshPiece({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {0, 1, 2, 0, 2, 3});
 }
@@ -60,17 +60,17 @@ TEST(PatternMeshVertices, WeldGroupsKeepTheLowestVertexAsRepresentative)
 
 TEST(PatternMeshVertices, PairRepresentativeIsOnlyASmallerPair)
 {
-    auto piece = MakeSquare();
+    auto piece = MakeWeldSquare();
     struct Case
     {
         std::set<std::pair<qint32, qint32>> group;
         std::pair<qint32, qint32> expected;
     };
     const Case cases[] = {
-        {{{2, 10}}, {2, 4}},         // a larger pair does not replace the vertex
-        {{{1, 10}}, {1, 10}},        // a lower pattern index does
-        {{{2, 1}}, {2, 1}},          // the same pattern, a lower vertex
-        {{{1, 0}, {2, 4}}, {2, 4}},  // a representative's own set
+        {{{2, 10}}, {2, 4}},        // a larger pair does not replace the vertex
+        {{{1, 10}}, {1, 10}},       // a lower pattern index does
+        {{{2, 1}}, {2, 1}},         // the same pattern, a lower vertex
+        {{{1, 0}, {2, 4}}, {2, 4}}, // a representative's own set
     };
     for (const Case& c : cases) {
         piece->SeamWeldGroups.assign(5, {});
@@ -83,7 +83,7 @@ TEST(PatternMeshVertices, PairRepresentativeIsOnlyASmallerPair)
 
 TEST(PatternMeshVertices, RawEdgeTableNeighboursAndTriangleQueries)
 {
-    auto piece = MakeSquare();
+    auto piece = MakeWeldSquare();
     piece->BuildEdgeTable(piece->EdgeTable, piece->EdgeTriangles, false);
     ASSERT_EQ(piece->EdgeTriangles.size(), 5u);
     ElementInfo diagonal;
@@ -117,7 +117,7 @@ TEST(PatternMeshVertices, RawEdgeTableNeighboursAndTriangleQueries)
 TEST(PatternMeshVertices, WeldedEdgeTableSkipsCollapsedTriangles)
 {
     // Vertices 1 and 2 fall together: triangle 0 collapses, triangle 1 keeps three corners.
-    auto piece = MakeSquare();
+    auto piece = MakeWeldSquare();
     piece->WeldGroups.assign(4, {});
     piece->WeldVertices(2, 1);
     EXPECT_TRUE(piece->IsTriangleCollapsed(0));
@@ -150,7 +150,7 @@ TEST(PatternMeshVertices, RebuildWeldsOnlyAlongMeshEdges)
     };
     for (const Case& c : {Case{2, 1, true}, Case{3, 3, false}}) {
         SCOPED_TRACE(c.partner);
-        auto piece = MakeSquare();
+        auto piece = MakeWeldSquare();
         piece->patternIndex = 2;
         piece->SeamWeldGroups.assign(4, {});
         piece->SeamWeldGroups[1] = {{2, 1}, {2, c.partner}};
@@ -207,7 +207,7 @@ TEST(PatternMeshVertices, DegenerateAndShortEdgeTests)
 
 TEST(PatternMeshVertices, MovingAndRollingUpVertices)
 {
-    auto piece = MakeSquare();
+    auto piece = MakeWeldSquare();
     piece->TransformMeshVertices(Matrix4::Translation({1.f, 2.f, 3.f}));
     EXPECT_EQ(Position3DOf(*piece, 2), vec3(11.f, 12.f, 3.f));
 

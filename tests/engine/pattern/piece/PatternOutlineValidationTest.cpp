@@ -15,16 +15,16 @@ using PieceTest::AddInternalShape;
 
 namespace PatternOutlineValidationTestDetail {
 
-std::unique_ptr<Pattern> MakePiece(const std::vector<vec2>& points)
+std::unique_ptr<Pattern> MakeValidationPiece(const std::vector<vec2>& points)
 {
     auto piece = std::make_unique<Pattern>(points);
     piece->RenumberChildren();
     return piece;
 }
 
-std::unique_ptr<Pattern> MakeSquare()
+std::unique_ptr<Pattern> MakeValidationSquare()
 {
-    return MakePiece({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
+    return MakeValidationPiece({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
 }
 
 } // namespace PatternOutlineValidationTestDetail
@@ -40,35 +40,51 @@ TEST(PatternOutlineValidation, ChecksRunInOrderAndShowTheFirstFailure)
         QString message; // empty: the piece passes
     };
     const Case cases[] = {
-        {"plain square", MakeSquare, {}},
-        {"square with a hole inside", [] {
-             auto piece = MakeSquare();
+        {"plain square", MakeValidationSquare, {}},
+        {"square with a hole inside",
+         [] {
+             auto piece = MakeValidationSquare();
              AddInternalShape(*piece, {{20, 20}, {40, 20}, {40, 40}, {20, 40}}, true, true);
              return piece;
-         }, {}},
-        {"two corners 0.05 apart", [] { return MakePiece({{0, 0}, {100, 0}, {100.05f, 0}, {100, 100}, {0, 100}}); },
+         },
+         {}},
+        {"two corners 0.05 apart",
+         [] {
+             return MakeValidationPiece({{0, 0}, {100, 0}, {100.05f, 0}, {100, 100}, {0, 100}});
+         },
          "Points are too close together. Please move or remove a point."},
         {"a corner 0.05 from a straight line",
-         [] { return MakePiece({{0, 0}, {100, 0}, {100, 100}, {50, 0.05f}, {0, 100}}); },
+         [] {
+             return MakeValidationPiece({{0, 0}, {100, 0}, {100, 100}, {50, 0.05f}, {0, 100}});
+         },
          "Lines and/or points are too close together. Please move them apart."},
-        {"two holes that touch without holding each other's first point", [] {
-             auto piece = MakeSquare();
+        {"two holes that touch without holding each other's first point",
+         [] {
+             auto piece = MakeValidationSquare();
              AddInternalShape(*piece, {{20, 20}, {40, 20}, {40, 40}, {20, 40}}, true, true);
              AddInternalShape(*piece, {{60, 30}, {30, 30}, {30, 60}, {60, 60}}, true, true);
              return piece;
-         }, "Hole shapes should not overlap."},
-        {"hole beside the piece", [] {
-             auto piece = MakeSquare();
+         },
+         "Hole shapes should not overlap."},
+        {"hole beside the piece",
+         [] {
+             auto piece = MakeValidationSquare();
              AddInternalShape(*piece, {{120, 20}, {140, 20}, {140, 40}, {120, 40}}, true, true);
              return piece;
-         }, "Hole shapes should be inside a pattern."},
-        {"figure-eight outline", [] { return MakePiece({{0, 0}, {100, 100}, {100, 0}, {0, 100}}); },
+         },
+         "Hole shapes should be inside a pattern."},
+        {"figure-eight outline",
+         [] {
+             return MakeValidationPiece({{0, 0}, {100, 100}, {100, 0}, {0, 100}});
+         },
          "Pattern outlines and/or holes are intersecting."},
-        {"hole crossing the outline", [] {
-             auto piece = MakeSquare();
+        {"hole crossing the outline",
+         [] {
+             auto piece = MakeValidationSquare();
              AddInternalShape(*piece, {{50, 20}, {50, 40}, {120, 40}, {120, 20}}, true, true);
              return piece;
-         }, "Pattern outlines and/or holes are intersecting."},
+         },
+         "Pattern outlines and/or holes are intersecting."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -88,7 +104,7 @@ TEST(PatternOutlineValidation, ChecksRunInOrderAndShowTheFirstFailure)
 
 TEST(PatternOutlineValidation, CrossedPointsDetailNamesPatternAndPoints)
 {
-    auto piece = MakePiece({{0, 0}, {100, 0}, {100.05f, 0}, {100, 100}, {0, 100}});
+    auto piece = MakeValidationPiece({{0, 0}, {100, 0}, {100.05f, 0}, {100, 100}, {0, 100}});
     piece->patternIndex = 4;
     VeliraTest::RecordingMessageBoxService boxes;
     EXPECT_TRUE(piece->HasCrossedPoints(false));
@@ -98,7 +114,7 @@ TEST(PatternOutlineValidation, CrossedPointsDetailNamesPatternAndPoints)
     EXPECT_EQ(boxes.shown[0].request.text,
               "Two continuous points are crossed. Please remove a point.(Pattern: 4, Points: 1 and 2)");
     // Crossed points on an internal line count too.
-    auto square = MakeSquare();
+    auto square = MakeValidationSquare();
     EXPECT_FALSE(square->HasCrossedPoints(false));
     AddInternalShape(*square, {{10, 10}, {10.02f, 10}}, false, false);
     EXPECT_TRUE(square->HasCrossedPoints(false));
@@ -106,9 +122,9 @@ TEST(PatternOutlineValidation, CrossedPointsDetailNamesPatternAndPoints)
 
 TEST(PatternOutlineValidation, ListStopsAtTheFirstFailingPattern)
 {
-    auto bad = MakePiece({{0, 0}, {100, 100}, {100, 0}, {0, 100}});
-    auto alsoBad = MakePiece({{0, 0}, {100, 0}, {100.05f, 0}, {100, 100}, {0, 100}});
-    auto good = MakeSquare();
+    auto bad = MakeValidationPiece({{0, 0}, {100, 100}, {100, 0}, {0, 100}});
+    auto alsoBad = MakeValidationPiece({{0, 0}, {100, 0}, {100.05f, 0}, {100, 100}, {0, 100}});
+    auto good = MakeValidationSquare();
     VeliraTest::RecordingMessageBoxService boxes;
     PatternList list;
     list.push_back(good.get());
@@ -123,9 +139,9 @@ TEST(PatternOutlineValidation, ListStopsAtTheFirstFailingPattern)
 
 TEST(PatternOutlineValidation, ShapesBelongingToThePieceForCutting)
 {
-    auto piece = MakeSquare();
+    auto piece = MakeValidationSquare();
     Shape2D* inner = AddInternalShape(*piece, {{20, 20}, {40, 20}, {40, 40}, {20, 40}}, true, true);
-    auto other = MakeSquare();
+    auto other = MakeValidationSquare();
     Shape2D* notMine = AddInternalShape(*other, {{20, 20}, {40, 20}}, false, false);
     EXPECT_EQ(piece->IndexOfInternalShape(inner), 0);
     EXPECT_EQ(piece->IndexOfInternalShape(notMine), -1);
@@ -148,7 +164,7 @@ TEST(PatternOutlineValidation, ShapesBelongingToThePieceForCutting)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto holder = MakeSquare();
+        auto holder = MakeValidationSquare();
         Shape2D* shape = AddInternalShape(*holder, c.points, c.hole, c.hole);
         EXPECT_EQ(piece->OverlapsShape(*shape), c.overlaps);
     }
