@@ -34,6 +34,7 @@ class Camera;
 class ClothController;
 class FabricLibrary;
 class SeamLinePairList;
+class Segment;
 class VertexBuffer;
 class ThickParametricLine;
 
@@ -321,6 +322,10 @@ public:
     bool OverlapsShape(const Shape2D& shape) const;
     // The shape's position among the internal shapes, or -1.
     int IndexOfInternalShape(const Shape2D* shape) const;
+    // The selected segments of the first selected internal shape whose middle lies inside the cloth,
+    // for cutting the piece along them; emptied, after a message, when one of them is sewn to a
+    // segment of this piece (the internal line lies on the boundary).
+    void CollectCutSegments(std::vector<Segment*>& segments) const;
     // ---------------------------------------------------------------------------------------------
 
     // ---- Cloth-mesh vertex helpers (PatternMeshVertices.cpp) ------------------------------------

@@ -2,8 +2,11 @@
 #include "engine/core/Messages.h"
 #include "engine/core/triangulate/Triangulate.h"
 #include "engine/pattern/line/Line.h"
+#include "engine/pattern/line/Segment.h"
+#include "engine/pattern/line/SegmentSetList.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/piece/PatternList.h"
+#include "engine/pattern/shape/IPatternEditorContext.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -240,6 +243,47 @@ int Pattern::IndexOfInternalShape(const Shape2D* shape) const
             return static_cast<int>(i);
     }
     return -1;
+}
+
+void Pattern::CollectCutSegments(std::vector<Segment*>& segments) const
+{
+    using namespace detail_patternoutlinevalidation;
+    segments.clear();
+    const Shape2D* cutter = nullptr;
+    for (const Shape2D* shape : InternalShapes) {
+        if (shape != nullptr && shape->IsSelected()) {
+            cutter = shape;
+            break;
+        }
+    }
+    if (cutter == nullptr)
+        return;
+    IPatternEditorContext* editor = IPatternEditorContext::Get();
+    if (!vlAssert(editor != nullptr, __FILE__, __LINE__))
+        return;
+    const SegmentSetList* sets = editor->GetSegmentSets();
+    const Matrix3 toPattern = GetInverseGlobalMatrix() * cutter->GetGlobalMatrix();
+    for (Segment* segment : cutter->m_SegmentList) {
+        if (segment == nullptr || segment->line == nullptr || !segment->line->IsSelected())
+            continue;
+        if (!vlAssert(segment->points.size() >= 2, __FILE__, __LINE__))
+            continue;
+        const Line& line = *segment->line;
+        const float middle = 0.5f * (segment->points.front()->position + segment->points.back()->position);
+        if (!vlAssert(line.m_OutlineStart <= middle && middle <= line.m_OutlineEnd, __FILE__, __LINE__))
+            continue;
+        const vec2 point = toPattern.TransformPoint(line.GetPointAt(line.FromOutlineParameter(middle)));
+        if (!IsPointInCloth(point, true))
+            continue;
+        // A segment that belongs to no set is sewn to nothing, so it cannot lie on the boundary.
+        const SegmentSet* set = sets != nullptr ? sets->FindSetOf(segment) : nullptr;
+        if (set != nullptr && set->segments.size() > 1 && set->HasBoundarySegmentOf(this)) {
+            ShowValidationMessage("Internal lines cannot overlap the pattern boundary.");
+            segments.clear();
+            return;
+        }
+        segments.push_back(segment);
+    }
 }
 
 bool PatternList::ValidateOutlines()

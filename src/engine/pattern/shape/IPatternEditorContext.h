@@ -10,6 +10,7 @@ class ClothItems;
 class ParametricLine;
 class Pattern;
 class SeamLinePairList;
+class SegmentSetList;
 class Shape2D;
 
 // What the pattern lines and shapes read of the 2D pattern editor above them. The editor
@@ -57,6 +58,11 @@ public:
     virtual SeamLinePairList* GetSeamLinePairs() { return nullptr; }
     // Keeps the angle (degrees, as entered) as the current angle of the grain and texture tool.
     virtual void SetGrainToolAngle(float /*degrees*/) {}
+    // ---------------------------------------------------------------------------------------
+
+    // ---- Cutting a piece along its internal lines ------------------------------------------------
+    // The garment's segment sets (not owned), or none.
+    virtual SegmentSetList* GetSegmentSets() { return nullptr; }
     // ---------------------------------------------------------------------------------------
 
     static IPatternEditorContext* Get() { return registered; }

@@ -1,3 +1,4 @@
+#include "engine/pattern/line/SegmentSetList.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/piece/PatternList.h"
 
@@ -167,5 +168,112 @@ TEST(PatternOutlineValidation, ShapesBelongingToThePieceForCutting)
         auto holder = MakeValidationSquare();
         Shape2D* shape = AddInternalShape(*holder, c.points, c.hole, c.hole);
         EXPECT_EQ(piece->OverlapsShape(*shape), c.overlaps);
+    }
+}
+
+TEST(PatternOutlineValidation, GraphicsMustTouchThePiece)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<vec2> points;
+        bool passes;
+    };
+    const Case cases[] = {
+        {"graphic inside", {{20, 20}, {60, 20}, {60, 60}, {20, 60}}, true},
+        {"graphic half on the piece", {{80, 20}, {140, 20}, {140, 60}, {80, 60}}, true},
+        {"graphic holding the whole piece", {{-50, -50}, {150, -50}, {150, 150}, {-50, 150}}, true},
+        {"graphic beside the piece", {{120, 20}, {160, 20}, {160, 60}, {120, 60}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto piece = MakeValidationSquare();
+        auto* graphic = new FabricShape2D(true);
+        graphic->BuildOutline(c.points, std::vector<qint32>(c.points.size(), 0), piece.get(), true, false, true);
+        piece->PrintTextures.push_back(graphic);
+        piece->OwnedPrintTextures.push_back(graphic);
+        piece->OwnedPrintTextures.owning = true;
+        piece->AddChild(graphic);
+        VeliraTest::RecordingMessageBoxService boxes;
+        EXPECT_EQ(piece->ValidateOutline(true), c.passes);
+        if (c.passes) {
+            EXPECT_TRUE(boxes.shown.empty());
+        } else {
+            ASSERT_EQ(boxes.shown.size(), 1u);
+            EXPECT_EQ(boxes.shown[0].request.text, "Graphics must be placed inside a pattern.");
+        }
+    }
+}
+
+namespace PatternOutlineValidationTestDetail {
+
+// A registered editor that also answers the garment's segment sets.
+struct CutEditor : PatternTest::TestEditorContext
+{
+    CutEditor() { IPatternEditorContext::Register(this); }
+    ~CutEditor() override { IPatternEditorContext::Register(nullptr); }
+    CutEditor(const CutEditor&) = delete;
+    CutEditor& operator=(const CutEditor&) = delete;
+    SegmentSetList* GetSegmentSets() override { return &sets; }
+    SegmentSetList sets;
+};
+
+} // namespace PatternOutlineValidationTestDetail
+
+TEST(PatternOutlineValidation, CutSegmentsOfTheSelectedInternalLine)
+{
+    enum class SewnTo
+    {
+        Nothing,
+        OwnOutline,
+        OtherPiece,
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<vec2> line;
+        bool select;
+        SewnTo sewnTo;
+        bool collected;
+        bool message;
+    };
+    const Case cases[] = {
+        {"selected line inside", {{20, 50}, {80, 50}}, true, SewnTo::Nothing, true, false},
+        {"unselected line", {{20, 50}, {80, 50}}, false, SewnTo::Nothing, false, false},
+        {"line whose middle lies in the hole", {{20, 30}, {40, 30}}, true, SewnTo::Nothing, false, false},
+        {"line whose middle lies beside the piece", {{110, 50}, {150, 50}}, true, SewnTo::Nothing, false, false},
+        {"line sewn to another piece", {{20, 50}, {80, 50}}, true, SewnTo::OtherPiece, true, false},
+        {"line sewn to the piece's own outline", {{20, 50}, {80, 50}}, true, SewnTo::OwnOutline, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CutEditor editor;
+        auto piece = MakeValidationSquare();
+        AddInternalShape(*piece, {{25, 25}, {35, 25}, {35, 35}, {25, 35}}, true, true);
+        PieceTest::AddSegmentsPerLine(*piece, *piece, 10.f);
+        Shape2D* internal = AddInternalShape(*piece, c.line, false, false);
+        PieceTest::AddSegmentsPerLine(*piece, *internal, 10.f);
+        ASSERT_EQ(internal->m_SegmentList.size(), 1u);
+        Segment* cut = internal->m_SegmentList[0];
+        if (c.select)
+            internal->m_LineList[0]->Select();
+
+        auto other = MakeValidationSquare();
+        PieceTest::AddSegmentsPerLine(*other, *other, 10.f);
+        if (c.sewnTo != SewnTo::Nothing) {
+            auto* set = new SegmentSet;
+            set->segments.insert(cut);
+            set->segments.insert(c.sewnTo == SewnTo::OwnOutline ? piece->m_SegmentList[0] : other->m_SegmentList[0]);
+            editor.sets.push_back(set);
+        }
+
+        std::vector<Segment*> segments{cut};
+        VeliraTest::RecordingMessageBoxService boxes;
+        piece->CollectCutSegments(segments);
+        EXPECT_EQ(segments, c.collected ? std::vector<Segment*>{cut} : std::vector<Segment*>{});
+        ASSERT_EQ(boxes.shown.size(), c.message ? 1u : 0u);
+        if (c.message) {
+            EXPECT_EQ(boxes.shown[0].request.text, "Internal lines cannot overlap the pattern boundary.");
+        }
     }
 }
