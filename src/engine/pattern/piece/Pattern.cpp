@@ -4,6 +4,7 @@
 #include "engine/pattern/line/PatternText.h"
 #include "engine/pattern/line/ThickParametricLine.h"
 #include "engine/pattern/piece/IPatternItems.h"
+#include "engine/scene/gl/IndexBuffer.h"
 #include "engine/scene/shape/MatShape.h"
 
 #include <algorithm>
@@ -201,9 +202,7 @@ Pattern::~Pattern()
     InactiveVertexFlags.clear();
     PinnedVertexFlags.clear();
     boundaryPoints.Clear(true);
-    PartialPhysicalPropertyRegions.clear();
-    RegionCorners2D.clear();
-    RegionCorners3D.clear();
+    ClearPartialPhysicalPropertyRegions();
     OwnedPhysicalProperties.clear();
     Memos.Clear(true);
 }

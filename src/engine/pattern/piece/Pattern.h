@@ -23,6 +23,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <set>
 #include <utility>
@@ -33,6 +34,7 @@ namespace Velira {
 class Camera;
 class ClothController;
 class FabricLibrary;
+class IndexBuffer;
 class SeamLinePairList;
 class Segment;
 class VertexBuffer;
@@ -370,6 +372,29 @@ public:
     void FlipNormal();
     // The seam-line pairs of the virtual seam points of the outline's and internal shapes' lines.
     void CollectSeamLinePairs(SeamLinePairList& pairs);
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Partial physical-property regions (PatternPropertyRegions.cpp) ----------------------
+    // Appends the regions found on the current mesh: first the whole piece when its own shape
+    // carries a property fabric, then one per internal-shape position, flooded over the mesh from a
+    // seed triangle next to the shape's outline and stopped by the mesh edges of that outline (and
+    // of the shape's further line in extraLines). insideShapes names the shape whose inside picks
+    // the seed where it is not the region's own; every such shape has a further line. A region
+    // without triangles or without a property is not added.
+    void BuildPartialPhysicalPropertyRegions(const std::vector<quint32>& shapePositions,
+                                             const std::vector<PatternPhysicalProperty*>& properties,
+                                             const std::map<const Shape2D*, const Shape2D*>& insideShapes,
+                                             const std::map<const Shape2D*, const Line*>& extraLines);
+    // Removes every region with its corner lists and index buffers.
+    void ClearPartialPhysicalPropertyRegions();
+    // A triangle next to the region shape's outline (longest mesh edge first) whose edges are all
+    // at least 0.8 long and whose centre lies inside the inside-test shape, or -1.
+    qint32 FindRegionSeedTriangle(const Shape2D& regionShape, const Shape2D& insideShape, const HashTable& edgeTable,
+                                  const std::vector<std::vector<qint32>>& edgeTriangles) const;
+    // One element array buffer per region for its 2D and its 3D corners, while buffer objects are
+    // in use.
+    std::vector<std::unique_ptr<IndexBuffer>> RegionIndexBuffers2D;
+    std::vector<std::unique_ptr<IndexBuffer>> RegionIndexBuffers3D;
     // ---------------------------------------------------------------------------------------------
 
     // Stand-in until Pattern transforms in 2D: maps the 2D mesh by the change of the local matrix
