@@ -397,6 +397,12 @@ public:
     std::vector<std::unique_ptr<IndexBuffer>> RegionIndexBuffers3D;
     // ---------------------------------------------------------------------------------------------
 
+    // ---- Texture coordinates of the 2D mesh (FabricShape2DTexture.cpp) --------------------------
+    // Every vertex's position in the texture frame; nothing without triangles, nor for a back or
+    // side face while the front face's base texture has an image (the front's coordinates serve).
+    void UpdateTextureCoordinates(int& side) override;
+    // ---------------------------------------------------------------------------------------------
+
     // Stand-in until Pattern transforms in 2D: maps the 2D mesh by the change of the local matrix
     // since oldMatrix (the graphics' meshes follow with the full operation).
     void CarryMatrixChangeToMeshes(const Matrix3& oldMatrix);
