@@ -63,6 +63,11 @@ public:
     virtual void RefreshPatterns(const std::vector<Pattern*>& /*patterns*/) {}
     // ---------------------------------------------------------------------------------------
 
+    // ---- Render meshes of the simulated pieces --------------------------------------------------
+    // Layers of the bands the controller draws along the pieces' borders (20 unless changed).
+    virtual qint32 GetBandLayerCount() const { return 20; }
+    // ---------------------------------------------------------------------------------------
+
     static IPatternClothLink* Get() { return registered; }
     static void Register(IPatternClothLink* link) { registered = link; }
 

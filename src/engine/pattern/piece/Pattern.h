@@ -403,6 +403,32 @@ public:
     void UpdateTextureCoordinates(int& side) override;
     // ---------------------------------------------------------------------------------------------
 
+    // ---- Overlays on the 3D cloth (PatternMeshOverlays.cpp) -----------------------------------
+    // Outline lines on the 3D positions, then the internal shapes' lines pushed towards the camera;
+    // the caller sets the colour. Nothing while the piece is hidden in 3D.
+    void DrawLinesOnMesh() const;
+    // The outline in the selection colour (pink while the fabric is selected) when the piece is
+    // selected or highlight is forced, the selected internal shapes' lines, and the layer outline
+    // for a piece on a layer other than 0. Nothing while the piece is hidden in 3D.
+    void DrawSelectionOnMesh(bool forceHighlight) const;
+    // Each outline line's length at its middle mesh vertex, of the piece and its internal shapes.
+    void DrawLineLengthsOnMesh() const;
+    // The avatar-measure links of the lines of the piece and of its internal shapes.
+    void DrawMeasureLinksOnMesh() const;
+    // The internal shapes' lines in the colour and width; the outline is not drawn.
+    void DrawInternalLinesOnMesh(const vec4& colour, float width) const;
+    // The regions with a non-zero weft-stretch offset, translucent grey (negative) or orange
+    // (positive), on the 2D mesh and on the 3D cloth. A region whose corners the mesh does not hold
+    // is not drawn.
+    void DrawPhysicalPropertyRegions2D() const;
+    void DrawPhysicalPropertyRegions3D() const;
+    // The length of the side corner list of the render mesh's border bands: six entries per band
+    // layer for every mesh vertex of every outline and hole line with at least two mesh vertices.
+    qint32 CountSideCorners() const;
+    // That list: each such vertex repeated six times per band layer, outline lines first.
+    void BuildSideCorners(std::vector<quint32>& corners) const;
+    // ---------------------------------------------------------------------------------------------
+
     // Stand-in until Pattern transforms in 2D: maps the 2D mesh by the change of the local matrix
     // since oldMatrix (the graphics' meshes follow with the full operation).
     void CarryMatrixChangeToMeshes(const Matrix3& oldMatrix);

@@ -157,3 +157,32 @@ TEST(PatternPropertyRegions, SeedNeedsATriangleWithoutShortEdges)
         p = p * 0.005f;
     EXPECT_EQ(r.piece->FindRegionSeedTriangle(*r.inner, *r.inner, table, edgeTriangles), -1);
 }
+
+TEST(PatternPropertyRegions, SideCornersRepeatBorderVerticesPerBandLayer)
+{
+    GraphicOptions::Get().useVBOs = false;
+    auto piece = PieceTest::MakeRectanglePiece(100.f, 40.f, 10.f);
+    Shape2D* hole = PieceTest::AddInternalShape(*piece, {{20, 10}, {40, 10}, {40, 30}, {20, 30}}, true, true);
+    Shape2D* inner = PieceTest::AddInternalShape(*piece, {{60, 10}, {80, 10}, {80, 30}, {60, 30}}, true, false);
+    // Mesh strips by hand: ten vertices on the first outline line, one on the second (adds
+    // nothing), two on the hole, two on a shape that is not a hole (not a border).
+    piece->m_LineList[0]->m_MeshPointIndexes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    piece->m_LineList[1]->m_MeshPointIndexes = {9};
+    hole->m_LineList[0]->m_MeshPointIndexes = {20, 21};
+    inner->m_LineList[0]->m_MeshPointIndexes = {30, 31};
+    int marker = 0;
+    piece->clothController = reinterpret_cast<ClothController*>(&marker);
+
+    std::vector<quint32> corners;
+    piece->BuildSideCorners(corners);
+    ASSERT_EQ(corners.size(), 6u * 20u * 12u);
+    EXPECT_EQ(piece->CountSideCorners(), 1440);
+    // Each vertex six times per layer, in line order.
+    EXPECT_EQ(corners[0], 0u);
+    EXPECT_EQ(corners[119], 0u);
+    EXPECT_EQ(corners[120], 1u);
+    EXPECT_EQ(corners[1199], 9u);
+    EXPECT_EQ(corners[1200], 20u);
+    EXPECT_EQ(corners.back(), 21u);
+    piece->clothController = nullptr;
+}
