@@ -8,6 +8,13 @@ namespace Velira {
 class CurvedPattern : public Pattern
 {
 public:
+    // ---- Drawing ---------------------------------------------------------------------------------
+    // A curved piece is not drawn in the 2D window.
+    void Draw2D(int /*displayFlags*/, bool /*showSync*/, int /*drawMode*/, bool /*outlineFirst*/,
+                Camera* /*camera*/) override
+    {}
+    // ---------------------------------------------------------------------------------------------
+
     // ---- The record of the pattern block -------------------------------------------------------
     // Its own 3D topology (vertex count, triangles, the mesh's flag and values), then the pattern
     // record.

@@ -337,12 +337,6 @@ bool Pattern::IsTriangleCollapsed(qint32 triangle) const
     return a == b || b == c || a == c;
 }
 
-void Pattern::Draw2D(int /*displayFlags*/, bool /*showSync*/, int /*drawMode*/, bool /*outlineFirst*/,
-                     Camera* /*camera*/)
-{}
-
-void Pattern::DrawSymmetryLink(const vec4& /*fillColor*/, const vec4& /*lineColor*/) {}
-
 void Pattern::DrawWithPainter(QPainter& /*painter*/, bool /*first*/, bool /*second*/, bool /*third*/, int /*drawMode*/)
 {}
 

@@ -433,10 +433,19 @@ public:
     // since oldMatrix (the graphics' meshes follow with the full operation).
     void CarryMatrixChangeToMeshes(const Matrix3& oldMatrix);
 
-    // ---- 2D drawing in the list --------------------------------------------------------------
-    // The piece's own drawing in the 2D window and its link to its twin; the base draws nothing.
+    // ---- 2D drawing in the list (PatternDrawing2D.cpp) ----------------------------------------
+    // The piece in the 2D window, in its passes: fill (flat in the sync, non-sync or lock colour,
+    // or lit with display flag 0x1), mesh wireframe (0x2), placeholder shapes (0x40), internal
+    // shapes, outline (first or last), grain line (0x100), pins and the property regions. Nothing
+    // while the piece is hidden.
     virtual void Draw2D(int displayFlags, bool showSync, int drawMode, bool outlineFirst, Camera* camera);
+    // A quad over the piece's bounds grown by 50 and a line from its twin's centre to its own;
+    // nothing unless the twin is a pattern piece.
     virtual void DrawSymmetryLink(const vec4& fillColor, const vec4& lineColor);
+    // The picked mesh point as a blue point of size 7 while the piece is selected.
+    virtual void DrawPickedPoint();
+    // The mesh wireframe and the outline drawn for picking with OpenGL names.
+    void DrawForPicking();
     virtual void DrawWithPainter(QPainter& painter, bool first, bool second, bool third, int drawMode);
 
     // ---- Kept from the earlier records --------------------------------------------------------
