@@ -446,6 +446,9 @@ public:
     virtual void DrawPickedPoint();
     // The mesh wireframe and the outline drawn for picking with OpenGL names.
     void DrawForPicking();
+    // The name in black at the centre of the bounds with children, moved left by half its width at
+    // 15 units a character (on the fabric in the placement-on-fabric mode).
+    void DrawNameLabel();
     virtual void DrawWithPainter(QPainter& painter, bool first, bool second, bool third, int drawMode);
 
     // ---- Kept from the earlier records --------------------------------------------------------

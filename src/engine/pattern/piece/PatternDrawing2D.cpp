@@ -275,4 +275,18 @@ void Pattern::DrawForPicking()
     glPopAttrib();
 }
 
+void Pattern::DrawNameLabel()
+{
+    using namespace detail_patterndrawing2d;
+    const IPatternHost& host = IPatternHost::Get();
+    glColor3f(0.f, 0.f, 0.f);
+    vec2 position = m_BoundingRectangle.GetCentre();
+    if (host.GetApplicationMode() == kPlacementOnFabricMode) {
+        UpdateBounds(true);
+        position = GetGrainFrameMatrix().TransformPoint(m_BoundingRectangle.GetCentre());
+    }
+    position.x -= 0.5f * static_cast<float>(name.size()) * 15.f;
+    host.DrawText2D(position, name);
+}
+
 } // namespace Velira

@@ -36,7 +36,13 @@ public:
         return DefaultAppearanceColor(name);
     }
     int GetApplicationMode() const override { return mode; }
+    bool DrawText2D(const vec2& position, const QString& text) const override
+    {
+        labels.emplace_back(position, text);
+        return true;
+    }
     int mode = 1;
+    mutable std::vector<std::pair<vec2, QString>> labels;
 };
 
 } // namespace PatternDrawing2DGlTestDetail
@@ -166,4 +172,18 @@ TEST_F(PatternDrawing2DGlTest, SymmetryLinkOnlyToATwinPiece)
     EXPECT_EQ(Pixel(25, 25), black);
     EXPECT_EQ(Pixel(0, 0), (std::vector<int>{0, 255, 0}));
     piece.DetachTwin();
+}
+
+TEST_F(PatternDrawing2DGlTest, NameLabelIsCentredOnTheBounds)
+{
+    Pattern piece;
+    PatternTest::BuildStraightOutline(piece, {{0, 0}, {100, 0}, {100, 40}, {0, 40}}, true);
+    piece.UpdateBounds();
+    piece.name = "Back";
+    piece.DrawNameLabel();
+    ASSERT_EQ(host.labels.size(), 1u);
+    EXPECT_EQ(host.labels[0].second, QString("Back"));
+    // Four characters of 15 units: half of 60 to the left of the centre (50, 20).
+    EXPECT_FLOAT_EQ(host.labels[0].first.x, 20.f);
+    EXPECT_FLOAT_EQ(host.labels[0].first.y, 20.f);
 }
