@@ -97,6 +97,27 @@ void EdgeCorners(const Pattern& pattern, std::size_t t, bool welded, qint32 (&ou
     }
 }
 
+// Empties the table and numbers the distinct edges of the first count triangles (an edge whose
+// ends fall together is left out) in order of first appearance; answers how many there are.
+qint32 NumberEdges(const Pattern& pattern, std::size_t count, bool welded, HashTable& table)
+{
+    table.Clear();
+    table.Resize(static_cast<std::uint32_t>(std::max<std::size_t>(3 * count, 1)));
+    qint32 edges = 0;
+    ElementInfo found;
+    for (std::size_t t = 0; t < count; ++t) {
+        qint32 c[3];
+        EdgeCorners(pattern, t, welded, c);
+        for (int k = 0; k < 3; ++k) {
+            const qint32 p = c[k];
+            const qint32 q = c[(k + 1) % 3];
+            if (p != q && !table.Find(static_cast<quint32>(p), static_cast<quint32>(q), found))
+                table.Insert(static_cast<quint32>(p), static_cast<quint32>(q), edges++);
+        }
+    }
+    return edges;
+}
+
 } // namespace detail_patternmeshvertices
 
 void Pattern::RebuildWeldGroups()
@@ -108,21 +129,8 @@ void Pattern::RebuildWeldGroups()
 void Pattern::BuildEdgeTable(HashTable& table, std::vector<std::vector<qint32>>& edgeTriangles, bool welded)
 {
     const std::size_t count = (welded ? GetTriangleIndices().size() : triangles.size()) / 3;
-    table.Clear();
-    table.Resize(static_cast<std::uint32_t>(std::max<std::size_t>(3 * count, 1)));
-    qint32 edges = 0;
+    const qint32 edges = NumberEdges(*this, count, welded, table);
     ElementInfo found;
-    for (std::size_t t = 0; t < count; ++t) {
-        qint32 c[3];
-        EdgeCorners(*this, t, welded, c);
-        for (int k = 0; k < 3; ++k) {
-            const qint32 p = c[k];
-            const qint32 q = c[(k + 1) % 3];
-            if (p == q || table.Find(static_cast<quint32>(p), static_cast<quint32>(q), found))
-                continue;
-            table.Insert(static_cast<quint32>(p), static_cast<quint32>(q), edges++);
-        }
-    }
     edgeTriangles.assign(static_cast<std::size_t>(edges), {});
     for (std::size_t t = 0; t < count; ++t) {
         if (welded && IsTriangleCollapsed(static_cast<qint32>(t)))
@@ -170,22 +178,9 @@ void Pattern::CollectCollapsedEdges(std::vector<qint32>& firsts, std::vector<qin
 {
     WeldAlongSeamEdges(*this);
     HashTable table;
-    std::vector<std::vector<qint32>> unused;
     const std::size_t count = GetTriangleIndices().size() / 3;
-    table.Clear();
-    table.Resize(static_cast<std::uint32_t>(std::max<std::size_t>(3 * count, 1)));
-    qint32 edges = 0;
+    const qint32 edges = NumberEdges(*this, count, true, table);
     ElementInfo found;
-    for (std::size_t t = 0; t < count; ++t) {
-        qint32 c[3];
-        EdgeCorners(*this, t, true, c);
-        for (int k = 0; k < 3; ++k) {
-            const qint32 p = c[k];
-            const qint32 q = c[(k + 1) % 3];
-            if (p != q && !table.Find(static_cast<quint32>(p), static_cast<quint32>(q), found))
-                table.Insert(static_cast<quint32>(p), static_cast<quint32>(q), edges++);
-        }
-    }
     std::vector<bool> marked(static_cast<std::size_t>(edges), false);
     for (std::size_t t = 0; t < count; ++t) {
         qint32 c[3];
