@@ -78,3 +78,68 @@ TEST_F(PatternOverlayGlTest, RegionWithCornersBeyondTheMeshIsNotDrawn)
     EXPECT_EQ(Pixel(12, 6), (std::vector<int>{0, 0, 255}));
     piece.ClearPartialPhysicalPropertyRegions();
 }
+
+TEST_F(PatternOverlayGlTest, SelectionOnTheClothByStateAndLayer)
+{
+    const std::vector<int> none = {0, 0, 255};
+    const std::vector<int> yellow = {255, 255, 0};  // "SelectedColor"
+    const std::vector<int> pink = {255, 0, 128};    // the fabric is selected
+    const std::vector<int> layer = {88, 88, 255};   // "LayerColor"
+    const std::vector<int> chosen = {128, 255, 88}; // "SelectedLayerColor"
+    struct Case
+    {
+        const char* name;
+        bool shown;
+        bool selected;
+        bool force;
+        bool fabricSelected;
+        qint32 layer;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {"selected", true, true, false, false, 0, yellow},
+        {"hidden in 3D", false, true, false, false, 0, none},
+        {"highlight forced", true, false, true, false, 0, yellow},
+        {"fabric selected", true, false, false, true, 0, pink},
+        {"nothing selected", true, false, false, false, 0, none},
+        {"on a layer", true, false, false, false, 2, layer},
+        {"selected on a layer", true, true, false, false, 2, chosen},
+        {"fabric selected on a layer", true, false, false, true, 2, pink},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        glClear(GL_COLOR_BUFFER_BIT);
+        Fabric fabric;
+        Pattern piece;
+        piece.SetFabric(&fabric);
+        PatternTest::BuildStraightOutline(piece, {{0, 0}, {40, 0}, {40, 40}, {0, 40}}, true);
+        // The second outline line runs on the cloth from (2, 10.5) to (30, 10.5).
+        piece.positions3D = {2.f, 10.5f, 0.f, 30.f, 10.5f, 0.f};
+        piece.m_LineList[1]->m_MeshPointIndexes = {0, 1};
+        piece.ShownIn3D = c.shown;
+        piece.Layer = c.layer;
+        if (c.selected)
+            piece.m_LineList[0]->Select();
+        if (c.fabricSelected)
+            fabric.Select();
+        piece.DrawSelectionOnMesh(c.force);
+        EXPECT_EQ(Pixel(15, 10), c.expected);
+        piece.m_LineList[0]->Deselect();
+    }
+}
+
+TEST_F(PatternOverlayGlTest, LinesOnTheClothOnlyWhileShownIn3D)
+{
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown);
+        glClear(GL_COLOR_BUFFER_BIT);
+        Pattern piece;
+        PatternTest::BuildStraightOutline(piece, {{0, 0}, {40, 0}, {40, 40}, {0, 40}}, true);
+        piece.positions3D = {2.f, 10.5f, 0.f, 30.f, 10.5f, 0.f};
+        piece.m_LineList[2]->m_MeshPointIndexes = {0, 1};
+        piece.ShownIn3D = shown;
+        glColor3f(1.f, 0.f, 0.f);
+        piece.DrawLinesOnMesh();
+        EXPECT_EQ(Pixel(15, 10), shown ? std::vector<int>({255, 0, 0}) : std::vector<int>({0, 0, 255}));
+    }
+}
