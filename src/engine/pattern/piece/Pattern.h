@@ -409,8 +409,10 @@ public:
     void DrawLinesOnMesh() const;
     // The outline in the selection colour (pink while the fabric is selected) when the piece is
     // selected or highlight is forced, the selected internal shapes' lines, and the layer outline
-    // for a piece on a layer other than 0. Nothing while the piece is hidden in 3D.
-    void DrawSelectionOnMesh(bool forceHighlight) const;
+    // for a piece on a layer other than 0; then, with tintRenderShape, the render shape of a selected
+    // or highlighted piece tinted in the selection overlay colour. Nothing while the piece is hidden
+    // in 3D.
+    void DrawSelectionOnMesh(bool forceHighlight, bool tintRenderShape) const;
     // Each outline line's length at its middle mesh vertex, of the piece and its internal shapes.
     void DrawLineLengthsOnMesh() const;
     // The avatar-measure links of the lines of the piece and of its internal shapes.

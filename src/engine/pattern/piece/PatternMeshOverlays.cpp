@@ -3,6 +3,7 @@
 #include "engine/pattern/piece/IPatternClothLink.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/IPatternHost.h"
+#include "engine/scene/shape/MatShape.h"
 
 #include <GL/glew.h>
 #include <algorithm>
@@ -83,7 +84,7 @@ void Pattern::DrawLinesOnMesh() const
     glPopAttrib();
 }
 
-void Pattern::DrawSelectionOnMesh(bool forceHighlight) const
+void Pattern::DrawSelectionOnMesh(bool forceHighlight, bool tintRenderShape) const
 {
     using namespace detail_patternmeshoverlays;
     if (!ShownIn3D)
@@ -120,6 +121,8 @@ void Pattern::DrawSelectionOnMesh(bool forceHighlight) const
         }
     }
     glPopAttrib();
+    if (tintRenderShape && (IsSelected() || forceHighlight) && vlAssert(matShape != nullptr, __FILE__, __LINE__))
+        matShape->DrawTintedOverlay(IPatternHost::Get().GetAppearanceColor("SelectedOverlayColor"));
 }
 
 void Pattern::DrawLineLengthsOnMesh() const

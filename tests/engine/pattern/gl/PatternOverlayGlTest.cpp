@@ -6,6 +6,7 @@
 
 #include "engine/material/Fabric.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "support/RecordingMessageBoxService.h"
 
 #include <gtest/gtest.h>
 
@@ -122,7 +123,7 @@ TEST_F(PatternOverlayGlTest, SelectionOnTheClothByStateAndLayer)
             piece.m_LineList[0]->Select();
         if (c.fabricSelected)
             fabric.Select();
-        piece.DrawSelectionOnMesh(c.force);
+        piece.DrawSelectionOnMesh(c.force, false);
         EXPECT_EQ(Pixel(15, 10), c.expected);
         piece.m_LineList[0]->Deselect();
     }
@@ -141,5 +142,36 @@ TEST_F(PatternOverlayGlTest, LinesOnTheClothOnlyWhileShownIn3D)
         glColor3f(1.f, 0.f, 0.f);
         piece.DrawLinesOnMesh();
         EXPECT_EQ(Pixel(15, 10), shown ? std::vector<int>({255, 0, 0}) : std::vector<int>({0, 0, 255}));
+    }
+}
+
+TEST_F(PatternOverlayGlTest, RenderShapeIsTintedOnlyForASelectedPiece)
+{
+    struct Case
+    {
+        const char* name;
+        bool selected;
+        bool force;
+        bool tint;
+        bool tinted; // asks for the render shape, which this piece lacks: a failed check
+    };
+    const Case cases[] = {
+        {"unselected, tint asked", false, false, true, false},
+        {"selected, no tint asked", true, false, false, false},
+        {"selected, tint asked", true, false, true, true},
+        {"highlight forced, tint asked", false, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fabric fabric;
+        Pattern piece;
+        piece.SetFabric(&fabric);
+        PatternTest::BuildStraightOutline(piece, {{0, 0}, {40, 0}, {40, 40}, {0, 40}}, true);
+        if (c.selected)
+            piece.m_LineList[0]->Select();
+        VeliraTest::RecordingMessageBoxService boxes;
+        piece.DrawSelectionOnMesh(c.force, c.tint);
+        EXPECT_EQ(boxes.shown.size(), c.tinted ? 1u : 0u);
+        piece.m_LineList[0]->Deselect();
     }
 }
