@@ -415,6 +415,8 @@ public:
     void DrawSelectionOnMesh(bool forceHighlight, bool tintRenderShape) const;
     // Each outline line's length at its middle mesh vertex, of the piece and its internal shapes.
     void DrawLineLengthsOnMesh() const;
+    // The name at the piece's position on the cloth (GetPosition); not for a special piece.
+    void DrawNameOnMesh() const;
     // The avatar-measure links of the lines of the piece and of its internal shapes.
     void DrawMeasureLinksOnMesh() const;
     // The internal shapes' lines in the colour and width; the outline is not drawn.

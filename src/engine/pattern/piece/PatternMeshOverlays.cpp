@@ -140,6 +140,14 @@ void Pattern::DrawLineLengthsOnMesh() const
     }
 }
 
+void Pattern::DrawNameOnMesh() const
+{
+    if (IsSpecialPattern())
+        return;
+    glColor3f(0.952941f, 0.1f, 0.254902f);
+    IPatternHost::Get().DrawText3D(GetPosition(), name);
+}
+
 void Pattern::DrawMeasureLinksOnMesh() const
 {
     glPushAttrib(GL_ENABLE_BIT | GL_DEPTH_BUFFER_BIT);

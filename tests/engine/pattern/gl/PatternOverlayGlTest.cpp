@@ -6,6 +6,8 @@
 
 #include "engine/material/Fabric.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/piece/PipingPattern.h"
+#include "engine/pattern/shape/IPatternHost.h"
 #include "support/RecordingMessageBoxService.h"
 
 #include <gtest/gtest.h>
@@ -174,4 +176,45 @@ TEST_F(PatternOverlayGlTest, RenderShapeIsTintedOnlyForASelectedPiece)
         EXPECT_EQ(boxes.shown.size(), c.tinted ? 1u : 0u);
         piece.m_LineList[0]->Deselect();
     }
+}
+
+namespace PatternOverlayGlTestDetail {
+
+class LabelHost : public IPatternHost
+{
+public:
+    LabelHost() { Register(this); }
+    ~LabelHost() override { Register(nullptr); }
+    LabelHost(const LabelHost&) = delete;
+    LabelHost& operator=(const LabelHost&) = delete;
+    bool DrawText3D(const vec3& position, const QString& text) const override
+    {
+        labels.emplace_back(position, text);
+        return true;
+    }
+    mutable std::vector<std::pair<vec3, QString>> labels;
+};
+
+} // namespace PatternOverlayGlTestDetail
+
+TEST_F(PatternOverlayGlTest, NameOnTheClothExceptForSpecialPieces)
+{
+    PatternOverlayGlTestDetail::LabelHost host;
+    Pattern piece;
+    piece.name = "Sleeve";
+    // Centred on the origin, so the piece's position is the origin.
+    piece.positions3D = {-10.f, 0.f, 0.f, 10.f, 0.f, 0.f};
+    piece.DrawNameOnMesh();
+    ASSERT_EQ(host.labels.size(), 1u);
+    EXPECT_EQ(host.labels[0].second, QString("Sleeve"));
+    EXPECT_EQ(host.labels[0].first, vec3(0.f, 0.f, 0.f));
+    GLfloat colour[4] = {};
+    glGetFloatv(GL_CURRENT_COLOR, colour);
+    EXPECT_NEAR(colour[0], 0.952941f, 1e-5f);
+    EXPECT_NEAR(colour[2], 0.254902f, 1e-5f);
+
+    PipingPattern piping;
+    piping.name = "Piping";
+    piping.DrawNameOnMesh();
+    EXPECT_EQ(host.labels.size(), 1u);
 }
