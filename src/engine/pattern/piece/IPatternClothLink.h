@@ -73,6 +73,10 @@ public:
     virtual SeamLinePairList* GetSeamLinePairs() { return nullptr; }
     // Discards the simulation data so that the next start builds it again.
     virtual void ClearSimulationData() {}
+
+    // ---- Render meshes of the simulated pieces --------------------------------------------------
+    // Layers of the bands the controller draws along the pieces' borders (20 unless changed).
+    virtual qint32 GetBandLayerCount() const { return 20; }
     // ---------------------------------------------------------------------------------------
 
     static IPatternClothLink* Get() { return registered; }

@@ -4,6 +4,7 @@
 #include "engine/pattern/line/PatternText.h"
 #include "engine/pattern/line/ThickParametricLine.h"
 #include "engine/pattern/piece/IPatternItems.h"
+#include "engine/scene/gl/IndexBuffer.h"
 #include "engine/scene/shape/MatShape.h"
 
 #include <algorithm>
@@ -201,9 +202,7 @@ Pattern::~Pattern()
     InactiveVertexFlags.clear();
     PinnedVertexFlags.clear();
     boundaryPoints.Clear(true);
-    PartialPhysicalPropertyRegions.clear();
-    RegionCorners2D.clear();
-    RegionCorners3D.clear();
+    ClearPartialPhysicalPropertyRegions();
     OwnedPhysicalProperties.clear();
     Memos.Clear(true);
 }
@@ -337,12 +336,6 @@ bool Pattern::IsTriangleCollapsed(qint32 triangle) const
     const qint32 c = GetWeldRepresentative(static_cast<qint32>(indices[at + 2]));
     return a == b || b == c || a == c;
 }
-
-void Pattern::Draw2D(int /*displayFlags*/, bool /*showSync*/, int /*drawMode*/, bool /*outlineFirst*/,
-                     Camera* /*camera*/)
-{}
-
-void Pattern::DrawSymmetryLink(const vec4& /*fillColor*/, const vec4& /*lineColor*/) {}
 
 void Pattern::DrawWithPainter(QPainter& /*painter*/, bool /*first*/, bool /*second*/, bool /*third*/, int /*drawMode*/)
 {}

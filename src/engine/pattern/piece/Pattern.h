@@ -23,6 +23,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <set>
 #include <utility>
@@ -34,12 +35,18 @@ class Camera;
 class ClothItems;
 class ClothController;
 class FabricLibrary;
+class IndexBuffer;
 class SeamLinePair;
 class SeamLinePairList;
+class Segment;
 class VertexBuffer;
 class ThickParametricLine;
 class UndoPatternAndShape;
 class UndoShapePointLine;
+
+// The detailed crossed-points message: the pattern's position in its list and the numbers of the
+// two end points of the line.
+void ShowCrossedPointsMessage(int patternNumber, int firstPoint, int secondPoint);
 
 // A garment pattern piece: a closed outline with what lies on it (internal shapes and holes,
 // placeholder shapes, graphics and buttonholes, texture shapes, pins, notes, a grain line), the
@@ -306,10 +313,146 @@ public:
     // Two corners of the 3D triangle fall together after welding.
     bool IsTriangleCollapsed(qint32 triangle) const;
 
-    // ---- 2D drawing in the list --------------------------------------------------------------
-    // The piece's own drawing in the 2D window and its link to its twin; the base draws nothing.
+    // ---- Outline validation (PatternOutlineValidation.cpp) ----------------------------------------
+    // The checks that meshing and simulation need, in order: crossed points, points or lines too
+    // close, overlapping holes, holes outside, graphics beside the piece, crossing lines. False at
+    // the first failure, after its message when show is set.
+    virtual bool ValidateOutline(bool show);
+    // A line of the outline or of an internal shape whose ends lie closer than 0.1; with detail the
+    // first one is named in a message.
+    bool HasCrossedPoints(bool detail) const;
+    bool HasPointsOrLinesTooClose() const;
+    // False (after the message when show is set) when outline or hole lines cross.
+    bool CheckOutlineIntersections(bool show) const;
+    // The shape (mapped into this piece's frame) belongs to the piece for cutting.
+    bool OverlapsShape(const Shape2D& shape) const;
+    // The shape's position among the internal shapes, or -1.
+    int IndexOfInternalShape(const Shape2D* shape) const;
+    // The selected segments of the first selected internal shape whose middle lies inside the cloth,
+    // for cutting the piece along them; emptied, after a message, when one of them is sewn to a
+    // segment of this piece (the internal line lies on the boundary).
+    void CollectCutSegments(std::vector<Segment*>& segments) const;
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Cloth-mesh vertex helpers (PatternMeshVertices.cpp) ------------------------------------
+    // Weld groups keep the whole group in the representative's set (the lowest vertex) and only the
+    // representative in every other member's set, so a lookup is one set inspection.
+    void WeldVertices(qint32 a, qint32 b);
+    // The representative (pattern index, vertex) pair of the pair's group across seams, or the pair.
+    std::pair<qint32, qint32> GetSeamWeldRepresentative(const std::pair<qint32, qint32>& pair) const;
+    std::pair<qint32, qint32> GetSeamContactRepresentative(const std::pair<qint32, qint32>& pair) const;
+    // Welds the ends of every mesh edge that the seam welds joined, then the welded edge table.
+    void RebuildWeldGroups();
+    // The edges (firsts[k], seconds[k]) that belong to no triangle whose welded corners all differ.
+    void CollectCollapsedEdges(std::vector<qint32>& firsts, std::vector<qint32>& seconds);
+    // Numbers the edges and lists the triangles on each; welded uses the representatives of the 3D
+    // corners, skips collapsed triangles and drops edges that only collapsed triangles use.
+    void BuildEdgeTable(HashTable& table, std::vector<std::vector<qint32>>& edgeTriangles, bool welded);
+    // The triangles sharing an edge, from EdgeTriangles.
+    void BuildTriangleNeighbours();
+    // The 2D triangle has (almost) no area.
+    bool IsDegenerate2DTriangle(qint32 triangle) const;
+    // The first 2D edge (AB, BC, CA) shorter than 0.1: AB gives (b, a), BC (b, c), CA (a, c).
+    bool FindShortTriangleEdge(qint32 triangle, qint32& a, qint32& b) const;
+    void GetSharedTriangleVertices(qint32 t1, qint32 t2, qint32& first, qint32& second) const;
+    qint32 GetOppositeVertex2D(qint32 triangle, qint32 a, qint32 b) const;
+    qint32 GetOppositeWeldedVertex(qint32 triangle, qint32 a, qint32 b) const;
+    qint32 GetNextVertex2D(qint32 triangle, qint32 vertex) const;
+    qint32 GetNextWeldedVertex(qint32 triangle, qint32 vertex) const;
+    // -1 when no neighbour of the triangle holds the edge.
+    qint32 FindNeighbourAcrossEdge(qint32 triangle, qint32 u, qint32 v) const;
+    qint32 FindTriangleWithVertices(qint32 u, qint32 v) const;
+    // u is followed by v in the triangle's winding.
+    bool HasDirectedEdge(qint32 triangle, qint32 u, qint32 v) const;
+    // The opposite corner's coordinates along the edge from u to v and its distance from it.
+    void GetOppositeVertexEdgeCoordinates(qint32 triangle, qint32 u, qint32 v, float& along, float& across) const;
+    void TransformMeshVertex(qint32 vertex, const Matrix4& m);
+    void TransformMeshVertices(const Matrix4& m);
+    void TransformSelectedVertices(const Matrix4& m);
+    // Turns the selection about the pivot (with a cloth controller), then mirrors it across the
+    // plane through the pivot.
+    void RollUpSelectedVertices(const Matrix4& rotation, const vec3& planeNormal, const vec3& pivot);
+    // Mirrors the piece in 2D about its centre so that the other face points out.
+    void FlipNormal();
+    // The seam-line pairs of the virtual seam points of the outline's and internal shapes' lines.
+    void CollectSeamLinePairs(SeamLinePairList& pairs);
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Partial physical-property regions (PatternPropertyRegions.cpp) ----------------------
+    // Appends the regions found on the current mesh: first the whole piece when its own shape
+    // carries a property fabric, then one per internal-shape position, flooded over the mesh from a
+    // seed triangle next to the shape's outline and stopped by the mesh edges of that outline (and
+    // of the shape's further line in extraLines). insideShapes names the shape whose inside picks
+    // the seed where it is not the region's own; every such shape has a further line. A region
+    // without triangles or without a property is not added.
+    void BuildPartialPhysicalPropertyRegions(const std::vector<quint32>& shapePositions,
+                                             const std::vector<PatternPhysicalProperty*>& properties,
+                                             const std::map<const Shape2D*, const Shape2D*>& insideShapes,
+                                             const std::map<const Shape2D*, const Line*>& extraLines);
+    // Removes every region with its corner lists and index buffers.
+    void ClearPartialPhysicalPropertyRegions();
+    // A triangle next to the region shape's outline (longest mesh edge first) whose edges are all
+    // at least 0.8 long and whose centre lies inside the inside-test shape, or -1.
+    qint32 FindRegionSeedTriangle(const Shape2D& regionShape, const Shape2D& insideShape, const HashTable& edgeTable,
+                                  const std::vector<std::vector<qint32>>& edgeTriangles) const;
+    // One element array buffer per region for its 2D and its 3D corners, while buffer objects are
+    // in use.
+    std::vector<std::unique_ptr<IndexBuffer>> RegionIndexBuffers2D;
+    std::vector<std::unique_ptr<IndexBuffer>> RegionIndexBuffers3D;
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Texture coordinates of the 2D mesh (FabricShape2DTexture.cpp) --------------------------
+    // Every vertex's position in the texture frame; nothing without triangles, nor for a back or
+    // side face while the front face's base texture has an image (the front's coordinates serve).
+    void UpdateTextureCoordinates(int& side) override;
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Overlays on the 3D cloth (PatternMeshOverlays.cpp) -----------------------------------
+    // Outline lines on the 3D positions, then the internal shapes' lines pushed towards the camera;
+    // the caller sets the colour. Nothing while the piece is hidden in 3D.
+    void DrawLinesOnMesh() const;
+    // The outline in the selection colour (pink while the fabric is selected) when the piece is
+    // selected or highlight is forced, the selected internal shapes' lines, and the layer outline
+    // for a piece on a layer other than 0; then, with tintRenderShape, the render shape of a selected
+    // or highlighted piece tinted in the selection overlay colour. Nothing while the piece is hidden
+    // in 3D.
+    void DrawSelectionOnMesh(bool forceHighlight, bool tintRenderShape) const;
+    // Each outline line's length at its middle mesh vertex, of the piece and its internal shapes.
+    void DrawLineLengthsOnMesh() const;
+    // The name at the piece's position on the cloth (GetPosition); not for a special piece.
+    void DrawNameOnMesh() const;
+    // The avatar-measure links of the lines of the piece and of its internal shapes.
+    void DrawMeasureLinksOnMesh() const;
+    // The internal shapes' lines in the colour and width; the outline is not drawn.
+    void DrawInternalLinesOnMesh(const vec4& colour, float width) const;
+    // The regions with a non-zero weft-stretch offset, translucent grey (negative) or orange
+    // (positive), on the 2D mesh and on the 3D cloth. A region whose corners the mesh does not hold
+    // is not drawn.
+    void DrawPhysicalPropertyRegions2D() const;
+    void DrawPhysicalPropertyRegions3D() const;
+    // The length of the side corner list of the render mesh's border bands: six entries per band
+    // layer for every mesh vertex of every outline and hole line with at least two mesh vertices.
+    qint32 CountSideCorners() const;
+    // That list: each such vertex repeated six times per band layer, outline lines first.
+    void BuildSideCorners(std::vector<quint32>& corners) const;
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- 2D drawing in the list (PatternDrawing2D.cpp) ----------------------------------------
+    // The piece in the 2D window, in its passes: fill (flat in the sync, non-sync or lock colour,
+    // or lit with display flag 0x1), mesh wireframe (0x2), placeholder shapes (0x40), internal
+    // shapes, outline (first or last), grain line (0x100), pins and the property regions. Nothing
+    // while the piece is hidden.
     virtual void Draw2D(int displayFlags, bool showSync, int drawMode, bool outlineFirst, Camera* camera);
+    // A quad over the piece's bounds grown by 50 and a line from its twin's centre to its own;
+    // nothing unless the twin is a pattern piece.
     virtual void DrawSymmetryLink(const vec4& fillColor, const vec4& lineColor);
+    // The picked mesh point as a blue point of size 7 while the piece is selected.
+    virtual void DrawPickedPoint();
+    // The mesh wireframe and the outline drawn for picking with OpenGL names.
+    void DrawForPicking();
+    // The name in black at the centre of the bounds with children, moved left by half its width at
+    // 15 units a character (on the fabric in the placement-on-fabric mode).
+    void DrawNameLabel();
     virtual void DrawWithPainter(QPainter& painter, bool first, bool second, bool third, int drawMode);
     // ---- The shape's own painter drawing stays reachable beside the piece's --------------------
     using Shape2D::DrawWithPainter;
@@ -582,15 +725,6 @@ public:
     // on the outline line nearest to it; the notches there stay.
     void MirrorNotches(const Line& foldLine);
     // ---------------------------------------------------------------------------------------------
-
-    // ---- Stand-in until Outline validation: whether the outline is a proper polygon (with show,
-    // the first problem is shown to the user). Every piece passes until the checks exist.
-    virtual bool ValidateOutline(bool /*show*/) { return true; }
-    // ---------------------------------------------------------------------------------------
-    // ---- Stand-in until Pattern drawing in 2D and render buffers: the picked mesh point drawn in
-    // the 2D window.
-    virtual void DrawPickedPoint() {}
-    // ---------------------------------------------------------------------------------------
 
     // The program-wide counter of render names (GUI thread only).
     static inline quint32 renderNameCounter = 0;

@@ -74,6 +74,11 @@ public:
     void AddPattern(Pattern* pattern, Transformer* editorNode);
     // Writes each piece's position into its patternIndex.
     void UpdatePatternIndices();
+    // ---- Outline validation -------------------------------------------------------------------
+    // Validates every pattern in order with its message; false at the first failure (the later
+    // patterns are not validated).
+    bool ValidateOutlines();
+    // ---------------------------------------------------------------------------------------------
     // The solver vertex or triangle of a piece's vertex or triangle, -1 when it has none.
     qint32 LookupIndex(const IndexKey& key) const;
     qint32 LookupTriangleIndex(const IndexKey& key) const;

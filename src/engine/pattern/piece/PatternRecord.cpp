@@ -5,6 +5,8 @@
 #include "engine/pattern/line/IFabricHandler.h"
 #include "engine/pattern/piece/IPatternLibrary.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/scene/gl/GraphicOptions.h"
+#include "engine/scene/gl/IndexBuffer.h"
 #include "engine/scene/shape/MatShape.h"
 
 #include <QtCore/QFileInfo>
@@ -491,6 +493,10 @@ void Pattern::AddPartialPhysicalPropertyRegion(PatternPhysicalProperty* property
                                                                           : -1);
             cornersOf3D.push_back(t >= 0 && at + k < corners3D.size() ? static_cast<qint32>(corners3D[at + k]) : -1);
         }
+    }
+    if (GraphicOptions::Get().useVBOs) {
+        RegionIndexBuffers2D.push_back(std::make_unique<IndexBuffer>(static_cast<int>(4 * corners2D.size())));
+        RegionIndexBuffers3D.push_back(std::make_unique<IndexBuffer>(static_cast<int>(4 * cornersOf3D.size())));
     }
     PartialPhysicalPropertyRegions.push_back({property, triangles});
     RegionCorners2D.push_back(std::move(corners2D));

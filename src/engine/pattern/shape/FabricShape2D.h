@@ -112,8 +112,35 @@ public:
     // turns of its integer part are taken off.
     static float NormalizeAngle(float degrees);
 
-    // The frame of the fabric's grain and texture.
-    virtual Matrix3 GetGrainMatrix() const { return grainMatrix; }
+    // ---- The texture frame: grain angle and texture origin (FabricShape2DTexture.cpp) -----------
+    // Maps grain-frame coordinates (turned by the grain angle about the texture origin) into the
+    // texture frame, the shape's own unrotated frame at the global image of its local origin.
+    virtual Matrix3 GetGrainMatrix() const;
+    // Turns the grain by angle degrees and the texture origin with it about a global pivot.
+    void RotateGrain(float angle, const vec2& pivot);
+    // Moves the texture origin as the texture grows by delta (mm per repeat) about a global pivot
+    // along its own axes.
+    void ScaleTextureOriginAbout(const vec2& delta, const vec2& pivot);
+    // Texture repeats to the 2D mesh's positions for a face side (0 front, 1 back, 2 side): the
+    // inverse of the repeat frame turned by the texture's, the grain's and the shape's angle at the
+    // texture origin; the identity without vertices.
+    Matrix3 GetTextureMatrix(int side) const;
+    // The render coordinates (repeats) of every vertex for a face side, two per vertex; empty
+    // without vertices, left at zero without triangles.
+    virtual std::vector<vec2> ComputeTextureCoordinates(int side) const;
+    // The same from the stored texture coordinates (texture frame), without the texture's own
+    // angle: what the mesh writers of export use.
+    Matrix3 GetTextureFrameUVMatrix(int side) const;
+    // The outline points in the grain frame, appended to out.
+    void GetOutlineInGrainFrame(std::vector<vec2>& out) const;
+    // The 3D directions of the grain frame's x and y axes over a triangle of the own 3D mesh; false
+    // for a triangle that is degenerate in 2D or that the mesh does not hold.
+    bool GetTextureAxes3D(vec3& outU, vec3& outV, qint32 triangle) const;
+    // Size (mm per repeat) and angle (degrees) of the base texture of a face side. Fabrics carry no
+    // face materials yet, so every face answers the defaults of a missing texture.
+    vec2 GetFaceTextureSize(int side) const;
+    float GetFaceTextureAngle(int side) const;
+    // ---------------------------------------------------------------------------------------------
 
     // ---- A graphic on its pattern's mesh ---------------------------------------------------------
     // Rebuilds a graphic's mesh on the 2D mesh of the pattern it is placed on (positions, counts,
@@ -127,7 +154,6 @@ public:
 
     float textureAngle = 0.f; // degrees
     vec2 textureOffset;
-    Matrix3 grainMatrix;
     MatShape* matShape = nullptr; // set by the MatShape made for this piece, not owned
 
     // ---- The fabric part -------------------------------------------------------------------------

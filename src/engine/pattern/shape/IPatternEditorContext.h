@@ -12,6 +12,7 @@ class ClothItems;
 class ParametricLine;
 class Pattern;
 class SeamLinePairList;
+class SegmentSetList;
 class Shape2D;
 
 // What the pattern lines and shapes read of the 2D pattern editor above them. The editor
@@ -64,6 +65,11 @@ public:
     // Whether the editor has an active comment whose box holds the global point: copies of comment
     // arrows that end there are not drawn.
     virtual bool IsInActiveCommentBox(const vec2& /*globalPoint*/) const { return false; }
+    // ---------------------------------------------------------------------------------------
+
+    // ---- Cutting a piece along its internal lines ------------------------------------------------
+    // The garment's segment sets (not owned), or none.
+    virtual SegmentSetList* GetSegmentSets() { return nullptr; }
     // ---------------------------------------------------------------------------------------
 
     static IPatternEditorContext* Get() { return registered; }

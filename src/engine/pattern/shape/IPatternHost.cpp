@@ -33,6 +33,15 @@ vec4 IPatternHost::DefaultAppearanceColor(const QString& name)
         {"SelectedSketchPointColor", Rgba255(0, 240, 255, 255)},
         {"SelectingSketchPointColor", Rgba255(0, 240, 255, 255)},
         {"PrintLayoutGrainLineColor", Rgba255(116, 116, 116, 255)},
+        // Pattern fills and pins in the 2D window.
+        {"PatternSyncColor", {0.f, 0.f, 0.3f, 0.2f}},
+        {"PatternNonSyncColor", {0.3f, 0.f, 0.f, 0.2f}},
+        {"PatternLockColor", {0.6f, 0.6f, 0.6f, 0.58f}},
+        {"PinColor", {0.854902f, 0.345098f, 0.352941f, 1.f}},
+        // Pattern overlays on the 3D garment.
+        {"LayerColor", {0.345098f, 0.345098f, 1.f, 1.f}},
+        {"SelectedLayerColor", {0.5f, 1.f, 0.345098f, 1.f}},
+        {"SelectedOverlayColor", {1.f, 1.f, 0.f, 0.2f}},
     };
     const auto it = defaults.find(name);
     return it != defaults.end() ? it->second : vec4(0.f, 0.f, 0.f, 1.f);

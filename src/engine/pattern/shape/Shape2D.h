@@ -78,6 +78,12 @@ public:
     // Empties the mesh data of every outline line.
     virtual void ClearLineMeshData();
 
+    // ---- The outline as a polygon (FabricShape2DTexture.cpp) ------------------------------------
+    // Global points of the outline lines in order: the samples of a curve, the two ends of a
+    // straight line (so consecutive straight lines repeat their shared point).
+    void GetOutlinePolygon(std::vector<vec2>& out) const;
+    // ---------------------------------------------------------------------------------------------
+
     // The own fabric, when the outline is closed and the shape is not a hole.
     Fabric* GetOwnFabric() const;
     // The live shape whose id is m_SourceId, or none.

@@ -97,7 +97,7 @@ Matrix3 Transformer2D::GetGlobalRotationMatrix() const
     Matrix3 rigid = MakeRotation2D(GetGlobalRotationAngle());
     rigid[6] = global[6];
     rigid[7] = global[7];
-    return rigid;
+    return Matrix3Inverse(rigid);
 }
 
 void Transformer2D::ApplyGlobal(const Matrix3& globalTransform)

@@ -30,8 +30,9 @@ public:
     // Rotation of the global frame in degrees, -90 to under 270: the direction of the image of the
     // local y axis, less 90.
     float GetGlobalRotationAngle() const;
-    // The rigid part of the global transform: rotation by the global rotation angle and the global
-    // translation, no scale.
+    // The inverse of the rigid part of the global transform (rotation by the global rotation angle
+    // and the global translation, no scale): it maps global points into the node's unrotated frame
+    // at the global image of its local origin, the frame of the fabric's texture.
     Matrix3 GetGlobalRotationMatrix() const;
 
     // The local matrix becomes inverse(parent's global) * T(offset) * global: the node moves by

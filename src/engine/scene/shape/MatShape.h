@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/SuperVector.h"
+#include "engine/core/math/Vector.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/shape/MatMesh.h"
 
@@ -44,6 +45,12 @@ public:
 
     // One material mesh per face side (front, back, side), or a single one; owned.
     SuperVector<MatMesh*> matMeshes{true};
+
+    // ---- Overlays (MatShapeOverlay.cpp) ----------------------------------------------------------
+    // The shape's geometry in one colour over what is drawn: unlit, pulled towards the viewer by a
+    // polygon offset, depth-tested without depth writes, back faces first.
+    void DrawTintedOverlay(const vec4& colour) const;
+    // ---------------------------------------------------------------------------------------------
 };
 
 } // namespace Velira

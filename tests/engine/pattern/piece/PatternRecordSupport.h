@@ -160,6 +160,9 @@ inline std::unique_ptr<Pattern> FullPiece(Fabric& fabric)
     piece->SetFabric(&fabric);
     PatternTest::BuildStraightOutline(*piece, {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true);
     PatternTest::MeshSquare(*piece);
+    // Reading derives the texture coordinates from the positions again.
+    int front = 0;
+    piece->UpdateTextureCoordinates(front);
     piece->name = "Front";
     piece->ShrinkageWeft = 0.9f;
     piece->ShrinkageWarp = 1.1f;
@@ -221,6 +224,8 @@ struct FullBlock
         : plain(FullPiece(fabric)), curved(std::make_unique<CurvedPattern>()), piping(std::make_unique<PipingPattern>())
     {
         PatternTest::MeshSquare(*curved);
+        int front = 0;
+        curved->UpdateTextureCoordinates(front);
         curved->m_VertexCount = 3;
         curved->m_TriangleCount = 1;
         curved->m_Indices = {0, 2, 1};

@@ -148,13 +148,13 @@ TEST(Shape2DRecord, SourceShapeAndGrainFrames)
 
     Pattern pattern;
     pattern.m_Matrix = MakeTranslation2D({10, 0}) * MakeRotation2D(90.f);
-    pattern.grainMatrix = MakeRotation2D(30.f);
+    pattern.grainAngle = 30.f;
     Shape2D internal;
     internal.m_Pattern = &pattern;
     const Matrix3 frame = internal.GetGrainFrameMatrix();
     const vec2 mapped = frame.TransformPoint({1, 0});
-    const vec2 expected =
-        Matrix3Inverse(pattern.grainMatrix).TransformPoint(pattern.GetGlobalRotationMatrix().TransformPoint({1, 0}));
+    const vec2 expected = Matrix3Inverse(pattern.GetGrainMatrix())
+                              .TransformPoint(pattern.GetGlobalRotationMatrix().TransformPoint({1, 0}));
     EXPECT_NEAR(mapped.x, expected.x, 1e-5f);
     EXPECT_NEAR(mapped.y, expected.y, 1e-5f);
     internal.type = 31;

@@ -70,10 +70,10 @@ TEST(Transformer2D, InversesAndRotationAngles)
         EXPECT_NEAR(node.GetGlobalRotationAngle(), c.angle, 1e-3f);
     }
 
-    // The rigid part leaves out the scale.
+    // The inverse of the rigid part, which leaves out the scale.
     node.m_Matrix = MakeTranslation2D({2, 3}) * MakeRotation2D(90.f) * MakeScale2D(4, 4);
     const Matrix3 rigid = node.GetGlobalRotationMatrix();
-    ExpectPoint(rigid.TransformPoint({1, 0}), {2, 4});
+    ExpectPoint(rigid.TransformPoint({2, 4}), {1, 0});
 
     // A singular matrix has no inverse: the identity stands in.
     node.m_Matrix = MakeScale2D(0, 1);

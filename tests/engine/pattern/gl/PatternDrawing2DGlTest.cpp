@@ -1,0 +1,189 @@
+// A pattern piece drawn in the 2D window: fill colours by state, wireframe, picked point and the
+// link to its twin, checked on the pixels of a small framebuffer under Xvfb.
+#include "support/GlFramebufferTest.h"
+
+#include "../PatternTestSupport.h"
+
+#include "engine/pattern/line/Line.h"
+#include "engine/pattern/piece/CurvedPattern.h"
+#include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/shape/IPatternHost.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace Velira;
+
+namespace PatternDrawing2DGlTestDetail {
+
+// Opaque fill colours told apart by their pixels.
+class FillHost : public IPatternHost
+{
+public:
+    FillHost() { Register(this); }
+    ~FillHost() override { Register(nullptr); }
+    FillHost(const FillHost&) = delete;
+    FillHost& operator=(const FillHost&) = delete;
+    vec4 GetAppearanceColor(const QString& name) const override
+    {
+        if (name == "PatternSyncColor")
+            return {1, 0, 0, 1};
+        if (name == "PatternNonSyncColor")
+            return {0, 1, 0, 1};
+        if (name == "PatternLockColor")
+            return {1, 1, 1, 1};
+        return DefaultAppearanceColor(name);
+    }
+    int GetApplicationMode() const override { return mode; }
+    bool DrawText2D(const vec2& position, const QString& text) const override
+    {
+        labels.emplace_back(position, text);
+        return true;
+    }
+    int mode = 1;
+    mutable std::vector<std::pair<vec2, QString>> labels;
+};
+
+} // namespace PatternDrawing2DGlTestDetail
+
+class PatternDrawing2DGlTest : public VeliraTest::GlFramebufferTest
+{
+protected:
+    void SetUp() override
+    {
+        GlFramebufferTest::SetUp();
+        glClearColor(0.f, 0.f, 0.f, 1.f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    PatternDrawing2DGlTestDetail::FillHost host;
+    const std::vector<int> black = {0, 0, 0};
+};
+
+TEST_F(PatternDrawing2DGlTest, FlatFillShowsWhetherTheClothIsInLine)
+{
+    const std::vector<int> red = {255, 0, 0}, green = {0, 255, 0}, white = {255, 255, 255};
+    struct Case
+    {
+        const char* name;
+        bool simulated;
+        int level;
+        bool locked;
+        bool showSync;
+        bool visible;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {"simulated, level 5", true, 5, false, true, true, red},
+        {"simulated, level 6", true, 6, false, true, true, green},
+        {"not simulated", false, 0, false, true, true, green},
+        {"sync not shown", true, 0, false, false, true, green},
+        {"locked", true, 0, true, true, true, white},
+        {"hidden", true, 0, false, true, false, black},
+    };
+    int marker = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        glClear(GL_COLOR_BUFFER_BIT);
+        Pattern piece;
+        PatternTest::MeshSquare(piece, {4, 4});
+        piece.clothController = c.simulated ? reinterpret_cast<ClothController*>(&marker) : nullptr;
+        piece.m_ModificationLevel = c.level;
+        piece.m_IsLocked = c.locked;
+        piece.visible = c.visible;
+        piece.Draw2D(0, c.showSync, 0, false, nullptr);
+        EXPECT_EQ(Pixel(8, 8), c.expected);
+        EXPECT_EQ(Pixel(20, 20), black);
+        piece.clothController = nullptr;
+    }
+    // A curved piece draws nothing in 2D.
+    glClear(GL_COLOR_BUFFER_BIT);
+    CurvedPattern curved;
+    PatternTest::MeshSquare(curved, {4, 4});
+    curved.Draw2D(0, true, 0, false, nullptr);
+    EXPECT_EQ(Pixel(8, 8), black);
+}
+
+TEST_F(PatternDrawing2DGlTest, WireframeTakesTheColourOfTheDrawMode)
+{
+    struct Case
+    {
+        int drawMode;
+        std::vector<int> expected;
+    };
+    for (const Case& c : {Case{9, {164, 206, 176}}, Case{10, {217, 205, 210}}, Case{0, {102, 102, 102}}}) {
+        SCOPED_TRACE(c.drawMode);
+        Pattern piece;
+        PatternTest::MeshSquare(piece, {4.5f, 4.5f});
+        piece.Draw2D(0x2, true, c.drawMode, false, nullptr);
+        // The lower edge of the square, drawn over the green non-sync fill.
+        const std::vector<int> edge = Pixel(9, 4);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(edge[static_cast<std::size_t>(k)], c.expected[static_cast<std::size_t>(k)], 1);
+    }
+}
+
+TEST_F(PatternDrawing2DGlTest, PickedPointOnlyOnASelectedPiece)
+{
+    struct Case
+    {
+        const char* name;
+        bool selected;
+        qint32 triangle;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"selected, triangle 0", true, 0, true},
+        {"not selected", false, 0, false},
+        {"no triangle", true, -1, false},
+        {"triangle beyond the mesh", true, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        glClear(GL_COLOR_BUFFER_BIT);
+        Pattern piece;
+        PatternTest::BuildStraightOutline(piece, {{4, 4}, {14, 4}, {14, 14}, {4, 14}}, true);
+        PatternTest::MeshSquare(piece, {4, 4});
+        if (c.selected)
+            piece.m_LineList[0]->Select();
+        // (4, 4) + 0.5 (10, 0) + 0.25 (10, 10) = (11.5, 6.5)
+        piece.PickedPoint = {c.triangle, 0.5f, 0.25f};
+        piece.DrawPickedPoint();
+        const std::vector<int> blue = {0, 0, 255};
+        EXPECT_EQ(Pixel(11, 6), c.drawn ? blue : black);
+    }
+}
+
+TEST_F(PatternDrawing2DGlTest, SymmetryLinkOnlyToATwinPiece)
+{
+    Pattern piece;
+    PatternTest::BuildStraightOutline(piece, {{-40, -40}, {-30, -40}, {-30, -30}, {-40, -30}}, true);
+    piece.UpdateBounds();
+    Pattern twin;
+    PatternTest::BuildStraightOutline(twin, {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true);
+    twin.UpdateBounds();
+    piece.DrawSymmetryLink({1, 0, 0, 1}, {0, 1, 0, 1});
+    EXPECT_EQ(Pixel(5, 5), black);
+
+    piece.SetTwin(&twin);
+    piece.DrawSymmetryLink({1, 0, 0, 1}, {0, 1, 0, 1});
+    // The quad over the bounds grown by 50 reaches (20, 20); the line runs on to the twin's centre.
+    EXPECT_EQ(Pixel(15, 10), (std::vector<int>{255, 0, 0}));
+    EXPECT_EQ(Pixel(25, 25), black);
+    EXPECT_EQ(Pixel(0, 0), (std::vector<int>{0, 255, 0}));
+    piece.DetachTwin();
+}
+
+TEST_F(PatternDrawing2DGlTest, NameLabelIsCentredOnTheBounds)
+{
+    Pattern piece;
+    PatternTest::BuildStraightOutline(piece, {{0, 0}, {100, 0}, {100, 40}, {0, 40}}, true);
+    piece.UpdateBounds();
+    piece.name = "Back";
+    piece.DrawNameLabel();
+    ASSERT_EQ(host.labels.size(), 1u);
+    EXPECT_EQ(host.labels[0].second, QString("Back"));
+    // Four characters of 15 units: half of 60 to the left of the centre (50, 20).
+    EXPECT_FLOAT_EQ(host.labels[0].first.x, 20.f);
+    EXPECT_FLOAT_EQ(host.labels[0].first.y, 20.f);
+}
