@@ -284,6 +284,19 @@ void Image::Release()
     m_Thumbnail.reset();
 }
 
+bool Image::TakeLoadableFile(const QString& path)
+{
+    if (path.isEmpty()) {
+        std::fputs("Image Load:: error. fileName is NULL-string\n", stderr);
+        return false;
+    }
+    if (GetFileSuffix(path) == QLatin1String("ai")) {
+        std::fputs("Image Load:: error. trying to use ai file format\n", stderr);
+        return false;
+    }
+    return TakeFile(path);
+}
+
 bool Image::TakeFile(const QString& path)
 {
     if (path.isEmpty()) {
@@ -302,15 +315,7 @@ bool Image::TakeFile(const QString& path)
 bool Image::Load(const QString& path)
 {
     ResetState();
-    if (path.isEmpty()) {
-        std::fputs("Image Load:: error. fileName is NULL-string\n", stderr);
-        return false;
-    }
-    if (GetFileSuffix(path) == QLatin1String("ai")) {
-        std::fputs("Image Load:: error. trying to use ai file format\n", stderr);
-        return false;
-    }
-    if (!TakeFile(path))
+    if (!TakeLoadableFile(path))
         return false;
     // Unrecognised and undecodable files are logged to the diagnostic sink, which keeps nothing.
     int format = FIF_UNKNOWN;
@@ -675,15 +680,7 @@ bool Image::SetNormalMap(int intensity)
 
 std::unique_ptr<uchar[]> Image::GetPixelsRGB(const QString& path)
 {
-    if (path.isEmpty()) {
-        std::fputs("Image Load:: error. fileName is NULL-string\n", stderr);
-        return nullptr;
-    }
-    if (GetFileSuffix(path) == QLatin1String("ai")) {
-        std::fputs("Image Load:: error. trying to use ai file format\n", stderr);
-        return nullptr;
-    }
-    if (!TakeFile(path))
+    if (!TakeLoadableFile(path))
         return nullptr;
     int format = FIF_UNKNOWN;
     BitmapPtr bitmap(DecodeImageFile(m_FilePath, false, format));

@@ -126,6 +126,8 @@ private:
     // Points the image at the file: its absolute path and modification time; false with the
     // library's messages for an empty path or a missing file.
     bool TakeFile(const QString& path);
+    // The same for a file to decode: an empty path or an ".ai" file is refused with its log line.
+    bool TakeLoadableFile(const QString& path);
     // Loads the file for a colour operation (format from the contents or the name, shrunk, an 8-bit
     // transparent PNG brought to 32 bits); null when it cannot be read.
     FIBITMAP* LoadForColorChange(const char* unsupportedMessage, const char* loadingMessage);
