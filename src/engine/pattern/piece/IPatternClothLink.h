@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/math/Vector.h"
+
 #include <QtCore/QtGlobal>
 
 #include <vector>
@@ -73,6 +75,14 @@ public:
     virtual SeamLinePairList* GetSeamLinePairs() { return nullptr; }
     // Discards the simulation data so that the next start builds it again.
     virtual void ClearSimulationData() {}
+    // ---------------------------------------------------------------------------------------
+
+    // ---- Moves of the simulated garment as a whole ------------------------------------------------
+    // The cloth controller's own Translate, RotateAbout and ForEachSimulationItem, which a piece it
+    // holds forwards to it.
+    virtual void Translate(const vec3& /*offset*/) {}
+    virtual void RotateAbout(const vec3& /*axis*/, float /*angle*/, const vec3& /*centre*/) {}
+    virtual void ForEachSimulationItem() {}
     // ---------------------------------------------------------------------------------------
 
     static IPatternClothLink* Get() { return registered; }

@@ -8,6 +8,7 @@ namespace Velira {
 
 class BoundingRectangle;
 class Camera;
+class Element;
 class ClothItems;
 class ParametricLine;
 class Pattern;
@@ -64,6 +65,13 @@ public:
     // Whether the editor has an active comment whose box holds the global point: copies of comment
     // arrows that end there are not drawn.
     virtual bool IsInActiveCommentBox(const vec2& /*globalPoint*/) const { return false; }
+    // ---------------------------------------------------------------------------------------
+
+    // ---- Selection changes made by piece clicks ------------------------------------------------
+    // Pushes one undo step on the editor's stack that restores the selection before (and redoes the
+    // one after).
+    virtual void RecordSelectionChange(const std::vector<Element*>& /*before*/, const std::vector<Element*>& /*after*/)
+    {}
     // ---------------------------------------------------------------------------------------
 
     static IPatternEditorContext* Get() { return registered; }
