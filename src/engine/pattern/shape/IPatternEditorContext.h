@@ -72,6 +72,8 @@ public:
     // one after).
     virtual void RecordSelectionChange(const std::vector<Element*>& /*before*/, const std::vector<Element*>& /*after*/)
     {}
+    // The piping trim of the editor whose strip is the piece; none when no trim owns it.
+    virtual Element* FindPipingOfStrip(const Pattern* /*strip*/) const { return nullptr; }
     // ---------------------------------------------------------------------------------------
 
     static IPatternEditorContext* Get() { return registered; }

@@ -7,6 +7,7 @@
 #include "engine/pattern/piece/IPatternLibrary.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/piece/PatternList.h"
+#include "engine/pattern/piece/PipingPattern.h"
 #include "engine/pattern/shape/IPatternHost.h"
 
 #include "../PatternTestSupport.h"
@@ -87,7 +88,10 @@ public:
     {
         records.push_back({before, after});
     }
+    Element* FindPipingOfStrip(const Pattern* strip) const override { return strip == pipingStrip ? piping : nullptr; }
     std::vector<std::pair<std::vector<Element*>, std::vector<Element*>>> records;
+    const Pattern* pipingStrip = nullptr;
+    Element* piping = nullptr;
 };
 
 class MovingClothLink : public PieceTest::TestClothLink
@@ -458,4 +462,20 @@ TEST(PatternPickSelect, MovesAndSubElementsGoThroughTheClothController)
     buttonOnHost.Select();
     piece.GetSelectedSubElements(elements);
     EXPECT_EQ(elements, (std::vector<Element*>{&piece, &selected, &host, &buttonOnHost}));
+}
+
+TEST(PatternPickSelect, AClickOnAPipingStripSelectsItsPiping)
+{
+    SelectionEditor editor;
+    Host host;
+    PipingPattern strip(300.f, 4.f, 0);
+    PipingPattern strayStrip(300.f, 4.f, 0);
+    Element piping;
+    editor.pipingStrip = &strip;
+    editor.piping = &piping;
+    for (PipingPattern* clicked : {&strayStrip, &strip})
+        clicked->PickSelect(vec3(0.f, 0.f, 10.f), vec3(0.f, 0.f, -1.f), Qt::LeftButton, Qt::NoModifier);
+    EXPECT_TRUE(piping.IsSelected());
+    EXPECT_FALSE(strip.IsSelected());
+    EXPECT_FALSE(strayStrip.IsSelected());
 }
