@@ -454,6 +454,8 @@ public:
     void GetSelectedSubElements(std::vector<Element*>& elements) override;
     // The piece a button head sits on; none for other pieces.
     virtual Pattern* GetButtonHostPattern() const { return nullptr; }
+    // The vertex's pinned flag is set; false for a vertex without one.
+    bool IsVertexPinned(qint32 vertex) const;
     // ---------------------------------------------------------------------------------------------
 
     // ---- 2D transforms carrying the meshes (PatternTransforms.cpp) --------------------------------

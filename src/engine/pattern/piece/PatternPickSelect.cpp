@@ -20,12 +20,6 @@ constexpr int kFirstVertexSelectTool = 13;
 constexpr int kLastVertexSelectTool = 14;
 constexpr int kLastVertexPinTool = 16;
 
-bool IsPinnedVertex(const Pattern& pattern, qint32 vertex)
-{
-    return vertex >= 0 && static_cast<std::size_t>(vertex) < pattern.PinnedVertexFlags.size() &&
-           pattern.PinnedVertexFlags[static_cast<std::size_t>(vertex)] != 0;
-}
-
 // The pin of the vertex: the piece's own list first, then the outline lines' in order.
 Pin* FindPinOfVertex(const Pattern& pattern, qint32 vertex)
 {
@@ -92,7 +86,7 @@ std::set<qint32> Pattern::CollectDoubleClickVertices(qint32 vertex, bool pick3D)
         }
     }
     for (qint32 v = 0; v < static_cast<qint32>(GetVertexCount()); ++v) {
-        if (!IsPinnedVertex(*this, v))
+        if (!IsVertexPinned(v))
             vertices.insert(v);
     }
     return vertices;
@@ -124,7 +118,7 @@ void Pattern::PickSelect(const vec3& origin, const vec3& direction, bool doubleC
     const bool inRange = vertex >= 0 && vertex < count;
 
     // 2. A click on a pinned vertex belongs to its pin.
-    if (inRange && IsPinnedVertex(*this, vertex)) {
+    if (inRange && IsVertexPinned(vertex)) {
         if (Pin* pin = FindPinOfVertex(*this, vertex))
             pin->PickSelect(doubleClick, pick3D, modifiers);
         return;
