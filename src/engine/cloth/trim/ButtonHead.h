@@ -17,6 +17,8 @@ public:
 
     // Buttons are drawn above the other pieces of the 2D window.
     bool IsButtonHead() const override { return true; }
+    // The piece of the first placement point: the button sits on it.
+    Pattern* GetButtonHostPattern() const override { return placements.empty() ? nullptr : placements.front().pattern; }
 
     // Draws the mesh's position list under the button's placement matrix when the button is shown.
     virtual void DrawWithMesh(IndexedMesh* mesh) = 0;

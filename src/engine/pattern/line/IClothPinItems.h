@@ -45,6 +45,13 @@ public:
     virtual void SetLastPickedVertex(qint32 patternIndex, qint32 vertex) = 0;
     // ---------------------------------------------------------------------------------------
 
+    // ---- Vertex clicks on pieces ---------------------------------------------------------------
+    // Pins the unpinned ones of the vertices and unpins the pinned ones, as one undo step.
+    virtual void TogglePinsAtVertices(const VertexSet& /*vertices*/) {}
+    // The vertex the last pick hit (SetLastPickedVertex); -1 for each while there is none.
+    virtual std::pair<qint32, qint32> GetLastPickedVertex() const { return {-1, -1}; }
+    // ---------------------------------------------------------------------------------------
+
     // The registered cloth controller, or none.
     static IClothPinItems* Get() { return registered; }
     static void Register(IClothPinItems* items) { registered = items; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/math/Vector.h"
+
 #include <QtCore/QtGlobal>
 
 #include <vector>
@@ -77,6 +79,14 @@ public:
     // ---- Render meshes of the simulated pieces --------------------------------------------------
     // Layers of the bands the controller draws along the pieces' borders (20 unless changed).
     virtual qint32 GetBandLayerCount() const { return 20; }
+    // ---------------------------------------------------------------------------------------
+
+    // ---- Moves of the simulated garment as a whole ------------------------------------------------
+    // The cloth controller's own Translate, RotateAbout and ForEachSimulationItem, which a piece it
+    // holds forwards to it.
+    virtual void Translate(const vec3& /*offset*/) {}
+    virtual void RotateAbout(const vec3& /*axis*/, float /*angle*/, const vec3& /*centre*/) {}
+    virtual void ForEachSimulationItem() {}
     // ---------------------------------------------------------------------------------------
 
     static IPatternClothLink* Get() { return registered; }

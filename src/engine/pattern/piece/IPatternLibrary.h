@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QtCore/QString>
+#include <vector>
 
 namespace Velira {
 
+class Element;
 class Fabric;
 class FabricShape2D;
 
@@ -36,6 +38,11 @@ public:
     virtual void AddFabric(Fabric* fabric) = 0;
     // Rebuilds every colorway's print materials from the graphics of every pattern.
     virtual void UpdateColorwayPrintMaterials() = 0;
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- The current selection, for piece clicks ------------------------------------------------
+    // Appends every selected element of the library's garment.
+    virtual void CollectSelectedElements(std::vector<Element*>& /*elements*/) const {}
     // ---------------------------------------------------------------------------------------------
 
     static IPatternLibrary* Get() { return registered; }

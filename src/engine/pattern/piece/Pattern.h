@@ -570,6 +570,37 @@ public:
     void SetMeshResolution(float resolution) { MeshResolution = resolution; }
     // ---------------------------------------------------------------------------------------------
 
+    // ---- Clicks on the piece and calls forwarded to the cloth controller (PatternPickSelect.cpp) ---
+    // A click of the 3D window: a single click picked along the ray.
+    void PickSelect(const vec3& rayOrigin, const vec3& rayDirection, Qt::MouseButtons buttons,
+                    Qt::KeyboardModifiers modifiers) override;
+    // A click of the 3D window (pick3D: origin and direction are a ray) or of the 2D window (origin
+    // holds the 2D point). A click on a pinned vertex goes to its pin; the vertex tools (13 to 16)
+    // select or pin the vertex under the pointer, with doubleClick the straight outline run through
+    // it (or every unpinned vertex inside the piece); any other tool selects the piece, and with W
+    // held in the unified gizmo pins the picked vertex. Ctrl or Shift on a selected piece deselects it.
+    virtual void PickSelect(const vec3& origin, const vec3& direction, bool doubleClick, bool pick3D,
+                            Qt::KeyboardModifiers modifiers);
+    // The vertices a double-click of the vertex-selection tools takes: the straight outline run
+    // through the vertex on the piece's outline, else on the first hole holding it, else every
+    // unpinned vertex.
+    std::set<qint32> CollectDoubleClickVertices(qint32 vertex, bool pick3D) const;
+    // Ray-picks the 3D mesh, keeps the picked triangle and weights and reports the nearest corner to
+    // the cloth controller; false when the ray misses.
+    bool PickClothMesh(const vec3& origin, const vec3& direction);
+    // These go to the cloth controller's operations of the same name; nothing without one.
+    void Translate(const vec3& offset) override;
+    void RotateAbout(const vec3& axis, float angle, const vec3& centre) override;
+    void ForEachSimulationItem() override;
+    // The cloth controller's patterns that are this one or selected, each followed by nothing or, for
+    // a button head whose host piece is wholly selected, by the button head; every element once.
+    void GetSelectedSubElements(std::vector<Element*>& elements) override;
+    // The piece a button head sits on; none for other pieces.
+    virtual Pattern* GetButtonHostPattern() const { return nullptr; }
+    // The vertex's pinned flag is set; false for a vertex without one.
+    bool IsVertexPinned(qint32 vertex) const;
+    // ---------------------------------------------------------------------------------------------
+
     // ---- 2D transforms carrying the meshes (PatternTransforms.cpp) --------------------------------
     // Each keeps the local matrix before the change and carries the change over to the 2D mesh and
     // the graphics' meshes. SetLocalMatrix gives a twin piece the same matrix; a translation never

@@ -6,15 +6,11 @@
 
 namespace Velira {
 
-namespace detail_pattern_picking {
-
-bool IsPinned(const std::vector<quint8>& flags, qint32 vertex)
+bool Pattern::IsVertexPinned(qint32 vertex) const
 {
-    return vertex >= 0 && static_cast<std::size_t>(vertex) < flags.size() &&
-           flags[static_cast<std::size_t>(vertex)] != 0;
+    return vertex >= 0 && static_cast<std::size_t>(vertex) < PinnedVertexFlags.size() &&
+           PinnedVertexFlags[static_cast<std::size_t>(vertex)] != 0;
 }
-
-} // namespace detail_pattern_picking
 
 vec3 Pattern::GetPosition() const
 {
@@ -104,7 +100,7 @@ void Pattern::AddToVertexSelection(const std::set<qint32>& vertices)
 {
     std::set<qint32> unpinned;
     for (qint32 vertex : vertices) {
-        if (!detail_pattern_picking::IsPinned(PinnedVertexFlags, vertex))
+        if (!IsVertexPinned(vertex))
             unpinned.insert(vertex);
     }
     PatternVertexSelection::AddToVertexSelection(unpinned);
@@ -119,7 +115,7 @@ void Pattern::RemoveFromVertexSelection(const std::set<qint32>& vertices)
 void Pattern::ToggleVertexSelection(const std::set<qint32>& vertices)
 {
     for (qint32 vertex : vertices) {
-        if (detail_pattern_picking::IsPinned(PinnedVertexFlags, vertex))
+        if (IsVertexPinned(vertex))
             continue;
         ToggleVertex(vertex);
     }

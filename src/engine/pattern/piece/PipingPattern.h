@@ -17,6 +17,11 @@ public:
     PipingPattern(float length, float width, qint32 type);
 
     bool IsSpecialPattern() const override { return true; }
+    // A click on the strip selects the piping trim it belongs to (found by the 2D editor) instead of
+    // the strip; the editor must exist.
+    void PickSelect(const vec3& origin, const vec3& direction, bool doubleClick, bool pick3D,
+                    Qt::KeyboardModifiers modifiers) override;
+    using Pattern::PickSelect;
 
     // The strip's length and width, then the pattern record.
     void Write(FILE* stream) override;

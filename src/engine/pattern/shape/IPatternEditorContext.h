@@ -9,6 +9,7 @@ namespace Velira {
 class BoundingRectangle;
 class Camera;
 class ClothItems;
+class Element;
 class ParametricLine;
 class Pattern;
 class SeamLinePairList;
@@ -70,6 +71,15 @@ public:
     // ---- Cutting a piece along its internal lines ------------------------------------------------
     // The garment's segment sets (not owned), or none.
     virtual SegmentSetList* GetSegmentSets() { return nullptr; }
+    // ---------------------------------------------------------------------------------------
+
+    // ---- Selection changes made by piece clicks ------------------------------------------------
+    // Pushes one undo step on the editor's stack that restores the selection before (and redoes the
+    // one after).
+    virtual void RecordSelectionChange(const std::vector<Element*>& /*before*/, const std::vector<Element*>& /*after*/)
+    {}
+    // The piping trim of the editor whose strip is the piece; none when no trim owns it.
+    virtual Element* FindPipingOfStrip(const Pattern* /*strip*/) const { return nullptr; }
     // ---------------------------------------------------------------------------------------
 
     static IPatternEditorContext* Get() { return registered; }

@@ -61,6 +61,12 @@ public:
     // The current tool of the 3D view (15 and 16: the vertex variants of the cloth edit tool).
     virtual int GetCurrent3DTool() const { return 0; }
     // ---------------------------------------------------------------------------------------
+
+    // ---- Piece clicks of the 3D window ----------------------------------------------------------
+    // The "GizmoType" preference is "Unified" (any other value is the divided gizmo): a click on a
+    // piece with W held then pins the picked vertex.
+    virtual bool IsGizmoTypeUnified() const { return true; }
+    // ---------------------------------------------------------------------------------------
 };
 
 // Appearance colour of the registered host as RGB.
