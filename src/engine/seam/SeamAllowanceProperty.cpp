@@ -1,0 +1,145 @@
+#include "engine/seam/SeamAllowanceProperty.h"
+
+#include "engine/core/Assert.h"
+#include "engine/core/ElementType.h"
+#include "engine/core/FileInfoHeader.h"
+#include "engine/core/Messages.h"
+#include "engine/core/StringRecord.h"
+#include "engine/core/util/BinaryRecord.h"
+#include "engine/core/util/FileKindSuffixes.h"
+#include "engine/core/util/PathHelpers.h"
+#include "engine/seam/PresetArchive.h"
+#include "engine/seam/PuckeringProperty.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+
+#include <memory>
+
+namespace Velira {
+
+namespace detail_seam_allowance {
+
+struct FileCloser
+{
+    void operator()(FILE* f) const { std::fclose(f); }
+};
+
+} // namespace detail_seam_allowance
+
+SeamAllowanceProperty::SeamAllowanceProperty()
+{
+    InitializeDefaults();
+    auto* puckering = new PuckeringProperty;
+    puckering->type = ElementType::SeamAllowancePuckering;
+    puckering->SetPreset(1);
+    m_Puckering = puckering;
+}
+
+SeamAllowanceProperty::~SeamAllowanceProperty()
+{
+    Clear();
+}
+
+void SeamAllowanceProperty::InitializeDefaults()
+{
+    type = ElementType::SeamAllowanceProperty;
+    m_Name = QStringLiteral("None");
+    m_Face = 1;
+    m_ExtraText.clear();
+    m_ExtraValues = {0, 3, 0, 0, 0};
+    m_Puckering = nullptr;
+    m_ExtraA = 5.f;
+    m_ExtraB = 0.3f;
+    m_ExtraFlag = false;
+}
+
+void SeamAllowanceProperty::Clear()
+{
+    delete m_Puckering;
+    InitializeDefaults();
+    m_Name.clear();
+}
+
+bool SeamAllowanceProperty::Read(FILE* file, const QString& folder, unsigned int version)
+{
+    using BinaryRecord::Read;
+    if (!ReadString(file, m_Name) || !Read(file, m_Face) || !ReadString(file, m_ExtraText))
+        return false;
+    for (qint32& value : m_ExtraValues) {
+        if (!Read(file, value))
+            return false;
+    }
+    if (version >= 233) {
+        float flag = 0.f;
+        if (!Read(file, m_ExtraA) || !Read(file, m_ExtraB) || !Read(file, flag))
+            return false;
+        m_ExtraFlag = flag == 1.f;
+    }
+    if (m_Puckering != nullptr) {
+        m_Puckering->type = ElementType::SeamAllowancePuckering;
+        if (!m_Puckering->Read(file, folder, version))
+            return false;
+        m_Puckering->m_Face = m_Face;
+        vlAssert(m_Puckering->type == ElementType::PuckeringProperty ||
+                     m_Puckering->type == ElementType::SeamAllowancePuckering,
+                 __FILE__, __LINE__);
+    }
+    return true;
+}
+
+void SeamAllowanceProperty::Write(FILE* file) const
+{
+    using BinaryRecord::Write;
+    WriteString(file, m_Name);
+    Write(file, m_Face);
+    WriteString(file, m_ExtraText);
+    for (const qint32 value : m_ExtraValues)
+        Write(file, value);
+    Write(file, m_ExtraA);
+    Write(file, m_ExtraB);
+    Write(file, m_ExtraFlag ? 1.f : 0.f);
+    if (m_Puckering != nullptr)
+        m_Puckering->Write(file);
+}
+
+bool SeamAllowanceProperty::LoadFromFile(const QString& path)
+{
+    PresetArchive archive;
+    const PresetArchive::OpenResult opened = archive.Open(path, FileKindNumber::SAP);
+    if (opened == PresetArchive::UnzipFailed) {
+        ShowErrorWithLog(QCoreApplication::translate("SeamAllowanceProperty",
+                                                     "Failed to read the Seam Allowance preset. Unzip error.") +
+                             QStringLiteral(" - %1, log=%2").arg(archive.folder, archive.log) +
+                             QStringLiteral(" (W14009)"),
+                         QStringLiteral("W14009"), __FILE__, __LINE__);
+        return false;
+    }
+    if (opened != PresetArchive::Opened)
+        return false;
+    const QString reference = archive.FindReferenceFile(
+        {QStringLiteral(".png"), QStringLiteral(".jpg"), QStringLiteral(".bmp"), QStringLiteral(".tmp")});
+    if (reference.isEmpty())
+        return true;
+    const QString folder = QFileInfo(reference).absolutePath() + QLatin1Char('/');
+    bool result = true;
+    for (const QString& dataPath : archive.FindDataFiles({QStringLiteral(".sap.tmp")})) {
+        const std::unique_ptr<FILE, detail_seam_allowance::FileCloser> data(
+            std::fopen(QFile::encodeName(dataPath).constData(), "rb"));
+        qint32 version = 0;
+        if (data == nullptr || !ReadPresetVersion(data.get(), version))
+            continue;
+        if (version >= 266) {
+            ShowMessage(QStringLiteral("The SAP file was made on the higher version of the software"));
+            result = false;
+            continue;
+        }
+        if (!Read(data.get(), folder, unsigned(version)))
+            result = false;
+        m_Name = GetLastPathSection(RemoveFileSuffix(path));
+    }
+    return result;
+}
+
+} // namespace Velira

@@ -1,0 +1,137 @@
+#include "engine/seam/StitchPreviewPainter.h"
+
+#include "engine/core/util/ImageLoading.h"
+#include "engine/seam/StitchProperty.h"
+
+#include <QtCore/QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Velira {
+
+namespace detail_preview {
+
+constexpr float kStripMillimetres = 26.f;
+
+int ToPixels(float millimetres, int size)
+{
+    return static_cast<int>(std::min(millimetres, kStripMillimetres) / kStripMillimetres * static_cast<float>(size));
+}
+
+// A colour component in whole 1/255 steps.
+float Quantise(float component)
+{
+    return std::floor(std::clamp(component, 0.f, 1.f) * 255.f) / 255.f;
+}
+
+QRgb Tint(QRgb pixel, const std::array<float, 3>& colour)
+{
+    return qRgba(static_cast<int>(static_cast<float>(qRed(pixel)) * colour[0]),
+                 static_cast<int>(static_cast<float>(qGreen(pixel)) * colour[1]),
+                 static_cast<int>(static_cast<float>(qBlue(pixel)) * colour[2]), qAlpha(pixel));
+}
+
+} // namespace detail_preview
+
+StitchPreviewPainter::Rows StitchPreviewPainter::ComputeRows(float offset, float distance, int lines, int height)
+{
+    Rows rows;
+    rows.h = detail_preview::ToPixels(offset, height);
+    rows.m = detail_preview::ToPixels(distance, height);
+    rows.t = lines;
+    while (rows.h + rows.t * rows.m > height) {
+        if (rows.m <= 0 && rows.h <= 1)
+            break;
+        rows.h = std::max(1, static_cast<int>(rows.h / 1.2));
+        rows.m = static_cast<int>(rows.m / 1.2);
+    }
+    return rows;
+}
+
+bool StitchPreviewPainter::DrawTexturedRows(QImage& picture, const StitchProperty& stitch, const QString& imagePath,
+                                            const std::array<float, 3>& colour, const Rows& rows, float offset,
+                                            int drawnWidth, bool largeLimits, bool multiStitch)
+{
+    if (imagePath.isEmpty() || !QFileInfo::exists(imagePath))
+        return true;
+    QImage source;
+    if (!LoadImageToImage(source, imagePath))
+        return false;
+    float scale = 1.f;
+    if (offset > 0.f)
+        scale = static_cast<float>(rows.h) / offset;
+    else if (stitch.m_Distance > 0.f)
+        scale = static_cast<float>(rows.m) / stitch.m_Distance;
+    const int u = static_cast<int>(scale * stitch.m_StitchWidth);
+    int tileWidth = source.width() * u / (source.height() + 1);
+    int band = 0;
+    if (largeLimits) {
+        band = u > 10 ? u : 10;
+        tileWidth = std::max(tileWidth, 6);
+    } else {
+        band = u > 1 ? u : 1;
+        tileWidth = std::max(tileWidth, 3);
+    }
+    const std::array<float, 3> tint{detail_preview::Quantise(colour[0]), detail_preview::Quantise(colour[1]),
+                                    detail_preview::Quantise(colour[2])};
+    QImage tile = source.convertToFormat(QImage::Format_ARGB32)
+                      .scaled(tileWidth, band, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    for (int y = 0; y < tile.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(tile.scanLine(y));
+        for (int x = 0; x < tile.width(); ++x)
+            line[x] = detail_preview::Tint(line[x], tint);
+    }
+    const int height = picture.height();
+    const int width = std::min(drawnWidth, picture.width());
+    int top = (multiStitch ? height : height - 1) - band - rows.h;
+    for (int row = 0; row < rows.t; ++row, top -= band + rows.m) {
+        for (int x0 = 0; x0 < width; x0 += tileWidth) {
+            for (int y = 0; y < band; ++y) {
+                const int py = top + y;
+                if (py < 0 || py >= height)
+                    continue;
+                const auto* from = reinterpret_cast<const QRgb*>(tile.constScanLine(y));
+                auto* to = reinterpret_cast<QRgb*>(picture.scanLine(py));
+                for (int x = 0; x < tileWidth && x0 + x < width; ++x)
+                    to[x0 + x] = from[x];
+            }
+        }
+    }
+    return true;
+}
+
+void StitchPreviewPainter::DrawDashRows(QImage& picture, const StitchProperty& stitch,
+                                        const std::array<float, 3>& colour, const Rows& rows, int span)
+{
+    int d = detail_preview::ToPixels(stitch.m_Period, span);
+    int g = detail_preview::ToPixels(stitch.m_Space, span);
+    if (d > 0 && g >= 0) {
+        int n = span / (d + g);
+        while (n < 2 && d + g > 0) {
+            d = static_cast<int>(d / 1.2);
+            g = static_cast<int>(g / 1.2);
+            if (d + g <= 0)
+                break;
+            n = span / (d + g);
+        }
+    }
+    if (d <= 0)
+        return;
+    const QRgb thread = qRgba(static_cast<int>(colour[0] * 255.f), static_cast<int>(colour[1] * 255.f),
+                              static_cast<int>(colour[2] * 255.f), 255);
+    const int height = picture.height();
+    const int width = std::min(span, picture.width());
+    for (int row = 0; row < rows.t; ++row) {
+        const int y = height - 1 - rows.h - row * rows.m;
+        if (y < 0 || y >= height)
+            continue;
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x0 = 0; x0 < width; x0 += d + g) {
+            for (int x = x0; x < x0 + d && x < width; ++x)
+                line[x] = thread;
+        }
+    }
+}
+
+} // namespace Velira
