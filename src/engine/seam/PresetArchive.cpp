@@ -29,6 +29,14 @@ PresetArchive::SaveResult PresetArchive::Save(const QString& destination, int fi
         return DataFileFailed;
     }
     members.insert(dataPath);
+    // Members are listed whether or not their files exist (the thickness variants of an image);
+    // only those that exist go into the archive.
+    for (auto it = members.begin(); it != members.end();) {
+        if (QFileInfo(*it).isFile())
+            ++it;
+        else
+            it = members.erase(it);
+    }
 
     // The archive goes beside the data file, never over the destination.
     const QString archivePath = ReplaceFileSuffix(dataPath, QStringLiteral("zip.tmp"));
