@@ -89,21 +89,6 @@ bool SeamAllowanceProperty::Read(FILE* file, const QString& folder, unsigned int
     return true;
 }
 
-void SeamAllowanceProperty::Write(FILE* file) const
-{
-    using BinaryRecord::Write;
-    WriteString(file, m_Name);
-    Write(file, m_Face);
-    WriteString(file, m_ExtraText);
-    for (const qint32 value : m_ExtraValues)
-        Write(file, value);
-    Write(file, m_ExtraA);
-    Write(file, m_ExtraB);
-    Write(file, m_ExtraFlag ? 1.f : 0.f);
-    if (m_Puckering != nullptr)
-        m_Puckering->Write(file);
-}
-
 bool SeamAllowanceProperty::LoadFromFile(const QString& path)
 {
     PresetArchive archive;

@@ -29,8 +29,6 @@ public:
 
     // False when the record is damaged.
     bool Read(FILE* file, const QString& folder, unsigned int version);
-    // The writer of the record, for presets made by tests and tools; the program ships the presets.
-    void Write(FILE* file) const;
     bool LoadFromFile(const QString& path) override;
 
     QString m_Name = QStringLiteral("None");
