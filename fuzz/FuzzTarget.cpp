@@ -31,7 +31,8 @@ const std::vector<Target>& AllTargets()
                                                 kSubLayerRecords,
                                                 kPatternRecords,
                                                 kPatternShapeLists,
-                                                kStitchRecords};
+                                                kStitchRecords,
+                                                kStitchPresets};
     return targets;
 }
 

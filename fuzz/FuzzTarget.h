@@ -156,5 +156,6 @@ extern const Target kSubLayerRecords;
 extern const Target kPatternRecords;
 extern const Target kPatternShapeLists;
 extern const Target kStitchRecords;
+extern const Target kStitchPresets;
 
 } // namespace VeliraFuzz
