@@ -33,7 +33,8 @@ enum Reader : unsigned
 template <typename Record>
 bool ReadsBackAtCurrentVersion(const char* what, const Record& record)
 {
-    CheckWrittenReadsBack(what, record, [](Record& again, std::FILE* s) { return again.Read(s, kFolder, kCurrentVersion); });
+    CheckWrittenReadsBack(what, record,
+                          [](Record& again, std::FILE* s) { return again.Read(s, kFolder, kCurrentVersion); });
     return true;
 }
 
@@ -55,13 +56,11 @@ bool Run(const std::uint8_t* data, std::size_t size)
     }
     case PuckeringRecord: {
         PuckeringProperty puckering;
-        return puckering.Read(stream, kFolder, input.version) &&
-               ReadsBackAtCurrentVersion("stitch_records", puckering);
+        return puckering.Read(stream, kFolder, input.version) && ReadsBackAtCurrentVersion("stitch_records", puckering);
     }
     case MultiStitchRecord: {
         MultiStitchProperty stitches;
-        return stitches.Read(stream, kFolder, input.version) &&
-               ReadsBackAtCurrentVersion("stitch_records", stitches);
+        return stitches.Read(stream, kFolder, input.version) && ReadsBackAtCurrentVersion("stitch_records", stitches);
     }
     case SeamAllowanceRecord: {
         SeamAllowanceProperty allowance;

@@ -84,8 +84,7 @@ public:
         for (const Material2D* set : m_Colorways)
             set->m_Front->WriteBinary(stream);
     }
-    bool ReadBinary(FILE* stream, const QString& folder, unsigned int fileVersion, bool /*hasBack*/,
-                    bool /*hasSide*/)
+    bool ReadBinary(FILE* stream, const QString& folder, unsigned int fileVersion, bool /*hasBack*/, bool /*hasSide*/)
     {
         qint32 stored = 0;
         qint32 current = 0;

@@ -69,8 +69,8 @@ void MultiStitchProperty::Reset()
 void MultiStitchProperty::CreateDefaultSlots(const QString& slotName)
 {
     presetName = slotName.isEmpty() ? QStringLiteral("None") : slotName;
-    const QString image =
-        GetProgramFolderPath() + QStringLiteral("Preset/Sewing/Puckering_Image/cotton_inner_puckering_0067787e_bre.jpg");
+    const QString image = GetProgramFolderPath() +
+                          QStringLiteral("Preset/Sewing/Puckering_Image/cotton_inner_puckering_0067787e_bre.jpg");
     for (int i = 0; i < detail_multi_stitch::kSlotCount; ++i) {
         auto* stitch = new SewingStyleStitchProperty;
         m_Stitches.push_back(stitch);
@@ -150,8 +150,8 @@ void MultiStitchProperty::SetPresetIndex(int n)
 
 void MultiStitchProperty::SortStitchesByUse()
 {
-    const auto end = m_Stitches.begin() + std::min<std::ptrdiff_t>(detail_multi_stitch::kSlotCount,
-                                                                   std::ssize(m_Stitches));
+    const auto end =
+        m_Stitches.begin() + std::min<std::ptrdiff_t>(detail_multi_stitch::kSlotCount, std::ssize(m_Stitches));
     std::stable_partition(m_Stitches.begin(), end, [](const SewingStyleStitchProperty* s) { return s->m_InUse; });
 }
 
@@ -296,11 +296,10 @@ bool MultiStitchProperty::LoadFromFile(const QString& path)
     PresetArchive archive;
     const PresetArchive::OpenResult opened = archive.Open(path, FileKindNumber::MSTP);
     if (opened == PresetArchive::UnzipFailed) {
-        ShowErrorWithLog(QCoreApplication::translate("MultiStitchProperty",
-                                                     "Failed to read the Multi Stitch preset. Unzip error.") +
-                             QStringLiteral(" - %1, log=%2").arg(archive.folder, archive.log) +
-                             QStringLiteral(" (W14009)"),
-                         QStringLiteral("W14009"), __FILE__, __LINE__);
+        ShowErrorWithLog(
+            QCoreApplication::translate("MultiStitchProperty", "Failed to read the Multi Stitch preset. Unzip error.") +
+                QStringLiteral(" - %1, log=%2").arg(archive.folder, archive.log) + QStringLiteral(" (W14009)"),
+            QStringLiteral("W14009"), __FILE__, __LINE__);
         return false;
     }
     if (opened != PresetArchive::Opened)

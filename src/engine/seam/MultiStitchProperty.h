@@ -67,8 +67,8 @@ public:
     // Never empty: a property without a preset is "None".
     QString presetName = QStringLiteral("None");
     qint32 presetIndex = 0;
-    std::vector<SewingStyleStitchProperty*> m_Stitches;  // owned
-    std::vector<PuckeringProperty*> m_Puckerings;        // owned, one per slot
+    std::vector<SewingStyleStitchProperty*> m_Stitches; // owned
+    std::vector<PuckeringProperty*> m_Puckerings;       // owned, one per slot
     std::unique_ptr<QImage> m_Preview;
 };
 

@@ -68,8 +68,7 @@ PresetArchive::OpenResult PresetArchive::Open(const QString& path, int fileKind)
             QByteArray content;
             GetTemporaryPathForFile(path, archive);
             QFile out(archive);
-            if (!header.GetContent(content) || !out.open(QIODevice::WriteOnly) ||
-                out.write(content) != content.size())
+            if (!header.GetContent(content) || !out.open(QIODevice::WriteOnly) || out.write(content) != content.size())
                 return ContentFailed;
         }
     }

@@ -183,8 +183,8 @@ void PuckeringProperty::SetPreset(int preset)
     m_Preset = preset;
     m_ImagePath = GetPresetImagePath();
     ReloadTexture();
-    vlAssert(type == ElementType::PuckeringProperty || type == ElementType::SeamAllowancePuckering,
-             "PuckeringProperty", 344);
+    vlAssert(type == ElementType::PuckeringProperty || type == ElementType::SeamAllowancePuckering, "PuckeringProperty",
+             344);
 }
 
 void PuckeringProperty::ReloadTexture()

@@ -166,14 +166,13 @@ bool StitchProperty::IsEqual(const StitchProperty& other) const
     if (m_Length != other.m_Length || m_Space != other.m_Space || m_ThreadThickness != other.m_ThreadThickness ||
         m_Face != other.m_Face || m_FlagB != other.m_FlagB || m_Distance != other.m_Distance)
         return false;
-    if (m_ImagePath != other.m_ImagePath &&
-        GetLastPathSection(m_ImagePath) != GetLastPathSection(other.m_ImagePath))
+    if (m_ImagePath != other.m_ImagePath && GetLastPathSection(m_ImagePath) != GetLastPathSection(other.m_ImagePath))
         return false;
-    const std::array<qint32, 11> mine{m_Option,    m_OffsetIndex,       m_ThreadKind,     m_CottonCountYarn,
-                                      m_CottonCountPly, m_TexIndex,     m_SpiIndex,       m_PickIntervalIndex,
+    const std::array<qint32, 11> mine{m_Option,         m_OffsetIndex,   m_ThreadKind,       m_CottonCountYarn,
+                                      m_CottonCountPly, m_TexIndex,      m_SpiIndex,         m_PickIntervalIndex,
                                       m_NumberOfLines,  m_DistanceIndex, m_ThreadPresetIndex};
-    const std::array<qint32, 11> theirs{other.m_Option,         other.m_OffsetIndex,   other.m_ThreadKind,
-                                        other.m_CottonCountYarn, other.m_CottonCountPly, other.m_TexIndex,
+    const std::array<qint32, 11> theirs{other.m_Option,          other.m_OffsetIndex,       other.m_ThreadKind,
+                                        other.m_CottonCountYarn, other.m_CottonCountPly,    other.m_TexIndex,
                                         other.m_SpiIndex,        other.m_PickIntervalIndex, other.m_NumberOfLines,
                                         other.m_DistanceIndex,   other.m_ThreadPresetIndex};
     return mine == theirs && m_InUse == other.m_InUse;
@@ -282,10 +281,9 @@ int StitchProperty::GetNumberOfLines() const
 void StitchProperty::SetThreadThicknessPreset(int selection)
 {
     const IStitchPresetLibrary* library = IStitchPresetLibrary::Get();
-    const ThreadPreset* preset =
-        selection > 1 && library != nullptr && selection - 2 < library->GetThreadPresetCount()
-            ? library->GetThreadPreset(selection - 2)
-            : nullptr;
+    const ThreadPreset* preset = selection > 1 && library != nullptr && selection - 2 < library->GetThreadPresetCount()
+                                     ? library->GetThreadPreset(selection - 2)
+                                     : nullptr;
     if (preset != nullptr) {
         m_ThreadPresetIndex = selection;
         m_ThreadKind = preset->threadKind;
@@ -461,9 +459,9 @@ namespace detail_stitch {
 
 bool ReadIndexBlock(FILE* file, StitchProperty& p)
 {
-    for (qint32* word : {&p.m_Option, &p.m_OffsetIndex, &p.m_ThreadKind, &p.m_CottonCountYarn, &p.m_CottonCountPly,
-                         &p.m_TexIndex, &p.m_SpiIndex, &p.m_PickIntervalIndex, &p.m_NumberOfLines,
-                         &p.m_DistanceIndex, &p.m_ThreadPresetIndex}) {
+    for (qint32* word :
+         {&p.m_Option, &p.m_OffsetIndex, &p.m_ThreadKind, &p.m_CottonCountYarn, &p.m_CottonCountPly, &p.m_TexIndex,
+          &p.m_SpiIndex, &p.m_PickIntervalIndex, &p.m_NumberOfLines, &p.m_DistanceIndex, &p.m_ThreadPresetIndex}) {
         if (!BinaryRecord::Read(file, *word))
             return false;
     }
@@ -680,8 +678,8 @@ bool StitchProperty::LoadFromFile(const QString& path)
     case PresetArchive::Opened:
         break;
     }
-    const QString image = archive.FindReferenceFile({QStringLiteral(".png"), QStringLiteral(".jpg"),
-                                                     QStringLiteral(".bmp")});
+    const QString image =
+        archive.FindReferenceFile({QStringLiteral(".png"), QStringLiteral(".jpg"), QStringLiteral(".bmp")});
     if (image.isEmpty())
         return true;
     const QFileInfo imageInfo(image);

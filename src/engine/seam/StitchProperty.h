@@ -142,8 +142,8 @@ public:
     static constexpr unsigned int kRecordVersion = 265;
     static constexpr unsigned int kFirstNewerVersion = 266;
     // Distance presets in millimetres (index 0 to 10); offset index i is distance index i - 1.
-    static constexpr std::array<float, 11> kDistancePresets{0.f,   1.5875f, 3.175f, 4.7625f, 6.35f, 7.9375f,
-                                                            9.525f, 12.7f,   15.875f, 19.05f, 25.4f};
+    static constexpr std::array<float, 11> kDistancePresets{0.f,    1.5875f, 3.175f,  4.7625f, 6.35f, 7.9375f,
+                                                            9.525f, 12.7f,   15.875f, 19.05f,  25.4f};
 
 private:
     bool ReadMaterialsBelow254(FILE* file, const QString& folder, unsigned int version);

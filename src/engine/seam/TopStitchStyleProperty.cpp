@@ -106,7 +106,8 @@ int TopStitchStyleProperty::CountStitchesInUse() const
     if (!stitchDefinition)
         return 0;
     const auto& stitches = stitchDefinition->m_Stitches;
-    return static_cast<int>(std::count_if(stitches.begin(), stitches.begin() + std::min<std::ptrdiff_t>(5, std::ssize(stitches)),
+    return static_cast<int>(std::count_if(stitches.begin(),
+                                          stitches.begin() + std::min<std::ptrdiff_t>(5, std::ssize(stitches)),
                                           [](const SewingStyleStitchProperty* s) { return s->m_InUse; }));
 }
 

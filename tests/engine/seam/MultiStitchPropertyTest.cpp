@@ -173,7 +173,6 @@ TEST(MultiStitchPreset, ASavedPresetLoadsBackEqualUnderItsFileName)
     EXPECT_EQ(loaded.presetName, "Denim");
     saved.presetName = "Denim";
     EXPECT_TRUE(loaded.IsEqual(saved));
-
 }
 
 TEST(MultiStitchPreset, ANewerPresetLeavesThePropertyAsItWas)

@@ -38,10 +38,12 @@ TEST(PuckeringProperty, PresetsPickTheImageOfTheirKind)
         int preset;
         const char* image;
     } cases[] = {
-        {ElementType::PuckeringProperty, 3, "Preset/Sewing/Puckering_Image/inner_puckering/leather_inner_puckering.jpg"},
+        {ElementType::PuckeringProperty, 3,
+         "Preset/Sewing/Puckering_Image/inner_puckering/leather_inner_puckering.jpg"},
         {ElementType::PuckeringProperty, 10,
          "Preset/Sewing/Puckering_Image/seam_puckering/polypdding_seam_puckering.jpg"},
-        {ElementType::SeamAllowancePuckering, 3, "Preset/Sewing/Puckering_Image/seam_puckering/jean_seam_puckering.jpg"},
+        {ElementType::SeamAllowancePuckering, 3,
+         "Preset/Sewing/Puckering_Image/seam_puckering/jean_seam_puckering.jpg"},
         {ElementType::SeamAllowancePuckering, 1, "Preset/Sewing/Puckering_Image/seam_allowance/sijub01.jpg"},
         {ElementType::SeamAllowancePuckering, 7, nullptr},
         {ElementType::PuckeringProperty, 0, nullptr},

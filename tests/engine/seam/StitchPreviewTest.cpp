@@ -71,8 +71,8 @@ TEST(StitchPreview, TexturedRowsAreTintedBandsAboveTheOffset)
 
     // Straight limits: a band of one pixel (5 mm over 9 pixels makes 0.3 mm less than a pixel).
     QImage straight = preview_test::Blank(200, 50);
-    ASSERT_TRUE(StitchPreviewPainter::DrawTexturedRows(straight, stitch, image, {1.f, 0.f, 0.f}, rows,
-                                                       stitch.m_Offset, 200, false, false));
+    ASSERT_TRUE(StitchPreviewPainter::DrawTexturedRows(straight, stitch, image, {1.f, 0.f, 0.f}, rows, stitch.m_Offset,
+                                                       200, false, false));
     EXPECT_EQ(straight.pixel(0, 39), qRgba(255, 0, 0, 255));
     EXPECT_EQ(straight.pixel(199, 39), qRgba(255, 0, 0, 255));
     EXPECT_EQ(qAlpha(straight.pixel(0, 38)), 0);
@@ -80,8 +80,8 @@ TEST(StitchPreview, TexturedRowsAreTintedBandsAboveTheOffset)
 
     // The larger limits of the other types: ten pixels high, drawn only over the given width.
     QImage picked = preview_test::Blank(200, 50);
-    ASSERT_TRUE(StitchPreviewPainter::DrawTexturedRows(picked, stitch, image, {0.f, 0.f, 1.f}, rows,
-                                                       stitch.m_Offset, 100, true, false));
+    ASSERT_TRUE(StitchPreviewPainter::DrawTexturedRows(picked, stitch, image, {0.f, 0.f, 1.f}, rows, stitch.m_Offset,
+                                                       100, true, false));
     EXPECT_EQ(picked.pixel(50, 30), qRgba(0, 0, 255, 255));
     EXPECT_EQ(picked.pixel(50, 39), qRgba(0, 0, 255, 255));
     EXPECT_EQ(qAlpha(picked.pixel(50, 29)), 0);

@@ -83,7 +83,7 @@ TEST(StitchProperty, PickedTypesChooseTheImageOfTheirThreadThickness)
     {
         float thickness;
         const char* chosen;
-    } cases[] = {{0.1f, "Zigzag_verythin.png"}, {0.2f, "Zigzag.thin.png"}, {0.3f, "Zigzag.thin.png"},
+    } cases[] = {{0.1f, "Zigzag_verythin.png"}, {0.2f, "Zigzag.thin.png"},  {0.3f, "Zigzag.thin.png"},
                  {0.4f, "Zigzag.png"},          {0.6f, "Zigzag_thick.png"}, {1.0f, "Zigzag_thick.png"},
                  {1.5f, "Zigzag_verythick.png"}};
     for (const auto& c : cases) {
@@ -228,8 +228,7 @@ TEST(StitchRecord, TheCurrentRecordReadsBackEqual)
     // Every cut of the record is refused rather than read past its end.
     for (qsizetype size = 0; size < bytes.size(); ++size) {
         StitchProperty cut;
-        EXPECT_FALSE(cut.Read(Reading(bytes.left(size)).get(), "/nowhere/", StitchProperty::kRecordVersion))
-            << size;
+        EXPECT_FALSE(cut.Read(Reading(bytes.left(size)).get(), "/nowhere/", StitchProperty::kRecordVersion)) << size;
     }
 }
 
