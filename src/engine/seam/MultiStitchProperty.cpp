@@ -32,11 +32,6 @@ constexpr int kSlotCount = 5;
 constexpr quint64 kMinimumStitchRecordBytes = 4 + 4 + 4;
 constexpr quint64 kMinimumPuckeringRecordBytes = 4 + 4 + 4 + 4 + 4 * 5;
 
-struct FileCloser
-{
-    void operator()(FILE* f) const { std::fclose(f); }
-};
-
 } // namespace detail_multi_stitch
 
 MultiStitchProperty::MultiStitchProperty()
@@ -296,41 +291,27 @@ bool MultiStitchProperty::LoadFromFile(const QString& path)
     PresetArchive archive;
     const PresetArchive::OpenResult opened = archive.Open(path, FileKindNumber::MSTP);
     if (opened == PresetArchive::UnzipFailed) {
-        ShowErrorWithLog(
-            QCoreApplication::translate("MultiStitchProperty", "Failed to read the Multi Stitch preset. Unzip error.") +
-                QStringLiteral(" - %1, log=%2").arg(archive.folder, archive.log) + QStringLiteral(" (W14009)"),
-            QStringLiteral("W14009"), __FILE__, __LINE__);
+        archive.ShowUnzipError(
+            QCoreApplication::translate("MultiStitchProperty", "Failed to read the Multi Stitch preset. Unzip error."));
         return false;
     }
     if (opened != PresetArchive::Opened)
         return false;
-    const QString reference = archive.FindReferenceFile(
-        {QStringLiteral(".png"), QStringLiteral(".jpg"), QStringLiteral(".bmp"), QStringLiteral(".tmp")});
+    const QString reference = archive.FindReferenceFile(PresetArchive::ReferenceEndings());
     if (reference.isEmpty())
         return true;
     const QString folder = QFileInfo(reference).absolutePath() + QLatin1Char('/');
-    bool result = true;
-    for (const QString& dataPath : archive.FindDataFiles({QStringLiteral(".mstp.tmp")})) {
-        const std::unique_ptr<FILE, detail_multi_stitch::FileCloser> data(
-            std::fopen(QFile::encodeName(dataPath).constData(), "rb"));
-        qint32 version = 0;
-        if (data == nullptr || !ReadPresetVersion(data.get(), version))
-            continue;
-        if (version >= qint32(StitchProperty::kFirstNewerVersion)) {
-            ShowMessage(QStringLiteral("The MSTP file was made on the higher version of the software"));
-            result = false;
-            continue;
-        }
-        // Read aside, so that a damaged record leaves the property as it was.
-        MultiStitchProperty loaded;
-        if (!loaded.Read(data.get(), folder, unsigned(version))) {
-            result = false;
-            continue;
-        }
-        Assign(loaded);
-        presetName = GetLastPathSection(RemoveFileSuffix(path));
-    }
-    return result;
+    return archive.ReadDataFiles({QStringLiteral(".mstp.tmp")},
+                                 QStringLiteral("The MSTP file was made on the higher version of the software"),
+                                 [&](FILE* data, qint32 version) {
+                                     // Read aside, so that a damaged record leaves the property as it was.
+                                     MultiStitchProperty loaded;
+                                     if (!loaded.Read(data, folder, unsigned(version)))
+                                         return false;
+                                     Assign(loaded);
+                                     presetName = GetLastPathSection(RemoveFileSuffix(path));
+                                     return true;
+                                 });
 }
 
 } // namespace Velira

@@ -1,6 +1,7 @@
 #include "engine/seam/PresetArchive.h"
 
 #include "engine/core/FileInfoHeader.h"
+#include "engine/core/Messages.h"
 #include "engine/core/util/Archives.h"
 #include "engine/core/util/BinaryRecord.h"
 #include "engine/core/util/ImageLoading.h"
@@ -120,6 +121,43 @@ QImage MakePresetThumbnail(const QString& imagePath)
     if (image.width() > 10 && image.height() > 10)
         image = image.scaled(image.width() / 10, image.height() / 10);
     return image;
+}
+
+bool PresetArchive::ReadDataFiles(const QStringList& endings, const QString& newerText,
+                                  const std::function<bool(FILE*, qint32)>& read, qint32 firstGenerationVersion) const
+{
+    bool result = true;
+    for (const QString& dataPath : FindDataFiles(endings)) {
+        FILE* data = std::fopen(QFile::encodeName(dataPath).constData(), "rb");
+        if (data == nullptr)
+            continue;
+        qint32 version = firstGenerationVersion;
+        if (firstGenerationVersion < 0 || !firstGeneration) {
+            if (!ReadPresetVersion(data, version)) {
+                std::fclose(data);
+                continue;
+            }
+        }
+        if (version >= kFirstNewerPresetVersion) {
+            ShowMessage(newerText);
+            result = false;
+        } else if (!read(data, version)) {
+            result = false;
+        }
+        std::fclose(data);
+    }
+    return result;
+}
+
+void PresetArchive::ShowUnzipError(const QString& text) const
+{
+    ShowErrorWithLog(text + QStringLiteral(" - %1, log=%2").arg(folder, log) + QStringLiteral(" (W14009)"),
+                     QStringLiteral("W14009"), __FILE__, __LINE__);
+}
+
+QStringList PresetArchive::ReferenceEndings()
+{
+    return {QStringLiteral(".png"), QStringLiteral(".jpg"), QStringLiteral(".bmp"), QStringLiteral(".tmp")};
 }
 
 bool ReadPresetVersion(FILE* file, qint32& version)

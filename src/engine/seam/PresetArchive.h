@@ -17,6 +17,9 @@ namespace Velira {
 class PresetArchive
 {
 public:
+    // Data files of this version or later come from a newer program and are not read.
+    static constexpr qint32 kFirstNewerPresetVersion = 266;
+
     enum SaveResult
     {
         Saved,
@@ -48,6 +51,18 @@ public:
     QString FindReferenceFile(const QStringList& endings) const;
     // The extracted files whose names end (any case) with one of endings.
     QStringList FindDataFiles(const QStringList& endings) const;
+
+    // Reads every extracted data file named with one of endings: its int32 version (or, in a
+    // first-generation preset when firstGenerationVersion is not negative, that version without a
+    // word), then read(file, version). A version of 266 or more is not read: newerText is shown.
+    // True when every data file met was read and accepted.
+    bool ReadDataFiles(const QStringList& endings, const QString& newerText,
+                       const std::function<bool(FILE*, qint32)>& read, qint32 firstGenerationVersion = -1) const;
+    // Shows the unzip failure: text, then the folder, the log and the code W14009.
+    void ShowUnzipError(const QString& text) const;
+
+    // The endings of the reference file of the multi-stitch, seam-allowance and style presets.
+    static QStringList ReferenceEndings();
 
     QStringList files;
     QString folder;

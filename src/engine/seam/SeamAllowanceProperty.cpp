@@ -19,15 +19,6 @@
 
 namespace Velira {
 
-namespace detail_seam_allowance {
-
-struct FileCloser
-{
-    void operator()(FILE* f) const { std::fclose(f); }
-};
-
-} // namespace detail_seam_allowance
-
 SeamAllowanceProperty::SeamAllowanceProperty()
 {
     InitializeDefaults();
@@ -94,37 +85,23 @@ bool SeamAllowanceProperty::LoadFromFile(const QString& path)
     PresetArchive archive;
     const PresetArchive::OpenResult opened = archive.Open(path, FileKindNumber::SAP);
     if (opened == PresetArchive::UnzipFailed) {
-        ShowErrorWithLog(QCoreApplication::translate("SeamAllowanceProperty",
-                                                     "Failed to read the Seam Allowance preset. Unzip error.") +
-                             QStringLiteral(" - %1, log=%2").arg(archive.folder, archive.log) +
-                             QStringLiteral(" (W14009)"),
-                         QStringLiteral("W14009"), __FILE__, __LINE__);
+        archive.ShowUnzipError(QCoreApplication::translate("SeamAllowanceProperty",
+                                                           "Failed to read the Seam Allowance preset. Unzip error."));
         return false;
     }
     if (opened != PresetArchive::Opened)
         return false;
-    const QString reference = archive.FindReferenceFile(
-        {QStringLiteral(".png"), QStringLiteral(".jpg"), QStringLiteral(".bmp"), QStringLiteral(".tmp")});
+    const QString reference = archive.FindReferenceFile(PresetArchive::ReferenceEndings());
     if (reference.isEmpty())
         return true;
     const QString folder = QFileInfo(reference).absolutePath() + QLatin1Char('/');
-    bool result = true;
-    for (const QString& dataPath : archive.FindDataFiles({QStringLiteral(".sap.tmp")})) {
-        const std::unique_ptr<FILE, detail_seam_allowance::FileCloser> data(
-            std::fopen(QFile::encodeName(dataPath).constData(), "rb"));
-        qint32 version = 0;
-        if (data == nullptr || !ReadPresetVersion(data.get(), version))
-            continue;
-        if (version >= 266) {
-            ShowMessage(QStringLiteral("The SAP file was made on the higher version of the software"));
-            result = false;
-            continue;
-        }
-        if (!Read(data.get(), folder, unsigned(version)))
-            result = false;
-        m_Name = GetLastPathSection(RemoveFileSuffix(path));
-    }
-    return result;
+    return archive.ReadDataFiles({QStringLiteral(".sap.tmp")},
+                                 QStringLiteral("The SAP file was made on the higher version of the software"),
+                                 [&](FILE* data, qint32 version) {
+                                     const bool read = Read(data, folder, unsigned(version));
+                                     m_Name = GetLastPathSection(RemoveFileSuffix(path));
+                                     return read;
+                                 });
 }
 
 } // namespace Velira

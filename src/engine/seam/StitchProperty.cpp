@@ -26,11 +26,6 @@ QString TopStitchImageFolder()
     return GetProgramFolderPath() + QStringLiteral("Preset/Sewing/Topstitch_Image/");
 }
 
-struct FileCloser
-{
-    void operator()(FILE* f) const { std::fclose(f); }
-};
-
 QString Translate(const char* text)
 {
     return QCoreApplication::translate("StitchProperty", text);
@@ -670,10 +665,7 @@ bool StitchProperty::LoadFromFile(const QString& path)
     case PresetArchive::ArchiveUnreadable:
         return true;
     case PresetArchive::UnzipFailed:
-        ShowErrorWithLog(detail_stitch::Translate("Failed to read the stitch preset - unzip error") +
-                             QStringLiteral(" - %1, log=%2").arg(archive.folder, archive.log) +
-                             QStringLiteral(" (W14009)"),
-                         QStringLiteral("W14009"), __FILE__, __LINE__);
+        archive.ShowUnzipError(detail_stitch::Translate("Failed to read the stitch preset - unzip error"));
         break;
     case PresetArchive::Opened:
         break;
@@ -683,34 +675,21 @@ bool StitchProperty::LoadFromFile(const QString& path)
     if (image.isEmpty())
         return true;
     const QFileInfo imageInfo(image);
-    bool result = true;
-    for (const QString& dataPath : archive.FindDataFiles({QStringLiteral(".ss")})) {
-        const std::unique_ptr<FILE, detail_stitch::FileCloser> data(
-            std::fopen(QFile::encodeName(dataPath).constData(), "rb"));
-        if (data == nullptr)
-            continue;
-        m_ImagePath = archive.folder + imageInfo.completeBaseName() + QLatin1Char('.') + imageInfo.suffix();
-        qint32 version = 83;
-        if (!archive.firstGeneration && !ReadPresetVersion(data.get(), version))
-            continue;
-        if (version >= qint32(kFirstNewerVersion)) {
-            ShowMessage(QStringLiteral("The STP file was made on the higher version of the software"));
-            result = false;
-            continue;
-        }
-        m_InUse = true;
-        const QString folder = imageInfo.absolutePath() + QLatin1Char('/');
-        const bool read = version < 219 ? ReadShortPresetRecord(data.get(), folder, unsigned(version))
-                                        : Read(data.get(), folder, unsigned(version));
-        if (!read) {
-            result = false;
-            continue;
-        }
-        const QString fileName = GetLastPathSection(path);
-        m_PresetName = fileName.left(std::max<qsizetype>(0, fileName.size() - 4));
-        if (m_TypeName.isEmpty())
-            m_TypeName = m_PresetName;
-    }
+    const QString folder = imageInfo.absolutePath() + QLatin1Char('/');
+    const bool result = archive.ReadDataFiles(
+        {QStringLiteral(".ss")}, QStringLiteral("The STP file was made on the higher version of the software"),
+        [&](FILE* data, qint32 version) {
+            m_ImagePath = archive.folder + imageInfo.completeBaseName() + QLatin1Char('.') + imageInfo.suffix();
+            m_InUse = true;
+            const bool read = version < 219 ? ReadShortPresetRecord(data, folder, unsigned(version))
+                                            : Read(data, folder, unsigned(version));
+            const QString fileName = GetLastPathSection(path);
+            m_PresetName = fileName.left(std::max<qsizetype>(0, fileName.size() - 4));
+            if (m_TypeName.isEmpty())
+                m_TypeName = m_PresetName;
+            return read;
+        },
+        83);
     if (result)
         UpdateStitchImage();
     return result;

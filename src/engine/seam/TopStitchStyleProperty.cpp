@@ -20,11 +20,6 @@ namespace Velira {
 
 namespace detail_style {
 
-struct FileCloser
-{
-    void operator()(FILE* f) const { std::fclose(f); }
-};
-
 QString Translate(const char* text)
 {
     return QCoreApplication::translate("TopStitchStyleProperty", text);
@@ -149,32 +144,23 @@ bool TopStitchStyleProperty::LoadFromFile(const QString& path)
     if (opened == PresetArchive::ContentFailed)
         return false;
     if (opened == PresetArchive::UnzipFailed) {
-        ShowErrorWithLog(detail_style::Translate("Failed to read the Sewing Style preset. Unzip error.") +
-                             QStringLiteral(" - %1, log=%2").arg(archive.folder, archive.log) +
-                             QStringLiteral(" (W14009)"),
-                         QStringLiteral("W14009"), __FILE__, __LINE__);
+        archive.ShowUnzipError(detail_style::Translate("Failed to read the Sewing Style preset. Unzip error."));
         return false;
     }
     bool result = false;
-    const QString reference = archive.FindReferenceFile(
-        {QStringLiteral(".png"), QStringLiteral(".jpg"), QStringLiteral(".bmp"), QStringLiteral(".tmp")});
+    const QString reference = archive.FindReferenceFile(PresetArchive::ReferenceEndings());
     if (opened == PresetArchive::Opened && !reference.isEmpty()) {
         const QString folder = QFileInfo(reference).absolutePath() + QLatin1Char('/');
-        for (const QString& dataPath :
-             archive.FindDataFiles({QStringLiteral(".sew.tmp"), QStringLiteral(".sst.tmp")})) {
-            const std::unique_ptr<FILE, detail_style::FileCloser> data(
-                std::fopen(QFile::encodeName(dataPath).constData(), "rb"));
-            qint32 version = 0;
-            if (data == nullptr || !ReadPresetVersion(data.get(), version))
-                continue;
-            if (version >= qint32(StitchProperty::kFirstNewerVersion)) {
-                ShowMessage(QStringLiteral("The SEW file was made on the higher version of the software"));
-                result = false;
-                continue;
-            }
-            // A damaged record is not a loaded style.
-            result = ReadBinary(data.get(), folder, unsigned(version));
-        }
+        bool anyRead = false;
+        const bool allRead = archive.ReadDataFiles(
+            {QStringLiteral(".sew.tmp"), QStringLiteral(".sst.tmp")},
+            QStringLiteral("The SEW file was made on the higher version of the software"),
+            [&](FILE* data, qint32 version) {
+                // A damaged record is not a loaded style.
+                anyRead = ReadBinary(data, folder, unsigned(version));
+                return anyRead;
+            });
+        result = anyRead && allRead;
     }
     const QString fileName = GetLastPathSection(path);
     name = fileName.left(std::max<qsizetype>(0, fileName.size() - 4));
