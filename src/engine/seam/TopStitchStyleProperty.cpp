@@ -1,6 +1,7 @@
 #include "engine/seam/TopStitchStyleProperty.h"
 
 #include "engine/core/FileInfoHeader.h"
+#include "engine/core/MainFrameBase.h"
 #include "engine/core/Messages.h"
 #include "engine/core/StringRecord.h"
 #include "engine/core/util/BinaryRecord.h"
@@ -104,6 +105,17 @@ int TopStitchStyleProperty::CountStitchesInUse() const
     return static_cast<int>(std::count_if(stitches.begin(),
                                           stitches.begin() + std::min<std::ptrdiff_t>(5, std::ssize(stitches)),
                                           [](const SewingStyleStitchProperty* s) { return s->m_InUse; }));
+}
+
+void TopStitchStyleProperty::SetStyleName(const QString& text)
+{
+    name = text;
+    if (MainFrameBase* frame = GetMainFrame()) {
+        frame->RefreshTopStitchStyleItems();
+        frame->Redraw2DView();
+        frame->Redraw3DView();
+        frame->RefreshColorwayListInColorwayMode();
+    }
 }
 
 bool TopStitchStyleProperty::SaveToFile(const QString& path)

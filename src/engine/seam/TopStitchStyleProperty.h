@@ -105,6 +105,10 @@ public:
     // How many of the first five slots are in use.
     int CountStitchesInUse() const;
 
+    // The "Name" of the style page: stores the name, then has the style list, both views and the
+    // colorway list refreshed.
+    void SetStyleName(const QString& text);
+
     // A ".sst" preset; false when it was not written (the user has been told).
     bool SaveToFile(const QString& path);
     // Reads an ".sst" or older ".sew" preset; true when a data file was read. The style is named

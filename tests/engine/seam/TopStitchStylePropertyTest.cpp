@@ -3,6 +3,7 @@
 #include "engine/seam/TopStitchStyleProperty.h"
 
 #include "engine/core/FileInfoHeader.h"
+#include "engine/core/MainFrameBase.h"
 #include "engine/core/StringRecord.h"
 #include "engine/core/util/Archives.h"
 #include "engine/core/util/TemporaryFolders.h"
@@ -58,6 +59,19 @@ TEST(TopStitchStyleProperty, AssigningCopiesNameStitchesAndPreview)
 
 namespace style_test {
 
+// Records what the main window was asked to refresh, in order.
+class RecordingMainFrame : public MainFrameBase
+{
+public:
+    RecordingMainFrame() { SetMainFrame(this); }
+    ~RecordingMainFrame() override { SetMainFrame(nullptr); }
+    void RefreshTopStitchStyleItems() override { asked.push_back("style list"); }
+    void RefreshColorwayListInColorwayMode() override { asked.push_back("colorways"); }
+    void Redraw2DView() override { asked.push_back("2D"); }
+    void Redraw3DView() override { asked.push_back("3D"); }
+    std::vector<std::string> asked;
+};
+
 // A style record of version: name, stitches, a seam allowance for 261 and below, then a marker.
 QByteArray Record(unsigned int version, const MultiStitchProperty& stitches)
 {
@@ -80,6 +94,17 @@ QByteArray Record(unsigned int version, const MultiStitchProperty& stitches)
 }
 
 } // namespace style_test
+
+TEST(TopStitchStyleProperty, RenamingRefreshesTheListsAndViews)
+{
+    TopStitchStyleProperty style;
+    style.SetStyleName("Without a window");
+    EXPECT_EQ(style.name, "Without a window");
+    style_test::RecordingMainFrame frame;
+    style.SetStyleName("Pocket");
+    EXPECT_EQ(style.name, "Pocket");
+    EXPECT_EQ(frame.asked, (std::vector<std::string>{"style list", "2D", "3D", "colorways"}));
+}
 
 TEST(TopStitchStyleRecord, OlderRecordsCarryASeamAllowanceThatIsDropped)
 {
