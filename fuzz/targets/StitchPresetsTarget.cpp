@@ -73,8 +73,9 @@ bool Run(const std::uint8_t* data, std::size_t size)
     default: {
         TopStitchStyleProperty style;
         const bool loaded = style.LoadFromFile(path);
-        if (style.name != QStringLiteral("Preset"))
-            OracleFailed("stitch_presets", "a style is not named after its file");
+        // Named after the file, unless the archive could not be taken out (then left as it was).
+        if (style.name != QStringLiteral("Preset") && style.name != QStringLiteral("Stitch_Style"))
+            OracleFailed("stitch_presets", "a style is neither named after its file nor left as it was");
         return loaded;
     }
     }

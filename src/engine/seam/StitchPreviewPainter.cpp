@@ -14,9 +14,22 @@ namespace detail_preview {
 
 constexpr float kStripMillimetres = 26.f;
 
+// Lengths come from files: anything beyond the strip either way (and a NaN) is cut to it before
+// it becomes a pixel count.
 int ToPixels(float millimetres, int size)
 {
-    return static_cast<int>(std::min(millimetres, kStripMillimetres) / kStripMillimetres * static_cast<float>(size));
+    const float length = std::isnan(millimetres) ? 0.f : std::clamp(millimetres, -kStripMillimetres, kStripMillimetres);
+    return static_cast<int>(length / kStripMillimetres * static_cast<float>(size));
+}
+
+// The rows of a stitch move by step pixels each: the number of rows worth drawing, so that a line
+// count from a file never walks millions of rows outside the picture. Rows at the same place (step
+// 0) draw the same pixels again.
+int RowsToDraw(int rows, int step, int height)
+{
+    if (step == 0)
+        return std::min(rows, 1);
+    return std::min(rows, height / std::abs(step) + 2);
 }
 
 // A colour component in whole 1/255 steps.
@@ -40,7 +53,7 @@ StitchPreviewPainter::Rows StitchPreviewPainter::ComputeRows(float offset, float
     rows.h = detail_preview::ToPixels(offset, height);
     rows.m = detail_preview::ToPixels(distance, height);
     rows.t = lines;
-    while (rows.h + rows.t * rows.m > height) {
+    while (qint64(rows.h) + qint64(rows.t) * rows.m > height) {
         if (rows.m <= 0 && rows.h <= 1)
             break;
         rows.h = std::max(1, static_cast<int>(rows.h / 1.2));
@@ -63,7 +76,9 @@ bool StitchPreviewPainter::DrawTexturedRows(QImage& picture, const StitchPropert
         scale = static_cast<float>(rows.h) / offset;
     else if (stitch.m_Distance > 0.f)
         scale = static_cast<float>(rows.m) / stitch.m_Distance;
-    const int u = static_cast<int>(scale * stitch.m_StitchWidth);
+    // A band higher than twice the picture lies outside it wherever its row starts.
+    const float bandHeight = scale * stitch.m_StitchWidth;
+    const int u = bandHeight >= 0.f ? static_cast<int>(std::min(bandHeight, 2.f * float(picture.height()))) : 0;
     int tileWidth = source.width() * u / (source.height() + 1);
     int band = 0;
     if (largeLimits) {
@@ -85,7 +100,8 @@ bool StitchPreviewPainter::DrawTexturedRows(QImage& picture, const StitchPropert
     const int height = picture.height();
     const int width = std::min(drawnWidth, picture.width());
     int top = (multiStitch ? height : height - 1) - band - rows.h;
-    for (int row = 0; row < rows.t; ++row, top -= band + rows.m) {
+    const int drawn = detail_preview::RowsToDraw(rows.t, band + rows.m, height);
+    for (int row = 0; row < drawn; ++row, top -= band + rows.m) {
         for (int x0 = 0; x0 < width; x0 += tileWidth) {
             for (int y = 0; y < band; ++y) {
                 const int py = top + y;
@@ -122,12 +138,14 @@ void StitchPreviewPainter::DrawDashRows(QImage& picture, const StitchProperty& s
                               static_cast<int>(colour[2] * 255.f), 255);
     const int height = picture.height();
     const int width = std::min(span, picture.width());
-    for (int row = 0; row < rows.t; ++row) {
+    const int drawn = detail_preview::RowsToDraw(rows.t, rows.m, height);
+    for (int row = 0; row < drawn; ++row) {
         const int y = height - 1 - rows.h - row * rows.m;
         if (y < 0 || y >= height)
             continue;
         auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x0 = 0; x0 < width; x0 += d + g) {
+        // A gap read as negative does not make dashes overlap backwards.
+        for (int x0 = 0; x0 < width; x0 += d + std::max(g, 0)) {
             for (int x = x0; x < x0 + d && x < width; ++x)
                 line[x] = thread;
         }

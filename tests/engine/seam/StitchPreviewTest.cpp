@@ -11,6 +11,8 @@
 
 #include <QtCore/QTemporaryDir>
 
+#include <limits>
+
 using namespace Velira;
 using namespace StitchTestSupport;
 
@@ -158,5 +160,37 @@ TEST(MultiStitchPreview, SlotsOutOfUseOrOnTheBackLeaveItTransparent)
         p.UpdatePreview();
         ASSERT_NE(p.m_Preview, nullptr);
         EXPECT_TRUE(preview_test::IsTransparent(*p.m_Preview));
+    }
+}
+
+TEST(MultiStitchPreview, LineCountsAndLengthsFromAFileDrawOnlyWhatLiesInThePicture)
+{
+    const struct
+    {
+        const char* what;
+        int lines;
+        float distance;
+        float space;
+    } cases[] = {
+        {"two billion lines at one place", 2000000000, 1.f, 0.f},
+        {"two billion lines a pixel apart", 2000000000, 0.75f, 0.f},
+        {"a negative distance and gap", 3, -1e30f, -5.f},
+        {"a distance that is no number", 3, std::numeric_limits<float>::quiet_NaN(), 0.f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MultiStitchProperty p;
+        SewingStyleStitchProperty& slot = *p.m_Stitches[0];
+        slot.m_InUse = true;
+        slot.m_TypeName = "Basic";
+        slot.m_NumberOfLines = c.lines;
+        slot.m_Distance = c.distance;
+        slot.m_Space = c.space;
+        slot.m_Period = 3.f;
+        p.UpdatePreview();
+        ASSERT_NE(p.m_Preview, nullptr);
+        // The first row lies h pixels above the bottom edge whatever follows it.
+        const auto rows = StitchPreviewPainter::ComputeRows(5.f, c.distance, c.lines, 36);
+        EXPECT_EQ(qAlpha(p.m_Preview->pixel(0, 35 - rows.h)), 255);
     }
 }
