@@ -32,10 +32,21 @@ int RowsToDraw(int rows, int step, int height)
     return std::min(rows, height / std::abs(step) + 2);
 }
 
+// A colour component (from a file: any float) in 0..1; NaN counts as 0.
+float ColourComponent(float component)
+{
+    return std::isnan(component) ? 0.f : std::clamp(component, 0.f, 1.f);
+}
+
 // A colour component in whole 1/255 steps.
 float Quantise(float component)
 {
-    return std::floor(std::clamp(component, 0.f, 1.f) * 255.f) / 255.f;
+    return std::floor(ColourComponent(component) * 255.f) / 255.f;
+}
+
+int ColourByte(float component)
+{
+    return static_cast<int>(ColourComponent(component) * 255.f);
 }
 
 QRgb Tint(QRgb pixel, const std::array<float, 3>& colour)
@@ -134,8 +145,8 @@ void StitchPreviewPainter::DrawDashRows(QImage& picture, const StitchProperty& s
     }
     if (d <= 0)
         return;
-    const QRgb thread = qRgba(static_cast<int>(colour[0] * 255.f), static_cast<int>(colour[1] * 255.f),
-                              static_cast<int>(colour[2] * 255.f), 255);
+    const QRgb thread = qRgba(detail_preview::ColourByte(colour[0]), detail_preview::ColourByte(colour[1]),
+                              detail_preview::ColourByte(colour[2]), 255);
     const int height = picture.height();
     const int width = std::min(span, picture.width());
     const int drawn = detail_preview::RowsToDraw(rows.t, rows.m, height);

@@ -177,6 +177,8 @@ TEST(MultiStitchPreview, LineCountsAndLengthsFromAFileDrawOnlyWhatLiesInThePictu
         {"a negative distance and gap", 3, -1e30f, -5.f},
         {"a distance that is no number", 3, std::numeric_limits<float>::quiet_NaN(), 0.f},
     };
+    // Thread colours from a file are any floats: they are taken within 0..1.
+    const std::array<float, 3> colour{4e36f, -2.f, std::numeric_limits<float>::quiet_NaN()};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         MultiStitchProperty p;
@@ -187,10 +189,11 @@ TEST(MultiStitchPreview, LineCountsAndLengthsFromAFileDrawOnlyWhatLiesInThePictu
         slot.m_Distance = c.distance;
         slot.m_Space = c.space;
         slot.m_Period = 3.f;
+        slot.GetMaterial()->m_BaseColor = colour;
         p.UpdatePreview();
         ASSERT_NE(p.m_Preview, nullptr);
         // The first row lies h pixels above the bottom edge whatever follows it.
         const auto rows = StitchPreviewPainter::ComputeRows(5.f, c.distance, c.lines, 36);
-        EXPECT_EQ(qAlpha(p.m_Preview->pixel(0, 35 - rows.h)), 255);
+        EXPECT_EQ(p.m_Preview->pixel(0, 35 - rows.h), qRgba(255, 0, 0, 255));
     }
 }
