@@ -33,35 +33,6 @@ QString Translate(const char* text)
 
 } // namespace detail_stitch
 
-float IStitchPresetLibrary::UnitFactor()
-{
-    const IStitchPresetLibrary* library = Get();
-    switch (library != nullptr ? library->GetUnitMode() : 4) {
-    case 0:
-        return 1000.f;
-    case 1:
-        return 304.8f;
-    case 2:
-        return 25.4f;
-    case 3:
-        return 10.f;
-    default:
-        return 1.f;
-    }
-}
-
-int IStitchPresetLibrary::FindStitchPreset(const QString& name)
-{
-    const IStitchPresetLibrary* library = Get();
-    if (library == nullptr)
-        return -1;
-    for (int i = 0; i < library->GetStitchPresetCount(); ++i) {
-        if (library->GetStitchPresetFileName(i) == name)
-            return i;
-    }
-    return -1;
-}
-
 StitchProperty::StitchProperty()
 {
     InitializeDefaults();
@@ -694,10 +665,6 @@ bool StitchProperty::LoadFromFile(const QString& path)
         UpdateStitchImage();
     return result;
 }
-
-} // namespace Velira
-
-namespace Velira {
 
 void StitchProperty::UpdatePreviewImages()
 {
