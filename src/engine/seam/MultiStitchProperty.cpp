@@ -288,30 +288,19 @@ void MultiStitchProperty::SaveToFile(const QString& path)
 
 bool MultiStitchProperty::LoadFromFile(const QString& path)
 {
-    PresetArchive archive;
-    const PresetArchive::OpenResult opened = archive.Open(path, FileKindNumber::MSTP);
-    if (opened == PresetArchive::UnzipFailed) {
-        archive.ShowUnzipError(
-            QCoreApplication::translate("MultiStitchProperty", "Failed to read the Multi Stitch preset. Unzip error."));
-        return false;
-    }
-    if (opened != PresetArchive::Opened)
-        return false;
-    const QString reference = archive.FindReferenceFile(PresetArchive::ReferenceEndings());
-    if (reference.isEmpty())
-        return true;
-    const QString folder = QFileInfo(reference).absolutePath() + QLatin1Char('/');
-    return archive.ReadDataFiles({QStringLiteral(".mstp.tmp")},
-                                 QStringLiteral("The MSTP file was made on the higher version of the software"),
-                                 [&](FILE* data, qint32 version) {
-                                     // Read aside, so that a damaged record leaves the property as it was.
-                                     MultiStitchProperty loaded;
-                                     if (!loaded.Read(data, folder, unsigned(version)))
-                                         return false;
-                                     Assign(loaded);
-                                     presetName = GetLastPathSection(RemoveFileSuffix(path));
-                                     return true;
-                                 });
+    return PresetArchive::Load(
+        path, FileKindNumber::MSTP,
+        QCoreApplication::translate("MultiStitchProperty", "Failed to read the Multi Stitch preset. Unzip error."),
+        {QStringLiteral(".mstp.tmp")}, QStringLiteral("The MSTP file was made on the higher version of the software"),
+        [&](FILE* data, const QString& folder, qint32 version) {
+            // Read aside, so that a damaged record leaves the property as it was.
+            MultiStitchProperty loaded;
+            if (!loaded.Read(data, folder, unsigned(version)))
+                return false;
+            Assign(loaded);
+            presetName = GetLastPathSection(RemoveFileSuffix(path));
+            return true;
+        });
 }
 
 } // namespace Velira

@@ -149,6 +149,25 @@ bool PresetArchive::ReadDataFiles(const QStringList& endings, const QString& new
     return result;
 }
 
+bool PresetArchive::Load(const QString& path, int fileKind, const QString& unzipText, const QStringList& dataEndings,
+                         const QString& newerText, const std::function<bool(FILE*, const QString&, qint32)>& read)
+{
+    PresetArchive archive;
+    const OpenResult opened = archive.Open(path, fileKind);
+    if (opened == UnzipFailed) {
+        archive.ShowUnzipError(unzipText);
+        return false;
+    }
+    if (opened != Opened)
+        return false;
+    const QString reference = archive.FindReferenceFile(ReferenceEndings());
+    if (reference.isEmpty())
+        return true;
+    const QString folder = QFileInfo(reference).absolutePath() + QLatin1Char('/');
+    return archive.ReadDataFiles(dataEndings, newerText,
+                                 [&](FILE* data, qint32 version) { return read(data, folder, version); });
+}
+
 void PresetArchive::ShowUnzipError(const QString& text) const
 {
     ShowErrorWithLog(text + QStringLiteral(" - %1, log=%2").arg(folder, log) + QStringLiteral(" (W14009)"),

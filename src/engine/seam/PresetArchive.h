@@ -58,6 +58,11 @@ public:
     // True when every data file met was read and accepted.
     bool ReadDataFiles(const QStringList& endings, const QString& newerText,
                        const std::function<bool(FILE*, qint32)>& read, qint32 firstGenerationVersion = -1) const;
+    // The loading procedure of multi-stitch and seam-allowance presets: false when the archive cannot
+    // be had or unpacked (the latter shown with unzipText); true, reading nothing, without a
+    // reference file; otherwise ReadDataFiles with read(file, the reference file's folder, version).
+    static bool Load(const QString& path, int fileKind, const QString& unzipText, const QStringList& dataEndings,
+                     const QString& newerText, const std::function<bool(FILE*, const QString&, qint32)>& read);
     // Shows the unzip failure: text, then the folder, the log and the code W14009.
     void ShowUnzipError(const QString& text) const;
 

@@ -82,26 +82,15 @@ bool SeamAllowanceProperty::Read(FILE* file, const QString& folder, unsigned int
 
 bool SeamAllowanceProperty::LoadFromFile(const QString& path)
 {
-    PresetArchive archive;
-    const PresetArchive::OpenResult opened = archive.Open(path, FileKindNumber::SAP);
-    if (opened == PresetArchive::UnzipFailed) {
-        archive.ShowUnzipError(QCoreApplication::translate("SeamAllowanceProperty",
-                                                           "Failed to read the Seam Allowance preset. Unzip error."));
-        return false;
-    }
-    if (opened != PresetArchive::Opened)
-        return false;
-    const QString reference = archive.FindReferenceFile(PresetArchive::ReferenceEndings());
-    if (reference.isEmpty())
-        return true;
-    const QString folder = QFileInfo(reference).absolutePath() + QLatin1Char('/');
-    return archive.ReadDataFiles({QStringLiteral(".sap.tmp")},
-                                 QStringLiteral("The SAP file was made on the higher version of the software"),
-                                 [&](FILE* data, qint32 version) {
-                                     const bool read = Read(data, folder, unsigned(version));
-                                     m_Name = GetLastPathSection(RemoveFileSuffix(path));
-                                     return read;
-                                 });
+    return PresetArchive::Load(
+        path, FileKindNumber::SAP,
+        QCoreApplication::translate("SeamAllowanceProperty", "Failed to read the Seam Allowance preset. Unzip error."),
+        {QStringLiteral(".sap.tmp")}, QStringLiteral("The SAP file was made on the higher version of the software"),
+        [&](FILE* data, const QString& folder, qint32 version) {
+            const bool read = Read(data, folder, unsigned(version));
+            m_Name = GetLastPathSection(RemoveFileSuffix(path));
+            return read;
+        });
 }
 
 } // namespace Velira
