@@ -30,7 +30,9 @@ const std::vector<Target>& AllTargets()
                                                 kPlaceholderShapeRecords,
                                                 kSubLayerRecords,
                                                 kPatternRecords,
-                                                kPatternShapeLists};
+                                                kPatternShapeLists,
+                                                kStitchRecords,
+                                                kStitchPresets};
     return targets;
 }
 

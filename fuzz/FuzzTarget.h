@@ -155,5 +155,7 @@ extern const Target kPlaceholderShapeRecords;
 extern const Target kSubLayerRecords;
 extern const Target kPatternRecords;
 extern const Target kPatternShapeLists;
+extern const Target kStitchRecords;
+extern const Target kStitchPresets;
 
 } // namespace VeliraFuzz

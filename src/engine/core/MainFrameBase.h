@@ -17,6 +17,17 @@ public:
 
     // Rebuilds the colorway list widget (in the colorway mode). The base does nothing.
     virtual void RefreshColorwayList(bool /*refresh*/) {}
+
+    // ---- What a renamed topstitch style asks of the main window --------------------------------
+    // Rebuilds the entries of the topstitch style list. The base does nothing.
+    virtual void RefreshTopStitchStyleItems() {}
+    // Rebuilds the colorway list when the colorway mode is on. The base does nothing.
+    virtual void RefreshColorwayListInColorwayMode() {}
+    // Redraws the 2D pattern view and the 3D view (the views live above the engine). The base does
+    // nothing.
+    virtual void Redraw2DView() {}
+    virtual void Redraw3DView() {}
+    // ---------------------------------------------------------------------------------------------
 };
 
 // The program-wide main-frame pointer (not owned), or nullptr.

@@ -7,9 +7,12 @@
 
 #include <QtCore/QString>
 #include <QtGui/QImage>
+#include <cstdio>
 #include <memory>
 
 namespace Velira {
+
+class Material2D;
 
 // A named, shareable stitch look (type 42): a multi-stitch property and the small picture the
 // style lists show. Lines that carry a band refer to one style each and hold a reference on it.
@@ -75,12 +78,42 @@ public:
         filePreview.reset();
     }
 
-    // Rebuilds the list picture from the base image.
-    void UpdatePreview() override { preview = std::make_unique<QImage>(GetDefaultPreviewPath()); }
+    // Rebuilds the list picture: the base image with the stitches painted on it.
+    void UpdatePreview() override { BuildPreview(true); }
 
-    // The stitch records of preset files are not readable yet: report the file as not loaded
-    // rather than hand back an empty style as if it had been read.
-    bool LoadFromFile(const QString&) override { return false; }
+    static QString GetFilePreviewBasePath()
+    {
+        return GetProgramFolderPath() + QStringLiteral("Preset/DefaultImage/SST_File_base.png");
+    }
+
+    // The style record: the name and the stitches; records of version 261 and below carry a seam
+    // allowance after them, which is read and dropped. False when the record is damaged; the
+    // stitches are then left as they were.
+    bool ReadBinary(FILE* file, const QString& folder, unsigned int version);
+    // The style record at the current version.
+    void WriteBinary(FILE* file) const;
+
+    // The base image with the 36 x 36 stitch picture painted at its corner (rebuilt first with
+    // refresh).
+    void BuildPreview(bool refresh);
+    // The thumbnail of preset files: the file base image with a 72-wide stitch picture.
+    const QImage& BuildFilePreview();
+    // Copies the given stitches into the style's own (made first when there are none).
+    void SetMultiStitchProperty(const MultiStitchProperty& stitches);
+    // The colorway's face materials of a slot's stitch, or none.
+    Material2D* GetStitchMaterial2D(int slot, int colorway) const;
+    // How many of the first five slots are in use.
+    int CountStitchesInUse() const;
+
+    // The "Name" of the style page: stores the name, then has the style list, both views and the
+    // colorway list refreshed.
+    void SetStyleName(const QString& text);
+
+    // A ".sst" preset; false when it was not written (the user has been told).
+    bool SaveToFile(const QString& path);
+    // Reads an ".sst" or older ".sew" preset; true when a data file was read. The style is named
+    // after the file whatever the record holds.
+    bool LoadFromFile(const QString& path) override;
 
     std::unique_ptr<MultiStitchProperty> stitchDefinition;
     std::unique_ptr<QImage> preview;

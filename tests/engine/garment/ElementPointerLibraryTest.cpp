@@ -271,6 +271,12 @@ TEST(ElementPointerLibrary, LoadFilesKeepsThoseThatLoadInPathOrder)
     const QString last = WritePreset(dir, "c.sst", "Linen", "Oxford");
     ElementPointerLibrary<TextFileStyle> library(true);
 
+    // A style is several elements (its stitches and their materials): count those of one.
+    std::size_t perStyle = ElementIdMap::Size();
+    {
+        const TextFileStyle probe;
+        perStyle = ElementIdMap::Size() - perStyle;
+    }
     const std::size_t before = ElementIdMap::Size();
     std::vector<TextFileStyle*> out;
     library.LoadFiles({first, dir.filePath("missing.sst"), last}, out);
@@ -280,7 +286,7 @@ TEST(ElementPointerLibrary, LoadFilesKeepsThoseThatLoadInPathOrder)
     EXPECT_EQ(out[1]->name, "Linen");
     EXPECT_TRUE(library.empty());
     // Only the two loaded styles (and their stitch definitions) are still alive.
-    EXPECT_EQ(ElementIdMap::Size(), before + 4);
+    EXPECT_EQ(ElementIdMap::Size(), before + 2 * perStyle);
     for (TextFileStyle* style : out)
         delete style;
 }

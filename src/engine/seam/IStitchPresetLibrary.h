@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QtCore/QString>
+
+namespace Velira {
+
+class StitchProperty;
+class MultiStitchProperty;
+
+// One thread-thickness preset: the thread selections of the stitch page and the thickness.
+struct ThreadPreset
+{
+    QString name;
+    int threadKind = 0;
+    int cottonCountYarn = 0;
+    int cottonCountPly = 0;
+    int texIndex = 0;
+    float thickness = 0.f; // mm
+};
+
+// What stitch properties ask of the element library above them: the display unit, the stitch,
+// multi-stitch and thread presets. The library implements it and registers itself; without one
+// lengths are shown in millimetres and there are no presets.
+class IStitchPresetLibrary
+{
+public:
+    virtual ~IStitchPresetLibrary() = default;
+
+    // 0 metres, 1 feet, 2 inches, 3 centimetres, any other millimetres.
+    virtual int GetUnitMode() const = 0;
+    // The stitch presets, each loaded from its file on first use; none beyond the list.
+    virtual int GetStitchPresetCount() const = 0;
+    virtual StitchProperty* GetStitchProperty(int index) = 0;
+    // The file name (with its suffix) of a stitch preset.
+    virtual QString GetStitchPresetFileName(int index) const = 0;
+    // The multi-stitch presets; none for a negative index or one beyond the list.
+    virtual int GetMultiStitchPresetCount() const = 0;
+    virtual MultiStitchProperty* GetMultiStitchProperty(int index) = 0;
+    virtual int GetThreadPresetCount() const = 0;
+    virtual const ThreadPreset* GetThreadPreset(int index) const = 0;
+
+    static IStitchPresetLibrary* Get() { return registered; }
+    // Registers library (nullptr clears the registration) and returns the one it replaces.
+    static IStitchPresetLibrary* Register(IStitchPresetLibrary* library)
+    {
+        IStitchPresetLibrary* previous = registered;
+        registered = library;
+        return previous;
+    }
+
+    // Millimetres per display unit: 1000, 304.8, 25.4, 10, else 1.
+    static float UnitFactor();
+    static float MillimetersToUnit(float millimetres) { return millimetres / UnitFactor(); }
+    static float UnitToMillimeters(float value) { return value * UnitFactor(); }
+    // The first stitch-preset file name equal to name (suffix included), -1 when none.
+    static int FindStitchPreset(const QString& name);
+
+private:
+    static inline IStitchPresetLibrary* registered = nullptr;
+};
+
+} // namespace Velira

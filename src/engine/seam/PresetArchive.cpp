@@ -1,0 +1,187 @@
+#include "engine/seam/PresetArchive.h"
+
+#include "engine/core/FileInfoHeader.h"
+#include "engine/core/Messages.h"
+#include "engine/core/util/Archives.h"
+#include "engine/core/util/BinaryRecord.h"
+#include "engine/core/util/ImageLoading.h"
+#include "engine/core/util/PathHelpers.h"
+#include "engine/core/util/TemporaryFolders.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+
+namespace Velira {
+
+PresetArchive::SaveResult PresetArchive::Save(const QString& destination, int fileKind, const QString& dataSuffix,
+                                              const std::function<void(FILE*)>& writeData, std::set<QString> members,
+                                              const QImage* thumbnail)
+{
+    QString temporary;
+    GetTemporaryPathForFile(destination, temporary);
+    const QString dataPath = ReplaceFileSuffix(temporary, dataSuffix);
+    FILE* data = std::fopen(QFile::encodeName(dataPath).constData(), "wb");
+    if (data == nullptr)
+        return DataFileFailed;
+    writeData(data);
+    const bool dataWritten = std::ferror(data) == 0;
+    if (std::fclose(data) != 0 || !dataWritten) {
+        QFile::remove(dataPath);
+        return DataFileFailed;
+    }
+    members.insert(dataPath);
+    // Members are listed whether or not their files exist (the thickness variants of an image);
+    // only those that exist go into the archive.
+    for (auto it = members.begin(); it != members.end();) {
+        if (QFileInfo(*it).isFile())
+            ++it;
+        else
+            it = members.erase(it);
+    }
+
+    // The archive goes beside the data file, never over the destination.
+    const QString archivePath = ReplaceFileSuffix(dataPath, QStringLiteral("zip.tmp"));
+    SaveResult result = Saved;
+    if (!ZipFiles(archivePath, members)) {
+        result = ArchiveFailed;
+    } else {
+        FileInfoHeader header(destination, FileInfoHeader::AccessQtFile, fileKind, QStringLiteral("w"));
+        if (thumbnail != nullptr && !thumbnail->isNull())
+            header.SetThumbnail(*thumbnail);
+        if (!header.TakeContentFromFile(archivePath) || !header.Write())
+            result = ContainerFailed;
+    }
+    QFile::remove(archivePath);
+    QFile::remove(dataPath);
+    return result;
+}
+
+PresetArchive::OpenResult PresetArchive::Open(const QString& path, int fileKind)
+{
+    files.clear();
+    folder.clear();
+    log.clear();
+    QString archive = path;
+    {
+        FileInfoHeader header(path, FileInfoHeader::AccessQtFile, fileKind, QStringLiteral("r"));
+        firstGeneration = !header.valid;
+        if (header.valid) {
+            QByteArray content;
+            GetTemporaryPathForFile(path, archive);
+            QFile out(archive);
+            if (!header.GetContent(content) || !out.open(QIODevice::WriteOnly) || out.write(content) != content.size())
+                return ContentFailed;
+        }
+    }
+    QString scratch;
+    GetTemporaryFilePath(path, scratch);
+    bool wasGzip = false;
+    FILE* stream = OpenFileMaybeGzip(archive, scratch, wasGzip);
+    if (stream == nullptr)
+        return ArchiveUnreadable;
+    std::fclose(stream);
+    if (wasGzip)
+        archive = scratch;
+    if (!UnzipToTemporaryFolder(archive, files, folder, log, true))
+        return UnzipFailed;
+    return Opened;
+}
+
+QString PresetArchive::FindReferenceFile(const QStringList& endings) const
+{
+    for (const QString& file : files) {
+        const QString last = file.right(4);
+        for (const QString& ending : endings) {
+            if (last.compare(ending, Qt::CaseInsensitive) == 0)
+                return file;
+        }
+    }
+    return {};
+}
+
+QStringList PresetArchive::FindDataFiles(const QStringList& endings) const
+{
+    QStringList found;
+    for (const QString& file : files) {
+        for (const QString& ending : endings) {
+            if (file.endsWith(ending, Qt::CaseInsensitive)) {
+                found.push_back(file);
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+QImage MakePresetThumbnail(const QString& imagePath)
+{
+    QImage image;
+    if (imagePath.isEmpty() || !LoadImageToImage(image, imagePath))
+        return {};
+    if (image.width() > 10 && image.height() > 10)
+        image = image.scaled(image.width() / 10, image.height() / 10);
+    return image;
+}
+
+bool PresetArchive::ReadDataFiles(const QStringList& endings, const QString& newerText,
+                                  const std::function<bool(FILE*, qint32)>& read, qint32 firstGenerationVersion) const
+{
+    bool result = true;
+    for (const QString& dataPath : FindDataFiles(endings)) {
+        FILE* data = std::fopen(QFile::encodeName(dataPath).constData(), "rb");
+        if (data == nullptr)
+            continue;
+        qint32 version = firstGenerationVersion;
+        if (firstGenerationVersion < 0 || !firstGeneration) {
+            if (!ReadPresetVersion(data, version)) {
+                std::fclose(data);
+                continue;
+            }
+        }
+        if (version >= kFirstNewerPresetVersion) {
+            ShowMessage(newerText);
+            result = false;
+        } else if (!read(data, version)) {
+            result = false;
+        }
+        std::fclose(data);
+    }
+    return result;
+}
+
+bool PresetArchive::Load(const QString& path, int fileKind, const QString& unzipText, const QStringList& dataEndings,
+                         const QString& newerText, const std::function<bool(FILE*, const QString&, qint32)>& read)
+{
+    PresetArchive archive;
+    const OpenResult opened = archive.Open(path, fileKind);
+    if (opened == UnzipFailed) {
+        archive.ShowUnzipError(unzipText);
+        return false;
+    }
+    if (opened != Opened)
+        return false;
+    const QString reference = archive.FindReferenceFile(ReferenceEndings());
+    if (reference.isEmpty())
+        return true;
+    const QString folder = QFileInfo(reference).absolutePath() + QLatin1Char('/');
+    return archive.ReadDataFiles(dataEndings, newerText,
+                                 [&](FILE* data, qint32 version) { return read(data, folder, version); });
+}
+
+void PresetArchive::ShowUnzipError(const QString& text) const
+{
+    ShowErrorWithLog(text + QStringLiteral(" - %1, log=%2").arg(folder, log) + QStringLiteral(" (W14009)"),
+                     QStringLiteral("W14009"), __FILE__, __LINE__);
+}
+
+QStringList PresetArchive::ReferenceEndings()
+{
+    return {QStringLiteral(".png"), QStringLiteral(".jpg"), QStringLiteral(".bmp"), QStringLiteral(".tmp")};
+}
+
+bool ReadPresetVersion(FILE* file, qint32& version)
+{
+    return BinaryRecord::Read(file, version);
+}
+
+} // namespace Velira

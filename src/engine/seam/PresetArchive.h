@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtGui/QImage>
+
+#include <cstdio>
+#include <functional>
+#include <set>
+
+namespace Velira {
+
+// The container procedure shared by the stitch, multi-stitch, seam-allowance and topstitch-style
+// presets: a saved-file container whose content is a zip archive of one data file (an int32
+// version and a record) and the image files the record names. A first-generation preset is the
+// archive alone, plain or gzip-compressed.
+class PresetArchive
+{
+public:
+    // Data files of this version or later come from a newer program and are not read.
+    static constexpr qint32 kFirstNewerPresetVersion = 266;
+
+    enum SaveResult
+    {
+        Saved,
+        DataFileFailed,  // the data file could not be created
+        ArchiveFailed,   // the archive could not be written
+        ContainerFailed, // the container could not be written
+    };
+    enum OpenResult
+    {
+        Opened,
+        ContentFailed,     // the container's content could not be written out
+        ArchiveUnreadable, // the archive could not be opened
+        UnzipFailed,       // extraction failed; files holds what was extracted
+    };
+
+    // Writes the data file (named like destination, with dataSuffix, in a new temporary folder)
+    // through writeData, archives it with members and frames the archive in a container of
+    // fileKind with the thumbnail (when not null). The archive is made in the temporary folder and
+    // the destination is replaced only once the whole container is written, so a failed save keeps
+    // the file that was there. The data file is deleted afterwards.
+    static SaveResult Save(const QString& destination, int fileKind, const QString& dataSuffix,
+                           const std::function<void(FILE*)>& writeData, std::set<QString> members,
+                           const QImage* thumbnail);
+
+    // Extracts the preset at path into a new temporary folder.
+    OpenResult Open(const QString& path, int fileKind);
+
+    // The first extracted file whose last four characters (any case) are one of endings.
+    QString FindReferenceFile(const QStringList& endings) const;
+    // The extracted files whose names end (any case) with one of endings.
+    QStringList FindDataFiles(const QStringList& endings) const;
+
+    // Reads every extracted data file named with one of endings: its int32 version (or, in a
+    // first-generation preset when firstGenerationVersion is not negative, that version without a
+    // word), then read(file, version). A version of 266 or more is not read: newerText is shown.
+    // True when every data file met was read and accepted.
+    bool ReadDataFiles(const QStringList& endings, const QString& newerText,
+                       const std::function<bool(FILE*, qint32)>& read, qint32 firstGenerationVersion = -1) const;
+    // The loading procedure of multi-stitch and seam-allowance presets: false when the archive cannot
+    // be had or unpacked (the latter shown with unzipText); true, reading nothing, without a
+    // reference file; otherwise ReadDataFiles with read(file, the reference file's folder, version).
+    static bool Load(const QString& path, int fileKind, const QString& unzipText, const QStringList& dataEndings,
+                     const QString& newerText, const std::function<bool(FILE*, const QString&, qint32)>& read);
+    // Shows the unzip failure: text, then the folder, the log and the code W14009.
+    void ShowUnzipError(const QString& text) const;
+
+    // The endings of the reference file of the multi-stitch, seam-allowance and style presets.
+    static QStringList ReferenceEndings();
+
+    QStringList files;
+    QString folder;
+    QString log;
+    bool firstGeneration = false;
+};
+
+// The thumbnail of a preset file: the image, reduced to a tenth when both sides exceed 10 pixels;
+// empty when there is no image.
+QImage MakePresetThumbnail(const QString& imagePath);
+
+// Reads the int32 version at the start of a data file; false when the file is shorter.
+bool ReadPresetVersion(FILE* file, qint32& version);
+
+} // namespace Velira

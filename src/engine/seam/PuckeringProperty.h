@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/core/Element.h"
+#include "engine/core/ElementType.h"
+
+#include <QtCore/QString>
+#include <QtCore/QtGlobal>
+
+#include <cstdio>
+
+namespace Velira {
+
+class FaceMaterial;
+class Texture;
+
+// The ripple sewing pulls into the fabric beside a stitch (type 45) or along a seam allowance (type
+// 47): a puckering image held as the base texture of a face material of its own, and the sizes,
+// face and strength with which a band lays it along the line.
+class PuckeringProperty : public Element
+{
+public:
+    PuckeringProperty();
+    explicit PuckeringProperty(const QString& imagePath);
+    explicit PuckeringProperty(const PuckeringProperty& source);
+    PuckeringProperty& operator=(const PuckeringProperty&) = delete;
+    ~PuckeringProperty() override;
+
+    // The page's combo boxes call it; the page's own handlers make the change.
+    virtual void SetComboValue(int) {}
+
+    void CopyFrom(const PuckeringProperty& source);
+    bool IsEqual(const PuckeringProperty& other) const;
+
+    // Used during construction: the face material and the texture of the image.
+    void SetImagePath(const QString& path);
+    void SetPreset(int preset);
+    QString GetPresetImagePath() const;
+    void ReloadTexture();
+
+    // The combo shows preset 0 as entry 0 and preset p as entry p + 1; choosing entry k stores 0
+    // for k 0 and 1, else k - 1.
+    static int PresetFromComboEntry(int entry) { return entry <= 0 ? 0 : entry - 1; }
+    static int ComboEntryFromPreset(int preset) { return preset <= 0 ? 0 : preset + 1; }
+    // The "Side" combo's entries: none unless a stitch's puckering, five with more than one line.
+    int GetSideEntryCount() const;
+
+    void Write(FILE* file) const;
+    // The record at the owner's file version; fields the version lacks keep their values. False when
+    // the record is damaged.
+    bool Read(FILE* file, const QString& folder, unsigned int version);
+
+    QString m_ImagePath;
+    qint32 m_LineCount = 0;
+    float m_DistanceIndex = 0.f;
+    QString m_SourceImagePath;
+    qint32 m_Face = 1;
+    qint32 m_Side = 0;
+    qint32 m_Preset = 1;
+    qint32 m_Intensity = 5;
+    qint32 m_Density = 5;
+    qint32 m_Width = 5;
+    bool m_FlagA = false;
+    FaceMaterial* m_FaceMaterial = nullptr; // one reference held
+    Texture* m_Texture = nullptr;           // the face material's base texture, or none
+    float m_Offset = 0.f;
+    bool m_Enabled = true;
+
+private:
+    void RefreshTexture();
+};
+
+} // namespace Velira

@@ -1,0 +1,96 @@
+#include "engine/seam/SeamAllowanceProperty.h"
+
+#include "engine/core/Assert.h"
+#include "engine/core/ElementType.h"
+#include "engine/core/FileInfoHeader.h"
+#include "engine/core/Messages.h"
+#include "engine/core/StringRecord.h"
+#include "engine/core/util/BinaryRecord.h"
+#include "engine/core/util/FileKindSuffixes.h"
+#include "engine/core/util/PathHelpers.h"
+#include "engine/seam/PresetArchive.h"
+#include "engine/seam/PuckeringProperty.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+
+#include <memory>
+
+namespace Velira {
+
+SeamAllowanceProperty::SeamAllowanceProperty()
+{
+    InitializeDefaults();
+    auto* puckering = new PuckeringProperty;
+    puckering->type = ElementType::SeamAllowancePuckering;
+    puckering->SetPreset(1);
+    m_Puckering = puckering;
+}
+
+SeamAllowanceProperty::~SeamAllowanceProperty()
+{
+    Clear();
+}
+
+void SeamAllowanceProperty::InitializeDefaults()
+{
+    type = ElementType::SeamAllowanceProperty;
+    m_Name = QStringLiteral("None");
+    m_Face = 1;
+    m_ExtraText.clear();
+    m_ExtraValues = {0, 3, 0, 0, 0};
+    m_Puckering = nullptr;
+    m_ExtraA = 5.f;
+    m_ExtraB = 0.3f;
+    m_ExtraFlag = false;
+}
+
+void SeamAllowanceProperty::Clear()
+{
+    delete m_Puckering;
+    InitializeDefaults();
+    m_Name.clear();
+}
+
+bool SeamAllowanceProperty::Read(FILE* file, const QString& folder, unsigned int version)
+{
+    using BinaryRecord::Read;
+    if (!ReadString(file, m_Name) || !Read(file, m_Face) || !ReadString(file, m_ExtraText))
+        return false;
+    for (qint32& value : m_ExtraValues) {
+        if (!Read(file, value))
+            return false;
+    }
+    if (version >= 233) {
+        float flag = 0.f;
+        if (!Read(file, m_ExtraA) || !Read(file, m_ExtraB) || !Read(file, flag))
+            return false;
+        m_ExtraFlag = flag == 1.f;
+    }
+    if (m_Puckering != nullptr) {
+        m_Puckering->type = ElementType::SeamAllowancePuckering;
+        if (!m_Puckering->Read(file, folder, version))
+            return false;
+        m_Puckering->m_Face = m_Face;
+        vlAssert(m_Puckering->type == ElementType::PuckeringProperty ||
+                     m_Puckering->type == ElementType::SeamAllowancePuckering,
+                 __FILE__, __LINE__);
+    }
+    return true;
+}
+
+bool SeamAllowanceProperty::LoadFromFile(const QString& path)
+{
+    return PresetArchive::Load(
+        path, FileKindNumber::SAP,
+        QCoreApplication::translate("SeamAllowanceProperty", "Failed to read the Seam Allowance preset. Unzip error."),
+        {QStringLiteral(".sap.tmp")}, QStringLiteral("The SAP file was made on the higher version of the software"),
+        [&](FILE* data, const QString& folder, qint32 version) {
+            const bool read = Read(data, folder, unsigned(version));
+            m_Name = GetLastPathSection(RemoveFileSuffix(path));
+            return read;
+        });
+}
+
+} // namespace Velira

@@ -1,0 +1,134 @@
+// Seam-allowance presets: defaults, the record in its versions and the ".SAP" preset file.
+#include "engine/seam/SeamAllowanceProperty.h"
+
+#include "engine/core/FileInfoHeader.h"
+#include "engine/core/StringRecord.h"
+#include "engine/core/util/ProgramFolders.h"
+#include "engine/material/FaceMaterial.h"
+#include "engine/seam/PresetArchive.h"
+#include "engine/seam/PuckeringProperty.h"
+
+#include "StitchTestSupport.h"
+#include "support/RecordingMessageBoxService.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QTemporaryDir>
+
+using namespace Velira;
+using namespace StitchTestSupport;
+
+TEST(SeamAllowanceProperty, ANewPropertyHasASeamAllowancePuckering)
+{
+    const SeamAllowanceProperty p;
+    EXPECT_EQ(p.type, ElementType::SeamAllowanceProperty);
+    EXPECT_EQ(p.m_Name, "None");
+    EXPECT_EQ(p.m_Face, 1);
+    EXPECT_EQ(p.m_ExtraValues, (std::array<qint32, 5>{0, 3, 0, 0, 0}));
+    ASSERT_NE(p.m_Puckering, nullptr);
+    EXPECT_EQ(p.m_Puckering->type, ElementType::SeamAllowancePuckering);
+    EXPECT_EQ(p.m_Puckering->m_Preset, 1);
+    EXPECT_EQ(p.m_Puckering->m_ImagePath,
+              GetProgramFolderPath() + "Preset/Sewing/Puckering_Image/seam_allowance/sijub01.jpg");
+}
+
+namespace seam_allowance_test {
+
+QByteArray Record(unsigned int version, float flag)
+{
+    return Bytes([=](FILE* f) {
+        WriteString(f, "Stored");
+        Put(f, qint32(2));
+        WriteString(f, "extra");
+        for (const qint32 value : {1, 2, 3, 4, 5})
+            Put(f, value);
+        if (version >= 233) {
+            Put(f, 7.f);
+            Put(f, 0.5f);
+            Put(f, flag);
+        }
+        // The puckering record of the same version: no preset before 234, no side before 236.
+        WriteString(f, "");
+        Put(f, qint32(1));
+        Put(f, 0.f);
+        WriteString(f, "");
+        if (version >= 234)
+            Put(f, qint32(2));
+        if (version >= 236)
+            Put(f, qint32(1));
+        for (const qint32 value : {0, 60, 5, 5})
+            Put(f, value);
+        Put(f, 0.f);
+        FaceMaterial material;
+        material.WriteBinary(f);
+    });
+}
+
+} // namespace seam_allowance_test
+
+TEST(SeamAllowanceRecord, VersionsAndTheFlag)
+{
+    const struct
+    {
+        unsigned int version;
+        float flag;
+        float extraA;
+        bool extraFlag;
+    } cases[] = {{232, 1.f, 5.f, false}, {233, 1.f, 7.f, true}, {233, 0.5f, 7.f, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        SeamAllowanceProperty p;
+        ASSERT_TRUE(p.Read(Reading(seam_allowance_test::Record(c.version, c.flag)).get(), "/x/", c.version));
+        EXPECT_EQ(p.m_Name, "Stored");
+        EXPECT_EQ(p.m_ExtraText, "extra");
+        EXPECT_EQ(p.m_ExtraValues, (std::array<qint32, 5>{1, 2, 3, 4, 5}));
+        EXPECT_EQ(p.m_ExtraA, c.extraA);
+        EXPECT_EQ(p.m_ExtraFlag, c.extraFlag);
+        // The puckering record follows directly and takes the seam allowance's face.
+        EXPECT_EQ(p.m_Puckering->m_Intensity, 60);
+        EXPECT_EQ(p.m_Puckering->m_Face, 2);
+        EXPECT_EQ(p.m_Puckering->type, ElementType::SeamAllowancePuckering);
+    }
+    const QByteArray bytes = seam_allowance_test::Record(265, 1.f);
+    for (qsizetype size = 0; size < bytes.size(); ++size) {
+        SeamAllowanceProperty cut;
+        EXPECT_FALSE(cut.Read(Reading(bytes.left(size)).get(), "/x/", 265)) << size;
+    }
+}
+
+TEST(SeamAllowancePreset, APresetIsNamedAfterItsFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(WritePicture(dir.filePath("strip.jpg")));
+    const QString path = dir.filePath("Jeans.SAP");
+    const QByteArray record = seam_allowance_test::Record(265, 0.f);
+    ASSERT_EQ(PresetArchive::Save(
+                  path, FileKindNumber::SAP, "sap.tmp",
+                  [&](FILE* f) {
+                      Put(f, qint32(265));
+                      std::fwrite(record.constData(), 1, std::size_t(record.size()), f);
+                  },
+                  {dir.filePath("strip.jpg")}, nullptr),
+              PresetArchive::Saved);
+    SeamAllowanceProperty p;
+    ASSERT_TRUE(p.LoadFromFile(path));
+    EXPECT_EQ(p.m_Name, "Jeans");
+    EXPECT_EQ(p.m_Puckering->m_Intensity, 60);
+
+    const QString newer = dir.filePath("Newer.SAP");
+    ASSERT_EQ(PresetArchive::Save(
+                  newer, FileKindNumber::SAP, "sap.tmp",
+                  [&](FILE* f) {
+                      Put(f, qint32(266));
+                      std::fwrite(record.constData(), 1, std::size_t(record.size()), f);
+                  },
+                  {dir.filePath("strip.jpg")}, nullptr),
+              PresetArchive::Saved);
+    VeliraTest::RecordingMessageBoxService boxes;
+    SeamAllowanceProperty untouched;
+    EXPECT_FALSE(untouched.LoadFromFile(newer));
+    EXPECT_EQ(untouched.m_Name, "None");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.text, "The SAP file was made on the higher version of the software");
+}
