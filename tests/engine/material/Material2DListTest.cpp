@@ -233,3 +233,22 @@ TEST(FabricFaceMaterials, RecordAndComparisonCarryTheFaces)
     const Fabric copy(fabric);
     EXPECT_TRUE(copy.IsEqual(fabric));
 }
+
+TEST(Material2DList, ColorwaysInsertedAndErasedStayTheirMakers)
+{
+    TestMaterialLibrary library(2);
+    auto made = std::make_unique<Material2D>();
+    {
+        Material2DList list;
+        Colour(list);
+        list.InsertMaterial2D(1, made.get());
+        ASSERT_EQ(list.GetColorwayEntryCount(), 3);
+        EXPECT_EQ(list.GetMaterial2D(1), made.get());
+        EXPECT_EQ(FrontRed(list, 2), 0.2f);
+        list.EraseMaterial2D(0);
+        EXPECT_EQ(list.GetMaterial2D(0), made.get());
+        // The list deletes only the face sets it made, the erased one included.
+        list.InsertMaterial2D(2, made.get());
+    }
+    EXPECT_NE(made->GetFace(Material2D::kFront), nullptr);
+}
