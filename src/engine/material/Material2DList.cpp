@@ -165,11 +165,18 @@ bool Material2DList::ReadEntries(FILE* stream, const QString& textureFolder, uns
             collected.push_back(std::move(entry));
     }
     // Colorways the record does not cover take copies of its first entry with textures of their
-    // own; a record of no entries gives them new face sets.
+    // own; a record of no entries gives them new face sets with the faces the owner has, so that
+    // they are written as the owner reads them.
     for (int i = stored; i < colorways; ++i) {
         auto entry = std::make_unique<Material2D>();
-        if (!collected.empty())
+        if (!collected.empty()) {
             entry->CopyFrom(collected.front().get(), Material2D::kOwnTextures);
+        } else {
+            if (hasBack)
+                entry->SetFace(Material2D::kBack, new FaceMaterial);
+            if (hasSide)
+                entry->SetFace(Material2D::kSide, new FaceMaterial);
+        }
         collected.push_back(std::move(entry));
     }
     for (std::unique_ptr<Material2D>& entry : collected) {

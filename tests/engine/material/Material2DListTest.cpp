@@ -125,6 +125,19 @@ TEST(Material2DList, FacesOfTheOwnerAndTheVersionGates)
         EXPECT_EQ(old.GetMaterial2D(0)->GetFace(0)->m_LockAspectRatio, c.leadingBytes > 0);
     }
 
+    // A record of no entries gives new face sets with the owner's faces, which read back as written.
+    {
+        Material2DList empty;
+        auto h = StreamWith(QByteArray(8, '\0'));
+        ASSERT_TRUE(empty.ReadBinary(h.get(), QString(), 261, true, false));
+        EXPECT_NE(empty.GetMaterial2D(0)->GetFace(Material2D::kBack), nullptr);
+        EXPECT_EQ(empty.GetMaterial2D(0)->GetFace(Material2D::kSide), nullptr);
+        Material2DList again;
+        auto k = StreamWith(ListRecord(empty));
+        ASSERT_TRUE(again.ReadBinary(k.get(), QString(), 261, true, false));
+        EXPECT_EQ(BytesLeft(k.get()), 0);
+    }
+
     // Cut records and counts beyond the record are refused.
     for (int size = 0; size < record.size(); size += 31) {
         Material2DList cut;
