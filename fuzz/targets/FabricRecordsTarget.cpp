@@ -1,6 +1,11 @@
 #include "FuzzTarget.h"
 
 #include "engine/material/Fabric.h"
+#include "engine/material/FaceMaterial.h"
+#include "engine/material/IMaterialLibrary.h"
+#include "engine/material/Material.h"
+#include "engine/material/Material2D.h"
+#include "engine/material/Material2DList.h"
 #include "engine/material/Texture.h"
 #include "support/RecordBytes.h"
 
@@ -18,6 +23,11 @@ enum Reader : unsigned
     PhysicalPreset,     // PatternPhysicalProperty::Read of a binary preset record (its version inside)
     PhysicalPresetText, // PatternPhysicalProperty::Read of a text preset (versions 1 to 3)
     TextureRecord,      // Texture::Read of the material record's version (a text line before 50)
+    MaterialRecord,     // Material::ReadBinary of the garment file's version (text before 50)
+    MaterialLatest,     // Material::ReadLatestBinary of fabric and button-style files
+    MaterialList,       // Material2DList::ReadBinary with back and side faces
+    MaterialListPreset, // Material2DList::ReadPresetBinary with a back face
+    FrontMaterials,     // Material2DList::ReadFrontMaterials
     ReaderCount,
 };
 
@@ -26,12 +36,58 @@ void WriteFabric(const Fabric& fabric, std::FILE* stream)
     fabric.WriteBinary(stream);
 }
 
+// Face materials wait in the library's material list for its purge; a run leaves none behind.
+struct PurgeAfterRun
+{
+    ~PurgeAfterRun() { IMaterialLibrary::Get().PurgeMaterials(); }
+};
+
+bool RunMaterialReader(unsigned reader, unsigned version, std::FILE* stream)
+{
+    const QString folder = QStringLiteral("/nonexistent-velira-folder/");
+    switch (reader) {
+    case MaterialRecord: {
+        Material material;
+        if (!material.ReadBinary(stream, folder, version))
+            return false;
+        if (version >= 203)
+            CheckWrittenReadsBack(
+                "fabric_records", material, [](const Material& m, std::FILE* s) { m.WriteBinary(s); },
+                [](Material& again, std::FILE* s) { return again.ReadBinary(s, QString(), 261); });
+        return true;
+    }
+    case MaterialLatest: {
+        Material material;
+        return material.ReadLatestBinary(stream, folder, version);
+    }
+    case MaterialList: {
+        Material2DList list;
+        if (!list.ReadBinary(stream, folder, version, true, true))
+            return false;
+        if (list.GetColorwayEntryCount() != IMaterialLibrary::Get().GetColorwayCount())
+            OracleFailed("fabric_records", "a material list read back does not have one entry per colorway");
+        return true;
+    }
+    case MaterialListPreset: {
+        Material2DList list;
+        return list.ReadPresetBinary(stream, folder, version, true, false);
+    }
+    default: {
+        Material2DList list;
+        return list.ReadFrontMaterials(stream, folder, version);
+    }
+    }
+}
+
 bool Run(const std::uint8_t* data, std::size_t size)
 {
     RecordReaderInput input = OpenRecordInput(data, size, ReaderCount);
     if (!input.stream)
         return false;
     const QuietMessages quiet("fabric_records");
+    const PurgeAfterRun purge;
+    if (input.reader >= MaterialRecord)
+        return RunMaterialReader(input.reader, input.version, input.stream.get());
     if (input.reader == PhysicalPreset || input.reader == PhysicalPresetText) {
         PatternPhysicalProperty property;
         return property.Read(input.stream.get(), QString(), input.reader == PhysicalPreset);
@@ -58,6 +114,7 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
     Fabric fabric;
     fabric.name = QStringLiteral("Denim");
     fabric.useBackFace = true;
+    fabric.GetMaterial2D(0)->SetFace(Material2D::kBack, new FaceMaterial);
     PatternPhysicalProperty& p = fabric.physical;
     p.name = QStringLiteral("Heavy denim");
     p.presetIndex = 4;
@@ -114,6 +171,43 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
         RecordInput(TextureRecord, kCurrentVersion, Written([&texture](std::FILE* s) { texture.WriteBinary(s); })));
     seeds.push_back(
         RecordInput(TextureRecord, 49, QByteArray("\"cloth.png\"\n4 10497 10497 9987 9729 0 0 0 0 3 0 25 40 725\n")));
+
+    // Materials with a texture record, and face-material lists of every layout.
+    Material material;
+    material.m_OpacityMode = 2;
+    material.m_Desaturation = true;
+    material.m_NormalMapMode = Material::kImageNormalMap;
+    auto* shared = new Texture();
+    shared->m_Type = Texture::kSpecularMap;
+    shared->m_Width = 30.f;
+    IMaterialLibrary::Get().AddTexture(shared);
+    material.SetTexture(shared);
+    const QByteArray materialRecord = Written([&material](std::FILE* s) { material.WriteBinary(s); });
+    for (const unsigned version : {kCurrentVersion, 203u, 100u})
+        seeds.push_back(RecordInput(MaterialRecord, version, materialRecord));
+    // Records before version 74 end after the opacity mode with the texture count.
+    seeds.push_back(RecordInput(MaterialRecord, 60, materialRecord.left(164) + QByteArray(4, '\0')));
+    seeds.push_back(RecordInput(MaterialLatest, 6, materialRecord));
+    seeds.push_back(
+        RecordInput(MaterialRecord, 44,
+                    QByteArray("Material: 0.4 0.4 0.4 1 0.4 0.4 0.4 1 0.65 0.65 0.65 1 0.65 0.65 0.65 1 0 0 "
+                               "0 1 0 0 0 1 0 0 0 1 0 0 0 1 9 9 1 0 0 0 0 0.5 0\nTextureCount: 1\n"
+                               "\"cloth.png\"\n0 10497 10497 9987 9729 0 0 0 0 3 0 25 40 725\n")));
+    Material2DList list;
+    list.GetMaterial2D(0)->SetFace(Material2D::kBack, new FaceMaterial);
+    list.GetMaterial2D(0)->SetFace(Material2D::kSide, new FaceMaterial);
+    list.GetMaterial2D(0)->GetFace(Material2D::kBack)->CopyFrom(material);
+    const QByteArray listRecord = Written([&list](std::FILE* s) { list.WriteBinary(s); });
+    seeds.push_back(RecordInput(MaterialList, kCurrentVersion, listRecord));
+    seeds.push_back(RecordInput(MaterialListPreset, 8, listRecord));
+    // Before 249 (and fabric files before 8) a list is one entry without count; 217 to 226 (3 to 5)
+    // lead each face with the base texture's angle and size.
+    QByteArray placedFace(12, '\0');
+    placedFace += char(1);
+    placedFace += materialRecord;
+    seeds.push_back(RecordInput(MaterialList, 220, placedFace + placedFace + placedFace));
+    seeds.push_back(RecordInput(MaterialListPreset, 4, placedFace + placedFace));
+    seeds.push_back(RecordInput(FrontMaterials, kCurrentVersion, materialRecord + char(1)));
 }
 
 } // namespace

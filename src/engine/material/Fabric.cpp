@@ -2,6 +2,10 @@
 
 #include "engine/core/StringRecord.h"
 #include "engine/core/util/BinaryRecord.h"
+#include "engine/material/FaceMaterial.h"
+#include "engine/material/IMaterialLibrary.h"
+#include "engine/material/Material2D.h"
+#include "engine/material/Texture.h"
 
 namespace Velira {
 
@@ -9,7 +13,13 @@ bool Fabric::IsEqual(const Fabric& other) const
 {
     if (&other == this)
         return true;
-    return physical.IsEqual(other.physical);
+    return Material2DList::IsEqual(other) && physical.IsEqual(other.physical);
+}
+
+Material* Fabric::GetMaterial(int side)
+{
+    const Material2D* entry = GetMaterial2D(IMaterialLibrary::Get().GetCurrentColorwayIndex());
+    return entry != nullptr ? entry->GetFaceOrFront(side) : nullptr;
 }
 
 void Fabric::WriteBinary(FILE* stream) const
@@ -18,9 +28,7 @@ void Fabric::WriteBinary(FILE* stream) const
     WriteString(stream, name);
     BinaryRecord::WriteFlag(stream, useBackFace);
     BinaryRecord::WriteFlag(stream, useSideFace);
-    // The material list: no colorway entries, current colorway 0.
-    Write(stream, qint32(0));
-    Write(stream, qint32(0));
+    Material2DList::WriteBinary(stream);
     // The physical block.
     WriteString(stream, physical.name);
     Write(stream, physical.presetIndex);
@@ -31,7 +39,7 @@ void Fabric::WriteBinary(FILE* stream) const
         Write(stream, value);
 }
 
-bool Fabric::ReadBinary(FILE* stream, const QString& /*textureFolder*/, unsigned int fileVersion)
+bool Fabric::ReadBinary(FILE* stream, const QString& textureFolder, unsigned int fileVersion)
 {
     using BinaryRecord::Read;
     using BinaryRecord::ReadFlag;
@@ -51,12 +59,7 @@ bool Fabric::ReadBinary(FILE* stream, const QString& /*textureFolder*/, unsigned
             return false;
         }
     }
-    // Files before version 249 always hold one material entry; material entries are not read yet.
-    qint32 entries = 1;
-    qint32 currentColorway = 0;
-    if (fileVersion > 248 && (!Read(stream, entries) || !Read(stream, currentColorway)))
-        return false;
-    if (entries != 0)
+    if (!Material2DList::ReadBinary(stream, textureFolder, fileVersion, useBackFace, useSideFace))
         return false;
 
     PatternPhysicalProperty& p = physical;
@@ -69,10 +72,17 @@ bool Fabric::ReadBinary(FILE* stream, const QString& /*textureFolder*/, unsigned
     if (fileVersion < 207 && !Read(stream, p.vertexValue))
         return false;
     if (fileVersion >= 206 && fileVersion <= 216) {
-        // The base texture's size and angle; with no face materials there is no texture to take them.
-        float ignored[3];
-        if (!Read(stream, ignored))
+        // The front base texture's size and angle of the current colorway.
+        float placement[3];
+        if (!Read(stream, placement))
             return false;
+        if (const Material2D* entry = GetMaterial2D(IMaterialLibrary::Get().GetCurrentColorwayIndex())) {
+            if (Texture* base = entry->GetFace(Material2D::kFront)->FindTexture(Texture::kBaseTexture)) {
+                base->m_Width = placement[0];
+                base->m_Height = placement[1];
+                base->SetAngle(placement[2]);
+            }
+        }
     }
     return true;
 }

@@ -426,41 +426,46 @@ bool Image::IsModified() const
     return file.isFile() && file.lastModified() != m_LastModified;
 }
 
+bool Image::ReadExifDotsPerMeter(FIBITMAP* bitmap, qint32& x, qint32& y)
+{
+    const auto freeImageX = qint32(FreeImage_GetDotsPerMeterX(bitmap));
+    const auto freeImageY = qint32(FreeImage_GetDotsPerMeterY(bitmap));
+    x = freeImageX;
+    y = freeImageY;
+    FITAG* xTag = nullptr;
+    if (!FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "XResolution", &xTag) || xTag == nullptr)
+        return false;
+    FITAG* yTag = nullptr;
+    FITAG* unitTag = nullptr;
+    FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "YResolution", &yTag);
+    FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "ResolutionUnit", &unitTag);
+    if (unitTag == nullptr || FreeImage_GetTagValue(unitTag) == nullptr)
+        return true;
+    const FREE_IMAGE_MDTYPE unitType = FreeImage_GetTagType(unitTag);
+    const void* unitValue = FreeImage_GetTagValue(unitTag);
+    const int unit = unitType == FIDT_SHORT  ? *static_cast<const WORD*>(unitValue)
+                     : unitType == FIDT_LONG ? int(*static_cast<const DWORD*>(unitValue))
+                                             : 0;
+    x = qint32(ExifDotsPerMeter(xTag, unit));
+    y = qint32(ExifDotsPerMeter(yTag, unit));
+    if (x == 0 || y == 0) {
+        x = freeImageX;
+        y = freeImageY;
+    }
+    return true;
+}
+
 void Image::ReadBitmapInfo(FIBITMAP* bitmap)
 {
     m_Width = FreeImage_GetWidth(bitmap);
     m_Height = FreeImage_GetHeight(bitmap);
     m_BPP = int(FreeImage_GetBPP(bitmap));
     m_Pitch = int(FreeImage_GetPitch(bitmap));
-    const auto freeImageX = qint32(FreeImage_GetDotsPerMeterX(bitmap));
-    const auto freeImageY = qint32(FreeImage_GetDotsPerMeterY(bitmap));
-    FITAG* xTag = nullptr;
-    if (FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "XResolution", &xTag) && xTag != nullptr) {
-        FITAG* yTag = nullptr;
-        FITAG* unitTag = nullptr;
-        FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "YResolution", &yTag);
-        FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "ResolutionUnit", &unitTag);
-        if (unitTag == nullptr || FreeImage_GetTagValue(unitTag) == nullptr) {
-            m_DotsPerMeterX = freeImageX;
-            m_DotsPerMeterY = freeImageY;
-        } else {
-            const FREE_IMAGE_MDTYPE unitType = FreeImage_GetTagType(unitTag);
-            const void* unitValue = FreeImage_GetTagValue(unitTag);
-            const int unit = unitType == FIDT_SHORT  ? *static_cast<const WORD*>(unitValue)
-                             : unitType == FIDT_LONG ? int(*static_cast<const DWORD*>(unitValue))
-                                                     : 0;
-            m_DotsPerMeterX = qint32(ExifDotsPerMeter(xTag, unit));
-            m_DotsPerMeterY = qint32(ExifDotsPerMeter(yTag, unit));
-            if (m_DotsPerMeterX == 0 || m_DotsPerMeterY == 0) {
-                m_DotsPerMeterX = freeImageX;
-                m_DotsPerMeterY = freeImageY;
-            }
-        }
-    } else {
+    if (!ReadExifDotsPerMeter(bitmap, m_DotsPerMeterX, m_DotsPerMeterY)) {
         // 72 dots per inch where the file gives nothing.
         constexpr double kDefault = 2834.448818897638;
-        m_DotsPerMeterX = qint32(freeImageX != 0 ? double(freeImageX) : kDefault);
-        m_DotsPerMeterY = qint32(freeImageY != 0 ? double(freeImageY) : kDefault);
+        m_DotsPerMeterX = qint32(m_DotsPerMeterX != 0 ? double(m_DotsPerMeterX) : kDefault);
+        m_DotsPerMeterY = qint32(m_DotsPerMeterY != 0 ? double(m_DotsPerMeterY) : kDefault);
     }
     if (m_DotsPerMeterX <= 0 || m_DotsPerMeterY <= 0)
         m_DotsPerMeterX = m_DotsPerMeterY = 3779;

@@ -71,6 +71,10 @@ public:
     bool IsModified() const;
     // Sizes, bits per pixel, pitch and resolution from a bitmap.
     void ReadBitmapInfo(FIBITMAP* bitmap);
+    // The resolution in dots per metre from the main EXIF tags (by their resolution unit) when the
+    // bitmap has "XResolution"; true then. Otherwise, and where the tags give no usable value,
+    // FreeImage's own dots per metre (0 when the file has none).
+    static bool ReadExifDotsPerMeter(FIBITMAP* bitmap, qint32& x, qint32& y);
     // A 75 x 37 preview of the bitmap; null when it cannot be made or there is no GUI application.
     static std::unique_ptr<QPixmap> MakeThumbnail(FIBITMAP* bitmap);
     const QPixmap* GetThumbnail() const { return m_Thumbnail.get(); }

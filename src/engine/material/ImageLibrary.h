@@ -33,6 +33,19 @@ public:
     // Reloads every image whose file changed on disk and appends it to changed.
     void RefreshModified(std::vector<Image*>& changed);
 
+    // ---- Stitch images ----------------------------------------------------------------------------
+    // The path of the stitch image generated from the source for a stitch length, space and thread
+    // thickness in millimetres: the source's folder + "Generated/" (a new temporary folder when that
+    // cannot be made) + the base name with the three values in micrometres + the suffix; equal values
+    // give the same path. Empty for an empty source or when no folder can be had.
+    QString GenerateNewFileName(const QString& sourcePath, float length, float space, float thickness);
+    // Renders one repeat of the stitch as PNG at the target path: a transparent black gap of the
+    // stitch space, then the source picture scaled to the stitch length and thread thickness at the
+    // source's resolution. Every refusal shows its message and gives false; nothing is written then.
+    bool GenerateStitchImage(const QString& sourcePath, const QString& targetPath, float length, float space,
+                             float thickness);
+    // ---------------------------------------------------------------------------------------------
+
 private:
     // Appends a usable image and gives its index; deletes an unusable one and gives -1.
     int Append(Image* image);

@@ -1,76 +1,63 @@
 #pragma once
 
-#include "engine/material/FaceMaterial.h"
+#include <QtCore/QString>
+
+#include <cstdio>
 
 namespace Velira {
 
-// Stand-in until Per-colorway face materials: the front, back and side materials of one colorway,
-// each holding one reference.
+class FaceMaterial;
+class Material;
+
+// The face materials of one colorway of a coloured owner: the front always, the back and the side
+// where the owner uses them (an empty slot shows the front). Each face holds one reference on its
+// material.
 class Material2D
 {
 public:
-    Material2D()
-    {
-        m_Front = new FaceMaterial;
-        ++m_Front->referCount;
-    }
+    static constexpr int kFront = 0;
+    static constexpr int kBack = 1;
+    static constexpr int kSide = 2;
+
+    // Copy modes of CopyFrom.
+    static constexpr int kShareTextures = 0;
+    static constexpr int kOwnTextures = 1;
+
+    // A new front material; no back or side.
+    Material2D();
     Material2D(const Material2D&) = delete;
     Material2D& operator=(const Material2D&) = delete;
-    virtual ~Material2D() { ReleaseFaces(); }
+    virtual ~Material2D();
 
-    void ReleaseFaces()
-    {
-        for (FaceMaterial** face : {&m_Front, &m_Back, &m_Side}) {
-            if (*face != nullptr)
-                Release(*face);
-            *face = nullptr;
-        }
-    }
-    // copyMode 1 duplicates the textures, 0 shares them.
-    void CopyFrom(const Material2D& source, int copyMode)
-    {
-        FaceMaterial* const* from[] = {&source.m_Front, &source.m_Back, &source.m_Side};
-        FaceMaterial** to[] = {&m_Front, &m_Back, &m_Side};
-        for (int i = 0; i < 3; ++i) {
-            FaceMaterial* sourceFace = *from[i];
-            FaceMaterial*& face = *to[i];
-            if (sourceFace == nullptr) {
-                if (face != nullptr)
-                    Release(face);
-                face = nullptr;
-                continue;
-            }
-            if (face == nullptr) {
-                face = new FaceMaterial;
-                ++face->referCount;
-            }
-            if (copyMode == 1)
-                face->DuplicateFrom(*sourceFace);
-            else if (face != sourceFace)
-                face->CopyFrom(*sourceFace);
-            face->m_LockAspectRatio = sourceFace->m_LockAspectRatio;
-        }
-    }
-    bool IsEqual(const Material2D& other) const
-    {
-        const auto orFront = [](const Material2D& set, FaceMaterial* face) { return face ? face : set.m_Front; };
-        return m_Front->IsEqual(*other.m_Front) && orFront(*this, m_Back)->IsEqual(*orFront(other, other.m_Back)) &&
-               orFront(*this, m_Side)->IsEqual(*orFront(other, other.m_Side));
-    }
+    // Lets go of the three faces.
+    void ReleaseFaces();
+    // Takes the source's faces: missing faces are made and empty ones dropped; copy mode 1 gives
+    // the faces textures of their own, 0 shares the source's (a face that is the source's own
+    // material is left alone).
+    void CopyFrom(const Material2D* source, int copyMode);
+    // Equal front, back-or-front and side-or-front materials with the same base-texture angles and
+    // sizes; the aspect-ratio lock is not compared.
+    bool IsEqual(const Material2D& other) const;
+    // Replaces the faces with those of a record: the front always, back and side when the owner has
+    // them; preset selects the fabric-file version scale.
+    bool ReadBinary(FILE* stream, const QString& textureFolder, unsigned int version, bool preset, bool hasBack,
+                    bool hasSide);
+    // Writes the aspect-ratio lock and the material record of each present face.
+    void WriteBinary(FILE* stream) const;
+
+    FaceMaterial* GetFace(int face) const;
+    // The face, or the front where the slot is empty.
+    FaceMaterial* GetFaceOrFront(int face) const;
+    // Puts material into the slot (null empties it): the slot takes a reference and lets go of the
+    // material it held.
+    void SetFace(int face, FaceMaterial* material);
 
     FaceMaterial* m_Front = nullptr;
     FaceMaterial* m_Back = nullptr;
     FaceMaterial* m_Side = nullptr;
 
 private:
-    // Face materials are shared by reference; the last holder deletes (the library purge of the
-    // full material list takes this over).
-    static void Release(FaceMaterial* face)
-    {
-        face->MinusRefer();
-        if (face->referCount == 0)
-            delete face;
-    }
+    FaceMaterial*& Slot(int face);
 };
 
 } // namespace Velira

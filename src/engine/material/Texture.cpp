@@ -33,6 +33,11 @@ void ShowVariantError(const char* what, const QString& path)
 
 } // namespace detail_texture
 
+Texture::Texture()
+{
+    InitializeDefaults();
+}
+
 Texture::Texture(const QString& path, const QString& folder)
 {
     InitializeDefaults();

@@ -35,6 +35,8 @@ public:
     static constexpr int kNormalMap = 4;
     static constexpr int kOpacityMap = 6;
 
+    // A texture without image, for a reader to fill.
+    Texture();
     // Points at the image file (see SetImage); a creator tests whether it got an image.
     Texture(const QString& path, const QString& folder);
     // Shares the source's image and copies its parameters. The source must have an image.

@@ -1,4 +1,5 @@
 #include "engine/material/Fabric.h"
+#include "engine/material/FaceMaterial.h"
 #include "support/RecordBytes.h"
 
 #include <gtest/gtest.h>
@@ -41,11 +42,12 @@ void AppendPhysicalBlock(RecordBytes& b, bool pairs)
 
 using namespace FabricRecordTestDetail;
 
-TEST(FabricRecord, RoundTripOfAFabricWithoutFaceMaterials)
+TEST(FabricRecord, RoundTripOfAFabricWithDefaultFaceMaterials)
 {
     Fabric fabric;
     fabric.name = "Tape";
     fabric.useBackFace = true;
+    fabric.GetMaterial2D(0)->SetFace(Material2D::kBack, new FaceMaterial);
     fabric.physical.name = "Cotton";
     fabric.physical.presetIndex = 2;
     fabric.physical.density = 0.0004f;
@@ -99,7 +101,7 @@ TEST(FabricRecord, FieldsFollowTheGarmentVersion)
         EXPECT_FLOAT_EQ(read.physical.bucklingStiffnessWarp, 12.f);
     }
 
-    // Face material entries are not read yet: such a record is refused rather than misread.
+    // An entry count whose face records are missing is refused rather than misread.
     RecordBytes withMaterials;
     withMaterials.String("Tape").Flag(false).Flag(false) << qint32(1) << qint32(0);
     Fabric refused;

@@ -205,9 +205,6 @@ bool PatternList::Read(FILE* stream, unsigned int fileVersion, Transformer* edit
                 SettleFabric(*listed, std::exchange(unsettled, nullptr), fabrics, redundantFabricAnswer);
         }
         ReportProgress(100);
-        // Files up to version 57 kept the texture origin and grain angle in the 2D window's frame,
-        // taken from the front material's base texture; fabrics keep no face materials yet, so there
-        // is nothing to convert.
         if (v < 238)
             return true;
         const std::size_t first = merge ? static_cast<std::size_t>(std::max(startPosition, 0)) : 0;
@@ -235,8 +232,26 @@ bool PatternList::Read(FILE* stream, unsigned int fileVersion, Transformer* edit
         }
         return true;
     };
-    if (readBlock())
+    if (readBlock()) {
+        // Files up to version 57 kept the texture origin relative to the bounds and the grain angle
+        // in the 2D window's frame, for pieces and graphics with a base texture.
+        if (v <= 57) {
+            for (std::size_t i = before; i < size(); ++i) {
+                Pattern* piece = (*this)[i];
+                if (piece == nullptr)
+                    continue;
+                std::vector<FabricShape2D*> shapes{piece};
+                shapes.insert(shapes.end(), piece->PrintTextures.begin(), piece->PrintTextures.end());
+                for (FabricShape2D* shape : shapes) {
+                    if (shape == nullptr)
+                        continue;
+                    shape->ConvertLegacyTextureOrigin();
+                    shape->ConvertLegacyGrainAngle();
+                }
+            }
+        }
         return true;
+    }
 
     // A damaged block leaves no piece of it behind.
     reading.reset();

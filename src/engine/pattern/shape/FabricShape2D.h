@@ -17,6 +17,7 @@ class Camera;
 class Fabric;
 class MatShape;
 class ObjLoader;
+class Texture;
 
 // A pattern-space shape that carries fabric: pattern pieces, the graphics placed on them and the
 // button styles. It adds to the outline the fabric with its texture and grain frame, the 2D cloth
@@ -136,10 +137,30 @@ public:
     // The 3D directions of the grain frame's x and y axes over a triangle of the own 3D mesh; false
     // for a triangle that is degenerate in 2D or that the mesh does not hold.
     bool GetTextureAxes3D(vec3& outU, vec3& outV, qint32 triangle) const;
-    // Size (mm per repeat) and angle (degrees) of the base texture of a face side. Fabrics carry no
-    // face materials yet, so every face answers the defaults of a missing texture.
+    // Size (mm per repeat) and angle (degrees) of the base texture of a face side of the fabric in
+    // the current colorway (the front where the side has no material of its own); 1 x 1 and 0
+    // without a base texture.
     vec2 GetFaceTextureSize(int side) const;
     float GetFaceTextureAngle(int side) const;
+    // The fabric's texture of a type on a face side in the current colorway (the front where the
+    // side has no material of its own); null without fabric, face material or such a texture.
+    Texture* FaceTexture(int side, int textureType) const;
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Moving and sizing the texture on the face materials (FabricShape2DTextureEdit.cpp) -------
+    // Moves the texture origin by a global displacement, when the face has a base texture.
+    void MoveTextureOrigin(const vec2& delta, int side);
+    // Grows the fabric's texture of a type by delta (mm per repeat) on every face in use, in
+    // proportion to the front's size; the base texture's origin follows about the global pivot.
+    void ResizeTexture(const vec2& delta, const vec2& pivot, int textureType);
+    // Gives the face's texture of the texture's type the size of the texture's image at its
+    // resolution and centres it on the shape's local origin with the grain at 0 (a back or side
+    // face whose front already shows an image of that type keeps origin and grain).
+    virtual void UpdateTextureSize(int side, const Texture* texture);
+    // Files of version 57 or less kept the texture origin relative to the bounds' lower corner and
+    // the grain angle in the global frame.
+    void ConvertLegacyTextureOrigin();
+    void ConvertLegacyGrainAngle();
     // ---------------------------------------------------------------------------------------------
 
     // ---- A graphic on its pattern's mesh ---------------------------------------------------------

@@ -1,3 +1,4 @@
+#include "engine/material/Texture.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/FabricShape2D.h"
@@ -47,14 +48,16 @@ vec3 NormalizedOr(const vec3& v, const vec3& fallback)
 
 } // namespace detail_fabricshapetexture
 
-vec2 FabricShape2D::GetFaceTextureSize(int /*side*/) const
+vec2 FabricShape2D::GetFaceTextureSize(int side) const
 {
-    return {1.f, 1.f};
+    const Texture* base = FaceTexture(side, Texture::kBaseTexture);
+    return base != nullptr ? vec2(base->m_Width, base->m_Height) : vec2(1.f, 1.f);
 }
 
-float FabricShape2D::GetFaceTextureAngle(int /*side*/) const
+float FabricShape2D::GetFaceTextureAngle(int side) const
 {
-    return 0.f;
+    const Texture* base = FaceTexture(side, Texture::kBaseTexture);
+    return base != nullptr ? base->m_Angle : 0.f;
 }
 
 Matrix3 FabricShape2D::GetGrainMatrix() const
@@ -173,10 +176,14 @@ bool FabricShape2D::GetTextureAxes3D(vec3& outU, vec3& outV, qint32 triangle) co
     return true;
 }
 
-void Pattern::UpdateTextureCoordinates(int& /*side*/)
+void Pattern::UpdateTextureCoordinates(int& side)
 {
-    // A back or side face would keep the front's coordinates while the front face's base texture
-    // has an image; fabrics carry no face materials yet, so every face gets its own.
+    // While the front face's base texture shows an image, its coordinates serve the other faces.
+    if (side != 0) {
+        const Texture* front = FaceTexture(0, Texture::kBaseTexture);
+        if (front != nullptr && front->GetImage() != nullptr)
+            return;
+    }
     if (vertexCount == 0 || triangleCount == 0)
         return;
     const Matrix3 toTextureFrame = GetGlobalRotationMatrix();
