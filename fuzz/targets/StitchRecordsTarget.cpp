@@ -1,6 +1,7 @@
 #include "FuzzTarget.h"
 
 #include "engine/core/StringRecord.h"
+#include "engine/core/util/BinaryRecord.h"
 #include "engine/material/FaceMaterial.h"
 #include "engine/seam/MultiStitchProperty.h"
 #include "engine/seam/PuckeringProperty.h"
@@ -100,6 +101,9 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
                     WriteString(f, QStringLiteral("Overlock"));
                 Material material;
                 material.WriteBinary(f);
+                // Material records before version 203 end before the five effect values.
+                if (version < 203)
+                    std::fseek(f, -5 * long(sizeof(float)), SEEK_CUR);
                 if (!shortRecord)
                     WriteString(f, QStringLiteral("Old"));
                 for (const float value : {4.f, 0.5f, 2.f})
@@ -146,7 +150,20 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
                                             for (const float value : {5.f, 0.3f, 1.f})
                                                 BinaryRecord::Write(f, value);
                                         }
-                                        puckering.Write(f);
+                                        if (version >= 236) {
+                                            puckering.Write(f);
+                                            return;
+                                        }
+                                        // Older puckering records carry neither preset nor side.
+                                        WriteString(f, puckering.m_ImagePath);
+                                        BinaryRecord::Write(f, puckering.m_LineCount);
+                                        BinaryRecord::Write(f, puckering.m_DistanceIndex);
+                                        WriteString(f, puckering.m_SourceImagePath);
+                                        for (const qint32 value : {puckering.m_Face, puckering.m_Intensity,
+                                                                   puckering.m_Density, puckering.m_Width})
+                                            BinaryRecord::Write(f, value);
+                                        BinaryRecord::Write(f, 1.f);
+                                        puckering.m_FaceMaterial->WriteBinary(f);
                                     })));
     }
 

@@ -23,6 +23,12 @@ bool FaceMaterial::ReadPresetBinary(FILE* stream, const QString& textureFolder, 
     return ReadFace(stream, textureFolder, presetVersion, true);
 }
 
+void FaceMaterial::WriteBinary(FILE* stream) const
+{
+    BinaryRecord::WriteFlag(stream, m_LockAspectRatio);
+    Material::WriteBinary(stream);
+}
+
 bool FaceMaterial::ReadFace(FILE* stream, const QString& textureFolder, unsigned int version, bool preset)
 {
     using BinaryRecord::Read;

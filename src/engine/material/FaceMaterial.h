@@ -21,6 +21,8 @@ public:
     // The same in the version scale of fabric and button-style files (3 to 5 with the leading angle
     // and size, which then also reach the normal and specular maps).
     bool ReadPresetBinary(FILE* stream, const QString& textureFolder, unsigned int presetVersion);
+    // The face record as it is written today: the aspect-ratio lock, then the material record.
+    void WriteBinary(FILE* stream) const;
 
     // Changing the base texture's width or height changes the other in proportion.
     bool m_LockAspectRatio = false;

@@ -121,10 +121,8 @@ bool Material2D::ReadBinary(FILE* stream, const QString& textureFolder, unsigned
 void Material2D::WriteBinary(FILE* stream) const
 {
     for (const int face : {kFront, kBack, kSide}) {
-        if (const FaceMaterial* material = GetFace(face)) {
-            BinaryRecord::WriteFlag(stream, material->m_LockAspectRatio);
+        if (const FaceMaterial* material = GetFace(face))
             material->WriteBinary(stream);
-        }
     }
 }
 

@@ -7,6 +7,9 @@
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/core/util/TemporaryFolders.h"
 #include "engine/material/FaceMaterial.h"
+#include "engine/material/IMaterialLibrary.h"
+#include "engine/material/Material2D.h"
+#include "engine/material/Texture.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -46,6 +49,7 @@ Texture* LoadTexture(const QString& path)
     if (texture->GetImage() == nullptr)
         return nullptr;
     texture->m_Type = Texture::kBaseTexture;
+    IMaterialLibrary::Get().AddTexture(texture.get());
     return texture.release();
 }
 
@@ -76,11 +80,9 @@ PuckeringProperty::PuckeringProperty(const PuckeringProperty& source) : Puckerin
 PuckeringProperty::~PuckeringProperty()
 {
     m_Texture = nullptr;
-    if (m_FaceMaterial != nullptr) {
+    // The material list deletes the face material once nobody holds it.
+    if (m_FaceMaterial != nullptr)
         m_FaceMaterial->MinusRefer();
-        if (m_FaceMaterial->referCount == 0)
-            delete m_FaceMaterial;
-    }
 }
 
 void PuckeringProperty::RefreshTexture()

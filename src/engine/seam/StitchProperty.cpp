@@ -1,4 +1,5 @@
 #include "engine/seam/StitchProperty.h"
+#include "engine/material/IMaterialLibrary.h"
 
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/Messages.h"
@@ -6,6 +7,9 @@
 #include "engine/core/util/BinaryRecord.h"
 #include "engine/core/util/PathHelpers.h"
 #include "engine/core/util/ProgramFolders.h"
+#include "engine/material/FaceMaterial.h"
+#include "engine/material/Material2D.h"
+#include "engine/material/Texture.h"
 #include "engine/seam/IStitchPresetLibrary.h"
 #include "engine/seam/PresetArchive.h"
 #include "engine/seam/StitchPreviewPainter.h"
@@ -40,7 +44,7 @@ StitchProperty::StitchProperty()
 
 Material* StitchProperty::GetMaterial()
 {
-    Material2D* set = GetMaterial2D(GetCurrentColorwayIndex());
+    Material2D* set = GetMaterial2D(IMaterialLibrary::Get().GetCurrentColorwayIndex());
     return set != nullptr ? set->m_Front : nullptr;
 }
 
@@ -69,6 +73,7 @@ void StitchProperty::InitializeDefaults()
     if (texture->GetImage() != nullptr) {
         if (Material* material = GetMaterial()) {
             material->m_NormalMapMode = 0;
+            IMaterialLibrary::Get().AddTexture(texture.get());
             material->SetTexture(texture.release());
         }
     }
@@ -362,7 +367,7 @@ void StitchProperty::UpdateStitchImage()
 
 void StitchProperty::GenerateStitchTextures(const QString& sourceImage, float space, float length, float width)
 {
-    for (int i = 0; i < GetColorwayCount(); ++i) {
+    for (int i = 0; i < IMaterialLibrary::Get().GetColorwayCount(); ++i) {
         Material2D* set = GetMaterial2D(i);
         if (set != nullptr && set->m_Front != nullptr)
             set->m_Front->ApplyStitchImage(sourceImage, length, space, width);
@@ -376,7 +381,7 @@ void StitchProperty::CopyMaterialToAllColorways()
         return;
     for (int i = 1; i < static_cast<int>(m_Colorways.size()); ++i) {
         Material* target = m_Colorways[i]->m_Front;
-        if (i == GetCurrentColorwayIndex() || target == nullptr || target == first->m_Front)
+        if (i == IMaterialLibrary::Get().GetCurrentColorwayIndex() || target == nullptr || target == first->m_Front)
             continue;
         target->CopyFrom(*first->m_Front);
     }
@@ -389,7 +394,7 @@ void StitchProperty::CopyMaterialToUntexturedColorways()
         return;
     for (int i = 1; i < static_cast<int>(m_Colorways.size()); ++i) {
         Material* target = m_Colorways[i]->m_Front;
-        if (i == GetCurrentColorwayIndex() || target == nullptr || target == first->m_Front ||
+        if (i == IMaterialLibrary::Get().GetCurrentColorwayIndex() || target == nullptr || target == first->m_Front ||
             target->FindTexture(Texture::kBaseTexture) != nullptr)
             continue;
         target->CopyFrom(*first->m_Front);
@@ -591,7 +596,7 @@ void StitchProperty::CollectStitchImageFiles(std::set<QString>& files) const
 void StitchProperty::CollectFiles(std::set<QString>& files) const
 {
     const Material* material = const_cast<StitchProperty*>(this)->GetMaterial();
-    if (material != nullptr && !material->m_Textures.empty())
+    if (material != nullptr && !material->GetTextures().empty())
         files.insert(material->GetTextureFilePath());
     CollectStitchImageFiles(files);
 }
@@ -668,7 +673,7 @@ bool StitchProperty::LoadFromFile(const QString& path)
 
 void StitchProperty::UpdatePreviewImages()
 {
-    for (int i = 0; i < GetColorwayCount(); ++i) {
+    for (int i = 0; i < IMaterialLibrary::Get().GetColorwayCount(); ++i) {
         Material2D* set = GetMaterial2D(i);
         Material* material = set != nullptr ? set->m_Front : nullptr;
         if (material == nullptr)

@@ -106,7 +106,8 @@ TEST(Material2DList, FacesOfTheOwnerAndTheVersionGates)
 
     // Face records by garment version: from 217 the lock byte, from 217 to 226 also the base
     // texture's angle and size before it; before 249 one entry and no count.
-    const QByteArray material = BytesWritten([&](FILE* s) { written.GetMaterial2D(0)->GetFace(0)->WriteBinary(s); });
+    const QByteArray material =
+        BytesWritten([&](FILE* s) { written.GetMaterial2D(0)->GetFace(0)->Material::WriteBinary(s); });
     struct Case
     {
         unsigned version;
@@ -205,7 +206,7 @@ TEST(Material2DList, FrontMaterialsOfTheOldLayout)
     Colour(written);
     QByteArray record;
     for (int i = 0; i < 2; ++i) {
-        record += BytesWritten([&](FILE* f) { written.GetMaterial2D(i)->GetFace(0)->WriteBinary(f); });
+        record += BytesWritten([&](FILE* f) { written.GetMaterial2D(i)->GetFace(0)->Material::WriteBinary(f); });
         record += char(i);
     }
     Material2DList read;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QPixmap>
 
 #include <limits>
 
@@ -108,9 +109,9 @@ TEST(StitchPreview, AStitchWithoutLinesGetsATransparentThumbnail)
     stitch.m_InUse = true;
     stitch.UpdatePreviewImages();
     const Material* material = stitch.GetMaterial();
-    ASSERT_NE(material->m_Thumbnail, nullptr);
-    EXPECT_EQ(material->m_Thumbnail->size(), QSize(200, 50));
-    EXPECT_TRUE(preview_test::IsTransparent(*material->m_Thumbnail));
+    ASSERT_NE(material->GetThumbnail(), nullptr);
+    EXPECT_EQ(material->GetThumbnail()->size(), QSize(200, 50));
+    EXPECT_TRUE(preview_test::IsTransparent(material->GetThumbnail()->toImage()));
 }
 
 TEST(MultiStitchPreview, StraightSlotsInUseDrawDashRows)

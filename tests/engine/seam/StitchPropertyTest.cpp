@@ -399,6 +399,8 @@ TEST(StitchPreset, AFirstGenerationPresetIsAPlainArchiveReadAsVersion83)
         const QByteArray bytes = Bytes([](FILE* f) {
             Material material;
             material.WriteBinary(f);
+            // The material record of version 83 ends before the five effect values of today's.
+            std::fseek(f, -5 * long(sizeof(float)), SEEK_CUR);
             for (const float value : {6.f, 0.4f, 2.5f})
                 Put(f, value);
             Put(f, quint8(0));
