@@ -96,6 +96,13 @@ private:
             pair.first.m_Active = false;
             pair.second.m_Active = false;
         }
+        // ---- Seams rebuilt on a merged piece ----------------------------------------------------
+        int GetSewingKind(SeamLinePair& pair) override { return pair.sewingKind; }
+        void CopyProperties(SeamLinePair& target, const SeamLinePair& source) override
+        {
+            target.CopyProperties(source);
+        }
+        // -----------------------------------------------------------------------------------
     };
     static inline Sides sides;
     static inline const bool sidesRegistered = (ISeamLinePairSides::Register(&sides), true);

@@ -757,6 +757,32 @@ public:
     void MirrorNotches(const Line& foldLine);
     // ---------------------------------------------------------------------------------------------
 
+    // ---- Merging a half piece with its symmetric twin (PatternSymmetricMerge.cpp) ------------------
+    // Unfolds the piece across foldLine (UnfoldAcrossLine) and makes it the whole of itself and its
+    // twin: the twin (or, without one, the twin of the piece it was copied from), turned by angle
+    // degrees about the origin and moved by translation so that its outline line at the fold line's
+    // index lies on the fold line, hands its graphics over (buttonholes copied, printed graphics
+    // mirrored across the fold line, to newGraphics) and goes to removedItems and out of the editor.
+    // Every seam-line pair with a side on the twin goes to removedItems; a seam on the twin's outline
+    // that keeps off the fold line comes back on the unfolded half (lineMap: twin outline line ->
+    // line of this piece now in its place) with reversed positions and direction and the old pair's
+    // properties, one on a twin's internal shape on the matching new internal shape, each new pair in
+    // addedItems, the editor's and the library's seam-line pairs. False, nothing changed, without a
+    // twin or when the outline cannot be unfolded.
+    bool MergeSymmetricTwin(UndoShapePointLine& snapshot, Line* foldLine, ClothItems& removedItems,
+                            ClothItems& addedItems, Shape2DList& newShapes, PrintTextureList& newGraphics,
+                            DummyShape2DList& newDummyShapes, float& angle, vec2& translation,
+                            std::map<Line*, Line*>& lineMap);
+    // The piece's symmetric twin, or else the twin of the piece it was copied from; none when
+    // neither is a pattern piece.
+    Pattern* FindSymmetricTwin() const;
+    // The seams of the merge: every editor pair with a side on twin goes to removedItems, and those
+    // that can be are made again on this piece (see MergeSymmetricTwin); childrenBefore is this
+    // piece's child count before the unfold, where the mirrored internal shapes begin.
+    void RebuildTwinSeams(Pattern& twin, int foldIndex, std::size_t childrenBefore, ClothItems& removedItems,
+                          ClothItems& addedItems, const std::map<Line*, Line*>& lineMap);
+    // ---------------------------------------------------------------------------------------------
+
     // The program-wide counter of render names (GUI thread only).
     static inline quint32 renderNameCounter = 0;
 
