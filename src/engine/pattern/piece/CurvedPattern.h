@@ -57,6 +57,7 @@ public:
                 Camera* /*camera*/) override
     {}
     void DrawPickedPoint() override {}
+    void DrawSelectedVertexCells2D() override {}
     // ---------------------------------------------------------------------------------------
 
     // ---- The record of the pattern block -------------------------------------------------------

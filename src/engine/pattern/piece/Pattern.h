@@ -454,6 +454,19 @@ public:
     // 15 units a character (on the fabric in the placement-on-fabric mode).
     void DrawNameLabel();
     virtual void DrawWithPainter(QPainter& painter, bool first, bool second, bool third, int drawMode);
+    // ---- Cells of the selected mesh vertices in 2D (PatternVertexCells.cpp) ---------------------
+    // The cells of the selected vertices in translucent green, as vertices of the quad batch the
+    // caller has opened; the current colour is kept.
+    virtual void DrawSelectedVertexCells2D();
+    // The cell of each listed vertex, in ascending order, on the given 2D positions.
+    void DrawVertexCells2D(const std::vector<vec2>& positions, const std::set<qint32>& vertices) const;
+    void DrawVertexCell2D(const std::vector<vec2>& positions, qint32 vertex) const;
+    // The cell of a vertex as quads of four corners each: per triangle using it (its per-vertex
+    // triangle list), the vertex, the middle of the edge to the next corner, the triangle's centre
+    // and the middle of the edge to the previous corner. Nothing before the per-vertex triangle
+    // lists match the vertices, nor for a triangle holding the vertex twice.
+    void CollectVertexCell2D(const std::vector<vec2>& positions, qint32 vertex, std::vector<vec2>& corners) const;
+    // ---------------------------------------------------------------------------------------------
     // ---- The shape's own painter drawing stays reachable beside the piece's --------------------
     using Shape2D::DrawWithPainter;
     // ---------------------------------------------------------------------------------------
