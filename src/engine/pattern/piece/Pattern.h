@@ -454,6 +454,12 @@ public:
     // 15 units a character (on the fabric in the placement-on-fabric mode).
     void DrawNameLabel();
     virtual void DrawWithPainter(QPainter& painter, bool first, bool second, bool third, int drawMode);
+    // ---- Marks on the outline lines in 2D (PatternDrawing2D.cpp) ----------------------------------
+    // The ends (local frame), two per mark, of the segment drawn across the marked line at each mark
+    // of every outline line that names a line: halfLength either side of the point, perpendicular to
+    // the line there ((1, 0) as the line's direction where it has none).
+    void CollectLineMarkSegments(float halfLength, std::vector<vec2>& ends) const;
+    // ---------------------------------------------------------------------------------------------
     // ---- Cells of the selected mesh vertices in 2D (PatternVertexCells.cpp) ---------------------
     // The cells of the selected vertices in translucent green, as vertices of the quad batch the
     // caller has opened; the current colour is kept.

@@ -4,6 +4,7 @@
 #include "engine/pattern/line/Pin.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/IPatternHost.h"
+#include "engine/scene/camera/Camera.h"
 
 #include <GL/glew.h>
 #include <algorithm>
@@ -16,6 +17,7 @@ namespace detail_patterndrawing2d {
 constexpr int kShadedFill = 0x1;
 constexpr int kMeshWireframe = 0x2;
 constexpr int kPlaceholders = 0x40;
+constexpr int kLineMarks = 0x80;
 constexpr int kGrainLine = 0x100;
 // The placement-on-fabric mode of the application.
 constexpr int kPlacementOnFabricMode = 3;
@@ -69,7 +71,7 @@ void DrawTriangles(const std::vector<vec2>& vertices, const std::vector<vec2>* t
 
 } // namespace detail_patterndrawing2d
 
-void Pattern::Draw2D(int displayFlags, bool showSync, int drawMode, bool outlineFirst, Camera* /*camera*/)
+void Pattern::Draw2D(int displayFlags, bool showSync, int drawMode, bool outlineFirst, Camera* camera)
 {
     using namespace detail_patterndrawing2d;
     if (!IsVisible())
@@ -179,6 +181,17 @@ void Pattern::Draw2D(int displayFlags, bool showSync, int drawMode, bool outline
         int mode = drawMode;
         shape->Draw(&mode, displayFlags, black);
     }
+    // 10. Marks across the outline lines, 20 pixels long on screen.
+    if ((displayFlags & kLineMarks) != 0 && camera != nullptr && camera->viewportWidth > 0) {
+        std::vector<vec2> ends;
+        CollectLineMarkSegments(20.f * camera->halfWidth / static_cast<float>(camera->viewportWidth), ends);
+        glLineWidth(1.5f);
+        glColor3f(1.f, 0.f, 0.f);
+        glBegin(GL_LINES);
+        for (const vec2& end : ends)
+            glVertex2f(end.x, end.y);
+        glEnd();
+    }
     glPopMatrix();
     // 11.
     if (!outlineFirst)
@@ -209,6 +222,29 @@ void Pattern::Draw2D(int displayFlags, bool showSync, int drawMode, bool outline
     if (!onFabric)
         DrawPhysicalPropertyRegions2D();
     glPopAttrib();
+}
+
+void Pattern::CollectLineMarkSegments(float halfLength, std::vector<vec2>& ends) const
+{
+    for (const Line* outlineLine : m_LineList) {
+        for (const LineMark& mark : outlineLine->m_Marks) {
+            if (mark.line == nullptr)
+                continue;
+            const float t = mark.parameter;
+            const vec2 p = mark.line->GetPointAt(t);
+            // The neighbouring point along the line gives its direction there (in the line's sense).
+            const bool ahead = t <= 0.99f;
+            const vec2 q = mark.line->GetPointAt(ahead ? t + 0.01f : t - 0.01f);
+            vec2 d = ahead ? q - p : p - q;
+            if (Length(d) < 1e-5f)
+                d = vec2(1.f, 0.f);
+            else
+                Normalize2(d);
+            const vec2 across(-d.y * halfLength, d.x * halfLength);
+            ends.push_back(p + across);
+            ends.push_back(p - across);
+        }
+    }
 }
 
 void Pattern::DrawSymmetryLink(const vec4& fillColor, const vec4& lineColor)
