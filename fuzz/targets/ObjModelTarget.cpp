@@ -43,7 +43,8 @@ public:
         if (count > (size - at) / 4)
             return false;
         out.resize(count);
-        std::memcpy(out.data(), data + at, count * 4);
+        if (count > 0)
+            std::memcpy(out.data(), data + at, count * 4);
         at += count * 4;
         return true;
     }

@@ -435,6 +435,12 @@ public:
     qint32 CountSideCorners() const;
     // That list: each such vertex repeated six times per band layer, outline lines first.
     void BuildSideCorners(std::vector<quint32>& corners) const;
+    // The name of the primitive kind of the render shape's front material mesh ("TRIANGLE",
+    // "TRIANGLE STRIP", ...); empty without that mesh or its primitives (PatternRenderMeshes.cpp).
+    QString GetRenderMeshKindName();
+    // Shows or hides the front material mesh of every band along the thick lines of the piece and
+    // of its internal shapes, as the piece is shown or hidden in 3D; bands without one are skipped.
+    void SetBandsShownIn3D(bool shown);
     // ---------------------------------------------------------------------------------------------
 
     // ---- 2D drawing in the list (PatternDrawing2D.cpp) ----------------------------------------
