@@ -10,6 +10,7 @@
 #include "engine/pattern/line/UBPList.h"
 #include "engine/pattern/piece/MemoList.h"
 #include "engine/pattern/piece/PatternDynamicsProperties.h"
+#include "engine/pattern/piece/PatternRenderable.h"
 #include "engine/pattern/piece/PatternVertexSelection.h"
 #include "engine/pattern/piece/PrintTextureList.h"
 #include "engine/pattern/piece/TextureShapeList.h"
@@ -465,6 +466,9 @@ public:
     // of every outline line that names a line: halfLength either side of the point, perpendicular to
     // the line there ((1, 0) as the line's direction where it has none).
     void CollectLineMarkSegments(float halfLength, std::vector<vec2>& ends) const;
+    // The mesh's triangles over the vertices (and texture coordinates): from the piece's buffers
+    // while they fit the mesh, else from client arrays; nothing when a corner lies past the vertices.
+    void DrawMeshTriangles(const std::vector<vec2>& vertices, const std::vector<vec2>* texCoords);
     // ---------------------------------------------------------------------------------------------
     // ---- Cells of the selected mesh vertices in 2D (PatternVertexCells.cpp) ---------------------
     // The cells of the selected vertices in translucent green, as vertices of the quad batch the
@@ -868,6 +872,12 @@ public:
     std::vector<std::vector<qint32>> RegionCorners2D;
     std::vector<std::vector<qint32>> RegionCorners3D;
     std::vector<std::unique_ptr<PatternPhysicalProperty>> OwnedPhysicalProperties;
+
+    // ---- Render buffers (PatternRenderable) ------------------------------------------------------
+    // The part the renderer draws: the piece's buffer objects and indexed draws; its name is
+    // RenderName.
+    std::unique_ptr<PatternRenderable> Renderable = std::make_unique<PatternRenderable>(*this);
+    // ---------------------------------------------------------------------------------------------
 
 private:
     // The common initialiser of every constructor.

@@ -115,8 +115,13 @@ void Pattern::Draw2D(int displayFlags, bool showSync, int drawMode, bool outline
             glRotatef(-a, 0.f, 0.f, 1.f);
             glTranslatef(-t.x, -t.y, 0.f);
         }
-        DrawTriangles(atTextureCoordinates ? textureCoordinates : positions,
-                      textureCoordinates.empty() ? nullptr : &textureCoordinates, triangles, triangleCount);
+        // Buffers are made on the first fill (while the option is on) and again for a new mesh.
+        if (Renderable->BuffersOutgrown())
+            Renderable->ReleaseVertexBuffers();
+        if (Renderable->GetVertexBuffers() == nullptr)
+            Renderable->CreateVertexBuffers();
+        DrawMeshTriangles(atTextureCoordinates ? textureCoordinates : positions,
+                          textureCoordinates.empty() ? nullptr : &textureCoordinates);
         if (onFabric)
             glPopMatrix();
     }
@@ -145,13 +150,17 @@ void Pattern::Draw2D(int displayFlags, bool showSync, int drawMode, bool outline
             for (std::size_t i = 0; fits && i < edgeCount; ++i)
                 fits = quadEdges[i] < positions.size();
             if (fits) {
-                glEnableClientState(GL_VERTEX_ARRAY);
-                glVertexPointer(2, GL_FLOAT, 0, &positions[0].x);
-                glDrawElements(GL_LINES, static_cast<GLsizei>(edgeCount), GL_UNSIGNED_INT, quadEdges.data());
-                glDisableClientState(GL_VERTEX_ARRAY);
+                const bool buffered = Renderable->HasVertexBuffers() && !Renderable->BuffersOutgrown();
+                if (!buffered)
+                    glEnableClientState(GL_VERTEX_ARRAY);
+                Renderable->CopyVertices(2, 4, 0, static_cast<int>(positions.size()), &positions[0].x);
+                Renderable->DrawElementsWithIndexBuffer(GL_LINES, 0, static_cast<int>(edgeCount), quadEdges.data(),
+                                                        buffered ? Renderable->GetQuadEdgeBuffer() : nullptr);
+                if (!buffered)
+                    glDisableClientState(GL_VERTEX_ARRAY);
             }
         } else {
-            DrawTriangles(positions, nullptr, triangles, triangleCount);
+            DrawMeshTriangles(positions, nullptr);
         }
     }
 
@@ -222,6 +231,27 @@ void Pattern::Draw2D(int displayFlags, bool showSync, int drawMode, bool outline
     if (!onFabric)
         DrawPhysicalPropertyRegions2D();
     glPopAttrib();
+}
+
+void Pattern::DrawMeshTriangles(const std::vector<vec2>& vertices, const std::vector<vec2>* texCoords)
+{
+    using namespace detail_patterndrawing2d;
+    const std::size_t count = std::min<std::size_t>(3 * static_cast<std::size_t>(triangleCount), triangles.size());
+    const bool buffered = Renderable->HasVertexBuffers() && !Renderable->BuffersOutgrown() &&
+                          vertices.size() == vertexCount && count == 3 * static_cast<std::size_t>(triangleCount);
+    if (!buffered) {
+        DrawTriangles(vertices, texCoords, triangles, triangleCount);
+        return;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (triangles[i] >= vertices.size())
+            return;
+    }
+    const int n = static_cast<int>(vertices.size());
+    Renderable->CopyVertices(2, 4, 0, n, &vertices[0].x);
+    if (texCoords != nullptr && texCoords->size() == vertices.size())
+        Renderable->CopyTexCoords(0, 4, 0, n, &(*texCoords)[0].x);
+    Renderable->DrawIndexed(GL_TRIANGLES, 0, static_cast<int>(count), triangles.data());
 }
 
 void Pattern::CollectLineMarkSegments(float halfLength, std::vector<vec2>& ends) const

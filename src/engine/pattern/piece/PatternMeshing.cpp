@@ -243,6 +243,9 @@ void Pattern::GenerateMesh(bool keepShape, bool resetArrangement)
 
     BuildTriangleSearchGrid();
     RebindAfterRemesh(global);
+    // The buffers take the new mesh's sizes.
+    Renderable->ReleaseVertexBuffers();
+    Renderable->CreateVertexBuffers();
 }
 
 void Pattern::BuildTriangleSearchGrid()
