@@ -8,6 +8,7 @@
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/piece/PipingPattern.h"
 #include "engine/pattern/shape/IPatternHost.h"
+#include "engine/scene/gl/GraphicOptions.h"
 #include "support/RecordingMessageBoxService.h"
 
 #include <gtest/gtest.h>
@@ -33,17 +34,22 @@ TEST_F(PatternOverlayGlTest, RegionsShowTheSignOfTheirOffset)
         {"strengthened region", 0.5f, true, true},
         {"region without offset", 0.f, false, false},
     };
+    for (const bool buffers : {false, true})
     for (const bool in3D : {false, true}) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.name) + (in3D ? " in 3D" : " in 2D"));
+            SCOPED_TRACE(std::string(c.name) + (in3D ? " in 3D" : " in 2D") + (buffers ? " from buffers" : ""));
             glClear(GL_COLOR_BUFFER_BIT);
+            GraphicOptions::Get().useVBOs = buffers;
             Pattern piece;
             // The 10 x 10 square at (4, 4), flat in 3D at the same place.
             PatternTest::MeshSquare(piece, {4, 4});
             piece.positions3D = {4, 4, 0, 14, 4, 0, 14, 14, 0, 4, 14, 0};
+            piece.Renderable->CreateVertexBuffers();
+            EXPECT_EQ(piece.Renderable->HasVertexBuffers(), buffers);
             PatternPhysicalProperty property;
             property.stretchWeft = c.value;
             piece.AddPartialPhysicalPropertyRegion(&property, {0}); // the lower right half
+            GraphicOptions::Get().useVBOs = false;
             if (in3D)
                 piece.DrawPhysicalPropertyRegions3D();
             else
@@ -67,6 +73,29 @@ TEST_F(PatternOverlayGlTest, RegionsShowTheSignOfTheirOffset)
             piece.ClearPartialPhysicalPropertyRegions();
         }
     }
+}
+
+TEST_F(PatternOverlayGlTest, TheClothOverlayFollowsTheMovingClothFromItsBuffers)
+{
+    GraphicOptions::Get().useVBOs = true;
+    Pattern piece;
+    PatternTest::MeshSquare(piece, {4, 4});
+    piece.positions3D = {4, 4, 0, 14, 4, 0, 14, 14, 0, 4, 14, 0};
+    piece.Renderable->CreateVertexBuffers();
+    PatternPhysicalProperty property;
+    property.stretchWeft = 0.5f;
+    piece.AddPartialPhysicalPropertyRegion(&property, {0});
+    GraphicOptions::Get().useVBOs = false;
+    piece.DrawPhysicalPropertyRegions3D();
+    EXPECT_NE(Pixel(12, 6), (std::vector<int>{0, 0, 255}));
+    // A solver step moves the cloth by 14 along x; nothing marks the buffer.
+    for (std::size_t at = 0; at < piece.positions3D.size(); at += 3)
+        piece.positions3D[at] += 14.f;
+    glClear(GL_COLOR_BUFFER_BIT);
+    piece.DrawPhysicalPropertyRegions3D();
+    EXPECT_EQ(Pixel(12, 6), (std::vector<int>{0, 0, 255}));
+    EXPECT_NE(Pixel(26, 6), (std::vector<int>{0, 0, 255}));
+    piece.ClearPartialPhysicalPropertyRegions();
 }
 
 TEST_F(PatternOverlayGlTest, RegionWithCornersBeyondTheMeshIsNotDrawn)
