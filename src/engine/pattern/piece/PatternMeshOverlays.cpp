@@ -209,9 +209,8 @@ void Pattern::DrawPhysicalPropertyRegions2D() const
 
 void Pattern::DrawPhysicalPropertyRegions3D() const
 {
-    VertexBuffer* positionBuffer3D = Renderable->HasVertexBuffers() && !Renderable->BuffersOutgrown()
-                                         ? Renderable->GetPositionBuffer3D()
-                                         : nullptr;
+    VertexBuffer* positionBuffer3D =
+        Renderable->HasVertexBuffers() && !Renderable->BuffersOutgrown() ? Renderable->GetPositionBuffer3D() : nullptr;
     const auto buffered = [&](std::size_t region, const std::vector<qint32>& corners) {
         IndexBuffer* indices = region < RegionIndexBuffers3D.size() ? RegionIndexBuffers3D[region].get() : nullptr;
         const int bytes = static_cast<int>(positions3D.size() * sizeof(float));

@@ -1,8 +1,8 @@
 #include "engine/core/Assert.h"
 #include "engine/core/math/GeometricQueries.h"
 #include "engine/core/triangulate/Triangulate.h"
-#include "engine/pattern/piece/PipingPattern.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/piece/PipingPattern.h"
 #include "engine/scene/quad/BuildQuadMesh.h"
 
 #include <QtCore/QString>

@@ -32,8 +32,8 @@ void PatternRenderable::CreateVertexBuffers()
     if (!vlAssert(vertexBuffers == nullptr, __FILE__, __LINE__))
         return;
     const int vertices = static_cast<int>(pattern.vertexCount);
-    vertexBuffers = std::make_unique<VertexBuffers>(
-        std::make_unique<IndexBuffer>(12 * static_cast<int>(pattern.triangleCount)));
+    vertexBuffers =
+        std::make_unique<VertexBuffers>(std::make_unique<IndexBuffer>(12 * static_cast<int>(pattern.triangleCount)));
     positions2D = std::make_unique<VertexBuffer>(8 * vertices, VertexBuffer::Float);
     texCoords = std::make_unique<VertexBuffer>(8 * vertices, VertexBuffer::Float);
     vertexBuffers->SetBuffer(0, positions2D.get());
@@ -99,8 +99,8 @@ void PatternRenderable::CopyColors(int, int, int, int, const void*)
     vlAssert(false, __FILE__, __LINE__);
 }
 
-void PatternRenderable::UploadVertices(VertexBuffer& buffer, const void*& holds, int components,
-                                       int bytesPerComponent, int first, int count, const float* data)
+void PatternRenderable::UploadVertices(VertexBuffer& buffer, const void*& holds, int components, int bytesPerComponent,
+                                       int first, int count, const float* data)
 {
     // The buffer keeps what it was given last: another array (the fabric layout instead of the
     // positions) has to be sent again even when nothing marked it.

@@ -4,8 +4,7 @@
 
 namespace Velira {
 
-void Pattern::CollectVertexCell2D(const std::vector<vec2>& positions, qint32 vertex,
-                                  std::vector<vec2>& corners) const
+void Pattern::CollectVertexCell2D(const std::vector<vec2>& positions, qint32 vertex, std::vector<vec2>& corners) const
 {
     if (VertexTriangles.empty() || VertexTriangles.size() != vertexCount || vertex < 0 ||
         static_cast<std::size_t>(vertex) >= VertexTriangles.size())

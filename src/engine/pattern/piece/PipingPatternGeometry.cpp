@@ -62,7 +62,9 @@ bool PipingPattern::BuildPipingGeometry(const TriangulateInput& input, Triangula
     output.points.assign(input.points.begin(), input.points.begin() + static_cast<std::ptrdiff_t>(2 * count));
     // The input point at each grid node (the first of repeated ones), the rest added.
     std::vector<std::int32_t> node(xs.size() * ys.size(), -1);
-    const auto at = [&](std::size_t column, std::size_t row) -> std::int32_t& { return node[row * xs.size() + column]; };
+    const auto at = [&](std::size_t column, std::size_t row) -> std::int32_t& {
+        return node[row * xs.size() + column];
+    };
     for (std::size_t i = 0; i < count; ++i) {
         std::int32_t& slot = at(GridLineOf(xs, local[i].x), GridLineOf(ys, local[i].y));
         if (slot < 0)

@@ -35,44 +35,44 @@ TEST_F(PatternOverlayGlTest, RegionsShowTheSignOfTheirOffset)
         {"region without offset", 0.f, false, false},
     };
     for (const bool buffers : {false, true})
-    for (const bool in3D : {false, true}) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.name) + (in3D ? " in 3D" : " in 2D") + (buffers ? " from buffers" : ""));
-            glClear(GL_COLOR_BUFFER_BIT);
-            GraphicOptions::Get().useVBOs = buffers;
-            Pattern piece;
-            // The 10 x 10 square at (4, 4), flat in 3D at the same place.
-            PatternTest::MeshSquare(piece, {4, 4});
-            piece.positions3D = {4, 4, 0, 14, 4, 0, 14, 14, 0, 4, 14, 0};
-            piece.Renderable->CreateVertexBuffers();
-            EXPECT_EQ(piece.Renderable->HasVertexBuffers(), buffers);
-            PatternPhysicalProperty property;
-            property.stretchWeft = c.value;
-            piece.AddPartialPhysicalPropertyRegion(&property, {0}); // the lower right half
-            GraphicOptions::Get().useVBOs = false;
-            if (in3D)
-                piece.DrawPhysicalPropertyRegions3D();
-            else
-                piece.DrawPhysicalPropertyRegions2D();
-            const std::vector<int> inside = Pixel(12, 6);
-            EXPECT_EQ(Pixel(6, 12), (std::vector<int>{0, 0, 255})); // the other triangle
-            EXPECT_EQ(Pixel(20, 20), (std::vector<int>{0, 0, 255}));
-            if (!c.drawn) {
-                EXPECT_EQ(inside, (std::vector<int>{0, 0, 255}));
-            } else if (c.orange) {
-                // 0.3 of (0.764, 0.439, 0.082) over blue.
-                EXPECT_NEAR(inside[0], 58, 2);
-                EXPECT_NEAR(inside[1], 34, 2);
-                EXPECT_NEAR(inside[2], 185, 2);
-            } else {
-                // Half of (0.486, 0.486, 0.486) over blue.
-                EXPECT_NEAR(inside[0], 62, 2);
-                EXPECT_NEAR(inside[1], 62, 2);
-                EXPECT_NEAR(inside[2], 189, 2);
+        for (const bool in3D : {false, true}) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(c.name) + (in3D ? " in 3D" : " in 2D") + (buffers ? " from buffers" : ""));
+                glClear(GL_COLOR_BUFFER_BIT);
+                GraphicOptions::Get().useVBOs = buffers;
+                Pattern piece;
+                // The 10 x 10 square at (4, 4), flat in 3D at the same place.
+                PatternTest::MeshSquare(piece, {4, 4});
+                piece.positions3D = {4, 4, 0, 14, 4, 0, 14, 14, 0, 4, 14, 0};
+                piece.Renderable->CreateVertexBuffers();
+                EXPECT_EQ(piece.Renderable->HasVertexBuffers(), buffers);
+                PatternPhysicalProperty property;
+                property.stretchWeft = c.value;
+                piece.AddPartialPhysicalPropertyRegion(&property, {0}); // the lower right half
+                GraphicOptions::Get().useVBOs = false;
+                if (in3D)
+                    piece.DrawPhysicalPropertyRegions3D();
+                else
+                    piece.DrawPhysicalPropertyRegions2D();
+                const std::vector<int> inside = Pixel(12, 6);
+                EXPECT_EQ(Pixel(6, 12), (std::vector<int>{0, 0, 255})); // the other triangle
+                EXPECT_EQ(Pixel(20, 20), (std::vector<int>{0, 0, 255}));
+                if (!c.drawn) {
+                    EXPECT_EQ(inside, (std::vector<int>{0, 0, 255}));
+                } else if (c.orange) {
+                    // 0.3 of (0.764, 0.439, 0.082) over blue.
+                    EXPECT_NEAR(inside[0], 58, 2);
+                    EXPECT_NEAR(inside[1], 34, 2);
+                    EXPECT_NEAR(inside[2], 185, 2);
+                } else {
+                    // Half of (0.486, 0.486, 0.486) over blue.
+                    EXPECT_NEAR(inside[0], 62, 2);
+                    EXPECT_NEAR(inside[1], 62, 2);
+                    EXPECT_NEAR(inside[2], 189, 2);
+                }
+                piece.ClearPartialPhysicalPropertyRegions();
             }
-            piece.ClearPartialPhysicalPropertyRegions();
         }
-    }
 }
 
 TEST_F(PatternOverlayGlTest, TheClothOverlayFollowsTheMovingClothFromItsBuffers)

@@ -39,7 +39,7 @@ TEST(PatternRenderMeshes, TheKindNameIsThatOfTheFrontMeshsPrimitives)
     {
         unsigned int kind;
         const char* name;
-    } cases[] = {{1, "LINE"},          {3, "LINE STRIP"}, {4, "TRIANGLE"},       {5, "TRIANGLE STRIP"},
+    } cases[] = {{1, "LINE"},         {3, "LINE STRIP"}, {4, "TRIANGLE"},      {5, "TRIANGLE STRIP"},
                  {6, "TRIANGLE FAN"}, {9, "POLYGON"},    {7, "TRIANGLE STRIP"}};
     Shape drawn;
     for (const auto& c : cases) {

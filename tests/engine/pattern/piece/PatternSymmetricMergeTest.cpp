@@ -82,16 +82,7 @@ public:
     std::map<const SeamLinePair*, const SeamLinePair*> copiedFrom;
 };
 
-// A graphic of type 24; a buttonhole is the one that stays above the others.
-struct Graphic : FabricShape2D
-{
-    explicit Graphic(bool isButtonHole) : FabricShape2D(true, false, false, false), buttonHole(isButtonHole)
-    {
-        type = ElementType::PrintTexture;
-    }
-    bool StaysAboveGraphics() const override { return buttonHole; }
-    bool buttonHole;
-};
+using Graphic = PieceTest::TestGraphic;
 
 class Items : public IPatternItems
 {

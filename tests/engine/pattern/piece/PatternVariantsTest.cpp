@@ -1,8 +1,8 @@
+#include "engine/core/triangulate/Triangulate.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/Point.h"
 #include "engine/pattern/piece/CurvedPattern.h"
 #include "engine/pattern/piece/PipingPattern.h"
-#include "engine/core/triangulate/Triangulate.h"
 #include "engine/scene/shape/ObjLoader.h"
 
 #include "../../scene/shape/ShapeTestSupport.h"

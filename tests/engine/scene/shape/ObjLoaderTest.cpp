@@ -51,9 +51,15 @@ TEST(ObjLoader, AModelWhoseIndicesDoNotFitIsRefusedUnchanged)
     };
     const Case cases[] = {
         {"no positions", [](ObjLoader& l) { l.positions.clear(); }},
-        {"a face of two corners", [](ObjLoader& l) { l.groups.back().faceSizes = {4, 2, 1}; }},
+        {"a face of two corners",
+         [](ObjLoader& l) {
+             l.groups.back().faceSizes = {4, 2, 1};
+         }},
         {"face sizes short of the corners", [](ObjLoader& l) { l.groups.back().faceSizes = {4}; }},
-        {"face sizes past the corners", [](ObjLoader& l) { l.groups.back().faceSizes = {4, 4}; }},
+        {"face sizes past the corners",
+         [](ObjLoader& l) {
+             l.groups.back().faceSizes = {4, 4};
+         }},
         {"a position index past the positions", [](ObjLoader& l) { l.groups.back().positionIndices[5] = 5; }},
         {"a normal index past the normals", [](ObjLoader& l) { l.groups.back().normalIndices[6] = 2; }},
         {"a texture index past the coordinates", [](ObjLoader& l) { l.groups.back().texCoordIndices[0] = 4; }},
