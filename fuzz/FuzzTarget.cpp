@@ -32,7 +32,8 @@ const std::vector<Target>& AllTargets()
                                                 kPatternRecords,
                                                 kPatternShapeLists,
                                                 kStitchRecords,
-                                                kStitchPresets};
+                                                kStitchPresets,
+                                                kObjModel};
     return targets;
 }
 

@@ -157,5 +157,6 @@ extern const Target kPatternRecords;
 extern const Target kPatternShapeLists;
 extern const Target kStitchRecords;
 extern const Target kStitchPresets;
+extern const Target kObjModel;
 
 } // namespace VeliraFuzz

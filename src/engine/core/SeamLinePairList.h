@@ -5,6 +5,8 @@
 #include <QtCore/QtGlobal>
 #include <vector>
 
+class QPainter;
+
 namespace Velira {
 
 class SeamLinePair;
@@ -77,6 +79,12 @@ public:
     // Snaps line's ends to the outline's line ends, the ends of the list's other lines on its shape
     // and its own other end.
     void SnapSeamLine(SeamLine& line, float snapDistance) const;
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Drawing in the 2D window ---------------------------------------------------------------
+    // Each shown pair, in list order, draws itself with the arguments (the 2D editor passes mode 3
+    // while one of its display options is on, else 0). Defined with the seam-line pairs.
+    void Draw2D(int mode, int option, bool flag, QPainter* painter) const;
     // ---------------------------------------------------------------------------------------------
 };
 

@@ -9,6 +9,8 @@
 
 #include <QtCore/QtGlobal>
 
+class QPainter;
+
 #include <vector>
 
 namespace Velira {
@@ -96,6 +98,13 @@ private:
             pair.first.m_Active = false;
             pair.second.m_Active = false;
         }
+        // ---- Seams rebuilt on a merged piece ----------------------------------------------------
+        int GetSewingKind(SeamLinePair& pair) override { return pair.sewingKind; }
+        void CopyProperties(SeamLinePair& target, const SeamLinePair& source) override
+        {
+            target.CopyProperties(source);
+        }
+        // -----------------------------------------------------------------------------------
     };
     static inline Sides sides;
     static inline const bool sidesRegistered = (ISeamLinePairSides::Register(&sides), true);
@@ -171,6 +180,12 @@ public:
     void Deselect() override;
     // Either line is in its selected state (the element's own flag is not consulted).
     bool IsSelected() const override;
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Stand-in until Seam-line pair drawing and seam ribbon: the pair in the 2D window -------------
+    // Draws the pair with its connectors in the 2D window (mode, line state, force connectors, the
+    // drawing context); draws nothing until the seam drawing exists.
+    void Draw2D(int /*mode*/, int /*state*/, bool /*force*/, QPainter* /*context*/) {}
     // ---------------------------------------------------------------------------------------------
 };
 

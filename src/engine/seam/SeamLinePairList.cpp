@@ -374,4 +374,12 @@ void SeamLinePairList::SnapSeamLine(SeamLine& line, float snapDistance) const
     line.NormalizeEndPoints();
 }
 
+void SeamLinePairList::Draw2D(int mode, int option, bool flag, QPainter* painter) const
+{
+    for (SeamLinePair* pair : *this) {
+        if (pair != nullptr && pair->show)
+            pair->Draw2D(mode, option, flag, painter);
+    }
+}
+
 } // namespace Velira

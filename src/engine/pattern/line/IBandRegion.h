@@ -7,6 +7,7 @@
 namespace Velira {
 
 class Line;
+class MatMesh;
 class MatShape;
 class glShader;
 class Voxel;
@@ -54,6 +55,11 @@ public:
     // Places the band again on the mesh of the pattern of the shape it lies on, with that pattern's
     // triangle search records and grid; nothing when the shape or its pattern is missing.
     virtual void MapToPatternMesh(const std::vector<TriangleBox>& /*records*/, const Voxel& /*grid*/) {}
+    // ---------------------------------------------------------------------------------------
+
+    // ---- The band's render mesh -------------------------------------------------------------
+    // The band's material mesh for the face (0 front), or none.
+    virtual MatMesh* GetMatMesh(int /*face*/) { return nullptr; }
     // ---------------------------------------------------------------------------------------
 };
 

@@ -43,6 +43,13 @@ public:
     virtual bool ClearFoldedMark(SeamLinePair& /*pair*/) { return false; }
     // ---------------------------------------------------------------------------------------
 
+    // ---- Seams rebuilt on a merged piece -----------------------------------------------------
+    // The kind the pair is sewn in.
+    virtual int GetSewingKind(SeamLinePair& /*pair*/) { return 0; }
+    // Copies the property fields of the source pair (the page's switches and values) into target.
+    virtual void CopyProperties(SeamLinePair& /*target*/, const SeamLinePair& /*source*/) {}
+    // ---------------------------------------------------------------------------------------
+
     static ISeamLinePairSides* Get() { return registered; }
     static void Register(ISeamLinePairSides* sides) { registered = sides; }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/math/Matrix.h"
 #include "engine/core/math/Vector.h"
+#include "engine/pattern/line/LineMark.h"
 #include "engine/pattern/line/Notch.h"
 #include "engine/pattern/line/PinList.h"
 #include "engine/pattern/line/PointList.h"
@@ -371,6 +372,10 @@ public:
     float m_SeamTapeWidth = 10.f;
     qint32 m_Curvature = 80;
     qint32 m_DoubleSided = 0;
+
+    // ---- Marks across lines, drawn in the 2D window ----------------------------------------------
+    std::vector<LineMark> m_Marks;
+    // ---------------------------------------------------------------------------------------
 
 private:
     // Gives the line its own copy of the other's tape fabric, or drops its own.

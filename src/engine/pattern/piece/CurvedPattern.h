@@ -4,6 +4,8 @@
 
 namespace Velira {
 
+class ObjLoader;
+
 // A pattern piece whose surface is shown as a single part whatever its mesh parts. Its cloth comes
 // from an imported 3D mesh rather than from a 2D outline: it is never re-meshed, has no outline to
 // edit or check, and is selected as a whole (the base of placed buttons as well).
@@ -13,6 +15,14 @@ public:
     CurvedPattern() = default;
     // Without a fabric (placed buttons).
     explicit CurvedPattern(NoFabric tag) : Pattern(tag) {}
+
+    // ---- Built from an imported model (CurvedPatternImport.cpp) -----------------------------------
+    // The loader's meshes made single-index (ObjLoader::BuildIndexedMeshes), then every triangle laid
+    // flat as the 2D mesh with the model's own 3D positions, no outline, the placement and arrangement
+    // point reset and the draped positions kept. A model that cannot be indexed leaves the piece as
+    // the default constructor made it. The caller gives it a fabric and adds it to the garment.
+    explicit CurvedPattern(ObjLoader& loader);
+    // ---------------------------------------------------------------------------------------------
 
     // ---- Selected as a whole -----------------------------------------------------------------------
     // The element's flag, or a selected mesh vertex; points and lines do not count.
@@ -47,6 +57,7 @@ public:
                 Camera* /*camera*/) override
     {}
     void DrawPickedPoint() override {}
+    void DrawSelectedVertexCells2D() override {}
     // ---------------------------------------------------------------------------------------
 
     // ---- The record of the pattern block -------------------------------------------------------

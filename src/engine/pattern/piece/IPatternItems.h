@@ -66,6 +66,16 @@ public:
     {}
     // ---------------------------------------------------------------------------------------------
 
+    // ---- Graphics taken over from a symmetric twin --------------------------------------------
+    // A new printed graphic, the mirror image of source across the line from axisStart to axisEnd
+    // (global coordinates), owned by the piece owner; none when graphics cannot be made here.
+    virtual FabricShape2D* MirrorGraphic(const FabricShape2D& /*source*/, const vec2& /*axisStart*/,
+                                         const vec2& /*axisEnd*/, Pattern& /*owner*/)
+    {
+        return nullptr;
+    }
+    // ---------------------------------------------------------------------------------------------
+
     static IPatternItems* Get() { return registered; }
     static void Register(IPatternItems* items) { registered = items; }
 

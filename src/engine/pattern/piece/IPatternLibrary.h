@@ -8,6 +8,7 @@ namespace Velira {
 class Element;
 class Fabric;
 class FabricShape2D;
+class SeamLinePair;
 
 // What pattern pieces ask of the element library above them: its fabric list and its list of
 // fabric-carrying shapes. The library implements it and registers it; without one, new pieces take no
@@ -43,6 +44,17 @@ public:
     // ---- The current selection, for piece clicks ------------------------------------------------
     // Appends every selected element of the library's garment.
     virtual void CollectSelectedElements(std::vector<Element*>& /*elements*/) const {}
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Seams and colorways after pieces were merged ----------------------------------------
+    // Keeps the pair in the library's seam-line pairs and takes a reference on it.
+    virtual void AddSeamLinePair(SeamLinePair* /*pair*/) {}
+    // Rebuild every colorway's material lists of fabrics, buttons, buttonholes and stitches (the
+    // graphics' are UpdateColorwayPrintMaterials).
+    virtual void UpdateColorwayFabricMaterials() {}
+    virtual void UpdateColorwayButtonMaterials() {}
+    virtual void UpdateColorwayButtonHoleMaterials() {}
+    virtual void UpdateColorwayStitchMaterials() {}
     // ---------------------------------------------------------------------------------------------
 
     static IPatternLibrary* Get() { return registered; }

@@ -10,6 +10,7 @@
 #include "engine/pattern/line/UBPList.h"
 #include "engine/pattern/piece/MemoList.h"
 #include "engine/pattern/piece/PatternDynamicsProperties.h"
+#include "engine/pattern/piece/PatternRenderable.h"
 #include "engine/pattern/piece/PatternVertexSelection.h"
 #include "engine/pattern/piece/PrintTextureList.h"
 #include "engine/pattern/piece/TextureShapeList.h"
@@ -435,6 +436,12 @@ public:
     qint32 CountSideCorners() const;
     // That list: each such vertex repeated six times per band layer, outline lines first.
     void BuildSideCorners(std::vector<quint32>& corners) const;
+    // The name of the primitive kind of the render shape's front material mesh ("TRIANGLE",
+    // "TRIANGLE STRIP", ...); empty without that mesh or its primitives (PatternRenderMeshes.cpp).
+    QString GetRenderMeshKindName();
+    // Shows or hides the front material mesh of every band along the thick lines of the piece and
+    // of its internal shapes, as the piece is shown or hidden in 3D; bands without one are skipped.
+    void SetBandsShownIn3D(bool shown);
     // ---------------------------------------------------------------------------------------------
 
     // ---- 2D drawing in the list (PatternDrawing2D.cpp) ----------------------------------------
@@ -454,6 +461,28 @@ public:
     // 15 units a character (on the fabric in the placement-on-fabric mode).
     void DrawNameLabel();
     virtual void DrawWithPainter(QPainter& painter, bool first, bool second, bool third, int drawMode);
+    // ---- Marks on the outline lines in 2D (PatternDrawing2D.cpp) ----------------------------------
+    // The ends (local frame), two per mark, of the segment drawn across the marked line at each mark
+    // of every outline line that names a line: halfLength either side of the point, perpendicular to
+    // the line there ((1, 0) as the line's direction where it has none).
+    void CollectLineMarkSegments(float halfLength, std::vector<vec2>& ends) const;
+    // The mesh's triangles over the vertices (and texture coordinates): from the piece's buffers
+    // while they fit the mesh, else from client arrays; nothing when a corner lies past the vertices.
+    void DrawMeshTriangles(const std::vector<vec2>& vertices, const std::vector<vec2>* texCoords);
+    // ---------------------------------------------------------------------------------------------
+    // ---- Cells of the selected mesh vertices in 2D (PatternVertexCells.cpp) ---------------------
+    // The cells of the selected vertices in translucent green, as vertices of the quad batch the
+    // caller has opened; the current colour is kept.
+    virtual void DrawSelectedVertexCells2D();
+    // The cell of each listed vertex, in ascending order, on the given 2D positions.
+    void DrawVertexCells2D(const std::vector<vec2>& positions, const std::set<qint32>& vertices) const;
+    void DrawVertexCell2D(const std::vector<vec2>& positions, qint32 vertex) const;
+    // The cell of a vertex as quads of four corners each: per triangle using it (its per-vertex
+    // triangle list), the vertex, the middle of the edge to the next corner, the triangle's centre
+    // and the middle of the edge to the previous corner. Nothing before the per-vertex triangle
+    // lists match the vertices, nor for a triangle holding the vertex twice.
+    void CollectVertexCell2D(const std::vector<vec2>& positions, qint32 vertex, std::vector<vec2>& corners) const;
+    // ---------------------------------------------------------------------------------------------
     // ---- The shape's own painter drawing stays reachable beside the piece's --------------------
     using Shape2D::DrawWithPainter;
     // ---------------------------------------------------------------------------------------
@@ -757,6 +786,32 @@ public:
     void MirrorNotches(const Line& foldLine);
     // ---------------------------------------------------------------------------------------------
 
+    // ---- Merging a half piece with its symmetric twin (PatternSymmetricMerge.cpp) ------------------
+    // Unfolds the piece across foldLine (UnfoldAcrossLine) and makes it the whole of itself and its
+    // twin: the twin (or, without one, the twin of the piece it was copied from), turned by angle
+    // degrees about the origin and moved by translation so that its outline line at the fold line's
+    // index lies on the fold line, hands its graphics over (buttonholes copied, printed graphics
+    // mirrored across the fold line, to newGraphics) and goes to removedItems and out of the editor.
+    // Every seam-line pair with a side on the twin goes to removedItems; a seam on the twin's outline
+    // that keeps off the fold line comes back on the unfolded half (lineMap: twin outline line ->
+    // line of this piece now in its place) with reversed positions and direction and the old pair's
+    // properties, one on a twin's internal shape on the matching new internal shape, each new pair in
+    // addedItems, the editor's and the library's seam-line pairs. False, nothing changed, without a
+    // twin or when the outline cannot be unfolded.
+    bool MergeSymmetricTwin(UndoShapePointLine& snapshot, Line* foldLine, ClothItems& removedItems,
+                            ClothItems& addedItems, Shape2DList& newShapes, PrintTextureList& newGraphics,
+                            DummyShape2DList& newDummyShapes, float& angle, vec2& translation,
+                            std::map<Line*, Line*>& lineMap);
+    // The piece's symmetric twin, or else the twin of the piece it was copied from; none when
+    // neither is a pattern piece.
+    Pattern* FindSymmetricTwin() const;
+    // The seams of the merge: every editor pair with a side on twin goes to removedItems, and those
+    // that can be are made again on this piece (see MergeSymmetricTwin); childrenBefore is this
+    // piece's child count before the unfold, where the mirrored internal shapes begin.
+    void RebuildTwinSeams(Pattern& twin, int foldIndex, std::size_t childrenBefore, ClothItems& removedItems,
+                          ClothItems& addedItems, const std::map<Line*, Line*>& lineMap);
+    // ---------------------------------------------------------------------------------------------
+
     // The program-wide counter of render names (GUI thread only).
     static inline quint32 renderNameCounter = 0;
 
@@ -817,6 +872,12 @@ public:
     std::vector<std::vector<qint32>> RegionCorners2D;
     std::vector<std::vector<qint32>> RegionCorners3D;
     std::vector<std::unique_ptr<PatternPhysicalProperty>> OwnedPhysicalProperties;
+
+    // ---- Render buffers (PatternRenderable) ------------------------------------------------------
+    // The part the renderer draws: the piece's buffer objects and indexed draws; its name is
+    // RenderName.
+    std::unique_ptr<PatternRenderable> Renderable = std::make_unique<PatternRenderable>(*this);
+    // ---------------------------------------------------------------------------------------------
 
 private:
     // The common initialiser of every constructor.

@@ -4,6 +4,7 @@
 #include "engine/pattern/line/Pin.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/IPatternHost.h"
+#include "engine/scene/camera/Camera.h"
 
 #include <GL/glew.h>
 #include <algorithm>
@@ -16,6 +17,7 @@ namespace detail_patterndrawing2d {
 constexpr int kShadedFill = 0x1;
 constexpr int kMeshWireframe = 0x2;
 constexpr int kPlaceholders = 0x40;
+constexpr int kLineMarks = 0x80;
 constexpr int kGrainLine = 0x100;
 // The placement-on-fabric mode of the application.
 constexpr int kPlacementOnFabricMode = 3;
@@ -69,7 +71,7 @@ void DrawTriangles(const std::vector<vec2>& vertices, const std::vector<vec2>* t
 
 } // namespace detail_patterndrawing2d
 
-void Pattern::Draw2D(int displayFlags, bool showSync, int drawMode, bool outlineFirst, Camera* /*camera*/)
+void Pattern::Draw2D(int displayFlags, bool showSync, int drawMode, bool outlineFirst, Camera* camera)
 {
     using namespace detail_patterndrawing2d;
     if (!IsVisible())
@@ -113,8 +115,13 @@ void Pattern::Draw2D(int displayFlags, bool showSync, int drawMode, bool outline
             glRotatef(-a, 0.f, 0.f, 1.f);
             glTranslatef(-t.x, -t.y, 0.f);
         }
-        DrawTriangles(atTextureCoordinates ? textureCoordinates : positions,
-                      textureCoordinates.empty() ? nullptr : &textureCoordinates, triangles, triangleCount);
+        // Buffers are made on the first fill (while the option is on) and again for a new mesh.
+        if (Renderable->BuffersOutgrown())
+            Renderable->ReleaseVertexBuffers();
+        if (Renderable->GetVertexBuffers() == nullptr)
+            Renderable->CreateVertexBuffers();
+        DrawMeshTriangles(atTextureCoordinates ? textureCoordinates : positions,
+                          textureCoordinates.empty() ? nullptr : &textureCoordinates);
         if (onFabric)
             glPopMatrix();
     }
@@ -143,13 +150,17 @@ void Pattern::Draw2D(int displayFlags, bool showSync, int drawMode, bool outline
             for (std::size_t i = 0; fits && i < edgeCount; ++i)
                 fits = quadEdges[i] < positions.size();
             if (fits) {
-                glEnableClientState(GL_VERTEX_ARRAY);
-                glVertexPointer(2, GL_FLOAT, 0, &positions[0].x);
-                glDrawElements(GL_LINES, static_cast<GLsizei>(edgeCount), GL_UNSIGNED_INT, quadEdges.data());
-                glDisableClientState(GL_VERTEX_ARRAY);
+                const bool buffered = Renderable->HasVertexBuffers() && !Renderable->BuffersOutgrown();
+                if (!buffered)
+                    glEnableClientState(GL_VERTEX_ARRAY);
+                Renderable->CopyVertices(2, 4, 0, static_cast<int>(positions.size()), &positions[0].x);
+                Renderable->DrawElementsWithIndexBuffer(GL_LINES, 0, static_cast<int>(edgeCount), quadEdges.data(),
+                                                        buffered ? Renderable->GetQuadEdgeBuffer() : nullptr);
+                if (!buffered)
+                    glDisableClientState(GL_VERTEX_ARRAY);
             }
         } else {
-            DrawTriangles(positions, nullptr, triangles, triangleCount);
+            DrawMeshTriangles(positions, nullptr);
         }
     }
 
@@ -178,6 +189,17 @@ void Pattern::Draw2D(int displayFlags, bool showSync, int drawMode, bool outline
     for (Shape2D* shape : InternalShapes) {
         int mode = drawMode;
         shape->Draw(&mode, displayFlags, black);
+    }
+    // 10. Marks across the outline lines, 20 pixels long on screen.
+    if ((displayFlags & kLineMarks) != 0 && camera != nullptr && camera->viewportWidth > 0) {
+        std::vector<vec2> ends;
+        CollectLineMarkSegments(20.f * camera->halfWidth / static_cast<float>(camera->viewportWidth), ends);
+        glLineWidth(1.5f);
+        glColor3f(1.f, 0.f, 0.f);
+        glBegin(GL_LINES);
+        for (const vec2& end : ends)
+            glVertex2f(end.x, end.y);
+        glEnd();
     }
     glPopMatrix();
     // 11.
@@ -209,6 +231,50 @@ void Pattern::Draw2D(int displayFlags, bool showSync, int drawMode, bool outline
     if (!onFabric)
         DrawPhysicalPropertyRegions2D();
     glPopAttrib();
+}
+
+void Pattern::DrawMeshTriangles(const std::vector<vec2>& vertices, const std::vector<vec2>* texCoords)
+{
+    using namespace detail_patterndrawing2d;
+    const std::size_t count = std::min<std::size_t>(3 * static_cast<std::size_t>(triangleCount), triangles.size());
+    const bool buffered = Renderable->HasVertexBuffers() && !Renderable->BuffersOutgrown() &&
+                          vertices.size() == vertexCount && count == 3 * static_cast<std::size_t>(triangleCount);
+    if (!buffered) {
+        DrawTriangles(vertices, texCoords, triangles, triangleCount);
+        return;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (triangles[i] >= vertices.size())
+            return;
+    }
+    const int n = static_cast<int>(vertices.size());
+    Renderable->CopyVertices(2, 4, 0, n, &vertices[0].x);
+    if (texCoords != nullptr && texCoords->size() == vertices.size())
+        Renderable->CopyTexCoords(0, 4, 0, n, &(*texCoords)[0].x);
+    Renderable->DrawIndexed(GL_TRIANGLES, 0, static_cast<int>(count), triangles.data());
+}
+
+void Pattern::CollectLineMarkSegments(float halfLength, std::vector<vec2>& ends) const
+{
+    for (const Line* outlineLine : m_LineList) {
+        for (const LineMark& mark : outlineLine->m_Marks) {
+            if (mark.line == nullptr)
+                continue;
+            const float t = mark.parameter;
+            const vec2 p = mark.line->GetPointAt(t);
+            // The neighbouring point along the line gives its direction there (in the line's sense).
+            const bool ahead = t <= 0.99f;
+            const vec2 q = mark.line->GetPointAt(ahead ? t + 0.01f : t - 0.01f);
+            vec2 d = ahead ? q - p : p - q;
+            if (Length(d) < 1e-5f)
+                d = vec2(1.f, 0.f);
+            else
+                Normalize2(d);
+            const vec2 across(-d.y * halfLength, d.x * halfLength);
+            ends.push_back(p + across);
+            ends.push_back(p - across);
+        }
+    }
 }
 
 void Pattern::DrawSymmetryLink(const vec4& fillColor, const vec4& lineColor)

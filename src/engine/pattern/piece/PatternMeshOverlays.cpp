@@ -3,10 +3,14 @@
 #include "engine/pattern/piece/IPatternClothLink.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/IPatternHost.h"
+#include "engine/scene/gl/IndexBuffer.h"
+#include "engine/scene/gl/VertexBuffer.h"
+#include "engine/scene/gl/VertexBuffers.h"
 #include "engine/scene/shape/MatShape.h"
 
 #include <GL/glew.h>
 #include <algorithm>
+#include <functional>
 
 namespace Velira {
 
@@ -37,9 +41,12 @@ bool CornersFit(const std::vector<qint32>& corners, std::size_t vertexCount)
 
 // Every region with a non-zero weft-stretch offset drawn as triangles from its corner list over the
 // positions (components floats per vertex), blended and without depth writes.
+// Draws the region's corners from buffer objects; false when the region has no index buffer.
+using BufferedRegionDraw = std::function<bool(std::size_t region, const std::vector<qint32>& corners)>;
+
 void DrawRegions(const std::vector<Pattern::PhysicalPropertyRegion>& regions,
                  const std::vector<std::vector<qint32>>& cornerLists, const float* positions, int components,
-                 std::size_t vertexCount, bool depthTest)
+                 std::size_t vertexCount, bool depthTest, const BufferedRegionDraw& buffered = {})
 {
     glPushAttrib(GL_ENABLE_BIT | GL_DEPTH_BUFFER_BIT | GL_POLYGON_BIT | GL_CURRENT_BIT);
     glEnable(GL_BLEND);
@@ -59,6 +66,8 @@ void DrawRegions(const std::vector<Pattern::PhysicalPropertyRegion>& regions,
         if (corners.empty() || positions == nullptr || !CornersFit(corners, vertexCount))
             continue;
         glColor4fv(value < 0.f ? kLowerColour : kRaisedColour);
+        if (buffered && buffered(r, corners))
+            continue;
         glEnableClientState(GL_VERTEX_ARRAY);
         glVertexPointer(components, GL_FLOAT, 0, positions);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(corners.size()), GL_UNSIGNED_INT, corners.data());
@@ -182,16 +191,46 @@ void Pattern::DrawInternalLinesOnMesh(const vec4& colour, float width) const
 void Pattern::DrawPhysicalPropertyRegions2D() const
 {
     static_assert(sizeof(vec2) == 2 * sizeof(float), "2D positions are handed to OpenGL as float pairs");
+    const bool buffers = Renderable->HasVertexBuffers() && !Renderable->BuffersOutgrown() &&
+                         positions.size() == vertexCount && !positions.empty();
+    const auto buffered = [&](std::size_t region, const std::vector<qint32>& corners) {
+        IndexBuffer* indices = region < RegionIndexBuffers2D.size() ? RegionIndexBuffers2D[region].get() : nullptr;
+        if (!buffers || indices == nullptr)
+            return false;
+        Renderable->CopyVertices(2, 4, 0, static_cast<int>(vertexCount), &positions[0].x);
+        Renderable->DrawElementsWithIndexBuffer(GL_TRIANGLES, 0, static_cast<int>(corners.size()),
+                                                reinterpret_cast<const unsigned int*>(corners.data()), indices);
+        return true;
+    };
     detail_patternmeshoverlays::DrawRegions(PartialPhysicalPropertyRegions, RegionCorners2D,
                                             positions.empty() ? nullptr : &positions[0].x, 2,
-                                            std::min<std::size_t>(vertexCount, positions.size()), false);
+                                            std::min<std::size_t>(vertexCount, positions.size()), false, buffered);
 }
 
 void Pattern::DrawPhysicalPropertyRegions3D() const
 {
+    VertexBuffer* positionBuffer3D =
+        Renderable->HasVertexBuffers() && !Renderable->BuffersOutgrown() ? Renderable->GetPositionBuffer3D() : nullptr;
+    const auto buffered = [&](std::size_t region, const std::vector<qint32>& corners) {
+        IndexBuffer* indices = region < RegionIndexBuffers3D.size() ? RegionIndexBuffers3D[region].get() : nullptr;
+        const int bytes = static_cast<int>(positions3D.size() * sizeof(float));
+        if (positionBuffer3D == nullptr || indices == nullptr || bytes != positionBuffer3D->GetByteSize())
+            return false;
+        // The cloth moves with every solver step: the positions are sent each time they are drawn.
+        positionBuffer3D->MarkForUpload();
+        positionBuffer3D->Upload(positions3D.data(), 0, bytes);
+        indices->Upload(corners.data(), 0, static_cast<int>(4 * corners.size()));
+        glBindBuffer(GL_ARRAY_BUFFER, positionBuffer3D->GetId());
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glVertexPointer(3, GL_FLOAT, 0, nullptr);
+        indices->Bind();
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(corners.size()), GL_UNSIGNED_INT, nullptr);
+        VertexBuffers::UnbindAll();
+        return true;
+    };
     detail_patternmeshoverlays::DrawRegions(PartialPhysicalPropertyRegions, RegionCorners3D,
                                             positions3D.empty() ? nullptr : positions3D.data(), 3,
-                                            positions3D.size() / 3, true);
+                                            positions3D.size() / 3, true, buffered);
 }
 
 qint32 Pattern::CountSideCorners() const

@@ -2,6 +2,7 @@
 #include "engine/core/math/GeometricQueries.h"
 #include "engine/core/triangulate/Triangulate.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/piece/PipingPattern.h"
 #include "engine/scene/quad/BuildQuadMesh.h"
 
 #include <QtCore/QString>
@@ -199,7 +200,10 @@ void Pattern::GenerateMesh(bool keepShape, bool resetArrangement)
     TriangulateOutput output;
     // A triangulation that fails (input it cannot take, bounds it cannot meet) keeps the mesh the
     // piece has rather than leaving it without one.
-    if (!vlAssert(Triangulate(input, options, output), __FILE__, __LINE__))
+    // A piping strip lays out its own grid (no general triangulation).
+    auto* piping = dynamic_cast<PipingPattern*>(this);
+    if (piping != nullptr ? !piping->BuildPipingGeometry(input, output)
+                          : !vlAssert(Triangulate(input, options, output), __FILE__, __LINE__))
         return;
 
     quadCount = 0;
@@ -209,7 +213,9 @@ void Pattern::GenerateMesh(bool keepShape, bool resetArrangement)
     triangleFaceCount = 0;
     const auto outputPoints = static_cast<quint32>(output.points.size() / 2);
     const auto outputTriangles = static_cast<quint32>(output.triangles.size() / 3);
-    if (quadMode) {
+    if (quadMode && piping != nullptr) {
+        piping->BuildQuadsFromTriangles(output);
+    } else if (quadMode) {
         const std::vector<std::uint32_t> corners(output.triangles.begin(), output.triangles.end());
         const std::vector<std::uint32_t> segmentEnds(input.segments.begin(), input.segments.end());
         BuildQuadMesh(*this, outputPoints, output.points.data(), outputTriangles, corners.data(),
@@ -237,6 +243,9 @@ void Pattern::GenerateMesh(bool keepShape, bool resetArrangement)
 
     BuildTriangleSearchGrid();
     RebindAfterRemesh(global);
+    // The buffers take the new mesh's sizes.
+    Renderable->ReleaseVertexBuffers();
+    Renderable->CreateVertexBuffers();
 }
 
 void Pattern::BuildTriangleSearchGrid()

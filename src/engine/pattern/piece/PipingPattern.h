@@ -4,6 +4,9 @@
 
 namespace Velira {
 
+struct TriangulateInput;
+struct TriangulateOutput;
+
 // The narrow strip of cloth made for a piping trim along pattern edges. The trim makes, shapes and
 // meshes it; the garment file keeps it as a piece of its own.
 class PipingPattern : public Pattern
@@ -29,6 +32,19 @@ public:
               int internalShapeBase, FabricLibrary* fabrics, int fabricBase, int buttonStyleBase,
               int buttonHoleStyleBase, int redundantFabricAnswer, bool merge) override;
     using Pattern::Read;
+
+    // ---- The strip's own triangulation (PipingPatternGeometry.cpp) ----------------------------------
+    // Fills the empty output from the meshing input instead of the general triangulation: the input
+    // points first, in input order, then the inner nodes of the grid that the input points span
+    // along the strip (in its own frame) and across it, every grid cell as two triangles (q0, q1,
+    // q3) and (q3, q1, q2), counter-clockwise, so that each pair makes one quad. Type 1 is refused
+    // (a failed check, false), as is an input that spans no cell.
+    virtual bool BuildPipingGeometry(const TriangulateInput& input, TriangulateOutput& output);
+    // Each consecutive pair of output triangles (t0, t1, t2), (t3, t4, t5) as the quad (t0, t1, t5,
+    // t2), then the output's points and triangles as the 2D mesh and its quad edges; an odd triangle
+    // count is a failed check and changes nothing.
+    void BuildQuadsFromTriangles(const TriangulateOutput& output);
+    // ---------------------------------------------------------------------------------------------
 
     float PipingLength = 0.f; // mm, along the strip's 2D x axis
     float PipingWidth = 0.f;  // mm, the piping's circumference

@@ -12,6 +12,7 @@ class ClothItems;
 class Element;
 class ParametricLine;
 class Pattern;
+class SeamLinePair;
 class SeamLinePairList;
 class SegmentSetList;
 class Shape2D;
@@ -80,6 +81,18 @@ public:
     {}
     // The piping trim of the editor whose strip is the piece; none when no trim owns it.
     virtual Element* FindPipingOfStrip(const Pattern* /*strip*/) const { return nullptr; }
+    // ---------------------------------------------------------------------------------------
+
+    // ---- Merging a half piece with its symmetric twin ----------------------------------------
+    // Appends the piece (to the pieces) or the pair (to the seam-line pairs) of the garment item
+    // record; the record takes no reference.
+    virtual void AppendToItems(ClothItems& /*items*/, Pattern* /*pattern*/) {}
+    virtual void AppendToItems(ClothItems& /*items*/, SeamLinePair* /*pair*/) {}
+    // Takes the piece out of the editor's pattern list and detaches it from its parent node; the
+    // piece is not deleted.
+    virtual void RemovePattern(Pattern* /*pattern*/) {}
+    // Removes every item of the record from the garment (the editor's own item removal).
+    virtual void RemoveItems(ClothItems& /*items*/) {}
     // ---------------------------------------------------------------------------------------
 
     static IPatternEditorContext* Get() { return registered; }

@@ -67,6 +67,12 @@ public:
     // piece with W held then pins the picked vertex.
     virtual bool IsGizmoTypeUnified() const { return true; }
     // ---------------------------------------------------------------------------------------
+
+    // ---- The main window's colorway panel ------------------------------------------------------
+    // Shows the colorways' material lists again after they were rebuilt; nothing without a main
+    // window.
+    virtual void RefreshColorwayPanel() const {}
+    // ---------------------------------------------------------------------------------------
 };
 
 // Appearance colour of the registered host as RGB.

@@ -5,6 +5,8 @@
 
 namespace Velira {
 
+class IndexedMesh;
+
 // One material part of a drawable shape (returned by Element::GetMatMesh).
 class MatMesh : public Element
 {
@@ -18,6 +20,13 @@ public:
     bool threeFaceMaterials = false;
     // The piece's bending is strengthened.
     bool strengthened = false;
+
+    // ---- What the renderer and the editor page read of the mesh ------------------------------
+    // The renderer skips a mesh that is not shown.
+    bool shown = true;
+    // The primitives the mesh draws (not owned); none before they are built.
+    const IndexedMesh* indexedMesh = nullptr;
+    // ---------------------------------------------------------------------------------------
 };
 
 } // namespace Velira

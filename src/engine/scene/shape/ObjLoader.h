@@ -29,6 +29,17 @@ public:
         }
         return static_cast<unsigned int>(count);
     }
+
+    // ---- Single-index meshes for the builders that take one index per corner ----------------------
+    // Turns every group into a triangle mesh indexed once per corner: a face of more than three
+    // corners is fanned from its first corner, and the normal and texture-coordinate indices follow
+    // the position indices corner for corner. The indices come from the file, so each is checked
+    // against its array. False, with every group left as it was, when there is no position, a face
+    // has fewer than three corners, the face sizes do not add up to the corners, a normal or
+    // texture-coordinate index list is neither empty nor one per corner, or an index lies past its
+    // array.
+    bool BuildIndexedMeshes();
+    // ---------------------------------------------------------------------------------------------
 };
 
 } // namespace Velira

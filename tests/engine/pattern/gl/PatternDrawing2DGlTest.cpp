@@ -8,6 +8,10 @@
 #include "engine/pattern/piece/CurvedPattern.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/IPatternHost.h"
+#include "engine/scene/gl/GraphicOptions.h"
+#include "engine/scene/gl/IndexBuffer.h"
+#include "engine/scene/gl/VertexBuffer.h"
+#include "engine/scene/gl/VertexBuffers.h"
 
 #include <gtest/gtest.h>
 
@@ -186,4 +190,65 @@ TEST_F(PatternDrawing2DGlTest, NameLabelIsCentredOnTheBounds)
     // Four characters of 15 units: half of 60 to the left of the centre (50, 20).
     EXPECT_FLOAT_EQ(host.labels[0].first.x, 20.f);
     EXPECT_FLOAT_EQ(host.labels[0].first.y, 20.f);
+}
+
+TEST_F(PatternDrawing2DGlTest, FillAndWireframeDrawFromTheBuffersWhileTheyAreOn)
+{
+    const std::vector<int> green = {0, 255, 0};
+    GraphicOptions::Get().useVBOs = true;
+    Pattern piece;
+    PatternTest::MeshSquare(piece, {4, 4});
+    EXPECT_FALSE(piece.Renderable->HasVertexBuffers()) << "made on the first fill";
+    piece.Draw2D(0, true, 0, false, nullptr);
+    EXPECT_EQ(Pixel(8, 8), green);
+    ASSERT_TRUE(piece.Renderable->HasVertexBuffers());
+    EXPECT_EQ(piece.Renderable->GetPositionBuffer()->GetByteSize(), 4 * 8);
+    EXPECT_EQ(piece.Renderable->GetTexCoordBuffer()->GetByteSize(), 4 * 8);
+    EXPECT_EQ(piece.Renderable->GetPositionBuffer3D()->GetByteSize(), 4 * 12);
+    EXPECT_EQ(piece.Renderable->GetVertexBuffers()->GetIndexBuffer()->GetByteSize(), 2 * 12);
+    EXPECT_EQ(piece.positionBuffer, piece.Renderable->GetPositionBuffer());
+
+    // A move re-sends the positions: the fill follows the piece.
+    piece.Translate2D({14, 0}, false);
+    glClear(GL_COLOR_BUFFER_BIT);
+    piece.Draw2D(0, true, 0, false, nullptr);
+    EXPECT_EQ(Pixel(8, 8), black);
+    EXPECT_EQ(Pixel(22, 8), green);
+
+    // A new mesh of other sizes gets buffers of its own sizes.
+    piece.vertexCount = 3;
+    piece.positions = {{2, 2}, {12, 2}, {2, 12}};
+    piece.positions3D.resize(9);
+    piece.triangleCount = 1;
+    piece.triangles = {0, 1, 2};
+    glClear(GL_COLOR_BUFFER_BIT);
+    piece.Draw2D(0, true, 0, false, nullptr);
+    EXPECT_EQ(Pixel(4, 4), green);
+    EXPECT_EQ(Pixel(10, 10), black);
+    EXPECT_EQ(piece.Renderable->GetPositionBuffer()->GetByteSize(), 3 * 8);
+
+    // Quads draw their sides through the quad-edge buffer, made on first use.
+    Pattern quad;
+    PatternTest::MeshSquare(quad, {4.5f, 4.5f});
+    quad.quadCount = 1;
+    quad.quads = {0, 1, 2, 3};
+    quad.RebuildQuadEdges();
+    glClear(GL_COLOR_BUFFER_BIT);
+    quad.Draw2D(0x2, true, 0, false, nullptr);
+    const std::vector<int> edge = Pixel(9, 4);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_NEAR(edge[static_cast<std::size_t>(k)], 102, 1);
+    ASSERT_NE(quad.Renderable->GetQuadEdgeBuffer(), nullptr);
+    EXPECT_EQ(quad.Renderable->GetQuadEdgeBuffer()->GetByteSize(), 32);
+
+    // With the option off nothing is made and the piece draws from client arrays.
+    GraphicOptions::Get().useVBOs = false;
+    Pattern plain;
+    PatternTest::MeshSquare(plain, {4, 4});
+    glClear(GL_COLOR_BUFFER_BIT);
+    plain.Draw2D(0, true, 0, false, nullptr);
+    EXPECT_EQ(Pixel(8, 8), green);
+    EXPECT_EQ(plain.Renderable->GetVertexBuffers(), nullptr);
+    plain.Renderable->CreateVertexBuffers();
+    EXPECT_FALSE(plain.Renderable->HasVertexBuffers());
 }

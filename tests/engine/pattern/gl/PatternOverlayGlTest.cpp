@@ -8,6 +8,7 @@
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/piece/PipingPattern.h"
 #include "engine/pattern/shape/IPatternHost.h"
+#include "engine/scene/gl/GraphicOptions.h"
 #include "support/RecordingMessageBoxService.h"
 
 #include <gtest/gtest.h>
@@ -33,40 +34,68 @@ TEST_F(PatternOverlayGlTest, RegionsShowTheSignOfTheirOffset)
         {"strengthened region", 0.5f, true, true},
         {"region without offset", 0.f, false, false},
     };
-    for (const bool in3D : {false, true}) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.name) + (in3D ? " in 3D" : " in 2D"));
-            glClear(GL_COLOR_BUFFER_BIT);
-            Pattern piece;
-            // The 10 x 10 square at (4, 4), flat in 3D at the same place.
-            PatternTest::MeshSquare(piece, {4, 4});
-            piece.positions3D = {4, 4, 0, 14, 4, 0, 14, 14, 0, 4, 14, 0};
-            PatternPhysicalProperty property;
-            property.stretchWeft = c.value;
-            piece.AddPartialPhysicalPropertyRegion(&property, {0}); // the lower right half
-            if (in3D)
-                piece.DrawPhysicalPropertyRegions3D();
-            else
-                piece.DrawPhysicalPropertyRegions2D();
-            const std::vector<int> inside = Pixel(12, 6);
-            EXPECT_EQ(Pixel(6, 12), (std::vector<int>{0, 0, 255})); // the other triangle
-            EXPECT_EQ(Pixel(20, 20), (std::vector<int>{0, 0, 255}));
-            if (!c.drawn) {
-                EXPECT_EQ(inside, (std::vector<int>{0, 0, 255}));
-            } else if (c.orange) {
-                // 0.3 of (0.764, 0.439, 0.082) over blue.
-                EXPECT_NEAR(inside[0], 58, 2);
-                EXPECT_NEAR(inside[1], 34, 2);
-                EXPECT_NEAR(inside[2], 185, 2);
-            } else {
-                // Half of (0.486, 0.486, 0.486) over blue.
-                EXPECT_NEAR(inside[0], 62, 2);
-                EXPECT_NEAR(inside[1], 62, 2);
-                EXPECT_NEAR(inside[2], 189, 2);
+    for (const bool buffers : {false, true})
+        for (const bool in3D : {false, true}) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(c.name) + (in3D ? " in 3D" : " in 2D") + (buffers ? " from buffers" : ""));
+                glClear(GL_COLOR_BUFFER_BIT);
+                GraphicOptions::Get().useVBOs = buffers;
+                Pattern piece;
+                // The 10 x 10 square at (4, 4), flat in 3D at the same place.
+                PatternTest::MeshSquare(piece, {4, 4});
+                piece.positions3D = {4, 4, 0, 14, 4, 0, 14, 14, 0, 4, 14, 0};
+                piece.Renderable->CreateVertexBuffers();
+                EXPECT_EQ(piece.Renderable->HasVertexBuffers(), buffers);
+                PatternPhysicalProperty property;
+                property.stretchWeft = c.value;
+                piece.AddPartialPhysicalPropertyRegion(&property, {0}); // the lower right half
+                GraphicOptions::Get().useVBOs = false;
+                if (in3D)
+                    piece.DrawPhysicalPropertyRegions3D();
+                else
+                    piece.DrawPhysicalPropertyRegions2D();
+                const std::vector<int> inside = Pixel(12, 6);
+                EXPECT_EQ(Pixel(6, 12), (std::vector<int>{0, 0, 255})); // the other triangle
+                EXPECT_EQ(Pixel(20, 20), (std::vector<int>{0, 0, 255}));
+                if (!c.drawn) {
+                    EXPECT_EQ(inside, (std::vector<int>{0, 0, 255}));
+                } else if (c.orange) {
+                    // 0.3 of (0.764, 0.439, 0.082) over blue.
+                    EXPECT_NEAR(inside[0], 58, 2);
+                    EXPECT_NEAR(inside[1], 34, 2);
+                    EXPECT_NEAR(inside[2], 185, 2);
+                } else {
+                    // Half of (0.486, 0.486, 0.486) over blue.
+                    EXPECT_NEAR(inside[0], 62, 2);
+                    EXPECT_NEAR(inside[1], 62, 2);
+                    EXPECT_NEAR(inside[2], 189, 2);
+                }
+                piece.ClearPartialPhysicalPropertyRegions();
             }
-            piece.ClearPartialPhysicalPropertyRegions();
         }
-    }
+}
+
+TEST_F(PatternOverlayGlTest, TheClothOverlayFollowsTheMovingClothFromItsBuffers)
+{
+    GraphicOptions::Get().useVBOs = true;
+    Pattern piece;
+    PatternTest::MeshSquare(piece, {4, 4});
+    piece.positions3D = {4, 4, 0, 14, 4, 0, 14, 14, 0, 4, 14, 0};
+    piece.Renderable->CreateVertexBuffers();
+    PatternPhysicalProperty property;
+    property.stretchWeft = 0.5f;
+    piece.AddPartialPhysicalPropertyRegion(&property, {0});
+    GraphicOptions::Get().useVBOs = false;
+    piece.DrawPhysicalPropertyRegions3D();
+    EXPECT_NE(Pixel(12, 6), (std::vector<int>{0, 0, 255}));
+    // A solver step moves the cloth by 14 along x; nothing marks the buffer.
+    for (std::size_t at = 0; at < piece.positions3D.size(); at += 3)
+        piece.positions3D[at] += 14.f;
+    glClear(GL_COLOR_BUFFER_BIT);
+    piece.DrawPhysicalPropertyRegions3D();
+    EXPECT_EQ(Pixel(12, 6), (std::vector<int>{0, 0, 255}));
+    EXPECT_NE(Pixel(26, 6), (std::vector<int>{0, 0, 255}));
+    piece.ClearPartialPhysicalPropertyRegions();
 }
 
 TEST_F(PatternOverlayGlTest, RegionWithCornersBeyondTheMeshIsNotDrawn)

@@ -32,16 +32,7 @@ struct Counted : Base
     ~Counted() override { --g_liveItems; }
 };
 
-// A graphic of type 24; a buttonhole is the one that stays above the others.
-struct TestGraphic : FabricShape2D
-{
-    explicit TestGraphic(bool isButtonHole) : FabricShape2D(true, false, false, false), buttonHole(isButtonHole)
-    {
-        type = ElementType::PrintTexture;
-    }
-    bool StaysAboveGraphics() const override { return buttonHole; }
-    bool buttonHole;
-};
+using PieceTest::TestGraphic;
 
 // Stands in for the graphic, trim and tool modules: copies graphics and texture shapes.
 class TestItems : public IPatternItems

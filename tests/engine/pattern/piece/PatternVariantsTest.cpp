@@ -1,7 +1,11 @@
+#include "engine/core/triangulate/Triangulate.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/Point.h"
 #include "engine/pattern/piece/CurvedPattern.h"
 #include "engine/pattern/piece/PipingPattern.h"
+#include "engine/scene/shape/ObjLoader.h"
+
+#include "../../scene/shape/ShapeTestSupport.h"
 
 #include "PieceTestSupport.h"
 
@@ -72,4 +76,109 @@ TEST(PatternVariants, APipingStripIsARectangleAlongItsLength)
         }
         EXPECT_TRUE(strip.m_LineList.IsClosed());
     }
+}
+
+TEST(PatternVariants, ACurvedPieceLaysAnImportedModelFlatAndKeepsItsShape)
+{
+    // A bent quad: two triangles meeting at a right angle along the edge from (0,0,0) to (0,10,0).
+    ObjLoader model;
+    model.positions = {0, 0, 0, 0, 10, 0, 20, 10, 0, 0, 0, 30, 0, 10, 30};
+    ObjMesh group;
+    group.faceSizes = {3, 4};
+    group.positionIndices = {0, 2, 1, 0, 1, 4, 3};
+    model.groups.push_back(group);
+
+    CurvedPattern piece(model);
+    EXPECT_TRUE(piece.m_PointList.empty());
+    EXPECT_TRUE(piece.m_LineList.empty());
+    EXPECT_FALSE(piece.ArrangementPending);
+    ASSERT_EQ(piece.triangleCount, 3u);
+    ASSERT_EQ(piece.vertexCount, 9u);
+    // The 3D side is the model itself; the 2D side keeps every triangle's edge lengths.
+    EXPECT_EQ(piece.GetVertexCount(), 5u);
+    EXPECT_EQ(piece.positions3D, model.positions);
+    const std::vector<quint32>& corners3D = piece.GetTriangleIndices();
+    for (quint32 t = 0; t < 3; ++t) {
+        SCOPED_TRACE(t);
+        for (quint32 k = 0; k < 3; ++k) {
+            const quint32 a = corners3D[3 * t + k];
+            const quint32 b = corners3D[3 * t + (k + 1) % 3];
+            const vec3 pa(model.positions[3 * a], model.positions[3 * a + 1], model.positions[3 * a + 2]);
+            const vec3 pb(model.positions[3 * b], model.positions[3 * b + 1], model.positions[3 * b + 2]);
+            const vec2 qa = piece.positions[piece.triangles[3 * t + k]];
+            const vec2 qb = piece.positions[piece.triangles[3 * t + (k + 1) % 3]];
+            EXPECT_NEAR(Length(qb - qa), Length(pb - pa), 1e-3f);
+        }
+    }
+    EXPECT_TRUE(piece.ValidateOutline(false));
+
+    // A model whose faces name a position it does not have gives an empty piece.
+    ObjLoader broken;
+    broken.positions = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+    ObjMesh bad;
+    bad.faceSizes = {3};
+    bad.positionIndices = {0, 1, 3};
+    broken.groups.push_back(bad);
+    CurvedPattern empty(broken);
+    EXPECT_EQ(empty.vertexCount, 0u);
+    EXPECT_EQ(empty.triangleCount, 0u);
+    EXPECT_TRUE(empty.ArrangementPending);
+}
+
+TEST(PatternVariants, APipingStripIsMeshedAsAGridOfQuadPairs)
+{
+    for (const bool quadMode : {false, true}) {
+        SCOPED_TRACE(quadMode ? "quads" : "triangles");
+        PipingPattern strip(60.f, 20.f, 0);
+        strip.MeshResolution = 10.f;
+        strip.quadMode = quadMode;
+        strip.m_Matrix[6] = 100.f; // away from the origin: the grid follows the strip
+        PieceTest::AddSegmentsPerLine(strip, strip, 10.f);
+        strip.GenerateMesh(false, false);
+
+        // 7 x 3 grid nodes: the 16 boundary points first, then the 5 inner ones; 6 x 2 cells.
+        ASSERT_EQ(strip.vertexCount, 21u);
+        ASSERT_EQ(strip.triangleCount, 24u);
+        for (quint32 i = 0; i < 16; ++i) {
+            const vec2 p = strip.positions[i];
+            EXPECT_TRUE(std::abs(std::abs(p.x - 100.f) - 30.f) < 1e-3f || std::abs(std::abs(p.y) - 10.f) < 1e-3f)
+                << "boundary point " << i << " at " << p.x << ", " << p.y;
+        }
+        float area = 0.f;
+        for (quint32 t = 0; t < strip.triangleCount; ++t) {
+            const vec2 a = strip.positions[strip.triangles[3 * t]];
+            const vec2 b = strip.positions[strip.triangles[3 * t + 1]];
+            const vec2 c = strip.positions[strip.triangles[3 * t + 2]];
+            const float twice = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+            EXPECT_NEAR(twice, 100.f, 1e-2f) << "triangle " << t << " is half a 10 x 10 cell, counter-clockwise";
+            area += twice / 2.f;
+        }
+        EXPECT_NEAR(area, 1200.f, 1e-1f);
+        if (!quadMode) {
+            EXPECT_EQ(strip.quadCount, 0u);
+            continue;
+        }
+        // Each pair of triangles is one 10 x 10 cell, its corners in order round it.
+        ASSERT_EQ(strip.quadCount, 12u);
+        for (quint32 q = 0; q < 12; ++q) {
+            for (int k = 0; k < 4; ++k) {
+                const vec2 from = strip.positions[strip.quads[4 * q + k]];
+                const vec2 to = strip.positions[strip.quads[4 * q + (k + 1) % 4]];
+                EXPECT_NEAR(Length(to - from), 10.f, 1e-3f) << "quad " << q << " side " << k;
+            }
+        }
+        EXPECT_EQ(strip.quadEdges.size(), 8u * 12u);
+    }
+}
+
+TEST(PatternVariants, ATypeOnePipingStripIsNotMeshed)
+{
+    ShapeTestSupport::FailedChecks checks;
+    PipingPattern strip(60.f, 20.f, 1);
+    TriangulateInput input;
+    input.points = {-30, -10, -30, 10, 30, 10, 30, -10};
+    TriangulateOutput output;
+    EXPECT_FALSE(strip.BuildPipingGeometry(input, output));
+    EXPECT_EQ(checks.boxes, 1);
+    EXPECT_TRUE(output.triangles.empty());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../PatternTestSupport.h"
+#include "engine/core/ElementType.h"
 #include "engine/material/Fabric.h"
 #include "engine/pattern/line/ISeamLinePairSides.h"
 #include "engine/pattern/line/SeamLine.h"
@@ -161,6 +162,17 @@ struct TestSeamPair
     Velira::SeamLine sides[2];
     std::vector<Velira::ThickParametricLine*> stitches[2];
     bool excluded = false;
+};
+
+// A graphic of type 24; a buttonhole is the one that stays above the others.
+struct TestGraphic : Velira::FabricShape2D
+{
+    explicit TestGraphic(bool isButtonHole) : FabricShape2D(true, false, false, false), buttonHole(isButtonHole)
+    {
+        type = Velira::ElementType::PrintTexture;
+    }
+    bool StaysAboveGraphics() const override { return buttonHole; }
+    bool buttonHole;
 };
 
 // Stands in for the seam module's view of its pairs; registered for its lifetime.

@@ -1,5 +1,8 @@
 #include "engine/pattern/shape/EdgeVoxel.h"
+#include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/LineEdge.h"
+#include "engine/pattern/line/LineList.h"
+#include "engine/pattern/line/Point.h"
 #include "engine/pattern/line/SegmentEdge.h"
 
 #include <gtest/gtest.h>

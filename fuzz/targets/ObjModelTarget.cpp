@@ -1,0 +1,198 @@
+#include "FuzzTarget.h"
+
+#include "engine/pattern/piece/CurvedPattern.h"
+#include "engine/scene/shape/ObjLoader.h"
+
+#include <cstring>
+
+using namespace Velira;
+
+namespace VeliraFuzz {
+
+namespace {
+
+// The input is what an OBJ file hands on, laid out little-endian: positions (a 16-bit count, then
+// three floats each), normals (the same), texture coordinates (a count, two floats each), then a
+// group count byte and per group: kind byte, a 16-bit face count with one size byte per face, a
+// 16-bit corner count with a 16-bit position index per corner, a byte whose bit 0 and bit 1 add a
+// normal and a texture-coordinate index per corner. Counts are bounded by the bytes left, so no
+// input makes the decoder allocate more than it holds.
+class Cursor
+{
+public:
+    Cursor(const std::uint8_t* data, std::size_t size) : data(data), size(size) {}
+
+    bool Byte(unsigned& value)
+    {
+        if (at >= size)
+            return false;
+        value = data[at++];
+        return true;
+    }
+    bool Word(unsigned& value)
+    {
+        unsigned low = 0;
+        unsigned high = 0;
+        if (!Byte(low) || !Byte(high))
+            return false;
+        value = low | (high << 8);
+        return true;
+    }
+    bool Floats(std::size_t count, std::vector<float>& out)
+    {
+        if (count > (size - at) / 4)
+            return false;
+        out.resize(count);
+        if (count > 0)
+            std::memcpy(out.data(), data + at, count * 4);
+        at += count * 4;
+        return true;
+    }
+    bool Words(std::size_t count, std::vector<unsigned int>& out)
+    {
+        if (count > (size - at) / 2)
+            return false;
+        out.resize(count);
+        for (unsigned int& value : out) {
+            unsigned word = 0;
+            Word(word);
+            value = word;
+        }
+        return true;
+    }
+    bool Bytes(std::size_t count, std::vector<unsigned int>& out)
+    {
+        if (count > size - at)
+            return false;
+        out.assign(data + at, data + at + count);
+        at += count;
+        return true;
+    }
+
+private:
+    const std::uint8_t* data;
+    std::size_t size;
+    std::size_t at = 0;
+};
+
+bool Decode(const std::uint8_t* data, std::size_t size, ObjLoader& loader)
+{
+    Cursor in(data, size);
+    unsigned count = 0;
+    if (!in.Word(count) || !in.Floats(3 * std::size_t{count}, loader.positions))
+        return false;
+    if (!in.Word(count) || !in.Floats(3 * std::size_t{count}, loader.normals))
+        return false;
+    if (!in.Word(count) || !in.Floats(2 * std::size_t{count}, loader.texCoords))
+        return false;
+    unsigned groups = 0;
+    if (!in.Byte(groups))
+        return false;
+    for (unsigned g = 0; g < groups; ++g) {
+        ObjMesh group;
+        unsigned kind = 0;
+        unsigned faces = 0;
+        unsigned corners = 0;
+        unsigned extra = 0;
+        if (!in.Byte(kind) || !in.Word(faces) || !in.Bytes(faces, group.faceSizes) || !in.Word(corners) ||
+            !in.Words(corners, group.positionIndices) || !in.Byte(extra))
+            return false;
+        group.kind = static_cast<int>(kind % 3);
+        if ((extra & 1) != 0 && !in.Words(corners, group.normalIndices))
+            return false;
+        if ((extra & 2) != 0 && !in.Words(corners, group.texCoordIndices))
+            return false;
+        loader.groups.push_back(std::move(group));
+    }
+    return true;
+}
+
+bool Run(const std::uint8_t* data, std::size_t size)
+{
+    QuietMessages quiet("obj_model");
+    ObjLoader loader;
+    if (!Decode(data, size, loader))
+        return false;
+    // What the import does with a read model: a curved piece laid flat from it.
+    CurvedPattern piece(loader);
+    if (piece.triangleCount == 0)
+        return false;
+    const std::vector<quint32>& corners3D = piece.GetTriangleIndices();
+    if (corners3D.size() != 3 * std::size_t{piece.triangleCount} ||
+        piece.triangles.size() != 3 * std::size_t{piece.triangleCount})
+        OracleFailed("obj_model", "the piece's triangle lists do not match its triangle count");
+    for (std::size_t k = 0; k < corners3D.size(); ++k) {
+        if (corners3D[k] >= piece.GetVertexCount() || piece.triangles[k] >= piece.vertexCount)
+            OracleFailed("obj_model", "a triangle of the piece names a vertex it does not have");
+    }
+    return true;
+}
+
+void Append16(QByteArray& out, unsigned value)
+{
+    out.append(char(value & 0xff));
+    out.append(char((value >> 8) & 0xff));
+}
+
+void AppendFloats(QByteArray& out, const std::vector<float>& values)
+{
+    out.append(reinterpret_cast<const char*>(values.data()), static_cast<qsizetype>(values.size() * 4));
+}
+
+// The layout of a loader, as Decode reads it.
+QByteArray Encode(const ObjLoader& loader)
+{
+    QByteArray out;
+    Append16(out, loader.GetPositionCount());
+    AppendFloats(out, loader.positions);
+    Append16(out, static_cast<unsigned>(loader.normals.size() / 3));
+    AppendFloats(out, loader.normals);
+    Append16(out, loader.GetTexCoordCount());
+    AppendFloats(out, loader.texCoords);
+    out.append(char(loader.groups.size()));
+    for (const ObjMesh& group : loader.groups) {
+        out.append(char(group.kind));
+        Append16(out, static_cast<unsigned>(group.faceSizes.size()));
+        for (const unsigned int faceSize : group.faceSizes)
+            out.append(char(faceSize));
+        Append16(out, static_cast<unsigned>(group.positionIndices.size()));
+        for (const unsigned int index : group.positionIndices)
+            Append16(out, index);
+        out.append(char((group.normalIndices.empty() ? 0 : 1) | (group.texCoordIndices.empty() ? 0 : 2)));
+        for (const unsigned int index : group.normalIndices)
+            Append16(out, index);
+        for (const unsigned int index : group.texCoordIndices)
+            Append16(out, index);
+    }
+    return out;
+}
+
+void WriteSeeds(std::vector<QByteArray>& seeds)
+{
+    // A bent strip of a quad and a triangle with normals and texture coordinates, then the same as
+    // a simulation mesh with its binding group.
+    ObjLoader model;
+    model.positions = {0, 0, 0, 0, 10, 0, 20, 10, 0, 0, 0, 30, 0, 10, 30};
+    model.normals = {0, 0, 1, 1, 0, 0};
+    model.texCoords = {0, 0, 1, 0, 1, 1, 0, 1};
+    ObjMesh group;
+    group.faceSizes = {3, 4};
+    group.positionIndices = {0, 2, 1, 0, 1, 4, 3};
+    group.normalIndices = {0, 0, 0, 1, 1, 1, 1};
+    group.texCoordIndices = {0, 1, 2, 0, 1, 2, 3};
+    model.groups.push_back(group);
+    seeds.push_back(Encode(model));
+    model.groups[0].kind = ObjMesh::SimulationMesh;
+    ObjMesh binding;
+    binding.kind = ObjMesh::SimulationBinding;
+    binding.faceSizes = {3};
+    binding.positionIndices = {0, 1, 2};
+    model.groups.push_back(binding);
+    seeds.push_back(Encode(model));
+}
+
+} // namespace
+
+const Target kObjModel = {"obj_model", Run, WriteSeeds};
+
+} // namespace VeliraFuzz

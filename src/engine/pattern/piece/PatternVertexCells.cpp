@@ -1,0 +1,62 @@
+#include "engine/pattern/piece/Pattern.h"
+
+#include <GL/glew.h>
+
+namespace Velira {
+
+void Pattern::CollectVertexCell2D(const std::vector<vec2>& positions, qint32 vertex, std::vector<vec2>& corners) const
+{
+    if (VertexTriangles.empty() || VertexTriangles.size() != vertexCount || vertex < 0 ||
+        static_cast<std::size_t>(vertex) >= VertexTriangles.size())
+        return;
+    const auto v = static_cast<quint32>(vertex);
+    for (const qint32 t : VertexTriangles[v]) {
+        if (t < 0 || 3 * static_cast<std::size_t>(t) + 2 >= triangles.size())
+            continue;
+        const quint32* c = &triangles[3 * static_cast<std::size_t>(t)];
+        if (c[0] >= positions.size() || c[1] >= positions.size() || c[2] >= positions.size())
+            continue;
+        int at = -1;
+        int others = 0;
+        for (int k = 0; k < 3; ++k) {
+            if (c[k] == v)
+                at = k;
+            else
+                ++others;
+        }
+        if (at < 0 || others != 2)
+            continue;
+        const vec2& p = positions[v];
+        const vec2& next = positions[c[(at + 1) % 3]];
+        const vec2& previous = positions[c[(at + 2) % 3]];
+        const vec2 centre = (positions[c[0]] + positions[c[1]] + positions[c[2]]) * 0.33333334f;
+        corners.push_back(p);
+        corners.push_back((p + next) * 0.5f);
+        corners.push_back(centre);
+        corners.push_back((p + previous) * 0.5f);
+    }
+}
+
+void Pattern::DrawVertexCell2D(const std::vector<vec2>& positions, qint32 vertex) const
+{
+    std::vector<vec2> corners;
+    CollectVertexCell2D(positions, vertex, corners);
+    for (const vec2& corner : corners)
+        glVertex2f(corner.x, corner.y);
+}
+
+void Pattern::DrawVertexCells2D(const std::vector<vec2>& positions, const std::set<qint32>& vertices) const
+{
+    for (const qint32 vertex : vertices)
+        DrawVertexCell2D(positions, vertex);
+}
+
+void Pattern::DrawSelectedVertexCells2D()
+{
+    glPushAttrib(GL_CURRENT_BIT);
+    glColor4f(0.f, 0.8f, 0.f, 0.6f);
+    DrawVertexCells2D(positions, selectedVertices);
+    glPopAttrib();
+}
+
+} // namespace Velira

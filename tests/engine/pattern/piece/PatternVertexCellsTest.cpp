@@ -1,0 +1,76 @@
+#include "engine/pattern/piece/Pattern.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+using namespace Velira;
+
+namespace PatternVertexCellsTestDetail {
+
+// A hexagon fan: vertex 0 in the middle, 1 to 6 around it, triangle k = (0, k, k + 1).
+void MeshHexagon(Pattern& piece)
+{
+    piece.vertexCount = 7;
+    piece.positions = {{0, 0}};
+    for (int k = 0; k < 6; ++k) {
+        const float a = float(k) * 3.14159265f / 3.f;
+        piece.positions.push_back({10.f * std::cos(a), 10.f * std::sin(a)});
+    }
+    piece.triangleCount = 6;
+    piece.triangles.clear();
+    for (quint32 k = 1; k <= 6; ++k)
+        piece.triangles.insert(piece.triangles.end(), {0, k, k % 6 + 1});
+}
+
+void ExpectNear(const vec2& a, const vec2& b)
+{
+    EXPECT_NEAR(a.x, b.x, 1e-4f);
+    EXPECT_NEAR(a.y, b.y, 1e-4f);
+}
+
+} // namespace PatternVertexCellsTestDetail
+
+TEST(PatternVertexCells, ACellTilesTheTrianglesAroundItsVertexInTheirWinding)
+{
+    using namespace PatternVertexCellsTestDetail;
+    Pattern piece;
+    MeshHexagon(piece);
+    std::vector<vec2> corners;
+    piece.CollectVertexCell2D(piece.positions, 0, corners);
+    EXPECT_TRUE(corners.empty()) << "no cell before the per-vertex triangle lists exist";
+
+    piece.BuildVertexTriangleLists();
+    const std::vector<vec2>& p = piece.positions;
+    piece.CollectVertexCell2D(p, 0, corners);
+    ASSERT_EQ(corners.size(), 24u);
+    for (quint32 t = 0; t < 6; ++t) {
+        SCOPED_TRACE(t);
+        const vec2 a = p[t + 1];
+        const vec2 b = p[(t + 1) % 6 + 1];
+        ExpectNear(corners[4 * t], p[0]);
+        ExpectNear(corners[4 * t + 1], a * 0.5f);
+        ExpectNear(corners[4 * t + 2], (a + b) * (1.f / 3.f));
+        ExpectNear(corners[4 * t + 3], b * 0.5f);
+    }
+
+    // An outer vertex: two triangles, its next corner first in each.
+    corners.clear();
+    piece.CollectVertexCell2D(p, 2, corners);
+    ASSERT_EQ(corners.size(), 8u);
+    ExpectNear(corners[0], p[2]);
+    ExpectNear(corners[1], (p[2] + p[0]) * 0.5f);
+    ExpectNear(corners[3], (p[2] + p[1]) * 0.5f);
+    ExpectNear(corners[5], (p[2] + p[3]) * 0.5f);
+    ExpectNear(corners[7], (p[2] + p[0]) * 0.5f);
+
+    // A triangle that holds the vertex twice adds nothing; a vertex past the lists has no cell.
+    piece.triangles[5] = 0;
+    corners.clear();
+    piece.CollectVertexCell2D(p, 0, corners);
+    EXPECT_EQ(corners.size(), 20u);
+    corners.clear();
+    piece.CollectVertexCell2D(p, 7, corners);
+    EXPECT_TRUE(corners.empty());
+}
