@@ -60,6 +60,12 @@ public:
               int buttonHoleStyleBase, int redundantFabricAnswer, bool merge) override;
     using Pattern::Read;
     // ---------------------------------------------------------------------------------------------
+
+    // ---- Bending of its own in the simulation -------------------------------------------------
+    // The piece keeps the wings of its own mesh listed (in wingIndices, refilled at every build).
+    bool keepsOwnWings = false;
+    std::vector<qint32> wingIndices;
+    // ---------------------------------------------------------------------------------------
 };
 
 } // namespace Velira
