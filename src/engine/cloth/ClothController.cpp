@@ -3,9 +3,12 @@
 #include "engine/core/Assert.h"
 #include "engine/core/ElementType.h"
 #include "engine/core/LibraryPurge.h"
+#include "engine/pattern/line/IAvatarTapes.h"
+#include "engine/pattern/line/IMeasurePath.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/Pin.h"
 #include "engine/pattern/line/PinList.h"
+#include "engine/pattern/line/TackOnAvatar.h"
 #include "engine/pattern/piece/CurvedPattern.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/Shape2D.h"
@@ -21,11 +24,6 @@ namespace detail_clothcontroller {
 template <typename Flags> bool FlagAt(const Flags& flags, qint32 vertex)
 {
     return vertex >= 0 && static_cast<std::size_t>(vertex) < flags.size() && flags[static_cast<std::size_t>(vertex)] != 0;
-}
-
-bool IsCurved(const Pattern* pattern)
-{
-    return dynamic_cast<const CurvedPattern*>(pattern) != nullptr;
 }
 
 // Both seam lines lie on patterns; their selection states are reported.
@@ -107,6 +105,7 @@ ClothController::ClothController(const ClothItems& items, const std::vector<Mesh
 ClothController::~ClothController()
 {
     UnregisterLinks();
+    ReleaseRenderShapes();
     if (instance == this)
         instance = nullptr;
     for (Pattern* pattern : patterns) {
@@ -179,9 +178,15 @@ void ClothController::InitializeFromItems(const ClothItems& items, const std::ve
     ClearSimulationData();
     colliders = bodies;
     UpdatePinnedVertices();
+    RebindAvatarTacks();
 }
 
 // ---- Queries ----------------------------------------------------------------------------------
+
+bool ClothController::IsCurved(const Pattern* pattern)
+{
+    return dynamic_cast<const CurvedPattern*>(pattern) != nullptr;
+}
 
 bool ClothController::IsSolverReady() const
 {
@@ -424,6 +429,47 @@ void ClothController::RebindBodyIndex(const std::vector<Mesh*>& bodies, qint32& 
     }
 }
 
+void ClothController::RebindTapeIndex(const std::vector<const IMeasurePath*>& tapes, qint32& tapeIndex,
+                                      qint32 pointCount, qint32 segment, float parameter, const vec3& target)
+{
+    float best = std::numeric_limits<float>::max();
+    for (std::size_t t = 0; t < tapes.size(); ++t) {
+        const IMeasurePath* tape = tapes[t];
+        if (tape == nullptr || tape->CountDistinctPoints() != pointCount || pointCount <= segment + 1)
+            continue;
+        const float distance = LengthSquared(tape->GetPathPoint(segment, parameter) - target);
+        if (distance < best) {
+            best = distance;
+            tapeIndex = static_cast<qint32>(t);
+        }
+    }
+}
+
+void ClothController::RebindAvatarTacks()
+{
+    const std::vector<const IMeasurePath*> tapes = IAvatarTapes::Collect();
+    const std::vector<Mesh*> bodies = collisionBodies;
+    for (Basting* basting : bastings) {
+        auto* tack = dynamic_cast<TackOnAvatar*>(basting);
+        if (tack == nullptr)
+            continue;
+        for (std::size_t k = 0; k < std::min(tack->avatarEnds.size(), tack->patternEnds.size()); ++k) {
+            const ParametricPoint& cloth = tack->patternEnds[k];
+            if (cloth.pattern == nullptr || cloth.pattern->IsDeactivated() || cloth.triangleIndex < 0 ||
+                static_cast<quint32>(cloth.triangleIndex) >= cloth.pattern->GetTriangleCount())
+                continue;
+            const vec3 target = cloth.pattern->GetMeshPoint3D(cloth.triangleIndex, cloth.weights);
+            SolidParametricPoint& avatar = tack->avatarEnds[k];
+            if (avatar.onAvatar)
+                RebindTapeIndex(tapes, avatar.measureIndex, avatar.measurePointCount, avatar.segmentIndex,
+                                avatar.segmentFraction, target);
+            else
+                RebindBodyIndex(bodies, avatar.meshIndex, avatar.meshTriangleCount, avatar.meshVertexCount,
+                                avatar.triangleIndex, avatar.weights, target);
+        }
+    }
+}
+
 void ClothController::RemoveCollisionBody(Mesh* body)
 {
     const auto last = std::find(collisionBodies.rbegin(), collisionBodies.rend(), body);
@@ -636,16 +682,6 @@ DeforTarvic* ClothController::GetSolver()
     return positions.empty() ? nullptr : this;
 }
 
-void ClothController::RefreshRenderThickness(PatternList& /*list*/)
-{
-    // The render shapes and the solver's thickness values follow with the render shapes.
-}
-
-void ClothController::UpdatePatternShapes(PatternList& /*list*/)
-{
-    // Nothing is drawn without a cloth node holding the patterns' render shapes.
-}
-
 void ClothController::UpdateButtonsOnPatterns(PatternList& /*list*/)
 {
     // Buttons are placed again by the cloth transforms.
@@ -679,11 +715,6 @@ std::vector<DeforTarvicSpring>* ClothController::GetSpringTable(const Pattern& p
 std::vector<BendingWing>* ClothController::GetBendingTable()
 {
     return IsSolverReady() ? &elements.bendingWings : nullptr;
-}
-
-bool ClothController::HasRenderShapes()
-{
-    return clothNode != nullptr;
 }
 
 int ClothController::GetBendingEntryCount() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/cloth/ClothControllerDisplayState.h"
+#include "engine/cloth/RenderIndexGroup.h"
 #include "engine/garment/ClothItems.h"
 #include "engine/pattern/line/IClothPinItems.h"
 #include "engine/pattern/line/IClothSimulation.h"
@@ -19,6 +20,12 @@
 
 namespace Velira {
 
+class ClothShape;
+class FabricShape2D;
+class IMeasurePath;
+class LineList;
+class MatMesh;
+class MatShape;
 class Mesh;
 class Pin;
 class Transformer3D;
@@ -74,6 +81,8 @@ public:
     // The mesh vertices of all patterns.
     uint32_t GetVertexCount() const override;
     static qint32 CountPatternTriangles(const std::vector<Pattern*>& patterns);
+    // A curved pattern (button heads included) keeps its own 3D topology.
+    static bool IsCurved(const Pattern* pattern);
     // Held (with includeHeld), pinned (with includePinned) or on a pattern not simulated, itself or
     // through a member of its welded group; never for a button head or before set-up.
     bool IsVertexFixed(qint32 patternIndex, qint32 vertexIndex, bool includeHeld, bool includePinned) const;
@@ -89,6 +98,13 @@ public:
     // counts whose point at (triangle, weights) lies nearest to target; unchanged without one.
     static void RebindBodyIndex(const std::vector<Mesh*>& bodies, qint32& bodyIndex, qint32 triangleCount,
                                 qint32 vertexCount, qint32 triangle, const vec3& weights, const vec3& target);
+    // Among the tapes with pointCount path points (more than segment + 1), the one whose point at
+    // (segment, parameter) lies nearest to target; unchanged without one.
+    static void RebindTapeIndex(const std::vector<const IMeasurePath*>& tapes, qint32& tapeIndex, qint32 pointCount,
+                                qint32 segment, float parameter, const vec3& target);
+    // Re-finds the body or tape of every avatar end of the tacks on the avatar whose cloth end lies
+    // on a simulated pattern.
+    void RebindAvatarTacks();
     // Detaches the pins on the body, renumbers those on later bodies, drops the body and discards
     // the simulation data.
     void RemoveCollisionBody(Mesh* body);
@@ -156,11 +172,44 @@ public:
     // The solver's positions into the patterns' 3D meshes.
     void PullPatternPositionsFromSolver();
 
+    // ---- Render shapes of the patterns (ClothControllerRenderShapes.cpp) ---------------------------
+    // A pattern's render vertices: V front copies of its mesh vertices, then the fold duplicates of
+    // its internal lines (F in all); a two-sided shape (display mode 0, not a curved pattern) adds
+    // the back face (F more) and S + 1 rings of R rim points along the outline and the holes.
+    bool IsTwoSided(const Pattern& pattern) const;
+    static uint32_t CountFrontVertices(const Pattern& pattern);
+    static uint32_t CountRimPoints(const Pattern& pattern);
+    // The pattern vertex each fold duplicate repeats, in render order.
+    static void CollectFoldDuplicates(const Pattern& pattern, std::vector<quint32>& origins);
+    // The render shape of the pattern, hung under the cloth node; the pattern links to it. The
+    // controller owns it until ReleaseRenderShapes.
+    MatShape* CreatePatternMatShape(Pattern& pattern);
+    // Front, back and rim lists of a group whose face count, face size, F and R are set (display
+    // mode 0 only).
+    void BuildTwoSidedIndexLists(RenderIndexGroup& group, const Pattern& pattern) const;
+    void AppendRimFaces(const LineList& lines, RenderIndexGroup& group, uint32_t& indexPosition,
+                        uint32_t& rimPointOffset, bool windingFlag, std::vector<uint32_t>& rimIndices) const;
+    // Takes every render shape off the cloth node and deletes it.
+    void ReleaseRenderShapes();
+
+    // ---- Render shapes following the cloth (ClothControllerShapeRefresh.cpp) ---------------------
+    // Positions from the patterns through each render vertex's origin, normals, and in display mode
+    // 0 the back face and rim moved apart by the visual thickness.
+    void UpdatePatternShapes(PatternList& list) override;
+    void UpdateVertexOffsets(PatternList& list);
+    void UpdateRimTextureCoordinates(PatternList& list);
+    // The three above, then the visual thickness into the solver's thick seam springs.
+    void RebuildPatternShapes(PatternList& list);
+    void SetTwoSidedShapes(bool twoSided);
+    // The editor's pattern whose graphic is drawn by graphicMesh, when picked is a cloth render
+    // shape's first material mesh (the last match); none otherwise.
+    Pattern* FindPatternOfGraphicMesh(MatMesh* picked, MatMesh* graphicMesh) const;
+    FabricShape2D* FindPrintTextureByMesh(MatMesh* picked, MatMesh* graphicMesh) const;
+
     // ---- The pattern pieces' link (IPatternClothLink) ------------------------------------------
     DeforTarvic* GetSolver() override;
     PatternList* GetPatternList() override { return &patterns; }
     void RefreshRenderThickness(PatternList& list) override;
-    void UpdatePatternShapes(PatternList& list) override;
     void UpdateButtonsOnPatterns(PatternList& list) override;
     void PushPatternPositionsToSolver(qint32 patternIndex, bool releaseConstraints, bool updateCollisionMesh) override;
     std::vector<DeforTarvicSpring>* GetSpringTable(const Pattern& pattern) override;
@@ -202,6 +251,9 @@ public:
     // The avatar's collision bodies in the order pins and tacks index them; handed to the solver
     // at every set-up (discarding the simulation data empties the solver's own list).
     std::vector<Mesh*> collisionBodies;
+    // The patterns' render shapes made by CreatePatternMatShape, owned here.
+    std::vector<std::unique_ptr<ClothShape>> renderShapes;
+    std::vector<std::unique_ptr<MatShape>> renderMatShapes;
 
 private:
     // Visits every pin of the pattern: its own list first, then its outline lines' lists in order.

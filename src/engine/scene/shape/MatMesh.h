@@ -5,6 +5,8 @@
 
 namespace Velira {
 
+class Material;
+
 // One material part of a drawable shape (returned by Element::GetMatMesh).
 class MatMesh : public Element
 {
@@ -18,6 +20,10 @@ public:
     bool threeFaceMaterials = false;
     // The piece's bending is strengthened.
     bool strengthened = false;
+    // ---------------------------------------------------------------------------------------
+
+    // ---- The face material it is drawn with (not owned) ------------------------------------------
+    Material* material = nullptr;
 };
 
 } // namespace Velira
