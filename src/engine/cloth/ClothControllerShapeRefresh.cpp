@@ -182,6 +182,9 @@ void ClothController::UpdateVertexOffsets(PatternList& list)
 
 void ClothController::UpdateRimTextureCoordinates(PatternList& list)
 {
+    // Like the positions, the rim follows only shapes the cloth node shows.
+    if (!HasRenderShapes())
+        return;
     const auto S = static_cast<uint32_t>(std::max(rimSegmentCount, 0));
     for (Pattern* pattern : list) {
         if (pattern == nullptr || IsCurved(pattern))

@@ -431,3 +431,54 @@ TEST(ClothControllerSprings, ButtonThreadLengthsAreInTheDisplayUnit)
         EXPECT_FLOAT_EQ(ClothController::ThreadLengthInDisplayUnit(5.f), expected);
     }
 }
+
+TEST(ClothControllerSetup, SeamsBarredFromMergingKeepTheirSidesAThicknessApart)
+{
+    TwoPanels garment(false);
+    garment.seam->noMerge = true;
+    garment.a->VisualThickness = 3.f;
+    garment.b->VisualThickness = 1.f;
+    ClothController& cloth = garment.Build();
+    cloth.SetUpSimulation();
+    ASSERT_TRUE(cloth.IsSolverReady());
+    ASSERT_EQ(garment.seam->solverElementIndices.size(), 3u);
+    for (qint32 index : garment.seam->solverElementIndices) {
+        const DeforTarvicSpring& spring = cloth.elements.springs[static_cast<std::size_t>(index)];
+        EXPECT_EQ(spring.type, SpringKind::SecondSeam);
+        EXPECT_FLOAT_EQ(spring.restLength, 2.f);
+    }
+}
+
+TEST(ClothControllerPins, BodiesAreFoundAgainByTheirCountsAndTheNearestPoint)
+{
+    // Three one-triangle bodies at heights 0, 10 and 20, and a larger one.
+    std::vector<std::unique_ptr<Mesh>> owned;
+    std::vector<Mesh*> bodies;
+    for (float height : {0.f, 10.f, 20.f}) {
+        owned.push_back(std::make_unique<Mesh>());
+        const vec3 corners[3] = {{0, height, 0}, {1, height, 0}, {0, height, 1}};
+        const uint32_t triangle[3] = {0, 1, 2};
+        owned.back()->InitFromArrays(3, corners, 1, triangle);
+        bodies.push_back(owned.back().get());
+    }
+    struct Case
+    {
+        const char* name;
+        qint32 stored;
+        qint32 triangleCount;
+        vec3 target;
+        qint32 expected;
+    };
+    const Case cases[] = {
+        {"stored body still matches", 0, 1, {0, 20, 0}, 0},
+        {"out of range: the nearest", 7, 1, {0, 11, 0}, 1},
+        {"out of range: the nearest, higher", -1, 1, {0, 19, 0}, 2},
+        {"no body with the counts", 7, 2, {0, 11, 0}, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qint32 index = c.stored;
+        ClothController::RebindBodyIndex(bodies, index, c.triangleCount, 3, 0, {1.f, 0.f, 0.f}, c.target);
+        EXPECT_EQ(index, c.expected);
+    }
+}
