@@ -3,6 +3,8 @@
 #include "engine/core/Assert.h"
 #include "engine/core/ElementType.h"
 #include "engine/core/LibraryPurge.h"
+#include "engine/core/util/ProgramFolders.h"
+#include "engine/material/Texture.h"
 #include "engine/pattern/line/IAvatarTapes.h"
 #include "engine/pattern/line/IMeasurePath.h"
 #include "engine/pattern/line/Line.h"
@@ -21,9 +23,11 @@ namespace Velira {
 
 namespace detail_clothcontroller {
 
-template <typename Flags> bool FlagAt(const Flags& flags, qint32 vertex)
+template <typename Flags>
+bool FlagAt(const Flags& flags, qint32 vertex)
 {
-    return vertex >= 0 && static_cast<std::size_t>(vertex) < flags.size() && flags[static_cast<std::size_t>(vertex)] != 0;
+    return vertex >= 0 && static_cast<std::size_t>(vertex) < flags.size() &&
+           flags[static_cast<std::size_t>(vertex)] != 0;
 }
 
 // Both seam lines lie on patterns; their selection states are reported.
@@ -70,7 +74,8 @@ private:
     ClothController& controller;
 };
 
-template <typename Visit> void ClothController::ForEachPin(Pattern& pattern, Visit visit)
+template <typename Visit>
+void ClothController::ForEachPin(Pattern& pattern, Visit visit)
 {
     if (pattern.Pins != nullptr) {
         for (Pin* pin : *pattern.Pins) {
@@ -98,6 +103,7 @@ ClothController::ClothController(const ClothItems& items, const std::vector<Mesh
     : pinItems(std::make_unique<PinItems>(*this))
 {
     Initialize();
+    c0Texture = std::make_unique<Texture>(GetAssetFolderPath() + QStringLiteral("Preferences/c0.png"), QString());
     active = true;
     InitializeFromItems(items, bodies, displayState);
 }
@@ -213,8 +219,7 @@ qint32 ClothController::CountPatternTriangles(const std::vector<Pattern*>& list)
     return count;
 }
 
-bool ClothController::IsVertexFixed(qint32 patternIndex, qint32 vertexIndex, bool includeHeld,
-                                    bool includePinned) const
+bool ClothController::IsVertexFixed(qint32 patternIndex, qint32 vertexIndex, bool includeHeld, bool includePinned) const
 {
     if (!IsSolverReady() || patternIndex < 0 || static_cast<std::size_t>(patternIndex) >= patterns.size())
         return false;
@@ -555,7 +560,8 @@ void ClothController::BuildRestMesh(std::vector<vec3>& rest, std::vector<uint32_
             at + 2 >= corners.size())
             continue;
         for (int k = 0; k < 3; ++k) {
-            const auto found = restIndex.find({key.first, static_cast<qint32>(corners[at + static_cast<std::size_t>(k)])});
+            const auto found =
+                restIndex.find({key.first, static_cast<qint32>(corners[at + static_cast<std::size_t>(k)])});
             if (!vlAssert(found != restIndex.end(), __FILE__, __LINE__))
                 return;
             triangles[3 * static_cast<std::size_t>(solverTriangle) + static_cast<std::size_t>(k)] = found->second;
@@ -572,6 +578,28 @@ void ClothController::UpdateSolverMesh()
     // which first take over the solver's positions.
     PullPatternPositionsFromSolver();
     SetUpSimulation();
+}
+
+void ClothController::RestoreCurvedPatternBending()
+{
+    for (Pattern* pattern : patterns) {
+        auto* curved = dynamic_cast<CurvedPattern*>(pattern);
+        if (curved == nullptr || !curved->IsActive() || !curved->keepBending)
+            continue;
+        if (curved->storedBends.empty()) {
+            if (!vlAssert(!curved->wingIndices.empty(), __FILE__, __LINE__))
+                continue;
+            for (qint32 wing : curved->wingIndices) {
+                if (wing >= 0 && static_cast<std::size_t>(wing) < elements.bendingWings.size())
+                    curved->storedBends.push_back(CurrentFold(elements.bendingWings[static_cast<std::size_t>(wing)]));
+            }
+        }
+        for (std::size_t k = 0; k < curved->wingIndices.size() && k < curved->storedBends.size(); ++k) {
+            const qint32 wing = curved->wingIndices[k];
+            if (wing >= 0 && static_cast<std::size_t>(wing) < elements.bendingWings.size())
+                elements.bendingWings[static_cast<std::size_t>(wing)].restFold = curved->storedBends[k];
+        }
+    }
 }
 
 void ClothController::ApplyLineSpringProperties()

@@ -28,6 +28,7 @@ class MatMesh;
 class MatShape;
 class Mesh;
 class Pin;
+class Texture;
 class Transformer3D;
 
 // The controller of the garment in the scene: at the same time the cloth solver (and with it the
@@ -116,6 +117,9 @@ public:
     void BuildRestMesh(std::vector<vec3>& positions, std::vector<uint32_t>& triangles,
                        std::vector<float>* grainAngles) const;
     void UpdateSolverMesh() override;
+    // Curved patterns that keep their bending rest their wings at the bends stored (or captured
+    // now from the cloth when none are stored).
+    void RestoreCurvedPatternBending();
     // Clears every spring's line mark, lets the simulated patterns and their internal shapes mark
     // the springs along their lines, then apply their per-line spring settings.
     void ApplyLineSpringProperties();
@@ -239,6 +243,8 @@ public:
     qint32 pickedMeshOwner = -1;
     qint32 pickedTriangle = -1;
     Transformer3D* clothNode = nullptr; // displays the render shapes; not owned
+    // The texture of the seam lines and overlays drawn on the cloth (asset "Preferences/c0.png").
+    std::unique_ptr<Texture> c0Texture;
     std::set<std::array<qint32, 3>> indexTriples;
     bool mergedGraphValid = false;
     std::vector<bool> savedActiveFlags;
@@ -257,7 +263,8 @@ public:
 
 private:
     // Visits every pin of the pattern: its own list first, then its outline lines' lists in order.
-    template <typename Visit> static void ForEachPin(Pattern& pattern, Visit visit);
+    template <typename Visit>
+    static void ForEachPin(Pattern& pattern, Visit visit);
     void RegisterLinks();
     void UnregisterLinks();
 

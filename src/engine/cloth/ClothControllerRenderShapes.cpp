@@ -79,7 +79,8 @@ uint32_t ClothController::CountRimPoints(const Pattern& pattern)
 }
 
 void ClothController::AppendRimFaces(const LineList& lines, RenderIndexGroup& group, uint32_t& indexPosition,
-                                     uint32_t& rimPointOffset, bool windingFlag, std::vector<uint32_t>& rimIndices) const
+                                     uint32_t& rimPointOffset, bool windingFlag,
+                                     std::vector<uint32_t>& rimIndices) const
 {
     const auto S = static_cast<uint32_t>(std::max(rimSegmentCount, 0));
     const uint32_t F = group.frontVertexCount;
@@ -97,10 +98,10 @@ void ClothController::AppendRimFaces(const LineList& lines, RenderIndexGroup& gr
                     faces = windingFlag ? std::vector<uint32_t>{X(k, e), X(k + 1, e), X(k + 1, e + 1), X(k, e + 1)}
                                         : std::vector<uint32_t>{X(k + 1, e), X(k, e), X(k, e + 1), X(k + 1, e + 1)};
                 else
-                    faces = windingFlag ? std::vector<uint32_t>{X(k, e), X(k + 1, e), X(k + 1, e + 1), X(k, e),
-                                                                X(k + 1, e + 1), X(k, e + 1)}
-                                        : std::vector<uint32_t>{X(k + 1, e), X(k, e), X(k, e + 1), X(k + 1, e),
-                                                                X(k, e + 1), X(k + 1, e + 1)};
+                    faces = windingFlag ? std::vector<uint32_t>{X(k, e), X(k + 1, e),     X(k + 1, e + 1),
+                                                                X(k, e), X(k + 1, e + 1), X(k, e + 1)}
+                                        : std::vector<uint32_t>{X(k + 1, e), X(k, e),     X(k, e + 1),
+                                                                X(k + 1, e), X(k, e + 1), X(k + 1, e + 1)};
                 rimIndices.insert(rimIndices.end(), faces.begin(), faces.end());
                 indexPosition += static_cast<uint32_t>(faces.size());
             }

@@ -142,8 +142,8 @@ void ClothController::SetUpSimulation()
     for (const auto& [key, solverTriangle] : triangleMap) {
         const std::vector<quint32>& own = patterns[static_cast<std::size_t>(key.first)]->GetTriangleIndices();
         for (std::size_t k = 0; k < 3; ++k) {
-            const qint32 solverVertex =
-                patterns.LookupIndex({key.first, static_cast<qint32>(own[3 * static_cast<std::size_t>(key.second) + k])});
+            const qint32 solverVertex = patterns.LookupIndex(
+                {key.first, static_cast<qint32>(own[3 * static_cast<std::size_t>(key.second) + k])});
             if (!vlAssert(solverVertex >= 0, __FILE__, __LINE__))
                 return;
             corners[3 * static_cast<std::size_t>(solverTriangle) + k] = static_cast<uint32_t>(solverVertex);
@@ -216,6 +216,7 @@ void ClothController::SetUpSimulation()
     for (const auto& [pair, position] : seamSpringsB)
         pair->solverElementIndices[position] += springCount - countB;
     seamLinePairs.loaded = true;
+    RestoreCurvedPatternBending();
     AssignLineSpringRestLengths();
     AssignFoldLines();
     for (SeamLinePair* pair : seamLinePairs) {

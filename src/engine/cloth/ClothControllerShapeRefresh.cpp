@@ -24,8 +24,18 @@ ClothShape* RenderShapeOf(const Pattern& pattern)
     return pattern.matShape != nullptr ? dynamic_cast<ClothShape*>(pattern.matShape->GetShape()) : nullptr;
 }
 
+// The render shape of an ordinary pattern when it is two-sided; its absence is a failed check.
+ClothShape* TwoSidedShapeOf(const Pattern* pattern)
+{
+    if (pattern == nullptr || ClothController::IsCurved(pattern))
+        return nullptr;
+    ClothShape* shape = RenderShapeOf(*pattern);
+    return vlAssert(shape != nullptr, __FILE__, __LINE__) && shape->IsTwoSided() ? shape : nullptr;
+}
+
 // Runs visit on the pattern's outline, then on each of its holes.
-template <typename Visit> void ForOutlineAndHoles(const Pattern& pattern, Visit visit)
+template <typename Visit>
+void ForOutlineAndHoles(const Pattern& pattern, Visit visit)
 {
     visit(static_cast<const Shape2D&>(pattern));
     for (const Shape2D* shape : pattern.InternalShapes) {
@@ -81,10 +91,8 @@ void ClothController::UpdatePatternShapes(PatternList& list)
         shape->NormalizeNormals();
     }
     for (Pattern* pattern : list) {
-        if (pattern == nullptr || IsCurved(pattern))
-            continue;
-        ClothShape* shape = RenderShapeOf(*pattern);
-        if (!vlAssert(shape != nullptr, __FILE__, __LINE__) || !shape->IsTwoSided())
+        ClothShape* shape = TwoSidedShapeOf(pattern);
+        if (shape == nullptr)
             continue;
         const uint32_t V = pattern->GetVertexCount();
         const uint32_t F = CountFrontVertices(*pattern);
@@ -174,7 +182,8 @@ void ClothController::UpdateVertexOffsets(PatternList& list)
         vlAssert(k == F, __FILE__, __LINE__);
         int column = static_cast<int>(2 * F);
         ForOutlineAndHoles(*pattern, [&](const Shape2D& outline) {
-            outline.ComputeRimRadii(pattern->VisualThickness, static_cast<int>(S), static_cast<int>(R), offsets, column);
+            outline.ComputeRimRadii(pattern->VisualThickness, static_cast<int>(S), static_cast<int>(R), offsets,
+                                    column);
         });
         shape->SetVertexOffsets(offsets.data());
     }
@@ -187,10 +196,8 @@ void ClothController::UpdateRimTextureCoordinates(PatternList& list)
         return;
     const auto S = static_cast<uint32_t>(std::max(rimSegmentCount, 0));
     for (Pattern* pattern : list) {
-        if (pattern == nullptr || IsCurved(pattern))
-            continue;
-        ClothShape* shape = RenderShapeOf(*pattern);
-        if (!vlAssert(shape != nullptr, __FILE__, __LINE__) || !shape->IsTwoSided())
+        ClothShape* shape = TwoSidedShapeOf(pattern);
+        if (shape == nullptr)
             continue;
         float* target = shape->GetExtraSourceData(0);
         const float* P = shape->GetPositionData();

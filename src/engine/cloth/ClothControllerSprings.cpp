@@ -36,7 +36,8 @@ bool TakesSeamWings(const SeamLinePair& pair, Pattern*& a, Pattern*& b)
     b = pair.second.shape->GetPattern();
     if (!((a != nullptr && a->IsActive()) || (b != nullptr && b->IsActive())))
         return false;
-    return vlAssert(a != nullptr && b != nullptr && pair.first.meshPointIndexes.size() == pair.second.meshPointIndexes.size(),
+    return vlAssert(a != nullptr && b != nullptr &&
+                        pair.first.meshPointIndexes.size() == pair.second.meshPointIndexes.size(),
                     __FILE__, __LINE__);
 }
 
@@ -130,8 +131,7 @@ void ClothController::FillBendingWing(BendingWing& wing, const VertexKey& keyA, 
                                       const VertexKey& a1, const VertexKey& a2, const VertexKey& b1,
                                       const VertexKey& b2) const
 {
-    if (!vlAssert(a1.first == keyA.first && a2.first == keyA.first && b1.first == keyB.first &&
-                      b2.first == keyB.first,
+    if (!vlAssert(a1.first == keyA.first && a2.first == keyA.first && b1.first == keyB.first && b2.first == keyB.first,
                   __FILE__, __LINE__))
         return;
     const qint32 triangleA = patterns.LookupTriangleIndex(keyA);
@@ -274,11 +274,10 @@ void ClothController::AssignLineSpringRestLengths()
                 const qint32 s1 = patterns.LookupIndex({index, static_cast<qint32>(points[k - 1])});
                 const qint32 s2 = patterns.LookupIndex({index, static_cast<qint32>(points[k])});
                 ElementInfo found;
-                if (s1 < 0 || s2 < 0 ||
-                    !springTable.Find(static_cast<quint32>(s1), static_cast<quint32>(s2), found))
+                if (s1 < 0 || s2 < 0 || !springTable.Find(static_cast<quint32>(s1), static_cast<quint32>(s2), found))
                     continue;
-                if (!vlAssert(found.value >= 0 && static_cast<uint32_t>(found.value) < elements.SpringCount(),
-                              __FILE__, __LINE__))
+                if (!vlAssert(found.value >= 0 && static_cast<uint32_t>(found.value) < elements.SpringCount(), __FILE__,
+                              __LINE__))
                     continue;
                 if (points[k - 1] >= pattern->positions.size() || points[k] >= pattern->positions.size())
                     continue;

@@ -107,6 +107,15 @@ bool IsPinned(const Pattern& pattern, qint32 vertex)
            pattern.PinnedVertexFlags[static_cast<std::size_t>(vertex)] != 0;
 }
 
+// The welded group of the key's representative; none for a button's vertex or before welding.
+const std::set<VertexKey>* WeldedGroupOf(const PatternList& patterns, const VertexKey& key)
+{
+    const Pattern* pattern = PatternAt(patterns, key.first);
+    if (pattern == nullptr || pattern->IsButtonHead())
+        return nullptr;
+    return GroupOf(patterns, &Pattern::SeamWeldGroups, Representative(patterns, &Pattern::SeamWeldGroups, key));
+}
+
 } // namespace detail_clothcontrollerwelding
 
 using namespace detail_clothcontrollerwelding;
@@ -213,11 +222,7 @@ void ClothController::BuildSeamPartnerSets(bool nearOnly)
 
 bool ClothController::FindWeldedSubstitute(const VertexKey& key, VertexKey& out) const
 {
-    const Pattern* pattern = PatternAt(patterns, key.first);
-    if (pattern == nullptr || pattern->IsButtonHead())
-        return false;
-    const VertexKey representative = Representative(patterns, &Pattern::SeamWeldGroups, key);
-    const std::set<VertexKey>* group = GroupOf(patterns, &Pattern::SeamWeldGroups, representative);
+    const std::set<VertexKey>* group = WeldedGroupOf(patterns, key);
     if (group == nullptr)
         return false;
     for (const VertexKey& member : *group) {
@@ -234,11 +239,7 @@ bool ClothController::FindWeldedSubstitute(const VertexKey& key, VertexKey& out)
 
 bool ClothController::FindSubstituteOfPinnedGroup(const VertexKey& key, VertexKey& out) const
 {
-    const Pattern* pattern = PatternAt(patterns, key.first);
-    if (pattern == nullptr || pattern->IsButtonHead())
-        return false;
-    const VertexKey representative = Representative(patterns, &Pattern::SeamWeldGroups, key);
-    const std::set<VertexKey>* group = GroupOf(patterns, &Pattern::SeamWeldGroups, representative);
+    const std::set<VertexKey>* group = WeldedGroupOf(patterns, key);
     if (group == nullptr)
         return false;
     for (const VertexKey& member : *group) {

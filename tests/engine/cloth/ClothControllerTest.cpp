@@ -154,10 +154,12 @@ TEST(ClothControllerWelding, CollapsedAndShortEdgedTrianglesWeldTheirCorners)
         cloth.MergeSeamVertices(false);
         for (qint32 corner : {1, 2}) {
             const bool welded = c.weldedWithFirst.count(corner) != 0;
-            EXPECT_EQ(piece.GetSeamWeldRepresentative({0, corner}), (ClothController::VertexKey{0, welded ? 0 : corner}))
+            EXPECT_EQ(piece.GetSeamWeldRepresentative({0, corner}),
+                      (ClothController::VertexKey{0, welded ? 0 : corner}))
                 << "corner " << corner;
         }
-        EXPECT_EQ(piece.GetSeamWeldRepresentative({0, 2}) == piece.GetSeamWeldRepresentative({0, 1}), c.secondWithThird);
+        EXPECT_EQ(piece.GetSeamWeldRepresentative({0, 2}) == piece.GetSeamWeldRepresentative({0, 1}),
+                  c.secondWithThird);
     }
 }
 
@@ -329,7 +331,8 @@ TEST(ClothControllerSimulation, AFoldedSeamRelaxesTowardsItsRestAngle)
         bool foldedIn3D;
         int restAngle; // degrees, 180 flat
     };
-    const Case cases[] = {{"folded, flat seam", true, 180}, {"flat, seam of 90", false, 90}, {"flat, seam of 270", false, 270}};
+    const Case cases[] = {
+        {"folded, flat seam", true, 180}, {"flat, seam of 90", false, 90}, {"flat, seam of 270", false, 270}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Garment garment;
@@ -480,5 +483,33 @@ TEST(ClothControllerPins, BodiesAreFoundAgainByTheirCountsAndTheNearestPoint)
         qint32 index = c.stored;
         ClothController::RebindBodyIndex(bodies, index, c.triangleCount, 3, 0, {1.f, 0.f, 0.f}, c.target);
         EXPECT_EQ(index, c.expected);
+    }
+}
+
+TEST(ClothControllerSprings, FoldLinesSetTheWingsAcrossThemUnlessTheyAreHoles)
+{
+    // A 5 x 5 grid with a line along row 2 (vertices 10 to 14).
+    for (bool hole : {false, true}) {
+        SCOPED_TRACE(hole ? "hole" : "fold line");
+        Garment garment;
+        Pattern& piece = garment.Add(GridPiece(5, 5, 40.f, 40.f));
+        auto line = InternalShape(piece, {{10, 11, 12, 13, 14}}, hole);
+        line->m_FoldValue = 0.5f;
+        line->m_BendingScale = 3.f;
+        ClothController& cloth = garment.Build();
+        cloth.SetUpSimulation();
+        ASSERT_TRUE(cloth.IsSolverReady());
+        std::size_t folded = 0;
+        for (std::size_t w = 0; w < cloth.elements.bendingWings.size(); ++w) {
+            const BendingWing& wing = cloth.elements.bendingWings[w];
+            const bool listed = std::count(line->m_BendingWingIndices.begin(), line->m_BendingWingIndices.end(),
+                                           static_cast<qint32>(w)) != 0;
+            EXPECT_EQ(wing.restFold, listed ? 0.5f : 0.f);
+            EXPECT_EQ(wing.bendScale, listed ? 3.f : 1.f);
+            folded += listed ? 1 : 0;
+        }
+        // Each of the line's four segments is the hinge of one wing.
+        EXPECT_EQ(folded, hole ? 0u : 4u);
+        piece.InternalShapes.clear();
     }
 }

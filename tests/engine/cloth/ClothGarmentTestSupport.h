@@ -8,6 +8,7 @@
 #include "engine/material/Fabric.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/shape/Shape2D.h"
 #include "engine/seam/SeamLinePair.h"
 
 #include "support/RecordingMessageBoxService.h"
@@ -90,6 +91,28 @@ inline std::unique_ptr<SeamLinePair> Seam(Shape2D& sa, std::vector<qint32> a, Sh
     pair->second.shape = &sb;
     pair->second.meshPointIndexes = std::move(b);
     return pair;
+}
+
+// An internal shape of the piece through the given grid vertices, one straight line per run of
+// mesh points (a closed shape ends where it began); the test keeps it.
+inline std::unique_ptr<Shape2D> InternalShape(Pattern& piece, const std::vector<std::vector<quint32>>& runs, bool hole)
+{
+    auto shape = std::make_unique<Shape2D>();
+    shape->type = ElementType::InternalShape;
+    shape->m_IsHole = hole;
+    std::vector<vec2> corners;
+    for (const std::vector<quint32>& run : runs)
+        corners.push_back(piece.positions[run.front()]);
+    const bool closed = runs.back().back() == runs.front().front();
+    if (!closed)
+        corners.push_back(piece.positions[runs.back().back()]);
+    PatternTest::BuildStraightOutline(*shape, corners, closed);
+    for (std::size_t l = 0; l < runs.size(); ++l) {
+        shape->m_LineList[l]->m_MeshPointIndexes = runs[l];
+        shape->m_LineList[l]->m_MeshPointFlags.assign(runs[l].size(), true);
+    }
+    piece.InternalShapes.push_back(shape.get());
+    return shape;
 }
 
 // The 3D position of a piece's vertex.

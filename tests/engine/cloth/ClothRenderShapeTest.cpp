@@ -1,7 +1,6 @@
 #include "ClothGarmentTestSupport.h"
 
 #include "engine/cloth/ClothShape.h"
-#include "engine/pattern/shape/Shape2D.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/shape/MatShape.h"
 
@@ -9,34 +8,6 @@
 
 using namespace Velira;
 using namespace ClothGarmentTest;
-
-namespace ClothRenderShapeTestDetail {
-
-// An internal shape of the piece through the given grid vertices, one straight line per run of
-// mesh points (a closed shape ends where it began); the test keeps it.
-std::unique_ptr<Shape2D> InternalShape(Pattern& piece, const std::vector<std::vector<quint32>>& runs, bool hole)
-{
-    auto shape = std::make_unique<Shape2D>();
-    shape->type = ElementType::InternalShape;
-    shape->m_IsHole = hole;
-    std::vector<vec2> corners;
-    for (const std::vector<quint32>& run : runs)
-        corners.push_back(piece.positions[run.front()]);
-    const bool closed = runs.back().back() == runs.front().front();
-    if (!closed)
-        corners.push_back(piece.positions[runs.back().back()]);
-    PatternTest::BuildStraightOutline(*shape, corners, closed);
-    for (std::size_t l = 0; l < runs.size(); ++l) {
-        shape->m_LineList[l]->m_MeshPointIndexes = runs[l];
-        shape->m_LineList[l]->m_MeshPointFlags.assign(runs[l].size(), true);
-    }
-    piece.InternalShapes.push_back(shape.get());
-    return shape;
-}
-
-} // namespace ClothRenderShapeTestDetail
-
-using namespace ClothRenderShapeTestDetail;
 
 TEST(ClothRenderShape, VerticesAndIndexListsOfOneAndTwoSidedShapes)
 {
@@ -220,5 +191,6 @@ TEST(ClothRenderShape, WithoutSceneObjectsNothingIsRefreshed)
     const std::vector<float> before(shape.GetPositionData(), shape.GetPositionData() + 3 * shape.GetVertexCount());
     piece.positions3D[2] = 7.f;
     cloth.UpdatePatternShapes(cloth.patterns);
-    EXPECT_EQ(std::vector<float>(shape.GetPositionData(), shape.GetPositionData() + 3 * shape.GetVertexCount()), before);
+    EXPECT_EQ(std::vector<float>(shape.GetPositionData(), shape.GetPositionData() + 3 * shape.GetVertexCount()),
+              before);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/solver/SkinMesh.h"
 
+#include "support/BodyDepth.h"
 #include "support/ObjReader.h"
 #include "support/TestData.h"
 
@@ -33,13 +34,11 @@ TEST(ClothTubeDrape, TwoSewnRectanglesDrapeOverTheBodyAsOneCloth)
     const float width = pi * radius, height = 100.f;
     Garment garment;
     for (int half = 0; half < 2; ++half) {
-        garment.Add(GridPiece(columns, rows, width, height, {(width + 50.f) * static_cast<float>(half), 0.f},
-                              [&](int c, int r) {
-                                  const float angle =
-                                      pi * (static_cast<float>(half) + static_cast<float>(c) / (columns - 1));
-                                  return vec3(radius * std::cos(angle), 180.f + height * r / (rows - 1),
-                                              40.f + radius * std::sin(angle));
-                              }));
+        garment.Add(GridPiece(
+            columns, rows, width, height, {(width + 50.f) * static_cast<float>(half), 0.f}, [&](int c, int r) {
+                const float angle = pi * (static_cast<float>(half) + static_cast<float>(c) / (columns - 1));
+                return vec3(radius * std::cos(angle), 180.f + height * r / (rows - 1), 40.f + radius * std::sin(angle));
+            }));
     }
     Pattern& front = *garment.pieces[0];
     Pattern& back = *garment.pieces[1];
@@ -53,8 +52,10 @@ TEST(ClothTubeDrape, TwoSewnRectanglesDrapeOverTheBodyAsOneCloth)
     EXPECT_EQ(cloth.vertexCount, static_cast<uint32_t>(2 * columns * rows - 2 * rows));
     for (int r = 0; r < rows; ++r) {
         SCOPED_TRACE(r);
-        EXPECT_EQ(cloth.patterns.LookupIndex({0, r * columns + columns - 1}), cloth.patterns.LookupIndex({1, r * columns}));
-        EXPECT_EQ(cloth.patterns.LookupIndex({1, r * columns + columns - 1}), cloth.patterns.LookupIndex({0, r * columns}));
+        EXPECT_EQ(cloth.patterns.LookupIndex({0, r * columns + columns - 1}),
+                  cloth.patterns.LookupIndex({1, r * columns}));
+        EXPECT_EQ(cloth.patterns.LookupIndex({1, r * columns + columns - 1}),
+                  cloth.patterns.LookupIndex({0, r * columns}));
     }
 
     cloth.SetActive(true);
@@ -62,25 +63,13 @@ TEST(ClothTubeDrape, TwoSewnRectanglesDrapeOverTheBodyAsOneCloth)
         ASSERT_TRUE(cloth.Update(0.01f));
 
     float lowest = std::numeric_limits<float>::max();
-    float deepest = 0.f;
     for (const vec3& x : cloth.positions) {
         ASSERT_TRUE(std::isfinite(x.x) && std::isfinite(x.y) && std::isfinite(x.z));
         lowest = std::min(lowest, x.y);
-        // Depth behind the body surface, judged at the nearest body vertex by its normal.
-        uint32_t nearest = 0;
-        float best = std::numeric_limits<float>::max();
-        for (uint32_t v = 0; v < body.vertexCount; ++v) {
-            const float d = LengthSquared(body.positions[v] - x);
-            if (d < best) {
-                best = d;
-                nearest = v;
-            }
-        }
-        deepest = std::max(deepest, -Dot(x - body.positions[nearest], body.vertexNormals[nearest]));
     }
     EXPECT_LT(lowest, 100.f);  // it fell onto the hips
     EXPECT_GT(lowest, -100.f); // and was caught there
-    EXPECT_LE(deepest, 2.f * cloth.vertexInfo[0].thickness);
+    EXPECT_LE(VeliraTest::DeepestInsideBody(cloth.positions, body), 2.f * cloth.vertexInfo[0].thickness);
     // The patterns follow the solver: the sewn sides stay together.
     for (int r = 0; r < rows; ++r)
         EXPECT_EQ(PositionOf(front, r * columns + columns - 1), PositionOf(back, r * columns));
