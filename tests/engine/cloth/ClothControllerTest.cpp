@@ -513,3 +513,43 @@ TEST(ClothControllerSprings, FoldLinesSetTheWingsAcrossThemUnlessTheyAreHoles)
         piece.InternalShapes.clear();
     }
 }
+
+TEST(ClothControllerPins, PinsAndPiecesNotSimulatedFixTheirSolverVertices)
+{
+    TwoPanels garment;
+    const std::vector<qint32> sideA = SidePoints(*garment.a, 1, false);
+    const std::vector<qint32> sideB = SidePoints(*garment.b, 3, true);
+    // A pin on A's first seam vertex, and one on a vertex of A inside the seam-free part.
+    for (qint32 vertex : {sideA[0], 0}) {
+        auto* pin = new Pin;
+        pin->vertexIndex = vertex;
+        garment.a->OwnedPins->push_back(pin);
+        garment.a->Pins->push_back(pin);
+    }
+    ClothController& cloth = garment.Build();
+    cloth.SetUpSimulation();
+    ASSERT_TRUE(cloth.IsSolverReady());
+    auto code = [&](qint32 pattern, qint32 vertex) {
+        return cloth.state.constraintCodes[static_cast<std::size_t>(cloth.patterns.LookupIndex({pattern, vertex}))];
+    };
+    EXPECT_EQ(code(0, 0), ConstraintCode::Fixed);
+    EXPECT_EQ(code(0, 1), ConstraintCode::Free);
+    // B's side of the pinned seam vertex is the same solver vertex and counts as fixed through its
+    // welded group; its other seam vertices do not.
+    EXPECT_EQ(code(1, sideB[0]), ConstraintCode::Fixed);
+    EXPECT_TRUE(cloth.IsVertexFixed(1, sideB[0], false, true));
+    EXPECT_FALSE(cloth.IsVertexFixed(1, sideB[1], false, true));
+    EXPECT_FALSE(cloth.IsVertexFixed(1, sideB[0], false, false));
+
+    // A frozen piece holds its vertices, and through the seam the vertices of A welded to them.
+    TwoPanels frozen;
+    frozen.b->Active = false;
+    frozen.b->Frozen = true;
+    ClothController& other = frozen.Build();
+    other.SetUpSimulation();
+    ASSERT_TRUE(other.IsSolverReady());
+    EXPECT_EQ(other.state.constraintCodes[static_cast<std::size_t>(other.patterns.LookupIndex({1, 2}))],
+              ConstraintCode::Fixed);
+    EXPECT_TRUE(other.IsVertexFixed(0, sideA[1], false, false));
+    EXPECT_FALSE(other.IsVertexFixed(0, 0, false, false));
+}
