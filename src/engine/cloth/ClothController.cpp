@@ -191,7 +191,7 @@ void ClothController::InitializeFromItems(const ClothItems& items, const std::ve
 
 bool ClothController::IsCurved(const Pattern* pattern)
 {
-    return dynamic_cast<const CurvedPattern*>(pattern) != nullptr;
+    return dynamic_cast<const CurvedPattern*>(pattern) != nullptr || (pattern != nullptr && pattern->IsButtonHead());
 }
 
 bool ClothController::IsSolverReady() const

@@ -20,11 +20,13 @@
 
 namespace Velira {
 
+class ButtonHead;
 class ClothShape;
 class FabricShape2D;
 class IMeasurePath;
 class LineList;
 class MatMesh;
+class Material;
 class MatShape;
 class Mesh;
 class Pin;
@@ -82,7 +84,7 @@ public:
     // The mesh vertices of all patterns.
     uint32_t GetVertexCount() const override;
     static qint32 CountPatternTriangles(const std::vector<Pattern*>& patterns);
-    // A curved pattern (button heads included) keeps its own 3D topology.
+    // A curved pattern or a button head: it keeps its own 3D topology and is drawn one-sided.
     static bool IsCurved(const Pattern* pattern);
     // Held (with includeHeld), pinned (with includePinned) or on a pattern not simulated, itself or
     // through a member of its welded group; never for a button head or before set-up.
@@ -188,6 +190,7 @@ public:
     // The render shape of the pattern, hung under the cloth node; the pattern links to it. The
     // controller owns it until ReleaseRenderShapes.
     MatShape* CreatePatternMatShape(Pattern& pattern);
+    MatShape* CreateButtonMatShape(ButtonHead& button);
     // Front, back and rim lists of a group whose face count, face size, F and R are set (display
     // mode 0 only).
     void BuildTwoSidedIndexLists(RenderIndexGroup& group, const Pattern& pattern) const;
@@ -262,6 +265,10 @@ public:
     std::vector<std::unique_ptr<MatShape>> renderMatShapes;
 
 private:
+    // Wraps the shape in a material shape with one material mesh per material, in the pattern's
+    // draw state, linked from the pattern and hung under the cloth node.
+    MatShape* AddPatternMatShape(Pattern& pattern, std::unique_ptr<ClothShape> shape,
+                                 const std::vector<Material*>& materials);
     // Visits every pin of the pattern: its own list first, then its outline lines' lists in order.
     template <typename Visit>
     static void ForEachPin(Pattern& pattern, Visit visit);

@@ -1,6 +1,8 @@
 #include "engine/cloth/ClothController.h"
 
 #include "engine/cloth/ClothShape.h"
+#include "engine/cloth/trim/ButtonHead.h"
+#include "engine/cloth/trim/ButtonHeadStyle.h"
 #include "engine/core/Assert.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/piece/CurvedPattern.h"
@@ -161,13 +163,69 @@ void ClothController::BuildTwoSidedIndexLists(RenderIndexGroup& group, const Pat
     vlAssert(indexPosition == r, __FILE__, __LINE__);
 }
 
+MatShape* ClothController::AddPatternMatShape(Pattern& pattern, std::unique_ptr<ClothShape> shape,
+                                              const std::vector<Material*>& materials)
+{
+    shape->owner = this;
+    auto matShape = std::make_unique<MatShape>();
+    matShape->shape = shape.get();
+    for (Material* material : materials) {
+        auto* mesh = new MatMesh;
+        mesh->material = material;
+        mesh->threeFaceMaterials = materials.size() == 3;
+        matShape->matMeshes.push_back(mesh);
+    }
+    pattern.matShape = matShape.get();
+    matShape->SetMeshDrawMode(pattern.IsFrozen() ? 3 : (pattern.IsDeactivated() ? 1 : 0));
+    matShape->SetStrengthenedDisplay(pattern.Strengthened);
+    matShape->visible = pattern.ShownIn3D;
+    matShape->name = pattern.name;
+    if (clothNode != nullptr)
+        clothNode->AddSceneObject(matShape.get());
+    MatShape* made = matShape.get();
+    renderShapes.push_back(std::move(shape));
+    renderMatShapes.push_back(std::move(matShape));
+    return made;
+}
+
+MatShape* ClothController::CreateButtonMatShape(ButtonHead& button)
+{
+    // The button is drawn with its head style's shape: its vertices, one index list per mesh of it
+    // and the button's own texture coordinates.
+    const auto* style = dynamic_cast<const ButtonHeadStyle*>(button.style);
+    const Shape* head = style != nullptr && style->headMesh != nullptr ? style->headMesh->GetShape() : nullptr;
+    if (head == nullptr || head->GetPositionData() == nullptr)
+        return nullptr;
+    const unsigned int D = head->GetVertexCount();
+    std::vector<float> texCoords(2 * static_cast<std::size_t>(D), 0.f);
+    const std::size_t coordinates = std::min<std::size_t>(head->GetExtraSourceCount(0), D);
+    for (std::size_t i = 0; i < coordinates && i < button.textureCoordinates.size(); ++i) {
+        texCoords[2 * i] = button.textureCoordinates[i].x;
+        texCoords[2 * i + 1] = button.textureCoordinates[i].y;
+    }
+    std::vector<uint32_t> origins(D);
+    for (unsigned int i = 0; i < D; ++i)
+        origins[i] = i;
+    std::vector<int> counts;
+    std::vector<const unsigned int*> lists;
+    for (const IndexedMesh* mesh : head->meshes) {
+        counts.push_back(static_cast<int>(mesh->indexCount));
+        lists.push_back(mesh->positionIndices);
+    }
+    if (!vlAssert(button.GetFabric() != nullptr, __FILE__, __LINE__))
+        return nullptr;
+    auto shape = std::make_unique<ClothShape>(D, head->GetPositionData(), texCoords.data(), origins.data(), counts,
+                                              counts, lists, &button, &button, std::vector<int>(),
+                                              std::vector<const unsigned int*>(), false);
+    return AddPatternMatShape(button, std::move(shape), std::vector<Material*>(lists.size(), button.GetMaterial(0)));
+}
+
 MatShape* ClothController::CreatePatternMatShape(Pattern& pattern)
 {
     if (!vlAssert(std::find(patterns.begin(), patterns.end(), &pattern) != patterns.end(), __FILE__, __LINE__))
         return nullptr;
-    // Buttons are drawn through their head style's shape, which the trims build.
-    if (pattern.IsButtonHead())
-        return nullptr;
+    if (auto* button = dynamic_cast<ButtonHead*>(&pattern))
+        return CreateButtonMatShape(*button);
     const bool twoSided = IsTwoSided(pattern);
     const uint32_t V = pattern.GetVertexCount();
     const auto S = static_cast<uint32_t>(std::max(rimSegmentCount, 0));
@@ -267,30 +325,12 @@ MatShape* ClothController::CreatePatternMatShape(Pattern& pattern)
     std::vector<int> ownCounts(triangles.ownFaceCounts.begin(), triangles.ownFaceCounts.end());
     auto shape = std::make_unique<ClothShape>(D, positions.data(), texCoords.data(), origins.data(), counts, ownCounts,
                                               lists, &pattern, &pattern, quadCounts, quadLists, pattern.HasQuads());
-    shape->owner = this;
-
     if (!vlAssert(pattern.GetFabric() != nullptr, __FILE__, __LINE__))
         return nullptr;
-    auto matShape = std::make_unique<MatShape>();
-    matShape->shape = shape.get();
-    for (std::size_t j = 0; j < triangles.indexLists.size(); ++j) {
-        auto* mesh = new MatMesh;
-        mesh->material = pattern.GetMaterial(twoSided ? static_cast<int>(j) : 0);
-        mesh->threeFaceMaterials = twoSided;
-        matShape->matMeshes.push_back(mesh);
-    }
-    pattern.matShape = matShape.get();
-    matShape->SetMeshDrawMode(pattern.IsFrozen() ? 3 : (pattern.IsDeactivated() ? 1 : 0));
-    matShape->SetStrengthenedDisplay(pattern.Strengthened);
-    matShape->visible = pattern.ShownIn3D;
-    matShape->name = pattern.name;
-    if (clothNode != nullptr)
-        clothNode->AddSceneObject(matShape.get());
-
-    MatShape* made = matShape.get();
-    renderShapes.push_back(std::move(shape));
-    renderMatShapes.push_back(std::move(matShape));
-    return made;
+    std::vector<Material*> materials;
+    for (std::size_t j = 0; j < triangles.indexLists.size(); ++j)
+        materials.push_back(pattern.GetMaterial(twoSided ? static_cast<int>(j) : 0));
+    return AddPatternMatShape(pattern, std::move(shape), materials);
 }
 
 void ClothController::ReleaseRenderShapes()

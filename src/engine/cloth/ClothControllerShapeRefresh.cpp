@@ -1,6 +1,8 @@
 #include "engine/cloth/ClothController.h"
 
 #include "engine/cloth/ClothShape.h"
+#include "engine/cloth/trim/ButtonHead.h"
+#include "engine/cloth/trim/ButtonHeadStyle.h"
 #include "engine/core/Assert.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/piece/CurvedPattern.h"
@@ -75,7 +77,19 @@ void ClothController::UpdatePatternShapes(PatternList& list)
     // have no normal of their own.
     std::map<const Pattern*, std::vector<bool>> withoutFaces;
     for (Pattern* pattern : list) {
-        if (pattern == nullptr || pattern->IsButtonHead())
+        if (auto* button = dynamic_cast<ButtonHead*>(pattern)) {
+            // A button's normals are those of its head style's shape, whose positions stay.
+            const auto* style = dynamic_cast<const ButtonHeadStyle*>(button->style);
+            Shape* head = style != nullptr && style->headMesh != nullptr ? style->headMesh->GetShape() : nullptr;
+            if (head != nullptr) {
+                head->ClearNormals();
+                head->ComputeNormals(false, false);
+            }
+            if (ClothShape* own = RenderShapeOf(*button))
+                own->NormalizeNormals();
+            continue;
+        }
+        if (pattern == nullptr)
             continue;
         ClothShape* shape = RenderShapeOf(*pattern);
         if (shape == nullptr)
@@ -150,7 +164,19 @@ void ClothController::UpdateVertexOffsets(PatternList& list)
         return;
     const auto S = static_cast<uint32_t>(std::max(rimSegmentCount, 0));
     for (Pattern* pattern : list) {
-        if (pattern == nullptr || pattern->IsButtonHead())
+        if (auto* button = dynamic_cast<ButtonHead*>(pattern)) {
+            // A button's normals are those of its head style's shape, whose positions stay.
+            const auto* style = dynamic_cast<const ButtonHeadStyle*>(button->style);
+            Shape* head = style != nullptr && style->headMesh != nullptr ? style->headMesh->GetShape() : nullptr;
+            if (head != nullptr) {
+                head->ClearNormals();
+                head->ComputeNormals(false, false);
+            }
+            if (ClothShape* own = RenderShapeOf(*button))
+                own->NormalizeNormals();
+            continue;
+        }
+        if (pattern == nullptr)
             continue;
         ClothShape* shape = RenderShapeOf(*pattern);
         if (!vlAssert(shape != nullptr, __FILE__, __LINE__))

@@ -77,7 +77,8 @@ ClothShape::ClothShape(unsigned int vertexCount, const float* positions, const f
 
 bool ClothShape::IsTwoSided() const
 {
-    return twoSided && dynamic_cast<const CurvedPattern*>(clothPattern) == nullptr;
+    return twoSided && dynamic_cast<const CurvedPattern*>(clothPattern) == nullptr &&
+           (clothPattern == nullptr || !clothPattern->IsButtonHead());
 }
 
 ClothShape::ClothShape(unsigned int vertexCount, const float* positions, const float* texCoords,

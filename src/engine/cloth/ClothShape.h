@@ -67,7 +67,7 @@ public:
 
     // ---- Two-sided pattern shapes ----------------------------------------------------------
     // Set when the shape was built with more than one index list (front, back and rim); the shape
-    // counts as two-sided only while it is not a curved pattern's.
+    // counts as two-sided only while it is not a curved pattern's or a button's.
     bool IsTwoSided() const;
     bool twoSided = false;
     // ---------------------------------------------------------------------------------------

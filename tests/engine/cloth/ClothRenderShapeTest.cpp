@@ -1,8 +1,11 @@
 #include "ClothGarmentTestSupport.h"
 
 #include "engine/cloth/ClothShape.h"
+#include "engine/cloth/trim/ButtonHead.h"
+#include "engine/cloth/trim/ButtonHeadStyle.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/shape/MatShape.h"
+#include "engine/scene/shape/ShapeTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -193,4 +196,50 @@ TEST(ClothRenderShape, WithoutSceneObjectsNothingIsRefreshed)
     cloth.UpdatePatternShapes(cloth.patterns);
     EXPECT_EQ(std::vector<float>(shape.GetPositionData(), shape.GetPositionData() + 3 * shape.GetVertexCount()),
               before);
+}
+
+namespace ClothRenderShapeTestDetail {
+
+class TestButton : public ButtonHead
+{
+public:
+    void DrawWithMesh(IndexedMesh*) override {}
+    void SelectPlacement(int) override {}
+};
+
+} // namespace ClothRenderShapeTestDetail
+
+TEST(ClothRenderShape, AButtonIsDrawnOneSidedWithItsHeadStylesMeshes)
+{
+    // A head of two triangles in two meshes, in the plane z = 0 wound towards +z.
+    Shape head;
+    ShapeTestSupport::AddPositionAndNormalSources(head, {0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0});
+    const unsigned int first[] = {0, 1, 2};
+    const unsigned int second[] = {0, 2, 3};
+    head.meshes.push_back(new IndexedMesh(&head, PrimitiveKind::Triangles, 3, first, false));
+    head.meshes.push_back(new IndexedMesh(&head, PrimitiveKind::Triangles, 3, second, false));
+    MatShape headShape;
+    headShape.shape = &head;
+    ButtonHeadStyle style;
+    style.headMesh = &headShape;
+
+    Transformer3D node;
+    Garment garment;
+    auto owned = std::make_unique<ClothRenderShapeTestDetail::TestButton>();
+    auto& button = static_cast<ClothRenderShapeTestDetail::TestButton&>(garment.Add(std::move(owned)));
+    button.style = &style;
+    ClothController& cloth = garment.Build();
+    cloth.clothNode = &node;
+    cloth.displayMode = 0;
+    MatShape* made = cloth.CreatePatternMatShape(button);
+    ASSERT_NE(made, nullptr);
+    const auto& shape = dynamic_cast<const ClothShape&>(*made->GetShape());
+    EXPECT_EQ(shape.GetVertexCount(), 4u);
+    EXPECT_EQ(shape.partListB, (std::vector<int>{3, 3}));
+    EXPECT_EQ(made->matMeshes.size(), 2u);
+    EXPECT_FALSE(shape.IsTwoSided());
+    // The refresh sums the face normals on the style's shape.
+    cloth.UpdatePatternShapes(cloth.patterns);
+    EXPECT_EQ(vec3(head.GetNormalData()[3], head.GetNormalData()[4], head.GetNormalData()[5]), vec3(0.f, 0.f, 1.f));
+    EXPECT_EQ(vec3(head.GetNormalData()[0], head.GetNormalData()[1], head.GetNormalData()[2]), vec3(0.f, 0.f, 2.f));
 }
