@@ -1,5 +1,6 @@
 #include "ClothGarmentTestSupport.h"
 
+#include "engine/cloth/trim/ButtonHead.h"
 #include "engine/pattern/line/Pin.h"
 #include "engine/pattern/line/PinList.h"
 #include "engine/pattern/shape/Shape2D.h"
@@ -50,6 +51,13 @@ public:
     int unit;
     std::vector<Pan*> volumes;
     std::vector<Arrangement*> points;
+};
+
+class TestButton : public ButtonHead
+{
+public:
+    void DrawWithMesh(IndexedMesh*) override {}
+    void SelectPlacement(int) override {}
 };
 
 } // namespace ClothControllerTestDetail
@@ -552,4 +560,35 @@ TEST(ClothControllerPins, PinsAndPiecesNotSimulatedFixTheirSolverVertices)
               ConstraintCode::Fixed);
     EXPECT_TRUE(other.IsVertexFixed(0, sideA[1], false, false));
     EXPECT_FALSE(other.IsVertexFixed(0, 0, false, false));
+}
+
+TEST(ClothControllerSprings, ButtonTacksHoldTheButtonAtItsThreadLength)
+{
+    UnitLibrary centimetres(3);
+    TwoPanels garment;
+    auto owned = std::make_unique<TestButton>();
+    TestButton& button = *owned;
+    garment.garment.Add(std::move(owned));
+    PatternTest::MeshSquare(button);
+    for (std::size_t v = 0; v < 4; ++v)
+        button.positions3D[3 * v + 2] = 5.f;
+    button.threadLength = 5.f;
+    ParametricPoint onButton;
+    onButton.SetOnTriangle(&button, 0, {1.f, 0.f, 0.f});
+    ParametricPoint onCloth;
+    onCloth.SetOnTriangle(garment.a, 0, {0.f, 1.f, 0.f});
+    button.tacks.push_back(std::make_unique<Tack>(onButton, onCloth));
+    // A tack whose end names no triangle of its piece makes no spring.
+    ParametricPoint outside;
+    outside.SetOnTriangle(garment.a, 99, {1.f, 0.f, 0.f});
+    button.tacks.push_back(std::make_unique<Tack>(onButton, outside));
+    ClothController& cloth = garment.Build();
+    cloth.SetUpSimulation();
+    ASSERT_TRUE(cloth.IsSolverReady());
+    ASSERT_EQ(cloth.elements.tackSprings.size(), 1u);
+    const TackSpring& spring = cloth.elements.tackSprings[0];
+    EXPECT_FLOAT_EQ(spring.restLength, 0.5f);
+    EXPECT_EQ(static_cast<qint32>(spring.first.triangle), cloth.patterns.LookupTriangleIndex({2, 0}));
+    EXPECT_EQ(static_cast<qint32>(spring.second.triangle), cloth.patterns.LookupTriangleIndex({0, 0}));
+    EXPECT_EQ(spring.second.weights[1], 1.f);
 }
