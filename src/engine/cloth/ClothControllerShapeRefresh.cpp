@@ -164,20 +164,9 @@ void ClothController::UpdateVertexOffsets(PatternList& list)
         return;
     const auto S = static_cast<uint32_t>(std::max(rimSegmentCount, 0));
     for (Pattern* pattern : list) {
-        if (auto* button = dynamic_cast<ButtonHead*>(pattern)) {
-            // A button's normals are those of its head style's shape, whose positions stay.
-            const auto* style = dynamic_cast<const ButtonHeadStyle*>(button->style);
-            Shape* head = style != nullptr && style->headMesh != nullptr ? style->headMesh->GetShape() : nullptr;
-            if (head != nullptr) {
-                head->ClearNormals();
-                head->ComputeNormals(false, false);
-            }
-            if (ClothShape* own = RenderShapeOf(*button))
-                own->NormalizeNormals();
-            continue;
-        }
         if (pattern == nullptr)
             continue;
+        // Curved patterns and buttons: the front only, as many entries as the render shape has.
         ClothShape* shape = RenderShapeOf(*pattern);
         if (!vlAssert(shape != nullptr, __FILE__, __LINE__))
             continue;

@@ -242,4 +242,11 @@ TEST(ClothRenderShape, AButtonIsDrawnOneSidedWithItsHeadStylesMeshes)
     cloth.UpdatePatternShapes(cloth.patterns);
     EXPECT_EQ(vec3(head.GetNormalData()[3], head.GetNormalData()[4], head.GetNormalData()[5]), vec3(0.f, 0.f, 1.f));
     EXPECT_EQ(vec3(head.GetNormalData()[0], head.GetNormalData()[1], head.GetNormalData()[2]), vec3(0.f, 0.f, 2.f));
+    // Thick display: the button's own vertices lie half its thickness off the cloth, with no back.
+    PatternTest::MeshSquare(button);
+    button.VisualThickness = 2.f;
+    cloth.RebuildPatternShapes(cloth.patterns);
+    ASSERT_NE(shape.GetVertexOffsets(), nullptr);
+    EXPECT_EQ(std::vector<float>(shape.GetVertexOffsets(), shape.GetVertexOffsets() + 4),
+              (std::vector<float>{1.f, 1.f, 1.f, 1.f}));
 }
