@@ -1,28 +1,283 @@
 #pragma once
 
+#include "engine/cloth/ClothControllerDisplayState.h"
+#include "engine/cloth/RenderIndexGroup.h"
+#include "engine/garment/ClothItems.h"
+#include "engine/pattern/line/IClothPinItems.h"
+#include "engine/pattern/line/IClothSimulation.h"
+#include "engine/pattern/piece/IPatternClothLink.h"
 #include "engine/scene/Controller.h"
+#include "engine/seam/ISeamSolver.h"
+#include "engine/solver/DeforTarvic.h"
+
+#include <QtCore/QtGlobal>
+
+#include <array>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
 
 namespace Velira {
 
-// The controller of the garment in the scene. There is at most one; the scene registers it when
-// it creates it and clears the registration before deleting it. Its position (Element::GetPosition)
-// is the mean of its patterns' positions, which the camera's preset views look at when no avatar
-// is loaded.
-class ClothController : public Controller
+class ButtonHead;
+class ClothShape;
+class FabricShape2D;
+class IMeasurePath;
+class LineList;
+class MatMesh;
+class Material;
+class MatShape;
+class Mesh;
+class Pin;
+class Texture;
+class Transformer3D;
+
+// The controller of the garment in the scene: at the same time the cloth solver (and with it the
+// cloth's collision mesh), the holder of the garment's display switches and of its item lists
+// (patterns, seam-line pairs, pipings, bastings and tacks, button pairs). There is at most one; the
+// scene registers it when it creates it and clears the registration before deleting it. Its
+// position (Element::GetPosition) is the mean of its patterns' positions, which the camera's preset
+// views look at when no avatar is loaded.
+//
+// The solver is set up lazily: until SetUpSimulation has run (or after ClearSimulationData) the
+// solver has no vertices and the pattern list's index maps are empty. Sewn and coinciding pattern
+// vertices are welded into groups with one representative (the smallest (pattern index, vertex)
+// key); every group becomes one solver vertex. The rest shape handed to the solver is each
+// pattern's flat 2D layout, unwelded.
+class ClothController : public Controller,
+                        public DeforTarvic,
+                        public ClothControllerDisplayState,
+                        public ClothItems,
+                        public IPatternClothLink,
+                        public ISeamSolver,
+                        public IClothSimulation
 {
 public:
-    ClothController() = default;
-    ~ClothController() override
-    {
-        if (instance == this)
-            instance = nullptr;
-    }
+    // (pattern index in the list, vertex or triangle of its mesh).
+    using VertexKey = std::pair<qint32, qint32>;
+    using VertexSet = std::set<VertexKey>;
+
+    // An empty controller (Initialize only).
+    ClothController();
+    // A controller over the 2D editor's items and the avatar's collision bodies, with the view's
+    // display switches; it takes a reference on every pattern and seam-line pair and registers
+    // itself as the patterns' and seams' cloth link.
+    ClothController(const ClothItems& items, const std::vector<Mesh*>& bodies,
+                    const ClothControllerDisplayState& displayState);
+    ~ClothController() override;
+    ClothController(const ClothController&) = delete;
+    ClothController& operator=(const ClothController&) = delete;
 
     // The scene's cloth controller, or nullptr.
     static ClothController* Instance() { return instance; }
     static void SetInstance(ClothController* controller) { instance = controller; }
 
+    // ---- Construction -------------------------------------------------------------------------
+    void Initialize();
+    void InitializeFromItems(const ClothItems& items, const std::vector<Mesh*>& bodies,
+                             const ClothControllerDisplayState& displayState);
+
+    // ---- Queries ------------------------------------------------------------------------------
+    // Solver positions present and both index maps of the pattern list filled.
+    bool IsSolverReady() const;
+    // The mesh vertices of all patterns.
+    uint32_t GetVertexCount() const override;
+    static qint32 CountPatternTriangles(const std::vector<Pattern*>& patterns);
+    // A curved pattern or a button head: it keeps its own 3D topology and is drawn one-sided.
+    static bool IsCurved(const Pattern* pattern);
+    // Held (with includeHeld), pinned (with includePinned) or on a pattern not simulated, itself or
+    // through a member of its welded group; never for a button head or before set-up.
+    bool IsVertexFixed(qint32 patternIndex, qint32 vertexIndex, bool includeHeld, bool includePinned) const;
+    // Every selected pin of every pattern: the pattern's own list, then its outline lines'.
+    void GetSelectedPins(std::vector<Element*>& pins) const;
+
+    // ---- Pins and avatar tacks ------------------------------------------------------------------
+    void PinVertex(qint32 patternIndex, qint32 vertexIndex);
+    void AttachPinToBody(qint32 patternIndex, qint32 vertexIndex, const Pin& pin);
+    void ApplyPinsToSolver();
+    void UpdatePinnedVertices();
+    // Keeps bodyIndex when it still names a body with the stored counts, else the body with those
+    // counts whose point at (triangle, weights) lies nearest to target; unchanged without one.
+    static void RebindBodyIndex(const std::vector<Mesh*>& bodies, qint32& bodyIndex, qint32 triangleCount,
+                                qint32 vertexCount, qint32 triangle, const vec3& weights, const vec3& target);
+    // Among the tapes with pointCount path points (more than segment + 1), the one whose point at
+    // (segment, parameter) lies nearest to target; unchanged without one.
+    static void RebindTapeIndex(const std::vector<const IMeasurePath*>& tapes, qint32& tapeIndex, qint32 pointCount,
+                                qint32 segment, float parameter, const vec3& target);
+    // Re-finds the body or tape of every avatar end of the tacks on the avatar whose cloth end lies
+    // on a simulated pattern.
+    void RebindAvatarTacks();
+    // Detaches the pins on the body, renumbers those on later bodies, drops the body and discards
+    // the simulation data.
+    void RemoveCollisionBody(Mesh* body);
+
+    // ---- Rest mesh and solver mesh refresh ------------------------------------------------------
+    uint32_t CountRestVertices() const;
+    // Rest positions (x, y, 1) of every mapped vertex from its pattern's 2D mesh, unwelded, the
+    // rest triangles at their solver positions and, when asked, the grain angle of each rest vertex.
+    void BuildRestMesh(std::vector<vec3>& positions, std::vector<uint32_t>& triangles,
+                       std::vector<float>* grainAngles) const;
+    void UpdateSolverMesh() override;
+    // Curved patterns that keep their bending rest their wings at the bends stored (or captured
+    // now from the cloth when none are stored).
+    void RestoreCurvedPatternBending();
+    // Clears every spring's line mark, lets the simulated patterns and their internal shapes mark
+    // the springs along their lines, then apply their per-line spring settings.
+    void ApplyLineSpringProperties();
+    void ResetState() override;
+
+    // ---- Seam merging and discarding -------------------------------------------------------------
+    // Every sewing-active pair becomes merged; the next set-up welds it.
+    void ResetSimulation();
+    void UnmergeAllSeams();
+    void UnmergeSeamsAcrossSelection();
+    void UnmergeSeamsOfSelection();
+    // Forgets the solver, the collision mesh, both index maps and the welded-vertex records.
+    void ClearSimulationData() override;
+
+    // ---- Welded vertices (ClothControllerWelding.cpp) ---------------------------------------------
+    void JoinWeldedVertices(const VertexKey& a, const VertexKey& b);
+    void JoinSeamPartners(const VertexKey& a, const VertexKey& b);
+    // Rebuilds every welded group: collapsed and short-edged triangles, weldable seams and, with
+    // withCollapsedEdges, the edges that collapsed in welding; then each pattern's welded topology.
+    void MergeSeamVertices(bool withCollapsedEdges);
+    // Builds the seam partner sets once (nearOnly skips sides more than 1 apart in 3D).
+    void BuildSeamPartnerSets(bool nearOnly);
+    bool FindWeldedSubstitute(const VertexKey& key, VertexKey& out) const;
+    bool FindSubstituteOfPinnedGroup(const VertexKey& key, VertexKey& out) const;
+    bool IsVertexPinnedInWeldedGroup(const VertexKey& key) const;
+    // Moves every welded group onto its substitute, or onto its mean.
+    void SnapWeldedVertices();
+    // The seam is welded when built: sewing-active, merged, both lines on outlines or both on
+    // holes, and not barred from merging.
+    static bool IsWeldable(const SeamLinePair& pair);
+
+    // ---- Solver springs and bending elements (ClothControllerSprings.cpp) -------------------------
+    // One wing across every interior edge of every active pattern and one across every segment of
+    // every welded seam, in that order; the seams get their wing ranges.
+    std::vector<BendingWing> CreateBendingWings();
+    // The wing over the edge (a1, a2) of triangle keyA and (b1, b2) of keyB as the solver's table
+    // lists it; left at its defaults when a triangle has no solver triangle.
+    void FillBendingWing(BendingWing& wing, const VertexKey& keyA, const VertexKey& keyB, const VertexKey& a1,
+                         const VertexKey& a2, const VertexKey& b1, const VertexKey& b2) const;
+    // The springs that hold buttons and buttonholes to their patterns; with countOnly only counted.
+    void BuildButtonTackSprings(bool countOnly, uint32_t& count, std::vector<TackSpring>* springs) const;
+    void AssignLineSpringRestLengths();
+    void AssignFoldLines();
+    void SetPatternPairRelations();
+    // A button thread length (mm) in the library's display unit.
+    static float ThreadLengthInDisplayUnit(float millimetres);
+
+    // ---- Simulation set-up (ClothControllerSetup.cpp) ----------------------------------------------
+    // Builds the solver from the patterns: welded numbering, flat rest layout, bending wings, seam
+    // springs of the unmerged sewing-active seams, line springs, folds and pins.
+    void SetUpSimulation();
+    // One draping step while simulating and set up; the solver positions go back into the patterns.
+    bool Update(float timeStep) override;
+    // The solver's positions into the patterns' 3D meshes.
+    void PullPatternPositionsFromSolver();
+
+    // ---- Render shapes of the patterns (ClothControllerRenderShapes.cpp) ---------------------------
+    // A pattern's render vertices: V front copies of its mesh vertices, then the fold duplicates of
+    // its internal lines (F in all); a two-sided shape (display mode 0, not a curved pattern) adds
+    // the back face (F more) and S + 1 rings of R rim points along the outline and the holes.
+    bool IsTwoSided(const Pattern& pattern) const;
+    static uint32_t CountFrontVertices(const Pattern& pattern);
+    static uint32_t CountRimPoints(const Pattern& pattern);
+    // The pattern vertex each fold duplicate repeats, in render order.
+    static void CollectFoldDuplicates(const Pattern& pattern, std::vector<quint32>& origins);
+    // The render shape of the pattern, hung under the cloth node; the pattern links to it. The
+    // controller owns it until ReleaseRenderShapes.
+    MatShape* CreatePatternMatShape(Pattern& pattern);
+    MatShape* CreateButtonMatShape(ButtonHead& button);
+    // Front, back and rim lists of a group whose face count, face size, F and R are set (display
+    // mode 0 only).
+    void BuildTwoSidedIndexLists(RenderIndexGroup& group, const Pattern& pattern) const;
+    void AppendRimFaces(const LineList& lines, RenderIndexGroup& group, uint32_t& indexPosition,
+                        uint32_t& rimPointOffset, bool windingFlag, std::vector<uint32_t>& rimIndices) const;
+    // Takes every render shape off the cloth node and deletes it.
+    void ReleaseRenderShapes();
+
+    // ---- Render shapes following the cloth (ClothControllerShapeRefresh.cpp) ---------------------
+    // Positions from the patterns through each render vertex's origin, normals, and in display mode
+    // 0 the back face and rim moved apart by the visual thickness.
+    void UpdatePatternShapes(PatternList& list) override;
+    void UpdateVertexOffsets(PatternList& list);
+    void UpdateRimTextureCoordinates(PatternList& list);
+    // The three above, then the visual thickness into the solver's thick seam springs.
+    void RebuildPatternShapes(PatternList& list);
+    void SetTwoSidedShapes(bool twoSided);
+    // The editor's pattern whose graphic is drawn by graphicMesh, when picked is a cloth render
+    // shape's first material mesh (the last match); none otherwise.
+    Pattern* FindPatternOfGraphicMesh(MatMesh* picked, MatMesh* graphicMesh) const;
+    FabricShape2D* FindPrintTextureByMesh(MatMesh* picked, MatMesh* graphicMesh) const;
+
+    // ---- The pattern pieces' link (IPatternClothLink) ------------------------------------------
+    DeforTarvic* GetSolver() override;
+    PatternList* GetPatternList() override { return &patterns; }
+    void RefreshRenderThickness(PatternList& list) override;
+    void UpdateButtonsOnPatterns(PatternList& list) override;
+    void PushPatternPositionsToSolver(qint32 patternIndex, bool releaseConstraints, bool updateCollisionMesh) override;
+    std::vector<DeforTarvicSpring>* GetSpringTable(const Pattern& pattern) override;
+    std::vector<BendingWing>* GetBendingTable() override;
+    void RefreshLineSprings() override { ApplyLineSpringProperties(); }
+    bool HasRenderShapes() override;
+    SeamLinePairList* GetSeamLinePairs() override { return &seamLinePairs; }
+
+    // ---- The seams' link (ISeamSolver) ------------------------------------------------------------
+    bool IsSimulationBuilt() const override { return IsSolverReady(); }
+    int GetBendingEntryCount() const override;
+    void SetBendingFoldValue(int entry, float foldValue) override;
+    void SetBendingScale(int entry, float scale) override;
+
+    // ---- The tacks' link (IClothSimulation) -------------------------------------------------------
+    const std::vector<Mesh*>& GetCollisionBodies() const override { return collisionBodies; }
+
+    // ---- The pins' link (IClothPinItems, through pinItems) ----------------------------------------
+    // Selects, pattern by pattern, every pin that carries the pin's id.
+    void SelectItemsCarryingPin(const Pin& pin);
+    void CollectPinsOfGroup(int patternIndex, qint32 groupId, std::vector<Pin*>& pins);
+
+    // ---- Own fields -------------------------------------------------------------------------------
+    float pickHit[2] = {0.f, 0.f};
+    qint32 pickedPattern = -1;
+    qint32 pickedVertex = -1;
+    qint32 pickedMeshOwner = -1;
+    qint32 pickedTriangle = -1;
+    Transformer3D* clothNode = nullptr; // displays the render shapes; not owned
+    // The texture of the seam lines and overlays drawn on the cloth (asset "Preferences/c0.png").
+    std::unique_ptr<Texture> c0Texture;
+    std::set<std::array<qint32, 3>> indexTriples;
+    bool mergedGraphValid = false;
+    std::vector<bool> savedActiveFlags;
+    std::vector<bool> savedFrozenFlags;
+    std::vector<bool> savedSewingFlags;
+    std::vector<float> mapValues;
+    std::vector<qint32> mapRegions[2];
+    qint32 renderBookkeeping[5] = {-1, -1, -1, 0, 0};
+    qint32 rimSegmentCount = 20;
+    // The avatar's collision bodies in the order pins and tacks index them; handed to the solver
+    // at every set-up (discarding the simulation data empties the solver's own list).
+    std::vector<Mesh*> collisionBodies;
+    // The patterns' render shapes made by CreatePatternMatShape, owned here.
+    std::vector<std::unique_ptr<ClothShape>> renderShapes;
+    std::vector<std::unique_ptr<MatShape>> renderMatShapes;
+
 private:
+    // Wraps the shape in a material shape with one material mesh per material, in the pattern's
+    // draw state, linked from the pattern and hung under the cloth node.
+    MatShape* AddPatternMatShape(Pattern& pattern, std::unique_ptr<ClothShape> shape,
+                                 const std::vector<Material*>& materials);
+    // Visits every pin of the pattern: its own list first, then its outline lines' lists in order.
+    template <typename Visit>
+    static void ForEachPin(Pattern& pattern, Visit visit);
+    void RegisterLinks();
+    void UnregisterLinks();
+
+    class PinItems;
+    std::unique_ptr<PinItems> pinItems;
+
     static inline ClothController* instance = nullptr;
 };
 

@@ -72,6 +72,13 @@ ClothShape::ClothShape(unsigned int vertexCount, const float* positions, const f
                 new IndexedMesh(this, PrimitiveKind::Triangles, n, partIndexLists[j], texCoords != nullptr));
     }
     Finish(partIndexCounts, listA, element, pattern);
+    twoSided = parts > 1;
+}
+
+bool ClothShape::IsTwoSided() const
+{
+    return twoSided && dynamic_cast<const CurvedPattern*>(clothPattern) == nullptr &&
+           (clothPattern == nullptr || !clothPattern->IsButtonHead());
 }
 
 ClothShape::ClothShape(unsigned int vertexCount, const float* positions, const float* texCoords,

@@ -65,6 +65,13 @@ public:
     void UpdateFromClothMesh(const Pattern* pattern);
     void UpdateFromButtonStyle(const ButtonHead* button);
 
+    // ---- Two-sided pattern shapes ----------------------------------------------------------
+    // Set when the shape was built with more than one index list (front, back and rim); the shape
+    // counts as two-sided only while it is not a curved pattern's or a button's.
+    bool IsTwoSided() const;
+    bool twoSided = false;
+    // ---------------------------------------------------------------------------------------
+
     bool severalParts = false;
     // The element whose 2D mesh this shape shows (Pattern, PrintTexture, ButtonHole or ThickRegion).
     Element* boundElement = nullptr;

@@ -141,6 +141,11 @@ public:
     // Overlaps another seam or its lines cannot be matched: never valid.
     bool rejected = false;
 
+    // ---- Welding by the cloth controller --------------------------------------------------------
+    // Never welded into one cloth, even when merged: the seam springs keep its sides together.
+    bool noMerge = false;
+    // ---------------------------------------------------------------------------------------
+
     // Type code, name "SeamLinePair_<id>", the defaults above, both lines reset.
     void SetDefaults();
     // Both lines lie on pattern outlines, or both on internal shapes that are holes.

@@ -2,6 +2,7 @@
 #include "engine/solver/GroundTriangle.h"
 #include "engine/solver/SkinMesh.h"
 
+#include "support/BodyDepth.h"
 #include "support/ObjReader.h"
 #include "support/TestData.h"
 
@@ -72,27 +73,6 @@ SolverTestGeometry::TriangleSoup Tube(float radius, float zc, float y0, float he
         }
     }
     return soup;
-}
-
-// Largest depth of a cloth vertex behind the body surface, judged at the nearest body vertex by
-// its normal.
-float DeepestInsideBody(const DeforTarvic& cloth, const SkinMesh& body)
-{
-    float deepest = 0.0f;
-    for (uint32_t i = 0; i < cloth.vertexCount; ++i) {
-        const vec3& x = cloth.positions[i];
-        uint32_t nearest = 0;
-        float best = std::numeric_limits<float>::max();
-        for (uint32_t v = 0; v < body.vertexCount; ++v) {
-            const float d = LengthSquared(body.positions[v] - x);
-            if (d < best) {
-                best = d;
-                nearest = v;
-            }
-        }
-        deepest = std::max(deepest, -Dot(x - body.positions[nearest], body.vertexNormals[nearest]));
-    }
-    return deepest;
 }
 
 void RunSteps(DeforTarvic& cloth, int steps, float h, float* peakEnergy = nullptr)
@@ -203,6 +183,6 @@ TEST(ClothDrapeTest, TubeDroppedOverTheBodyComesToRestOnIt)
         lowest = std::min(lowest, p.y);
     EXPECT_GT(lowest, -100.0f); // caught by the hips, not slid down the legs
     EXPECT_LT(lowest, 100.0f);  // but it did fall onto them
-    EXPECT_LE(DeepestInsideBody(*cloth, *body), 2.0f * cloth->vertexInfo[0].thickness);
+    EXPECT_LE(VeliraTest::DeepestInsideBody(cloth->positions, *body), 2.0f * cloth->vertexInfo[0].thickness);
     EXPECT_LT(KineticEnergy(*cloth), 0.1f * peak);
 }

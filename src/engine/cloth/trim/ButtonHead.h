@@ -1,7 +1,11 @@
 #pragma once
 
 #include "engine/cloth/trim/ButtonBase.h"
+#include "engine/pattern/line/Tack.h"
 #include "engine/pattern/piece/Pattern.h"
+
+#include <memory>
+#include <vector>
 
 namespace Velira {
 
@@ -22,6 +26,13 @@ public:
 
     // Draws the mesh's position list under the button's placement matrix when the button is shown.
     virtual void DrawWithMesh(IndexedMesh* mesh) = 0;
+
+    // ---- Holding the button on its pattern in the simulation --------------------------------------
+    // Length of the thread between the button and the cloth, mm.
+    float threadLength = 0.f;
+    // The tacks that hold the button on the cloth.
+    std::vector<std::unique_ptr<Tack>> tacks;
+    // ---------------------------------------------------------------------------------------
 };
 
 } // namespace Velira

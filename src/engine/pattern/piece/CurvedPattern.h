@@ -71,6 +71,16 @@ public:
               int buttonHoleStyleBase, int redundantFabricAnswer, bool merge) override;
     using Pattern::Read;
     // ---------------------------------------------------------------------------------------------
+
+    // ---- Bending of its own in the simulation -------------------------------------------------
+    // The piece keeps the wings of its own mesh listed (in wingIndices, refilled at every build).
+    bool keepsOwnWings = false;
+    std::vector<qint32> wingIndices;
+    // With keepBending the wings rest at the bends stored here (captured at the first build), so
+    // that the piece keeps the shape it had then.
+    bool keepBending = false;
+    std::vector<float> storedBends;
+    // ---------------------------------------------------------------------------------------
 };
 
 } // namespace Velira

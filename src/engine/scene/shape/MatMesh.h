@@ -6,6 +6,7 @@
 namespace Velira {
 
 class IndexedMesh;
+class Material;
 
 // One material part of a drawable shape (returned by Element::GetMatMesh).
 class MatMesh : public Element
@@ -27,6 +28,10 @@ public:
     // The primitives the mesh draws (not owned); none before they are built.
     const IndexedMesh* indexedMesh = nullptr;
     // ---------------------------------------------------------------------------------------
+
+
+    // ---- The face material it is drawn with (not owned) ------------------------------------------
+    Material* material = nullptr;
 };
 
 } // namespace Velira

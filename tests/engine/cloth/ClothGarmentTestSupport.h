@@ -1,0 +1,174 @@
+#pragma once
+
+// Garments built in code for the cloth controller's tests: rectangular pieces meshed as regular
+// grids, with their outline lines' mesh points, and seams between their sides.
+
+#include "../pattern/PatternTestSupport.h"
+#include "engine/cloth/ClothController.h"
+#include "engine/material/Fabric.h"
+#include "engine/pattern/line/Line.h"
+#include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/shape/Shape2D.h"
+#include "engine/seam/SeamLinePair.h"
+
+#include "support/RecordingMessageBoxService.h"
+
+#include <QtCore/QtGlobal>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace ClothGarmentTest {
+
+using namespace Velira;
+
+// Places vertex (column, row) of a grid piece in 3D.
+using Placement = std::function<vec3(int column, int row)>;
+
+// A w x h rectangle at origin (global 2D coordinates) meshed as a grid of columns x rows vertices,
+// vertex r * columns + c at (c, r); every grid cell is two counter-clockwise triangles. Its four
+// outline lines (bottom, right, top, left, running anticlockwise) list their mesh points with every
+// segment along the line. Without a placement the piece lies flat at z = 0 on its 2D layout.
+inline std::unique_ptr<Pattern> GridPiece(int columns, int rows, float w, float h, const vec2& origin = {},
+                                          const Placement& placement = {})
+{
+    auto piece = std::make_unique<Pattern>(
+        std::vector<vec2>{origin, origin + vec2(w, 0), origin + vec2(w, h), origin + vec2(0, h)});
+    auto at = [&](int c, int r) { return static_cast<quint32>(r * columns + c); };
+    piece->vertexCount = static_cast<quint32>(columns * rows);
+    piece->positions.clear();
+    piece->positions3D.clear();
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const vec2 p = origin + vec2(w * static_cast<float>(c) / static_cast<float>(columns - 1),
+                                         h * static_cast<float>(r) / static_cast<float>(rows - 1));
+            piece->positions.push_back(p);
+            const vec3 q = placement ? placement(c, r) : vec3(p.x, p.y, 0.f);
+            piece->positions3D.insert(piece->positions3D.end(), {q.x, q.y, q.z});
+        }
+    }
+    piece->triangles.clear();
+    for (int r = 0; r + 1 < rows; ++r) {
+        for (int c = 0; c + 1 < columns; ++c)
+            piece->triangles.insert(piece->triangles.end(), {at(c, r), at(c + 1, r), at(c + 1, r + 1), at(c, r),
+                                                             at(c + 1, r + 1), at(c, r + 1)});
+    }
+    piece->triangleCount = static_cast<quint32>(piece->triangles.size() / 3);
+    std::vector<std::vector<quint32>> sides(4);
+    for (int c = 0; c < columns; ++c)
+        sides[0].push_back(at(c, 0));
+    for (int r = 0; r < rows; ++r)
+        sides[1].push_back(at(columns - 1, r));
+    for (int c = columns - 1; c >= 0; --c)
+        sides[2].push_back(at(c, rows - 1));
+    for (int r = rows - 1; r >= 0; --r)
+        sides[3].push_back(at(0, r));
+    for (std::size_t k = 0; k < 4 && k < piece->m_LineList.size(); ++k) {
+        piece->m_LineList[k]->m_MeshPointIndexes = sides[k];
+        piece->m_LineList[k]->m_MeshPointFlags.assign(sides[k].size(), true);
+    }
+    return piece;
+}
+
+// The mesh points of outline line `side` (0 bottom, 1 right, 2 top, 3 left), optionally reversed.
+inline std::vector<qint32> SidePoints(const Pattern& piece, int side, bool reversed)
+{
+    const std::vector<quint32>& points = piece.m_LineList[static_cast<std::size_t>(side)]->m_MeshPointIndexes;
+    std::vector<qint32> out(points.begin(), points.end());
+    if (reversed)
+        std::reverse(out.begin(), out.end());
+    return out;
+}
+
+// A seam between the mesh points a of shape sa and b of shape sb (point j sewn to point j).
+inline std::unique_ptr<SeamLinePair> Seam(Shape2D& sa, std::vector<qint32> a, Shape2D& sb, std::vector<qint32> b)
+{
+    auto pair = std::make_unique<SeamLinePair>();
+    pair->first.shape = &sa;
+    pair->first.meshPointIndexes = std::move(a);
+    pair->second.shape = &sb;
+    pair->second.meshPointIndexes = std::move(b);
+    return pair;
+}
+
+// An internal shape of the piece through the given grid vertices, one straight line per run of
+// mesh points (a closed shape ends where it began); the test keeps it.
+inline std::unique_ptr<Shape2D> InternalShape(Pattern& piece, const std::vector<std::vector<quint32>>& runs, bool hole)
+{
+    auto shape = std::make_unique<Shape2D>();
+    shape->type = ElementType::InternalShape;
+    shape->m_IsHole = hole;
+    std::vector<vec2> corners;
+    for (const std::vector<quint32>& run : runs)
+        corners.push_back(piece.positions[run.front()]);
+    const bool closed = runs.back().back() == runs.front().front();
+    if (!closed)
+        corners.push_back(piece.positions[runs.back().back()]);
+    PatternTest::BuildStraightOutline(*shape, corners, closed);
+    for (std::size_t l = 0; l < runs.size(); ++l) {
+        shape->m_LineList[l]->m_MeshPointIndexes = runs[l];
+        shape->m_LineList[l]->m_MeshPointFlags.assign(runs[l].size(), true);
+    }
+    piece.InternalShapes.push_back(shape.get());
+    return shape;
+}
+
+// The 3D position of a piece's vertex.
+inline vec3 PositionOf(const Pattern& piece, qint32 vertex)
+{
+    const auto v = static_cast<std::size_t>(vertex);
+    return {piece.positions3D[3 * v], piece.positions3D[3 * v + 1], piece.positions3D[3 * v + 2]};
+}
+
+// A garment of pieces and seams that the test owns, the 2D editor that shows them and the
+// controller over them, registered as the scene's. The controller is destroyed first: it gives its
+// references back. A failed consistency check of the controller fails the test.
+struct Garment
+{
+    Garment() = default;
+    Garment(const Garment&) = delete;
+    Garment& operator=(const Garment&) = delete;
+    ~Garment()
+    {
+        controller.reset();
+        ClothController::SetInstance(nullptr);
+        for (const auto& box : boxes.shown)
+            ADD_FAILURE() << "message " << box.request.code.toStdString() << " " << box.request.log.toStdString();
+    }
+
+    // Every piece is made of the garment's one fabric.
+    Pattern& Add(std::unique_ptr<Pattern> piece)
+    {
+        piece->SetFabric(&fabric);
+        pieces.push_back(std::move(piece));
+        return *pieces.back();
+    }
+    SeamLinePair& Sew(std::unique_ptr<SeamLinePair> pair)
+    {
+        seams.push_back(std::move(pair));
+        return *seams.back();
+    }
+    // The controller over every piece and seam added so far.
+    ClothController& Build(const std::vector<Mesh*>& bodies = {})
+    {
+        ClothItems items;
+        for (auto& piece : pieces)
+            items.patterns.push_back(piece.get());
+        for (auto& seam : seams)
+            items.seamLinePairs.push_back(seam.get());
+        controller = std::make_unique<ClothController>(items, bodies, ClothControllerDisplayState());
+        ClothController::SetInstance(controller.get());
+        return *controller;
+    }
+
+    VeliraTest::RecordingMessageBoxService boxes;
+    PatternTest::RegisteredEditor editor{1.f};
+    Fabric fabric;
+    std::vector<std::unique_ptr<Pattern>> pieces;
+    std::vector<std::unique_ptr<SeamLinePair>> seams;
+    std::unique_ptr<ClothController> controller;
+};
+
+} // namespace ClothGarmentTest
