@@ -18,6 +18,11 @@ public:
     bool threeFaceMaterials = false;
     // The piece's bending is strengthened.
     bool strengthened = false;
+
+    // ---- The material the mesh is drawn with (not owned) -----------------------------------------
+    void SetMaterial(Material* newMaterial) { material = newMaterial; }
+    Material* material = nullptr;
+    // ---------------------------------------------------------------------------------------------
 };
 
 } // namespace Velira
