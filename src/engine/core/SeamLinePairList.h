@@ -2,7 +2,9 @@
 
 #include "engine/core/ElementVector.h"
 
+#include <QtCore/QString>
 #include <QtCore/QtGlobal>
+#include <cstdio>
 #include <vector>
 
 namespace Velira {
@@ -11,6 +13,7 @@ class SeamLinePair;
 class SeamLine;
 class Shape2D;
 class PatternList;
+class Transformer;
 class Segment;
 struct vec2;
 
@@ -77,6 +80,15 @@ public:
     // Snaps line's ends to the outline's line ends, the ends of the list's other lines on its shape
     // and its own other end.
     void SnapSeamLine(SeamLine& line, float snapDistance) const;
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- The seam block of garment files --------------------------------------------------------
+    // Defined with the seam-line pairs (seam module). The pair count, then each pair's record.
+    void Write(FILE* stream) const;
+    // Reads the block of the file version (text below 50) into the list; each pair read goes to the
+    // library's store of seam-line pairs, which owns it. Sets loaded after a binary block. False for
+    // a damaged block or without a library to keep the pairs; the pairs read before stay.
+    bool Read(FILE* stream, unsigned int fileVersion, Transformer* root, int baseIndex, const QString& fileName);
     // ---------------------------------------------------------------------------------------------
 };
 

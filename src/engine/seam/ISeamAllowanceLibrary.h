@@ -5,6 +5,7 @@
 namespace Velira {
 
 class SeamAllowanceProperty;
+class SeamLinePair;
 class Texture;
 
 // What a seam needs of the library: its default seam allowance, the first entry of the library's
@@ -23,6 +24,12 @@ public:
     virtual Texture* LoadTexture(const QString& /*path*/, const QString& /*folder*/) { return nullptr; }
     // Deletes the textures and images nothing refers to any more.
     virtual void PurgeUnreferencedTextures() {}
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Seam-line pairs read from garment files ---------------------------------------------------
+    // Takes the pair into the library's store of seam-line pairs, which owns it, with one reference.
+    // False when the library keeps no pairs; the reader then does not read any.
+    virtual bool KeepSeamLinePair(SeamLinePair* /*pair*/) { return false; }
     // ---------------------------------------------------------------------------------------------
 
     static ISeamAllowanceLibrary* Get() { return registered; }

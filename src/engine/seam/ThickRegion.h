@@ -5,7 +5,6 @@
 #include "engine/pattern/line/IBandRegion.h"
 #include "engine/scene/Mesh2D.h"
 #include "engine/scene/shape/ICopyVertexBufferHandler.h"
-#include "engine/scene/shape/IRenderable.h"
 
 #include <QtCore/QtGlobal>
 #include <list>
@@ -86,11 +85,7 @@ static_assert(sizeof(TrianglePoint) == 32, "triangle points are 32-byte records"
 // Ownership: the line owns the region (its band lists); the region owns its path records, its
 // band mesh and arrays, an offset band's width and one reference on its own texture. The stitch,
 // puckering and seam-allowance properties and the line are borrowed.
-class ThickRegion : public Element,
-                    public Mesh2D,
-                    public IRenderable,
-                    public ICopyVertexBufferHandler,
-                    public IBandRegion
+class ThickRegion : public Element, public Mesh2D, public ICopyVertexBufferHandler, public IBandRegion
 {
 public:
     // A seam-allowance strip (kind 2 or 3), built at once.
@@ -178,18 +173,18 @@ public:
     MatShape* GetPatternMatShape() const;
     // ---------------------------------------------------------------------------------------------
 
-    // ---- IRenderable and ICopyVertexBufferHandler -----------------------------------------------
-    QByteArray GetName() const override;
-    void SetName(const QByteArray& name) override;
-    void DrawElementsWithIndexBuffer(unsigned int, int, int, const unsigned int*, IndexBuffer*) override {}
-    void DrawElements(unsigned int kind, int first, int count, const unsigned int* indices) override;
-    VertexBuffers* GetBufferSet() const override { return vertexBuffers.get(); }
-    VertexBuffers* GetVertexBuffers() const override { return vertexBuffers.get(); }
-    void CreateVertexBuffers() override;
-    void ReleaseVertexBuffers() override;
-    bool HasVertexBuffers() const override { return vertexBuffers != nullptr; }
-    void MarkBuffersDirty() override;
-    void BindShapeBuffers() override;
+    // ---- Drawing through client arrays or a vertex-buffer set ------------------------------------
+    // (The drawables' rendering interface names its name accessors like Element's, so the region
+    // keeps these operations as its own.)
+    // Draws count indices from position first, the arrays handed over starting at vertex first.
+    void DrawElements(unsigned int kind, int first, int count, const unsigned int* indices);
+    VertexBuffers* GetVertexBuffers() const { return vertexBuffers.get(); }
+    // With the vertex-buffer option on: a set sized for the band's vertices, front and back.
+    void CreateVertexBuffers();
+    void ReleaseVertexBuffers();
+    bool UsesVertexBuffers() const { return vertexBuffers != nullptr; }
+    // Marks the position, normal, texture-coordinate or index buffer for upload.
+    void MarkForUpload(bool positions, bool normals, bool texCoords, bool indices);
     void CopyVertices(int components, int bytesPerComponent, int first, int count, const float* data) override;
     void CopyNormals(int bytesPerComponent, int first, int count, const float* data) override;
     void CopyColors(int components, int bytesPerComponent, int first, int count, const void* data) override;

@@ -464,7 +464,7 @@ void ThickRegion::ComputeTexCoords2()
         texCoords2[2 * i] = uv.x;
         texCoords2[2 * i + 1] = uv.y;
     }
-    MarkTexCoordBuffersDirty();
+    MarkForUpload(false, false, true, false);
 }
 
 void ThickRegion::ComputeMeshTexCoords()

@@ -172,12 +172,7 @@ void ThickRegion::UpdateOnCloth(bool bothFaces)
         else if (side == 2)
             triangles[n + i] = quint32(n - 1 - i);
     }
-    if (vertexBuffers != nullptr) {
-        MarkVertexBufferDirty();
-        MarkNormalBufferDirty();
-        if (IndexBuffer* indices = vertexBuffers->GetIndexBuffer())
-            indices->MarkForUpload();
-    }
+    MarkForUpload(true, true, false, true);
 }
 
 // ---- Drawing ------------------------------------------------------------------------------------
@@ -315,25 +310,17 @@ void ThickRegion::RefreshStitchMaterial()
 
 // ---- IRenderable and ICopyVertexBufferHandler ---------------------------------------------------
 
-QByteArray ThickRegion::GetName() const
+void ThickRegion::MarkForUpload(bool positions, bool normals, bool texCoords, bool indices)
 {
-    vlAssert(false, __FILE__, __LINE__);
-    return {};
-}
-
-void ThickRegion::SetName(const QByteArray& /*name*/)
-{
-    vlAssert(false, __FILE__, __LINE__);
-}
-
-void ThickRegion::MarkBuffersDirty()
-{
-    vlAssert(false, __FILE__, __LINE__);
-}
-
-void ThickRegion::BindShapeBuffers()
-{
-    vlAssert(false, __FILE__, __LINE__);
+    if (vertexBuffers == nullptr)
+        return;
+    for (const auto& [wanted, buffer] : {std::pair{positions, positionBuffer.get()}, std::pair{normals, normalBuffer.get()},
+                                         std::pair{texCoords, texCoordBuffer.get()}}) {
+        if (wanted && buffer != nullptr)
+            buffer->MarkForUpload();
+    }
+    if (indices && vertexBuffers->GetIndexBuffer() != nullptr)
+        vertexBuffers->GetIndexBuffer()->MarkForUpload();
 }
 
 void ThickRegion::CreateVertexBuffers()
