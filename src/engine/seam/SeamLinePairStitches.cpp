@@ -59,11 +59,10 @@ void SeamLinePair::DeleteSelectedStitches(std::vector<SeamLinePair*>& affected,
     for (SeamLineStitchPair* stitch : stitches) {
         if (stitch == nullptr)
             continue;
-        const bool selected = std::any_of(std::begin(stitch->lines), std::end(stitch->lines),
-                                          [](const std::unique_ptr<SeamLineStitch>& line) {
-                                              return vlAssert(line != nullptr, __FILE__, __LINE__) &&
-                                                     line->m_SelectionPart != 0;
-                                          });
+        const bool selected = std::any_of(
+            std::begin(stitch->lines), std::end(stitch->lines), [](const std::unique_ptr<SeamLineStitch>& line) {
+                return vlAssert(line != nullptr, __FILE__, __LINE__) && line->m_SelectionPart != 0;
+            });
         if (!selected)
             kept.push_back(stitch);
     }

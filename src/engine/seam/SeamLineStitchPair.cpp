@@ -243,8 +243,9 @@ void SeamLineStitchPair::DrawLines(bool drawRegions, bool drawLine) const
 
 bool SeamLineStitchPair::IsSelected() const
 {
-    return std::any_of(std::begin(lines), std::end(lines),
-                       [](const std::unique_ptr<SeamLineStitch>& line) { return line != nullptr && line->IsSelected(); });
+    return std::any_of(std::begin(lines), std::end(lines), [](const std::unique_ptr<SeamLineStitch>& line) {
+        return line != nullptr && line->IsSelected();
+    });
 }
 
 bool SeamLineStitchPair::IsOnInternalShapes() const

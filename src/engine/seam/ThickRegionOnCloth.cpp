@@ -314,8 +314,9 @@ void ThickRegion::MarkForUpload(bool positions, bool normals, bool texCoords, bo
 {
     if (vertexBuffers == nullptr)
         return;
-    for (const auto& [wanted, buffer] : {std::pair{positions, positionBuffer.get()}, std::pair{normals, normalBuffer.get()},
-                                         std::pair{texCoords, texCoordBuffer.get()}}) {
+    for (const auto& [wanted, buffer] :
+         {std::pair{positions, positionBuffer.get()}, std::pair{normals, normalBuffer.get()},
+          std::pair{texCoords, texCoordBuffer.get()}}) {
         if (wanted && buffer != nullptr)
             buffer->MarkForUpload();
     }
