@@ -30,7 +30,8 @@ const std::vector<Target>& AllTargets()
                                                 kPlaceholderShapeRecords,
                                                 kSubLayerRecords,
                                                 kPatternRecords,
-                                                kPatternShapeLists};
+                                                kPatternShapeLists,
+                                                kSeamBlock};
     return targets;
 }
 

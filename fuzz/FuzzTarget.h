@@ -155,5 +155,6 @@ extern const Target kPlaceholderShapeRecords;
 extern const Target kSubLayerRecords;
 extern const Target kPatternRecords;
 extern const Target kPatternShapeLists;
+extern const Target kSeamBlock;
 
 } // namespace VeliraFuzz

@@ -25,6 +25,7 @@ public:
     qint32 m_Face = 0;
     // The thread material of the current colorway; none when the stitch has none.
     Material* GetMaterial() const { return material; }
+    using Element::GetMaterial;
     Material* material = nullptr;
 };
 // ---------------------------------------------------------------------------------------------

@@ -153,6 +153,7 @@ public:
     int GetSide() const;
     Texture* GetTexture() const;
     Material* GetMaterial() const;
+    using Element::GetMaterial;
     int GetPuckeringIntensity() const;
     // The end of the path; the origin when it is empty.
     vec2 GetEndPoint() const override;

@@ -30,7 +30,12 @@ class PairStore : public ISeamAllowanceLibrary
 {
 public:
     PairStore() { previous = Register(this); }
-    ~PairStore() override { Register(previous); }
+    ~PairStore() override
+    {
+        Register(previous);
+        for (const std::unique_ptr<SeamLinePair>& pair : kept)
+            pair->MinusRefer();
+    }
     SeamAllowanceProperty* GetDefaultSeamAllowance() const override { return nullptr; }
     bool KeepSeamLinePair(SeamLinePair* pair) override
     {

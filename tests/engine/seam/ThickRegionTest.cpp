@@ -482,8 +482,9 @@ TEST(ThickRegion, PickingAndIntensity)
         float position = -1.f;
         Line* hit = nullptr;
         EXPECT_EQ(region.HitTest(c.point, 1.f, position, hit), c.code);
-        if (c.code == 1)
+        if (c.code == 1) {
             EXPECT_EQ(hit, line.startLine);
+        }
     }
 
     PuckeringProperty puckering;
