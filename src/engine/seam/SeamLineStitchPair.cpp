@@ -260,49 +260,19 @@ bool SeamLineStitchPair::IsOnInternalShapes() const
 
 // ---- Page check boxes ---------------------------------------------------------------------------
 
-bool SeamLineStitchPair::GetExtendStart()
+bool SeamLineStitchPair::ReadBothFlags(bool ThickParametricLine::*flag, bool& mirror)
 {
     if (!HasBothLines())
         return false;
-    extendStart = lines[0]->m_ExtendStart && lines[1]->m_ExtendStart;
-    return extendStart;
+    mirror = (*lines[0]).*flag && (*lines[1]).*flag;
+    return mirror;
 }
 
-void SeamLineStitchPair::SetExtendStart(bool value)
+void SeamLineStitchPair::WriteBothFlags(bool ThickParametricLine::*flag, bool& mirror, bool value)
 {
     if (!HasBothLines())
         return;
-    lines[0]->m_ExtendStart = lines[1]->m_ExtendStart = extendStart = value;
-}
-
-bool SeamLineStitchPair::GetExtendEnd()
-{
-    if (!HasBothLines())
-        return false;
-    extendEnd = lines[0]->m_ExtendEnd && lines[1]->m_ExtendEnd;
-    return extendEnd;
-}
-
-void SeamLineStitchPair::SetExtendEnd(bool value)
-{
-    if (!HasBothLines())
-        return;
-    lines[0]->m_ExtendEnd = lines[1]->m_ExtendEnd = extendEnd = value;
-}
-
-bool SeamLineStitchPair::GetFlip()
-{
-    if (!HasBothLines())
-        return false;
-    flip = lines[0]->m_Flip && lines[1]->m_Flip;
-    return flip;
-}
-
-void SeamLineStitchPair::SetFlip(bool value)
-{
-    if (!HasBothLines())
-        return;
-    lines[0]->m_Flip = lines[1]->m_Flip = flip = value;
+    (*lines[0]).*flag = (*lines[1]).*flag = mirror = value;
 }
 
 void SeamLineStitchPair::SetCurved(bool value)

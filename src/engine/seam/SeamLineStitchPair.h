@@ -57,12 +57,12 @@ public:
     TopStitchStyleProperty* GetStyle() const;
 
     // ---- The page's check boxes: both lines' flags, mirrored in the pair ---------------------
-    bool GetExtendStart();
-    void SetExtendStart(bool value);
-    bool GetExtendEnd();
-    void SetExtendEnd(bool value);
-    bool GetFlip();
-    void SetFlip(bool value);
+    bool GetExtendStart() { return ReadBothFlags(&ThickParametricLine::m_ExtendStart, extendStart); }
+    void SetExtendStart(bool value) { WriteBothFlags(&ThickParametricLine::m_ExtendStart, extendStart, value); }
+    bool GetExtendEnd() { return ReadBothFlags(&ThickParametricLine::m_ExtendEnd, extendEnd); }
+    void SetExtendEnd(bool value) { WriteBothFlags(&ThickParametricLine::m_ExtendEnd, extendEnd, value); }
+    bool GetFlip() { return ReadBothFlags(&ThickParametricLine::m_Flip, flip); }
+    void SetFlip(bool value) { WriteBothFlags(&ThickParametricLine::m_Flip, flip, value); }
     void SetCurved(bool value);
     // Changes the side mode and shares the style again.
     void SetSideMode(qint32 value);
@@ -87,6 +87,9 @@ public:
 private:
     // Both lines exist; a missing one is a failed consistency check.
     bool HasBothLines() const;
+    // Both lines' flag (false without both lines), mirrored in the pair; and setting it on both.
+    bool ReadBothFlags(bool ThickParametricLine::*flag, bool& mirror);
+    void WriteBothFlags(bool ThickParametricLine::*flag, bool& mirror, bool value);
     // The seam line of the owner on the side (0 first, 1 second).
     SeamLine* SeamLineOf(int side) const;
 };

@@ -268,6 +268,9 @@ private:
     Shape2D* GetShape() const;
     Pattern* GetPattern() const;
     PuckeringProperty* GetPuckering() const;
+    // Width (across) or repeat length of kinds 0 to 3 and 5: the stitch's value, the built-in
+    // value of kind 2, or the puckering's share of its picture.
+    float GetKindMetric(float stitchValue, float builtInValue, bool across) const;
     // The width and height of the puckering's base texture; false without one.
     bool GetPuckeringImageSize(float& width, float& height) const;
 };

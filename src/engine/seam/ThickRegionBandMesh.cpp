@@ -90,6 +90,27 @@ float ThickRegion::GetOffset() const
     return value;
 }
 
+float ThickRegion::GetKindMetric(float stitchValue, float builtInValue, bool across) const
+{
+    if (!vlAssert(kind >= 0 && kind <= 5, __FILE__, __LINE__))
+        return 0.f;
+    float value = 0.f;
+    float imageWidth = 0.f;
+    float imageHeight = 0.f;
+    if (kind == 0 || kind == 5) {
+        value = stitch != nullptr ? stitchValue : 0.f;
+    } else if (kind == 2) {
+        // Without its puckering the strip has no texture to draw: no size either.
+        value = seamAllowance != nullptr && seamAllowance->m_Puckering != nullptr ? builtInValue : 0.f;
+    } else if (GetPuckeringImageSize(imageWidth, imageHeight)) {
+        const PuckeringProperty& property = *GetPuckering();
+        value = across ? float(property.m_Width) * 0.2f * imageHeight * (kind == 3 ? 0.5f : 1.f)
+                       : float(property.m_Density) * 0.2f * imageWidth;
+    }
+    vlAssert(value >= 0.f, __FILE__, __LINE__);
+    return value;
+}
+
 float ThickRegion::GetWidth() const
 {
     if (kind == 4) {
@@ -98,38 +119,14 @@ float ThickRegion::GetWidth() const
         // An offset band lies on the other side of its path: its width is negative.
         return -*offsetWidth;
     }
-    if (!vlAssert(kind >= 0 && kind <= 5, __FILE__, __LINE__))
-        return 0.f;
-    float value = 0.f;
-    float imageWidth = 0.f;
-    float imageHeight = 0.f;
-    if (kind == 0 || kind == 5)
-        value = stitch != nullptr ? stitch->m_StitchWidth : 0.f;
-    else if (kind == 2)
-        value = seamAllowance != nullptr && seamAllowance->m_Puckering != nullptr ? 2.5f : 0.f;
-    else if (GetPuckeringImageSize(imageWidth, imageHeight))
-        value = float(GetPuckering()->m_Width) * 0.2f * imageHeight * (kind == 3 ? 0.5f : 1.f);
-    vlAssert(value >= 0.f, __FILE__, __LINE__);
-    return value;
+    return GetKindMetric(stitch != nullptr ? stitch->m_StitchWidth : 0.f, 2.5f, true);
 }
 
 float ThickRegion::GetRepeatLength() const
 {
     if (kind == 4)
         return offsetWidth != nullptr ? 45.f : 0.f;
-    if (!vlAssert(kind >= 0 && kind <= 5, __FILE__, __LINE__))
-        return 0.f;
-    float value = 0.f;
-    float imageWidth = 0.f;
-    float imageHeight = 0.f;
-    if (kind == 0 || kind == 5)
-        value = stitch != nullptr ? stitch->m_Period : 0.f;
-    else if (kind == 2)
-        value = seamAllowance != nullptr && seamAllowance->m_Puckering != nullptr ? 15.f : 0.f;
-    else if (GetPuckeringImageSize(imageWidth, imageHeight))
-        value = float(GetPuckering()->m_Density) * 0.2f * imageWidth;
-    vlAssert(value >= 0.f, __FILE__, __LINE__);
-    return value;
+    return GetKindMetric(stitch != nullptr ? stitch->m_Period : 0.f, 15.f, false);
 }
 
 float ThickRegion::GetCrossExtent() const
