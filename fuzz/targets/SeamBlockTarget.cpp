@@ -17,8 +17,9 @@ namespace VeliraFuzz {
 
 namespace {
 
-// Seam-line stitch lists are stored from this version on.
 constexpr unsigned kCurrentVersion = 265;
+// Seam-line stitch lists are stored from this version on; a garment reader reads none before.
+constexpr unsigned kStitchListVersion = 262;
 
 const char* const kTarget = "seam_block";
 
@@ -150,7 +151,7 @@ bool Run(const std::uint8_t* data, std::size_t size)
     if (input.reader == SeamBlock)
         accepted = ReadSeamBlock(input.stream.get(), input.version, garment);
     else
-        accepted = ReadStitchList(input.stream.get(), input.version, garment);
+        accepted = input.version >= kStitchListVersion && ReadStitchList(input.stream.get(), input.version, garment);
     library.CheckBalanced();
     return accepted;
 }

@@ -12,6 +12,8 @@
 #include <QtCore/QXmlStreamWriter>
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -315,6 +317,20 @@ TEST(SeamLinePairRecord, DamagedBlocksAreRefused)
         const qint32 many = 1 << 29;
         std::memcpy(bytes.data() + stitchCount, &many, sizeof(many));
         cases.push_back({"a stitch count beyond the stream", bytes, kCurrent});
+    }
+    std::unique_ptr<SeamLinePair> stitched = garment.Pair(1, 3);
+    auto* stitch = new SeamLineStitchPair();
+    stitch->SetRange(stitched.get(), 0.2f, 0.7f, false);
+    stitched->stitches.push_back(stitch);
+    stitched->ownedStitches.push_back(stitch);
+    for (const float fraction : {std::numeric_limits<float>::quiet_NaN(), 1.5f, -0.25f}) {
+        std::vector<unsigned char> bytes;
+        Append(bytes, qint32(1));
+        const std::vector<unsigned char> withStitch = Bytes([&](FILE* f) { stitched->Write(f); });
+        bytes.insert(bytes.end(), withStitch.begin(), withStitch.end());
+        // The start fraction comes before the end fraction and the five flag bytes.
+        std::memcpy(bytes.data() + bytes.size() - 13, &fraction, sizeof(fraction));
+        cases.push_back({"a stitch fraction off the seam", bytes, kCurrent});
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
