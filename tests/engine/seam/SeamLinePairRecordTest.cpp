@@ -318,6 +318,15 @@ TEST(SeamLinePairRecord, DamagedBlocksAreRefused)
         std::memcpy(bytes.data() + stitchCount, &many, sizeof(many));
         cases.push_back({"a stitch count beyond the stream", bytes, kCurrent});
     }
+    {
+        // A seam line whose start position is no number (after its path, colour and line indices).
+        std::vector<unsigned char> bytes;
+        Append(bytes, qint32(1));
+        bytes.insert(bytes.end(), record.begin(), record.end());
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        std::memcpy(bytes.data() + 4 + 4 + 4 + 12 + 4 + 4, &nan, sizeof(nan));
+        cases.push_back({"a seam line position that is no number", bytes, kCurrent});
+    }
     std::unique_ptr<SeamLinePair> stitched = garment.Pair(1, 3);
     auto* stitch = new SeamLineStitchPair();
     stitch->SetRange(stitched.get(), 0.2f, 0.7f, false);
