@@ -33,7 +33,8 @@ const std::vector<Target>& AllTargets()
                                                 kPatternShapeLists,
                                                 kStitchRecords,
                                                 kStitchPresets,
-                                                kObjModel};
+                                                kObjModel,
+                                                kSeamBlock};
     return targets;
 }
 

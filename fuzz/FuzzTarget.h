@@ -158,5 +158,6 @@ extern const Target kPatternShapeLists;
 extern const Target kStitchRecords;
 extern const Target kStitchPresets;
 extern const Target kObjModel;
+extern const Target kSeamBlock;
 
 } // namespace VeliraFuzz

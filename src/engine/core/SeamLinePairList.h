@@ -2,10 +2,12 @@
 
 #include "engine/core/ElementVector.h"
 
+#include <QtCore/QString>
 #include <QtCore/QtGlobal>
+#include <cstdio>
 #include <vector>
 
-class QPainter;
+class Camera;
 
 namespace Velira {
 
@@ -13,6 +15,7 @@ class SeamLinePair;
 class SeamLine;
 class Shape2D;
 class PatternList;
+class Transformer;
 class Segment;
 struct vec2;
 
@@ -84,7 +87,15 @@ public:
     // ---- Drawing in the 2D window ---------------------------------------------------------------
     // Each shown pair, in list order, draws itself with the arguments (the 2D editor passes mode 3
     // while one of its display options is on, else 0). Defined with the seam-line pairs.
-    void Draw2D(int mode, int option, bool flag, QPainter* painter) const;
+    void Draw2D(int mode, int option, bool flag, const Camera* camera) const;
+
+    // ---- The seam block of garment files --------------------------------------------------------
+    // Defined with the seam-line pairs (seam module). The pair count, then each pair's record.
+    void Write(FILE* stream) const;
+    // Reads the block of the file version (text below 50) into the list; each pair read goes to the
+    // library's store of seam-line pairs, which owns it. Sets loaded after a binary block. False for
+    // a damaged block or without a library to keep the pairs; the pairs read before stay.
+    bool Read(FILE* stream, unsigned int fileVersion, Transformer* root, int baseIndex, const QString& fileName);
     // ---------------------------------------------------------------------------------------------
 };
 

@@ -59,6 +59,7 @@ SeamLinePair::SeamLinePair(const SeamLinePair& source, const PatternList& oldPat
     first.SetFromCopy(oldPatterns, source.first, newPatterns);
     second.SetFromCopy(oldPatterns, source.second, newPatterns);
     CopyProperties(source);
+    CopyStitchesFrom(source);
     ApplySeamAllowanceSides();
 }
 
@@ -74,6 +75,7 @@ SeamLinePair::SeamLinePair(const SeamLinePair& source, const std::vector<Shape2D
         }
     }
     CopyProperties(source);
+    CopyStitchesFrom(source);
     ApplySeamAllowanceSides();
 }
 

@@ -5,19 +5,28 @@
 #include "engine/pattern/line/ISeamLinePairMaker.h"
 #include "engine/pattern/line/ISeamLinePairSides.h"
 #include "engine/pattern/line/SeamLine.h"
+#include "engine/scene/shape/ICopyVertexBufferHandler.h"
 #include "engine/seam/ISeamSolver.h"
+#include "engine/seam/SeamLineStitchPairList.h"
 
 #include <QtCore/QtGlobal>
 
-class QPainter;
 
+#include <memory>
 #include <vector>
+
+class QXmlStreamWriter;
 
 namespace Velira {
 
+class Camera;
+class Texture;
+class Transformer;
+class VertexBuffers;
+
 // Two seam lines sewn together. Pairs are shared: the library owns them, and garment item sets,
 // editors and undo records hold a reference on each pair they keep.
-class SeamLinePair : public Element
+class SeamLinePair : public Element, public ICopyVertexBufferHandler
 {
 public:
     SeamLinePair()
@@ -89,9 +98,13 @@ private:
         {
             return side == 0 ? &pair.first : (side == 1 ? &pair.second : nullptr);
         }
-        void CollectStitchLines(SeamLinePair& /*pair*/, int /*side*/,
-                                std::vector<ThickParametricLine*>& /*lines*/) override
-        {}
+        void CollectStitchLines(SeamLinePair& pair, int side, std::vector<ThickParametricLine*>& lines) override
+        {
+            for (SeamLineStitchPair* stitch : pair.stitches) {
+                if (stitch != nullptr && (side == 0 || side == 1) && stitch->lines[side] != nullptr)
+                    lines.push_back(stitch->lines[side].get());
+            }
+        }
         void ExcludeFromCloth(SeamLinePair& pair) override
         {
             pair.activate = false;
@@ -187,10 +200,83 @@ public:
     bool IsSelected() const override;
     // ---------------------------------------------------------------------------------------------
 
-    // ---- Stand-in until Seam-line pair drawing and seam ribbon: the pair in the 2D window -------------
-    // Draws the pair with its connectors in the 2D window (mode, line state, force connectors, the
-    // drawing context); draws nothing until the seam drawing exists.
-    void Draw2D(int /*mode*/, int /*state*/, bool /*force*/, QPainter* /*context*/) {}
+    // ---- Seam-line stitches ---------------------------------------------------------------------
+    // Deletes the stitch pairs the pair made itself and forgets the others.
+    ~SeamLinePair() override;
+    // The working list of the stitches along the seam (not owning).
+    SeamLineStitchPairList stitches;
+    // The stitch pairs the pair made when it was read or copied; deleted with the pair.
+    SeamLineStitchPairList ownedStitches{true};
+    // A copy of each of the source's stitch pairs on this pair, owned by it.
+    void CopyStitchesFrom(const SeamLinePair& source);
+    // Places every stitch pair again from its fractions and rebuilds its lines' band regions.
+    void RebuildStitches();
+    // When a line of a stitch pair is selected: appends this pair to affected and a copy of the
+    // stitch list to removed, then takes every selected stitch pair out of the list (not deleted).
+    void DeleteSelectedStitches(std::vector<SeamLinePair*>& affected, std::vector<SeamLineStitchPairList>& removed);
+    bool HasSelectedStitch() const;
+    // Hit-tests line, when it is one of the pair's stitch lines, at point: the hit code, the line and
+    // its shape become the pick result. False (pick result cleared) for a line of no stitch pair.
+    bool PickStitchLine(const vec2& point, float radius, ThickParametricLine* line);
+    qint32 pickCode = 0;
+    Shape2D* pickShape = nullptr;
+    ThickParametricLine* pickLine = nullptr;
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- The pair record of garment files and the metadata export ------------------------------
+    // The binary record of the current version.
+    void Write(FILE* stream) const;
+    // A record of the file version (text below 50); seam lines are resolved on root's patterns
+    // from baseIndex. False for a damaged record.
+    bool Read(FILE* stream, unsigned int fileVersion, Transformer* root, int baseIndex, const QString& fileName);
+    // <SeamLinePair FoldAngle=".." BKScale=".."> with the two seam lines' elements.
+    void WriteXml(QXmlStreamWriter& writer, const SeamLine::WeldedVertexMap& welded,
+                  const SeamLine::VertexOffsetMap& offsets, bool useOffsets) const;
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Drawing: the 2D window and the ribbon along the sewn seam on the cloth ----------------
+    // New ribbon arrays for the first line's mesh points (none for fewer than two) and a new
+    // vertex-buffer set when the option is on.
+    void AllocateRenderArrays();
+    // The ribbon vertices from the draped mesh: 1 mm to either side of the seam, 0.5 mm above the
+    // cloth along its normals.
+    void UpdateRibbon();
+    void DrawRibbon(const Texture* texture);
+    // The pair in the 2D window: its connectors, then both lines of unlocked shapes; mode 3
+    // compares the two lengths and draws lines of about the same length as mode 0.
+    void Draw2D(int mode, int state, bool forceConnectors, const Camera* camera);
+    // Two dashed lines joining the corresponding ends of the two lines (only when forced,
+    // highlighted or selected).
+    void DrawConnectors(int mode, bool force) const;
+    // The mode Draw2D draws in.
+    int GetDrawMode(int mode) const;
+    // The colour of the connectors in the mode.
+    vec3 GetConnectorColour(int mode) const;
+    // Ribbon vertices (2n x 3), texture coordinates (2n x 2) and indices (2n).
+    std::vector<float> ribbonPositions;
+    std::vector<float> ribbonTexCoords;
+    std::vector<quint32> ribbonIndices;
+    // The vertex-buffer set with the position and texture-coordinate buffers it points at.
+    struct RibbonBuffers;
+    struct RibbonBuffersDeleter
+    {
+        void operator()(RibbonBuffers* buffers) const;
+    };
+    std::unique_ptr<RibbonBuffers, RibbonBuffersDeleter> ribbonBuffers;
+
+    // (The drawables' rendering interface names its name accessors like Element's, so the pair
+    // keeps these operations as its own.)
+    void DrawElements(unsigned int kind, int first, int count, const unsigned int* indices);
+    VertexBuffers* GetVertexBuffers() const;
+    void CreateVertexBuffers();
+    void ReleaseVertexBuffers();
+    bool UsesVertexBuffers() const { return ribbonBuffers != nullptr; }
+    // Marks the position, texture-coordinate and index buffers for upload.
+    void MarkRibbonForUpload();
+    void CopyVertices(int components, int bytesPerComponent, int first, int count, const float* data) override;
+    void CopyNormals(int bytesPerComponent, int first, int count, const float* data) override;
+    void CopyColors(int components, int bytesPerComponent, int first, int count, const void* data) override;
+    void CopyTexCoords(int set, int bytesPerComponent, int first, int count, const float* data) override;
     // ---------------------------------------------------------------------------------------------
 };
 

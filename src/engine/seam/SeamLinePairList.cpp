@@ -374,11 +374,11 @@ void SeamLinePairList::SnapSeamLine(SeamLine& line, float snapDistance) const
     line.NormalizeEndPoints();
 }
 
-void SeamLinePairList::Draw2D(int mode, int option, bool flag, QPainter* painter) const
+void SeamLinePairList::Draw2D(int mode, int option, bool flag, const Camera* camera) const
 {
     for (SeamLinePair* pair : *this) {
         if (pair != nullptr && pair->show)
-            pair->Draw2D(mode, option, flag, painter);
+            pair->Draw2D(mode, option, flag, camera);
     }
 }
 

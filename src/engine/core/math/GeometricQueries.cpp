@@ -378,4 +378,54 @@ float GetCornerAngle3D(const vec3& a, const vec3& o, const vec3& b)
     return degrees + 0.0f; // no negative zero for arms pointing the same way
 }
 
+// ---- Stand-in until Mapping a graphic onto the pattern mesh ----------------------------------
+namespace {
+float Cross2(const vec2& a, const vec2& b)
+{
+    return a.x * b.y - a.y * b.x;
+}
+} // namespace
+
+bool IsConvexPolygon2D(std::span<const vec2> polygon)
+{
+    const std::size_t n = polygon.size();
+    if (n < 2)
+        return false;
+    float sign = 0.f;
+    for (std::size_t i = 0; i < n; ++i) {
+        const vec2& p = polygon[i];
+        const float c = Cross2(polygon[(i + 1) % n] - p, polygon[(i + 2) % n] - p);
+        if (sign == 0.f) {
+            sign = c;
+            if (sign != 0.f && n == 3)
+                return true;
+        } else if (c * sign < 0.f) {
+            return false;
+        }
+    }
+    return sign != 0.f;
+}
+
+bool PolygonContainsPoint2D(std::span<const vec2> polygon, const vec2& point)
+{
+    if (!IsConvexPolygon2D(polygon))
+        return false;
+    const std::size_t n = polygon.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        float t = 0.f;
+        if (Length(point - ClosestPointOnSegment2D(polygon[i], polygon[(i + 1) % n], point, t)) < 0.001f)
+            return true;
+    }
+    float sign = 0.f;
+    for (std::size_t i = 0; i < n; ++i) {
+        const float d = Cross2(polygon[(i + 1) % n] - polygon[i], point - polygon[i]);
+        if (sign == 0.f)
+            sign = d;
+        else if (d * sign < 0.f)
+            return false;
+    }
+    return sign != 0.f;
+}
+// ---------------------------------------------------------------------------------------------
+
 } // namespace Velira

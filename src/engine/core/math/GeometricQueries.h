@@ -101,4 +101,15 @@ bool IntersectSegmentPlane(const vec3& n, float d, const vec3& a, const vec3& b,
 // theta degrees gives 360 - theta.
 float GetCornerAngle3D(const vec3& a, const vec3& o, const vec3& b);
 
+// ---- Stand-in until Mapping a graphic onto the pattern mesh: the convex-polygon tests that
+// graphics and band regions cut their meshes with. A polygon is closed (the last point joins the
+// first).
+// Whether every corner turns the same way (straight corners pass); false for fewer than two
+// points or all points on one line.
+bool IsConvexPolygon2D(std::span<const vec2> polygon);
+// A point within 0.001 of an edge, or on the inner side of every edge of a convex polygon; a
+// polygon that is not convex contains nothing.
+bool PolygonContainsPoint2D(std::span<const vec2> polygon, const vec2& point);
+// ---------------------------------------------------------------------------------------------
+
 } // namespace Velira

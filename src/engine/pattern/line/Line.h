@@ -115,6 +115,13 @@ public:
     float ToOutlineParameter(float t) const;
     float FromOutlineParameter(float x) const;
 
+    // ---- Straight pieces for band regions -----------------------------------------------------
+    // Appends the straight pieces of the line from parameter t to stop (either way round) to
+    // segments as pairs of local points: none when t equals stop, one for a straight line, one per
+    // sample interval crossed for a curve.
+    void SampleSegments(float t, float stop, std::vector<vec2>& segments) const;
+    // ---------------------------------------------------------------------------------------
+
     // ---- Control points: editing mirrored to the twin, removal, curves through points ---------
     // With mirror set and a twin line, each edit below is repeated once on the twin with the twin's
     // counterparts of the points involved: a point's twin, or else a new copy linked to it. The

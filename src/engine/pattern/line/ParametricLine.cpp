@@ -444,6 +444,9 @@ bool ParametricLine::ReadPlacement(FILE* stream, bool binary, unsigned int fileV
             !TextRecord::Scan(stream, forward))
             return false;
     }
+    // A position that is no number cannot be placed on the outline (a damaged record).
+    if (!std::isfinite(startPosition) || !std::isfinite(endPosition))
+        return false;
     isForward = forward != 0;
     startLine = LineAt(*shape, from);
     endLine = LineAt(*shape, to);

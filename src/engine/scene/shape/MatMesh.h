@@ -31,6 +31,7 @@ public:
 
 
     // ---- The face material it is drawn with (not owned) ------------------------------------------
+    void SetMaterial(Material* newMaterial) { material = newMaterial; }
     Material* material = nullptr;
 };
 
