@@ -7,10 +7,9 @@
 #include <cstdio>
 #include <vector>
 
-class Camera;
-
 namespace Velira {
 
+class Camera;
 class SeamLinePair;
 class SeamLine;
 class Shape2D;

@@ -91,7 +91,7 @@ struct Garment
 };
 
 template <typename Write>
-std::vector<unsigned char> Bytes(Write&& write)
+std::vector<unsigned char> WrittenBytes(Write&& write)
 {
     PatternTest::File out(std::tmpfile());
     write(out.get());
@@ -135,7 +135,7 @@ TEST(SeamLinePairRecord, BlocksReadBackWhatWasWritten)
     SeamLinePairList written;
     written.push_back(engaged.get());
     written.push_back(loose.get());
-    const std::vector<unsigned char> bytes = Bytes([&](FILE* f) { written.Write(f); });
+    const std::vector<unsigned char> bytes = WrittenBytes([&](FILE* f) { written.Write(f); });
 
     SeamLinePairList read;
     ASSERT_TRUE(garment.ReadBlock(bytes, kCurrent, read));
@@ -177,8 +177,8 @@ TEST(SeamLinePairRecord, BlocksReadBackWhatWasWritten)
 
     // What was read writes the same block again (the dropped solver indices aside).
     engaged->solverElementIndices.clear();
-    const std::vector<unsigned char> again = Bytes([&](FILE* f) { read.Write(f); });
-    EXPECT_EQ(again, Bytes([&](FILE* f) { written.Write(f); }));
+    const std::vector<unsigned char> again = WrittenBytes([&](FILE* f) { read.Write(f); });
+    EXPECT_EQ(again, WrittenBytes([&](FILE* f) { written.Write(f); }));
 }
 
 TEST(SeamLinePairRecord, EmptyBlocksAndTheLoadedFlag)
@@ -212,8 +212,8 @@ TEST(SeamLinePairRecord, OldRecords)
     std::unique_ptr<SeamLinePair> source = garment.Pair(0, 2);
     // A seam line record before band records: the placement and mesh part only.
     const auto lineBytes = [](const SeamLine& line) {
-        std::vector<unsigned char> bytes = Bytes([&](FILE* f) { line.Write(f); });
-        const std::size_t band = Bytes([&](FILE* f) { line.ThickParametricLine::Write(f, false); }).size();
+        std::vector<unsigned char> bytes = WrittenBytes([&](FILE* f) { line.Write(f); });
+        const std::size_t band = WrittenBytes([&](FILE* f) { line.ThickParametricLine::Write(f, false); }).size();
         bytes.resize(bytes.size() - band);
         return bytes;
     };
@@ -266,9 +266,9 @@ TEST(SeamLinePairRecord, DamagedBlocksAreRefused)
     Garment garment;
     std::unique_ptr<SeamLinePair> source = garment.Pair(0, 2);
     source->solverElementIndices = {5};
-    const std::vector<unsigned char> record = Bytes([&](FILE* f) { source->Write(f); });
+    const std::vector<unsigned char> record = WrittenBytes([&](FILE* f) { source->Write(f); });
     // The solver index count sits after the seam lines, the gid and the engaged marker and folds.
-    const std::size_t lines = Bytes([&](FILE* f) {
+    const std::size_t lines = WrittenBytes([&](FILE* f) {
                                   source->first.Write(f);
                                   source->second.Write(f);
                               }).size();
@@ -335,7 +335,7 @@ TEST(SeamLinePairRecord, DamagedBlocksAreRefused)
     for (const float fraction : {std::numeric_limits<float>::quiet_NaN(), 1.5f, -0.25f}) {
         std::vector<unsigned char> bytes;
         Append(bytes, qint32(1));
-        const std::vector<unsigned char> withStitch = Bytes([&](FILE* f) { stitched->Write(f); });
+        const std::vector<unsigned char> withStitch = WrittenBytes([&](FILE* f) { stitched->Write(f); });
         bytes.insert(bytes.end(), withStitch.begin(), withStitch.end());
         // The start fraction comes before the end fraction and the five flag bytes.
         std::memcpy(bytes.data() + bytes.size() - 13, &fraction, sizeof(fraction));

@@ -97,14 +97,12 @@ void ExpectNear(const vec2& actual, const vec2& expected, float tolerance = 1e-4
 }
 
 // A stitch band: width 4, repeat 5, 5 mm inside the line.
-StitchProperty MakeStitch()
+void MakeStitch(StitchProperty& stitch)
 {
-    StitchProperty stitch;
     stitch.m_StitchWidth = 4.f;
     stitch.m_Period = 5.f;
     stitch.m_Offset = 5.f;
     stitch.m_Distance = 3.f;
-    return stitch;
 }
 
 // Area of the triangles of a band mesh.
@@ -157,7 +155,8 @@ TEST(ThickRegion, SampledPathsFollowTheOutline)
         SquarePiece piece;
         ThickParametricLine& line = piece.Place(c.a, c.s, c.b, c.e, c.forward);
         line.m_FullLoopAllowed = c.fullLoopAllowed;
-        StitchProperty stitch = MakeStitch();
+        StitchProperty stitch;
+        MakeStitch(stitch);
         ThickRegion region(&line, &stitch, false, 0);
         EXPECT_EQ(region.IsFullLoop(), c.fullLoop);
         if (c.path.empty())
@@ -197,7 +196,8 @@ TEST(ThickRegion, NormalsPointIntoTheClothAndOutOfHoles)
         piece.pattern.m_IsHole = c.hole;
         ThickParametricLine& line = piece.Place(0, 0.2f, 2, 0.5f);
         line.m_Flip = c.flip;
-        StitchProperty stitch = MakeStitch();
+        StitchProperty stitch;
+        MakeStitch(stitch);
         ThickRegion region(&line, &stitch, false, 0);
         std::vector<RegionEdge*> edges;
         std::vector<RegionPoint*> points;
@@ -216,8 +216,10 @@ TEST(ThickRegion, SizesByKind)
 {
     SquarePiece piece;
     ThickParametricLine& line = piece.Place(0, 0.f, 0, 1.f);
-    StitchProperty stitch = MakeStitch();
-    PuckeringProperty puckering;
+    StitchProperty stitch;
+        MakeStitch(stitch);
+    // The seam allowance below takes the puckering over and deletes it.
+    PuckeringProperty& puckering = *new PuckeringProperty;
     puckering.m_Offset = 2.f;
     puckering.m_Width = 10;
     puckering.m_Density = 20;
@@ -276,7 +278,8 @@ TEST(ThickRegion, LongPiecesAreSplitAndTheBandEndsOnAWholeRepeat)
 {
     SquarePiece piece;
     ThickParametricLine& line = piece.Place(0, 0.f, 0, 1.f);
-    StitchProperty stitch = MakeStitch(); // width 4, repeat 5
+    StitchProperty stitch;
+        MakeStitch(stitch); // width 4, repeat 5
     struct Case
     {
         const char* name;
@@ -369,8 +372,10 @@ TEST(ThickRegion, BandFollowsTheDrapedCloth)
 {
     SquarePiece piece(4);
     ThickParametricLine& line = piece.Place(0, 0.f, 1, 1.f);
-    StitchProperty stitch = MakeStitch();
-    PuckeringProperty puckering;
+    StitchProperty stitch;
+        MakeStitch(stitch);
+    // The seam allowance below takes the puckering over and deletes it.
+    PuckeringProperty& puckering = *new PuckeringProperty;
     puckering.m_Face = 0;
     SeamAllowanceProperty allowance;
     allowance.m_Puckering = &puckering;
@@ -433,7 +438,8 @@ TEST(ThickRegion, DrawRangesByFace)
 {
     SquarePiece piece;
     ThickParametricLine& line = piece.Place(0, 0.f, 0, 1.f);
-    PuckeringProperty puckering;
+    // The seam allowance below takes the puckering over and deletes it.
+    PuckeringProperty& puckering = *new PuckeringProperty;
     SeamAllowanceProperty allowance;
     allowance.m_Puckering = &puckering;
     ThickRegion region(&line, &allowance, 3);
@@ -460,7 +466,8 @@ TEST(ThickRegion, PickingAndIntensity)
 {
     SquarePiece piece;
     ThickParametricLine& line = piece.Place(0, 0.2f, 0, 0.8f);
-    StitchProperty stitch = MakeStitch(); // band from y = 3 to y = 7, x from 20 to 80
+    StitchProperty stitch;
+        MakeStitch(stitch); // band from y = 3 to y = 7, x from 20 to 80
     ThickRegion region(&line, &stitch, false, 0);
     EXPECT_EQ(region.GetEndPoint(), vec2());
     region.Update(0);
@@ -487,7 +494,8 @@ TEST(ThickRegion, PickingAndIntensity)
         }
     }
 
-    PuckeringProperty puckering;
+    // The seam allowance below takes the puckering over and deletes it.
+    PuckeringProperty& puckering = *new PuckeringProperty;
     puckering.m_Intensity = 7;
     SeamAllowanceProperty allowance;
     allowance.m_Puckering = &puckering;
