@@ -17,6 +17,13 @@ public:
 
     // Rebuilds the colorway list widget (in the colorway mode). The base does nothing.
     virtual void RefreshColorwayList(bool /*refresh*/) {}
+
+    // ---- Loading files into elements: the views stop their interaction and the 3D timer while a
+    // file is read, and take them up again afterwards. The base does nothing.
+    virtual void ReleaseViewInteraction() {}
+    virtual void StopView3DTimer() {}
+    virtual void ResumeView3DTimer() {}
+    // ---------------------------------------------------------------------------------------------
 };
 
 // The program-wide main-frame pointer (not owned), or nullptr.
