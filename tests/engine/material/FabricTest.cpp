@@ -1,3 +1,4 @@
+#include "engine/core/FabricLibrary.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/FaceMaterial.h"
 #include "engine/material/IFabricHost.h"
@@ -265,4 +266,23 @@ TEST(Fabric, FaceTexturesAndOpacity)
     fabric.SetFaceInUse(false, 2);
     fabric.SetOpacityPercent(75);
     EXPECT_EQ(fabric.GetOpacityPercent(), 75);
+}
+
+TEST(Fabric, TheLibraryFindsFabricsAndTheSelectedOnes)
+{
+    Fabric first;
+    Fabric second;
+    Fabric third;
+    FabricLibrary library;
+    library.push_back(&first);
+    library.push_back(&second);
+    library.push_back(&third);
+    EXPECT_EQ(library.IndexOf(&third), 2);
+    second.selected = true;
+    third.selected = true;
+    third.visible = false;
+    first.Select();
+    std::vector<Fabric*> selected;
+    library.GetSelectedFabrics(selected);
+    EXPECT_EQ(selected, (std::vector<Fabric*>{&first, &second}));
 }
