@@ -1,3 +1,4 @@
+#include "engine/material/graphic/IPrintTextureHost.h"
 #include "engine/material/graphic/PrintTexture.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/FaceMaterial.h"
@@ -7,6 +8,8 @@
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/IPatternHost.h"
 #include "engine/scene/TrianglePoint.h"
+#include "engine/scene/shape/MatShape.h"
+#include "engine/scene/shape/PrintOverlayMatMesh.h"
 
 #include <gtest/gtest.h>
 
@@ -271,4 +274,53 @@ TEST(PrintTextureMapping, GraphicsCutTheirMeshOutOfThePatternMesh)
     const quint32 before = turned.vertexCount;
     empty.Map(turned);
     EXPECT_EQ(turned.vertexCount, before);
+}
+
+TEST(PrintTexture, RenderMeshGetsCoordinatesForTheFacesItPrintsOn)
+{
+    struct SideSwitch : IPrintTextureHost
+    {
+        bool GetPrintSideSwitch() const override { return on; }
+        bool on = true;
+    } host;
+    IPrintTextureHost::Register(&host);
+    PrintTexture graphic(nullptr, 20.f, 10.f, vec2(70.f, 20.f), false, false);
+    MatShape shape;
+    auto* overlay = new PrintOverlayMatMesh();
+    shape.matMeshes.push_back(overlay);
+    graphic.matShape = &shape;
+    SquareOfTwo().Map(graphic);
+    ASSERT_EQ(graphic.triangleCount, 2u);
+
+    struct Case
+    {
+        const char* what;
+        qint32 face;
+        bool on;
+        bool front;
+        bool back;
+    };
+    const Case cases[] = {
+        {"front face", PrintTexture::kFrontFace, true, true, false},
+        {"back face", PrintTexture::kBackFace, true, false, false},
+        {"both faces", PrintTexture::kBothFaces, false, true, true},
+        {"front face, switch off", PrintTexture::kFrontFace, false, true, false},
+        {"back face, switch off", PrintTexture::kBackFace, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        graphic.SetFace(c.face);
+        host.on = c.on;
+        graphic.UpdateMaterialMesh(0);
+        EXPECT_EQ(overlay->printDrawMode, c.on ? c.face : c.face + 3);
+        EXPECT_EQ(overlay->frontIndices.size(), c.front ? 6u : 0u);
+        ASSERT_EQ(overlay->backIndices.size(), c.back ? 6u : 0u);
+        if (c.back) {
+            // The back copy runs the other way round.
+            EXPECT_EQ(overlay->backIndices[1], graphic.triangles[2]);
+            EXPECT_EQ(overlay->backIndices[2], graphic.triangles[1]);
+        }
+    }
+    graphic.matShape = nullptr;
+    IPrintTextureHost::Register(nullptr);
 }
