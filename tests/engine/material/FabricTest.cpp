@@ -1,5 +1,5 @@
-#include "engine/core/FabricLibrary.h"
 #include "engine/material/Fabric.h"
+#include "engine/core/FabricLibrary.h"
 #include "engine/material/FaceMaterial.h"
 #include "engine/material/IFabricHost.h"
 #include "engine/material/Image.h"
