@@ -85,6 +85,40 @@ PrintTexture::PrintTexture(PrintTexture& source, const Matrix3& transform) : Pri
     UpdateTextureCoordinates(option);
 }
 
+PrintTexture::PrintTexture(PrintTexture& source, int /*unused*/, const Matrix3& transform, bool /*buttonFabric*/,
+                           bool sharedFabric)
+    : PrintTexture(sharedFabric)
+{
+    if (source.parent != nullptr)
+        source.parent->AddChild(this);
+    Shape2D::CopyFrom(source, false, vec2(), vec2(), dynamic_cast<Transformer2D*>(source.parent), false, false);
+    ApplyTransform(transform);
+    width = source.width;
+    height = source.height;
+    face = source.face;
+    if (!sharedFabric) {
+        textureOrigin = source.textureOrigin;
+        grainAngle = NormalizeAngle(source.grainAngle);
+        if (grainAngle < 0.f)
+            grainAngle += 360.f;
+        if (fabric != nullptr && source.fabric != nullptr) {
+            fabric->CopyFrom(*source.fabric, 1);
+            fabric->UpdatePreview();
+        }
+        if (GetBaseTexture() != nullptr) {
+            int option = 0;
+            UpdateTextureCoordinates(option);
+            if (IPrintTextureHost::Get() != nullptr)
+                UpdateMaterialMesh(0);
+        }
+    }
+    if (Texture* own = GetBaseTexture()) {
+        const vec2 size = source.GetTextureSize(0);
+        own->m_Width = size.x;
+        own->m_Height = size.y;
+    }
+}
+
 void PrintTexture::Initialize()
 {
     name = QStringLiteral("Graphic_%1").arg(id);

@@ -35,6 +35,10 @@ public:
     // A copy mapped by transform: the outline, size and face; the texture origin as it is and the
     // grain angle within one turn; a fabric of its own copied from the source's with own textures.
     PrintTexture(PrintTexture& source, const Matrix3& transform);
+    // A copy made for a pattern or a button style: outline through transform, size and face; unless
+    // the fabric is shared also the texture placement and an own copy of the source's fabric. The
+    // source's texture size goes to the own base texture.
+    PrintTexture(PrintTexture& source, int unused, const Matrix3& transform, bool buttonFabric, bool sharedFabric);
     ~PrintTexture() override = default;
 
     // Name "Graphic_<id>", type 24, no mesh, face "Front", the appearance colour, size 0 x 0.

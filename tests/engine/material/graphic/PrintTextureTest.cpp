@@ -214,6 +214,20 @@ TEST(PrintTexture, ImagePlacementAndItsCoordinates)
     ASSERT_NE(copy.GetBaseTexture(), nullptr);
     EXPECT_NE(copy.GetBaseTexture(), graphic.GetBaseTexture());
     EXPECT_EQ(copy.GetTextureSize(0), vec2(40.f, 20.f));
+
+    // A style copy of shared fabric takes the size and face but neither fabric nor placement.
+    PrintTexture styled(graphic, 0, MakeTranslation2D(vec2(5.f, 0.f)), true, true);
+    EXPECT_EQ(styled.fabric, nullptr);
+    EXPECT_EQ(styled.GetFace(), PrintTexture::kBackFace);
+    EXPECT_EQ(styled.width, 40.f);
+    EXPECT_EQ(styled.grainAngle, 0.f);
+    EXPECT_EQ(styled.textureOrigin, vec2());
+    // With its own fabric it copies the placement and the texture size.
+    PrintTexture ownStyle(graphic, 0, Matrix3::Identity(), false, false);
+    EXPECT_FLOAT_EQ(ownStyle.grainAngle, 330.f);
+    ASSERT_NE(ownStyle.GetBaseTexture(), nullptr);
+    EXPECT_NE(ownStyle.GetBaseTexture(), graphic.GetBaseTexture());
+    EXPECT_EQ(ownStyle.GetTextureSize(0), vec2(40.f, 20.f));
 }
 
 TEST(PrintTextureMapping, GraphicsCutTheirMeshOutOfThePatternMesh)
