@@ -47,10 +47,7 @@ void Material::CopyFrom(const Material& source)
 {
     if (&source == this)
         return;
-    m_BaseColor = source.m_BaseColor;
-    m_AmbientFront = source.m_AmbientFront;
-    m_DiffuseFront = source.m_DiffuseFront;
-    ReleaseTextures();
+    CopyColours(source);
     for (Texture* texture : source.m_Textures) {
         ++texture->referCount;
         m_Textures.push_back(texture);
@@ -61,10 +58,7 @@ void Material::DuplicateFrom(const Material& source)
 {
     if (&source == this)
         return;
-    m_BaseColor = source.m_BaseColor;
-    m_AmbientFront = source.m_AmbientFront;
-    m_DiffuseFront = source.m_DiffuseFront;
-    ReleaseTextures();
+    CopyColours(source);
     for (const Texture* texture : source.m_Textures) {
         if (texture->GetImage() == nullptr)
             continue;
@@ -72,6 +66,14 @@ void Material::DuplicateFrom(const Material& source)
         ++copy->referCount;
         m_Textures.push_back(copy);
     }
+}
+
+void Material::CopyColours(const Material& source)
+{
+    m_BaseColor = source.m_BaseColor;
+    m_AmbientFront = source.m_AmbientFront;
+    m_DiffuseFront = source.m_DiffuseFront;
+    ReleaseTextures();
 }
 
 bool Material::IsEqual(const Material& other) const

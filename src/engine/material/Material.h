@@ -52,6 +52,10 @@ public:
     std::vector<Texture*> m_Textures;
     // Set when a change must reach the drawing state.
     bool m_NeedsUpdate = false;
+
+private:
+    // The colours; the textures are let go.
+    void CopyColours(const Material& source);
 };
 // ---------------------------------------------------------------------------------------------
 

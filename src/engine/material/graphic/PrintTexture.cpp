@@ -68,26 +68,13 @@ PrintTexture::PrintTexture(Shape2D* parentShape, float rectangleWidth, float rec
 
 PrintTexture::PrintTexture(PrintTexture& source, const Matrix3& transform) : PrintTexture(false)
 {
-    if (source.parent != nullptr)
-        source.parent->AddChild(this);
-    Shape2D::CopyFrom(source, false, vec2(), vec2(), dynamic_cast<Transformer2D*>(source.parent), false, false);
-    ApplyTransform(transform);
-    width = source.width;
-    height = source.height;
-    face = source.face;
-    textureOrigin = source.textureOrigin;
-    grainAngle = NormalizeAngle(source.grainAngle);
-    if (grainAngle < 0.f)
-        grainAngle += 360.f;
-    if (fabric != nullptr && source.fabric != nullptr)
-        fabric->CopyFrom(*source.fabric, 1);
+    CopyShapeFrom(source, transform);
+    CopyTexturePlacementFrom(source);
     int option = 0;
     UpdateTextureCoordinates(option);
 }
 
-PrintTexture::PrintTexture(PrintTexture& source, int /*unused*/, const Matrix3& transform, bool /*buttonFabric*/,
-                           bool sharedFabric)
-    : PrintTexture(sharedFabric)
+void PrintTexture::CopyShapeFrom(PrintTexture& source, const Matrix3& transform)
 {
     if (source.parent != nullptr)
         source.parent->AddChild(this);
@@ -96,15 +83,27 @@ PrintTexture::PrintTexture(PrintTexture& source, int /*unused*/, const Matrix3& 
     width = source.width;
     height = source.height;
     face = source.face;
+}
+
+void PrintTexture::CopyTexturePlacementFrom(const PrintTexture& source)
+{
+    textureOrigin = source.textureOrigin;
+    grainAngle = NormalizeAngle(source.grainAngle);
+    if (grainAngle < 0.f)
+        grainAngle += 360.f;
+    if (fabric != nullptr && source.fabric != nullptr)
+        fabric->CopyFrom(*source.fabric, 1);
+}
+
+PrintTexture::PrintTexture(PrintTexture& source, int /*unused*/, const Matrix3& transform, bool /*buttonFabric*/,
+                           bool sharedFabric)
+    : PrintTexture(sharedFabric)
+{
+    CopyShapeFrom(source, transform);
     if (!sharedFabric) {
-        textureOrigin = source.textureOrigin;
-        grainAngle = NormalizeAngle(source.grainAngle);
-        if (grainAngle < 0.f)
-            grainAngle += 360.f;
-        if (fabric != nullptr && source.fabric != nullptr) {
-            fabric->CopyFrom(*source.fabric, 1);
+        CopyTexturePlacementFrom(source);
+        if (fabric != nullptr)
             fabric->UpdatePreview();
-        }
         if (GetBaseTexture() != nullptr) {
             int option = 0;
             UpdateTextureCoordinates(option);

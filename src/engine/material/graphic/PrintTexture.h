@@ -99,6 +99,12 @@ public:
     float width = 0.f;
     float height = 0.f;
     qint32 face = kFrontFace;
+
+private:
+    // The outline through transform under the source's parent, the size and the face.
+    void CopyShapeFrom(PrintTexture& source, const Matrix3& transform);
+    // Texture origin, grain angle within one turn and an own copy of the fabric with its textures.
+    void CopyTexturePlacementFrom(const PrintTexture& source);
 };
 
 } // namespace Velira
