@@ -246,7 +246,13 @@ TEST(Fabric, FaceTexturesAndOpacity)
     EXPECT_EQ(height, 1.f);
     EXPECT_EQ(fabric.GetTextureAngle(0, Texture::kBaseTexture), 0.f);
 
+    RecordingHost host;
+    fabric.used2 = true;
+    EXPECT_FALSE(fabric.HasPlaceablePattern()); // no image to place yet
     Texture* base = AddTexture(*fabric.GetMaterial(0), image, Texture::kBaseTexture);
+    EXPECT_TRUE(fabric.HasPlaceablePattern());
+    fabric.used2 = false;
+    EXPECT_FALSE(fabric.HasPlaceablePattern());
     base->SetAngle(45.f);
     fabric.SetTextureSize(1, 30.f, 40.f, Texture::kBaseTexture); // the back shows the front
     fabric.GetTextureSize(0, width, height, Texture::kBaseTexture);
