@@ -1,6 +1,7 @@
 #include "FuzzTarget.h"
 
 #include "engine/core/StringRecord.h"
+#include "engine/core/util/BinaryRecord.h"
 #include "engine/material/FaceMaterial.h"
 #include "engine/seam/MultiStitchProperty.h"
 #include "engine/seam/PuckeringProperty.h"

@@ -1,5 +1,9 @@
 #include "engine/seam/MultiStitchProperty.h"
 
+#include "engine/material/FaceMaterial.h"
+#include "engine/material/IMaterialLibrary.h"
+#include "engine/material/Material2D.h"
+#include "engine/material/Texture.h"
 #include "engine/core/Assert.h"
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/Messages.h"

@@ -1,5 +1,9 @@
 #include "engine/seam/StitchProperty.h"
 
+#include "engine/material/FaceMaterial.h"
+#include "engine/material/IMaterialLibrary.h"
+#include "engine/material/Material2D.h"
+#include "engine/material/Texture.h"
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/Messages.h"
 #include "engine/core/StringRecord.h"
@@ -40,7 +44,7 @@ StitchProperty::StitchProperty()
 
 Material* StitchProperty::GetMaterial()
 {
-    Material2D* set = GetMaterial2D(GetCurrentColorwayIndex());
+    Material2D* set = GetMaterial2D(IMaterialLibrary::Get().GetCurrentColorwayIndex());
     return set != nullptr ? set->m_Front : nullptr;
 }
 
@@ -362,10 +366,10 @@ void StitchProperty::UpdateStitchImage()
 
 void StitchProperty::GenerateStitchTextures(const QString& sourceImage, float space, float length, float width)
 {
-    for (int i = 0; i < GetColorwayCount(); ++i) {
+    for (int i = 0; i < GetColorwayEntryCount(); ++i) {
         Material2D* set = GetMaterial2D(i);
         if (set != nullptr && set->m_Front != nullptr)
-            set->m_Front->ApplyStitchImage(sourceImage, length, space, width);
+            set->m_Front->ApplyStitchImage(sourceImage, space, length, width);
     }
 }
 
@@ -376,7 +380,7 @@ void StitchProperty::CopyMaterialToAllColorways()
         return;
     for (int i = 1; i < static_cast<int>(m_Colorways.size()); ++i) {
         Material* target = m_Colorways[i]->m_Front;
-        if (i == GetCurrentColorwayIndex() || target == nullptr || target == first->m_Front)
+        if (i == IMaterialLibrary::Get().GetCurrentColorwayIndex() || target == nullptr || target == first->m_Front)
             continue;
         target->CopyFrom(*first->m_Front);
     }
@@ -389,7 +393,7 @@ void StitchProperty::CopyMaterialToUntexturedColorways()
         return;
     for (int i = 1; i < static_cast<int>(m_Colorways.size()); ++i) {
         Material* target = m_Colorways[i]->m_Front;
-        if (i == GetCurrentColorwayIndex() || target == nullptr || target == first->m_Front ||
+        if (i == IMaterialLibrary::Get().GetCurrentColorwayIndex() || target == nullptr || target == first->m_Front ||
             target->FindTexture(Texture::kBaseTexture) != nullptr)
             continue;
         target->CopyFrom(*first->m_Front);
@@ -591,7 +595,7 @@ void StitchProperty::CollectStitchImageFiles(std::set<QString>& files) const
 void StitchProperty::CollectFiles(std::set<QString>& files) const
 {
     const Material* material = const_cast<StitchProperty*>(this)->GetMaterial();
-    if (material != nullptr && !material->m_Textures.empty())
+    if (material != nullptr && !material->GetTextures().empty())
         files.insert(material->GetTextureFilePath());
     CollectStitchImageFiles(files);
 }
@@ -668,7 +672,7 @@ bool StitchProperty::LoadFromFile(const QString& path)
 
 void StitchProperty::UpdatePreviewImages()
 {
-    for (int i = 0; i < GetColorwayCount(); ++i) {
+    for (int i = 0; i < GetColorwayEntryCount(); ++i) {
         Material2D* set = GetMaterial2D(i);
         Material* material = set != nullptr ? set->m_Front : nullptr;
         if (material == nullptr)

@@ -1,5 +1,7 @@
 #include "engine/material/Fabric.h"
 #include "engine/material/FaceMaterial.h"
+#include "engine/material/Material2D.h"
+#include "engine/material/Texture.h"
 #include "support/RecordBytes.h"
 
 #include <gtest/gtest.h>
@@ -42,12 +44,16 @@ void AppendPhysicalBlock(RecordBytes& b, bool pairs)
 
 using namespace FabricRecordTestDetail;
 
-TEST(FabricRecord, RoundTripOfAFabricWithDefaultFaceMaterials)
+TEST(FabricRecord, RoundTripWithFaceMaterials)
 {
     Fabric fabric;
-    fabric.name = "Tape";
-    fabric.useBackFace = true;
-    fabric.GetMaterial2D(0)->SetFace(Material2D::kBack, new FaceMaterial);
+    fabric.SetName("Tape");
+    fabric.SetFaceInUse(true, 1);
+    fabric.GetMaterial(1)->m_BaseColor = {0.5f, 0.25f, 0.125f};
+    auto* texture = new Texture(QString(), QString());
+    texture->m_Width = 25.f;
+    texture->m_Angle = 30.f;
+    fabric.GetMaterial(0)->SetTexture(texture);
     fabric.physical.name = "Cotton";
     fabric.physical.presetIndex = 2;
     fabric.physical.density = 0.0004f;
@@ -64,41 +70,86 @@ TEST(FabricRecord, RoundTripOfAFabricWithDefaultFaceMaterials)
     EXPECT_EQ(read.name, "Tape");
     EXPECT_TRUE(read.useBackFace);
     EXPECT_FALSE(read.useSideFace);
+    ASSERT_NE(read.GetMaterial(1), read.GetMaterial(0));
+    EXPECT_FLOAT_EQ(read.GetMaterial(1)->m_BaseColor[1], 0.25f);
+    EXPECT_EQ(read.GetMaterial(1)->name, "Tape_BACK_" + QString::number(read.id));
+    EXPECT_FLOAT_EQ(read.GetTextureAngle(0, Texture::kBaseTexture), 30.f);
     EXPECT_EQ(read.physical.name, "Cotton");
     EXPECT_EQ(read.physical.presetIndex, 2);
     EXPECT_FLOAT_EQ(read.physical.density, 0.0004f);
     EXPECT_FLOAT_EQ(read.physical.bendingWarp, 1700.f);
     EXPECT_FLOAT_EQ(read.physical.bucklingStiffnessWarp, 0.6f);
+    EXPECT_TRUE(read.IsEqual(fabric));
 }
 
 TEST(FabricRecord, FieldsFollowTheGarmentVersion)
 {
+    // The face records of one front face with a base texture, as the writer makes them.
+    Fabric source;
+    auto* texture = new Texture(QString(), QString());
+    source.GetMaterial(0)->SetTexture(texture);
+    File written(std::tmpfile());
+    static_cast<const Material2DList&>(source).WriteBinary(written.get());
+    std::vector<unsigned char> faces(std::size_t(std::ftell(written.get())));
+    std::rewind(written.get());
+    ASSERT_EQ(std::fread(faces.data(), 1, faces.size(), written.get()), faces.size());
+
     struct Case
     {
         unsigned int version;
-        bool readable;
+        bool named;
+        bool oneFlag;
+        bool sides;      // the faces in use
+        bool frontLock;  // the front's lock-aspect-ratio flag
+        bool pairs;      // separate buckling values
+        bool extraValue; // the old per-vertex value
+        bool textureSize;
     };
     const Case cases[] = {
-        {261, true},
-        {225, false}, // a material list of one entry before version 249
-        {249, true},
+        {261, true, false, true, false, true, false, false},   {249, true, false, true, false, true, false, false},
+        {225, true, false, true, false, true, false, false},   {220, true, false, true, false, false, false, false},
+        {218, true, true, true, false, false, false, false},   {210, true, true, false, true, false, false, true},
+        {206, true, true, false, true, false, true, true},     {205, true, true, false, true, false, true, false},
+        {201, false, false, false, false, false, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.version);
         RecordBytes b;
-        b.String("Tape").Flag(true).Flag(true);
-        if (c.version > 248)
-            b << qint32(0) << qint32(0);
-        AppendPhysicalBlock(b, c.version > 224);
+        if (c.named)
+            b.String("Tape");
+        if (c.oneFlag)
+            b.Flag(true);
+        else if (c.named)
+            b.Flag(c.sides).Flag(c.sides);
+        // The stored colorway count and index only from version 249; the back and side faces copy the
+        // front's record.
+        const std::size_t skip = c.version > 248 ? 0 : 8;
+        b.data.insert(b.data.end(), faces.begin() + long(skip), faces.end());
+        if (c.sides) {
+            b.data.insert(b.data.end(), faces.begin() + 8, faces.end());
+            b.data.insert(b.data.end(), faces.begin() + 8, faces.end());
+        }
+        AppendPhysicalBlock(b, c.pairs);
+        if (c.extraValue)
+            b << 13.f;
+        if (c.textureSize)
+            b << 40.f << 20.f << -30.f;
         Fabric read;
         auto f = StreamOf(b.data);
-        ASSERT_EQ(read.ReadBinary(f.get(), QString(), c.version), c.readable);
-        if (!c.readable)
-            continue;
-        EXPECT_TRUE(read.useSideFace);
-        EXPECT_FLOAT_EQ(read.physical.bucklingRatioWeft, 8.f);
-        EXPECT_FLOAT_EQ(read.physical.bucklingRatioWarp, 9.f);
-        EXPECT_FLOAT_EQ(read.physical.bucklingStiffnessWarp, 12.f);
+        ASSERT_TRUE(read.ReadBinary(f.get(), QString(), c.version));
+        EXPECT_EQ(std::fgetc(f.get()), EOF);
+        EXPECT_EQ(read.name, c.named ? QString("Tape") : "Fabric" + QString::number(read.id));
+        EXPECT_EQ(read.useBackFace, c.sides);
+        EXPECT_EQ(read.useSideFace, c.sides);
+        EXPECT_EQ(read.GetMaterial2D(0)->m_Front->m_LockAspectRatio, c.frontLock);
+        EXPECT_FLOAT_EQ(read.physical.bucklingRatioWarp, c.pairs ? 9.f : 8.f);
+        EXPECT_FLOAT_EQ(read.physical.bucklingStiffnessWarp, c.pairs ? 12.f : 11.f);
+        EXPECT_FLOAT_EQ(read.physical.vertexValue, c.extraValue ? 13.f : 0.f);
+        float width = 0.f;
+        float height = 0.f;
+        read.GetTextureSize(0, width, height, Texture::kBaseTexture);
+        EXPECT_FLOAT_EQ(width, c.textureSize ? 40.f : 1.f);
+        EXPECT_FLOAT_EQ(read.GetTextureAngle(0, Texture::kBaseTexture), c.textureSize ? 330.f : 0.f);
     }
 
     // An entry count whose face records are missing is refused rather than misread.
@@ -109,13 +160,16 @@ TEST(FabricRecord, FieldsFollowTheGarmentVersion)
     EXPECT_FALSE(refused.ReadBinary(f.get(), QString(), 261));
 
     // Every cut of a whole record is refused.
-    RecordBytes whole;
-    whole.String("Tape").Flag(false).Flag(false) << qint32(0) << qint32(0);
-    AppendPhysicalBlock(whole, true);
-    for (std::size_t size = 0; size < whole.data.size(); ++size) {
+    Fabric whole;
+    File w(std::tmpfile());
+    whole.WriteBinary(w.get());
+    std::vector<unsigned char> bytes(std::size_t(std::ftell(w.get())));
+    std::rewind(w.get());
+    ASSERT_EQ(std::fread(bytes.data(), 1, bytes.size(), w.get()), bytes.size());
+    for (std::size_t size = 0; size < bytes.size(); ++size) {
         SCOPED_TRACE(size);
         Fabric cut;
-        auto g = StreamOf(std::vector<unsigned char>(whole.data.begin(), whole.data.begin() + static_cast<long>(size)));
+        auto g = StreamOf(std::vector<unsigned char>(bytes.begin(), bytes.begin() + static_cast<long>(size)));
         EXPECT_FALSE(cut.ReadBinary(g.get(), QString(), 261));
     }
 }

@@ -59,7 +59,7 @@ TEST(PuckeringProperty, PresetsPickTheImageOfTheirKind)
 
     PuckeringProperty none;
     none.SetPreset(0);
-    EXPECT_TRUE(none.m_FaceMaterial->m_Textures.empty());
+    EXPECT_TRUE(none.m_FaceMaterial->GetTextures().empty());
     EXPECT_EQ(none.m_Texture, nullptr);
 }
 

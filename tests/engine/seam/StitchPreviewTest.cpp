@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QPixmap>
 
 #include <limits>
 
@@ -108,9 +109,10 @@ TEST(StitchPreview, AStitchWithoutLinesGetsATransparentThumbnail)
     stitch.m_InUse = true;
     stitch.UpdatePreviewImages();
     const Material* material = stitch.GetMaterial();
-    ASSERT_NE(material->m_Thumbnail, nullptr);
-    EXPECT_EQ(material->m_Thumbnail->size(), QSize(200, 50));
-    EXPECT_TRUE(preview_test::IsTransparent(*material->m_Thumbnail));
+    const QPixmap* thumbnail = material->GetThumbnail();
+    ASSERT_NE(thumbnail, nullptr);
+    EXPECT_EQ(thumbnail->size(), QSize(200, 50));
+    EXPECT_TRUE(preview_test::IsTransparent(thumbnail->toImage()));
 }
 
 TEST(MultiStitchPreview, StraightSlotsInUseDrawDashRows)

@@ -40,6 +40,16 @@ bool IsPointInPolygon2D(std::span<const vec2> polygon, const vec2& p);
 // with weights (1, 0, 0), for a degenerate triangle.
 bool GetBarycentric2D(const vec2& p0, const vec2& p1, const vec2& p2, const vec2& x, vec3& weights);
 
+// ---- Convex polygons (graphics and band regions cut out of pattern meshes) --------------------
+// Whether the closed polygon turns one way only: the first corner cross product that is not 0
+// sets the sign and no other corner may have the opposite one (straight corners pass). Fewer
+// than two points, or all points on one line, are not convex.
+bool IsConvexPolygon2D(std::span<const vec2> polygon);
+// Whether a convex polygon holds p: within 0.001 of an edge counts as inside. A polygon that is
+// not convex (IsConvexPolygon2D) holds nothing.
+bool PolygonContainsPoint2D(std::span<const vec2> polygon, const vec2& p);
+// ---------------------------------------------------------------------------------------------
+
 // Signed curvature 1 / radius of the circle through three points: positive for a left turn,
 // 0 for coincident or collinear points.
 float GetCurvature2D(const vec2& p0, const vec2& p1, const vec2& p2);
