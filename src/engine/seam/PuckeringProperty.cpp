@@ -50,6 +50,8 @@ Texture* LoadTexture(const QString& path)
     if (texture->GetImage() == nullptr)
         return nullptr;
     texture->m_Type = Texture::kBaseTexture;
+    // The library's texture list deletes it once no material holds it.
+    IMaterialLibrary::Get().AddTexture(texture.get());
     return texture.release();
 }
 
@@ -80,11 +82,9 @@ PuckeringProperty::PuckeringProperty(const PuckeringProperty& source) : Puckerin
 PuckeringProperty::~PuckeringProperty()
 {
     m_Texture = nullptr;
-    if (m_FaceMaterial != nullptr) {
+    // The material library's purge deletes the face material once nobody holds it.
+    if (m_FaceMaterial != nullptr)
         m_FaceMaterial->MinusRefer();
-        if (m_FaceMaterial->referCount == 0)
-            delete m_FaceMaterial;
-    }
 }
 
 void PuckeringProperty::RefreshTexture()
