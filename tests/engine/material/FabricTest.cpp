@@ -1,4 +1,5 @@
 #include "engine/material/Fabric.h"
+#include "MaterialTestSupport.h"
 #include "engine/core/FabricLibrary.h"
 #include "engine/material/FaceMaterial.h"
 #include "engine/material/IFabricHost.h"
@@ -56,6 +57,7 @@ void MakeImage(Image& image, const QString& path)
 Texture* AddTexture(Material& material, Image& image, int textureType)
 {
     auto* texture = new Texture(QString(), QString());
+    IMaterialLibrary::Get().AddTexture(texture);
     texture->SetImageElement(&image);
     texture->m_Type = textureType;
     material.SetTexture(texture);
@@ -234,7 +236,9 @@ TEST(Fabric, ParametersArePushedInTheirOrder)
 
 TEST(Fabric, FaceTexturesAndOpacity)
 {
-    Image image;
+    VeliraTest::UploadedImage image;
+    // Declared after the image: its purge lets go of the image before the image goes.
+    const VeliraTest::TestMaterialLibrary library;
     MakeImage(image, QStringLiteral("/fabrics/base.png"));
     Fabric fabric;
     // Without a base texture: angle 0, size 1 x 1, and setting a size changes nothing.

@@ -1,4 +1,5 @@
 #include "engine/material/graphic/PrintTexture.h"
+#include "../MaterialTestSupport.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/FaceMaterial.h"
 #include "engine/material/Image.h"
@@ -113,6 +114,7 @@ void ExpectBindingsReproducePositions(const PrintTexture& graphic, const Pattern
 void AddBaseTexture(Fabric& fabric, Image& image, float width, float height)
 {
     auto* texture = new Texture(QString(), QString());
+    IMaterialLibrary::Get().AddTexture(texture);
     texture->SetImageElement(&image);
     texture->m_Width = width;
     texture->m_Height = height;
@@ -149,7 +151,9 @@ TEST(PrintTexture, NewGraphicsAndTheirFabric)
 
 TEST(PrintTexture, ImagePlacementAndItsCoordinates)
 {
-    Image image;
+    VeliraTest::UploadedImage image;
+    // Declared after the image: its purge lets go of the image before the image goes.
+    const VeliraTest::TestMaterialLibrary library;
     image.m_FilePath = QStringLiteral("/prints/logo.png");
     image.m_Width = 60;
     image.m_Height = 30;

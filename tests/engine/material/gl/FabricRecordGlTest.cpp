@@ -1,10 +1,18 @@
+#include "support/GlTestContext.h"
+
+#include "../MaterialTestSupport.h"
+#include "engine/core/LibraryPurge.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/FaceMaterial.h"
+#include "engine/material/ImageLibrary.h"
 #include "engine/material/Material2D.h"
 #include "engine/material/Texture.h"
 #include "support/RecordBytes.h"
 
 #include <gtest/gtest.h>
+
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
 
 #include <cstdio>
 #include <memory>
@@ -40,17 +48,72 @@ void AppendPhysicalBlock(RecordBytes& b, bool pairs)
         b << 8.f << 10.f << 11.f;
 }
 
+// Fabric records with base textures: a texture is kept by a reader only when its picture got an
+// OpenGL texture, so these tests load a real picture.
+class FabricRecordGl : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(gl.MakeCurrent(), "");
+        ASSERT_TRUE(folder.isValid());
+        picture = folder.filePath(QStringLiteral("weave.png"));
+        QImage image(8, 4, QImage::Format_RGB32);
+        image.fill(qRgb(200, 100, 50));
+        ASSERT_TRUE(image.save(picture, "PNG"));
+    }
+    void TearDown() override
+    {
+        library.reset();
+        DeleteUnreferencedElements(ImageLibrary::Instance());
+    }
+
+    // A base texture of the picture, 1 x 1 mm at 0 degrees, in the library's texture list.
+    Texture* BaseTexture()
+    {
+        auto* texture = new Texture(picture, QString());
+        EXPECT_NE(texture->GetImage(), nullptr);
+        IMaterialLibrary::Get().AddTexture(texture);
+        texture->m_Type = Texture::kBaseTexture;
+        texture->m_Width = texture->m_Height = 1.f;
+        texture->m_Angle = 0.f;
+        return texture;
+    }
+
+    VeliraTest::GlTestContext gl;
+    QTemporaryDir folder;
+    QString picture;
+    std::unique_ptr<VeliraTest::TestMaterialLibrary> library = std::make_unique<VeliraTest::TestMaterialLibrary>();
+};
+
+// The writer's record of one face (the aspect-ratio lock, then the material record) laid out as a
+// garment version stores it: the base texture's placement (angle 0, 1 x 1) leads it from 217 to
+// 226, the lock is missing before 217 and the material's effects block before 203.
+std::vector<unsigned char> FaceForVersion(const std::vector<unsigned char>& face, unsigned int version)
+{
+    std::vector<unsigned char> laid;
+    if (version >= 217 && version < 227) {
+        RecordBytes placement;
+        placement << 0.f << 1.f << 1.f;
+        laid = placement.data;
+    }
+    auto from = face.begin() + (version < 217 ? 1 : 0);
+    auto to = face.end() - (version < 203 ? 20 : 0);
+    laid.insert(laid.end(), from, to);
+    return laid;
+}
+
 } // namespace FabricRecordTestDetail
 
 using namespace FabricRecordTestDetail;
 
-TEST(FabricRecord, RoundTripWithFaceMaterials)
+TEST_F(FabricRecordGl, RoundTripWithFaceMaterials)
 {
     Fabric fabric;
     fabric.SetName("Tape");
     fabric.SetFaceInUse(true, 1);
     fabric.GetMaterial(1)->m_BaseColor = {0.5f, 0.25f, 0.125f};
-    auto* texture = new Texture(QString(), QString());
+    Texture* texture = BaseTexture();
     texture->m_Width = 25.f;
     texture->m_Angle = 30.f;
     fabric.GetMaterial(0)->SetTexture(texture);
@@ -82,12 +145,11 @@ TEST(FabricRecord, RoundTripWithFaceMaterials)
     EXPECT_TRUE(read.IsEqual(fabric));
 }
 
-TEST(FabricRecord, FieldsFollowTheGarmentVersion)
+TEST_F(FabricRecordGl, FieldsFollowTheGarmentVersion)
 {
     // The face records of one front face with a base texture, as the writer makes them.
     Fabric source;
-    auto* texture = new Texture(QString(), QString());
-    source.GetMaterial(0)->SetTexture(texture);
+    source.GetMaterial(0)->SetTexture(BaseTexture());
     File written(std::tmpfile());
     static_cast<const Material2DList&>(source).WriteBinary(written.get());
     std::vector<unsigned char> faces(std::size_t(std::ftell(written.get())));
@@ -123,12 +185,12 @@ TEST(FabricRecord, FieldsFollowTheGarmentVersion)
             b.Flag(c.sides).Flag(c.sides);
         // The stored colorway count and index only from version 249; the back and side faces copy the
         // front's record.
-        const std::size_t skip = c.version > 248 ? 0 : 8;
-        b.data.insert(b.data.end(), faces.begin() + long(skip), faces.end());
-        if (c.sides) {
-            b.data.insert(b.data.end(), faces.begin() + 8, faces.end());
-            b.data.insert(b.data.end(), faces.begin() + 8, faces.end());
-        }
+        if (c.version > 248)
+            b.data.insert(b.data.end(), faces.begin(), faces.begin() + 8);
+        const std::vector<unsigned char> face =
+            FaceForVersion(std::vector<unsigned char>(faces.begin() + 8, faces.end()), c.version);
+        for (int i = 0; i < (c.sides ? 3 : 1); ++i)
+            b.data.insert(b.data.end(), face.begin(), face.end());
         AppendPhysicalBlock(b, c.pairs);
         if (c.extraValue)
             b << 13.f;
@@ -136,7 +198,7 @@ TEST(FabricRecord, FieldsFollowTheGarmentVersion)
             b << 40.f << 20.f << -30.f;
         Fabric read;
         auto f = StreamOf(b.data);
-        ASSERT_TRUE(read.ReadBinary(f.get(), QString(), c.version));
+        ASSERT_TRUE(read.ReadBinary(f.get(), folder.path() + QLatin1Char('/'), c.version));
         EXPECT_EQ(std::fgetc(f.get()), EOF);
         EXPECT_EQ(read.name, c.named ? QString("Tape") : "Fabric" + QString::number(read.id));
         EXPECT_EQ(read.useBackFace, c.sides);

@@ -1,4 +1,9 @@
+#include "support/GlTestContext.h"
+
+#include "../MaterialTestSupport.h"
 #include "engine/core/FileInfoHeader.h"
+#include "engine/core/LibraryPurge.h"
+#include "engine/material/ImageLibrary.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/util/Archives.h"
 #include "engine/core/util/ContentExtraction.h"
@@ -15,6 +20,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
 
 #include <cstdio>
 #include <memory>
@@ -91,26 +97,54 @@ QStringList ArchiveMembers(const QString& path)
     return names;
 }
 
+// Fabric files with a base texture of a real picture: readers keep a texture only when its picture
+// got an OpenGL texture.
+class FabricFileGl : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(gl.MakeCurrent(), "");
+        ASSERT_TRUE(dir.isValid());
+        picture = dir.filePath(QStringLiteral("weave.png"));
+        QImage image(8, 4, QImage::Format_RGB32);
+        image.fill(qRgb(20, 40, 60));
+        ASSERT_TRUE(image.save(picture, "PNG"));
+    }
+    void TearDown() override
+    {
+        library.reset();
+        DeleteUnreferencedElements(ImageLibrary::Instance());
+    }
+
+    Texture* BaseTexture()
+    {
+        auto* texture = new Texture(picture, QString());
+        EXPECT_NE(texture->GetImage(), nullptr);
+        IMaterialLibrary::Get().AddTexture(texture);
+        texture->m_Type = Texture::kBaseTexture;
+        return texture;
+    }
+
+    VeliraTest::GlTestContext gl;
+    QTemporaryDir dir;
+    QString picture;
+    std::unique_ptr<VeliraTest::TestMaterialLibrary> library = std::make_unique<VeliraTest::TestMaterialLibrary>();
+};
+
 } // namespace FabricFileTestDetail
 
 using namespace FabricFileTestDetail;
 
-TEST(FabricFile, SavedFabricLoadsBackWithItsImagesAndKeepsItsName)
+TEST_F(FabricFileGl, SavedFabricLoadsBackWithItsImagesAndKeepsItsName)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString picture = dir.filePath("weave.png");
-    WriteFile(picture, "not decoded here");
     // A ".fab" file of the user's beside the target is no scratch file of the save.
     const QString neighbour = dir.filePath("Denim.fab");
     WriteFile(neighbour, "mine");
 
-    Image image;
-    image.m_FilePath = picture;
     Fabric fabric(QStringLiteral("Denim"), false);
     Dress(fabric);
-    auto* texture = new Texture(QString(), QString());
-    texture->SetImageElement(&image);
+    Texture* texture = BaseTexture();
     texture->m_Width = 35.f;
     fabric.GetMaterial(0)->SetTexture(texture);
     const QString path = dir.filePath("Denim.zfab");
@@ -143,7 +177,6 @@ TEST(FabricFile, SavedFabricLoadsBackWithItsImagesAndKeepsItsName)
     EXPECT_FLOAT_EQ(width, 35.f);
     EXPECT_EQ(mainFrame.stops, 1);
     EXPECT_EQ(mainFrame.resumes, 1);
-    fabric.GetMaterial(0)->ReleaseTextures();
 }
 
 TEST(FabricFile, FailedSavesLeaveNothingBehind)
@@ -228,12 +261,19 @@ TEST(FabricFile, LoadingByKindVersionAndDamage)
     EXPECT_FALSE(fabric.LoadFromFile(dir.filePath("plain.fab")));
 }
 
-TEST(FabricFile, OldRecordsOfTheFabricFileScale)
+TEST_F(FabricFileGl, OldRecordsOfTheFabricFileScale)
 {
-    // The front face's record as the writer makes it, without the colorway count of newer files.
+    // The front face's record as the writer makes it (the aspect-ratio lock, then the material),
+    // without the colorway count of newer files.
     Fabric faces;
-    faces.GetMaterial(0)->SetTexture(new Texture(QString(), QString()));
-    QByteArray front = Bytes([&](FILE* f) { static_cast<const Material2DList&>(faces).WriteBinary(f); }).mid(8);
+    Texture* base = BaseTexture();
+    faces.GetMaterial(0)->SetTexture(base);
+    // The size of the picture (8 x 4 pixels) in millimetres, which a missing size falls back to.
+    float imageWidth = 0.f;
+    float imageHeight = 0.f;
+    base->GetImageSize(imageWidth, imageHeight);
+    ASSERT_GT(imageWidth, 1.f);
+    const QByteArray face = Bytes([&](FILE* f) { static_cast<const Material2DList&>(faces).WriteBinary(f); }).mid(8);
 
     struct Case
     {
@@ -246,13 +286,23 @@ TEST(FabricFile, OldRecordsOfTheFabricFileScale)
     const Case cases[] = {
         {"size and a negative angle", 2, 30.f, 40.f, -30.f, 30.f, 40.f, 330.f, false},
         {"a negative angle beyond a turn", 2, 30.f, 40.f, -400.f, 30.f, 40.f, -40.f, false},
-        {"missing size: the image size, angle 0", 2, 0.f, 5.f, 60.f, 1.f, 1.f, 0.f, false},
+        {"missing size: the image size, angle 0", 2, 0.f, 5.f, 60.f, imageWidth, imageHeight, 0.f, false},
         {"version 3: one flag for both faces", 3, 0.f, 0.f, 0.f, 1.f, 1.f, 0.f, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RecordBytes b;
         b.String("Stored").Flag(true);
+        // Versions 1 and 2 have no lock before the material; 3 to 5 lead it with the base texture's
+        // angle and size (0 and 1 x 1 here).
+        QByteArray front = face;
+        if (c.version < 3) {
+            front = face.mid(1);
+        } else {
+            RecordBytes placement;
+            placement << 0.f << 1.f << 1.f;
+            front.prepend(QByteArray(reinterpret_cast<const char*>(placement.data.data()), qsizetype(placement.data.size())));
+        }
         const int faceCount = c.sides ? 3 : 1;
         for (int i = 0; i < faceCount; ++i)
             b.data.insert(b.data.end(), front.begin(), front.end());
