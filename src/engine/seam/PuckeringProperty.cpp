@@ -1,9 +1,5 @@
 #include "engine/seam/PuckeringProperty.h"
 
-#include "engine/material/FaceMaterial.h"
-#include "engine/material/IMaterialLibrary.h"
-#include "engine/material/Material2D.h"
-#include "engine/material/Texture.h"
 #include "engine/core/Assert.h"
 #include "engine/core/StringRecord.h"
 #include "engine/core/util/BinaryRecord.h"
@@ -11,6 +7,9 @@
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/core/util/TemporaryFolders.h"
 #include "engine/material/FaceMaterial.h"
+#include "engine/material/IMaterialLibrary.h"
+#include "engine/material/Material2D.h"
+#include "engine/material/Texture.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>

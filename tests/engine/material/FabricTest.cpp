@@ -296,3 +296,26 @@ TEST(Fabric, TheLibraryFindsFabricsAndTheSelectedOnes)
     library.GetSelectedFabrics(selected);
     EXPECT_EQ(selected, (std::vector<Fabric*>{&first, &second}));
 }
+
+TEST(Fabric, ATextureChangeUndoneOnAFaceRefreshesTheFabricsPatterns)
+{
+    // The library answers that the face belongs to the fabric.
+    class OwnerLibrary : public VeliraTest::TestMaterialLibrary
+    {
+    public:
+        Element* FindMaterialOwner(const Material* material) override
+        {
+            return owner != nullptr && owner->GetMaterial(0) == material ? owner : nullptr;
+        }
+        Fabric* owner = nullptr;
+    };
+    OwnerLibrary library;
+    RecordingHost host;
+    Fabric fabric;
+    library.owner = &fabric;
+    auto* texture = new Texture(QString(), QString());
+    library.AddTexture(texture);
+    fabric.GetMaterial(0)->ReplaceTexture(texture, Texture::kBaseTexture);
+    EXPECT_EQ(fabric.GetMaterial(0)->FindTexture(Texture::kBaseTexture), texture);
+    EXPECT_EQ(host.materialRefreshes, 1);
+}

@@ -3,13 +3,13 @@
 #include "../MaterialTestSupport.h"
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/LibraryPurge.h"
-#include "engine/material/ImageLibrary.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/util/Archives.h"
 #include "engine/core/util/ContentExtraction.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/FaceMaterial.h"
 #include "engine/material/Image.h"
+#include "engine/material/ImageLibrary.h"
 #include "engine/material/Material2D.h"
 #include "engine/material/Texture.h"
 #include "support/RecordBytes.h"
@@ -301,7 +301,8 @@ TEST_F(FabricFileGl, OldRecordsOfTheFabricFileScale)
         } else {
             RecordBytes placement;
             placement << 0.f << 1.f << 1.f;
-            front.prepend(QByteArray(reinterpret_cast<const char*>(placement.data.data()), qsizetype(placement.data.size())));
+            front.prepend(
+                QByteArray(reinterpret_cast<const char*>(placement.data.data()), qsizetype(placement.data.size())));
         }
         const int faceCount = c.sides ? 3 : 1;
         for (int i = 0; i < faceCount; ++i)
