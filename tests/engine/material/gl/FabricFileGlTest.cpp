@@ -1,6 +1,4 @@
-#include "support/GlTestContext.h"
-
-#include "../MaterialTestSupport.h"
+#include "FabricGlTestSupport.h"
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/LibraryPurge.h"
 #include "engine/core/MainFrameBase.h"
@@ -97,40 +95,7 @@ QStringList ArchiveMembers(const QString& path)
     return names;
 }
 
-// Fabric files with a base texture of a real picture: readers keep a texture only when its picture
-// got an OpenGL texture.
-class FabricFileGl : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(gl.MakeCurrent(), "");
-        ASSERT_TRUE(dir.isValid());
-        picture = dir.filePath(QStringLiteral("weave.png"));
-        QImage image(8, 4, QImage::Format_RGB32);
-        image.fill(qRgb(20, 40, 60));
-        ASSERT_TRUE(image.save(picture, "PNG"));
-    }
-    void TearDown() override
-    {
-        library.reset();
-        DeleteUnreferencedElements(ImageLibrary::Instance());
-    }
-
-    Texture* BaseTexture()
-    {
-        auto* texture = new Texture(picture, QString());
-        EXPECT_NE(texture->GetImage(), nullptr);
-        IMaterialLibrary::Get().AddTexture(texture);
-        texture->m_Type = Texture::kBaseTexture;
-        return texture;
-    }
-
-    VeliraTest::GlTestContext gl;
-    QTemporaryDir dir;
-    QString picture;
-    std::unique_ptr<VeliraTest::TestMaterialLibrary> library = std::make_unique<VeliraTest::TestMaterialLibrary>();
-};
+using FabricFileGl = VeliraTest::FabricPictureGl;
 
 } // namespace FabricFileTestDetail
 

@@ -1,6 +1,4 @@
-#include "support/GlTestContext.h"
-
-#include "../MaterialTestSupport.h"
+#include "FabricGlTestSupport.h"
 #include "engine/core/LibraryPurge.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/FaceMaterial.h"
@@ -48,43 +46,7 @@ void AppendPhysicalBlock(RecordBytes& b, bool pairs)
         b << 8.f << 10.f << 11.f;
 }
 
-// Fabric records with base textures: a texture is kept by a reader only when its picture got an
-// OpenGL texture, so these tests load a real picture.
-class FabricRecordGl : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(gl.MakeCurrent(), "");
-        ASSERT_TRUE(folder.isValid());
-        picture = folder.filePath(QStringLiteral("weave.png"));
-        QImage image(8, 4, QImage::Format_RGB32);
-        image.fill(qRgb(200, 100, 50));
-        ASSERT_TRUE(image.save(picture, "PNG"));
-    }
-    void TearDown() override
-    {
-        library.reset();
-        DeleteUnreferencedElements(ImageLibrary::Instance());
-    }
-
-    // A base texture of the picture, 1 x 1 mm at 0 degrees, in the library's texture list.
-    Texture* BaseTexture()
-    {
-        auto* texture = new Texture(picture, QString());
-        EXPECT_NE(texture->GetImage(), nullptr);
-        IMaterialLibrary::Get().AddTexture(texture);
-        texture->m_Type = Texture::kBaseTexture;
-        texture->m_Width = texture->m_Height = 1.f;
-        texture->m_Angle = 0.f;
-        return texture;
-    }
-
-    VeliraTest::GlTestContext gl;
-    QTemporaryDir folder;
-    QString picture;
-    std::unique_ptr<VeliraTest::TestMaterialLibrary> library = std::make_unique<VeliraTest::TestMaterialLibrary>();
-};
+using FabricRecordGl = VeliraTest::FabricPictureGl;
 
 // The writer's record of one face (the aspect-ratio lock, then the material record) laid out as a
 // garment version stores it: the base texture's placement (angle 0, 1 x 1) leads it from 217 to
@@ -198,7 +160,7 @@ TEST_F(FabricRecordGl, FieldsFollowTheGarmentVersion)
             b << 40.f << 20.f << -30.f;
         Fabric read;
         auto f = StreamOf(b.data);
-        ASSERT_TRUE(read.ReadBinary(f.get(), folder.path() + QLatin1Char('/'), c.version));
+        ASSERT_TRUE(read.ReadBinary(f.get(), dir.path() + QLatin1Char('/'), c.version));
         EXPECT_EQ(std::fgetc(f.get()), EOF);
         EXPECT_EQ(read.name, c.named ? QString("Tape") : "Fabric" + QString::number(read.id));
         EXPECT_EQ(read.useBackFace, c.sides);
