@@ -223,8 +223,11 @@ void PuckeringProperty::Write(FILE* file) const
     Write(file, m_Density);
     Write(file, m_Width);
     Write(file, m_FlagA ? 1.f : 0.f);
-    if (m_FaceMaterial != nullptr)
+    // The face record: the aspect-ratio lock, then the material.
+    if (m_FaceMaterial != nullptr) {
+        BinaryRecord::WriteFlag(file, m_FaceMaterial->m_LockAspectRatio);
         m_FaceMaterial->WriteBinary(file);
+    }
 }
 
 bool PuckeringProperty::Read(FILE* file, const QString& folder, unsigned int version)

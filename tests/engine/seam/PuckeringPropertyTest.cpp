@@ -120,6 +120,7 @@ QByteArray Record(unsigned int version, float flag)
             Put(f, value);
         Put(f, flag);
         FaceMaterial material;
+        Put(f, char(0)); // the face's aspect-ratio lock
         material.WriteBinary(f);
     });
 }

@@ -60,6 +60,7 @@ QByteArray Record(unsigned int version, float flag)
             Put(f, value);
         Put(f, 0.f);
         FaceMaterial material;
+        Put(f, char(0)); // the face's aspect-ratio lock
         material.WriteBinary(f);
     });
 }
