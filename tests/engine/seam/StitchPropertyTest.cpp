@@ -396,9 +396,11 @@ TEST(StitchPreset, AFirstGenerationPresetIsAPlainArchiveReadAsVersion83)
     // offset, width, length and flag A.
     const QString data = dir.filePath("Old.ss");
     {
-        const QByteArray bytes = Bytes([](FILE* f) {
-            Material material;
-            material.WriteBinary(f);
+        // A material record of version 83 ends before the effects block (five 4-byte values) that the
+        // writer adds.
+        const QByteArray oldMaterial = Bytes([](FILE* f) { Material().WriteBinary(f); }).chopped(20);
+        const QByteArray bytes = Bytes([&oldMaterial](FILE* f) {
+            std::fwrite(oldMaterial.constData(), 1, std::size_t(oldMaterial.size()), f);
             for (const float value : {6.f, 0.4f, 2.5f})
                 Put(f, value);
             Put(f, quint8(0));
