@@ -99,8 +99,10 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
             const QByteArray record = Written([&](std::FILE* f) {
                 if (version >= 212)
                     WriteString(f, QStringLiteral("Overlock"));
-                Material material;
-                material.WriteBinary(f);
+                // Material records before 203 end before the effects block (five 4-byte values).
+                const QByteArray material = Written([](std::FILE* m) { Material().WriteBinary(m); });
+                const QByteArray laid = version < 203 ? material.chopped(20) : material;
+                std::fwrite(laid.constData(), 1, std::size_t(laid.size()), f);
                 if (!shortRecord)
                     WriteString(f, QStringLiteral("Old"));
                 for (const float value : {4.f, 0.5f, 2.f})
@@ -147,7 +149,20 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
                                             for (const float value : {5.f, 0.3f, 1.f})
                                                 BinaryRecord::Write(f, value);
                                         }
-                                        puckering.Write(f);
+                                        if (version >= 236) {
+                                            puckering.Write(f);
+                                            return;
+                                        }
+                                        // The puckering record of 232: no preset and no side.
+                                        WriteString(f, QStringLiteral("/missing/p.jpg"));
+                                        BinaryRecord::Write(f, qint32(2));
+                                        BinaryRecord::Write(f, 3.f);
+                                        WriteString(f, QString());
+                                        for (const qint32 value : {0, -30, 12, 8})
+                                            BinaryRecord::Write(f, value);
+                                        BinaryRecord::Write(f, 1.f);
+                                        BinaryRecord::WriteFlag(f, false);
+                                        Material().WriteBinary(f);
                                     })));
     }
 

@@ -164,14 +164,14 @@ bool TopStitchStyleProperty::LoadFromFile(const QString& path)
     if (opened == PresetArchive::Opened && !reference.isEmpty()) {
         const QString folder = QFileInfo(reference).absolutePath() + QLatin1Char('/');
         bool anyRead = false;
-        const bool allRead = archive.ReadDataFiles(
-            {QStringLiteral(".sew.tmp"), QStringLiteral(".sst.tmp")},
-            QStringLiteral("The SEW file was made on the higher version of the software"),
-            [&](FILE* data, qint32 version) {
-                // A damaged record is not a loaded style.
-                anyRead = ReadBinary(data, folder, unsigned(version));
-                return anyRead;
-            });
+        const bool allRead =
+            archive.ReadDataFiles({QStringLiteral(".sew.tmp"), QStringLiteral(".sst.tmp")},
+                                  QStringLiteral("The SEW file was made on the higher version of the software"),
+                                  [&](FILE* data, qint32 version) {
+                                      // A damaged record is not a loaded style.
+                                      anyRead = ReadBinary(data, folder, unsigned(version));
+                                      return anyRead;
+                                  });
         result = anyRead && allRead;
     }
     const QString fileName = GetLastPathSection(path);
