@@ -2,6 +2,7 @@
 
 #include "engine/core/ElementIdMap.h"
 #include "engine/core/ElementType.h"
+#include "engine/material/IMaterialLibrary.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "support/RecordingMessageBoxService.h"
 
@@ -277,6 +278,8 @@ TEST(ElementPointerLibrary, LoadFilesKeepsThoseThatLoadInPathOrder)
         const TextFileStyle probe;
         perStyle = ElementIdMap::Size() - perStyle;
     }
+    // Face materials nobody holds wait for the material library's purge.
+    IMaterialLibrary::Get().PurgeMaterials();
     const std::size_t before = ElementIdMap::Size();
     std::vector<TextFileStyle*> out;
     library.LoadFiles({first, dir.filePath("missing.sst"), last}, out);
@@ -286,6 +289,7 @@ TEST(ElementPointerLibrary, LoadFilesKeepsThoseThatLoadInPathOrder)
     EXPECT_EQ(out[1]->name, "Linen");
     EXPECT_TRUE(library.empty());
     // Only the two loaded styles (and their stitch definitions) are still alive.
+    IMaterialLibrary::Get().PurgeMaterials();
     EXPECT_EQ(ElementIdMap::Size(), before + 2 * perStyle);
     for (TextFileStyle* style : out)
         delete style;
