@@ -1,5 +1,6 @@
 #include "FuzzTarget.h"
 
+#include "engine/core/MainFrameBase.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/FaceMaterial.h"
 #include "engine/material/IMaterialLibrary.h"
@@ -7,7 +8,9 @@
 #include "engine/material/Material2D.h"
 #include "engine/material/Material2DList.h"
 #include "engine/material/Texture.h"
+
 #include "support/RecordBytes.h"
+#include <QtCore/QFile>
 
 using namespace Velira;
 
@@ -28,6 +31,8 @@ enum Reader : unsigned
     MaterialList,       // Material2DList::ReadBinary with back and side faces
     MaterialListPreset, // Material2DList::ReadPresetBinary with a back face
     FrontMaterials,     // Material2DList::ReadFrontMaterials
+    FabricFileRecord,   // Fabric::ReadFabricFileRecord of the fabric-file version (tiny sizes when odd)
+    FabricFile,         // Fabric::LoadFromFile: the bytes as a ".zfab" file when the version is odd, else ".fab"
     ReaderCount,
 };
 
@@ -79,6 +84,39 @@ bool RunMaterialReader(unsigned reader, unsigned version, std::FILE* stream)
     }
 }
 
+QByteArray RestOf(std::FILE* stream)
+{
+    QByteArray bytes;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, stream)) > 0;)
+        bytes.append(buffer, qsizetype(n));
+    return bytes;
+}
+
+// A failed load leaves the fabric as it was.
+bool LoadFabricFile(RecordReaderInput& input)
+{
+    MainFrameBase mainFrame;
+    SetMainFrame(&mainFrame);
+    const QByteArray bytes = RestOf(input.stream.get());
+    const QString path =
+        FreshWorkFolder() + ((input.version & 1) != 0 ? QStringLiteral("input.zfab") : QStringLiteral("input.fab"));
+    if (!WriteBytes(path, reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size()))) {
+        SetMainFrame(nullptr);
+        return false;
+    }
+    Fabric fabric(QStringLiteral("Kept"), false);
+    fabric.physical.friction = 0.75f;
+    const QByteArray before = Written([&fabric](std::FILE* s) { WriteFabric(fabric, s); });
+    const bool loaded = fabric.LoadFromFile(path);
+    SetMainFrame(nullptr);
+    if (!loaded && Written([&fabric](std::FILE* s) { WriteFabric(fabric, s); }) != before)
+        OracleFailed("fabric_records", "a fabric file that failed to load changed the fabric");
+    if (loaded && fabric.GetName() != QLatin1String("Kept"))
+        OracleFailed("fabric_records", "loading a fabric file renamed the fabric");
+    return loaded;
+}
+
 bool Run(const std::uint8_t* data, std::size_t size)
 {
     RecordReaderInput input = OpenRecordInput(data, size, ReaderCount);
@@ -86,7 +124,7 @@ bool Run(const std::uint8_t* data, std::size_t size)
         return false;
     const QuietMessages quiet("fabric_records");
     const PurgeAfterRun purge;
-    if (input.reader >= MaterialRecord)
+    if (input.reader >= MaterialRecord && input.reader <= FrontMaterials)
         return RunMaterialReader(input.reader, input.version, input.stream.get());
     if (input.reader == PhysicalPreset || input.reader == PhysicalPresetText) {
         PatternPhysicalProperty property;
@@ -101,6 +139,19 @@ bool Run(const std::uint8_t* data, std::size_t size)
             OracleFailed("fabric_records", "a texture angle read back is not within one turn");
         return true;
     }
+    if (input.reader == FabricFileRecord) {
+        Fabric fabric;
+        if (!fabric.ReadFabricFileRecord(input.stream.get(), QString(), input.version, (input.version & 1) != 0))
+            return false;
+        // The current fabric-file record is the garment record; the reader keeps the fabric's name.
+        CheckWrittenReadsBack("fabric_records", fabric, WriteFabric, [&fabric](Fabric& again, std::FILE* s) {
+            again.name = fabric.name;
+            return again.ReadFabricFileRecord(s, QString(), Fabric::kFabricFileVersion, false);
+        });
+        return true;
+    }
+    if (input.reader == FabricFile)
+        return LoadFabricFile(input);
     Fabric fabric;
     if (!fabric.ReadBinary(input.stream.get(), QString(), input.version))
         return false;
@@ -113,8 +164,7 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
 {
     Fabric fabric;
     fabric.name = QStringLiteral("Denim");
-    fabric.useBackFace = true;
-    fabric.GetMaterial2D(0)->SetFace(Material2D::kBack, new FaceMaterial);
+    fabric.SetFaceInUse(true, 1);
     PatternPhysicalProperty& p = fabric.physical;
     p.name = QStringLiteral("Heavy denim");
     p.presetIndex = 4;
@@ -134,6 +184,20 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
     seeds.push_back(RecordInput(FabricRecord, kCurrentVersion, record));
     // Versions 249 to 260 hold the same layout.
     seeds.push_back(RecordInput(FabricRecord, 249, record));
+    // The fabric files: the record behind its version, alone and saved as ".zfab".
+    seeds.push_back(RecordInput(FabricFileRecord, Fabric::kFabricFileVersion, record));
+    const QByteArray fab = Written([&fabric](std::FILE* s) {
+        const qint32 version = Fabric::kFabricFileVersion;
+        std::fwrite(&version, sizeof version, 1, s);
+        WriteFabric(fabric, s);
+    });
+    seeds.push_back(RecordInput(FabricFile, 0, fab));
+    const QString zfab = FreshWorkFolder() + QStringLiteral("seed.zfab");
+    if (fabric.SaveToFile(zfab)) {
+        QFile saved(zfab);
+        if (saved.open(QIODevice::ReadOnly))
+            seeds.push_back(RecordInput(FabricFile, 1, saved.readAll()));
+    }
 
     // Nothing writes the preset records: record version, name, density, stretch, shear, bending
     // weft, damping, buckling ratio (a pair from record version 6), friction, buckling stiffness

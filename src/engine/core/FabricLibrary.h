@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/core/Assert.h"
 #include "engine/core/ElementVector.h"
+
+#include <vector>
 
 namespace Velira {
 
@@ -15,6 +18,29 @@ public:
     FabricLibrary(const FabricLibrary&) = default;
     FabricLibrary& operator=(const FabricLibrary&) = default;
     ~FabricLibrary() override = default;
+
+    // ---- Looking fabrics up ------------------------------------------------------------------------
+    // The fabric's position; an absent fabric is a failed check and gives -1.
+    int IndexOf(const Fabric* fabric) const
+    {
+        for (std::size_t i = 0; i < size(); ++i) {
+            if ((*this)[i] == fabric)
+                return int(i);
+        }
+        vlAssert(false, __FILE__, __LINE__);
+        return -1;
+    }
+    // Appends every fabric that is both visible and selected, in library order. (A template so that
+    // the list can be declared where fabrics are incomplete.)
+    template <typename F = Fabric>
+    void GetSelectedFabrics(std::vector<F*>& out) const
+    {
+        for (F* fabric : *this) {
+            if (fabric != nullptr && fabric->visible && fabric->selected)
+                out.push_back(fabric);
+        }
+    }
+    // -----------------------------------------------------------------------------------------------
 };
 
 } // namespace Velira

@@ -27,6 +27,11 @@ public:
     // nothing.
     virtual void Redraw2DView() {}
     virtual void Redraw3DView() {}
+    // ---- Loading files into elements: the views stop their interaction and the 3D timer while a
+    // file is read, and take them up again afterwards. The base does nothing.
+    virtual void ReleaseViewInteraction() {}
+    virtual void StopView3DTimer() {}
+    virtual void ResumeView3DTimer() {}
     // ---------------------------------------------------------------------------------------------
 };
 

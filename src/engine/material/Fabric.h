@@ -2,37 +2,40 @@
 
 #include "engine/core/Element.h"
 #include "engine/core/ElementType.h"
-#include "engine/material/Material2D.h"
 #include "engine/material/Material2DList.h"
 #include "engine/material/PatternPhysicalProperty.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QtGlobal>
 #include <cstdio>
 
 namespace Velira {
 
-// A fabric, as far as pattern lines and shapes keep one (a seam tape, an internal shape's own
-// fabric): its face materials per colorway (the Material2DList part) and its physical parameters.
+class FaceMaterial;
+class Image;
+class Material2D;
+class Texture;
+
+// The shared cloth definition that pattern pieces point to: the face materials of every colorway,
+// the physical parameters handed to the solver, a name and the width of the fabric roll. The name
+// is the element name. Lines and internal shapes (a seam tape, an internal shape's own fabric),
+// graphics and button styles keep fabrics of their own.
+//
+// What reaches beyond the fabric (the patterns cut from it, the solver, the main window) goes
+// through the registered IFabricHost.
 class Fabric : public Material2DList, public Element
 {
 public:
-    Fabric() { type = ElementType::Fabric; }
-    // The source's face materials are shared (copy mode 0).
-    Fabric(const Fabric& other)
-        : Material2DList(), Element(other), physical(other.physical), useBackFace(other.useBackFace),
-          useSideFace(other.useSideFace)
-    {
-        Material2DList::CopyFrom(other, Material2D::kShareTextures);
-    }
+    Fabric();
+    Fabric(const QString& fabricName, bool ownerFlag);
+    // The name is the base name of a file path (named off), the library's unique name from the
+    // text (named and unique) or its next new fabric name (named, not unique).
+    Fabric(const QString& pathOrName, bool named, bool unique, bool lockAspect, bool ownerFlag);
+    // Defaults, then CopyFrom with copy mode 0: a new name, the source's faces and values.
+    Fabric(const Fabric& other);
     Fabric& operator=(const Fabric&) = delete;
-    ~Fabric() override = default;
-
-    // ---- Stand-in until Fabric: the material shown on a face of the current colorway -------------
-    // The face of the current colorway's face set, or its front where the slot is empty; null
-    // without face sets.
-    Material* GetMaterial(int side) override;
-    // ---------------------------------------------------------------------------------------------
+    ~Fabric() override;
 
     PatternPhysicalProperty physical;
 
@@ -47,9 +50,136 @@ public:
     bool useSideFace = false;
 
     // ---- Comparing fabrics (equal fabrics of old garment files are shared) -----------------------
-    // The same fabric, or equal face materials and physical values.
+    // The same fabric; else equal face materials and physical values and, unless this is the
+    // library's default fabric, the same source file.
     bool IsEqual(const Fabric& other) const;
     // ---------------------------------------------------------------------------------------------
+
+    // ---- Faces, names, parameters and the roll ------------------------------------------------------
+    // Roll widths of the presets 1 to 6 (44, 55, 58, 60, 62 and 70 inches), millimetres.
+    static constexpr float kRollWidths[7] = {0.f, 1117.6f, 1397.f, 1473.2f, 1524.f, 1574.8f, 1778.f};
+    static constexpr float kMillimetresPerInch = 25.4f;
+
+    void InitializeDefaults();
+    QString GetName() const { return name; }
+    // Renames the fabric and its face materials; the main window shows the new name.
+    void SetName(const QString& text);
+    QString GetSourcePath() const { return sourcePath; }
+    // Front, back (when in use) and side (when in use) materials of the current colorway are named
+    // after the fabric: Denim_FRONT_12 for the fabric Denim with element id 12.
+    void UpdateMaterialNames();
+
+    // The material of a face in the current colorway (the front where the face has none).
+    Material* GetMaterial(int side) override;
+    // The same in a given colorway; null for a colorway the list does not hold.
+    Material* GetFaceMaterial(int colorway, int side) const;
+    void Select() override;
+    void UpdatePreview() override;
+    bool IsUsed() const override { return usedBySelectedPattern; }
+    void Apply() override { RefreshPatternMaterials(); }
+
+    // Face flags, face materials, physical values and source path; name, roll, preview and marks
+    // stay. Copy mode 0 shares the textures, 1 copies them.
+    void CopyFrom(const Fabric& source, int copyMode);
+    // Back to a plain fabric with default values; name and roll stay.
+    void ResetToBasic();
+
+    PatternPhysicalProperty GetPhysicalProperty() const { return physical; }
+    // The preset name and the twelve parameters (through their setters); then the internal shapes
+    // with scaled copies of the fabric derive them again.
+    void SetPhysicalProperty(const PatternPhysicalProperty& property);
+
+    void SetDensity(float value);
+    void SetStretchWeft(float value);
+    void SetStretchWarp(float value);
+    void SetShear(float value);
+    void SetBendingWeft(float value);
+    void SetBendingWarp(float value);
+    void SetBucklingRatioWeft(float value);
+    void SetBucklingRatioWarp(float value);
+    void SetInternalDamping(float value);
+    void SetFriction(float value);
+    void SetBucklingStiffnessWeft(float value);
+    void SetBucklingStiffnessWarp(float value);
+    float GetDensity() const { return physical.density; }
+    float GetStretchWeft() const { return physical.stretchWeft; }
+    float GetStretchWarp() const { return physical.stretchWarp; }
+    float GetShear() const { return physical.shear; }
+    float GetBendingWeft() const { return physical.bendingWeft; }
+    float GetBendingWarp() const { return physical.bendingWarp; }
+    float GetBucklingRatioWeft() const { return physical.bucklingRatioWeft; }
+    float GetBucklingRatioWarp() const { return physical.bucklingRatioWarp; }
+    float GetInternalDamping() const { return physical.internalDamping; }
+    float GetFriction() const { return physical.friction; }
+    float GetBucklingStiffnessWeft() const { return physical.bucklingStiffnessWeft; }
+    float GetBucklingStiffnessWarp() const { return physical.bucklingStiffnessWarp; }
+
+    // The front opacity in percent (rounded); setting it changes the faces in use.
+    int GetOpacityPercent();
+    void SetOpacityPercent(int percent);
+    // Gives the back (1) or side (2) face its own material, a copy of the front, or takes it away;
+    // returns the new material or none.
+    Material* SetFaceInUse(bool use, int side);
+
+    // Angle (degrees) and size (mm per repeat) of a texture type on a face of the current colorway:
+    // 0 and 1 x 1 without such a texture.
+    float GetTextureAngle(int side, int textureType);
+    void GetTextureSize(int side, float& width, float& height, int textureType);
+    void SetTextureSize(int side, float width, float height, int textureType);
+
+    // Preset 1 to 6 takes its table width; 0 keeps the width.
+    void SetRollWidthPreset(int index);
+    // A width of the table selects its preset, any other the custom preset 0.
+    void SetRollWidth(float millimetres);
+    float GetRollWidth() const { return rollWidth; }
+    int GetRollWidthPreset() const { return rollWidthPreset; }
+    float GetRollWidthInches() const { return rollWidth / kMillimetresPerInch; }
+    void SetRollWidthInches(float inches) { SetRollWidth(inches * kMillimetresPerInch); }
+    static QStringList GetRollWidthPresetNames();
+
+    // Gives the material meshes of the patterns and graphics cut from this fabric their face
+    // materials again.
+    void RefreshPatternMaterials() override;
+    // In use, with a base texture on its front, on at least one pattern that is no piping strip.
+    bool HasPlaceablePattern();
+
+    bool isDefaultFabric = false;
+    bool previewActive = false;
+    Image* previewSavedImage = nullptr;       // counted reference
+    Texture* previewSavedNormalMap = nullptr; // counted reference
+    QString sourcePath;
+    bool usedBySelectedPattern = false;
+    bool usedBySnapshotPattern = false;
+    bool lockAspectRatio = false;
+    float rollWidth = kRollWidths[1];
+    qint32 rollWidthPreset = 1;
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Fabric files ---------------------------------------------------------------------------
+    static constexpr qint32 kFabricFileVersion = 8;
+    // The record of a fabric-file version (also inside button-style files). The stored name is
+    // skipped: the fabric keeps its own. tinySize marks files of old versions whose texture sizes
+    // below 1e-8 count as missing. False when the record is damaged.
+    bool ReadFabricFileRecord(FILE* stream, const QString& textureFolder, unsigned int fabricFileVersion,
+                              bool tinySize);
+    // A ".zfab" file: the container with the fabric's thumbnail holding a zip of the ".fab" file
+    // and the texture images. An existing file is replaced only by a complete new one.
+    bool SaveToFile(const QString& path);
+    // A ".fab" or ".zfab" file. A damaged or newer file shows its message and leaves the fabric
+    // unchanged.
+    bool LoadFromFile(const QString& path) override;
+    // ---------------------------------------------------------------------------------------------
+
+private:
+    void WritePhysicalProperty(FILE* stream) const;
+    // The physical block; pairs gates the separate buckling values, vertexValue the old extra
+    // float.
+    bool ReadPhysicalProperty(FILE* stream, bool pairs, bool vertexValue);
+    void PushParameter(float& field, float value, int parameter);
+    // The face set of the current colorway; null when the list holds none for it.
+    Material2D* CurrentSet() const;
+    FaceMaterial* CurrentFace(int side) const;
+    Texture* FaceTexture(int side, int textureType);
 };
 
 } // namespace Velira

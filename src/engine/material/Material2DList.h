@@ -58,9 +58,10 @@ public:
     bool ReadFrontMaterials(FILE* stream, const QString& textureFolder, unsigned int fileVersion);
     // ---------------------------------------------------------------------------------------------
 
-    // ---- Stand-in until Fabric: the owner's patterns and graphics take the changed materials ------
-    void RefreshPatternMaterials() {}
-    // ---------------------------------------------------------------------------------------------
+    // The owner's patterns and graphics take the face materials of the current colorway again
+    // (after a change to the faces or their textures). Owners that have patterns override it; the
+    // base has none to refresh.
+    virtual void RefreshPatternMaterials() {}
 
     std::vector<Material2D*> m_Colorways;
     std::vector<Material2D*> m_Owned;

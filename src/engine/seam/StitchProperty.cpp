@@ -368,10 +368,10 @@ void StitchProperty::UpdateStitchImage()
 
 void StitchProperty::GenerateStitchTextures(const QString& sourceImage, float space, float length, float width)
 {
-    for (int i = 0; i < IMaterialLibrary::Get().GetColorwayCount(); ++i) {
+    for (int i = 0; i < GetColorwayEntryCount(); ++i) {
         Material2D* set = GetMaterial2D(i);
         if (set != nullptr && set->m_Front != nullptr)
-            set->m_Front->ApplyStitchImage(sourceImage, length, space, width);
+            set->m_Front->ApplyStitchImage(sourceImage, space, length, width);
     }
 }
 
@@ -674,7 +674,7 @@ bool StitchProperty::LoadFromFile(const QString& path)
 
 void StitchProperty::UpdatePreviewImages()
 {
-    for (int i = 0; i < IMaterialLibrary::Get().GetColorwayCount(); ++i) {
+    for (int i = 0; i < GetColorwayEntryCount(); ++i) {
         Material2D* set = GetMaterial2D(i);
         Material* material = set != nullptr ? set->m_Front : nullptr;
         if (material == nullptr)

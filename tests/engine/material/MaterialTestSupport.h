@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/material/IMaterialLibrary.h"
+#include "engine/material/Image.h"
 
 #include <QtCore/QByteArray>
 
@@ -41,6 +42,17 @@ private:
     std::vector<Velira::Element*> textureList;
     std::vector<Velira::Element*> materialList;
     Velira::IMaterialLibrary* previous = nullptr;
+};
+
+// A picture that counts as uploaded (copies of textures keep only such pictures) without an OpenGL
+// context: the texture id is a stand-in that is cleared again before the image would delete it.
+class UploadedImage : public Velira::Image
+{
+public:
+    UploadedImage() { m_TextureId = 1; }
+    ~UploadedImage() override { m_TextureId = 0; }
+    UploadedImage(const UploadedImage&) = delete;
+    UploadedImage& operator=(const UploadedImage&) = delete;
 };
 
 struct MaterialStreamCloser

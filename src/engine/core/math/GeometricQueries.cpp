@@ -378,12 +378,32 @@ float GetCornerAngle3D(const vec3& a, const vec3& o, const vec3& b)
     return degrees + 0.0f; // no negative zero for arms pointing the same way
 }
 
-// ---- Stand-in until Mapping a graphic onto the pattern mesh ----------------------------------
+// ---- Convex polygons ---------------------------------------------------------------------------
+
 namespace {
+
 float Cross2(const vec2& a, const vec2& b)
 {
     return a.x * b.y - a.y * b.x;
 }
+
+// The first of the values that is not exactly 0 gives the sign; every other must not oppose it.
+// False when all are 0.
+template <typename Value>
+bool TurnsOneWay(std::size_t count, const Value& value)
+{
+    float sign = 0.0f;
+    for (std::size_t i = 0; i < count && sign == 0.0f; ++i)
+        sign = value(i);
+    if (sign == 0.0f)
+        return false;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (value(i) * sign < 0.0f)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool IsConvexPolygon2D(std::span<const vec2> polygon)
@@ -391,41 +411,23 @@ bool IsConvexPolygon2D(std::span<const vec2> polygon)
     const std::size_t n = polygon.size();
     if (n < 2)
         return false;
-    float sign = 0.f;
-    for (std::size_t i = 0; i < n; ++i) {
+    return TurnsOneWay(n, [&](std::size_t i) {
         const vec2& p = polygon[i];
-        const float c = Cross2(polygon[(i + 1) % n] - p, polygon[(i + 2) % n] - p);
-        if (sign == 0.f) {
-            sign = c;
-            if (sign != 0.f && n == 3)
-                return true;
-        } else if (c * sign < 0.f) {
-            return false;
-        }
-    }
-    return sign != 0.f;
+        return Cross2(polygon[(i + 1) % n] - p, polygon[(i + 2) % n] - p);
+    });
 }
 
-bool PolygonContainsPoint2D(std::span<const vec2> polygon, const vec2& point)
+bool PolygonContainsPoint2D(std::span<const vec2> polygon, const vec2& p)
 {
     if (!IsConvexPolygon2D(polygon))
         return false;
     const std::size_t n = polygon.size();
     for (std::size_t i = 0; i < n; ++i) {
-        float t = 0.f;
-        if (Length(point - ClosestPointOnSegment2D(polygon[i], polygon[(i + 1) % n], point, t)) < 0.001f)
+        float t;
+        if (Length(p - ClosestPointOnSegment2D(polygon[i], polygon[(i + 1) % n], p, t)) < 0.001f)
             return true;
     }
-    float sign = 0.f;
-    for (std::size_t i = 0; i < n; ++i) {
-        const float d = Cross2(polygon[(i + 1) % n] - polygon[i], point - polygon[i]);
-        if (sign == 0.f)
-            sign = d;
-        else if (d * sign < 0.f)
-            return false;
-    }
-    return sign != 0.f;
+    return TurnsOneWay(n, [&](std::size_t i) { return Cross2(polygon[(i + 1) % n] - polygon[i], p - polygon[i]); });
 }
-// ---------------------------------------------------------------------------------------------
 
 } // namespace Velira

@@ -40,6 +40,16 @@ bool IsPointInPolygon2D(std::span<const vec2> polygon, const vec2& p);
 // with weights (1, 0, 0), for a degenerate triangle.
 bool GetBarycentric2D(const vec2& p0, const vec2& p1, const vec2& p2, const vec2& x, vec3& weights);
 
+// ---- Convex polygons (graphics and band regions cut out of pattern meshes) --------------------
+// Whether the closed polygon turns one way only: the first corner cross product that is not 0
+// sets the sign and no other corner may have the opposite one (straight corners pass). Fewer
+// than two points, or all points on one line, are not convex.
+bool IsConvexPolygon2D(std::span<const vec2> polygon);
+// Whether a convex polygon holds p: within 0.001 of an edge counts as inside. A polygon that is
+// not convex (IsConvexPolygon2D) holds nothing.
+bool PolygonContainsPoint2D(std::span<const vec2> polygon, const vec2& p);
+// ---------------------------------------------------------------------------------------------
+
 // Signed curvature 1 / radius of the circle through three points: positive for a left turn,
 // 0 for coincident or collinear points.
 float GetCurvature2D(const vec2& p0, const vec2& p1, const vec2& p2);
@@ -100,16 +110,5 @@ bool IntersectSegmentPlane(const vec3& n, float d, const vec3& a, const vec3& b,
 // Corner angle at o in degrees, measured so that a straight corner gives 180 and a corner of
 // theta degrees gives 360 - theta.
 float GetCornerAngle3D(const vec3& a, const vec3& o, const vec3& b);
-
-// ---- Stand-in until Mapping a graphic onto the pattern mesh: the convex-polygon tests that
-// graphics and band regions cut their meshes with. A polygon is closed (the last point joins the
-// first).
-// Whether every corner turns the same way (straight corners pass); false for fewer than two
-// points or all points on one line.
-bool IsConvexPolygon2D(std::span<const vec2> polygon);
-// A point within 0.001 of an edge, or on the inner side of every edge of a convex polygon; a
-// polygon that is not convex contains nothing.
-bool PolygonContainsPoint2D(std::span<const vec2> polygon, const vec2& point);
-// ---------------------------------------------------------------------------------------------
 
 } // namespace Velira

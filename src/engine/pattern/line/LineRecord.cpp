@@ -143,11 +143,12 @@ void Line::Write(FILE* stream) const
     Write(stream, m_DoubleSided);
     WriteFlag(stream, m_CurvedSideGeometry);
     Write(stream, m_SeamTapeWidth);
-    // The tape fabric's record is always there; a line without one writes a default fabric.
+    // The tape fabric's record is always there; a line without one writes a default fabric (without
+    // a name, so that the record does not change with the placeholder's element id).
     if (m_SeamTapeFabric != nullptr) {
         m_SeamTapeFabric->WriteBinary(stream);
     } else {
-        const Fabric placeholder;
+        const Fabric placeholder(QString(), false);
         placeholder.WriteBinary(stream);
     }
 }

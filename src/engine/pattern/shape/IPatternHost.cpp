@@ -42,6 +42,8 @@ vec4 IPatternHost::DefaultAppearanceColor(const QString& name)
         {"LayerColor", {0.345098f, 0.345098f, 1.f, 1.f}},
         {"SelectedLayerColor", {0.5f, 1.f, 0.345098f, 1.f}},
         {"SelectedOverlayColor", {1.f, 1.f, 0.f, 0.2f}},
+        // The outline of graphics placed on pieces.
+        {"PrintTextureColor", {0.31f, 0.59f, 0.44f, 1.f}},
     };
     const auto it = defaults.find(name);
     return it != defaults.end() ? it->second : vec4(0.f, 0.f, 0.f, 1.f);

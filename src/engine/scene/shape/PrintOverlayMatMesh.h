@@ -1,11 +1,30 @@
 #pragma once
 
+#include "engine/core/math/Vector.h"
 #include "engine/scene/shape/MatMesh.h"
+
+#include <QtCore/QtGlobal>
+#include <vector>
 
 namespace Velira {
 
 // The material part that overlays a print on a piece. The picking pass leaves it out.
 class PrintOverlayMatMesh : public MatMesh
-{};
+{
+public:
+    // ---- The graphic's texture coordinates -----------------------------------------------------
+    // Draw modes 0, 1, 3 and 4 fill the front copy; 3 and 5 also fill the back copy, whose
+    // triangles run the other way round. index is the face index the coordinates are for.
+    void SetTextureCoordinates(quint32 indexCount, const std::vector<vec2>& textureCoordinates,
+                               const std::vector<quint32>& indices, int index, int drawMode);
+
+    std::vector<vec2> frontCoordinates;
+    std::vector<quint32> frontIndices;
+    std::vector<vec2> backCoordinates;
+    std::vector<quint32> backIndices;
+    int faceIndex = 0;
+    int printDrawMode = 0;
+    // ---------------------------------------------------------------------------------------------
+};
 
 } // namespace Velira

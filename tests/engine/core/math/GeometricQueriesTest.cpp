@@ -202,3 +202,41 @@ TEST(GeometricQueries3D, BarycentricFramesAndPlanes)
     EXPECT_NEAR(GetCornerAngle3D(vec3(1, 0, 0), vec3(0, 0, 0), vec3(-1, 0, 0)), 180.0f, 1e-3f);
     EXPECT_EQ(GetCornerAngle3D(vec3(1, 0, 0), vec3(0, 0, 0), vec3(2, 0, 0)), 0.0f);
 }
+
+TEST(GeometricQueries2D, ConvexPolygonsAndThePointsTheyHold)
+{
+    const std::vector<vec2> square = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
+    const std::vector<vec2> clockwise = {{0, 0}, {0, 4}, {4, 4}, {4, 0}};
+    const std::vector<vec2> triangle = {{0, 0}, {4, 0}, {0, 4}};
+    const std::vector<vec2> straightCorner = {{0, 0}, {2, 0}, {4, 0}, {4, 4}, {0, 4}};
+    const std::vector<vec2> dart = {{0, 0}, {4, 2}, {0, 4}, {1, 2}}; // not convex
+    const std::vector<vec2> collinear = {{0, 0}, {1, 1}, {3, 3}};
+    const std::vector<vec2> one = {{1, 1}};
+    struct Case
+    {
+        const char* what;
+        const std::vector<vec2>& polygon;
+        bool convex;
+        vec2 point;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"inside a square", square, true, {2, 2}, true},
+        {"inside the clockwise square", clockwise, true, {2, 2}, true},
+        {"beyond an edge", square, true, {5, 2}, false},
+        {"on an edge", square, true, {4, 1}, true},
+        {"just outside an edge, within 0.001", square, true, {4.0005f, 1}, true},
+        {"outside by more", square, true, {4.01f, 1}, false},
+        {"beyond a triangle's long edge", triangle, true, {3, 3}, false},
+        {"inside a polygon with a straight corner", straightCorner, true, {1, 1}, true},
+        {"inside a dart's outline", dart, false, {2, 2}, false},
+        {"on a dart's corner", dart, false, {0, 0}, false},
+        {"points on one line", collinear, false, {1, 1}, false},
+        {"a single point", one, false, {1, 1}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(IsConvexPolygon2D(c.polygon), c.convex);
+        EXPECT_EQ(PolygonContainsPoint2D(c.polygon, c.point), c.holds);
+    }
+}

@@ -1,0 +1,217 @@
+#include "engine/core/FileInfoHeader.h"
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/Messages.h"
+#include "engine/core/util/Archives.h"
+#include "engine/core/util/BinaryRecord.h"
+#include "engine/core/util/ContentExtraction.h"
+#include "engine/core/util/FileRemoval.h"
+#include "engine/core/util/TemporaryFolders.h"
+#include "engine/material/Fabric.h"
+#include "engine/material/IFabricHost.h"
+#include "engine/material/Image.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+
+#include <memory>
+
+// Fabric files: ".fab" (a version and the fabric record) and ".zfab" (a container holding a zip of
+// the ".fab" file and the texture images).
+namespace Velira {
+
+namespace detail_fabric_file {
+
+struct FileCloser
+{
+    void operator()(FILE* f) const
+    {
+        if (f != nullptr)
+            std::fclose(f);
+    }
+};
+using File = std::unique_ptr<FILE, FileCloser>;
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("Fabric", text);
+}
+
+// The views stop while a file is read and go on afterwards, however the reading ends.
+class ViewPause
+{
+public:
+    explicit ViewPause(MainFrameBase& frame) : mainFrame(frame)
+    {
+        mainFrame.ReleaseViewInteraction();
+        mainFrame.StopView3DTimer();
+    }
+    ~ViewPause() { mainFrame.ResumeView3DTimer(); }
+    ViewPause(const ViewPause&) = delete;
+    ViewPause& operator=(const ViewPause&) = delete;
+
+private:
+    MainFrameBase& mainFrame;
+};
+
+// Removes a temporary file or folder when it goes.
+class Scratch
+{
+public:
+    Scratch() = default;
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    ~Scratch()
+    {
+        for (const QString& path : paths)
+            RemovePath(path);
+    }
+    void Add(const QString& path)
+    {
+        if (!path.isEmpty())
+            paths << path;
+    }
+
+private:
+    QStringList paths;
+};
+
+// Old writers stored texture sizes that count as missing below 1e-8.
+bool WrittenBeforeTinySizes(const QString& path)
+{
+    const FileInfoHeader probe(path);
+    return probe.writerMajor <= 1 && probe.writerMinor <= 2 && probe.writerPatch < 14;
+}
+
+} // namespace detail_fabric_file
+
+bool Fabric::SaveToFile(const QString& path)
+{
+    using namespace detail_fabric_file;
+    // The ".fab" member and the archive are made in a new temporary folder, so that neither a file
+    // beside the target nor the target itself is touched before the new container is complete.
+    QString folder;
+    if (!GetNewTemporaryFolder(folder))
+        return false;
+    Scratch scratch;
+    scratch.Add(folder);
+    const QString baseName = QFileInfo(path).completeBaseName();
+    const QString recordPath = folder + baseName + QStringLiteral(".fab");
+    {
+        File stream(std::fopen(QFile::encodeName(recordPath).constData(), "wb"));
+        if (stream == nullptr)
+            return false;
+        BinaryRecord::Write(stream.get(), kFabricFileVersion);
+        WriteBinary(stream.get());
+        if (std::ferror(stream.get()) != 0 || std::fclose(stream.release()) != 0)
+            return false;
+    }
+
+    std::set<QString> files{recordPath};
+    std::set<Image*> images;
+    CollectTextures(images);
+    for (const Image* image : images) {
+        if (QFileInfo(image->m_FilePath).isFile())
+            files.insert(image->m_FilePath);
+    }
+    const QString archivePath = folder + baseName + QStringLiteral(".zip");
+    if (!ZipFiles(archivePath, files))
+        return false;
+
+    FileInfoHeader container(path, FileInfoHeader::AccessQtFile, FileKindNumber::FAB, QStringLiteral("w"));
+    if (IFabricHost* host = IFabricHost::Get())
+        container.SetThumbnail(host->MakeFabricThumbnail(*this));
+    return container.TakeContentFromFile(archivePath) && container.Write();
+}
+
+bool Fabric::LoadFromFile(const QString& path)
+{
+    using namespace detail_fabric_file;
+    MainFrameBase* mainFrame = GetMainFrame();
+    if (mainFrame == nullptr)
+        return false;
+    const ViewPause pause(*mainFrame);
+    Scratch scratch;
+
+    // in is either the container's content stream (the container keeps it) or an own file.
+    FILE* in = nullptr;
+    File ownFile;
+    std::unique_ptr<FileInfoHeader> container;
+    QString textureFolder;
+    bool tinySize = false;
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("fab")) {
+        container = std::make_unique<FileInfoHeader>(path, FileInfoHeader::AccessCStream, FileKindNumber::FAB,
+                                                     QStringLiteral("r"));
+        if (container->valid) {
+            if (!container->GetContentStream(in))
+                in = nullptr;
+        } else {
+            ownFile.reset(std::fopen(QFile::encodeName(path).constData(), "rb"));
+            in = ownFile.get();
+        }
+        textureFolder = QFileInfo(path).absolutePath() + QLatin1Char('/');
+    } else if (suffix == QLatin1String("zfab")) {
+        QString zipPath;
+        bool extracted = false;
+        QString log;
+        if (!MakeContentToFile(path, FileKindNumber::ZFAB, zipPath, extracted, log)) {
+            const QString text =
+                QStringLiteral("Failed to read the Fabric file - unzip error - %1, log=%2").arg(path, log);
+            ShowErrorWithLog(text + QStringLiteral(" (E12013)"), QStringLiteral("E12013"), __FILE__, __LINE__);
+            return false;
+        }
+        if (extracted)
+            scratch.Add(zipPath);
+        tinySize = WrittenBeforeTinySizes(zipPath);
+        QStringList files;
+        QString folder;
+        if (!UnzipToTemporaryFolder(zipPath, files, folder, log, true)) {
+            const QString text = Tr("Failed to read the Fabric file. Unzip error") +
+                                 QStringLiteral(" - %1, log=%2").arg(path, log) + QStringLiteral(" (W14009)");
+            ShowErrorWithLog(text, QStringLiteral("W14009"), __FILE__, __LINE__);
+            return false;
+        }
+        textureFolder = folder;
+        for (const QString& file : files) {
+            if (QFileInfo(file).suffix().compare(QLatin1String("fab"), Qt::CaseInsensitive) == 0) {
+                ownFile.reset(std::fopen(QFile::encodeName(file).constData(), "rb"));
+                in = ownFile.get();
+                break;
+            }
+        }
+    }
+    if (in == nullptr) {
+        mainFrame->ReleaseViewInteraction();
+        return false;
+    }
+
+    qint32 version = 0;
+    if (!BinaryRecord::Read(in, version)) {
+        ShowMessage(Tr("Failed to load. Corrupted file."));
+        return false;
+    }
+    if (version >= 9) {
+        ShowMessage(Tr("Failed to load. The file was created in a higher version."));
+        return false;
+    }
+    // The record is read into a fabric of its own first: a damaged file leaves this one as it was.
+    Fabric loaded(QString(), m_OwnerFlag);
+    if (version < 0 || !loaded.ReadFabricFileRecord(in, textureFolder, unsigned(version), tinySize)) {
+        ShowMessage(Tr("Failed to load. Corrupted file."));
+        return false;
+    }
+    lockAspectRatio = loaded.lockAspectRatio;
+    useBackFace = loaded.useBackFace;
+    useSideFace = loaded.useSideFace;
+    Material2DList::CopyFrom(loaded, 0);
+    SetPhysicalProperty(loaded.physical);
+    physical.presetIndex = loaded.physical.presetIndex;
+    physical.vertexValue = loaded.physical.vertexValue;
+    sourcePath = path;
+    UpdateMaterialNames();
+    UpdatePreview();
+    return true;
+}
+
+} // namespace Velira

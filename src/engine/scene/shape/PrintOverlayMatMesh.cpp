@@ -1,0 +1,30 @@
+#include "engine/scene/shape/PrintOverlayMatMesh.h"
+
+#include <algorithm>
+
+namespace Velira {
+
+void PrintOverlayMatMesh::SetTextureCoordinates(quint32 indexCount, const std::vector<vec2>& textureCoordinates,
+                                                const std::vector<quint32>& indices, int index, int drawMode)
+{
+    faceIndex = index;
+    printDrawMode = drawMode;
+    const std::size_t count = std::min<std::size_t>(indexCount - indexCount % 3, indices.size() - indices.size() % 3);
+    const bool front = drawMode == 0 || drawMode == 1 || drawMode == 3 || drawMode == 4;
+    const bool back = drawMode == 3 || drawMode == 5;
+    frontCoordinates.clear();
+    frontIndices.clear();
+    backCoordinates.clear();
+    backIndices.clear();
+    if (front) {
+        frontCoordinates = textureCoordinates;
+        frontIndices.assign(indices.begin(), indices.begin() + long(count));
+    }
+    if (back) {
+        backCoordinates = textureCoordinates;
+        for (std::size_t t = 0; t < count; t += 3)
+            backIndices.insert(backIndices.end(), {indices[t], indices[t + 2], indices[t + 1]});
+    }
+}
+
+} // namespace Velira
