@@ -198,6 +198,52 @@ TEST(ClothRenderShape, WithoutSceneObjectsNothingIsRefreshed)
               before);
 }
 
+TEST(ClothRenderShape, RefreshedTextureCoordinatesMatchAShapeBuiltWithThem)
+{
+    // The coordinates a shape is built with, then new ones handed to it through the piece: front,
+    // back and rim must end as in a shape built with the new ones from the start.
+    auto coordinatesOf = [](const Pattern& piece, float scale) {
+        std::vector<vec2> out;
+        for (std::size_t i = 0; i < piece.positions.size(); ++i)
+            out.emplace_back(scale * piece.positions[i].x, scale * piece.positions[i].y + float(i));
+        return out;
+    };
+    auto shapeCoordinates = [](const Pattern& piece) {
+        const auto& shape = dynamic_cast<const ClothShape&>(*piece.matShape->GetShape());
+        const float* t = shape.GetExtraSourceData(0);
+        return std::vector<float>(t, t + 2 * shape.GetVertexCount());
+    };
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        std::vector<float> expected;
+        {
+            Transformer3D node;
+            Garment garment;
+            Pattern& piece = garment.Add(GridPiece(4, 3, 30.f, 20.f));
+            piece.textureCoordinates = coordinatesOf(piece, 0.5f);
+            ClothController& cloth = garment.Build();
+            cloth.clothNode = &node;
+            cloth.displayMode = mode;
+            cloth.CreatePatternMatShape(piece);
+            cloth.RebuildPatternShapes(cloth.patterns);
+            expected = shapeCoordinates(piece);
+        }
+        Transformer3D node;
+        Garment garment;
+        Pattern& piece = garment.Add(GridPiece(4, 3, 30.f, 20.f));
+        piece.textureCoordinates = coordinatesOf(piece, 2.f);
+        ClothController& cloth = garment.Build();
+        cloth.clothNode = &node;
+        cloth.displayMode = mode;
+        cloth.CreatePatternMatShape(piece);
+        cloth.RebuildPatternShapes(cloth.patterns);
+        ASSERT_NE(shapeCoordinates(piece), expected);
+        piece.textureCoordinates = coordinatesOf(piece, 0.5f);
+        piece.RefreshRenderTextureCoordinates(0);
+        EXPECT_EQ(shapeCoordinates(piece), expected);
+    }
+}
+
 namespace ClothRenderShapeTestDetail {
 
 class TestButton : public ButtonHead

@@ -80,10 +80,9 @@ public:
     // Mirrors both meshes across the vertical line through pivot.x and moves them by offset; the
     // triangles' winding is flipped to stay counter-clockwise.
     virtual void MirrorMesh3D(const vec2& pivot, const vec2& offset);
-    // ---- Stand-in until Pattern overlays and render meshes in 3D: the hook that hands the 2D
-    // texture coordinates to the render meshes; the value is not used.
+    // Hands the 2D texture coordinates to the render meshes (a piece's override; the value is not
+    // used). Shapes without render meshes of their own have nothing to refresh.
     virtual void RefreshRenderTextureCoordinates(int /*unused*/) {}
-    // ---------------------------------------------------------------------------------------
 
     // The pattern's 3D pick: pinned vertices near the ray first (within 7 mm; a triangle must be hit
     // more than 5 mm in front of one to win), then the nearest triangle hit, then the nearest corner
