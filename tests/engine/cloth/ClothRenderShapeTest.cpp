@@ -215,28 +215,31 @@ TEST(ClothRenderShape, RefreshedTextureCoordinatesMatchAShapeBuiltWithThem)
     };
     for (int mode : {0, 1}) {
         SCOPED_TRACE(mode);
-        std::vector<float> expected;
+        // A garment of one piece whose render shape is built over the coordinates of the scale.
+        struct Built
         {
             Transformer3D node;
             Garment garment;
-            Pattern& piece = garment.Add(GridPiece(4, 3, 30.f, 20.f));
-            piece.textureCoordinates = coordinatesOf(piece, 0.5f);
-            ClothController& cloth = garment.Build();
-            cloth.clothNode = &node;
+            Pattern* piece = nullptr;
+        };
+        auto build = [&](Built& b, float scale) {
+            b.piece = &b.garment.Add(GridPiece(4, 3, 30.f, 20.f));
+            b.piece->textureCoordinates = coordinatesOf(*b.piece, scale);
+            ClothController& cloth = b.garment.Build();
+            cloth.clothNode = &b.node;
             cloth.displayMode = mode;
-            cloth.CreatePatternMatShape(piece);
+            cloth.CreatePatternMatShape(*b.piece);
             cloth.RebuildPatternShapes(cloth.patterns);
-            expected = shapeCoordinates(piece);
+        };
+        std::vector<float> expected;
+        {
+            Built reference;
+            build(reference, 0.5f);
+            expected = shapeCoordinates(*reference.piece);
         }
-        Transformer3D node;
-        Garment garment;
-        Pattern& piece = garment.Add(GridPiece(4, 3, 30.f, 20.f));
-        piece.textureCoordinates = coordinatesOf(piece, 2.f);
-        ClothController& cloth = garment.Build();
-        cloth.clothNode = &node;
-        cloth.displayMode = mode;
-        cloth.CreatePatternMatShape(piece);
-        cloth.RebuildPatternShapes(cloth.patterns);
+        Built refreshed;
+        build(refreshed, 2.f);
+        Pattern& piece = *refreshed.piece;
         ASSERT_NE(shapeCoordinates(piece), expected);
         piece.textureCoordinates = coordinatesOf(piece, 0.5f);
         piece.RefreshRenderTextureCoordinates(0);
