@@ -31,6 +31,7 @@ constexpr int kDrawModeGreenWireframe = 9;
 constexpr int kDrawModePinkWireframe = 10;
 constexpr int kDrawModeOutlineOnFabric = 8;
 constexpr int kDrawModePlaceholders = 6;
+constexpr int kDrawModeWithoutGraphics = 11;
 constexpr float kLockGrey[4] = {0.6f, 0.6f, 0.6f, 0.58f};
 
 const GLbitfield kDrawingAttributes =
@@ -213,16 +214,30 @@ void Pattern::Draw2D(int displayFlags, bool showSync, int drawMode, bool outline
         }
         Draw(&mode, displayFlags, colour);
     };
+    // 6. The graphics' fills over the piece's.
+    const bool drawGraphics = drawMode != kDrawModeWithoutGraphics;
+    if (drawGraphics) {
+        for (FabricShape2D* graphic : PrintTextures) {
+            if (graphic != nullptr)
+                graphic->DrawGraphicFill2D((displayFlags & kShadedFill) != 0);
+        }
+    }
     // 7.
     if (outlineFirst)
         drawOutline();
-    // 8, 9. Placeholder and internal shapes in the piece's frame.
+    // 8, 9. Placeholder shapes, the graphics' outlines and the internal shapes in the piece's frame.
     glPushMatrix();
     MultiplyMatrix2D(GetDisplayMatrix());
     if ((displayFlags & kPlaceholders) != 0) {
         for (Shape2D* placeholder : DummyShapes) {
             int mode = kDrawModePlaceholders;
             placeholder->Draw(&mode, displayFlags, black);
+        }
+    }
+    if (drawGraphics) {
+        for (FabricShape2D* graphic : PrintTextures) {
+            if (graphic != nullptr)
+                graphic->DrawGraphicOutline2D(drawMode);
         }
     }
     for (Shape2D* shape : InternalShapes) {
