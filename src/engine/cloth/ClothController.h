@@ -205,6 +205,9 @@ public:
     void UpdatePatternShapes(PatternList& list) override;
     void UpdateVertexOffsets(PatternList& list);
     void UpdateRimTextureCoordinates(PatternList& list);
+    void UpdateRimTextureCoordinates(Pattern* pattern);
+    // The pattern's texture coordinates into the front and back of its render shape, then the rim's.
+    void RefreshRenderTextureCoordinates(Pattern& pattern) override;
     // The three above, then the visual thickness into the solver's thick seam springs.
     void RebuildPatternShapes(PatternList& list);
     void SetTwoSidedShapes(bool twoSided);

@@ -10,6 +10,7 @@
 #include "engine/pattern/shape/IPatternEditorContext.h"
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/scene/Transformer3D.h"
+#include "engine/scene/gl/VertexBuffer.h"
 #include "engine/scene/shape/MatMesh.h"
 #include "engine/scene/shape/MatShape.h"
 
@@ -209,33 +210,63 @@ void ClothController::UpdateRimTextureCoordinates(PatternList& list)
     // Like the positions, the rim follows only shapes the cloth node shows.
     if (!HasRenderShapes())
         return;
+    for (Pattern* pattern : list)
+        UpdateRimTextureCoordinates(pattern);
+}
+
+void ClothController::UpdateRimTextureCoordinates(Pattern* pattern)
+{
     const auto S = static_cast<uint32_t>(std::max(rimSegmentCount, 0));
-    for (Pattern* pattern : list) {
-        ClothShape* shape = TwoSidedShapeOf(pattern);
-        if (shape == nullptr)
-            continue;
-        float* target = shape->GetExtraSourceData(0);
-        const float* P = shape->GetPositionData();
-        if (target == nullptr || !vlAssert(P != nullptr, __FILE__, __LINE__))
-            continue;
-        const uint32_t D = shape->GetVertexCount();
-        const uint32_t F = CountFrontVertices(*pattern);
-        const uint32_t R = CountRimPoints(*pattern);
-        std::vector<vec3> positions(D);
-        std::vector<vec2> coordinates(D);
-        for (uint32_t i = 0; i < D; ++i) {
-            positions[i] = vec3(P[3 * i], P[3 * i + 1], P[3 * i + 2]);
-            coordinates[i] = vec2(target[2 * i], target[2 * i + 1]);
-        }
-        int column = static_cast<int>(2 * F);
-        ForOutlineAndHoles(*pattern, [&](const Shape2D& outline) {
-            outline.ComputeRimTexCoords(static_cast<int>(S), static_cast<int>(R), coordinates, positions, column);
-        });
-        for (uint32_t i = 2 * F; i < D; ++i) {
-            target[2 * i] = coordinates[i].x;
-            target[2 * i + 1] = coordinates[i].y;
+    ClothShape* shape = TwoSidedShapeOf(pattern);
+    if (shape == nullptr)
+        return;
+    float* target = shape->GetExtraSourceData(0);
+    const float* P = shape->GetPositionData();
+    if (target == nullptr || !vlAssert(P != nullptr, __FILE__, __LINE__))
+        return;
+    const uint32_t D = shape->GetVertexCount();
+    const uint32_t F = CountFrontVertices(*pattern);
+    const uint32_t R = CountRimPoints(*pattern);
+    std::vector<vec3> positions(D);
+    std::vector<vec2> coordinates(D);
+    for (uint32_t i = 0; i < D; ++i) {
+        positions[i] = vec3(P[3 * i], P[3 * i + 1], P[3 * i + 2]);
+        coordinates[i] = vec2(target[2 * i], target[2 * i + 1]);
+    }
+    int column = static_cast<int>(2 * F);
+    ForOutlineAndHoles(*pattern, [&](const Shape2D& outline) {
+        outline.ComputeRimTexCoords(static_cast<int>(S), static_cast<int>(R), coordinates, positions, column);
+    });
+    for (uint32_t i = 2 * F; i < D; ++i) {
+        target[2 * i] = coordinates[i].x;
+        target[2 * i + 1] = coordinates[i].y;
+    }
+}
+
+void ClothController::RefreshRenderTextureCoordinates(Pattern& pattern)
+{
+    if (!HasRenderShapes() || IsCurved(&pattern) || dynamic_cast<ButtonHead*>(&pattern) != nullptr)
+        return;
+    ClothShape* shape = RenderShapeOf(pattern);
+    if (!vlAssert(shape != nullptr, __FILE__, __LINE__))
+        return;
+    float* target = shape->GetExtraSourceData(0);
+    const unsigned int* origins = shape->clothVertexMap.get();
+    if (target == nullptr || origins == nullptr)
+        return;
+    // Front and back copies repeat their pattern vertex's coordinates; the rim after them is
+    // spread along the border from its own positions.
+    const uint32_t F = CountFrontVertices(pattern);
+    const uint32_t faces = std::min(shape->IsTwoSided() ? 2 * F : F, shape->GetVertexCount());
+    for (uint32_t i = 0; i < faces; ++i) {
+        if (origins[i] < pattern.textureCoordinates.size()) {
+            target[2 * i] = pattern.textureCoordinates[origins[i]].x;
+            target[2 * i + 1] = pattern.textureCoordinates[origins[i]].y;
         }
     }
+    UpdateRimTextureCoordinates(&pattern);
+    if (shape->vertexBuffers[Shape::FirstTexCoordSlot])
+        shape->vertexBuffers[Shape::FirstTexCoordSlot]->MarkForUpload();
 }
 
 void ClothController::RebuildPatternShapes(PatternList& list)

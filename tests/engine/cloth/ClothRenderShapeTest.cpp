@@ -198,6 +198,55 @@ TEST(ClothRenderShape, WithoutSceneObjectsNothingIsRefreshed)
               before);
 }
 
+TEST(ClothRenderShape, RefreshedTextureCoordinatesMatchAShapeBuiltWithThem)
+{
+    // The coordinates a shape is built with, then new ones handed to it through the piece: front,
+    // back and rim must end as in a shape built with the new ones from the start.
+    auto coordinatesOf = [](const Pattern& piece, float scale) {
+        std::vector<vec2> out;
+        for (std::size_t i = 0; i < piece.positions.size(); ++i)
+            out.emplace_back(scale * piece.positions[i].x, scale * piece.positions[i].y + float(i));
+        return out;
+    };
+    auto shapeCoordinates = [](const Pattern& piece) {
+        const auto& shape = dynamic_cast<const ClothShape&>(*piece.matShape->GetShape());
+        const float* t = shape.GetExtraSourceData(0);
+        return std::vector<float>(t, t + 2 * shape.GetVertexCount());
+    };
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        // A garment of one piece whose render shape is built over the coordinates of the scale.
+        struct Built
+        {
+            Transformer3D node;
+            Garment garment;
+            Pattern* piece = nullptr;
+        };
+        auto build = [&](Built& b, float scale) {
+            b.piece = &b.garment.Add(GridPiece(4, 3, 30.f, 20.f));
+            b.piece->textureCoordinates = coordinatesOf(*b.piece, scale);
+            ClothController& cloth = b.garment.Build();
+            cloth.clothNode = &b.node;
+            cloth.displayMode = mode;
+            cloth.CreatePatternMatShape(*b.piece);
+            cloth.RebuildPatternShapes(cloth.patterns);
+        };
+        std::vector<float> expected;
+        {
+            Built reference;
+            build(reference, 0.5f);
+            expected = shapeCoordinates(*reference.piece);
+        }
+        Built refreshed;
+        build(refreshed, 2.f);
+        Pattern& piece = *refreshed.piece;
+        ASSERT_NE(shapeCoordinates(piece), expected);
+        piece.textureCoordinates = coordinatesOf(piece, 0.5f);
+        piece.RefreshRenderTextureCoordinates(0);
+        EXPECT_EQ(shapeCoordinates(piece), expected);
+    }
+}
+
 namespace ClothRenderShapeTestDetail {
 
 class TestButton : public ButtonHead

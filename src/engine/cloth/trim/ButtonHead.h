@@ -17,6 +17,9 @@ class IndexedMesh;
 class ButtonHead : public Pattern, public ButtonBase
 {
 public:
+    // A button's render shape takes its coordinates from the head when it is built.
+    void RefreshRenderTextureCoordinates(int /*unused*/) override {}
+
     Element* style = nullptr; // a ButtonHeadStyle for buttons with a 3D head; not owned
 
     // Buttons are drawn above the other pieces of the 2D window.

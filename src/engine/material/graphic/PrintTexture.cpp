@@ -289,4 +289,12 @@ void PrintTexture::SetGraphicName(const QString& text)
         mainFrame->RefreshColorwayList(true);
 }
 
+void PrintTexture::SwapPrintedFace()
+{
+    if (face == kFrontFace)
+        face = kBackFace;
+    else if (face == kBackFace)
+        face = kFrontFace;
+}
+
 } // namespace Velira

@@ -70,6 +70,10 @@ public:
     virtual void DrawOutline2D(int mode);
     // The image over the rectangle in the 2D window when flag is set and there is a base texture.
     void DrawTexture2D(bool flag);
+    void DrawGraphicFill2D(bool lit) override { DrawTexture2D(lit); }
+    void DrawGraphicOutline2D(int drawMode) override { DrawOutline2D(drawMode); }
+    // Front becomes back and back front; a graphic printed on both faces stays.
+    void SwapPrintedFace() override;
 
     // Cuts the graphic's mesh out of the pattern's mesh (see PrintTextureMapping.cpp).
     void MapOntoPattern(const std::vector<vec2>& positions, quint32 vertexCount, quint32 triangleCount,

@@ -79,6 +79,9 @@ public:
     // ---- Render meshes of the simulated pieces --------------------------------------------------
     // Layers of the bands the controller draws along the pieces' borders (20 unless changed).
     virtual qint32 GetBandLayerCount() const { return 20; }
+    // The piece's 2D texture coordinates copied into every face of its render shape (the border
+    // bands' coordinates follow from them).
+    virtual void RefreshRenderTextureCoordinates(Pattern& /*pattern*/) {}
     // ---------------------------------------------------------------------------------------
 
     // ---- Moves of the simulated garment as a whole ------------------------------------------------

@@ -431,6 +431,9 @@ public:
     // is not drawn.
     void DrawPhysicalPropertyRegions2D() const;
     void DrawPhysicalPropertyRegions3D() const;
+    // The piece's texture coordinates handed to its render shape on the cloth; nothing while the
+    // piece is not simulated.
+    void RefreshRenderTextureCoordinates(int unused) override;
     // The length of the side corner list of the render mesh's border bands: six entries per band
     // layer for every mesh vertex of every outline and hole line with at least two mesh vertices.
     qint32 CountSideCorners() const;

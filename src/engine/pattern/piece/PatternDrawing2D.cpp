@@ -1,5 +1,8 @@
 #include "engine/core/Assert.h"
 #include "engine/material/Fabric.h"
+#include "engine/material/Material.h"
+#include "engine/material/Material2D.h"
+#include "engine/material/Texture.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/Pin.h"
 #include "engine/pattern/piece/Pattern.h"
@@ -28,6 +31,7 @@ constexpr int kDrawModeGreenWireframe = 9;
 constexpr int kDrawModePinkWireframe = 10;
 constexpr int kDrawModeOutlineOnFabric = 8;
 constexpr int kDrawModePlaceholders = 6;
+constexpr int kDrawModeWithoutGraphics = 11;
 constexpr float kLockGrey[4] = {0.6f, 0.6f, 0.6f, 0.58f};
 
 const GLbitfield kDrawingAttributes =
@@ -80,20 +84,37 @@ void Pattern::Draw2D(int displayFlags, bool showSync, int drawMode, bool outline
     const bool onFabric = host.GetApplicationMode() == kPlacementOnFabricMode;
     glPushAttrib(kDrawingAttributes);
 
-    // 1. Fill. Fabrics carry no face materials yet, so there is no texture to bind and no material
-    // colour to light with; a locked piece is lit in the lock grey.
+    // 1. Fill: lit with the fabric's front material and textured with its base texture when the
+    // current colorway has one; a locked piece without a texture is lit in the lock grey.
+    Texture* texture = FaceTexture(Material2D::kFront, Texture::kBaseTexture);
+    const Material* front = fabric != nullptr ? fabric->GetMaterial(Material2D::kFront) : nullptr;
     glMatrixMode(GL_TEXTURE);
     glPushMatrix();
     glLoadIdentity();
-    glDisable(GL_TEXTURE_2D);
-    if ((displayFlags & kShadedFill) != 0) {
+    const bool shaded = (displayFlags & kShadedFill) != 0;
+    if (shaded && texture != nullptr) {
+        glEnable(GL_LIGHTING);
+        glNormal3f(0.f, 0.f, 1.f);
+        glEnable(GL_TEXTURE_2D);
+        glPolygonMode(GL_FRONT, GL_FILL);
+        if (front != nullptr) {
+            glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, front->m_AmbientFront.data());
+            glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, front->m_DiffuseFront.data());
+        }
+        texture->Bind(0, nullptr);
+    } else if (shaded) {
+        glDisable(GL_TEXTURE_2D);
         glEnable(GL_LIGHTING);
         glNormal3f(0.f, 0.f, 1.f);
         if (m_IsLocked) {
             glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, kLockGrey);
             glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, kLockGrey);
+        } else if (front != nullptr) {
+            glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, front->m_AmbientFront.data());
+            glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, front->m_DiffuseFront.data());
         }
     } else {
+        glDisable(GL_TEXTURE_2D);
         glDisable(GL_LIGHTING);
         const char* key = m_IsLocked ? "PatternLockColor"
                           : showSync && clothController != nullptr && m_ModificationLevel <= kInSyncLevel
@@ -125,7 +146,26 @@ void Pattern::Draw2D(int displayFlags, bool showSync, int drawMode, bool outline
         if (onFabric)
             glPopMatrix();
     }
-    // 3. An untriangulated piece shows a fill only with a texture, which fabrics do not have yet.
+    // 3. An untriangulated piece shows its texture on one quad over its own bounds, each corner
+    // textured at its place in the piece's rigid frame.
+    if (triangleCount == 0 && shaded && texture != nullptr) {
+        const float a = NormalizeAngle(grainAngle);
+        const Matrix3 rigidInverse = GetGlobalRotationMatrix();
+        const vec2 t = rigidInverse.TransformPoint(GetGlobalMatrix().TransformPoint(textureOrigin));
+        glRotatef(-a, 0.f, 0.f, 1.f);
+        glTranslatef(-t.x, -t.y, 0.f);
+        glMatrixMode(GL_MODELVIEW);
+        const vec2& low = m_BoundingRectangle.m_OwnMin;
+        const vec2& high = m_BoundingRectangle.m_OwnMax;
+        const vec2 corners[4] = {{low.x, low.y}, {high.x, low.y}, {high.x, high.y}, {low.x, high.y}};
+        glBegin(GL_QUADS);
+        for (const vec2& corner : corners) {
+            const vec2 uv = rigidInverse.TransformPoint(corner);
+            glTexCoord2f(uv.x, uv.y);
+            glVertex2f(corner.x, corner.y);
+        }
+        glEnd();
+    }
 
     // 4.
     glMatrixMode(GL_TEXTURE);
@@ -174,16 +214,30 @@ void Pattern::Draw2D(int displayFlags, bool showSync, int drawMode, bool outline
         }
         Draw(&mode, displayFlags, colour);
     };
+    // 6. The graphics' fills over the piece's.
+    const bool drawGraphics = drawMode != kDrawModeWithoutGraphics;
+    if (drawGraphics) {
+        for (FabricShape2D* graphic : PrintTextures) {
+            if (graphic != nullptr)
+                graphic->DrawGraphicFill2D((displayFlags & kShadedFill) != 0);
+        }
+    }
     // 7.
     if (outlineFirst)
         drawOutline();
-    // 8, 9. Placeholder and internal shapes in the piece's frame.
+    // 8, 9. Placeholder shapes, the graphics' outlines and the internal shapes in the piece's frame.
     glPushMatrix();
     MultiplyMatrix2D(GetDisplayMatrix());
     if ((displayFlags & kPlaceholders) != 0) {
         for (Shape2D* placeholder : DummyShapes) {
             int mode = kDrawModePlaceholders;
             placeholder->Draw(&mode, displayFlags, black);
+        }
+    }
+    if (drawGraphics) {
+        for (FabricShape2D* graphic : PrintTextures) {
+            if (graphic != nullptr)
+                graphic->DrawGraphicOutline2D(drawMode);
         }
     }
     for (Shape2D* shape : InternalShapes) {

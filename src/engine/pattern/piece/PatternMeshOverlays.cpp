@@ -233,6 +233,14 @@ void Pattern::DrawPhysicalPropertyRegions3D() const
                                             positions3D.size() / 3, true, buffered);
 }
 
+void Pattern::RefreshRenderTextureCoordinates(int /*unused*/)
+{
+    if (clothController == nullptr)
+        return;
+    if (IPatternClothLink* link = IPatternClothLink::Get())
+        link->RefreshRenderTextureCoordinates(*this);
+}
+
 qint32 Pattern::CountSideCorners() const
 {
     std::vector<quint32> corners;

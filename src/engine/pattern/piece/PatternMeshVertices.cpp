@@ -459,6 +459,10 @@ void Pattern::FlipNormal()
     UpdateBounds(true);
     Scale2D({-1.f, 1.f}, m_BoundingRectangle.GetCentre(), false, true, true);
     CarryMatrixChangeToMeshes(kept);
+    for (FabricShape2D* graphic : PrintTextures) {
+        if (graphic != nullptr)
+            graphic->SwapPrintedFace();
+    }
     for (std::size_t t = 0; 3 * t + 2 < triangles.size(); ++t)
         std::swap(triangles[3 * t + 1], triangles[3 * t + 2]);
     BuildTriangleSearchGrid();

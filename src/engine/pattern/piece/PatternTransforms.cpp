@@ -1,3 +1,4 @@
+#include "engine/material/Texture.h"
 #include "engine/pattern/piece/IPatternItems.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/scene/gl/VertexBuffer.h"
@@ -75,6 +76,13 @@ void Pattern::Scale2D(const vec2& scale, const vec2& pivot, bool twinFlag, bool 
     UpdateBounds(true);
     if (twin != nullptr)
         twin->Scale2D(scale, twinPivot, twinFlag, keepGraphicsAttached, false);
+    // A textured piece keeps its texture's size on the cloth: the repeats are counted again over
+    // the scaled piece.
+    if (FaceTexture(0, Texture::kBaseTexture) != nullptr) {
+        int side = 0;
+        UpdateTextureCoordinates(side);
+        RefreshRenderTextureCoordinates(0);
+    }
     // The 2D mesh stays: the scale's undo record has the piece re-meshed.
     if (!keepGraphicsAttached)
         KeepGraphicsPlacement(before);

@@ -80,10 +80,15 @@ public:
     // Mirrors both meshes across the vertical line through pivot.x and moves them by offset; the
     // triangles' winding is flipped to stay counter-clockwise.
     virtual void MirrorMesh3D(const vec2& pivot, const vec2& offset);
-    // ---- Stand-in until Pattern overlays and render meshes in 3D: the hook that hands the 2D
-    // texture coordinates to the render meshes; the value is not used.
+    // A graphic's part in its piece's 2D drawing and flip: its fill (lit or flat), its outline in a
+    // draw mode, and the swap of the face it is printed on. The graphic kinds live above this
+    // module and override these; other shapes have nothing to draw or swap.
+    virtual void DrawGraphicFill2D(bool /*lit*/) {}
+    virtual void DrawGraphicOutline2D(int /*drawMode*/) {}
+    virtual void SwapPrintedFace() {}
+    // Hands the 2D texture coordinates to the render meshes (a piece's override; the value is not
+    // used). Shapes without render meshes of their own have nothing to refresh.
     virtual void RefreshRenderTextureCoordinates(int /*unused*/) {}
-    // ---------------------------------------------------------------------------------------
 
     // The pattern's 3D pick: pinned vertices near the ray first (within 7 mm; a triangle must be hit
     // more than 5 mm in front of one to win), then the nearest triangle hit, then the nearest corner

@@ -4,6 +4,13 @@
 
 #include "../PatternTestSupport.h"
 
+#include "engine/core/LibraryPurge.h"
+#include "engine/material/Fabric.h"
+#include "engine/material/FaceMaterial.h"
+#include "engine/material/IMaterialLibrary.h"
+#include "engine/material/ImageLibrary.h"
+#include "engine/material/Material2D.h"
+#include "engine/material/Texture.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/piece/CurvedPattern.h"
 #include "engine/pattern/piece/Pattern.h"
@@ -15,6 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
+
+#include <memory>
 #include <vector>
 
 using namespace Velira;
@@ -251,4 +262,81 @@ TEST_F(PatternDrawing2DGlTest, FillAndWireframeDrawFromTheBuffersWhileTheyAreOn)
     EXPECT_EQ(plain.Renderable->GetVertexBuffers(), nullptr);
     plain.Renderable->CreateVertexBuffers();
     EXPECT_FALSE(plain.Renderable->HasVertexBuffers());
+}
+
+// A fabric whose front face carries a base texture of a plain (200, 100, 50) picture. The fill is
+// lit by the global ambient light alone (0.2 of the white material), so the texture shows as a
+// fifth of its colour and the untextured lit fill as a plain grey.
+class PatternTexturedFillGlTest : public PatternDrawing2DGlTest
+{
+protected:
+    void SetUp() override
+    {
+        PatternDrawing2DGlTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        const QString picture = dir.filePath(QStringLiteral("weave.png"));
+        QImage image(8, 4, QImage::Format_RGB32);
+        image.fill(qRgb(200, 100, 50));
+        ASSERT_TRUE(image.save(picture, "PNG"));
+        front = new FaceMaterial;
+        front->m_AmbientFront = {1.f, 1.f, 1.f, 1.f};
+        front->m_DiffuseFront = {1.f, 1.f, 1.f, 1.f};
+        fabric->GetMaterial2D(0)->SetFace(Material2D::kFront, front);
+        texture = new Texture(picture, QString());
+        ASSERT_NE(texture->GetImage(), nullptr);
+        IMaterialLibrary::Get().AddTexture(texture);
+        texture->m_Type = Texture::kBaseTexture;
+        texture->m_Width = texture->m_Height = 1.f;
+    }
+    void TearDown() override
+    {
+        fabric.reset();
+        IMaterialLibrary::Get().PurgeMaterials();
+        DeleteUnreferencedElements(ImageLibrary::Instance());
+        PatternDrawing2DGlTest::TearDown();
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<Fabric> fabric = std::make_unique<Fabric>();
+    FaceMaterial* front = nullptr;
+    Texture* texture = nullptr;
+};
+
+TEST_F(PatternTexturedFillGlTest, ShadedFillShowsTheFrontBaseTexture)
+{
+    const std::vector<int> textured = {40, 20, 10}, grey = {51, 51, 51};
+    struct Case
+    {
+        const char* name;
+        bool triangulated;
+        bool withTexture;
+        int flags;
+        std::vector<int> inside;
+    };
+    const Case cases[] = {
+        {"mesh, no texture", true, false, 0x1, grey},
+        {"no mesh, no texture", false, false, 0x1, black},
+        {"mesh, texture", true, true, 0x1, textured},
+        {"no mesh, texture: a quad over the bounds", false, true, 0x1, textured},
+        {"no mesh, texture, flat fill", false, true, 0, black},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        glClear(GL_COLOR_BUFFER_BIT);
+        // The untextured cases come first: the material keeps the texture once it has it.
+        if (c.withTexture)
+            front->SetTexture(texture);
+        ASSERT_EQ(front->FindTexture(Texture::kBaseTexture) != nullptr, c.withTexture);
+        Pattern piece;
+        PatternTest::BuildStraightOutline(piece, {{4, 4}, {14, 4}, {14, 14}, {4, 14}}, true);
+        if (c.triangulated)
+            PatternTest::MeshSquare(piece, {4, 4});
+        piece.UpdateBounds();
+        piece.SetFabric(fabric.get());
+        piece.Draw2D(c.flags, false, 0, false, nullptr);
+        const std::vector<int> inside = Pixel(9, 9);
+        for (std::size_t k = 0; k < 3; ++k)
+            EXPECT_NEAR(inside[k], c.inside[k], 2) << k;
+        EXPECT_EQ(Pixel(20, 20), black);
+    }
 }

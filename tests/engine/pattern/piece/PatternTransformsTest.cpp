@@ -1,3 +1,8 @@
+#include "engine/material/Fabric.h"
+#include "engine/material/FaceMaterial.h"
+#include "engine/material/IMaterialLibrary.h"
+#include "engine/material/Material2D.h"
+#include "engine/material/Texture.h"
 #include "engine/pattern/piece/Pattern.h"
 
 #include "PieceTestSupport.h"
@@ -140,4 +145,47 @@ TEST(PatternTransforms, PointMovesLeaveTheMesh)
     piece->m_PointList[0]->Select();
     piece->MoveSelectedPoints(vec2(-5.f, -5.f), 0, false);
     EXPECT_EQ(piece->positions, meshBefore);
+}
+
+TEST(PatternTransforms, ScaleRecountsTheTextureRepeatsOfATexturedPiece)
+{
+    struct Case
+    {
+        const char* name;
+        bool textured;
+        bool simulated;
+        bool refreshed;
+    };
+    const Case cases[] = {
+        {"textured, simulated", true, true, true},
+        {"textured, not simulated", true, false, false},
+        {"no base texture", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PieceTest::TestClothLink link;
+        auto fabric = std::make_unique<Fabric>();
+        if (c.textured) {
+            auto* texture = new Texture();
+            texture->m_Type = Texture::kBaseTexture;
+            IMaterialLibrary::Get().AddTexture(texture);
+            fabric->GetMaterial2D(0)->GetFace(Material2D::kFront)->SetTexture(texture);
+        }
+        {
+            std::unique_ptr<Pattern> piece = MakeRectanglePiece(80.f, 40.f, 20.f);
+            piece->GenerateMesh(false, false);
+            piece->SetFabric(fabric.get());
+            int marker = 0;
+            piece->clothController = c.simulated ? reinterpret_cast<ClothController*>(&marker) : nullptr;
+            piece->textureCoordinates.clear();
+            ASSERT_EQ(piece->FaceTexture(0, Texture::kBaseTexture) != nullptr, c.textured);
+            piece->Scale2D(vec2(2.f, 2.f), vec2(0.f, 0.f), false, true, false);
+            EXPECT_EQ(piece->textureCoordinates.size(), c.textured ? piece->positions.size() : 0u);
+            EXPECT_EQ(link.textureRefreshes,
+                      c.refreshed ? std::vector<Pattern*>{piece.get()} : std::vector<Pattern*>{});
+            piece->clothController = nullptr;
+        }
+        fabric.reset();
+        IMaterialLibrary::Get().PurgeMaterials();
+    }
 }

@@ -88,6 +88,7 @@ public:
         positionPushes.push_back(patternIndex);
         pushFlags = releaseConstraints && updateCollisionMesh;
     }
+    void RefreshRenderTextureCoordinates(Velira::Pattern& pattern) override { textureRefreshes.push_back(&pattern); }
 
     Velira::DeforTarvic* solver = nullptr;
     Velira::PatternList patterns;
@@ -96,6 +97,7 @@ public:
     std::vector<Velira::Pattern*> shapeUpdates;
     std::vector<Velira::Pattern*> buttonUpdates;
     std::vector<qint32> positionPushes;
+    std::vector<Velira::Pattern*> textureRefreshes;
     bool pushFlags = false;
 };
 

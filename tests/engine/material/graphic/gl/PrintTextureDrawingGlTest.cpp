@@ -6,6 +6,7 @@
 #include "engine/material/Material.h"
 #include "engine/material/Texture.h"
 #include "engine/material/graphic/PrintTexture.h"
+#include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/IPatternHost.h"
 
 #include <QtCore/QTemporaryDir>
@@ -140,4 +141,61 @@ TEST_F(PrintTextureDrawingGl, OutlineColourFollowsTheFabricsSelection)
     graphic->DrawOutline2D(0);
     for (int y = 8; y <= 24; ++y)
         EXPECT_FALSE(RowHas(y, 4, 28, purple)) << y;
+}
+
+TEST_F(PrintTextureDrawingGl, APieceDrawsItsGraphicsUnlessTheDrawModeLeavesThemOut)
+{
+    const ModeHost host(1);
+    struct Case
+    {
+        const char* what;
+        int flags;
+        int drawMode;
+        bool imageShown;
+    };
+    const Case cases[] = {
+        {"shaded", 0x1, 0, true},
+        {"flat: the fill is not lit and shows no image", 0, 0, false},
+        {"draw mode without graphics", 0x1, 11, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        glClear(GL_COLOR_BUFFER_BIT);
+        Pattern piece;
+        piece.PrintTextures.push_back(graphic.get());
+        graphic->fabric->selected = true;
+        piece.Draw2D(c.flags, false, c.drawMode, false, nullptr);
+        piece.PrintTextures.clear();
+        const std::vector<int> centre = Pixel(16, 16);
+        EXPECT_EQ(centre[0] > 0 && centre[1] == 0 && centre[2] == 0, c.imageShown);
+        // The purple outline of the graphic, since its fabric is selected.
+        const std::vector<int> purple{255, 0, 128};
+        EXPECT_EQ(RowHas(11, 6, 26, purple) || RowHas(10, 6, 26, purple), c.drawMode != 11);
+    }
+}
+
+TEST_F(PrintTextureDrawingGl, FlippingThePieceSwapsThePrintedFace)
+{
+    struct Case
+    {
+        qint32 face;
+        qint32 flipped;
+    };
+    for (const Case& c : {Case{PrintTexture::kFrontFace, PrintTexture::kBackFace},
+                          Case{PrintTexture::kBackFace, PrintTexture::kFrontFace},
+                          Case{PrintTexture::kBothFaces, PrintTexture::kBothFaces}}) {
+        SCOPED_TRACE(c.face);
+        Pattern piece;
+        piece.vertexCount = 3;
+        piece.positions = {{0, 0}, {10, 0}, {0, 10}};
+        piece.triangleCount = 1;
+        piece.triangles = {0, 1, 2};
+        piece.PrintTextures.push_back(graphic.get());
+        graphic->SetFace(c.face);
+        piece.FlipNormal();
+        EXPECT_EQ(graphic->GetFace(), c.flipped);
+        piece.FlipNormal();
+        EXPECT_EQ(graphic->GetFace(), c.face);
+        piece.PrintTextures.clear();
+    }
 }
