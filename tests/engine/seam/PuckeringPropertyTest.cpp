@@ -119,8 +119,8 @@ QByteArray Record(unsigned int version, float flag)
         for (const qint32 value : {0, -30, 12, 8})
             Put(f, value);
         Put(f, flag);
-        FaceMaterial material;
-        material.WriteBinary(f);
+        // A face material joins the material list, which deletes it once nobody holds it.
+        (new FaceMaterial)->WriteBinary(f);
     });
 }
 

@@ -59,8 +59,8 @@ QByteArray Record(unsigned int version, float flag)
         for (const qint32 value : {0, 60, 5, 5})
             Put(f, value);
         Put(f, 0.f);
-        FaceMaterial material;
-        material.WriteBinary(f);
+        // A face material joins the material list, which deletes it once nobody holds it.
+        (new FaceMaterial)->WriteBinary(f);
     });
 }
 

@@ -237,6 +237,7 @@ TEST(ThickRegion, SizesByKind)
     texture.GetImageSize(imageWidth, imageHeight);
     ASSERT_GT(imageHeight, 1000.f);
     SeamAllowanceProperty allowance;
+    delete allowance.m_Puckering;
     allowance.m_Puckering = &puckering;
 
     ThickRegion stitchBand(&line, &stitch, false, 0);
@@ -378,6 +379,7 @@ TEST(ThickRegion, BandFollowsTheDrapedCloth)
     PuckeringProperty& puckering = *new PuckeringProperty;
     puckering.m_Face = 0;
     SeamAllowanceProperty allowance;
+    delete allowance.m_Puckering;
     allowance.m_Puckering = &puckering;
     ThickRegion region(&line, &allowance, 2);
     region.BuildBandMesh(piece.pattern.triangleBoxes, piece.pattern.searchGrid);
@@ -441,6 +443,7 @@ TEST(ThickRegion, DrawRangesByFace)
     // The seam allowance below takes the puckering over and deletes it.
     PuckeringProperty& puckering = *new PuckeringProperty;
     SeamAllowanceProperty allowance;
+    delete allowance.m_Puckering;
     allowance.m_Puckering = &puckering;
     ThickRegion region(&line, &allowance, 3);
     region.trianglePoints.resize(6);
@@ -498,6 +501,7 @@ TEST(ThickRegion, PickingAndIntensity)
     PuckeringProperty& puckering = *new PuckeringProperty;
     puckering.m_Intensity = 7;
     SeamAllowanceProperty allowance;
+    delete allowance.m_Puckering;
     allowance.m_Puckering = &puckering;
     ThickRegion builtIn(&line, &allowance, 2);
     ThickRegion strip(&line, &allowance, 3);

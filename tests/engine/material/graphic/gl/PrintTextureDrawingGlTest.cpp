@@ -4,6 +4,7 @@
 #include "engine/material/Fabric.h"
 #include "engine/material/ImageLibrary.h"
 #include "engine/material/Material.h"
+#include "engine/material/IMaterialLibrary.h"
 #include "engine/material/Texture.h"
 #include "engine/material/graphic/PrintTexture.h"
 #include "engine/pattern/piece/Pattern.h"
@@ -43,6 +44,7 @@ protected:
         ASSERT_TRUE(picture.save(path, "PNG"));
         graphic = std::make_unique<PrintTexture>(nullptr, 20.f, 10.f, vec2(16.f, 16.f), false, false);
         auto* texture = new Texture(path, QString());
+        IMaterialLibrary::Get().AddTexture(texture);
         ASSERT_NE(texture->GetImage(), nullptr);
         texture->m_Width = 20.f;
         texture->m_Height = 10.f;
