@@ -54,6 +54,7 @@ protected:
     void TearDown() override
     {
         graphic.reset();
+        IMaterialLibrary::Get().PurgeMaterials();
         DeleteUnreferencedElements(ImageLibrary::Instance());
         GlFramebufferTest::TearDown();
     }
