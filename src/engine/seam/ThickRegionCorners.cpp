@@ -71,8 +71,9 @@ void ThickRegion::RoundStitchCorners()
         // Set back by w / tan(angle / 2), so that the arc's radius is the band's width, unless an
         // edge is too short for that.
         const float tangent = std::sqrt((1.f - z) / (1.f + z));
-        const float setBack = std::min({kLongestSetBack * Length(nEnd - nStart), kLongestSetBack * Length(lEnd - lStart),
-                                        tangent > 0.f ? w / tangent : FLT_MAX});
+        const float setBack =
+            std::min({kLongestSetBack * Length(nEnd - nStart), kLongestSetBack * Length(lEnd - lStart),
+                      tangent > 0.f ? w / tangent : FLT_MAX});
         const vec2 t1 = nEnd - setBack * nDirection;
         const vec2 t2 = lStart + setBack * lDirection;
         vec2 centre = 0.5f * (t1 + t2);
@@ -91,8 +92,8 @@ void ThickRegion::RoundStitchCorners()
         vec2 bisector = n.normal + l.normal;
         const vec2 nNormal = Normalized2(n.normal);
         const vec2 lNormal = Normalized2(l.normal);
-        if (std::fabs(Cross(nNormal, lNormal)) > kParallel && IntersectLines2D(t1, t1 + nNormal, t2, t2 + lNormal, s, u) &&
-            s > 0.f && u > 0.f)
+        if (std::fabs(Cross(nNormal, lNormal)) > kParallel &&
+            IntersectLines2D(t1, t1 + nNormal, t2, t2 + lNormal, s, u) && s > 0.f && u > 0.f)
             bisector = -1.f * bisector;
         bisector = Normalized2(bisector);
         const vec2 middle = centre + radius * bisector;
@@ -158,7 +159,8 @@ void ThickRegion::ExtendEnds(bool skipStart, bool skipEnd)
 
     // The start: the line's prolonged first edge meets the outline line before the start line.
     const bool atStartCorner = forward ? line->startPosition == 0.f : line->startPosition == 1.f;
-    if (line->m_ExtendStart && !skipStart && atStartCorner && neighbourOf(line->startLine, forward ? -1 : 1, neighbour)) {
+    if (line->m_ExtendStart && !skipStart && atStartCorner &&
+        neighbourOf(line->startLine, forward ? -1 : 1, neighbour)) {
         RegionEdge& first = *edges.front();
         const Meeting found =
             MeetNeighbour(neighbour, PointPosition(first.end), PointPosition(first.start), meeting, piece);

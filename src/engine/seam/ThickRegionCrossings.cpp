@@ -129,9 +129,8 @@ void ThickRegion::SplitEdgeAtPoints(std::vector<vec2> positions, std::list<Regio
     if (positions.empty())
         return;
     const vec2 start = PointPosition((*edge)->start);
-    std::stable_sort(positions.begin(), positions.end(), [&start](const vec2& a, const vec2& b) {
-        return Length(a - start) < Length(b - start);
-    });
+    std::stable_sort(positions.begin(), positions.end(),
+                     [&start](const vec2& a, const vec2& b) { return Length(a - start) < Length(b - start); });
     const vec2 normal = (*edge)->normal;
     quint32 current = (*edge)->start;
     const quint32 end = (*edge)->end;

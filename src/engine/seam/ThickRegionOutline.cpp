@@ -151,8 +151,8 @@ void ThickRegion::JoinOffsetEdges()
         // A gap at an outer corner: the rays on from both ends meet at the mitre point.
         const vec2 forward = Normalized2(b - a);
         const vec2 backward = Normalized2(c - dEnd);
-        if (std::fabs(Cross(forward, backward)) > kParallel && IntersectLines2D(b, b + forward, c, c + backward, s, t) &&
-            s > 0.f && t > 0.f) {
+        if (std::fabs(Cross(forward, backward)) > kParallel &&
+            IntersectLines2D(b, b + forward, c, c + backward, s, t) && s > 0.f && t > 0.f) {
             const vec2 mitre = b + s * forward;
             if (Dot(Normalized2(c - mitre), Normalized2(b - mitre)) < cosRightAngle) {
                 const quint32 corner = quint32(FindOrAddPoint(mitre, points)->index);

@@ -124,7 +124,11 @@ TEST(ThickRegionOutline, OffsetPathsCloseTheirCorners)
          1,
          0.5f,
          -5.f,
-         {{50, -5}, {100, -5}, {105.915063f, -3.415063f}, {100 + 2.5f * root3, 2.5f}, {87.5f + 2.5f * root3, 12.5f * root3 + 2.5f}},
+         {{50, -5},
+          {100, -5},
+          {105.915063f, -3.415063f},
+          {100 + 2.5f * root3, 2.5f},
+          {87.5f + 2.5f * root3, 12.5f * root3 + 2.5f}},
          {false, true, true, false}},
         {"inward around the whole outline: a closed inset square",
          square,
@@ -268,7 +272,11 @@ TEST(ThickRegionOutline, CrossingsSplitThePathAtMarkedPoints)
          {{0, 0}, {5, 0}, {10, 0}, {10, 10}, {5, 0}},
          {0, 0, 1, 2},
          {{5, 0}}},
-        {"a path clear of itself stays whole", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {0, 1, 2}, {}},
+        {"a path clear of itself stays whole",
+         {{0, 0}, {10, 0}, {10, 10}, {0, 10}},
+         {{0, 0}, {10, 0}, {10, 10}, {0, 10}},
+         {0, 1, 2},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -348,13 +356,9 @@ TEST(ThickRegionOutline, CurvedStitchesRoundTheirCorners)
     const float c = std::cos(std::numbers::pi_v<float> / 8.f);
     const float s = std::sin(std::numbers::pi_v<float> / 8.f);
     const float h = std::numbers::sqrt2_v<float>;
-    ExpectPath(RegionPath(region), {{50, 5},
-                                    {93, 5},
-                                    {93 + 2 * s, 7 - 2 * c},
-                                    {93 + h, 7 - h},
-                                    {93 + 2 * c, 7 - 2 * s},
-                                    {95, 7},
-                                    {95, 50}});
+    ExpectPath(
+        RegionPath(region),
+        {{50, 5}, {93, 5}, {93 + 2 * s, 7 - 2 * c}, {93 + h, 7 - h}, {93 + 2 * c, 7 - 2 * s}, {95, 7}, {95, 50}});
     // The pieces keep every mitre of the arc: each shares its end side with the next one's start.
     ASSERT_GT(region.pieces.size(), 6u);
     for (std::size_t k = 0; k + 1 < region.pieces.size(); ++k) {
@@ -394,13 +398,21 @@ TEST(ThickRegionOutline, CornerRoundingByAngleEdgeLengthAndGap)
         {"edges of 1 mm: set back 0.9 mm, radius 0.9 about (0.1, 0.9)",
          {{{0, 0}, {1, 0}}, {{1, 0}, {1, 1}}},
          {up, {-1, 0}},
-         {{0, 0}, {0.1f, 0}, {0.1f + 0.9f * s, 0.9f - 0.9f * c}, {0.1f + 0.9f * h, 0.9f - 0.9f * h},
-          {0.1f + 0.9f * c, 0.9f - 0.9f * s}, {1, 0.9f}, {1, 1}}},
+         {{0, 0},
+          {0.1f, 0},
+          {0.1f + 0.9f * s, 0.9f - 0.9f * c},
+          {0.1f + 0.9f * h, 0.9f - 0.9f * h},
+          {0.1f + 0.9f * c, 0.9f - 0.9f * s},
+          {1, 0.9f},
+          {1, 1}}},
         {"a corner of 175 degrees stays",
          {{{0, 0}, {10, 0}}, {{10, 0}, vec2(10, 0) + bent}},
          {up, Normalized2({-bent.y, bent.x})},
          {{0, 0}, {10, 0}, vec2(10, 0) + bent}},
-        {"a gap of 1.5 mm is bridged", {{{0, 0}, {10, 0}}, {{11.5f, 0}, {20, 0}}}, {up, up}, {{0, 0}, {10, 0}, {11.5f, 0}, {20, 0}}},
+        {"a gap of 1.5 mm is bridged",
+         {{{0, 0}, {10, 0}}, {{11.5f, 0}, {20, 0}}},
+         {up, up},
+         {{0, 0}, {10, 0}, {11.5f, 0}, {20, 0}}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -427,8 +439,9 @@ TEST(ThickRegionOutline, ACornerTurningBackOnItselfWarnsAndIsStillRounded)
     SetEdges(region, {{{0, 0}, {10, 0}}, {{10, 0}, {0, 0.5f}}}, {{0, 1}, {0, 1}});
     region.RoundStitchCorners();
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("Stitch might appear in wrong shape around the corners of patterns. Please "
-                                           "adjust the offset value of the Stitch Style."));
+    EXPECT_EQ(boxes.shown[0].request.text,
+              QStringLiteral("Stitch might appear in wrong shape around the corners of patterns. Please "
+                             "adjust the offset value of the Stitch Style."));
     EXPECT_EQ(region.edges.size(), 6u);
     RegionPath(region);
 }
@@ -450,11 +463,38 @@ TEST(ThickRegionOutline, EndsAtOutlineCornersRunOnToTheNeighbouringLine)
         vec2 endExtension;
     };
     const std::vector<Case> cases = {
-        {"from the corner with Extend Start", 1, 0.f, 1, 0.5f, true, true, {{95, 19}, {95, 60}}, Normalized2({100, 20}), none},
+        {"from the corner with Extend Start",
+         1,
+         0.f,
+         1,
+         0.5f,
+         true,
+         true,
+         {{95, 19}, {95, 60}},
+         Normalized2({100, 20}),
+         none},
         {"from the corner without Extend Start", 1, 0.f, 1, 0.5f, true, false, {{95, 20}, {95, 60}}, none, none},
         {"from inside the line", 1, 0.3f, 1, 0.5f, true, true, {{95, 44}, {95, 60}}, none, none},
-        {"to the corner with Extend End", 1, 0.5f, 1, 1.f, true, true, {{95, 60}, {95, 101}}, none, Normalized2({-100, 20})},
-        {"backward from the upper corner", 1, 1.f, 1, 0.5f, false, true, {{95, 101}, {95, 60}}, Normalized2({100, -20}), none},
+        {"to the corner with Extend End",
+         1,
+         0.5f,
+         1,
+         1.f,
+         true,
+         true,
+         {{95, 60}, {95, 101}},
+         none,
+         Normalized2({-100, 20})},
+        {"backward from the upper corner",
+         1,
+         1.f,
+         1,
+         0.5f,
+         false,
+         true,
+         {{95, 101}, {95, 60}},
+         Normalized2({100, -20}),
+         none},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -608,7 +648,18 @@ TEST(ThickRegionOutlineShapes, TheBandBecomesAClosedOutlineAndAnOuterEdge)
         {"first-side corners 0.8 mm apart",
          5,
          0.8f,
-         {{0, 4}, {0.8f, 4}, {1.6f, 4}, {2.4f, 4}, {3.2f, 4}, {4, 4}, {4, 0}, {3.2f, 0}, {2.4f, 0}, {1.6f, 0}, {0.8f, 0}, {0, 0}},
+         {{0, 4},
+          {0.8f, 4},
+          {1.6f, 4},
+          {2.4f, 4},
+          {3.2f, 4},
+          {4, 4},
+          {4, 0},
+          {3.2f, 0},
+          {2.4f, 0},
+          {1.6f, 0},
+          {0.8f, 0},
+          {0, 0}},
          {{0, 4}, {0, 0}, {1.6f, 0}, {3.2f, 0}, {4, 0}, {4, 4}}},
     };
     for (const Case& c : cases) {

@@ -62,7 +62,8 @@ struct SquarePiece
 
 // The source path of a region as global positions in path order, the start of every edge then the
 // end of the last.
-inline std::vector<vec2> PathOf(const ThickRegion& region, std::vector<RegionEdge*>& edges, std::vector<RegionPoint*>& points)
+inline std::vector<vec2> PathOf(const ThickRegion& region, std::vector<RegionEdge*>& edges,
+                                std::vector<RegionPoint*>& points)
 {
     region.SampleLinePath(edges, points);
     std::vector<vec2> path;
