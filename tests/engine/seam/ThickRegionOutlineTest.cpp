@@ -77,6 +77,21 @@ std::vector<vec2> OutlinePositions(const Shape2D& shape, const Pattern& pattern)
     return positions;
 }
 
+// A curved stitch 2 mm wide and 5 mm from its line on a square piece.
+struct CurvedStitchBand
+{
+    CurvedStitchBand(int a, float s, int b, float e)
+    {
+        piece.Place(a, s, b, e).m_Curved = true;
+        MakeStitch(stitch);
+        stitch.m_StitchWidth = 2.f;
+    }
+
+    SquarePiece piece;
+    StitchProperty stitch;
+    ThickRegion region{&piece.line, &stitch, false, 0};
+};
+
 } // namespace ThickRegionOutlineTestDetail
 
 using namespace ThickRegionOutlineTestDetail;
@@ -344,14 +359,9 @@ TEST(ThickRegionOutline, EdgesNearerToTheLineThanTheOffsetAreRemoved)
 
 TEST(ThickRegionOutline, CurvedStitchesRoundTheirCorners)
 {
-    // A stitch 2 mm wide, 5 mm inside a square corner: a quarter circle of radius 2 about (93, 7).
-    SquarePiece piece;
-    ThickParametricLine& line = piece.Place(0, 0.5f, 1, 0.5f);
-    line.m_Curved = true;
-    StitchProperty stitch;
-    MakeStitch(stitch);
-    stitch.m_StitchWidth = 2.f;
-    ThickRegion region(&line, &stitch, false, 0);
+    // 5 mm inside a square corner: a quarter circle of radius 2 about (93, 7).
+    CurvedStitchBand band(0, 0.5f, 1, 0.5f);
+    ThickRegion& region = band.region;
     region.Update(0);
     const float c = std::cos(std::numbers::pi_v<float> / 8.f);
     const float s = std::sin(std::numbers::pi_v<float> / 8.f);
@@ -368,20 +378,15 @@ TEST(ThickRegionOutline, CurvedStitchesRoundTheirCorners)
         EXPECT_EQ(region.pieces[k].flag, 0);
     }
     // The same stitch without "Curved" keeps the sharp corner.
-    line.m_Curved = false;
+    band.piece.line.m_Curved = false;
     region.Update(0);
     ExpectPath(RegionPath(region), {{50, 5}, {95, 5}, {95, 50}});
 }
 
 TEST(ThickRegionOutline, CornerRoundingByAngleEdgeLengthAndGap)
 {
-    SquarePiece piece;
-    ThickParametricLine& line = piece.Place(0, 0.2f, 0, 0.8f);
-    line.m_Curved = true;
-    StitchProperty stitch;
-    MakeStitch(stitch);
-    stitch.m_StitchWidth = 2.f;
-    ThickRegion region(&line, &stitch, false, 0);
+    CurvedStitchBand band(0, 0.2f, 0, 0.8f);
+    ThickRegion& region = band.region;
     const vec2 up{0, 1};
     const vec2 bent = 10.f * Direction(5.f);
     const float c = std::cos(std::numbers::pi_v<float> / 8.f);
@@ -429,12 +434,8 @@ TEST(ThickRegionOutline, CornerRoundingByAngleEdgeLengthAndGap)
 TEST(ThickRegionOutline, ACornerTurningBackOnItselfWarnsAndIsStillRounded)
 {
     VeliraTest::RecordingMessageBoxService boxes;
-    SquarePiece piece;
-    ThickParametricLine& line = piece.Place(0, 0.2f, 0, 0.8f);
-    line.m_Curved = true;
-    StitchProperty stitch;
-    MakeStitch(stitch);
-    ThickRegion region(&line, &stitch, false, 0);
+    CurvedStitchBand band(0, 0.2f, 0, 0.8f);
+    ThickRegion& region = band.region;
     // Both normals point the same way: the lines through them never meet.
     SetEdges(region, {{{0, 0}, {10, 0}}, {{10, 0}, {0, 0.5f}}}, {{0, 1}, {0, 1}});
     region.RoundStitchCorners();

@@ -153,8 +153,9 @@ inline std::vector<vec2> RegionPath(const ThickRegion& region)
     std::vector<vec2> path;
     const RegionEdge* previous = nullptr;
     for (const RegionEdge* edge : region.edges) {
-        if (previous != nullptr)
+        if (previous != nullptr) {
             EXPECT_EQ(previous->end, edge->start) << "the path is broken after point " << path.size() - 1;
+        }
         path.push_back(PointOf(region, edge->start));
         previous = edge;
     }
