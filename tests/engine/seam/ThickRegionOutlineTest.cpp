@@ -227,6 +227,13 @@ TEST(ThickRegionOutline, ShortEdgesCollapseAndGapsAreBridged)
         ASSERT_LT(c.checkedEdge, band->edges.size());
         ExpectNear((*std::next(band->edges.begin(), std::ptrdiff_t(c.checkedEdge)))->normal, c.normal);
     }
+    // A loop of two edges has no edge between two others: nothing collapses (the short edge's
+    // neighbours on both sides would be the one other edge).
+    piece.Place(0, 0.5f, 0, 0.5f);
+    ASSERT_TRUE(band->IsFullLoop());
+    SetPath(*band, {{0, 0}, {0.05f, 0}, {0, 0}}, {up, up});
+    band->CollapseShortEdges();
+    EXPECT_EQ(band->edges.size(), 2u);
 }
 
 TEST(ThickRegionOutline, EdgesThatWouldTurnInsideOutAreDroppedBeforeOffsetting)
