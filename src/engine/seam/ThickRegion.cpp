@@ -27,11 +27,6 @@ vec2 UnitOr10(const vec2& v)
     return length > kMergeTolerance ? v / length : vec2(1.f, 0.f);
 }
 
-vec2 PositionOf(const RegionPoint& point)
-{
-    return {point.x, point.y};
-}
-
 } // namespace detail_thick_region
 
 // ---- Construction -------------------------------------------------------------------------------
@@ -172,7 +167,7 @@ bool ThickRegion::IsInsideShape(const vec2& position) const
 RegionPoint* ThickRegion::FindOrAddPoint(const vec2& position, std::vector<RegionPoint*>& pointList)
 {
     for (RegionPoint* point : pointList) {
-        if (Length(detail_thick_region::PositionOf(*point) - position) < detail_thick_region::kMergeTolerance)
+        if (Length(PositionOf(*point) - position) < detail_thick_region::kMergeTolerance)
             return point;
     }
     auto* point = new RegionPoint{position.x, position.y, 0, qint32(pointList.size())};
@@ -272,90 +267,6 @@ void ThickRegion::ReverseEdges()
     edges.reverse();
     for (RegionEdge* edge : edges)
         std::swap(edge->start, edge->end);
-}
-
-void ThickRegion::BuildOutline(std::vector<RegionEdge*>& sourceEdges, std::vector<RegionPoint*>& sourcePoints)
-{
-    using namespace detail_thick_region;
-    startExtension = {};
-    endExtension = {};
-    ComputeEdgeNormals(sourceEdges, sourcePoints);
-    const float d = GetOffset();
-    if (d != 0.f) {
-        // Every edge moved by the offset along its own normal. Joining the moved edges at their
-        // corners and the clean-up stages run after this once they exist.
-        for (const RegionEdge* source : sourceEdges) {
-            const vec2 s = PositionOf(*sourcePoints[source->start]) + d * source->normal;
-            const vec2 e = PositionOf(*sourcePoints[source->end]) + d * source->normal;
-            const RegionPoint* from = FindOrAddPoint(s, points);
-            const RegionPoint* to = FindOrAddPoint(e, points);
-            edges.push_back(new RegionEdge{quint32(from->index), quint32(to->index), source->normal, false});
-        }
-        return;
-    }
-    if (!vlAssert(edges.empty(), __FILE__, __LINE__))
-        return;
-    for (const RegionEdge* source : sourceEdges)
-        edges.push_back(new RegionEdge(*source));
-    for (const RegionPoint* source : sourcePoints)
-        points.push_back(new RegionPoint(*source));
-}
-
-void ThickRegion::BuildBandPieces()
-{
-    using namespace detail_thick_region;
-    if (edges.empty())
-        return;
-    // A bend of more than 20 degrees ends each piece square to its own edge; gentler bends share a
-    // mitred side. End caps onto extended ends come with the end extension.
-    const float mitreLimit = std::sin(1.3962635f);
-    const float w = GetWidth();
-    const bool loop = IsFullLoop();
-    const bool curved = IsCurvedStitch();
-    const std::vector<const RegionEdge*> path(edges.begin(), edges.end());
-    const std::size_t count = path.size();
-    for (std::size_t k = 0; k < count; ++k) {
-        const RegionEdge& edge = *path[k];
-        const RegionEdge* previous = k > 0 ? path[k - 1] : (loop && count > 1 ? path[count - 1] : nullptr);
-        const RegionEdge* next = k + 1 < count ? path[k + 1] : (loop && count > 1 ? path[0] : nullptr);
-        const vec2 a = PositionOf(*points[edge.start]);
-        const vec2 b = PositionOf(*points[edge.end]);
-        const vec2 n = edge.normal;
-        const vec2 d = UnitOr10(a - b);
-        vec2 mA = UnitOr10(n + (previous != nullptr ? previous->normal : vec2()));
-        vec2 mB = UnitOr10(n + (next != nullptr ? next->normal : vec2()));
-        float sA = std::sqrt(std::max(0.f, 1.f - Dot(mA, d) * Dot(mA, d)));
-        float sB = std::sqrt(std::max(0.f, 1.f - Dot(mB, d) * Dot(mB, d)));
-        bool squaredEnd = false;
-        if (!curved) {
-            if (std::fabs(sA) < mitreLimit) {
-                mA = n;
-                sA = 1.f;
-            }
-            if (std::fabs(sB) < mitreLimit) {
-                mB = n;
-                sB = 1.f;
-                squaredEnd = true;
-            }
-            if (Dot(mA, n) < 0.f)
-                mA = -1.f * mA;
-            if (Dot(mB, n) < 0.f)
-                mB = -1.f * mB;
-        }
-        BandPiece piece;
-        if (placement == 1) {
-            piece.corners = {a, a + (w / sA) * mA, b + (w / sB) * mB, b};
-        } else if (placement == 2) {
-            piece.corners = {a - (w / sA) * mA, a, b, b - (w / sB) * mB};
-        } else {
-            const float hA = w / (2.f * sA);
-            const float hB = w / (2.f * sB);
-            piece.corners = {a - hA * mA, a + hA * mA, b + hB * mB, b - hB * mB};
-        }
-        piece.capCode = 0;
-        piece.flag = squaredEnd && !curved ? 1 : 0;
-        AddBandPiece(std::move(piece));
-    }
 }
 
 // ---- Seam-allowance texture and the drawable ----------------------------------------------------

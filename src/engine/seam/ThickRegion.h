@@ -7,6 +7,7 @@
 #include "engine/scene/shape/ICopyVertexBufferHandler.h"
 
 #include <QtCore/QtGlobal>
+#include <functional>
 #include <list>
 #include <memory>
 #include <vector>
@@ -124,6 +125,42 @@ public:
     void BuildOutline(std::vector<RegionEdge*>& sourceEdges, std::vector<RegionPoint*>& sourcePoints);
     // The pieces of the path, handed to AddBandPiece in path order.
     void BuildBandPieces();
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Outline stages, in the order BuildOutline runs them ------------------------------------
+    static vec2 PositionOf(const RegionPoint& point) { return {point.x, point.y}; }
+    // A crossing parameter that still lies on its segment.
+    static bool IsWithinSegment(float parameter) { return parameter >= -1e-5f && parameter <= 1.00001f; }
+    // Drops the source edges whose ends, moved by the offset along their corner directions, would
+    // cross before they get there (the edge would turn inside out).
+    void RemoveFoldingEdges(std::vector<RegionEdge*>& sourceEdges, const std::vector<RegionPoint*>& sourcePoints);
+    // Every source edge moved by the offset along its own normal into the region's own path.
+    void OffsetEdges(const std::vector<RegionEdge*>& sourceEdges, const std::vector<RegionPoint*>& sourcePoints);
+    // Closes the corners between consecutive moved edges: trims overlaps, mitres wide outer corners,
+    // cuts sharp ones off by two corner edges, bridges the rest.
+    void JoinOffsetEdges();
+    // Removes edges shorter than 0.1 mm, joining their neighbours.
+    void CollapseShortEdges();
+    // Appends per edge the corners of its box grown by margin; returns the mean box diagonal.
+    float ComputeEdgeBoxes(std::vector<vec2>& minima, std::vector<vec2>& maxima, float margin) const;
+    // Cuts the path where it crosses or touches itself and marks those points.
+    void SplitAtSelfCrossings();
+    // Replaces the edge by a chain through the positions (nearest to its start first).
+    void SplitEdgeAtPoints(std::vector<vec2> positions, std::list<RegionEdge*>::iterator edge);
+    // Removes the edges (corner edges excepted) that come nearer to the line than the offset.
+    void RemoveEdgesNearLine();
+    bool IsEdgeClearOfLine(const RegionEdge& edge) const;
+    // Whether segment pq keeps at least the offset less 0.1 mm from every outline line the line
+    // covers; false without a shape, a pattern or an outline.
+    bool IsSegmentClearOfLine(const vec2& p, const vec2& q) const;
+    // Curved stitches: corners sharper than 170 degrees become arcs of the band's width in radius.
+    void RoundStitchCorners();
+    // Moves an end that starts or stops at an outline corner onto the neighbouring outline line.
+    void ExtendEnds(bool skipStart, bool skipEnd);
+    // The closed outline of a band and its open outer edge (with the connections back to the line)
+    // as new straight-line shapes of the line's pattern, at most one appended to each list.
+    static void BuildBandOutlineShapes(const ThickRegion& region, std::vector<std::unique_ptr<Shape2D>>& closedShapes,
+                                       std::vector<std::unique_ptr<Shape2D>>& openShapes);
     // ---------------------------------------------------------------------------------------------
 
     // ---- Metrics, pieces and the band mesh ------------------------------------------------------
@@ -265,6 +302,17 @@ public:
 private:
     // Every field at its default, the mesh part emptied.
     void Initialize();
+    // ---- Outline stage helpers -------------------------------------------------------------------
+    vec2 PointPosition(quint32 index) const { return PositionOf(*points[index]); }
+    // Calls visit(current, next) for consecutive edges from the first pair on; on a full loop the
+    // last pair is (last, first). Edges visit inserts before next are not visited.
+    void ForEachEdgePair(const std::function<void(RegionEdge& current, std::list<RegionEdge*>::iterator next)>& visit);
+    // Inserts before position an edge between two points, its normal turned towards reference.
+    void InsertEdgeBefore(std::list<RegionEdge*>::iterator position, quint32 start, quint32 end, const vec2& reference,
+                          bool cornerEdge);
+    // The indexes of the outline lines the line covers, in its direction.
+    std::vector<std::size_t> GetCoveredLineIndices() const;
+    // ---------------------------------------------------------------------------------------------
     Shape2D* GetShape() const;
     Pattern* GetPattern() const;
     PuckeringProperty* GetPuckering() const;

@@ -11,7 +11,7 @@
 #include "engine/seam/SeamAllowanceProperty.h"
 #include "engine/seam/StitchProperty.h"
 
-#include "../pattern/PatternTestSupport.h"
+#include "ThickRegionTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -22,103 +22,6 @@
 #include <vector>
 
 using namespace Velira;
-
-namespace ThickRegionTestDetail {
-
-// A 100 x 100 square piece meshed as a grid of cells x cells squares, two triangles each, flat
-// at z = 0 on the 3D side, with its triangle search grid.
-struct SquarePiece
-{
-    explicit SquarePiece(int cells = 4)
-    {
-        PatternTest::BuildStraightOutline(pattern, {{0, 0}, {100, 0}, {100, 100}, {0, 100}}, true);
-        const float step = 100.f / float(cells);
-        for (int j = 0; j <= cells; ++j) {
-            for (int i = 0; i <= cells; ++i) {
-                pattern.positions.emplace_back(float(i) * step, float(j) * step);
-                pattern.positions3D.insert(pattern.positions3D.end(), {float(i) * step, float(j) * step, 0.f});
-            }
-        }
-        const auto at = [cells](int i, int j) { return quint32(j * (cells + 1) + i); };
-        for (int j = 0; j < cells; ++j) {
-            for (int i = 0; i < cells; ++i) {
-                pattern.triangles.insert(pattern.triangles.end(), {at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j),
-                                                                   at(i + 1, j + 1), at(i, j + 1)});
-            }
-        }
-        pattern.vertexCount = quint32(pattern.positions.size());
-        pattern.triangleCount = quint32(pattern.triangles.size() / 3);
-        pattern.BuildTriangleSearchGrid();
-    }
-
-    // A line on the outline from (line a, position s) to (line b, position e).
-    ThickParametricLine& Place(int a, float s, int b, float e, bool forward = true)
-    {
-        line.Set(&pattern, pattern.m_LineList[std::size_t(a)], pattern.m_LineList[std::size_t(b)], s, e, forward);
-        return line;
-    }
-
-    vec3 Cloth(quint32 v) const
-    {
-        return {pattern.positions3D[3 * v], pattern.positions3D[3 * v + 1], pattern.positions3D[3 * v + 2]};
-    }
-
-    Pattern pattern;
-    ThickParametricLine line{ThickParametricLine::NoStyle{}};
-};
-
-// The source path of a region as global positions in path order, the start of every edge then the
-// end of the last.
-std::vector<vec2> PathOf(const ThickRegion& region, std::vector<RegionEdge*>& edges, std::vector<RegionPoint*>& points)
-{
-    region.SampleLinePath(edges, points);
-    std::vector<vec2> path;
-    for (const RegionEdge* edge : edges)
-        path.emplace_back(points[edge->start]->x, points[edge->start]->y);
-    if (!edges.empty())
-        path.emplace_back(points[edges.back()->end]->x, points[edges.back()->end]->y);
-    return path;
-}
-
-void Free(std::vector<RegionEdge*>& edges, std::vector<RegionPoint*>& points)
-{
-    for (RegionEdge* e : edges)
-        delete e;
-    for (RegionPoint* p : points)
-        delete p;
-    edges.clear();
-    points.clear();
-}
-
-void ExpectNear(const vec2& actual, const vec2& expected, float tolerance = 1e-4f)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-}
-
-// A stitch band: width 4, repeat 5, 5 mm inside the line.
-void MakeStitch(StitchProperty& stitch)
-{
-    stitch.m_StitchWidth = 4.f;
-    stitch.m_Period = 5.f;
-    stitch.m_Offset = 5.f;
-    stitch.m_Distance = 3.f;
-}
-
-// Area of the triangles of a band mesh.
-float BandArea(const ThickRegion& region)
-{
-    float area = 0.f;
-    for (std::size_t i = 0; i + 2 < region.positions.size(); i += 3) {
-        const vec2 a = region.positions[i + 1] - region.positions[i];
-        const vec2 b = region.positions[i + 2] - region.positions[i];
-        area += std::fabs(a.x * b.y - a.y * b.x) / 2.f;
-    }
-    return area;
-}
-
-} // namespace ThickRegionTestDetail
-
 using namespace ThickRegionTestDetail;
 
 TEST(ThickRegion, SampledPathsFollowTheOutline)
