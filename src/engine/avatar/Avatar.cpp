@@ -171,6 +171,10 @@ void Avatar::GetPelvisIds(std::vector<quint32>& ids) const
 
 AvatarRoot* Avatar::FindAvatarRoot(const SkinController* skinController) const
 {
+    // No skin names no avatar: a shape or measure outside every avatar must not be taken for one
+    // of an avatar that has no body yet.
+    if (skinController == nullptr)
+        return nullptr;
     for (AvatarRoot* root : CollectAvatarRoots()) {
         if (root->GetMainSkinController() == skinController)
             return root;

@@ -56,6 +56,7 @@ public:
     QString GetShapeNameOfController(const SkinController* controller) const;
     // Empties ids, then appends the pelvis id of every avatar root.
     void GetPelvisIds(std::vector<quint32>& ids) const;
+    // The avatar whose main skin controller it is; none for a null controller.
     AvatarRoot* FindAvatarRoot(const SkinController* skinController) const;
     AvatarRoot* FindAvatarRootOfJoint(const Joint* joint) const;
     // The identity check of the avatar files: by name (any case) unless name is "NULL" (any

@@ -288,15 +288,27 @@ TEST_F(AvatarScene, SelectedSkinMeshAndJointOfOneAvatarNameItTwice)
     auto* joint = new Joint;
     root->AddChild(joint);
 
+    // A prop's selected mesh is no avatar's, not even that of an avatar without a body.
+    AddRoot("Bodiless", nullptr);
+    Transformer3D prop;
+    Skin& propSkin = NewSkin(3);
+    MatShape* propShape = Hang(propSkin, prop, "prop");
+    auto* propMesh = new MatMesh;
+    propMesh->owner = propShape;
+    propShape->matMeshes.push_back(propMesh);
+
     std::vector<AvatarRoot*> roots;
     avatar.GetSelectedAvatarRoots(roots);
     EXPECT_TRUE(roots.empty());
     mesh->Select();
     joint->Select();
+    propMesh->Select();
     avatar.GetSelectedAvatarRoots(roots);
     EXPECT_EQ(roots, (std::vector<AvatarRoot*>{root, root}));
     mesh->Deselect();
     joint->Deselect();
+    propMesh->Deselect();
+    prop.RemoveSceneObject(propShape);
 }
 
 TEST_F(AvatarScene, BoundingBoxCentreSpansEverySkinOrTheCurrentAvatarsOwn)
