@@ -3,9 +3,13 @@
 #include "engine/core/ElementIdMap.h"
 #include "engine/scene/shape/Shape.h"
 #include "engine/scene/shape/Source.h"
+#include "engine/solver/DeforTarvic.h"
+
+#include "engine/solver/ClothStepTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 using namespace Velira;
@@ -33,6 +37,47 @@ void ExpectNear(const vec3& actual, const vec3& expected)
     EXPECT_NEAR(actual.x, expected.x, 1e-4f);
     EXPECT_NEAR(actual.y, expected.y, 1e-4f);
     EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+// Mean position of the cloth's vertices.
+vec3 Centre(const DeforTarvic& cloth)
+{
+    vec3 sum;
+    for (uint32_t i = 0; i < cloth.vertexCount; ++i)
+        sum += cloth.positions[i];
+    return sum / static_cast<float>(cloth.vertexCount);
+}
+
+// Steps a cloth lying on a skin plate while the plate slides along x at `speed` (mm/s), the way
+// the frame step drives a moving body: the skin keeps its last surface, moves, refreshes its
+// collision surface and velocities, then the cloth steps. Returns how far the cloth moved in x.
+float ClothTravelOnSlidingSkin(float speed)
+{
+    SkinController skin;
+    const SolverTestGeometry::TriangleSoup plate = SolverTestGeometry::GridCloth(11, 11, 40.0f, 0.0f, -200.0f, -200.0f);
+    skin.Initialize(plate.vertexCount(), plate.positions.data(), plate.triangleCount(), plate.indices.data(), 2);
+    skin.RebuildBroadPhase(true);
+    auto cloth =
+        ClothStepTestSupport::MakeCloth(SolverTestGeometry::GridCloth(6, 6, 10.0f, 2.0f, -25.0f, -25.0f), 2, {&skin});
+    const float h = 0.01f;
+    auto step = [&](float bodySpeed) {
+        skin.ResetMovedFlag();
+        skin.movedFlag = 1;
+        skin.KeepPrevious();
+        for (vec3& p : skin.positions)
+            p.x += bodySpeed * h;
+        skin.LerpPose(h);
+        cloth->parameters.timeStep = h;
+        cloth->Step(StepMode::Draping);
+        skin.LatchMovedFlag();
+    };
+    for (int k = 0; k < 40; ++k)
+        step(0.0f); // the cloth settles onto the plate
+    const float before = Centre(*cloth).x;
+    for (int k = 0; k < 50; ++k)
+        step(speed);
+    EXPECT_TRUE(ClothStepTestSupport::AllFinite(cloth->positions));
+    return Centre(*cloth).x - before;
 }
 
 } // namespace skin_controller_test
@@ -155,4 +200,12 @@ TEST(SkinController, ShapeWithoutPositionSourceHasNoVertices)
     EXPECT_EQ(shape.GetVertexCount(), 2u);
     ASSERT_NE(shape.GetPositionData(), nullptr);
     EXPECT_EQ(shape.GetPositionData()[4], 5.0f);
+}
+
+// The cloth resting on the skin is carried along with it: a plate sliding 50 mm takes the cloth
+// the same 50 mm, a plate at rest keeps it where it lies.
+TEST(SkinController, ClothRestingOnAMovingSkinIsCarriedAlong)
+{
+    EXPECT_NEAR(skin_controller_test::ClothTravelOnSlidingSkin(100.0f), 50.0f, 2.0f);
+    EXPECT_LT(std::fabs(skin_controller_test::ClothTravelOnSlidingSkin(0.0f)), 1.0f);
 }
