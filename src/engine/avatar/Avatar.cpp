@@ -328,6 +328,18 @@ void Avatar::DeleteSelectedAvatarTapes()
     AvatarDetail::DeleteOnRootsOfSelectedMeasures(*this, [](AvatarRoot& root) { root.DeleteSelectedAvatarTapes(); });
 }
 
+void Avatar::DrawMeasures()
+{
+    for (AvatarRoot* root : CollectAvatarRoots())
+        root->DrawMeasures();
+}
+
+void Avatar::DrawAvatarTapes()
+{
+    for (AvatarRoot* root : CollectAvatarRoots())
+        root->DrawAvatarTapes();
+}
+
 void Avatar::SetDisplayMode(int mode)
 {
     displayMode = mode;

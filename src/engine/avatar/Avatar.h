@@ -83,6 +83,9 @@ public:
     void ShowSelectedMeasures(bool show);
     void DeleteSelectedMeasures();
     void DeleteSelectedAvatarTapes();
+    // Every avatar root draws its measures (its avatar tapes).
+    void DrawMeasures();
+    void DrawAvatarTapes();
 
     // ---- Display ---------------------------------------------------------------------------------
     // 1 filled and textured, 2 filled in plain colours, any other value wireframe.

@@ -1,3 +1,5 @@
+#include <GL/glew.h>
+
 #include "engine/avatar/AvatarRoot.h"
 
 #include "engine/avatar/Avatar.h"
@@ -28,6 +30,24 @@ void DeleteSelected(ElementVector<Measure*>& list)
             kept.push_back(measure);
     }
     list.swap(kept);
+}
+
+// Draws each measure of the list in its mode (2 selected, 4 highlighted, else 1) with the measure
+// drawing state, which is restored afterwards.
+template <class DrawOne>
+void DrawMeasureList(const ElementVector<Measure*>& list, DrawOne drawOne)
+{
+    glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_POINT_BIT);
+    glLineWidth(2.0f);
+    glDisable(GL_LIGHTING);
+    glPointSize(5.0f);
+    for (Measure* measure : list) {
+        if (measure == nullptr)
+            continue;
+        const int mode = measure->IsSelected() ? 2 : (measure->IsHighlighted() ? 4 : 1);
+        drawOne(*measure, mode);
+    }
+    glPopAttrib();
 }
 
 } // namespace AvatarRootDetail
@@ -98,6 +118,26 @@ void AvatarRoot::DeleteSelectedMeasures()
 void AvatarRoot::DeleteSelectedAvatarTapes()
 {
     AvatarRootDetail::DeleteSelected(avatarTapes);
+}
+
+void AvatarRoot::DrawMeasures()
+{
+    if (!Avatar::Instance().measuresShown)
+        return;
+    AvatarRootDetail::DrawMeasureList(measures, [](Measure& measure, int mode) { measure.Draw(mode); });
+}
+
+void AvatarRoot::DrawAvatarTapes()
+{
+    const Avatar& avatar = Avatar::Instance();
+    const Transformer3D* avatarNode = avatar.GetAvatarNode();
+    if (!avatar.avatarTapesShown || (avatarNode != nullptr && !avatarNode->displayed))
+        return;
+    // Stand-in until 3D view base: no 3D view exists yet, so the avatar-tape tool is never the
+    // current tool.
+    const bool editing = false;
+    AvatarRootDetail::DrawMeasureList(avatarTapes,
+                                      [editing](Measure& tape, int mode) { tape.DrawAsAvatarTape(mode, editing); });
 }
 
 void AvatarRoot::ReleaseAvatarData()

@@ -48,6 +48,10 @@ public:
     // Remove the selected measures (or avatar tapes) from the root's list and delete them.
     void DeleteSelectedMeasures();
     void DeleteSelectedAvatarTapes();
+    // Draw the measures while the avatar shows measures, and the avatar tapes while it shows tapes
+    // and its avatar node is displayed: lines 2 wide, points 5 large, unlit.
+    void DrawMeasures();
+    void DrawAvatarTapes();
     // Deletes the base skeleton, the measures and the avatar tapes, and takes the root's skin
     // controllers out of the cloth's collision bodies.
     void ReleaseAvatarData();
