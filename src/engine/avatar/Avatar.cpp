@@ -252,8 +252,8 @@ void Avatar::GetSelectedAvatarRoots(std::vector<AvatarRoot*>& roots) const
     for (Element* element : AvatarDetail::CollectSelectedElements()) {
         AvatarRoot* root = nullptr;
         if (element->type == ElementType::MatMesh) {
-            const auto* mesh = static_cast<MatMesh*>(element);
-            root = FindAvatarRoot(FindMainSkinControllerOfShape(mesh->owner));
+            if (const auto* mesh = dynamic_cast<MatMesh*>(element))
+                root = FindAvatarRoot(FindMainSkinControllerOfShape(mesh->owner));
         } else if (element->type == ElementType::Joint) {
             root = FindAvatarRootOfJoint(dynamic_cast<Joint*>(element));
         }
