@@ -1,24 +1,130 @@
 #pragma once
 
+#include "engine/core/math/Vector.h"
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QtGlobal>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 namespace Velira {
 
 class AvatarRoot;
+class Element;
+class Joint;
+class MatShape;
+class Measure;
+class SkinController;
+class Transformer3D;
 
-// Program-wide avatar state. The scene sets the current avatar root when it adds an avatar; none
-// before any avatar is loaded.
+// The one object that stands for every avatar of the scene. It owns the avatar node, whose
+// children are the avatar roots (one per loaded avatar; the last one is the current avatar), and
+// the avatar-wide display settings. Every walk over the avatar roots visits the node's children
+// in order and treats a child that is no avatar root as a broken scene (vlAssert).
 class Avatar
 {
 public:
-    static AvatarRoot* GetCurrentAvatarRoot() { return currentAvatarRoot; }
-    // A null root keeps the previous value.
-    static void SetCurrentAvatarRoot(AvatarRoot* root)
-    {
-        if (root != nullptr)
-            currentAvatarRoot = root;
-    }
+    Avatar() = default;
+    // Frees its lists only: the avatar node and the cut lines go with ResetAvatar.
+    virtual ~Avatar();
+
+    Avatar(const Avatar&) = delete;
+    Avatar& operator=(const Avatar&) = delete;
+
+    // The program's avatar; the element library hands it out.
+    static Avatar& Instance();
+
+    // The node whose children are the avatar roots, or none. The avatar takes over a node given to
+    // it; ResetAvatar deletes it.
+    Transformer3D* GetAvatarNode() const { return avatarNode; }
+    void SetAvatarNode(Transformer3D* node) { avatarNode = node; }
+
+    // ---- Lookups ---------------------------------------------------------------------------------
+    // The last child of the avatar node, or none.
+    AvatarRoot* GetCurrentAvatarRoot() const;
+    SkinController* GetMainSkinController() const;
+    // The skin controller driving the first render shape (by element id) whose skinned mesh has
+    // count vertices (and, for the second, whose name is name).
+    SkinController* FindSkinControllerByVertexCount(uint32_t count) const;
+    SkinController* FindSkinControllerByVertexCountAndName(uint32_t count, const QString& name) const;
+    // The main skin controller of the avatar root whose subtree holds the render shape.
+    SkinController* FindMainSkinControllerOfShape(const MatShape* shape) const;
+    // The name of the first render shape (by element id) the controller drives; empty when none.
+    QString GetShapeNameOfController(const SkinController* controller) const;
+    // Empties ids, then appends the pelvis id of every avatar root.
+    void GetPelvisIds(std::vector<quint32>& ids) const;
+    // The avatar whose main skin controller it is; none for a null controller.
+    AvatarRoot* FindAvatarRoot(const SkinController* skinController) const;
+    AvatarRoot* FindAvatarRootOfJoint(const Joint* joint) const;
+    // The identity check of the avatar files: by name (any case) unless name is "NULL" (any
+    // case), else by the main skin mesh's vertex and triangle counts.
+    AvatarRoot* FindMatchingAvatarRoot(const QString& name, uint32_t vertexCount, uint32_t triangleCount) const;
+    // The render shape of the current avatar's skin.
+    MatShape* GetCurrentAvatarMatShape() const;
+    void GetAvatarRoots(std::vector<AvatarRoot*>& roots) const;
+    // The render shapes of accessory nodes (hair, shoes), node by node: a shape below nested
+    // accessory nodes is listed once for every accessory node above it and once for its own.
+    void GetAccessoryMatShapes(std::vector<MatShape*>& shapes) const;
+    // One entry per selected skin mesh or joint: the avatar root it belongs to.
+    void GetSelectedAvatarRoots(std::vector<AvatarRoot*>& roots) const;
+    // The centre of the box around every skin controller under the avatar node; the origin
+    // without any.
+    vec3 GetBoundingBoxCenter() const;
+    // The same over the skin controllers of the current avatar only; the origin without any.
+    vec3 GetBoundingBox() const;
+
+    // ---- Measures and avatar tapes ---------------------------------------------------------------
+    void GetMeasures(std::vector<Measure*>& list) const;
+    void GetAvatarTapes(std::vector<Measure*>& list) const;
+    void GetSelectedMeasures(std::vector<Measure*>& list) const;
+    void ShowSelectedMeasures(bool show);
+    void DeleteSelectedMeasures();
+    void DeleteSelectedAvatarTapes();
+    // Every avatar root draws its measures (its avatar tapes).
+    void DrawMeasures();
+    void DrawAvatarTapes();
+
+    // ---- Display ---------------------------------------------------------------------------------
+    // 1 filled and textured, 2 filled in plain colours, any other value wireframe.
+    void SetDisplayMode(int mode);
+    // The X-ray display: the skeleton drawn and the skin see-through.
+    void SetSkeletonVisible(bool show);
+
+    // The skin offset, static and kinetic friction of the first avatar (not the current one); 0
+    // without an avatar.
+    float GetSkinOffset() const;
+    float GetStaticFriction() const;
+    float GetKineticFriction() const;
+
+    // The avatar an accessory file is put on: the best match of joint, vertex and triangle counts
+    // among the avatars the names allow ("ALL" allows every avatar); a tie is the user's choice.
+    AvatarRoot* ChooseAvatarForAccessory(const QStringList& names, uint32_t jointCount, uint32_t vertexCount,
+                                         uint32_t triangleCount) const;
+    // Closes every avatar and resets the avatar settings.
+    void ResetAvatar();
+
+    int displayMode = 1;
+    // The cut lines the cut-line tools draw on the avatar; owned.
+    std::vector<std::unique_ptr<Element>> cutLines;
+    // The avatar root open in the avatar editor (not owned), or none.
+    AvatarRoot* editedAvatarRoot = nullptr;
+    bool measuresShown = false;
+    bool avatarTapesShown = true;
+    float demarcationLine = 25.0f;
 
 private:
-    static inline AvatarRoot* currentAvatarRoot = nullptr;
+    // The children of the avatar node as avatar roots, in order.
+    std::vector<AvatarRoot*> CollectAvatarRoots() const;
+    AvatarRoot* GetFirstAvatarRoot() const;
+    // The skin controller that drives the first render shape under the avatar node (by element
+    // id) that matches.
+    template <class Match>
+    SkinController* FindSkinControllerOfShape(Match match) const;
+
+    Transformer3D* avatarNode = nullptr;
 };
 
 } // namespace Velira

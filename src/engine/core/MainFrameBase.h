@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QStringList>
 #include <QtGui/QImage>
 
 namespace Velira {
@@ -33,6 +34,13 @@ public:
     virtual void StopView3DTimer() {}
     virtual void ResumeView3DTimer() {}
     // ---------------------------------------------------------------------------------------------
+    // A modal list of names to choose from, with preselected shown first; the chosen index, or -1
+    // when the user cancels. The base shows nothing and answers -1.
+    virtual int ShowSelectionDialog(const QString& /*title*/, const QString& /*label*/, const QStringList& /*names*/,
+                                    int /*preselected*/)
+    {
+        return -1;
+    }
 };
 
 // The program-wide main-frame pointer (not owned), or nullptr.

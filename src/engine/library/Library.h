@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/avatar/Avatar.h"
+#include "engine/avatar/animation/AnimationController.h"
 #include "engine/core/Element.h"
 #include "engine/core/ElementIdMap.h"
 #include "engine/core/LibraryPurge.h"
@@ -23,6 +25,11 @@ public:
     // The 2D pattern editor, or none.
     static PatternEditor* GetPatternEditor() { return patternEditor; }
     static void SetPatternEditor(PatternEditor* editor) { patternEditor = editor; }
+
+    // The one avatar object and the two time lines, built with the program.
+    static Avatar& GetAvatar() { return Avatar::Instance(); }
+    static AnimationController& GetMainTimeLine() { return AnimationController::GetMainTimeLine(); }
+    static AnimationController& GetRecordingTimeLine() { return AnimationController::GetRecordingTimeLine(); }
 
     // Clears the selected flag of every live element.
     static void DeselectAll() { ElementIdMap::DeselectAll(); }

@@ -7,10 +7,11 @@ namespace Velira {
 
 vec3 SceneViewCentre::GetViewCentre() const
 {
-    // With an avatar loaded the views centre on its body box, whose centre is (0, 0, 0) as long as
-    // its skin controllers report no bounds; the garment is then not consulted.
-    if (Avatar::GetCurrentAvatarRoot() != nullptr)
-        return vec3();
+    // With an avatar loaded the views centre on the current avatar's body box; the garment is then
+    // not consulted.
+    const Avatar& avatar = Avatar::Instance();
+    if (avatar.GetCurrentAvatarRoot() != nullptr)
+        return avatar.GetBoundingBox();
     if (const ClothController* cloth = ClothController::Instance())
         return cloth->GetPosition();
     return vec3();

@@ -4,7 +4,7 @@
 
 namespace Velira {
 
-// The centre of the 3D view's preset views: the avatar's body box while an avatar is loaded, else
+// The centre of the 3D view's preset views: the current avatar's body box while an avatar is loaded, else
 // the garment's centre (the mean position of the cloth controller's patterns), else the origin.
 class SceneViewCentre : public ViewCentreProvider
 {

@@ -6,6 +6,7 @@
 namespace Velira {
 
 class IndexedMesh;
+class MatShape;
 class Material;
 
 // One material part of a drawable shape (returned by Element::GetMatMesh).
@@ -29,6 +30,8 @@ public:
     const IndexedMesh* indexedMesh = nullptr;
     // ---------------------------------------------------------------------------------------
 
+    // Stand-in until Material meshes: the material shape that holds it (not owned).
+    MatShape* owner = nullptr;
 
     // ---- The face material it is drawn with (not owned) ------------------------------------------
     void SetMaterial(Material* newMaterial) { material = newMaterial; }

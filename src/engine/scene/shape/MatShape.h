@@ -46,6 +46,12 @@ public:
     // One material mesh per face side (front, back, side), or a single one; owned.
     SuperVector<MatMesh*> matMeshes{true};
 
+    // Stand-in until Material shapes: the drawing state the avatar's display modes set.
+    // The OpenGL polygon mode (GL_FILL, GL_LINE; 0 draws nothing).
+    int polygonMode = 0x1B02;
+    // Drawn with the materials' textures; off shows the plain material colours.
+    bool textured = true;
+
     // ---- Overlays (MatShapeOverlay.cpp) ----------------------------------------------------------
     // The shape's geometry in one colour over what is drawn: unlit, pulled towards the viewer by a
     // polygon offset, depth-tested without depth writes, back faces first.

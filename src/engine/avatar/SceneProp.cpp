@@ -1,0 +1,38 @@
+#include "engine/avatar/SceneProp.h"
+
+#include "engine/core/Assert.h"
+#include "engine/scene/Transformer3D.h"
+
+#include <vector>
+
+namespace Velira {
+
+Transformer3D* SceneProp::FindPlacedNode() const
+{
+    if (!vlAssert(rootNode != nullptr, "Source/Avatar/SceneProp", __LINE__))
+        return nullptr;
+    std::vector<Transformer3D*> nodes;
+    rootNode->CollectSubtree(nodes);
+    Transformer3D* last = nodes.empty() ? nullptr : nodes.back();
+    if (!vlAssert(last != nullptr, "Source/Avatar/SceneProp", __LINE__))
+        return nullptr;
+    return last;
+}
+
+Matrix4 SceneProp::GetModelMatrix() const
+{
+    const Transformer3D* node = FindPlacedNode();
+    return node != nullptr ? node->local : Matrix4::Identity();
+}
+
+void SceneProp::SetModelMatrix(const Matrix4& matrix)
+{
+    Transformer3D* node = FindPlacedNode();
+    if (node == nullptr)
+        return;
+    node->SetLocalTransform(Matrix4Inverse(node->GetParentWorldMatrix()) * matrix);
+    node->UpdateWorldFromAncestors();
+    node->UpdateWorldTransform();
+}
+
+} // namespace Velira

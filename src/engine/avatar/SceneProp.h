@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/avatar/ModelParameter.h"
+#include "engine/core/math/Matrix.h"
+
+namespace Velira {
+
+class Transformer3D;
+
+// A prop model placed in the scene. The project file keeps its placement as one matrix: the local
+// transform of the last node of its tree.
+class SceneProp : public ModelParameter
+{
+public:
+    // The local matrix of the last node of the prop's tree (the root, then every node below it,
+    // depth first). The prop must have a root node.
+    Matrix4 GetModelMatrix() const;
+    // Places that node so that its world matrix becomes matrix, and updates the world matrices
+    // below it.
+    void SetModelMatrix(const Matrix4& matrix);
+
+    // The prop's root node (not owned).
+    Transformer3D* rootNode = nullptr;
+
+private:
+    Transformer3D* FindPlacedNode() const;
+};
+
+} // namespace Velira

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/avatar/animation/Animation.h"
+#include "engine/avatar/animation/TransformerAnimation.h"
+
+#include <memory>
+#include <vector>
+
+namespace Velira {
+
+// Joint motion: one owned transform channel per joint of an avatar skeleton. Its start and end are
+// the earliest first key and the latest last key over its channels.
+class ArticulatedBodyAnimation : public Animation
+{
+public:
+    // A motion without channels (the file readers fill it).
+    explicit ArticulatedBodyAnimation(const QString& animationName);
+    // A transition: per joint a channel from the joint's current local matrix at time 0 to the
+    // matching matrix at time duration. Lists of different lengths leave the motion empty.
+    ArticulatedBodyAnimation(const QString& animationName, const std::vector<Transformer3D*>& joints,
+                             const std::vector<Matrix4>& matrices, float duration);
+    ~ArticulatedBodyAnimation() override = default;
+
+    // Takes the channels over, then recomputes the time range.
+    void AddTransformerAnimations(std::vector<std::unique_ptr<TransformerAnimation>> channels);
+    // start = earliest first key, end = latest last key over the keyed channels; FLT_MAX and -1
+    // without any.
+    void RecomputeTimeRange();
+    // Every channel holds its pose at own time a until own time b; later keys move b - a later.
+    void InsertHold(float a, float b);
+
+    void RecordFrame(float t) override;
+    void ApplyAtTime(float t, float step, AnimationPass& pass) override;
+    void ResetTarget() override;
+    void PrepareTargets() override;
+    void CollectTargets(std::set<Transformer3D*>& targets) override;
+    bool IsTimeInRange(float t) const override;
+    bool IsBodyAnimation() const override { return true; }
+    void ShiftTime(float delta) override;
+
+    std::vector<std::unique_ptr<TransformerAnimation>> channels;
+};
+
+} // namespace Velira
