@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/cloth/StressMapSettings.h"
 #include "engine/core/Element.h"
 #include "engine/core/ElementIdMap.h"
 #include "engine/core/LibraryPurge.h"
@@ -56,6 +57,13 @@ public:
         DeleteUnreferencedElements(textures);
         DeleteUnreferencedElements(images);
     }
+
+    // ---- Stress, strain and fit map settings --------------------------------------------------------
+    // The program's map settings, kept beside the cloth controller that computes the maps.
+    static StressMapSettings& MapSettings() { return StressMapSettings::Current(); }
+    // "kPa", "gf/cm2" or "mmHg" for the map settings' pressure unit.
+    static QString GetPressureUnitText() { return StressMapSettings::Current().GetPressureUnitText(); }
+    // ---------------------------------------------------------------------------------------------
 
     // ---- Physical-property presets ----------------------------------------------------------------
     // The presets of the preset folder, each named after its file.
