@@ -1,6 +1,7 @@
 #include "engine/cloth/ClothController.h"
 
 #include "engine/cloth/ClothShape.h"
+#include "engine/cloth/trim/ButtonHead.h"
 #include "engine/core/Assert.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/IPatternHost.h"
@@ -120,10 +121,15 @@ void ClothController::FilterVerticesByPin(bool keepPinned, VertexSet& keys) cons
 
 // ---- Holding ----------------------------------------------------------------------------------------
 
-void ClothController::HoldVertex(const VertexKey& key)
+void ClothController::HoldVertex(const VertexKey& picked)
 {
-    Pattern* pattern = PatternAtIndex(key.first);
+    Pattern* pattern = PatternAtIndex(picked.first);
     if (pattern == nullptr)
+        return;
+    // A button is picked on its head style's shape: hold the button vertex placed nearest to it.
+    const VertexKey key =
+        pattern->IsButtonHead() ? static_cast<const ButtonHead*>(pattern)->FindNearestVertex(picked) : picked;
+    if (key.second < 0 && pattern->IsButtonHead())
         return;
     const qint32 vertex = key.second;
     if (!vlAssert(vertex >= 0 && static_cast<quint32>(vertex) < pattern->GetVertexCount(), __FILE__, __LINE__))

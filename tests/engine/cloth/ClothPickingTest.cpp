@@ -1,10 +1,13 @@
 #include "ClothGarmentTestSupport.h"
 
+#include "engine/cloth/trim/ButtonHead.h"
+#include "engine/cloth/trim/ButtonHeadStyle.h"
 #include "engine/pattern/line/Pin.h"
 #include "engine/pattern/line/PinList.h"
 #include "engine/pattern/shape/IPatternHost.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/shape/MatShape.h"
+#include "engine/scene/shape/ShapeTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +72,13 @@ struct PickGarment
     Pattern* a = nullptr;
     Pattern* b = nullptr;
     ClothController* cloth = nullptr;
+};
+
+class PickedButton : public ButtonHead
+{
+public:
+    void DrawWithMesh(IndexedMesh*) override {}
+    void SelectPlacement(int) override {}
 };
 
 // Triangle 2 of a 5 x 3 grid piece is (1, 2, 7); the pick lands nearest its corner 7.
@@ -274,4 +284,42 @@ TEST(ClothPicking, PatternsAreFoundByTheirMaterialMeshesAndShapes)
     ClothController empty;
     EXPECT_EQ(empty.IndexOfPattern(nullptr), -1);
     EXPECT_EQ(empty.IndexOfPattern(garment.a), -1);
+}
+
+TEST(ClothPicking, HoldingAButtonTakesItsVertexNearestThePickedHeadVertex)
+{
+    // The head's vertices 0 and 1 at (0, 0, 0) and (1, 0, 0), placed 10 along x and 5 up. The
+    // button's vertex 1 and 3 both lie on head vertex 0 as placed; vertex 0 on head vertex 1.
+    Shape head;
+    ShapeTestSupport::AddPositionAndNormalSources(head, {0, 0, 0, 1, 0, 0, 0, 1, 0});
+    MatShape headShape;
+    headShape.shape = &head;
+    ButtonHeadStyle style;
+    struct Case
+    {
+        const char* name;
+        bool withStyle;
+        qint32 headVertex;
+        qint32 held;
+    };
+    const Case cases[] = {
+        {"first of two equally near", true, 0, 1}, {"nearest", true, 1, 0}, {"no such head vertex", true, 3, -1},
+        {"no head style", false, 0, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Garment garment;
+        auto owned = std::make_unique<PickedButton>();
+        PickedButton& button = *owned;
+        garment.Add(std::move(owned));
+        style.headMesh = c.withStyle ? &headShape : nullptr;
+        button.style = &style;
+        button.PlacementMatrix = Matrix4::Translation({10.f, 0.f, 5.f});
+        button.vertexCount = 4;
+        button.positions3D = {11.f, 0.f, 5.f, 10.f, 0.f, 5.f, 10.f, 1.f, 5.f, 10.f, 0.f, 5.f};
+        button.ResetVertexFlags(true);
+        ClothController& cloth = garment.Build();
+        cloth.HoldVertex({0, c.headVertex});
+        for (qint32 v = 0; v < 4; ++v)
+            EXPECT_EQ(button.FixedVertexFlags[static_cast<std::size_t>(v)] != 0, v == c.held) << "vertex " << v;
+    }
 }
