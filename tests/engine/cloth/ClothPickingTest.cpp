@@ -302,9 +302,10 @@ TEST(ClothPicking, HoldingAButtonTakesItsVertexNearestThePickedHeadVertex)
         qint32 headVertex;
         qint32 held;
     };
-    const Case cases[] = {
-        {"first of two equally near", true, 0, 1}, {"nearest", true, 1, 0}, {"no such head vertex", true, 3, -1},
-        {"no head style", false, 0, -1}};
+    const Case cases[] = {{"first of two equally near", true, 0, 1},
+                          {"nearest", true, 1, 0},
+                          {"no such head vertex", true, 3, -1},
+                          {"no head style", false, 0, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Garment garment;
