@@ -286,27 +286,27 @@ void ClothController::ComputeExportNormals(const std::vector<Pattern*>& list,
     }
     // The members of a welded group add their normals to the representative's, which every
     // member takes afterwards, so that the normal runs on across a seam.
-    std::set<VertexKey> toNormalize;
-    for (const Pattern* pattern : list) {
-        const qint32 index = indexOf(pattern);
-        if (index < 0)
-            continue;
-        for (quint32 v = 0; v < pattern->GetVertexCount(); ++v) {
-            const VertexKey key{index, static_cast<qint32>(v)};
-            const VertexKey representative = representativeOf(*pattern, key);
-            toNormalize.insert(key);
-            toNormalize.insert(representative);
-            if (representative == key)
-                continue;
-            const float* own = at(key);
-            float* sum = at(representative);
-            if (own != nullptr && sum != nullptr) {
-                sum[0] += own[0];
-                sum[1] += own[1];
-                sum[2] += own[2];
+    auto forEachListedVertex = [&](auto visit) {
+        for (const Pattern* pattern : list) {
+            const qint32 index = indexOf(pattern);
+            for (quint32 v = 0; index >= 0 && v < pattern->GetVertexCount(); ++v) {
+                const VertexKey key{index, static_cast<qint32>(v)};
+                visit(key, representativeOf(*pattern, key));
             }
         }
-    }
+    };
+    std::set<VertexKey> toNormalize;
+    forEachListedVertex([&](const VertexKey& key, const VertexKey& representative) {
+        toNormalize.insert(key);
+        toNormalize.insert(representative);
+        const float* own = at(key);
+        float* sum = at(representative);
+        if (representative != key && own != nullptr && sum != nullptr) {
+            sum[0] += own[0];
+            sum[1] += own[1];
+            sum[2] += own[2];
+        }
+    });
     for (const VertexKey& key : toNormalize) {
         if (float* n = at(key)) {
             vec3 unit(n[0], n[1], n[2]);
@@ -316,18 +316,12 @@ void ClothController::ComputeExportNormals(const std::vector<Pattern*>& list,
             n[2] = unit.z;
         }
     }
-    for (const Pattern* pattern : list) {
-        const qint32 index = indexOf(pattern);
-        if (index < 0)
-            continue;
-        for (quint32 v = 0; v < pattern->GetVertexCount(); ++v) {
-            const VertexKey key{index, static_cast<qint32>(v)};
-            const float* from = at(representativeOf(*pattern, key));
-            float* to = at(key);
-            if (from != nullptr && to != nullptr && from != to)
-                std::copy(from, from + 3, to);
-        }
-    }
+    forEachListedVertex([&](const VertexKey& key, const VertexKey& representative) {
+        const float* from = at(representative);
+        float* to = at(key);
+        if (from != nullptr && to != nullptr && from != to)
+            std::copy(from, from + 3, to);
+    });
 }
 
 void ClothController::GetPatternsOfShapes(const std::vector<MatShape*>& shapes, std::vector<Pattern*>& list) const
