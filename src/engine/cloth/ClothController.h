@@ -360,6 +360,13 @@ public:
     qint32 currentMapRegion[2] = {-1, -1};
     qint32 currentMapList = -1;
     float overloadedAreaFraction[2] = {0.f, 0.f};
+    // The fit map's working arrays, kept from call to call: each solver vertex's triangles and, per
+    // triangle, whether it is overloaded, its region and (for a region's representative) the
+    // region's triangles.
+    std::vector<std::vector<qint32>> mapVertexTriangles;
+    std::vector<quint8> mapOverloaded;
+    std::vector<qint32> mapRegionOf;
+    std::vector<std::vector<qint32>> mapRegionMembers;
     // ---------------------------------------------------------------------------------------------
     // The representative vertex list of the whole garment, built on its first use.
     VertexMap representativeVertices;

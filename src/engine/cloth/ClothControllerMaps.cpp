@@ -95,7 +95,10 @@ void ClothController::UpdateStressMap()
     float totalArea = 0.f;
     for (std::size_t t = 0; t < triangles; ++t)
         totalArea += elements.triangleRecords[t].restArea;
-    std::vector<std::vector<qint32>> trianglesOfVertex(vertices);
+    std::vector<std::vector<qint32>>& trianglesOfVertex = mapVertexTriangles;
+    trianglesOfVertex.resize(vertices);
+    for (std::vector<qint32>& around : trianglesOfVertex)
+        around.clear();
     for (std::size_t t = 0; t < triangles; ++t) {
         for (int k = 0; k < 3; ++k) {
             const uint32_t v = triangleIndices[3 * t + static_cast<std::size_t>(k)];
@@ -105,18 +108,22 @@ void ClothController::UpdateStressMap()
     }
     for (int list = 0; list < 2; ++list) {
         const float threshold = kFitThresholds[list];
-        std::vector<bool> above(triangles);
-        std::vector<qint32> regionOf(triangles);
-        std::vector<std::vector<qint32>> members(triangles);
+        std::vector<quint8>& above = mapOverloaded;
+        std::vector<qint32>& regionOf = mapRegionOf;
+        std::vector<std::vector<qint32>>& members = mapRegionMembers;
+        above.resize(triangles);
+        regionOf.resize(triangles);
+        members.resize(triangles);
         for (std::size_t t = 0; t < triangles; ++t) {
-            above[t] = GetTriangleMapValue(static_cast<qint32>(t)) > threshold;
+            above[t] = GetTriangleMapValue(static_cast<qint32>(t)) > threshold ? 1 : 0;
             regionOf[t] = static_cast<qint32>(t);
-            if (above[t])
+            members[t].clear();
+            if (above[t] != 0)
                 members[t].push_back(static_cast<qint32>(t));
         }
         // Overloaded triangles that share a vertex are one region.
         for (std::size_t k = 0; k < triangles; ++k) {
-            if (!above[k])
+            if (above[k] == 0)
                 continue;
             for (int c = 0; c < 3; ++c) {
                 const uint32_t v = triangleIndices[3 * k + static_cast<std::size_t>(c)];
@@ -125,7 +132,7 @@ void ClothController::UpdateStressMap()
                 for (const qint32 j : trianglesOfVertex[v]) {
                     const qint32 target = regionOf[k];
                     const qint32 source = regionOf[static_cast<std::size_t>(j)];
-                    if (!above[static_cast<std::size_t>(j)] || source == target)
+                    if (above[static_cast<std::size_t>(j)] == 0 || source == target)
                         continue;
                     std::vector<qint32>& moved = members[static_cast<std::size_t>(source)];
                     for (const qint32 member : moved)
@@ -143,7 +150,7 @@ void ClothController::UpdateStressMap()
             std::sort(members[t].begin(), members[t].end());
             for (const qint32 member : members[t])
                 area += elements.triangleRecords[static_cast<std::size_t>(member)].restArea;
-            mapRegions[list].push_back(std::move(members[t]));
+            mapRegions[list].push_back(members[t]);
         }
         overloadedAreaFraction[list] = totalArea > 0.f ? area / totalArea : 0.f;
     }
