@@ -1,9 +1,13 @@
 #include "ClothGarmentTestSupport.h"
 
+#include "engine/cloth/trim/ButtonHead.h"
+#include "engine/cloth/trim/ButtonHeadStyle.h"
 #include "engine/cloth/trim/Piping.h"
 #include "engine/pattern/piece/PipingPattern.h"
 #include "engine/scene/Transformer3D.h"
+#include "engine/scene/shape/IndexedMesh.h"
 #include "engine/scene/shape/MatShape.h"
+#include "engine/scene/shape/ShapeTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +61,13 @@ struct StatedGarment
     Transformer3D node;
     Garment garment;
     std::vector<Pattern*> pieces;
+};
+
+class StatedButton : public ButtonHead
+{
+public:
+    void DrawWithMesh(IndexedMesh*) override {}
+    void SelectPlacement(int) override {}
 };
 
 } // namespace
@@ -230,4 +241,35 @@ TEST(ClothPatternStates, ReapplyingStatesRestoresTheLookOfFrozenAndDeactivatedPi
     EXPECT_EQ(cloth.stepPrepared, 1);
     cloth.ApplyPatternStates(true);
     EXPECT_EQ(cloth.stepPrepared, 0);
+}
+
+TEST(ClothPatternStates, ReapplyingStatesRedrawsAnActiveButtonByItsState)
+{
+    // A button head drawn with its style's head shape.
+    Shape head;
+    ShapeTestSupport::AddPositionAndNormalSources(head, {0, 0, 0, 1, 0, 0, 1, 1, 0});
+    const unsigned int corners[] = {0, 1, 2};
+    head.meshes.push_back(new IndexedMesh(&head, PrimitiveKind::Triangles, 3, corners, false));
+    MatShape headShape;
+    headShape.shape = &head;
+    ButtonHeadStyle style;
+    style.headMesh = &headShape;
+
+    StatedGarment garment({Active});
+    auto owned = std::make_unique<StatedButton>();
+    StatedButton& button = *owned;
+    button.style = &style;
+    garment.pieces.push_back(&garment.garment.Add(std::move(owned)));
+    ClothController& cloth = garment.Build();
+    ASSERT_NE(button.matShape, nullptr);
+    for (Pattern* piece : garment.pieces)
+        piece->matShape->SetMeshDrawMode(4);
+    cloth.ApplyPatternStates(false);
+    // The states are applied to the buttons once more: an active button is drawn active again.
+    EXPECT_EQ(StatedGarment::DrawModeOf(button), 0);
+    EXPECT_EQ(StateOf(button), Active);
+    button.Active = false;
+    cloth.ApplyPatternStates(false);
+    EXPECT_EQ(StatedGarment::DrawModeOf(button), 1);
+    EXPECT_EQ(StateOf(button), Deactivated);
 }
