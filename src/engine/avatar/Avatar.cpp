@@ -21,8 +21,8 @@ namespace Velira {
 namespace AvatarDetail {
 
 constexpr const char* kSource = "Source/Avatar/Avatar";
-constexpr int kPolygonFill = 0x1B02; // GL_FILL
-constexpr int kPolygonLine = 0x1B01; // GL_LINE
+constexpr unsigned int kPolygonFill = 0x1B02; // GL_FILL
+constexpr unsigned int kPolygonLine = 0x1B01; // GL_LINE
 constexpr int kSeeThrough = 2;       // the material meshes' see-through draw mode
 
 std::map<quint32, MatShape*> CollectAllMatShapes(Transformer3D& node)

@@ -13,6 +13,7 @@
 #include <QtCore/QtGlobal>
 
 #include <array>
+#include <map>
 #include <memory>
 #include <set>
 #include <utility>
@@ -22,6 +23,7 @@ namespace Velira {
 
 class ButtonHead;
 class ClothShape;
+struct ExportMeshData;
 class FabricShape2D;
 class IMeasurePath;
 class LineList;
@@ -29,6 +31,7 @@ class MatMesh;
 class Material;
 class MatShape;
 class Mesh;
+class Pattern;
 class Pin;
 class Texture;
 class Transformer3D;
@@ -152,6 +155,8 @@ public:
     // The seam is welded when built: sewing-active, merged, both lines on outlines or both on
     // holes, and not barred from merging.
     static bool IsWeldable(const SeamLinePair& pair);
+    // Both lines lie on outlines, or both on holes.
+    static bool HasWeldableSides(const SeamLinePair& pair);
 
     // ---- Solver springs and bending elements (ClothControllerSprings.cpp) -------------------------
     // One wing across every interior edge of every active pattern and one across every segment of
@@ -216,6 +221,95 @@ public:
     Pattern* FindPatternOfGraphicMesh(MatMesh* picked, MatMesh* graphicMesh) const;
     FabricShape2D* FindPrintTextureByMesh(MatMesh* picked, MatMesh* graphicMesh) const;
 
+    // ---- Display modes (ClothControllerDisplayModes.cpp) -----------------------------------------
+    // Pushes the display mode into the render shapes: each material shape under the cloth node takes
+    // the mode's polygon mode and textured flag, the patterns their draw modes, and the shapes are
+    // two-sided in mode 0 only.
+    void ApplyDisplayMode();
+    // Every pattern's render shape draws transparent (4) in mode 3, else by the pattern's state.
+    void UpdatePatternDrawModes();
+    // The polygon mode (GL_FILL, GL_LINE, or 0: not drawn) and textured flag of a display mode.
+    static void GetDisplayModeDrawing(qint32 mode, unsigned int& polygonMode, bool& textured);
+
+    // ---- Export vertex maps and normals (ClothControllerExportMaps.cpp) ----------------------------
+    using VertexMap = std::map<VertexKey, qint32>;
+    using FirstFlags = std::map<VertexKey, bool>;
+    // Every vertex of every pattern numbered with the merged seams welded; reports its progress when
+    // asked.
+    void BuildRepresentativeVertexMap(VertexMap& map, bool showProgress);
+    // The output vertices of the controller's representative vertex list (built on first use and
+    // kept): its largest index plus 1, 1 for an empty garment.
+    qint32 CountWeldedVertices();
+    // The vertices a pattern contributes to an export: a button's head shape, in display mode 0 its
+    // render shape (front, back and rim), else its mesh.
+    quint32 CountExportVertices(const Pattern& pattern) const;
+    // Numbers the export vertices of the listed patterns: weld mode 2 welds every seam between two
+    // of them, mode 3 only those touching a selected pattern, other modes nothing; then the print
+    // textures' vertices, never welded.
+    void BuildExportVertexMap(const std::vector<Pattern*>& list, VertexMap& vertexMap, FirstFlags& firstFlags,
+                              int weldMode);
+    // One array per pattern of the controller (3 floats per mesh vertex), indexed by the pattern's
+    // list index; the listed patterns get area-weighted normals, equal across welded seams. normals
+    // must be empty.
+    void ComputeExportNormals(const std::vector<Pattern*>& list, std::vector<std::vector<float>>& normals) const;
+    // Appends, in the order of shapes, the pattern whose render shape each one is.
+    void GetPatternsOfShapes(const std::vector<MatShape*>& shapes, std::vector<Pattern*>& list) const;
+    void PrepareExportData(const std::vector<MatShape*>& shapes, int weldMode, ExportMeshData& data);
+
+    // ---- Picking, vertex selection and held vertices (ClothControllerPicking.cpp) -------------------
+    // Empties every pattern's vertex selection and forgets the pick.
+    void ClearPickedVertices();
+    // In the cloth-vertex tools (13 to 16) adds the vertex to its pattern's selection, otherwise it
+    // becomes its pattern's only selected vertex; either way it is the picked vertex.
+    void SelectVertex(const VertexKey& key);
+    void DeselectVertex(const VertexKey& key);
+    void AddVerticesToSelection(const VertexSet& keys);
+    void SetVertexSelection(const VertexSet& keys);
+    void GetSelectedVertices(VertexSet& keys) const;
+    bool HasSelectedVertices() const;
+    // Keeps the keys whose welded group is pinned (keepPinned) or is not.
+    void FilterVerticesByPin(bool keepPinned, VertexSet& keys) const;
+    // Marks the vertex held and fixes its solver vertex in place.
+    void HoldVertex(const VertexKey& key);
+    void HoldSelectedVertices();
+    // Frees every held vertex; one still pinned, inactive or held through a welded partner stays
+    // fixed in the solver.
+    void ReleaseHeldVertices() override;
+    // A pick on a pattern's render shape: face is the pattern triangle, weights its u and v, and
+    // renderVertex the render vertex nearest the hit. Holds the picked vertex as the 3D tool asks.
+    void OnClothPicked(MatMesh* matMesh, qint32 face, const float weights[2], qint32 renderVertex);
+    qint32 IndexOfPatternByMatMesh(const MatMesh* matMesh) const;
+    Pattern* GetPatternByMatMesh(const MatMesh* matMesh) const;
+    qint32 IndexOfPatternByMatShape(const MatShape* matShape) const;
+    // The pattern at that position of the list, or none.
+    Pattern* PatternAtIndex(qint32 index) const;
+
+    // ---- Stress, strain and fit maps (ClothControllerMaps.cpp) --------------------------------------
+    // Recomputes the per-vertex map values (and the fit map's regions) from the solver's positions;
+    // nothing outside the map display modes or before set-up.
+    void UpdateStressMap();
+    // The largest map value of the solver triangle's corners.
+    float GetTriangleMapValue(qint32 solverTriangle) const;
+    // Steps to the next (or previous) region of list 0 (above 20) or 1 (above 100) and gives the
+    // camera's eye and target for it; false when there is none.
+    bool SelectNextMapRegion(int listIndex, bool forward, vec3& eye, vec3& target);
+    // The position and unit normal of the current pick on the cloth; false when nothing is picked.
+    bool GetPickedSurfacePoint(vec3& position, vec3& normal) const;
+
+    // ---- Activating, freezing and strengthening patterns (ClothControllerPatternStates.cpp) ---------
+    // Each visits the selected patterns (with the selected pipings' strips) and reports those it
+    // changed, with their former active and frozen flags.
+    void SetSelectedPatternsActive(bool activate, PatternList& changed, std::vector<bool>& formerActive,
+                                   std::vector<bool>& formerFrozen);
+    // Freezing also switches on the sewing of seams between a selected pattern and one that is not
+    // deactivated (reported in sewnPairs).
+    void SetSelectedPatternsFrozen(PatternList& changed, std::vector<bool>& formerActive,
+                                   std::vector<bool>& formerFrozen, SeamLinePairList& sewnPairs, bool freeze);
+    void SetSelectedPatternsStrengthened(bool strengthen, PatternList& changed);
+    // Applies every pattern's and button's state again; clearStepPrepared makes the next step prepare
+    // its collision structures anew.
+    void ApplyPatternStates(bool clearStepPrepared);
+
     // ---- The pattern pieces' link (IPatternClothLink) ------------------------------------------
     DeforTarvic* GetSolver() override;
     PatternList* GetPatternList() override { return &patterns; }
@@ -256,8 +350,27 @@ public:
     std::vector<bool> savedActiveFlags;
     std::vector<bool> savedFrozenFlags;
     std::vector<bool> savedSewingFlags;
+    // ---- Map state ----------------------------------------------------------------------------------
+    // One value per solver vertex.
     std::vector<float> mapValues;
-    std::vector<qint32> mapRegions[2];
+    // The fit map's regions of triangles above 20 (list 0) and above 100 (list 1), each region its
+    // solver triangles in order; the current region of each list, the current list, and the share
+    // of the garment's area each list covers.
+    std::vector<std::vector<qint32>> mapRegions[2];
+    qint32 currentMapRegion[2] = {-1, -1};
+    qint32 currentMapList = -1;
+    float overloadedAreaFraction[2] = {0.f, 0.f};
+    // The fit map's working arrays, kept from call to call: each solver vertex's triangles and, per
+    // triangle, whether it is overloaded, its region and (for a region's representative) the
+    // region's triangles.
+    std::vector<std::vector<qint32>> mapVertexTriangles;
+    std::vector<quint8> mapOverloaded;
+    std::vector<qint32> mapRegionOf;
+    std::vector<std::vector<qint32>> mapRegionMembers;
+    // ---------------------------------------------------------------------------------------------
+    // The representative vertex list of the whole garment, built on its first use.
+    VertexMap representativeVertices;
+    bool representativeVerticesBuilt = false;
     qint32 renderBookkeeping[5] = {-1, -1, -1, 0, 0};
     qint32 rimSegmentCount = 20;
     // The avatar's collision bodies in the order pins and tacks index them; handed to the solver

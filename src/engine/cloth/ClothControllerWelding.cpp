@@ -126,6 +126,11 @@ bool ClothController::IsWeldable(const SeamLinePair& pair)
            ((OnOutline(pair.first) && OnOutline(pair.second)) || (OnHole(pair.first) && OnHole(pair.second)));
 }
 
+bool ClothController::HasWeldableSides(const SeamLinePair& pair)
+{
+    return (OnOutline(pair.first) && OnOutline(pair.second)) || (OnHole(pair.first) && OnHole(pair.second));
+}
+
 void ClothController::JoinWeldedVertices(const VertexKey& a, const VertexKey& b)
 {
     Join(patterns, &Pattern::SeamWeldGroups, a, b);

@@ -120,6 +120,10 @@ public:
     virtual void UpdatePreview();
     virtual bool LoadFromFile(const QString& filePath);
     virtual void Apply();
+    // ---- Cloth vertices held by a drag ------------------------------------------------------------
+    // Frees the vertices a drag of the 3D window holds; nothing for most elements.
+    virtual void ReleaseHeldVertices() {}
+    // ---------------------------------------------------------------------------------------------
 
     const quint32 id;
     ElementGID gid;

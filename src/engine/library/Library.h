@@ -2,6 +2,7 @@
 
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/animation/AnimationController.h"
+#include "engine/cloth/StressMapSettings.h"
 #include "engine/core/Element.h"
 #include "engine/core/ElementIdMap.h"
 #include "engine/core/LibraryPurge.h"
@@ -63,6 +64,13 @@ public:
         DeleteUnreferencedElements(textures);
         DeleteUnreferencedElements(images);
     }
+
+    // ---- Stress, strain and fit map settings --------------------------------------------------------
+    // The program's map settings, kept beside the cloth controller that computes the maps.
+    static StressMapSettings& MapSettings() { return StressMapSettings::Current(); }
+    // "kPa", "gf/cm2" or "mmHg" for the map settings' pressure unit.
+    static QString GetPressureUnitText() { return StressMapSettings::Current().GetPressureUnitText(); }
+    // ---------------------------------------------------------------------------------------------
 
     // ---- Physical-property presets ----------------------------------------------------------------
     // The presets of the preset folder, each named after its file.

@@ -339,7 +339,7 @@ TEST_F(AvatarScene, DisplayModeSetsEveryAvatarShapesPolygonModeAndTexturing)
     struct Case
     {
         int mode;
-        int polygonMode;
+        unsigned int polygonMode;
         bool textured;
     };
     const Case cases[] = {{2, 0x1B02, false}, {4, 0x1B01, false}, {1, 0x1B02, true}, {3, 0x1B01, false}};

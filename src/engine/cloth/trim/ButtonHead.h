@@ -1,10 +1,14 @@
 #pragma once
 
 #include "engine/cloth/trim/ButtonBase.h"
+#include "engine/cloth/trim/ButtonHeadStyle.h"
 #include "engine/pattern/line/Tack.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/scene/shape/MatShape.h"
+#include "engine/scene/shape/Shape.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Velira {
@@ -29,6 +33,35 @@ public:
 
     // Draws the mesh's position list under the button's placement matrix when the button is shown.
     virtual void DrawWithMesh(IndexedMesh* mesh) = 0;
+
+    // ---- The button vertex under a picked head vertex ------------------------------------------------
+    // key names a vertex of the style's head shape (what the button's render shape draws); the
+    // answer names the button vertex nearest to it as the placement matrix puts it, the first of
+    // equally near ones. Vertex -1 when the button has no vertices or its style no such head vertex.
+    std::pair<qint32, qint32> FindNearestVertex(const std::pair<qint32, qint32>& key) const
+    {
+        const auto* headStyle = dynamic_cast<const ButtonHeadStyle*>(style);
+        const Shape* head =
+            headStyle != nullptr && headStyle->headMesh != nullptr ? headStyle->headMesh->GetShape() : nullptr;
+        const float* headPositions = head != nullptr ? head->GetPositionData() : nullptr;
+        if (headPositions == nullptr || key.second < 0 || static_cast<quint32>(key.second) >= head->GetVertexCount())
+            return {key.first, -1};
+        const auto v = static_cast<std::size_t>(key.second);
+        const vec3 target = PlacementMatrix.TransformPoint(
+            vec3(headPositions[3 * v], headPositions[3 * v + 1], headPositions[3 * v + 2]));
+        qint32 nearest = -1;
+        float nearestDistance = 0.f;
+        for (std::size_t i = 0; 3 * i + 2 < positions3D.size(); ++i) {
+            const float distance =
+                Length(vec3(positions3D[3 * i], positions3D[3 * i + 1], positions3D[3 * i + 2]) - target);
+            if (nearest < 0 || distance < nearestDistance) {
+                nearest = static_cast<qint32>(i);
+                nearestDistance = distance;
+            }
+        }
+        return {key.first, nearest};
+    }
+    // ---------------------------------------------------------------------------------------
 
     // ---- Holding the button on its pattern in the simulation --------------------------------------
     // Length of the thread between the button and the cloth, mm.

@@ -90,6 +90,8 @@ public:
     virtual void Translate(const vec3& /*offset*/) {}
     virtual void RotateAbout(const vec3& /*axis*/, float /*angle*/, const vec3& /*centre*/) {}
     virtual void ForEachSimulationItem() {}
+    // Frees the vertices held by a drag of the 3D window (the controller's own operation).
+    virtual void ReleaseHeldVertices() {}
     // ---------------------------------------------------------------------------------------
 
     static IPatternClothLink* Get() { return registered; }

@@ -624,6 +624,7 @@ public:
     void Translate(const vec3& offset) override;
     void RotateAbout(const vec3& axis, float angle, const vec3& centre) override;
     void ForEachSimulationItem() override;
+    void ReleaseHeldVertices() override;
     // The cloth controller's patterns that are this one or selected, each followed by nothing or, for
     // a button head whose host piece is wholly selected, by the button head; every element once.
     void GetSelectedSubElements(std::vector<Element*>& elements) override;

@@ -209,6 +209,13 @@ void Pattern::Translate(const vec3& offset)
         link->Translate(offset);
 }
 
+void Pattern::ReleaseHeldVertices()
+{
+    IPatternClothLink* link = IPatternClothLink::Get();
+    if (clothController != nullptr && link != nullptr)
+        link->ReleaseHeldVertices();
+}
+
 void Pattern::RotateAbout(const vec3& axis, float angle, const vec3& centre)
 {
     IPatternClothLink* link = IPatternClothLink::Get();

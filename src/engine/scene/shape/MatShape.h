@@ -46,11 +46,12 @@ public:
     // One material mesh per face side (front, back, side), or a single one; owned.
     SuperVector<MatMesh*> matMeshes{true};
 
-    // Stand-in until Material shapes: the drawing state the avatar's display modes set.
-    // The OpenGL polygon mode (GL_FILL, GL_LINE; 0 draws nothing).
-    int polygonMode = 0x1B02;
-    // Drawn with the materials' textures; off shows the plain material colours.
+    // Stand-in until Material shapes: the drawing state the cloth and avatar display modes set.
+    // The OpenGL polygon mode: GL_FILL (6914), GL_LINE (6913) or 0, which draws nothing.
+    unsigned int polygonMode = 6914;
+    // Passed to every material mesh's draw; off shows the plain material colours.
     bool textured = true;
+    // ---------------------------------------------------------------------------------------------
 
     // ---- Overlays (MatShapeOverlay.cpp) ----------------------------------------------------------
     // The shape's geometry in one colour over what is drawn: unlit, pulled towards the viewer by a

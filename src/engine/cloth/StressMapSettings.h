@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/core/math/Vector.h"
+
+#include <QtCore/QString>
+#include <QtCore/QtGlobal>
+
+namespace Velira {
+
+// The program's settings of the stress, strain and fit maps: which map is shown, the value range
+// its colours span, the unit of the pressure labels and the fabric directions that count. One set
+// exists for the program (Current); the library's settings dialog and the 3D tools change it, the
+// cloth controller computes the maps with it and the overlay colours and labels them by it.
+class StressMapSettings
+{
+public:
+    // 0 stress, 1 strain, 2 fit.
+    qint32 mapKind = 2;
+    float stressMinimum = 0.f;
+    float stressMaximum = 100.f;
+    float strainMinimum = 1.0f;
+    float strainMaximum = 1.2f;
+    // 0 "kPa", 1 "gf/cm2", 2 "mmHg".
+    qint32 pressureUnit = 0;
+    bool warp = true;
+    bool weft = true;
+    bool bias = true;
+
+    // The program's settings.
+    static StressMapSettings& Current()
+    {
+        static StressMapSettings settings;
+        return settings;
+    }
+
+    // The map kind shown in a display mode: 6 stress, 7 strain, 8 fit; -1 for any other mode.
+    static qint32 MapKindOfDisplayMode(qint32 mode) { return mode >= 6 && mode <= 8 ? mode - 6 : -1; }
+
+    QString GetPressureUnitText() const
+    {
+        switch (pressureUnit) {
+        case 1:
+            return QStringLiteral("gf/cm2");
+        case 2:
+            return QStringLiteral("mmHg");
+        default:
+            return QStringLiteral("kPa");
+        }
+    }
+
+    // The overlay colour of a vertex value: its place in the kind's range, clamped to 0 .. 1, runs
+    // from green through yellow (at 0.33) to red.
+    vec3 MapColor(float value) const
+    {
+        const bool strain = mapKind == 1;
+        const float low = strain ? strainMinimum : stressMinimum;
+        const float high = strain ? strainMaximum : stressMaximum;
+        float d = high != low ? (value - low) / (high - low) : 0.f;
+        d = d < 0.f ? 0.f : (d > 1.f ? 1.f : d);
+        if (d <= 0.33f)
+            return {d / 0.33f, 1.f, 0.f};
+        return {1.f, 1.f - (d - 0.33f) / 0.67f, 0.f};
+    }
+
+    // The label of a value at the pick: a strain in percent with one decimal, a stress in the
+    // pressure unit with two decimals.
+    QString MapLabel(float value) const
+    {
+        if (mapKind == 1)
+            return QStringLiteral("%1 %").arg(static_cast<double>(value) * 100.0, 0, 'f', 1);
+        double shown = value;
+        if (pressureUnit == 1)
+            shown *= 10.204082;
+        else if (pressureUnit == 2)
+            shown *= 7.510204;
+        return QStringLiteral("%1 ").arg(shown, 0, 'f', 2) + GetPressureUnitText();
+    }
+};
+
+} // namespace Velira
