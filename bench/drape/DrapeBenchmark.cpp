@@ -8,10 +8,9 @@
 #include "engine/solver/DeforTarvic.h"
 #include "engine/solver/SkinMesh.h"
 
+#include "../SharedAvatarBody.h"
 #include "engine/solver/SolverTestGeometry.h"
-#include "support/ObjReader.h"
 #include "support/SolverSetup.h"
-#include "support/TestData.h"
 
 #include <benchmark/benchmark.h>
 #include <omp.h>
@@ -27,20 +26,6 @@ namespace DrapeBenchmarkDetail {
 constexpr float kClothSize = 900.0f;
 constexpr float kTimeStep = 0.01f;
 constexpr int kSettlingSteps = 40;
-
-const VeliraTest::TriangleSoup* Body()
-{
-    static std::unique_ptr<VeliraTest::TriangleSoup> body;
-    static bool tried = false;
-    if (!tried) {
-        tried = true;
-        const QString path = VeliraTest::sharedDataFile("avatar/female_generic.obj");
-        auto obj = std::make_unique<VeliraTest::TriangleSoup>();
-        if (!path.isEmpty() && VeliraTest::ReadObj(path.toStdString(), *obj, 100.0f)) // the file is in decimetres
-            body = std::move(obj);
-    }
-    return body.get();
-}
 
 // The body and the settled cloth draped over it.
 void SettleCloth(const VeliraTest::TriangleSoup& mesh, uint32_t side, bool selfCollision, int threads, SkinMesh& body,
@@ -75,21 +60,9 @@ void SettleCloth(const VeliraTest::TriangleSoup& mesh, uint32_t side, bool selfC
     }
 }
 
-// Fingerprint of the settled cloth: a change of the solver that should not alter its results
-// must leave it alone (exactly so with one thread, to rounding with several).
-double Checksum(const DeforTarvic& cloth)
-{
-    double checksum = 0.0;
-    for (size_t i = 0; i < cloth.vertexCount; ++i) {
-        const vec3& p = cloth.positions[i];
-        checksum += static_cast<double>(i % 97 + 1) * (p.x + 2.0 * p.y + 3.0 * p.z);
-    }
-    return checksum;
-}
-
 void Drape(benchmark::State& state)
 {
-    const VeliraTest::TriangleSoup* mesh = Body();
+    const VeliraTest::TriangleSoup* mesh = VeliraBench::SharedAvatarBody();
     if (mesh == nullptr) {
         state.SkipWithError("shared avatar mesh not found");
         return;
@@ -100,7 +73,7 @@ void Drape(benchmark::State& state)
     SkinMesh body;
     DeforTarvic cloth;
     SettleCloth(*mesh, side, selfCollision, threads, body, cloth);
-    const double checksum = Checksum(cloth);
+    const double checksum = VeliraBench::PositionChecksum(cloth.positions.data(), cloth.vertexCount);
 
     double phase[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
     for (auto _ : state) {
@@ -127,7 +100,7 @@ void Drape(benchmark::State& state)
 // the motion of the step.
 void DrapeSearch(benchmark::State& state)
 {
-    const VeliraTest::TriangleSoup* mesh = Body();
+    const VeliraTest::TriangleSoup* mesh = VeliraBench::SharedAvatarBody();
     if (mesh == nullptr) {
         state.SkipWithError("shared avatar mesh not found");
         return;
