@@ -4,8 +4,8 @@
 // the body as cones clear of it (waistband at the waist, hem below the hips); the seams are
 // merged, so the garment is one welded cloth, and it drapes for 40 steps before timing starts.
 // Each iteration is one frame of the library's loop: PrepareStep, then Update for one substep.
-// Arguments: mesh spacing in millimetres (20, 10: about 1,200 and 4,500 solver vertices), thread
-// count (0: every core).
+// Arguments: mesh spacing in millimetres at the hem (20, 10: about 1,700 and 6,300 solver
+// vertices), thread count (0: every core).
 
 #include "../SharedAvatarBody.h"
 #include "engine/cloth/ClothGarmentTestSupport.h"
@@ -31,15 +31,31 @@ constexpr float kAxisZ = 40.0f;
 constexpr float kWaist = 200.0f;
 constexpr float kWaistbandHeight = 40.0f;
 constexpr float kPanelLength = 400.0f;
-constexpr float kTopRadius = 135.0f;        // clear of the waist (122)
-constexpr float kBottomRadius = 230.0f;     // clear of the hips (171) and legs (189)
-constexpr float kPanelWidth = kPi * 175.0f; // each panel is half of a skirt of radius 175 at rest
-constexpr float kWaistbandLength = 2.0f * kPi * 140.0f;
+constexpr float kTopRadius = 135.0f;    // clear of the waist (122)
+constexpr float kBottomRadius = 230.0f; // clear of the hips (171) and legs (189)
+// Each panel is half of an A-line skirt: at rest its hem is half a circle of the starting radius
+// and its top half a circle of radius 125, which the waistband matches.
+constexpr float kRestWaistRadius = 125.0f;
+constexpr float kPanelWidth = kPi * kBottomRadius;
+constexpr float kPanelTopWidth = kPi * kRestWaistRadius;
+constexpr float kWaistbandLength = 2.0f * kPi * kRestWaistRadius;
 
 // A point at the angle around the body's axis, at radius and height.
 vec3 AroundTheBody(float angle, float radius, float height)
 {
     return {radius * std::cos(angle), height, kAxisZ + radius * std::sin(angle)};
+}
+
+// Narrows a rectangular grid piece (rows from the hem up) into a trapezoid whose top is topWidth
+// wide, about the piece's vertical centre line.
+void Taper(Pattern& piece, int columns, int rows, float width, float topWidth)
+{
+    const float centre = piece.positions[0].x + 0.5f * width;
+    for (std::size_t v = 0; v < piece.positions.size(); ++v) {
+        const float up = static_cast<float>(static_cast<int>(v) / columns) / static_cast<float>(rows - 1);
+        const float scale = 1.0f + up * (topWidth / width - 1.0f);
+        piece.positions[v].x = centre + (piece.positions[v].x - centre) * scale;
+    }
 }
 
 int Count(float length, float spacing)
@@ -64,6 +80,7 @@ struct Skirt
                     return AroundTheBody(angle, kBottomRadius + up * (kTopRadius - kBottomRadius),
                                          kWaist - kPanelLength * (1.0f - up));
                 }));
+            Taper(*garment.pieces.back(), columns, rows, kPanelWidth, kPanelTopWidth);
         }
         // The waistband runs once around the waist: its bottom side meets the front's top, then
         // the back's, so it has one column less than both panels together.
