@@ -314,7 +314,23 @@ public:
     }
     // Stand-in until Export vertex maps, representative vertices and normals: numbers every vertex
     // of every pattern, each welded group of its seam-welded records under its representative.
-    void BuildRepresentativeVertexMap(PatternList::IndexMap& map, bool showProgress);
+    void BuildRepresentativeVertexMap(PatternList::IndexMap& map, bool /*showProgress*/)
+    {
+        map.clear();
+        patterns.UpdatePatternIndices();
+        qint32 next = 0;
+        for (int walk = 0; walk < 2; ++walk) {
+            for (std::size_t p = 0; p < patterns.size(); ++p) {
+                const Pattern* pattern = patterns[p];
+                for (quint32 v = 0; pattern != nullptr && v < pattern->GetVertexCount(); ++v) {
+                    const VertexKey key{static_cast<qint32>(p), static_cast<qint32>(v)};
+                    const VertexKey representative = pattern->GetSeamWeldRepresentative(key);
+                    if ((walk == 0) == (representative == key))
+                        map[key] = walk == 0 ? next++ : map[representative];
+                }
+            }
+        }
+    }
     PatternList::IndexMap representativeVertices;
 
     // ---- Own fields -------------------------------------------------------------------------------

@@ -202,24 +202,4 @@ void ClothController::ApplyRecordedFrame(bool perPatternLayout, qint32 count, co
     ResetState();
 }
 
-void ClothController::BuildRepresentativeVertexMap(PatternList::IndexMap& map, bool /*showProgress*/)
-{
-    map.clear();
-    patterns.UpdatePatternIndices();
-    qint32 next = 0;
-    for (int walk = 0; walk < 2; ++walk) {
-        for (std::size_t p = 0; p < patterns.size(); ++p) {
-            const Pattern* pattern = patterns[p];
-            if (pattern == nullptr)
-                continue;
-            for (quint32 v = 0; v < pattern->GetVertexCount(); ++v) {
-                const VertexKey key{static_cast<qint32>(p), static_cast<qint32>(v)};
-                const VertexKey representative = pattern->GetSeamWeldRepresentative(key);
-                if ((walk == 0) == (representative == key))
-                    map[key] = walk == 0 ? next++ : map[representative];
-            }
-        }
-    }
-}
-
 } // namespace Velira

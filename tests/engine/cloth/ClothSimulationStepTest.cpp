@@ -562,3 +562,27 @@ TEST(ClothPositionTransfer, RecordedFramesPlaceWeldedGroupsTogether)
     EXPECT_EQ(PositionOf(*panels.b, 23), vec3(0.f, 4.f, 0.f));
     EXPECT_EQ(PositionOf(*panels.b, 24), last);
 }
+
+TEST(ClothPositionTransfer, CollisionNormalsFollowAPushOnlyWhileNotSimulating)
+{
+    for (bool simulating : {false, true}) {
+        SCOPED_TRACE(simulating ? "simulating" : "not simulating");
+        SewnPanels panels(0.f, false);
+        ClothController& cloth = panels.garment.Build();
+        cloth.SetUpSimulation();
+        ASSERT_TRUE(cloth.IsSolverReady());
+        cloth.SetSimulating(simulating);
+        // A triangle of A at its middle vertex 12 (cell (1, 1) to (2, 2) of the grid).
+        std::size_t triangle = 0;
+        for (std::size_t t = 0; 3 * t < panels.a->triangles.size(); ++t) {
+            if (std::count(&panels.a->triangles[3 * t], &panels.a->triangles[3 * t] + 3, 12u) != 0)
+                triangle = t;
+        }
+        const auto solverTriangle =
+            static_cast<std::size_t>(cloth.patterns.LookupTriangleIndex({0, static_cast<qint32>(triangle)}));
+        const vec3 before = cloth.faceNormals[solverTriangle];
+        panels.a->positions3D[3 * 12 + 2] += 10.f;
+        cloth.PushPatternPositionsToSolver(0, true, true);
+        EXPECT_EQ(cloth.faceNormals[solverTriangle] == before, simulating);
+    }
+}
