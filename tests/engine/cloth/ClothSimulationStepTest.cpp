@@ -3,6 +3,7 @@
 #include "engine/cloth/IClothShapeUndo.h"
 #include "engine/cloth/SimulationProperties.h"
 #include "engine/core/VLProgressManager.h"
+#include "engine/pattern/line/Tack.h"
 #include "engine/pattern/line/TackOnAvatar.h"
 
 #include <gtest/gtest.h>
@@ -584,5 +585,49 @@ TEST(ClothPositionTransfer, CollisionNormalsFollowAPushOnlyWhileNotSimulating)
         panels.a->positions3D[3 * 12 + 2] += 10.f;
         cloth.PushPatternPositionsToSolver(0, true, true);
         EXPECT_EQ(cloth.faceNormals[solverTriangle] == before, simulating);
+    }
+}
+
+TEST(ClothSimulationSetup, TacksJoinOnlyPiecesThatTakePart)
+{
+    struct Case
+    {
+        const char* name;
+        bool frozen, deactivated;
+        std::size_t springs;
+    };
+    const Case cases[] = {
+        {"both simulated", false, false, 1}, {"one frozen", true, false, 1}, {"one deactivated", false, true, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SewnPanels panels(0.f, false);
+        ParametricPoint first;
+        first.pattern = panels.a;
+        first.triangleIndex = 3;
+        first.weights = vec3(0.5f, 0.5f, 0.f);
+        ParametricPoint second = first;
+        second.pattern = panels.b;
+        second.triangleIndex = 30;
+        Tack tack(first, second);
+        tack.threadLength = 7.f;
+        // A pair with a triangle its piece does not have makes no spring either.
+        ParametricPoint outside = second;
+        outside.triangleIndex = 32;
+        tack.firstEnds.push_back(first);
+        tack.secondEnds.push_back(outside);
+        panels.b->Frozen = c.frozen;
+        panels.b->Active = !c.frozen && !c.deactivated;
+        ClothController& cloth = panels.garment.Build();
+        cloth.bastings.push_back(&tack);
+        cloth.SetUpSimulation();
+        cloth.bastings.clear();
+        ASSERT_TRUE(cloth.IsSolverReady());
+        ASSERT_EQ(cloth.elements.tackSprings.size(), c.springs);
+        if (c.springs == 0)
+            continue;
+        const TackSpring& spring = cloth.elements.tackSprings[0];
+        EXPECT_EQ(spring.first.triangle, static_cast<uint32_t>(cloth.patterns.LookupTriangleIndex({0, 3})));
+        EXPECT_EQ(spring.second.triangle, static_cast<uint32_t>(cloth.patterns.LookupTriangleIndex({1, 30})));
+        EXPECT_EQ(spring.restLength, 7.f);
     }
 }
