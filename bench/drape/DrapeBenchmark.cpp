@@ -8,7 +8,7 @@
 #include "engine/solver/DeforTarvic.h"
 #include "engine/solver/SkinMesh.h"
 
-#include "../SharedAvatarBody.h"
+#include "../ClothBenchmarkSupport.h"
 #include "engine/solver/SolverTestGeometry.h"
 #include "support/SolverSetup.h"
 
@@ -75,21 +75,14 @@ void Drape(benchmark::State& state)
     SettleCloth(*mesh, side, selfCollision, threads, body, cloth);
     const double checksum = VeliraBench::PositionChecksum(cloth.positions.data(), cloth.vertexCount);
 
-    double phase[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
+    VeliraBench::StepPhases phases;
     for (auto _ : state) {
         cloth.parameters.timeStep = kTimeStep;
         cloth.Step(StepMode::Draping);
-        phase[0] += cloth.times.proximityTime;
-        phase[1] += cloth.times.assemblyTime;
-        phase[2] += cloth.times.solveTime;
-        phase[3] += cloth.times.collisionTime;
-        phase[4] += cloth.times.finishTime;
+        phases.Add(cloth.times);
         benchmark::DoNotOptimize(cloth.positions.data());
     }
-    const double steps = static_cast<double>(state.iterations());
-    const char* names[5] = {"proximity_ms", "assembly_ms", "solve_ms", "collision_ms", "finish_ms"};
-    for (int k = 0; k < 5; ++k)
-        state.counters[names[k]] = benchmark::Counter(1000.0 * phase[k] / steps);
+    phases.Report(state);
     state.counters["settled_checksum"] = benchmark::Counter(checksum);
     state.counters["vertices"] = benchmark::Counter(static_cast<double>(cloth.vertexCount));
     state.counters["threads"] = benchmark::Counter(static_cast<double>(threads));

@@ -7,7 +7,7 @@
 // Arguments: mesh spacing in millimetres at the hem (20, 10: about 1,700 and 6,300 solver
 // vertices), thread count (0: every core).
 
-#include "../SharedAvatarBody.h"
+#include "../ClothBenchmarkSupport.h"
 #include "engine/cloth/ClothGarmentTestSupport.h"
 #include "engine/cloth/SimulationProperties.h"
 #include "engine/solver/SkinMesh.h"
@@ -148,26 +148,20 @@ void SkirtStep(benchmark::State& state)
         frame();
     const double checksum = VeliraBench::PositionChecksum(cloth.positions.data(), cloth.vertexCount);
 
-    double phase[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    VeliraBench::StepPhases phases;
+    double controllerSeconds = 0.0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         frame();
         const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        phase[0] += cloth.times.proximityTime;
-        phase[1] += cloth.times.assemblyTime;
-        phase[2] += cloth.times.solveTime;
-        phase[3] += cloth.times.collisionTime;
-        phase[4] += cloth.times.finishTime;
         // What the controller adds around the solver's step: the broad phases and the patterns
         // following the solver.
-        phase[5] += total - (cloth.times.proximityTime + cloth.times.assemblyTime + cloth.times.solveTime +
-                             cloth.times.collisionTime + cloth.times.finishTime);
+        controllerSeconds += total - phases.Add(cloth.times);
         benchmark::DoNotOptimize(cloth.positions.data());
     }
-    const double steps = static_cast<double>(state.iterations());
-    const char* names[6] = {"proximity_ms", "assembly_ms", "solve_ms", "collision_ms", "finish_ms", "controller_ms"};
-    for (int k = 0; k < 6; ++k)
-        state.counters[names[k]] = benchmark::Counter(1000.0 * phase[k] / steps);
+    phases.Report(state);
+    state.counters["controller_ms"] =
+        benchmark::Counter(1000.0 * controllerSeconds / static_cast<double>(state.iterations()));
     state.counters["draped_checksum"] = benchmark::Counter(checksum);
     state.counters["vertices"] = benchmark::Counter(static_cast<double>(cloth.vertexCount));
     state.counters["threads"] = benchmark::Counter(static_cast<double>(threads));

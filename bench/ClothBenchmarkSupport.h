@@ -1,12 +1,15 @@
 #pragma once
 
 // What the benchmarks that drape cloth on the shared avatar body have in common: the body, read
-// once, and a fingerprint of the cloth's positions.
+// once, a fingerprint of the cloth's positions and the step phases per step.
 
 #include "engine/core/math/Vector.h"
+#include "engine/solver/DeforTarvicState.h"
 
 #include "support/ObjReader.h"
 #include "support/TestData.h"
+
+#include <benchmark/benchmark.h>
 
 #include <cstddef>
 #include <memory>
@@ -39,5 +42,34 @@ inline double PositionChecksum(const Velira::vec3* positions, std::size_t count)
     }
     return checksum;
 }
+
+// The step's phases as the step driver times them, summed over the timed steps and reported as
+// milliseconds per step.
+struct StepPhases
+{
+    static constexpr int kCount = 5;
+
+    // Adds the last step's phases; returns their sum in seconds.
+    double Add(const Velira::SolverStepTimes& times)
+    {
+        const double phases[kCount] = {times.proximityTime, times.assemblyTime, times.solveTime, times.collisionTime,
+                                       times.finishTime};
+        double sum = 0.0;
+        for (int k = 0; k < kCount; ++k) {
+            seconds[k] += phases[k];
+            sum += phases[k];
+        }
+        return sum;
+    }
+    void Report(benchmark::State& state) const
+    {
+        const double steps = static_cast<double>(state.iterations());
+        const char* names[kCount] = {"proximity_ms", "assembly_ms", "solve_ms", "collision_ms", "finish_ms"};
+        for (int k = 0; k < kCount; ++k)
+            state.counters[names[k]] = benchmark::Counter(1000.0 * seconds[k] / steps);
+    }
+
+    double seconds[kCount] = {0.0, 0.0, 0.0, 0.0, 0.0};
+};
 
 } // namespace VeliraBench
