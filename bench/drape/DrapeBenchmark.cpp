@@ -8,10 +8,9 @@
 #include "engine/solver/DeforTarvic.h"
 #include "engine/solver/SkinMesh.h"
 
+#include "../ClothBenchmarkSupport.h"
 #include "engine/solver/SolverTestGeometry.h"
-#include "support/ObjReader.h"
 #include "support/SolverSetup.h"
-#include "support/TestData.h"
 
 #include <benchmark/benchmark.h>
 #include <omp.h>
@@ -27,20 +26,6 @@ namespace DrapeBenchmarkDetail {
 constexpr float kClothSize = 900.0f;
 constexpr float kTimeStep = 0.01f;
 constexpr int kSettlingSteps = 40;
-
-const VeliraTest::TriangleSoup* Body()
-{
-    static std::unique_ptr<VeliraTest::TriangleSoup> body;
-    static bool tried = false;
-    if (!tried) {
-        tried = true;
-        const QString path = VeliraTest::sharedDataFile("avatar/female_generic.obj");
-        auto obj = std::make_unique<VeliraTest::TriangleSoup>();
-        if (!path.isEmpty() && VeliraTest::ReadObj(path.toStdString(), *obj, 100.0f)) // the file is in decimetres
-            body = std::move(obj);
-    }
-    return body.get();
-}
 
 // The body and the settled cloth draped over it.
 void SettleCloth(const VeliraTest::TriangleSoup& mesh, uint32_t side, bool selfCollision, int threads, SkinMesh& body,
@@ -75,21 +60,9 @@ void SettleCloth(const VeliraTest::TriangleSoup& mesh, uint32_t side, bool selfC
     }
 }
 
-// Fingerprint of the settled cloth: a change of the solver that should not alter its results
-// must leave it alone (exactly so with one thread, to rounding with several).
-double Checksum(const DeforTarvic& cloth)
-{
-    double checksum = 0.0;
-    for (size_t i = 0; i < cloth.vertexCount; ++i) {
-        const vec3& p = cloth.positions[i];
-        checksum += static_cast<double>(i % 97 + 1) * (p.x + 2.0 * p.y + 3.0 * p.z);
-    }
-    return checksum;
-}
-
 void Drape(benchmark::State& state)
 {
-    const VeliraTest::TriangleSoup* mesh = Body();
+    const VeliraTest::TriangleSoup* mesh = VeliraBench::SharedAvatarBody();
     if (mesh == nullptr) {
         state.SkipWithError("shared avatar mesh not found");
         return;
@@ -100,23 +73,16 @@ void Drape(benchmark::State& state)
     SkinMesh body;
     DeforTarvic cloth;
     SettleCloth(*mesh, side, selfCollision, threads, body, cloth);
-    const double checksum = Checksum(cloth);
+    const double checksum = VeliraBench::PositionChecksum(cloth.positions.data(), cloth.vertexCount);
 
-    double phase[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
+    VeliraBench::StepPhases phases;
     for (auto _ : state) {
         cloth.parameters.timeStep = kTimeStep;
         cloth.Step(StepMode::Draping);
-        phase[0] += cloth.times.proximityTime;
-        phase[1] += cloth.times.assemblyTime;
-        phase[2] += cloth.times.solveTime;
-        phase[3] += cloth.times.collisionTime;
-        phase[4] += cloth.times.finishTime;
+        phases.Add(cloth.times);
         benchmark::DoNotOptimize(cloth.positions.data());
     }
-    const double steps = static_cast<double>(state.iterations());
-    const char* names[5] = {"proximity_ms", "assembly_ms", "solve_ms", "collision_ms", "finish_ms"};
-    for (int k = 0; k < 5; ++k)
-        state.counters[names[k]] = benchmark::Counter(1000.0 * phase[k] / steps);
+    phases.Report(state);
     state.counters["settled_checksum"] = benchmark::Counter(checksum);
     state.counters["vertices"] = benchmark::Counter(static_cast<double>(cloth.vertexCount));
     state.counters["threads"] = benchmark::Counter(static_cast<double>(threads));
@@ -127,7 +93,7 @@ void Drape(benchmark::State& state)
 // the motion of the step.
 void DrapeSearch(benchmark::State& state)
 {
-    const VeliraTest::TriangleSoup* mesh = Body();
+    const VeliraTest::TriangleSoup* mesh = VeliraBench::SharedAvatarBody();
     if (mesh == nullptr) {
         state.SkipWithError("shared avatar mesh not found");
         return;

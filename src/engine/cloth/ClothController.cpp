@@ -576,7 +576,7 @@ void ClothController::UpdateSolverMesh()
     // The solver derives its springs, triangle frames and wing coefficients from the rest shape
     // while it is built, so a new 2D layout is handed over by building it again from the patterns,
     // which first take over the solver's positions.
-    PullPatternPositionsFromSolver();
+    PullSolverPositions(patterns);
     SetUpSimulation();
 }
 
@@ -692,6 +692,7 @@ void ClothController::ClearSimulationData()
 {
     DeforTarvic::Clear();
     ClearCollisionData(true);
+    stepPrepared = false;
     FreeArrays();
     colliders.clear();
     parameters = DeforTarvicProperty();
@@ -713,24 +714,6 @@ DeforTarvic* ClothController::GetSolver()
 void ClothController::UpdateButtonsOnPatterns(PatternList& /*list*/)
 {
     // Buttons are placed again by the cloth transforms.
-}
-
-void ClothController::PushPatternPositionsToSolver(qint32 patternIndex, bool releaseConstraints,
-                                                   bool /*updateCollisionMesh*/)
-{
-    if (!IsSolverReady() || patternIndex < 0 || static_cast<std::size_t>(patternIndex) >= patterns.size())
-        return;
-    const Pattern* pattern = patterns[static_cast<std::size_t>(patternIndex)];
-    if (pattern == nullptr)
-        return;
-    for (quint32 v = 0; v < pattern->GetVertexCount() && 3 * v + 2 < pattern->positions3D.size(); ++v) {
-        const qint32 solverVertex = patterns.LookupIndex({patternIndex, static_cast<qint32>(v)});
-        if (solverVertex < 0 || static_cast<uint32_t>(solverVertex) >= vertexCount)
-            continue;
-        positions[static_cast<std::size_t>(solverVertex)] = {
-            pattern->positions3D[3 * v], pattern->positions3D[3 * v + 1], pattern->positions3D[3 * v + 2]};
-        ResetVertex(static_cast<uint32_t>(solverVertex), releaseConstraints);
-    }
 }
 
 std::vector<DeforTarvicSpring>* ClothController::GetSpringTable(const Pattern& pattern)

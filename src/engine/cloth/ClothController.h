@@ -2,11 +2,13 @@
 
 #include "engine/cloth/ClothControllerDisplayState.h"
 #include "engine/cloth/RenderIndexGroup.h"
+#include "engine/core/math/Matrix.h"
 #include "engine/garment/ClothItems.h"
 #include "engine/pattern/line/IClothPinItems.h"
 #include "engine/pattern/line/IClothSimulation.h"
 #include "engine/pattern/piece/IPatternClothLink.h"
 #include "engine/scene/Controller.h"
+#include "engine/scene/arrange/Arrangement.h"
 #include "engine/seam/ISeamSolver.h"
 #include "engine/solver/DeforTarvic.h"
 
@@ -175,13 +177,68 @@ public:
     static float ThreadLengthInDisplayUnit(float millimetres);
 
     // ---- Simulation set-up (ClothControllerSetup.cpp) ----------------------------------------------
-    // Builds the solver from the patterns: welded numbering, flat rest layout, bending wings, seam
-    // springs of the unmerged sewing-active seams, line springs, folds and pins.
-    void SetUpSimulation();
-    // One draping step while simulating and set up; the solver positions go back into the patterns.
-    bool Update(float timeStep) override;
-    // The solver's positions into the patterns' 3D meshes.
-    void PullPatternPositionsFromSolver();
+    // Builds the solver from the patterns, always from scratch: welded numbering (simulated
+    // patterns first, then the triangles across seams to patterns that are not simulated, then
+    // frozen patterns), flat rest layout, bending wings, seam springs of the unwelded sewing-active
+    // seams, tacks, tacks on the avatar, tape paths and line pins, then the patterns' and seams'
+    // own settings and the pins. The bodies become the solver's collision bodies. Nothing is built
+    // while every pattern is deactivated.
+    void SetUpSimulation(const std::vector<Mesh*>& bodies);
+    // With the controller's own collision bodies.
+    void SetUpSimulation() { SetUpSimulation(collisionBodies); }
+
+    // ---- Simulation step and settling (ClothControllerStep.cpp) ------------------------------------
+    // One draping step of dt seconds with the settings (a copy of the active solver settings with
+    // the current wind; none keeps the solver's), while simulating: every pattern is draped
+    // afterwards and follows the solver. True unless the simulation is off; true without a step
+    // when the solver is not set up.
+    bool Update(float dt, const DeforTarvicProperty* settings);
+    bool Update(float dt) override { return Update(dt, nullptr); }
+    // count steps of the mode (folding or draping) for the settling sequence, then as after Update.
+    void StepSubsteps(StepMode mode, int count, float dt, const DeforTarvicProperty* settings);
+    // Before a series of steps: the broad phases of the cloth (fully, the first time after set-up
+    // or a change of pattern states) and of every body.
+    void PrepareStep();
+    // Switching on records the garment's shape for undo; switching off puts back the pattern and
+    // seam states an interrupted folding phase left.
+    void SetSimulating(bool on);
+    void SetActive(bool value) override { SetSimulating(value); }
+    void RecordClothShapeUndo(int kind);
+    // Some internal shape of the pattern folds it (its fold value is not 0).
+    bool HasFoldAngle(qint32 patternIndex) const;
+    bool HasUndrapedFoldingPattern() const;
+    // A sewing-active seam is not merged yet, or an active, undraped pattern folds.
+    bool NeedsSettling() const;
+    // A weldable sewing-active seam (both sides on outlines or both on holes, not barred from
+    // merging) is not merged yet.
+    bool HasUnmergedSeam() const;
+    // Before the folding phase: only active, undraped folding patterns stay simulated, free of
+    // their seams; the states before are kept to be put back by RestoreFoldingStates.
+    void SaveFoldingStates();
+    void RestoreFoldingStates();
+
+    // ---- Positions between patterns and solver (ClothControllerTransfer.cpp) -----------------------
+    // The solver's positions into the 3D meshes of the active and frozen patterns of list.
+    void PullSolverPositions(PatternList& list);
+    // Every pattern into the solver (constraints released), then the collision normals.
+    void PushAllPatternPositionsToSolver();
+    // Each pattern vertex from the solver vertex its stored solver index names (a saved state).
+    void PullSolverPositionsByStoredIndex();
+    // The undo of a recorded cloth shape: list holds the controller's patterns in order; a pattern
+    // whose vertex count differs from its record stops the restore there.
+    void RestoreClothShape(const std::vector<Pattern*>& list, const std::vector<quint32>& vertexCounts,
+                           const std::vector<std::vector<float>>& savedPositions, const std::vector<bool>& drapedBits,
+                           const std::vector<Matrix4>& arrangementMatrices,
+                           const std::vector<Arrangement>& arrangements, bool refreshShapes);
+    // The same positions without the pattern records and without pushing them into the solver.
+    void RestorePatternPositions(const std::vector<Pattern*>& list, const std::vector<quint32>& vertexCounts,
+                                 const std::vector<std::vector<float>>& savedPositions, bool refreshShapes);
+    // One frame of a recorded cloth animation, between from and to at t in [0, 1]: per pattern
+    // vertex (perPatternLayout) or per welded vertex of the representative vertex list; positions
+    // from count on are left where they are.
+    void ApplyRecordedFrame(bool perPatternLayout, qint32 count, const vec3* from, const vec3* to, float t);
+    // Per pattern, the solver index of each vertex as a saved state stored it.
+    std::vector<std::vector<qint32>> storedSolverIndices;
 
     // ---- Render shapes of the patterns (ClothControllerRenderShapes.cpp) ---------------------------
     // A pattern's render vertices: V front copies of its mesh vertices, then the fold duplicates of
@@ -336,6 +393,40 @@ public:
     void SelectItemsCarryingPin(const Pin& pin);
     void CollectPinsOfGroup(int patternIndex, qint32 groupId, std::vector<Pin*>& pins);
 
+    // Stand-in until Cloth display modes: the real one sets each render shape's draw mode by the
+    // display mode and the pattern's state.
+    void UpdatePatternDrawModes() {}
+    // Stand-in until Stress, strain and fit maps: the maps are only computed in the map display
+    // modes, which are not built yet.
+    void UpdateStressMap(const std::vector<Mesh*>& /*bodies*/) {}
+    // Stand-in until Activating, freezing and strengthening patterns: re-applies the pattern
+    // states; here only the step-prepared flag is cleared when asked.
+    void ApplyPatternStates(bool clearStepPrepared)
+    {
+        if (clearStepPrepared)
+            stepPrepared = false;
+    }
+    // Stand-in until Export vertex maps, representative vertices and normals: numbers every vertex
+    // of every pattern, each welded group of its seam-welded records under its representative.
+    void BuildRepresentativeVertexMap(PatternList::IndexMap& map, bool /*showProgress*/)
+    {
+        map.clear();
+        patterns.UpdatePatternIndices();
+        qint32 next = 0;
+        for (int walk = 0; walk < 2; ++walk) {
+            for (std::size_t p = 0; p < patterns.size(); ++p) {
+                const Pattern* pattern = patterns[p];
+                for (quint32 v = 0; pattern != nullptr && v < pattern->GetVertexCount(); ++v) {
+                    const VertexKey key{static_cast<qint32>(p), static_cast<qint32>(v)};
+                    const VertexKey representative = pattern->GetSeamWeldRepresentative(key);
+                    if ((walk == 0) == (representative == key))
+                        map[key] = walk == 0 ? next++ : map[representative];
+                }
+            }
+        }
+    }
+    PatternList::IndexMap representativeVertices;
+
     // ---- Own fields -------------------------------------------------------------------------------
     float pickHit[2] = {0.f, 0.f};
     qint32 pickedPattern = -1;
@@ -390,6 +481,22 @@ private:
     static void ForEachPin(Pattern& pattern, Visit visit);
     void RegisterLinks();
     void UnregisterLinks();
+    // After solver steps: every pattern draped, the patterns, their render shapes and the maps
+    // following the solver.
+    void FollowSolver();
+    // The first triangle along the mesh edge (a, b) of the pattern's welded topology; -1 when the
+    // edge is not in its edge table.
+    static qint32 FirstEdgeTriangle(const Pattern& pattern, qint32 a, qint32 b);
+    // The cloth-to-cloth tack springs of the tacks and buttons whose ends lie on simulated patterns.
+    void BuildTackSprings(std::vector<TackSpring>& springs) const;
+    // The tacks on the avatar, the tapes' paths on the main body and the lines held on the tapes.
+    void BuildAvatarTacks(DeforTarvicSetupInput& input) const;
+    // Steps 1 and 2 of both restores (and the pattern records when given); false when a pattern's
+    // vertex count differs from its record, where the restore stopped.
+    bool RestoreSavedPositions(std::size_t count, const std::vector<quint32>& vertexCounts,
+                               const std::vector<std::vector<float>>& savedPositions,
+                               const std::vector<bool>* drapedBits, const std::vector<Matrix4>* arrangementMatrices,
+                               const std::vector<Arrangement>* arrangements);
 
     class PinItems;
     std::unique_ptr<PinItems> pinItems;

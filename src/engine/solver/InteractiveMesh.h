@@ -146,6 +146,9 @@ public:
     std::vector<InteractiveTriangle> triangleInfo;
     uint8_t movedFlag = 0;
     uint8_t movedLatch = 0;
+    // Set once the cloth's broad phase has been rebuilt fully for a series of steps; cleared when
+    // the simulated patterns change so that the next series rebuilds it again.
+    bool stepPrepared = false;
     std::vector<IntersectionPath> intersectionPaths;
     Voxel triangleGrid;
     Voxel intersectionGrid;

@@ -154,3 +154,31 @@ TEST(ClothRelaxationTest, TriangleOnlyStepPullsAStretchedClothTogether)
     EXPECT_TRUE(AllFinite(cloth->positions));
     EXPECT_LT(Length(cloth->positions[35] - cloth->positions[0]), before);
 }
+
+// The springs-only step relaxes the cloth's own springs: its matrix is laid out over the static
+// springs alone, so contact springs left by an earlier step (whose contacts this step does not
+// look for) neither enter the matrix nor change the result.
+TEST(ClothRelaxationTest, SpringOnlyStepBuildsItsMatrixFromTheStaticSprings)
+{
+    std::unique_ptr<DeforTarvic> cloths[2];
+    for (auto& cloth : cloths) {
+        cloth = MakeCloth(SolverTestGeometry::GridCloth(6, 6, 10.0f, 0.0f), 2);
+        cloth->parameters.timeStep = 1.0f / 30.0f;
+        for (uint32_t i = 0; i < cloth->vertexCount; ++i) {
+            cloth->positions[i] *= 1.1f;
+            cloth->previousPositions[i] = cloth->positions[i];
+        }
+    }
+    DeforTarvic& withContacts = *cloths[1];
+    const uint32_t before = withContacts.workspace.dynamicSpringCount;
+    withContacts.AddDynamicSpring(0, 35, 1e6f, vec3(1.0f, 0.0f, 0.0f), 1.0f, false, 0.0f);
+    withContacts.AddDynamicSpring(5, 30, 1e6f, vec3(0.0f, 1.0f, 0.0f), 1.0f, true, 0.0f);
+    ASSERT_EQ(withContacts.workspace.dynamicSpringCount, before + 2);
+    for (auto& cloth : cloths) {
+        cloth->Step(StepMode::SpringsOnly);
+        EXPECT_EQ(cloth->workspace.dynamicSpringCount, 0u);
+        EXPECT_EQ(cloth->workspace.systemMatrix.rowCount, cloth->vertexCount);
+    }
+    EXPECT_EQ(cloths[0]->workspace.systemMatrix.blocks.size(), withContacts.workspace.systemMatrix.blocks.size());
+    EXPECT_EQ(cloths[0]->positions, withContacts.positions);
+}

@@ -185,3 +185,38 @@ TEST(GroundTriangle, EarliestContactStaysAtTheFront)
     EXPECT_EQ(contacts[0].time, 0.f);
     EXPECT_FLOAT_EQ(contacts[3].time, 0.75f);
 }
+
+// The ground decides nearness by the vertex's own motion, not by the "always near" flag the
+// bodies are shown: a vertex resting inside the thickness band just above the plane is left
+// alone until it moves down (or reaches the plane).
+TEST(GroundTriangle, IgnoresTheAlwaysNearFlag)
+{
+    struct Case
+    {
+        const char* name;
+        vec3 previous, current;
+        bool caught;
+    };
+    const Case cases[] = {
+        {"resting inside the band", vec3(0.f, 1.f, 0.f), vec3(0.f, 1.f, 0.f), false},
+        {"rising inside the band", vec3(0.f, 0.5f, 0.f), vec3(0.f, 1.f, 0.f), false},
+        {"sinking inside the band", vec3(0.f, 1.2f, 0.f), vec3(0.f, 1.f, 0.f), true},
+        {"resting on the plane", vec3(0.f, 0.f, 0.f), vec3(0.f, 0.f, 0.f), true},
+    };
+    GroundTriangle ground;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (bool alwaysNear : {false, true}) {
+            GroundCloth cloth({{c.previous, c.current}}, 2.f);
+            ClothCollisionInput input;
+            input.positions = cloth.positions;
+            input.previousPositions = cloth.previousPositions;
+            input.vertices = cloth.info;
+            input.constraintCodes = cloth.constraintCodes;
+            input.attachments = cloth.attachments;
+            input.alwaysNear = alwaysNear;
+            ground.CollideCloth(input, cloth.contacts);
+            EXPECT_EQ(!cloth.Contacts(0).empty(), c.caught) << (alwaysNear ? "always near" : "by motion");
+        }
+    }
+}

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/core/math/Vector.h"
+#include "engine/solver/TackSpring.h"
+
+#include <vector>
 
 namespace Velira {
 
@@ -19,6 +22,12 @@ public:
     virtual void DrawPath() const {}
     // The point at position (0 to 1) along segment of the tape's current path.
     virtual vec3 GetPathPoint(int /*segment*/, float /*position*/) const { return {}; }
+    // ---------------------------------------------------------------------------------------
+
+    // ---- The tape as the cloth simulation follows it -------------------------------------------
+    // The tape's path as points on triangles of the avatar's main body (collider left 0: the
+    // caller knows the body's place among its collision bodies); none without a body.
+    virtual void GetBodyPoints(std::vector<SurfacePathPoint>& /*points*/) const {}
     // ---------------------------------------------------------------------------------------
 };
 

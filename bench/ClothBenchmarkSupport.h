@@ -1,0 +1,75 @@
+#pragma once
+
+// What the benchmarks that drape cloth on the shared avatar body have in common: the body, read
+// once, a fingerprint of the cloth's positions and the step phases per step.
+
+#include "engine/core/math/Vector.h"
+#include "engine/solver/DeforTarvicState.h"
+
+#include "support/ObjReader.h"
+#include "support/TestData.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <memory>
+
+namespace VeliraBench {
+
+// The shared female body in millimetres (about 28,000 triangles), or nullptr without the data.
+inline const VeliraTest::TriangleSoup* SharedAvatarBody()
+{
+    static std::unique_ptr<VeliraTest::TriangleSoup> body;
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        const QString path = VeliraTest::sharedDataFile("avatar/female_generic.obj");
+        auto obj = std::make_unique<VeliraTest::TriangleSoup>();
+        if (!path.isEmpty() && VeliraTest::ReadObj(path.toStdString(), *obj, 100.0f)) // the file is in decimetres
+            body = std::move(obj);
+    }
+    return body.get();
+}
+
+// Fingerprint of a cloth's positions: a change of the solver that should not alter its results
+// must leave it alone (exactly so with one thread, to rounding with several).
+inline double PositionChecksum(const Velira::vec3* positions, std::size_t count)
+{
+    double checksum = 0.0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Velira::vec3& p = positions[i];
+        checksum += static_cast<double>(i % 97 + 1) * (p.x + 2.0 * p.y + 3.0 * p.z);
+    }
+    return checksum;
+}
+
+// The step's phases as the step driver times them, summed over the timed steps and reported as
+// milliseconds per step.
+struct StepPhases
+{
+    static constexpr int kCount = 5;
+
+    // Adds the last step's phases; returns their sum in seconds.
+    double Add(const Velira::SolverStepTimes& times)
+    {
+        const double phases[kCount] = {times.proximityTime, times.assemblyTime, times.solveTime, times.collisionTime,
+                                       times.finishTime};
+        double sum = 0.0;
+        for (int k = 0; k < kCount; ++k) {
+            seconds[k] += phases[k];
+            sum += phases[k];
+        }
+        return sum;
+    }
+    void Report(benchmark::State& state) const
+    {
+        const double steps = static_cast<double>(state.iterations());
+        const char* names[kCount] = {"proximity_ms", "assembly_ms", "solve_ms", "collision_ms", "finish_ms"};
+        for (int k = 0; k < kCount; ++k)
+            state.counters[names[k]] = benchmark::Counter(1000.0 * seconds[k] / steps);
+    }
+
+    double seconds[kCount] = {0.0, 0.0, 0.0, 0.0, 0.0};
+};
+
+} // namespace VeliraBench
