@@ -393,40 +393,6 @@ public:
     void SelectItemsCarryingPin(const Pin& pin);
     void CollectPinsOfGroup(int patternIndex, qint32 groupId, std::vector<Pin*>& pins);
 
-    // Stand-in until Cloth display modes: the real one sets each render shape's draw mode by the
-    // display mode and the pattern's state.
-    void UpdatePatternDrawModes() {}
-    // Stand-in until Stress, strain and fit maps: the maps are only computed in the map display
-    // modes, which are not built yet.
-    void UpdateStressMap(const std::vector<Mesh*>& /*bodies*/) {}
-    // Stand-in until Activating, freezing and strengthening patterns: re-applies the pattern
-    // states; here only the step-prepared flag is cleared when asked.
-    void ApplyPatternStates(bool clearStepPrepared)
-    {
-        if (clearStepPrepared)
-            stepPrepared = false;
-    }
-    // Stand-in until Export vertex maps, representative vertices and normals: numbers every vertex
-    // of every pattern, each welded group of its seam-welded records under its representative.
-    void BuildRepresentativeVertexMap(PatternList::IndexMap& map, bool /*showProgress*/)
-    {
-        map.clear();
-        patterns.UpdatePatternIndices();
-        qint32 next = 0;
-        for (int walk = 0; walk < 2; ++walk) {
-            for (std::size_t p = 0; p < patterns.size(); ++p) {
-                const Pattern* pattern = patterns[p];
-                for (quint32 v = 0; pattern != nullptr && v < pattern->GetVertexCount(); ++v) {
-                    const VertexKey key{static_cast<qint32>(p), static_cast<qint32>(v)};
-                    const VertexKey representative = pattern->GetSeamWeldRepresentative(key);
-                    if ((walk == 0) == (representative == key))
-                        map[key] = walk == 0 ? next++ : map[representative];
-                }
-            }
-        }
-    }
-    PatternList::IndexMap representativeVertices;
-
     // ---- Own fields -------------------------------------------------------------------------------
     float pickHit[2] = {0.f, 0.f};
     qint32 pickedPattern = -1;

@@ -54,7 +54,7 @@ void ClothController::FollowSolver()
     PullSolverPositions(patterns);
     if (clothNode != nullptr && !clothNode->sceneObjects.empty())
         UpdatePatternShapes(patterns);
-    UpdateStressMap(collisionBodies);
+    UpdateStressMap();
 }
 
 void ClothController::StepSubsteps(StepMode mode, int count, float dt, const DeforTarvicProperty* settings)

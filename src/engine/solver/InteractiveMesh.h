@@ -77,10 +77,6 @@ public:
     void ResetContacts() override;
     void ResetVertexStamps();
 
-    // Stand-in until Simulation step and settling sequence: set when the step's collision
-    // structures are prepared; cleared when a change of the pattern states asks for them anew.
-    uint8_t stepPrepared = 0;
-    // ---------------------------------------------------------------------------------------------
     void ResetEdgeStamps();
 
     // Thickness x 0.5 on the listed triangles and on their corners and edges.
