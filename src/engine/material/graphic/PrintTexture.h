@@ -5,9 +5,13 @@
 
 #include <QtCore/QString>
 #include <cmath>
+#include <cstdio>
+
+class QXmlStreamWriter;
 
 namespace Velira {
 
+class Pattern;
 class Texture;
 
 // A graphic printed on a pattern piece: a rectangle under its pattern with a fabric of its own whose
@@ -98,6 +102,26 @@ public:
     // The base texture of the front material in the current colorway, or none.
     Texture* GetBaseTexture() const;
 
+    // ---- The graphic record of garment files (PrintTextureRecord.cpp) ------------------------------
+    // The fabric part, the shape, the front base texture's size, the texture coordinates, the
+    // triangles, the pattern-triangle bindings and the face.
+    void Write(FILE* stream);
+    // Reads the record of a file version onto pattern: the text record below version 50, the binary
+    // one after. folder is where textures are looked up, fabricBase the library's fabric count before
+    // the file (old records name a library fabric by index), baseIndex what the shape record adds to
+    // its bending-wing indices. False for a damaged record (the caller reports the corrupted file).
+    bool Read(FILE* stream, unsigned int fileVersion, Pattern* pattern, const QString& folder, int fabricBase,
+              int baseIndex);
+    // The "OverlayTexture" element of the metadata export: placement, texture placement and image
+    // path, the outline's points and lines.
+    void WriteXML(QXmlStreamWriter& writer);
+    void WriteGraphicXML(QXmlStreamWriter& writer) override { WriteXML(writer); }
+    // The part of the binary record after the shape (and the old material): texture size, texture
+    // coordinates, triangles, bindings and, from version 216, the face. False, with the mesh as it
+    // was, when it is damaged or an index names no vertex.
+    bool ReadMeshPart(FILE* stream, unsigned int fileVersion);
+    // ---------------------------------------------------------------------------------------------
+
     HashTable edgeHashTable;
     // The size of the graphic in the piece's frame.
     float width = 0.f;
@@ -105,6 +129,9 @@ public:
     qint32 face = kFrontFace;
 
 private:
+    bool ReadBinaryRecord(FILE* stream, unsigned int fileVersion, Pattern* pattern, const QString& folder,
+                          int fabricBase, int baseIndex);
+    bool ReadTextRecord(FILE* stream, unsigned int fileVersion, Pattern* pattern, const QString& folder);
     // The outline through transform under the source's parent, the size and the face.
     void CopyShapeFrom(PrintTexture& source, const Matrix3& transform);
     // Texture origin, grain angle within one turn and an own copy of the fabric with its textures.
