@@ -34,7 +34,8 @@ const std::vector<Target>& AllTargets()
                                                 kStitchRecords,
                                                 kStitchPresets,
                                                 kObjModel,
-                                                kSeamBlock};
+                                                kSeamBlock,
+                                                kGraphicRecords};
     return targets;
 }
 

@@ -159,5 +159,6 @@ extern const Target kStitchRecords;
 extern const Target kStitchPresets;
 extern const Target kObjModel;
 extern const Target kSeamBlock;
+extern const Target kGraphicRecords;
 
 } // namespace VeliraFuzz
