@@ -168,24 +168,11 @@ void MaterialLibraryStore::RebuildColorwayMaterials(OwnerKind kind)
         collect(found);
     for (std::size_t i = 0; i < colorways->m_Coordinations.size(); ++i) {
         Coordination& colorway = colorways->m_Coordinations[i];
-        std::vector<Material2D*>* sets = nullptr;
-        switch (kind) {
-        case OwnerKind::Fabric:
-            sets = &colorway.m_FabricMaterials;
-            break;
-        case OwnerKind::Print:
-            sets = &colorway.m_PrintMaterials;
-            break;
-        case OwnerKind::Button:
-            sets = &colorway.m_ButtonMaterials;
-            break;
-        case OwnerKind::ButtonHole:
-            sets = &colorway.m_ButtonHoleMaterials;
-            break;
-        case OwnerKind::Stitch:
-            sets = &colorway.m_StitchMaterials;
-            break;
-        }
+        // The colorway's list of each owner kind, in the order of OwnerKind.
+        static constexpr std::vector<Material2D*> Coordination::*kLists[] = {
+            &Coordination::m_FabricMaterials, &Coordination::m_PrintMaterials, &Coordination::m_ButtonMaterials,
+            &Coordination::m_ButtonHoleMaterials, &Coordination::m_StitchMaterials};
+        std::vector<Material2D*>* sets = &(colorway.*kLists[std::size_t(kind)]);
         sets->clear();
         for (const Material2DList* owner : found)
             sets->push_back(owner != nullptr ? owner->GetMaterial2D(int(i)) : nullptr);
