@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/pattern/piece/IPatternItems.h"
 #include "engine/pattern/shape/FabricShape2D.h"
 #include "engine/scene/mesh/HashTable.h"
 
@@ -112,6 +113,11 @@ public:
     // its bending-wing indices. False for a damaged record (the caller reports the corrupted file).
     bool Read(FILE* stream, unsigned int fileVersion, Pattern* pattern, const QString& folder, int fabricBase,
               int baseIndex);
+    // A new graphic of its own fabric read from its record of a pattern's graphic list, against the
+    // list's record bases; its fabric keeps the image's aspect ratio. None when the record is damaged.
+    // The caller takes it over (the pattern adopts it as a child).
+    static PrintTexture* ReadNew(FILE* stream, unsigned int fileVersion, Pattern& pattern,
+                                 const IPatternItems::GraphicRecordBases& bases);
     // The "OverlayTexture" element of the metadata export: placement, texture placement and image
     // path, the outline's points and lines.
     void WriteXML(QXmlStreamWriter& writer);

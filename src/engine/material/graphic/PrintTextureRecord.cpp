@@ -11,6 +11,8 @@
 
 #include <QtCore/QXmlStreamWriter>
 
+#include <memory>
+
 namespace Velira {
 
 namespace detail_print_texture_record {
@@ -94,6 +96,17 @@ bool PrintTexture::Read(FILE* stream, unsigned int fileVersion, Pattern* pattern
     }
     m_Color = AppearanceRgb(QStringLiteral("PrintTextureColor"));
     return true;
+}
+
+PrintTexture* PrintTexture::ReadNew(FILE* stream, unsigned int fileVersion, Pattern& pattern,
+                                    const IPatternItems::GraphicRecordBases& bases)
+{
+    auto graphic = std::make_unique<PrintTexture>(false);
+    if (!graphic->Read(stream, fileVersion, &pattern, bases.folder, bases.fabricBase, bases.indexBase))
+        return nullptr;
+    if (graphic->fabric != nullptr)
+        graphic->fabric->lockAspectRatio = true;
+    return graphic.release();
 }
 
 bool PrintTexture::ReadBinaryRecord(FILE* stream, unsigned int fileVersion, Pattern* pattern, const QString& folder,

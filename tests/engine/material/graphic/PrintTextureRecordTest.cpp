@@ -116,6 +116,30 @@ std::string TextRecord(unsigned version, const std::string& indices)
     return text;
 }
 
+// The items module above the graphics as far as graphic lists need it: graphics are written and read
+// by the graphics module; there are no buttonholes.
+class GraphicItems : public IPatternItems
+{
+public:
+    GraphicItems() { Register(this); }
+    ~GraphicItems() override { Register(nullptr); }
+    GraphicItems(const GraphicItems&) = delete;
+    GraphicItems& operator=(const GraphicItems&) = delete;
+
+    FabricShape2D* CopyGraphic(const FabricShape2D&, Pattern&) override { return nullptr; }
+    Shape2D* CopyTextureShape(const Shape2D&, Pattern&) override { return nullptr; }
+    void DrawButtonHole2D(FabricShape2D&, int) override {}
+    void WriteGraphic(FILE* stream, const FabricShape2D& graphic) override
+    {
+        const_cast<PrintTexture&>(dynamic_cast<const PrintTexture&>(graphic)).Write(stream);
+    }
+    FabricShape2D* ReadGraphic(FILE* stream, unsigned int fileVersion, bool buttonHole, Pattern& pattern,
+                               const GraphicRecordBases& bases) override
+    {
+        return buttonHole ? nullptr : PrintTexture::ReadNew(stream, fileVersion, pattern, bases);
+    }
+};
+
 } // namespace PrintTextureRecordTestDetail
 
 using namespace PrintTextureRecordTestDetail;
@@ -385,4 +409,45 @@ TEST(PrintTextureRecord, OverlayTextureElementOfTheExport)
     }
     EXPECT_EQ(lines, 4);
     EXPECT_FALSE(reader.hasError());
+}
+
+TEST(PrintTextureList, GraphicListsReadBackAsGraphicsThatKeepTheirAspectRatio)
+{
+    PlacedGraphic placed;
+    GraphicItems items;
+    PrintTexture second(&placed.pattern, 8.f, 6.f, vec2(20.f, 30.f), false, false);
+    second.fabric->lockAspectRatio = false;
+    PrintTextureList list;
+    list.push_back(&placed.graphic);
+    list.push_back(&second);
+    const QByteArray record = BytesWritten([&list](FILE* f) { list.Write(f); });
+    // A count, then a kind byte of 0 before each graphic record.
+    qint32 count = 0;
+    std::memcpy(&count, record.constData(), 4);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(record[4], '\0');
+
+    PrintTextureList read;
+    MaterialStream f = StreamWith(record);
+    IPatternItems::GraphicRecordBases bases;
+    ASSERT_TRUE(read.Read(f.get(), kVersion, placed.pattern, bases));
+    EXPECT_EQ(BytesLeft(f.get()), 0);
+    ASSERT_EQ(read.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        auto* graphic = dynamic_cast<PrintTexture*>(read[i]);
+        ASSERT_NE(graphic, nullptr);
+        EXPECT_EQ(graphic->width, i == 0 ? 40.f : 8.f);
+        EXPECT_TRUE(graphic->fabric->lockAspectRatio);
+    }
+    EXPECT_EQ(dynamic_cast<PrintTexture*>(read[0])->triangles, placed.graphic.triangles);
+    // A cut list keeps the graphics read before the damage, which the caller deletes.
+    PrintTextureList cut;
+    MaterialStream shorter = StreamWith(record.left(record.size() - 3));
+    EXPECT_FALSE(cut.Read(shorter.get(), kVersion, placed.pattern, bases));
+    EXPECT_EQ(cut.size(), 1u);
+    for (FabricShape2D* graphic : read)
+        delete graphic;
+    for (FabricShape2D* graphic : cut)
+        delete graphic;
 }
