@@ -2,9 +2,12 @@
 #include "GraphicTestSupport.h"
 
 #include "engine/material/Fabric.h"
+#include "engine/material/FaceMaterial.h"
+#include "engine/material/Material2D.h"
 #include "engine/material/graphic/PrintTexture.h"
 #include "engine/pattern/line/DummyShape2D.h"
 #include "engine/pattern/line/DummyShape2DList.h"
+#include "engine/pattern/piece/IPatternLibrary.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/piece/PrintTextureList.h"
 #include "engine/scene/Transformer3D.h"
@@ -139,6 +142,45 @@ public:
         return buttonHole ? nullptr : PrintTexture::ReadNew(stream, fileVersion, pattern, bases);
     }
 };
+
+// The library's fabric list, for records that name a library fabric by index.
+class FabricListLibrary : public IPatternLibrary
+{
+public:
+    FabricListLibrary() { Register(this); }
+    ~FabricListLibrary() override { Register(nullptr); }
+    FabricListLibrary(const FabricListLibrary&) = delete;
+    FabricListLibrary& operator=(const FabricListLibrary&) = delete;
+
+    Fabric* GetCurrentFabric() const override { return nullptr; }
+    int IndexOfFabric(const Fabric*) const override { return -1; }
+    void AddFabricShape(FabricShape2D*) override {}
+    void RemoveFabricShape(FabricShape2D*) override {}
+    int GetFabricCount() const override { return int(fabrics.size()); }
+    Fabric* GetFabric(int index) const override
+    {
+        return index >= 0 && std::size_t(index) < fabrics.size() ? fabrics[std::size_t(index)] : nullptr;
+    }
+    QString MakeNewFabricName() const override { return QString(); }
+    void AddFabric(Fabric*) override {}
+    void UpdateColorwayPrintMaterials() override {}
+
+    std::vector<Fabric*> fabrics;
+};
+
+// The shape record of a graphic without outline as files of versions 202 to 210 hold it (their point
+// and line records differ from today's): pattern texts after the lines, the older topstitch list
+// alone, and no fabric flag. The graphic has no topstitches, comment or fabric of its shape, so its
+// current record ends in the two topstitch counts, line width, colour
+// and style, the sketch and arrow flags and the fabric flag (35 bytes).
+QByteArray ShapeOfVersion210(PrintTexture& graphic)
+{
+    const QByteArray current = BytesWritten([&graphic](FILE* f) { graphic.Shape2D::Write(f); });
+    const int linesEnd = current.size() - 35;
+    const QByteArray noTexts(4, '\0');
+    const QByteArray noTopstitches(4, '\0');
+    return current.left(linesEnd) + noTexts + noTopstitches + current.mid(linesEnd + 8, 26);
+}
 
 } // namespace PrintTextureRecordTestDetail
 
@@ -450,4 +492,55 @@ TEST(PrintTextureList, GraphicListsReadBackAsGraphicsThatKeepTheirAspectRatio)
         delete graphic;
     for (FabricShape2D* graphic : cut)
         delete graphic;
+}
+
+TEST(PrintTextureRecord, RecordsOf202To210CopyTheLibraryFabricTheyName)
+{
+    TestMaterialLibrary library;
+    FabricListLibrary fabrics;
+    Fabric plain;
+    Fabric named;
+    named.SetStretchWeft(5e4f);
+    named.GetMaterial2D(0)->GetFace(Material2D::kFront)->m_DiffuseFront[0] = 0.9f;
+    named.lockAspectRatio = false;
+    fabrics.fabrics = {&plain, &named};
+    Pattern pattern;
+    PrintTexture source;
+    ASSERT_TRUE(source.m_PointList.empty());
+    const QByteArray shape = ShapeOfVersion210(source);
+
+    struct Case
+    {
+        qint32 index;
+        int fabricBase;
+        const Fabric* copied; // none: the graphic keeps its own fresh fabric
+    };
+    for (const Case& c : {Case{1, 0, &named}, Case{0, 1, &named}, Case{5, 0, nullptr}, Case{-3, 0, nullptr}}) {
+        SCOPED_TRACE(c.index);
+        // The older fabric part: the index, origin and angle, an empty mesh with the discarded block.
+        RecordBytes fabricPart;
+        fabricPart << c.index << 3.f << 4.f << 30.f << quint32(0) << quint32(0);
+        for (int i = 0; i < 8; ++i)
+            fabricPart << quint32(0);
+        RecordBytes meshPart;
+        meshPart << 1.f << 1.f << quint32(0) << quint32(0) << quint32(0);
+        const QByteArray record = ToBytes(fabricPart) + shape + ToBytes(meshPart);
+
+        PrintTexture graphic;
+        MaterialStream f = StreamWith(record);
+        ASSERT_TRUE(graphic.Read(f.get(), 210, &pattern, QString(), c.fabricBase, 0));
+        EXPECT_EQ(BytesLeft(f.get()), 0);
+        EXPECT_EQ(graphic.textureOrigin, vec2(3.f, 4.f));
+        EXPECT_EQ(graphic.grainAngle, 30.f);
+        EXPECT_EQ(graphic.GetFace(), PrintTexture::kFrontFace);
+        ASSERT_NE(graphic.fabric, nullptr);
+        EXPECT_NE(graphic.fabric, &named);
+        const Fabric fresh;
+        const Fabric& expected = c.copied != nullptr ? *c.copied : fresh;
+        EXPECT_EQ(graphic.fabric->GetStretchWeft(), expected.GetStretchWeft());
+        EXPECT_FLOAT_EQ(graphic.fabric->GetMaterial2D(0)->GetFace(Material2D::kFront)->m_DiffuseFront[0],
+                        expected.GetMaterial2D(0)->GetFace(Material2D::kFront)->m_DiffuseFront[0]);
+        EXPECT_EQ(named.lockAspectRatio, c.copied != nullptr);
+        named.lockAspectRatio = false;
+    }
 }
