@@ -35,7 +35,7 @@ const std::vector<Target>& AllTargets()
                                                 kStitchPresets,
                                                 kObjModel,
                                                 kSeamBlock,
-                                                kSimulationSettings};
+                                                kSimulationSettings, kGraphicRecords};
     return targets;
 }
 

@@ -160,5 +160,6 @@ extern const Target kStitchPresets;
 extern const Target kObjModel;
 extern const Target kSeamBlock;
 extern const Target kSimulationSettings;
+extern const Target kGraphicRecords;
 
 } // namespace VeliraFuzz

@@ -3,6 +3,8 @@
 #include "engine/core/Assert.h"
 #include "engine/core/ElementVector.h"
 
+#include <QtCore/QString>
+
 #include <vector>
 
 namespace Velira {
@@ -40,6 +42,16 @@ public:
                 out.push_back(fabric);
         }
     }
+    // -----------------------------------------------------------------------------------------------
+
+    // ---- Fabric commands with one undo step each (defined with the fabrics, in the material module) ----
+    // Resets each fabric to the basic fabric, keeping a copy of each as it was; when a fabric was
+    // reset and the pattern editor's undo stack is there, one undo step holds the copies.
+    static void ResetFabrics(const std::vector<Fabric*>& fabrics);
+    // Loads the fabric file onto each fabric in turn; with recordUndo one undo step holds every
+    // fabric's face materials of every colorway before and after, and the current colorway is the
+    // one it was.
+    static void LoadFabricFile(const std::vector<Fabric*>& fabrics, const QString& path, bool recordUndo);
     // -----------------------------------------------------------------------------------------------
 };
 

@@ -41,6 +41,15 @@ public:
     {
         return -1;
     }
+
+    // ---- Colorway thumbnails -----------------------------------------------------------------------
+    // Switches the 3D view's heavier render options (shadows and the like) off (false) or back on
+    // (true) and redraws. The base does nothing.
+    virtual void UpdateRenderQuality(bool /*on*/) {}
+    // Redraws the 3D view and grabs it into image, with an alpha channel when alpha is set (quality:
+    // the view's high-quality switch). The base gives an empty image.
+    virtual void GrabView3DImage(QImage& image, bool /*alpha*/, bool /*quality*/) { image = QImage(); }
+    // ---------------------------------------------------------------------------------------------
 };
 
 // The program-wide main-frame pointer (not owned), or nullptr.

@@ -170,7 +170,49 @@ public:
     bool LoadFromFile(const QString& path) override;
     // ---------------------------------------------------------------------------------------------
 
+    // ---- Commands over whole fabrics (FabricCommands.cpp) ---------------------------------------------
+    // Gives the back (side 1) or side (side 2) face of every selected fabric in every colorway a
+    // material of its own (use: a duplicate of that colorway's front) or lets it show the front again,
+    // as one undo step.
+    static void SetFaceInUseForSelection(bool use, int side);
+    // Hands physical.vertexValue to every pattern cut from the fabric.
+    void PushVertexValueToPatterns();
+    // After a fabric file was loaded: every pattern using the fabric that is active or frozen hands
+    // its physical values to the simulation again.
+    void ReapplyPhysicalProperty();
+    // ---------------------------------------------------------------------------------------------------
+
+    // ---- What the fabric's property pages read and write (FabricProperties.cpp) -------------------------
+    // Material page: checked while the back (side 1) or side (side 2) face shows the front; a change
+    // applies the opposite use to the selected fabrics.
+    bool IsSameMaterialAsFront(int side) const;
+    static void SetSameMaterialAsFront(int side, bool checked);
+    // Texture-transform page of a face tab (0 front, 1 back, 2 side: a face not in use edits the front)
+    // for a map type (0 base, 4 normal map, 3 specular map). Sizes are in the display unit; a missing
+    // texture reads 0 degrees and 1 mm and is left alone by the setters. With the tab's aspect-ratio
+    // lock on, a new width or height scales the other dimension with it. Angles are stored in [0, 360).
+    float GetTransformAngle(int tab, int textureType);
+    void SetTransformAngle(int tab, int textureType, float degrees);
+    float GetTransformWidth(int tab, int textureType);
+    void SetTransformWidth(int tab, int textureType, float value);
+    float GetTransformHeight(int tab, int textureType);
+    void SetTransformHeight(int tab, int textureType, float value);
+    bool GetTransformLockAspectRatio(int tab);
+    void SetTransformLockAspectRatio(int tab, bool lock);
+    // Physical page: the library's preset names in order, the position of the fabric's preset among
+    // them (-1 when absent), and applying preset index (one outside the list applies the first; with
+    // no presets nothing happens).
+    static QStringList GetPhysicalPresetNames();
+    int GetPhysicalPresetIndex() const;
+    void SetPhysicalPreset(int index);
+    // ---------------------------------------------------------------------------------------------------
+
 private:
+    // The tab's face material (the front for a face not in use); a failed check when there is none.
+    Material* TabMaterial(int tab);
+    // Sets the texture's size in millimetres from a width (widthGiven) or height in the display unit.
+    void SetTransformSize(int tab, int textureType, float value, bool widthGiven);
+
     void WritePhysicalProperty(FILE* stream) const;
     // The physical block; pairs gates the separate buckling values, vertexValue the old extra
     // float.

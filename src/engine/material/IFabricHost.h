@@ -3,6 +3,8 @@
 #include <QtCore/QString>
 #include <QtGui/QImage>
 
+#include <vector>
+
 namespace Velira {
 
 class Fabric;
@@ -57,6 +59,20 @@ public:
     virtual QImage MakeFabricThumbnail(const Fabric& fabric) = 0;
     // Deletes the materials, textures and images that nobody holds any more.
     virtual void PurgeUnreferencedMaterials() = 0;
+
+    // ---- What the fabric commands ask of the program ----------------------------------------------------
+    // Appends the selected (and visible) fabrics of the library's fabric list, in list order.
+    virtual void CollectSelectedFabrics(std::vector<Fabric*>& /*fabrics*/) {}
+    // Hands the fabric's per-vertex value to every pattern cut from it.
+    virtual void PushVertexValueToPatterns(Fabric& /*fabric*/) {}
+    // Every pattern using the fabric whose active or frozen flag is set pushes its physical values to
+    // the simulation.
+    virtual void PushPhysicalPropertiesOfActivePatterns(Fabric& /*fabric*/) {}
+    // Every pattern of the fabric (piping strips left out) maps its texture again for faces 0, 1, 2.
+    virtual void UpdatePatternMaterialMeshes(Fabric& /*fabric*/) {}
+    // The cloth controller's render shapes follow its patterns again, when it has a display list.
+    virtual void SyncClothRenderShapes() {}
+    // ---------------------------------------------------------------------------------------------------
 
     // The registered host, or none.
     static IFabricHost* Get() { return registered; }

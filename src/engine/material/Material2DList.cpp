@@ -77,6 +77,15 @@ Material2D* Material2DList::GetMaterial2D(int index) const
     return m_Colorways[std::size_t(index)];
 }
 
+void Material2DList::CollectFaceMaterials(std::vector<Material*>& front, std::vector<Material*>& back,
+                                          std::vector<Material*>& side) const
+{
+    const Material2D* set = GetMaterial2D(IMaterialLibrary::Get().GetCurrentColorwayIndex());
+    front.push_back(set != nullptr ? set->GetFace(Material2D::kFront) : nullptr);
+    back.push_back(set != nullptr ? set->GetFace(Material2D::kBack) : nullptr);
+    side.push_back(set != nullptr ? set->GetFace(Material2D::kSide) : nullptr);
+}
+
 void Material2DList::CopyFrom(const Material2DList& source, int copyMode)
 {
     const bool ownerFlag = source.m_OwnerFlag;

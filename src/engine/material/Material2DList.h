@@ -9,6 +9,7 @@
 namespace Velira {
 
 class Image;
+class Material;
 class Material2D;
 
 // The face materials of a coloured owner (a fabric, stitch, graphic, button style or puckering),
@@ -43,6 +44,13 @@ public:
     bool IsEqual(const Material2DList& other) const;
     // The images of the maps of every face of every colorway.
     void CollectTextures(std::set<Image*>& images) const;
+
+    // ---- Face materials of the current colorway for fabric commands -------------------------------
+    // Appends the current colorway's front, back and side materials (null where a slot is empty, or
+    // all three null without a face set) to the three lists.
+    void CollectFaceMaterials(std::vector<Material*>& front, std::vector<Material*>& back,
+                              std::vector<Material*>& side) const;
+    // ---------------------------------------------------------------------------------------------
 
     // ---- Record ---------------------------------------------------------------------------------
     // The entry count, the current colorway, then each entry's present faces.

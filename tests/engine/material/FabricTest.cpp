@@ -1,4 +1,5 @@
 #include "engine/material/Fabric.h"
+#include "FabricTestSupport.h"
 #include "MaterialTestSupport.h"
 #include "engine/core/FabricLibrary.h"
 #include "engine/material/FaceMaterial.h"
@@ -15,54 +16,9 @@ using namespace Velira;
 
 namespace FabricTestDetail {
 
-// Records what a fabric hands to the program above it.
-class RecordingHost : public IFabricHost
-{
-public:
-    RecordingHost() { Register(this); }
-    ~RecordingHost() override { Register(nullptr); }
-    RecordingHost(const RecordingHost&) = delete;
-    RecordingHost& operator=(const RecordingHost&) = delete;
-
-    QString MakeUniqueName(int, const QString& text) override { return text + QStringLiteral("_2"); }
-    QString MakeNewElementName(int) override { return QStringLiteral("FABRIC_7"); }
-    void PushPhysicalParameter(Fabric& fabric, Parameter parameter) override { pushed.push_back({&fabric, parameter}); }
-    void UpdateScaledFabrics(Fabric&) override { ++scaledUpdates; }
-    void RefreshPatternMaterials(Fabric&) override { ++materialRefreshes; }
-    void FabricRenamed(Fabric& fabric) override { renamed.push_back(fabric.GetName()); }
-    void FabricSelected(Fabric&) override {}
-    void FabricPreviewChanged(Fabric&) override {}
-    void RollWidthChanged(Fabric&) override { ++rollChanges; }
-    bool IsFabricOnPlaceablePattern(const Fabric&) const override { return true; }
-    QImage MakeFabricThumbnail(const Fabric&) override { return {}; }
-    void PurgeUnreferencedMaterials() override {}
-
-    std::vector<std::pair<Fabric*, Parameter>> pushed;
-    std::vector<QString> renamed;
-    int scaledUpdates = 0;
-    int materialRefreshes = 0;
-    int rollChanges = 0;
-};
-
-// An image of 40 x 20 pixels at 1000 dots per metre (40 x 20 mm) as the image library keeps it,
-// without a GL texture.
-void MakeImage(Image& image, const QString& path)
-{
-    image.m_FilePath = path;
-    image.m_Width = 40;
-    image.m_Height = 20;
-    image.m_DotsPerMeterX = image.m_DotsPerMeterY = 1000;
-}
-
-Texture* AddTexture(Material& material, Image& image, int textureType)
-{
-    auto* texture = new Texture(QString(), QString());
-    IMaterialLibrary::Get().AddTexture(texture);
-    texture->SetImageElement(&image);
-    texture->m_Type = textureType;
-    material.SetTexture(texture);
-    return texture;
-}
+using VeliraTest::AddTexture;
+using VeliraTest::MakeImage;
+using VeliraTest::RecordingHost;
 
 } // namespace FabricTestDetail
 

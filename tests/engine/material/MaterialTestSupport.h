@@ -33,6 +33,7 @@ public:
     int GetColorwayCount() const override { return colorways; }
     int GetCurrentColorwayIndex() const override { return current; }
     void UpdateColorwayMaterials() override { ++colorwayUpdates; }
+    void SetCurrentColorway(int index, bool, bool) override { current = index; }
 
     int colorways;
     int current = 0;

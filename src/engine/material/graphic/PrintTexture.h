@@ -1,13 +1,18 @@
 #pragma once
 
+#include "engine/pattern/piece/IPatternItems.h"
 #include "engine/pattern/shape/FabricShape2D.h"
 #include "engine/scene/mesh/HashTable.h"
 
 #include <QtCore/QString>
 #include <cmath>
+#include <cstdio>
+
+class QXmlStreamWriter;
 
 namespace Velira {
 
+class Pattern;
 class Texture;
 
 // A graphic printed on a pattern piece: a rectangle under its pattern with a fabric of its own whose
@@ -98,6 +103,31 @@ public:
     // The base texture of the front material in the current colorway, or none.
     Texture* GetBaseTexture() const;
 
+    // ---- The graphic record of garment files (PrintTextureRecord.cpp) ------------------------------
+    // The fabric part, the shape, the front base texture's size, the texture coordinates, the
+    // triangles, the pattern-triangle bindings and the face.
+    void Write(FILE* stream);
+    // Reads the record of a file version onto pattern: the text record below version 50, the binary
+    // one after. folder is where textures are looked up, fabricBase the library's fabric count before
+    // the file (old records name a library fabric by index), baseIndex what the shape record adds to
+    // its bending-wing indices. False for a damaged record (the caller reports the corrupted file).
+    bool Read(FILE* stream, unsigned int fileVersion, Pattern* pattern, const QString& folder, int fabricBase,
+              int baseIndex);
+    // A new graphic of its own fabric read from its record of a pattern's graphic list, against the
+    // list's record bases; its fabric keeps the image's aspect ratio. None when the record is damaged.
+    // The caller takes it over (the pattern adopts it as a child).
+    static PrintTexture* ReadNew(FILE* stream, unsigned int fileVersion, Pattern& pattern,
+                                 const IPatternItems::GraphicRecordBases& bases);
+    // The "OverlayTexture" element of the metadata export: placement, texture placement and image
+    // path, the outline's points and lines.
+    void WriteXML(QXmlStreamWriter& writer);
+    void WriteGraphicXML(QXmlStreamWriter& writer) override { WriteXML(writer); }
+    // The part of the binary record after the shape (and the old material): texture size, texture
+    // coordinates, triangles, bindings and, from version 216, the face. False, with the mesh as it
+    // was, when it is damaged or an index names no vertex.
+    bool ReadMeshPart(FILE* stream, unsigned int fileVersion);
+    // ---------------------------------------------------------------------------------------------
+
     HashTable edgeHashTable;
     // The size of the graphic in the piece's frame.
     float width = 0.f;
@@ -105,6 +135,9 @@ public:
     qint32 face = kFrontFace;
 
 private:
+    bool ReadBinaryRecord(FILE* stream, unsigned int fileVersion, Pattern* pattern, const QString& folder,
+                          int fabricBase, int baseIndex);
+    bool ReadTextRecord(FILE* stream, unsigned int fileVersion, Pattern* pattern, const QString& folder);
     // The outline through transform under the source's parent, the size and the face.
     void CopyShapeFrom(PrintTexture& source, const Matrix3& transform);
     // Texture origin, grain angle within one turn and an own copy of the fabric with its textures.

@@ -3,6 +3,7 @@
 #include "engine/core/util/BinaryRecord.h"
 #include "engine/pattern/piece/Pattern.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace Velira {
@@ -39,5 +40,22 @@ bool DummyShape2DList::Read(FILE* stream, unsigned int fileVersion, Pattern* pat
     return true;
 }
 
+void DummyShape2DList::Draw(int /*mode*/)
+{
+    for (DummyShape2D* shape : *this) {
+        int placeholderMode = 6;
+        shape->Draw(&placeholderMode, 1, vec3(0.f, 0.f, 0.f));
+    }
+}
+
+void DummyShape2DList::RemoveSelected()
+{
+    const auto removed = std::stable_partition(begin(), end(), [](DummyShape2D* shape) {
+        const bool gone =
+            shape->m_LineList.AreAllSelected() || (shape->HasSelectedPointOrLine() && shape->IsDegenerateAfterDelete());
+        return !gone;
+    });
+    erase(removed, end());
+}
 
 } // namespace Velira

@@ -16,6 +16,14 @@ class DummyShape2DList : public TransformerVector<DummyShape2D*>
 public:
     explicit DummyShape2DList(bool owningElements = false) : TransformerVector<DummyShape2D*>(owningElements) {}
 
+    // ---- Drawing and removing placeholders ---------------------------------------------------------
+    // Every placeholder in black in the placeholder mode (the mode given is not used).
+    void Draw(int mode);
+    // Takes out of the list (without deleting) every placeholder whose outline lines are all
+    // selected, or that has a selected point or line and would keep too few points without them.
+    void RemoveSelected();
+    // ---------------------------------------------------------------------------------------------
+
     // ---- The placeholder list of the pattern record --------------------------------------------
     // A 4-byte count, then per shape its shape record, its type and its tag.
     void Write(FILE* stream);

@@ -216,12 +216,8 @@ void Pattern::Draw2D(int displayFlags, bool showSync, int drawMode, bool outline
     };
     // 6. The graphics' fills over the piece's.
     const bool drawGraphics = drawMode != kDrawModeWithoutGraphics;
-    if (drawGraphics) {
-        for (FabricShape2D* graphic : PrintTextures) {
-            if (graphic != nullptr)
-                graphic->DrawGraphicFill2D((displayFlags & kShadedFill) != 0);
-        }
-    }
+    if (drawGraphics)
+        PrintTextures.DrawTextures2D((displayFlags & kShadedFill) != 0);
     // 7.
     if (outlineFirst)
         drawOutline();
@@ -234,12 +230,8 @@ void Pattern::Draw2D(int displayFlags, bool showSync, int drawMode, bool outline
             placeholder->Draw(&mode, displayFlags, black);
         }
     }
-    if (drawGraphics) {
-        for (FabricShape2D* graphic : PrintTextures) {
-            if (graphic != nullptr)
-                graphic->DrawGraphicOutline2D(drawMode);
-        }
-    }
+    if (drawGraphics)
+        PrintTextures.DrawOutlines2D(drawMode);
     for (Shape2D* shape : InternalShapes) {
         int mode = drawMode;
         shape->Draw(&mode, displayFlags, black);

@@ -2,6 +2,9 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/util/BinaryRecord.h"
+#include "engine/scene/shape/MatShape.h"
+
+#include <algorithm>
 
 namespace Velira {
 
@@ -42,6 +45,52 @@ bool PrintTextureList::Read(FILE* stream, unsigned int fileVersion, Pattern& pat
         push_back(graphic);
     }
     return true;
+}
+
+void PrintTextureList::DrawOutlines2D(int mode)
+{
+    for (FabricShape2D* graphic : *this) {
+        if (graphic != nullptr)
+            graphic->DrawGraphicOutline2D(mode);
+    }
+}
+
+void PrintTextureList::DrawTextures2D(bool flag)
+{
+    for (FabricShape2D* graphic : *this) {
+        if (graphic != nullptr)
+            graphic->DrawGraphicFill2D(flag);
+    }
+}
+
+void PrintTextureList::RemoveSelected()
+{
+    const auto removed = std::stable_partition(
+        begin(), end(), [](const FabricShape2D* graphic) { return graphic == nullptr || !graphic->IsSelected(); });
+    for (auto it = removed; it != end(); ++it) {
+        (*it)->DetachFromParent();
+        if ((*it)->matShape != nullptr)
+            (*it)->matShape->DetachFromParent();
+    }
+    erase(removed, end());
+}
+
+void PrintTextureList::CollectMaterialShapes(std::vector<MatShape*>& shapes, std::vector<QString>& names) const
+{
+    for (const FabricShape2D* graphic : *this) {
+        if (graphic != nullptr && graphic->matShape != nullptr) {
+            shapes.push_back(graphic->matShape);
+            names.push_back(graphic->GetName());
+        }
+    }
+}
+
+void PrintTextureList::WriteXML(QXmlStreamWriter& writer) const
+{
+    for (FabricShape2D* graphic : *this) {
+        if (graphic != nullptr)
+            graphic->WriteGraphicXML(writer);
+    }
 }
 
 } // namespace Velira

@@ -4,9 +4,15 @@
 #include "engine/pattern/shape/FabricShape2D.h"
 #include "engine/scene/TransformerVector.h"
 
+#include <QtCore/QString>
 #include <cstdio>
+#include <vector>
+
+class QXmlStreamWriter;
 
 namespace Velira {
+
+class MatShape;
 
 // The graphics placed on a pattern piece (printed graphics and buttonholes, element type 24). The
 // graphic kinds live above the pattern module, so the list holds them as fabric-carrying shapes.
@@ -23,6 +29,19 @@ public:
     // onto the pattern and appended. False for a damaged block (or graphics that cannot be read
     // here); the graphics read before stay.
     bool Read(FILE* stream, unsigned int fileVersion, Pattern& pattern, const IPatternItems::GraphicRecordBases& bases);
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Drawing, removal and export of the graphics --------------------------------------------
+    // Each graphic's outline, then each graphic's image, in list order.
+    void DrawOutlines2D(int mode);
+    void DrawTextures2D(bool flag);
+    // Takes every selected graphic out of the list (it is not deleted) and detaches it and its
+    // material shape from their parents; the others keep their order.
+    void RemoveSelected();
+    // For every graphic with a material shape: the shape and the graphic's name.
+    void CollectMaterialShapes(std::vector<MatShape*>& shapes, std::vector<QString>& names) const;
+    // Each graphic's element of the metadata export.
+    void WriteXML(QXmlStreamWriter& writer) const;
     // ---------------------------------------------------------------------------------------------
 
     // Every graphic placed again on the pattern's 2D mesh (positions, counts, triangle corners) with

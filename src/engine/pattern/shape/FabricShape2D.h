@@ -85,6 +85,9 @@ public:
     // module and override these; other shapes have nothing to draw or swap.
     virtual void DrawGraphicFill2D(bool /*lit*/) {}
     virtual void DrawGraphicOutline2D(int /*drawMode*/) {}
+    // ---- The metadata export of a graphic: its element (other shapes write none) ----------------
+    virtual void WriteGraphicXML(QXmlStreamWriter& /*writer*/) {}
+    // ---------------------------------------------------------------------------------------------
     virtual void SwapPrintedFace() {}
     // Hands the 2D texture coordinates to the render meshes (a piece's override; the value is not
     // used). Shapes without render meshes of their own have nothing to refresh.

@@ -1,0 +1,160 @@
+#include "engine/core/Assert.h"
+#include "engine/core/FabricLibrary.h"
+#include "engine/core/MainFrameBase.h"
+#include "engine/material/Fabric.h"
+#include "engine/material/FaceMaterial.h"
+#include "engine/material/IFabricHost.h"
+#include "engine/material/IMaterialLibrary.h"
+#include "engine/material/Material2D.h"
+#include "engine/material/UnReLoadFAB.h"
+#include "engine/material/UnReResetFabric.h"
+#include "engine/material/UnReSetFaceMaterial.h"
+
+#include <memory>
+
+namespace Velira {
+
+namespace detail_fabric_commands {
+
+// Appends the face materials of every colorway of the fabric, colorway by colorway.
+void CollectEveryColorway(const Fabric& fabric, UnReLoadFAB::FaceLists& lists)
+{
+    IMaterialLibrary& library = IMaterialLibrary::Get();
+    for (int i = 0; i < library.GetColorwayCount(); ++i) {
+        library.SetCurrentColorway(i, false, false);
+        fabric.CollectFaceMaterials(lists[0], lists[1], lists[2]);
+    }
+}
+
+// The fabric loader writes the file's faces into the fabric's own face materials, so the materials
+// before loading are kept as copies of their own for undo to put back.
+void KeepFacesBeforeLoading(UnReLoadFAB::FaceLists& lists, std::size_t from)
+{
+    for (std::vector<Material*>& list : lists) {
+        for (std::size_t i = from; i < list.size(); ++i) {
+            if (list[i] == nullptr)
+                continue;
+            auto* copy = new FaceMaterial();
+            copy->CopyFrom(*list[i]);
+            copy->m_LockAspectRatio = static_cast<FaceMaterial*>(list[i])->m_LockAspectRatio;
+            list[i] = copy;
+        }
+    }
+}
+
+} // namespace detail_fabric_commands
+
+using namespace detail_fabric_commands;
+
+void FabricLibrary::ResetFabrics(const std::vector<Fabric*>& fabrics)
+{
+    std::vector<std::unique_ptr<Fabric>> copies;
+    std::vector<Fabric*> reset;
+    for (Fabric* fabric : fabrics) {
+        if (fabric == nullptr)
+            continue;
+        copies.push_back(std::make_unique<Fabric>(*fabric));
+        reset.push_back(fabric);
+        fabric->ResetToBasic();
+    }
+    IFabricUndoStack* stack = IFabricUndoStack::Get();
+    if (!reset.empty() && stack != nullptr)
+        stack->PushBackUndoStack(std::make_unique<UnReResetFabric>(std::move(copies), std::move(reset)));
+}
+
+void FabricLibrary::LoadFabricFile(const std::vector<Fabric*>& fabrics, const QString& path, bool recordUndo)
+{
+    IMaterialLibrary& library = IMaterialLibrary::Get();
+    IFabricHost* host = IFabricHost::Get();
+    const int current = library.GetCurrentColorwayIndex();
+    std::vector<Fabric*> loaded;
+    UnReLoadFAB::FaceLists before;
+    UnReLoadFAB::FaceLists after;
+    for (Fabric* fabric : fabrics) {
+        if (fabric == nullptr)
+            continue;
+        if (recordUndo) {
+            loaded.push_back(fabric);
+            const std::size_t from = before[0].size();
+            CollectEveryColorway(*fabric, before);
+            KeepFacesBeforeLoading(before, from);
+            // The fabric shows the current colorway while it loads.
+            library.SetCurrentColorway(current, false, false);
+        }
+        fabric->LoadFromFile(path);
+        fabric->ReapplyPhysicalProperty();
+        if (recordUndo) {
+            CollectEveryColorway(*fabric, after);
+            library.SetCurrentColorway(current, false, false);
+        }
+        fabric->RefreshPatternMaterials();
+        fabric->UpdatePreview();
+        if (host != nullptr)
+            host->UpdatePatternMaterialMeshes(*fabric);
+    }
+    if (MainFrameBase* mainFrame = GetMainFrame())
+        mainFrame->RefreshColorwayList(true);
+    if (!recordUndo)
+        return;
+    library.SetCurrentColorway(current, false, false);
+    // The step holds the copies kept before loading; without a stack it lets them go again and the
+    // next purge deletes them.
+    auto step = std::make_unique<UnReLoadFAB>(std::move(loaded), before, after);
+    if (IFabricUndoStack* stack = IFabricUndoStack::Get())
+        stack->PushBackUndoStack(std::move(step));
+}
+
+void Fabric::SetFaceInUseForSelection(bool use, int side)
+{
+    if (!vlAssert(side == Material2D::kBack || side == Material2D::kSide, __FILE__, __LINE__))
+        return;
+    std::vector<Fabric*> fabrics;
+    IFabricHost* host = IFabricHost::Get();
+    if (host != nullptr)
+        host->CollectSelectedFabrics(fabrics);
+    IMaterialLibrary& library = IMaterialLibrary::Get();
+    const int current = library.GetCurrentColorwayIndex();
+    std::vector<Material*> oldMaterials;
+    std::vector<Material*> newMaterials;
+    for (int i = 0; i < library.GetColorwayCount(); ++i) {
+        library.SetCurrentColorway(i, false, false);
+        for (Fabric* fabric : fabrics) {
+            const Material2D* set = fabric->GetMaterial2D(i);
+            oldMaterials.push_back(set != nullptr ? set->GetFace(side) : nullptr);
+            // The step takes its own reference below; until then the old face must outlive its slot.
+            if (oldMaterials.back() != nullptr)
+                ++oldMaterials.back()->referCount;
+            if (Material* material = fabric->SetFaceInUse(use, side)) {
+                vlAssert(use, __FILE__, __LINE__);
+                newMaterials.push_back(material);
+            }
+        }
+    }
+    library.SetCurrentColorway(current, false, false);
+    for (Fabric* fabric : fabrics)
+        fabric->RefreshPatternMaterials();
+    if (host != nullptr)
+        host->SyncClothRenderShapes();
+    if (IFabricUndoStack* stack = IFabricUndoStack::Get(); stack != nullptr && !fabrics.empty())
+        stack->PushBackUndoStack(std::make_unique<UnReSetFaceMaterial>(fabrics, oldMaterials, newMaterials, side));
+    for (Material* material : oldMaterials) {
+        if (material != nullptr)
+            material->MinusRefer();
+    }
+    if (MainFrameBase* mainFrame = GetMainFrame())
+        mainFrame->Redraw3DView();
+}
+
+void Fabric::PushVertexValueToPatterns()
+{
+    if (IFabricHost* host = IFabricHost::Get())
+        host->PushVertexValueToPatterns(*this);
+}
+
+void Fabric::ReapplyPhysicalProperty()
+{
+    if (IFabricHost* host = IFabricHost::Get())
+        host->PushPhysicalPropertiesOfActivePatterns(*this);
+}
+
+} // namespace Velira
