@@ -34,7 +34,9 @@ const std::vector<Target>& AllTargets()
                                                 kStitchRecords,
                                                 kStitchPresets,
                                                 kObjModel,
-                                                kSeamBlock};
+                                                kSeamBlock,
+                                                kBodyRecords,
+                                                kStyleFile};
     return targets;
 }
 

@@ -159,5 +159,7 @@ extern const Target kStitchRecords;
 extern const Target kStitchPresets;
 extern const Target kObjModel;
 extern const Target kSeamBlock;
+extern const Target kBodyRecords;
+extern const Target kStyleFile;
 
 } // namespace VeliraFuzz
