@@ -95,6 +95,10 @@ public:
     static ElementPointerLibrary<TopStitchStyleProperty>* GetTopStitchStyleStore();
     // The number the next texture image a fabric saves for itself takes (after its name and "_").
     static std::int32_t& NextFabricImageNumber() { return nextFabricImageNumber; }
+    // With the first OpenGL context current: makes the quadric and the unit-sphere display list the
+    // scene markers share (telling the user "Failed to Create GL Call List." when no list can be
+    // made), then gives the five program texts their fonts. Later runs keep the quadric and list.
+    static void InitializeGL();
     // ---------------------------------------------------------------------------------------------
 
 private:
