@@ -1,4 +1,5 @@
 #include "engine/pattern/shape/IPatternHost.h"
+#include "engine/pattern/shape/Shape2D.h"
 
 #include "engine/material/IMaterialLibrary.h"
 #include "engine/material/Material.h"
@@ -44,4 +45,23 @@ TEST(IPatternHost, BuiltInAnswersFollowTheAppearanceFile)
 
     ColorAndStyle back;
     EXPECT_FLOAT_EQ(host.GetAppearanceColor("PinColor").x, 218.f / 255.f);
+}
+
+// A shape takes its kind's colour when it is made: a reloaded appearance file changes the shapes made
+// afterwards, not the ones that exist.
+TEST(IPatternHost, ShapesMadeAfterAReloadTakeTheNewColour)
+{
+    ColorAndStyle reset;
+    const Shape2D before;
+    QTemporaryDir folder;
+    QFile file(folder.filePath("style.xml"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"(<Style><InternalShapeColor R="0" G="255" B="0" A="255"/></Style>)");
+    file.close();
+    ASSERT_TRUE(ColorAndStyle::LoadFromFile(file.fileName()));
+    const Shape2D after;
+    EXPECT_FLOAT_EQ(before.m_Color.x, 0.55f);
+    EXPECT_EQ(after.m_Color.x, 0.f);
+    EXPECT_EQ(after.m_Color.y, 1.f);
+    ColorAndStyle back;
 }
