@@ -38,6 +38,25 @@ protected:
     }
     bool Load(const QByteArray& text) { return ColorAndStyle::LoadFromFile(Write(text)); }
 
+    // Elements below a root, each loaded into a store at its defaults and then checked.
+    struct LoadCase
+    {
+        const char* name;
+        const char* elements;
+        std::function<void()> check;
+    };
+    template <std::size_t N>
+    void RunLoadCases(const LoadCase (&cases)[N])
+    {
+        for (const LoadCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            ColorAndStyle reset;
+            ASSERT_TRUE(Load(QByteArray("<Style Version=\"3\">") + c.elements + "</Style>"));
+            c.check();
+            EXPECT_TRUE(ColorAndStyle::GetLoadError().isEmpty());
+        }
+    }
+
     QTemporaryDir folder;
 };
 
@@ -93,12 +112,7 @@ TEST_F(ColorAndStyleTest, DefaultsOfEveryKind)
 
 TEST_F(ColorAndStyleTest, FileValuesAreConvertedByTheKeysKind)
 {
-    const struct
-    {
-        const char* name;
-        const char* element;
-        std::function<void()> check;
-    } cases[] = {
+    const LoadCase cases[] = {
         {"colour levels over 255", R"(<SelectedColor R="255" G="0" B="127" A="300"/>)",
          [] { ExpectColour(Store::SelectedColor, 1.f, 0.f, 127 / 255.f, 300 / 255.f); }},
         {"blanks around values", R"(<GuideColor R=" 10 " G="20" B="30" A="40"/>)",
@@ -120,25 +134,14 @@ TEST_F(ColorAndStyleTest, FileValuesAreConvertedByTheKeysKind)
         {"last occurrence wins", R"(<FieldOfView Value="20"/><FieldOfView Value="30"/>)",
          [] { EXPECT_EQ(Store::FieldOfView, 30.f); }},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        ColorAndStyle reset;
-        ASSERT_TRUE(Load(QByteArray("<Style Version=\"3\">") + c.element + "</Style>"));
-        c.check();
-        EXPECT_TRUE(ColorAndStyle::GetLoadError().isEmpty());
-    }
+    RunLoadCases(cases);
 }
 
 // A value that is missing or does not convert keeps what the key had instead of turning to 0, so a
 // mistyped attribute never blacks out a colour or zeroes a line width.
 TEST_F(ColorAndStyleTest, MissingOrBadValuesKeepWhatTheKeyHad)
 {
-    const struct
-    {
-        const char* name;
-        const char* element;
-        std::function<void()> check;
-    } cases[] = {
+    const LoadCase cases[] = {
         {"colour with R only", R"(<SelectingColor R="255"/>)",
          [] { ExpectColour(Store::SelectingColor, 1.f, 187 / 255.f, 1.f, 1.f); }},
         {"fractional level", R"(<SelectedColor R="127.5" G="0" B="0" A="255"/>)",
@@ -163,12 +166,7 @@ TEST_F(ColorAndStyleTest, MissingOrBadValuesKeepWhatTheKeyHad)
         {"real too large for a float", R"(<InternalLineWidth3D Value="1e60"/>)",
          [] { EXPECT_EQ(Store::InternalLineWidth3D, 4.f); }},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        ColorAndStyle reset;
-        ASSERT_TRUE(Load(QByteArray("<Style>") + c.element + "</Style>"));
-        c.check();
-    }
+    RunLoadCases(cases);
 }
 
 // Only elements directly below the root, named exactly like a key, count; the root's own name and
