@@ -9,6 +9,8 @@ find_package(OpenMP REQUIRED COMPONENTS CXX)
 find_package(ZLIB REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
+# Bitmap-font text of the 3D window.
+pkg_check_modules(FTGL REQUIRED IMPORTED_TARGET ftgl)
 
 if(VELIRA_BUILD_TESTS)
     find_package(GTest REQUIRED)

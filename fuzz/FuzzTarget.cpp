@@ -35,7 +35,10 @@ const std::vector<Target>& AllTargets()
                                                 kStitchPresets,
                                                 kObjModel,
                                                 kSeamBlock,
-                                                kSimulationSettings, kGraphicRecords};
+                                                kSimulationSettings,
+                                                kGraphicRecords,
+                                                kBodyRecords,
+                                                kStyleFile};
     return targets;
 }
 

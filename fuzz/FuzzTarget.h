@@ -161,5 +161,7 @@ extern const Target kObjModel;
 extern const Target kSeamBlock;
 extern const Target kSimulationSettings;
 extern const Target kGraphicRecords;
+extern const Target kBodyRecords;
+extern const Target kStyleFile;
 
 } // namespace VeliraFuzz

@@ -12,6 +12,7 @@
 
 #include <QtCore/QDir>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -95,7 +96,28 @@ public:
     }
     // ---------------------------------------------------------------------------------------------
 
+    // ---- Start-up appearance step ---------------------------------------------------------------
+    // Runs once at start-up, after the OpenGL check and before the main window is built: removes the
+    // scratch folders earlier runs left in the temporary folder (only the ones the program recorded:
+    // the temporary folder may be a folder of the user's) and restarts their numbering at 1000,
+    // restarts the numbering of fabric texture images at 1, reads "Preferences/style.xml" of the
+    // asset folder into the appearance preferences, fills the seam colour palette, and makes the
+    // owning store of topstitch styles the linked library of the style list (the library's own list
+    // when none was set). A second run keeps the store it made, so the list never points into a
+    // deleted one.
+    static void InitializeAppearanceDefaults();
+    // The owning store of topstitch styles; none before the start-up step.
+    static ElementPointerLibrary<TopStitchStyleProperty>* GetTopStitchStyleStore();
+    // The number the next texture image a fabric saves for itself takes (after its name and "_").
+    static std::int32_t& NextFabricImageNumber() { return nextFabricImageNumber; }
+    // With the first OpenGL context current: makes the quadric and the unit-sphere display list the
+    // scene markers share (telling the user "Failed to Create GL Call List." when no list can be
+    // made), then gives the five program texts their fonts. Later runs keep the quadric and list.
+    static void InitializeGL();
+    // ---------------------------------------------------------------------------------------------
+
 private:
+    static inline std::int32_t nextFabricImageNumber = 1;
     static inline std::vector<std::unique_ptr<PatternPhysicalProperty>> physicalPresets;
     static inline PatternEditor* patternEditor = nullptr;
     static inline std::vector<Element*> patterns;

@@ -10,6 +10,7 @@
 #include "engine/material/Material2DList.h"
 #include "engine/material/PatternPhysicalProperty.h"
 #include "engine/material/Texture.h"
+#include "engine/scene/ColorAndStyle.h"
 
 namespace Velira {
 
@@ -86,11 +87,9 @@ using namespace detail_material_library;
 
 std::array<float, 4> IMaterialLibrary::GetAppearanceColor(const QString& name) const
 {
-    if (name == QLatin1String("AVATAR_SELECTED_AMBIENT"))
-        return {1.f, 1.f, 0.f, 50.f / 255.f};
-    if (name == QLatin1String("AVATAR_SELECTED_DIFFUSE"))
-        return {1.f, 1.f, 1.f, 1.f};
-    return {0.f, 0.f, 0.f, 1.f};
+    vec4 colour(0.f, 0.f, 0.f, 1.f);
+    ColorAndStyle::FindColor(name, colour);
+    return {colour.x, colour.y, colour.z, colour.w};
 }
 
 float IMaterialLibrary::MillimetersToUnit(float millimetres) const

@@ -85,7 +85,7 @@ public:
     // ---------------------------------------------------------------------------------------------------
 
     // ---- Appearance preferences ------------------------------------------------------------------------
-    // RGBA 0..1 of a named colour; the built-in answers are the preferences' first values.
+    // RGBA 0..1 of a named colour; the built-in answers are what the appearance preferences hold now.
     virtual std::array<float, 4> GetAppearanceColor(const QString& name) const;
 
     // The registered library, or the built-in store.

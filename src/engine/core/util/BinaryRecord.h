@@ -3,6 +3,7 @@
 #include <QtCore/QtGlobal>
 #include <cstdio>
 #include <type_traits>
+#include <vector>
 
 namespace Velira {
 
@@ -30,6 +31,29 @@ void Write(FILE* stream, const T& value)
     static_assert(std::is_trivially_copyable_v<T>);
     std::fwrite(&value, sizeof(T), 1, stream);
 }
+
+// ---- Counted lists: a 32-bit unsigned count, then that many raw values ---------------------------
+// The count is checked against the bytes left before the list is allocated.
+template <typename T>
+bool ReadList(FILE* stream, std::vector<T>& list)
+{
+    static_assert(std::is_trivially_copyable_v<T>);
+    quint32 count = 0;
+    if (!Read(stream, count) || !Fits(stream, count, sizeof(T)))
+        return false;
+    list.resize(count);
+    return count == 0 || std::fread(list.data(), sizeof(T), count, stream) == count;
+}
+
+template <typename T>
+void WriteList(FILE* stream, const std::vector<T>& list)
+{
+    static_assert(std::is_trivially_copyable_v<T>);
+    Write(stream, static_cast<quint32>(list.size()));
+    if (!list.empty())
+        std::fwrite(list.data(), sizeof(T), list.size(), stream);
+}
+// ---------------------------------------------------------------------------------------------
 
 // A one-byte flag: any non-zero byte is true.
 bool ReadFlag(FILE* stream, bool& flag);

@@ -17,9 +17,10 @@ class IPatternHost
 public:
     virtual ~IPatternHost() = default;
 
-    // RGBA, 0 to 1. Unknown names give opaque black.
+    // RGBA, 0 to 1, as the appearance preferences hold it now. Unknown names give opaque black.
     virtual vec4 GetAppearanceColor(const QString& name) const;
-    // A plain value of the appearance preferences (line widths); unknown names give 1.
+    // A real value of the appearance preferences (line widths) as they hold it now; other names
+    // give 1.
     virtual float GetAppearanceValue(const QString& name) const;
     // Draws text at a 2D raster position with the second font; false when nothing could be drawn
     // (the built-in host has no font).
@@ -34,7 +35,7 @@ public:
     // the origin without an avatar.
     virtual vec3 GetAvatarCentre() const { return {}; }
 
-    // The colours the appearance preferences start with.
+    // The colour the appearance preferences hold now (ColorAndStyle); opaque black for other names.
     static vec4 DefaultAppearanceColor(const QString& name);
 
     // The registered host, or the built-in one.

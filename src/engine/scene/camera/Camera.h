@@ -2,6 +2,7 @@
 
 #include "engine/core/math/Matrix.h"
 #include "engine/core/math/Vector.h"
+#include "engine/scene/ColorAndStyle.h"
 #include "engine/scene/Transformer3D.h"
 
 #include <array>
@@ -120,7 +121,8 @@ public:
     // whole volume in the orthographic modes. Computed by SetViewport.
     float halfWidth = 1.f;
     float halfHeight = 1.f;
-    float fieldOfView = 40.f; // vertical, degrees
+    // Vertical, degrees; a new camera takes the appearance preference (40 by default).
+    float fieldOfView = ColorAndStyle::FieldOfView;
     float nearPlane = 10.f;
     float farPlane = 100000.f;
     float focalLength = 2000.f; // shown and exchanged with camera files; not used by the projection

@@ -1,0 +1,51 @@
+// The program's shared OpenGL resources, made in a real compatibility-profile context.
+#include "support/GlFramebufferTest.h"
+
+#include "engine/library/Library.h"
+#include "engine/scene/MarkerDrawing.h"
+#include "engine/scene/Transformer3D.h"
+#include "engine/scene/gl/Text.h"
+
+#include <QtCore/QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace Velira;
+
+namespace library_gl_test {
+
+using LibraryGlTest = VeliraTest::GlFramebufferTest;
+
+// The markers of scene nodes and joints share one unit sphere; the five program texts can draw.
+TEST_F(LibraryGlTest, MakesTheSharedMarkerSphereAndTheProgramTexts)
+{
+    Library::InitializeGL();
+    const unsigned int list = SharedMarkerResources::unitSphereList;
+    ASSERT_NE(list, 0u);
+    EXPECT_TRUE(glIsList(list));
+    EXPECT_EQ(Transformer3D::markerDisplayList, list);
+    EXPECT_NE(SharedMarkerResources::quadric, nullptr);
+    EXPECT_EQ(Transformer3D::markerQuadric, SharedMarkerResources::quadric);
+
+    // The list holds a sphere of radius 1: scaled to 8 pixels it covers the centre and stays
+    // inside a 9-pixel radius.
+    glColor3f(1.f, 1.f, 1.f);
+    glTranslatef(16.f, 16.f, 0.f);
+    glScalef(8.f, 8.f, 0.1f);
+    glCallList(list);
+    EXPECT_EQ(Pixel(16, 16), (std::vector<int>{255, 255, 255}));
+    EXPECT_EQ(Pixel(16, 22), (std::vector<int>{255, 255, 255}));
+    EXPECT_EQ(Pixel(16, 26), (std::vector<int>{0, 0, 255}));
+    EXPECT_EQ(Pixel(2, 2), (std::vector<int>{0, 0, 255}));
+
+    Library::InitializeGL();
+    EXPECT_EQ(SharedMarkerResources::unitSphereList, list) << "a second run keeps the list";
+
+    if (!QFileInfo::exists("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"))
+        GTEST_SKIP() << "no system font for the texts";
+    for (const Text::Size size :
+         {Text::Size::Point10, Text::Size::Point12, Text::Size::Point15, Text::Size::Point20, Text::Size::Point30})
+        EXPECT_EQ(Text::Get(size).HasError(), 0);
+}
+
+} // namespace library_gl_test
