@@ -6,6 +6,7 @@
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
 #include "engine/material/PatternPhysicalProperty.h"
+#include "engine/scene/shape/IMatShapeList.h"
 
 #include <QtCore/QDir>
 
@@ -14,6 +15,7 @@
 
 namespace Velira {
 
+class MatShape;
 class PatternEditor;
 
 // The program's element library, as far as the scene tree and the pattern meshes use it.
@@ -80,7 +82,27 @@ public:
     }
     // ---------------------------------------------------------------------------------------------
 
+    // ---- Material shapes --------------------------------------------------------------------------
+    // The material shapes registered with the library (not owned); the material meshes walk them to
+    // keep every mesh's texture slots in step with its material.
+    static std::vector<MatShape*>& MatShapes() { return matShapes; }
+    // ---------------------------------------------------------------------------------------------
+
 private:
+    class MatShapeList : public IMatShapeList
+    {
+    public:
+        void ForEachMatShape(const std::function<void(MatShape&)>& visit) override
+        {
+            for (MatShape* shape : std::vector<MatShape*>(matShapes))
+                if (shape != nullptr)
+                    visit(*shape);
+        }
+    };
+    static inline std::vector<MatShape*> matShapes;
+    static inline MatShapeList matShapeList;
+    static inline const bool matShapeListRegistered = (IMatShapeList::Register(&matShapeList), true);
+
     static inline std::vector<std::unique_ptr<PatternPhysicalProperty>> physicalPresets;
     static inline PatternEditor* patternEditor = nullptr;
     static inline std::vector<Element*> patterns;

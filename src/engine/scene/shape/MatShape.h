@@ -5,15 +5,26 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/shape/MatMesh.h"
 
+#include <vector>
+
 namespace Velira {
 
+class Material;
 class Shape;
 
-// Scene object that draws a 3D shape with one material mesh per part. Only the link to the shape
-// is declared here.
+// Scene object that draws a 3D shape with one material mesh per indexed mesh of the shape.
 class MatShape : public SceneObject
 {
 public:
+    MatShape();
+    // Holds a reference on the shape and makes one material mesh per indexed mesh with material i
+    // (null, or no materials: a new default material). materials, when given, must have as many
+    // entries as the shape has indexed meshes.
+    MatShape(Shape* shape, const std::vector<Material*>& materials);
+    ~MatShape() override;
+    MatShape(const MatShape&) = delete;
+    MatShape& operator=(const MatShape&) = delete;
+
     virtual Shape* GetShape() const { return shape; }
 
     Shape* shape = nullptr;
@@ -35,13 +46,9 @@ public:
                 mesh->strengthened = strengthened;
         }
     }
-    // The material mesh of that index, or none.
-    MatMesh* GetMatMesh(int index) override
-    {
-        if (index < 0 || static_cast<std::size_t>(index) >= matMeshes.size())
-            return nullptr;
-        return matMeshes[static_cast<std::size_t>(index)];
-    }
+    // The material mesh of that index, or none; a graphic's cloth shape answers with its overlay
+    // mesh for any index.
+    MatMesh* GetMatMesh(int index) override;
 
     // One material mesh per face side (front, back, side), or a single one; owned.
     SuperVector<MatMesh*> matMeshes{true};
@@ -51,6 +58,51 @@ public:
     // polygon offset, depth-tested without depth writes, back faces first.
     void DrawTintedOverlay(const vec4& colour) const;
     // ---------------------------------------------------------------------------------------------
+
+    // ---- Drawing state and render lists (MatShape.cpp) --------------------------------------------
+    // True when the first material mesh's shape is driven by the cloth controller.
+    bool IsClothShape() const;
+    // True for a pattern shown by the cloth controller in the thin display (mode 1) whose back
+    // material differs from its front one: its meshes then draw each face with its material.
+    bool HasTwoSidedMaterials() const;
+    // The first material mesh's draw mode, 0 without meshes.
+    int GetMeshDrawMode() const;
+    void SetMeshStrengthened(bool strengthened) { SetStrengthenedDisplay(strengthened); }
+    // The see-through alpha of draw mode 4, for every material mesh.
+    void SetMeshAlpha(float alpha);
+    // This shape when the id is its own, else the first material mesh with that id, else null.
+    Element* FindById(quint32 elementId) override;
+    // Puts every material mesh into the renderer's lists: pattern meshes also into the stitch list;
+    // transparent ones (draw mode 1, 2 or 4, or a transparent material) into the transparent list,
+    // the others into the opaque list. Nothing while the shape is not drawn.
+    void CollectRenderData(RenderItemLists* renderer) override;
+
+    // One draw pass (3 opaque, 1 and 2 transparent, 4 shadow map): every material mesh draws
+    // itself under the shape's state; controller-driven positions are taken back out of the node's
+    // matrix. Overlays are pulled towards the viewer and never drawn in the shadow pass. Nothing
+    // while the shape is not drawn, its polygon mode is 0 or it has no shape.
+    void DrawByType(int drawType, glShader* shader) override;
+    // The bare geometry for picking (pickNames) or for highlights, each mesh named by its id; a
+    // mesh with an invisible material or in draw mode 2 is left out.
+    void DrawAlternate(int mode, bool pickNames) override;
+    // The picked-point markers of the material meshes.
+    void Draw(bool cartoon, const Matrix4& viewMatrix, bool hasProgram) override;
+
+    // The OpenGL polygon mode of every pass (GL_FILL; 0 draws nothing).
+    unsigned int polygonMode = 0x1B02; // GL_FILL
+    // Passed to every material mesh's draw (false shows the plain material colours).
+    bool textured = true;
+    // Added to the shader's position offset of overlay meshes.
+    float polygonOffsetBias = 0.f;
+    // ---------------------------------------------------------------------------------------------
+
+private:
+    // Pushes the modelview and takes the node's world matrix back out for controller-driven shapes
+    // (their positions are world coordinates); false when nothing was pushed.
+    bool PushWorldPositions() const;
+
+    // The shape this material shape holds a reference on (the one-argument constructor's).
+    Shape* referencedShape = nullptr;
 };
 
 } // namespace Velira

@@ -4,6 +4,14 @@
 
 namespace Velira {
 
+PrintOverlayMatMesh::PrintOverlayMatMesh(MatShape* meshOwner, IndexedMesh* mesh, Material* meshMaterial)
+    : PrintOverlayMatMesh()
+{
+    owner = meshOwner;
+    indexedMesh = mesh;
+    SetMaterial(meshMaterial);
+}
+
 void PrintOverlayMatMesh::SetTextureCoordinates(quint32 indexCount, const std::vector<vec2>& textureCoordinates,
                                                 const std::vector<quint32>& indices, int index, int drawMode)
 {

@@ -12,11 +12,14 @@ namespace Velira {
 class PrintOverlayMatMesh : public MatMesh
 {
 public:
+    PrintOverlayMatMesh() { renderableKind = PrintOverlayMesh; }
+    PrintOverlayMatMesh(MatShape* owner, IndexedMesh* indexedMesh, Material* material);
+
     // ---- The graphic's texture coordinates -----------------------------------------------------
     // Draw modes 0, 1, 3 and 4 fill the front copy; 3 and 5 also fill the back copy, whose
     // triangles run the other way round. index is the face index the coordinates are for.
     void SetTextureCoordinates(quint32 indexCount, const std::vector<vec2>& textureCoordinates,
-                               const std::vector<quint32>& indices, int index, int drawMode);
+                               const std::vector<quint32>& indices, int index, int drawMode) override;
 
     std::vector<vec2> frontCoordinates;
     std::vector<quint32> frontIndices;

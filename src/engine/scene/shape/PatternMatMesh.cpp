@@ -1,0 +1,114 @@
+#include <GL/glew.h>
+
+#include "engine/scene/shape/PatternMatMesh.h"
+
+#include "engine/core/Assert.h"
+#include "engine/scene/shape/IndexedMesh.h"
+#include "engine/scene/shape/Shape.h"
+
+#include <algorithm>
+
+namespace Velira {
+
+PatternMatMesh::PatternMatMesh(MatShape* meshOwner, IndexedMesh* mesh, Material* meshMaterial)
+{
+    owner = meshOwner;
+    indexedMesh = mesh;
+    SetMaterial(meshMaterial);
+    renderableKind = PatternMesh;
+}
+
+void PatternMatMesh::SetTextureCoordinates(quint32 cornerCount, const std::vector<vec2>& coordinates,
+                                           const std::vector<quint32>& indices, int layer, int /*sideMode*/)
+{
+    if (!vlAssert(indexedMesh != nullptr && indexedMesh->indexCount > 0 && indexedMesh->positionIndices != nullptr,
+                  __FILE__, __LINE__))
+        return;
+    float* texCoords = indexedMesh->texCoordData.empty() ? nullptr : indexedMesh->texCoordData[0];
+    if (texCoords == nullptr)
+        return;
+    const bool reversed = layer != 0 && layer != 2;
+    const quint32 corners = std::min<quint32>(cornerCount, indexedMesh->indexCount);
+    for (quint32 k = 0; k < corners && k < indices.size(); ++k) {
+        quint32 target = k;
+        if (reversed && k % 3 == 1)
+            target = k + 1;
+        else if (reversed && k % 3 == 2)
+            target = k - 1;
+        if (target >= indexedMesh->indexCount || indices[k] >= coordinates.size())
+            continue;
+        const vec2& uv = coordinates[indices[k]];
+        float* slot = texCoords + 2 * static_cast<size_t>(indexedMesh->positionIndices[target]);
+        slot[0] = uv.x;
+        slot[1] = uv.y;
+    }
+    indexedMesh->MarkTexCoordBuffersDirty();
+}
+
+Element* PatternMatMesh::GetPatternElement() const
+{
+    const Shape* shape = indexedMesh != nullptr ? indexedMesh->owner : nullptr;
+    return shape != nullptr ? shape->GetPatternElement() : nullptr;
+}
+
+bool PatternMatMesh::IsSelected() const
+{
+    const Element* pattern = GetPatternElement();
+    if (!vlAssert(pattern != nullptr, __FILE__, __LINE__))
+        return false;
+    return pattern->IsSelected();
+}
+
+void PatternMatMesh::Select()
+{
+    if (Element* pattern = GetPatternElement(); pattern != nullptr && !pattern->IsSelected())
+        pattern->Select();
+}
+
+void PatternMatMesh::Deselect()
+{
+    if (Element* pattern = GetPatternElement(); pattern != nullptr && pattern->IsSelected())
+        pattern->Deselect();
+    pickedTriangle = -1;
+    pickedVertex = -1;
+}
+
+void PatternMatMesh::GetSelectedElements(std::vector<Element*>& elements)
+{
+    Element* pattern = GetPatternElement();
+    if (vlAssert(pattern != nullptr, __FILE__, __LINE__))
+        pattern->GetSelectedElements(elements);
+}
+
+void PatternMatMesh::PickSelect(const vec3& rayOrigin, const vec3& rayDirection, Qt::MouseButtons /*buttons*/,
+                                Qt::KeyboardModifiers modifiers)
+{
+    Element* pattern = GetPatternElement();
+    if (pattern == nullptr || (currentToolId >= 13 && currentToolId <= 16))
+        return;
+    if ((modifiers & (Qt::ControlModifier | Qt::ShiftModifier)) != 0 && pattern->IsSelected()) {
+        Deselect();
+        return;
+    }
+    Select();
+    RecordPick(rayOrigin, rayDirection, nullptr);
+}
+
+void PatternMatMesh::DrawGeometry(bool simulationTriangles)
+{
+    if (const Element* pattern = GetPatternElement())
+        glLoadName(pattern->id);
+    if (shown && indexedMesh != nullptr)
+        indexedMesh->DrawGeometryOnly(simulationTriangles);
+}
+
+int PatternMatMesh::ReportedTriangle(int triangle, int trianglesPerLayer, bool hasBackLayer)
+{
+    if (!hasBackLayer || triangle < trianglesPerLayer)
+        return triangle;
+    if (triangle >= 2 * trianglesPerLayer)
+        return -1;
+    return triangle - trianglesPerLayer;
+}
+
+} // namespace Velira

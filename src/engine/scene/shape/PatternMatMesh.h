@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/shape/MatMesh.h"
+
+namespace Velira {
+
+// The material mesh of one layer of a pattern's cloth shape (0 front, 1 back, 2 side).
+class PatternMatMesh : public MatMesh
+{
+public:
+    PatternMatMesh(MatShape* owner, IndexedMesh* indexedMesh, Material* material);
+
+    // Selection is the pattern's: selecting or picking the mesh selects the pattern.
+    bool IsSelected() const override;
+    void Select() override;
+    void Deselect() override;
+    void GetSelectedElements(std::vector<Element*>& elements) override;
+    // Picking the mesh selects the pattern (Ctrl or Shift on a selected one deselects it without
+    // recording a pick); nothing while a cloth edit tool (13 to 16) is active.
+    void PickSelect(const vec3& rayOrigin, const vec3& rayDirection, Qt::MouseButtons buttons,
+                    Qt::KeyboardModifiers modifiers) override;
+    // The selection pass names the pattern, not the mesh.
+    void DrawGeometry(bool simulationTriangles) override;
+
+    // Writes coordinates[indices[k]] as texture-coordinate set 0 of the vertex of corner k, for
+    // k < cornerCount. Layers 0 and 2 take the corners as they are; any other layer (the back,
+    // wound the other way) swaps the second and third corner of each triangle. A mesh without
+    // primitives is a failed check.
+    void SetTextureCoordinates(quint32 cornerCount, const std::vector<vec2>& coordinates,
+                               const std::vector<quint32>& indices, int layer, int sideMode) override;
+
+    // The triangle reported to the cloth controller for a picked triangle of a shape with
+    // trianglesPerLayer triangles per layer: the back layer's triangles map onto the front's, and
+    // a triangle past the back layer is not reported (-1).
+    static int ReportedTriangle(int triangle, int trianglesPerLayer, bool hasBackLayer);
+
+private:
+    Element* GetPatternElement() const;
+};
+
+} // namespace Velira

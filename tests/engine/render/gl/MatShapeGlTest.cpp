@@ -1,0 +1,226 @@
+// Material shapes in the draw passes and the picking pass, checked on pixels.
+#include "support/GlFramebufferTest.h"
+
+#include "engine/material/Material.h"
+#include "engine/scene/Transformer3D.h"
+#include "engine/scene/shape/IndexedMesh.h"
+#include "engine/scene/shape/MatShape.h"
+#include "engine/scene/shape/PrintOverlayMatMesh.h"
+#include "engine/scene/shape/Shape.h"
+#include "engine/scene/shape/Source.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Velira;
+
+namespace mat_shape {
+
+constexpr int kSize = VeliraTest::GlFramebufferTest::kSize;
+
+// The whole test framebuffer as one square of two triangles.
+std::unique_ptr<Shape> FullSquare()
+{
+    const float s = static_cast<float>(kSize);
+    auto shape = std::make_unique<Shape>();
+    shape->sources.push_back(new Source(3, 4, new float[12]{0, 0, 0, s, 0, 0, s, s, 0, 0, s, 0}));
+    shape->SetPositionSource(0);
+    const unsigned int triangles[] = {0, 1, 2, 0, 2, 3};
+    shape->meshes.push_back(new IndexedMesh(shape.get(), PrimitiveKind::Triangles, 6, triangles, false));
+    return shape;
+}
+
+class MatShapeTest : public VeliraTest::GlFramebufferTest
+{
+protected:
+    bool Covered()
+    {
+        const std::vector<int> background = {0, 0, 255};
+        const bool covered = Pixel(kSize / 2, kSize / 2) != background;
+        glClear(GL_COLOR_BUFFER_BIT);
+        return covered;
+    }
+
+    Material material;
+};
+
+} // namespace mat_shape
+
+using namespace mat_shape;
+
+TEST_F(MatShapeTest, PolygonModeZeroHidesTheShapeFromThePassesButNotFromPicking)
+{
+    auto shape = FullSquare();
+    MatShape matShape(shape.get(), {&material});
+    matShape.DrawByType(3, nullptr);
+    EXPECT_TRUE(Covered());
+    matShape.polygonMode = 0;
+    matShape.DrawByType(3, nullptr);
+    EXPECT_FALSE(Covered());
+    matShape.DrawAlternate(0, true);
+    EXPECT_TRUE(Covered());
+
+    // A mesh in draw mode 2 is drawn (in a transparent pass) but left out of picking.
+    matShape.polygonMode = GL_FILL;
+    matShape.SetMeshDrawMode(2);
+    EXPECT_EQ(matShape.GetMeshDrawMode(), 2);
+    matShape.DrawByType(1, nullptr);
+    EXPECT_TRUE(Covered());
+    matShape.DrawAlternate(0, true);
+    EXPECT_FALSE(Covered());
+
+    // Not drawn at all while the display flag is off.
+    matShape.SetMeshDrawMode(0);
+    matShape.drawEnabled = false;
+    matShape.DrawByType(3, nullptr);
+    matShape.DrawAlternate(0, true);
+    EXPECT_FALSE(Covered());
+}
+
+TEST_F(MatShapeTest, OverlaysStayOutOfTheShadowPass)
+{
+    auto shape = FullSquare();
+    MatShape matShape;
+    matShape.shape = shape.get();
+    auto* overlay = new PrintOverlayMatMesh();
+    overlay->owner = &matShape;
+    overlay->indexedMesh = shape->meshes[0];
+    overlay->SetMaterial(&material);
+    matShape.matMeshes.push_back(overlay);
+    for (int drawType : {3, 4}) {
+        SCOPED_TRACE(drawType);
+        matShape.DrawByType(drawType, nullptr);
+        EXPECT_EQ(Covered(), drawType != 4);
+    }
+}
+
+TEST_F(MatShapeTest, ControllerDrivenPositionsAreDrawnInWorldCoordinates)
+{
+    // The node moves its objects by half the frame; positions of a controller-driven shape are
+    // already world coordinates and must not move with it.
+    auto shape = FullSquare();
+    float* positions = shape->GetPositionData();
+    for (int v = 0; v < 4; ++v)
+        positions[3 * v] *= 0.25f; // a quarter-width strip at the left
+    Transformer3D node;
+    node.SetLocalTransform(Matrix4::Translation(vec3(kSize / 2.f, 0.f, 0.f)));
+    node.UpdateWorldTransform();
+    MatShape matShape(shape.get(), {&material});
+    matShape.parent = &node;
+    Element controller;
+    for (bool driven : {false, true}) {
+        SCOPED_TRACE(driven);
+        shape->owner = driven ? &controller : nullptr;
+        glPushMatrix();
+        glMultMatrixf(node.GetMatrix().m);
+        matShape.DrawByType(3, nullptr);
+        glPopMatrix();
+        const std::vector<int> background = {0, 0, 255};
+        EXPECT_EQ(Pixel(2, kSize / 2) != background, driven);
+        EXPECT_EQ(Pixel(kSize / 2 + 2, kSize / 2) != background, !driven);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    shape->owner = nullptr;
+    matShape.parent = nullptr;
+}
+
+TEST_F(MatShapeTest, FindByIdAnswersForTheShapeAndItsMeshes)
+{
+    auto shape = FullSquare();
+    MatShape matShape(shape.get(), {&material});
+    EXPECT_EQ(matShape.FindById(matShape.id), &matShape);
+    EXPECT_EQ(matShape.FindById(matShape.matMeshes[0]->id), matShape.matMeshes[0]);
+    EXPECT_EQ(matShape.FindById(material.id), nullptr);
+    EXPECT_EQ(shape->referCount, 1u);
+    matShape.SetMeshAlpha(0.3f);
+    EXPECT_FLOAT_EQ(matShape.matMeshes[0]->alpha, 0.3f);
+}
+
+namespace mat_shape {
+
+// A pattern as the material meshes see it: an element with a front and a back material.
+class TwoFacedPattern : public Element
+{
+public:
+    Material* GetMaterial(int side) override { return side == 1 && back != nullptr ? back : front; }
+    Material* front = nullptr;
+    Material* back = nullptr;
+};
+
+// A garment render shape as the scene module sees it.
+class GarmentShape : public Shape
+{
+public:
+    Element* GetPatternElement() const override { return pattern; }
+    int GetClothDisplayMode() const override { return displayMode; }
+    Element* pattern = nullptr;
+    int displayMode = 1;
+};
+
+} // namespace mat_shape
+
+TEST_F(MatShapeTest, TheThinDisplayDrawsEachFaceWithItsOwnMaterial)
+{
+    // Unlit colours come from the ambient material under a white ambient light model.
+    Material front;
+    Material back;
+    front.m_AmbientFront = {1.f, 0.f, 0.f, 1.f};
+    front.m_DiffuseFront = {0.f, 0.f, 0.f, 1.f};
+    back.m_AmbientFront = {0.f, 1.f, 0.f, 1.f};
+    back.m_DiffuseFront = {0.f, 0.f, 0.f, 1.f};
+    TwoFacedPattern pattern;
+    pattern.front = &front;
+    pattern.back = &back;
+    Element controller;
+    controller.type = ElementType::ClothController;
+
+    struct Case
+    {
+        const char* name;
+        bool clockwise; // seen from its back
+        int displayMode;
+        std::vector<int> colour;
+    };
+    const Case cases[] = {
+        {"front face, thin display", false, 1, {255, 0, 0}},
+        {"back face, thin display", true, 1, {0, 255, 0}},
+        {"back face, thick display", true, 0, {255, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const float s = static_cast<float>(kSize);
+        GarmentShape shape;
+        shape.pattern = &pattern;
+        shape.displayMode = c.displayMode;
+        shape.owner = &controller;
+        shape.sources.push_back(new Source(3, 4, new float[12]{0, 0, 0, s, 0, 0, s, s, 0, 0, s, 0}));
+        shape.SetPositionSource(0);
+        shape.sources.push_back(new Source(3, 4, new float[12]{0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1}));
+        shape.SetNormalSource(1);
+        const unsigned int counter[] = {0, 1, 2, 0, 2, 3};
+        const unsigned int clockwise[] = {0, 2, 1, 0, 3, 2};
+        shape.meshes.push_back(
+            new IndexedMesh(&shape, PrimitiveKind::Triangles, 6, c.clockwise ? clockwise : counter, false));
+        Transformer3D node;
+        {
+            MatShape matShape(&shape, {&front});
+            matShape.parent = &node;
+            EXPECT_EQ(matShape.HasTwoSidedMaterials(), c.displayMode == 1);
+            glPushAttrib(GL_ALL_ATTRIB_BITS);
+            glEnable(GL_LIGHTING);
+            const float white[] = {1.f, 1.f, 1.f, 1.f};
+            glLightModelfv(GL_LIGHT_MODEL_AMBIENT, white);
+            glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
+            matShape.DrawByType(3, nullptr);
+            glPopAttrib();
+            EXPECT_EQ(Pixel(kSize / 2, kSize / 2), c.colour);
+            glClear(GL_COLOR_BUFFER_BIT);
+            // The mesh keeps its front material; the back one is held by nobody.
+            EXPECT_EQ(matShape.matMeshes[0]->material, &front);
+            EXPECT_EQ(back.referCount, 0u);
+            matShape.parent = nullptr;
+        }
+        shape.owner = nullptr;
+    }
+}
