@@ -45,12 +45,33 @@ MatShape::MatShape(Shape* drawn, const std::vector<Material*>& materials) : MatS
     }
 }
 
+MatShape::MatShape(const StlMesh& stlMesh) : MatShape()
+{
+    AdoptOwnShape(std::make_unique<Shape>(stlMesh));
+}
+
+MatShape::MatShape(const ObjLoader& objModel, bool compact) : MatShape()
+{
+    AdoptOwnShape(std::make_unique<Shape>(objModel, compact));
+}
+
+void MatShape::AdoptOwnShape(std::unique_ptr<Shape> built)
+{
+    ownedShape = std::move(built);
+    shape = ownedShape.get();
+    ++shape->referCount;
+    referencedShape = shape;
+    for (IndexedMesh* mesh : shape->meshes)
+        matMeshes.push_back(new MatMesh(this, mesh, nullptr));
+}
+
 MatShape::~MatShape()
 {
     matMeshes.Clear();
     if (referencedShape != nullptr)
         referencedShape->MinusRefer();
     referencedShape = nullptr;
+    ownedShape.reset();
 }
 
 MatMesh* MatShape::GetMatMesh(int index)
@@ -224,6 +245,60 @@ void MatShape::DrawAlternate(int /*mode*/, bool pickNames)
     glPopClientAttrib();
     if (pushed)
         glPopMatrix();
+}
+
+void MatShape::DrawHighlight(const vec4& colour)
+{
+    glPushAttrib(0xFFFFF);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-2.6f, -11.f);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    glDisable(GL_LIGHTING);
+    glColor4f(colour.x, colour.y, colour.z, colour.w);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    const auto* node = dynamic_cast<const Transformer3D*>(parent);
+    const Matrix4 world = node != nullptr ? node->GetMatrix() : Matrix4::Identity();
+    glMultMatrixf(world.m);
+    glCullFace(GL_FRONT);
+    DrawAlternate(0, false);
+    glCullFace(GL_BACK);
+    DrawAlternate(0, false);
+    glPopMatrix();
+    glPopAttrib();
+}
+
+void MatShape::DrawShaded(const Matrix4& matrix)
+{
+    glPushAttrib(0xFFFFF);
+    glEnable(GL_LIGHTING);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    const float direction[] = {0.f, 0.f, 1.f, 0.f};
+    const float light[] = {0.5f, 0.5f, 0.5f, 1.f};
+    glEnable(GL_LIGHT0);
+    glLightfv(GL_LIGHT0, GL_POSITION, direction);
+    glLightfv(GL_LIGHT0, GL_AMBIENT, light);
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, light);
+    glLightfv(GL_LIGHT0, GL_SPECULAR, light);
+    glPopMatrix();
+    const float ambient[] = {0.3f, 0.3f, 0.3f, 1.f};
+    const float diffuse[] = {0.7f, 0.7f, 0.7f, 1.f};
+    const float none[] = {0.f, 0.f, 0.f, 0.f};
+    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, ambient);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, diffuse);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, none);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, none);
+    glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 0.f);
+    glPushMatrix();
+    glMultMatrixf(matrix.m);
+    DrawAlternate(0, false);
+    glPopMatrix();
+    glPopAttrib();
 }
 
 void MatShape::Draw(bool /*cartoon*/, const Matrix4& /*viewMatrix*/, bool /*hasProgram*/)

@@ -5,12 +5,15 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/shape/MatMesh.h"
 
+#include <memory>
 #include <vector>
 
 namespace Velira {
 
 class Material;
+class ObjLoader;
 class Shape;
+struct StlMesh;
 
 // Scene object that draws a 3D shape with one material mesh per indexed mesh of the shape.
 class MatShape : public SceneObject
@@ -21,6 +24,11 @@ public:
     // (null, or no materials: a new default material). materials, when given, must have as many
     // entries as the shape has indexed meshes.
     MatShape(Shape* shape, const std::vector<Material*>& materials);
+    // A shape of its own built from an ASCII STL mesh or an OBJ model (compact: only the ordinary
+    // groups, as button models are read), one material mesh with a default material per indexed
+    // mesh.
+    explicit MatShape(const StlMesh& stlMesh);
+    MatShape(const ObjLoader& objModel, bool compact);
     ~MatShape() override;
     MatShape(const MatShape&) = delete;
     MatShape& operator=(const MatShape&) = delete;
@@ -85,6 +93,11 @@ public:
     // The bare geometry for picking (pickNames) or for highlights, each mesh named by its id; a
     // mesh with an invisible material or in draw mode 2 is left out.
     void DrawAlternate(int mode, bool pickNames) override;
+    // The flat overlay of the object under a 3D tool: both faces in the colour, unlit, pulled
+    // towards the viewer, depth-tested without depth writes, under the node's matrix.
+    void DrawHighlight(const vec4& colour);
+    // A neutral grey lit preview under the matrix (gluing and moving with the gizmo).
+    void DrawShaded(const Matrix4& matrix);
     // The picked-point markers of the material meshes.
     void Draw(bool cartoon, const Matrix4& viewMatrix, bool hasProgram) override;
 
@@ -101,8 +114,13 @@ private:
     // (their positions are world coordinates); false when nothing was pushed.
     bool PushWorldPositions() const;
 
-    // The shape this material shape holds a reference on (the one-argument constructor's).
+    // Makes one material mesh with a default material per indexed mesh of the own shape.
+    void AdoptOwnShape(std::unique_ptr<Shape> built);
+
+    // The shape this material shape holds a reference on.
     Shape* referencedShape = nullptr;
+    // A shape built by this material shape from a model file.
+    std::unique_ptr<Shape> ownedShape;
 };
 
 } // namespace Velira

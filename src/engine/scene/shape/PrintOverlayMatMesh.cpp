@@ -1,5 +1,8 @@
 #include "engine/scene/shape/PrintOverlayMatMesh.h"
 
+#include "engine/scene/shape/IndexedMesh.h"
+#include "engine/scene/shape/Shape.h"
+
 #include <algorithm>
 
 namespace Velira {
@@ -10,6 +13,55 @@ PrintOverlayMatMesh::PrintOverlayMatMesh(MatShape* meshOwner, IndexedMesh* mesh,
     owner = meshOwner;
     indexedMesh = mesh;
     SetMaterial(meshMaterial);
+}
+
+Element* PrintOverlayMatMesh::GetGraphicElement() const
+{
+    const Shape* shape = indexedMesh != nullptr ? indexedMesh->owner : nullptr;
+    return shape != nullptr ? shape->GetGraphicElement() : nullptr;
+}
+
+bool PrintOverlayMatMesh::IsSelected() const
+{
+    const Element* graphic = GetGraphicElement();
+    return graphic != nullptr && graphic->IsSelected();
+}
+
+void PrintOverlayMatMesh::Select()
+{
+    if (Element* graphic = GetGraphicElement(); graphic != nullptr && !graphic->IsSelected())
+        graphic->Select();
+}
+
+void PrintOverlayMatMesh::Deselect()
+{
+    if (Element* graphic = GetGraphicElement(); graphic != nullptr && graphic->IsSelected())
+        graphic->Deselect();
+    pickedTriangle = -1;
+    pickedVertex = -1;
+}
+
+void PrintOverlayMatMesh::GetSelectedElements(std::vector<Element*>& elements)
+{
+    if (Element* graphic = GetGraphicElement())
+        graphic->GetSelectedElements(elements);
+}
+
+void PrintOverlayMatMesh::PickSelect(const vec3& rayOrigin, const vec3& rayDirection, Qt::MouseButtons /*buttons*/,
+                                     Qt::KeyboardModifiers modifiers)
+{
+    if ((modifiers & (Qt::ControlModifier | Qt::ShiftModifier)) != 0 && IsSelected())
+        Deselect();
+    else
+        Select();
+    RecordPick(rayOrigin, rayDirection, nullptr);
+}
+
+void PrintOverlayMatMesh::Draw(int drawType, unsigned int polygonMode, bool textured, glShader* shader)
+{
+    if ((currentToolId == 25 || currentToolId == 26) && !isButtonhole)
+        return;
+    MatMesh::Draw(drawType, polygonMode, textured, shader);
 }
 
 void PrintOverlayMatMesh::SetTextureCoordinates(quint32 indexCount, const std::vector<vec2>& textureCoordinates,

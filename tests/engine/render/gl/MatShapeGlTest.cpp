@@ -8,6 +8,7 @@
 #include "engine/scene/shape/PrintOverlayMatMesh.h"
 #include "engine/scene/shape/Shape.h"
 #include "engine/scene/shape/Source.h"
+#include "engine/scene/shape/StlMesh.h"
 
 #include <gtest/gtest.h>
 
@@ -223,4 +224,75 @@ TEST_F(MatShapeTest, TheThinDisplayDrawsEachFaceWithItsOwnMaterial)
         }
         shape.owner = nullptr;
     }
+}
+
+TEST_F(MatShapeTest, ModelFilesGiveOneDefaultMaterialMeshPerGroup)
+{
+    StlMesh stl;
+    const float s = static_cast<float>(kSize);
+    stl.positions = {0, 0, 0, s, 0, 0, s, s, 0, 0, s, 0};
+    stl.groups.push_back({{3}, {0, 1, 2}});
+    stl.groups.push_back({{3}, {0, 2, 3}});
+    MatShape matShape(stl);
+    ASSERT_NE(matShape.GetShape(), nullptr);
+    ASSERT_EQ(matShape.matMeshes.size(), 2u);
+    for (MatMesh* mesh : matShape.matMeshes) {
+        ASSERT_NE(mesh->material, nullptr);
+        EXPECT_EQ(mesh->GetRenderableKind(), IRenderableObject::PlainMesh);
+        EXPECT_EQ(mesh->indexedMesh->owner, matShape.GetShape());
+    }
+    EXPECT_NE(matShape.matMeshes[0]->material, matShape.matMeshes[1]->material);
+
+    // The highlight covers the whole object in the given colour, whichever way it faces.
+    matShape.DrawHighlight(vec4(0.f, 1.f, 0.f, 1.f));
+    EXPECT_EQ(Pixel(kSize / 4, kSize / 2), (std::vector<int>{0, 255, 0}));
+    EXPECT_EQ(Pixel(3 * kSize / 4, kSize / 2), (std::vector<int>{0, 255, 0}));
+}
+
+namespace mat_shape {
+
+class GraphicShape : public Shape
+{
+public:
+    Element* GetGraphicElement() const override { return graphic; }
+    Element* graphic = nullptr;
+};
+
+} // namespace mat_shape
+
+TEST_F(MatShapeTest, OverlayMeshesSelectTheirGraphicAndGiveWayToButtonTools)
+{
+    Element graphic;
+    GraphicShape shape;
+    shape.graphic = &graphic;
+    const float s = static_cast<float>(kSize);
+    shape.sources.push_back(new Source(3, 4, new float[12]{0, 0, 0, s, 0, 0, s, s, 0, 0, s, 0}));
+    shape.SetPositionSource(0);
+    const unsigned int triangles[] = {0, 1, 2, 0, 2, 3};
+    shape.meshes.push_back(new IndexedMesh(&shape, PrimitiveKind::Triangles, 6, triangles, false));
+    MatShape matShape(&shape, {&material});
+    auto* overlay = dynamic_cast<PrintOverlayMatMesh*>(matShape.matMeshes[0]);
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->GetRenderableKind(), IRenderableObject::PrintOverlayMesh);
+
+    overlay->PickSelect(vec3(2.f, 1.f, 5.f), vec3(0.f, 0.f, -1.f), Qt::LeftButton, Qt::NoModifier);
+    EXPECT_TRUE(graphic.IsSelected());
+    EXPECT_EQ(overlay->pickedTriangle, 0);
+    overlay->PickSelect(vec3(2.f, 1.f, 5.f), vec3(0.f, 0.f, -1.f), Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_FALSE(graphic.IsSelected());
+
+    struct Case
+    {
+        int tool;
+        bool buttonhole;
+        bool drawn;
+    };
+    for (const Case& c : {Case{0, false, true}, Case{25, false, false}, Case{26, false, false}, Case{25, true, true}}) {
+        SCOPED_TRACE(testing::Message() << "tool " << c.tool << (c.buttonhole ? ", buttonhole" : ""));
+        MatMesh::currentToolId = c.tool;
+        overlay->isButtonhole = c.buttonhole;
+        matShape.DrawByType(3, nullptr);
+        EXPECT_EQ(Covered(), c.drawn);
+    }
+    MatMesh::currentToolId = 0;
 }
