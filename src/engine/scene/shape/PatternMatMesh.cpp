@@ -3,6 +3,9 @@
 #include "engine/scene/shape/PatternMatMesh.h"
 
 #include "engine/core/Assert.h"
+#include "engine/scene/gl/GraphicOptions.h"
+#include "engine/scene/gl/ShaderSupport.h"
+#include "engine/scene/shape/IMatMeshMaterials.h"
 #include "engine/scene/shape/IndexedMesh.h"
 #include "engine/scene/shape/Shape.h"
 
@@ -100,6 +103,40 @@ void PatternMatMesh::DrawGeometry(bool simulationTriangles)
         glLoadName(pattern->id);
     if (shown && indexedMesh != nullptr)
         indexedMesh->DrawGeometryOnly(simulationTriangles);
+}
+
+void PatternMatMesh::Draw(int drawType, unsigned int /*polygonMode*/, bool textured, glShader* shader)
+{
+    IMatMeshMaterials* materials = IMatMeshMaterials::Get();
+    if (!shown || !PassesDrawType(drawType) || material == nullptr || materials == nullptr ||
+        materials->IsInvisible(material))
+        return;
+    const GraphicOptions& options = GraphicOptions::Get();
+    const bool normalMapping = options.useNormalBump && options.useShader;
+    glLoadName(id);
+    glPushAttrib(GL_TEXTURE_BIT | GL_COLOR_BUFFER_BIT | GL_ENABLE_BIT | GL_LIGHTING_BIT);
+    if (shader != nullptr) {
+        if (normalMapping) {
+            SetShaderUniform(shader, "bUseNormal", 1);
+            SetShaderUniform(shader, "sNormalMapTexture", ShaderTextureUnits::normalMap);
+            SetNormalMapBufferSize(shader, static_cast<float>(stitchNormalMap.width),
+                                   static_cast<float>(stitchNormalMap.height));
+            if (stitchNormalMap.texture != 0) {
+                glActiveTexture(GL_TEXTURE0 + ShaderTextureUnits::normalMap);
+                glEnable(GL_TEXTURE_2D);
+                glBindTexture(GL_TEXTURE_2D, stitchNormalMap.texture);
+                glActiveTexture(GL_TEXTURE0);
+            }
+        } else {
+            SetShaderUniform(shader, "bUseNormal", 0);
+        }
+    }
+    materials->Apply(material, drawMode, alpha, strengthened, textured, shader);
+    if (indexedMesh != nullptr)
+        indexedMesh->Draw(textured, static_cast<int>(textureSlots.size()), textureSlots.data(), shader);
+    if (shader != nullptr)
+        SetShaderUniform(shader, "bUseNormal", 0);
+    glPopAttrib();
 }
 
 int PatternMatMesh::ReportedTriangle(int triangle, int trianglesPerLayer, bool hasBackLayer)

@@ -4,6 +4,14 @@
 
 namespace Velira {
 
+// A GL texture and its size: the normal map the stitch pass leaves for the pattern meshes.
+struct StitchNormalMap
+{
+    unsigned int texture = 0;
+    int width = 0;
+    int height = 0;
+};
+
 // The material mesh of one layer of a pattern's cloth shape (0 front, 1 back, 2 side).
 class PatternMatMesh : public MatMesh
 {
@@ -19,6 +27,14 @@ public:
     // recording a pick); nothing while a cloth edit tool (13 to 16) is active.
     void PickSelect(const vec3& rayOrigin, const vec3& rayDirection, Qt::MouseButtons buttons,
                     Qt::KeyboardModifiers modifiers) override;
+    // Draws as a material mesh; with a shader the stitch normal map is switched on (graphic options
+    // "useShader" and "useNormalBump") or off for the draw, and off again afterwards.
+    void Draw(int drawType, unsigned int polygonMode, bool textured, glShader* shader) override;
+
+    // The resolved colour texture of the scene's stitch target, set by its owner: the normal map of
+    // pattern meshes (texture 0 and size 0 x 0 while there is none).
+    static inline StitchNormalMap stitchNormalMap;
+
     // The selection pass names the pattern, not the mesh.
     void DrawGeometry(bool simulationTriangles) override;
 

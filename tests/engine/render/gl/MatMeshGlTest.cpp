@@ -1,12 +1,15 @@
 // Material meshes: material references and texture slots, draw-type filtering on pixels, picking
 // and the property-page rows.
 #include "support/GlFramebufferTest.h"
+#include "support/GlTestProgram.h"
 #include "support/RecordingMessageBoxService.h"
 
 #include "engine/material/IMaterialLibrary.h"
 #include "engine/material/Material.h"
 #include "engine/material/Texture.h"
 #include "engine/scene/Transformer3D.h"
+#include "engine/scene/gl/GraphicOptions.h"
+#include "engine/scene/gl/ShaderSupport.h"
 #include "engine/scene/shape/IMatShapeList.h"
 #include "engine/scene/shape/IndexedMesh.h"
 #include "engine/scene/shape/MatMesh.h"
@@ -429,4 +432,41 @@ TEST_F(MatMeshTest, PatternMeshesSelectAndPickThroughTheirPattern)
     mesh->PickSelect(vec3(8.f, 1.f, 5.f), vec3(0.f, 0.f, -1.f), Qt::LeftButton, Qt::NoModifier);
     EXPECT_FALSE(pattern.IsSelected());
     MatMesh::currentToolId = 0;
+}
+
+TEST_F(MatMeshTest, PatternMeshesHandTheStitchNormalMapToTheShaderOnlyForTheirDraw)
+{
+    VeliraTest::TestProgram program;
+    ASSERT_TRUE(program.IsLinked());
+    Element pattern;
+    PatternShape shape;
+    shape.pattern = &pattern;
+    shape.sources.push_back(new Source(3, 4, Copy({0, 0, 0, 10, 0, 0, 10, 10, 0, 0, 10, 0})));
+    shape.SetPositionSource(0);
+    const unsigned int triangles[] = {0, 1, 2, 0, 2, 3};
+    shape.meshes.push_back(new IndexedMesh(&shape, PrimitiveKind::Triangles, 6, triangles, false));
+    Material material;
+    PatternMatMesh mesh(nullptr, shape.meshes[0], &material);
+
+    const bool savedShaders = ShadersEnabled;
+    const GraphicOptions savedOptions = GraphicOptions::Get();
+    ShadersEnabled = true;
+    GraphicOptions::Get().useShader = true;
+    PatternMatMesh::stitchNormalMap = {0, 640, 480};
+    glUseProgram(program.program);
+    for (bool normalBump : {true, false}) {
+        SCOPED_TRACE(normalBump);
+        GraphicOptions::Get().useNormalBump = normalBump;
+        SetNormalMapBufferSize(&program, 1.f, 1.f);
+        SetShaderUniform(&program, "bUseNormal", 1);
+        mesh.Draw(3, GL_FILL, false, &program);
+        // Switched off again after the draw; the size is set only with the normal map on.
+        EXPECT_EQ(program.Int("bUseNormal"), 0);
+        EXPECT_FLOAT_EQ(program.Float("normalMapBufferSize", 0), normalBump ? 640.f : 1.f);
+    }
+    glUseProgram(0);
+    PatternMatMesh::stitchNormalMap = {};
+    GraphicOptions::Get() = savedOptions;
+    ShadersEnabled = savedShaders;
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
