@@ -287,6 +287,20 @@ void MatMesh::PickSelect(const vec3& rayOrigin, const vec3& rayDirection, Qt::Mo
     RecordPick(rayOrigin, rayDirection, nullptr);
 }
 
+void MatMesh::SelectElement(Element* element)
+{
+    if (element != nullptr && !element->IsSelected())
+        element->Select();
+}
+
+void MatMesh::DeselectElement(Element* element)
+{
+    if (element != nullptr && element->IsSelected())
+        element->Deselect();
+    pickedTriangle = -1;
+    pickedVertex = -1;
+}
+
 int MatMesh::ChooseCorner(float u, float v)
 {
     const float w0 = 1.f - u - v;

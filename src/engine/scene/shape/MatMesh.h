@@ -156,6 +156,10 @@ public:
     static inline int currentToolId = 0;
 
 protected:
+    // Selection handed to the element behind the mesh (a pattern or a graphic): selects it when it
+    // is not selected; deselects it when it is, and forgets the pick.
+    static void SelectElement(Element* element);
+    void DeselectElement(Element* element);
     // The corner positions of the picked triangle in the shape's coordinates; false without one.
     bool GetPickedCorners(vec3& p0, vec3& p1, vec3& p2) const;
     void StorePick(int triangle, float u, float v);

@@ -64,16 +64,12 @@ bool PatternMatMesh::IsSelected() const
 
 void PatternMatMesh::Select()
 {
-    if (Element* pattern = GetPatternElement(); pattern != nullptr && !pattern->IsSelected())
-        pattern->Select();
+    SelectElement(GetPatternElement());
 }
 
 void PatternMatMesh::Deselect()
 {
-    if (Element* pattern = GetPatternElement(); pattern != nullptr && pattern->IsSelected())
-        pattern->Deselect();
-    pickedTriangle = -1;
-    pickedVertex = -1;
+    DeselectElement(GetPatternElement());
 }
 
 void PatternMatMesh::GetSelectedElements(std::vector<Element*>& elements)

@@ -29,32 +29,18 @@ bool PrintOverlayMatMesh::IsSelected() const
 
 void PrintOverlayMatMesh::Select()
 {
-    if (Element* graphic = GetGraphicElement(); graphic != nullptr && !graphic->IsSelected())
-        graphic->Select();
+    SelectElement(GetGraphicElement());
 }
 
 void PrintOverlayMatMesh::Deselect()
 {
-    if (Element* graphic = GetGraphicElement(); graphic != nullptr && graphic->IsSelected())
-        graphic->Deselect();
-    pickedTriangle = -1;
-    pickedVertex = -1;
+    DeselectElement(GetGraphicElement());
 }
 
 void PrintOverlayMatMesh::GetSelectedElements(std::vector<Element*>& elements)
 {
     if (Element* graphic = GetGraphicElement())
         graphic->GetSelectedElements(elements);
-}
-
-void PrintOverlayMatMesh::PickSelect(const vec3& rayOrigin, const vec3& rayDirection, Qt::MouseButtons /*buttons*/,
-                                     Qt::KeyboardModifiers modifiers)
-{
-    if ((modifiers & (Qt::ControlModifier | Qt::ShiftModifier)) != 0 && IsSelected())
-        Deselect();
-    else
-        Select();
-    RecordPick(rayOrigin, rayDirection, nullptr);
 }
 
 void PrintOverlayMatMesh::Draw(int drawType, unsigned int polygonMode, bool textured, glShader* shader)

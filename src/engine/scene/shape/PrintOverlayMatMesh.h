@@ -15,13 +15,12 @@ public:
     PrintOverlayMatMesh() { renderableKind = PrintOverlayMesh; }
     PrintOverlayMatMesh(MatShape* owner, IndexedMesh* indexedMesh, Material* material);
 
-    // ---- Selection is the graphic's (none for a band without graphic) ------------------------------
+    // ---- Selection is the graphic's (none for a band without graphic); picking toggles it as a
+    // material mesh does ------------------------------------------------------------------------------
     bool IsSelected() const override;
     void Select() override;
     void Deselect() override;
     void GetSelectedElements(std::vector<Element*>& elements) override;
-    void PickSelect(const vec3& rayOrigin, const vec3& rayDirection, Qt::MouseButtons buttons,
-                    Qt::KeyboardModifiers modifiers) override;
     // While the lock or the button-edit tool (25, 26) is active only buttonholes draw.
     void Draw(int drawType, unsigned int polygonMode, bool textured, glShader* shader) override;
 

@@ -1,5 +1,6 @@
 // Material meshes: material references and texture slots, draw-type filtering on pixels, picking
 // and the property-page rows.
+#include "SquareShapes.h"
 #include "support/GlFramebufferTest.h"
 #include "support/GlTestProgram.h"
 #include "support/RecordingMessageBoxService.h"
@@ -27,6 +28,9 @@
 using namespace Velira;
 
 namespace mat_mesh {
+
+using square_shapes::CopyOf;
+using square_shapes::MakeSquare;
 
 // Keeps the materials and textures handed to the library and deletes them at the end.
 class RecordingMaterialLibrary : public IMaterialLibrary
@@ -66,27 +70,6 @@ public:
     std::vector<MatShape*> shapes;
     IMatShapeList* previous = nullptr;
 };
-
-float* Copy(const std::vector<float>& values)
-{
-    auto* data = new float[values.size()];
-    std::copy(values.begin(), values.end(), data);
-    return data;
-}
-
-// A shape of one square (two triangles) in the plane z = 0, with a texture-coordinate set when asked.
-std::unique_ptr<Shape> MakeSquare(float size, bool withTexCoords)
-{
-    auto shape = std::make_unique<Shape>();
-    shape->sources.push_back(new Source(3, 4, Copy({0, 0, 0, size, 0, 0, size, size, 0, 0, size, 0})));
-    shape->SetPositionSource(0);
-    shape->sources.push_back(new Source(3, 4, Copy({0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1})));
-    shape->SetNormalSource(1);
-    shape->sources.push_back(new Source(2, 4, Copy({0, 0, 1, 0, 1, 1, 0, 1})));
-    const unsigned int triangles[] = {0, 1, 2, 0, 2, 3};
-    shape->meshes.push_back(new IndexedMesh(shape.get(), PrimitiveKind::Triangles, 6, triangles, withTexCoords));
-    return shape;
-}
 
 Texture* MapOfType(int mapType)
 {
@@ -389,26 +372,12 @@ TEST(PatternMatMeshPick, BackLayerTrianglesAreReportedAsFrontOnesAndRimTriangles
     }
 }
 
-namespace mat_mesh {
-
-class PatternShape : public Shape
-{
-public:
-    Element* GetPatternElement() const override { return pattern; }
-    Element* pattern = nullptr;
-};
-
-} // namespace mat_mesh
-
 TEST_F(MatMeshTest, PatternMeshesSelectAndPickThroughTheirPattern)
 {
     Element pattern;
-    PatternShape shape;
+    square_shapes::GarmentShape shape;
     shape.pattern = &pattern;
-    shape.sources.push_back(new Source(3, 4, Copy({0, 0, 0, 10, 0, 0, 10, 10, 0, 0, 10, 0})));
-    shape.SetPositionSource(0);
-    const unsigned int triangles[] = {0, 1, 2, 0, 2, 3};
-    shape.meshes.push_back(new IndexedMesh(&shape, PrimitiveKind::Triangles, 6, triangles, false));
+    square_shapes::AddSquare(shape, 10);
     Material material;
     MatShape owner(&shape, {&material});
     auto* mesh = dynamic_cast<PatternMatMesh*>(owner.matMeshes[0]);
@@ -439,12 +408,9 @@ TEST_F(MatMeshTest, PatternMeshesHandTheStitchNormalMapToTheShaderOnlyForTheirDr
     VeliraTest::TestProgram program;
     ASSERT_TRUE(program.IsLinked());
     Element pattern;
-    PatternShape shape;
+    square_shapes::GarmentShape shape;
     shape.pattern = &pattern;
-    shape.sources.push_back(new Source(3, 4, Copy({0, 0, 0, 10, 0, 0, 10, 10, 0, 0, 10, 0})));
-    shape.SetPositionSource(0);
-    const unsigned int triangles[] = {0, 1, 2, 0, 2, 3};
-    shape.meshes.push_back(new IndexedMesh(&shape, PrimitiveKind::Triangles, 6, triangles, false));
+    square_shapes::AddSquare(shape, 10);
     Material material;
     PatternMatMesh mesh(nullptr, shape.meshes[0], &material);
 

@@ -1,4 +1,5 @@
 // Material shapes in the draw passes and the picking pass, checked on pixels.
+#include "SquareShapes.h"
 #include "support/GlFramebufferTest.h"
 
 #include "engine/material/Material.h"
@@ -23,13 +24,7 @@ constexpr int kSize = VeliraTest::GlFramebufferTest::kSize;
 // The whole test framebuffer as one square of two triangles.
 std::unique_ptr<Shape> FullSquare()
 {
-    const float s = static_cast<float>(kSize);
-    auto shape = std::make_unique<Shape>();
-    shape->sources.push_back(new Source(3, 4, new float[12]{0, 0, 0, s, 0, 0, s, s, 0, 0, s, 0}));
-    shape->SetPositionSource(0);
-    const unsigned int triangles[] = {0, 1, 2, 0, 2, 3};
-    shape->meshes.push_back(new IndexedMesh(shape.get(), PrimitiveKind::Triangles, 6, triangles, false));
-    return shape;
+    return square_shapes::MakeSquare(static_cast<float>(kSize));
 }
 
 class MatShapeTest : public VeliraTest::GlFramebufferTest
@@ -149,16 +144,6 @@ public:
     Material* back = nullptr;
 };
 
-// A garment render shape as the scene module sees it.
-class GarmentShape : public Shape
-{
-public:
-    Element* GetPatternElement() const override { return pattern; }
-    int GetClothDisplayMode() const override { return displayMode; }
-    Element* pattern = nullptr;
-    int displayMode = 1;
-};
-
 } // namespace mat_shape
 
 TEST_F(MatShapeTest, TheThinDisplayDrawsEachFaceWithItsOwnMaterial)
@@ -190,19 +175,11 @@ TEST_F(MatShapeTest, TheThinDisplayDrawsEachFaceWithItsOwnMaterial)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const float s = static_cast<float>(kSize);
-        GarmentShape shape;
+        square_shapes::GarmentShape shape;
         shape.pattern = &pattern;
         shape.displayMode = c.displayMode;
         shape.owner = &controller;
-        shape.sources.push_back(new Source(3, 4, new float[12]{0, 0, 0, s, 0, 0, s, s, 0, 0, s, 0}));
-        shape.SetPositionSource(0);
-        shape.sources.push_back(new Source(3, 4, new float[12]{0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1}));
-        shape.SetNormalSource(1);
-        const unsigned int counter[] = {0, 1, 2, 0, 2, 3};
-        const unsigned int clockwise[] = {0, 2, 1, 0, 3, 2};
-        shape.meshes.push_back(
-            new IndexedMesh(&shape, PrimitiveKind::Triangles, 6, c.clockwise ? clockwise : counter, false));
+        square_shapes::AddSquare(shape, static_cast<float>(kSize), false, c.clockwise);
         Transformer3D node;
         {
             MatShape matShape(&shape, {&front});
@@ -249,27 +226,12 @@ TEST_F(MatShapeTest, ModelFilesGiveOneDefaultMaterialMeshPerGroup)
     EXPECT_EQ(Pixel(3 * kSize / 4, kSize / 2), (std::vector<int>{0, 255, 0}));
 }
 
-namespace mat_shape {
-
-class GraphicShape : public Shape
-{
-public:
-    Element* GetGraphicElement() const override { return graphic; }
-    Element* graphic = nullptr;
-};
-
-} // namespace mat_shape
-
 TEST_F(MatShapeTest, OverlayMeshesSelectTheirGraphicAndGiveWayToButtonTools)
 {
     Element graphic;
-    GraphicShape shape;
+    square_shapes::GarmentShape shape;
     shape.graphic = &graphic;
-    const float s = static_cast<float>(kSize);
-    shape.sources.push_back(new Source(3, 4, new float[12]{0, 0, 0, s, 0, 0, s, s, 0, 0, s, 0}));
-    shape.SetPositionSource(0);
-    const unsigned int triangles[] = {0, 1, 2, 0, 2, 3};
-    shape.meshes.push_back(new IndexedMesh(&shape, PrimitiveKind::Triangles, 6, triangles, false));
+    square_shapes::AddSquare(shape, static_cast<float>(kSize));
     MatShape matShape(&shape, {&material});
     auto* overlay = dynamic_cast<PrintOverlayMatMesh*>(matShape.matMeshes[0]);
     ASSERT_NE(overlay, nullptr);

@@ -1,5 +1,6 @@
 // The scene renderer: render lists of material shapes, sorting, drawing items and presenting the
 // offscreen buffer, checked on pixels.
+#include "SquareShapes.h"
 #include "support/GlFramebufferTest.h"
 
 #include "engine/material/Material.h"
@@ -44,13 +45,7 @@ public:
 
 std::unique_ptr<Shape> FullSquare(float size)
 {
-    auto shape = std::make_unique<Shape>();
-    auto* positions = new float[12]{0, 0, 0, size, 0, 0, size, size, 0, 0, size, 0};
-    shape->sources.push_back(new Source(3, 4, positions));
-    shape->SetPositionSource(0);
-    const unsigned int triangles[] = {0, 1, 2, 0, 2, 3};
-    shape->meshes.push_back(new IndexedMesh(shape.get(), PrimitiveKind::Triangles, 6, triangles, false));
-    return shape;
+    return square_shapes::MakeSquare(size);
 }
 
 class SceneRendererTest : public VeliraTest::GlFramebufferTest
