@@ -20,8 +20,10 @@ public:
             "#version 120\n"
             "uniform int shadowMap; uniform int uShadowMapIndex; uniform float positionOffset;\n"
             "uniform vec2 normalMapBufferSize; uniform int bUseNormal; uniform int sNormalMapTexture;\n"
+            "uniform int stitchIntensity; uniform int blendMode;\n"
             "void main() { gl_FragColor = vec4(positionOffset, float(shadowMap),\n"
-            "  float(uShadowMapIndex + bUseNormal + sNormalMapTexture), normalMapBufferSize.x + "
+            "  float(uShadowMapIndex + bUseNormal + sNormalMapTexture + stitchIntensity + blendMode), "
+            "normalMapBufferSize.x + "
             "normalMapBufferSize.y); }\n";
         program = glCreateProgram();
         for (auto [kind, source] : {std::pair{GL_VERTEX_SHADER, vertex}, std::pair{GL_FRAGMENT_SHADER, fragment}}) {

@@ -158,8 +158,13 @@ bool MatShape::PushWorldPositions() const
 
 void MatShape::DrawByType(int drawType, glShader* shader)
 {
-    if (!drawEnabled || polygonMode == 0 || shape == nullptr || drawType == 5)
+    if (!drawEnabled || polygonMode == 0 || shape == nullptr)
         return;
+    if (drawType == 5) {
+        if (shader != nullptr)
+            DrawStitchPass(shader);
+        return;
+    }
     const bool overlay = !matMeshes.empty() && dynamic_cast<PrintOverlayMatMesh*>(matMeshes[0]) != nullptr;
     if (overlay && drawType == 4)
         return;
@@ -213,6 +218,27 @@ void MatShape::DrawByType(int drawType, glShader* shader)
     }
     if (overlay && shader != nullptr)
         SetPositionOffset(shader, 0.f);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glPopClientAttrib();
+    glPopAttrib();
+    if (pushed)
+        glPopMatrix();
+}
+
+void MatShape::DrawStitchPass(glShader* shader)
+{
+    if (shader == nullptr || !IsClothShape())
+        return;
+    const bool pushed = PushWorldPositions();
+    glPushAttrib(GL_ENABLE_BIT | GL_POLYGON_BIT);
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    glDisable(GL_CULL_FACE);
+    glPolygonMode(GL_FRONT_AND_BACK, polygonMode);
+    shape->CopyVertices(3, 4, 0, static_cast<int>(shape->GetVertexCount()), shape->GetPositionData());
+    glEnableClientState(GL_VERTEX_ARRAY);
+    for (MatMesh* mesh : matMeshes)
+        if (auto* pattern = dynamic_cast<PatternMatMesh*>(mesh))
+            pattern->DrawStitchPass(polygonMode, textured, shader);
     glBindTexture(GL_TEXTURE_2D, 0);
     glPopClientAttrib();
     glPopAttrib();

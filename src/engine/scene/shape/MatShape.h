@@ -90,6 +90,9 @@ public:
     // matrix. Overlays are pulled towards the viewer and never drawn in the shadow pass. Nothing
     // while the shape is not drawn, its polygon mode is 0 or it has no shape.
     void DrawByType(int drawType, glShader* shader) override;
+    // The stitch pass (draw type 5) of a cloth shape with a shader: every pattern mesh's stitch
+    // body, culling off, under the shape's polygon mode.
+    void DrawStitchPass(glShader* shader);
     // The bare geometry for picking (pickNames) or for highlights, each mesh named by its id; a
     // mesh with an invisible material or in draw mode 2 is left out.
     void DrawAlternate(int mode, bool pickNames) override;

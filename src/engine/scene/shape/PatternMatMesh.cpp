@@ -3,6 +3,7 @@
 #include "engine/scene/shape/PatternMatMesh.h"
 
 #include "engine/core/Assert.h"
+#include "engine/core/ElementType.h"
 #include "engine/scene/gl/GraphicOptions.h"
 #include "engine/scene/gl/ShaderSupport.h"
 #include "engine/scene/shape/IMatMeshMaterials.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/shape/Shape.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace Velira {
 
@@ -132,6 +134,59 @@ void PatternMatMesh::Draw(int drawType, unsigned int /*polygonMode*/, bool textu
         indexedMesh->Draw(textured, static_cast<int>(textureSlots.size()), textureSlots.data(), shader);
     if (shader != nullptr)
         SetShaderUniform(shader, "bUseNormal", 0);
+    glPopAttrib();
+}
+
+void PatternMatMesh::DrawStitchPass(unsigned int /*polygonMode*/, bool textured, glShader* shader)
+{
+    IMatMeshMaterials* materials = IMatMeshMaterials::Get();
+    const Shape* shape = indexedMesh != nullptr ? indexedMesh->owner : nullptr;
+    if (!shown || material == nullptr || materials == nullptr || materials->IsInvisible(material) ||
+        shader == nullptr || shape == nullptr || shape->owner == nullptr ||
+        shape->owner->type != ElementType::ClothController)
+        return;
+    glLoadName(id);
+    glPushAttrib(GL_TEXTURE_BIT | GL_COLOR_BUFFER_BIT | GL_ENABLE_BIT | GL_LIGHTING_BIT);
+    const bool cullBack = shape->GetClothDisplayMode() == 0;
+    const int unitCount = static_cast<int>(textureSlots.size());
+
+    SetShaderUniform(shader, "blendMode", 0);
+    glBlendFunc(GL_ONE, GL_ZERO);
+    if (cullBack) {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+    }
+    SetShaderUniform(shader, "bSmoothFeature", 1);
+    indexedMesh->DrawOverlay(textured, unitCount, textureSlots.data());
+
+    glBlendColor(0.f, 0.f, 0.f, 0.5f);
+    glBlendFuncSeparate(GL_CONSTANT_ALPHA, GL_CONSTANT_ALPHA, GL_ONE, GL_ZERO);
+    glBlendEquationSeparate(GL_FUNC_ADD, GL_MAX);
+    float offset = 1.5f;
+    SetShaderUniform(shader, "blendMode", 1);
+    std::vector<StitchBand> bands;
+    shape->CollectStitchBands(bands);
+    for (const StitchBand& band : bands) {
+        if (band.seamBand)
+            SetShaderUniform(shader, "stitchIntensity", band.stitchIntensity);
+        SetPositionOffset(shader, offset);
+        if (band.draw)
+            band.draw(shader, cullBack);
+        offset += 0.01f;
+        if (band.seamBand)
+            SetShaderUniform(shader, "stitchIntensity", 0);
+    }
+    SetShaderUniform(shader, "blendMode", 0);
+    SetShaderUniform(shader, "bSmoothFeature", 0);
+    SetPositionOffset(shader, offset + 0.01f);
+    if (materials->GetBumpIntensity(material) != 0) {
+        materials->Apply(material, drawMode, alpha, strengthened, textured, shader);
+        indexedMesh->DrawOverlay(textured, unitCount, textureSlots.data());
+    }
+    glBlendEquation(GL_FUNC_ADD);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    SetPositionOffset(shader, 0.f);
+    SetShaderUniform(shader, "blendMode", 0);
     glPopAttrib();
 }
 

@@ -35,6 +35,13 @@ public:
     // pattern meshes (texture 0 and size 0 x 0 while there is none).
     static inline StitchNormalMap stitchNormalMap;
 
+    // The per-mesh body of the stitch pass (draw type 5, into the stitch target): the layer's
+    // surface, then its seam-line and topstitch bands blended by constant alpha, each band pulled a
+    // further 0.01 towards the viewer from 1.5, then the bump-mapped surface again when the material
+    // has a bump map. Nothing without shader, cloth controller or visible material. The GL state of
+    // the caller is restored.
+    void DrawStitchPass(unsigned int polygonMode, bool textured, glShader* shader);
+
     // The selection pass names the pattern, not the mesh.
     void DrawGeometry(bool simulationTriangles) override;
 

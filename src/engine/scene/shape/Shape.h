@@ -6,10 +6,12 @@
 #include "engine/scene/shape/ICopyVertexBufferHandler.h"
 #include "engine/scene/shape/IndexedMesh.h"
 #include "engine/scene/shape/Source.h"
+#include "engine/scene/shape/StitchBand.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace Velira {
 
@@ -100,6 +102,10 @@ public:
     virtual int GetClothDisplayMode() const { return -1; }
     // More than one layer and not a curved pattern.
     virtual bool HasBackLayer() const { return false; }
+    // The bands the stitch pass draws over the pattern's layers, seam-line bands first (those of
+    // the seam-line pairs' sides on this pattern), then the topstitch bands of its lines; none for
+    // other shapes or a pattern hidden in 3D or not active.
+    virtual void CollectStitchBands(std::vector<StitchBand>& bands) const {}
     // ---------------------------------------------------------------------------------------------
     // The element's own position buffer, flagged for upload together with the shape's.
     virtual VertexBuffer* GetElementPositionBuffer() const { return nullptr; }

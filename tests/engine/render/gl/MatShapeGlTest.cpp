@@ -1,9 +1,11 @@
 // Material shapes in the draw passes and the picking pass, checked on pixels.
 #include "SquareShapes.h"
 #include "support/GlFramebufferTest.h"
+#include "support/GlTestProgram.h"
 
 #include "engine/material/Material.h"
 #include "engine/scene/Transformer3D.h"
+#include "engine/scene/gl/ShaderSupport.h"
 #include "engine/scene/shape/IndexedMesh.h"
 #include "engine/scene/shape/MatShape.h"
 #include "engine/scene/shape/PrintOverlayMatMesh.h"
@@ -257,4 +259,72 @@ TEST_F(MatShapeTest, OverlayMeshesSelectTheirGraphicAndGiveWayToButtonTools)
         EXPECT_EQ(Covered(), c.drawn);
     }
     MatMesh::currentToolId = 0;
+}
+
+TEST_F(MatShapeTest, TheStitchPassPullsEachBandFurtherForwardAndRestoresTheBlending)
+{
+    VeliraTest::TestProgram program;
+    ASSERT_TRUE(program.IsLinked());
+    Element pattern;
+    Element controller;
+    controller.type = ElementType::ClothController;
+    square_shapes::GarmentShape shape;
+    shape.pattern = &pattern;
+    shape.owner = &controller;
+    square_shapes::AddSquare(shape, static_cast<float>(kSize));
+
+    struct Drawn
+    {
+        float offset;
+        int intensity;
+    };
+    std::vector<Drawn> drawn;
+    const auto record = [&](glShader*, bool) {
+        drawn.push_back({program.Float("positionOffset"), program.Int("stitchIntensity")});
+    };
+    shape.bands = {{true, 7, record}, {false, 0, record}, {false, 0, record}, {false, 0, record}};
+    Transformer3D node;
+    MatShape matShape(&shape, {&material});
+    matShape.parent = &node;
+
+    const bool savedShaders = ShadersEnabled;
+    ShadersEnabled = true;
+    glUseProgram(program.program);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE);
+    glBlendEquation(GL_FUNC_SUBTRACT);
+    SetShaderUniform(&program, "stitchIntensity", 3);
+
+    // Without a shader the pass draws nothing.
+    matShape.DrawByType(5, nullptr);
+    EXPECT_TRUE(drawn.empty());
+
+    matShape.DrawByType(5, &program);
+    ASSERT_EQ(drawn.size(), 4u);
+    const float offsets[] = {1.5f, 1.51f, 1.52f, 1.53f};
+    for (size_t b = 0; b < drawn.size(); ++b) {
+        SCOPED_TRACE(b);
+        EXPECT_NEAR(drawn[b].offset, offsets[b], 1e-6f);
+        // The seam band draws at its intensity, which is reset after it.
+        EXPECT_EQ(drawn[b].intensity, b == 0 ? 7 : 0);
+    }
+    EXPECT_FLOAT_EQ(program.Float("positionOffset"), 0.f);
+    GLint source = 0;
+    GLint equation = 0;
+    glGetIntegerv(GL_BLEND_SRC_RGB, &source);
+    glGetIntegerv(GL_BLEND_EQUATION_RGB, &equation);
+    EXPECT_EQ(source, GL_ONE);
+    EXPECT_EQ(equation, GL_FUNC_SUBTRACT);
+
+    // A shape the cloth controller does not drive has no stitch pass.
+    drawn.clear();
+    shape.owner = nullptr;
+    matShape.DrawByType(5, &program);
+    EXPECT_TRUE(drawn.empty());
+
+    glBlendEquation(GL_FUNC_ADD);
+    glUseProgram(0);
+    ShadersEnabled = savedShaders;
+    matShape.parent = nullptr;
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }

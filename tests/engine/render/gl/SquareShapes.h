@@ -48,8 +48,10 @@ public:
     Velira::Element* GetPatternElement() const override { return pattern; }
     Velira::Element* GetGraphicElement() const override { return graphic; }
     int GetClothDisplayMode() const override { return displayMode; }
+    void CollectStitchBands(std::vector<Velira::StitchBand>& out) const override { out = bands; }
 
     Velira::Element* pattern = nullptr;
+    std::vector<Velira::StitchBand> bands;
     Velira::Element* graphic = nullptr;
     int displayMode = 1;
 };
