@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/gl/ShaderSupport.h"
 #include "engine/scene/shape/IndexedMesh.h"
+#include "engine/scene/shape/PatternMatMesh.h"
 
 #include <algorithm>
 
@@ -55,6 +56,17 @@ void SceneRenderer::SortBackToFront(std::vector<RenderItem>& items, const vec3& 
                      [&depth](const RenderItem& a, const RenderItem& b) { return depth(a) < depth(b); });
 }
 
+void SceneRenderer::PublishStitchNormalMap() const
+{
+    const Texture* normalMap = stitchBuffer != nullptr ? stitchBuffer->GetColorTexture(0) : nullptr;
+    if (normalMap == nullptr) {
+        PatternMatMesh::stitchNormalMap = {};
+        return;
+    }
+    PatternMatMesh::stitchNormalMap = {GetRenderTargetName(normalMap), stitchBuffer->GetWidth(),
+                                       stitchBuffer->GetHeight()};
+}
+
 void SceneRenderer::DrawItem(const RenderItem& item, glShader* program, bool mainProgram, bool twoPass)
 {
     IRenderableObject* drawable = item.drawable;
@@ -66,20 +78,10 @@ void SceneRenderer::DrawItem(const RenderItem& item, glShader* program, bool mai
     const int kind = drawable->GetRenderableKind();
 
     if (program != nullptr) {
-        const RenderOptions& options = RenderOptions::Get();
-        Texture* normalMap = stitchBuffer != nullptr ? stitchBuffer->GetColorTexture(0) : nullptr;
-        if (kind == IRenderableObject::PatternMesh && options.StitchPassOn() && normalMap != nullptr) {
-            SetShaderUniform(program, "bUseNormal", 1);
-            SetShaderUniform(program, "sNormalMapTexture", ShaderTextureUnits::normalMap);
-            SetNormalMapBufferSize(program, static_cast<float>(stitchBuffer->GetWidth()),
-                                   static_cast<float>(stitchBuffer->GetHeight()));
-            glActiveTexture(GL_TEXTURE0 + ShaderTextureUnits::normalMap);
-            glEnable(GL_TEXTURE_2D);
-            glBindTexture(GL_TEXTURE_2D, GetRenderTargetName(normalMap));
-            glActiveTexture(GL_TEXTURE0);
-        } else {
-            SetShaderUniform(program, "bUseNormal", 0);
-        }
+        PublishStitchNormalMap();
+        PatternMatMesh::SetNormalMapUniforms(program, kind == IRenderableObject::PatternMesh &&
+                                                          RenderOptions::Get().StitchPassOn() &&
+                                                          PatternMatMesh::stitchNormalMap.texture != 0);
     }
     if (kind == IRenderableObject::PrintOverlayMesh && mainProgram && program != nullptr) {
         SetPositionOffset(program, 1.f);

@@ -38,6 +38,10 @@ public:
     // forward. Two-pass items draw back faces, then front faces.
     void DrawItem(const RenderItem& item, glShader* program, bool mainProgram, bool twoPass);
 
+    // Hands the stitch buffer's resolved colour texture and size to the pattern meshes as their
+    // normal map (none without a stitch buffer).
+    void PublishStitchNormalMap() const;
+
     // Stable sort of transparent items by their position along the viewing axis, smaller first.
     static void SortBackToFront(std::vector<RenderItem>& items, const vec3& viewAxis);
 

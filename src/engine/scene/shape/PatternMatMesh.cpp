@@ -103,6 +103,24 @@ void PatternMatMesh::DrawGeometry(bool simulationTriangles)
         indexedMesh->DrawGeometryOnly(simulationTriangles);
 }
 
+void PatternMatMesh::SetNormalMapUniforms(glShader* shader, bool on)
+{
+    if (!on) {
+        SetShaderUniform(shader, "bUseNormal", 0);
+        return;
+    }
+    SetShaderUniform(shader, "bUseNormal", 1);
+    SetShaderUniform(shader, "sNormalMapTexture", ShaderTextureUnits::normalMap);
+    SetNormalMapBufferSize(shader, static_cast<float>(stitchNormalMap.width),
+                           static_cast<float>(stitchNormalMap.height));
+    if (stitchNormalMap.texture != 0) {
+        glActiveTexture(GL_TEXTURE0 + ShaderTextureUnits::normalMap);
+        glEnable(GL_TEXTURE_2D);
+        glBindTexture(GL_TEXTURE_2D, stitchNormalMap.texture);
+        glActiveTexture(GL_TEXTURE0);
+    }
+}
+
 void PatternMatMesh::Draw(int drawType, unsigned int /*polygonMode*/, bool textured, glShader* shader)
 {
     IMatMeshMaterials* materials = IMatMeshMaterials::Get();
@@ -113,22 +131,8 @@ void PatternMatMesh::Draw(int drawType, unsigned int /*polygonMode*/, bool textu
     const bool normalMapping = options.useNormalBump && options.useShader;
     glLoadName(id);
     glPushAttrib(GL_TEXTURE_BIT | GL_COLOR_BUFFER_BIT | GL_ENABLE_BIT | GL_LIGHTING_BIT);
-    if (shader != nullptr) {
-        if (normalMapping) {
-            SetShaderUniform(shader, "bUseNormal", 1);
-            SetShaderUniform(shader, "sNormalMapTexture", ShaderTextureUnits::normalMap);
-            SetNormalMapBufferSize(shader, static_cast<float>(stitchNormalMap.width),
-                                   static_cast<float>(stitchNormalMap.height));
-            if (stitchNormalMap.texture != 0) {
-                glActiveTexture(GL_TEXTURE0 + ShaderTextureUnits::normalMap);
-                glEnable(GL_TEXTURE_2D);
-                glBindTexture(GL_TEXTURE_2D, stitchNormalMap.texture);
-                glActiveTexture(GL_TEXTURE0);
-            }
-        } else {
-            SetShaderUniform(shader, "bUseNormal", 0);
-        }
-    }
+    if (shader != nullptr)
+        SetNormalMapUniforms(shader, normalMapping);
     materials->Apply(material, drawMode, alpha, strengthened, textured, shader);
     if (indexedMesh != nullptr)
         indexedMesh->Draw(textured, static_cast<int>(textureSlots.size()), textureSlots.data(), shader);

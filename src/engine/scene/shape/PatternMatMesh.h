@@ -34,6 +34,9 @@ public:
     // The resolved colour texture of the scene's stitch target, set by its owner: the normal map of
     // pattern meshes (texture 0 and size 0 x 0 while there is none).
     static inline StitchNormalMap stitchNormalMap;
+    // On: "bUseNormal" 1, "sNormalMapTexture" the normal-map unit, "normalMapBufferSize" the
+    // record's size, and its texture bound there when it has one; off: "bUseNormal" 0.
+    static void SetNormalMapUniforms(glShader* shader, bool on);
 
     // The per-mesh body of the stitch pass (draw type 5, into the stitch target): the layer's
     // surface, then its seam-line and topstitch bands blended by constant alpha, each band pulled a

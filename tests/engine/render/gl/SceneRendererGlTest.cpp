@@ -4,12 +4,14 @@
 #include "support/GlFramebufferTest.h"
 
 #include "engine/material/Material.h"
+#include "engine/render/Framebuffer.h"
 #include "engine/render/PartialPhysicalPropertyHelper.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/shape/IndexedMesh.h"
 #include "engine/scene/shape/MatMesh.h"
 #include "engine/scene/shape/MatShape.h"
+#include "engine/scene/shape/PatternMatMesh.h"
 #include "engine/scene/shape/Shape.h"
 #include "engine/scene/shape/Source.h"
 
@@ -178,4 +180,21 @@ TEST_F(SceneRendererTest, WithoutOffscreenBufferFinishingDrawsNothing)
     SceneRenderer renderer;
     renderer.FinishFrame(0.f, static_cast<float>(kSize), 0.f, static_cast<float>(kSize), 0.f);
     EXPECT_EQ(Pixel(kSize / 2, kSize / 2), blue);
+}
+
+TEST_F(SceneRendererTest, TheStitchBufferBecomesThePatternMeshesNormalMap)
+{
+    SceneRenderer renderer;
+    renderer.PublishStitchNormalMap();
+    EXPECT_EQ(PatternMatMesh::stitchNormalMap.texture, 0u);
+    PartialPhysicalPropertyHelper stitch(24, 16, 0);
+    renderer.stitchBuffer = &stitch;
+    renderer.PublishStitchNormalMap();
+    EXPECT_EQ(PatternMatMesh::stitchNormalMap.texture, GetRenderTargetName(stitch.GetColorTexture(0)));
+    EXPECT_NE(PatternMatMesh::stitchNormalMap.texture, 0u);
+    EXPECT_EQ(PatternMatMesh::stitchNormalMap.width, 24);
+    EXPECT_EQ(PatternMatMesh::stitchNormalMap.height, 16);
+    renderer.stitchBuffer = nullptr;
+    renderer.PublishStitchNormalMap();
+    EXPECT_EQ(PatternMatMesh::stitchNormalMap.width, 0);
 }
