@@ -140,6 +140,11 @@ int ClothShape::GetClothDisplayMode() const
     return controller != nullptr ? controller->displayMode : -1;
 }
 
+bool ClothShape::IsHostPatternShown() const
+{
+    return clothPattern == nullptr || clothPattern->ShownIn3D;
+}
+
 bool ClothShape::HasBackLayer() const
 {
     return meshes.size() > 1 && dynamic_cast<const CurvedPattern*>(GetPattern()) == nullptr;

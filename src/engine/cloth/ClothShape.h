@@ -57,6 +57,7 @@ public:
     Element* GetGraphicElement() const override;
     int GetClothDisplayMode() const override;
     bool HasBackLayer() const override;
+    bool IsHostPatternShown() const override;
     // ---------------------------------------------------------------------------------------------
     virtual ButtonHole* GetButtonHole() const;
     virtual ThickRegion* GetThickRegion() const;

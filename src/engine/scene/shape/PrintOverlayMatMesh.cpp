@@ -45,6 +45,10 @@ void PrintOverlayMatMesh::GetSelectedElements(std::vector<Element*>& elements)
 
 void PrintOverlayMatMesh::Draw(int drawType, unsigned int polygonMode, bool textured, glShader* shader)
 {
+    // A graphic on a pattern hidden in 3D is hidden with it.
+    const Shape* shape = indexedMesh != nullptr ? indexedMesh->owner : nullptr;
+    if (shape != nullptr && shape->GetGraphicElement() != nullptr && !shape->IsHostPatternShown())
+        return;
     if ((currentToolId == 25 || currentToolId == 26) && !isButtonhole)
         return;
     MatMesh::Draw(drawType, polygonMode, textured, shader);

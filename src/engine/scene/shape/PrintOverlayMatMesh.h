@@ -21,7 +21,8 @@ public:
     void Select() override;
     void Deselect() override;
     void GetSelectedElements(std::vector<Element*>& elements) override;
-    // While the lock or the button-edit tool (25, 26) is active only buttonholes draw.
+    // Nothing on a pattern hidden in 3D; while the lock or the button-edit tool (25, 26) is active
+    // only buttonholes draw.
     void Draw(int drawType, unsigned int polygonMode, bool textured, glShader* shader) override;
 
     bool isButtonhole = false;

@@ -102,6 +102,8 @@ public:
     virtual int GetClothDisplayMode() const { return -1; }
     // More than one layer and not a curved pattern.
     virtual bool HasBackLayer() const { return false; }
+    // False when the pattern the shape lies on (a graphic's pattern) is hidden in 3D.
+    virtual bool IsHostPatternShown() const { return true; }
     // The bands the stitch pass draws over the pattern's layers, seam-line bands first (those of
     // the seam-line pairs' sides on this pattern), then the topstitch bands of its lines; none for
     // other shapes or a pattern hidden in 3D or not active.

@@ -259,6 +259,12 @@ TEST_F(MatShapeTest, OverlayMeshesSelectTheirGraphicAndGiveWayToButtonTools)
         EXPECT_EQ(Covered(), c.drawn);
     }
     MatMesh::currentToolId = 0;
+
+    // Hidden with the pattern it lies on.
+    overlay->isButtonhole = false;
+    shape.hostShown = false;
+    matShape.DrawByType(3, nullptr);
+    EXPECT_FALSE(Covered());
 }
 
 TEST_F(MatShapeTest, TheStitchPassPullsEachBandFurtherForwardAndRestoresTheBlending)

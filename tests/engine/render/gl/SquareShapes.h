@@ -49,11 +49,13 @@ public:
     Velira::Element* GetGraphicElement() const override { return graphic; }
     int GetClothDisplayMode() const override { return displayMode; }
     void CollectStitchBands(std::vector<Velira::StitchBand>& out) const override { out = bands; }
+    bool IsHostPatternShown() const override { return hostShown; }
 
     Velira::Element* pattern = nullptr;
     std::vector<Velira::StitchBand> bands;
     Velira::Element* graphic = nullptr;
     int displayMode = 1;
+    bool hostShown = true;
 };
 
 } // namespace square_shapes
