@@ -140,6 +140,12 @@ int ClothShape::GetClothDisplayMode() const
     return controller != nullptr ? controller->displayMode : -1;
 }
 
+int ClothShape::GetGraphicFace() const
+{
+    const PrintTexture* graphic = GetPrintTexture();
+    return graphic != nullptr ? graphic->GetFace() : 0;
+}
+
 bool ClothShape::IsHostPatternShown() const
 {
     return clothPattern == nullptr || clothPattern->ShownIn3D;

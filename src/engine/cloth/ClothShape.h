@@ -58,6 +58,7 @@ public:
     int GetClothDisplayMode() const override;
     bool HasBackLayer() const override;
     bool IsHostPatternShown() const override;
+    int GetGraphicFace() const override;
     // ---------------------------------------------------------------------------------------------
     virtual ButtonHole* GetButtonHole() const;
     virtual ThickRegion* GetThickRegion() const;

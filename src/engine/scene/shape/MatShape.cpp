@@ -178,6 +178,15 @@ void MatShape::DrawByType(int drawType, glShader* shader)
             glEnable(GL_POLYGON_OFFSET_FILL);
             glPolygonOffset(-2.5f, -10.f);
         }
+        // A graphic shows on its faces; in the thick display the cloth volume hides its back faces.
+        if (shape->GetGraphicElement() != nullptr) {
+            const bool thick = IsClothShape() && shape->GetClothDisplayMode() == 0;
+            const int face = shape->GetGraphicFace();
+            if (thick || face != 0) {
+                glEnable(GL_CULL_FACE);
+                glCullFace(thick || face == 1 ? GL_BACK : GL_FRONT);
+            }
+        }
         glPolygonMode(GL_FRONT_AND_BACK, polygonMode);
     } else if (polygonMode == GL_FILL) {
         glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);

@@ -102,6 +102,8 @@ public:
     virtual int GetClothDisplayMode() const { return -1; }
     // More than one layer and not a curved pattern.
     virtual bool HasBackLayer() const { return false; }
+    // The face a printed graphic shows on: 0 both, 1 front, 2 back (0 for other shapes).
+    virtual int GetGraphicFace() const { return 0; }
     // False when the pattern the shape lies on (a graphic's pattern) is hidden in 3D.
     virtual bool IsHostPatternShown() const { return true; }
     // The bands the stitch pass draws over the pattern's layers, seam-line bands first (those of

@@ -334,3 +334,44 @@ TEST_F(MatShapeTest, TheStitchPassPullsEachBandFurtherForwardAndRestoresTheBlend
     matShape.parent = nullptr;
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
+
+TEST_F(MatShapeTest, GraphicsShowOnTheirFacesAndOnlyOutsideInTheThickDisplay)
+{
+    Element graphic;
+    Element controller;
+    controller.type = ElementType::ClothController;
+    struct Case
+    {
+        const char* name;
+        int face;
+        int displayMode;
+        bool seenFromBack;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"both faces, seen from the back", 0, 1, true, true},
+        {"front face, seen from the front", 1, 1, false, true},
+        {"front face, seen from the back", 1, 1, true, false},
+        {"back face, seen from the front", 2, 1, false, false},
+        {"back face, seen from the back", 2, 1, true, true},
+        {"both faces, thick display, seen from the back", 0, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        square_shapes::GarmentShape shape;
+        shape.graphic = &graphic;
+        shape.face = c.face;
+        shape.displayMode = c.displayMode;
+        shape.owner = &controller;
+        square_shapes::AddSquare(shape, static_cast<float>(kSize), false, c.seenFromBack);
+        Transformer3D node;
+        {
+            MatShape matShape(&shape, {&material});
+            matShape.parent = &node;
+            matShape.DrawByType(3, nullptr);
+            EXPECT_EQ(Covered(), c.drawn);
+            matShape.parent = nullptr;
+        }
+        shape.owner = nullptr;
+    }
+}

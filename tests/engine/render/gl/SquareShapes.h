@@ -50,12 +50,14 @@ public:
     int GetClothDisplayMode() const override { return displayMode; }
     void CollectStitchBands(std::vector<Velira::StitchBand>& out) const override { out = bands; }
     bool IsHostPatternShown() const override { return hostShown; }
+    int GetGraphicFace() const override { return face; }
 
     Velira::Element* pattern = nullptr;
     std::vector<Velira::StitchBand> bands;
     Velira::Element* graphic = nullptr;
     int displayMode = 1;
     bool hostShown = true;
+    int face = 0;
 };
 
 } // namespace square_shapes
