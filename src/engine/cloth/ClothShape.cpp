@@ -1,5 +1,7 @@
 #include "engine/cloth/ClothShape.h"
 
+#include "engine/cloth/ClothController.h"
+
 #include "engine/cloth/trim/ButtonHead.h"
 #include "engine/cloth/trim/ButtonHeadStyle.h"
 #include "engine/cloth/trim/ButtonHole.h"
@@ -120,6 +122,38 @@ Pattern* ClothShape::GetPattern() const
 FabricShape2D* ClothShape::GetFabricShape() const
 {
     return dynamic_cast<FabricShape2D*>(boundElement);
+}
+
+Element* ClothShape::GetPatternElement() const
+{
+    return GetPattern();
+}
+
+Element* ClothShape::GetGraphicElement() const
+{
+    return GetPrintTexture();
+}
+
+int ClothShape::GetClothDisplayMode() const
+{
+    const auto* controller = dynamic_cast<const ClothController*>(owner);
+    return controller != nullptr ? controller->displayMode : -1;
+}
+
+int ClothShape::GetGraphicFace() const
+{
+    const PrintTexture* graphic = GetPrintTexture();
+    return graphic != nullptr ? graphic->GetFace() : 0;
+}
+
+bool ClothShape::IsHostPatternShown() const
+{
+    return clothPattern == nullptr || clothPattern->ShownIn3D;
+}
+
+bool ClothShape::HasBackLayer() const
+{
+    return meshes.size() > 1 && dynamic_cast<const CurvedPattern*>(GetPattern()) == nullptr;
 }
 
 ButtonHole* ClothShape::GetButtonHole() const

@@ -51,6 +51,15 @@ public:
     void DrawMeshThroughElement(IndexedMesh* mesh) override;
     VertexBuffer* GetElementPositionBuffer() const override;
     virtual FabricShape2D* GetFabricShape() const;
+
+    // ---- What the material meshes ask of the garment element ------------------------------------
+    Element* GetPatternElement() const override;
+    Element* GetGraphicElement() const override;
+    int GetClothDisplayMode() const override;
+    bool HasBackLayer() const override;
+    bool IsHostPatternShown() const override;
+    int GetGraphicFace() const override;
+    // ---------------------------------------------------------------------------------------------
     virtual ButtonHole* GetButtonHole() const;
     virtual ThickRegion* GetThickRegion() const;
 

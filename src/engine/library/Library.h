@@ -9,6 +9,7 @@
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
 #include "engine/material/PatternPhysicalProperty.h"
+#include "engine/scene/shape/IMatShapeList.h"
 
 #include <QtCore/QDir>
 
@@ -18,6 +19,7 @@
 
 namespace Velira {
 
+class MatShape;
 class PatternEditor;
 
 // The program's element library, as far as the scene tree and the pattern meshes use it.
@@ -116,8 +118,28 @@ public:
     static void InitializeGL();
     // ---------------------------------------------------------------------------------------------
 
+    // ---- Material shapes --------------------------------------------------------------------------
+    // The material shapes registered with the library (not owned); the material meshes walk them to
+    // keep every mesh's texture slots in step with its material.
+    static std::vector<MatShape*>& MatShapes() { return matShapes; }
+    // ---------------------------------------------------------------------------------------------
+
 private:
     static inline std::int32_t nextFabricImageNumber = 1;
+    class MatShapeList : public IMatShapeList
+    {
+    public:
+        void ForEachMatShape(const std::function<void(MatShape&)>& visit) override
+        {
+            for (MatShape* shape : std::vector<MatShape*>(matShapes))
+                if (shape != nullptr)
+                    visit(*shape);
+        }
+    };
+    static inline std::vector<MatShape*> matShapes;
+    static inline MatShapeList matShapeList;
+    static inline const bool matShapeListRegistered = (IMatShapeList::Register(&matShapeList), true);
+
     static inline std::vector<std::unique_ptr<PatternPhysicalProperty>> physicalPresets;
     static inline PatternEditor* patternEditor = nullptr;
     static inline std::vector<Element*> patterns;

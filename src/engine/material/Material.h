@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Element.h"
+#include "engine/material/MatMeshMaterials.h"
 
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
@@ -211,6 +212,12 @@ private:
 
     std::vector<Texture*> m_Textures;
     std::unique_ptr<QPixmap> m_Thumbnail;
+
+    // ---- Material meshes --------------------------------------------------------------------------
+    // The material meshes of the scene module reach materials through MatMeshMaterials; it is
+    // registered wherever materials are built in.
+    static inline const bool matMeshMaterialsRegistered = MatMeshMaterials::RegisterInstance();
+    // ---------------------------------------------------------------------------------------------
 };
 
 } // namespace Velira

@@ -4,7 +4,7 @@
 
 namespace Velira {
 
-void SceneObject::CollectRenderData(SceneRenderer*) {}
+void SceneObject::CollectRenderData(RenderItemLists*) {}
 
 void SceneObject::DrawByType(int, glShader*) {}
 

@@ -5,7 +5,7 @@
 namespace Velira {
 
 class Transformer;
-class SceneRenderer;
+class RenderItemLists;
 class glShader;
 struct Matrix4;
 
@@ -21,7 +21,7 @@ public:
     ~SceneObject() override = default;
 
     // Objects drawn through the shader renderer queue their material meshes here.
-    virtual void CollectRenderData(SceneRenderer* renderer);
+    virtual void CollectRenderData(RenderItemLists* renderer);
     // Draws the object with its materials for one pass of the 3D window.
     virtual void DrawByType(int pass, glShader* shader);
     // Draws the overlay (edges and points).

@@ -150,7 +150,7 @@ void Transformer3D::GetSelectedElements(std::vector<Element*>& elements)
 
 // --- Draw passes ---
 
-void Transformer3D::CollectRenderData(SceneRenderer* renderer)
+void Transformer3D::CollectRenderData(RenderItemLists* renderer)
 {
     if (IsSubtreeHidden())
         return;

@@ -49,7 +49,7 @@ public:
     Matrix4 GetMatrix() const override;
     void GetSelectedElements(std::vector<Element*>& elements) override;
 
-    void CollectRenderData(SceneRenderer* renderer) override;
+    void CollectRenderData(RenderItemLists* renderer) override;
     void DrawByType(int pass, glShader* shader) override;
     void Draw(bool cartoon, const Matrix4& viewMatrix, bool hasProgram) override;
     void DrawAlternate(int mode, bool pickNames) override;

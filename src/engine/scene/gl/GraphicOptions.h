@@ -8,6 +8,7 @@ struct GraphicOptions
 {
     bool useVBOs = false; // draw from vertex buffer objects ("UseVBOs")
     bool useShader = false; // shader drawing; seam-allowance bands exist only with it ("useShader")
+    bool useNormalBump = false; // the stitch pass and its normal map on pattern meshes ("useNormalBump")
 
     static GraphicOptions& Get()
     {

@@ -2,51 +2,37 @@
 
 #include <GL/glew.h>
 
-#include "engine/core/Assert.h"
+#include "engine/scene/gl/VertexBuffer.h"
 
 namespace Velira {
 
-// One OpenGL element array buffer, marked for upload when made; uploads as VertexBuffer does.
+// One OpenGL element array buffer of unsigned 32-bit indices, allocated and uploaded as
+// VertexBuffer is. The element type is always UnsignedInt, whatever the creator passes.
 class IndexBuffer
 {
 public:
-    explicit IndexBuffer(int byteSize) : byteSize_(byteSize)
-    {
-        glGenBuffers(1, &id_);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, id_);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, byteSize_, nullptr, GL_DYNAMIC_DRAW);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-    }
-    ~IndexBuffer()
-    {
-        if (id_ != 0)
-            glDeleteBuffers(1, &id_);
-    }
+    explicit IndexBuffer(int byteSize, int elementType = VertexBuffer::UnsignedInt);
+    virtual ~IndexBuffer();
     IndexBuffer(const IndexBuffer&) = delete;
     IndexBuffer& operator=(const IndexBuffer&) = delete;
 
-    void Upload(const void* data, int offset, int size)
-    {
-        if (!uploadPending_)
-            return;
-        if (!vlAssert(offset >= 0 && size >= 0 && offset + size <= byteSize_, __FILE__, __LINE__))
-            return;
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, id_);
-        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, offset, size, data);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-        uploadPending_ = false;
-    }
+    static IndexBuffer* Create(int byteSize) { return new IndexBuffer(byteSize); }
 
-    void Bind() const { glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, id_); }
-    void MarkForUpload() { uploadPending_ = true; }
-    bool IsMarkedForUpload() const { return uploadPending_; }
-    GLuint GetId() const { return id_; }
-    int GetByteSize() const { return byteSize_; }
+    // As VertexBuffer::Upload, on the element array target.
+    void Upload(const void* data, int offset, int length);
+
+    void Bind() const { glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, id); }
+    void MarkForUpload() { uploadPending = true; }
+    bool IsMarkedForUpload() const { return uploadPending; }
+    GLuint GetId() const { return id; }
+    int GetByteSize() const { return byteSize; }
+    int GetElementType() const { return VertexBuffer::UnsignedInt; }
+
+    bool uploadPending = true;
 
 private:
-    GLuint id_ = 0;
-    int byteSize_ = 0;
-    bool uploadPending_ = true;
+    GLuint id = 0;
+    int byteSize = 0;
 };
 
 } // namespace Velira

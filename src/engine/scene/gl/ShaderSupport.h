@@ -26,4 +26,28 @@ float EncodeShaderTextureRoles(int count, const int* roles);
 // fixed-function state they can read). count 0 announces that no texture is bound.
 void SetShaderTextureRoles(glShader* shader, int count, const int* roles);
 
+// ---- Uniforms of the draw passes ------------------------------------------------------------------
+// Texture units the 3D view's GL set-up chooses from the number of texture image units: the
+// shadow map on 7 and the normal map on 6 when the count minus one is at least 8, else on the last
+// and the one below it.
+struct ShaderTextureUnits
+{
+    static inline int shadowMap = 7;
+    static inline int normalMap = 6;
+    static void Choose(int imageUnitCount);
+};
+
+// Each setter does nothing unless shaders are on and the program is the one in use, and nothing
+// for a uniform the program lacks.
+void SetShaderUniform(glShader* shader, const char* uniform, int value);
+void SetShaderUniform(glShader* shader, const char* uniform, float value);
+void SetShaderUniform(glShader* shader, const char* uniform, float x, float y);
+// On: "shadowMap" and "uShadowMapIndex" name the shadow-map unit; off: "uShadowMapIndex" is -1.
+void SetShadowMapUniforms(glShader* shader, bool on);
+// "positionOffset".
+void SetPositionOffset(glShader* shader, float offset);
+// "normalMapBufferSize".
+void SetNormalMapBufferSize(glShader* shader, float width, float height);
+// ---------------------------------------------------------------------------------------------
+
 } // namespace Velira

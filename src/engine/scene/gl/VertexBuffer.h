@@ -6,11 +6,13 @@
 
 namespace Velira {
 
-// One OpenGL array buffer. It starts marked for upload; an upload copies only while the mark is
-// set and clears it, so a shape uploads a buffer once per change, not once per draw.
+// One OpenGL array buffer, allocated once at its full size and refilled in place. It starts marked
+// for upload; an upload copies only while the mark is set and clears it, so a holder may upload on
+// every draw and the copy happens once per change of its data.
 class VertexBuffer
 {
 public:
+    // Component types of the buffer when it is bound as an array pointer.
     enum ElementType
     {
         UnsignedByte = 0,
@@ -18,58 +20,31 @@ public:
         Float = 2
     };
 
-    VertexBuffer(int byteSize, int elementType) : byteSize_(byteSize), elementType_(elementType)
-    {
-        glGenBuffers(1, &id_);
-        glBindBuffer(Target(), id_);
-        glBufferData(Target(), byteSize_, nullptr, GL_DYNAMIC_DRAW);
-        glBindBuffer(Target(), 0);
-    }
-    ~VertexBuffer()
-    {
-        if (id_ != 0)
-            glDeleteBuffers(1, &id_);
-    }
+    VertexBuffer(int byteSize, int elementType);
+    virtual ~VertexBuffer();
     VertexBuffer(const VertexBuffer&) = delete;
     VertexBuffer& operator=(const VertexBuffer&) = delete;
 
-    // Copies size bytes of data to the byte offset when the buffer is marked, then clears the mark.
-    void Upload(const void* data, int offset, int size)
-    {
-        if (!uploadPending_)
-            return;
-        if (!vlAssert(offset >= 0 && size >= 0 && offset + size <= byteSize_, __FILE__, __LINE__))
-            return;
-        glBindBuffer(Target(), id_);
-        glBufferSubData(Target(), offset, size, data);
-        glBindBuffer(Target(), 0);
-        uploadPending_ = false;
-    }
+    // Copies length bytes from data to byte offset of the buffer when it is marked, then clears the
+    // mark. A range outside the buffer is a failed check and copies nothing.
+    void Upload(const void* data, int offset, int length);
 
-    void MarkForUpload() { uploadPending_ = true; }
-    bool IsMarkedForUpload() const { return uploadPending_; }
-    GLuint GetId() const { return id_; }
-    int GetByteSize() const { return byteSize_; }
-    int GetElementType() const { return elementType_; }
-    GLenum GetGlType() const
-    {
-        switch (elementType_) {
-        case UnsignedByte:
-            return GL_UNSIGNED_BYTE;
-        case UnsignedInt:
-            return GL_UNSIGNED_INT;
-        default:
-            return GL_FLOAT;
-        }
-    }
+    void MarkForUpload() { uploadPending = true; }
+    bool IsMarkedForUpload() const { return uploadPending; }
+    GLuint GetId() const { return id; }
+    int GetByteSize() const { return byteSize; }
+    int GetElementType() const { return elementType; }
+    // The OpenGL component type of the element type; 0, after a failed check, for an unknown code.
+    GLenum GetGlType() const { return ToGlType(elementType); }
+    static GLenum ToGlType(int elementType);
+
+    // Set by the holder whenever the source data changed.
+    bool uploadPending = true;
 
 private:
-    static constexpr GLenum Target() { return GL_ARRAY_BUFFER; }
-
-    GLuint id_ = 0;
-    int byteSize_ = 0;
-    int elementType_ = Float;
-    bool uploadPending_ = true;
+    GLuint id = 0;
+    int byteSize = 0;
+    int elementType = Float;
 };
 
 } // namespace Velira

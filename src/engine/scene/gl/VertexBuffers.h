@@ -2,7 +2,6 @@
 
 #include <GL/glew.h>
 
-#include "engine/core/Assert.h"
 #include "engine/scene/gl/IndexBuffer.h"
 #include "engine/scene/gl/VertexBuffer.h"
 
@@ -12,86 +11,58 @@
 
 namespace Velira {
 
-// The buffers one draw call reads: slot 0 positions, 1 normals, 2 colours, 3-7 texture-coordinate
-// sets. The slots do not own their buffers (a mesh's set points at its shape's buffers); the
-// index buffer belongs to the set.
+// The buffers one drawable draws from: slot 0 positions, 1 normals, 2 colours (four components),
+// 3-7 texture-coordinate sets 0-4, an index buffer, and which coordinate set feeds which texture
+// unit. The slots refer to buffers their holder owns (a shape shares its eight buffers with the
+// sets of all its meshes), so the set never deletes them; the index buffer belongs to the set.
 class VertexBuffers
 {
 public:
     static constexpr int SlotCount = 8;
     static constexpr int FirstTexCoordSlot = 3;
 
-    explicit VertexBuffers(std::unique_ptr<IndexBuffer> indexBuffer = nullptr) : indexBuffer_(std::move(indexBuffer))
-    {
-        slots_.fill(nullptr);
-    }
+    explicit VertexBuffers(std::unique_ptr<IndexBuffer> indexBuffer = nullptr);
+    ~VertexBuffers();
+    VertexBuffers(const VertexBuffers&) = delete;
+    VertexBuffers& operator=(const VertexBuffers&) = delete;
 
-    VertexBuffer* GetBuffer(int slot) const { return slot >= 0 && slot < SlotCount ? slots_[slot] : nullptr; }
-    void SetBuffer(int slot, VertexBuffer* buffer)
-    {
-        if (slot >= 0 && slot < SlotCount)
-            slots_[slot] = buffer;
-    }
-    void ClearSlots() { slots_.fill(nullptr); }
-    IndexBuffer* GetIndexBuffer() const { return indexBuffer_.get(); }
+    // The buffer in a slot, or null (also for a slot outside 0-7).
+    VertexBuffer* GetBuffer(int slot) const { return slot >= 0 && slot < SlotCount ? slotBuffers[slot] : nullptr; }
+    // Writable access to a slot; a slot outside 0-7 is a failed check and gives a scratch entry that
+    // nothing reads.
+    VertexBuffer*& Slot(int slot);
+    // Fills a slot; texture units mapped to the buffer it held forget it.
+    void SetBuffer(int slot, VertexBuffer* buffer);
+    // Empties every slot and forgets the texture-unit map.
+    void ClearSlots();
 
-    // Texture unit `unit` reads its coordinates from `buffer`, which must be one of slots 3-7.
-    void MapTextureUnit(int unit, VertexBuffer* buffer)
-    {
-        bool found = false;
-        for (int slot = FirstTexCoordSlot; slot < SlotCount; ++slot)
-            found = found || (buffer != nullptr && slots_[slot] == buffer);
-        if (!vlAssert(found, __FILE__, __LINE__))
-            return;
-        textureUnits_.emplace(unit, buffer);
-    }
+    IndexBuffer* GetIndexBuffer() const { return indexBuffer.get(); }
+    void SetIndexBuffer(std::unique_ptr<IndexBuffer> buffer) { indexBuffer = std::move(buffer); }
 
-    // Binds the buffers as the client arrays of the fixed-function pipeline.
-    static void Bind(VertexBuffers* set, int components)
-    {
-        if (set == nullptr)
-            return;
-        if (VertexBuffer* positions = set->slots_[0]) {
-            glBindBuffer(GL_ARRAY_BUFFER, positions->GetId());
-            glEnableClientState(GL_VERTEX_ARRAY);
-            glVertexPointer(components, positions->GetGlType(), 0, nullptr);
-        }
-        if (VertexBuffer* normals = set->slots_[1]) {
-            glBindBuffer(GL_ARRAY_BUFFER, normals->GetId());
-            glEnableClientState(GL_NORMAL_ARRAY);
-            glNormalPointer(normals->GetGlType(), 0, nullptr);
-        }
-        for (const auto& [unit, buffer] : set->textureUnits_) {
-            glClientActiveTexture(GL_TEXTURE0 + unit);
-            glBindBuffer(GL_ARRAY_BUFFER, buffer->GetId());
-            glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-            glTexCoordPointer(2, buffer->GetGlType(), 0, nullptr);
-        }
-        glClientActiveTexture(GL_TEXTURE0);
-        if (VertexBuffer* colours = set->slots_[2]) {
-            glBindBuffer(GL_ARRAY_BUFFER, colours->GetId());
-            glEnableClientState(GL_COLOR_ARRAY);
-            glColorPointer(4, colours->GetGlType(), 0, nullptr);
-        }
-        glBindBuffer(GL_ARRAY_BUFFER, 0);
-        if (set->indexBuffer_)
-            set->indexBuffer_->Bind();
-    }
+    // Texture unit `unit` (0 is GL_TEXTURE0) reads its coordinates from `buffer`, which must be the
+    // content of one of slots 3-7. The first mapping of a unit stays.
+    void MapTextureUnit(int unit, VertexBuffer* buffer);
+    const std::map<int, VertexBuffer*>& GetTextureUnits() const { return textureUnits; }
 
-    static void UnbindAll()
+    // Points the client arrays at the buffers for glDrawElements: positions with the given
+    // component count, normals, each mapped texture unit in ascending order (the client active
+    // unit stays at the last one), colours; then binds the index buffer and leaves it bound.
+    void Bind(int positionComponents) const;
+    static void Bind(const VertexBuffers* set, int positionComponents)
     {
-        glBindBuffer(GL_ARRAY_BUFFER, 0);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-        glDisableClientState(GL_VERTEX_ARRAY);
-        glDisableClientState(GL_NORMAL_ARRAY);
-        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-        glDisableClientState(GL_COLOR_ARRAY);
+        if (set != nullptr)
+            set->Bind(positionComponents);
     }
+    // Binds 0 to both buffer targets and disables the vertex, normal, texture-coordinate (of the
+    // client active unit) and colour arrays.
+    static void Unbind();
+    static void UnbindAll() { Unbind(); }
 
 private:
-    std::array<VertexBuffer*, SlotCount> slots_{};
-    std::unique_ptr<IndexBuffer> indexBuffer_;
-    std::map<int, VertexBuffer*> textureUnits_;
+    std::array<VertexBuffer*, SlotCount> slotBuffers{};
+    std::unique_ptr<IndexBuffer> indexBuffer;
+    std::map<int, VertexBuffer*> textureUnits;
+    VertexBuffer* scratchSlot = nullptr;
 };
 
 } // namespace Velira

@@ -122,7 +122,8 @@ void IndexedMesh::Initialize()
     texCoordData.clear();
     texCoordSetValues.clear();
     texCoordIndices.clear();
-    texCoordIndices.owning = true;
+    // Own lists are freed by FreeTexCoordLists; entries may also be the position list itself.
+    texCoordIndices.owning = false;
     owner = nullptr;
     bound = false;
     shapeBuffersPending = true;
@@ -162,16 +163,31 @@ void IndexedMesh::Clear()
 {
     FreeNormalList();
     FreeColorList();
+    FreeTexCoordLists();
     delete[] positionIndices;
     positionIndices = nullptr;
     delete[] quadIndices;
     quadIndices = nullptr;
-    texCoordIndices.Clear();
     texCoordData.clear();
     ReleaseVertexBuffers();
     bufferSet.reset();
     quadIndexBuffer.reset();
     triangleIndexBuffer.reset();
+}
+
+void IndexedMesh::FreeTexCoordLists()
+{
+    // Free each own list once; entries that are the position list belong to it.
+    for (size_t i = 0; i < texCoordIndices.size(); ++i) {
+        unsigned int* list = texCoordIndices[i];
+        if (list == nullptr || list == positionIndices)
+            continue;
+        for (size_t j = i; j < texCoordIndices.size(); ++j)
+            if (texCoordIndices[j] == list)
+                texCoordIndices[j] = nullptr;
+        delete[] list;
+    }
+    texCoordIndices.clear();
 }
 
 float* IndexedMesh::SourceData(int source) const
@@ -278,7 +294,6 @@ unsigned int* IndexedMesh::AddTexCoordIndexes(int source, const std::vector<unsi
 void IndexedMesh::AddSharedTexCoordIndexes(int source, int /*value*/)
 {
     texCoordsShared = true;
-    texCoordIndices.owning = false;
     texCoordIndices.push_back(positionIndices);
     texCoordSources.push_back(source);
     texCoordData.push_back(SourceData(source));
@@ -378,18 +393,15 @@ bool IndexedMesh::Triangulate()
     } else if (colorsShared) {
         colorIndices = newPositions;
     }
-    if (!texCoordIndices.empty()) {
-        if (texCoordsShared) {
-            for (unsigned int*& list : texCoordIndices)
-                list = newPositions;
-        } else {
-            for (unsigned int*& list : texCoordIndices) {
-                unsigned int* converted = IndexedMeshDetail::Remap(list, order);
-                if (texCoordIndices.owning)
-                    delete[] list;
-                list = converted;
-            }
-            texCoordIndices.owning = true;
+    // Each list is converted on its own: one that is the position list follows it, an own list
+    // is remapped (a mesh may hold both kinds).
+    for (unsigned int*& list : texCoordIndices) {
+        if (list == oldPositions) {
+            list = newPositions;
+        } else if (list != nullptr) {
+            unsigned int* converted = IndexedMeshDetail::Remap(list, order);
+            delete[] list;
+            list = converted;
         }
     }
     delete[] oldPositions;
@@ -420,9 +432,8 @@ void IndexedMesh::RebindToSources()
     }
     if (!texCoordIndices.empty()) {
         const size_t sets = texCoordIndices.size();
-        texCoordIndices.Clear();
+        FreeTexCoordLists();
         texCoordsShared = true;
-        texCoordIndices.owning = false;
         for (size_t s = 0; s < sets; ++s) {
             texCoordIndices.push_back(positionIndices);
             if (s < texCoordSources.size() && s < texCoordData.size())

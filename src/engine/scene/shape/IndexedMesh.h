@@ -136,6 +136,9 @@ private:
     float* SourceData(int source) const;
     void FreeNormalList();
     void FreeColorList();
+    // Deletes the texture-coordinate index lists the mesh owns (not the position list that shared
+    // entries point at) and empties the list.
+    void FreeTexCoordLists();
     // Turns the texture matrix by the texture placement of the element the owner shows; nothing
     // when it shows none.
     void ApplyTextureTransform(bool allUnits, int unitCount);

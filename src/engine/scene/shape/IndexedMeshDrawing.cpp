@@ -198,6 +198,8 @@ void IndexedMesh::Draw(bool applyTextureTransform, int unitCount, const int* uni
     if (owner != nullptr) {
         owner->CopyVertices(3, 4, 0, static_cast<int>(owner->GetVertexCount()), owner->GetPositionData());
         owner->CopyNormals(4, 0, static_cast<int>(owner->GetNormalCount()), owner->GetNormalData());
+        // The buffer set binds the colour buffer with the others, so it must hold the colours.
+        owner->UploadColors();
         if (!bufferSet) {
             glEnableClientState(GL_VERTEX_ARRAY);
             // A shape without normals must not leave the normal array enabled without a pointer.

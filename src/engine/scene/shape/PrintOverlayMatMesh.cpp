@@ -1,8 +1,58 @@
 #include "engine/scene/shape/PrintOverlayMatMesh.h"
 
+#include "engine/scene/shape/IndexedMesh.h"
+#include "engine/scene/shape/Shape.h"
+
 #include <algorithm>
 
 namespace Velira {
+
+PrintOverlayMatMesh::PrintOverlayMatMesh(MatShape* meshOwner, IndexedMesh* mesh, Material* meshMaterial)
+    : PrintOverlayMatMesh()
+{
+    owner = meshOwner;
+    indexedMesh = mesh;
+    SetMaterial(meshMaterial);
+}
+
+Element* PrintOverlayMatMesh::GetGraphicElement() const
+{
+    const Shape* shape = indexedMesh != nullptr ? indexedMesh->owner : nullptr;
+    return shape != nullptr ? shape->GetGraphicElement() : nullptr;
+}
+
+bool PrintOverlayMatMesh::IsSelected() const
+{
+    const Element* graphic = GetGraphicElement();
+    return graphic != nullptr && graphic->IsSelected();
+}
+
+void PrintOverlayMatMesh::Select()
+{
+    SelectElement(GetGraphicElement());
+}
+
+void PrintOverlayMatMesh::Deselect()
+{
+    DeselectElement(GetGraphicElement());
+}
+
+void PrintOverlayMatMesh::GetSelectedElements(std::vector<Element*>& elements)
+{
+    if (Element* graphic = GetGraphicElement())
+        graphic->GetSelectedElements(elements);
+}
+
+void PrintOverlayMatMesh::Draw(int drawType, unsigned int polygonMode, bool textured, glShader* shader)
+{
+    // A graphic on a pattern hidden in 3D is hidden with it.
+    const Shape* shape = indexedMesh != nullptr ? indexedMesh->owner : nullptr;
+    if (shape != nullptr && shape->GetGraphicElement() != nullptr && !shape->IsHostPatternShown())
+        return;
+    if ((currentToolId == 25 || currentToolId == 26) && !isButtonhole)
+        return;
+    MatMesh::Draw(drawType, polygonMode, textured, shader);
+}
 
 void PrintOverlayMatMesh::SetTextureCoordinates(quint32 indexCount, const std::vector<vec2>& textureCoordinates,
                                                 const std::vector<quint32>& indices, int index, int drawMode)

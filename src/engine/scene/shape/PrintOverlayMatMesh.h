@@ -12,11 +12,28 @@ namespace Velira {
 class PrintOverlayMatMesh : public MatMesh
 {
 public:
+    PrintOverlayMatMesh() { renderableKind = PrintOverlayMesh; }
+    PrintOverlayMatMesh(MatShape* owner, IndexedMesh* indexedMesh, Material* material);
+
+    // ---- Selection is the graphic's (none for a band without graphic); picking toggles it as a
+    // material mesh does ------------------------------------------------------------------------------
+    bool IsSelected() const override;
+    void Select() override;
+    void Deselect() override;
+    void GetSelectedElements(std::vector<Element*>& elements) override;
+    // Nothing on a pattern hidden in 3D; while the lock or the button-edit tool (25, 26) is active
+    // only buttonholes draw.
+    void Draw(int drawType, unsigned int polygonMode, bool textured, glShader* shader) override;
+
+    bool isButtonhole = false;
+    bool hasThickRegion = false;
+    // ---------------------------------------------------------------------------------------------
+
     // ---- The graphic's texture coordinates -----------------------------------------------------
     // Draw modes 0, 1, 3 and 4 fill the front copy; 3 and 5 also fill the back copy, whose
     // triangles run the other way round. index is the face index the coordinates are for.
     void SetTextureCoordinates(quint32 indexCount, const std::vector<vec2>& textureCoordinates,
-                               const std::vector<quint32>& indices, int index, int drawMode);
+                               const std::vector<quint32>& indices, int index, int drawMode) override;
 
     std::vector<vec2> frontCoordinates;
     std::vector<quint32> frontIndices;
@@ -25,6 +42,9 @@ public:
     int faceIndex = 0;
     int printDrawMode = 0;
     // ---------------------------------------------------------------------------------------------
+
+private:
+    Element* GetGraphicElement() const;
 };
 
 } // namespace Velira

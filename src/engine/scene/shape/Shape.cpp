@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include <vector>
+
 namespace Velira {
 
 Shape::Shape()
@@ -200,12 +202,10 @@ void Shape::CreateVertexBuffers()
         if (const unsigned int count = GetExtraSourceCount(n); count > 0)
             slot = VertexBufferPtr(new VertexBuffer(static_cast<int>(count * 8), VertexBuffer::Float));
     }
+    // Colours are bound as four floats per vertex (UploadColors widens RGB sources).
     if (const unsigned int count = GetColorCount(); count > 0) {
-        if (vlAssert(!vertexBuffers[2], __FILE__, __LINE__)) {
-            const int bytes = GetColorComponents() == 4 ? 16 : 12;
-            vertexBuffers[2] =
-                VertexBufferPtr(new VertexBuffer(static_cast<int>(count) * bytes, VertexBuffer::UnsignedByte));
-        }
+        if (vlAssert(!vertexBuffers[2], __FILE__, __LINE__))
+            vertexBuffers[2] = VertexBufferPtr(new VertexBuffer(static_cast<int>(count) * 16, VertexBuffer::Float));
     }
     for (IndexedMesh* mesh : meshes) {
         if (VertexBuffers* set = mesh->GetBufferSet())
@@ -257,6 +257,28 @@ void Shape::CopyNormals(int bytesPerComponent, int first, int count, const float
     } else {
         glNormalPointer(GL_FLOAT, 0, data + static_cast<size_t>(3) * first);
     }
+}
+
+void Shape::UploadColors()
+{
+    VertexBuffer* buffer = vertexBuffers[2].get();
+    const float* colours = GetSourceData(colorSource);
+    if (buffer == nullptr || colours == nullptr || !buffer->IsMarkedForUpload())
+        return;
+    const size_t count = GetColorCount();
+    const int components = GetColorComponents();
+    std::vector<float> rgba(4 * count, 1.f);
+    for (size_t i = 0; i < count; ++i)
+        for (int c = 0; c < components && c < 4; ++c)
+            rgba[4 * i + static_cast<size_t>(c)] =
+                colours[static_cast<size_t>(components) * i + static_cast<size_t>(c)];
+    buffer->Upload(rgba.data(), 0, static_cast<int>(rgba.size() * sizeof(float)));
+}
+
+void Shape::MarkColorsDirty()
+{
+    if (vertexBuffers[2])
+        vertexBuffers[2]->MarkForUpload();
 }
 
 void Shape::CopyColors(int, int, int, int, const void*)

@@ -6,10 +6,12 @@
 #include "engine/scene/shape/ICopyVertexBufferHandler.h"
 #include "engine/scene/shape/IndexedMesh.h"
 #include "engine/scene/shape/Source.h"
+#include "engine/scene/shape/StitchBand.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace Velira {
 
@@ -88,6 +90,27 @@ public:
     // placement); DrawMeshThroughElement is called only then.
     virtual bool DrawsMeshesThroughElement() const { return false; }
     virtual void DrawMeshThroughElement(IndexedMesh* mesh) {}
+    // The element's own placement of the shape's vertices (a button head places its style's mesh);
+    // false when the vertices are placed as they are.
+    virtual bool GetElementPlacement(Matrix4& placement) const { return false; }
+    // ---- The garment element behind a drawn shape (answered by garment render shapes) -----------
+    // The pattern whose layer the shape is, as an element; null for other shapes.
+    virtual Element* GetPatternElement() const { return nullptr; }
+    // The graphic (or buttonhole) the shape prints, as an element; null for other shapes.
+    virtual Element* GetGraphicElement() const { return nullptr; }
+    // The cloth display mode of the controller that drives the shape; -1 without one.
+    virtual int GetClothDisplayMode() const { return -1; }
+    // More than one layer and not a curved pattern.
+    virtual bool HasBackLayer() const { return false; }
+    // The face a printed graphic shows on: 0 both, 1 front, 2 back (0 for other shapes).
+    virtual int GetGraphicFace() const { return 0; }
+    // False when the pattern the shape lies on (a graphic's pattern) is hidden in 3D.
+    virtual bool IsHostPatternShown() const { return true; }
+    // The bands the stitch pass draws over the pattern's layers, seam-line bands first (those of
+    // the seam-line pairs' sides on this pattern), then the topstitch bands of its lines; none for
+    // other shapes or a pattern hidden in 3D or not active.
+    virtual void CollectStitchBands(std::vector<StitchBand>& bands) const {}
+    // ---------------------------------------------------------------------------------------------
     // The element's own position buffer, flagged for upload together with the shape's.
     virtual VertexBuffer* GetElementPositionBuffer() const { return nullptr; }
 
@@ -101,6 +124,10 @@ public:
     void CopyTexCoords(int set, int bytesPerComponent, int first, int count, const float* data) override;
     void MarkPositionsDirty();
     void MarkNormalsDirty();
+    // Fills the colour buffer, four floats per vertex (alpha 1 for RGB sources), when it is marked;
+    // nothing without a colour buffer or colour source.
+    void UploadColors();
+    void MarkColorsDirty();
 
     // Geometry.
     void ComputeNormals(bool reset, bool normalise);

@@ -85,3 +85,46 @@ TEST_F(ShapeDrawingTest, UnboundMeshDrawsImmediatelyWithPerCornerColours)
     EXPECT_EQ(Pixel(16, 16), green);
     EXPECT_EQ(Pixel(2, 29), green);
 }
+
+TEST_F(ShapeDrawingTest, VertexColoursDrawThroughTheColourBuffer)
+{
+    // Left half green, right half white, as RGB and as RGBA sources: the colour buffer must hold
+    // the colours (four floats per vertex) once the mesh draws from buffers.
+    GraphicOptions::Get().useVBOs = true;
+    for (int components : {3, 4}) {
+        SCOPED_TRACE(components);
+        glClear(GL_COLOR_BUFFER_BIT);
+        Shape shape;
+        std::vector<float> positions = Rectangle(0, 0, 16, 32);
+        const std::vector<float> right = Rectangle(16, 0, 32, 32);
+        positions.insert(positions.end(), right.begin(), right.end());
+        AddSources(shape, positions);
+        std::vector<float> colours;
+        for (int v = 0; v < 8; ++v) {
+            const std::vector<float> rgba = v < 4 ? std::vector<float>{0, 1, 0, 1} : std::vector<float>{1, 1, 1, 1};
+            colours.insert(colours.end(), rgba.begin(), rgba.begin() + components);
+        }
+        shape.sources.push_back(new Source(components, 8, CopyOf(colours)));
+        shape.SetColorSource(2);
+        const unsigned int triangles[] = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+        auto* mesh = new IndexedMesh(&shape, PrimitiveKind::Triangles, 12, triangles, false);
+        shape.meshes.push_back(mesh);
+        shape.CreateVertexBuffers();
+        ASSERT_NE(shape.GetVertexBuffer(2), nullptr);
+
+        mesh->Draw(false, 0, nullptr, nullptr);
+        EXPECT_EQ(Pixel(4, 16), green);
+        EXPECT_EQ(Pixel(28, 16), (std::vector<int>{255, 255, 255}));
+        EXPECT_FALSE(shape.GetVertexBuffer(2)->IsMarkedForUpload());
+
+        // Changed colours reach the buffer once marked.
+        glClear(GL_COLOR_BUFFER_BIT);
+        float* data = shape.GetSourceData(2);
+        for (int v = 0; v < 4; ++v)
+            data[components * v + 1] = 0.f; // green -> black
+        shape.MarkColorsDirty();
+        mesh->Draw(false, 0, nullptr, nullptr);
+        EXPECT_EQ(Pixel(4, 16), (std::vector<int>{0, 0, 0}));
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    }
+}

@@ -100,6 +100,34 @@ TEST(IndexedMeshTest, TriangulateConvertsOwnListsAndRefusesLines)
     }
 }
 
+TEST(IndexedMeshTest, SharedAndOwnTexCoordListsAreEachConvertedAndTheOwnOnesFreed)
+{
+    // Either order of adding: the own list must be remapped by the triangulation (not replaced by
+    // the position list) and freed with the mesh (a leak check run catches a kept one).
+    for (bool sharedFirst : {true, false}) {
+        SCOPED_TRACE(sharedFirst ? "shared list first" : "own list first");
+        Shape shape;
+        IndexedMesh* fan = MakeMesh(shape, PrimitiveKind::TriangleFan, {0, 1, 2, 3});
+        if (sharedFirst)
+            fan->AddSharedTexCoordIndexes(2, 0);
+        unsigned int* own = fan->AddTexCoordIndexes(3, 0);
+        for (unsigned int i = 0; i < 4; ++i)
+            own[i] = 40 + i;
+        if (!sharedFirst)
+            fan->AddSharedTexCoordIndexes(2, 0);
+        const size_t ownSet = sharedFirst ? 1 : 0;
+
+        ASSERT_TRUE(fan->Triangulate());
+        EXPECT_EQ(List(fan->texCoordIndices[ownSet], 6), (std::vector<unsigned int>{40, 41, 42, 40, 42, 43}));
+        EXPECT_EQ(fan->texCoordIndices[1 - ownSet], fan->positionIndices);
+
+        // Rebinding drops the own list for the position list.
+        fan->RebindToSources();
+        EXPECT_EQ(fan->texCoordIndices[0], fan->positionIndices);
+        EXPECT_EQ(fan->texCoordIndices[1], fan->positionIndices);
+    }
+}
+
 TEST(IndexedMeshTest, PrimitiveCountsAndModeNames)
 {
     struct Case

@@ -1,0 +1,185 @@
+#include <GL/glew.h>
+
+#include "engine/render/SceneRenderer.h"
+
+#include "engine/material/Material.h"
+#include "engine/render/Framebuffer.h"
+#include "engine/render/PartialPhysicalPropertyHelper.h"
+#include "engine/render/RenderOptions.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/gl/ShaderSupport.h"
+#include "engine/scene/shape/IndexedMesh.h"
+#include "engine/scene/shape/PatternMatMesh.h"
+
+#include <algorithm>
+
+namespace Velira {
+
+SceneRenderer::~SceneRenderer()
+{
+    ClearLists();
+    offscreenBuffer.reset();
+}
+
+void SceneRenderer::BeginFrame()
+{
+    ClearLists();
+    if (sceneRoot != nullptr)
+        sceneRoot->CollectRenderData(this);
+}
+
+bool SceneRenderer::PrepareOffscreenBuffer(int width, int height, int sampleCount)
+{
+    if (!offscreenBuffer)
+        offscreenBuffer.reset(PartialPhysicalPropertyHelper::Create(1, 1, 0));
+    if (offscreenBuffer && offscreenBuffer->GetSampleCount() != sampleCount) {
+        offscreenBuffer.reset();
+        offscreenBuffer.reset(PartialPhysicalPropertyHelper::Create(1, 1, sampleCount));
+    }
+    if (!offscreenBuffer)
+        return false;
+    if (offscreenBuffer->GetWidth() != width || offscreenBuffer->GetHeight() != height)
+        offscreenBuffer->Resize(width, height);
+    glFlush();
+    return true;
+}
+
+void SceneRenderer::SortBackToFront(std::vector<RenderItem>& items, const vec3& viewAxis)
+{
+    const auto depth = [&viewAxis](const RenderItem& item) {
+        float position[3] = {};
+        if (item.drawable != nullptr)
+            item.drawable->GetPosition(position);
+        return Dot(vec3(position[0], position[1], position[2]), viewAxis);
+    };
+    std::stable_sort(items.begin(), items.end(),
+                     [&depth](const RenderItem& a, const RenderItem& b) { return depth(a) < depth(b); });
+}
+
+void SceneRenderer::PublishStitchNormalMap() const
+{
+    const Texture* normalMap = stitchBuffer != nullptr ? stitchBuffer->GetColorTexture(0) : nullptr;
+    if (normalMap == nullptr) {
+        PatternMatMesh::stitchNormalMap = {};
+        return;
+    }
+    PatternMatMesh::stitchNormalMap = {GetRenderTargetName(normalMap), stitchBuffer->GetWidth(),
+                                       stitchBuffer->GetHeight()};
+}
+
+void SceneRenderer::DrawItem(const RenderItem& item, glShader* program, bool mainProgram, bool twoPass)
+{
+    IRenderableObject* drawable = item.drawable;
+    Material* material = drawable != nullptr ? drawable->GetMaterial() : nullptr;
+    if (material == nullptr || material->IsFullyTransparent())
+        return;
+    glLoadName(drawable->GetId());
+    glPolygonMode(GL_FRONT_AND_BACK, item.polygonMode);
+    const int kind = drawable->GetRenderableKind();
+
+    if (program != nullptr) {
+        PublishStitchNormalMap();
+        PatternMatMesh::SetNormalMapUniforms(program, kind == IRenderableObject::PatternMesh &&
+                                                          RenderOptions::Get().StitchPassOn() &&
+                                                          PatternMatMesh::stitchNormalMap.texture != 0);
+    }
+    if (kind == IRenderableObject::PrintOverlayMesh && mainProgram && program != nullptr) {
+        SetPositionOffset(program, 1.f);
+    } else if (kind == IRenderableObject::PrintOverlayMesh) {
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(-2.5f, -10.f);
+    } else if (mainProgram) {
+        SetPositionOffset(program, 0.f);
+    }
+
+    IndexedMesh* mesh = drawable->GetIndexedMesh();
+    const std::vector<int>* slotList = drawable->GetTextureSlots();
+    const int textureCount = static_cast<int>(material->GetTextures().size());
+    const bool textured = item.textured != 0;
+    const auto drawOnce = [&] {
+        bool hasNormalMap = false;
+        material->ApplyRenderMode(drawable->GetDrawMode(), drawable->GetAlpha(), drawable->IsStrengthened(), textured,
+                                  program, 0, hasNormalMap);
+        if (mesh != nullptr)
+            mesh->Draw(textured, std::min(textureCount, slotList != nullptr ? static_cast<int>(slotList->size()) : 0),
+                       slotList != nullptr ? slotList->data() : nullptr, program);
+    };
+    if (twoPass) {
+        // With a program the material's blend factors give way to premultiplied blending.
+        const qint32 savedSource = material->m_BlendSrc;
+        const qint32 savedDestination = material->m_BlendDst;
+        if (program != nullptr) {
+            material->m_BlendSrc = GL_ONE;
+            material->m_BlendDst = GL_ONE_MINUS_SRC_ALPHA;
+        }
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_FRONT);
+        drawOnce();
+        glCullFace(GL_BACK);
+        drawOnce();
+        material->m_BlendSrc = savedSource;
+        material->m_BlendDst = savedDestination;
+    } else {
+        drawOnce();
+    }
+    for (int unit = 0; unit < textureCount; ++unit) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glDisable(GL_TEXTURE_2D);
+    }
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void SceneRenderer::FinishFrame(float left, float right, float bottom, float top, float nearDistance)
+{
+    if (!offscreenBuffer)
+        return;
+    offscreenBuffer->Resolve();
+    glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer);
+    glUseProgram(0);
+    glClearColor(1.f, 0.f, 1.f, 1.f);
+    glClearDepth(1.0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glMatrixMode(GL_TEXTURE);
+    glPushMatrix();
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glFrontFace(GL_CCW);
+    glActiveTexture(GL_TEXTURE0);
+    const GLuint texture = GetRenderTargetName(offscreenBuffer->GetColorTexture(0));
+    if (texture != 0) {
+        glEnable(GL_TEXTURE_2D);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    } else {
+        glDisable(GL_TEXTURE_2D);
+    }
+    glColor4f(1.f, 1.f, 1.f, 1.f);
+    const float z = -(nearDistance + 0.0001f);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0.f, 0.f);
+    glVertex3f(left, bottom, z);
+    glTexCoord2f(1.f, 0.f);
+    glVertex3f(right, bottom, z);
+    glTexCoord2f(1.f, 1.f);
+    glVertex3f(right, top, z);
+    glTexCoord2f(0.f, 1.f);
+    glVertex3f(left, top, z);
+    glEnd();
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glPopMatrix();
+    glMatrixMode(GL_TEXTURE);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopAttrib();
+}
+
+} // namespace Velira
