@@ -5,6 +5,7 @@
 #include "support/GlTestProgram.h"
 #include "support/RecordingMessageBoxService.h"
 
+#include "engine/material/ColorWay.h"
 #include "engine/material/IMaterialLibrary.h"
 #include "engine/material/Material.h"
 #include "engine/material/Texture.h"
@@ -51,8 +52,10 @@ public:
     void PurgeTextures() override {}
     void PurgeMaterials() override {}
     Texture* LoadTexture(const QString&, const QString&) override { return nullptr; }
+    ColorWay& GetColorways() override { return colorways; }
 
     std::vector<Material*> materials;
+    ColorWay colorways;
     IMaterialLibrary* previous = nullptr;
 };
 
