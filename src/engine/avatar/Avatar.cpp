@@ -436,8 +436,8 @@ AvatarRoot* Avatar::ChooseAvatarForAccessory(const QStringList& names, uint32_t 
         return best.front();
     MainFrameBase* mainFrame = GetMainFrame();
     if (best.size() > 1 && mainFrame != nullptr) {
-        const int chosen = mainFrame->ShowSelectionDialog(QStringLiteral("Load Accessory"),
-                                                          QStringLiteral("Select Avatar"), bestNames, 0);
+        const int chosen =
+            mainFrame->AskChoice(QStringLiteral("Load Accessory"), QStringLiteral("Select Avatar"), bestNames, 0);
         if (chosen >= 0 && chosen < static_cast<int>(best.size()))
             return best[static_cast<size_t>(chosen)];
     }

@@ -1,9 +1,25 @@
 #pragma once
 
+#include "engine/core/math/Vector.h"
+
+#include <QtCore/QPoint>
+#include <QtCore/QRect>
+#include <QtCore/QSize>
 #include <QtCore/QStringList>
 #include <QtGui/QImage>
 
+#include <cstdint>
+#include <vector>
+
 namespace Velira {
+
+class AvatarRoot;
+class ButtonHeadStyle;
+class ButtonHoleStyle;
+class Element;
+class Fabric;
+class View2DBase;
+class View3DBase;
 
 // The engine's way to the main window. The main window implements it; the engine reaches it
 // through the program-wide main-frame pointer, which is null while no main window exists.
@@ -11,6 +27,225 @@ class MainFrameBase
 {
 public:
     virtual ~MainFrameBase();
+
+    // ---- The main window's operations; every base body does nothing or gives an empty answer, so
+    // that the engine runs unchanged without a main window. ----------------------------------------
+    // Context menus at a global screen position; each returns at once.
+    virtual void Show3DBackgroundMenu(int /*x*/, int /*y*/) {}
+    virtual void ShowPinMenu(int /*x*/, int /*y*/) {}
+    virtual void ShowPipingMenu(int /*x*/, int /*y*/) {}
+    virtual void ShowEditClothMenu(int /*x*/, int /*y*/) {}
+    virtual void Show3DSeamLineMenu(int /*x*/, int /*y*/) {}
+    virtual void ShowAvatarMenu(int /*x*/, int /*y*/) {}
+    virtual void Show2DBackgroundMenu(int /*x*/, int /*y*/) {}
+    virtual void ShowPointMenu(int /*x*/, int /*y*/) {}
+    virtual void ShowLineMenu(int /*x*/, int /*y*/) {}
+    virtual void ShowSeamLinePairMenu(int /*x*/, int /*y*/) {}
+    virtual void ShowThickLineMenu(int /*x*/, int /*y*/) {}
+    virtual void ShowMenuForType26(int /*x*/, int /*y*/) {}
+    virtual void ShowMenuForType27(int /*x*/, int /*y*/) {}
+    virtual void ShowMenuForType32(int /*x*/, int /*y*/) {}
+    virtual void ShowMenuForType33(int /*x*/, int /*y*/) {}
+    virtual void ShowButtonMenu(int /*x*/, int /*y*/) {}
+    virtual void ShowMenuForType55(int /*x*/, int /*y*/) {}
+    virtual void ShowSketchMenu(int /*x*/, int /*y*/) {}
+    virtual void ShowFabricPlacementMenu(int /*x*/, int /*y*/) {}
+    virtual void ShowSpareMenu27(int /*x*/, int /*y*/) {}
+    virtual void ShowSpareMenu28(int /*x*/, int /*y*/) {}
+    virtual void ShowSpareMenu29(int /*x*/, int /*y*/) {}
+    virtual void ShowSpareMenu30(int /*x*/, int /*y*/) {}
+    virtual void ShowWindMenu(int /*x*/, int /*y*/) {}
+    virtual void ShowTackMenu(int /*x*/, int /*y*/) {}
+    virtual void ShowChalkMenu(int /*x*/, int /*y*/) {}
+    virtual void ShowAvatarTapeMenu(int /*x*/, int /*y*/) {}
+    // notArranged: the pattern's arrangement point names none; related: the reset and initialise
+    // entries of the related patterns are disabled.
+    virtual void Show3DPatternMenu(int /*x*/, int /*y*/, bool /*notArranged*/, bool /*related*/) {}
+    virtual void ShowCurvedPatternMenu(int /*x*/, int /*y*/, bool /*notArranged*/, bool /*related*/) {}
+    // clicked: the click in 2D pattern coordinates.
+    virtual void ShowPatternContextMenu(int /*x*/, int /*y*/, const vec2& /*clicked*/) {}
+    virtual void ShowPatternTextureMenu(int /*x*/, int /*y*/, const vec2& /*clicked*/) {}
+    virtual void ShowPrintTextureMenu(int /*x*/, int /*y*/, const vec2& /*clicked*/) {}
+    virtual void ShowPrintTextureEditMenu(int /*x*/, int /*y*/, const vec2& /*clicked*/) {}
+    virtual void ShowInternalShapeMenu(int /*x*/, int /*y*/, const vec2& /*clicked*/) {}
+    // Refreshes, list and panel updates and requests without arguments.
+    virtual void UpdateMenusAndToolBars() {}
+    virtual void UpdateSimulationActions() {}
+    virtual void InitializeProject() {}
+    virtual void ResetStitchPropertyPages() {}
+    virtual void ReservedHook40() {}
+    virtual void RefreshObjectBrowserForSelection() {}
+    virtual void RefreshObjectBrowser() {}
+    virtual void RefreshAllObjectTrees() {}
+    virtual void RefreshPropertyPage() {}
+    virtual void UpdateObjectBrowserItems() {}
+    virtual void RefreshMeasureTree() {}
+    virtual void RefreshSelectedMeasures() {}
+    virtual void UpdateSketchThumbnail() {}
+    virtual void UnselectAllSketches() {}
+    virtual void ResetPatternMarks() {}
+    virtual void RefreshRenderPreview() {}
+    virtual void RefreshPanTree() {}
+    virtual void RefreshArrangementTree() {}
+    virtual void ReservedHook63() {}
+    virtual void RefreshButtonStyleList() {}
+    virtual void RefreshButtonHoleStyleList() {}
+    virtual void ClearButtonStyleSelection() {}
+    virtual void ClearButtonHoleStyleSelection() {}
+    virtual void DeselectButtonStyleItems() {}
+    virtual void RefreshButtonStyleImages() {}
+    virtual void UpdateButtonStyleListState() {}
+    virtual void DeselectButtonHoleStyleItems() {}
+    virtual void RefreshButtonHoleStyleImages() {}
+    virtual void UpdateButtonHoleStyleListState() {}
+    virtual void ShowButtonPresetDialog() {}
+    virtual void RefreshColorwayPreviews() {}
+    virtual void RefreshColorwayPanel() {}
+    virtual void RefreshColorwayPanelIfShown() {}
+    virtual void RefreshFabricList() {}
+    virtual void TopStitchListOperation3() {}
+    virtual void TopStitchListOperation4() {}
+    virtual void RefreshTopStitchStyleList() {}
+    virtual void TopStitchListOperation6() {}
+    virtual void RefreshPropertyWidget() {}
+    virtual void TopStitchListOperation7() {}
+    virtual void TopStitchListOperation10() {}
+    virtual void ScrollTopStitchStyleListToEnd() {}
+    virtual void RefreshFabricListImages() {}
+    virtual void UpdateFabricListState() {}
+    virtual void ClearFabricListSelection() {}
+    virtual void DeselectFabricListItems() {}
+    virtual void RebuildFabricList() {}
+    virtual void ReservedHook108() {}
+    virtual void CloseAllAvatars() {}
+    virtual void RefreshAvatarEditor() {}
+    virtual void ShowAccessoryMaker() {}
+    virtual void SaveAvatar() {}
+    virtual void ShowDemarcationLineDialog() {}
+    virtual void UpdateTimeline() {}
+    virtual void FocusObjectBrowser() {}
+    virtual void FocusArrangementTree() {}
+    virtual void FocusSideWidget() {}
+    virtual void OpenAvatarEditorOnStart() {}
+    virtual void ReservedHook137() {}
+    virtual void ReservedHook139() {}
+    virtual void RefreshSelectionMarks() {}
+    virtual void DeleteSelectedArrangementItems() {}
+    virtual void DeleteSelectedPanItems() {}
+    virtual void RefreshFabricPlacementTabs() {}
+    virtual void StopVideoCapture() {}
+    virtual void ShowVideoPreview() {}
+    virtual void ShowSidePage1() {}
+    virtual void ShowSidePage2() {}
+    virtual void ShowSidePage3() {}
+    virtual void ShowSidePage4() {}
+    virtual void ShowNewFeaturesNotice() {}
+    // Shows (true) or hides (false) the 3D view's on-screen overlay items and redraws the view.
+    virtual void SetOverlaysVisible(const bool& /*visible*/) {}
+    // The engine sides of the 3D and 2D views, or null while the main window has none.
+    virtual View3DBase* GetView3D() { return nullptr; }
+    virtual View2DBase* GetView2D() { return nullptr; }
+    // True when the garment changed since it was last saved.
+    virtual bool IsModified() { return false; }
+    virtual void RefreshObjectBrowserItem(Element* /*element*/) {}
+    virtual void ShowPropertyPageFor(Element* /*element*/) {}
+    virtual void SetCurrentElement(Element* /*element*/) {}
+    virtual void UpdateObjectBrowserItem(Element* /*element*/) {}
+    virtual void SendRenderPreviewCommand(const QString& /*command*/) {}
+    virtual void ResizeRenderPreview(const QSize& /*size*/) {}
+    // Button and buttonhole style lists.
+    virtual void SetButtonStyleSelection(int /*row*/) {}
+    virtual void SetButtonHoleStyleSelection(int /*row*/) {}
+    virtual void SelectButtonStyleItem(ButtonHeadStyle* /*style*/) {}
+    virtual void RefreshButtonStyleItem(ButtonHeadStyle* /*style*/) {}
+    virtual void SelectButtonHoleStyleItem(ButtonHoleStyle* /*style*/) {}
+    virtual void RefreshButtonHoleStyleItem(ButtonHoleStyle* /*style*/) {}
+    // The index of the style with the name; -1 when absent or without a list.
+    virtual int IndexOfButtonHoleStyle(const QString& /*name*/) { return -1; }
+    virtual int IndexOfButtonStyle(const QString& /*name*/) { return -1; }
+    // The style at the index; null when absent or of another kind.
+    virtual ButtonHeadStyle* GetButtonStyleAt(int /*index*/) { return nullptr; }
+    virtual ButtonHoleStyle* GetButtonHoleStyleAt(int /*index*/) { return nullptr; }
+    // Fabric list.
+    virtual void RefreshFabricListItem(Fabric* /*fabric*/) {}
+    virtual void SetFabricListSelection(int /*row*/) {}
+    virtual void SelectFabricListItem(Fabric* /*fabric*/) {}
+    virtual Fabric* GetFabricAt(int /*index*/) { return nullptr; }
+    // The index of the fabric with the name; -1 when absent.
+    virtual int IndexOfFabric(const QString& /*name*/) { return -1; }
+    virtual void ReservedListHook109(const QStringList& /*list*/) {}
+    virtual void SetStitchPageElements(const std::vector<Element*>& /*elements*/) {}
+    // The avatar editor selects the entries of the loaded avatar.
+    virtual void SyncAvatarEditor(const QString& /*modelPath*/, const QString& /*hairPath*/,
+                                  const QString& /*shoePath*/)
+    {}
+    // A modal choice among the names, defaultIndex preselected; the chosen index, or -1 when the user
+    // cancels.
+    virtual int AskChoice(const QString& /*title*/, const QString& /*label*/, const QStringList& /*names*/,
+                          int /*defaultIndex*/)
+    {
+        return -1;
+    }
+    virtual void SetTitleText(const QString& /*text*/) {}
+    // The save and export dispatcher of every file kind; quickSave uses the current garment's path,
+    // an empty path asks the user. Every main window provides it; the base saves nothing.
+    virtual bool SaveFile(int /*fileKind*/, bool /*quickSave*/, const QString& /*path*/, int /*option*/)
+    {
+        return false;
+    }
+    virtual void OpenFileDialog(int /*fileKind*/, int /*option1*/, int /*option2*/) {}
+    virtual void StopSimulation() {}
+    virtual void StartSimulation() {}
+    virtual int SaveGarmentAs() { return 0; }
+    // Refuses a garment without patterns. Every main window provides it; the base saves nothing.
+    virtual bool SaveGarment(const QString& /*path*/, int /*fileKind*/, bool /*quickSave*/) { return false; }
+    // The 3D view's front buffer; clean: with the view's display flag off for the grab.
+    virtual void GrabFrameImage(QImage& image, bool /*alpha*/, bool /*clean*/) { image = QImage(); }
+    virtual void GrabFrameImageAsShown(QImage& image, bool alpha) { GrabFrameImage(image, alpha, false); }
+    virtual void SaveAvatarImages(const QString& /*path*/, int /*kind*/) {}
+    virtual void SaveBatchImage(const QString& /*path*/, const QSize& /*size*/, const std::vector<float>& /*camera*/,
+                                const QString& /*option*/)
+    {}
+    // Checks the tool action of a 2D edit mode (9, 11, 13, 16, 21); other modes change nothing.
+    virtual void CheckEditModeAction(std::int32_t /*editMode*/) {}
+    virtual void ApplyPreferences(bool /*flag*/) {}
+    virtual void ExecuteCommand(const QString& /*command*/) {}
+    virtual void GetView3DScreenOrigin(int& /*x*/, int& /*y*/) {}
+    // 1 when the pose file fits the avatar, 2 when the user cancels.
+    virtual int AskPoseType(const QString& /*posePath*/, AvatarRoot* /*avatar*/, bool /*flag*/) { return 1; }
+    // 0 or 1, the chosen pose type, or 2 when the user cancels.
+    virtual int ShowPoseLoadDialog(const QString& /*title*/, bool /*hideOptions*/, bool& /*checked*/, int& /*number*/)
+    {
+        return 0;
+    }
+    virtual bool ImportFbxFile(const QString& /*path*/) { return false; }
+    virtual void SetRecordingActionsEnabled(bool /*enabled*/) {}
+    QString GetEmptyText() { return QString(); }
+    virtual void ReservedTextHook149(const QString& /*text*/) {}
+    // "animation", "simulation", "sketch", "placement_on_fabric" or "colorway"; other names change
+    // nothing.
+    virtual void SetPlayModeByName(const QString& /*mode*/, bool /*undo*/) {}
+    virtual void SetFabricTab(int /*index*/) {}
+    virtual void SelectFabricTab(int /*index*/) {}
+    virtual void SetFabricPlacementTab(bool /*keepCurrent*/) {}
+    virtual void UpdateGradingSizeList(const QStringList& /*sizes*/) {}
+    // Video capture of the 3D view.
+    virtual bool IsVideoCaptureOn() { return false; }
+    virtual bool IsVideoFrameDue() { return false; }
+    virtual void SetVideoCaptureActive(bool /*active*/) {}
+    virtual void CaptureVideoFrame(float /*time*/) {}
+    virtual bool IsVideoCaptureVisible() { return false; }
+    virtual bool IsShowLightsChecked() { return false; }
+    virtual void SaveHQImage(const QImage& /*image*/) {}
+    // False without the size widgets.
+    virtual bool RefreshSizeList(const QStringList& /*sizes*/, int /*option*/) { return true; }
+    // The 2D view's centre and rectangle in global screen coordinates; the base gives (0, 0) and an
+    // empty rectangle.
+    virtual QPoint GetView2DScreenCentre() { return QPoint(0, 0); }
+    virtual QRect GetView2DScreenRect() { return QRect(QPoint(0, 0), QPoint(-1, -1)); }
+    // 0 unified, 1 divided.
+    virtual void ApplyGizmoType(std::uint32_t /*gizmoType*/) {}
+    // ---------------------------------------------------------------------------------------------
 
     // Renders the current 3D view scaled to the size (aspect ratio kept, smooth filtering); a null
     // image when no picture could be made.
@@ -32,23 +267,19 @@ public:
     // file is read, and take them up again afterwards. The base does nothing.
     virtual void ReleaseViewInteraction() {}
     virtual void StopView3DTimer() {}
+    virtual void StartView3DTimer() {}
     virtual void ResumeView3DTimer() {}
+    // Stops (false) or starts (true) the 3D view's update timer.
+    void SetView3DTimerRunning(bool running);
+    // Ends the views' interaction and stops the 3D timer, before a modal dialog or a long file
+    // operation.
+    void SuspendView3DTimer();
     // ---------------------------------------------------------------------------------------------
-    // A modal list of names to choose from, with preselected shown first; the chosen index, or -1
-    // when the user cancels. The base shows nothing and answers -1.
-    virtual int ShowSelectionDialog(const QString& /*title*/, const QString& /*label*/, const QStringList& /*names*/,
-                                    int /*preselected*/)
-    {
-        return -1;
-    }
 
     // ---- Colorway thumbnails -----------------------------------------------------------------------
     // Switches the 3D view's heavier render options (shadows and the like) off (false) or back on
     // (true) and redraws. The base does nothing.
     virtual void UpdateRenderQuality(bool /*on*/) {}
-    // Redraws the 3D view and grabs it into image, with an alpha channel when alpha is set (quality:
-    // the view's high-quality switch). The base gives an empty image.
-    virtual void GrabView3DImage(QImage& image, bool /*alpha*/, bool /*quality*/) { image = QImage(); }
     // ---------------------------------------------------------------------------------------------
 };
 

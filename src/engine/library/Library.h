@@ -6,6 +6,7 @@
 #include "engine/core/Element.h"
 #include "engine/core/ElementIdMap.h"
 #include "engine/core/LibraryPurge.h"
+#include "engine/core/util/FileRecord.h"
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
 #include "engine/material/PatternPhysicalProperty.h"
@@ -13,14 +14,21 @@
 
 #include <QtCore/QDir>
 
+#include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
 namespace Velira {
 
 class MatShape;
+class ClothController;
+class MainFrameBase;
+class MaterialLibraryStore;
 class PatternEditor;
+class SimulationProperties;
+class WindController;
 
 // The program's element library, as far as the scene tree and the pattern meshes use it.
 class Library
@@ -118,25 +126,131 @@ public:
     static void InitializeGL();
     // ---------------------------------------------------------------------------------------------
 
-    // ---- Material shapes --------------------------------------------------------------------------
-    // The material shapes registered with the library (not owned); the material meshes walk them to
-    // keep every mesh's texture slots in step with its material.
-    static std::vector<MatShape*>& MatShapes() { return matShapes; }
+    // ---- Members and lifetime -------------------------------------------------------------------------
+    // The files the program last read or wrote, one record per kind. Every path is "NULL" (a file
+    // that does not exist) until a loader or a save sets it.
+    enum class CurrentFile
+    {
+        Avatar,
+        Garment,
+        AvatarModelMesh,
+        AvatarSize,
+        Pose,
+        Animation,
+        ArrangementVolumes,
+        ArrangementPoints,
+        HairAccessory,
+        LeftShoeAccessory,
+        RightShoeAccessory,
+        Measures,
+        FabricFile,
+        TextureImage,
+        ButtonStyle,
+        ButtonHoleStyle,
+        AvatarTapes,
+        Project,
+        Count,
+    };
+
+    // What the vertex-cache importers were last asked for, written into the project.
+    struct CacheImportOptions
+    {
+        float scale = 1.0f;
+        std::array<std::int32_t, 3> axes{0, 1, 2};
+        std::array<bool, 3> invert{false, false, false};
+        float frameRate = 30.0f;
+        bool flag = false;
+        float timeScale = 1.0f;
+    };
+
+    // The library's program-wide settings and modes, with the values a new program starts from.
+    struct State
+    {
+        State();
+
+        std::array<FileRecord, std::size_t(CurrentFile::Count)> currentFiles;
+        std::map<std::uint32_t, FileRecord> scenePropFiles;
+        CacheImportOptions cacheImportOptions;
+        QString cacheImportState = QStringLiteral("NULL");
+        std::array<bool, 7> projectFlags{};
+        QString garmentInformation = QStringLiteral("Default");
+        std::int32_t animationFrameCounter = 0;
+        // 0 animation, 1 simulation, 2 sketch, 3 placement on fabric, 4 colorway.
+        std::uint32_t applicationMode = 1;
+        std::uint32_t current3DTool = 0;
+        bool clothOverlay = true;
+        std::int32_t sketchEditMode = 25;
+        // Cleared while the 3D view's frame buffer is grabbed for an image.
+        bool interaction = true;
+        // 0 metres, 1 feet, 2 inches, 3 centimetres, 4 millimetres.
+        std::uint32_t lengthUnit = 4;
+        std::int32_t patternMeshType = 0;
+        // 0 "Unified", 1 "Divided".
+        std::uint32_t gizmoType = 0;
+        bool keepStitchProperty = false;
+        bool renderQuality = false;
+        // Type (0 or 1) of new arrangement points, their drawing radius, and the mesh spacing of new
+        // patterns, in millimetres.
+        std::int32_t arrangementType = 1;
+        float arrangementPointRadius = 18.0f;
+        float particleDistance = 20.0f;
+        // Cleared while a message box is open.
+        bool viewDrawing = true;
+        bool cameraViewSwitch = false;
+        std::int32_t topStitchStyleIndexBase = 0;
+        // Shader, shadow-map, normal-map and vertex-buffer support, then whether the check has run.
+        std::array<bool, 5> graphicsCapabilities{};
+        // Milliseconds since system start when the library was made; the autosave counts from it.
+        double lastAutosaveTime = 0.0;
+    };
+    static State& GetState();
+    static FileRecord& GetCurrentFile(CurrentFile kind) { return GetState().currentFiles[std::size_t(kind)]; }
+
+    // The main window, shared with the engine's program-wide main-frame pointer; null before the
+    // main window registers itself.
+    static MainFrameBase* GetMainFrame();
+    static void SetMainFrame(MainFrameBase* mainFrame);
+
+    // The garment's single cloth controller (not owned), or none.
+    static ClothController* GetClothController() { return clothController; }
+    static void SetClothController(ClothController* controller) { clothController = controller; }
+    // The wind source (not owned), when there is one.
+    static WindController* GetWindController() { return windController; }
+    static void SetWindController(WindController* controller) { windController = controller; }
+
+    // The active simulation settings: made with the library, made active for every simulation step,
+    // and the source of the time step the time lines read.
+    static SimulationProperties& GetSimulationSettings();
+
+    // The library's side of materials: it serves the material module over the library's texture and
+    // material lists and holds the document's colorway list.
+    static MaterialLibraryStore& GetMaterialStore();
+
+    // Further owned element lists: every controller, 3D shape, drawable material shape and camera.
+    static std::vector<Element*>& Controllers() { return controllers; }
+    static std::vector<Element*>& Shapes() { return shapes; }
+    static std::vector<Element*>& MaterialShapes() { return materialShapes; }
+    static std::vector<Element*>& Cameras() { return cameras; }
+
+    // Empties the element lists (deleting the elements they own) and drops the library's singletons.
+    // The quit handler runs it and program exit runs it again; the second run finds nothing to do.
+    static void ReleaseAll();
     // ---------------------------------------------------------------------------------------------
 
 private:
+    static inline ClothController* clothController = nullptr;
+    static inline WindController* windController = nullptr;
+    static inline std::vector<Element*> controllers;
+    static inline std::vector<Element*> shapes;
+    static inline std::vector<Element*> materialShapes;
+    static inline std::vector<Element*> cameras;
     static inline std::int32_t nextFabricImageNumber = 1;
     class MatShapeList : public IMatShapeList
     {
     public:
-        void ForEachMatShape(const std::function<void(MatShape&)>& visit) override
-        {
-            for (MatShape* shape : std::vector<MatShape*>(matShapes))
-                if (shape != nullptr)
-                    visit(*shape);
-        }
+        // Walks the material shapes (a copy of the list: a visit may register or drop shapes).
+        void ForEachMatShape(const std::function<void(MatShape&)>& visit) override;
     };
-    static inline std::vector<MatShape*> matShapes;
     static inline MatShapeList matShapeList;
     static inline const bool matShapeListRegistered = (IMatShapeList::Register(&matShapeList), true);
 
@@ -149,8 +263,10 @@ private:
     static inline std::vector<Element*> textures;
     static inline std::vector<Element*> images;
     // The library is built during static initialisation; from then on the holders below it (the
-    // garment item lists) purge it through PurgeLibrary.
-    static inline const bool purgeRegistered = (SetLibraryPurge(&Library::PurgeUnreferencedElements), true);
+    // garment item lists) purge it through PurgeLibrary, materials reach its lists, and the time
+    // lines and the cloth step use its simulation settings.
+    static bool Build();
+    static inline const bool built = Build();
 };
 
 } // namespace Velira

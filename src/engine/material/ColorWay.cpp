@@ -64,7 +64,7 @@ void ColorWay::RegenerateColorwayThumbnails()
         library.SetCurrentColorway(int(i), false, false);
         QImage image;
         if (mainFrame != nullptr)
-            mainFrame->GrabView3DImage(image, false, true);
+            mainFrame->GrabFrameImage(image, false, true);
         m_Coordinations[i].m_Image = image;
     }
     library.SetCurrentColorway(current, false, false);

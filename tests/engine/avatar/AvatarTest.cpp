@@ -104,8 +104,7 @@ class ChoosingMainFrame : public MainFrameBase
 public:
     explicit ChoosingMainFrame(int answer) : answer(answer) { SetMainFrame(this); }
     ~ChoosingMainFrame() override { SetMainFrame(nullptr); }
-    int ShowSelectionDialog(const QString& title, const QString& label, const QStringList& names,
-                            int preselected) override
+    int AskChoice(const QString& title, const QString& label, const QStringList& names, int preselected) override
     {
         shown.push_back(title + "|" + label + "|" + names.join(",") + "|" + QString::number(preselected));
         return answer;

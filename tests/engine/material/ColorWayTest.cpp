@@ -52,7 +52,7 @@ public:
     SnapshotFrame& operator=(const SnapshotFrame&) = delete;
 
     void UpdateRenderQuality(bool on) override { qualityCalls.push_back(on); }
-    void GrabView3DImage(QImage& image, bool alpha, bool /*quality*/) override
+    void GrabFrameImage(QImage& image, bool alpha, bool /*quality*/) override
     {
         image = QImage(1, 1, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
         image.fill(QColor(10 * IMaterialLibrary::Get().GetCurrentColorwayIndex(), 0, 0));

@@ -1,0 +1,178 @@
+#include "engine/library/Library.h"
+
+#include "engine/avatar/animation/Animation.h"
+#include "engine/cloth/SimulationProperties.h"
+#include "engine/core/MainFrameBase.h"
+#include "engine/library/LibraryMaterialStore.h"
+#include "engine/material/ColorWay.h"
+#include "engine/material/Material.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace Velira;
+
+namespace {
+
+// An element that tells stderr when it goes, and optionally deletes another element with it (as
+// an owner that also sits in a library list would).
+struct LoudElement : Element
+{
+    explicit LoudElement(const char* label, Element* owned = nullptr) : label(label), owned(owned) {}
+    ~LoudElement() override
+    {
+        std::fprintf(stderr, "released %s\n", label);
+        delete owned;
+    }
+    const char* label;
+    Element* owned;
+};
+
+} // namespace
+
+// A new program starts with every file record at "NULL", millimetres, the simulation mode and the
+// default sketch edit mode; the library the program made has these values too.
+TEST(LibraryLifetime, ConstructionDefaults)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const double before = double(clock.msecsSinceReference());
+    const Library::State fresh;
+    QElapsedTimer later;
+    later.start();
+    const double after = double(later.msecsSinceReference()) + 1.0;
+
+    for (const Library::State* state : std::initializer_list<const Library::State*>{&fresh, &Library::GetState()}) {
+        SCOPED_TRACE(state == &fresh ? "fresh" : "program");
+        ASSERT_EQ(state->currentFiles.size(), 18u);
+        for (const FileRecord& record : state->currentFiles) {
+            EXPECT_EQ(record.path, QStringLiteral("NULL"));
+            EXPECT_FALSE(record.exists);
+        }
+        EXPECT_EQ(state->lengthUnit, 4u);
+        EXPECT_EQ(state->applicationMode, 1u);
+        EXPECT_EQ(state->sketchEditMode, 25);
+        EXPECT_EQ(state->current3DTool, 0u);
+        EXPECT_EQ(state->garmentInformation, QStringLiteral("Default"));
+        EXPECT_EQ(state->cacheImportState, QStringLiteral("NULL"));
+        EXPECT_EQ(state->arrangementType, 1);
+        EXPECT_FLOAT_EQ(state->arrangementPointRadius, 18.0f);
+        EXPECT_FLOAT_EQ(state->particleDistance, 20.0f);
+        EXPECT_TRUE(state->interaction);
+        EXPECT_TRUE(state->viewDrawing);
+        EXPECT_TRUE(state->clothOverlay);
+        EXPECT_FALSE(state->renderQuality);
+        EXPECT_EQ(state->cacheImportOptions.axes, (std::array<std::int32_t, 3>{0, 1, 2}));
+        EXPECT_FLOAT_EQ(state->cacheImportOptions.frameRate, 30.0f);
+        EXPECT_TRUE(state->scenePropFiles.empty());
+    }
+    EXPECT_GE(fresh.lastAutosaveTime, before);
+    EXPECT_LE(fresh.lastAutosaveTime, after);
+    EXPECT_LE(Library::GetState().lastAutosaveTime, fresh.lastAutosaveTime);
+    EXPECT_EQ(Library::GetCurrentFile(Library::CurrentFile::Project).path, QStringLiteral("NULL"));
+}
+
+// The library serves the modules below it through their interfaces: materials reach its lists and
+// its length unit, the cloth step and the time lines use its simulation settings, and the main-frame
+// pointer is the program's one.
+TEST(LibraryLifetime, ModulesBelowReachTheLibrarysMembers)
+{
+    ASSERT_EQ(&IMaterialLibrary::Get(), &Library::GetMaterialStore());
+    EXPECT_EQ(&IMaterialLibrary::Get().GetColorways(), &Library::GetMaterialStore().GetColorways())
+        << "the document has one colorway list";
+
+    auto* material = new Material;
+    IMaterialLibrary::Get().AddMaterial(material);
+    ASSERT_NE(std::find(Library::Materials().begin(), Library::Materials().end(), material),
+              Library::Materials().end());
+    const quint32 id = material->id;
+    IMaterialLibrary::Get().PurgeMaterials();
+    EXPECT_FALSE(ElementIdMap::IsLive(material, id)) << "the purge works on the library's list";
+
+    // 0 metres, 2 inches, 4 millimetres.
+    for (const auto& [unit, expected] : {std::pair{0u, 0.0254f}, {2u, 1.0f}, {4u, 25.4f}}) {
+        SCOPED_TRACE(unit);
+        Library::GetState().lengthUnit = unit;
+        EXPECT_FLOAT_EQ(IMaterialLibrary::Get().MillimetersToUnit(25.4f), expected);
+    }
+    Library::GetState().lengthUnit = 4;
+
+    EXPECT_EQ(&SimulationProperties::GetActive(), &Library::GetSimulationSettings());
+    const float step = Library::GetSimulationSettings().timeStep;
+    Library::GetSimulationSettings().timeStep = 0.04f;
+    AnimationController timeLine;
+    timeLine.AddAnimation(new Animation, 0.0f, false);
+    EXPECT_EQ(timeLine.frameRate, 25) << "new animations take the rate of the library's time step";
+    Library::GetSimulationSettings().timeStep = step;
+    timeLine.ClearAnimations();
+
+    struct Window : MainFrameBase
+    {
+    } window;
+    Library::SetMainFrame(&window);
+    EXPECT_EQ(GetMainFrame(), &window);
+    Library::SetMainFrame(nullptr);
+    EXPECT_EQ(Library::GetMainFrame(), nullptr);
+}
+
+// The teardown empties every list and deletes what they own, including elements others still hold;
+// an element deleted by another on the way is not deleted twice; a second run finds nothing to do.
+TEST(LibraryLifetime, ReleaseAllEmptiesEveryListOnceAndForAll)
+{
+    auto* owned = new Element;
+    auto* owner = new LoudElement("owner", owned);
+    auto* held = new Element;
+    ++held->referCount;
+    std::vector<std::vector<Element*>*> lists{
+        &Library::Controllers(),    &Library::Patterns(), &Library::SeamLinePairs(), &Library::Fabrics(),
+        &Library::MaterialShapes(), &Library::Shapes(),   &Library::Materials(),     &Library::Textures(),
+        &Library::Images(),         &Library::Cameras()};
+    std::vector<std::pair<Element*, quint32>> made;
+    for (std::vector<Element*>* list : lists) {
+        auto* element = new Element;
+        made.emplace_back(element, element->id);
+        list->push_back(element);
+    }
+    Library::Patterns().push_back(owner);
+    Library::Patterns().push_back(owned);
+    Library::Materials().push_back(held);
+    made.emplace_back(owner, owner->id);
+    made.emplace_back(owned, owned->id);
+    made.emplace_back(held, held->id);
+
+    Library::ReleaseAll();
+    for (const auto& [element, id] : made)
+        EXPECT_FALSE(ElementIdMap::IsLive(element, id));
+    for (std::vector<Element*>* list : lists)
+        EXPECT_TRUE(list->empty());
+    EXPECT_EQ(Library::GetClothController(), nullptr);
+
+    Library::ReleaseAll();
+    for (std::vector<Element*>* list : lists)
+        EXPECT_TRUE(list->empty());
+    EXPECT_EQ(&IMaterialLibrary::Get(), &Library::GetMaterialStore()) << "the library still serves materials";
+}
+
+// At exit the library releases what is left in its lists, in list order (a holder before what it
+// holds), even elements that are still referenced, before it gives up the store that serves them.
+TEST(LibraryLifetimeDeathTest, ExitReleasesWhatIsLeft)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            auto* texture = new LoudElement("texture");
+            auto* material = new LoudElement("material");
+            ++texture->referCount;
+            ++material->referCount;
+            Library::Textures().push_back(texture);
+            Library::Materials().push_back(material);
+            Library::Patterns().push_back(new LoudElement("pattern"));
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "released pattern\nreleased material\nreleased texture\n");
+}
