@@ -24,8 +24,28 @@ Body Sample(float toNeck, float neck, float head, float waist)
     return body;
 }
 
+struct Range
+{
+    const char* name;
+    float min, max;
+};
+
+// The definitions carry exactly the expected names and ranges, in order.
+template <class Definition, size_t N>
+void ExpectRanges(const std::vector<Definition>& definitions, const Range (&expected)[N])
+{
+    ASSERT_EQ(definitions.size(), N);
+    for (size_t i = 0; i < N; ++i) {
+        SCOPED_TRACE(expected[i].name);
+        EXPECT_EQ(definitions[i].name, QString(expected[i].name));
+        EXPECT_EQ(definitions[i].min, expected[i].min);
+        EXPECT_EQ(definitions[i].max, expected[i].max);
+    }
+}
+
 } // namespace size_definitions_test
 
+using size_definitions_test::Range;
 using size_definitions_test::Sample;
 
 // The standard definitions in the order of a body's tables, with their ranges; lengths come
@@ -33,13 +53,6 @@ using size_definitions_test::Sample;
 TEST(AvatarSizeDefinitions, StandardDefinitionsInTableOrder)
 {
     const AvatarRoot root("avatar");
-    const std::vector<BodyLengthDefinition>& lengths = root.lengthDefinitions;
-    ASSERT_EQ(lengths.size(), static_cast<size_t>(Body::kStandardLengthCount));
-    struct Range
-    {
-        const char* name;
-        float min, max;
-    };
     const Range expectedLengths[] = {
         {"To Hip", 600, 1100},
         {"To Waist", 800, 1300},
@@ -53,17 +66,12 @@ TEST(AvatarSizeDefinitions, StandardDefinitionsInTableOrder)
         {"Left Upper Arm Length", 180, 350},
         {"Right Upper Arm Length", 180, 350},
     };
-    for (size_t i = 0; i < lengths.size(); ++i) {
-        SCOPED_TRACE(expectedLengths[i].name);
-        EXPECT_EQ(lengths[i].name, QString(expectedLengths[i].name));
-        EXPECT_EQ(lengths[i].min, expectedLengths[i].min);
-        EXPECT_EQ(lengths[i].max, expectedLengths[i].max);
-        EXPECT_TRUE(lengths[i].joints.empty());
-        EXPECT_FALSE(lengths[i].pivotMode);
+    ExpectRanges(root.lengthDefinitions, expectedLengths);
+    for (const BodyLengthDefinition& length : root.lengthDefinitions) {
+        EXPECT_TRUE(length.joints.empty());
+        EXPECT_FALSE(length.pivotMode);
     }
 
-    const std::vector<BodyWidthDefinition>& widths = root.widthDefinitions;
-    ASSERT_EQ(widths.size(), static_cast<size_t>(Body::kStandardWidthCount));
     const Range expectedWidths[] = {
         {"Head", 450, 600},   {"Neck", 350, 490},    {"Upper Chest", 260, 420}, {"Upper Back", 280, 400},
         {"Chest", 750, 1200}, {"Waist", 550, 1300},  {"Hip", 800, 1500},        {"Bicep", 200, 420},
@@ -71,12 +79,7 @@ TEST(AvatarSizeDefinitions, StandardDefinitionsInTableOrder)
         {"Thigh", 430, 800},  {"Knee", 280, 520},    {"Calf", 280, 520},        {"Ankle", 160, 300},
         {"Foot", 250, 350},
     };
-    for (size_t i = 0; i < widths.size(); ++i) {
-        SCOPED_TRACE(expectedWidths[i].name);
-        EXPECT_EQ(widths[i].name, QString(expectedWidths[i].name));
-        EXPECT_EQ(widths[i].min, expectedWidths[i].min);
-        EXPECT_EQ(widths[i].max, expectedWidths[i].max);
-    }
+    ExpectRanges(root.widthDefinitions, expectedWidths);
 }
 
 // Sizes placed in their ranges without clamping, and the height range.
