@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/avatar/Body.h"
+#include "engine/avatar/BodyLengthDefinition.h"
+#include "engine/avatar/BodyWidthDefinition.h"
 #include "engine/avatar/ModelParameter.h"
 #include "engine/core/ElementVector.h"
 #include "engine/scene/Transformer3D.h"
@@ -68,8 +71,36 @@ public:
     // The skeleton at rest, shaped like the live one; owned.
     std::unique_ptr<Transformer3D> baseSkeleton;
 
+    // ---- Size definitions -------------------------------------------------------------------------
+    // Where a size lies in its definition's range: 0 at min, 1 at max, outside the range below 0
+    // or above 1 (not clamped). Height to neck is length 2, the waist width 5.
+    float NormalizeHeightToNeck(float millimetres) const;
+    float NormalizeWaist(float millimetres) const;
+    // Neck length + height to neck + head length, of the minima or of the maxima.
+    float GetMinimumHeight() const;
+    float GetMaximumHeight() const;
+    // The place of a sample body of the body space in the ranges: the height to neck and the total
+    // height of the first body of a row, the waist of the body at (row, column).
+    float GetSampleHeightToNeckRatio(int row) const;
+    float GetSampleHeightRatio(int row) const;
+    float GetSampleWaistRatio(int row, int column) const;
+    // The waist width of the current body.
+    float GetWaist() const;
+
+    // One definition per entry of a body's length and width tables; replaced as a whole when an
+    // avatar size file is read.
+    std::vector<BodyWidthDefinition> widthDefinitions = BodyWidthDefinition::Defaults();
+    std::vector<BodyLengthDefinition> lengthDefinitions = BodyLengthDefinition::Defaults();
+
+    // Stand-in until Avatar root: the body space (rows of sample bodies) and the current body.
+    std::vector<std::vector<Body>> bodySpace;
+    Body body;
+    // ---------------------------------------------------------------------------------------------
+
 private:
     SkinController* FindFirstSkinController();
+    // The sample body at (row, column), or none outside the body space.
+    const Body* GetSampleBody(int row, int column) const;
     bool shown = true;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ElementType.h"
+#include "engine/core/math/Matrix.h"
 #include "engine/core/math/Vector.h"
 #include "engine/scene/Controller.h"
 #include "engine/solver/SkinMesh.h"
@@ -12,6 +13,7 @@
 
 namespace Velira {
 
+class MatShape;
 class Shape;
 class Transformer3D;
 
@@ -61,6 +63,56 @@ public:
     std::vector<Transformer3D*> updateRoots;
     std::vector<Transformer3D*> jointNodes;
     std::vector<QString> jointNames;
+
+    // ---- Skinning ---------------------------------------------------------------------------------
+    // The joint influences of one vertex: the first `count` entries of `joints` and `weights` are
+    // used, as they stand (the weights are not normalised).
+    struct JointWeight
+    {
+        virtual ~JointWeight() = default;
+        int32_t count = 0;
+        std::vector<uint32_t> joints;
+        std::vector<float> weights;
+    };
+
+    // Binds a material shape without a skin of its own to the node it hangs from: a one-joint skin
+    // with weight 1 on every vertex, whose rest positions are the shape's positions in the world.
+    // The shape must hang from a node. The flag has no effect.
+    void SetupRigidSkin(MatShape* shape, bool flag);
+    // Takes the shape as render shape, builds the collision mesh from it and keeps its positions
+    // as rest positions; the skin importers then fill joints, names, bind matrices and weights.
+    // False when the shape cannot be turned into triangles.
+    bool SetShape(Shape* shape);
+    // Recomputes the skinned positions when forced or when the skeleton changed (or `dirty` is
+    // set), then the normals, the render shape's vertex data and the bounds, and marks the mesh
+    // moved. The time step has no effect.
+    void UpdateSkinning(bool force, float timeStep = 0.0f);
+    // True when a watched node, one of its ancestors or descendants changed, or `dirty` is set.
+    bool IsSkeletonChanged() const;
+    // Clears the change mark of the watched nodes, their ancestors and their descendants.
+    void ClearJointChangeFlags();
+    // A new collision offset takes effect at the next skinning.
+    void SetThickness(float value) override;
+    // The mesh's normals changed: the render shape's normals are uploaded again.
+    void OnNormalsChanged() override;
+    // A vertex animation has written `positions`: keeps what it reported, then refreshes the
+    // normals, the render shape and the bounds.
+    void OnAnimationApplied(int matchClass, float distance) override;
+    // Draws the outline: the open borders and the silhouette edges seen through viewMatrix, black
+    // and 3 wide, when `outline` is set.
+    void Draw(bool outline, const Matrix4& viewMatrix, bool hasProgram) override;
+    // An edge of the collision mesh's edge list belongs to the outline: it has one triangle, or
+    // its first two triangles face opposite ways along the view direction.
+    bool IsOutlineEdge(uint32_t edge, const Matrix4& viewMatrix) const;
+
+    bool skinReady = false;
+    // Per joint, the inverse of the joint's world transform in the rest shape.
+    std::vector<Matrix4> inverseBindMatrices;
+    // Scratch of the skinning: world x inverse bind per joint.
+    std::vector<Matrix4> skinMatrices;
+    std::vector<JointWeight> vertexWeights;
+    std::vector<vec3> restPositions;
+    // ---------------------------------------------------------------------------------------------
 };
 
 } // namespace Velira

@@ -157,6 +157,9 @@ public:
     int teamSize = 0; // threads of the searches; 0: one per stamp array
     int animationMatchClass = 0;
     float animationMatchDistance = std::numeric_limits<float>::max();
+    // Set to 1 by every vertex animation that takes the mesh as its target: the animation, not
+    // the mesh's owner, moves the vertices while it plays.
+    int32_t vertexAnimated = 0;
     int activeVertexCount = 0;
     int activeTriangleCount = 0;
 

@@ -18,6 +18,8 @@ DeformableBodyAnimation::DeformableBodyAnimation(const QString& animationName, I
 {
     name = animationName;
     vertexCount = target != nullptr ? target->GetVertexCount() : 0;
+    if (target != nullptr)
+        target->vertexAnimated = 1;
 }
 
 DeformableBodyAnimation::DeformableBodyAnimation(const QString& animationName, InteractiveMesh* targetMesh,
@@ -26,6 +28,8 @@ DeformableBodyAnimation::DeformableBodyAnimation(const QString& animationName, I
     : kind(kBodyAnimation), target(targetMesh), vertexCount(frameVertexCount)
 {
     name = animationName;
+    if (target != nullptr)
+        target->vertexAnimated = 1;
     for (uint32_t k = 0; k < count; ++k) {
         frameTimes.push_back(times[k]);
         for (uint32_t v = 0; v < vertexCount; ++v)
