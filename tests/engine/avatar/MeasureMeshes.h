@@ -5,6 +5,7 @@
 #include "engine/avatar/TrianglePointRecord.h"
 #include "engine/core/math/GeometricQueries.h"
 #include "engine/scene/mesh/Mesh.h"
+#include "engine/scene/mesh/SurfaceMeshes.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +20,7 @@ using Velira::Mesh;
 using Velira::vec2;
 using Velira::vec3;
 
-inline Mesh Build(const std::vector<vec3>& positions, const std::vector<std::uint32_t>& corners)
-{
-    Mesh mesh;
-    mesh.InitFromVectors(positions, corners); // normals included
-    return mesh;
-}
+using SurfaceMeshes::Build;
 
 // Quads between two rows of vertices (row 0 then row 1, `count` each), split along the diagonal
 // from row 0, column i to row 1, column i + 1, wound so that the normals point to the left of the
@@ -94,25 +90,15 @@ struct Picked
 
 inline Picked PickAt(const Mesh& mesh, const vec3& x)
 {
+    const Velira::MeshPointOnTriangle on = SurfaceMeshes::PointAt(mesh, x);
     Picked picked;
-    for (std::uint32_t t = 0; t < mesh.triangleCount; ++t) {
-        const std::uint32_t* c = &mesh.triangleIndices[3 * t];
-        const vec3& p0 = mesh.positions[c[0]];
-        float beta = 0.0f, gamma = 0.0f;
-        if (std::fabs(Velira::Dot(x - p0, mesh.faceNormals[t])) < 1e-4f &&
-            Velira::GetBarycentric3D(p0, mesh.positions[c[1]], mesh.positions[c[2]], x, beta, gamma)) {
-            picked.record.triangle = t;
-            for (int k = 0; k < 3; ++k)
-                picked.record.vertices[k] = c[k];
-            picked.record.weights[0] = 1.0f - beta - gamma;
-            picked.record.weights[1] = beta;
-            picked.record.weights[2] = gamma;
-            EXPECT_TRUE(Velira::EvaluateMeasurePoint(mesh, picked.record, picked.point));
-            picked.point.SetTriangleFields(picked.record);
-            return picked;
-        }
+    picked.record.triangle = on.triangle;
+    for (int k = 0; k < 3; ++k) {
+        picked.record.vertices[k] = mesh.triangleIndices[3 * static_cast<size_t>(on.triangle) + static_cast<size_t>(k)];
+        picked.record.weights[k] = on.weights[static_cast<size_t>(k)];
     }
-    ADD_FAILURE() << "no triangle holds (" << x.x << ", " << x.y << ", " << x.z << ")";
+    EXPECT_TRUE(Velira::EvaluateMeasurePoint(mesh, picked.record, picked.point));
+    picked.point.SetTriangleFields(picked.record);
     return picked;
 }
 
