@@ -38,6 +38,7 @@ const std::vector<Target>& AllTargets()
                                                 kSimulationSettings,
                                                 kGraphicRecords,
                                                 kBodyRecords,
+                                                kMeasureRecords,
                                                 kStyleFile};
     return targets;
 }

@@ -162,6 +162,7 @@ extern const Target kSeamBlock;
 extern const Target kSimulationSettings;
 extern const Target kGraphicRecords;
 extern const Target kBodyRecords;
+extern const Target kMeasureRecords;
 extern const Target kStyleFile;
 
 } // namespace VeliraFuzz

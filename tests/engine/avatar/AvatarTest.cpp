@@ -402,7 +402,7 @@ TEST_F(AvatarScene, MeasuresAreCollectedShownAndDeletedPerAvatar)
     AvatarRoot* b = AddRoot("Bert", second.controller.get());
     auto makeMeasure = [](ElementVector<Measure*>& list, SkinController* on) {
         auto* measure = new Measure;
-        measure->skinController = on;
+        measure->mesh = on;
         list.push_back(measure);
         return measure;
     };

@@ -18,6 +18,21 @@ float GetLengthUnitFactor(int unit)
     }
 }
 
+const char* GetLengthUnitSuffix(int unit)
+{
+    switch (unit) {
+    case LengthUnit::Metre:
+    case LengthUnit::Foot:
+        return "";
+    case LengthUnit::Inch:
+        return "in";
+    case LengthUnit::Centimetre:
+        return "cm";
+    default:
+        return "mm";
+    }
+}
+
 float ConvertLength(float length, int fromUnit, int toUnit)
 {
     return length * GetLengthUnitFactor(fromUnit) / GetLengthUnitFactor(toUnit);

@@ -17,6 +17,9 @@ inline constexpr int Millimetre = 4; // also every number not listed above
 // Length of one unit in millimetres: 1000, 304.8, 25.4, 10 and 1; 1 for unknown units.
 float GetLengthUnitFactor(int unit);
 
+// The suffix lengths in the unit are shown with: "mm", "cm", "in"; none for metres and feet.
+const char* GetLengthUnitSuffix(int unit);
+
 // length x factor(fromUnit) / factor(toUnit), multiplied first, in single precision.
 float ConvertLength(float length, int fromUnit, int toUnit);
 

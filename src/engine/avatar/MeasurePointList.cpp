@@ -1,0 +1,20 @@
+#include "engine/avatar/MeasurePointList.h"
+
+#include <algorithm>
+
+namespace Velira {
+
+float MeasurePointList::GetLength() const
+{
+    float length = 0.0f;
+    for (size_t i = 1; i < points.size(); ++i)
+        length += Length(points[i].position - points[i - 1].position);
+    return length;
+}
+
+void MeasurePointList::Reverse()
+{
+    std::reverse(points.begin(), points.end());
+}
+
+} // namespace Velira

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/avatar/MeasurePoint.h"
+
+#include <vector>
+
+namespace Velira {
+
+// One polyline of a measure's path, in walking order.
+class MeasurePointList
+{
+public:
+    virtual ~MeasurePointList() = default;
+
+    // Sum of the distances between consecutive points; 0 with fewer than two points.
+    float GetLength() const;
+    void Reverse();
+
+    std::vector<MeasurePoint> points;
+};
+
+} // namespace Velira
