@@ -205,7 +205,7 @@ AvatarRoot* Avatar::FindMatchingAvatarRoot(const QString& name, uint32_t vertexC
     const bool byName = name.compare(QStringLiteral("NULL"), Qt::CaseInsensitive) != 0;
     for (AvatarRoot* root : CollectAvatarRoots()) {
         if (byName) {
-            if (root->GetAvatarName().compare(name, Qt::CaseInsensitive) == 0)
+            if (root->GetAvatarId().compare(name, Qt::CaseInsensitive) == 0)
                 return root;
             continue;
         }
@@ -408,7 +408,7 @@ AvatarRoot* Avatar::ChooseAvatarForAccessory(const QStringList& names, uint32_t 
     for (const QString& name : names) {
         for (AvatarRoot* root : roots) {
             if (name.compare(QStringLiteral("ALL"), Qt::CaseInsensitive) == 0 ||
-                name.compare(root->GetAvatarName(), Qt::CaseInsensitive) == 0)
+                name.compare(root->GetAvatarId(), Qt::CaseInsensitive) == 0)
                 candidates.push_back(root);
         }
     }
@@ -447,7 +447,7 @@ AvatarRoot* Avatar::ChooseAvatarForAccessory(const QStringList& names, uint32_t 
 void Avatar::ResetAvatar()
 {
     for (AvatarRoot* root : CollectAvatarRoots())
-        root->ReleaseAvatarData();
+        root->Clear();
     cutLines.clear();
     if (avatarNode != nullptr) {
         avatarNode->DeleteChildrenRecursive();

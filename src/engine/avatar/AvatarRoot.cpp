@@ -6,6 +6,14 @@
 #include "engine/avatar/Measure.h"
 #include "engine/avatar/SkinController.h"
 #include "engine/cloth/ClothController.h"
+#include "engine/core/Assert.h"
+#include "engine/core/ElementIdMap.h"
+#include "engine/core/ElementType.h"
+#include "engine/scene/shape/MatShape.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
 
 namespace Velira {
 
@@ -20,14 +28,31 @@ void DeleteMeasures(ElementVector<Measure*>& list)
     list.clear();
 }
 
-void DeleteSelected(ElementVector<Measure*>& list)
+// Deletes the elements of the owning list, then those of the other list that the owning list did
+// not hold, so that a measure held by both is deleted once; both lists end empty.
+void DeleteOnce(ElementVector<Measure*>& owned, ElementVector<Measure*>& list)
+{
+    std::set<Measure*> deleted(owned.begin(), owned.end());
+    DeleteMeasures(owned);
+    for (Measure*& measure : list) {
+        if (deleted.count(measure) == 0)
+            delete measure;
+        measure = nullptr;
+    }
+    list.clear();
+}
+
+// Deletes the selected measures of the list and forgets them in the owning list too.
+void DeleteSelected(ElementVector<Measure*>& list, ElementVector<Measure*>& owned)
 {
     ElementVector<Measure*> kept;
     for (Measure* measure : list) {
-        if (measure != nullptr && measure->IsSelected())
+        if (measure != nullptr && measure->IsSelected()) {
+            owned.erase(std::remove(owned.begin(), owned.end(), measure), owned.end());
             delete measure;
-        else
+        } else {
             kept.push_back(measure);
+        }
     }
     list.swap(kept);
 }
@@ -52,12 +77,58 @@ void DrawMeasureList(const ElementVector<Measure*>& list, DrawOne drawOne)
 
 } // namespace AvatarRootDetail
 
+AvatarRoot::AvatarRoot(const QString& nodeName) : Transformer3D(nodeName)
+{
+    Initialize();
+}
+
 AvatarRoot::~AvatarRoot()
 {
-    AvatarRootDetail::DeleteMeasures(measures);
-    AvatarRootDetail::DeleteMeasures(avatarTapes);
-    if (baseSkeleton != nullptr)
-        baseSkeleton->DeleteChildrenRecursive();
+    Clear();
+    // The avatar's nodes die with it (a plain scene node leaves that to its owner).
+    DeleteChildrenRecursive();
+}
+
+void AvatarRoot::Initialize()
+{
+    restSkeleton.reset();
+    shown = true;
+    avatarId = QStringLiteral("NULL");
+    useOldPose = true;
+    rootJointId = -1;
+    loadedRootId = -1;
+    modelPath = QStringLiteral("NULL");
+    hairPath = QStringLiteral("NULL");
+    leftShoePath = QStringLiteral("NULL");
+    rightShoePath = QStringLiteral("NULL");
+    poseOffsets.clear();
+    mainSkinController = nullptr;
+    measures.clear();
+    avatarTapes.clear();
+    widthDefinitions = BodyWidthDefinition::Defaults();
+    lengthDefinitions = BodyLengthDefinition::Defaults();
+    sizeMorphActive = false;
+    sizeMorphProgress = 0.0f;
+    sizeMorphFrames = 1.0f;
+}
+
+void AvatarRoot::Clear()
+{
+    if (restSkeleton != nullptr) {
+        restSkeleton->DeleteChildrenRecursive();
+        restSkeleton->DetachFromParent();
+        restSkeleton.reset();
+    }
+    AvatarRootDetail::DeleteOnce(ownedMeasures, measures);
+    AvatarRootDetail::DeleteOnce(ownedAvatarTapes, avatarTapes);
+    if (ClothController* cloth = ClothController::Instance()) {
+        for (SkinController* skin : CollectSkinControllers())
+            cloth->RemoveCollisionBody(skin);
+    }
+    bodySpace.clear();
+    segments.clear();
+    lengthDefinitions.clear();
+    widthDefinitions.clear();
 }
 
 bool AvatarRoot::IsCurrentAvatarRoot() const
@@ -65,10 +136,107 @@ bool AvatarRoot::IsCurrentAvatarRoot() const
     return Avatar::Instance().GetCurrentAvatarRoot() == this;
 }
 
-SkinController* AvatarRoot::FindFirstSkinController()
+void AvatarRoot::FindRootJoint(Transformer3D* node, bool& found)
+{
+    if (node == nullptr)
+        return;
+    if (node->type == ElementType::Joint) {
+        if (!found) {
+            rootJointId = static_cast<qint32>(node->id);
+            found = true;
+        }
+        return;
+    }
+    for (Transformer* child : node->children)
+        FindRootJoint(dynamic_cast<Transformer3D*>(child), found);
+}
+
+Transformer3D* AvatarRoot::GetRootJoint() const
+{
+    auto* joint = dynamic_cast<Transformer3D*>(ElementIdMap::Find(static_cast<quint32>(rootJointId)));
+    vlAssert(joint != nullptr, __FILE__, __LINE__);
+    return joint;
+}
+
+bool AvatarRoot::FindMainSkinController()
+{
+    mainSkinController = nullptr;
+    uint32_t mostJoints = 0;
+    uint32_t mostVertices = 0;
+    for (SkinController* skin : CollectSkinControllers()) {
+        if (skin->GetJointCount() > mostJoints) {
+            mainSkinController = skin;
+            mostJoints = skin->GetJointCount();
+        }
+        // Vertices decide only until a controller has been chosen.
+        if (mainSkinController == nullptr && skin->vertexCount > mostVertices) {
+            mainSkinController = skin;
+            mostVertices = skin->vertexCount;
+        }
+    }
+    return mainSkinController != nullptr;
+}
+
+void AvatarRoot::AttachToClothController()
+{
+    ClothController* cloth = ClothController::Instance();
+    if (cloth == nullptr)
+        return;
+    for (SkinController* skin : CollectSkinControllers())
+        cloth->collisionBodies.push_back(skin);
+    cloth->UpdatePinnedVertices();
+}
+
+bool AvatarRoot::IsActivated()
+{
+    const SkinController* skin = FindFirstSkinController();
+    return skin != nullptr && skin->collisionEnabled;
+}
+
+void AvatarRoot::SetActivated(bool active)
+{
+    for (SkinController* skin : CollectSkinControllers())
+        skin->collisionEnabled = active;
+    std::map<quint32, MatShape*> shapes;
+    CollectMatShapes(shapes, false);
+    for (const auto& [id, shape] : shapes)
+        shape->SetMeshDrawMode(active ? 0 : 1);
+}
+
+void AvatarRoot::SetSkinOffset(float offset)
+{
+    if (offset < 0.0f)
+        return;
+    for (SkinController* skin : CollectSkinControllers())
+        skin->SetThickness(offset);
+}
+
+void AvatarRoot::SetStaticFriction(float friction)
+{
+    if (friction < 0.0f)
+        return;
+    for (SkinController* skin : CollectSkinControllers())
+        skin->staticFriction = friction;
+}
+
+void AvatarRoot::SetKineticFriction(float friction)
+{
+    if (friction < 0.0f)
+        return;
+    for (SkinController* skin : CollectSkinControllers())
+        skin->kineticFriction = friction;
+}
+
+std::vector<SkinController*> AvatarRoot::CollectSkinControllers()
 {
     std::vector<SkinController*> skins;
     CollectControllers(skins);
+    return skins;
+}
+
+SkinController* AvatarRoot::FindFirstSkinController()
+{
+    const std::vector<SkinController*> skins = CollectSkinControllers();
     return skins.empty() ? nullptr : skins.front();
 }
 
@@ -112,12 +280,12 @@ bool AvatarRoot::ShowSelectedMeasures(bool show)
 
 void AvatarRoot::DeleteSelectedMeasures()
 {
-    AvatarRootDetail::DeleteSelected(measures);
+    AvatarRootDetail::DeleteSelected(measures, ownedMeasures);
 }
 
 void AvatarRoot::DeleteSelectedAvatarTapes()
 {
-    AvatarRootDetail::DeleteSelected(avatarTapes);
+    AvatarRootDetail::DeleteSelected(avatarTapes, ownedAvatarTapes);
 }
 
 void AvatarRoot::DrawMeasures()
@@ -138,22 +306,6 @@ void AvatarRoot::DrawAvatarTapes()
     const bool editing = false;
     AvatarRootDetail::DrawMeasureList(avatarTapes,
                                       [editing](Measure& tape, int mode) { tape.DrawAsAvatarTape(mode, editing); });
-}
-
-void AvatarRoot::ReleaseAvatarData()
-{
-    if (baseSkeleton != nullptr) {
-        baseSkeleton->DeleteChildrenRecursive();
-        baseSkeleton.reset();
-    }
-    AvatarRootDetail::DeleteMeasures(measures);
-    AvatarRootDetail::DeleteMeasures(avatarTapes);
-    if (ClothController* cloth = ClothController::Instance()) {
-        std::vector<SkinController*> skins;
-        CollectControllers(skins);
-        for (SkinController* skin : skins)
-            cloth->RemoveCollisionBody(skin);
-    }
 }
 
 } // namespace Velira

@@ -2,9 +2,11 @@
 
 #include "engine/avatar/Body.h"
 #include "engine/avatar/BodyLengthDefinition.h"
+#include "engine/avatar/BodySegment.h"
 #include "engine/avatar/BodyWidthDefinition.h"
 #include "engine/avatar/ModelParameter.h"
 #include "engine/core/ElementVector.h"
+#include "engine/core/math/Matrix.h"
 #include "engine/scene/Transformer3D.h"
 
 #include <QtCore/QString>
@@ -17,16 +19,26 @@ namespace Velira {
 class Measure;
 class SkinController;
 
-// The root node of a loaded avatar: its name, its main skin controller, its measures and avatar
-// tapes, and the ids of its pelvis joint. While it is hidden, the draw passes of its subtree draw
-// nothing.
+// The scene node of one loaded avatar, a child of the avatar node. It keeps what belongs to the
+// avatar as a whole: its identity and source files, the import settings of its model, its root
+// joint and main skin controller, its activation and collision properties, its measures and
+// avatar tapes, and its sizes (the current body, the grid of sample bodies it is blended from and
+// the size definitions). While it is hidden, the draw passes of its subtree draw nothing.
 class AvatarRoot : public Transformer3D, public ModelParameter
 {
 public:
-    AvatarRoot() = default;
-    explicit AvatarRoot(const QString& nodeName) : Transformer3D(nodeName) {}
-    // Deletes the measures and avatar tapes it still holds.
+    AvatarRoot() : AvatarRoot(QString()) {}
+    explicit AvatarRoot(const QString& nodeName);
+    // Clears the root (see Clear), then deletes the nodes below it.
     ~AvatarRoot() override;
+
+    // Puts every member of the root back to its initial value and refills the length and width
+    // definitions with their defaults. Measures and tapes are forgotten, not deleted.
+    void Initialize();
+    // Releases what depends on the avatar: the rest skeleton, the measures and tapes (each deleted
+    // once), the skin controllers' places among the cloth's collision bodies, the body space, the
+    // segments and the definitions.
+    void Clear();
 
     bool IsShown() const { return shown; }
     void SetShown(bool value) { shown = value; }
@@ -34,11 +46,37 @@ public:
     bool IsSubtreeHidden() const override { return !shown; }
     bool IsCurrentAvatarRoot() const override;
 
-    QString GetAvatarName() const { return avatarName; }
+    QString GetAvatarId() const { return avatarId; }
+    QString GetModelPath() const { return modelPath; }
+    QString GetHairPath() const { return hairPath; }
+    QString GetLeftShoePath() const { return leftShoePath; }
+    QString GetRightShoePath() const { return rightShoePath; }
     SkinController* GetMainSkinController() const { return mainSkinController; }
 
-    // The collision offset, the static and the kinetic friction of the root's first skin
-    // controller; 0 without one.
+    // Depth-first pre-order search below node for the first joint; the search does not descend
+    // below a joint. The first hit sets rootJointId and found; once found is set nothing changes.
+    void FindRootJoint(Transformer3D* node, bool& found);
+    // The 3D node whose element id is rootJointId; a missing or non-3D node fails the consistency
+    // check and gives none.
+    Transformer3D* GetRootJoint() const;
+    // Chooses the main skin controller: the first with the most joints, or when none has joints,
+    // the first with the most vertices. False when no controller qualifies.
+    bool FindMainSkinController();
+    // Appends the collision mesh of every skin controller of the avatar to the cloth's collision
+    // bodies and refreshes the pinned vertices; nothing without a cloth controller.
+    void AttachToClothController();
+
+    // The collision switch of the first skin controller; false without one.
+    bool IsActivated();
+    // Switches the collision of every skin controller and draws the avatar's material meshes
+    // normally (active) or deactivated.
+    void SetActivated(bool active);
+
+    // Collision properties written into every skin controller of the avatar; a value below 0 is
+    // refused. The getters answer the first skin controller's value, 0 without one.
+    void SetSkinOffset(float offset);
+    void SetStaticFriction(float friction);
+    void SetKineticFriction(float friction);
     float GetSkinOffset();
     float GetStaticFriction();
     float GetKineticFriction();
@@ -55,21 +93,97 @@ public:
     // and its avatar node is displayed: lines 2 wide, points 5 large, unlit.
     void DrawMeasures();
     void DrawAvatarTapes();
-    // Deletes the base skeleton, the measures and the avatar tapes, and takes the root's skin
-    // controllers out of the cloth's collision bodies.
-    void ReleaseAvatarData();
 
-    QString avatarName;
+    // ---- Body space ------------------------------------------------------------------------------
+    // The four samples around a wanted size and the two factors that blend them: rowFactor moves
+    // from the low row to the high row, columnFactor from the low column to the high column.
+    struct SampleBlend
+    {
+        float rowFactor = 0.0f;
+        float columnFactor = 0.0f;
+        const Body* lowLow = nullptr;
+        const Body* lowHigh = nullptr;
+        const Body* highLow = nullptr;
+        const Body* highHigh = nullptr;
+    };
+
+    // The sample at (row, column), or none outside the grid.
+    Body* GetBodySample(int row, int column);
+    const Body* GetBodySample(int row, int column) const
+    {
+        return const_cast<AvatarRoot*>(this)->GetBodySample(row, column);
+    }
+    // Resizes the grid to rows x columns (new samples are default bodies) and every sample's length
+    // and width tables to the numbers of definitions (new entries 0).
+    void ResizeBodySpace(int rows, int columns);
+    // At least two rows, at least two samples in the first row, a main skin controller, and every
+    // sample with exactly as many joints as that controller. The grid must also be rectangular
+    // and every sample's tables sized to the (standard) definitions.
+    bool HasValidBodySpace(const std::vector<std::vector<Body>>& grid) const;
+
+    // The sample lookups; the body space must pass HasValidBodySpace.
+    SampleBlend FindSamplesByNeckAndShoulder(float neckHeight, float shoulderWidth) const;
+    SampleBlend FindSamplesForSegment(const BodySegment& segment, float segmentLength, float girth) const;
+    SampleBlend FindSamplesByHeightAndWaist(float totalHeight, float waist) const;
+    SampleBlend FindSamplesByNeckAndWaist(float neckHeight, float waist) const;
+
+    // The vertices of segment segmentIndex in the frame of its joint0, blended across the four
+    // samples around the current body's segment length and girth. An index past the segments
+    // leaves out untouched.
+    void BlendSegmentVertices(int segmentIndex, std::vector<vec3>& out) const;
+
+    // The length definitions the avatar editor takes its ranges from.
+    const BodyLengthDefinition& GetToHipDefinition() const { return GetLengthDefinition(Body::kToHip); }
+    const BodyLengthDefinition& GetToWaistDefinition() const { return GetLengthDefinition(Body::kToWaist); }
+    const BodyLengthDefinition& GetToNeckDefinition() const { return GetLengthDefinition(Body::kToNeck); }
+    const BodyLengthDefinition& GetToKneeDefinition() const { return GetLengthDefinition(Body::kToKnee); }
+    const BodyLengthDefinition& GetNeckLengthDefinition() const { return GetLengthDefinition(Body::kNeckLength); }
+    const BodyLengthDefinition& GetShoulderWidthDefinition() const { return GetLengthDefinition(Body::kShoulderWidth); }
+    const BodyLengthDefinition& GetArmLengthDefinition() const { return GetLengthDefinition(Body::kLeftArmLength); }
+    const BodyLengthDefinition& GetUpperArmLengthDefinition() const
+    {
+        return GetLengthDefinition(Body::kLeftUpperArmLength);
+    }
+    // ---------------------------------------------------------------------------------------------
+
+    // The skeleton at rest, shaped like the live one; owned.
+    std::unique_ptr<Transformer3D> restSkeleton;
+    QString avatarId = QStringLiteral("NULL");
+    bool useOldPose = true;
+    // Element ids of the root joint and of the root itself when it was loaded; -1 until set.
+    qint32 rootJointId = -1;
+    qint32 loadedRootId = -1;
+    QString modelPath = QStringLiteral("NULL");
+    QString hairPath = QStringLiteral("NULL");
+    QString leftShoePath = QStringLiteral("NULL");
+    QString rightShoePath = QStringLiteral("NULL");
+    // The user's pose per own node relative to the rest skeleton.
+    std::vector<Matrix4> poseOffsets;
     // The skin controller of the avatar's body (not owned: the scene holds it), or none.
     SkinController* mainSkinController = nullptr;
-    // The measures and avatar tapes; the root owns their elements.
+    // The measures and avatar tapes of the avatar. Those read from a file are also held by the
+    // owned lists, which delete them; the others are deleted with the root while there are no undo
+    // records to hold them.
     ElementVector<Measure*> measures;
+    ElementVector<Measure*> ownedMeasures;
     ElementVector<Measure*> avatarTapes;
-    // Element ids of the pelvis joint and of the root joint of the live skeleton.
+    ElementVector<Measure*> ownedAvatarTapes;
+    // The sample grid: row r, column c is the sample (r, c); rows by growing length, columns by
+    // growing girth.
+    std::vector<std::vector<Body>> bodySpace;
+    std::vector<BodyWidthDefinition> widthDefinitions;
+    std::vector<float> currentSizeParameters;
+    std::vector<BodyLengthDefinition> lengthDefinitions;
+    std::vector<BodySegment> segments;
+    // The current body.
+    Body body;
+    std::vector<float> targetSizeParameters;
+    bool sizeMorphActive = false;
+    float sizeMorphProgress = 0.0f;
+    float sizeMorphFrames = 1.0f;
+
+    // Element id of the pelvis joint.
     quint32 pelvisId = 0;
-    quint32 rootJointId = 0;
-    // The skeleton at rest, shaped like the live one; owned.
-    std::unique_ptr<Transformer3D> baseSkeleton;
 
     // ---- Size definitions -------------------------------------------------------------------------
     // Where a size lies in its definition's range: 0 at min, 1 at max, outside the range below 0
@@ -87,20 +201,12 @@ public:
     // The waist width of the current body.
     float GetWaist() const;
 
-    // One definition per entry of a body's length and width tables; replaced as a whole when an
-    // avatar size file is read.
-    std::vector<BodyWidthDefinition> widthDefinitions = BodyWidthDefinition::Defaults();
-    std::vector<BodyLengthDefinition> lengthDefinitions = BodyLengthDefinition::Defaults();
-
-    // Stand-in until Avatar root: the body space (rows of sample bodies) and the current body.
-    std::vector<std::vector<Body>> bodySpace;
-    Body body;
     // ---------------------------------------------------------------------------------------------
 
 private:
+    std::vector<SkinController*> CollectSkinControllers();
     SkinController* FindFirstSkinController();
-    // The sample body at (row, column), or none outside the body space.
-    const Body* GetSampleBody(int row, int column) const;
+    const BodyLengthDefinition& GetLengthDefinition(int index) const;
     bool shown = true;
 };
 

@@ -56,17 +56,9 @@ float AvatarRoot::GetMaximumHeight() const
     return AvatarRootSizeDetail::HeightSum(lengthDefinitions, true);
 }
 
-const Body* AvatarRoot::GetSampleBody(int row, int column) const
-{
-    if (row < 0 || column < 0 || static_cast<size_t>(row) >= bodySpace.size())
-        return nullptr;
-    const std::vector<Body>& bodies = bodySpace[static_cast<size_t>(row)];
-    return static_cast<size_t>(column) < bodies.size() ? &bodies[static_cast<size_t>(column)] : nullptr;
-}
-
 float AvatarRoot::GetSampleHeightToNeckRatio(int row) const
 {
-    const Body* sample = GetSampleBody(row, 0);
+    const Body* sample = GetBodySample(row, 0);
     const float* toNeck = sample != nullptr ? AvatarRootSizeDetail::Entry(sample->lengths, Body::kToNeck) : nullptr;
     return toNeck != nullptr ? NormalizeHeightToNeck(*toNeck) : 0.0f;
 }
@@ -74,7 +66,7 @@ float AvatarRoot::GetSampleHeightToNeckRatio(int row) const
 float AvatarRoot::GetSampleHeightRatio(int row) const
 {
     // The total height of the sample: height to neck + head length + neck length.
-    const Body* sample = GetSampleBody(row, 0);
+    const Body* sample = GetBodySample(row, 0);
     if (sample == nullptr || sample->lengths.size() <= static_cast<size_t>(Body::kHeadLength))
         return 0.0f;
     const std::vector<float>& l = sample->lengths;
@@ -85,7 +77,7 @@ float AvatarRoot::GetSampleHeightRatio(int row) const
 
 float AvatarRoot::GetSampleWaistRatio(int row, int column) const
 {
-    const Body* sample = GetSampleBody(row, column);
+    const Body* sample = GetBodySample(row, column);
     const float* waist = sample != nullptr ? AvatarRootSizeDetail::Entry(sample->widths, 5) : nullptr;
     return waist != nullptr ? NormalizeWaist(*waist) : 0.0f;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/avatar/BodyLengthDefinition.h"
 #include "engine/core/math/Matrix.h"
 #include "engine/core/math/Vector.h"
 
@@ -118,6 +119,17 @@ public:
     // Replaces every member by the record read. A record cut short, or a count larger than the bytes
     // left, makes it false and leaves the body as it was.
     bool Read(FILE* file, int version);
+
+    // ---- Body-space blending (BodyBlendJoints.cpp) ------------------------------------------------
+    // Moves this body's joints to its lengths, blended from four sample bodies (low row and low
+    // column, low row and high column, high row and low column, high row and high column) with
+    // row factor r and column factor c. Definitions go with the lengths, one each, in order; a
+    // later length sees the joints already placed for the earlier ones. The shoulder width blends
+    // across all four samples relative to its pivot joint; every other length blends between the
+    // two samples of the low column by a factor of its own that meets its wanted value.
+    void BlendJoints(float r, float c, const Body& lowLow, const Body& lowHigh, const Body& highLow,
+                     const Body& highHigh, const std::vector<BodyLengthDefinition>& definitions);
+    // ---------------------------------------------------------------------------------------------
 
     QString name = QStringLiteral("Unnamed");
     std::vector<BodyJoint> joints;

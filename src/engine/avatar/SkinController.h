@@ -43,6 +43,7 @@ public:
     Transformer3D* GetJoint(uint32_t index) const;
     // The shape the skin is drawn with (not owned), or none.
     Shape* GetRenderShape() const { return renderShape; }
+    // The collision mesh's friction, the values the solver's contacts read.
     float GetStaticFriction() const { return staticFriction; }
     float GetKineticFriction() const { return kineticFriction; }
     // Recomputes boundsMin and boundsMax from the skinned positions; all zero without vertices.
@@ -52,8 +53,6 @@ public:
     Shape* renderShape = nullptr;
     vec3 boundsMin;
     vec3 boundsMax;
-    float staticFriction = 0.0f;
-    float kineticFriction = 0.0f;
     // Makes the next step skin the mesh again even when no joint moved.
     bool dirty = true;
     // ---------------------------------------------------------------------------------------------

@@ -77,7 +77,7 @@ protected:
     AvatarRoot* AddRoot(const QString& avatarName, SkinController* mainSkin)
     {
         auto* root = new AvatarRoot(avatarName);
-        root->avatarName = avatarName;
+        root->avatarId = avatarName;
         root->mainSkinController = mainSkin;
         if (mainSkin != nullptr)
             root->AddController(mainSkin);
@@ -459,7 +459,7 @@ TEST_F(AvatarScene, ClosingTheAvatarsDropsTheirNodeDataAndFileRecordsButKeepsThe
     Skin& skin = NewSkin(3);
     AvatarRoot* root = AddRoot("Anna", skin.controller.get());
     root->measures.push_back(new Measure);
-    root->baseSkeleton = std::make_unique<Transformer3D>();
+    root->restSkeleton = std::make_unique<Transformer3D>();
     avatar.cutLines.push_back(std::make_unique<Measure>());
     avatar.editedAvatarRoot = root;
     avatar.displayMode = 4;

@@ -1,5 +1,7 @@
 #include "engine/avatar/SkinController.h"
 
+#include "../scene/VectorExpectations.h"
+
 #include "engine/core/ElementIdMap.h"
 #include "engine/scene/shape/Shape.h"
 #include "engine/scene/shape/Source.h"
@@ -30,13 +32,6 @@ void FlatSkin(SkinController& skin, const vec3& velocity = vec3())
     for (vec3& p : skin.positions)
         p += velocity * dt;
     skin.UpdateOffsetSurface(false, dt);
-}
-
-void ExpectNear(const vec3& actual, const vec3& expected)
-{
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
 }
 
 // Mean position of the cloth's vertices.
@@ -108,13 +103,13 @@ TEST(SkinController, CollisionQueriesAnswerOnTheCollisionSurface)
     skin_controller_test::FlatSkin(skin, vec3(2, 0, 0));
     vec3 out;
     skin.GetVertexPosition(3, out);
-    skin_controller_test::ExpectNear(out, vec3(11, 0.3f, 10));
+    VectorExpectations::ExpectNear(out, vec3(11, 0.3f, 10), 1e-4f);
     skin.GetDisplacement(3, out);
-    skin_controller_test::ExpectNear(out, vec3(1, 0, 0));
+    VectorExpectations::ExpectNear(out, vec3(1, 0, 0), 1e-4f);
     const float w[3] = {0.5f, 0.25f, 0.25f};
     skin.PointOnSurface(out, 0, w, 2.0f);
-    skin_controller_test::ExpectNear(out, vec3(1 + 2.5f, 2.3f, 2.5f));
-    skin_controller_test::ExpectNear(skin.GetPointVector(1, w), vec3(2, 0, 0));
+    VectorExpectations::ExpectNear(out, vec3(1 + 2.5f, 2.3f, 2.5f), 1e-4f);
+    VectorExpectations::ExpectNear(skin.GetPointVector(1, w), vec3(2, 0, 0), 1e-4f);
 }
 
 // On the skin the cloth keeps only its motion along the normal relative to the skin and is carried
@@ -144,10 +139,10 @@ TEST(SkinController, ContactResponseCarriesTheClothAlongWithTheSkin)
         skin_controller_test::FlatSkin(skin, c.skinVelocity);
         vec3 atFace = c.cloth;
         skin.RemoveFaceNormalComponent(atFace, 1, w);
-        skin_controller_test::ExpectNear(atFace, c.expected);
+        VectorExpectations::ExpectNear(atFace, c.expected, 1e-4f);
         vec3 atVertex = c.cloth;
         skin.RemoveVertexNormalComponent(atVertex, 2);
-        skin_controller_test::ExpectNear(atVertex, c.expected);
+        VectorExpectations::ExpectNear(atVertex, c.expected, 1e-4f);
     }
 }
 
@@ -159,7 +154,7 @@ TEST(SkinController, VertexFrameFallsBackToTheXAxisWhenTheFirstNeighbourLiesAlon
     skin.GetVertexFrame(0, tangent, normal, bitangent);
     EXPECT_NEAR(Dot(tangent, normal), 0.0f, 1e-6f);
     EXPECT_NEAR(Length(tangent), 1.0f, 1e-6f);
-    skin_controller_test::ExpectNear(bitangent, Cross(tangent, normal));
+    VectorExpectations::ExpectNear(bitangent, Cross(tangent, normal), 1e-4f);
 
     // Vertex 0's normal now points at its first neighbour: nothing of that edge is left in the
     // tangent plane.
@@ -168,9 +163,9 @@ TEST(SkinController, VertexFrameFallsBackToTheXAxisWhenTheFirstNeighbourLiesAlon
     Normalize3(towards);
     skin.vertexNormals[0] = towards;
     skin.GetVertexFrame(0, tangent, normal, bitangent);
-    skin_controller_test::ExpectNear(tangent, vec3(1, 0, 0));
-    skin_controller_test::ExpectNear(normal, towards);
-    skin_controller_test::ExpectNear(bitangent, Cross(vec3(1, 0, 0), towards));
+    VectorExpectations::ExpectNear(tangent, vec3(1, 0, 0), 1e-4f);
+    VectorExpectations::ExpectNear(normal, towards, 1e-4f);
+    VectorExpectations::ExpectNear(bitangent, Cross(vec3(1, 0, 0), towards), 1e-4f);
 }
 
 TEST(SkinController, BoundsEncloseEverySkinnedPosition)

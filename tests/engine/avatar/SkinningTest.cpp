@@ -7,6 +7,7 @@
 #include "engine/scene/shape/Shape.h"
 #include "engine/scene/shape/StlMesh.h"
 
+#include "../scene/VectorExpectations.h"
 #include "support/ObjReader.h"
 #include "support/RecordingMessageBoxService.h"
 #include "support/TestData.h"
@@ -24,13 +25,6 @@
 using namespace Velira;
 
 namespace skinning_test {
-
-void ExpectNear(const vec3& actual, const vec3& expected, float tolerance = 1e-4f)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 vec3 ShapePosition(const Shape& shape, unsigned int v)
 {
@@ -126,11 +120,11 @@ TEST(Skinning, RigidSkinFollowsItsNode)
     ASSERT_EQ(skin.vertexCount, 4u);
     EXPECT_EQ(skin.triangleCount, 2u);
     // Rest positions, the collision mesh and the shape all hold world positions now.
-    ExpectNear(skin.restPositions[2], vec3(6, 11, 0));
-    ExpectNear(skin.positions[2], vec3(6, 11, 0));
-    ExpectNear(ShapePosition(*shape, 2), vec3(6, 11, 0));
-    ExpectNear(skin.boundsMin, vec3(5, 10, 0));
-    ExpectNear(skin.boundsMax, vec3(6, 11, 0));
+    VectorExpectations::ExpectNear(skin.restPositions[2], vec3(6, 11, 0), 1e-4f);
+    VectorExpectations::ExpectNear(skin.positions[2], vec3(6, 11, 0), 1e-4f);
+    VectorExpectations::ExpectNear(ShapePosition(*shape, 2), vec3(6, 11, 0), 1e-4f);
+    VectorExpectations::ExpectNear(skin.boundsMin, vec3(5, 10, 0), 1e-4f);
+    VectorExpectations::ExpectNear(skin.boundsMax, vec3(6, 11, 0), 1e-4f);
     for (const SkinController::JointWeight& w : skin.vertexWeights) {
         EXPECT_EQ(w.count, 1);
         EXPECT_EQ(w.joints, std::vector<uint32_t>{0});
@@ -144,11 +138,11 @@ TEST(Skinning, RigidSkinFollowsItsNode)
     EXPECT_TRUE(skin.Update(1.0f / 30.0f));
     for (uint32_t v = 0; v < 4; ++v) {
         SCOPED_TRACE(v);
-        ExpectNear(skin.positions[v], skin.restPositions[v] + vec3(100, 0, 0));
-        ExpectNear(ShapePosition(*shape, v), skin.restPositions[v] + vec3(100, 0, 0));
-        ExpectNear(skin.vertexNormals[v], vec3(0, 0, 1));
+        VectorExpectations::ExpectNear(skin.positions[v], skin.restPositions[v] + vec3(100, 0, 0), 1e-4f);
+        VectorExpectations::ExpectNear(ShapePosition(*shape, v), skin.restPositions[v] + vec3(100, 0, 0), 1e-4f);
+        VectorExpectations::ExpectNear(skin.vertexNormals[v], vec3(0, 0, 1), 1e-4f);
     }
-    ExpectNear(skin.boundsMin, vec3(105, 10, 0));
+    VectorExpectations::ExpectNear(skin.boundsMin, vec3(105, 10, 0), 1e-4f);
     EXPECT_EQ(skin.movedFlag, 1);
 
     node->RemoveSceneObject(&matShape);
@@ -184,8 +178,8 @@ TEST(Skinning, SetUpRefusesShapesItCannotSkin)
     EXPECT_TRUE(good.dirty);
     EXPECT_EQ(good.renderShape, shape.get());
     ASSERT_EQ(good.restPositions.size(), 4u);
-    ExpectNear(good.restPositions[2], vec3(1, 1, 0));
-    ExpectNear(good.boundsMax, vec3(1, 1, 0));
+    VectorExpectations::ExpectNear(good.restPositions[2], vec3(1, 1, 0), 1e-4f);
+    VectorExpectations::ExpectNear(good.boundsMax, vec3(1, 1, 0), 1e-4f);
 }
 
 // Linear blend skinning as it stands: influences add up without normalising, a vertex without
@@ -224,8 +218,8 @@ TEST(Skinning, VerticesBlendTheirJointsWithoutNormalising)
         s.Weigh(1, c.joints, c.weights);
         s.skin.vertexWeights[1].count = c.count;
         s.skin.UpdateSkinning(true);
-        ExpectNear(s.skin.positions[1], c.expected);
-        ExpectNear(ShapePosition(*shape, 1), c.expected);
+        VectorExpectations::ExpectNear(s.skin.positions[1], c.expected, 1e-4f);
+        VectorExpectations::ExpectNear(ShapePosition(*shape, 1), c.expected, 1e-4f);
     }
 
     root.RemoveChild(joint);
@@ -270,10 +264,10 @@ TEST(Skinning, UpdateSkinsOnlyWhenItShould)
         joint.local = Matrix4::Translation(vec3(0, 0, 50));
         skin.positions[1] = vec3(-7, -7, -7);
         EXPECT_EQ(skin.Update(0.1f), c.returns);
-        ExpectNear(skin.positions[1], c.skins ? moved : vec3(-7, -7, -7));
+        VectorExpectations::ExpectNear(skin.positions[1], c.skins ? moved : vec3(-7, -7, -7), 1e-4f);
         // Forced skinning works whenever the skin is ready.
         skin.UpdateSkinning(true);
-        ExpectNear(skin.positions[1], c.ready ? moved : vec3(-7, -7, -7));
+        VectorExpectations::ExpectNear(skin.positions[1], c.ready ? moved : vec3(-7, -7, -7), 1e-4f);
     }
 }
 
@@ -296,10 +290,10 @@ TEST(Skinning, VertexAnimationDrivesTheSkin)
     skin.OnAnimationApplied(3, 0.25f);
     EXPECT_EQ(skin.animationMatchClass, 3);
     EXPECT_FLOAT_EQ(skin.animationMatchDistance, 0.25f);
-    ExpectNear(skin.vertexNormals[0], vec3(1, 0, 0));
-    ExpectNear(ShapePosition(*shape, 2), vec3(0, 2, -2));
-    ExpectNear(skin.boundsMin, vec3(0, 0, -2));
-    ExpectNear(skin.boundsMax, vec3(0, 2, 0));
+    VectorExpectations::ExpectNear(skin.vertexNormals[0], vec3(1, 0, 0), 1e-4f);
+    VectorExpectations::ExpectNear(ShapePosition(*shape, 2), vec3(0, 2, -2), 1e-4f);
+    VectorExpectations::ExpectNear(skin.boundsMin, vec3(0, 0, -2), 1e-4f);
+    VectorExpectations::ExpectNear(skin.boundsMax, vec3(0, 2, 0), 1e-4f);
 }
 
 // Change detection looks at the watched node, its ancestors and its descendants; clearing takes
@@ -454,14 +448,14 @@ TEST(Skinning, ParallelSkinningOfARealBodyIsTheSameOnEveryThreadCount)
         if (points[v].y > points[top].y)
             top = v;
     const Matrix4 chestMove = s.skin.jointNodes[1]->world * s.skin.inverseBindMatrices[1];
-    ExpectNear(results[0][top], chestMove.TransformPoint(points[top]), 1e-2f);
+    VectorExpectations::ExpectNear(results[0][top], chestMove.TransformPoint(points[top]), 1e-2f);
     EXPECT_GT(std::abs(results[0][top].x - points[top].x), 100.0f); // a visible turn
     // The feet follow the hips alone.
     uint32_t foot = 0;
     for (uint32_t v = 0; v < points.size(); ++v)
         if (points[v].y < points[foot].y)
             foot = v;
-    ExpectNear(results[0][foot], points[foot] + vec3(10, 0, 0), 1e-3f);
+    VectorExpectations::ExpectNear(results[0][foot], points[foot] + vec3(10, 0, 0), 1e-3f);
 
     hips.RemoveChild(chest);
     delete chest;

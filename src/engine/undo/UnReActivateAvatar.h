@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/undo/UnReFunction.h"
+
+namespace Velira {
+
+class AvatarRoot;
+
+// The activate or deactivate avatar command: redo switches the avatar to the state the command
+// chose, undo back to the other one. The avatar root is not owned; the record must not outlive it.
+class UnReActivateAvatar : public UnReFunction
+{
+public:
+    UnReActivateAvatar(AvatarRoot* root, bool activated) : root(root), activated(activated) {}
+
+    void Undo() override;
+    void Redo() override;
+
+private:
+    AvatarRoot* root;
+    bool activated;
+};
+
+} // namespace Velira
