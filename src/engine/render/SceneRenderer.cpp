@@ -2,16 +2,16 @@
 
 #include "engine/render/SceneRenderer.h"
 
-#include "engine/material/Material.h"
 #include "engine/material/Image.h"
+#include "engine/material/Material.h"
 #include "engine/render/Framebuffer.h"
 #include "engine/render/IRenderWindow.h"
 #include "engine/render/PartialPhysicalPropertyHelper.h"
 #include "engine/render/RenderOptions.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/camera/Camera.h"
-#include "engine/scene/light/Light.h"
 #include "engine/scene/gl/ShaderSupport.h"
+#include "engine/scene/light/Light.h"
 #include "engine/scene/shape/IndexedMesh.h"
 #include "engine/scene/shape/PatternMatMesh.h"
 

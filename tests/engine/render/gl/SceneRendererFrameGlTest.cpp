@@ -139,9 +139,9 @@ protected:
     render_targets::Rgba OffscreenPixel(int x, int y)
     {
         renderer.offscreenBuffer->Resolve();
-        const auto pixels = render_targets::ReadTexture(
-            GetRenderTargetName(renderer.offscreenBuffer->GetColorTexture(0)), renderer.offscreenBuffer->GetWidth(),
-            renderer.offscreenBuffer->GetHeight());
+        const auto pixels =
+            render_targets::ReadTexture(GetRenderTargetName(renderer.offscreenBuffer->GetColorTexture(0)),
+                                        renderer.offscreenBuffer->GetWidth(), renderer.offscreenBuffer->GetHeight());
         return pixels[static_cast<size_t>(y) * renderer.offscreenBuffer->GetWidth() + x];
     }
 
@@ -292,8 +292,8 @@ TEST_F(SceneFrameTest, TheClearColourIsTheBackgroundPremultipliedByItsAlpha)
         {{1.f, 1.f, 1.f, 0.f}, {0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.background[0] << " " << c.background[1] << " " << c.background[2]
-                                        << " " << c.background[3]);
+        SCOPED_TRACE(testing::Message() << c.background[0] << " " << c.background[1] << " " << c.background[2] << " "
+                                        << c.background[3]);
         window.background = c.background;
         renderer.DrawFrame();
         const render_targets::Rgba pixel = OffscreenPixel(kSize / 4, kSize / 4);
@@ -359,7 +359,8 @@ TEST_F(SceneFrameTest, AChangedSampleCountRecreatesTheOffscreenBufferAtTheWindow
         int height;
     };
     // Counts the buffer does not have force a new buffer (first made at 1 x 1) in that frame.
-    const Frame frames[] = {{contextSamples + 4, kSize, kSize}, {contextSamples, kSize / 2, kSize}, {contextSamples + 2, kSize, kSize}};
+    const Frame frames[] = {
+        {contextSamples + 4, kSize, kSize}, {contextSamples, kSize / 2, kSize}, {contextSamples + 2, kSize, kSize}};
     for (const Frame& frame : frames) {
         SCOPED_TRACE(testing::Message() << "samples " << frame.sampleCount << ", " << frame.width << " x "
                                         << frame.height);
