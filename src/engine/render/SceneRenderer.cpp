@@ -2,14 +2,20 @@
 
 #include "engine/render/SceneRenderer.h"
 
+#include "engine/material/Image.h"
 #include "engine/material/Material.h"
 #include "engine/render/Framebuffer.h"
+#include "engine/render/IRenderWindow.h"
 #include "engine/render/PartialPhysicalPropertyHelper.h"
 #include "engine/render/RenderOptions.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/camera/Camera.h"
 #include "engine/scene/gl/ShaderSupport.h"
+#include "engine/scene/light/Light.h"
 #include "engine/scene/shape/IndexedMesh.h"
 #include "engine/scene/shape/PatternMatMesh.h"
+
+#include <GL/glu.h>
 
 #include <algorithm>
 
@@ -26,6 +32,219 @@ void SceneRenderer::BeginFrame()
     ClearLists();
     if (sceneRoot != nullptr)
         sceneRoot->CollectRenderData(this);
+}
+
+void SceneRenderer::DrawFrame()
+{
+    if (window == nullptr || !window->MakeContextCurrent())
+        return;
+    Camera* camera = window->GetCamera();
+    if (camera == nullptr)
+        return;
+    const RenderOptions& options = RenderOptions::Get();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+
+    camera->SetViewport(0, 0, window->GetWidth(), window->GetHeight());
+    camera->ApplyProjection(true);
+    glMatrixMode(GL_MODELVIEW);
+    if (options.ShadowsOn())
+        DrawShadowPass();
+    stitchBuffer = window->GetStitchBuffer();
+    if (options.StitchPassOn())
+        DrawStitchPass();
+
+    PrepareOffscreenBuffer(window->GetWidth(), window->GetHeight(), options.multisampleCount);
+    DrawMainPass();
+
+    glActiveTexture(GL_TEXTURE0 + ShaderTextureUnits::shadowMap);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glBindTexture(GL_TEXTURE_RECTANGLE, 0);
+    glPopAttrib();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+}
+
+bool SceneRenderer::PrepareProgram(glShader* program)
+{
+    if (program == nullptr)
+        return false;
+    window->UseProgram(program);
+    SetShaderUniform(program, "bUseLight", 1);
+    SetShaderUniform(program, "bUseDoubleSidedLighting", window->IsDoubleSidedLighting() ? 1 : 0);
+    SetShadowMapUniforms(program, RenderOptions::Get().ShadowsOn());
+    SetShaderTextureRoles(program, 0, nullptr);
+    return true;
+}
+
+void SceneRenderer::DrawShadowPass()
+{
+    Framebuffer* shadow = window->GetShadowFramebuffer();
+    if (shadow == nullptr)
+        return;
+    glBindFramebuffer(GL_FRAMEBUFFER, shadow->GetName());
+    const Light* light = window->FindShadowLight();
+    if (light == nullptr)
+        return;
+    const Image* depthImage = shadow->depthTexture != nullptr ? shadow->depthTexture->GetImage() : nullptr;
+    const int side = depthImage != nullptr ? depthImage->m_Description.width : 0;
+    const int otherSide = depthImage != nullptr ? depthImage->m_Description.height : 0;
+
+    glPushAttrib(GL_COLOR_BUFFER_BIT | GL_ENABLE_BIT | GL_POLYGON_BIT | GL_VIEWPORT_BIT | GL_SCISSOR_BIT |
+                 GL_DEPTH_BUFFER_BIT | GL_TRANSFORM_BIT | GL_CURRENT_BIT);
+    glDisable(GL_LIGHTING);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GREATER, 0.1f);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.5f, 10.f);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glViewport(0, 0, side, otherSide);
+    glScissor(0, 0, side, otherSide);
+    glClearDepth(1.0);
+    glClear(GL_DEPTH_BUFFER_BIT);
+
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(-1500.0, 1500.0, -1500.0, 1500.0, 2000.0, 7000.0);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    const vec3 centre = window->GetShadowCentre();
+    const vec3 eye = centre + light->local.GetTranslation();
+    gluLookAt(eye.x, eye.y, eye.z, centre.x, centre.y, centre.z, 0.0, 1.0, 0.0);
+
+    window->DrawGround();
+    glColor4f(0.f, 0.f, 0.f, 1.f);
+    for (const std::vector<RenderItem>* list : {&opaqueList, &transparentList})
+        for (const RenderItem& item : *list)
+            DrawItem(item, nullptr, false, false);
+
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+    glPopAttrib();
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    window->SetupShadowTexGen();
+}
+
+void SceneRenderer::DrawStitchPass()
+{
+    if (stitchBuffer == nullptr)
+        return;
+    Camera* camera = window->GetCamera();
+    glViewport(camera->viewportX, camera->viewportY, camera->viewportWidth, camera->viewportHeight);
+    glScissor(camera->viewportX, camera->viewportY, camera->viewportWidth, camera->viewportHeight);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    camera->ApplyView(false, false, false);
+    stitchBuffer->Bind();
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ONE, GL_ONE);
+    glShader* program = RenderOptions::Get().shaders ? window->GetStitchProgram() : nullptr;
+    if (program != nullptr)
+        window->UseProgram(program);
+    for (const RenderItem& item : stitchList)
+        if (auto* patternMesh = dynamic_cast<PatternMatMesh*>(item.drawable))
+            patternMesh->DrawStitchPass(item.polygonMode, item.textured != 0, program);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    if (program != nullptr)
+        window->UseProgram(nullptr);
+    // The main pass reads the stitches from the resolved texture.
+    stitchBuffer->Resolve();
+    glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer);
+}
+
+void SceneRenderer::DrawMainPass()
+{
+    Camera* camera = window->GetCamera();
+    const RenderOptions& options = RenderOptions::Get();
+    glViewport(camera->viewportX, camera->viewportY, camera->viewportWidth, camera->viewportHeight);
+    glScissor(camera->viewportX, camera->viewportY, camera->viewportWidth, camera->viewportHeight);
+    if (offscreenBuffer)
+        offscreenBuffer->Bind();
+    else
+        glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer);
+
+    // The clear colour is premultiplied; the stored background colour stays as it is.
+    const std::array<float, 4> background = window->GetBackgroundColor();
+    glClearColor(background[0] * background[3], background[1] * background[3], background[2] * background[3],
+                 background[3]);
+    glClearDepth(1.0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    if (options.shaders)
+        window->UseProgram(nullptr);
+    window->DrawBackground();
+    camera->ApplyView(false, false, true);
+    glShader* program = nullptr;
+    if (options.shaders)
+        program = window->GetProgramSwitch() ? window->GetAlternativeProgram() : window->GetMainProgram();
+    const bool mainProgram = program != nullptr && program == window->GetMainProgram();
+    window->SetupLights();
+
+    if (!opaqueList.empty()) {
+        PrepareProgram(program);
+        glEnable(GL_DEPTH_TEST);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_BLEND);
+        for (const RenderItem& item : opaqueList) {
+            glPushAttrib(GL_ALL_ATTRIB_BITS);
+            DrawItem(item, program, mainProgram, false);
+            glPopAttrib();
+        }
+    }
+
+    // Ground and grid only receive shadows and blend over what is there.
+    const auto prepareOverlay = [&] {
+        const bool withProgram = PrepareProgram(program);
+        glEnable(GL_BLEND);
+        if (withProgram) {
+            SetShaderUniform(program, "bUseLight", 0);
+            SetShaderTextureRoles(program, 0, nullptr);
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        } else {
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        }
+    };
+    prepareOverlay();
+    window->DrawGround();
+    if (window->IsGridVisible()) {
+        prepareOverlay();
+        window->DrawGrid();
+    }
+
+    if (!transparentList.empty()) {
+        SortBackToFront(transparentList, camera->GetPlacement().GetColumn(2));
+        PrepareProgram(program);
+        glEnable(GL_DEPTH_TEST);
+        glDepthMask(GL_FALSE);
+        glEnable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        for (const RenderItem& item : transparentList) {
+            glPushAttrib(GL_ALL_ATTRIB_BITS);
+            DrawItem(item, program, mainProgram, true);
+            glPopAttrib();
+        }
+        window->DrawSkeleton();
+    }
+
+    if (options.ShadowsOn()) {
+        glActiveTexture(GL_TEXTURE0 + ShaderTextureUnits::shadowMap);
+        glDisable(GL_TEXTURE_2D);
+        glActiveTexture(GL_TEXTURE0);
+    }
+    if (options.shaders)
+        window->UseProgram(nullptr);
+    if (sceneRoot != nullptr)
+        sceneRoot->Draw(window->GetProgramSwitch(), camera->GetViewMatrix(), program != nullptr);
 }
 
 bool SceneRenderer::PrepareOffscreenBuffer(int width, int height, int sampleCount)
@@ -127,6 +346,18 @@ void SceneRenderer::DrawItem(const RenderItem& item, glShader* program, bool mai
         glDisable(GL_TEXTURE_2D);
     }
     glActiveTexture(GL_TEXTURE0);
+}
+
+void SceneRenderer::FinishFrame()
+{
+    if (window == nullptr || window->GetCamera() == nullptr)
+        return;
+    const Camera& camera = *window->GetCamera();
+    std::array<float, 4> rectangle = {-camera.halfWidth, camera.halfWidth, -camera.halfHeight, camera.halfHeight};
+    if (camera.projectionMode == Camera::OffCentreFrustum)
+        rectangle = {camera.frustumLeft, camera.frustumRight, camera.frustumBottom, camera.frustumTop};
+    window->GetPresentRectangle(rectangle);
+    FinishFrame(rectangle[0], rectangle[1], rectangle[2], rectangle[3], camera.nearPlane);
 }
 
 void SceneRenderer::FinishFrame(float left, float right, float bottom, float top, float nearDistance)

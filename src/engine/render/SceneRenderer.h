@@ -8,6 +8,7 @@
 
 namespace Velira {
 
+class IRenderWindow;
 class PartialPhysicalPropertyHelper;
 class SceneObject;
 class glShader;
@@ -27,6 +28,12 @@ public:
 
     // Empties the lists and lets the scene root collect its render data into them.
     void BeginFrame();
+
+    // Draws the frame of the window: the shadow pass (when shadows are on), the stitch pass (when
+    // it is on), then the main pass into the offscreen buffer: opaque items, ground, grid,
+    // transparent items back to front, the skeleton and the scene root's own drawing. Nothing
+    // without a window or when its context cannot be made current.
+    void DrawFrame();
 
     // Makes sure the offscreen buffer exists (first made at 1 x 1), recreates it when its sample
     // count differs from the requested one and resizes it to the window; then flushes. False when
@@ -50,13 +57,26 @@ public:
     // -(nearDistance + 0.0001)). Nothing without an offscreen buffer.
     void FinishFrame(float left, float right, float bottom, float top, float nearDistance);
 
+    // Presents the offscreen buffer over the window's rectangle, or the camera's near-plane extents.
+    void FinishFrame();
+
     // The root whose subtree collects the render data; not owned.
     SceneObject* sceneRoot = nullptr;
     // The window's stitch buffer, read as the normal map of pattern meshes; not owned.
     PartialPhysicalPropertyHelper* stitchBuffer = nullptr;
     std::unique_ptr<PartialPhysicalPropertyHelper> offscreenBuffer;
+    // The window drawn; not owned.
+    IRenderWindow* window = nullptr;
     // The framebuffer the window presents in (0, or the one its widget draws into).
     unsigned int windowFramebuffer = 0;
+
+private:
+    void DrawShadowPass();
+    void DrawStitchPass();
+    void DrawMainPass();
+    // Uses the program with lighting on and the shadow uniforms as the options say; false without
+    // a program.
+    bool PrepareProgram(glShader* program);
 };
 
 } // namespace Velira
