@@ -261,7 +261,7 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
     list.GetMaterial2D(0)->SetFace(Material2D::kBack, new FaceMaterial);
     list.GetMaterial2D(0)->SetFace(Material2D::kSide, new FaceMaterial);
     list.GetMaterial2D(0)->GetFace(Material2D::kBack)->CopyFrom(material);
-    const QByteArray listRecord = Written([&list](std::FILE* s) { list.WriteBinary(s); });
+    const QByteArray listRecord = Written([&list](std::FILE* s) { list.WriteBinary(s, true, true); });
     seeds.push_back(RecordInput(MaterialList, kCurrentVersion, listRecord));
     seeds.push_back(RecordInput(MaterialListPreset, 8, listRecord));
     // Before 249 (and fabric files before 8) a list is one entry without count; 217 to 226 (3 to 5)

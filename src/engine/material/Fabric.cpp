@@ -387,7 +387,7 @@ void Fabric::WriteBinary(FILE* stream) const
     WriteString(stream, name);
     BinaryRecord::WriteFlag(stream, useBackFace);
     BinaryRecord::WriteFlag(stream, useSideFace);
-    Material2DList::WriteBinary(stream);
+    Material2DList::WriteBinary(stream, useBackFace, useSideFace);
     WritePhysicalProperty(stream);
 }
 

@@ -118,10 +118,13 @@ bool Material2D::ReadBinary(FILE* stream, const QString& textureFolder, unsigned
     return true;
 }
 
-void Material2D::WriteBinary(FILE* stream) const
+void Material2D::WriteBinary(FILE* stream, bool hasBack, bool hasSide) const
 {
     for (const int face : {kFront, kBack, kSide}) {
-        if (const FaceMaterial* material = GetFace(face))
+        if ((face == kBack && !hasBack) || (face == kSide && !hasSide))
+            continue;
+        const FaceMaterial* material = GetFace(face) != nullptr ? GetFace(face) : GetFace(kFront);
+        if (material != nullptr)
             material->WriteBinary(stream);
     }
 }

@@ -42,8 +42,10 @@ public:
     // them; preset selects the fabric-file version scale.
     bool ReadBinary(FILE* stream, const QString& textureFolder, unsigned int version, bool preset, bool hasBack,
                     bool hasSide);
-    // Writes the aspect-ratio lock and the material record of each present face.
-    void WriteBinary(FILE* stream) const;
+    // Writes the record of the front face, then of the back and side faces the owner uses: the
+    // faces ReadBinary reads back with the same flags. A used face the entry lacks is written as a
+    // copy of its front, so that the record stays readable.
+    void WriteBinary(FILE* stream, bool hasBack, bool hasSide) const;
 
     FaceMaterial* GetFace(int face) const;
     // The face, or the front where the slot is empty.

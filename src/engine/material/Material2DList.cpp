@@ -125,12 +125,12 @@ void Material2DList::CollectTextures(std::set<Image*>& images) const
     }
 }
 
-void Material2DList::WriteBinary(FILE* stream) const
+void Material2DList::WriteBinary(FILE* stream, bool hasBack, bool hasSide) const
 {
     BinaryRecord::Write(stream, qint32(m_Colorways.size()));
     BinaryRecord::Write(stream, qint32(IMaterialLibrary::Get().GetCurrentColorwayIndex()));
     for (const Material2D* entry : m_Colorways)
-        entry->WriteBinary(stream);
+        entry->WriteBinary(stream, hasBack, hasSide);
 }
 
 bool Material2DList::ReadBinary(FILE* stream, const QString& textureFolder, unsigned int fileVersion, bool hasBack,

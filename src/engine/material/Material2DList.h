@@ -53,8 +53,8 @@ public:
     // ---------------------------------------------------------------------------------------------
 
     // ---- Record ---------------------------------------------------------------------------------
-    // The entry count, the current colorway, then each entry's present faces.
-    void WriteBinary(FILE* stream) const;
+    // The entry count, the current colorway, then each entry's faces as the owner's flags say.
+    void WriteBinary(FILE* stream, bool hasBack, bool hasSide) const;
     // Replaces the list with the entries of a record of a garment file version, fitted to the
     // document's colorways. False when it is damaged; the list is empty then.
     bool ReadBinary(FILE* stream, const QString& textureFolder, unsigned int fileVersion, bool hasBack, bool hasSide);

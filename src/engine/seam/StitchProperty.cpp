@@ -408,7 +408,7 @@ void StitchProperty::Write(FILE* file) const
 {
     using BinaryRecord::Write;
     WriteString(file, m_TypeName);
-    WriteBinary(file);
+    WriteBinary(file, false, false);
     WriteString(file, m_PresetName);
     Write(file, m_Offset);
     Write(file, m_StitchWidth);

@@ -16,9 +16,13 @@ using namespace VeliraTest;
 
 namespace Material2DListTestDetail {
 
+// The list's record with the faces its first entry has.
 QByteArray ListRecord(const Material2DList& list)
 {
-    return BytesWritten([&list](FILE* f) { list.WriteBinary(f); });
+    const Material2D* first = list.m_Colorways.empty() ? nullptr : list.m_Colorways[0];
+    const bool back = first != nullptr && first->GetFace(Material2D::kBack) != nullptr;
+    const bool side = first != nullptr && first->GetFace(Material2D::kSide) != nullptr;
+    return BytesWritten([&](FILE* f) { list.WriteBinary(f, back, side); });
 }
 
 // A list of the given colorways whose fronts have distinct red components 0.1, 0.2, ...
@@ -242,6 +246,28 @@ TEST(FabricFaceMaterials, RecordAndComparisonCarryTheFaces)
     EXPECT_EQ(read.GetMaterial(2), read.GetMaterial2D(1)->GetFace(Material2D::kFront));
     read.GetMaterial2D(0)->GetFace(0)->m_BaseColor[0] = 0.f;
     EXPECT_FALSE(read.IsEqual(fabric));
+}
+
+// A fabric that uses a back face which one colorway lacks (or keeps a side face it does not use)
+// still writes a record its reader takes: the missing face is written as a copy of that colorway's
+// front, and the unused one is left out.
+TEST(FabricFaceMaterials, RecordFollowsTheFaceFlagsWhereAColorwayLacksAFace)
+{
+    TestMaterialLibrary library(2);
+    Fabric fabric;
+    fabric.useBackFace = true;
+    fabric.GetMaterial2D(0)->SetFace(Material2D::kBack, new FaceMaterial);
+    fabric.GetMaterial2D(1)->SetFace(Material2D::kSide, new FaceMaterial);
+    fabric.GetMaterial2D(1)->GetFace(Material2D::kFront)->m_BaseColor[1] = 0.75f;
+    const QByteArray record = BytesWritten([&fabric](FILE* f) { fabric.WriteBinary(f); });
+
+    Fabric read;
+    auto f = StreamWith(record);
+    ASSERT_TRUE(read.ReadBinary(f.get(), QString(), 261));
+    EXPECT_EQ(BytesLeft(f.get()), 0);
+    ASSERT_NE(read.GetMaterial2D(1)->GetFace(Material2D::kBack), nullptr);
+    EXPECT_EQ(read.GetMaterial2D(1)->GetFace(Material2D::kBack)->m_BaseColor[1], 0.75f);
+    EXPECT_EQ(read.GetMaterial2D(1)->GetFace(Material2D::kSide), nullptr);
 
     // A copy shares the source's face values.
     const Fabric copy(fabric);

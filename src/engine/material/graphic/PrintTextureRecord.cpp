@@ -151,7 +151,8 @@ bool PrintTexture::ReadMeshPart(FILE* stream, unsigned int fileVersion)
         return false;
     std::vector<vec2> coordinates(count);
     for (vec2& uv : coordinates) {
-        if (!Read(stream, uv.x) || !Read(stream, uv.y))
+        // The coordinates become the mesh's, whose record refuses values that are not finite.
+        if (!Read(stream, uv.x) || !Read(stream, uv.y) || !IsFinite(uv))
             return false;
     }
     quint32 storedTriangles = 0;

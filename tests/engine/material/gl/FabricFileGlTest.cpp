@@ -238,7 +238,7 @@ TEST_F(FabricFileGl, OldRecordsOfTheFabricFileScale)
     float imageHeight = 0.f;
     base->GetImageSize(imageWidth, imageHeight);
     ASSERT_GT(imageWidth, 1.f);
-    const QByteArray face = Bytes([&](FILE* f) { static_cast<const Material2DList&>(faces).WriteBinary(f); }).mid(8);
+    const QByteArray face = Bytes([&](FILE* f) { static_cast<const Material2DList&>(faces).WriteBinary(f, false, false); }).mid(8);
 
     struct Case
     {

@@ -113,7 +113,7 @@ TEST_F(FabricRecordGl, FieldsFollowTheGarmentVersion)
     Fabric source;
     source.GetMaterial(0)->SetTexture(BaseTexture());
     File written(std::tmpfile());
-    static_cast<const Material2DList&>(source).WriteBinary(written.get());
+    static_cast<const Material2DList&>(source).WriteBinary(written.get(), false, false);
     std::vector<unsigned char> faces(std::size_t(std::ftell(written.get())));
     std::rewind(written.get());
     ASSERT_EQ(std::fread(faces.data(), 1, faces.size(), written.get()), faces.size());
