@@ -493,9 +493,13 @@ TEST_F(AvatarScene, ClosingTheAvatarsDropsTheirNodeDataAndFileRecordsButKeepsThe
 
 TEST(SceneProp, PlacesItsLastNodeSoThatItsWorldMatrixIsTheSavedMatrix)
 {
+    // The nodes do not own their children: the test keeps them, and each leaves its parent's list
+    // when it dies.
     Transformer3D root;
-    auto* offset = new Transformer3D;
-    auto* model = new Transformer3D;
+    Transformer3D offsetNode;
+    Transformer3D modelNode;
+    Transformer3D* offset = &offsetNode;
+    Transformer3D* model = &modelNode;
     root.AddChild(offset);
     offset->AddChild(model);
     root.SetLocalTransform(Matrix4::Translation(vec3(10, 0, 0)));
