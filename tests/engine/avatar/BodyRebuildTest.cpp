@@ -97,7 +97,8 @@ TEST_F(BodyRebuild, RefitsJointsBindMatricesAndRestShapeToTheBody)
 TEST_F(BodyRebuild, KeepsThePoseOnTheTallerSkeleton)
 {
     hips->SetLocalTransform(Matrix4::Translation(vec3(5, 1000, 0)));
-    arm->SetLocalTransform(QuarterTurn(vec3(100, 400, 0)));
+    // The arm also pulled 10 out of its socket, which the taller bone replaces.
+    arm->SetLocalTransform(QuarterTurn(vec3(100, 410, 0)));
     root.body.lengths[Body::kToNeck] = 1600.0f;
     ASSERT_TRUE(root.RebuildBody());
 
