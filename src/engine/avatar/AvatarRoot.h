@@ -235,8 +235,8 @@ public:
     void UseSampleBody(int row, int column, bool refit);
     // Sample (row, column) takes the name, the names and world transforms of the joint nodes and
     // the points. Nothing outside the body space.
-    void SetSampleBody(int row, int column, const QString& sampleName, int jointCount,
-                       Transformer3D* const* jointNodes, int pointCount, const vec3* points);
+    void SetSampleBody(int row, int column, const QString& sampleName, int jointCount, Transformer3D* const* jointNodes,
+                       int pointCount, const vec3* points);
     // Blends the four samples around the total height and waist girth into the current body and
     // rebuilds the avatar; nothing without a valid body space.
     void FitToHeightAndWaist(float totalHeight, float waist);
@@ -244,8 +244,8 @@ public:
     // blend of the four samples: rowFactor from the low to the high row, columnFactor from the low
     // to the high column. Factors outside 0..1 extrapolate. target's tables grow to the definitions
     // when shorter; its name, joints and points are kept.
-    void BlendSampleBodies(Body& target, float rowFactor, float columnFactor, const Body& lowLow,
-                           const Body& lowHigh, const Body& highLow, const Body& highHigh) const;
+    void BlendSampleBodies(Body& target, float rowFactor, float columnFactor, const Body& lowLow, const Body& lowHigh,
+                           const Body& highLow, const Body& highHigh) const;
     // A request of 2 values (total height, waist) or 8 key measurements becomes the 26-value size
     // vector of a body fitted to it; any other count, or an invalid body space, leaves the list as
     // it is. The avatar itself does not change.

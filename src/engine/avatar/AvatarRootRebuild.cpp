@@ -32,8 +32,7 @@ Matrix3 Upper3x3(const Matrix4& matrix)
 // joints are blended with, and it needs a joint for every joint of the main skin controller.
 bool BodyFitsSkin(const Body& body, const AvatarRoot& root)
 {
-    return body.lengths.size() == root.lengthDefinitions.size() &&
-           body.widths.size() == root.widthDefinitions.size() &&
+    return body.lengths.size() == root.lengthDefinitions.size() && body.widths.size() == root.widthDefinitions.size() &&
            body.joints.size() >= root.mainSkinController->GetJointCount();
 }
 
@@ -72,8 +71,8 @@ bool AvatarRoot::RebuildBody()
 
     // The joints of the current body, blended from the samples around its neck height and
     // shoulder width.
-    const SampleBlend around = FindSamplesByNeckAndShoulder(body.lengths[Body::kToNeck],
-                                                            body.lengths[Body::kShoulderWidth]);
+    const SampleBlend around =
+        FindSamplesByNeckAndShoulder(body.lengths[Body::kToNeck], body.lengths[Body::kShoulderWidth]);
     body.BlendJoints(around.rowFactor, around.columnFactor, *around.lowLow, *around.lowHigh, *around.highLow,
                      *around.highHigh, lengthDefinitions);
 
@@ -219,8 +218,8 @@ void AvatarRoot::BuildBodySegments(SkinController* skinController)
     // as the skinning leaves it out.
     std::map<uint32_t, size_t> segmentOfJoint;
     for (const SkinController::JointWeight& influence : skinController->vertexWeights) {
-        const size_t used = std::min({static_cast<size_t>(std::max(influence.count, 0)), influence.joints.size(),
-                                      influence.weights.size()});
+        const size_t used = std::min(
+            {static_cast<size_t>(std::max(influence.count, 0)), influence.joints.size(), influence.weights.size()});
         for (size_t k = 0; k < used; ++k) {
             if (skinController->GetJoint(influence.joints[k]) != nullptr)
                 segmentOfJoint.emplace(influence.joints[k], 0);
@@ -250,8 +249,8 @@ void AvatarRoot::BuildBodySegments(SkinController* skinController)
 
     for (size_t v = 0; v < skinController->vertexWeights.size(); ++v) {
         const SkinController::JointWeight& influence = skinController->vertexWeights[v];
-        const size_t used = std::min({static_cast<size_t>(std::max(influence.count, 0)), influence.joints.size(),
-                                      influence.weights.size()});
+        const size_t used = std::min(
+            {static_cast<size_t>(std::max(influence.count, 0)), influence.joints.size(), influence.weights.size()});
         for (size_t k = 0; k < used; ++k) {
             const auto found = segmentOfJoint.find(influence.joints[k]);
             if (found == segmentOfJoint.end())

@@ -121,8 +121,7 @@ void AvatarRoot::ComputeSizeParameters(std::vector<float>& list) const
     }
 }
 
-void AvatarRoot::ComputeSizeParametersForHeightAndWaist(std::vector<float>& list, float totalHeight,
-                                                        float waist) const
+void AvatarRoot::ComputeSizeParametersForHeightAndWaist(std::vector<float>& list, float totalHeight, float waist) const
 {
     if (!HasValidBodySpace(bodySpace))
         return;

@@ -75,9 +75,16 @@ protected:
         const auto column = static_cast<float>(c);
         const float toNeck = 1400.0f + 200.0f * row;
         sample.name = QStringLiteral("Sample %1 %2").arg(r).arg(c);
-        sample.lengths = {800.0f + 100.0f * row,  1000.0f + 100.0f * row, toNeck, 450.0f + 50.0f * row,
-                          100.0f,                 180.0f,                 300.0f + 100.0f * column,
-                          600.0f + 20.0f * row,   600.0f + 20.0f * row,   300.0f + 10.0f * row,
+        sample.lengths = {800.0f + 100.0f * row,
+                          1000.0f + 100.0f * row,
+                          toNeck,
+                          450.0f + 50.0f * row,
+                          100.0f,
+                          180.0f,
+                          300.0f + 100.0f * column,
+                          600.0f + 20.0f * row,
+                          600.0f + 20.0f * row,
+                          300.0f + 10.0f * row,
                           300.0f + 10.0f * row};
         for (size_t i = 0; i < sample.widths.size(); ++i)
             sample.widths[i] = 100.0f + 10.0f * static_cast<float>(i) + 20.0f * row + 50.0f * column;
