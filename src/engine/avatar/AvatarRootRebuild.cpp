@@ -59,6 +59,14 @@ bool SegmentFits(const BodySegment& segment, const AvatarRoot& root, size_t fewe
            *std::max_element(segment.vertices.begin(), segment.vertices.end()) < fewestPoints;
 }
 
+// The own nodes of the avatar and of its rest skeleton, in the same pre-order walk.
+void CollectOwnNodePairs(AvatarRoot& root, Transformer3D& restSkeleton, std::vector<Transformer3D*>& own,
+                         std::vector<Transformer3D*>& rest)
+{
+    root.CollectOwnNodes(own);
+    restSkeleton.CollectOwnNodes(rest);
+}
+
 } // namespace AvatarRootRebuildDetail
 
 using namespace AvatarRootRebuildDetail;
@@ -166,8 +174,7 @@ void AvatarRoot::CapturePoseOffsets()
         return;
     std::vector<Transformer3D*> own;
     std::vector<Transformer3D*> rest;
-    CollectOwnNodes(own);
-    restSkeleton->CollectOwnNodes(rest);
+    CollectOwnNodePairs(*this, *restSkeleton, own, rest);
     // An accessory attached or removed since the snapshot: the pose cannot be matched node by node.
     if (own.size() != rest.size())
         return;
@@ -192,8 +199,7 @@ void AvatarRoot::RestorePoseOffsets()
         return;
     std::vector<Transformer3D*> own;
     std::vector<Transformer3D*> rest;
-    CollectOwnNodes(own);
-    restSkeleton->CollectOwnNodes(rest);
+    CollectOwnNodePairs(*this, *restSkeleton, own, rest);
     std::vector<bool> belowRootJoint;
     CollectBelowIdFlags(belowRootJoint, static_cast<quint32>(rootJointId), false, true);
     if (poseOffsets.size() != own.size() || rest.size() != own.size() || belowRootJoint.size() != own.size())

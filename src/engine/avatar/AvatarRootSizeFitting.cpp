@@ -48,6 +48,16 @@ Body BlendedBody(const AvatarRoot& root, const AvatarRoot::SampleBlend& around)
     return fitted;
 }
 
+// The sizes of a body blended from the samples and then given the key measurements (values 1 to
+// 4, 6 and 7; 0 and 5 chose the samples).
+void FitKeyMeasurements(const AvatarRoot& root, const AvatarRoot::SampleBlend& around,
+                        const std::array<float, 8>& values, std::vector<float>& list)
+{
+    Body fitted = BlendedBody(root, around);
+    AvatarRoot::ApplyKeyMeasurements(fitted, values[1], values[2], values[3], values[4], values[6], values[7]);
+    fitted.GetSizeParameters(list);
+}
+
 } // namespace AvatarRootSizeFittingDetail
 
 using namespace AvatarRootSizeFittingDetail;
@@ -131,21 +141,15 @@ void AvatarRoot::ComputeSizeParametersForHeightAndWaist(std::vector<float>& list
 void AvatarRoot::ComputeSizeParametersForKeyMeasurements(std::vector<float>& list,
                                                          const std::array<float, 8>& values) const
 {
-    if (!HasValidBodySpace(bodySpace))
-        return;
-    Body fitted = BlendedBody(*this, FindSamplesByHeightAndWaist(values[0], values[5]));
-    ApplyKeyMeasurements(fitted, values[1], values[2], values[3], values[4], values[6], values[7]);
-    fitted.GetSizeParameters(list);
+    if (HasValidBodySpace(bodySpace))
+        FitKeyMeasurements(*this, FindSamplesByHeightAndWaist(values[0], values[5]), values, list);
 }
 
 void AvatarRoot::ComputeSizeParametersForKeyMeasurementsByNeckHeight(std::vector<float>& list,
                                                                      const std::array<float, 8>& values) const
 {
-    if (!HasValidBodySpace(bodySpace))
-        return;
-    Body fitted = BlendedBody(*this, FindSamplesByNeckAndWaist(values[0], values[5]));
-    ApplyKeyMeasurements(fitted, values[1], values[2], values[3], values[4], values[6], values[7]);
-    fitted.GetSizeParameters(list);
+    if (HasValidBodySpace(bodySpace))
+        FitKeyMeasurements(*this, FindSamplesByNeckAndWaist(values[0], values[5]), values, list);
 }
 
 void AvatarRoot::ApplyKeyMeasurements(Body& target, float hipHeight, float armLength, float bicep, float chest,
