@@ -11,6 +11,7 @@
 
 #include <QtCore/QString>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -202,6 +203,80 @@ public:
     float GetWaist() const;
 
     // ---------------------------------------------------------------------------------------------
+
+    // ---- Body rebuild and pose keeping (AvatarRootRebuild.cpp) -----------------------------------
+    // Refits the avatar to the current body: places the joints by blending the sample bodies,
+    // rebuilds the skin's rest positions from the body segments, renews the bind matrices and puts
+    // the user's pose back on the refitted skeleton. False, with nothing changed, when the body
+    // space is not valid or the current body does not fit it (tables sized to the definitions and
+    // a joint for every joint of the main skin controller).
+    bool RebuildBody();
+    // Replaces restSkeleton by a fresh copy of the avatar's own nodes (attached accessories left out).
+    void SnapshotRestSkeleton();
+    // One offset per own node against the rest skeleton: the rotation relative to the rest rotation
+    // and the translation minus the rest translation. Empty when the two trees differ in size.
+    void CapturePoseOffsets();
+    // Poses the own nodes from restSkeleton and poseOffsets. Nodes strictly below the root joint
+    // keep their rest translation (the refitted bone lengths); the root joint and the nodes above
+    // it keep their posed displacement. Nothing when the offsets do not match the own nodes.
+    void RestorePoseOffsets();
+    // The rotation of current relative to rest: current3 x inverse(rest3), upper-left 3x3 parts.
+    static Matrix3 PoseRotationOffset(const Matrix4& rest, const Matrix4& current);
+    // Makes one body segment per joint that carries skin weight in the controller, named after the
+    // joint node, holding every vertex that joint weighs with that weight. A segment of the same
+    // name that already exists is refilled in place (its joints and width index kept) instead of
+    // being added a second time. The controller must be given.
+    void BuildBodySegments(SkinController* skinController);
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Size fitting, size requests and size morph (AvatarRootSizeFitting.cpp) --------------------
+    // The current body becomes a copy of sample (row, column); with refit the avatar is then fitted
+    // to that sample's total height and waist. Nothing outside the body space.
+    void UseSampleBody(int row, int column, bool refit);
+    // Sample (row, column) takes the name, the names and world transforms of the joint nodes and
+    // the points. Nothing outside the body space.
+    void SetSampleBody(int row, int column, const QString& sampleName, int jointCount, Transformer3D* const* jointNodes,
+                       int pointCount, const vec3* points);
+    // Blends the four samples around the total height and waist girth into the current body and
+    // rebuilds the avatar; nothing without a valid body space.
+    void FitToHeightAndWaist(float totalHeight, float waist);
+    // Every length and width of target (below the numbers of definitions) becomes the bilinear
+    // blend of the four samples: rowFactor from the low to the high row, columnFactor from the low
+    // to the high column. Factors outside 0..1 extrapolate. target's tables grow to the definitions
+    // when shorter; its name, joints and points are kept.
+    void BlendSampleBodies(Body& target, float rowFactor, float columnFactor, const Body& lowLow, const Body& lowHigh,
+                           const Body& highLow, const Body& highHigh) const;
+    // A request of 2 values (total height, waist) or 8 key measurements becomes the 26-value size
+    // vector of a body fitted to it; any other count, or an invalid body space, leaves the list as
+    // it is. The avatar itself does not change.
+    void ComputeSizeParameters(std::vector<float>& list) const;
+    void ComputeSizeParametersForHeightAndWaist(std::vector<float>& list, float totalHeight, float waist) const;
+    // The 8 key measurements: total height (height to neck for the neck-height variant), height to
+    // hip, arm length, bicep, chest, waist, thigh and neck girths.
+    void ComputeSizeParametersForKeyMeasurements(std::vector<float>& list, const std::array<float, 8>& values) const;
+    void ComputeSizeParametersForKeyMeasurementsByNeckHeight(std::vector<float>& list,
+                                                             const std::array<float, 8>& values) const;
+    // Sets the six key measurements on target, each only when it differs from the stored value,
+    // and scales the sizes that go with it by the same ratio (hip height: To Waist and To Knee;
+    // arm length: the upper arms; bicep: elbow to hand; chest: upper chest and upper back; thigh:
+    // knee to foot).
+    static void ApplyKeyMeasurements(Body& target, float hipHeight, float armLength, float bicep, float chest,
+                                     float thigh, float neck);
+    // Writes a size vector (26 entries; with 25 the head length stays) into the current body,
+    // refreshes currentSizeParameters and rebuilds the avatar, whose result it returns. A vector
+    // of fewer than 25 entries, or a current body without the standard tables, changes nothing and
+    // gives false.
+    bool SetSizeParameters(const std::vector<float>& list);
+    // Advances the size morph one frame of frames: the current sizes move the fraction
+    // sizeMorphProgress of their remaining way to targetSizeParameters and the avatar is rebuilt
+    // with them. False once the morph is complete. A target whose length differs from the current
+    // sizes cannot be morphed: the user is told the sizes are corrupted and the morph ends with
+    // nothing changed.
+    bool StepSizeMorph(float frames);
+    // ---------------------------------------------------------------------------------------------
+
+    // Stand-in until Avatar measures and tapes: every avatar tape follows the mesh again.
+    void RefreshAvatarTapes() {}
 
 private:
     std::vector<SkinController*> CollectSkinControllers();

@@ -131,6 +131,11 @@ public:
                      const Body& highHigh, const std::vector<BodyLengthDefinition>& definitions);
     // ---------------------------------------------------------------------------------------------
 
+    // ---- Size fitting ---------------------------------------------------------------------------
+    // Name, joints, lengths, widths and points become copies of other's.
+    void Assign(const Body& other) { *this = other; }
+    // ---------------------------------------------------------------------------------------------
+
     QString name = QStringLiteral("Unnamed");
     std::vector<BodyJoint> joints;
     std::vector<float> lengths;
