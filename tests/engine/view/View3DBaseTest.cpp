@@ -3,6 +3,7 @@
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/animation/Animation.h"
 #include "engine/cloth/SimulationProperties.h"
+#include "engine/cloth/trim/ButtonHead.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/VLProgressManager.h"
 #include "engine/library/Library.h"
@@ -103,6 +104,13 @@ public:
 
 private:
     bool body;
+};
+
+// A button whose head mesh is never drawn here.
+class StubButton : public ButtonHead
+{
+public:
+    void DrawWithMesh(IndexedMesh* /*mesh*/) override {}
 };
 
 // Puts the program-wide state the tick reads back as the test found it: the application mode, the
@@ -278,6 +286,39 @@ TEST_F(View3DBaseTest, SwitchingTheSimulationOffWhileSettlingClosesTheProgressAn
     view.SetSimulation(true);
     EXPECT_TRUE(cloth.IsActive());
     EXPECT_EQ(view.synchronizations, std::vector<int>{1});
+}
+
+TEST_F(View3DBaseTest, AButtonWithANegativeThreadLengthIsQuestionedBeforeTheSimulationStarts)
+{
+    struct Case
+    {
+        int answer;
+        bool simulating;
+    };
+    const Case cases[] = {{MessageBoxResult::Yes, true}, {MessageBoxResult::No, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        StubButton plain;
+        StubButton negative;
+        negative.threadLength = -2.f;
+        ClothController cloth;
+        for (StubButton* button : {&plain, &negative, &negative}) {
+            ++button->referCount; // the controller's hold, which it gives back when it goes
+            cloth.patterns.push_back(button);
+        }
+        Library::SetClothController(&cloth);
+        VeliraTest::RecordingMessageBoxService boxes(c.answer);
+        view.synchronizations.clear();
+
+        view.SetSimulation(true);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].request.text, "Buttons with negative thread lengths could make the simulation "
+                                               "unstable. Do you want to continue?");
+        EXPECT_EQ(boxes.shown[0].request.boxType, MessageBoxType::YesNo);
+        EXPECT_EQ(cloth.IsActive(), c.simulating);
+        EXPECT_EQ(view.synchronizations.size(), c.simulating ? 1u : 0u);
+        Library::SetClothController(nullptr);
+    }
 }
 
 TEST_F(View3DBaseTest, APlayingTimeLineAdvancesByTheClockOrByTheTimeStepTimesTheSpeed)
