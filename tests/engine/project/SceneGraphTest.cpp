@@ -1,4 +1,5 @@
-#include "engine/project/SceneGraph.h"
+#include "WindowlessScene.h"
+
 #include "engine/cloth/SimulationProperties.h"
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/VersionInfo.h"
@@ -20,16 +21,7 @@ using namespace Velira;
 
 namespace SceneGraphTestDetail {
 
-// A scene graph without a window: the window's scene would supply the context and the grid.
-class WindowlessScene : public SceneGraph
-{
-public:
-    bool MakeCurrent() override { return false; }
-    void SwapBuffers() override {}
-    IContext* GetContext() override { return nullptr; }
-    void DrawGrid() override {}
-    bool IsGridVisible() const override { return false; }
-};
+using SceneGraphTest::WindowlessScene;
 
 // The start-camera settings for the test's lifetime.
 struct CameraSettings

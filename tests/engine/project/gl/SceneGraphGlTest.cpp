@@ -1,6 +1,8 @@
 // The scene graph's OpenGL set-up and background image, in a real compatibility-profile context.
 #include "support/GlTestContext.h"
 
+#include "../WindowlessScene.h"
+
 #include "engine/library/Library.h"
 #include "engine/material/Texture.h"
 #include "engine/project/SceneGraph.h"
@@ -16,15 +18,7 @@ using namespace Velira;
 
 namespace scene_graph_gl_test {
 
-class WindowlessScene : public SceneGraph
-{
-public:
-    bool MakeCurrent() override { return true; }
-    void SwapBuffers() override {}
-    IContext* GetContext() override { return nullptr; }
-    void DrawGrid() override {}
-    bool IsGridVisible() const override { return false; }
-};
+using SceneGraphTest::WindowlessScene;
 
 bool Listed(const Texture* texture)
 {
