@@ -70,6 +70,14 @@ public:
     void UpdateMenusAndToolBars() override { calls.push_back("UpdateMenusAndToolBars"); }
     void UpdateSimulationActions() override { calls.push_back("UpdateSimulationActions"); }
     void UpdateTimeline() override { calls.push_back("UpdateTimeline"); }
+    bool IsVideoFrameDue() override { return videoFrameDue; }
+    bool IsVideoCaptureOn() override { return videoCaptureOn; }
+    void CaptureVideoFrame(float time) override { calls.push_back("CaptureVideoFrame " + std::to_string(time)); }
+    void SetVideoCaptureActive(bool active) override
+    {
+        calls.push_back(active ? "SetVideoCaptureActive on" : "SetVideoCaptureActive off");
+    }
+    void ShowVideoPreview() override { calls.push_back("ShowVideoPreview"); }
     void ExecuteCommand(const QString& command) override { commands.push_back(command.toStdString()); }
     void SaveBatchImage(const QString& path, const QSize& size, const std::vector<float>& camera,
                         const QString& option) override
@@ -84,6 +92,8 @@ public:
         std::vector<float> camera;
         QString name;
     };
+    bool videoFrameDue = false;
+    bool videoCaptureOn = false;
     std::vector<std::string> calls;
     std::vector<std::string> commands;
     std::vector<BatchImage> batchImages;
@@ -194,6 +204,33 @@ TEST_F(View3DBaseTest, TheFirstTickRunsTheStartUpStepsOnceAndNoTickRunsBeforeThe
     view.frameDrawn = false;
     view.Tick();
     EXPECT_TRUE(frame.calls.empty());
+}
+
+TEST_F(View3DBaseTest, ATickCapturesAVideoFrameWhileOneIsDueAndFinishesTheCaptureAfterwards)
+{
+    const std::string capture = "CaptureVideoFrame " + std::to_string(SimulationProperties::GetActive().timeStep);
+    struct Case
+    {
+        bool due;
+        bool on;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {true, true, {capture}},
+        {false, true, {"SetVideoCaptureActive off", "ShowVideoPreview"}},
+        {false, false, {}},
+    };
+    SetMode(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.due << c.on);
+        frame.videoFrameDue = c.due;
+        frame.videoCaptureOn = c.on;
+        frame.calls.clear();
+        view.DrawnTick();
+        std::vector<std::string> expected = c.expected;
+        expected.insert(expected.end(), {"UpdateMenusAndToolBars", "UpdateSimulationActions"});
+        EXPECT_EQ(frame.calls, expected);
+    }
 }
 
 TEST_F(View3DBaseTest, QueuedCommandsRunOnePerTickAndWaitWhileTheGarmentSettles)
