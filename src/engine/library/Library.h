@@ -24,10 +24,12 @@ namespace Velira {
 
 class MatShape;
 class ClothController;
+class Controller;
 class MainFrameBase;
 class MaterialLibraryStore;
 class PatternEditor;
 class SimulationProperties;
+class Texture;
 class WindController;
 
 // The program's element library, as far as the scene tree and the pattern meshes use it.
@@ -235,6 +237,37 @@ public:
     // Empties the element lists (deleting the elements they own) and drops the library's singletons.
     // The quit handler runs it and program exit runs it again; the second run finds nothing to do.
     static void ReleaseAll();
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Stand-in until Controllers and simulation stepping: the controller registry and the step
+    // of the running simulation, as the 3D view's tick and the scene graph call them. The bodies do
+    // the least the view needs (LibrarySimulationStandIns.cpp). -------------------------------------
+    // A cloth controller becomes the cloth controller, a wind controller the wind controller; either
+    // way the list takes it.
+    static void AddController(Controller* controller);
+    // Advances every controller of the element type by timeStep seconds.
+    static void SimulateControllers(int elementType, float timeStep);
+    // substepCount substeps of substepTime seconds of the time line, the skins, the wind and the
+    // cloth; timeLineEnded tells that a body animation on the time line ran out.
+    static void StepSimulation(std::uint32_t substepCount, float substepTime, int applicationMode, bool& timeLineEnded);
+    // True when some skin controller's pose changed; UpdateAvatarSkins re-skins them.
+    static bool HasAvatarPoseChanged();
+    static void UpdateAvatarSkins();
+    // A texture of the image (looked for beside referencePath when missing) in the texture list, or
+    // null when the image does not load.
+    static Texture* LoadTexture(const QString& path, const QString& referencePath);
+    // Seconds the last skinning pass of a step took.
+    static double GetSkinUpdateTime();
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Stand-in until Simulation step sizing: the substeps of one simulation tick and the time
+    // they reach (0 outside recording). -------------------------------------------------------------
+    static void ComputeFrameTimeStep(float& substepTime, std::uint32_t& substepCount, float& targetTime);
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Stand-in until Library initialisation and resets: readies the library for a new scene;
+    // nothing to do yet. ---------------------------------------------------------------------------
+    static void Initialize();
     // ---------------------------------------------------------------------------------------------
 
 private:

@@ -16,6 +16,8 @@
 #include <QtCore/QtGlobal>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -169,6 +171,54 @@ struct Garment
     std::vector<std::unique_ptr<Pattern>> pieces;
     std::vector<std::unique_ptr<SeamLinePair>> seams;
     std::unique_ptr<ClothController> controller;
+};
+
+// Two 40 x 40 pieces, 5 x 5 vertices, hung upright 500 above the origin; B stands `gap` to the right
+// of A, and A's right side is sewn to B's left side. With fold, A has a fold line down its middle
+// column (vertices 2, 7, 12, 17, 22) that folds it to 90 degrees.
+struct SewnPanels
+{
+    SewnPanels(float gap, bool fold)
+    {
+        const auto upright = [](float x0) {
+            return [x0](int c, int r) { return vec3(x0 + 10.f * c, 500.f + 10.f * r, 0.f); };
+        };
+        a = &garment.Add(GridPiece(5, 5, 40.f, 40.f, {}, upright(0.f)));
+        b = &garment.Add(GridPiece(5, 5, 40.f, 40.f, {40.f + gap, 0.f}, upright(40.f + gap)));
+        seam = &garment.Sew(Seam(*a, SidePoints(*a, 1, false), *b, SidePoints(*b, 3, true)));
+        if (fold) {
+            foldLine = InternalShape(*a, {{2, 7, 12, 17, 22}}, false);
+            foldLine->m_FoldValue = SeamLinePair::FoldValueFromAngle(90);
+        }
+    }
+    ~SewnPanels()
+    {
+        if (foldLine)
+            a->InternalShapes.clear();
+    }
+    // The angle between A's two halves at the fold line (180 flat), degrees.
+    float FoldOpening() const
+    {
+        const vec3 toLeft = PositionOf(*a, 10) - PositionOf(*a, 12);
+        const vec3 toRight = PositionOf(*a, 14) - PositionOf(*a, 12);
+        return std::acos(Dot(toLeft, toRight) / (Length(toLeft) * Length(toRight))) * 180.f / 3.14159265f;
+    }
+    // The largest distance between sewn points.
+    float SeamGap() const
+    {
+        float gap = 0.f;
+        const std::vector<qint32> sideA = SidePoints(*a, 1, false);
+        const std::vector<qint32> sideB = SidePoints(*b, 3, true);
+        for (std::size_t j = 0; j < sideA.size(); ++j)
+            gap = std::max(gap, Length(PositionOf(*a, sideA[j]) - PositionOf(*b, sideB[j])));
+        return gap;
+    }
+
+    Garment garment;
+    Pattern* a = nullptr;
+    Pattern* b = nullptr;
+    SeamLinePair* seam = nullptr;
+    std::unique_ptr<Shape2D> foldLine;
 };
 
 } // namespace ClothGarmentTest

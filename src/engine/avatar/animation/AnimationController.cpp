@@ -5,9 +5,9 @@
 #include "engine/avatar/animation/ArticulatedBodyAnimation.h"
 #include "engine/avatar/animation/CameraAnimation.h"
 #include "engine/avatar/animation/DeformableBodyAnimation.h"
-#include "engine/avatar/animation/ViewCameraSwitch.h"
 #include "engine/core/Assert.h"
 #include "engine/scene/camera/Camera.h"
+#include "engine/scene/camera/ViewCameraSwitch.h"
 #include "engine/solver/InteractiveMesh.h"
 
 #include <algorithm>
@@ -377,8 +377,8 @@ void AnimationController::UseSelectedCameraAnimation()
             auto* camera = dynamic_cast<Camera*>(node);
             if (camera == nullptr)
                 continue;
-            if (viewCameraSwitch != nullptr)
-                viewCameraSwitch->SetActiveCamera(camera);
+            if (ViewCameraSwitch* viewSwitch = ViewCameraSwitch::Get())
+                viewSwitch->SetActiveCamera(camera);
             return;
         }
     }

@@ -16,7 +16,6 @@ namespace Velira {
 class Animation;
 class DeformableBodyAnimation;
 class Transformer3D;
-class ViewCameraSwitch;
 
 // A time line: the animations placed on it, the range it plays, its clock and its play, loop and
 // recording state. Playing means the controller is active. The program has two: the main time line
@@ -53,8 +52,6 @@ public:
     // of 1/30 s applies.
     using TimeStepSource = float (*)();
     static void SetSimulationTimeStepSource(TimeStepSource source) { timeStepSource = source; }
-    // The 3D view registers how it switches its camera while it exists; none clears it.
-    static void SetViewCameraSwitch(ViewCameraSwitch* viewSwitch) { viewCameraSwitch = viewSwitch; }
 
     // ---- Reset and the instance list ----------------------------------------------------------
     // Range, pause mark and clock to -1, flags cleared, playing; the playback settings and the
@@ -146,7 +143,6 @@ private:
     void FitRangeTo(Include include);
 
     static inline TimeStepSource timeStepSource = nullptr;
-    static inline ViewCameraSwitch* viewCameraSwitch = nullptr;
 };
 
 } // namespace Velira

@@ -7,6 +7,7 @@
 
 #include "engine/core/ElementType.h"
 #include "engine/core/math/RotationMatrix.h"
+#include "engine/scene/camera/ViewCameraSwitch.h"
 #include "engine/scene/camera/ViewCentreProvider.h"
 #include "engine/scene/timing/PerformanceTimer.h"
 
@@ -434,9 +435,11 @@ void Camera::PickSelect(const vec3& /*rayOrigin*/, const vec3& /*rayDirection*/,
 {
     if (isActive)
         return;
-    // Only the flag for now: making this the 3D view's camera (which clears the previous camera's
-    // flag) needs the view's engine side, which the main frame does not expose yet.
-    isActive = true;
+    // The 3D view makes it its camera and clears the previous camera's flag.
+    if (ViewCameraSwitch* viewSwitch = ViewCameraSwitch::Get())
+        viewSwitch->SetActiveCamera(this);
+    else
+        isActive = true;
 }
 
 void Camera::DrawByType(int pass, glShader* /*shader*/)

@@ -4,9 +4,9 @@
 #include "engine/avatar/animation/ArticulatedBodyAnimation.h"
 #include "engine/avatar/animation/CameraAnimation.h"
 #include "engine/avatar/animation/DeformableBodyAnimation.h"
-#include "engine/avatar/animation/ViewCameraSwitch.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/camera/Camera.h"
+#include "engine/scene/camera/ViewCameraSwitch.h"
 #include "engine/solver/InteractiveMesh.h"
 
 #include <gtest/gtest.h>
@@ -81,8 +81,8 @@ public:
 class RecordingCameraSwitch : public ViewCameraSwitch
 {
 public:
-    RecordingCameraSwitch() { AnimationController::SetViewCameraSwitch(this); }
-    ~RecordingCameraSwitch() override { AnimationController::SetViewCameraSwitch(nullptr); }
+    RecordingCameraSwitch() { ViewCameraSwitch::Register(this); }
+    ~RecordingCameraSwitch() override { ViewCameraSwitch::Register(nullptr); }
     void SetActiveCamera(Camera* camera) override { cameras.push_back(camera); }
     std::vector<Camera*> cameras;
 };

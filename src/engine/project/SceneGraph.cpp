@@ -1,0 +1,325 @@
+#include "engine/project/SceneGraph.h"
+
+#include "engine/cloth/SimulationProperties.h"
+#include "engine/core/FileInfoHeader.h"
+#include "engine/core/Messages.h"
+#include "engine/core/VLProgressManager.h"
+#include "engine/core/VersionInfo.h"
+#include "engine/core/util/ContentExtraction.h"
+#include "engine/core/util/FileRemoval.h"
+#include "engine/core/util/PathHelpers.h"
+#include "engine/core/util/ProgramFolders.h"
+#include "engine/library/Library.h"
+#include "engine/material/IMaterialLibrary.h"
+#include "engine/material/Image.h"
+#include "engine/material/Texture.h"
+#include "engine/render/Framebuffer.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/scene/camera/Camera.h"
+#include "engine/scene/gl/ShaderSupport.h"
+#include "engine/scene/light/Light.h"
+#include "engine/scene/wind/WindController.h"
+
+#include <GL/glew.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QSettings>
+
+namespace Velira {
+
+namespace SceneGraphDetail {
+
+// One light of a preset: position (w 0: directional), ambient, diffuse and specular colours.
+struct LightPreset
+{
+    vec4 position;
+    vec3 ambient;
+    vec3 diffuse;
+    vec3 specular;
+    bool cameraRelative;
+    bool castsShadow;
+};
+
+vec3 Grey(float value)
+{
+    return {value, value, value};
+}
+
+std::vector<LightPreset> GetLightPreset(int preset)
+{
+    const vec4 shadowLight(1500.f, 3000.f, 1500.f, 0.f);
+    switch (preset) {
+    case 0:
+        return {{vec4(0.f, 0.f, 1.f, 0.f), Grey(161.f / 255.f), Grey(131.f / 255.f), Grey(131.f / 255.f), true, false},
+                {shadowLight, Grey(0.2f), Grey(0.8f), Grey(0.8f), false, true}};
+    case 1:
+        return {{vec4(-0.5f, 0.2f, 0.f, 0.f), Grey(0.8f), Grey(0.3f), Grey(0.2f), false, false},
+                {shadowLight, Grey(0.2f), Grey(0.6f), Grey(0.4f), false, true}};
+    case 2:
+        return {{vec4(-0.5f, 0.1f, -0.5f, 0.f), Grey(0.4f), vec3(0.3f, 0.3f, 0.2f), Grey(0.1f), false, false},
+                {vec4(-0.5f, 0.2f, 0.3f, 0.f), Grey(0.4f), vec3(0.3f, 0.2f, 0.3f), Grey(0.2f), false, false},
+                {shadowLight, Grey(0.2f), vec3(0.3f, 0.3f, 0.6f), Grey(0.5f), false, true}};
+    case 3:
+        return {{vec4(-0.5f, 0.1f, -0.5f, 0.f), Grey(0.4f), vec3(0.3f, 0.3f, 0.1f), Grey(0.3f), false, false},
+                {vec4(-0.5f, 0.2f, 0.3f, 0.f), Grey(0.4f), vec3(0.1f, 0.3f, 0.1f), Grey(0.3f), false, false},
+                {shadowLight, Grey(0.2f), vec3(0.2f, 0.2f, 0.6f), Grey(0.5f), false, true}};
+    default:
+        return {};
+    }
+}
+
+vec4 Opaque(const vec3& colour)
+{
+    return {colour.x, colour.y, colour.z, 1.f};
+}
+
+} // namespace SceneGraphDetail
+
+SceneGraph::SceneGraph()
+{
+    rootNode = std::make_unique<Transformer3D>(QStringLiteral("3D Simulation"));
+    auto cloth = std::make_unique<Transformer3D>(QStringLiteral("Cloth"));
+    clothNode = cloth.get();
+    rootNode->AddChild(cloth.release());
+    CreateCamera(vec3(), vec3(), true, false);
+    groundHeight = Library::GetSimulationSettings().parameters.groundHeight - 0.1f;
+}
+
+SceneGraph::~SceneGraph()
+{
+    rootNode->DeleteChildrenRecursive();
+    rootNode->DetachFromParent();
+    rootNode.reset();
+    cameras.clear();
+    currentCamera = nullptr;
+    clothNode = nullptr;
+    if (backgroundTexture != nullptr)
+        backgroundTexture->MinusRefer();
+    backgroundTexture = nullptr;
+}
+
+// ---- Window and OpenGL ----------------------------------------------------------------------------
+
+void SceneGraph::Render()
+{
+    if (!renderer)
+        return;
+    renderer->BeginFrame();
+    renderer->DrawFrame();
+}
+
+void SceneGraph::InitializeGL()
+{
+    glInitialized = true;
+    glewExperimental = GL_TRUE;
+    glewInit();
+    // Core profiles answer GLEW's extension query with an error that nothing should see later.
+    while (glGetError() != GL_NO_ERROR) {
+    }
+
+    glGetIntegerv(GL_MAX_VERTEX_ATTRIBS, &maxVertexAttributes);
+    glGetIntegerv(GL_MAX_TEXTURE_IMAGE_UNITS, &maxTextureImageUnits);
+    glGetIntegerv(GL_MAX_COLOR_ATTACHMENTS, &Framebuffer::maxColorAttachments);
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    ShaderTextureUnits::Choose(maxTextureImageUnits);
+
+    SetupGLState();
+
+    backgroundTexture = Library::LoadTexture(
+        GetAssetFolderPath() + QStringLiteral("Preferences/3D_Background_Image/img_3dwindow_bg_VD5.png"), QString());
+    if (backgroundTexture != nullptr)
+        ++backgroundTexture->referCount;
+
+    glFrontFace(GL_CCW);
+    glEnable(GL_SCISSOR_TEST);
+}
+
+void SceneGraph::SetupGLState()
+{
+    glClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
+    glEnable(GL_DEPTH_TEST);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    const GLfloat ambient[4] = {0.f, 0.f, 0.f, 1.f};
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
+    glEnable(GL_NORMALIZE);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GREATER, 0.01f);
+    glEnable(GL_LINE_SMOOTH);
+    glEnable(GL_POINT_SMOOTH);
+    glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
+    glHint(GL_POINT_SMOOTH_HINT, GL_NICEST);
+}
+
+QString SceneGraph::GetGLVendor() const
+{
+    const auto* vendor = reinterpret_cast<const char*>(glGetString(GL_VENDOR));
+    return vendor != nullptr ? QString::fromLatin1(vendor) : QString();
+}
+
+// ---- Cameras --------------------------------------------------------------------------------------
+
+Camera* SceneGraph::CreateCamera(const vec3& position, const vec3& angles, bool makeActive, bool transient)
+{
+    vec3 home = position;
+    vec3 homeAngles = angles;
+    if (!transient) {
+        QSettings settings(GetVersionInfo().GetProductFullName(), QStringLiteral("preference"));
+        settings.beginGroup(QStringLiteral("Etc"));
+        if (settings.contains(QStringLiteral("camera_axisY_position")))
+            home.y = static_cast<float>(settings.value(QStringLiteral("camera_axisY_position")).toDouble());
+        if (settings.contains(QStringLiteral("camera_axisX_angle")))
+            homeAngles.x = static_cast<float>(settings.value(QStringLiteral("camera_axisX_angle")).toDouble());
+    }
+    // Inactive until made current below, so that only one camera is ever active.
+    auto owned = std::make_unique<Camera>(home, homeAngles, false, transient);
+    Camera* camera = owned.get();
+    rootNode->AddChild(owned.release());
+    cameras.push_back(camera);
+    camera->SetPosition(vec3(0.f, 920.f, 3000.f));
+    camera->SetOrientation(vec3(0.f, 1.f, 0.f), homeAngles.x);
+    if (makeActive)
+        MakeCameraCurrent(camera);
+    return camera;
+}
+
+void SceneGraph::RemoveImportedCameras()
+{
+    for (Camera* camera : cameras) {
+        if (!camera->useDefaultAxis)
+            SetActiveCamera(camera);
+    }
+    std::vector<Camera*> imported;
+    std::erase_if(cameras, [&imported](Camera* camera) {
+        if (!camera->useDefaultAxis)
+            return false;
+        imported.push_back(camera);
+        return true;
+    });
+    for (Camera* camera : imported) {
+        if (camera == currentCamera)
+            currentCamera = nullptr;
+        camera->DetachFromParent();
+        delete camera;
+    }
+}
+
+void SceneGraph::SetActiveCamera(Camera* camera)
+{
+    if (camera == currentCamera)
+        return;
+    MakeCameraCurrent(camera);
+}
+
+void SceneGraph::MakeCameraCurrent(Camera* camera)
+{
+    if (currentCamera != nullptr)
+        currentCamera->isActive = false;
+    if (camera != nullptr)
+        camera->isActive = true;
+    currentCamera = camera;
+}
+
+// ---- Lights ---------------------------------------------------------------------------------------
+
+void SceneGraph::CreateLights(int preset)
+{
+    rootNode->DeleteLightChildren();
+    for (const SceneGraphDetail::LightPreset& entry : SceneGraphDetail::GetLightPreset(preset)) {
+        using SceneGraphDetail::Opaque;
+        rootNode->AddChild(new Light(entry.position, Opaque(entry.ambient), Opaque(entry.diffuse),
+                                     Opaque(entry.specular), entry.cameraRelative, entry.castsShadow));
+    }
+    SetShowLights(showLights);
+}
+
+void SceneGraph::CollectLights(std::vector<Light*>& lights) const
+{
+    for (Transformer* child : rootNode->children) {
+        if (child != nullptr && child->type == ElementType::Light)
+            lights.push_back(static_cast<Light*>(child));
+    }
+}
+
+void SceneGraph::SetShowLights(bool show)
+{
+    showLights = show;
+    std::vector<Light*> lights;
+    CollectLights(lights);
+    for (Light* light : lights)
+        light->drawEnabled = show;
+}
+
+// ---- Background -----------------------------------------------------------------------------------
+
+void SceneGraph::SetBackgroundImage(const QString& path)
+{
+    if (backgroundTexture != nullptr) {
+        backgroundTexture->MinusRefer();
+        backgroundTexture = nullptr;
+        Library::GetMaterialStore().PurgeTextures();
+    }
+    backgroundTexture = Library::LoadTexture(path, QString());
+    if (backgroundTexture != nullptr)
+        ++backgroundTexture->referCount;
+    glFinish();
+}
+
+bool SceneGraph::HasTransparentBackground() const
+{
+    if (!showBackgroundImage)
+        return clearColor[3] != 1.0f;
+    const Image* image = backgroundTexture != nullptr ? backgroundTexture->GetImage() : nullptr;
+    return image != nullptr && image->m_BPP == 32;
+}
+
+// ---- A new scene ----------------------------------------------------------------------------------
+
+void SceneGraph::Initialize(const QString& projectPath, PatternEditor* patternEditor, MainFrameBase* mainWindow,
+                            const QString& garmentIdText, bool loadProject)
+{
+    Library::Initialize();
+    rootNode->AddSceneObject(&Library::GetSimulationSettings());
+    auto* wind = new WindController();
+    Library::AddController(wind);
+    rootNode->AddSceneObject(wind);
+    CreateLights(0);
+    if (!loadProject)
+        return;
+
+    if (!IsExistingFile(projectPath)) {
+        ShowMessage(QCoreApplication::translate("SceneGraph", "Failed to read the ZPrj file, %1 file is not exist.")
+                        .arg(projectPath));
+        return;
+    }
+    QString contentPath;
+    bool temporary = false;
+    QString log;
+    if (!MakeContentToFile(projectPath, FileKindNumber::ZPRJ, contentPath, temporary, log)) {
+        ShowErrorWithLog(QCoreApplication::translate("SceneGraph", "Failed to read the ZPrj file - %1, log=%2")
+                                 .arg(projectPath, log) +
+                             QStringLiteral(" (E12013)"),
+                         QStringLiteral("E12013"), __FILE__, __LINE__);
+        return;
+    }
+    LoadProject(contentPath, patternEditor, mainWindow, garmentIdText, temporary);
+    VLProgressManager::FinishNotice(true);
+    if (temporary)
+        RemovePath(contentPath);
+}
+
+void SceneGraph::SetClothRecording(View3DBase* /*view*/, bool on)
+{
+    Library::GetMainTimeLine().recording = on;
+}
+
+bool SceneGraph::LoadProject(const QString& /*contentPath*/, PatternEditor* /*patternEditor*/,
+                             MainFrameBase* /*mainWindow*/, const QString& /*garmentIdText*/, bool /*temporaryContent*/)
+{
+    return false;
+}
+
+} // namespace Velira

@@ -1,0 +1,153 @@
+#pragma once
+
+#include "engine/core/math/Vector.h"
+#include "engine/project/Window.h"
+
+#include <QtCore/QString>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace Velira {
+
+class Camera;
+class Framebuffer;
+class Light;
+class MainFrameBase;
+class PatternEditor;
+class Texture;
+class Transformer3D;
+class View3DBase;
+class glShader;
+
+// The root of the 3D scene and the drawing half of the 3D window: the node tree ("3D Simulation"
+// with the garment's node "Cloth" below it), the cameras, the lights, the background and the
+// OpenGL state of the window. The 3D view derives from it; there is one.
+//
+// GUI thread, with the 3D window's OpenGL context current wherever OpenGL is touched.
+class SceneGraph : public Window
+{
+public:
+    // The root and cloth nodes and the first camera, active, at its home values from the settings.
+    SceneGraph();
+    // Deletes the whole tree (cameras and lights with it), drops the background texture, then the
+    // buffers and programs it owns.
+    ~SceneGraph() override;
+
+    // ---- Window and OpenGL ------------------------------------------------------------------------
+    // Draws through the attached window renderer; nothing without one.
+    void Render() override;
+    void OnIdle() override {}
+    // The 3000 by 3000 floor grid and its visibility, which the drawing passes ask for.
+    virtual void DrawGrid() = 0;
+    virtual bool IsGridVisible() const = 0;
+
+    // Once, right after the window's OpenGL widget exists: the extension loader, the program-wide
+    // limits and texture units, the fixed state and the default background image.
+    void InitializeGL();
+    // The fixed OpenGL state every frame starts from.
+    void SetupGLState();
+    QString GetGLVendor() const;
+
+    // The program-wide OpenGL limits InitializeGL reads.
+    static inline bool glInitialized = false;
+    static inline int maxVertexAttributes = 0;
+    static inline int maxTextureImageUnits = 0;
+    static inline int maxSamples = 0;
+
+    // ---- Cameras ----------------------------------------------------------------------------------
+    // A new camera under the root node, placed at (0, 920, 3000) and turned by angles.x about the
+    // vertical axis. A camera that is not transient takes its home height and tilt from the
+    // "camera_axisY_position" and "camera_axisX_angle" settings when they are set; a transient one
+    // (brought in by a file) has no home values. With makeActive it becomes the current camera.
+    Camera* CreateCamera(const vec3& position, const vec3& angles, bool makeActive, bool transient);
+    // Makes every camera that is not transient current in turn (the last stays current), then
+    // deletes the transient ones. Without a current camera afterwards, none is current until the
+    // next activation.
+    void RemoveImportedCameras();
+    // Makes the camera the current one: the previous current camera's active flag is cleared, so
+    // exactly one camera is active. Nothing when it is current already.
+    virtual void SetActiveCamera(Camera* camera);
+    Camera* GetCurrentCamera() const { return currentCamera; }
+
+    // ---- Lights -----------------------------------------------------------------------------------
+    // Replaces the lights under the root node by preset 0 to 3; other presets leave no light.
+    void CreateLights(int preset);
+    // Appends the lights under the root node.
+    void CollectLights(std::vector<Light*>& lights) const;
+    // Stores the flag and shows or hides the marker of every light.
+    void SetShowLights(bool show);
+
+    // ---- Background -------------------------------------------------------------------------------
+    // Replaces the background texture by the image at path (none when it cannot be loaded).
+    void SetBackgroundImage(const QString& path);
+    // Whether an image of the view should keep an alpha channel: the clear colour's alpha is not 1
+    // without the background image, or the background image has 32 bits per pixel.
+    bool HasTransparentBackground() const;
+
+    // ---- A new scene ------------------------------------------------------------------------------
+    // Prepares a new scene (library, settings, wind, preset-0 lights) and, with loadProject, opens
+    // the project file at projectPath.
+    void Initialize(const QString& projectPath, PatternEditor* patternEditor, MainFrameBase* mainWindow,
+                    const QString& garmentIdText, bool loadProject);
+
+    // Stand-in until Project file: reads the project's extracted content into the scene. Reads
+    // nothing yet and answers false.
+    bool LoadProject(const QString& contentPath, PatternEditor* patternEditor, MainFrameBase* mainWindow,
+                     const QString& garmentIdText, bool temporaryContent);
+
+    // Stand-in until Cloth recording and scene animation files: starts or stops recording the
+    // simulated cloth as an animation. Only sets the main time line's recording flag yet.
+    void SetClothRecording(View3DBase* view, bool on);
+
+    // ---- Members, in the order of construction ---------------------------------------------------
+    Camera* currentCamera = nullptr;
+    // Every frame puts the current camera into a fixed pose before the avatar.
+    bool presentationCamera = false;
+    // Every camera of the scene; the root node owns them as children.
+    std::vector<Camera*> cameras;
+    // The programs of the drawing passes; none until the drawing code makes them.
+    glShader* standardProgram = nullptr;
+    glShader* cartoonProgram = nullptr;
+    glShader* physicalPropertyProgram = nullptr;
+    // One reference held.
+    Texture* backgroundTexture = nullptr;
+    std::array<float, 4> clearColor{0.4f, 0.4f, 0.4f, 1.0f};
+    bool showBackgroundImage = true;
+    // Copies the background dialog and the environment reader keep beside the current values.
+    std::array<float, 4> savedClearColor{0.4f, 0.4f, 0.4f, 1.0f};
+    bool savedShowBackgroundImage = true;
+    bool cartoonMode = false;
+    std::unique_ptr<Framebuffer> shadowFramebuffer;
+    bool groundVisible = true;
+    std::unique_ptr<Transformer3D> rootNode;
+    // Child of the root node; the garment hangs below it.
+    Transformer3D* clothNode = nullptr;
+    bool doubleSidedLighting = false;
+    // Set while an image of the view is captured.
+    bool snapshotMode = false;
+    // Draw into a viewport of a fixed size inside the window, centred or not.
+    bool fixedViewSize = false;
+    bool centreFixedView = true;
+    bool pipingVisible = true;
+    float fixedViewWidth = 0.f;
+    float fixedViewHeight = 0.f;
+    bool showLights = false;
+    // The ground quad: y, half width in x, near and far z.
+    float groundHeight = 0.f;
+    float groundHalfWidth = 10000.f;
+    float groundNearZ = 10000.f;
+    float groundFarZ = -10000.f;
+    // Use backgroundRectangle (left, right, top, bottom in view coordinates) instead of the camera's
+    // view rectangle for the background quad.
+    bool backgroundRectangleOverride = false;
+    std::array<float, 4> backgroundRectangle{0.f, 0.f, 0.f, 0.f};
+
+private:
+    // Current camera switch shared by construction and activation: clears the previous camera's
+    // flag and sets the new one's.
+    void MakeCameraCurrent(Camera* camera);
+};
+
+} // namespace Velira

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/project/IWindow.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace Velira {
+
+class SceneRenderer;
+
+// A window with its size and an optional renderer of its own, which it owns.
+class Window : public IWindow
+{
+public:
+    Window();
+    ~Window() override;
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    int GetWidth() const override { return width; }
+    int GetHeight() const override { return height; }
+    // Lets the renderer finish the frame; nothing without one. The 3D view calls it after every
+    // frame it draws.
+    virtual void FinishFrame();
+
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::unique_ptr<SceneRenderer> renderer;
+};
+
+} // namespace Velira

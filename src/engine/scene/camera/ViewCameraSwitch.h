@@ -1,0 +1,24 @@
+#pragma once
+
+namespace Velira {
+
+class Camera;
+
+// How code below the 3D view makes a camera the view's camera (picking a camera, the time line's
+// camera animations): the view sits above them, so it registers itself here while it exists.
+class ViewCameraSwitch
+{
+public:
+    virtual ~ViewCameraSwitch() = default;
+    // The camera becomes the view's only active camera.
+    virtual void SetActiveCamera(Camera* camera) = 0;
+
+    // The registered switch, or null while no 3D view exists.
+    static ViewCameraSwitch* Get() { return registered; }
+    static void Register(ViewCameraSwitch* viewSwitch) { registered = viewSwitch; }
+
+private:
+    static inline ViewCameraSwitch* registered = nullptr;
+};
+
+} // namespace Velira

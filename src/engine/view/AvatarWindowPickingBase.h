@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Velira {
+
+// The pick support of the 3D window's tools: a picked element with the pivot the tool turns and
+// drags about.
+class AvatarWindowPickingBase
+{
+public:
+    virtual ~AvatarWindowPickingBase() = default;
+
+    // Recomputes the pivot of the current pick (the picked cloth moved).
+    virtual void UpdatePickCenter() = 0;
+};
+
+} // namespace Velira

@@ -1,0 +1,429 @@
+#include "engine/view/View3DBase.h"
+
+#include "engine/avatar/AvatarRoot.h"
+#include "engine/cloth/ClothController.h"
+#include "engine/cloth/SimulationProperties.h"
+#include "engine/cloth/trim/ButtonHead.h"
+#include "engine/core/Assert.h"
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/MessageBoxService.h"
+#include "engine/core/Messages.h"
+#include "engine/core/ThemeGridBrightness.h"
+#include "engine/core/VLProgressManager.h"
+#include "engine/library/Library.h"
+#include "engine/scene/camera/Camera.h"
+#include "engine/view/AvatarWindowCameraAction.h"
+#include "engine/view/AvatarWindowPickingAction.h"
+
+#include <GL/glew.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QMutexLocker>
+
+namespace Velira {
+
+namespace View3DBaseDetail {
+
+// Ticks of the draping phase of a settling sequence, and the folding ticks before it when a pattern
+// folds.
+constexpr int kDrapingTicks = 40;
+constexpr int kFoldingTicks = 10;
+
+QString Translate(const char* text)
+{
+    return QCoreApplication::translate("View3DBase", text);
+}
+
+} // namespace View3DBaseDetail
+
+View3DBase::View3DBase() : gridGrey(ThemeGridBrightness::grid), axisGrey(ThemeGridBrightness::axis)
+{
+    Library::GetMainTimeLine().playbackClock.start();
+    ViewCameraSwitch::Register(this);
+}
+
+View3DBase::~View3DBase()
+{
+    if (ViewCameraSwitch::Get() == this)
+        ViewCameraSwitch::Register(nullptr);
+}
+
+void View3DBase::DrawGrid()
+{
+    constexpr float kHalf = 1500.f;
+    constexpr float kSpacing = 100.f;
+    glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_CURRENT_BIT);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_TEXTURE_2D);
+    glLineWidth(1.f);
+    glBegin(GL_LINES);
+    for (float offset = -kHalf; offset <= kHalf; offset += kSpacing) {
+        const bool axis = offset == 0.f;
+        glColor4ub(axis ? axisGrey : gridGrey, axis ? axisGrey : gridGrey, axis ? axisGrey : gridGrey,
+                   axis ? axisAlpha : gridAlpha);
+        glVertex3f(offset, 0.f, -kHalf);
+        glVertex3f(offset, 0.f, kHalf);
+        glVertex3f(-kHalf, 0.f, offset);
+        glVertex3f(kHalf, 0.f, offset);
+    }
+    glEnd();
+    glPopAttrib();
+}
+
+// ---- The tick -------------------------------------------------------------------------------------
+
+void View3DBase::Tick()
+{
+    if (!frameDrawn)
+        return;
+    forceTime = integrationTime = proximityTime = selfCollisionTime = avatarCollisionTime = stepTime = 0.0;
+
+    if (startUpPending) {
+        startUpPending = false;
+        RunStartUpSteps();
+    }
+    if (!settling)
+        ExecuteNextCommand();
+
+    AnimationController& timeLine = Library::GetMainTimeLine();
+    ClothController* cloth = Library::GetClothController();
+    const bool simulating = cloth != nullptr && cloth->IsActive();
+    const float timeStep = SimulationProperties::GetActive().timeStep;
+    if (Library::GetState().applicationMode == 1) {
+        if (simulating) {
+            const std::int64_t start = PerformanceTimer::ReadCounter();
+            const float timeBefore = timeLine.currentTime;
+            float target = 0.f;
+            StepSimulation(target);
+            if (timeLine.currentTime != timeBefore && mainFrame != nullptr)
+                mainFrame->UpdateTimeline();
+            stepTime = static_cast<double>(PerformanceTimer::ReadCounter() - start) /
+                       static_cast<double>(PerformanceTimer::ReadFrequency());
+            forceTime = cloth->times.assemblyTime;
+            integrationTime = cloth->times.solveTime;
+            proximityTime = cloth->times.proximityTime;
+            selfCollisionTime = cloth->times.finishTime;
+            avatarCollisionTime = cloth->times.collisionTime;
+            const bool morphRunning = StepSizeMorphs();
+            if (batchImagePending && timeLine.currentTime >= timeLine.rangeEnd && !morphRunning) {
+                SetSimulation(false);
+                if (mainFrame != nullptr)
+                    mainFrame->SaveBatchImage(batchImagePath, QSize(batchImageWidth, batchImageHeight),
+                                              {batchImageAngle, batchImageEightDirections ? 1.f : 0.f,
+                                               static_cast<float>(batchCameraOffsetX),
+                                               static_cast<float>(batchCameraOffsetY)},
+                                              batchImageName);
+            }
+            RequestFrame();
+        } else if (Library::HasAvatarPoseChanged()) {
+            Library::UpdateAvatarSkins();
+            RequestFrame();
+        }
+    } else if (simulating && timeLine.recording) {
+        float target = 0.f;
+        StepSimulation(target);
+        AnimationController& recordingTimeLine = Library::GetRecordingTimeLine();
+        const float reached = timeLine.HasBodyAnimation() ? target : recordingTimeLine.currentTime + timeStep;
+        recordingTimeLine.SetTime(AnimationController::AllAnimations, reached, timeStep);
+        if (mainFrame != nullptr)
+            mainFrame->UpdateTimeline();
+        RequestFrame();
+    } else if (timeLine.IsActive()) {
+        const float timeBefore = timeLine.currentTime;
+        const float step = timeLine.realTimePlayback
+                               ? static_cast<float>(RestartPlaybackClock()) / 1000.f * timeLine.playbackSpeed
+                               : timeLine.playbackSpeed * timeStep;
+        if (timeLine.Update(step))
+            Library::SimulateControllers(ElementType::SkinController, step);
+        if (timeLine.currentTime != timeBefore && mainFrame != nullptr)
+            mainFrame->UpdateTimeline();
+        RequestFrame();
+    }
+
+    if ((currentCamera != nullptr && currentCamera->flyDuration > 0) ||
+        (currentTool && currentTool->NeedsRedrawEachTick()))
+        RequestFrame();
+
+    if (mainFrame != nullptr) {
+        if (mainFrame->IsVideoFrameDue()) {
+            mainFrame->CaptureVideoFrame(timeStep);
+        } else if (mainFrame->IsVideoCaptureOn()) {
+            mainFrame->SetVideoCaptureActive(false);
+            mainFrame->ShowVideoPreview();
+        }
+    }
+
+    UpdateStatistics(cloth);
+    if (mainFrame != nullptr) {
+        mainFrame->UpdateMenusAndToolBars();
+        mainFrame->UpdateSimulationActions();
+    }
+}
+
+void View3DBase::RunStartUpSteps()
+{
+    VLProgressManager::StartProgress(true);
+    if (mainFrame != nullptr) {
+        mainFrame->InitializeProject();
+        mainFrame->ResetStitchPropertyPages();
+        mainFrame->RefreshTopStitchStyleList();
+        mainFrame->ApplyPreferences(true);
+        mainFrame->OpenAvatarEditorOnStart();
+        mainFrame->ApplyGizmoType(Library::GetState().gizmoType);
+    }
+    VLProgressManager::EndProgress();
+    if (mainFrame != nullptr)
+        mainFrame->ShowNewFeaturesNotice();
+}
+
+void View3DBase::ExecuteNextCommand()
+{
+    std::unique_ptr<RemoteCommandPacket> packet;
+    {
+        QMutexLocker lock(&commandLock);
+        if (commandQueue.empty())
+            return;
+        packet = std::move(commandQueue.front());
+        commandQueue.pop_front();
+    }
+    if (MainFrameBase* commandFrame = Library::GetMainFrame())
+        commandFrame->ExecuteCommand(packet->command);
+}
+
+void View3DBase::QueueCommand(std::unique_ptr<RemoteCommandPacket> packet)
+{
+    QMutexLocker lock(&commandLock);
+    commandQueue.push_back(std::move(packet));
+}
+
+std::size_t View3DBase::GetQueuedCommandCount()
+{
+    QMutexLocker lock(&commandLock);
+    return commandQueue.size();
+}
+
+bool View3DBase::StepSizeMorphs()
+{
+    bool running = false;
+    Transformer3D* avatarNode = Library::GetAvatar().GetAvatarNode();
+    if (avatarNode == nullptr)
+        return false;
+    AnimationController& timeLine = Library::GetMainTimeLine();
+    for (Transformer* child : avatarNode->children) {
+        auto* root = dynamic_cast<AvatarRoot*>(child);
+        if (!vlAssert(root != nullptr, __FILE__, __LINE__))
+            continue;
+        if (!root->sizeMorphActive)
+            continue;
+        running = root->StepSizeMorph(root->sizeMorphFrames);
+        if (!running) {
+            root->sizeMorphActive = false;
+            if (!timeLine.instances.empty())
+                timeLine.SetActive(true);
+        }
+    }
+    return running;
+}
+
+void View3DBase::RequestFrame()
+{
+    frameDrawn = false;
+    Redraw(true);
+}
+
+void View3DBase::UpdateToolPickCenter(bool onlyPickingAction)
+{
+    AvatarWindowPickingBase* picking = onlyPickingAction ? dynamic_cast<AvatarWindowPickingAction*>(currentTool.get())
+                                                         : dynamic_cast<AvatarWindowPickingBase*>(currentTool.get());
+    if (picking != nullptr)
+        picking->UpdatePickCenter();
+}
+
+// ---- The simulation step --------------------------------------------------------------------------
+
+void View3DBase::StepSimulation(float& target)
+{
+    namespace D = View3DBaseDetail;
+    target = 0.f;
+    ClothController* cloth = Library::GetClothController();
+    if (!vlAssert(cloth != nullptr, __FILE__, __LINE__))
+        return;
+    if (!settling && cloth->NeedsSettling()) {
+        settling = true;
+        settleCount = 0;
+        VLProgressManager::StartProgress(false);
+    }
+    float substepTime = 0.f;
+    std::uint32_t substepCount = 0;
+    Library::ComputeFrameTimeStep(substepTime, substepCount, target);
+
+    if (settling) {
+        const SimulationProperties& active = SimulationProperties::GetActive();
+        const auto substeps = static_cast<int>(active.numberOfSimulation);
+        int folding = 0;
+        if (settleCount == 0 && cloth->HasUndrapedFoldingPattern()) {
+            cloth->SaveFoldingStates();
+            folding = D::kFoldingTicks;
+        } else {
+            for (std::size_t p = 0; p < cloth->patterns.size() && folding == 0; ++p)
+                folding = cloth->HasFoldAngle(static_cast<qint32>(p)) ? D::kFoldingTicks : 0;
+        }
+        const auto percent = static_cast<int>(static_cast<unsigned>(settleCount) * 100u /
+                                              static_cast<unsigned>(folding + D::kDrapingTicks));
+        if (settleCount < folding) {
+            if (!cloth->IsSolverReady())
+                cloth->SetUpSimulation();
+            DeforTarvicProperty parameters = active.parameters;
+            cloth->StepSubsteps(StepMode::Folding, substeps, active.timeStep / static_cast<float>(substeps),
+                                &parameters);
+            VLProgressManager::SetProgress(D::Translate("Folding"), percent);
+            ++settleCount;
+        } else if (settleCount < folding + D::kDrapingTicks) {
+            if (settleCount == folding && folding != 0)
+                cloth->RestoreFoldingStates();
+            if (!cloth->IsSolverReady())
+                cloth->SetUpSimulation();
+            DeforTarvicProperty draping = active.parameters;
+            draping.airDamping = 10.f;
+            cloth->StepSubsteps(StepMode::Draping, substeps, 0.01f / static_cast<float>(substeps), &draping);
+            VLProgressManager::SetProgress(D::Translate("Draping"), percent);
+            ++settleCount;
+        } else {
+            cloth->ResetSimulation();
+            settling = false;
+            VLProgressManager::EndProgress();
+        }
+    } else {
+        if (cloth->HasUnmergedSeam())
+            cloth->ResetSimulation();
+        if (!cloth->IsSolverReady())
+            cloth->SetUpSimulation();
+        bool timeLineEnded = false;
+        Library::StepSimulation(substepCount, substepTime, static_cast<int>(Library::GetState().applicationMode),
+                                timeLineEnded);
+        if (timeLineEnded && Library::GetMainTimeLine().recording)
+            SetClothRecording(this, false);
+    }
+    UpdateToolPickCenter(true);
+}
+
+void View3DBase::SetSimulation(bool on)
+{
+    ClothController* cloth = Library::GetClothController();
+    if (cloth != nullptr && cloth->IsActive() && settling && VLProgressManager::GetDepth() > 0)
+        VLProgressManager::EndProgress();
+    if (on && cloth != nullptr) {
+        for (Pattern* pattern : cloth->patterns) {
+            auto* button = dynamic_cast<ButtonHead*>(pattern);
+            if (button == nullptr || button->threadLength >= 0.f)
+                continue;
+            const int answer =
+                ShowMessageBox(View3DBaseDetail::Translate("Buttons with negative thread lengths could make the "
+                                                           "simulation unstable. Do you want to continue?"),
+                               MessageBoxType::YesNo);
+            if (answer != MessageBoxResult::Yes)
+                return;
+            break;
+        }
+    }
+    if (on)
+        SynchronizeWith3D(1);
+    if (cloth != nullptr)
+        cloth->SetSimulating(on);
+    if (on) {
+        if (currentTool)
+            currentTool->OnSimulationStarted();
+        return;
+    }
+    UpdateToolPickCenter(false);
+    if (settling && cloth != nullptr)
+        cloth->ResetSimulation();
+    settling = false;
+}
+
+void View3DBase::ScheduleBatchImage(const QString& path, int width, int height, float angle, bool eightDirections,
+                                    const QString& name, int cameraOffsetX, int cameraOffsetY)
+{
+    batchImagePath = path;
+    batchImageWidth = width;
+    batchImageHeight = height;
+    batchImageAngle = angle;
+    batchImageEightDirections = eightDirections;
+    batchImageName = name;
+    batchCameraOffsetX = cameraOffsetX;
+    batchCameraOffsetY = cameraOffsetY;
+    batchImagePending = true;
+}
+
+// ---- Statistics -----------------------------------------------------------------------------------
+
+double View3DBase::LapFrameTime()
+{
+    return frameLapTimer.Lap();
+}
+
+qint64 View3DBase::RestartPlaybackClock()
+{
+    return Library::GetMainTimeLine().playbackClock.restart();
+}
+
+void View3DBase::UpdateStatistics(ClothController* cloth)
+{
+    frameRateCounter.CountFrame();
+    double frameTime = LapFrameTime();
+    if (frameTime == 0.0)
+        frameTime = 1e-5;
+    if (cloth == nullptr)
+        return;
+
+    if (sampleCount < 10) {
+        const std::array<double, StatisticCount> sample{static_cast<double>(frameRateCounter.rate),
+                                                        forceTime,
+                                                        integrationTime,
+                                                        proximityTime,
+                                                        selfCollisionTime,
+                                                        avatarCollisionTime,
+                                                        Library::GetSkinUpdateTime(),
+                                                        frameTime - stepTime,
+                                                        drawTime};
+        for (int s = 0; s < StatisticCount; ++s)
+            samples[s][sampleCount] = sample[s];
+        if (++sampleCount == 10) {
+            for (int s = 0; s < StatisticCount; ++s) {
+                double sum = 0.0;
+                for (double value : samples[s])
+                    sum += value;
+                averages[s] = sum / 10.0;
+            }
+            sampleCount = 0;
+        }
+    }
+    const auto tenths = [this](Statistic s) { return averages[s] * 10000.0; };
+    statisticsText = QString::asprintf(
+        "Speed: %2.2f fps F %3.0f I %3.0f P %3.0f S %3.0f O %3.0f A %3.0f R %3.0f(%3.0f) T %3.0f", averages[FrameRate],
+        tenths(Force), tenths(Integration), tenths(Proximity), tenths(SelfCollision), tenths(AvatarCollision),
+        tenths(SkinUpdate), tenths(Rest), tenths(Draw), frameTime * 10000.0);
+
+    const AnimationController& timeLine = Library::GetMainTimeLine();
+    if (Library::GetState().applicationMode == 0 && timeLine.recording && timeLine.HasBodyAnimation()) {
+        const float timeStep = SimulationProperties::GetActive().timeStep;
+        const auto frames = static_cast<int>((timeLine.rangeEnd - timeLine.currentTime) / timeStep);
+        const auto seconds = static_cast<unsigned>(static_cast<int>(frames * frameTime));
+        remainingTimeText =
+            QString::asprintf("remain time: %d : %d : %d", seconds / 3600, (seconds % 3600) / 60, seconds % 60);
+    }
+}
+
+// ---- Cameras --------------------------------------------------------------------------------------
+
+void View3DBase::SetActiveCamera(Camera* camera)
+{
+    if (camera == currentCamera)
+        return;
+    SceneGraph::SetActiveCamera(camera);
+    if (auto* cameraTool = dynamic_cast<AvatarWindowCameraAction*>(currentTool.get()))
+        cameraTool->SetCamera(camera);
+    Redraw(true);
+}
+
+} // namespace Velira

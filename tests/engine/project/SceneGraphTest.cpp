@@ -1,0 +1,273 @@
+#include "WindowlessScene.h"
+
+#include "engine/cloth/SimulationProperties.h"
+#include "engine/core/FileInfoHeader.h"
+#include "engine/core/VersionInfo.h"
+#include "engine/library/Library.h"
+#include "engine/scene/camera/Camera.h"
+#include "engine/scene/light/Light.h"
+#include "engine/scene/wind/WindController.h"
+
+#include "support/RecordingMessageBoxService.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QSettings>
+#include <QtCore/QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace Velira;
+
+namespace SceneGraphTestDetail {
+
+using SceneGraphTest::WindowlessScene;
+
+// The start-camera settings for the test's lifetime.
+struct CameraSettings
+{
+    CameraSettings(double height, double tilt)
+    {
+        settings.beginGroup(QStringLiteral("Etc"));
+        settings.setValue(QStringLiteral("camera_axisY_position"), height);
+        settings.setValue(QStringLiteral("camera_axisX_angle"), tilt);
+        settings.sync();
+    }
+    ~CameraSettings()
+    {
+        settings.remove(QString());
+        settings.sync();
+    }
+    QSettings settings{GetVersionInfo().GetProductFullName(), QStringLiteral("preference")};
+};
+
+std::vector<Camera*> CamerasUnderRoot(const SceneGraph& scene)
+{
+    std::vector<Camera*> cameras;
+    for (Transformer* child : scene.rootNode->children)
+        if (auto* camera = dynamic_cast<Camera*>(child))
+            cameras.push_back(camera);
+    return cameras;
+}
+
+int CountActive(const std::vector<Camera*>& cameras)
+{
+    return static_cast<int>(std::count_if(cameras.begin(), cameras.end(), [](Camera* c) { return c->isActive; }));
+}
+
+// Initialize registers a new wind controller with the library each time; the test takes it back.
+void DropLibraryWind(WindController* wind)
+{
+    auto& controllers = Library::Controllers();
+    controllers.erase(std::find(controllers.begin(), controllers.end(), wind));
+    Library::SetWindController(nullptr);
+    delete wind;
+}
+
+void ExpectNear(const vec3& actual, const vec3& expected)
+{
+    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-3f);
+}
+
+} // namespace SceneGraphTestDetail
+
+using namespace SceneGraphTestDetail;
+
+TEST(SceneGraph, ANewSceneHasItsTreeAndOneActiveCameraAtTheStartPosition)
+{
+    WindowlessScene scene;
+    EXPECT_EQ(scene.rootNode->name, "3D Simulation");
+    ASSERT_EQ(scene.rootNode->children.size(), 2u);
+    EXPECT_EQ(scene.rootNode->children[0], scene.clothNode);
+    EXPECT_EQ(scene.clothNode->name, "Cloth");
+    ASSERT_EQ(scene.cameras.size(), 1u);
+    EXPECT_EQ(scene.rootNode->children[1], scene.cameras[0]);
+    EXPECT_EQ(scene.GetCurrentCamera(), scene.cameras[0]);
+    EXPECT_TRUE(scene.cameras[0]->isActive);
+    ExpectNear(scene.cameras[0]->GetEye(), vec3(0.f, 920.f, 3000.f));
+    EXPECT_FLOAT_EQ(scene.groundHeight, Library::GetSimulationSettings().parameters.groundHeight - 0.1f);
+}
+
+TEST(SceneGraph, CamerasTakeTheirHomeValuesFromTheSettingsUnlessTransient)
+{
+    CameraSettings settings(1200.0, 0.3);
+    WindowlessScene scene;
+    Camera* imported = scene.CreateCamera(vec3(5.f, 6.f, 7.f), vec3(0.1f, 0.2f, 0.3f), false, true);
+
+    EXPECT_FLOAT_EQ(scene.cameras[0]->axisPosition.y, 1200.f);
+    EXPECT_FLOAT_EQ(scene.cameras[0]->axisAngles.x, 0.3f);
+    EXPECT_EQ(imported->axisPosition, vec3());
+    EXPECT_EQ(imported->axisAngles, vec3());
+    // Whatever the home values, every camera starts at the same place.
+    for (Camera* camera : scene.cameras)
+        ExpectNear(camera->GetEye(), vec3(0.f, 920.f, 3000.f));
+    EXPECT_FALSE(imported->isActive);
+    EXPECT_EQ(scene.GetCurrentCamera(), scene.cameras[0]);
+}
+
+TEST(SceneGraph, OnlyOneCameraIsActiveWhicheverWayACameraBecomesCurrent)
+{
+    WindowlessScene scene;
+    Camera* first = scene.cameras[0];
+    Camera* second = scene.CreateCamera(vec3(), vec3(), true, false);
+    EXPECT_EQ(scene.GetCurrentCamera(), second);
+    EXPECT_FALSE(first->isActive);
+    EXPECT_EQ(CountActive(scene.cameras), 1);
+
+    scene.SetActiveCamera(first);
+    EXPECT_EQ(scene.GetCurrentCamera(), first);
+    EXPECT_FALSE(second->isActive);
+    EXPECT_EQ(CountActive(scene.cameras), 1);
+}
+
+TEST(SceneGraph, RemovingImportedCamerasKeepsTheHomeCamerasWithTheLastActive)
+{
+    WindowlessScene scene;
+    Camera* home = scene.cameras[0];
+    scene.CreateCamera(vec3(), vec3(), false, true);
+    scene.CreateCamera(vec3(), vec3(), true, true);
+    ASSERT_EQ(CamerasUnderRoot(scene).size(), 3u);
+
+    scene.RemoveImportedCameras();
+    EXPECT_EQ(scene.cameras, std::vector<Camera*>{home});
+    EXPECT_EQ(CamerasUnderRoot(scene), std::vector<Camera*>{home});
+    EXPECT_EQ(scene.GetCurrentCamera(), home);
+    EXPECT_TRUE(home->isActive);
+}
+
+TEST(SceneGraph, LightPresetsReplaceTheLightsUnderTheRoot)
+{
+    struct Case
+    {
+        int preset;
+        std::size_t count;
+        int shadowIndex; // -1: none
+        vec4 lastDiffuse;
+    };
+    const Case cases[] = {
+        {0, 2, 1, vec4(0.8f, 0.8f, 0.8f, 1.f)},
+        {1, 2, 1, vec4(0.6f, 0.6f, 0.6f, 1.f)},
+        {2, 3, 2, vec4(0.3f, 0.3f, 0.6f, 1.f)},
+        {3, 3, 2, vec4(0.2f, 0.2f, 0.6f, 1.f)},
+        {7, 0, -1, vec4()},
+    };
+    WindowlessScene scene;
+    scene.SetShowLights(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.preset);
+        // Twice: the second call must not add to the first.
+        scene.CreateLights(c.preset);
+        scene.CreateLights(c.preset);
+        std::vector<Light*> lights;
+        scene.CollectLights(lights);
+        ASSERT_EQ(lights.size(), c.count);
+        for (std::size_t i = 0; i < lights.size(); ++i) {
+            EXPECT_EQ(lights[i]->castsShadow, static_cast<int>(i) == c.shadowIndex) << i;
+            EXPECT_TRUE(lights[i]->directional);
+            EXPECT_TRUE(lights[i]->drawEnabled);
+        }
+        if (!lights.empty()) {
+            EXPECT_EQ(lights.back()->diffuse, c.lastDiffuse);
+        }
+        // The cloth node and the camera stay.
+        EXPECT_EQ(scene.rootNode->children.size(), 2 + c.count);
+    }
+    scene.CreateLights(0);
+    std::vector<Light*> lights;
+    scene.CollectLights(lights);
+    ASSERT_EQ(lights.size(), 2u);
+    EXPECT_TRUE(lights[0]->attachedToCamera);
+    EXPECT_FLOAT_EQ(lights[0]->ambient.x, 161.f / 255.f);
+    EXPECT_FALSE(lights[1]->attachedToCamera);
+
+    scene.SetShowLights(false);
+    EXPECT_FALSE(lights[0]->drawEnabled);
+    EXPECT_FALSE(lights[1]->drawEnabled);
+}
+
+TEST(SceneGraph, TheBackgroundIsTransparentByTheClearColourWithoutTheImage)
+{
+    WindowlessScene scene;
+    scene.showBackgroundImage = false;
+    EXPECT_FALSE(scene.HasTransparentBackground());
+    scene.clearColor[3] = 0.5f;
+    EXPECT_TRUE(scene.HasTransparentBackground());
+    // With the image shown but none loaded there is nothing transparent to keep.
+    scene.showBackgroundImage = true;
+    EXPECT_FALSE(scene.HasTransparentBackground());
+}
+
+TEST(SceneGraph, InitializeAttachesSettingsWindAndLightsAndTheSceneGivesItsReferencesBack)
+{
+    SimulationProperties& settings = Library::GetSimulationSettings();
+    const quint32 settingsReferences = settings.referCount;
+    WindController* wind = nullptr;
+    {
+        WindowlessScene scene;
+        scene.Initialize(QString(), nullptr, nullptr, QString(), false);
+        wind = Library::GetWindController();
+        ASSERT_NE(wind, nullptr);
+        EXPECT_EQ(scene.rootNode->GetSceneObject(0), &settings);
+        EXPECT_EQ(scene.rootNode->GetSceneObject(1), wind);
+        EXPECT_EQ(settings.parent, scene.rootNode.get());
+        EXPECT_EQ(settings.referCount, settingsReferences + 1);
+        EXPECT_EQ(wind->referCount, 1u);
+        std::vector<Light*> lights;
+        scene.CollectLights(lights);
+        EXPECT_EQ(lights.size(), 2u);
+    }
+    EXPECT_EQ(settings.referCount, settingsReferences);
+    EXPECT_EQ(wind->referCount, 0u);
+    DropLibraryWind(wind);
+}
+
+TEST(SceneGraph, ADefaultProjectThatCannotBeReadLeavesTheSceneEmptyWithItsMessage)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString missing = folder.filePath(QStringLiteral("missing.zprj"));
+    const QString cut = folder.filePath(QStringLiteral("cut.zprj"));
+    {
+        QFile content(folder.filePath(QStringLiteral("content")));
+        ASSERT_TRUE(content.open(QIODevice::WriteOnly));
+        content.write(QByteArray(4000, 'c'));
+    }
+    {
+        FileInfoHeader header(cut, FileInfoHeader::AccessQtFile, FileKindNumber::ZPRJ, "w");
+        ASSERT_TRUE(header.TakeContentFromFile(folder.filePath(QStringLiteral("content"))));
+        ASSERT_TRUE(header.Write());
+    }
+    QFile cutFile(cut);
+    ASSERT_TRUE(cutFile.resize(cutFile.size() - 100));
+
+    struct Case
+    {
+        QString path;
+        QString textStart;
+        QString code;
+    };
+    const Case cases[] = {
+        {missing, "Failed to read the ZPrj file, " + missing + " file is not exist.", QString()},
+        {cut, "Failed to read the ZPrj file - " + cut + ", log=", QStringLiteral("E12013")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        VeliraTest::RecordingMessageBoxService boxes;
+        WindowlessScene scene;
+        scene.Initialize(c.path, nullptr, nullptr, QString(), true);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        const QString text = boxes.shown[0].request.text;
+        EXPECT_TRUE(text.startsWith(c.textStart)) << text.toStdString();
+        EXPECT_EQ(boxes.shown[0].request.code, c.code);
+        if (!c.code.isEmpty()) {
+            EXPECT_TRUE(text.endsWith(" (E12013)")) << text.toStdString();
+        }
+        // Only the new scene: cloth node, camera and the two lights.
+        EXPECT_EQ(scene.rootNode->children.size(), 4u);
+        WindController* wind = Library::GetWindController();
+        scene.rootNode->RemoveSceneObject(wind);
+        DropLibraryWind(wind);
+    }
+}

@@ -1,0 +1,92 @@
+// The scene graph's OpenGL set-up and background image, in a real compatibility-profile context.
+#include "support/GlTestContext.h"
+
+#include "../WindowlessScene.h"
+
+#include "engine/library/Library.h"
+#include "engine/material/Texture.h"
+#include "engine/project/SceneGraph.h"
+#include "engine/scene/gl/ShaderSupport.h"
+
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace Velira;
+
+namespace scene_graph_gl_test {
+
+using SceneGraphTest::WindowlessScene;
+
+bool Listed(const Texture* texture)
+{
+    const auto& textures = Library::Textures();
+    return std::find(textures.begin(), textures.end(), texture) != textures.end();
+}
+
+TEST(SceneGraphGl, InitializeGLReadsTheLimitsAndSetsTheFixedState)
+{
+    VeliraTest::GlTestContext gl;
+    ASSERT_EQ(gl.MakeCurrent(), "");
+    WindowlessScene scene;
+    scene.clearColor = {0.25f, 0.5f, 0.75f, 1.f};
+    scene.InitializeGL();
+
+    EXPECT_TRUE(SceneGraph::glInitialized);
+    ASSERT_GT(SceneGraph::maxTextureImageUnits, 1);
+    const int expectedShadowUnit = SceneGraph::maxTextureImageUnits - 1 >= 8 ? 7 : SceneGraph::maxTextureImageUnits - 1;
+    EXPECT_EQ(ShaderTextureUnits::shadowMap, expectedShadowUnit);
+    EXPECT_EQ(ShaderTextureUnits::normalMap, expectedShadowUnit - 1);
+    EXPECT_FALSE(scene.GetGLVendor().isEmpty());
+
+    GLfloat clear[4] = {};
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+    EXPECT_FLOAT_EQ(clear[1], 0.5f);
+    for (const GLenum on : {GL_DEPTH_TEST, GL_BLEND, GL_NORMALIZE, GL_LIGHTING, GL_ALPHA_TEST, GL_SCISSOR_TEST})
+        EXPECT_TRUE(glIsEnabled(on)) << on;
+    EXPECT_FALSE(glIsEnabled(GL_CULL_FACE));
+    GLint value = 0;
+    glGetIntegerv(GL_ALPHA_TEST_FUNC, &value);
+    EXPECT_EQ(value, GL_GREATER);
+    glGetIntegerv(GL_FRONT_FACE, &value);
+    EXPECT_EQ(value, GL_CCW);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST(SceneGraphGl, ANewBackgroundImageReplacesTheOldOneWhichLeavesTheLibrary)
+{
+    VeliraTest::GlTestContext gl;
+    ASSERT_EQ(gl.MakeCurrent(), "");
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString withAlpha = folder.filePath("alpha.png");
+    const QString opaque = folder.filePath("opaque.png");
+    QImage picture(8, 8, QImage::Format_ARGB32);
+    picture.fill(QColor(10, 20, 30, 128));
+    ASSERT_TRUE(picture.save(withAlpha));
+    ASSERT_TRUE(picture.convertToFormat(QImage::Format_RGB888).save(opaque));
+
+    WindowlessScene scene;
+    scene.SetBackgroundImage(withAlpha);
+    Texture* first = scene.backgroundTexture;
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->referCount, 1u);
+    EXPECT_TRUE(Listed(first));
+    EXPECT_TRUE(scene.HasTransparentBackground());
+
+    scene.SetBackgroundImage(opaque);
+    Texture* second = scene.backgroundTexture;
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(Listed(first));
+    EXPECT_TRUE(Listed(second));
+    EXPECT_FALSE(scene.HasTransparentBackground());
+
+    // An image that cannot be loaded leaves no background texture: the clear colour shows.
+    scene.SetBackgroundImage(folder.filePath("missing.png"));
+    EXPECT_EQ(scene.backgroundTexture, nullptr);
+    EXPECT_FALSE(Listed(second));
+}
+
+} // namespace scene_graph_gl_test
