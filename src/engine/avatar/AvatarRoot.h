@@ -183,11 +183,6 @@ public:
     float sizeMorphProgress = 0.0f;
     float sizeMorphFrames = 1.0f;
 
-    // ---- Stand-in until Size fitting, size requests and size morph: one frame of a running size
-    // morph; false when the morph is complete. Only advances the progress (AvatarRootSizeMorphStandIn.cpp).
-    bool StepSizeMorph(float frames);
-    // ---------------------------------------------------------------------------------------------
-
     // Element id of the pelvis joint.
     quint32 pelvisId = 0;
 

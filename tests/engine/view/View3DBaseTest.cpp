@@ -459,6 +459,8 @@ TEST_F(View3DBaseTest, BatchImagesWaitForTheAvatarSizeMorphAtTheEndOfTheTimeLine
     avatar.sizeMorphFrames = 3.f;
 
     view.ScheduleBatchImage("/images", 300, 400, 45.f, true, "look", 5, 6);
+    // A morph over three frames rebuilds on three ticks; the fourth finds it complete.
+    view.DrawnTick();
     view.DrawnTick();
     view.DrawnTick();
     EXPECT_TRUE(frame.batchImages.empty());
