@@ -69,16 +69,16 @@ TEST(MeasureDrawing, ShownMeasuresAndTapesDrawInTheirSelectionModeAndLeaveTheSta
     node->AddChild(second);
     auto* plain = new RecordingMeasure("plain", calls);
     auto* selected = new RecordingMeasure("selected", calls);
-    auto* highlighted = new RecordingMeasure("highlighted", calls);
+    auto* surface = new RecordingMeasure("surface", calls);
     auto* tape = new RecordingMeasure("tape", calls);
     first->measures.push_back(plain);
     first->measures.push_back(selected);
-    second->measures.push_back(highlighted);
+    second->measures.push_back(surface);
     second->avatarTapes.push_back(tape);
     selected->Select();
-    highlighted->Highlight();
+    surface->measurementType = Measure::kSurface;
     tape->Select();
-    highlighted->Select(); // selected wins over highlighted
+    surface->Select(); // selected wins over the Surface type
 
     glEnable(GL_LIGHTING);
     glLineWidth(1.0f);
@@ -95,7 +95,7 @@ TEST(MeasureDrawing, ShownMeasuresAndTapesDrawInTheirSelectionModeAndLeaveTheSta
     avatar.measuresShown = true;
     avatar.DrawMeasures();
     ASSERT_EQ(calls.size(), 3u);
-    const std::vector<std::pair<std::string, int>> expected = {{"plain", 1}, {"selected", 2}, {"highlighted", 2}};
+    const std::vector<std::pair<std::string, int>> expected = {{"plain", 1}, {"selected", 2}, {"surface", 2}};
     for (size_t i = 0; i < calls.size(); ++i) {
         SCOPED_TRACE(calls[i].who);
         EXPECT_EQ(calls[i].who, expected[i].first);
@@ -105,7 +105,7 @@ TEST(MeasureDrawing, ShownMeasuresAndTapesDrawInTheirSelectionModeAndLeaveTheSta
         EXPECT_FLOAT_EQ(calls[i].pointSize, 5.0f);
         EXPECT_FALSE(calls[i].lit);
     }
-    highlighted->Deselect();
+    surface->Deselect();
     calls.clear();
     avatar.DrawMeasures();
     ASSERT_EQ(calls.size(), 3u);
