@@ -92,7 +92,8 @@ bool RunFileRecords(std::FILE* stream, int version, bool avatarTapes)
     AvatarRoot again;
     File in = StreamOver(written);
     // The writers write every record whole, as the current version reads it.
-    if (!read(again, in.get(), kWrittenVersion) || Written([&](std::FILE* out) { WriteRecords(list(again), out); }) != written)
+    if (!read(again, in.get(), kWrittenVersion) ||
+        Written([&](std::FILE* out) { WriteRecords(list(again), out); }) != written)
         OracleFailed("measure_records", "the records of an accepted file do not read back the same");
     return true;
 }
@@ -236,8 +237,9 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
     // The records parts and the whole files, as the avatar root writes them.
     AvatarRoot root;
     root.avatarId = QString::fromLatin1(kAvatarId);
-    for (Measure* measure : {static_cast<Measure*>(new TapeMeasure(tape)), static_cast<Measure*>(new CircumMeasure(girth)),
-                             static_cast<Measure*>(new HeightMeasure(height))}) {
+    for (Measure* measure :
+         {static_cast<Measure*>(new TapeMeasure(tape)), static_cast<Measure*>(new CircumMeasure(girth)),
+          static_cast<Measure*>(new HeightMeasure(height))}) {
         root.measures.push_back(measure);
         root.ownedMeasures.push_back(measure);
     }
@@ -259,8 +261,8 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
     root.SaveAvatarTapes(folder + QStringLiteral("/seed.tap"));
     seeds.push_back(RecordInput(6, 0, ReadBytes(folder + QStringLiteral("/seed.mea"))));
     seeds.push_back(RecordInput(6, 1, ReadBytes(folder + QStringLiteral("/seed.tap"))));
-    const QByteArray oldFile = QByteArrayLiteral("version:2|^^|") +
-                               Written([&root](std::FILE* s) { WriteRecords(root.measures, s); });
+    const QByteArray oldFile =
+        QByteArrayLiteral("version:2|^^|") + Written([&root](std::FILE* s) { WriteRecords(root.measures, s); });
     seeds.push_back(RecordInput(6, 0, oldFile));
 }
 

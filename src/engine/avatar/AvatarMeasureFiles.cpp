@@ -119,10 +119,9 @@ bool Avatar::LoadMeasures(const QString& path, bool undoable)
 
 bool Avatar::LoadAvatarTapes(const QString& path)
 {
-    return AvatarMeasureFilesDetail::Load(*this, path, FileKindNumber::TAP,
-                                          [](AvatarRoot& root, FILE* stream, int version) {
-                                              return root.ReadAvatarTapes(stream, version);
-                                          });
+    return AvatarMeasureFilesDetail::Load(
+        *this, path, FileKindNumber::TAP,
+        [](AvatarRoot& root, FILE* stream, int version) { return root.ReadAvatarTapes(stream, version); });
 }
 
 void Avatar::RefreshAvatarTapes()

@@ -49,10 +49,7 @@ CircumMeasure::CircumMeasure(Mesh* mesh_) : Measure(mesh_)
 void CircumMeasure::Reset()
 {
     name = QStringLiteral("CircumferenceMeasure_%1").arg(id);
-    for (size_t type = 0; type < 2; ++type) {
-        committedPaths[type].clear();
-        currentPaths[type].points.clear();
-    }
+    ClearPaths();
     for (MeasurePoint& pick : picks) {
         pick.position = vec3();
         pick.normal = vec3();
@@ -175,8 +172,8 @@ void CircumMeasure::Draw(int drawType)
         glColor4f(colour.x, colour.y, colour.z, colour.w);
         DrawOffSurfacePoints(std::span<const MeasurePoint>(picks.data(), static_cast<size_t>(placed)));
         if (placed == 1) {
-            const vec4 rubber = measurementType == kSurface ? vec4(1.0f, 0.608f, 0.039f, 1.0f)
-                                                            : vec4(0.784f, 0.196f, 0.98f, 1.0f);
+            const vec4 rubber =
+                measurementType == kSurface ? vec4(1.0f, 0.608f, 0.039f, 1.0f) : vec4(0.784f, 0.196f, 0.98f, 1.0f);
             DrawRubberLine(picks[0], rubberPoint.position, rubber);
         }
         glPopAttrib();

@@ -40,10 +40,7 @@ void HeightMeasure::Reset()
     basePoint.position = vec3();
     basePoint.normal = vec3();
     measurementType = kSurface;
-    for (size_t type = 0; type < 2; ++type) {
-        committedPaths[type].clear();
-        currentPaths[type].points.clear();
-    }
+    ClearPaths();
     levelHover = 0;
     kind = KindHeight;
 }

@@ -90,6 +90,14 @@ void Measure::CommitCurrentPaths()
     }
 }
 
+void Measure::ClearPaths()
+{
+    for (size_t type = 0; type < 2; ++type) {
+        committedPaths[type].clear();
+        currentPaths[type].points.clear();
+    }
+}
+
 void Measure::ComputeLengths()
 {
     for (size_t type = 0; type < 2; ++type) {

@@ -79,6 +79,8 @@ public:
     // Appends the current polyline of each type (even an empty one) to its committed paths and
     // empties the current polylines.
     void CommitCurrentPaths();
+    // Empties the committed path lists and the current polylines of both types.
+    void ClearPaths();
     // Per type: the committed polylines' lengths plus the current polyline's.
     void ComputeLengths();
     // Makes the committed polylines of one type run head to tail.

@@ -60,10 +60,7 @@ TapeMeasure::TapeMeasure(Mesh* mesh_) : Measure(mesh_)
 void TapeMeasure::Reset()
 {
     name = QStringLiteral("TapeMeasure_%1").arg(id);
-    for (size_t type = 0; type < 2; ++type) {
-        committedPaths[type].clear();
-        currentPaths[type].points.clear();
-    }
+    ClearPaths();
     controlPoints.clear();
     controlRecords.clear();
     controlPointCount = 0;

@@ -7,7 +7,8 @@
 
 namespace Velira {
 
-UnReChangeMeasure::UnReChangeMeasure(MeasureListChange change) : UnReChangeMeasure(std::move(change), &AvatarRoot::measures)
+UnReChangeMeasure::UnReChangeMeasure(MeasureListChange change)
+    : UnReChangeMeasure(std::move(change), &AvatarRoot::measures)
 {}
 
 UnReChangeMeasure::UnReChangeMeasure(MeasureListChange change, ElementVector<Measure*> AvatarRoot::*list)

@@ -29,8 +29,10 @@ using AvatarMeasures = Scene;
 
 TEST_F(AvatarMeasures, AnAddedMeasureIsACopyOnTheBodyAndTheOnlySelectedElement)
 {
-    const TapeMeasure tape = WorkingTape(*skin, {MeasureMeshes::OnSide(5, 0.5f, 6), MeasureMeshes::OnSide(3, 0.5f, 6), MeasureMeshes::OnSide(1, 0.5f, 6)});
-    const CircumMeasure girth = WorkingGirth(*skin, MeasureMeshes::OnSide(0, 0.5f, 6), MeasureMeshes::OnSide(5, 0.5f, 6), MeasureMeshes::OnSide(8, 0.75f, 6));
+    const TapeMeasure tape = WorkingTape(*skin, {MeasureMeshes::OnSide(5, 0.5f, 6), MeasureMeshes::OnSide(3, 0.5f, 6),
+                                                 MeasureMeshes::OnSide(1, 0.5f, 6)});
+    const CircumMeasure girth = WorkingGirth(*skin, MeasureMeshes::OnSide(0, 0.5f, 6),
+                                             MeasureMeshes::OnSide(5, 0.5f, 6), MeasureMeshes::OnSide(8, 0.75f, 6));
     const HeightMeasure height = WorkingHeight(*skin, MeasureMeshes::OnSide(9, 0.5f, 19), 5.0f);
     struct Case
     {
@@ -111,7 +113,8 @@ TEST_F(AvatarMeasures, DeletingTakesTheSelectedOutOfTheListAndIsAlwaysRecorded)
     EXPECT_EQ(Elements(undo.measureChanges.back().before), (std::vector<Element*>{all[0], all[2]}));
     EXPECT_EQ(root->ownedMeasures.size(), 3u) << "the deleted measures stay alive for undo";
 
-    root->AddLinearAvatarTape(WorkingTape(*skin, {MeasureMeshes::OnSide(5, 0.5f, 6), MeasureMeshes::OnSide(3, 0.5f, 6)}));
+    root->AddLinearAvatarTape(
+        WorkingTape(*skin, {MeasureMeshes::OnSide(5, 0.5f, 6), MeasureMeshes::OnSide(3, 0.5f, 6)}));
     root->DeleteSelectedAvatarTapes();
     EXPECT_TRUE(root->avatarTapes.empty());
     EXPECT_EQ(undo.tapeChanges.size(), 2u);
@@ -145,8 +148,10 @@ TEST_F(AvatarMeasures, ShowingOrHidingRecordsOnlyTheMeasuresThatChanged)
 
 TEST_F(AvatarMeasures, AvatarTapesFollowTheBodyWhenItChangesShape)
 {
-    root->AddCircumAvatarTape(WorkingGirth(*skin, MeasureMeshes::OnSide(0, 0.5f, 6), MeasureMeshes::OnSide(5, 0.5f, 6), MeasureMeshes::OnSide(8, 0.75f, 6)));
-    root->AddLinearAvatarTape(WorkingTape(*skin, {MeasureMeshes::OnSide(5, 0.5f, 6), MeasureMeshes::OnSide(3, 0.5f, 6), MeasureMeshes::OnSide(1, 0.5f, 6)}));
+    root->AddCircumAvatarTape(WorkingGirth(*skin, MeasureMeshes::OnSide(0, 0.5f, 6), MeasureMeshes::OnSide(5, 0.5f, 6),
+                                           MeasureMeshes::OnSide(8, 0.75f, 6)));
+    root->AddLinearAvatarTape(WorkingTape(*skin, {MeasureMeshes::OnSide(5, 0.5f, 6), MeasureMeshes::OnSide(3, 0.5f, 6),
+                                                  MeasureMeshes::OnSide(1, 0.5f, 6)}));
     Measure* girth = root->avatarTapes[0];
     Measure* line = root->avatarTapes[1];
     const float lineSurface = line->lengths[Measure::kSurface];

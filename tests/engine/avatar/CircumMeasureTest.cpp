@@ -48,12 +48,17 @@ TEST(CircumMeasure, ThreePicksAtOneHeightGiveTheSectionsGirthAndItsHull)
         std::vector<vec3> clicks;
         float surface, basic;
     } cases[] = {
-        {"notched tube", Prism(kNotchedSection),
-         {OnSide(0, 0.5f, 6), OnSide(5, 0.5f, 6), OnSide(8, 0.75f, 6)}, Perimeter(kNotchedSection), NotchedHullLength()},
-        {"convex tube", tube,
+        {"notched tube",
+         Prism(kNotchedSection),
+         {OnSide(0, 0.5f, 6), OnSide(5, 0.5f, 6), OnSide(8, 0.75f, 6)},
+         Perimeter(kNotchedSection),
+         NotchedHullLength()},
+        {"convex tube",
+         tube,
          {TubeCorner(12, 50, 0, 6) * 0.5f + TubeCorner(12, 50, 1, 6) * 0.5f, TubeCorner(12, 50, 4, 6),
           TubeCorner(12, 50, 8, 6) * 0.25f + TubeCorner(12, 50, 9, 6) * 0.75f},
-         tubeGirth, tubeGirth},
+         tubeGirth,
+         tubeGirth},
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -36,7 +36,8 @@ TEST(HeightMeasure, TheLengthRunsFromTheClickedPointToTheLevel)
         const char* name;
         float level;
         float length;
-    } cases[] = {{"ground", 0.0f, 1500.0f}, {"level at 500", 500.0f, 1000.0f}, {"level above the point", 2000.0f, 500.0f}};
+    } cases[] = {
+        {"ground", 0.0f, 1500.0f}, {"level at 500", 500.0f, 1000.0f}, {"level above the point", 2000.0f, 500.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Mesh mesh = Block();

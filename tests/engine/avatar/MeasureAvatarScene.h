@@ -1,7 +1,7 @@
 #pragma once
 
-// The program's avatar with one avatar root whose main skin is a notched prism (20 high), measures laid on it as the tools lay them, and an undo stand-in
-// that keeps what the root reports.
+// The program's avatar with one avatar root whose main skin is a notched prism (20 high), measures laid on it as the
+// tools lay them, and an undo stand-in that keeps what the root reports.
 #include "MeasureMeshes.h"
 
 #include "engine/avatar/Avatar.h"
@@ -130,8 +130,10 @@ protected:
     // a height from the top rim down to 5.
     void AddOneOfEach()
     {
-        root->AddTapeMeasure(WorkingTape(*skin, {MeasureMeshes::OnSide(5, 0.5f, 6), MeasureMeshes::OnSide(3, 0.5f, 6), MeasureMeshes::OnSide(1, 0.5f, 6)}));
-        root->AddCircumMeasure(WorkingGirth(*skin, MeasureMeshes::OnSide(0, 0.5f, 6), MeasureMeshes::OnSide(5, 0.5f, 6), MeasureMeshes::OnSide(8, 0.75f, 6)));
+        root->AddTapeMeasure(WorkingTape(*skin, {MeasureMeshes::OnSide(5, 0.5f, 6), MeasureMeshes::OnSide(3, 0.5f, 6),
+                                                 MeasureMeshes::OnSide(1, 0.5f, 6)}));
+        root->AddCircumMeasure(WorkingGirth(*skin, MeasureMeshes::OnSide(0, 0.5f, 6), MeasureMeshes::OnSide(5, 0.5f, 6),
+                                            MeasureMeshes::OnSide(8, 0.75f, 6)));
         root->AddHeightMeasure(WorkingHeight(*skin, MeasureMeshes::OnSide(9, 0.5f, 19), 5.0f));
     }
 

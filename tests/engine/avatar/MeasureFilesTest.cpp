@@ -194,8 +194,10 @@ TEST_F(MeasureFiles, SavedMeasuresReadBackFieldByField)
 
 TEST_F(MeasureFiles, SavedAvatarTapesReadBackWithTheirKindsAndNames)
 {
-    root->AddLinearAvatarTape(WorkingTape(*skin, {MeasureMeshes::OnSide(5, 0.5f, 6), MeasureMeshes::OnSide(3, 0.5f, 6), MeasureMeshes::OnSide(1, 0.5f, 6)}));
-    root->AddCircumAvatarTape(WorkingGirth(*skin, MeasureMeshes::OnSide(0, 0.5f, 6), MeasureMeshes::OnSide(5, 0.5f, 6), MeasureMeshes::OnSide(8, 0.75f, 6)));
+    root->AddLinearAvatarTape(WorkingTape(*skin, {MeasureMeshes::OnSide(5, 0.5f, 6), MeasureMeshes::OnSide(3, 0.5f, 6),
+                                                  MeasureMeshes::OnSide(1, 0.5f, 6)}));
+    root->AddCircumAvatarTape(WorkingGirth(*skin, MeasureMeshes::OnSide(0, 0.5f, 6), MeasureMeshes::OnSide(5, 0.5f, 6),
+                                           MeasureMeshes::OnSide(8, 0.75f, 6)));
     Orient(root->avatarTapes);
     const std::vector<Measure*> saved = Entries(root->avatarTapes);
     ASSERT_EQ(saved[0]->name, QStringLiteral("TapeMeasure_%1").arg(saved[0]->id));
@@ -216,7 +218,8 @@ TEST_F(MeasureFiles, SavedAvatarTapesReadBackWithTheirKindsAndNames)
     // A file without records still replaces every tape.
     root->avatarTapes.clear();
     root->SaveAvatarTapes(path);
-    root->AddCircumAvatarTape(WorkingGirth(*skin, MeasureMeshes::OnSide(0, 0.5f, 6), MeasureMeshes::OnSide(5, 0.5f, 6), MeasureMeshes::OnSide(8, 0.75f, 6)));
+    root->AddCircumAvatarTape(WorkingGirth(*skin, MeasureMeshes::OnSide(0, 0.5f, 6), MeasureMeshes::OnSide(5, 0.5f, 6),
+                                           MeasureMeshes::OnSide(8, 0.75f, 6)));
     ASSERT_TRUE(avatar.LoadAvatarTapes(path));
     EXPECT_TRUE(root->avatarTapes.empty());
 }
@@ -349,7 +352,8 @@ TEST_F(MeasureFiles, OlderFilesLoadFromTheirRecordsAndNewerOrDamagedOnesAreRefus
 
 TEST_F(MeasureFiles, ACircumferenceAvatarTapeInAMeasureFileJoinsTheMeasures)
 {
-    root->AddCircumAvatarTape(WorkingGirth(*skin, MeasureMeshes::OnSide(0, 0.5f, 6), MeasureMeshes::OnSide(5, 0.5f, 6), MeasureMeshes::OnSide(8, 0.75f, 6)));
+    root->AddCircumAvatarTape(WorkingGirth(*skin, MeasureMeshes::OnSide(0, 0.5f, 6), MeasureMeshes::OnSide(5, 0.5f, 6),
+                                           MeasureMeshes::OnSide(8, 0.75f, 6)));
     root->measures.push_back(root->avatarTapes[0]);
     const QString path = PathOf("tape.mea");
     root->SaveMeasures(path);

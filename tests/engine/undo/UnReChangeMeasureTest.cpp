@@ -1,7 +1,7 @@
 // The undo records of an avatar root's measure and avatar-tape lists and of showing or hiding
 // measures, made from what the root reports and taken back and done again.
-#include "engine/undo/UnReChangeAvatarTape.h"
 #include "engine/undo/UnReChangeMeasure.h"
+#include "engine/undo/UnReChangeAvatarTape.h"
 #include "engine/undo/UnReShowHideMeasure.h"
 
 #include "engine/avatar/AvatarRoot.h"
