@@ -1,6 +1,7 @@
 // Circumferences and heights drawn into a real framebuffer: the clicked points and the rubber line
 // of a circumference in the colours of its draw and measurement type, and a height's vertical line
 // and base point.
+#include "MeasureDrawingPoints.h"
 #include "support/GlFramebufferTest.h"
 
 #include "engine/avatar/CircumMeasure.h"
@@ -12,22 +13,9 @@
 #include <vector>
 
 using namespace Velira;
+using namespace MeasureDrawingPoints;
 
 namespace {
-
-MeasurePoint FacingPoint(float x, float y)
-{
-    MeasurePoint point;
-    point.position = vec3(x, y, 0.0f);
-    point.normal = vec3(0.0f, 0.0f, 1.0f);
-    return point;
-}
-
-std::vector<int> Rgb(const vec4& colour)
-{
-    return {static_cast<int>(colour.x * 255.0f + 0.5f), static_cast<int>(colour.y * 255.0f + 0.5f),
-            static_cast<int>(colour.z * 255.0f + 0.5f)};
-}
 
 const vec4 kOrange(1.0f, 0.608f, 0.039f, 1.0f);
 const vec4 kPurple(0.784f, 0.196f, 0.98f, 1.0f);
@@ -54,9 +42,7 @@ TEST_F(MeasureKindsDrawing, ACircumferenceWithOnePickDrawsItAndTheRubberLineInIt
         SCOPED_TRACE(c.name);
         CircumMeasure girth;
         girth.measurementType = c.measurementType;
-        girth.SetPickPoint(FacingPoint(16.0f, 14.0f), TrianglePointRecord());
-        girth.pickCount = 1;
-        girth.rubberPoint = FacingPoint(28.0f, 14.0f);
+        PlaceOnePick(girth);
         glClear(GL_COLOR_BUFFER_BIT);
         glPointSize(5.0f);
         glLineWidth(1.0f);
