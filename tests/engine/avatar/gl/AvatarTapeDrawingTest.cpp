@@ -36,8 +36,7 @@ TEST_F(AvatarTapeDrawing, ClickedPointsShowOnlyForTheToolAndThePathKeepsTheTapeC
     } cases[] = {
         {"surface with the tool", 4, true, kTapeColour, Rgb(0.176f, 0.45f, 1.0f)},
         {"basic with the tool", 1, true, kTapeColour, Rgb(0.784f, 0.196f, 0.98f)},
-        {"selected with the tool", 2, true, Rgb(selected),
-         Rgb(selected)},
+        {"selected with the tool", 2, true, Rgb(selected), Rgb(selected)},
         {"surface without the tool", 4, false, kTapeColour, kBackground},
     };
     for (const Case& c : cases) {
