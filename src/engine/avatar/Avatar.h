@@ -87,6 +87,20 @@ public:
     void DrawMeasures();
     void DrawAvatarTapes();
 
+    // ---- Measure and avatar tape files -----------------------------------------------------------
+    // Loads a measure file (container kind 5, or the older plain file that starts with
+    // "version:<n>|^^|") into the current avatar root; its measures replace the root's, with an undo
+    // record when undoable is set. A file of version 4 must name an avatar root by its avatar id or,
+    // naming "NULL", match some root's main skin mesh in vertex and triangle counts. False, with
+    // the lists unchanged, for a file that cannot be opened, a higher version, no matching avatar
+    // or a damaged file (each but the first with its message).
+    bool LoadMeasures(const QString& path, bool undoable);
+    // The same for an avatar tape file (kind 22); the tapes are replaced without an undo record.
+    bool LoadAvatarTapes(const QString& path);
+    // Every avatar root's avatar tapes follow its body's current shape.
+    void RefreshAvatarTapes();
+    // ---------------------------------------------------------------------------------------------
+
     // ---- Display ---------------------------------------------------------------------------------
     // 1 filled and textured, 2 filled in plain colours, any other value wireframe.
     void SetDisplayMode(int mode);

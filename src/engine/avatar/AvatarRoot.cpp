@@ -42,39 +42,6 @@ void DeleteOnce(ElementVector<Measure*>& owned, ElementVector<Measure*>& list)
     list.clear();
 }
 
-// Deletes the selected measures of the list and forgets them in the owning list too.
-void DeleteSelected(ElementVector<Measure*>& list, ElementVector<Measure*>& owned)
-{
-    ElementVector<Measure*> kept;
-    for (Measure* measure : list) {
-        if (measure != nullptr && measure->IsSelected()) {
-            owned.erase(std::remove(owned.begin(), owned.end(), measure), owned.end());
-            delete measure;
-        } else {
-            kept.push_back(measure);
-        }
-    }
-    list.swap(kept);
-}
-
-// Draws each measure of the list in its mode (2 selected, 4 highlighted, else 1) with the measure
-// drawing state, which is restored afterwards.
-template <class DrawOne>
-void DrawMeasureList(const ElementVector<Measure*>& list, DrawOne drawOne)
-{
-    glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_POINT_BIT);
-    glLineWidth(2.0f);
-    glDisable(GL_LIGHTING);
-    glPointSize(5.0f);
-    for (Measure* measure : list) {
-        if (measure == nullptr)
-            continue;
-        const int mode = measure->IsSelected() ? 2 : (measure->IsHighlighted() ? 4 : 1);
-        drawOne(*measure, mode);
-    }
-    glPopAttrib();
-}
-
 } // namespace AvatarRootDetail
 
 AvatarRoot::AvatarRoot(const QString& nodeName) : Transformer3D(nodeName)
@@ -256,56 +223,6 @@ float AvatarRoot::GetKineticFriction()
 {
     const SkinController* skin = FindFirstSkinController();
     return skin != nullptr ? skin->GetKineticFriction() : 0.0f;
-}
-
-void AvatarRoot::GetSelectedMeasures(std::vector<Measure*>& selectedMeasures) const
-{
-    for (Measure* measure : measures) {
-        if (measure != nullptr && measure->IsSelected())
-            selectedMeasures.push_back(measure);
-    }
-}
-
-bool AvatarRoot::ShowSelectedMeasures(bool show)
-{
-    bool changed = false;
-    for (Measure* measure : measures) {
-        if (measure != nullptr && measure->IsSelected() && measure->shown != show) {
-            measure->shown = show;
-            changed = true;
-        }
-    }
-    return changed;
-}
-
-void AvatarRoot::DeleteSelectedMeasures()
-{
-    AvatarRootDetail::DeleteSelected(measures, ownedMeasures);
-}
-
-void AvatarRoot::DeleteSelectedAvatarTapes()
-{
-    AvatarRootDetail::DeleteSelected(avatarTapes, ownedAvatarTapes);
-}
-
-void AvatarRoot::DrawMeasures()
-{
-    if (!Avatar::Instance().measuresShown)
-        return;
-    AvatarRootDetail::DrawMeasureList(measures, [](Measure& measure, int mode) { measure.Draw(mode); });
-}
-
-void AvatarRoot::DrawAvatarTapes()
-{
-    const Avatar& avatar = Avatar::Instance();
-    const Transformer3D* avatarNode = avatar.GetAvatarNode();
-    if (!avatar.avatarTapesShown || (avatarNode != nullptr && !avatarNode->displayed))
-        return;
-    // Stand-in until 3D view base: no 3D view exists yet, so the avatar-tape tool is never the
-    // current tool.
-    const bool editing = false;
-    AvatarRootDetail::DrawMeasureList(avatarTapes,
-                                      [editing](Measure& tape, int mode) { tape.DrawAsAvatarTape(mode, editing); });
 }
 
 } // namespace Velira

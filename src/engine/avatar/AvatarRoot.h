@@ -12,13 +12,17 @@
 #include <QtCore/QString>
 
 #include <array>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
 namespace Velira {
 
+class CircumMeasure;
+class HeightMeasure;
 class Measure;
 class SkinController;
+class TapeMeasure;
 
 // The scene node of one loaded avatar, a child of the avatar node. It keeps what belongs to the
 // avatar as a whole: its identity and source files, the import settings of its model, its root
@@ -84,16 +88,53 @@ public:
 
     // Appends the root's selected measures.
     void GetSelectedMeasures(std::vector<Measure*>& measures) const;
-    // Sets the shown flag of every selected measure whose flag differs from show; true when one
-    // changed.
+    // Sets the shown flag of every selected measure whose flag differs from show and records the
+    // change for undo; true when one changed (nothing is recorded otherwise).
     bool ShowSelectedMeasures(bool show);
-    // Remove the selected measures (or avatar tapes) from the root's list and delete them.
+    // Remove the selected measures (or avatar tapes) from the root's list, keeping the order of the
+    // others, and record the change for undo (also when nothing was selected). The objects stay
+    // alive for the undo record.
     void DeleteSelectedMeasures();
     void DeleteSelectedAvatarTapes();
     // Draw the measures while the avatar shows measures, and the avatar tapes while it shows tapes
-    // and its avatar node is displayed: lines 2 wide, points 5 large, unlit.
+    // and its avatar node is displayed: each in its draw type (Measure::GetDrawType), lines 2 wide,
+    // points 5 large, unlit.
     void DrawMeasures();
     void DrawAvatarTapes();
+
+    // ---- Measures and avatar tapes: adding, files and refreshing ----------------------------------
+    // A copy of the measuring tool's finished measure (a tape, circumference or height) on the main
+    // skin controller's mesh joins the measures as the only selected element; the change is
+    // recorded for undo.
+    void AddTapeMeasure(const TapeMeasure& working);
+    void AddCircumMeasure(const CircumMeasure& working);
+    void AddHeightMeasure(const HeightMeasure& working);
+    // The same for the avatar-tape tool's finished tape, which joins the avatar tapes in the Surface
+    // type.
+    void AddLinearAvatarTape(const TapeMeasure& working);
+    void AddCircumAvatarTape(const CircumMeasure& working);
+
+    // The measure file (container kind 5) and the avatar tape file (kind 22): version 4, the avatar
+    // id, the main skin mesh's vertex and triangle counts, then the records of the list. A file
+    // that cannot be written is removed; a written one becomes the current measure (avatar tape)
+    // file.
+    void SaveMeasures(const QString& path) const;
+    void SaveAvatarTapes(const QString& path) const;
+    // The records part of those files, after the avatar has read and accepted the header. The
+    // records replace the list (for measures with an undo record when recordUndo is set) and are
+    // computed on the main skin controller's mesh. A cut or impossible record refuses the whole
+    // file with the corrupted-file message and leaves the lists as they were.
+    bool ReadMeasures(FILE* stream, int version, bool recordUndo);
+    bool ReadAvatarTapes(FILE* stream, int version);
+    // Bring the objects up to date with the mesh: after reading, every path is rebuilt from the
+    // records (RefreshMeasures, RefreshLoadedAvatarTapes); files of version 0 have no paths, and
+    // only their heights are rebuilt (RefreshLegacyMeasures); after the body moved, the clicked
+    // points and paths follow it (RefreshAvatarTapes).
+    void RefreshMeasures();
+    void RefreshLegacyMeasures();
+    void RefreshLoadedAvatarTapes();
+    void RefreshAvatarTapes();
+    // ---------------------------------------------------------------------------------------------
 
     // ---- Body space ------------------------------------------------------------------------------
     // The four samples around a wanted size and the two factors that blend them: rowFactor moves
@@ -162,9 +203,9 @@ public:
     std::vector<Matrix4> poseOffsets;
     // The skin controller of the avatar's body (not owned: the scene holds it), or none.
     SkinController* mainSkinController = nullptr;
-    // The measures and avatar tapes of the avatar. Those read from a file are also held by the
-    // owned lists, which delete them; the others are deleted with the root while there are no undo
-    // records to hold them.
+    // The measures and avatar tapes of the avatar. Every object the root made or read is also held
+    // by the owned lists, which delete them when the root is cleared (undo records only point to
+    // them); others put into the lists directly are deleted with the root as well.
     ElementVector<Measure*> measures;
     ElementVector<Measure*> ownedMeasures;
     ElementVector<Measure*> avatarTapes;
@@ -275,10 +316,13 @@ public:
     bool StepSizeMorph(float frames);
     // ---------------------------------------------------------------------------------------------
 
-    // Stand-in until Avatar measures and tapes: every avatar tape follows the mesh again.
-    void RefreshAvatarTapes() {}
-
 private:
+    // ---- Measures and avatar tapes ------------------------------------------------------------------
+    // Takes the new object over, makes it the only selected element at the end of the measures (or
+    // avatar tapes) and records the change.
+    void AddToMeasureList(std::unique_ptr<Measure> made, bool avatarTape);
+    void DeleteSelectedFromList(bool avatarTape);
+    // ---------------------------------------------------------------------------------------------
     std::vector<SkinController*> CollectSkinControllers();
     SkinController* FindFirstSkinController();
     const BodyLengthDefinition& GetLengthDefinition(int index) const;

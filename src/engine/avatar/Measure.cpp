@@ -90,6 +90,14 @@ void Measure::CommitCurrentPaths()
     }
 }
 
+void Measure::ClearPaths()
+{
+    for (size_t type = 0; type < 2; ++type) {
+        committedPaths[type].clear();
+        currentPaths[type].points.clear();
+    }
+}
+
 void Measure::ComputeLengths()
 {
     for (size_t type = 0; type < 2; ++type) {
@@ -345,6 +353,44 @@ void Measure::DrawLabel(const vec3& position, const vec4& colour)
     glDisable(GL_DEPTH_TEST);
     SetColour(colour);
     text.Draw3D(position, GetLabelText().toUtf8().constData());
+    glPopAttrib();
+}
+
+vec4 Measure::GetClickedPointColour(int drawType, const vec4& otherwise)
+{
+    if (drawType == 2)
+        return ColorAndStyle::SelectedColor;
+    return drawType == 1 ? vec4(0.784f, 0.196f, 0.98f, 1.0f) : otherwise;
+}
+
+vec4 Measure::GetLabelColour(int drawType)
+{
+    if (drawType == 2)
+        return ColorAndStyle::SelectedColor;
+    return drawType == 1 ? vec4(0.255f, 0.0f, 0.51f, 1.0f) : vec4(1.0f, 0.373f, 0.0f, 1.0f);
+}
+
+void Measure::DrawOffSurfacePoints(std::span<const MeasurePoint> points)
+{
+    glBegin(GL_POINTS);
+    for (const MeasurePoint& point : points) {
+        const vec3 v = point.position + point.normal * kDrawOffset;
+        glVertex3f(v.x, v.y, v.z);
+    }
+    glEnd();
+}
+
+void Measure::DrawRubberLine(const MeasurePoint& from, const vec3& to, const vec4& colour)
+{
+    glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_CURRENT_BIT);
+    glDisable(GL_DEPTH_TEST);
+    glLineWidth(2.0f);
+    SetColour(colour);
+    const vec3 v = from.position + from.normal * kDrawOffset;
+    glBegin(GL_LINES);
+    glVertex3f(v.x, v.y, v.z);
+    glVertex3f(to.x, to.y, to.z);
+    glEnd();
     glPopAttrib();
 }
 

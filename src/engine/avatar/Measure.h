@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <span>
 #include <vector>
 
 namespace Velira {
@@ -78,6 +79,8 @@ public:
     // Appends the current polyline of each type (even an empty one) to its committed paths and
     // empties the current polylines.
     void CommitCurrentPaths();
+    // Empties the committed path lists and the current polylines of both types.
+    void ClearPaths();
     // Per type: the committed polylines' lengths plus the current polyline's.
     void ComputeLengths();
     // Makes the committed polylines of one type run head to tail.
@@ -152,6 +155,21 @@ protected:
     // The kind's rule for the Basic polylines from the Surface ones, used after the mesh moved;
     // other kinds keep their Basic polylines.
     virtual void RebuildBasicPaths() {}
+
+    // ---- drawing shared by the kinds ------------------------------------------------------------
+    // The clicked points' colour of tapes and circumferences: "SelectedColor" for draw type 2,
+    // purple for 1, otherwise the colour given.
+    static vec4 GetClickedPointColour(int drawType, const vec4& otherwise);
+    // The label colour of tapes and circumferences: "SelectedColor" for draw type 2, dark purple for
+    // 1, orange otherwise.
+    static vec4 GetLabelColour(int drawType);
+    // The points as GL points, each half a millimetre off the surface along its normal, in the
+    // current colour and point size.
+    static void DrawOffSurfacePoints(std::span<const MeasurePoint> points);
+    // A line of width 2 without depth test from the point (half a millimetre off the surface) to
+    // the rubber point's position, in the colour given.
+    static void DrawRubberLine(const MeasurePoint& from, const vec3& to, const vec4& colour);
+    // ---------------------------------------------------------------------------------------------
 
 private:
     // Calls visit(a, b) for every counted segment in order; stops when visit returns false.

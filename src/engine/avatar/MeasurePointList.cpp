@@ -17,4 +17,11 @@ void MeasurePointList::Reverse()
     std::reverse(points.begin(), points.end());
 }
 
+void MeasurePointList::AssignSelected(const MeasurePointList& from, const std::vector<int>& selection)
+{
+    points.clear();
+    for (const int i : selection)
+        points.push_back(from.points[static_cast<size_t>(i)]);
+}
+
 } // namespace Velira

@@ -15,6 +15,8 @@ public:
     // Sum of the distances between consecutive points; 0 with fewer than two points.
     float GetLength() const;
     void Reverse();
+    // Replaces the points by the points of from at the selected indices, in selection order.
+    void AssignSelected(const MeasurePointList& from, const std::vector<int>& selection);
 
     std::vector<MeasurePoint> points;
 };

@@ -266,7 +266,13 @@ void SelectConvexLoop(const std::vector<MeasurePoint>& path, const vec3& n, std:
             pivot = i;
     const vec2 origin = u[static_cast<size_t>(pivot)];
 
-    std::vector<std::pair<float, int>> byAngle;
+    struct Around
+    {
+        float angle;
+        float distance;
+        int index;
+    };
+    std::vector<Around> byAngle;
     for (int i = 0; i < count; ++i) {
         if (i == pivot)
             continue;
@@ -274,19 +280,27 @@ void SelectConvexLoop(const std::vector<MeasurePoint>& path, const vec3& n, std:
         float angle = std::atan2(d.y, d.x);
         if (angle < 0.0f)
             angle += 2.0f * std::numbers::pi_v<float>;
-        byAngle.emplace_back(angle, i);
+        byAngle.push_back({angle, Length(d), i});
     }
-    std::sort(byAngle.begin(), byAngle.end());
-    // Of indices with the same angle only the lowest takes part.
-    byAngle.erase(
-        std::unique(byAngle.begin(), byAngle.end(), [](const auto& x, const auto& y) { return x.first == y.first; }),
-        byAngle.end());
+    // Of points at the same angle only the farthest can lie on the hull: the nearer ones lie on the
+    // way to it (cut points along a straight side next to the pivot). The lowest index wins among
+    // equally far ones.
+    std::sort(byAngle.begin(), byAngle.end(), [](const Around& x, const Around& y) {
+        if (x.angle != y.angle)
+            return x.angle < y.angle;
+        if (x.distance != y.distance)
+            return x.distance > y.distance;
+        return x.index < y.index;
+    });
+    byAngle.erase(std::unique(byAngle.begin(), byAngle.end(),
+                              [](const Around& x, const Around& y) { return x.angle == y.angle; }),
+                  byAngle.end());
 
     std::vector<int> hull{pivot};
     int previous = pivot;
     int last = -1;
     for (size_t k = 0; k < byAngle.size();) {
-        const int i = byAngle[k].second;
+        const int i = byAngle[k].index;
         if (last >= 0 && Cross2(u[static_cast<size_t>(last)] - u[static_cast<size_t>(previous)],
                                 u[static_cast<size_t>(i)] - u[static_cast<size_t>(previous)]) < 0.0f) {
             hull.pop_back();

@@ -14,8 +14,6 @@ namespace {
 
 // Points this close to the mouse point are the stretch's end.
 constexpr float kEndDistance = 1e-5f;
-// One control-point record: triangle, three vertex indices, three weights.
-constexpr quint64 kRecordBytes = 4 + 3 * 4 + 3 * 4;
 
 // Where the walk along a cut from the start meets the end point.
 struct EndOnPath
@@ -44,9 +42,7 @@ void FillTaut(const MeasurePointList& surface, const vec3& planeNormal, MeasureP
 {
     std::vector<int> selection;
     SelectTautPath(surface.points, planeNormal, selection);
-    basic.points.clear();
-    for (const int i : selection)
-        basic.points.push_back(surface.points[static_cast<size_t>(i)]);
+    basic.AssignSelected(surface, selection);
 }
 
 } // namespace
@@ -64,10 +60,7 @@ TapeMeasure::TapeMeasure(Mesh* mesh_) : Measure(mesh_)
 void TapeMeasure::Reset()
 {
     name = QStringLiteral("TapeMeasure_%1").arg(id);
-    for (size_t type = 0; type < 2; ++type) {
-        committedPaths[type].clear();
-        currentPaths[type].points.clear();
-    }
+    ClearPaths();
     controlPoints.clear();
     controlRecords.clear();
     controlPointCount = 0;
@@ -193,30 +186,25 @@ void TapeMeasure::Draw(int drawType)
     glPushAttrib(GL_LINE_BIT | GL_POINT_BIT | GL_CURRENT_BIT);
     glPointSize(5.0f);
     glLineWidth(2.0f);
-    vec4 pointColour(1.0f, 0.608f, 0.039f, 1.0f);
-    vec4 labelColour(1.0f, 0.373f, 0.0f, 1.0f);
-    if (drawType == 2) {
-        pointColour = labelColour = ColorAndStyle::SelectedColor;
-    } else if (drawType == 1) {
-        pointColour = vec4(0.784f, 0.196f, 0.98f, 1.0f);
-        labelColour = vec4(0.255f, 0.0f, 0.51f, 1.0f);
-    }
+    const vec4 pointColour = GetClickedPointColour(drawType, vec4(1.0f, 0.608f, 0.039f, 1.0f));
     glColor4f(pointColour.x, pointColour.y, pointColour.z, pointColour.w);
-    glBegin(GL_POINTS);
-    for (const MeasurePoint& point : controlPoints) {
-        const vec3 v = point.position + point.normal * 0.5f;
-        glVertex3f(v.x, v.y, v.z);
-    }
-    glEnd();
-    if (!controlPoints.empty()) {
-        const int type = GetMeasurementType();
-        const std::vector<MeasurePoint>* current = type < 0 ? nullptr : &currentPaths[static_cast<size_t>(type)].points;
-        // While the tape is being laid the label follows the mouse.
-        const vec3 at = current == nullptr || current->empty() ? controlPoints[controlPoints.size() / 2].position
-                                                               : current->back().position;
-        DrawLabel(at, labelColour);
-    }
+    DrawOffSurfacePoints(controlPoints);
+    vec3 at;
+    if (GetLabelPosition(at))
+        DrawLabel(at, GetLabelColour(drawType));
     glPopAttrib();
+}
+
+bool TapeMeasure::GetLabelPosition(vec3& position) const
+{
+    if (controlPoints.empty())
+        return false;
+    const int type = GetMeasurementType();
+    const std::vector<MeasurePoint>* current = type < 0 ? nullptr : &currentPaths[static_cast<size_t>(type)].points;
+    // While the tape is being laid the label follows the mouse.
+    position = current == nullptr || current->empty() ? controlPoints[controlPoints.size() / 2].position
+                                                      : current->back().position;
+    return true;
 }
 
 void TapeMeasure::WriteBinary(FILE* file) const
@@ -226,13 +214,8 @@ void TapeMeasure::WriteBinary(FILE* file) const
     BinaryRecord::Write(file, measurementType);
     // The records are the tape's persistent form: a loaded tape has them before its points exist.
     BinaryRecord::Write(file, static_cast<std::uint32_t>(controlRecords.size()));
-    for (const TrianglePointRecord& record : controlRecords) {
-        BinaryRecord::Write(file, record.triangle);
-        for (const std::uint32_t v : record.vertices)
-            BinaryRecord::Write(file, v);
-        for (const float w : record.weights)
-            BinaryRecord::Write(file, w);
-    }
+    for (const TrianglePointRecord& record : controlRecords)
+        WriteTrianglePointRecord(file, record);
     WritePaths(file);
 }
 
@@ -242,16 +225,11 @@ bool TapeMeasure::Read(FILE* file, int version)
     std::int32_t type = 0;
     std::uint32_t count = 0;
     if (!ReadString(file, readName) || !BinaryRecord::Read(file, type) || !BinaryRecord::Read(file, count) ||
-        !BinaryRecord::Fits(file, count, kRecordBytes))
+        !BinaryRecord::Fits(file, count, TrianglePointRecord::kFileBytes))
         return false;
     std::vector<TrianglePointRecord> records(count);
     for (TrianglePointRecord& record : records) {
-        bool ok = BinaryRecord::Read(file, record.triangle);
-        for (std::uint32_t& v : record.vertices)
-            ok = ok && BinaryRecord::Read(file, v);
-        for (float& w : record.weights)
-            ok = ok && BinaryRecord::Read(file, w);
-        if (!ok)
+        if (!ReadTrianglePointRecord(file, record))
             return false;
     }
     // The paths block is read last and changes nothing when it fails.

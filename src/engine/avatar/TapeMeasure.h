@@ -35,6 +35,9 @@ public:
     // Measure::CopyFrom, then the control points and records appended.
     void CopyFrom(const TapeMeasure& other);
     void Draw(int drawType) override;
+    // Where the label goes: the middle control point, or while a stretch is being laid the end of
+    // the current path of the current type. False without control points.
+    bool GetLabelPosition(vec3& position) const;
 
     // The tape record: kind, name, measurement type, the records of the control points, the paths
     // block.

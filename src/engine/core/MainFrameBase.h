@@ -18,6 +18,7 @@ class ButtonHeadStyle;
 class ButtonHoleStyle;
 class Element;
 class Fabric;
+class Measure;
 class View2DBase;
 class View3DBase;
 
@@ -280,6 +281,14 @@ public:
     // Switches the 3D view's heavier render options (shadows and the like) off (false) or back on
     // (true) and redraws. The base does nothing.
     virtual void UpdateRenderQuality(bool /*on*/) {}
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Measure undo records ------------------------------------------------------------------------
+    // Shows the property page of the first selected measure, or none. The base does nothing.
+    virtual void RefreshMeasurePropertyPage() {}
+    // The measures whose shown flag changed, for the main window's measure list. The base does
+    // nothing.
+    virtual void UpdateMeasureStates(const std::vector<Measure*>& /*measures*/) {}
     // ---------------------------------------------------------------------------------------------
 };
 

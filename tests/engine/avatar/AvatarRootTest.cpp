@@ -295,10 +295,12 @@ TEST(AvatarRoot, ClearingDeletesEveryMeasureOnceAndEmptiesTheSizes)
         root.ResizeBodySpace(2, 2);
         root.segments.resize(3);
 
+        // Deleting takes the measure out of the list only: an undo record may put it back.
         readAndDeleted->Select();
         root.DeleteSelectedMeasures();
-        EXPECT_EQ(deletions, 1);
-        EXPECT_EQ(root.ownedMeasures.size(), 1u);
+        EXPECT_EQ(deletions, 0);
+        EXPECT_EQ(root.measures.size(), 2u);
+        EXPECT_EQ(root.ownedMeasures.size(), 2u);
 
         root.Clear();
         EXPECT_EQ(deletions, 4);

@@ -39,17 +39,61 @@ inline std::vector<std::uint32_t> Band(int count, bool wrap)
     return corners;
 }
 
+// An open prism from y = 0 to y = height over a closed cross-section of (x, z) corners that turn
+// from +x towards +z, normals outwards. A plane y = h (0 < h < height) cuts it in the section.
+inline Mesh Prism(const std::vector<vec2>& section, float height = 20.0f)
+{
+    std::vector<vec3> positions;
+    for (const float y : {0.0f, height})
+        for (const vec2& corner : section)
+            positions.push_back(vec3(corner.x, y, corner.y));
+    return Build(positions, Band(static_cast<int>(section.size()), true));
+}
+
+// The section of Tube(12, 50) with its corner 3 (on +z) pushed in to (0, 30): a body with a
+// hollow that a tape round it bridges. Corners turn from +x towards +z.
+inline const std::vector<vec2> kNotchedSection = [] {
+    std::vector<vec2> section;
+    for (int i = 0; i < 12; ++i) {
+        const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / 12.0f;
+        section.push_back(i == 3 ? vec2(0.0f, 30.0f) : vec2(50.0f * std::cos(angle), 50.0f * std::sin(angle)));
+    }
+    return section;
+}();
+
+// The point at t along side i (from corner i to corner i + 1) of the notched section, at height y.
+inline vec3 OnSide(int i, float t, float y)
+{
+    const vec2& a = kNotchedSection[static_cast<size_t>(i) % kNotchedSection.size()];
+    const vec2& b = kNotchedSection[static_cast<size_t>(i + 1) % kNotchedSection.size()];
+    return vec3(a.x + (b.x - a.x) * t, y, a.y + (b.y - a.y) * t);
+}
+
+inline float Perimeter(const std::vector<vec2>& section)
+{
+    float length = 0.0f;
+    for (size_t i = 0; i < section.size(); ++i)
+        length += Velira::Length(section[(i + 1) % section.size()] - section[i]);
+    return length;
+}
+
+// The notched section's convex hull bridges the notch from corner 2 to corner 4.
+inline float NotchedHullLength()
+{
+    const std::vector<vec2>& c = kNotchedSection;
+    return Perimeter(c) - Velira::Length(c[3] - c[2]) - Velira::Length(c[4] - c[3]) + Velira::Length(c[4] - c[2]);
+}
+
 // An open tube of radius r around the y axis from y = 0 to y = 20, `sides` flat sides, normals
 // outwards. A plane y = h (0 < h < 20) cuts it in a regular polygon whose side is 2 r sin(pi / sides).
 inline Mesh Tube(int sides, float r)
 {
-    std::vector<vec3> positions;
-    for (const float y : {0.0f, 20.0f})
-        for (int i = 0; i < sides; ++i) {
-            const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(sides);
-            positions.push_back(vec3(r * std::cos(angle), y, r * std::sin(angle)));
-        }
-    return Build(positions, Band(sides, true));
+    std::vector<vec2> section;
+    for (int i = 0; i < sides; ++i) {
+        const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(sides);
+        section.push_back(vec2(r * std::cos(angle), r * std::sin(angle)));
+    }
+    return Prism(section);
 }
 
 // The tube's corner i at height y.

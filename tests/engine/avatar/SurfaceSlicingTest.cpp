@@ -256,4 +256,11 @@ TEST(SurfaceSlicing, TheConvexLoopIsTheHullStartingAndEndingAtThePivot)
     SelectConvexLoop(PathThrough(tilted, vec3(0, c, s)), vec3(0, c, s), selection);
     EXPECT_EQ(selection.size(), 5u);
     EXPECT_EQ(std::count(selection.begin(), selection.end(), 3), 0) << "the notch is not on the hull";
+
+    // A cut point half way along the side from the pivot comes before the side's far corner: the
+    // corner, not the nearer point, is on the hull.
+    const std::vector<vec3> alongSide = {vec3(0, 0, 0), vec3(2, 0, 0), vec3(4, 0, 0), vec3(4, 0, 4), vec3(0, 0, 4)};
+    selection.clear();
+    SelectConvexLoop(PathThrough(alongSide, vec3(0, 1, 0)), vec3(0, 1, 0), selection);
+    EXPECT_EQ(selection, (std::vector<int>{0, 2, 3, 4, 0}));
 }

@@ -1,6 +1,7 @@
 // Measures and avatar tapes drawn by the avatar, in a real compatibility-profile context.
 #include "support/GlTestContext.h"
 
+#include "engine/scene/shape/MatMesh.h"
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/Measure.h"
@@ -22,6 +23,7 @@ struct DrawCall
     float lineWidth;
     float pointSize;
     bool lit;
+    bool editing;
 };
 
 // Records how and in which drawing state it was asked to draw itself.
@@ -29,17 +31,13 @@ class RecordingMeasure : public Measure
 {
 public:
     RecordingMeasure(std::string label, std::vector<DrawCall>& log) : label(std::move(label)), calls(&log) {}
-    void Draw(int mode) override { Record(mode, false); }
-    void DrawAsAvatarTape(int mode, bool editing) override
-    {
-        EXPECT_FALSE(editing);
-        Record(mode, true);
-    }
+    void Draw(int mode) override { Record(mode, false, false); }
+    void DrawAsAvatarTape(int mode, bool editing) override { Record(mode, true, editing); }
 
 private:
-    void Record(int mode, bool asTape)
+    void Record(int mode, bool asTape, bool editing)
     {
-        DrawCall call{label, mode, asTape, 0.0f, 0.0f, false};
+        DrawCall call{label, mode, asTape, 0.0f, 0.0f, false, editing};
         glGetFloatv(GL_LINE_WIDTH, &call.lineWidth);
         glGetFloatv(GL_POINT_SIZE, &call.pointSize);
         call.lit = glIsEnabled(GL_LIGHTING) == GL_TRUE;
@@ -69,16 +67,16 @@ TEST(MeasureDrawing, ShownMeasuresAndTapesDrawInTheirSelectionModeAndLeaveTheSta
     node->AddChild(second);
     auto* plain = new RecordingMeasure("plain", calls);
     auto* selected = new RecordingMeasure("selected", calls);
-    auto* highlighted = new RecordingMeasure("highlighted", calls);
+    auto* surface = new RecordingMeasure("surface", calls);
     auto* tape = new RecordingMeasure("tape", calls);
     first->measures.push_back(plain);
     first->measures.push_back(selected);
-    second->measures.push_back(highlighted);
+    second->measures.push_back(surface);
     second->avatarTapes.push_back(tape);
     selected->Select();
-    highlighted->Highlight();
+    surface->measurementType = Measure::kSurface;
     tape->Select();
-    highlighted->Select(); // selected wins over highlighted
+    surface->Select(); // selected wins over the Surface type
 
     glEnable(GL_LIGHTING);
     glLineWidth(1.0f);
@@ -90,12 +88,21 @@ TEST(MeasureDrawing, ShownMeasuresAndTapesDrawInTheirSelectionModeAndLeaveTheSta
     avatar.DrawAvatarTapes();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_TRUE(calls[0].asTape);
+    EXPECT_FALSE(calls[0].editing);
+    calls.clear();
+
+    // The clicked points show only while the avatar tape tool is the 3D window's tool.
+    MatMesh::currentToolId = 29;
+    avatar.DrawAvatarTapes();
+    MatMesh::currentToolId = 0;
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_TRUE(calls[0].editing);
     calls.clear();
 
     avatar.measuresShown = true;
     avatar.DrawMeasures();
     ASSERT_EQ(calls.size(), 3u);
-    const std::vector<std::pair<std::string, int>> expected = {{"plain", 1}, {"selected", 2}, {"highlighted", 2}};
+    const std::vector<std::pair<std::string, int>> expected = {{"plain", 1}, {"selected", 2}, {"surface", 2}};
     for (size_t i = 0; i < calls.size(); ++i) {
         SCOPED_TRACE(calls[i].who);
         EXPECT_EQ(calls[i].who, expected[i].first);
@@ -105,7 +112,7 @@ TEST(MeasureDrawing, ShownMeasuresAndTapesDrawInTheirSelectionModeAndLeaveTheSta
         EXPECT_FLOAT_EQ(calls[i].pointSize, 5.0f);
         EXPECT_FALSE(calls[i].lit);
     }
-    highlighted->Deselect();
+    surface->Deselect();
     calls.clear();
     avatar.DrawMeasures();
     ASSERT_EQ(calls.size(), 3u);

@@ -1,0 +1,15 @@
+#include "engine/undo/UnReChangeAvatarTape.h"
+
+#include "engine/avatar/AvatarRoot.h"
+#include "engine/cloth/ClothController.h"
+
+namespace Velira {
+
+UnReChangeAvatarTape::UnReChangeAvatarTape(MeasureListChange change)
+    : UnReChangeMeasure(std::move(change), &AvatarRoot::avatarTapes)
+{
+    if (ClothController* cloth = ClothController::Instance())
+        cloth->ClearSimulationData();
+}
+
+} // namespace Velira

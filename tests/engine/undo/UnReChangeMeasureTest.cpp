@@ -1,0 +1,168 @@
+// The undo records of an avatar root's measure and avatar-tape lists and of showing or hiding
+// measures, made from what the root reports and taken back and done again.
+#include "engine/undo/UnReChangeMeasure.h"
+#include "engine/undo/UnReChangeAvatarTape.h"
+#include "engine/undo/UnReShowHideMeasure.h"
+
+#include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/CircumMeasure.h"
+#include "engine/avatar/TapeMeasure.h"
+#include "engine/cloth/ClothController.h"
+#include "engine/core/ElementIdMap.h"
+#include "engine/core/MainFrameBase.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using namespace Velira;
+
+namespace {
+
+// The undo stack as the editor will keep it: the records the root's changes make, newest last.
+class RecordingStack : public IAvatarMeasureUndo
+{
+public:
+    RecordingStack() { IAvatarMeasureUndo::Register(this); }
+    ~RecordingStack() override { IAvatarMeasureUndo::Register(nullptr); }
+    RecordingStack(const RecordingStack&) = delete;
+    RecordingStack& operator=(const RecordingStack&) = delete;
+
+    void RecordMeasureChange(MeasureListChange change) override
+    {
+        records.push_back(std::make_unique<UnReChangeMeasure>(std::move(change)));
+    }
+    void RecordAvatarTapeChange(MeasureListChange change) override
+    {
+        records.push_back(std::make_unique<UnReChangeAvatarTape>(std::move(change)));
+    }
+    void RecordShowHideMeasures(const std::vector<Measure*>& changed) override
+    {
+        records.push_back(std::make_unique<UnReShowHideMeasure>(changed));
+    }
+
+    std::vector<std::unique_ptr<UnReFunction>> records;
+};
+
+class CountingMainFrame : public MainFrameBase
+{
+public:
+    CountingMainFrame() { SetMainFrame(this); }
+    ~CountingMainFrame() override { SetMainFrame(nullptr); }
+    CountingMainFrame(const CountingMainFrame&) = delete;
+    CountingMainFrame& operator=(const CountingMainFrame&) = delete;
+
+    void RefreshMeasurePropertyPage() override { ++pageRefreshes; }
+    void UpdateMeasureStates(const std::vector<Measure*>& measures) override { stateUpdates.push_back(measures); }
+
+    int pageRefreshes = 0;
+    std::vector<std::vector<Measure*>> stateUpdates;
+};
+
+// The scene's cloth controller while it lives.
+class CountingCloth : public ClothController
+{
+public:
+    CountingCloth() { ClothController::SetInstance(this); }
+    ~CountingCloth() override { ClothController::SetInstance(nullptr); }
+    CountingCloth(const CountingCloth&) = delete;
+    CountingCloth& operator=(const CountingCloth&) = delete;
+
+    void ClearSimulationData() override
+    {
+        ++clears;
+        ClothController::ClearSimulationData();
+    }
+    int clears = 0;
+};
+
+std::vector<Measure*> Entries(const ElementVector<Measure*>& list)
+{
+    return {list.begin(), list.end()};
+}
+
+class MeasureUndo : public ::testing::Test
+{
+protected:
+    void SetUp() override { ElementIdMap::DeselectAll(); }
+    void TearDown() override { ElementIdMap::DeselectAll(); }
+
+    CountingMainFrame mainFrame;
+    RecordingStack stack;
+    AvatarRoot root{QStringLiteral("Body")};
+};
+
+} // namespace
+
+TEST_F(MeasureUndo, AddingIsUndoneWithTheSelectionItReplaced)
+{
+    root.AddTapeMeasure(TapeMeasure());
+    Measure* first = root.measures[0];
+    Element other;
+    other.Select();
+    root.AddCircumMeasure(CircumMeasure());
+    Measure* second = root.measures[1];
+    ASSERT_EQ(stack.records.size(), 2u);
+    EXPECT_EQ(mainFrame.pageRefreshes, 2) << "every record refreshes the measure page";
+
+    stack.records[1]->Undo();
+    EXPECT_EQ(Entries(root.measures), std::vector<Measure*>{first});
+    EXPECT_TRUE(other.IsSelected());
+    EXPECT_FALSE(second->IsSelected());
+    stack.records[0]->Undo();
+    EXPECT_TRUE(root.measures.empty());
+
+    stack.records[0]->Redo();
+    stack.records[1]->Redo();
+    EXPECT_EQ(Entries(root.measures), (std::vector<Measure*>{first, second}));
+    EXPECT_TRUE(second->IsSelected());
+    EXPECT_FALSE(other.IsSelected());
+    EXPECT_FALSE(first->IsSelected());
+}
+
+TEST_F(MeasureUndo, DeletedMeasuresAndTapesComeBackInTheirPlaces)
+{
+    CountingCloth cloth;
+    for (int i = 0; i < 3; ++i)
+        root.AddTapeMeasure(TapeMeasure());
+    root.AddLinearAvatarTape(TapeMeasure());
+    EXPECT_EQ(cloth.clears, 1) << "fastened pattern lines must be laid again";
+    const std::vector<Measure*> all = Entries(root.measures);
+    ElementIdMap::DeselectAll();
+    all[1]->Select();
+    root.DeleteSelectedMeasures();
+    root.avatarTapes[0]->Select();
+    root.DeleteSelectedAvatarTapes();
+    EXPECT_EQ(cloth.clears, 2);
+    ASSERT_EQ(stack.records.size(), 6u);
+
+    stack.records[4]->Undo();
+    EXPECT_EQ(Entries(root.measures), all);
+    EXPECT_TRUE(all[1]->IsSelected());
+    stack.records[4]->Redo();
+    EXPECT_EQ(Entries(root.measures), (std::vector<Measure*>{all[0], all[2]}));
+    stack.records[5]->Undo();
+    EXPECT_EQ(root.avatarTapes.size(), 1u);
+    EXPECT_EQ(Entries(root.measures), (std::vector<Measure*>{all[0], all[2]})) << "another list";
+}
+
+TEST_F(MeasureUndo, ShowingAndHidingIsSwitchedBackAndForthAndReported)
+{
+    root.AddTapeMeasure(TapeMeasure());
+    root.AddTapeMeasure(TapeMeasure());
+    Measure* hidden = root.measures[1];
+    Measure* kept = root.measures[0];
+    root.ShowSelectedMeasures(false);
+    ASSERT_EQ(stack.records.size(), 3u);
+    ASSERT_EQ(mainFrame.stateUpdates.size(), 1u);
+    EXPECT_EQ(mainFrame.stateUpdates[0], std::vector<Measure*>{hidden});
+
+    stack.records[2]->Undo();
+    EXPECT_TRUE(hidden->shown);
+    EXPECT_TRUE(kept->shown);
+    stack.records[2]->Redo();
+    EXPECT_FALSE(hidden->shown);
+    EXPECT_TRUE(kept->shown);
+    EXPECT_EQ(mainFrame.stateUpdates.size(), 3u);
+}
