@@ -3,7 +3,6 @@
 #include <GL/glew.h>
 
 #include "engine/avatar/AvatarRoot.h"
-#include "engine/scene/shape/MatMesh.h"
 
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/CircumAvatarTape.h"
@@ -17,6 +16,7 @@
 #include "engine/core/Messages.h"
 #include "engine/core/StringRecord.h"
 #include "engine/core/util/BinaryRecord.h"
+#include "engine/scene/shape/MatMesh.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>

@@ -1,10 +1,10 @@
 // Measures and avatar tapes drawn by the avatar, in a real compatibility-profile context.
 #include "support/GlTestContext.h"
 
-#include "engine/scene/shape/MatMesh.h"
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/Measure.h"
+#include "engine/scene/shape/MatMesh.h"
 
 #include <gtest/gtest.h>
 
