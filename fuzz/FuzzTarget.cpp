@@ -40,7 +40,8 @@ const std::vector<Target>& AllTargets()
                                                 kBodyRecords,
                                                 kMeasureRecords,
                                                 kStyleFile,
-                                                kGarmentHistory};
+                                                kGarmentHistory,
+                                                kGarmentFabrics};
     return targets;
 }
 

@@ -165,5 +165,6 @@ extern const Target kBodyRecords;
 extern const Target kMeasureRecords;
 extern const Target kStyleFile;
 extern const Target kGarmentHistory;
+extern const Target kGarmentFabrics;
 
 } // namespace VeliraFuzz
