@@ -1,31 +1,23 @@
 #include "engine/library/Library.h"
 
 #include "engine/material/Fabric.h"
+#include "engine/scene/arrange/RecordStreams.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QByteArray>
 
 #include <cstdio>
-#include <limits>
-#include <memory>
 
 using namespace Velira;
 
 namespace GarmentFabricsTestDetail {
 
-struct FileCloser
-{
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
+using File = RecordStreams::FilePtr;
 
 File StreamOf(const QByteArray& bytes)
 {
-    File file(std::tmpfile());
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), file.get());
-    std::rewind(file.get());
-    return file;
+    return RecordStreams::StreamOf(bytes.toStdString());
 }
 
 QByteArray WrittenBlock()

@@ -2,6 +2,7 @@
 
 #include "engine/core/StringRecord.h"
 #include "engine/project/StringScrambler.h"
+#include "engine/scene/arrange/RecordStreams.h"
 
 #include <gtest/gtest.h>
 
@@ -9,24 +10,16 @@
 
 #include <cstdio>
 #include <limits>
-#include <memory>
 
 using namespace Velira;
 
 namespace ClothFileInfoTestDetail {
 
-struct FileCloser
-{
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
+using File = RecordStreams::FilePtr;
 
 File StreamOf(const QByteArray& bytes)
 {
-    File file(std::tmpfile());
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), file.get());
-    std::rewind(file.get());
-    return file;
+    return RecordStreams::StreamOf(bytes.toStdString());
 }
 
 QByteArray BytesOf(std::FILE* file)
