@@ -39,7 +39,9 @@ const std::vector<Target>& AllTargets()
                                                 kGraphicRecords,
                                                 kBodyRecords,
                                                 kMeasureRecords,
-                                                kStyleFile};
+                                                kStyleFile,
+                                                kGarmentHistory,
+                                                kGarmentFabrics};
     return targets;
 }
 

@@ -164,5 +164,7 @@ extern const Target kGraphicRecords;
 extern const Target kBodyRecords;
 extern const Target kMeasureRecords;
 extern const Target kStyleFile;
+extern const Target kGarmentHistory;
+extern const Target kGarmentFabrics;
 
 } // namespace VeliraFuzz

@@ -5,6 +5,7 @@
 #include "engine/cloth/StressMapSettings.h"
 #include "engine/core/Element.h"
 #include "engine/core/ElementIdMap.h"
+#include "engine/core/FabricLibrary.h"
 #include "engine/core/LibraryPurge.h"
 #include "engine/core/util/FileRecord.h"
 #include "engine/core/util/ProgramFolders.h"
@@ -16,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <vector>
@@ -25,6 +27,7 @@ namespace Velira {
 class MatShape;
 class ClothController;
 class Controller;
+class Fabric;
 class MainFrameBase;
 class MaterialLibraryStore;
 class PatternEditor;
@@ -268,6 +271,30 @@ public:
     // ---- Stand-in until Library initialisation and resets: readies the library for a new scene;
     // nothing to do yet. ---------------------------------------------------------------------------
     static void Initialize();
+
+    // ---- Fabric block of the garment stream ----------------------------------------------------
+    // The fabrics of the garment file's fabric table, in the order written; the block writer refills
+    // it on every call. Fabric indices stored in the garment refer to it.
+    static FabricLibrary& FabricsToSave();
+    // Writes the fabric block: the number of fabrics to save (refilled first with
+    // CollectFabricsToSave), then each fabric's record.
+    static void WriteGarmentFabrics(FILE* stream);
+    // Reads a fabric block of a garment stream of the given version; textures are looked for relative
+    // to garmentPath. fabricsRead receives the fabrics read, in file order, and firstIndex the
+    // position in the fabric list at which they begin. Without merge, a first fabric equal to the
+    // library's first one is not added again (firstIndex is then left as it was). False, with the
+    // library and both outputs as they were, when the block is damaged: a count that cannot fit in
+    // the rest of the stream or a record that cannot be read. Unless the version is 202 to 210, the
+    // main window's fabric list is refreshed when a pattern editor exists.
+    static bool ReadGarmentFabrics(FILE* stream, const QString& garmentPath, unsigned int version,
+                                   FabricLibrary& fabricsRead, int& firstIndex, bool merge);
+
+    // Stand-in until Fabrics and materials in the library: appends the fabric to the library's fabric
+    // list; no shown list, colorway refresh or undo step yet.
+    static void AddFabric(Fabric* fabric, bool recordUndo);
+    // Stand-in until Button and buttonhole styles in the library: appends every visible fabric of the
+    // library whose in-use flag is set, in library order (the in-use flags are not refreshed first).
+    static void CollectFabricsToSave(FabricLibrary& list);
     // ---------------------------------------------------------------------------------------------
 
 private:

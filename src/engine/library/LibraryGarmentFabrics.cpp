@@ -1,0 +1,85 @@
+// The fabric block of the garment stream: the library writes the fabrics its patterns use and reads
+// them back into its fabric list.
+#include "engine/library/Library.h"
+
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/util/BinaryRecord.h"
+#include "engine/material/Fabric.h"
+
+#include <memory>
+
+namespace Velira {
+
+FabricLibrary& Library::FabricsToSave()
+{
+    static FabricLibrary list;
+    return list;
+}
+
+void Library::WriteGarmentFabrics(FILE* stream)
+{
+    FabricLibrary& fabricsToSave = FabricsToSave();
+    fabricsToSave.clear();
+    CollectFabricsToSave(fabricsToSave);
+    BinaryRecord::Write(stream, static_cast<qint32>(fabricsToSave.size()));
+    for (const Fabric* fabric : fabricsToSave)
+        fabric->WriteBinary(stream);
+}
+
+bool Library::ReadGarmentFabrics(FILE* stream, const QString& garmentPath, unsigned int version,
+                                 FabricLibrary& fabricsRead, int& firstIndex, bool merge)
+{
+    // Every record starts with at least a 4-byte count or value, so the count can be checked against
+    // the rest of the stream before anything is read. All records are read before the library sees
+    // any of them: a damaged block leaves the library as it was.
+    qint32 count = 0;
+    if (!BinaryRecord::Read(stream, count) || count < 0 || !BinaryRecord::Fits(stream, quint64(count), 4))
+        return false;
+    std::vector<std::unique_ptr<Fabric>> records;
+    for (qint32 i = 0; i < count; ++i) {
+        auto fabric = std::make_unique<Fabric>();
+        if (!fabric->ReadBinary(stream, garmentPath, version))
+            return false;
+        records.push_back(std::move(fabric));
+    }
+
+    if (merge)
+        firstIndex = int(fabrics.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (!merge && i == 0) {
+            // A garment saved with the default fabric first does not bring a second copy of it.
+            const Fabric* first = fabrics.empty() ? nullptr : dynamic_cast<const Fabric*>(fabrics.front());
+            if (first != nullptr && first->IsEqual(*records[i]))
+                continue;
+            firstIndex = int(fabrics.size());
+        }
+        Fabric* fabric = records[i].release();
+        fabricsRead.push_back(fabric);
+        AddFabric(fabric, false);
+    }
+
+    MainFrameBase* mainFrame = GetMainFrame();
+    if (GetPatternEditor() != nullptr && mainFrame != nullptr && (version < 202 || version > 210))
+        mainFrame->RefreshFabricList();
+    return true;
+}
+
+// ---- Stand-in until Fabrics and materials in the library ----------------------------------------
+void Library::AddFabric(Fabric* fabric, bool /*recordUndo*/)
+{
+    fabrics.push_back(fabric);
+}
+// -------------------------------------------------------------------------------------------------
+
+// ---- Stand-in until Button and buttonhole styles in the library ---------------------------------
+void Library::CollectFabricsToSave(FabricLibrary& list)
+{
+    for (Element* element : fabrics) {
+        auto* fabric = dynamic_cast<Fabric*>(element);
+        if (fabric != nullptr && fabric->visible && fabric->used)
+            list.push_back(fabric);
+    }
+}
+// -------------------------------------------------------------------------------------------------
+
+} // namespace Velira
