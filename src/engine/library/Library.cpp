@@ -154,14 +154,17 @@ std::vector<Controller*> ControllersOfType(int type)
     return found;
 }
 
-// The skin controllers of the list; an entry of the skin type that is not one is a failed check.
-std::vector<SkinController*> SkinControllers()
+// The skin controllers of the list. With checked, an entry of the skin type that is not one is a
+// failed check; otherwise it is passed over.
+std::vector<SkinController*> SkinControllers(bool checked = false)
 {
     std::vector<SkinController*> skins;
     for (Controller* controller : ControllersOfType(ElementType::SkinController)) {
         auto* skin = dynamic_cast<SkinController*>(controller);
-        if (vlAssert(skin != nullptr, __FILE__, __LINE__))
+        if (skin != nullptr)
             skins.push_back(skin);
+        else if (checked)
+            vlAssert(false, __FILE__, __LINE__);
     }
     return skins;
 }
@@ -478,7 +481,7 @@ bool Library::HasAvatarPoseChanged()
 void Library::UpdateAvatarSkins()
 {
     std::vector<SkinController*> updated;
-    for (SkinController* skin : detail_library::SkinControllers()) {
+    for (SkinController* skin : detail_library::SkinControllers(true)) {
         if (!skin->IsSkeletonChanged())
             detail_library::ClearPoseChanged(*skin);
         else if (skin->Update(0.0f))

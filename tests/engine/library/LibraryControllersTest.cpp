@@ -339,7 +339,8 @@ TEST_F(LibraryControllers, StepTellsWhenThePlayingBodyAnimationEnded)
 }
 
 // Only skins whose pose changed are updated; a skin that took the pose is cleared, one whose update
-// did nothing stays changed for the next try; a listed non-skin of the skin type is a failed check.
+// did nothing stays changed for the next try; a listed non-skin of the skin type is a failed check
+// of the re-skinning.
 TEST_F(LibraryControllers, AvatarSkinsFollowAChangedPose)
 {
     Library::Controllers().clear();
@@ -366,6 +367,8 @@ TEST_F(LibraryControllers, AvatarSkinsFollowAChangedPose)
     Library::AddController(&impostor);
     log.clear();
     takes.dirty = true;
+    EXPECT_TRUE(Library::HasAvatarPoseChanged());
+    EXPECT_TRUE(boxes.shown.empty()) << "only the re-skinning checks the entries";
     Library::UpdateAvatarSkins();
     EXPECT_EQ(log, lct::Log{"takes"});
     ASSERT_EQ(boxes.shown.size(), 1u);
