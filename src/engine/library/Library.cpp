@@ -13,6 +13,7 @@
 #include "engine/core/selection/SelectedElement.h"
 #include "engine/core/util/LengthUnits.h"
 #include "engine/core/util/TemporaryFolders.h"
+#include "engine/library/IViewToolPicking.h"
 #include "engine/library/LibraryMaterialStore.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/FaceMaterial.h"
@@ -274,6 +275,8 @@ void Library::DeselectAll()
         if (element != nullptr)
             element->Deselect();
     }
+    if (IViewToolPicking* view = IViewToolPicking::Get())
+        view->ResetCurrentToolPicking();
     if (clothController != nullptr)
         clothController->ClearPickedVertices();
 }

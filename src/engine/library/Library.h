@@ -56,7 +56,8 @@ public:
     static AnimationController& GetRecordingTimeLine() { return AnimationController::GetRecordingTimeLine(); }
 
     // Every element of the scene deselects itself (its points, lines and mirror twin with it), in
-    // ascending id order; then the cloth controller forgets its picked vertices.
+    // ascending id order; then the 3D view's current tool (IViewToolPicking) and the cloth
+    // controller forget what they picked.
     static void DeselectAll();
 
     // The topstitch style list the user sees, or none. It does not own the styles; its linked

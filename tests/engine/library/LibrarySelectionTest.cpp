@@ -5,6 +5,7 @@
 #include "engine/cloth/trim/ButtonHole.h"
 #include "engine/core/ElementType.h"
 #include "engine/core/selection/SelectedElement.h"
+#include "engine/library/IViewToolPicking.h"
 #include "engine/material/Fabric.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/scene/graph/MergedGraph.h"
@@ -54,6 +55,16 @@ struct TestButtonHole : ButtonHole
 struct GarmentCloth : ClothController, FakeGarmentDetail::FakeGarment
 {};
 
+// A 3D view that counts how often its tool was asked to forget its pick.
+struct CountingView : IViewToolPicking
+{
+    CountingView() { previous = Register(this); }
+    ~CountingView() override { Register(previous); }
+    void ResetCurrentToolPicking() override { ++resets; }
+    IViewToolPicking* previous = nullptr;
+    int resets = 0;
+};
+
 // The library's cloth controller for the scope of a test.
 struct LibraryCloth
 {
@@ -73,10 +84,12 @@ std::vector<Element*> Elements(const std::vector<SelectedElement>& selection)
 
 namespace lst = library_selection_test;
 
-// Every element deselects itself through its own operation, the cloth forgets its pick, and the
-// snapshot taken afterwards is empty; a snapshot lists the selected elements in id order.
-TEST(LibrarySelection, DeselectAllReachesEveryElementAndTheClothPick)
+// Every element deselects itself through its own operation, the 3D tool and the cloth forget their
+// picks, and the snapshot taken afterwards is empty; a snapshot lists the selected elements in id
+// order.
+TEST(LibrarySelection, DeselectAllReachesEveryElementAndThePicks)
 {
+    lst::CountingView view;
     lst::ElementWithPart first;
     Element second;
     lst::ElementWithPart unselected;
@@ -104,14 +117,16 @@ TEST(LibrarySelection, DeselectAllReachesEveryElementAndTheClothPick)
     EXPECT_EQ(first.deselectCalls, 1);
     EXPECT_EQ(unselected.deselectCalls, 1);
     EXPECT_EQ(cloth.pickedVertex, -1);
+    EXPECT_EQ(view.resets, 1);
 
-    // With nothing selected the snapshot stays as it was, and the cloth pick is still reset.
+    // With nothing selected the snapshot stays as it was, and the picks are still reset.
     std::vector<SelectedElement> none(1);
     Library::CollectSelectedElements(none);
     EXPECT_EQ(none.size(), 1u);
     cloth.pickedVertex = 5;
     Library::DeselectAll();
     EXPECT_EQ(cloth.pickedVertex, -1);
+    EXPECT_EQ(view.resets, 2);
 }
 
 TEST(LibrarySelection, MergedGraphIsBuiltOncePerClothMeshChange)
