@@ -17,6 +17,7 @@
 #include "engine/library/LibraryMaterialStore.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/FaceMaterial.h"
+#include "engine/material/ImportedMaterialDescription.h"
 #include "engine/material/Material2D.h"
 #include "engine/material/Texture.h"
 #include "engine/scene/ColorAndStyle.h"
@@ -541,6 +542,32 @@ void Library::AddMaterial(Material* material)
     materials.push_back(material);
     if (material != nullptr)
         material->Select();
+}
+
+Material* Library::CreateMaterialFromDescription(const ImportedMaterialDescription& description, bool single)
+{
+    auto* material = new Material;
+    material->DuplicateFrom(description.material);
+    const std::pair<const QString*, int> maps[] = {
+        {&description.ambientMapPath, Texture::kAmbientMap},
+        {&description.diffuseMapPath, Texture::kDiffuseMap},
+        {&description.specularMapPath, Texture::kSpecularMap},
+        {&description.opacityMapPath, Texture::kOpacityMap},
+    };
+    const QString besideModel = QFileInfo(description.filePath).path() + QStringLiteral("/");
+    for (const auto& [path, mapType] : maps) {
+        if (path->isEmpty())
+            continue;
+        Texture* texture = LoadTexture(*path, besideModel);
+        if (texture == nullptr)
+            continue;
+        texture->m_Type = single ? Texture::kBaseTexture : mapType;
+        material->SetTexture(texture);
+        if (single)
+            break;
+    }
+    materials.push_back(material);
+    return material;
 }
 
 void Library::ComputeFrameTimeStep(float& substepLength, std::uint32_t& substepCount, float& targetTime)

@@ -37,6 +37,7 @@ class ClothControllerDisplayState;
 class Controller;
 class Fabric;
 class FabricShape2D;
+class ImportedMaterialDescription;
 class Material;
 class MergedGraph;
 class SelectedElement;
@@ -316,12 +317,16 @@ public:
     // Appends the shape to the pattern list, first giving the material meshes of its faces whose
     // current-colorway face material has a base texture the shape's own material of that face.
     static void AddFabricShape(FabricShape2D* shape);
-    // A new texture of the image (looked for beside referencePath when it is not at path) in the
-    // texture list, or null when the image cannot be loaded. Remembers the image's folder for the
+    // A new texture of the image (looked for in the folder referencePath when it is not at path)
+    // in the texture list, or null when the image cannot be loaded. Remembers the image's folder for the
     // next file dialog and the image as the last texture file.
     static Texture* LoadTexture(const QString& path, const QString& referencePath);
     // Appends the material to the material list as the only selected material.
     static void AddMaterial(Material* material);
+    // A new material of the material list with the description's values and copies of its
+    // textures, and the images of its ambient, diffuse, specular and opacity maps, in that order,
+    // as maps of those kinds; with single only the first image that loads, as the base texture.
+    static Material* CreateMaterialFromDescription(const ImportedMaterialDescription& description, bool single);
     // ---------------------------------------------------------------------------------------------
 
     // ---- Simulation step sizing ---------------------------------------------------------------------
