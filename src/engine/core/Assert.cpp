@@ -9,8 +9,10 @@ bool vlAssert(bool condition, const char* sourcePath, int line)
 {
     if (condition)
         return true;
-    const QString reportPath = WriteBugReport(sourcePath, line);
-    ShowFatalError(FatalErrorText() + "\n" + reportPath, QStringLiteral("E11000"), reportPath);
+    bool written = false;
+    const QString reportPath = WriteBugReport(sourcePath, line, &written);
+    const QString report = BugReportLocationText(reportPath, written);
+    ShowFatalError(FatalErrorText() + "\n" + report, QStringLiteral("E11000"), report);
     return false;
 }
 

@@ -1,8 +1,10 @@
 #include "engine/core/BugReport.h"
 
+#include "platform/PrivateAppendFile.h"
+
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
-#include <QtCore/QFile>
 
 namespace Velira {
 
@@ -13,22 +15,50 @@ QString& RunReportPath()
     static QString path;
     return path;
 }
+
+BugReportDetailsWriter& DetailsWriter()
+{
+    static BugReportDetailsWriter writer = nullptr;
+    return writer;
+}
 } // namespace detail_bugreport
 
-QString WriteBugReport(const char* sourcePath, int line)
+QString WriteBugReport(const char* sourcePath, int line, bool* written)
 {
     QString& path = detail_bugreport::RunReportPath();
     if (path.isEmpty())
         path = QDir::tempPath() + "/BugReport_" + QDateTime::currentDateTime().toString("yyyy_MM_dd_hh_mm_ss") + ".txt";
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
-        const QByteArray entry = QStringLiteral("vlAssert filePath = %1, line = %2\n")
-                                     .arg(QString::fromLocal8Bit(sourcePath ? sourcePath : ""))
-                                     .arg(line)
-                                     .toLocal8Bit();
-        file.write(entry);
-    }
+    const bool done = WriteBugReportTo(path, sourcePath, line);
+    if (written != nullptr)
+        *written = done;
     return path;
+}
+
+bool WriteBugReportTo(const QString& path, const char* sourcePath, int line)
+{
+    PrivateAppendFile file(path);
+    if (!file.IsOpen())
+        return false;
+    QByteArray entry = QStringLiteral("vlAssert filePath = %1, line = %2\n")
+                           .arg(QString::fromLocal8Bit(sourcePath ? sourcePath : ""))
+                           .arg(line)
+                           .toLocal8Bit();
+    if (BugReportDetailsWriter writer = detail_bugreport::DetailsWriter())
+        writer(entry);
+    const bool written = file.Write(entry);
+    return file.Close() && written;
+}
+
+QString BugReportLocationText(const QString& path, bool written)
+{
+    if (written)
+        return path;
+    return QCoreApplication::translate("Velira", "The bug report could not be written: %1").arg(path);
+}
+
+void SetBugReportDetailsWriter(BugReportDetailsWriter writer)
+{
+    detail_bugreport::DetailsWriter() = writer;
 }
 
 } // namespace Velira

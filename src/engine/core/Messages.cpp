@@ -74,8 +74,9 @@ void ShowLoggedErrorBox(QString text, QString code, QString log)
 
 void ShowErrorWithLog(QString text, QString code, const char* sourcePath, int line)
 {
-    const QString reportPath = WriteBugReport(sourcePath, line);
-    ShowLoggedErrorBox(std::move(text), std::move(code), reportPath);
+    bool written = false;
+    const QString reportPath = WriteBugReport(sourcePath, line, &written);
+    ShowLoggedErrorBox(std::move(text), std::move(code), BugReportLocationText(reportPath, written));
 }
 
 QString FatalErrorText()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/BugReport.h"
 #include "engine/core/SeamLinePairList.h"
 #include "engine/library/Library.h"
 #include "engine/pattern/piece/CurvedPattern.h"
@@ -7,8 +8,10 @@
 #include "engine/pattern/shape/BoundingRectangle.h"
 #include "engine/pattern/shape/IPatternEditorContext.h"
 #include "engine/scene/PatternEditorPieces.h"
+#include "engine/undo/UnReFunction.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace Velira {
@@ -21,7 +24,11 @@ class PatternEditor : public IPatternEditorContext
 {
 public:
     // Links the modules below the editor to the library's pattern editor (see PatternEditorPieces).
-    PatternEditor() { RegisterLibraryEditorPieces(); }
+    PatternEditor()
+    {
+        RegisterLibraryEditorPieces();
+        SetBugReportDetailsWriter(&PrintLibraryEditorUndoStack);
+    }
     ~PatternEditor() override = default;
 
     // Appends every selected pattern of the editor's list, in list order.
@@ -104,7 +111,33 @@ public:
     float grainToolAngle = 0.f;
     // ---------------------------------------------------------------------------------------
 
+    // ---- The undo stack as bug reports show it ---------------------------------------------------
+    // The records in stack order and the position of the next redo.
+    std::vector<std::unique_ptr<UnReFunction>> undoStack;
+    int curStackPos = 0;
+    // "stack size: <records>, curStackPos: <position>", then per record "[<index>] " and its lines.
+    void PrintUndoStack(QByteArray& out) const
+    {
+        out += QByteArray("stack size: ") + QByteArray::number(qsizetype(undoStack.size())) +
+               ", curStackPos: " + QByteArray::number(curStackPos) + "\n";
+        for (std::size_t i = 0; i < undoStack.size(); ++i) {
+            out += "[" + QByteArray::number(qsizetype(i)) + "] ";
+            if (undoStack[i] != nullptr)
+                undoStack[i]->Print(out);
+            else
+                out += "\n";
+        }
+    }
+    // ---------------------------------------------------------------------------------------
+
 private:
+    // Every bug report ends with the undo stack of the library's editor, when there is one.
+    static void PrintLibraryEditorUndoStack(QByteArray& out)
+    {
+        if (const PatternEditor* editor = Library::GetPatternEditor())
+            editor->PrintUndoStack(out);
+    }
+
     // The pieces of whichever editor the library holds (Library::GetPatternEditor), read when they
     // are asked for. Registering again changes nothing.
     static void RegisterLibraryEditorPieces()

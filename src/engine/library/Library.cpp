@@ -2,17 +2,34 @@
 
 #include "engine/scene/shape/MatShape.h"
 
+#include "engine/avatar/SkinController.h"
+#include "engine/avatar/animation/DeformableBodyAnimation.h"
+#include "engine/cloth/ClothController.h"
 #include "engine/cloth/SimulationProperties.h"
+#include "engine/cloth/trim/ButtonHead.h"
+#include "engine/cloth/trim/ButtonHole.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Messages.h"
+#include "engine/core/selection/SelectedElement.h"
+#include "engine/core/util/LengthUnits.h"
 #include "engine/core/util/TemporaryFolders.h"
+#include "engine/library/IViewToolPicking.h"
 #include "engine/library/LibraryMaterialStore.h"
+#include "engine/material/Fabric.h"
+#include "engine/material/FaceMaterial.h"
+#include "engine/material/ImportedMaterialDescription.h"
+#include "engine/material/Material2D.h"
+#include "engine/material/Texture.h"
 #include "engine/scene/ColorAndStyle.h"
 #include "engine/scene/MarkerDrawing.h"
 #include "engine/scene/SeamColorPalette.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/gl/Text.h"
+#include "engine/scene/graph/MergedGraph.h"
+#include "engine/scene/graph/MergedGraphGarment.h"
+#include "engine/scene/shape/MatMesh.h"
 #include "engine/scene/shape/MatShape.h"
+#include "engine/scene/wind/WindController.h"
 
 #include <GL/glew.h>
 
@@ -20,6 +37,9 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QFileInfo>
+
+#include <cmath>
 
 namespace Velira {
 
@@ -79,6 +99,9 @@ struct Lifetime
     std::unique_ptr<SimulationProperties> simulationSettings;
     std::unique_ptr<LibraryMaterialStore> materialStore;
     IMaterialLibrary* previousMaterialLibrary = nullptr;
+    std::unique_ptr<MergedGraph> mergedGraph;
+    ClothControllerDisplayState clothDisplayState;
+    double skinningSeconds = 0.0;
 };
 
 Lifetime& TheLifetime()
@@ -106,6 +129,76 @@ void ClearOwnedList(std::vector<Element*>& list)
             delete element;
         }
     }
+}
+
+// The selected fabric shapes of the type that are of the kind Kind, in the order collected.
+template <class Kind>
+void CollectSelectedShapesOfKind(int type, std::vector<Kind*>& out)
+{
+    std::vector<FabricShape2D*> shapes;
+    Library::GetSelectedFabricShapes(type, shapes, false);
+    for (FabricShape2D* shape : shapes) {
+        if (auto* kind = dynamic_cast<Kind*>(shape))
+            out.push_back(kind);
+    }
+}
+
+// The listed controllers of the type, in list order (a copy: an update may change the list).
+std::vector<Controller*> ControllersOfType(int type)
+{
+    std::vector<Controller*> found;
+    for (Element* element : Library::Controllers()) {
+        if (element != nullptr && element->type == type) {
+            if (auto* controller = dynamic_cast<Controller*>(element))
+                found.push_back(controller);
+        }
+    }
+    return found;
+}
+
+// The skin controllers of the list. With checked, an entry of the skin type that is not one is a
+// failed check; otherwise it is passed over.
+std::vector<SkinController*> SkinControllers(bool checked = false)
+{
+    std::vector<SkinController*> skins;
+    for (Controller* controller : ControllersOfType(ElementType::SkinController)) {
+        auto* skin = dynamic_cast<SkinController*>(controller);
+        if (skin != nullptr)
+            skins.push_back(skin);
+        else if (checked)
+            vlAssert(false, __FILE__, __LINE__);
+    }
+    return skins;
+}
+
+// The skin's mesh no longer counts as moved and its skeleton as changed.
+void ClearPoseChanged(SkinController& skin)
+{
+    skin.ResetMovedFlag();
+    skin.ClearJointChangeFlags();
+    skin.dirty = false;
+}
+
+template <class Operation>
+void ForEachCollisionMesh(ClothController& cloth, Operation operation)
+{
+    for (Mesh* mesh : cloth.GetCollisionBodies()) {
+        if (mesh != nullptr)
+            operation(*mesh);
+    }
+}
+
+// The time line's clock snapped into its range with the tolerance of the time lines.
+float SnapToRange(float t, float start, float end)
+{
+    constexpr float kTolerance = 1e-5f;
+    if (t < start - kTolerance)
+        return start;
+    if (t > end + kTolerance || std::fabs(t - end) <= kTolerance)
+        return end;
+    if (std::fabs(t - start) <= kTolerance)
+        return start;
+    return t;
 }
 
 double MillisecondsSinceSystemStart()
@@ -157,6 +250,9 @@ MaterialLibraryStore& Library::GetMaterialStore()
 void Library::ReleaseAll()
 {
     using detail_library::ClearOwnedList;
+    // The scene's cloth controller is the library's and goes with the controller list.
+    if (clothController != nullptr && ClothController::Instance() == clothController)
+        ClothController::SetInstance(nullptr);
     ClearOwnedList(controllers);
     ClearOwnedList(patterns);
     ClearOwnedList(seamLinePairs);
@@ -171,6 +267,360 @@ void Library::ReleaseAll()
     ClearOwnedList(cameras);
     clothController = nullptr;
     windController = nullptr;
+    detail_library::TheLifetime().mergedGraph.reset();
+}
+
+void Library::DeselectAll()
+{
+    for (const auto& [id, element] : ElementIdMap::Entries()) {
+        if (element != nullptr)
+            element->Deselect();
+    }
+    if (IViewToolPicking* view = IViewToolPicking::Get())
+        view->ResetCurrentToolPicking();
+    if (clothController != nullptr)
+        clothController->ClearPickedVertices();
+}
+
+void Library::CollectSelectedElements(std::vector<SelectedElement>& selection)
+{
+    for (const auto& [id, element] : ElementIdMap::Entries()) {
+        if (element != nullptr)
+            element->GetSelection(selection);
+    }
+}
+
+MergedGraph* Library::GetMergedGraph(bool& rebuilt)
+{
+    rebuilt = false;
+    if (clothController == nullptr)
+        return nullptr;
+    std::unique_ptr<MergedGraph>& graph = detail_library::TheLifetime().mergedGraph;
+    if (graph && clothController->mergedGraphValid)
+        return graph.get();
+    // The cloth controller's garment side, when it has one; without it the graph is empty.
+    graph.reset();
+    graph = std::make_unique<MergedGraph>(dynamic_cast<MergedGraphGarment*>(clothController));
+    clothController->mergedGraphValid = true;
+    rebuilt = true;
+    return graph.get();
+}
+
+void Library::GetSelectedFabrics(std::vector<Element*>& out)
+{
+    for (Element* fabric : fabrics) {
+        if (fabric != nullptr && fabric->IsVisible() && fabric->IsSelected())
+            out.push_back(fabric);
+    }
+}
+
+void Library::GetSelectedButtonHeads(std::vector<ButtonHead*>& buttons)
+{
+    detail_library::CollectSelectedShapesOfKind(ElementType::PatternOutline, buttons);
+}
+
+void Library::GetSelectedButtonHoles(std::vector<ButtonHole*>& buttonHoles)
+{
+    detail_library::CollectSelectedShapesOfKind(ElementType::PrintTexture, buttonHoles);
+}
+
+void Library::CollectFabricsOfShapes(const std::vector<FabricShape2D*>& shapes, std::vector<Fabric*>& out)
+{
+    out.clear();
+    for (const FabricShape2D* shape : shapes) {
+        Fabric* fabric = shape != nullptr ? shape->fabric : nullptr;
+        if (fabric != nullptr && std::find(out.begin(), out.end(), fabric) == out.end())
+            out.push_back(fabric);
+    }
+}
+
+Fabric* Library::FindEqualFabric(const Fabric* fabric, const std::vector<Fabric*>& fabrics)
+{
+    if (fabric == nullptr)
+        return nullptr;
+    for (Fabric* candidate : fabrics) {
+        if (candidate != nullptr && fabric->IsEqual(*candidate))
+            return candidate;
+    }
+    return nullptr;
+}
+
+void Library::GetSelectedFabricShapes(int type, std::vector<FabricShape2D*>& out, bool ownFabricsOnly)
+{
+    std::vector<SelectedElement> selection;
+    CollectSelectedElements(selection);
+    std::vector<FabricShape2D*> taken;
+    for (const SelectedElement& entry : selection) {
+        auto* shape = dynamic_cast<FabricShape2D*>(entry.GetElement());
+        if (shape == nullptr || (type != ElementType::Any && shape->type != type))
+            continue;
+        if (ownFabricsOnly && shape->isFabricBorrowed)
+            continue;
+        if (std::find(taken.begin(), taken.end(), shape) == taken.end())
+            taken.push_back(shape);
+    }
+    out.insert(out.end(), taken.begin(), taken.end());
+}
+
+void Library::AddController(Controller* controller)
+{
+    if (controller == nullptr)
+        return;
+    if (auto* cloth = dynamic_cast<ClothController*>(controller)) {
+        clothController = cloth;
+        ClothController::SetInstance(cloth);
+    } else if (auto* wind = dynamic_cast<WindController*>(controller)) {
+        windController = wind;
+    }
+    controllers.push_back(controller);
+}
+
+void Library::RemoveClothController(ClothController* controller)
+{
+    if (controller == nullptr)
+        return;
+    if (controller == clothController) {
+        GetClothDisplayState() = static_cast<const ClothControllerDisplayState&>(*controller);
+        GetRecordingTimeLine().RemoveClothAnimations();
+        GetMainTimeLine().RemoveClothAnimations();
+        clothController = nullptr;
+        if (ClothController::Instance() == controller)
+            ClothController::SetInstance(nullptr);
+    }
+    controller->DetachFromParent();
+    DeleteUnreferencedElements(controllers);
+    // A role must not outlive the controller it names.
+    const auto listed = [](const Element* element) {
+        return std::find(controllers.begin(), controllers.end(), element) != controllers.end();
+    };
+    if (windController != nullptr && !listed(windController))
+        windController = nullptr;
+    if (clothController != nullptr && !listed(clothController)) {
+        if (ClothController::Instance() == clothController)
+            ClothController::SetInstance(nullptr);
+        clothController = nullptr;
+    }
+}
+
+void Library::SimulateControllers(int type, float timeStep)
+{
+    for (Controller* controller : detail_library::ControllersOfType(type)) {
+        auto* cloth = type == ElementType::ClothController ? dynamic_cast<ClothController*>(controller) : nullptr;
+        if (cloth == nullptr) {
+            controller->Update(timeStep);
+            continue;
+        }
+        DeforTarvicProperty parameters = GetSimulationSettings().parameters;
+        parameters.wind =
+            windController != nullptr ? static_cast<const WindProperty&>(*windController) : WindProperty();
+        cloth->Update(timeStep, &parameters);
+    }
+}
+
+void Library::StepSimulation(std::uint32_t substepCount, float timeStep, std::uint32_t /*applicationMode*/, bool& ended)
+{
+    using detail_library::ForEachCollisionMesh;
+    ended = false;
+    const auto clothSetUp = [] { return clothController != nullptr && clothController->IsSolverReady(); };
+    const auto clothRunning = [&] { return clothSetUp() && clothController->IsActive(); };
+    if (clothRunning())
+        clothController->PrepareStep();
+
+    AnimationController& timeLine = GetMainTimeLine();
+    for (std::uint32_t substep = 0; substep < substepCount; ++substep) {
+        if (clothSetUp()) {
+            ForEachCollisionMesh(*clothController, [](Mesh& mesh) { mesh.ResetMovedFlag(); });
+            timeLine.MarkMovingMorphTargets(timeStep);
+        }
+
+        const bool changed = timeLine.Update(timeStep);
+        if (timeLine.HasBodyAnimation() && timeLine.IsActive() && !changed)
+            ended = true;
+
+        if (clothController != nullptr) {
+            for (SkinController* skin : detail_library::SkinControllers()) {
+                if (skin->IsSkeletonChanged())
+                    skin->dirty = true;
+            }
+            if (clothRunning())
+                ForEachCollisionMesh(*clothController, [](Mesh& mesh) { mesh.KeepPrevious(); });
+        }
+
+        const float t = detail_library::SnapToRange(timeLine.currentTime, timeLine.rangeStart, timeLine.rangeEnd);
+        AnimationPass pass;
+        for (const AnimationInstance& instance : timeLine.instances) {
+            if (auto* body = dynamic_cast<DeformableBodyAnimation*>(instance.animation))
+                body->ApplyAtTime(t - instance.startTime, timeStep, pass);
+        }
+        for (const AnimationInstance& instance : timeLine.instances) {
+            if (auto* body = dynamic_cast<DeformableBodyAnimation*>(instance.animation))
+                body->ResetTarget();
+        }
+
+        QElapsedTimer skinning;
+        skinning.start();
+        SimulateControllers(ElementType::SkinController, timeStep);
+        detail_library::TheLifetime().skinningSeconds = double(skinning.nsecsElapsed()) * 1e-9;
+
+        if (clothRunning())
+            ForEachCollisionMesh(*clothController, [timeStep](Mesh& mesh) { mesh.LerpPose(timeStep); });
+        SimulateControllers(ElementType::WindController, timeStep);
+        SimulateControllers(ElementType::ClothController, timeStep);
+        if (clothSetUp())
+            ForEachCollisionMesh(*clothController, [](Mesh& mesh) { mesh.LatchMovedFlag(); });
+        for (SkinController* skin : detail_library::SkinControllers())
+            detail_library::ClearPoseChanged(*skin);
+    }
+}
+
+bool Library::HasAvatarPoseChanged()
+{
+    for (SkinController* skin : detail_library::SkinControllers()) {
+        if (skin->IsSkeletonChanged())
+            return true;
+    }
+    return false;
+}
+
+void Library::UpdateAvatarSkins()
+{
+    std::vector<SkinController*> updated;
+    for (SkinController* skin : detail_library::SkinControllers(true)) {
+        if (!skin->IsSkeletonChanged())
+            detail_library::ClearPoseChanged(*skin);
+        else if (skin->Update(0.0f))
+            updated.push_back(skin);
+    }
+    for (SkinController* skin : updated)
+        detail_library::ClearPoseChanged(*skin);
+}
+
+double Library::GetSkinningTime()
+{
+    return detail_library::TheLifetime().skinningSeconds;
+}
+
+ClothControllerDisplayState& Library::GetClothDisplayState()
+{
+    return detail_library::TheLifetime().clothDisplayState;
+}
+
+void Library::AddFabricShape(FabricShape2D* shape)
+{
+    if (shape == nullptr)
+        return;
+    if (Fabric* fabric = shape->fabric) {
+        const int faces = shape->HasThreeFaceMaterials() ? 3 : 1;
+        const Material2D* materials = fabric->GetMaterial2D(IMaterialLibrary::Get().GetCurrentColorwayIndex());
+        for (int face = 0; materials != nullptr && face < faces; ++face) {
+            const Material* faceMaterial = materials->GetFaceOrFront(face);
+            if (faceMaterial == nullptr || faceMaterial->FindTexture(0) == nullptr)
+                continue;
+            if (MatMesh* mesh = shape->GetMatMesh(face))
+                mesh->SetMaterial(shape->GetMaterial(face));
+        }
+    }
+    patterns.push_back(shape);
+}
+
+Texture* Library::LoadTexture(const QString& path, const QString& referencePath)
+{
+    Texture* texture = GetMaterialStore().LoadTexture(path, referencePath);
+    if (texture == nullptr)
+        return nullptr;
+    WritePathSetting(QStringLiteral("LastLoadedTextureImageFilePath"), QFileInfo(path).path() + QStringLiteral("/"));
+    GetCurrentFile(CurrentFile::TextureImage).SetFile(path);
+    return texture;
+}
+
+void Library::AddMaterial(Material* material)
+{
+    for (Element* listed : materials) {
+        if (listed != nullptr)
+            listed->Deselect();
+    }
+    materials.push_back(material);
+    if (material != nullptr)
+        material->Select();
+}
+
+Material* Library::CreateMaterialFromDescription(const ImportedMaterialDescription& description, bool single)
+{
+    auto* material = new Material;
+    material->DuplicateFrom(description.material);
+    const std::pair<const QString*, int> maps[] = {
+        {&description.ambientMapPath, Texture::kAmbientMap},
+        {&description.diffuseMapPath, Texture::kDiffuseMap},
+        {&description.specularMapPath, Texture::kSpecularMap},
+        {&description.opacityMapPath, Texture::kOpacityMap},
+    };
+    const QString besideModel = QFileInfo(description.filePath).path() + QStringLiteral("/");
+    for (const auto& [path, mapType] : maps) {
+        if (path->isEmpty())
+            continue;
+        Texture* texture = LoadTexture(*path, besideModel);
+        if (texture == nullptr)
+            continue;
+        texture->m_Type = single ? Texture::kBaseTexture : mapType;
+        material->SetTexture(texture);
+        if (single)
+            break;
+    }
+    materials.push_back(material);
+    return material;
+}
+
+void Library::ComputeFrameTimeStep(float& substepLength, std::uint32_t& substepCount, float& targetTime)
+{
+    constexpr float kEmptyInterval = 1e-5f;
+    const SimulationProperties& settings = GetSimulationSettings();
+    const float timeStep = settings.timeStep;
+    const std::uint32_t count = settings.numberOfSimulation;
+    const float normalLength = timeStep / float(count);
+    substepLength = normalLength;
+    substepCount = count;
+    targetTime = 0.0f;
+
+    const AnimationController& recording = GetRecordingTimeLine();
+    if (recording.recording) {
+        float start = 0.0f;
+        if (recording.HasBodyAnimation()) {
+            start = recording.currentTime;
+            targetTime = recording.GetNextStepTime(timeStep);
+        } else {
+            start = GetMainTimeLine().currentTime;
+            targetTime = start + timeStep;
+        }
+        const float interval = targetTime - start;
+        if (interval > kEmptyInterval) {
+            if (interval < normalLength) {
+                substepCount = 1;
+                substepLength = interval;
+            } else {
+                substepCount = std::uint32_t(interval / normalLength);
+                substepLength = interval / float(substepCount);
+            }
+        }
+    }
+    if (substepLength < kMinimumSubstepLength)
+        substepLength = kMinimumSubstepLength;
+}
+
+float Library::MillimetersToUnit(float millimetres)
+{
+    return millimetres / GetLengthUnitFactor(int(GetState().lengthUnit));
+}
+
+float Library::UnitToMillimeters(float length)
+{
+    return length * GetLengthUnitFactor(int(GetState().lengthUnit));
+}
+
+QString Library::GetUnitSuffix()
+{
+    const std::uint32_t unit = GetState().lengthUnit;
+    return unit <= std::uint32_t(LengthUnit::Millimetre) ? QString::fromLatin1(GetLengthUnitSuffix(int(unit)))
+                                                         : QString();
 }
 
 void Library::InitializeAppearanceDefaults()

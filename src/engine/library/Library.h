@@ -35,6 +35,19 @@ class SimulationProperties;
 class Texture;
 class WindController;
 
+// Used by the selection queries and the controller stepping.
+class ButtonHead;
+class ButtonHole;
+class ClothControllerDisplayState;
+class Controller;
+class Fabric;
+class FabricShape2D;
+class ImportedMaterialDescription;
+class Material;
+class MergedGraph;
+class SelectedElement;
+class Texture;
+
 // The program's element library, as far as the scene tree and the pattern meshes use it.
 class Library
 {
@@ -48,8 +61,10 @@ public:
     static AnimationController& GetMainTimeLine() { return AnimationController::GetMainTimeLine(); }
     static AnimationController& GetRecordingTimeLine() { return AnimationController::GetRecordingTimeLine(); }
 
-    // Clears the selected flag of every live element.
-    static void DeselectAll() { ElementIdMap::DeselectAll(); }
+    // Every element of the scene deselects itself (its points, lines and mirror twin with it), in
+    // ascending id order; then the 3D view's current tool (IViewToolPicking) and the cloth
+    // controller forget what they picked.
+    static void DeselectAll();
 
     // The topstitch style list the user sees, or none. It does not own the styles; its linked
     // library is the owning store. The list is kept where the style code below the library reads it.
@@ -242,32 +257,6 @@ public:
     static void ReleaseAll();
     // ---------------------------------------------------------------------------------------------
 
-    // ---- Stand-in until Controllers and simulation stepping: the controller registry and the step
-    // of the running simulation, as the 3D view's tick and the scene graph call them. The bodies do
-    // the least the view needs (LibrarySimulationStandIns.cpp). -------------------------------------
-    // A cloth controller becomes the cloth controller, a wind controller the wind controller; either
-    // way the list takes it.
-    static void AddController(Controller* controller);
-    // Advances every controller of the element type by timeStep seconds.
-    static void SimulateControllers(int elementType, float timeStep);
-    // substepCount substeps of substepTime seconds of the time line, the skins, the wind and the
-    // cloth; timeLineEnded tells that a body animation on the time line ran out.
-    static void StepSimulation(std::uint32_t substepCount, float substepTime, int applicationMode, bool& timeLineEnded);
-    // True when some skin controller's pose changed; UpdateAvatarSkins re-skins them.
-    static bool HasAvatarPoseChanged();
-    static void UpdateAvatarSkins();
-    // A texture of the image (looked for beside referencePath when missing) in the texture list, or
-    // null when the image does not load.
-    static Texture* LoadTexture(const QString& path, const QString& referencePath);
-    // Seconds the last skinning pass of a step took.
-    static double GetSkinUpdateTime();
-    // ---------------------------------------------------------------------------------------------
-
-    // ---- Stand-in until Simulation step sizing: the substeps of one simulation tick and the time
-    // they reach (0 outside recording). -------------------------------------------------------------
-    static void ComputeFrameTimeStep(float& substepTime, std::uint32_t& substepCount, float& targetTime);
-    // ---------------------------------------------------------------------------------------------
-
     // ---- Stand-in until Library initialisation and resets: readies the library for a new scene;
     // nothing to do yet. ---------------------------------------------------------------------------
     static void Initialize();
@@ -295,6 +284,94 @@ public:
     // Stand-in until Button and buttonhole styles in the library: appends every visible fabric of the
     // library whose in-use flag is set, in library order (the in-use flags are not refreshed first).
     static void CollectFabricsToSave(FabricLibrary& list);
+
+    // ---- Length units -------------------------------------------------------------------------------
+    // Lengths are kept in millimetres and shown in the display unit (the state's length unit):
+    // 0 metres, 1 feet, 2 inches, 3 centimetres, 4 millimetres; any other value counts as 1 mm.
+    static float MillimetersToUnit(float millimetres);
+    static float UnitToMillimeters(float length);
+    // "in", "cm" or "mm"; empty for metres, feet and any other value.
+    static QString GetUnitSuffix();
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Selection queries --------------------------------------------------------------------------
+    // Appends what each element of the scene has selected, in ascending id order: the snapshot
+    // undo records and the selection restore keep.
+    static void CollectSelectedElements(std::vector<SelectedElement>& selection);
+    // The graph of the simulated garment's lines, built again only after the cloth controller's
+    // mesh changed (rebuilt tells whether this call built it); null without a cloth controller.
+    // The library owns it; it lives until the next rebuild or the teardown.
+    static MergedGraph* GetMergedGraph(bool& rebuilt);
+    // The shown, selected fabrics of the master fabric list, in list order.
+    static void GetSelectedFabrics(std::vector<Element*>& fabrics);
+    // The selected buttons, and the selected buttonholes, in the order they were collected.
+    static void GetSelectedButtonHeads(std::vector<ButtonHead*>& buttons);
+    static void GetSelectedButtonHoles(std::vector<ButtonHole*>& buttonHoles);
+    // out is emptied, then receives each fabric of the shapes once, in order of first use; shapes
+    // without a fabric add nothing.
+    static void CollectFabricsOfShapes(const std::vector<FabricShape2D*>& shapes, std::vector<Fabric*>& out);
+    // The first fabric of fabrics equal to fabric (Fabric::IsEqual), or null.
+    static Fabric* FindEqualFabric(const Fabric* fabric, const std::vector<Fabric*>& fabrics);
+
+    // Stand-in until Fabrics and materials in the library: the selected fabric shapes of the
+    // type (ElementType::Any for every type), each once; with ownFabricsOnly, graphics that
+    // borrow another shape's fabric are left out. Pipings are not collected yet.
+    static void GetSelectedFabricShapes(int type, std::vector<FabricShape2D*>& out, bool ownFabricsOnly);
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Controllers and simulation stepping -------------------------------------------------------
+    // Appends the controller to the controller list (again when it is listed already); a cloth
+    // controller becomes the library's cloth controller (and the scene's), else a wind controller
+    // the library's wind source.
+    static void AddController(Controller* controller);
+    // For the library's cloth controller: keeps its display switches for the next one, removes the
+    // recorded cloth animations from both time lines and forgets it. For any controller: detaches
+    // it from its node and purges the controller list, which deletes it when nothing else holds
+    // it. A purged wind source is forgotten too. Nothing happens for null.
+    static void RemoveClothController(ClothController* controller);
+    // Updates every listed controller of the element type, in list order, by timeStep seconds; a
+    // cloth controller steps with a fresh copy of the active solver settings blown by the wind
+    // source's current wind (the default wind without one).
+    static void SimulateControllers(int type, float timeStep);
+    // One tick of the running simulation in substepCount substeps of timeStep: the time line, the
+    // avatar's skins, the wind and the cloth, with the collision bodies' motion handed from one
+    // pose to the next. ended is set when the time line's body animation has come to its end.
+    static void StepSimulation(std::uint32_t substepCount, float timeStep, std::uint32_t applicationMode, bool& ended);
+    // Some skin controller's pose changed.
+    static bool HasAvatarPoseChanged();
+    // Re-skins the skin controllers whose pose changed, while the simulation is stopped. One whose
+    // update did nothing keeps its changed state and is tried again at the next call.
+    static void UpdateAvatarSkins();
+    // How long the last skinning pass of StepSimulation took, in seconds.
+    static double GetSkinningTime();
+    // The display switches a new cloth controller starts from.
+    static ClothControllerDisplayState& GetClothDisplayState();
+
+    // Appends the shape to the pattern list, first giving the material meshes of its faces whose
+    // current-colorway face material has a base texture the shape's own material of that face.
+    static void AddFabricShape(FabricShape2D* shape);
+    // A new texture of the image (looked for in the folder referencePath when it is not at path)
+    // in the texture list, or null when the image cannot be loaded. Remembers the image's folder for the
+    // next file dialog and the image as the last texture file.
+    static Texture* LoadTexture(const QString& path, const QString& referencePath);
+    // Appends the material to the material list as the only selected material.
+    static void AddMaterial(Material* material);
+    // A new material of the material list with the description's values and copies of its
+    // textures, and the images of its ambient, diffuse, specular and opacity maps, in that order,
+    // as maps of those kinds; with single only the first image that loads, as the base texture.
+    static Material* CreateMaterialFromDescription(const ImportedMaterialDescription& description, bool single);
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Simulation step sizing ---------------------------------------------------------------------
+    // The solver substeps of the next simulation frame: normally the active settings' count n of
+    // substeps of time step / n, and target time 0. While the cloth is recorded the frame instead
+    // reaches exactly the next time of the recording (the recording time line's next body frame,
+    // else the main time line's clock plus the time step), which becomes the target time: an
+    // interval shorter than one normal substep is one substep, a longer one is cut into as many
+    // whole normal substeps as fit; an empty interval (1e-5 s or less) keeps the normal substeps.
+    // A substep is never shorter than kMinimumSubstepLength.
+    static constexpr float kMinimumSubstepLength = 3.33333e-4f;
+    static void ComputeFrameTimeStep(float& substepLength, std::uint32_t& substepCount, float& targetTime);
     // ---------------------------------------------------------------------------------------------
 
 private:

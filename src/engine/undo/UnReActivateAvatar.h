@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/undo/UnReFunction.h"
+#include "engine/undo/UnReFunctionAvatar.h"
 
 namespace Velira {
 
@@ -8,7 +8,7 @@ class AvatarRoot;
 
 // The activate or deactivate avatar command: redo switches the avatar to the state the command
 // chose, undo back to the other one. The avatar root is not owned; the record must not outlive it.
-class UnReActivateAvatar : public UnReFunction
+class UnReActivateAvatar : public UnReFunctionAvatar
 {
 public:
     UnReActivateAvatar(AvatarRoot* root, bool activated) : root(root), activated(activated) {}

@@ -27,6 +27,12 @@ public:
     void Redo() override;
 
     int GetKind() const { return kind; }
+    // A record of the garment side.
+    void Print(QByteArray& out) const override
+    {
+        UnReFunction::Print(out);
+        out += "- Cloth\n";
+    }
 
 private:
     struct Shape

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtCore/QByteArray>
+
 namespace Velira {
 
 // An undo record: what one edit changed, able to take it back and to do it again. The 2D editor
@@ -14,6 +16,10 @@ public:
     virtual void Redo() = 0;
     // 0: the cloth needs nothing afterwards.
     virtual int GetSynchronizationLevel() const { return 0; }
+    // Appends the record's lines of a bug report: "O <class name>\n", the name as the run-time type
+    // information spells it; records of the garment or the avatar side add their side, some
+    // records lines of detail beginning "- ".
+    virtual void Print(QByteArray& out) const;
 };
 
 } // namespace Velira

@@ -299,7 +299,7 @@ void View3DBase::StepSimulation(float& target)
         if (!cloth->IsSolverReady())
             cloth->SetUpSimulation();
         bool timeLineEnded = false;
-        Library::StepSimulation(substepCount, substepTime, static_cast<int>(Library::GetState().applicationMode),
+        Library::StepSimulation(substepCount, substepTime, Library::GetState().applicationMode,
                                 timeLineEnded);
         if (timeLineEnded && Library::GetMainTimeLine().recording)
             SetClothRecording(this, false);
@@ -383,7 +383,7 @@ void View3DBase::UpdateStatistics(ClothController* cloth)
                                                         proximityTime,
                                                         selfCollisionTime,
                                                         avatarCollisionTime,
-                                                        Library::GetSkinUpdateTime(),
+                                                        Library::GetSkinningTime(),
                                                         frameTime - stepTime,
                                                         drawTime};
         for (int s = 0; s < StatisticCount; ++s)

@@ -1,0 +1,28 @@
+#pragma once
+
+namespace Velira {
+
+// What the library asks of the 3D view when the whole selection is cleared: the view's current
+// tool, when it has one, forgets the vertex, triangle and counters it picked. The 3D view sits
+// above the library; it registers itself while it exists. Without one nothing is asked.
+class IViewToolPicking
+{
+public:
+    virtual ~IViewToolPicking() = default;
+
+    virtual void ResetCurrentToolPicking() = 0;
+
+    static IViewToolPicking* Get() { return registered; }
+    // Registers one (null clears) and returns the previous one.
+    static IViewToolPicking* Register(IViewToolPicking* view)
+    {
+        IViewToolPicking* previous = registered;
+        registered = view;
+        return previous;
+    }
+
+private:
+    static inline IViewToolPicking* registered = nullptr;
+};
+
+} // namespace Velira
