@@ -56,6 +56,7 @@ struct Lifetime
         ElementIdMap::Size();
         simulationSettings = std::make_unique<SimulationProperties>();
         materialStore = std::make_unique<LibraryMaterialStore>(Library::Textures(), Library::Materials());
+        Library::RegisterColorwayOwners(*materialStore);
         SetLibraryPurge(&Library::PurgeUnreferencedElements);
         previousMaterialLibrary = IMaterialLibrary::Register(materialStore.get());
         SimulationProperties::SetActive(simulationSettings.get());
@@ -163,6 +164,8 @@ void Library::ReleaseAll()
     // The fabrics nobody holds go first, with what only they held; the rest then go with the lists.
     PurgeUnreferencedElements();
     ClearOwnedList(fabrics);
+    shownFabrics.clear();
+    currentFabric = nullptr;
     ClearOwnedList(materialShapes);
     ClearOwnedList(shapes);
     ClearOwnedList(materials);

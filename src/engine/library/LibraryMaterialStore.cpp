@@ -21,4 +21,12 @@ std::vector<const PatternPhysicalProperty*> LibraryMaterialStore::GetPhysicalPre
     return presets;
 }
 
+void LibraryMaterialStore::SetCurrentColorway(int index, bool recordUndo, bool refreshLists)
+{
+    if (Library::LibraryPatternEditor() != nullptr)
+        Library::SetCurrentColorway(index, recordUndo, refreshLists);
+    else
+        MaterialLibraryStore::SetCurrentColorway(index, recordUndo, refreshLists);
+}
+
 } // namespace Velira
