@@ -7,6 +7,8 @@
 #include "engine/material/Coordination.h"
 #include "engine/material/FaceMaterial.h"
 #include "engine/material/Material2D.h"
+#include "engine/scene/shape/MatMesh.h"
+#include "engine/scene/shape/MatShape.h"
 #include "engine/seam/SewingStyleStitchProperty.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 
@@ -69,15 +71,20 @@ protected:
             fabric->MinusRefer();
     }
 
-    // A colorway with a new face set for each fabric, made as the colorway dialog makes it.
-    Coordination MakeColorway(const char* name)
+    // A colorway with a new face set for each fabric (and for each of graphics graphics), made as
+    // the colorway dialog makes it.
+    Coordination MakeColorway(const char* name, std::size_t graphics = 0)
     {
-        std::vector<Material2D*> sets;
-        for (std::size_t i = 0; i < fabrics.size(); ++i) {
-            owned.push_back(std::make_unique<Material2D>());
-            sets.push_back(owned.back().get());
-        }
-        return Coordination(QString::fromUtf8(name), QImage(), sets, {}, {}, {}, {});
+        const auto newSets = [this](std::size_t count) {
+            std::vector<Material2D*> sets;
+            for (std::size_t i = 0; i < count; ++i) {
+                owned.push_back(std::make_unique<Material2D>());
+                sets.push_back(owned.back().get());
+            }
+            return sets;
+        };
+        const std::vector<Material2D*> fabricSets = newSets(fabrics.size());
+        return Coordination(QString::fromUtf8(name), QImage(), fabricSets, newSets(graphics), {}, {}, {});
     }
 
     static ColorWay& Colorways() { return Library::GetMaterialStore().GetColorways(); }
@@ -207,6 +214,49 @@ TEST_F(LibraryColorways, SwitchingColorwaysRefreshesInOrderAndUndoes)
     undo.steps.back()->Redo();
     EXPECT_EQ(Current(), 0);
     Library::DeselectAll();
+}
+
+// A switch gives every material mesh of the editor's pieces and graphics its face material of the
+// new colorway: each face of a piece with three meshes (a face without a material of its own shows
+// the front), the one mesh of a graphic.
+TEST_F(LibraryColorways, SwitchingGivesEveryDrawnMeshItsColorwaysMaterial)
+{
+    Pattern piece;
+    MatShape pieceShape;
+    FabricShape2D graphic(true);
+    MatShape graphicShape;
+    piece.SetFabric(fabrics[0]);
+    ASSERT_NE(fabrics[0]->SetFaceInUse(true, Material2D::kBack), nullptr);
+    for (int side = 0; side < 3; ++side)
+        pieceShape.matMeshes.push_back(new MatMesh);
+    pieceShape.matMeshes[0]->threeFaceMaterials = true;
+    piece.matShape = &pieceShape;
+    graphicShape.matMeshes.push_back(new MatMesh);
+    graphic.matShape = &graphicShape;
+    piece.PrintTextures.push_back(&graphic);
+    editor.patterns = {&piece};
+    Material* front = fabrics[0]->GetMaterial(Material2D::kFront);
+    Material* back = fabrics[0]->GetMaterial(Material2D::kBack);
+    ASSERT_NE(front, back);
+
+    Library::AddColorway(MakeColorway("Colorway_B", 1));
+    const Material* newFront = owned[0]->m_Front;
+    EXPECT_EQ(pieceShape.matMeshes[0]->GetMaterial(), newFront);
+    EXPECT_EQ(pieceShape.matMeshes[1]->GetMaterial(), newFront);
+    EXPECT_EQ(pieceShape.matMeshes[2]->GetMaterial(), newFront);
+    EXPECT_EQ(graphicShape.matMeshes[0]->GetMaterial(), owned[2]->m_Front);
+    EXPECT_EQ(Colorways().m_Coordinations[1].m_PrintMaterials, std::vector<Material2D*>{owned[2].get()});
+
+    Library::SetCurrentColorway(0, false, false);
+    EXPECT_EQ(pieceShape.matMeshes[0]->GetMaterial(), front);
+    EXPECT_EQ(pieceShape.matMeshes[1]->GetMaterial(), back);
+    EXPECT_EQ(pieceShape.matMeshes[2]->GetMaterial(), front);
+    EXPECT_EQ(graphicShape.matMeshes[0]->GetMaterial(), graphic.GetFabric()->GetFaceMaterial(0, 0));
+    EXPECT_EQ(undo.steps.size(), 1u);
+
+    editor.patterns.clear();
+    piece.matShape = nullptr;
+    graphic.matShape = nullptr;
 }
 
 TEST_F(LibraryColorways, NothingSwitchesOrIsAddedWithoutAPatternEditor)
