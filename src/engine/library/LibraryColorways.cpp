@@ -184,7 +184,7 @@ void LibraryColorwaySets::Insert(const Coordination& colorway, int position)
                 break;
             owners[i]->InsertMaterial2D(position, sets[i]);
             if (kind == OwnerKind::Stitch)
-                static_cast<StitchProperty*>(owners[i])->UpdatePreviewImages();
+                static_cast<StitchProperty*>(owners[i])->RefreshColorwayImages();
         }
     }
 }

@@ -523,6 +523,7 @@ void Library::CollectShapesSharingSelectedFabrics(Element* element, std::vector<
     CollectShapesUsingFabrics(shared, out);
 }
 
+// Stand-in until Selection queries: the distinct fabrics of the shapes (declared in Library.h).
 void Library::CollectFabricsOfShapes(const std::vector<FabricShape2D*>& shapes, std::vector<Fabric*>& out)
 {
     out.clear();

@@ -304,6 +304,25 @@ TEST_F(LibraryColorways, StitchSetsAreFivePerTopstitchStyle)
     EXPECT_EQ(colorway.m_FabricMaterials.size(), 2u);
     EXPECT_TRUE(colorway.m_PrintMaterials.empty());
     EXPECT_TRUE(colorway.m_ButtonMaterials.empty());
+
+    // A new colorway's stitch set 5 l + m goes to stitch m of style l, where that stitch exists.
+    Coordination added = MakeColorway("Colorway_B");
+    std::vector<std::unique_ptr<Material2D>> stitchSets;
+    for (std::size_t i = 0; i < 15; ++i) {
+        stitchSets.push_back(std::make_unique<Material2D>());
+        added.m_StitchMaterials.push_back(stitchSets.back().get());
+    }
+    Library::AddColorway(added);
+    for (std::size_t m = 0; m < 5; ++m) {
+        SCOPED_TRACE(m);
+        EXPECT_EQ(full.stitchDefinition->m_Stitches[m]->GetMaterial2D(1), stitchSets[m].get());
+        if (m < 2)
+            EXPECT_EQ(stitches[m]->GetMaterial2D(1), stitchSets[10 + m].get());
+    }
+    EXPECT_EQ(Colorways().m_Coordinations[1].m_StitchMaterials[12], nullptr);
+    undo.steps.back()->Undo();
+    EXPECT_EQ(full.stitchDefinition->m_Stitches[4]->GetColorwayEntryCount(), 1);
+    undo.steps.clear();
     Library::SetTopStitchStyleList(previous);
     Library::UpdateColorwayStitchMaterials();
 }

@@ -203,6 +203,10 @@ TEST_F(LibraryFabrics, LookupsBetweenMaterialsFabricsAndShapes)
     Library::FindFabricsOfMaterials({shared, graphicFront, nullptr}, found);
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[1], graphic.GetFabric());
+    // The material module finds the owners of face materials through the library.
+    EXPECT_EQ(IMaterialLibrary::Get().FindMaterialOwner(graphicFront), graphic.GetFabric());
+    IMaterialLibrary::Get().FindFabricsOfMaterials({graphicFront}, found);
+    EXPECT_EQ(found, std::vector<Fabric*>{graphic.GetFabric()});
 
     std::vector<FabricShape2D*> shapes;
     Library::CollectShapesUsingFabrics({b, a}, shapes);
