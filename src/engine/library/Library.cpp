@@ -76,6 +76,7 @@ struct Lifetime
         ElementIdMap::Size();
         simulationSettings = std::make_unique<SimulationProperties>();
         materialStore = std::make_unique<LibraryMaterialStore>(Library::Textures(), Library::Materials());
+        Library::RegisterColorwayOwners(*materialStore);
         SetLibraryPurge(&Library::PurgeUnreferencedElements);
         previousMaterialLibrary = IMaterialLibrary::Register(materialStore.get());
         SimulationProperties::SetActive(simulationSettings.get());
@@ -259,6 +260,8 @@ void Library::ReleaseAll()
     // The fabrics nobody holds go first, with what only they held; the rest then go with the lists.
     PurgeUnreferencedElements();
     ClearOwnedList(fabrics);
+    shownFabrics.clear();
+    currentFabric = nullptr;
     ClearOwnedList(materialShapes);
     ClearOwnedList(shapes);
     ClearOwnedList(materials);
@@ -343,23 +346,6 @@ Fabric* Library::FindEqualFabric(const Fabric* fabric, const std::vector<Fabric*
             return candidate;
     }
     return nullptr;
-}
-
-void Library::GetSelectedFabricShapes(int type, std::vector<FabricShape2D*>& out, bool ownFabricsOnly)
-{
-    std::vector<SelectedElement> selection;
-    CollectSelectedElements(selection);
-    std::vector<FabricShape2D*> taken;
-    for (const SelectedElement& entry : selection) {
-        auto* shape = dynamic_cast<FabricShape2D*>(entry.GetElement());
-        if (shape == nullptr || (type != ElementType::Any && shape->type != type))
-            continue;
-        if (ownFabricsOnly && shape->isFabricBorrowed)
-            continue;
-        if (std::find(taken.begin(), taken.end(), shape) == taken.end())
-            taken.push_back(shape);
-    }
-    out.insert(out.end(), taken.begin(), taken.end());
 }
 
 void Library::AddController(Controller* controller)

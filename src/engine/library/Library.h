@@ -7,6 +7,7 @@
 #include "engine/core/ElementIdMap.h"
 #include "engine/core/FabricLibrary.h"
 #include "engine/core/LibraryPurge.h"
+#include "engine/core/selection/SelectedElement.h"
 #include "engine/core/util/FileRecord.h"
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace Velira {
@@ -27,7 +29,13 @@ namespace Velira {
 class MatShape;
 class ClothController;
 class Controller;
+class Coordination;
 class Fabric;
+class FabricShape2D;
+class IPatternEditorContext;
+class Material;
+class PrintTexture;
+class Texture;
 class MainFrameBase;
 class MaterialLibraryStore;
 class PatternEditor;
@@ -91,6 +99,7 @@ public:
     {
         DeleteUnreferencedElements(seamLinePairList ? seamLinePairs : patterns);
         DeleteUnreferencedElements(fabrics);
+        ForgetPurgedFabrics();
         DeleteUnreferencedElements(materials);
         DeleteUnreferencedElements(textures);
         DeleteUnreferencedElements(images);
@@ -278,9 +287,6 @@ public:
     static bool ReadGarmentFabrics(FILE* stream, const QString& garmentPath, unsigned int version,
                                    FabricLibrary& fabricsRead, int& firstIndex, bool merge);
 
-    // Stand-in until Fabrics and materials in the library: appends the fabric to the library's fabric
-    // list; no shown list, colorway refresh or undo step yet.
-    static void AddFabric(Fabric* fabric, bool recordUndo);
     // Stand-in until Button and buttonhole styles in the library: appends every visible fabric of the
     // library whose in-use flag is set, in library order (the in-use flags are not refreshed first).
     static void CollectFabricsToSave(FabricLibrary& list);
@@ -313,10 +319,6 @@ public:
     // The first fabric of fabrics equal to fabric (Fabric::IsEqual), or null.
     static Fabric* FindEqualFabric(const Fabric* fabric, const std::vector<Fabric*>& fabrics);
 
-    // Stand-in until Fabrics and materials in the library: the selected fabric shapes of the
-    // type (ElementType::Any for every type), each once; with ownFabricsOnly, graphics that
-    // borrow another shape's fabric are left out. Pipings are not collected yet.
-    static void GetSelectedFabricShapes(int type, std::vector<FabricShape2D*>& out, bool ownFabricsOnly);
     // ---------------------------------------------------------------------------------------------
 
     // ---- Controllers and simulation stepping -------------------------------------------------------
@@ -373,6 +375,135 @@ public:
     static constexpr float kMinimumSubstepLength = 3.33333e-4f;
     static void ComputeFrameTimeStep(float& substepLength, std::uint32_t& substepCount, float& targetTime);
     // ---------------------------------------------------------------------------------------------
+
+    // ---- Fabrics and their face materials ------------------------------------------------------------
+    // The master fabric list is Fabrics() (owning, purged); the shown list holds the same fabrics in
+    // the same order, hidden ones included, and is what the fabric panel lists and names are made
+    // unique against. Neither list owns through the shown list.
+    static FabricLibrary& GetShownFabrics() { return shownFabrics; }
+    // The fabric that new pattern pieces receive; may be null.
+    static Fabric* GetCurrentFabric() { return currentFabric; }
+    static void SetCurrentFabric(Fabric* fabric) { currentFabric = fabric; }
+    // Appends the fabric to both lists; with recordUndo it becomes the selection and one undo step
+    // takes it out again.
+    static void AddFabric(Fabric* fabric, bool recordUndo);
+    // Appends every fabric, selects them all and records one undo step.
+    static void AddFabrics(const std::vector<Fabric*>& fabrics);
+    // Hides the fabric (it stays in both lists and on its pieces) with one undo step; nothing while
+    // fewer than two fabrics are shown.
+    static void DeleteFabric(Fabric* fabric);
+    // Hides every fabric with one undo step; nothing for an empty list.
+    static void DeleteFabrics(const std::vector<Fabric*>& fabrics);
+    // The fabric at a master-list index; an index outside the list is a failed check and gives null.
+    static Fabric* GetFabric(int index);
+    // Makes the protected default fabric, holding one library reference, and makes it current.
+    static void CreateDefaultFabric();
+    // Drops the library's reference on the first fabric and purges; no current fabric afterwards.
+    static void ReleaseDefaultFabric();
+    // Drops one reference on the element (null: nothing), purges, and refills the garment's topstitch
+    // styles with the styles that are left.
+    static void ReleaseElement(Element* element);
+    // Gives every selected pattern piece one new fabric, with one undo step.
+    static void AssignSelectionToNewFabric();
+    // The image becomes the base texture of the fabrics of the selected shapes of the element's type;
+    // false when the file is no image or nothing changed.
+    static bool ApplyImageToSelection(Element* element, const QString& imagePath, int side);
+    // The face materials of that side of the fabrics show the image; false when there was nothing to do.
+    static bool SetFabricsTextureImage(const QString& imagePath, const std::vector<Fabric*>& fabrics, int side);
+    // Every material to change gets a base texture of its own made from the image; the old and new
+    // base textures come back in material order. False when there is nothing to change, the file
+    // cannot be read, or a texture cannot be made (the materials changed by then keep theirs).
+    static bool ChangeMaterialTexture(const std::vector<Material*>& toChange, const std::vector<Material*>& unchanged,
+                                      const QString& imagePath, bool recordUndo, std::vector<Texture*>& oldTextures,
+                                      std::vector<Texture*>& newTextures, int side);
+    // Takes the base textures off the faces (fabric i, side i) with one undo step.
+    static void RemoveBaseTextures(const std::vector<Fabric*>& fabrics, const std::vector<int>& sides);
+    // True when a shown fabric lies on a placeable pattern and its front face has a base texture.
+    static bool HasPlaceableFabric();
+    // Every pattern piece and graphic of the pattern editor and of the cloth controller.
+    static void CollectAllFabricShapes(std::set<FabricShape2D*>& shapes);
+    // Every shown fabric and every fabric of those shapes.
+    static void CollectAllFabrics(std::set<Fabric*>& fabrics);
+    // The first fabric of the set with the material as a face of the current colorway; null when none.
+    static Fabric* FindFabricOfMaterial(const Material* material, const std::set<Fabric*>& fabrics);
+    // The fabric of each material that has one, once per material.
+    static void FindFabricsOfMaterials(const std::vector<Material*>& materials, std::vector<Fabric*>& out);
+    // For each fabric in order, the shapes that use it.
+    static void CollectShapesUsingFabrics(std::vector<Fabric*> fabrics, std::vector<FabricShape2D*>& out);
+    // For each material in order, the shapes whose fabric shows it on a face (once per such face).
+    static void CollectShapesUsingMaterials(std::vector<Material*> materials, std::vector<FabricShape2D*>& out);
+    // The selected fabric shapes of an element type (57: any); a selected piping stands for its
+    // pattern. With ownFabricsOnly, shapes without a library fabric and borrowing graphics are left out.
+    static void GetSelectedFabricShapes(int type, std::vector<FabricShape2D*>& out, bool ownFabricsOnly);
+    // Every shape that uses a fabric of a selected shape of the element's type.
+    static void CollectShapesSharingSelectedFabrics(Element* element, std::vector<FabricShape2D*>& out);
+    // The pattern editor as the library reads its patterns and seams: the registered editor context
+    // (the editor module sits above the library); none while no editor is registered.
+    static IPatternEditorContext* LibraryPatternEditor();
+    // Deletes the unreferenced fabrics (they leave the shown list too), materials, textures and images.
+    static void PurgeFabricsAndMaterials();
+    // Swaps the shown fabric list with another (an undo step's copy); fabrics a purge deleted since
+    // the copy was taken are dropped from it.
+    static void ExchangeShownFabrics(FabricLibrary& other);
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Generated element names ------------------------------------------------------------------
+    // The name of a new fabric (34), button style (50) or buttonhole style (51): the default name
+    // while the kind's shown list is empty, else the prefix with the next number above the visible
+    // names; empty for any other kind.
+    static QString MakeNewElementName(int kind);
+    // The name of a copy: the copy base with the next number above the visible names of the kind.
+    static QString MakeUniqueName(int kind, const QString& name);
+    // The base copy numbers are appended to: "Denim_Copy" for "Denim" and for "Denim_Copy_3".
+    static QString MakeCopyBaseName(const QString& name);
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Colorways ------------------------------------------------------------------------------------
+    // The colorway list is the material store's (GetMaterialStore().GetColorways()); its current
+    // index is the store's as well.
+    // Makes the colorway at index current and gives every drawn material mesh its material of that
+    // colorway; nothing without a pattern editor.
+    static void SetCurrentColorway(int index, bool recordUndo, bool refreshLists);
+    // Appends the colorway, inserts its sets into every material list, makes it current and records
+    // one undo step; nothing without a pattern editor.
+    static void AddColorway(const Coordination& colorway);
+    // Moves the colorway at from to to, with every element's set, and makes it current.
+    static void ApplyColorway(int from, int to, bool panelFlag);
+    // Appends "Colorway_A" and makes it current when there is no colorway.
+    static void EnsureDefaultColorway();
+    // Each rebuilds one of the five set lists of every colorway from its source list.
+    static void UpdateColorwayFabricMaterials();
+    static void UpdateColorwayPrintMaterials();
+    static void UpdateColorwayButtonMaterials();
+    static void UpdateColorwayButtonHoleMaterials();
+    static void UpdateColorwayStitchMaterials();
+    // The five rebuilds in that order, then the colorway panel.
+    static void UpdateAllColorwayMaterials();
+    // ---------------------------------------------------------------------------------------------
+
+
+    // ---- Stand-in until Button and buttonhole styles in the library: the shown style lists ----------
+    // The styles offered in the button and buttonhole style lists, in order (not owned).
+    static std::vector<Element*>& ShownButtonStyles() { return shownButtonStyles; }
+    static std::vector<Element*>& ShownButtonHoleStyles() { return shownButtonHoleStyles; }
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Stand-in until Avatars, scene props, cameras and print textures: the garment's graphics ----
+    // Every graphic of the pattern editor's pieces, in piece and list order, buttonholes left out.
+    static void CollectPrintTextures(std::vector<FabricShape2D*>& graphics);
+    // ---------------------------------------------------------------------------------------------
+
+private:
+    static inline FabricLibrary shownFabrics = FabricLibrary(false);
+    static inline Fabric* currentFabric = nullptr;
+    static inline std::vector<Element*> shownButtonStyles;
+    static inline std::vector<Element*> shownButtonHoleStyles;
+    // Drops from the shown list the fabrics a purge deleted from the master list.
+    static void ForgetPurgedFabrics();
+
+public:
+    // Hands the material store the library's owners of colorway face sets; run when the library is built.
+    static void RegisterColorwayOwners(MaterialLibraryStore& store);
 
 private:
     static inline ClothController* clothController = nullptr;

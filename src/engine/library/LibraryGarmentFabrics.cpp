@@ -64,13 +64,6 @@ bool Library::ReadGarmentFabrics(FILE* stream, const QString& garmentPath, unsig
     return true;
 }
 
-// ---- Stand-in until Fabrics and materials in the library ----------------------------------------
-void Library::AddFabric(Fabric* fabric, bool /*recordUndo*/)
-{
-    fabrics.push_back(fabric);
-}
-// -------------------------------------------------------------------------------------------------
-
 // ---- Stand-in until Button and buttonhole styles in the library ---------------------------------
 void Library::CollectFabricsToSave(FabricLibrary& list)
 {

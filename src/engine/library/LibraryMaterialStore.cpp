@@ -1,6 +1,7 @@
 #include "engine/library/LibraryMaterialStore.h"
 
 #include "engine/library/Library.h"
+#include "engine/material/Fabric.h"
 
 namespace Velira {
 
@@ -19,6 +20,31 @@ std::vector<const PatternPhysicalProperty*> LibraryMaterialStore::GetPhysicalPre
     for (const auto& preset : Library::PhysicalPresets())
         presets.push_back(preset.get());
     return presets;
+}
+
+void LibraryMaterialStore::SetCurrentColorway(int index, bool recordUndo, bool refreshLists)
+{
+    if (Library::LibraryPatternEditor() != nullptr)
+        Library::SetCurrentColorway(index, recordUndo, refreshLists);
+    else
+        MaterialLibraryStore::SetCurrentColorway(index, recordUndo, refreshLists);
+}
+
+Element* LibraryMaterialStore::FindMaterialOwner(const Material* material)
+{
+    std::set<Fabric*> fabrics;
+    Library::CollectAllFabrics(fabrics);
+    return Library::FindFabricOfMaterial(material, fabrics);
+}
+
+void LibraryMaterialStore::FindFabricsOfMaterials(const std::vector<const Material*>& materials,
+                                                  std::vector<Fabric*>& fabrics)
+{
+    // The materials are only compared with the fabrics' faces.
+    std::vector<Material*> looked;
+    for (const Material* material : materials)
+        looked.push_back(const_cast<Material*>(material));
+    Library::FindFabricsOfMaterials(looked, fabrics);
 }
 
 } // namespace Velira

@@ -13,6 +13,14 @@ public:
 
     int GetUnitMode() const override;
     std::vector<const PatternPhysicalProperty*> GetPhysicalPresets() const override;
+    // Switching colorways goes through the library, which gives every drawn mesh its material of
+    // the new colorway (the first switch records an undo step, the second refreshes the lists);
+    // without a pattern editor only the index is stored.
+    void SetCurrentColorway(int index, bool recordUndo, bool refreshLists) override;
+    // The owners of face materials are the library's fabrics: the shown ones and those of the
+    // garment's pieces and graphics.
+    Element* FindMaterialOwner(const Material* material) override;
+    void FindFabricsOfMaterials(const std::vector<const Material*>& materials, std::vector<Fabric*>& fabrics) override;
 };
 
 } // namespace Velira

@@ -110,6 +110,15 @@ public:
     // The 200 x 50 preview of every colorway, given to its thread material as thumbnail.
     void UpdatePreviewImages();
 
+    // ---- After a colorway's face set was added ---------------------------------------------------
+    // The stitch texture and the preview of every colorway, made again.
+    void RefreshColorwayImages()
+    {
+        UpdateStitchImage();
+        UpdatePreviewImages();
+    }
+    // -----------------------------------------------------------------------------------------------
+
     // The eighteen-word block.
     qint32 m_Option = 1;
     qint32 m_OffsetIndex = 0;

@@ -1,0 +1,359 @@
+#include "LibraryTestSupport.h"
+
+#include "engine/cloth/trim/Piping.h"
+#include "engine/core/ElementType.h"
+#include "engine/library/UnReChangeFaceMaterialTexture.h"
+#include "engine/material/FaceMaterial.h"
+#include "engine/material/ImageLibrary.h"
+#include "engine/material/Material2D.h"
+#include "engine/pattern/piece/PipingPattern.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+#include <algorithm>
+#include <set>
+
+using namespace Velira;
+using namespace VeliraTest;
+
+namespace {
+
+using LibraryFabrics = LibraryFixture;
+
+template <typename T>
+std::set<T*> AsSet(const std::vector<T*>& list)
+{
+    return {list.begin(), list.end()};
+}
+
+// A base texture on the material whose image has the path; the image belongs to the image library.
+Texture* GiveBaseTexture(Material& material, const QString& path)
+{
+    auto* image = new Image();
+    MakeImage(*image, path);
+    ImageLibrary::Instance().push_back(image);
+    return AddTexture(material, *image, Texture::kBaseTexture);
+}
+
+} // namespace
+
+// The default fabric is protected, held by the library and current; an added fabric joins both lists
+// and the colorway's fabric sets, and one undo step takes it out of the shown list and puts it back.
+// Once the step is gone nobody holds the fabric and a purge deletes it from both lists.
+TEST_F(LibraryFabrics, AddedFabricsFollowUndoAndLeaveWithTheirStep)
+{
+    Library::CreateDefaultFabric();
+    ASSERT_EQ(Shown().size(), 1u);
+    Fabric* defaultFabric = Shown().front();
+    EXPECT_EQ(defaultFabric->GetName(), QStringLiteral("Default_Fabric"));
+    EXPECT_TRUE(defaultFabric->isDefaultFabric);
+    EXPECT_EQ(defaultFabric->referCount, 1u);
+    EXPECT_EQ(Library::GetCurrentFabric(), defaultFabric);
+    EXPECT_TRUE(undo.steps.empty());
+
+    Fabric* added = NewFabric();
+    EXPECT_EQ(added->GetName(), QStringLiteral("FABRIC_1"));
+    Library::AddFabric(added, true);
+    const Coordination& colorway = Library::GetMaterialStore().GetColorways().m_Coordinations.front();
+    EXPECT_EQ(Shown(), (std::vector<Fabric*>{defaultFabric, added}));
+    EXPECT_EQ(colorway.m_FabricMaterials,
+              (std::vector<Material2D*>{defaultFabric->GetMaterial2D(0), added->GetMaterial2D(0)}));
+    EXPECT_TRUE(added->IsSelected());
+    EXPECT_EQ(Library::GetCurrentFabric(), defaultFabric);
+    ASSERT_EQ(undo.steps.size(), 1u);
+
+    undo.steps.back()->Undo();
+    EXPECT_EQ(Shown(), std::vector<Fabric*>{defaultFabric});
+    EXPECT_TRUE(InMaster(added));
+    EXPECT_EQ(colorway.m_FabricMaterials.size(), 1u);
+    EXPECT_FALSE(added->IsSelected());
+
+    undo.steps.back()->Redo();
+    EXPECT_EQ(Shown(), (std::vector<Fabric*>{defaultFabric, added}));
+    EXPECT_TRUE(added->IsSelected());
+
+    undo.steps.back()->Undo();
+    Library::DeselectAll();
+    undo.steps.clear();
+    EXPECT_EQ(Library::Fabrics(), std::vector<Element*>{defaultFabric});
+    EXPECT_EQ(Shown(), std::vector<Fabric*>{defaultFabric});
+}
+
+TEST_F(LibraryFabrics, AddingSeveralFabricsIsOneStep)
+{
+    Library::CreateDefaultFabric();
+    Fabric* first = NewFabric();
+    Library::AddFabric(first, false);
+    Fabric* second = NewFabric();
+    EXPECT_EQ(second->GetName(), QStringLiteral("FABRIC_2"));
+    Library::AddFabrics({second});
+    Fabric* third = NewFabric();
+    Fabric* fourth = NewFabric();
+    Library::AddFabrics({third, fourth});
+    EXPECT_EQ(Shown().size(), 5u);
+    EXPECT_TRUE(third->IsSelected() && fourth->IsSelected());
+    EXPECT_FALSE(second->IsSelected());
+    ASSERT_EQ(undo.steps.size(), 2u);
+    undo.steps.back()->Undo();
+    EXPECT_EQ(Shown().size(), 3u);
+    EXPECT_TRUE(second->IsSelected());
+}
+
+// Deleting hides: the fabric stays in both lists. The last shown fabric cannot be deleted one at a
+// time, but the list command may hide it. Deleting the current fabric selects the first shown one
+// and leaves the current fabric as it is.
+TEST_F(LibraryFabrics, DeletingHidesAndUndoShowsAgain)
+{
+    Library::CreateDefaultFabric();
+    Fabric* defaultFabric = Shown().front();
+
+    Library::DeleteFabric(defaultFabric);
+    EXPECT_TRUE(defaultFabric->IsVisible());
+    EXPECT_TRUE(undo.steps.empty());
+
+    Library::DeleteFabrics({defaultFabric});
+    EXPECT_FALSE(defaultFabric->IsVisible());
+    ASSERT_EQ(undo.steps.size(), 1u);
+    undo.steps.back()->Undo();
+    EXPECT_TRUE(defaultFabric->IsVisible());
+
+    Fabric* other = NewFabric();
+    Library::AddFabric(other, false);
+    Library::SetCurrentFabric(other);
+    other->Select();
+    Library::DeleteFabric(other);
+    EXPECT_FALSE(other->IsVisible());
+    EXPECT_EQ(Shown(), (std::vector<Fabric*>{defaultFabric, other}));
+    EXPECT_TRUE(InMaster(other));
+    EXPECT_TRUE(defaultFabric->IsSelected());
+    EXPECT_EQ(Library::GetCurrentFabric(), other);
+    ASSERT_EQ(undo.steps.size(), 2u);
+
+    undo.steps.back()->Undo();
+    EXPECT_TRUE(other->IsVisible());
+    EXPECT_TRUE(other->IsSelected());
+    EXPECT_FALSE(defaultFabric->IsSelected());
+    undo.steps.back()->Redo();
+    EXPECT_FALSE(other->IsVisible());
+}
+
+// A hidden fabric that no piece uses has no reference of its own: the delete step holds one, so a
+// purge cannot delete a fabric that undo would show again; a purged fabric leaves the shown list too.
+TEST_F(LibraryFabrics, ADeletedFabricOutlivesPurgesWhileItsStepLasts)
+{
+    Library::CreateDefaultFabric();
+    Fabric* unused = NewFabric();
+    Library::AddFabric(unused, false);
+    Library::DeleteFabrics({unused});
+    Library::PurgeFabricsAndMaterials();
+    ASSERT_TRUE(InMaster(unused));
+    undo.steps.back()->Undo();
+    EXPECT_TRUE(unused->IsVisible());
+
+    undo.steps.clear();
+    EXPECT_FALSE(InMaster(unused));
+    EXPECT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Library::GetMaterialStore().GetColorways().m_Coordinations.front().m_FabricMaterials.size(), 1u);
+}
+
+TEST_F(LibraryFabrics, ReleasingTheDefaultFabricPurgesIt)
+{
+    Library::CreateDefaultFabric();
+    Library::ReleaseElement(nullptr);
+    Library::ReleaseDefaultFabric();
+    EXPECT_TRUE(Library::Fabrics().empty());
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_EQ(Library::GetCurrentFabric(), nullptr);
+    EXPECT_EQ(Library::MakeNewElementName(ElementType::Fabric), QStringLiteral("Default_Fabric"));
+}
+
+// Lookups between face materials, fabrics and the shapes of the pattern editor.
+TEST_F(LibraryFabrics, LookupsBetweenMaterialsFabricsAndShapes)
+{
+    TestPatternEditor editor;
+    Fabric* a = NewFabric();
+    Library::AddFabric(a, false);
+    Fabric* b = NewFabric();
+    Library::AddFabric(b, false);
+    FabricShape2D graphic(true);
+    graphic.type = ElementType::PrintTexture;
+    Pattern first;
+    Pattern second;
+    first.SetFabric(a);
+    second.SetFabric(b);
+    first.PrintTextures.push_back(&graphic);
+    editor.patterns = {&first, &second};
+
+    // b shows a's front material on its front and on its back.
+    FaceMaterial* shared = a->GetMaterial2D(0)->m_Front;
+    b->GetMaterial2D(0)->SetFace(Material2D::kFront, shared);
+    b->GetMaterial2D(0)->SetFace(Material2D::kBack, shared);
+    Material* graphicFront = graphic.GetFabric()->GetMaterial(0);
+
+    std::set<Fabric*> all;
+    Library::CollectAllFabrics(all);
+    EXPECT_EQ(all, (std::set<Fabric*>{a, b, graphic.GetFabric()}));
+
+    const Fabric* owner = Library::FindFabricOfMaterial(shared, all);
+    EXPECT_TRUE(owner == a || owner == b);
+    EXPECT_EQ(Library::FindFabricOfMaterial(graphicFront, {a, b}), nullptr);
+
+    std::vector<Fabric*> found;
+    Library::FindFabricsOfMaterials({shared, graphicFront, nullptr}, found);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[1], graphic.GetFabric());
+    // The material module finds the owners of face materials through the library.
+    EXPECT_EQ(IMaterialLibrary::Get().FindMaterialOwner(graphicFront), graphic.GetFabric());
+    IMaterialLibrary::Get().FindFabricsOfMaterials({graphicFront}, found);
+    EXPECT_EQ(found, std::vector<Fabric*>{graphic.GetFabric()});
+
+    std::vector<FabricShape2D*> shapes;
+    Library::CollectShapesUsingFabrics({b, a}, shapes);
+    EXPECT_EQ(shapes, (std::vector<FabricShape2D*>{&second, &first}));
+
+    // One entry per face that shows the material: second shows it on two faces.
+    Library::CollectShapesUsingMaterials({shared}, shapes);
+    EXPECT_EQ(std::count(shapes.begin(), shapes.end(), &second), 2);
+    EXPECT_EQ(std::count(shapes.begin(), shapes.end(), &first), 1);
+    EXPECT_EQ(shapes.size(), 3u);
+
+    // Selected shapes by type: a piping stands for its pattern; own fabrics leave out shapes without one.
+    PipingPattern strip;
+    strip.SetFabric(a);
+    Piping piping;
+    piping.pipingPattern = &strip;
+    FabricShape2D bare(false, false, true);
+    for (Shape2D* shape : std::initializer_list<Shape2D*>{&first, &graphic, &bare})
+        SelectThroughAPoint(*shape);
+    piping.Select();
+    struct Case
+    {
+        int type;
+        bool ownOnly;
+        std::set<FabricShape2D*> expected;
+    };
+    const Case cases[] = {
+        {ElementType::Any, false, {&first, &graphic, &strip, &bare}},
+        {ElementType::Any, true, {&first, &graphic, &strip}},
+        {ElementType::PatternOutline, true, {&first, &strip}},
+        {ElementType::PrintTexture, true, {&graphic}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " own " << c.ownOnly);
+        std::vector<FabricShape2D*> selected;
+        Library::GetSelectedFabricShapes(c.type, selected, c.ownOnly);
+        EXPECT_EQ(selected.size(), c.expected.size());
+        EXPECT_EQ(AsSet(selected), c.expected);
+    }
+
+    // The selected pieces use a; of the editor's shapes only first does.
+    Library::CollectShapesSharingSelectedFabrics(&first, shapes);
+    EXPECT_EQ(shapes, std::vector<FabricShape2D*>{&first});
+    Library::DeselectAll();
+}
+
+// Dropping an image that every face already shows still succeeds, and its step lists only the
+// unchanged materials; nothing to change or an unreadable file changes nothing.
+TEST_F(LibraryFabrics, TexturingFacesThatAlreadyShowTheImage)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("denim.png"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not read here");
+    file.close();
+
+    Fabric* fabric = NewFabric();
+    Library::AddFabric(fabric, false);
+    ++fabric->referCount;
+    Material* front = fabric->GetMaterial(0);
+    Texture* base = GiveBaseTexture(*front, path);
+
+    ASSERT_TRUE(Library::SetFabricsTextureImage(path, {fabric}, 0));
+    ASSERT_EQ(undo.steps.size(), 1u);
+    const auto* step = dynamic_cast<const UnReChangeFaceMaterialTexture*>(undo.steps.back().get());
+    ASSERT_NE(step, nullptr);
+    EXPECT_TRUE(step->GetChangedMaterials().empty());
+    EXPECT_EQ(step->GetUnchangedMaterials(), std::vector<Material*>{front});
+    EXPECT_EQ(front->FindTexture(Texture::kBaseTexture), base);
+
+    std::vector<Texture*> oldTextures{base};
+    std::vector<Texture*> newTextures{base};
+    EXPECT_FALSE(Library::ChangeMaterialTexture({}, {}, path, true, oldTextures, newTextures, 0));
+    EXPECT_FALSE(Library::ChangeMaterialTexture({front}, {}, folder.filePath(QStringLiteral("missing.png")), true,
+                                                oldTextures, newTextures, 0));
+    EXPECT_EQ(oldTextures, std::vector<Texture*>{base});
+    EXPECT_EQ(newTextures, std::vector<Texture*>{base});
+    EXPECT_EQ(front->FindTexture(Texture::kBaseTexture), base);
+    EXPECT_EQ(undo.steps.size(), 1u);
+    fabric->MinusRefer();
+}
+
+TEST_F(LibraryFabrics, RemovedBaseTexturesComeBackWithUndo)
+{
+    Fabric* fabric = NewFabric();
+    Library::AddFabric(fabric, false);
+    ++fabric->referCount;
+    Material* front = fabric->GetMaterial(0);
+    Texture* base = GiveBaseTexture(*front, QStringLiteral("/images/denim.png"));
+
+    Library::RemoveBaseTextures({fabric}, {0});
+    EXPECT_EQ(front->FindTexture(Texture::kBaseTexture), nullptr);
+    ASSERT_EQ(undo.steps.size(), 1u);
+    undo.steps.back()->Undo();
+    EXPECT_EQ(front->FindTexture(Texture::kBaseTexture), base);
+    undo.steps.back()->Redo();
+    EXPECT_EQ(front->FindTexture(Texture::kBaseTexture), nullptr);
+    fabric->MinusRefer();
+}
+
+// The selected pieces get one new fabric; undo gives each its old fabric back, even after a purge
+// in between deleted a fabric listed before them.
+TEST_F(LibraryFabrics, AssigningTheSelectionToANewFabric)
+{
+    TestPatternEditor editor;
+    Library::CreateDefaultFabric();
+    Fabric* spare = NewFabric();
+    Library::AddFabric(spare, false);
+    Fabric* a = NewFabric();
+    Library::AddFabric(a, false);
+    Fabric* b = NewFabric();
+    Library::AddFabric(b, false);
+    Pattern first;
+    Pattern second;
+    Pattern third;
+    first.SetFabric(a);
+    second.SetFabric(a);
+    third.SetFabric(b);
+    editor.patterns = {&first, &second, &third};
+
+    Library::AssignSelectionToNewFabric();
+    EXPECT_EQ(Shown().size(), 4u);
+    EXPECT_TRUE(undo.steps.empty());
+
+    SelectThroughAPoint(first);
+    SelectThroughAPoint(third);
+    Library::AssignSelectionToNewFabric();
+    ASSERT_EQ(Shown().size(), 5u);
+    Fabric* made = Shown().back();
+    EXPECT_EQ(made->GetName(), QStringLiteral("FABRIC_4"));
+    EXPECT_EQ(first.GetFabric(), made);
+    EXPECT_EQ(second.GetFabric(), a);
+    EXPECT_EQ(third.GetFabric(), made);
+    EXPECT_TRUE(made->IsSelected());
+    ASSERT_EQ(undo.steps.size(), 1u);
+
+    // The unused spare fabric before them goes with a purge.
+    Library::PurgeFabricsAndMaterials();
+    ASSERT_FALSE(InMaster(spare));
+    undo.steps.back()->Undo();
+    EXPECT_EQ(first.GetFabric(), a);
+    EXPECT_EQ(third.GetFabric(), b);
+    const std::vector<Fabric*> shown = Shown();
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), made), 0);
+    undo.steps.back()->Redo();
+    EXPECT_EQ(first.GetFabric(), made);
+    EXPECT_EQ(third.GetFabric(), made);
+    Library::DeselectAll();
+}

@@ -1,0 +1,135 @@
+// Retexturing fabric faces from image files: the textures need a current OpenGL context.
+#include "support/GlTestContext.h"
+
+#include "../LibraryTestSupport.h"
+
+#include "engine/library/UnReChangeFaceMaterialTexture.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
+
+#include <algorithm>
+
+using namespace Velira;
+using namespace VeliraTest;
+
+namespace library_retexture_gl_test {
+
+QString SavePicture(const QString& path, QRgb colour)
+{
+    QImage picture(8, 4, QImage::Format_RGB32);
+    picture.fill(colour);
+    picture.save(path, "PNG");
+    return path;
+}
+
+bool InTextureList(const Texture* texture)
+{
+    const std::vector<Element*>& textures = Library::Textures();
+    return std::find(textures.begin(), textures.end(), static_cast<const Element*>(texture)) != textures.end();
+}
+
+// Two held fabrics; the first shows an old picture on its front.
+class LibraryRetextureGl : public LibraryFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(gl.MakeCurrent(), "");
+        ASSERT_TRUE(folder.isValid());
+        oldPath = SavePicture(folder.filePath(QStringLiteral("Old.png")), qRgb(200, 100, 50));
+        newPath = SavePicture(folder.filePath(QStringLiteral("New.png")), qRgb(20, 40, 60));
+        for (Fabric*& fabric : fabrics) {
+            fabric = NewFabric();
+            Library::AddFabric(fabric, false);
+            ++fabric->referCount;
+        }
+        fronts = {fabrics[0]->GetMaterial(0), fabrics[1]->GetMaterial(0)};
+        oldTexture = IMaterialLibrary::Get().LoadTexture(oldPath, QString());
+        ASSERT_NE(oldTexture, nullptr);
+        fronts[0]->SetTextureFromImage(oldTexture);
+    }
+    void TearDown() override
+    {
+        undo.steps.clear();
+        for (Fabric* fabric : fabrics)
+            fabric->MinusRefer();
+    }
+
+    GlTestContext gl;
+    QTemporaryDir folder;
+    QString oldPath;
+    QString newPath;
+    std::array<Fabric*, 2> fabrics{};
+    std::vector<Material*> fronts;
+    Texture* oldTexture = nullptr;
+};
+
+// Every face gets a texture of its own that shares the image; undo puts back what each face had
+// (nothing where it had none), redo the new textures, and once the step goes the old texture goes.
+TEST_F(LibraryRetextureGl, EachFaceGetsItsOwnTextureAndUndoPutsTheOldOnesBack)
+{
+    ASSERT_TRUE(Library::SetFabricsTextureImage(newPath, {fabrics[0], fabrics[1]}, 0));
+    ASSERT_EQ(undo.steps.size(), 1u);
+    const auto* step = dynamic_cast<const UnReChangeFaceMaterialTexture*>(undo.steps.back().get());
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(step->GetChangedMaterials(), fronts);
+
+    Texture* first = fronts[0]->FindTexture(Texture::kBaseTexture);
+    Texture* second = fronts[1]->FindTexture(Texture::kBaseTexture);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first, oldTexture);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first->GetImage(), second->GetImage());
+    EXPECT_EQ(first->GetImagePath(), newPath);
+
+    undo.steps.back()->Undo();
+    EXPECT_EQ(fronts[0]->FindTexture(Texture::kBaseTexture), oldTexture);
+    EXPECT_EQ(fronts[1]->FindTexture(Texture::kBaseTexture), nullptr);
+    undo.steps.back()->Redo();
+    EXPECT_EQ(fronts[0]->FindTexture(Texture::kBaseTexture), first);
+    EXPECT_EQ(fronts[1]->FindTexture(Texture::kBaseTexture), second);
+
+    undo.steps.clear();
+    EXPECT_FALSE(InTextureList(oldTexture));
+    EXPECT_TRUE(InTextureList(first) && InTextureList(second));
+}
+
+// Without an undo stack no step is made and the references taken for one are given back: the
+// replaced texture is purged and each new one is held by its material alone.
+TEST_F(LibraryRetextureGl, WithoutAnUndoStackNoReferenceIsLeftBehind)
+{
+    IFabricUndoStack::Register(nullptr);
+    std::vector<Texture*> oldTextures;
+    std::vector<Texture*> newTextures;
+    ASSERT_TRUE(Library::ChangeMaterialTexture(fronts, {}, newPath, true, oldTextures, newTextures, 0));
+    EXPECT_EQ(oldTextures, (std::vector<Texture*>{oldTexture, nullptr}));
+    ASSERT_EQ(newTextures.size(), 2u);
+    for (const Texture* texture : newTextures)
+        EXPECT_EQ(texture->referCount, 1u);
+    IMaterialLibrary::Get().PurgeTextures();
+    EXPECT_FALSE(InTextureList(oldTexture));
+    IFabricUndoStack::Register(&undo);
+}
+
+// A file that is no picture fails while the first texture is made: nothing changes and the
+// references taken for the step are given back.
+TEST_F(LibraryRetextureGl, APictureThatCannotBeReadChangesNothing)
+{
+    const QString text = folder.filePath(QStringLiteral("Notes.png"));
+    QFile file(text);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("no picture here");
+    file.close();
+
+    std::vector<Texture*> oldTextures;
+    std::vector<Texture*> newTextures;
+    EXPECT_FALSE(Library::ChangeMaterialTexture(fronts, {}, text, true, oldTextures, newTextures, 0));
+    EXPECT_EQ(oldTexture->referCount, 1u);
+    EXPECT_EQ(fronts[0]->FindTexture(Texture::kBaseTexture), oldTexture);
+    EXPECT_TRUE(undo.steps.empty());
+}
+
+} // namespace library_retexture_gl_test
