@@ -39,7 +39,8 @@ const std::vector<Target>& AllTargets()
                                                 kGraphicRecords,
                                                 kBodyRecords,
                                                 kMeasureRecords,
-                                                kStyleFile};
+                                                kStyleFile,
+                                                kLibraryStyleBlocks};
     return targets;
 }
 

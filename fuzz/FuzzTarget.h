@@ -164,5 +164,6 @@ extern const Target kGraphicRecords;
 extern const Target kBodyRecords;
 extern const Target kMeasureRecords;
 extern const Target kStyleFile;
+extern const Target kLibraryStyleBlocks;
 
 } // namespace VeliraFuzz

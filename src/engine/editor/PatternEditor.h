@@ -1,14 +1,25 @@
 #pragma once
 
+#include "engine/core/Messages.h"
 #include "engine/core/SeamLinePairList.h"
+#include "engine/library/IPatternEditorLink.h"
 #include "engine/library/Library.h"
+#include "engine/pattern/line/ThickParametricLine.h"
 #include "engine/pattern/piece/CurvedPattern.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/BoundingRectangle.h"
 #include "engine/pattern/shape/IPatternEditorContext.h"
 #include "engine/scene/PatternEditorPieces.h"
+#include "engine/seam/SeamLinePair.h"
+#include "engine/seam/SeamLineStitchPair.h"
+#include "engine/undo/UnReChangeSeamLineStitchByPointerList.h"
+#include "engine/undo/UnReChangeThickParametricLineByPointerList.h"
+#include "engine/undo/UnReFunction.h"
+
+#include <QtCore/QCoreApplication>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace Velira {
@@ -17,12 +28,17 @@ class Camera;
 
 // The 2D pattern editor, as far as the pattern meshes, shapes and anchors use it: its pattern list,
 // edit mode, camera and UV-guide frame.
-class PatternEditor : public IPatternEditorContext
+class PatternEditor : public IPatternEditorContext, public IPatternEditorLink
 {
 public:
-    // Links the modules below the editor to the library's pattern editor (see PatternEditorPieces).
-    PatternEditor() { RegisterLibraryEditorPieces(); }
-    ~PatternEditor() override = default;
+    // Links the modules below the editor to the library's pattern editor (see PatternEditorPieces)
+    // and offers the library this editor's undo stack and style assignment while it lives.
+    PatternEditor()
+    {
+        RegisterLibraryEditorPieces();
+        IPatternEditorLink::Register(this);
+    }
+    ~PatternEditor() override { IPatternEditorLink::Unregister(this); }
 
     // Appends every selected pattern of the editor's list, in list order.
     void CollectSelectedPatterns(std::vector<Pattern*>& out) const
@@ -102,6 +118,101 @@ public:
     SeamLinePairList seamLinePairs;
     // The current angle of the grain and texture tool, degrees.
     float grainToolAngle = 0.f;
+    // ---------------------------------------------------------------------------------------
+
+    // ---- Undo stack and topstitch style assignment ----------------------------------------------
+    // The records before undoPosition are done; those from it on were undone (the redo tail).
+    void PushBackUndoStack(std::unique_ptr<UnReFunction> record) override
+    {
+        undoStack.resize(std::min(undoPosition, undoStack.size()));
+        undoStack.push_back(std::move(record));
+        undoPosition = undoStack.size();
+    }
+    std::vector<std::unique_ptr<UnReFunction>> undoStack;
+    std::size_t undoPosition = 0;
+
+    void CollectSelectedThickLines(std::vector<ParametricLine*>& lines) const override
+    {
+        std::vector<ThickParametricLine*> thick;
+        for (const Pattern* pattern : patterns) {
+            if (pattern == nullptr)
+                continue;
+            for (ThickParametricLine* line : pattern->thickLines) {
+                if (line != nullptr && line->IsSelected())
+                    thick.push_back(line);
+            }
+            for (const Shape2D* shape : pattern->InternalShapes) {
+                if (shape != nullptr)
+                    shape->CollectSelectedThickLines(thick);
+            }
+        }
+        lines.insert(lines.end(), thick.begin(), thick.end());
+    }
+    void CollectSelectedSeamLineStitches(std::vector<SeamLineStitchPair*>& pairs) const override
+    {
+        for (const SeamLinePair* pair : seamLinePairs) {
+            if (pair == nullptr)
+                continue;
+            for (SeamLineStitchPair* stitch : pair->stitches) {
+                if (stitch != nullptr && stitch->IsSelected())
+                    pairs.push_back(stitch);
+            }
+        }
+    }
+
+    void AssignTopStitchStyleToLine(TopStitchStyleProperty* style, ThickParametricLine* line, bool flag,
+                                    bool recordUndo) override
+    {
+        if (line == nullptr) {
+            ShowMessage(QCoreApplication::translate("PatternEditor", "Stitch Style must be placed on Topstitches."));
+            return;
+        }
+        AssignTopStitchStyleToLines(style, {line}, flag, recordUndo);
+    }
+    void AssignTopStitchStyleToLines(TopStitchStyleProperty* style, const std::vector<ThickParametricLine*>& lines,
+                                     bool /*flag*/, bool recordUndo) override
+    {
+        if (lines.empty()) {
+            ShowMessage(QCoreApplication::translate("PatternEditor", "Stitch Style must be placed on Topstitches."));
+            return;
+        }
+        std::vector<TopStitchStyleProperty*> before;
+        for (ThickParametricLine* line : lines) {
+            before.push_back(line->style);
+            line->SetStyle(style, true);
+        }
+        if (recordUndo)
+            PushBackUndoStack(std::make_unique<UnReChangeThickParametricLineByPointerList>(
+                lines, std::move(before), std::vector<TopStitchStyleProperty*>(lines.size(), style)));
+    }
+    void AssignTopStitchStyleToSeamLineStitch(TopStitchStyleProperty* style, SeamLineStitchPair* pair, bool flag,
+                                              bool recordUndo) override
+    {
+        if (pair == nullptr) {
+            ShowMessage(
+                QCoreApplication::translate("PatternEditor", "Stitch Style must be placed on Seam Line Stitches."));
+            return;
+        }
+        AssignTopStitchStyleToSeamLineStitches(style, {pair}, flag, recordUndo);
+    }
+    void AssignTopStitchStyleToSeamLineStitches(TopStitchStyleProperty* style,
+                                                const std::vector<SeamLineStitchPair*>& pairs, bool /*flag*/,
+                                                bool recordUndo) override
+    {
+        if (pairs.empty()) {
+            ShowMessage(
+                QCoreApplication::translate("PatternEditor", "Stitch Style must be placed on Seam Line Stitches."));
+            return;
+        }
+        std::vector<TopStitchStyleProperty*> before;
+        for (SeamLineStitchPair* pair : pairs) {
+            before.push_back(pair->GetStyle());
+            pair->SetStitchProperty(style, true);
+        }
+        if (recordUndo)
+            PushBackUndoStack(std::make_unique<UnReChangeSeamLineStitchByPointerList>(
+                pairs, std::move(before), std::vector<TopStitchStyleProperty*>(pairs.size(), style)));
+    }
     // ---------------------------------------------------------------------------------------
 
 private:
