@@ -150,7 +150,6 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
         for (const char* name : {"Used", "Unused"}) {
             auto* style = new TopStitchStyleProperty;
             style->Initialize(QString::fromLatin1(name));
-            style->stitchDefinition->CreateDefaultSlots(QStringLiteral("slot"));
             scratch.store.push_back(style);
             scratch.list.push_back(style);
         }

@@ -172,18 +172,10 @@ public:
     void AssignTopStitchStyleToLines(TopStitchStyleProperty* style, const std::vector<ThickParametricLine*>& lines,
                                      bool /*flag*/, bool recordUndo) override
     {
-        if (lines.empty()) {
-            ShowMessage(QCoreApplication::translate("PatternEditor", "Stitch Style must be placed on Topstitches."));
-            return;
-        }
-        std::vector<TopStitchStyleProperty*> before;
-        for (ThickParametricLine* line : lines) {
-            before.push_back(line->style);
-            line->SetStyle(style, true);
-        }
-        if (recordUndo)
-            PushBackUndoStack(std::make_unique<UnReChangeThickParametricLineByPointerList>(
-                lines, std::move(before), std::vector<TopStitchStyleProperty*>(lines.size(), style)));
+        AssignStyleTo<UnReChangeThickParametricLineByPointerList>(
+            style, lines, recordUndo, QT_TRANSLATE_NOOP("PatternEditor", "Stitch Style must be placed on Topstitches."),
+            [](const ThickParametricLine& line) { return line.style; },
+            [style](ThickParametricLine& line) { line.SetStyle(style, true); });
     }
     void AssignTopStitchStyleToSeamLineStitch(TopStitchStyleProperty* style, SeamLineStitchPair* pair, bool flag,
                                               bool recordUndo) override
@@ -199,23 +191,35 @@ public:
                                                 const std::vector<SeamLineStitchPair*>& pairs, bool /*flag*/,
                                                 bool recordUndo) override
     {
-        if (pairs.empty()) {
-            ShowMessage(
-                QCoreApplication::translate("PatternEditor", "Stitch Style must be placed on Seam Line Stitches."));
-            return;
-        }
-        std::vector<TopStitchStyleProperty*> before;
-        for (SeamLineStitchPair* pair : pairs) {
-            before.push_back(pair->GetStyle());
-            pair->SetStitchProperty(style, true);
-        }
-        if (recordUndo)
-            PushBackUndoStack(std::make_unique<UnReChangeSeamLineStitchByPointerList>(
-                pairs, std::move(before), std::vector<TopStitchStyleProperty*>(pairs.size(), style)));
+        AssignStyleTo<UnReChangeSeamLineStitchByPointerList>(
+            style, pairs, recordUndo,
+            QT_TRANSLATE_NOOP("PatternEditor", "Stitch Style must be placed on Seam Line Stitches."),
+            [](const SeamLineStitchPair& pair) { return pair.GetStyle(); },
+            [style](SeamLineStitchPair& pair) { pair.SetStitchProperty(style, true); });
     }
     // ---------------------------------------------------------------------------------------
 
 private:
+    // Gives the style to every item (telling the user where styles go when there is none) and, with
+    // recordUndo, pushes one Record of each item's style before and after.
+    template <typename Record, typename Item, typename Current, typename Give>
+    void AssignStyleTo(TopStitchStyleProperty* style, const std::vector<Item*>& items, bool recordUndo,
+                       const char* emptyText, Current current, Give give)
+    {
+        if (items.empty()) {
+            ShowMessage(QCoreApplication::translate("PatternEditor", emptyText));
+            return;
+        }
+        std::vector<TopStitchStyleProperty*> before;
+        for (Item* item : items) {
+            before.push_back(current(*item));
+            give(*item);
+        }
+        if (recordUndo)
+            PushBackUndoStack(std::make_unique<Record>(items, std::move(before),
+                                                       std::vector<TopStitchStyleProperty*>(items.size(), style)));
+    }
+
     // The pieces of whichever editor the library holds (Library::GetPatternEditor), read when they
     // are asked for. Registering again changes nothing.
     static void RegisterLibraryEditorPieces()

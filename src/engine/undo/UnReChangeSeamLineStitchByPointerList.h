@@ -1,36 +1,20 @@
 #pragma once
 
-#include "engine/undo/UnReFunction.h"
-
-#include <vector>
+#include "engine/undo/UnReChangeTopStitchStyles.h"
 
 namespace Velira {
 
 class SeamLineStitchPair;
-class TopStitchStyleProperty;
 
-// A change of the topstitch style of seam-line stitch pairs: each pair's style before and after.
-// Undo gives both lines of every pair its style before, redo its style after (a pair that had no
-// style keeps the one it has).
-class UnReChangeSeamLineStitchByPointerList : public UnReFunction
+// A change of the topstitch style of seam-line stitch pairs: both lines of a pair take the style
+// (a pair that had none keeps the one it has).
+class UnReChangeSeamLineStitchByPointerList : public UnReChangeTopStitchStyles<SeamLineStitchPair>
 {
 public:
-    UnReChangeSeamLineStitchByPointerList(std::vector<SeamLineStitchPair*> pairs,
-                                          std::vector<TopStitchStyleProperty*> stylesBefore,
-                                          std::vector<TopStitchStyleProperty*> stylesAfter);
+    using UnReChangeTopStitchStyles<SeamLineStitchPair>::UnReChangeTopStitchStyles;
 
-    void Undo() override { Apply(m_StylesA); }
-    void Redo() override { Apply(m_StylesB); }
-    int GetSynchronizationLevel() const override { return 4; }
-
-    const std::vector<SeamLineStitchPair*>& GetPairs() const { return m_Pairs; }
-
-private:
-    void Apply(const std::vector<TopStitchStyleProperty*>& styles);
-
-    std::vector<SeamLineStitchPair*> m_Pairs;
-    std::vector<TopStitchStyleProperty*> m_StylesA;
-    std::vector<TopStitchStyleProperty*> m_StylesB;
+protected:
+    void GiveStyle(SeamLineStitchPair& pair, TopStitchStyleProperty* style) override;
 };
 
 } // namespace Velira

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 using namespace Velira;
@@ -489,4 +490,26 @@ TEST_F(TopStitchFixture, DefaultStyleTakesItsMultiStitchFromThePresets)
         EXPECT_EQ(first->stitchDefinition->presetName, QString::fromLatin1(c.expectedPreset));
         EXPECT_EQ(first->stitchDefinition->presetIndex, c.choice);
     }
+}
+
+// The editor never gives a style to nothing: it tells the user where styles go and records nothing.
+TEST_F(TopStitchFixture, AssigningToNoLineOrPairTellsWhereStylesGo)
+{
+    TopStitchStyleProperty* a = Add("A");
+    const QString onTopstitches = QStringLiteral("Stitch Style must be placed on Topstitches.");
+    const QString onSeams = QStringLiteral("Stitch Style must be placed on Seam Line Stitches.");
+    const std::pair<std::function<void()>, QString> cases[] = {
+        {[&] { editor.AssignTopStitchStyleToLine(a, nullptr, false, true); }, onTopstitches},
+        {[&] { editor.AssignTopStitchStyleToLines(a, {}, false, true); }, onTopstitches},
+        {[&] { editor.AssignTopStitchStyleToSeamLineStitch(a, nullptr, false, true); }, onSeams},
+        {[&] { editor.AssignTopStitchStyleToSeamLineStitches(a, {}, false, true); }, onSeams},
+    };
+    for (const auto& [assign, text] : cases) {
+        SCOPED_TRACE(text.toStdString());
+        messages.shown.clear();
+        assign();
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].request.text, text);
+    }
+    EXPECT_TRUE(editor.undoStack.empty());
 }

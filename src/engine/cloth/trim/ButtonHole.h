@@ -20,16 +20,7 @@ public:
     // The style the buttonhole is made from (it holds a reference on it), or none.
     ButtonHoleStyle* style = nullptr;
     // Gives the buttonhole a new style, moving its reference from the old style to the new one.
-    void SetStyle(ButtonHoleStyle* newStyle)
-    {
-        if (newStyle == style)
-            return;
-        if (style != nullptr)
-            style->MinusRefer();
-        style = newStyle;
-        if (newStyle != nullptr)
-            ++newStyle->referCount;
-    }
+    void SetStyle(ButtonHoleStyle* newStyle) { MoveStyleReference(style, newStyle); }
 
     // ---- Holding the buttonhole on its pattern in the simulation ----------------------------------
     std::vector<std::unique_ptr<Tack>> tacks;
