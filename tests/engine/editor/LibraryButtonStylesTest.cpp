@@ -4,6 +4,7 @@
 
 #include "engine/cloth/trim/ButtonHead.h"
 #include "engine/cloth/trim/ButtonHole.h"
+#include "engine/core/MainFrameBase.h"
 #include "engine/core/StringRecord.h"
 #include "engine/core/util/BinaryRecord.h"
 #include "engine/editor/PatternEditor.h"
@@ -501,4 +502,70 @@ TEST_F(ButtonStyleFixture, PresetsLoadInNameOrderWithoutRegardToCase)
     Library::ClearButtonStylePresets();
     EXPECT_TRUE(Library::ButtonStyles().presets.empty());
     QDir(presets).removeRecursively();
+}
+
+namespace library_button_styles_test {
+
+class ListFrame : public MainFrameBase
+{
+public:
+    void ClearButtonStyleSelection() override { ++forgotten; }
+    int forgotten = 0;
+};
+
+} // namespace library_button_styles_test
+
+// Deleting selected styles makes the style list forget its current item; the whole list is one
+// undo step.
+TEST_F(ButtonStyleFixture, DeletingAListHidesEveryStyleInOneStep)
+{
+    ListFrame frame;
+    Library::SetMainFrame(&frame);
+    ButtonHeadStyle* a = MakeStyle<ButtonHeadStyle>(QStringLiteral("A"), 1, 3.f);
+    ButtonHeadStyle* b = MakeStyle<ButtonHeadStyle>(QStringLiteral("B"), 2, 3.f);
+    Library::AddButtonStyle(a, false);
+    Library::AddButtonStyle(b, false);
+    b->Select();
+    Library::DeleteButtonStyles({a, b});
+    Library::SetMainFrame(nullptr);
+    EXPECT_FALSE(a->IsVisible());
+    EXPECT_FALSE(b->IsVisible());
+    EXPECT_EQ(frame.forgotten, 1) << "only the selected style was the list's current item";
+    ASSERT_EQ(editor.undoStack.size(), 1u);
+    const auto* record = dynamic_cast<const UnReDeleteButtonStyleList*>(editor.undoStack.back().get());
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->GetButtonStyles(), (std::vector<ButtonHeadStyle*>{a, b}));
+    editor.undoStack.back()->Undo();
+    EXPECT_TRUE(a->IsVisible());
+    EXPECT_TRUE(b->IsVisible());
+    EXPECT_TRUE(b->IsSelected());
+}
+
+// A garment folder the style files cannot be written to: the writer gives up after a bounded number
+// of attempts and says so, and the block still names every style so that it reads back whole.
+TEST_F(ButtonStyleFixture, UnwritableStyleFilesFailTheSaveButCompleteTheBlock)
+{
+    PlacedItems items;
+    ButtonHeadStyle* a = MakeStyle<ButtonHeadStyle>(QStringLiteral("A"), 1, 3.f);
+    ButtonHeadStyle* b = MakeStyle<ButtonHeadStyle>(QStringLiteral("B"), 2, 3.f);
+    Library::AddButtonStyle(a, false);
+    Library::AddButtonStyle(b, false);
+    items.Use(editor, a);
+    items.Use(editor, b);
+    const QString missingFolder = folder.path() + QStringLiteral("/missing/garment.zpac.tmp");
+    std::set<QString> files;
+    const QString block = folder.path() + QStringLiteral("/block");
+    {
+        File out = Open(block, "wb");
+        EXPECT_FALSE(Library::WriteButtonStyles(out.get(), missingFolder, files));
+    }
+    editor.patterns.clear();
+    EXPECT_EQ(files.size(), 2u);
+    File in = Open(block, "rb");
+    qint32 count = 0;
+    QString first, second;
+    ASSERT_TRUE(BinaryRecord::Read(in.get(), count));
+    EXPECT_EQ(count, 2);
+    EXPECT_TRUE(ReadString(in.get(), first) && ReadString(in.get(), second));
+    EXPECT_EQ(second, QStringLiteral("garment_1.btn"));
 }
