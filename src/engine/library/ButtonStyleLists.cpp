@@ -77,11 +77,11 @@ void RefreshColorwayPanel()
 }
 
 // The style list entries a garment names are file names beside the garment data file; a name that
-// reaches into another folder is not read.
+// reaches into another folder (or that no file can have) is not read.
 bool IsPlainFileName(const QString& name)
 {
     return !name.isEmpty() && name != QStringLiteral(".") && name != QStringLiteral("..") &&
-           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(u'\0'));
 }
 
 QString Tr(const char* text)
