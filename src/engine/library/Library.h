@@ -27,6 +27,14 @@
 namespace Velira {
 
 class MatShape;
+class ClothController;
+class MainFrameBase;
+class MaterialLibraryStore;
+class PatternEditor;
+class SimulationProperties;
+class WindController;
+
+// ---- Button, buttonhole and topstitch styles ----------------------------------------------------
 class ButtonHead;
 class ButtonHeadStyle;
 class ButtonHole;
@@ -43,12 +51,7 @@ class SeamLineStitchPair;
 class Shape2D;
 class StitchProperty;
 class ThickParametricLine;
-class ClothController;
-class MainFrameBase;
-class MaterialLibraryStore;
-class PatternEditor;
-class SimulationProperties;
-class WindController;
+// -------------------------------------------------------------------------------------------------
 
 // The program's element library, as far as the scene tree and the pattern meshes use it.
 class Library
