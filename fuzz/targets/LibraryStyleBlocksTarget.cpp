@@ -8,6 +8,7 @@
 #include "engine/pattern/line/ThickParametricLine.h"
 #include "engine/seam/StitchProperty.h"
 #include "engine/seam/TopStitchStyleProperty.h"
+#include "support/TestButtons.h"
 
 #include <set>
 
@@ -29,18 +30,8 @@ enum Reader : unsigned
     ReaderCount,
 };
 
-class FuzzButton : public ButtonHead
-{
-public:
-    void DrawWithMesh(IndexedMesh*) override {}
-    void SelectPlacement(int) override {}
-};
-
-class FuzzButtonHole : public ButtonHole
-{
-public:
-    void SelectPlacement(int) override {}
-};
+using FuzzButton = VeliraTest::TestButton;
+using FuzzButtonHole = VeliraTest::TestButtonHole;
 
 // A topstitch style list with its owning store, made the program's list while it lives.
 struct ScratchStyleList

@@ -12,6 +12,7 @@
 #include "engine/undo/UnReAssignToNewStyle.h"
 #include "engine/undo/UnReDeleteButtonStyleList.h"
 #include "support/RecordingMessageBoxService.h"
+#include "support/TestButtons.h"
 
 #include <gtest/gtest.h>
 
@@ -29,18 +30,8 @@ using VeliraTest::RecordingMessageBoxService;
 
 namespace library_button_styles_test {
 
-class TestButton : public ButtonHead
-{
-public:
-    void DrawWithMesh(IndexedMesh*) override {}
-    void SelectPlacement(int) override {}
-};
-
-class TestButtonHole : public ButtonHole
-{
-public:
-    void SelectPlacement(int) override {}
-};
+using VeliraTest::TestButton;
+using VeliraTest::TestButtonHole;
 
 struct FileCloser
 {

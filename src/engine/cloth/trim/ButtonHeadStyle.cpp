@@ -23,17 +23,13 @@ unsigned int CountTriangles(const Shape& shape)
 
 using detail_button_head_style::CountTriangles;
 
-ButtonHeadStyle::ButtonHeadStyle() : ButtonStyleBase(true)
-{
-    type = ElementType::ButtonHeadStyle;
-}
+ButtonHeadStyle::ButtonHeadStyle() : ButtonStyleBase(true, ElementType::ButtonHeadStyle) {}
 
 ButtonHeadStyle::ButtonHeadStyle(const QString& path, bool defaultStyle, unsigned int garmentVersion, bool& loaded,
                                  bool partOfGarment)
     : ButtonHeadStyle()
 {
-    isDefaultStyle = defaultStyle;
-    loaded = LoadStyleFile(path, garmentVersion, partOfGarment);
+    LoadAtConstruction(path, defaultStyle, garmentVersion, loaded, partOfGarment);
 }
 
 bool ButtonHeadStyle::IsSameStyle(const ButtonHeadStyle& other) const

@@ -5,17 +5,13 @@
 
 namespace Velira {
 
-ButtonHoleStyle::ButtonHoleStyle() : ButtonStyleBase(false)
-{
-    type = ElementType::ButtonHoleStyle;
-}
+ButtonHoleStyle::ButtonHoleStyle() : ButtonStyleBase(false, ElementType::ButtonHoleStyle) {}
 
 ButtonHoleStyle::ButtonHoleStyle(const QString& path, bool defaultStyle, unsigned int garmentVersion, bool& loaded,
                                  bool partOfGarment)
     : ButtonHoleStyle()
 {
-    isDefaultStyle = defaultStyle;
-    loaded = LoadStyleFile(path, garmentVersion, partOfGarment);
+    LoadAtConstruction(path, defaultStyle, garmentVersion, loaded, partOfGarment);
 }
 
 void ButtonHoleStyle::WriteOwnFields(FILE* stream) const

@@ -14,7 +14,7 @@ namespace Velira {
 class ButtonStyleBase : public Element
 {
 public:
-    explicit ButtonStyleBase(bool buttonStyle) : isButtonStyle(buttonStyle) {}
+    ButtonStyleBase(bool buttonStyle, qint32 elementType) : isButtonStyle(buttonStyle) { type = elementType; }
     ~ButtonStyleBase() override = default;
 
     // Same kind, sizes and source file name.
@@ -50,6 +50,15 @@ public:
     Element* fabric = nullptr; // not owned
 
 protected:
+    // What the file constructors of both kinds do: read the style file at path, success reported
+    // through loaded only.
+    void LoadAtConstruction(const QString& path, bool defaultStyle, unsigned int garmentVersion, bool& loaded,
+                            bool partOfGarment)
+    {
+        isDefaultStyle = defaultStyle;
+        loaded = LoadStyleFile(path, garmentVersion, partOfGarment);
+    }
+
     virtual void WriteOwnFields(FILE* stream) const = 0;
     virtual bool ReadOwnFields(FILE* stream, unsigned int version) = 0;
 };
