@@ -41,7 +41,8 @@ const std::vector<Target>& AllTargets()
                                                 kMeasureRecords,
                                                 kStyleFile,
                                                 kGarmentHistory,
-                                                kGarmentFabrics};
+                                                kGarmentFabrics,
+                                                kLibraryStyleBlocks};
     return targets;
 }
 

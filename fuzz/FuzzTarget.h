@@ -166,5 +166,6 @@ extern const Target kMeasureRecords;
 extern const Target kStyleFile;
 extern const Target kGarmentHistory;
 extern const Target kGarmentFabrics;
+extern const Target kLibraryStyleBlocks;
 
 } // namespace VeliraFuzz

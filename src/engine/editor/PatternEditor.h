@@ -1,14 +1,23 @@
 #pragma once
 
 #include "engine/core/BugReport.h"
+#include "engine/core/Messages.h"
 #include "engine/core/SeamLinePairList.h"
+#include "engine/library/IPatternEditorLink.h"
 #include "engine/library/Library.h"
+#include "engine/pattern/line/ThickParametricLine.h"
 #include "engine/pattern/piece/CurvedPattern.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/BoundingRectangle.h"
 #include "engine/pattern/shape/IPatternEditorContext.h"
 #include "engine/scene/PatternEditorPieces.h"
+#include "engine/seam/SeamLinePair.h"
+#include "engine/seam/SeamLineStitchPair.h"
+#include "engine/undo/UnReChangeSeamLineStitchByPointerList.h"
+#include "engine/undo/UnReChangeThickParametricLineByPointerList.h"
 #include "engine/undo/UnReFunction.h"
+
+#include <QtCore/QCoreApplication>
 
 #include <algorithm>
 #include <memory>
@@ -20,16 +29,19 @@ class Camera;
 
 // The 2D pattern editor, as far as the pattern meshes, shapes and anchors use it: its pattern list,
 // edit mode, camera and UV-guide frame.
-class PatternEditor : public IPatternEditorContext
+class PatternEditor : public IPatternEditorContext, public IPatternEditorLink
 {
 public:
-    // Links the modules below the editor to the library's pattern editor (see PatternEditorPieces).
+    // Links the modules below the editor to the library's pattern editor (see PatternEditorPieces),
+    // offers the library this editor's undo stack and style assignment while it lives, and ends
+    // every bug report with its undo stack.
     PatternEditor()
     {
         RegisterLibraryEditorPieces();
         SetBugReportDetailsWriter(&PrintLibraryEditorUndoStack);
+        IPatternEditorLink::Register(this);
     }
-    ~PatternEditor() override = default;
+    ~PatternEditor() override { IPatternEditorLink::Unregister(this); }
 
     // Appends every selected pattern of the editor's list, in list order.
     void CollectSelectedPatterns(std::vector<Pattern*>& out) const
@@ -112,7 +124,8 @@ public:
     // ---------------------------------------------------------------------------------------
 
     // ---- The undo stack as bug reports show it ---------------------------------------------------
-    // The records in stack order and the position of the next redo.
+    // The records in stack order; those before curStackPos are done, those from it on were undone
+    // (the redo tail).
     std::vector<std::unique_ptr<UnReFunction>> undoStack;
     int curStackPos = 0;
     // "stack size: <records>, curStackPos: <position>", then per record "[<index>] " and its lines.
@@ -128,6 +141,81 @@ public:
                 out += "\n";
         }
     }
+
+    // ---- Undo stack and topstitch style assignment ----------------------------------------------
+    void PushBackUndoStack(std::unique_ptr<UnReFunction> record) override
+    {
+        undoStack.resize(std::min(static_cast<std::size_t>(std::max(curStackPos, 0)), undoStack.size()));
+        undoStack.push_back(std::move(record));
+        curStackPos = static_cast<int>(undoStack.size());
+    }
+
+    void CollectSelectedThickLines(std::vector<ParametricLine*>& lines) const override
+    {
+        std::vector<ThickParametricLine*> thick;
+        for (const Pattern* pattern : patterns) {
+            if (pattern == nullptr)
+                continue;
+            for (ThickParametricLine* line : pattern->thickLines) {
+                if (line != nullptr && line->IsSelected())
+                    thick.push_back(line);
+            }
+            for (const Shape2D* shape : pattern->InternalShapes) {
+                if (shape != nullptr)
+                    shape->CollectSelectedThickLines(thick);
+            }
+        }
+        lines.insert(lines.end(), thick.begin(), thick.end());
+    }
+    void CollectSelectedSeamLineStitches(std::vector<SeamLineStitchPair*>& pairs) const override
+    {
+        for (const SeamLinePair* pair : seamLinePairs) {
+            if (pair == nullptr)
+                continue;
+            for (SeamLineStitchPair* stitch : pair->stitches) {
+                if (stitch != nullptr && stitch->IsSelected())
+                    pairs.push_back(stitch);
+            }
+        }
+    }
+
+    void AssignTopStitchStyleToLine(TopStitchStyleProperty* style, ThickParametricLine* line, bool flag,
+                                    bool recordUndo) override
+    {
+        if (line == nullptr) {
+            ShowMessage(QCoreApplication::translate("PatternEditor", "Stitch Style must be placed on Topstitches."));
+            return;
+        }
+        AssignTopStitchStyleToLines(style, {line}, flag, recordUndo);
+    }
+    void AssignTopStitchStyleToLines(TopStitchStyleProperty* style, const std::vector<ThickParametricLine*>& lines,
+                                     bool /*flag*/, bool recordUndo) override
+    {
+        AssignStyleTo<UnReChangeThickParametricLineByPointerList>(
+            style, lines, recordUndo, QT_TRANSLATE_NOOP("PatternEditor", "Stitch Style must be placed on Topstitches."),
+            [](const ThickParametricLine& line) { return line.style; },
+            [style](ThickParametricLine& line) { line.SetStyle(style, true); });
+    }
+    void AssignTopStitchStyleToSeamLineStitch(TopStitchStyleProperty* style, SeamLineStitchPair* pair, bool flag,
+                                              bool recordUndo) override
+    {
+        if (pair == nullptr) {
+            ShowMessage(
+                QCoreApplication::translate("PatternEditor", "Stitch Style must be placed on Seam Line Stitches."));
+            return;
+        }
+        AssignTopStitchStyleToSeamLineStitches(style, {pair}, flag, recordUndo);
+    }
+    void AssignTopStitchStyleToSeamLineStitches(TopStitchStyleProperty* style,
+                                                const std::vector<SeamLineStitchPair*>& pairs, bool /*flag*/,
+                                                bool recordUndo) override
+    {
+        AssignStyleTo<UnReChangeSeamLineStitchByPointerList>(
+            style, pairs, recordUndo,
+            QT_TRANSLATE_NOOP("PatternEditor", "Stitch Style must be placed on Seam Line Stitches."),
+            [](const SeamLineStitchPair& pair) { return pair.GetStyle(); },
+            [style](SeamLineStitchPair& pair) { pair.SetStitchProperty(style, true); });
+    }
     // ---------------------------------------------------------------------------------------
 
 private:
@@ -136,6 +224,26 @@ private:
     {
         if (const PatternEditor* editor = Library::GetPatternEditor())
             editor->PrintUndoStack(out);
+    }
+
+    // Gives the style to every item (telling the user where styles go when there is none) and, with
+    // recordUndo, pushes one Record of each item's style before and after.
+    template <typename Record, typename Item, typename Current, typename Give>
+    void AssignStyleTo(TopStitchStyleProperty* style, const std::vector<Item*>& items, bool recordUndo,
+                       const char* emptyText, Current current, Give give)
+    {
+        if (items.empty()) {
+            ShowMessage(QCoreApplication::translate("PatternEditor", emptyText));
+            return;
+        }
+        std::vector<TopStitchStyleProperty*> before;
+        for (Item* item : items) {
+            before.push_back(current(*item));
+            give(*item);
+        }
+        if (recordUndo)
+            PushBackUndoStack(std::make_unique<Record>(items, std::move(before),
+                                                       std::vector<TopStitchStyleProperty*>(items.size(), style)));
     }
 
     // The pieces of whichever editor the library holds (Library::GetPatternEditor), read when they

@@ -268,6 +268,8 @@ void Library::ReleaseAll()
     ClearOwnedList(textures);
     ClearOwnedList(images);
     ClearOwnedList(cameras);
+    // Button and buttonhole styles, with their presets.
+    ReleaseButtonStyles();
     clothController = nullptr;
     windController = nullptr;
     detail_library::TheLifetime().mergedGraph.reset();

@@ -11,6 +11,7 @@
 #include "engine/core/util/FileRecord.h"
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
+#include "engine/library/IPatternEditorLink.h"
 #include "engine/material/PatternPhysicalProperty.h"
 #include "engine/scene/shape/IMatShapeList.h"
 
@@ -26,35 +27,41 @@
 
 namespace Velira {
 
-class MatShape;
+class ButtonHead;
+class ButtonHeadStyle;
+class ButtonHole;
+class ButtonHoleStyle;
 class ClothController;
+class ClothControllerDisplayState;
 class Controller;
 class Coordination;
 class Fabric;
 class FabricShape2D;
 class IPatternEditorContext;
-class Material;
-class PrintTexture;
-class Texture;
-class MainFrameBase;
-class MaterialLibraryStore;
-class PatternEditor;
-class SimulationProperties;
-class Texture;
-class WindController;
-
-// Used by the selection queries and the controller stepping.
-class ButtonHead;
-class ButtonHole;
-class ClothControllerDisplayState;
-class Controller;
-class Fabric;
-class FabricShape2D;
 class ImportedMaterialDescription;
+class MainFrameBase;
+class MatShape;
 class Material;
+class MaterialLibraryStore;
 class MergedGraph;
+class PatternEditor;
+class PrintTexture;
+class PuckeringProperty;
+class SeamLineStitchPair;
 class SelectedElement;
+class Shape2D;
+class SimulationProperties;
+class StitchProperty;
 class Texture;
+class ThickParametricLine;
+class WindController;
+template <typename Style>
+class ButtonStyleLibrary;
+using ButtonHeadStyleLibrary = ButtonStyleLibrary<ButtonHeadStyle>;
+using ButtonHoleStyleLibrary = ButtonStyleLibrary<ButtonHoleStyle>;
+template <typename Style>
+class ButtonStyleLists;
+struct ButtonStyleListLinks;
 
 // The program's element library, as far as the scene tree and the pattern meshes use it.
 class Library
@@ -481,13 +488,6 @@ public:
     static void UpdateAllColorwayMaterials();
     // ---------------------------------------------------------------------------------------------
 
-
-    // ---- Stand-in until Button and buttonhole styles in the library: the shown style lists ----------
-    // The styles offered in the button and buttonhole style lists, in order (not owned).
-    static std::vector<Element*>& ShownButtonStyles() { return shownButtonStyles; }
-    static std::vector<Element*>& ShownButtonHoleStyles() { return shownButtonHoleStyles; }
-    // ---------------------------------------------------------------------------------------------
-
     // ---- Stand-in until Avatars, scene props, cameras and print textures: the garment's graphics ----
     // Every graphic of the pattern editor's pieces, in piece and list order, buttonholes left out.
     static void CollectPrintTextures(std::vector<FabricShape2D*>& graphics);
@@ -496,14 +496,118 @@ public:
 private:
     static inline FabricLibrary shownFabrics = FabricLibrary(false);
     static inline Fabric* currentFabric = nullptr;
-    static inline std::vector<Element*> shownButtonStyles;
-    static inline std::vector<Element*> shownButtonHoleStyles;
     // Drops from the shown list the fabrics a purge deleted from the master list.
     static void ForgetPurgedFabrics();
 
 public:
     // Hands the material store the library's owners of colorway face sets; run when the library is built.
     static void RegisterColorwayOwners(MaterialLibraryStore& store);
+
+    // ---- The pattern editor's services to the library --------------------------------------------
+    // The registered editor link while the library has a pattern editor, else none.
+    static IPatternEditorLink* GetPatternEditorLink()
+    {
+        return GetPatternEditor() != nullptr ? IPatternEditorLink::Get() : nullptr;
+    }
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Button and buttonhole styles ------------------------------------------------------------
+    // Per kind: the master list (owning; garment files and undo records store positions in it),
+    // the shown list of the style panel, the saving list of the last garment save, the preset
+    // styles of the preset picker and the default style (see ButtonStyleLists).
+    static ButtonStyleLists<ButtonHeadStyle>& ButtonStyles();
+    static ButtonStyleLists<ButtonHoleStyle>& ButtonHoleStyles();
+    static ButtonHeadStyleLibrary& MasterButtonStyles();
+    static ButtonHoleStyleLibrary& MasterButtonHoleStyles();
+    static ButtonHeadStyleLibrary& ShownButtonStyles();
+    static ButtonHoleStyleLibrary& ShownButtonHoleStyles();
+    static ButtonHeadStyle* GetDefaultButtonStyle();
+    static ButtonHoleStyle* GetDefaultButtonHoleStyle();
+    // Where the style undo records find the lists they put back.
+    static ButtonStyleListLinks GetButtonStyleListLinks();
+    // Deletes the presets and the master lists' styles (the teardown's share of the styles).
+    static void ReleaseButtonStyles();
+
+    static void LoadButtonStylePresets();
+    static void LoadButtonHoleStylePresets();
+    static void ClearButtonStylePresets();
+    static void ClearButtonHoleStylePresets();
+    static void CreateDefaultButtonStyle();
+    static void CreateDefaultButtonHoleStyle();
+    // Appends the style (not null) to the master and shown lists; with recordUndo it becomes the
+    // selection and, while there is a pattern editor, one undo step is recorded.
+    static void AddButtonStyle(ButtonHeadStyle* style, bool recordUndo);
+    static void AddButtonHoleStyle(ButtonHoleStyle* style, bool recordUndo);
+    // The same for a list in one step (the step only while there is a pattern editor).
+    static void AddButtonStyles(const std::vector<ButtonHeadStyle*>& styles);
+    static void AddButtonHoleStyles(const std::vector<ButtonHoleStyle*>& styles);
+    // Hides the style (deleted styles stay in every list); deleting the default style selects the
+    // first shown style instead.
+    static void DeleteButtonStyle(ButtonHeadStyle* style);
+    static void DeleteButtonHoleStyle(ButtonHoleStyle* style);
+    // The same for a list in one step; nothing at all for an empty list.
+    static void DeleteButtonStyles(const std::vector<ButtonHeadStyle*>& styles);
+    static void DeleteButtonHoleStyles(const std::vector<ButtonHoleStyle*>& styles);
+    // Reads the program's basic style into a new style named for the kind and gives it to every
+    // selected button (buttonhole), in one undo step. Nothing without a selection or basic style.
+    static void AssignSelectedButtonsToNewStyle();
+    static void AssignSelectedButtonHolesToNewStyle();
+    // Appends the visible styles in use, in master order.
+    static void CollectButtonStylesToSave(std::vector<ButtonHeadStyle*>& styles);
+    static void CollectButtonHoleStylesToSave(std::vector<ButtonHoleStyle*>& styles);
+    // The style blocks of the garment data file, with the style files written beside it (their
+    // paths are added to files). False when a style file could not be written.
+    static bool WriteButtonStyles(FILE* file, const QString& garmentDataPath, std::set<QString>& files);
+    static bool WriteButtonHoleStyles(FILE* file, const QString& garmentDataPath, std::set<QString>& files);
+    // Reads a style block; folder ends in "/". A stored style position p is master position
+    // p + offset. merge: the garment is added to the scene rather than replacing it. False, with the
+    // user told, for a damaged block.
+    static bool ReadButtonStyles(FILE* file, const QString& folder, unsigned int version,
+                                 std::vector<ButtonHeadStyle*>& styles, int& offset, bool merge);
+    static bool ReadButtonHoleStyles(FILE* file, const QString& folder, unsigned int version,
+                                     std::vector<ButtonHoleStyle*>& styles, int& offset, bool merge);
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Topstitch styles -------------------------------------------------------------------------
+    // The styles of the garment list (visible or not) whose multi-stitch uses one of the given
+    // stitches (puckerings) in its first five slots, or is one of the given multi-stitches; each
+    // style once, appended in list order.
+    static void CollectStylesUsingStitch(std::vector<StitchProperty*> stitches,
+                                         std::vector<TopStitchStyleProperty*>& styles);
+    static void CollectStylesUsingMultiStitch(std::vector<MultiStitchProperty*> multiStitches,
+                                              std::vector<TopStitchStyleProperty*>& styles);
+    static void CollectStylesUsingPuckering(std::vector<PuckeringProperty*> puckerings,
+                                            std::vector<TopStitchStyleProperty*>& styles);
+    // The topstitch lines (of the editor's pieces and their internal shapes) and seam-line stitch
+    // pairs whose style is one of the given styles; nothing without a pattern editor.
+    static void CollectLinesUsingTopStitchStyles(std::vector<TopStitchStyleProperty*> styles,
+                                                 std::vector<ThickParametricLine*>& lines);
+    static void CollectSeamLineStitchPairsUsingTopStitchStyles(std::vector<TopStitchStyleProperty*> styles,
+                                                               std::vector<SeamLineStitchPair*>& pairs);
+    // The shapes the lines (both lines of each pair) lie on, each once.
+    static void CollectShapesOfLines(std::vector<ThickParametricLine*> lines, std::vector<Shape2D*>& shapes);
+    static void CollectShapesOfSeamLineStitchPairs(std::vector<SeamLineStitchPair*> pairs,
+                                                   std::vector<Shape2D*>& shapes);
+    // The style at a position of the list the user sees (the visible styles of the garment list),
+    // or none; and the position of a style in it (a hidden style gets one less than the number of
+    // visible styles before it).
+    static TopStitchStyleProperty* GetTopStitchStyleByListIndex(int index);
+    static int GetTopStitchStyleListIndex(const TopStitchStyleProperty* style);
+    // The topstitch style block of the garment data file: the visible styles in use.
+    static void WriteTopStitchStyles(FILE* file);
+    // Reads the block; merge adds the garment's styles to the scene's. False, with the user told,
+    // for a damaged block (the styles read before stay).
+    static bool ReadTopStitchStyles(FILE* file, const QString& folder, unsigned int version,
+                                    std::vector<TopStitchStyleProperty*>& styles, bool merge);
+
+    // Makes a new current style and gives it to the selected topstitch lines or, when none is
+    // selected, to the selected seam-line stitch pairs, in one undo step.
+    static void AssignSelectionToNewTopStitchStyle();
+    // Gives the style (element type 42) to every selected topstitch line and seam-line stitch pair.
+    static void AssignTopStitchStyleToSelection(int elementType, Element* element);
+    // Gives the first style of the garment list its default multi-stitch from the presets.
+    static void ResetDefaultTopStitchStyle();
+    // ---------------------------------------------------------------------------------------------
 
 private:
     static inline ClothController* clothController = nullptr;

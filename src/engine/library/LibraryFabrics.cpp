@@ -490,7 +490,13 @@ void Library::GetSelectedFabricShapes(int type, std::vector<FabricShape2D*>& out
 {
     SelectionList selection;
     CollectSelectedElements(selection);
-    std::set<FabricShape2D*> taken;
+    // Each shape once, in the order of the selection records (ascending element id), so that the
+    // commands built on this list do the same on every run.
+    std::vector<FabricShape2D*> taken;
+    const auto take = [&taken](FabricShape2D* shape) {
+        if (std::find(taken.begin(), taken.end(), shape) == taken.end())
+            taken.push_back(shape);
+    };
     const auto matches = [type](const Element& element) { return type == ElementType::Any || element.type == type; };
     for (const SelectedElement& entry : selection) {
         Element* element = entry.GetElement();
@@ -498,10 +504,10 @@ void Library::GetSelectedFabricShapes(int type, std::vector<FabricShape2D*>& out
             continue;
         if (auto* shape = dynamic_cast<FabricShape2D*>(element)) {
             if (matches(*shape))
-                taken.insert(shape);
+                take(shape);
         } else if (auto* piping = dynamic_cast<Piping*>(element)) {
             if (piping->pipingPattern != nullptr && matches(*piping->pipingPattern))
-                taken.insert(piping->pipingPattern);
+                take(piping->pipingPattern);
         }
     }
     for (FabricShape2D* shape : taken) {

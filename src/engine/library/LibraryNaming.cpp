@@ -1,3 +1,6 @@
+#include "engine/cloth/trim/ButtonHeadStyle.h"
+#include "engine/cloth/trim/ButtonHoleStyle.h"
+#include "engine/cloth/trim/ButtonStyleLibrary.h"
 #include "engine/core/ElementType.h"
 #include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
@@ -12,23 +15,30 @@ struct NamingKind
 {
     QString prefix;
     QString defaultName;
-    const std::vector<Element*>* list = nullptr; // button kinds
+    std::vector<const Element*> entries; // button kinds: the shown style list
     bool fabrics = false;
 };
+
+template <typename Styles>
+std::vector<const Element*> ShownEntries(const Styles& styles)
+{
+    return std::vector<const Element*>(styles.begin(), styles.end());
+}
 
 // The kind's prefix, default name and shown list; false for a kind that gets no generated names.
 bool FindKind(int kind, NamingKind& out)
 {
     switch (kind) {
     case ElementType::Fabric:
-        out = {QStringLiteral("FABRIC"), QStringLiteral("Default_Fabric"), nullptr, true};
+        out = {QStringLiteral("FABRIC"), QStringLiteral("Default_Fabric"), {}, true};
         return true;
     case ElementType::ButtonHeadStyle:
-        out = {QStringLiteral("Button"), QStringLiteral("Default_Button"), &Library::ShownButtonStyles(), false};
+        out = {QStringLiteral("Button"), QStringLiteral("Default_Button"), ShownEntries(Library::ShownButtonStyles()),
+               false};
         return true;
     case ElementType::ButtonHoleStyle:
-        out = {QStringLiteral("Buttonhole"), QStringLiteral("Default_Buttonhole"), &Library::ShownButtonHoleStyles(),
-               false};
+        out = {QStringLiteral("Buttonhole"), QStringLiteral("Default_Buttonhole"),
+               ShownEntries(Library::ShownButtonHoleStyles()), false};
         return true;
     default:
         return false;
@@ -38,7 +48,7 @@ bool FindKind(int kind, NamingKind& out)
 // Whether the kind's shown list holds anything, hidden entries included.
 bool HasEntries(const NamingKind& kind)
 {
-    return kind.fabrics ? !Library::GetShownFabrics().empty() : !kind.list->empty();
+    return kind.fabrics ? !Library::GetShownFabrics().empty() : !kind.entries.empty();
 }
 
 // The names of the visible entries of the kind's shown list, in list order.
@@ -50,7 +60,7 @@ QStringList VisibleNames(const NamingKind& kind)
             if (fabric != nullptr && fabric->IsVisible())
                 names.push_back(fabric->GetName());
     } else {
-        for (const Element* element : *kind.list)
+        for (const Element* element : kind.entries)
             if (element != nullptr && element->IsVisible())
                 names.push_back(element->GetName());
     }

@@ -246,6 +246,11 @@ TEST_F(LibraryFabrics, LookupsBetweenMaterialsFabricsAndShapes)
         EXPECT_EQ(selected.size(), c.expected.size());
         EXPECT_EQ(AsSet(selected), c.expected);
     }
+    // The shapes come in the order of the selection records (the order the elements were made in),
+    // not in memory order.
+    std::vector<FabricShape2D*> inOrder;
+    Library::GetSelectedFabricShapes(ElementType::Any, inOrder, false);
+    EXPECT_EQ(inOrder, (std::vector<FabricShape2D*>{&graphic, &first, &strip, &bare}));
 
     // The selected pieces use a; of the editor's shapes only first does.
     Library::CollectShapesSharingSelectedFabrics(&first, shapes);

@@ -1,3 +1,6 @@
+#include "engine/cloth/trim/ButtonHeadStyle.h"
+#include "engine/cloth/trim/ButtonHoleStyle.h"
+#include "engine/cloth/trim/ButtonStyleLibrary.h"
 #include "engine/core/ElementType.h"
 #include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
@@ -30,8 +33,8 @@ public:
             fabrics.back()->SetVisible(entry.visible);
             Library::GetShownFabrics().push_back(fabrics.back().get());
         }
-        Fill(buttonNames, Library::ShownButtonStyles());
-        Fill(buttonHoleNames, Library::ShownButtonHoleStyles());
+        Fill(buttonNames, Library::ShownButtonStyles(), buttonStyles);
+        Fill(buttonHoleNames, Library::ShownButtonHoleStyles(), buttonHoleStyles);
     }
     ~ShownLists()
     {
@@ -43,10 +46,12 @@ public:
     ShownLists& operator=(const ShownLists&) = delete;
 
 private:
-    void Fill(const std::vector<Named>& names, std::vector<Element*>& list)
+    template <typename Style>
+    static void Fill(const std::vector<Named>& names, ButtonStyleLibrary<Style>& list,
+                     std::vector<std::unique_ptr<Style>>& styles)
     {
         for (const Named& entry : names) {
-            styles.push_back(std::make_unique<Element>());
+            styles.push_back(std::make_unique<Style>());
             styles.back()->name = QString::fromUtf8(entry.name);
             styles.back()->SetVisible(entry.visible);
             list.push_back(styles.back().get());
@@ -54,7 +59,8 @@ private:
     }
 
     std::vector<std::unique_ptr<Fabric>> fabrics;
-    std::vector<std::unique_ptr<Element>> styles;
+    std::vector<std::unique_ptr<ButtonHeadStyle>> buttonStyles;
+    std::vector<std::unique_ptr<ButtonHoleStyle>> buttonHoleStyles;
 };
 
 } // namespace

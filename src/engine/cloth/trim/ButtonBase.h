@@ -45,6 +45,20 @@ public:
 
     // One record per placement point, in order.
     std::vector<ButtonPlacement> placements;
+
+protected:
+    // Moves the item's reference from the style it holds to newStyle (either may be none).
+    template <typename Held, typename Style>
+    static void MoveStyleReference(Held*& held, Style* newStyle)
+    {
+        if (newStyle == held)
+            return;
+        if (held != nullptr)
+            held->MinusRefer();
+        held = newStyle;
+        if (newStyle != nullptr)
+            ++newStyle->referCount;
+    }
 };
 
 } // namespace Velira

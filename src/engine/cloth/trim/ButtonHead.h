@@ -26,6 +26,9 @@ public:
 
     Element* style = nullptr; // a ButtonHeadStyle for buttons with a 3D head; not owned
 
+    // Gives the button a new style, moving its reference from the old style to the new one.
+    void SetStyle(ButtonHeadStyle* newStyle) { MoveStyleReference(style, newStyle); }
+
     // Buttons are drawn above the other pieces of the 2D window.
     bool IsButtonHead() const override { return true; }
     // The piece of the first placement point: the button sits on it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/cloth/trim/ButtonBase.h"
+#include "engine/cloth/trim/ButtonHoleStyle.h"
 #include "engine/pattern/line/Tack.h"
 #include "engine/pattern/shape/FabricShape2D.h"
 
@@ -15,6 +16,11 @@ class ButtonHole : public FabricShape2D, public ButtonBase
 public:
     // Reordering a pattern's graphics never moves a buttonhole below one of them.
     bool StaysAboveGraphics() const override { return true; }
+
+    // The style the buttonhole is made from (it holds a reference on it), or none.
+    ButtonHoleStyle* style = nullptr;
+    // Gives the buttonhole a new style, moving its reference from the old style to the new one.
+    void SetStyle(ButtonHoleStyle* newStyle) { MoveStyleReference(style, newStyle); }
 
     // ---- Holding the buttonhole on its pattern in the simulation ----------------------------------
     std::vector<std::unique_ptr<Tack>> tacks;

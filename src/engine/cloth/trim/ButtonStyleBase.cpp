@@ -1,0 +1,92 @@
+#include "engine/cloth/trim/ButtonStyleBase.h"
+
+#include "engine/core/FileInfoHeader.h"
+#include "engine/core/Messages.h"
+#include "engine/core/StringRecord.h"
+#include "engine/core/util/BinaryRecord.h"
+#include "engine/seam/PresetArchive.h"
+
+#include <QtCore/QCoreApplication>
+
+#include <set>
+
+namespace Velira {
+
+namespace detail_button_style {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("ButtonStyleBase", text);
+}
+
+// The version the style records are written at.
+constexpr qint32 kRecordVersion = 265;
+
+} // namespace detail_button_style
+
+bool ButtonStyleBase::SaveToFile(const QString& path) const
+{
+    const int fileKind = isButtonStyle ? FileKindNumber::BTN : FileKindNumber::BTH;
+    const QString dataSuffix = isButtonStyle ? QStringLiteral("btn.tmp") : QStringLiteral("bth.tmp");
+    return PresetArchive::Save(
+               path, fileKind, dataSuffix,
+               [this](FILE* data) {
+                   BinaryRecord::Write(data, detail_button_style::kRecordVersion);
+                   WriteRecord(data);
+               },
+               std::set<QString>(), nullptr) == PresetArchive::Saved;
+}
+
+bool ButtonStyleBase::LoadStyleFile(const QString& path, unsigned int garmentVersion, bool partOfGarment)
+{
+    PresetArchive archive;
+    const int fileKind = isButtonStyle ? FileKindNumber::BTN : FileKindNumber::BTH;
+    const PresetArchive::OpenResult opened = archive.Open(path, fileKind);
+    if (opened == PresetArchive::UnzipFailed) {
+        archive.ShowUnzipError(detail_button_style::Tr("Failed to read the button style. Unzip error."));
+        return false;
+    }
+    if (opened != PresetArchive::Opened)
+        return false;
+    bool anyRead = false;
+    const QStringList endings{isButtonStyle ? QStringLiteral(".btn.tmp") : QStringLiteral(".bth.tmp")};
+    const bool allRead = archive.ReadDataFiles(
+        endings, detail_button_style::Tr("Failed to load. The file was created in a higher version."),
+        [&](FILE* data, qint32 version) {
+            anyRead = ReadRecord(data, partOfGarment ? garmentVersion : unsigned(version));
+            return anyRead;
+        });
+    return anyRead && allRead;
+}
+
+void ButtonStyleBase::WriteRecord(FILE* stream) const
+{
+    BinaryRecord::Write(stream, kind);
+    BinaryRecord::Write(stream, width);
+    BinaryRecord::Write(stream, height);
+    WriteString(stream, sourceFile);
+    WriteOwnFields(stream);
+}
+
+bool ButtonStyleBase::ReadRecord(FILE* stream, unsigned int version)
+{
+    qint32 readKind = 0;
+    float readWidth = 0.f;
+    float readHeight = 0.f;
+    QString readSource;
+    // The own fields are read into the style itself; keep them to put back on failure.
+    const bool ok = BinaryRecord::Read(stream, readKind) && BinaryRecord::Read(stream, readWidth) &&
+                    BinaryRecord::Read(stream, readHeight) && ReadString(stream, readSource) &&
+                    ReadOwnFields(stream, version);
+    if (!ok) {
+        ShowMessage(detail_button_style::Tr("Failed to load. Corrupted file."));
+        return false;
+    }
+    kind = readKind;
+    width = readWidth;
+    height = readHeight;
+    sourceFile = readSource;
+    return true;
+}
+
+} // namespace Velira

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/core/Element.h"
+
+#include <QtCore/QString>
+#include <QtCore/QtGlobal>
+#include <cstdio>
+
+namespace Velira {
+
+// What button styles (ButtonHeadStyle) and buttonhole styles (ButtonHoleStyle) share: the kind of
+// style, its size, the file its look was made from, the fabric it is cut from, and the style file
+// (".btn" or ".bth": a preset container whose data file is an int32 version and the style record).
+class ButtonStyleBase : public Element
+{
+public:
+    ButtonStyleBase(bool buttonStyle, qint32 elementType) : isButtonStyle(buttonStyle) { type = elementType; }
+    ~ButtonStyleBase() override = default;
+
+    // Same kind, sizes and source file name.
+    bool IsSameBase(const ButtonStyleBase& other) const
+    {
+        return kind == other.kind && width == other.width && height == other.height && sourceFile == other.sourceFile;
+    }
+
+    // Refreshes the textures of the style's material in every colorway. The styles carry no
+    // colorway materials of their own yet, so there is nothing to refresh.
+    virtual void RefreshColorwayMaterials() {}
+
+    // Writes the style file; false when it could not be written (the old file then stays).
+    bool SaveToFile(const QString& path) const;
+    // Reads a style file into this style. In a garment the garment's version is used for the record
+    // instead of the file's own. False when the file could not be read (the user has been told why).
+    bool LoadFromFile(const QString& path) override { return LoadStyleFile(path, 0, false); }
+    bool LoadStyleFile(const QString& path, unsigned int garmentVersion, bool partOfGarment);
+
+    // The style record: the base fields, then the kind's own.
+    void WriteRecord(FILE* stream) const;
+    // False when the record is damaged (the user is told the file is corrupted); the style then
+    // keeps its former values.
+    bool ReadRecord(FILE* stream, unsigned int version);
+
+    const bool isButtonStyle;
+    // Set only on the style the library made its default one.
+    bool isDefaultStyle = false;
+    qint32 kind = 0;
+    float width = 0.f;
+    float height = 0.f;
+    QString sourceFile;
+    Element* fabric = nullptr; // not owned
+
+protected:
+    // What the file constructors of both kinds do: read the style file at path, success reported
+    // through loaded only.
+    void LoadAtConstruction(const QString& path, bool defaultStyle, unsigned int garmentVersion, bool& loaded,
+                            bool partOfGarment)
+    {
+        isDefaultStyle = defaultStyle;
+        loaded = LoadStyleFile(path, garmentVersion, partOfGarment);
+    }
+
+    virtual void WriteOwnFields(FILE* stream) const = 0;
+    virtual bool ReadOwnFields(FILE* stream, unsigned int version) = 0;
+};
+
+} // namespace Velira

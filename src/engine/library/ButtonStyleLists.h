@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/cloth/trim/ButtonStyleLibrary.h"
+#include "engine/core/selection/SelectedElement.h"
+
+#include <QtCore/QString>
+
+#include <cstdio>
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace Velira {
+
+// The library's button styles (Style = ButtonHeadStyle) or buttonhole styles (ButtonHoleStyle):
+// the master list that owns every style of the scene (positions in it are what buttons and
+// undo records store), the shown list the style panel offers, the saving list filled before a
+// garment is written, the preset styles of the preset picker and the default style. A deleted
+// style is only hidden; styles leave the master list through a purge.
+template <typename Style>
+class ButtonStyleLists
+{
+public:
+    ButtonStyleLists() = default;
+    ButtonStyleLists(const ButtonStyleLists&) = delete;
+    ButtonStyleLists& operator=(const ButtonStyleLists&) = delete;
+    ~ButtonStyleLists() { Release(); }
+
+    // Refills the presets from the preset folder of the assets (files of the kind's suffix in any
+    // case, by name without regard to case); a file that cannot be read is left out silently.
+    void LoadPresets();
+    void ClearPresets() { presets.clear(); }
+    // Reads the default style file of the program folder, when there is one, into the default
+    // style (used even when the reader complained), holding one reference on it.
+    void CreateDefault();
+
+    void Add(Style* style, bool recordUndo);
+    void Add(const std::vector<Style*>& styles);
+    void Delete(Style* style);
+    void Delete(const std::vector<Style*>& styles);
+    void AssignSelectedToNewStyle();
+
+    // Marks the styles in use, then appends every visible style in use, in master order.
+    void CollectToSave(std::vector<Style*>& out);
+    // The garment block: the saving list refilled, its count, then per style the name of the style
+    // file written beside the garment data file (<base>_<i> with the kind's suffix), whose path goes
+    // into files. False when some style file could not be written; the block is complete anyway.
+    bool Write(FILE* file, const QString& garmentDataPath, std::set<QString>& files);
+    // Reads the block written by Write; offset turns a stored position into a master position.
+    // False, with the user told, when the block is damaged.
+    bool Read(FILE* file, const QString& folder, unsigned int version, std::vector<Style*>& out, int& offset,
+              bool merge);
+
+    // Deletes the presets and every style of the master list, whatever still refers to it.
+    void Release();
+
+    ButtonStyleLibrary<Style> master{true};
+    ButtonStyleLibrary<Style> shown;
+    ButtonStyleLibrary<Style> saving;
+    std::vector<std::unique_ptr<Style>> presets;
+    Style* defaultStyle = nullptr;
+
+private:
+    // Appends the style to the master and shown lists and refreshes its colorway materials.
+    void Append(Style* style);
+    void PushAddRecord(std::vector<Style*> shownBefore, std::vector<Style*> added, Style* defaultBefore,
+                       SelectionList before);
+    void PushDeleteRecord(std::vector<Style*> deleted, SelectionList before);
+    void SelectFirstShown();
+};
+
+} // namespace Velira

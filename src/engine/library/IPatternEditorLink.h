@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+namespace Velira {
+
+class ParametricLine;
+class Pattern;
+class SeamLinePairList;
+class SeamLineStitchPair;
+class ThickParametricLine;
+class TopStitchStyleProperty;
+class UnReFunction;
+
+// What the library asks of the 2D pattern editor, which sits above it: the editor implements it
+// and registers itself while it lives. Without a registered editor the library records no undo
+// steps and assigns no styles.
+class IPatternEditorLink
+{
+public:
+    virtual ~IPatternEditorLink() = default;
+
+    // The editor's pattern pieces in order and its seam-line pairs (not owned).
+    virtual const std::vector<Pattern*>& GetPatterns() const = 0;
+    virtual SeamLinePairList* GetSeamLinePairs() = 0;
+
+    // Pushes the record onto the editor's undo stack (dropping the redo tail).
+    virtual void PushBackUndoStack(std::unique_ptr<UnReFunction> record) = 0;
+
+    // Appends every selected parametric line of every piece and of each piece's internal shapes.
+    virtual void CollectSelectedThickLines(std::vector<ParametricLine*>& lines) const = 0;
+    // Appends every selected seam-line stitch pair of every seam-line pair of the editor.
+    virtual void CollectSelectedSeamLineStitches(std::vector<SeamLineStitchPair*>& pairs) const = 0;
+
+    // Give the style to the line(s) or to both stitch lines of the pair(s); with recordUndo one undo
+    // step for the call. An empty (or null) target tells the user where styles go instead.
+    virtual void AssignTopStitchStyleToLine(TopStitchStyleProperty* style, ThickParametricLine* line, bool flag,
+                                            bool recordUndo) = 0;
+    virtual void AssignTopStitchStyleToLines(TopStitchStyleProperty* style,
+                                             const std::vector<ThickParametricLine*>& lines, bool flag,
+                                             bool recordUndo) = 0;
+    virtual void AssignTopStitchStyleToSeamLineStitch(TopStitchStyleProperty* style, SeamLineStitchPair* pair,
+                                                      bool flag, bool recordUndo) = 0;
+    virtual void AssignTopStitchStyleToSeamLineStitches(TopStitchStyleProperty* style,
+                                                        const std::vector<SeamLineStitchPair*>& pairs, bool flag,
+                                                        bool recordUndo) = 0;
+
+    static IPatternEditorLink* Get() { return registered; }
+    static void Register(IPatternEditorLink* editor) { registered = editor; }
+    // Forgets editor when it is the registered one.
+    static void Unregister(const IPatternEditorLink* editor)
+    {
+        if (registered == editor)
+            registered = nullptr;
+    }
+
+private:
+    static inline IPatternEditorLink* registered = nullptr;
+};
+
+} // namespace Velira

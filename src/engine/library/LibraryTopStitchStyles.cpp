@@ -1,0 +1,387 @@
+#include "engine/library/Library.h"
+
+#include "engine/core/Assert.h"
+#include "engine/core/ElementType.h"
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/Messages.h"
+#include "engine/core/SeamLinePairList.h"
+#include "engine/core/util/BinaryRecord.h"
+#include "engine/pattern/line/ThickParametricLine.h"
+#include "engine/pattern/piece/Pattern.h"
+#include "engine/seam/IStitchPresetLibrary.h"
+#include "engine/seam/MultiStitchProperty.h"
+#include "engine/seam/PuckeringProperty.h"
+#include "engine/seam/SeamLinePair.h"
+#include "engine/seam/SeamLineStitch.h"
+#include "engine/seam/SeamLineStitchPair.h"
+#include "engine/seam/SewingStyleStitchProperty.h"
+#include "engine/undo/UnReAssignToNewTopStitchStyle.h"
+
+#include <QtCore/QCoreApplication>
+
+#include <algorithm>
+
+namespace Velira {
+
+namespace detail_topstitch_styles {
+
+// Only the first five slots of a multi-stitch are sewn.
+constexpr int kSlotCount = 5;
+
+template <typename T>
+bool Contains(const std::vector<T*>& list, const T* item)
+{
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+// Appends, in garment-list order and once each, the styles for which uses(multi-stitch) holds.
+template <typename Uses>
+void CollectStyles(std::vector<TopStitchStyleProperty*>& styles, Uses uses)
+{
+    const TopStitchStylePropertyLibrary* list = Library::GetTopStitchStyleList();
+    if (list == nullptr)
+        return;
+    for (TopStitchStyleProperty* style : *list) {
+        if (style != nullptr && style->stitchDefinition && uses(*style->stitchDefinition))
+            styles.push_back(style);
+    }
+}
+
+// The position of the style in the garment list, -1 for none.
+int GarmentListPosition(const TopStitchStylePropertyLibrary& list, const TopStitchStyleProperty* style)
+{
+    if (style == nullptr)
+        return -1;
+    const unsigned int index = list.IndexOf(style);
+    return index == TopStitchStylePropertyLibrary::NotFound ? -1 : static_cast<int>(index);
+}
+
+void ShowCorrupted()
+{
+    ShowMessage(QCoreApplication::translate("Library", "Failed to load. Corrupted file."));
+}
+
+} // namespace detail_topstitch_styles
+
+using namespace detail_topstitch_styles;
+
+void Library::CollectStylesUsingStitch(std::vector<StitchProperty*> stitches,
+                                       std::vector<TopStitchStyleProperty*>& styles)
+{
+    CollectStyles(styles, [&stitches](const MultiStitchProperty& multi) {
+        for (int k = 0; k < kSlotCount; ++k) {
+            const StitchProperty* stitch = multi.GetStitchProperty(k);
+            if (stitch != nullptr && Contains(stitches, stitch))
+                return true;
+        }
+        return false;
+    });
+}
+
+void Library::CollectStylesUsingMultiStitch(std::vector<MultiStitchProperty*> multiStitches,
+                                            std::vector<TopStitchStyleProperty*>& styles)
+{
+    CollectStyles(styles,
+                  [&multiStitches](const MultiStitchProperty& multi) { return Contains(multiStitches, &multi); });
+}
+
+void Library::CollectStylesUsingPuckering(std::vector<PuckeringProperty*> puckerings,
+                                          std::vector<TopStitchStyleProperty*>& styles)
+{
+    CollectStyles(styles, [&puckerings](const MultiStitchProperty& multi) {
+        const std::size_t used = std::min<std::size_t>(kSlotCount, multi.m_Puckerings.size());
+        for (std::size_t k = 0; k < used; ++k) {
+            if (multi.m_Puckerings[k] != nullptr && Contains(puckerings, multi.m_Puckerings[k]))
+                return true;
+        }
+        return false;
+    });
+}
+
+void Library::CollectLinesUsingTopStitchStyles(std::vector<TopStitchStyleProperty*> styles,
+                                               std::vector<ThickParametricLine*>& lines)
+{
+    IPatternEditorLink* editor = GetPatternEditorLink();
+    if (editor == nullptr)
+        return;
+    const auto take = [&](const auto& candidates) {
+        for (ThickParametricLine* line : candidates) {
+            if (line != nullptr && line->style != nullptr && Contains(styles, line->style))
+                lines.push_back(line);
+        }
+    };
+    for (const Pattern* pattern : editor->GetPatterns()) {
+        if (pattern == nullptr)
+            continue;
+        take(pattern->thickLines);
+        for (const Shape2D* shape : pattern->InternalShapes) {
+            if (shape != nullptr)
+                take(shape->m_ThickLineList);
+        }
+    }
+}
+
+void Library::CollectSeamLineStitchPairsUsingTopStitchStyles(std::vector<TopStitchStyleProperty*> styles,
+                                                             std::vector<SeamLineStitchPair*>& pairs)
+{
+    IPatternEditorLink* editor = GetPatternEditorLink();
+    const SeamLinePairList* seamLinePairs = editor != nullptr ? editor->GetSeamLinePairs() : nullptr;
+    if (seamLinePairs == nullptr)
+        return;
+    for (const SeamLinePair* seamLinePair : *seamLinePairs) {
+        if (seamLinePair == nullptr)
+            continue;
+        for (SeamLineStitchPair* pair : seamLinePair->stitches) {
+            if (pair == nullptr)
+                continue;
+            if (!vlAssert(pair->lines[0] != nullptr, __FILE__, __LINE__))
+                continue;
+            if (pair->lines[0]->style != nullptr && Contains(styles, pair->lines[0]->style))
+                pairs.push_back(pair);
+        }
+    }
+}
+
+void Library::CollectShapesOfLines(std::vector<ThickParametricLine*> lines, std::vector<Shape2D*>& shapes)
+{
+    std::vector<Shape2D*> found;
+    for (const ThickParametricLine* line : lines) {
+        if (line != nullptr && line->shape != nullptr && !Contains(found, line->shape))
+            found.push_back(line->shape);
+    }
+    shapes.insert(shapes.end(), found.begin(), found.end());
+}
+
+void Library::CollectShapesOfSeamLineStitchPairs(std::vector<SeamLineStitchPair*> pairs, std::vector<Shape2D*>& shapes)
+{
+    std::vector<ThickParametricLine*> lines;
+    for (const SeamLineStitchPair* pair : pairs) {
+        if (pair == nullptr)
+            continue;
+        for (const auto& line : pair->lines)
+            lines.push_back(line.get());
+    }
+    CollectShapesOfLines(std::move(lines), shapes);
+}
+
+TopStitchStyleProperty* Library::GetTopStitchStyleByListIndex(int index)
+{
+    const TopStitchStylePropertyLibrary* list = GetTopStitchStyleList();
+    if (list == nullptr || index < 0 || std::size_t(index) > list->size())
+        return nullptr;
+    int visible = 0;
+    for (TopStitchStyleProperty* style : *list) {
+        if (style == nullptr || !style->IsVisible())
+            continue;
+        if (visible == index)
+            return style;
+        ++visible;
+    }
+    return nullptr;
+}
+
+int Library::GetTopStitchStyleListIndex(const TopStitchStyleProperty* style)
+{
+    const TopStitchStylePropertyLibrary* list = GetTopStitchStyleList();
+    if (!vlAssert(list != nullptr, __FILE__, __LINE__))
+        return -1;
+    const int position = GarmentListPosition(*list, style);
+    if (position < 0)
+        return -1;
+    int hidden = 0;
+    for (int i = 0; i <= position; ++i) {
+        const TopStitchStyleProperty* entry = (*list)[std::size_t(i)];
+        if (entry == nullptr || !entry->IsVisible())
+            ++hidden;
+    }
+    return position - hidden;
+}
+
+void Library::WriteTopStitchStyles(FILE* file)
+{
+    std::vector<TopStitchStyleProperty*> saved;
+    if (TopStitchStylePropertyLibrary* list = GetTopStitchStyleList()) {
+        list->UpdateUsed2Flags();
+        for (TopStitchStyleProperty* style : *list) {
+            if (style != nullptr && style->IsVisible() && style->IsUsed2())
+                saved.push_back(style);
+        }
+    }
+    BinaryRecord::Write(file, qint32(saved.size()));
+    for (const TopStitchStyleProperty* style : saved)
+        style->WriteBinary(file);
+}
+
+bool Library::ReadTopStitchStyles(FILE* file, const QString& folder, unsigned int version,
+                                  std::vector<TopStitchStyleProperty*>& styles, bool merge)
+{
+    TopStitchStylePropertyLibrary* list = GetTopStitchStyleList();
+    if (!vlAssert(list != nullptr && list->linkedLibrary != nullptr, __FILE__, __LINE__))
+        return false;
+    qint32 count = 0;
+    // Every style is at least its name's byte count.
+    if (!BinaryRecord::Read(file, count) || count < 0 || !BinaryRecord::Fits(file, quint64(count), 4)) {
+        ShowCorrupted();
+        return false;
+    }
+    if (!merge)
+        list->clear();
+    list->UnselectAll();
+    std::int32_t& indexBase = GetState().topStitchStyleIndexBase;
+    if (merge)
+        indexBase = static_cast<std::int32_t>(list->size());
+    MainFrameBase* frame = GetMainFrame();
+    bool sound = true;
+    for (qint32 i = 0; i < count; ++i) {
+        auto style = std::make_unique<TopStitchStyleProperty>();
+        if (!style->ReadBinary(file, folder, version)) {
+            ShowCorrupted();
+            sound = false;
+            break;
+        }
+        // Opening a garment drops a first style without a preset: the scene's own first style
+        // stands for it.
+        if (!merge && i == 0 && frame != nullptr) {
+            if (style->stitchDefinition && style->stitchDefinition->presetName == QStringLiteral("None"))
+                continue;
+            indexBase = static_cast<std::int32_t>(list->size());
+        }
+        TopStitchStyleProperty* added = style.release();
+        styles.push_back(added);
+        list->push_back(added);
+        list->linkedLibrary->push_back(added);
+    }
+    if (frame != nullptr)
+        frame->RefreshPropertyPage();
+    return sound;
+}
+
+void Library::AssignSelectionToNewTopStitchStyle()
+{
+    if (!vlAssert(GetPatternEditor() != nullptr, __FILE__, __LINE__))
+        return;
+    IPatternEditorLink* editor = GetPatternEditorLink();
+    TopStitchStylePropertyLibrary* list = GetTopStitchStyleList();
+    if (!vlAssert(editor != nullptr && list != nullptr, __FILE__, __LINE__))
+        return;
+    std::vector<TopStitchStyleProperty*> listBefore = *list;
+    SelectionList before;
+    CollectSelectedElements(before);
+
+    std::vector<SeamLineStitchPair*> selectedPairs;
+    editor->CollectSelectedSeamLineStitches(selectedPairs);
+    std::vector<ParametricLine*> selectedLines;
+    editor->CollectSelectedThickLines(selectedLines);
+    if (selectedPairs.empty() && selectedLines.empty())
+        return;
+    DeselectAll();
+
+    std::vector<ThickParametricLine*> lines;
+    std::vector<SeamLineStitchPair*> pairs;
+    std::vector<int> oldPositions;
+    for (ParametricLine* candidate : selectedLines) {
+        if (auto* line = dynamic_cast<ThickParametricLine*>(candidate)) {
+            lines.push_back(line);
+            oldPositions.push_back(GarmentListPosition(*list, line->style));
+        }
+    }
+    if (lines.empty()) {
+        for (SeamLineStitchPair* pair : selectedPairs) {
+            if (!vlAssert(pair->lines[0] != nullptr, __FILE__, __LINE__))
+                continue;
+            pairs.push_back(pair);
+            oldPositions.push_back(GarmentListPosition(*list, pair->lines[0]->style));
+        }
+    }
+
+    std::vector<TopStitchStyleProperty*> added;
+    list->AddNewElement(added);
+    SelectionList styleSelection;
+    list->GetSelection(styleSelection);
+    for (TopStitchStyleProperty* style : added)
+        style->UpdatePreview();
+
+    TopStitchStyleProperty* style = list->GetFixedElement();
+    if (style == nullptr && !list->empty())
+        style = list->front();
+    if (style == nullptr)
+        return;
+    const int newPosition = GarmentListPosition(*list, style);
+    std::vector<int> newPositions;
+    for (ThickParametricLine* line : lines) {
+        editor->AssignTopStitchStyleToLine(style, line, false, false);
+        newPositions.push_back(newPosition);
+    }
+    for (SeamLineStitchPair* pair : pairs) {
+        editor->AssignTopStitchStyleToSeamLineStitch(style, pair, false, false);
+        newPositions.push_back(newPosition);
+    }
+    UpdateColorwayStitchMaterials();
+    if (!lines.empty())
+        editor->PushBackUndoStack(std::make_unique<UnReAssignToNewTopStitchStyle>(
+            std::move(listBefore), style, std::move(oldPositions), std::move(newPositions), std::move(lines),
+            std::move(before), std::move(styleSelection)));
+    else if (!pairs.empty())
+        editor->PushBackUndoStack(std::make_unique<UnReAssignToNewTopStitchStyle>(
+            std::move(listBefore), style, std::move(oldPositions), std::move(newPositions), std::move(pairs),
+            std::move(before), std::move(styleSelection)));
+    if (MainFrameBase* frame = GetMainFrame())
+        frame->ScrollTopStitchStyleListToEnd();
+}
+
+void Library::AssignTopStitchStyleToSelection(int elementType, Element* element)
+{
+    if (elementType != ElementType::TopStitchStyleProperty)
+        return;
+    auto* style = dynamic_cast<TopStitchStyleProperty*>(element);
+    if (!vlAssert(GetPatternEditor() != nullptr, __FILE__, __LINE__))
+        return;
+    IPatternEditorLink* editor = GetPatternEditorLink();
+    if (editor == nullptr)
+        return;
+    SelectionList selection;
+    CollectSelectedElements(selection);
+    std::vector<ThickParametricLine*> lines;
+    std::vector<SeamLineStitchPair*> pairs;
+    for (const SelectedElement& entry : selection) {
+        Element* selected = entry.GetElement();
+        // A seam-line stitch is reached through its pair.
+        if (auto* line = dynamic_cast<ThickParametricLine*>(selected);
+            line != nullptr && dynamic_cast<SeamLineStitch*>(line) == nullptr)
+            lines.push_back(line);
+        else if (auto* pair = dynamic_cast<SeamLineStitchPair*>(selected))
+            pairs.push_back(pair);
+    }
+    if (!lines.empty())
+        editor->AssignTopStitchStyleToLines(style, lines, false, true);
+    if (!pairs.empty())
+        editor->AssignTopStitchStyleToSeamLineStitches(style, pairs, false, true);
+}
+
+void Library::ResetDefaultTopStitchStyle()
+{
+    if (MainFrameBase* frame = GetMainFrame())
+        frame->RefreshTopStitchStyleList();
+    TopStitchStylePropertyLibrary* list = GetTopStitchStyleList();
+    IStitchPresetLibrary* presets = IStitchPresetLibrary::Get();
+    if (list == nullptr || list->empty() || list->front() == nullptr || presets == nullptr ||
+        presets->GetMultiStitchPresetCount() <= 0)
+        return;
+    TopStitchStyleProperty* first = list->front();
+    if (first->stitchDefinition && presets->GetMultiStitchPresetCount() >= 2) {
+        if (const MultiStitchProperty* preset = presets->GetMultiStitchProperty(1)) {
+            first->stitchDefinition->Assign(*preset);
+            first->stitchDefinition->presetIndex = 2;
+        }
+    } else {
+        if (!first->stitchDefinition)
+            first->stitchDefinition = std::make_unique<MultiStitchProperty>();
+        if (const MultiStitchProperty* preset = presets->GetMultiStitchProperty(0)) {
+            first->stitchDefinition->Assign(*preset);
+            first->stitchDefinition->presetIndex = 0;
+        }
+    }
+    first->UpdatePreview();
+}
+
+} // namespace Velira

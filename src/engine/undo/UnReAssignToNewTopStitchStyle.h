@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/selection/SelectedElement.h"
+#include "engine/undo/UnReFunction.h"
+
+#include <vector>
+
+namespace Velira {
+
+class SeamLineStitchPair;
+class ThickParametricLine;
+class TopStitchStyleProperty;
+
+// Giving a new topstitch style to lines (or, in the seam-stitch form, to seam-line stitch pairs):
+// the program's topstitch style list as it was before the style was added, the new style (one
+// reference held), each object's style position in the garment list before and after (-1 for no
+// style) and the selection before and after. Undo and redo exchange the list in effect with the
+// kept one, then give every object the style at its position in the list now in effect.
+class UnReAssignToNewTopStitchStyle : public UnReFunction
+{
+public:
+    UnReAssignToNewTopStitchStyle(std::vector<TopStitchStyleProperty*> styleList, TopStitchStyleProperty* newStyle,
+                                  std::vector<int> positionsBefore, std::vector<int> positionsAfter,
+                                  std::vector<ThickParametricLine*> lines, SelectionList selectionBefore,
+                                  SelectionList selectionAfter);
+    UnReAssignToNewTopStitchStyle(std::vector<TopStitchStyleProperty*> styleList, TopStitchStyleProperty* newStyle,
+                                  std::vector<int> positionsBefore, std::vector<int> positionsAfter,
+                                  std::vector<SeamLineStitchPair*> pairs, SelectionList selectionBefore,
+                                  SelectionList selectionAfter);
+    UnReAssignToNewTopStitchStyle(const UnReAssignToNewTopStitchStyle&) = delete;
+    UnReAssignToNewTopStitchStyle& operator=(const UnReAssignToNewTopStitchStyle&) = delete;
+    ~UnReAssignToNewTopStitchStyle() override;
+
+    void Undo() override { Exchange(); }
+    void Redo() override { Exchange(); }
+    int GetSynchronizationLevel() const override { return 4; }
+
+    TopStitchStyleProperty* GetNewStyle() const { return m_NewStyle; }
+    const std::vector<ThickParametricLine*>& GetLines() const { return m_Lines; }
+    const std::vector<SeamLineStitchPair*>& GetStitchPairs() const { return m_StitchPairs; }
+    // Positions of the state that is not applied, and of the applied one.
+    const std::vector<int>& GetPositionsA() const { return m_PositionsA; }
+    const std::vector<int>& GetPositionsB() const { return m_PositionsB; }
+
+private:
+    void Exchange();
+
+    std::vector<TopStitchStyleProperty*> m_StyleList;
+    TopStitchStyleProperty* m_NewStyle = nullptr;
+    SelectionList m_SelectionBefore;
+    SelectionList m_SelectionAfter;
+    std::vector<ThickParametricLine*> m_Lines;
+    std::vector<SeamLineStitchPair*> m_StitchPairs;
+    std::vector<int> m_PositionsA;
+    std::vector<int> m_PositionsB;
+};
+
+} // namespace Velira

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/selection/SelectedElement.h"
+#include "engine/undo/UnReFunction.h"
+
+#include <vector>
+
+namespace Velira {
+
+class ButtonHeadStyle;
+class ButtonHoleStyle;
+
+// Deleting button or buttonhole styles, which only hides them: undo shows them again, redo hides
+// them again, each restoring its selection. No references are held (the styles stay listed).
+class UnReDeleteButtonStyleList : public UnReFunction
+{
+public:
+    UnReDeleteButtonStyleList(std::vector<ButtonHeadStyle*> deletedButtonStyles,
+                              std::vector<ButtonHoleStyle*> deletedButtonHoleStyles, SelectionList selectionBefore,
+                              SelectionList selectionAfter);
+
+    void Undo() override;
+    void Redo() override;
+
+    const std::vector<ButtonHeadStyle*>& GetButtonStyles() const { return buttons; }
+    const std::vector<ButtonHoleStyle*>& GetButtonHoleStyles() const { return holes; }
+
+private:
+    void SetShown(bool shown);
+
+    std::vector<ButtonHeadStyle*> buttons;
+    std::vector<ButtonHoleStyle*> holes;
+    SelectionList before;
+    SelectionList after;
+};
+
+} // namespace Velira
