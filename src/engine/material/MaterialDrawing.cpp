@@ -12,6 +12,7 @@
 #include <QtGui/QPixmap>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Velira {
 
@@ -269,7 +270,10 @@ QImage Material::MakeThumbnailImage(bool useDiffuseMap) const
             const QRgb pixel = scaled.isNull() ? qRgb(255, 255, 255) : scaled.pixel(x, y);
             const int factor[3] = {qRed(pixel), qGreen(pixel), qBlue(pixel)};
             for (int c = 0; c < 3; ++c) {
-                int value = int(colour[std::size_t(c)] * 255.f);
+                // A colour read from a damaged record may be huge or not a number: clamp before
+                // converting, since an out-of-range float does not convert to int.
+                const float scaledColour = colour[std::size_t(c)] * 255.f;
+                int value = std::isfinite(scaledColour) ? int(std::clamp(scaledColour, 0.f, 255.f)) : 0;
                 if (!scaled.isNull())
                     value = value * factor[c] / 255;
                 channel[c] = std::clamp(value, 0, 255);

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <GL/glew.h>
 
 #include <QtCore/QDir>
@@ -244,4 +246,9 @@ TEST_F(MaterialGl, RenderStateAndThumbnail)
     EXPECT_EQ(swatch.pixel(3, 3), qRgba(200, 49, 0, 255));
     m.UpdateThumbnail(false);
     ASSERT_NE(m.GetThumbnail(), nullptr);
+
+    // Colours a damaged record can carry end at the ends of the channel range.
+    Material& plain = NewMaterial();
+    plain.m_BaseColor = {1e30f, std::numeric_limits<float>::quiet_NaN(), -5.f};
+    EXPECT_EQ(plain.MakeThumbnailImage(false).pixel(0, 0), qRgba(255, 0, 0, 255));
 }
