@@ -277,3 +277,35 @@ TEST(FbxLoaderTree, EffectiveRootSkipsSingleChildChains)
     EXPECT_EQ(FBXLoader::FindEffectiveRoot(branch->children[0].get()), branch->children[0].get());
     EXPECT_EQ(FBXLoader::FindEffectiveRoot(nullptr), nullptr);
 }
+
+// The avatars leave with the scene: their skin controllers and shapes leave the library's lists,
+// and the avatar object keeps no node of the deleted tree.
+TEST(AvatarImportLifetime, AvatarsLeaveWithTheScene)
+{
+    const auto skinCount = [] {
+        const std::vector<Element*>& controllers = Library::Controllers();
+        return std::count_if(controllers.begin(), controllers.end(),
+                             [](Element* element) { return dynamic_cast<SkinController*>(element) != nullptr; });
+    };
+    const auto skinsBefore = skinCount();
+    const std::size_t shapesBefore = Library::MaterialShapes().size();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("body.obj");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(kSquareObj);
+    file.close();
+    {
+        VeliraTest::RecordingMessageBoxService boxes;
+        SceneGraphTest::WindowlessScene scene;
+        for (const bool add : {false, true})
+            ASSERT_TRUE(scene.ImportAvatar(path, 1.0f, false, 0, 1, 2, false, false, false, 3.0f, 0.8f, 0.05f, add,
+                                           QString(), false, true));
+        EXPECT_EQ(skinCount(), skinsBefore + 2);
+        EXPECT_EQ(Library::MaterialShapes().size(), shapesBefore + 2);
+    }
+    EXPECT_EQ(Avatar::Instance().GetAvatarNode(), nullptr);
+    EXPECT_EQ(skinCount(), skinsBefore);
+    EXPECT_EQ(Library::MaterialShapes().size(), shapesBefore);
+}
