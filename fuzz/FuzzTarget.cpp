@@ -34,6 +34,8 @@ const std::vector<Target>& AllTargets()
                                                 kStitchRecords,
                                                 kStitchPresets,
                                                 kObjModel,
+                                                kObjText,
+                                                kStlText,
                                                 kSeamBlock,
                                                 kSimulationSettings,
                                                 kGraphicRecords,

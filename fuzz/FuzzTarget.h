@@ -158,6 +158,8 @@ extern const Target kPatternShapeLists;
 extern const Target kStitchRecords;
 extern const Target kStitchPresets;
 extern const Target kObjModel;
+extern const Target kObjText;
+extern const Target kStlText;
 extern const Target kSeamBlock;
 extern const Target kSimulationSettings;
 extern const Target kGraphicRecords;

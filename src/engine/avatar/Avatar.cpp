@@ -365,6 +365,9 @@ void Avatar::SetSkeletonVisible(bool show)
         }
     }
     for (const AvatarRoot* root : CollectAvatarRoots()) {
+        // An avatar made from a plain mesh file has no skeleton and so no pelvis to mark.
+        if (root->pelvisId == 0)
+            continue;
         auto* pelvis = dynamic_cast<Transformer3D*>(ElementIdMap::Find(root->pelvisId));
         if (!vlAssert(pelvis != nullptr, "Source/Scene/Transformer3D", __LINE__))
             continue;

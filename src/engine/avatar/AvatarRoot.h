@@ -192,6 +192,8 @@ public:
     std::unique_ptr<Transformer3D> restSkeleton;
     QString avatarId = QStringLiteral("NULL");
     bool useOldPose = true;
+    // The export-OBJ flag the mesh import was given.
+    bool exportObj = false;
     // Element ids of the root joint and of the root itself when it was loaded; -1 until set.
     qint32 rootJointId = -1;
     qint32 loadedRootId = -1;

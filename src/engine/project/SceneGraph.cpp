@@ -1,5 +1,7 @@
 #include "engine/project/SceneGraph.h"
 
+#include "engine/avatar/Avatar.h"
+#include "engine/avatar/AvatarRoot.h"
 #include "engine/cloth/SimulationProperties.h"
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/Messages.h"
@@ -19,6 +21,7 @@
 #include "engine/scene/gl/ShaderSupport.h"
 #include "engine/scene/light/Light.h"
 #include "engine/scene/wind/WindController.h"
+#include "platform/fbx/FBXLoader.h"
 
 #include <GL/glew.h>
 
@@ -87,6 +90,16 @@ SceneGraph::SceneGraph()
 
 SceneGraph::~SceneGraph()
 {
+    // Avatars hang under the root node: their controllers and shapes leave the library with them,
+    // and the avatar object must not keep the node the tree deletes.
+    Avatar& avatar = Avatar::Instance();
+    if (avatar.GetAvatarNode() != nullptr && avatar.GetAvatarNode()->parent == rootNode.get()) {
+        std::vector<AvatarRoot*> roots;
+        avatar.GetAvatarRoots(roots);
+        for (AvatarRoot* root : roots)
+            DeleteAvatar(root);
+        avatar.SetAvatarNode(nullptr);
+    }
     rootNode->DeleteChildrenRecursive();
     rootNode->DetachFromParent();
     rootNode.reset();

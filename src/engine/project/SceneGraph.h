@@ -11,7 +11,9 @@
 
 namespace Velira {
 
+class AvatarRoot;
 class Camera;
+class FBXLoader;
 class Framebuffer;
 class Light;
 class MainFrameBase;
@@ -101,6 +103,36 @@ public:
     // simulated cloth as an animation. Only sets the main time line's recording flag yet.
     void SetClothRecording(View3DBase* view, bool on);
 
+    // ---- Avatars from mesh files (SceneGraphAvatarImport.cpp) -------------------------------------
+    // Builds an avatar from the mesh file at path, chosen by its last four characters in any case:
+    // ".obj" or ".zip" (an archive holding an OBJ file), ".stl" (ASCII only), ".avt" (an avatar
+    // file) and ".fbx". The eight import options go to the readers and are stored on the new avatar,
+    // the three collision properties (negative: unchanged) on its skin controllers. With add the
+    // avatars in the scene stay and the avatar-side file records become "NULL"; without it they are
+    // replaced, and a failed import leaves no avatar. The avatar display mode and skeleton display
+    // are the same afterwards. True when an avatar was added; failures have told the user.
+    bool ImportAvatar(const QString& path, float scale, bool autoScale, int xSource, int ySource, int zSource,
+                      bool invertX, bool invertY, bool invertZ, float skinOffset, float staticFriction,
+                      float kineticFriction, bool add, const QString& avatarId, bool exportObj, bool useOldPose);
+    // Replaces every avatar by the one of the FBX file at path, through the FBX loader the scene
+    // graph keeps until the avatars are reset; a failed import releases it. The lights flag is
+    // accepted and not used.
+    bool ImportFbxAvatar(const QString& path, float scale, bool autoScale, bool importCameras, bool importLights,
+                         bool importAnimation, bool importCacheAnimation);
+    // The loader of the last FBX avatar, owned; none without one.
+    std::unique_ptr<FBXLoader> fbxLoader;
+
+    // Stand-in until Avatar file: reads an avatar file into the scene. Reads nothing yet and
+    // answers false.
+    bool LoadAvatar(const QString& path, bool add);
+    // Stand-in until Avatar file: removes one avatar root from the avatar node and deletes it with
+    // its subtree, its skin controllers and its material shapes.
+    void DeleteAvatar(AvatarRoot* avatarRoot);
+    // Stand-in until Avatar file: the kept loader becomes a new loader for path (none for an empty
+    // path); the previous one is released.
+    FBXLoader* CreateFbxLoader(const QString& path);
+    // ---------------------------------------------------------------------------------------------
+
     // ---- Members, in the order of construction ---------------------------------------------------
     Camera* currentCamera = nullptr;
     // Every frame puts the current camera into a fixed pose before the avatar.
@@ -145,6 +177,17 @@ public:
     std::array<float, 4> backgroundRectangle{0.f, 0.f, 0.f, 0.f};
 
 private:
+    // ---- Avatars from mesh files: helpers --------------------------------------------------------
+    // Removes every avatar: through the main window when there is one, else avatar by avatar; the
+    // kept FBX loader and the cameras the last FBX file brought are released with them.
+    void RemoveAllAvatars();
+    // The avatar node, made under the root node when there is none yet.
+    Transformer3D* EnsureAvatarNode();
+    // Names the new avatar after the path, sets its ids, snapshots its tree, registers its bodies
+    // with the cloth and makes it the current avatar (it must already hang under the avatar node).
+    void FinishImportedAvatar(AvatarRoot* avatarRoot, const QString& path);
+    // ---------------------------------------------------------------------------------------------
+
     // Current camera switch shared by construction and activation: clears the previous camera's
     // flag and sets the new one's.
     void MakeCameraCurrent(Camera* camera);

@@ -2,6 +2,9 @@
 
 #include "engine/scene/shape/ObjMesh.h"
 
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+
 #include <vector>
 
 namespace Velira {
@@ -39,6 +42,21 @@ public:
     // texture-coordinate index list is neither empty nor one per corner, or an index lies past its
     // array.
     bool BuildIndexedMeshes();
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Reading OBJ files ------------------------------------------------------------------------
+    // Replaces the model by the OBJ file at path, or by the first OBJ file inside the zip archive at
+    // path (a path ending in ".zip", any case). Positions are scaled, or with autoScale given a unit
+    // factor from the mesh's largest extent, then the three axis sources (0 x, 1 y, 2 z) pick the
+    // file axis of X, Y and Z and the inversions negate them. Every group becomes a triangle mesh
+    // (BuildIndexedMeshes). A file that cannot be read, an axis source outside 0 to 2, a number or
+    // index that does not parse, an index outside its array and a file without faces fail with
+    // "Failed to load. Corrupted file." and leave the model empty.
+    bool Load(const QString& path, float scale, bool autoScale, int xSource, int ySource, int zSource, bool invertX,
+              bool invertY, bool invertZ);
+    // The same on the text of an OBJ file, with the axes and scale left as in the file; false
+    // without a message.
+    bool Parse(const QByteArray& text);
     // ---------------------------------------------------------------------------------------------
 };
 

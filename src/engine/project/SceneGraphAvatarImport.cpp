@@ -1,0 +1,290 @@
+#include "engine/avatar/Avatar.h"
+#include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/SkinController.h"
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/Messages.h"
+#include "engine/core/VLProgressManager.h"
+#include "engine/library/Library.h"
+#include "engine/project/SceneGraph.h"
+#include "engine/scene/Transformer3D.h"
+#include "engine/scene/camera/Camera.h"
+#include "engine/scene/shape/MatShape.h"
+#include "engine/scene/shape/ObjLoader.h"
+#include "engine/scene/shape/Shape.h"
+#include "engine/scene/shape/StlReader.h"
+#include "platform/fbx/FBXLoader.h"
+
+#include <QtCore/QCoreApplication>
+
+#include <algorithm>
+
+namespace Velira {
+
+namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("SceneGraph", text);
+}
+
+void ShowError(const char* text)
+{
+    ShowMessageBox(Tr(text), 2);
+}
+
+constexpr float kFrontViewDistance = 3000.0f;
+
+// The avatar-side records that an added avatar makes meaningless.
+constexpr Library::CurrentFile kAvatarSideRecords[] = {
+    Library::CurrentFile::ArrangementVolumes,
+    Library::CurrentFile::ArrangementPoints,
+    Library::CurrentFile::Animation,
+    Library::CurrentFile::Pose,
+    Library::CurrentFile::AvatarSize,
+    Library::CurrentFile::AvatarModelMesh,
+    Library::CurrentFile::Avatar,
+    Library::CurrentFile::HairAccessory,
+    Library::CurrentFile::LeftShoeAccessory,
+    Library::CurrentFile::RightShoeAccessory,
+};
+
+// An avatar root named after path, holding the reader's shape under shapeName, hung under the
+// avatar node. Every material shape of it gets a rigid skin on its node; the shapes get one index
+// per vertex first, so that the skin and the drawn shape number their vertices alike.
+AvatarRoot* BuildMeshAvatar(std::unique_ptr<MatShape> built, const QString& shapeName, const QString& path,
+                            Transformer3D& avatarNode)
+{
+    auto* root = new AvatarRoot(path);
+    MatShape* shape = built.release();
+    shape->name = shapeName;
+    root->AddSceneObject(shape);
+    Library::MaterialShapes().push_back(shape);
+    avatarNode.AddChild(root);
+    root->UpdateWorldFromAncestors();
+
+    std::vector<SkinController*> skins;
+    root->CollectControllers(skins);
+    std::vector<MatShape*> shapes;
+    root->CollectOwnMatShapes(shapes);
+    for (MatShape* each : shapes) {
+        const auto skinned = [each](const SkinController* skin) { return skin->renderShape == each->shape; };
+        if (each->shape == nullptr || std::any_of(skins.begin(), skins.end(), skinned))
+            continue;
+        each->shape->OptimizeGeometry(false);
+        auto* skin = new SkinController();
+        skin->SetupRigidSkin(each, false);
+        if (!skin->skinReady) {
+            delete skin;
+            continue;
+        }
+        auto* node = dynamic_cast<Transformer3D*>(each->parent);
+        node->AddController(skin);
+        Library::AddController(skin);
+    }
+    return root;
+}
+
+// Takes each element out of the library list that owns it and deletes it, when nothing else holds
+// it any more.
+template <class T>
+void DeleteFromLibraryList(std::vector<Element*>& list, const std::vector<T*>& elements)
+{
+    for (T* element : elements) {
+        const auto found = std::find(list.begin(), list.end(), element);
+        if (found != list.end() && element->referCount == 0) {
+            list.erase(found);
+            delete element;
+        }
+    }
+}
+
+} // namespace
+
+bool SceneGraph::ImportAvatar(const QString& path, float scale, bool autoScale, int xSource, int ySource, int zSource,
+                              bool invertX, bool invertY, bool invertZ, float skinOffset, float staticFriction,
+                              float kineticFriction, bool add, const QString& avatarId, bool exportObj, bool useOldPose)
+{
+    MainFrameBase* mainFrame = Library::GetMainFrame();
+    if (mainFrame != nullptr && mainFrame->GetView3D() != nullptr)
+        mainFrame->StopSimulation();
+
+    Avatar& avatar = Avatar::Instance();
+    const int displayMode = avatar.displayMode;
+    const bool skeletonVisible = avatar.GetAvatarNode() != nullptr && avatar.GetAvatarNode()->jointMarker;
+    const auto restoreDisplay = [&avatar, displayMode, skeletonVisible] {
+        avatar.SetDisplayMode(displayMode);
+        avatar.SetSkeletonVisible(skeletonVisible);
+    };
+
+    if (add) {
+        for (const Library::CurrentFile kind : kAvatarSideRecords)
+            Library::GetCurrentFile(kind).SetFile(QStringLiteral("NULL"));
+    } else {
+        RemoveAllAvatars();
+    }
+    if (avatar.GetAvatarNode() == nullptr)
+        add = false; // nothing to add to
+    Transformer3D& avatarNode = *EnsureAvatarNode();
+
+    const QString suffix = path.right(4).toLower();
+    AvatarRoot* candidate = nullptr;
+    bool readerSpoke = false;
+    if (suffix == QLatin1String(".avt")) {
+        if (LoadAvatar(path, add)) {
+            restoreDisplay();
+            return true;
+        }
+    } else if (suffix == QLatin1String(".fbx")) {
+        if (ImportFbxAvatar(path, 1.0f, true, false, false, true, true)) {
+            restoreDisplay();
+            return true;
+        }
+    } else if (suffix == QLatin1String(".obj") || suffix == QLatin1String(".zip")) {
+        ObjLoader reader;
+        if (reader.Load(path, scale, autoScale, xSource, ySource, zSource, invertX, invertY, invertZ)) {
+            candidate = BuildMeshAvatar(std::make_unique<MatShape>(reader, false), QStringLiteral("Obj_Avatar_Shape"),
+                                        path, avatarNode);
+            VLProgressManager::SetProgress(Tr("Loading OBJ"), 90);
+        }
+    } else if (suffix == QLatin1String(".stl")) {
+        StlReader reader;
+        if (reader.Read(path, scale, autoScale, xSource, ySource, zSource, invertX, invertY, invertZ))
+            candidate = BuildMeshAvatar(std::make_unique<MatShape>(reader.mesh), QStringLiteral("Stl_Avatar_Shape"),
+                                        path, avatarNode);
+        readerSpoke = reader.binaryRefused;
+        VLProgressManager::SetProgress(Tr("Loading STL"), 90);
+    }
+
+    bool added = false;
+    if (candidate != nullptr && !candidate->FindMainSkinController()) {
+        ShowError("Failed to Load Avatar - No Body Skin Controller.");
+        DeleteAvatar(candidate);
+    } else if (candidate != nullptr) {
+        candidate->avatarId = avatarId.isEmpty() ? QStringLiteral("NULL") : avatarId;
+        candidate->exportObj = exportObj;
+        candidate->useOldPose = useOldPose;
+        FinishImportedAvatar(candidate, path);
+        candidate->modelPath = path;
+        Library::GetCurrentFile(Library::CurrentFile::AvatarModelMesh).SetFile(path);
+        candidate->SetScale(scale);
+        candidate->SetAutoScale(autoScale);
+        candidate->SetXAxis(xSource);
+        candidate->SetYAxis(ySource);
+        candidate->SetZAxis(zSource);
+        candidate->SetInvertX(invertX);
+        candidate->SetInvertY(invertY);
+        candidate->SetInvertZ(invertZ);
+        candidate->SetSkinOffset(skinOffset);
+        candidate->SetStaticFriction(staticFriction);
+        candidate->SetKineticFriction(kineticFriction);
+        if (currentCamera != nullptr)
+            currentCamera->SetFrontView(kFrontViewDistance);
+        added = true;
+    } else {
+        if (!readerSpoke)
+            ShowError("Failed to Load Avatar.");
+        if (!add)
+            RemoveAllAvatars();
+    }
+    restoreDisplay();
+    VLProgressManager::SetProgress(Tr("Complete"), 100);
+    return added;
+}
+
+bool SceneGraph::ImportFbxAvatar(const QString& path, float scale, bool autoScale, bool /*importCameras*/,
+                                 bool /*importLights*/, bool /*importAnimation*/, bool /*importCacheAnimation*/)
+{
+    RemoveAllAvatars();
+    VLProgressManager::SetProgress(Tr("Load FBX file"), 2);
+    if (fbxLoader == nullptr && CreateFbxLoader(path) == nullptr)
+        return false;
+    QStringList messages;
+    const bool loaded = fbxLoader->Load(messages, autoScale, scale);
+    for (const QString& message : messages)
+        ShowMessage(message);
+    if (!loaded) {
+        fbxLoader.reset();
+        return false;
+    }
+    FbxScene* scene = fbxLoader->GetScene();
+    if (FBXLoader::FindEffectiveRoot(scene != nullptr ? scene->GetRootNode() : nullptr) == nullptr) {
+        ShowError("Error root node.");
+        fbxLoader.reset();
+        return false;
+    }
+    // The FBX layer hands on the scene's node tree only, without meshes or cameras: no avatar can
+    // be built from it.
+    ShowError("Failed to load. File does not have any mesh nodes.");
+    fbxLoader.reset();
+    VLProgressManager::SetProgress(Tr("Complete"), 100);
+    return false;
+}
+
+void SceneGraph::RemoveAllAvatars()
+{
+    if (MainFrameBase* mainFrame = Library::GetMainFrame()) {
+        mainFrame->CloseAllAvatars();
+    } else {
+        std::vector<AvatarRoot*> roots;
+        Avatar::Instance().GetAvatarRoots(roots);
+        for (AvatarRoot* root : roots)
+            DeleteAvatar(root);
+    }
+    fbxLoader.reset();
+}
+
+Transformer3D* SceneGraph::EnsureAvatarNode()
+{
+    Avatar& avatar = Avatar::Instance();
+    if (avatar.GetAvatarNode() == nullptr) {
+        auto* node = new Transformer3D(QStringLiteral("Avatar"));
+        rootNode->AddChild(node);
+        avatar.SetAvatarNode(node);
+    }
+    return avatar.GetAvatarNode();
+}
+
+void SceneGraph::FinishImportedAvatar(AvatarRoot* avatarRoot, const QString& path)
+{
+    const QString fileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    avatarRoot->name = fileName.left(std::max<qsizetype>(0, fileName.size() - 4));
+    bool found = false;
+    avatarRoot->FindRootJoint(avatarRoot, found);
+    if (!found)
+        avatarRoot->rootJointId = static_cast<qint32>(avatarRoot->id);
+    avatarRoot->loadedRootId = static_cast<qint32>(avatarRoot->id);
+    avatarRoot->SnapshotRestSkeleton();
+    avatarRoot->AttachToClothController();
+}
+
+bool SceneGraph::LoadAvatar(const QString& /*path*/, bool /*add*/)
+{
+    return false;
+}
+
+void SceneGraph::DeleteAvatar(AvatarRoot* avatarRoot)
+{
+    if (avatarRoot == nullptr)
+        return;
+    std::vector<SkinController*> skins;
+    avatarRoot->CollectControllers(skins);
+    std::vector<MatShape*> shapes;
+    avatarRoot->CollectOwnMatShapes(shapes);
+    avatarRoot->Clear();
+    avatarRoot->DetachFromParent();
+    avatarRoot->DeleteChildrenRecursive();
+    delete avatarRoot;
+    // The nodes held the only references; the skins go before the shapes they draw with.
+    DeleteFromLibraryList(Library::Controllers(), skins);
+    DeleteFromLibraryList(Library::MaterialShapes(), shapes);
+}
+
+FBXLoader* SceneGraph::CreateFbxLoader(const QString& path)
+{
+    fbxLoader.reset();
+    if (!path.isEmpty())
+        fbxLoader = std::make_unique<FBXLoader>(path);
+    return fbxLoader.get();
+}
+
+} // namespace Velira

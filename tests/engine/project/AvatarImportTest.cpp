@@ -1,0 +1,311 @@
+#include "WindowlessScene.h"
+
+#include "engine/avatar/Avatar.h"
+#include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/SkinController.h"
+#include "engine/core/util/Archives.h"
+#include "engine/library/Library.h"
+#include "engine/scene/shape/MatShape.h"
+#include "engine/scene/shape/Shape.h"
+#include "platform/fbx/FBXLoader.h"
+
+#include "support/RecordingMessageBoxService.h"
+#include "support/TestData.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace Velira;
+
+namespace AvatarImportTestDetail {
+
+const char* const kSquareObj = "v 0 0 0\nv 100 0 0\nv 100 200 0\nv 0 200 0\nvt 0 0\nvt 1 0\nvt 1 1\nvt 0 1\n"
+                               "f 1/1 2/2 3/3 4/4\n";
+const char* const kTriangleStl = "solid part\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 10 0 0\n"
+                                 "vertex 0 10 0\nendloop\nendfacet\nendsolid part\n";
+
+using Kind = Library::CurrentFile;
+
+class AvatarImport : public ::testing::Test
+{
+protected:
+    QString Write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    bool Import(const QString& path, bool add, const QString& avatarId = QString())
+    {
+        return scene.ImportAvatar(path, 1.0f, false, 0, 1, 2, false, false, false, 3.0f, 0.8f, 0.05f, add, avatarId,
+                                  false, true);
+    }
+
+    static std::vector<AvatarRoot*> Roots()
+    {
+        std::vector<AvatarRoot*> roots;
+        Avatar::Instance().GetAvatarRoots(roots);
+        return roots;
+    }
+
+    static QStringList RootNames()
+    {
+        QStringList names;
+        for (const AvatarRoot* root : Roots())
+            names.append(root->name);
+        return names;
+    }
+
+    std::vector<QString> ShownTexts() const
+    {
+        std::vector<QString> texts;
+        for (const auto& shown : boxes.shown)
+            texts.push_back(shown.request.text);
+        return texts;
+    }
+
+    QTemporaryDir dir;
+    VeliraTest::RecordingMessageBoxService boxes;
+    SceneGraphTest::WindowlessScene scene;
+};
+
+} // namespace AvatarImportTestDetail
+
+using namespace AvatarImportTestDetail;
+
+// An OBJ body becomes a finished avatar: named after the file, its options and properties stored,
+// one rigid skin over the shape's own vertices as its main body, hung under a new avatar node.
+TEST_F(AvatarImport, ObjBodyBecomesTheCurrentAvatar)
+{
+    const QString path = Write("Model_01.obj", kSquareObj);
+    ASSERT_TRUE(scene.ImportAvatar(path, 2.0f, false, 2, 1, 0, true, false, true, 3.0f, 0.8f, 0.05f, false, QString(),
+                                   true, false));
+    EXPECT_TRUE(boxes.shown.empty());
+
+    Transformer3D* avatarNode = Avatar::Instance().GetAvatarNode();
+    ASSERT_NE(avatarNode, nullptr);
+    EXPECT_EQ(avatarNode->name, QString("Avatar"));
+    EXPECT_EQ(avatarNode->parent, scene.rootNode.get());
+    ASSERT_EQ(Roots().size(), 1u);
+    AvatarRoot* root = Roots()[0];
+    EXPECT_EQ(Avatar::Instance().GetCurrentAvatarRoot(), root);
+    EXPECT_EQ(root->name, QString("Model_01"));
+    EXPECT_EQ(root->avatarId, QString("NULL"));
+    EXPECT_TRUE(root->exportObj);
+    EXPECT_FALSE(root->useOldPose);
+    EXPECT_EQ(root->modelPath, path);
+    EXPECT_EQ(Library::GetCurrentFile(Kind::AvatarModelMesh).path, path);
+    EXPECT_EQ(root->rootJointId, static_cast<qint32>(root->id));
+    EXPECT_EQ(root->loadedRootId, static_cast<qint32>(root->id));
+    EXPECT_NE(root->restSkeleton, nullptr);
+    EXPECT_EQ(root->GetScale(), 2.0f);
+    EXPECT_FALSE(root->IsAutoScale());
+    EXPECT_EQ((std::array{root->GetXAxis(), root->GetYAxis(), root->GetZAxis()}), (std::array{2, 1, 0}));
+    EXPECT_EQ((std::array{root->IsInvertX(), root->IsInvertY(), root->IsInvertZ()}), (std::array{true, false, true}));
+    EXPECT_FLOAT_EQ(root->GetSkinOffset(), 3.0f);
+    EXPECT_FLOAT_EQ(root->GetStaticFriction(), 0.8f);
+    EXPECT_FLOAT_EQ(root->GetKineticFriction(), 0.05f);
+
+    SkinController* skin = root->GetMainSkinController();
+    ASSERT_NE(skin, nullptr);
+    std::vector<MatShape*> shapes;
+    root->CollectOwnMatShapes(shapes);
+    ASSERT_EQ(shapes.size(), 1u);
+    EXPECT_EQ(shapes[0]->name, QString("Obj_Avatar_Shape"));
+    const std::vector<Element*>& listed = Library::MaterialShapes();
+    EXPECT_NE(std::find(listed.begin(), listed.end(), shapes[0]), listed.end());
+    EXPECT_EQ(skin->renderShape, shapes[0]->shape);
+    EXPECT_EQ(skin->jointCount, 1u);
+    EXPECT_EQ(skin->vertexCount, shapes[0]->shape->GetVertexCount());
+    EXPECT_EQ(skin->triangleCount, 2u);
+    // Axes swapped, X and Z inverted, doubled: the file's (100, 200, 0) lands at (0, 400, -200).
+    EXPECT_FLOAT_EQ(skin->boundsMin.z, -200.0f);
+    EXPECT_FLOAT_EQ(skin->boundsMax.y, 400.0f);
+}
+
+// The suffix decides the reader whatever its case; in replace mode a failed import leaves no
+// avatar at all, and only a reader that could not read tells the user why.
+TEST_F(AvatarImport, SuffixChoosesTheReaderAndFailureEmptiesTheScene)
+{
+    const QString firstPath = Write("first.obj", kSquareObj);
+    const QString zipMember = Write("inner.obj", kSquareObj);
+    const QString zipPath = dir.filePath("Packed.ZIP");
+    ASSERT_TRUE(ZipFiles(zipPath, {zipMember}));
+    const struct
+    {
+        QString path;
+        QString shapeName; // empty: the import fails
+        std::vector<QString> messages;
+    } cases[] = {
+        {Write("Capitals.OBJ", kSquareObj), "Obj_Avatar_Shape", {}},
+        {zipPath, "Obj_Avatar_Shape", {}},
+        {Write("Part.Stl", kTriangleStl), "Stl_Avatar_Shape", {}},
+        {Write("model.ply", kSquareObj), "", {"Failed to Load Avatar."}},
+        {Write("damaged.obj", "v 0 0 0\nf 1 2 3\n"), "", {"Failed to load. Corrupted file.", "Failed to Load Avatar."}},
+        {Write("damaged.stl", "solid x\nfacet\nendsolid x\n"),
+         "",
+         {"Failed to load. Corrupted file.", "Failed to Load Avatar."}},
+        {dir.filePath("missing.avt"), "", {"Failed to Load Avatar."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(qPrintable(c.path));
+        ASSERT_TRUE(Import(firstPath, false));
+        boxes.shown.clear();
+        const bool imported = Import(c.path, false);
+        EXPECT_EQ(imported, !c.shapeName.isEmpty());
+        EXPECT_EQ(ShownTexts(), c.messages);
+        if (c.shapeName.isEmpty()) {
+            EXPECT_TRUE(Roots().empty());
+            continue;
+        }
+        ASSERT_EQ(Roots().size(), 1u);
+        std::vector<MatShape*> shapes;
+        Roots()[0]->CollectOwnMatShapes(shapes);
+        ASSERT_EQ(shapes.size(), 1u);
+        EXPECT_EQ(shapes[0]->name, c.shapeName);
+    }
+}
+
+// Add mode keeps the avatars and clears the avatar-side file records (the garment and measure
+// records stay); a failed add keeps them too; replace mode leaves exactly one.
+TEST_F(AvatarImport, AddModeKeepsAvatarsAndClearsTheirFileRecords)
+{
+    const QString first = Write("first.obj", kSquareObj);
+    const QString second = Write("second.stl", kTriangleStl);
+    ASSERT_TRUE(Import(first, false, "ID-1"));
+    for (const Kind kind : {Kind::Pose, Kind::HairAccessory, Kind::AvatarSize, Kind::Garment, Kind::Measures})
+        Library::GetCurrentFile(kind).SetFile(first);
+
+    ASSERT_TRUE(Import(second, true));
+    EXPECT_EQ(RootNames(), (QStringList{"first", "second"}));
+    EXPECT_EQ(Roots()[0]->avatarId, QString("ID-1"));
+    EXPECT_EQ(Avatar::Instance().GetCurrentAvatarRoot(), Roots()[1]);
+    for (const Kind kind : {Kind::Pose, Kind::HairAccessory, Kind::AvatarSize})
+        EXPECT_EQ(Library::GetCurrentFile(kind).path, QString("NULL"));
+    EXPECT_EQ(Library::GetCurrentFile(Kind::Garment).path, first);
+    EXPECT_EQ(Library::GetCurrentFile(Kind::Measures).path, first);
+    EXPECT_EQ(Library::GetCurrentFile(Kind::AvatarModelMesh).path, second);
+
+    EXPECT_FALSE(Import(dir.filePath("absent.obj"), true));
+    EXPECT_EQ(RootNames(), (QStringList{"first", "second"}));
+
+    ASSERT_TRUE(Import(first, false));
+    EXPECT_EQ(RootNames(), QStringList{"first"});
+    for (const Kind kind : {Kind::Garment, Kind::Measures})
+        Library::GetCurrentFile(kind).SetFile(QStringLiteral("NULL"));
+}
+
+// A binary STL file is refused by the reader alone: one message, of the reader's own kind.
+TEST_F(AvatarImport, BinaryStlIsRefusedWithTheReadersMessageOnly)
+{
+    QByteArray binary(84 + 50, '\0');
+    binary[80] = 1;
+    EXPECT_FALSE(Import(Write("body.stl", binary), false));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.text, QString("Failed to load. Binary STL not supported - W14004"));
+    EXPECT_TRUE(Roots().empty());
+}
+
+// FBX files cannot be read here: the loader's reasons reach the user, the loader is released, and
+// the avatars are gone since an FBX import always replaces them.
+TEST_F(AvatarImport, FbxImportReportsThatNoReaderExists)
+{
+    ASSERT_TRUE(Import(Write("first.obj", kSquareObj), false));
+    boxes.shown.clear();
+    const QString fbxPath = Write("Body.FBX", "Kaydara FBX Binary  \0");
+    EXPECT_FALSE(Import(fbxPath, true));
+    EXPECT_EQ(ShownTexts(), (std::vector<QString>{"Failed FBX Importer Initialization",
+                                                  "FBX files cannot be read on this system: no FBX reader is "
+                                                  "installed.",
+                                                  "Failed to Load Avatar."}));
+    EXPECT_EQ(scene.fbxLoader, nullptr);
+    EXPECT_TRUE(Roots().empty());
+}
+
+// The avatars' display mode and skeleton display are the same after an import, and the new
+// avatar is drawn in that mode.
+TEST_F(AvatarImport, DisplayModeAndSkeletonSurviveTheImport)
+{
+    Avatar& avatar = Avatar::Instance();
+    ASSERT_TRUE(Import(Write("first.obj", kSquareObj), false));
+    avatar.SetDisplayMode(2);
+    avatar.SetSkeletonVisible(true);
+    ASSERT_TRUE(Import(Write("second.obj", kSquareObj), true));
+    EXPECT_EQ(avatar.displayMode, 2);
+    EXPECT_TRUE(avatar.GetAvatarNode()->jointMarker);
+    std::vector<MatShape*> shapes;
+    Roots()[1]->CollectOwnMatShapes(shapes);
+    ASSERT_EQ(shapes.size(), 1u);
+    EXPECT_FALSE(shapes[0]->textured);
+    avatar.SetDisplayMode(1);
+    avatar.SetSkeletonVisible(false);
+}
+
+// A real body mesh in decimetres: auto-scale brings it to a standing height in millimetres, and
+// the skin covers every vertex and face of the drawn shape.
+TEST_F(AvatarImport, SharedBodyMeshImportsAtBodySize)
+{
+    VELIRA_REQUIRE_SHARED_DATA(path, "avatar/female_generic.obj");
+    ASSERT_TRUE(scene.ImportAvatar(path, 1.0f, true, 0, 1, 2, false, false, false, 3.0f, 0.8f, 0.05f, false, QString(),
+                                   false, true));
+    ASSERT_EQ(Roots().size(), 1u);
+    SkinController* skin = Roots()[0]->GetMainSkinController();
+    ASSERT_NE(skin, nullptr);
+    EXPECT_EQ(Roots()[0]->name, QString("female_generic"));
+    EXPECT_EQ(skin->vertexCount, skin->renderShape->GetVertexCount());
+    EXPECT_GT(skin->triangleCount, 13000u);
+    const float height = skin->boundsMax.y - skin->boundsMin.y;
+    EXPECT_GT(height, 1400.0f);
+    EXPECT_LT(height, 2000.0f);
+}
+
+// The loader keeps following single children down to where the tree branches or ends.
+TEST(FbxLoaderTree, EffectiveRootSkipsSingleChildChains)
+{
+    FbxNode root;
+    auto* only = root.children.emplace_back(std::make_unique<FbxNode>()).get();
+    auto* branch = only->children.emplace_back(std::make_unique<FbxNode>()).get();
+    branch->children.push_back(std::make_unique<FbxNode>());
+    branch->children.push_back(std::make_unique<FbxNode>());
+    EXPECT_EQ(FBXLoader::FindEffectiveRoot(&root), branch);
+    EXPECT_EQ(FBXLoader::FindEffectiveRoot(branch->children[0].get()), branch->children[0].get());
+    EXPECT_EQ(FBXLoader::FindEffectiveRoot(nullptr), nullptr);
+}
+
+// The avatars leave with the scene: their skin controllers and shapes leave the library's lists,
+// and the avatar object keeps no node of the deleted tree.
+TEST(AvatarImportLifetime, AvatarsLeaveWithTheScene)
+{
+    const auto skinCount = [] {
+        const std::vector<Element*>& controllers = Library::Controllers();
+        return std::count_if(controllers.begin(), controllers.end(),
+                             [](Element* element) { return dynamic_cast<SkinController*>(element) != nullptr; });
+    };
+    const auto skinsBefore = skinCount();
+    const std::size_t shapesBefore = Library::MaterialShapes().size();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("body.obj");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(kSquareObj);
+    file.close();
+    {
+        VeliraTest::RecordingMessageBoxService boxes;
+        SceneGraphTest::WindowlessScene scene;
+        for (const bool add : {false, true})
+            ASSERT_TRUE(scene.ImportAvatar(path, 1.0f, false, 0, 1, 2, false, false, false, 3.0f, 0.8f, 0.05f, add,
+                                           QString(), false, true));
+        EXPECT_EQ(skinCount(), skinsBefore + 2);
+        EXPECT_EQ(Library::MaterialShapes().size(), shapesBefore + 2);
+    }
+    EXPECT_EQ(Avatar::Instance().GetAvatarNode(), nullptr);
+    EXPECT_EQ(skinCount(), skinsBefore);
+    EXPECT_EQ(Library::MaterialShapes().size(), shapesBefore);
+}
