@@ -42,7 +42,9 @@ const std::vector<Target>& AllTargets()
                                                 kStyleFile,
                                                 kGarmentHistory,
                                                 kGarmentFabrics,
-                                                kLibraryStyleBlocks};
+                                                kLibraryStyleBlocks,
+                                                kAvatarMeta,
+                                                kEnvironmentFile};
     return targets;
 }
 

@@ -11,6 +11,7 @@
 
 namespace Velira {
 
+class AvatarRoot;
 class Camera;
 class Framebuffer;
 class Light;
@@ -100,6 +101,43 @@ public:
     // Stand-in until Cloth recording and scene animation files: starts or stops recording the
     // simulated cloth as an animation. Only sets the main time line's recording flag yet.
     void SetClothRecording(View3DBase* view, bool on);
+
+    // ---- Avatar files ------------------------------------------------------------------------------
+    // Loads an avatar file (".avt"): the body model with its import options and collision
+    // properties, then the hair and shoes, the size, the arrangement volumes and points, the pose,
+    // the measures and the avatar tapes that the file packs. With add the avatars already in the
+    // scene stay. A member is skipped when it is the very file its last-loaded record names. False,
+    // with a message and the scene unchanged, for a container or archive that cannot be read, a
+    // higher version, an unreadable model parameter, a member name that is not a plain file name,
+    // or no usable body model; false without a message for an empty archive.
+    bool LoadAvatar(const QString& path, bool add);
+    // Removes one avatar (or one attached accessory model) from the scene: its skin controllers
+    // leave the cloth's collision bodies and their nodes, the subtree and the root are deleted, and
+    // the library is purged of what no longer has a reference.
+    void DeleteAvatar(AvatarRoot* avatarRoot);
+
+    // Stand-in until Avatar import from mesh and FBX files: builds an avatar from a model file.
+    // Only hangs a new empty avatar root carrying the path, import options, collision properties,
+    // avatar id and old-pose flag under the avatar node (replacing the avatars there unless add);
+    // false when the file or the avatar node does not exist.
+    bool ImportAvatar(const QString& path, float scale, bool autoScale, int xSource, int ySource, int zSource,
+                      bool invertX, bool invertY, bool invertZ, float skinOffset, float staticFriction,
+                      float kineticFriction, bool add, const QString& avatarId, bool exportObj, bool useOldPose);
+    // Stand-in until Accessory file: loads a hair or shoe accessory onto the current avatar. Loads
+    // nothing yet.
+    void LoadAccessory(const QString& path, float scale, bool autoScale, int xSource, int ySource, int zSource,
+                       bool invertX, bool invertY, bool invertZ);
+    // Stand-in until Cloth recording and scene animation files: applies a pose file to the avatar
+    // it belongs to. Applies nothing yet.
+    void ApplyPoseFile(const QString& path, int poseOption, bool askHow, bool useCurrentAvatar, bool poseFlag);
+
+    // ---- Environment file ------------------------------------------------------------------------
+    // Reads the wind, the lights, the ground collision and height and the background of an
+    // environment XML into the scene. False, with nothing changed and no message, for an empty
+    // path, a file that cannot be opened or text that is not well-formed XML. Any child of the root
+    // makes sure a wind controller exists; the lights are replaced only when the file has a Light
+    // element; settings the file does not mention keep their values.
+    bool LoadEnvironment(const QString& path);
 
     // ---- Members, in the order of construction ---------------------------------------------------
     Camera* currentCamera = nullptr;

@@ -21,6 +21,7 @@ using namespace Velira;
 
 namespace SceneGraphTestDetail {
 
+using SceneGraphTest::DropLibraryWind;
 using SceneGraphTest::WindowlessScene;
 
 // The start-camera settings for the test's lifetime.
@@ -53,15 +54,6 @@ std::vector<Camera*> CamerasUnderRoot(const SceneGraph& scene)
 int CountActive(const std::vector<Camera*>& cameras)
 {
     return static_cast<int>(std::count_if(cameras.begin(), cameras.end(), [](Camera* c) { return c->isActive; }));
-}
-
-// Initialize registers a new wind controller with the library each time; the test takes it back.
-void DropLibraryWind(WindController* wind)
-{
-    auto& controllers = Library::Controllers();
-    controllers.erase(std::find(controllers.begin(), controllers.end(), wind));
-    Library::SetWindController(nullptr);
-    delete wind;
 }
 
 void ExpectNear(const vec3& actual, const vec3& expected)
