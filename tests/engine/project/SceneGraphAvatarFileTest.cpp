@@ -1,3 +1,4 @@
+#include "ContainerTestFile.h"
 #include "WindowlessScene.h"
 
 #include "engine/avatar/Avatar.h"
@@ -119,9 +120,7 @@ protected:
         const QString zip = folder.filePath(name + QStringLiteral(".zip"));
         EXPECT_TRUE(ZipFiles(zip, files));
         const QString path = folder.filePath(name + QStringLiteral(".avt"));
-        FileInfoHeader header(path, FileInfoHeader::AccessQtFile, FileKindNumber::AVT, "w");
-        EXPECT_TRUE(header.TakeContentFromFile(zip));
-        EXPECT_TRUE(header.Write());
+        EXPECT_TRUE(SceneGraphTest::WriteContainer(path, FileKindNumber::AVT, zip));
         return path;
     }
 
@@ -322,14 +321,7 @@ TEST_F(AvatarFile, ADamagedOrUnsafeFileIsRefusedAndTheSceneStaysAsItWas)
     cutFile.write(bytes.left(bytes.size() - 40));
     cutFile.close();
     const QString notZip = folder.filePath(QStringLiteral("notzip.avt"));
-    {
-        QFile content(folder.filePath(QStringLiteral("content")));
-        ASSERT_TRUE(content.open(QIODevice::WriteOnly));
-        content.write(QByteArray(400, 'z'));
-    }
-    FileInfoHeader header(notZip, FileInfoHeader::AccessQtFile, FileKindNumber::AVT, "w");
-    ASSERT_TRUE(header.TakeContentFromFile(folder.filePath(QStringLiteral("content"))));
-    ASSERT_TRUE(header.Write());
+    ASSERT_TRUE(SceneGraphTest::WriteContainerOf(notZip, FileKindNumber::AVT, QByteArray(400, 'z')));
     const struct
     {
         QString path;

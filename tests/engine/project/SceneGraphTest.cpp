@@ -1,3 +1,4 @@
+#include "ContainerTestFile.h"
 #include "WindowlessScene.h"
 
 #include "engine/cloth/SimulationProperties.h"
@@ -221,16 +222,7 @@ TEST(SceneGraph, ADefaultProjectThatCannotBeReadLeavesTheSceneEmptyWithItsMessag
     ASSERT_TRUE(folder.isValid());
     const QString missing = folder.filePath(QStringLiteral("missing.zprj"));
     const QString cut = folder.filePath(QStringLiteral("cut.zprj"));
-    {
-        QFile content(folder.filePath(QStringLiteral("content")));
-        ASSERT_TRUE(content.open(QIODevice::WriteOnly));
-        content.write(QByteArray(4000, 'c'));
-    }
-    {
-        FileInfoHeader header(cut, FileInfoHeader::AccessQtFile, FileKindNumber::ZPRJ, "w");
-        ASSERT_TRUE(header.TakeContentFromFile(folder.filePath(QStringLiteral("content"))));
-        ASSERT_TRUE(header.Write());
-    }
+    ASSERT_TRUE(SceneGraphTest::WriteContainerOf(cut, FileKindNumber::ZPRJ, QByteArray(4000, 'c')));
     QFile cutFile(cut);
     ASSERT_TRUE(cutFile.resize(cutFile.size() - 100));
 
