@@ -3,6 +3,8 @@
 
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/SkinController.h"
+#include "engine/cloth/ClothController.h"
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/util/Archives.h"
 #include "engine/library/Library.h"
@@ -16,6 +18,7 @@
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 using namespace Velira;
@@ -351,6 +354,38 @@ TEST_F(AvatarFile, DeletingAnAvatarTakesItOutOfTheScene)
     EXPECT_EQ(Roots(), std::vector<AvatarRoot*>{roots[0]});
     EXPECT_EQ(Avatar::Instance().GetCurrentAvatarRoot(), roots[0]);
     EXPECT_EQ(Avatar::Instance().editedAvatarRoot, nullptr);
+}
+
+TEST_F(AvatarFile, DeletingAnAvatarReleasesItsSkinsFromTheClothAndTheLibrary)
+{
+    auto* root = new AvatarRoot(QStringLiteral("Body"));
+    Avatar::Instance().GetAvatarNode()->AddChild(root);
+    auto* node = new Transformer3D(QStringLiteral("Skin"));
+    root->AddChild(node);
+    auto* skin = new SkinController();
+    Library::AddController(skin);
+    node->AddController(skin);
+    // Another controller the library holds for someone else stays.
+    SkinController kept;
+    ++kept.referCount;
+    Library::AddController(&kept);
+    ClothController cloth;
+    Library::SetClothController(&cloth);
+    ClothController::SetInstance(&cloth);
+    Mesh other;
+    cloth.collisionBodies = {&other, skin};
+
+    scene.DeleteAvatar(root);
+    EXPECT_EQ(cloth.collisionBodies, std::vector<Mesh*>{&other});
+    EXPECT_TRUE(Roots().empty());
+    auto& controllers = Library::Controllers();
+    EXPECT_EQ(std::count(controllers.begin(), controllers.end(), static_cast<Element*>(skin)), 0);
+    EXPECT_EQ(std::count(controllers.begin(), controllers.end(), static_cast<Element*>(&kept)), 1);
+
+    controllers.erase(std::find(controllers.begin(), controllers.end(), static_cast<Element*>(&kept)));
+    kept.MinusRefer();
+    ClothController::SetInstance(nullptr);
+    Library::SetClothController(nullptr);
 }
 
 TEST(AvatarMetaFile, RecordsAreReadInOrderAndAMissingOneIsPassedOver)
