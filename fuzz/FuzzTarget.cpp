@@ -44,7 +44,9 @@ const std::vector<Target>& AllTargets()
                                                 kStyleFile,
                                                 kGarmentHistory,
                                                 kGarmentFabrics,
-                                                kLibraryStyleBlocks};
+                                                kLibraryStyleBlocks,
+                                                kAvatarMeta,
+                                                kEnvironmentFile};
     return targets;
 }
 

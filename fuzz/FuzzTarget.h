@@ -169,5 +169,7 @@ extern const Target kStyleFile;
 extern const Target kGarmentHistory;
 extern const Target kGarmentFabrics;
 extern const Target kLibraryStyleBlocks;
+extern const Target kAvatarMeta;
+extern const Target kEnvironmentFile;
 
 } // namespace VeliraFuzz

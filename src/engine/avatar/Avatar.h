@@ -97,6 +97,9 @@ public:
     bool LoadMeasures(const QString& path, bool undoable);
     // The same for an avatar tape file (kind 22); the tapes are replaced without an undo record.
     bool LoadAvatarTapes(const QString& path);
+    // Stand-in until the avatar size files: loads an avatar size file into the current avatar root
+    // and, with apply, applies the sizes to the body. Reads nothing yet and answers false.
+    bool LoadAvatarSize(const QString& path, bool apply);
     // Every avatar root's avatar tapes follow its body's current shape.
     void RefreshAvatarTapes();
     // ---------------------------------------------------------------------------------------------

@@ -277,6 +277,11 @@ public:
     // nothing to do yet. ---------------------------------------------------------------------------
     static void Initialize();
 
+    // ---- Stand-in until Arrangement files: read a ".pan" file into the current arrangement volumes
+    // and a ".arr" file into the current arrangement points. Read nothing yet. ----------------------
+    static void LoadArrangementBoundingVolume(const QString& path, bool recordUndo);
+    static void LoadArrangementPoint(const QString& path, bool recordUndo);
+
     // ---- Fabric block of the garment stream ----------------------------------------------------
     // The fabrics of the garment file's fabric table, in the order written; the block writer refills
     // it on every call. Fabric indices stored in the garment refer to it.

@@ -122,16 +122,40 @@ public:
     // The loader of the last FBX avatar, owned; none without one.
     std::unique_ptr<FBXLoader> fbxLoader;
 
-    // Stand-in until Avatar file: reads an avatar file into the scene. Reads nothing yet and
-    // answers false.
-    bool LoadAvatar(const QString& path, bool add);
-    // Stand-in until Avatar file: removes one avatar root from the avatar node and deletes it with
-    // its subtree, its skin controllers and its material shapes.
-    void DeleteAvatar(AvatarRoot* avatarRoot);
     // Stand-in until Avatar file: the kept loader becomes a new loader for path (none for an empty
     // path); the previous one is released.
     FBXLoader* CreateFbxLoader(const QString& path);
     // ---------------------------------------------------------------------------------------------
+
+    // ---- Avatar files ------------------------------------------------------------------------------
+    // Loads an avatar file (".avt"): the body model with its import options and collision
+    // properties, then the hair and shoes, the size, the arrangement volumes and points, the pose,
+    // the measures and the avatar tapes that the file packs. With add the avatars already in the
+    // scene stay. A member is skipped when it is the very file its last-loaded record names. False,
+    // with a message and the scene unchanged, for a container or archive that cannot be read, a
+    // higher version, an unreadable model parameter, a member name that is not a plain file name,
+    // or no usable body model; false without a message for an empty archive.
+    bool LoadAvatar(const QString& path, bool add);
+    // Removes one avatar (or one attached accessory model) from the scene: its skin controllers
+    // leave the cloth's collision bodies and their nodes, the subtree and the root are deleted, and
+    // the library is purged of what no longer has a reference.
+    void DeleteAvatar(AvatarRoot* avatarRoot);
+
+    // Stand-in until Accessory file: loads a hair or shoe accessory onto the current avatar. Loads
+    // nothing yet.
+    void LoadAccessory(const QString& path, float scale, bool autoScale, int xSource, int ySource, int zSource,
+                       bool invertX, bool invertY, bool invertZ);
+    // Stand-in until Cloth recording and scene animation files: applies a pose file to the avatar
+    // it belongs to. Applies nothing yet.
+    void ApplyPoseFile(const QString& path, int poseOption, bool askHow, bool useCurrentAvatar, bool poseFlag);
+
+    // ---- Environment file ------------------------------------------------------------------------
+    // Reads the wind, the lights, the ground collision and height and the background of an
+    // environment XML into the scene. False, with nothing changed and no message, for an empty
+    // path, a file that cannot be opened or text that is not well-formed XML. Any child of the root
+    // makes sure a wind controller exists; the lights are replaced only when the file has a Light
+    // element; settings the file does not mention keep their values.
+    bool LoadEnvironment(const QString& path);
 
     // ---- Members, in the order of construction ---------------------------------------------------
     Camera* currentCamera = nullptr;

@@ -84,20 +84,6 @@ AvatarRoot* BuildMeshAvatar(std::unique_ptr<MatShape> built, const QString& shap
     return root;
 }
 
-// Takes each element out of the library list that owns it and deletes it, when nothing else holds
-// it any more.
-template <class T>
-void DeleteFromLibraryList(std::vector<Element*>& list, const std::vector<T*>& elements)
-{
-    for (T* element : elements) {
-        const auto found = std::find(list.begin(), list.end(), element);
-        if (found != list.end() && element->referCount == 0) {
-            list.erase(found);
-            delete element;
-        }
-    }
-}
-
 } // namespace
 
 bool SceneGraph::ImportAvatar(const QString& path, float scale, bool autoScale, int xSource, int ySource, int zSource,
@@ -255,28 +241,6 @@ void SceneGraph::FinishImportedAvatar(AvatarRoot* avatarRoot, const QString& pat
     avatarRoot->loadedRootId = static_cast<qint32>(avatarRoot->id);
     avatarRoot->SnapshotRestSkeleton();
     avatarRoot->AttachToClothController();
-}
-
-bool SceneGraph::LoadAvatar(const QString& /*path*/, bool /*add*/)
-{
-    return false;
-}
-
-void SceneGraph::DeleteAvatar(AvatarRoot* avatarRoot)
-{
-    if (avatarRoot == nullptr)
-        return;
-    std::vector<SkinController*> skins;
-    avatarRoot->CollectControllers(skins);
-    std::vector<MatShape*> shapes;
-    avatarRoot->CollectOwnMatShapes(shapes);
-    avatarRoot->Clear();
-    avatarRoot->DetachFromParent();
-    avatarRoot->DeleteChildrenRecursive();
-    delete avatarRoot;
-    // The nodes held the only references; the skins go before the shapes they draw with.
-    DeleteFromLibraryList(Library::Controllers(), skins);
-    DeleteFromLibraryList(Library::MaterialShapes(), shapes);
 }
 
 FBXLoader* SceneGraph::CreateFbxLoader(const QString& path)

@@ -141,7 +141,7 @@ TEST_F(AvatarImport, SuffixChoosesTheReaderAndFailureEmptiesTheScene)
     {
         QString path;
         QString shapeName; // empty: the import fails
-        std::vector<QString> messages;
+        std::vector<QString> messages; // the beginning of each message shown
     } cases[] = {
         {Write("Capitals.OBJ", kSquareObj), "Obj_Avatar_Shape", {}},
         {zipPath, "Obj_Avatar_Shape", {}},
@@ -151,7 +151,7 @@ TEST_F(AvatarImport, SuffixChoosesTheReaderAndFailureEmptiesTheScene)
         {Write("damaged.stl", "solid x\nfacet\nendsolid x\n"),
          "",
          {"Failed to load. Corrupted file.", "Failed to Load Avatar."}},
-        {dir.filePath("missing.avt"), "", {"Failed to Load Avatar."}},
+        {dir.filePath("missing.avt"), "", {"Failed to read the Avatar file - unzip error - ", "Failed to Load Avatar."}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(qPrintable(c.path));
@@ -159,7 +159,11 @@ TEST_F(AvatarImport, SuffixChoosesTheReaderAndFailureEmptiesTheScene)
         boxes.shown.clear();
         const bool imported = Import(c.path, false);
         EXPECT_EQ(imported, !c.shapeName.isEmpty());
-        EXPECT_EQ(ShownTexts(), c.messages);
+        // Messages naming paths are compared by their fixed beginning.
+        const std::vector<QString> shown = ShownTexts();
+        ASSERT_EQ(shown.size(), c.messages.size());
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            EXPECT_TRUE(shown[i].startsWith(c.messages[i])) << qPrintable(shown[i]);
         if (c.shapeName.isEmpty()) {
             EXPECT_TRUE(Roots().empty());
             continue;

@@ -1,3 +1,4 @@
+#include "ContainerTestFile.h"
 #include "WindowlessScene.h"
 
 #include "engine/cloth/SimulationProperties.h"
@@ -21,6 +22,7 @@ using namespace Velira;
 
 namespace SceneGraphTestDetail {
 
+using SceneGraphTest::DropLibraryWind;
 using SceneGraphTest::WindowlessScene;
 
 // The start-camera settings for the test's lifetime.
@@ -53,15 +55,6 @@ std::vector<Camera*> CamerasUnderRoot(const SceneGraph& scene)
 int CountActive(const std::vector<Camera*>& cameras)
 {
     return static_cast<int>(std::count_if(cameras.begin(), cameras.end(), [](Camera* c) { return c->isActive; }));
-}
-
-// Initialize registers a new wind controller with the library each time; the test takes it back.
-void DropLibraryWind(WindController* wind)
-{
-    auto& controllers = Library::Controllers();
-    controllers.erase(std::find(controllers.begin(), controllers.end(), wind));
-    Library::SetWindController(nullptr);
-    delete wind;
 }
 
 void ExpectNear(const vec3& actual, const vec3& expected)
@@ -229,16 +222,7 @@ TEST(SceneGraph, ADefaultProjectThatCannotBeReadLeavesTheSceneEmptyWithItsMessag
     ASSERT_TRUE(folder.isValid());
     const QString missing = folder.filePath(QStringLiteral("missing.zprj"));
     const QString cut = folder.filePath(QStringLiteral("cut.zprj"));
-    {
-        QFile content(folder.filePath(QStringLiteral("content")));
-        ASSERT_TRUE(content.open(QIODevice::WriteOnly));
-        content.write(QByteArray(4000, 'c'));
-    }
-    {
-        FileInfoHeader header(cut, FileInfoHeader::AccessQtFile, FileKindNumber::ZPRJ, "w");
-        ASSERT_TRUE(header.TakeContentFromFile(folder.filePath(QStringLiteral("content"))));
-        ASSERT_TRUE(header.Write());
-    }
+    ASSERT_TRUE(SceneGraphTest::WriteContainerOf(cut, FileKindNumber::ZPRJ, QByteArray(4000, 'c')));
     QFile cutFile(cut);
     ASSERT_TRUE(cutFile.resize(cutFile.size() - 100));
 

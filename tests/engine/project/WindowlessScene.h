@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/library/Library.h"
 #include "engine/project/SceneGraph.h"
+#include "engine/scene/wind/WindController.h"
+
+#include <algorithm>
 
 namespace SceneGraphTest {
 
@@ -14,5 +18,15 @@ public:
     void DrawGrid() override {}
     bool IsGridVisible() const override { return false; }
 };
+
+// A new scene (and an environment file) registers a new wind controller with the library; the
+// test takes it back once nothing holds it any more.
+inline void DropLibraryWind(Velira::WindController* wind)
+{
+    auto& controllers = Velira::Library::Controllers();
+    controllers.erase(std::find(controllers.begin(), controllers.end(), wind));
+    Velira::Library::SetWindController(nullptr);
+    delete wind;
+}
 
 } // namespace SceneGraphTest

@@ -1,0 +1,11 @@
+// Stand-in until the avatar size files: their format is not read yet.
+#include "engine/avatar/Avatar.h"
+
+namespace Velira {
+
+bool Avatar::LoadAvatarSize(const QString& /*path*/, bool /*apply*/)
+{
+    return false;
+}
+
+} // namespace Velira

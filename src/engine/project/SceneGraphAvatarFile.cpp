@@ -1,0 +1,305 @@
+#include "engine/project/SceneGraph.h"
+
+#include "engine/avatar/Avatar.h"
+#include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/SkinController.h"
+#include "engine/cloth/ClothController.h"
+#include "engine/core/Assert.h"
+#include "engine/core/FileInfoHeader.h"
+#include "engine/core/LibraryPurge.h"
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/Messages.h"
+#include "engine/core/util/Archives.h"
+#include "engine/core/util/ContentExtraction.h"
+#include "engine/core/util/FileRemoval.h"
+#include "engine/core/util/PathHelpers.h"
+#include "engine/library/Library.h"
+#include "engine/project/AvatarMetaFile.h"
+#include "engine/scene/camera/Camera.h"
+#include "engine/scene/shape/MatShape.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QScopeGuard>
+
+namespace Velira {
+
+namespace SceneGraphAvatarFileDetail {
+
+QString Text(const char* text)
+{
+    return QCoreApplication::translate("SceneGraph", text);
+}
+
+// The message shown for a member that the archive does not hold (or that the meta file names
+// with a folder part), by AvatarMetaFile::Member.
+const char* InvalidMemberMessage(int member)
+{
+    switch (member) {
+    case AvatarMetaFile::Hair:
+        return "Invalid Avatar Hair file path.";
+    case AvatarMetaFile::LeftShoe:
+        return "Invalid Avatar Left Shoe file path.";
+    case AvatarMetaFile::RightShoe:
+        return "Invalid Avatar Right Shoe file path.";
+    case AvatarMetaFile::Size:
+        return "Invalid Avatar Size file path.";
+    case AvatarMetaFile::ArrangementVolume:
+        return "Invalid Arrangement Bounding Volume file path.";
+    case AvatarMetaFile::ArrangementPoint:
+        return "Invalid Arrangement Point file path.";
+    case AvatarMetaFile::Pose:
+        return "Invalid Pose file path.";
+    default:
+        return "Invalid Avatar file path.";
+    }
+}
+
+FileRecord& Record(Library::CurrentFile kind)
+{
+    return Library::GetCurrentFile(kind);
+}
+
+// A member is loaded only when it exists and is not the very file its record names. "NULL" names
+// no member, whatever the working folder holds.
+bool IsNewFile(const QString& path, Library::CurrentFile kind)
+{
+    return path != QLatin1String("NULL") && IsExistingFile(path) && !Record(kind).IsSameFile(QFileInfo(path));
+}
+
+// The first extracted file whose suffix is "acs" (any case), or empty.
+QString FindMetaFile(const QStringList& files)
+{
+    for (const QString& file : files)
+        if (GetFileSuffix(file).compare(QLatin1String("acs"), Qt::CaseInsensitive) == 0)
+            return file;
+    return QString();
+}
+
+} // namespace SceneGraphAvatarFileDetail
+
+using namespace SceneGraphAvatarFileDetail;
+
+namespace {
+
+// Takes each element out of the library list that owns it and deletes it, when nothing else holds
+// it any more.
+template <class T>
+void DeleteFromLibraryList(std::vector<Element*>& list, const std::vector<T*>& elements)
+{
+    for (T* element : elements) {
+        const auto found = std::find(list.begin(), list.end(), element);
+        if (found != list.end() && element->referCount == 0) {
+            list.erase(found);
+            delete element;
+        }
+    }
+}
+
+} // namespace
+
+bool SceneGraph::LoadAvatar(const QString& path, bool add)
+{
+    QString contentPath;
+    bool temporary = false;
+    QString log;
+    if (!MakeContentToFile(path, FileKindNumber::AVT, contentPath, temporary, log)) {
+        ShowErrorWithLog(Text("Failed to read the Avatar file - unzip error - %1, log=%2").arg(path, log) +
+                             QStringLiteral(" (E12013)"),
+                         QStringLiteral("E12013"), __FILE__, __LINE__);
+        return false;
+    }
+    const auto removeContent = qScopeGuard([&] {
+        if (temporary)
+            RemovePath(contentPath);
+    });
+
+    QStringList files;
+    QString folder;
+    if (!UnzipToTemporaryFolder(contentPath, files, folder, log, true)) {
+        ShowErrorWithLog(Text("Failed to read the Avatar file - unzip error") +
+                             QStringLiteral(" - %1, log=%2").arg(contentPath, log) + QStringLiteral(" (W14009)"),
+                         QStringLiteral("W14009"), __FILE__, __LINE__);
+        return false;
+    }
+    if (files.isEmpty())
+        return false;
+
+    AvatarMetaFile meta;
+    QString metaPath = FindMetaFile(files);
+    if (!metaPath.isEmpty()) {
+        ResolveFilePath(metaPath);
+        QFile metaFile(metaPath);
+        if (metaFile.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            switch (meta.Read(metaFile.readAll())) {
+            case AvatarMetaFile::Result::HigherVersion:
+                ShowMessage(Text("Failed to load. The file was created in a higher version."));
+                return false;
+            case AvatarMetaFile::Result::NoModelParameter:
+                ShowMessage(Text("Failed to read the Avatar meta file - avatarModelPath"));
+                return false;
+            case AvatarMetaFile::Result::Read:
+                break;
+            }
+        }
+    }
+
+    // Member names are joined to the extraction folder: a name with a folder part could reach any
+    // file on the disk, so such a file is refused as a whole before anything is loaded.
+    for (int member = 0; member < AvatarMetaFile::MemberCount; ++member) {
+        if (!AvatarMetaFile::IsSafeMemberName(meta.members[std::size_t(member)])) {
+            ShowMessage(Text(InvalidMemberMessage(member)));
+            return false;
+        }
+    }
+
+    const QDir extraction(folder);
+    std::array<QString, AvatarMetaFile::MemberCount> paths;
+    for (int member = 0; member < AvatarMetaFile::MemberCount; ++member) {
+        const QString& name = meta.members[std::size_t(member)];
+        paths[std::size_t(member)] = name == QLatin1String("NULL") ? name : extraction.filePath(name);
+    }
+    for (int member = AvatarMetaFile::Model; member <= AvatarMetaFile::Pose; ++member) {
+        QString& memberPath = paths[std::size_t(member)];
+        if (memberPath == QLatin1String("NULL") || IsExistingFile(memberPath))
+            continue;
+        ShowMessage(Text(InvalidMemberMessage(member)));
+        if (member <= AvatarMetaFile::RightShoe)
+            memberPath = QStringLiteral("NULL");
+    }
+
+    const QString& modelPath = paths[AvatarMetaFile::Model];
+    if (modelPath == QLatin1String("NULL") || !IsExistingFile(modelPath) ||
+        Record(Library::CurrentFile::AvatarModelMesh).IsSameFile(QFileInfo(modelPath))) {
+        ShowMessageBox(Text("No Avatar found."), 2);
+        return false;
+    }
+
+    const float scale = meta.scale;
+    const bool autoScale = meta.autoScale;
+    const auto& axes = meta.axes;
+    const auto& invert = meta.invert;
+    if (!ImportAvatar(modelPath, scale, autoScale, axes[0], axes[1], axes[2], invert[0], invert[1], invert[2],
+                      meta.property[0], meta.property[1], meta.property[2], add, meta.avatarId, meta.exportObj,
+                      meta.useOldPose))
+        return false;
+
+    const QString& hairPath = paths[AvatarMetaFile::Hair];
+    const QString& leftShoePath = paths[AvatarMetaFile::LeftShoe];
+    const QString& rightShoePath = paths[AvatarMetaFile::RightShoe];
+    MainFrameBase* mainFrame = Library::GetMainFrame();
+    if (mainFrame != nullptr)
+        mainFrame->SyncAvatarEditor(modelPath, hairPath, leftShoePath);
+
+    Avatar& avatar = Avatar::Instance();
+    AvatarRoot* root = avatar.GetCurrentAvatarRoot();
+    if (!vlAssert(root != nullptr, __FILE__, __LINE__))
+        return false;
+
+    const auto loadAccessory = [&](const QString& accessoryPath) {
+        LoadAccessory(accessoryPath, scale, autoScale, axes[0], axes[1], axes[2], invert[0], invert[1], invert[2]);
+    };
+    if (IsNewFile(hairPath, Library::CurrentFile::HairAccessory)) {
+        loadAccessory(hairPath);
+        root->hairPath = hairPath;
+        Record(Library::CurrentFile::HairAccessory).SetFile(hairPath);
+    }
+    if (leftShoePath.compare(rightShoePath, Qt::CaseInsensitive) != 0) {
+        if (IsNewFile(leftShoePath, Library::CurrentFile::LeftShoeAccessory)) {
+            loadAccessory(leftShoePath);
+            root->leftShoePath = leftShoePath;
+            Record(Library::CurrentFile::LeftShoeAccessory).SetFile(leftShoePath);
+        }
+        if (IsNewFile(rightShoePath, Library::CurrentFile::RightShoeAccessory)) {
+            loadAccessory(rightShoePath);
+            root->rightShoePath = rightShoePath;
+            Record(Library::CurrentFile::RightShoeAccessory).SetFile(rightShoePath);
+        }
+    } else if (IsNewFile(leftShoePath, Library::CurrentFile::LeftShoeAccessory)) {
+        // One file holds both shoes.
+        loadAccessory(leftShoePath);
+        root->leftShoePath = leftShoePath;
+        root->rightShoePath = leftShoePath;
+        Record(Library::CurrentFile::LeftShoeAccessory).SetFile(leftShoePath);
+        Record(Library::CurrentFile::RightShoeAccessory).SetFile(leftShoePath);
+    }
+
+    const QString& sizePath = paths[AvatarMetaFile::Size];
+    if (IsNewFile(sizePath, Library::CurrentFile::AvatarSize)) {
+        if (avatar.GetCurrentAvatarRoot() != nullptr)
+            avatar.LoadAvatarSize(sizePath, true);
+        Record(Library::CurrentFile::AvatarSize).SetFile(sizePath);
+    }
+    const QString& volumePath = paths[AvatarMetaFile::ArrangementVolume];
+    if (IsNewFile(volumePath, Library::CurrentFile::ArrangementVolumes)) {
+        Library::LoadArrangementBoundingVolume(volumePath, false);
+        Record(Library::CurrentFile::ArrangementVolumes).SetFile(volumePath);
+    }
+    const QString& pointPath = paths[AvatarMetaFile::ArrangementPoint];
+    if (IsNewFile(pointPath, Library::CurrentFile::ArrangementPoints)) {
+        Library::LoadArrangementPoint(pointPath, false);
+        Record(Library::CurrentFile::ArrangementPoints).SetFile(pointPath);
+    }
+    const QString& posePath = paths[AvatarMetaFile::Pose];
+    if (IsNewFile(posePath, Library::CurrentFile::Pose)) {
+        if (mainFrame != nullptr && mainFrame->GetView3D() != nullptr)
+            ApplyPoseFile(posePath, 0, false, true, add);
+        Record(Library::CurrentFile::Pose).SetFile(posePath);
+    }
+    const QString& measurePath = paths[AvatarMetaFile::Measure];
+    if (meta.version >= 2 && IsNewFile(measurePath, Library::CurrentFile::Measures)) {
+        avatar.LoadMeasures(measurePath, false);
+        Record(Library::CurrentFile::Measures).SetFile(measurePath);
+    }
+    const QString& tapePath = paths[AvatarMetaFile::AvatarTape];
+    if (meta.version >= 5 && IsNewFile(tapePath, Library::CurrentFile::AvatarTapes)) {
+        if (avatar.GetCurrentAvatarRoot() != nullptr)
+            avatar.LoadAvatarTapes(tapePath);
+        Record(Library::CurrentFile::AvatarTapes).SetFile(tapePath);
+    }
+
+    Record(Library::CurrentFile::Avatar).SetFile(path);
+    if (currentCamera != nullptr)
+        currentCamera->SetFrontView(3000.0f);
+    return true;
+}
+
+void SceneGraph::DeleteAvatar(AvatarRoot* avatarRoot)
+{
+    if (avatarRoot == nullptr)
+        return;
+    std::vector<SkinController*> skins;
+    avatarRoot->CollectControllers(skins);
+    std::vector<MatShape*> shapes;
+    avatarRoot->CollectOwnMatShapes(shapes);
+    if (ClothController* cloth = Library::GetClothController())
+        for (SkinController* skin : skins)
+            cloth->RemoveCollisionBody(skin);
+    for (SkinController* skin : skins)
+        skin->DetachFromParent();
+    DeleteUnreferencedElements(Library::Controllers());
+
+    Avatar& avatar = Avatar::Instance();
+    if (avatar.editedAvatarRoot == avatarRoot)
+        avatar.editedAvatarRoot = nullptr;
+    avatarRoot->DeleteChildrenRecursive();
+    avatarRoot->DetachFromParent();
+    delete avatarRoot;
+    // The avatar's nodes held the only references to its material shapes.
+    DeleteFromLibraryList(Library::MaterialShapes(), shapes);
+    Library::PurgeUnreferencedElements();
+}
+
+// ---- Stand-ins --------------------------------------------------------------------------------------
+
+void SceneGraph::LoadAccessory(const QString& /*path*/, float /*scale*/, bool /*autoScale*/, int /*xSource*/,
+                               int /*ySource*/, int /*zSource*/, bool /*invertX*/, bool /*invertY*/, bool /*invertZ*/)
+{}
+
+void SceneGraph::ApplyPoseFile(const QString& /*path*/, int /*poseOption*/, bool /*askHow*/, bool /*useCurrentAvatar*/,
+                               bool /*poseFlag*/)
+{}
+
+} // namespace Velira
