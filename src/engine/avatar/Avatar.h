@@ -101,6 +101,19 @@ public:
     void RefreshAvatarTapes();
     // ---------------------------------------------------------------------------------------------
 
+    // ---- Stand-in until Avatar, measures and animation: the avatar files and motions a project
+    // names. Each loads nothing yet and answers failure (LoadPose: no pose-change animation). -------
+    bool LoadAvatarSize(const QString& path, bool apply);
+    Element* LoadPose(const QString& path, AvatarRoot* root, int option, int poseType, bool flag);
+    bool LoadMotion(const QString& path, AvatarRoot* root);
+    bool LoadBVH(const QString& path, bool transition, float scale, int xAxis, int yAxis, int zAxis, bool invertX,
+                 bool invertY, bool invertZ);
+    // Recomputes the measures of every avatar root; nothing yet.
+    void UpdateMeasures();
+    // Every avatar root's avatar tapes follow its body (RefreshAvatarTapes).
+    void UpdateAvatarTapes();
+    // ---------------------------------------------------------------------------------------------
+
     // ---- Display ---------------------------------------------------------------------------------
     // 1 filled and textured, 2 filled in plain colours, any other value wireframe.
     void SetDisplayMode(int mode);

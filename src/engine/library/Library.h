@@ -298,6 +298,12 @@ public:
     // library whose in-use flag is set, in library order (the in-use flags are not refreshed first).
     static void CollectFabricsToSave(FabricLibrary& list);
 
+    // ---- Stand-in until Arrangement files: reads an arrangement bounding volume (point) file into
+    // the current avatar, with an undo record when undo is set. Reads nothing yet and answers false.
+    static bool LoadArrangementBoundingVolume(const QString& path, bool undo);
+    static bool LoadArrangementPoint(const QString& path, bool undo);
+    // ---------------------------------------------------------------------------------------------
+
     // ---- Length units -------------------------------------------------------------------------------
     // Lengths are kept in millimetres and shown in the display unit (the state's length unit):
     // 0 metres, 1 feet, 2 inches, 3 centimetres, 4 millimetres; any other value counts as 1 mm.
