@@ -137,6 +137,15 @@ public:
     // Versions 5 and later end a text value at '|' or '^', versions 2 to 4 at the line end.
     bool TextValue(QString& value) { return in.Text(value, version >= 5 ? "|^" : "\n"); }
 
+    // One entry of a version 9 list: " value|^^|".
+    bool Entry(QString& value)
+    {
+        if (!in.Keyword(" ") || !TextValue(value))
+            return false;
+        Separator();
+        return true;
+    }
+
     bool Text(const char* keyword, QString& value, const char* field)
     {
         if (!in.Keyword(keyword) || !TextValue(value))
@@ -283,9 +292,8 @@ ProjectManifest::Status ProjectManifest::Parse(const QByteArray& text)
             in.Keyword("AvatarModel:");
             for (std::int32_t i = 0; i < std::max(count, 1); ++i) {
                 QString entry;
-                if (!in.Keyword(" ") || !fields.TextValue(entry))
+                if (!fields.Entry(entry))
                     break;
-                fields.Separator();
                 if (count >= 1)
                     avatars.append(entry);
             }
@@ -305,9 +313,8 @@ ProjectManifest::Status ProjectManifest::Parse(const QByteArray& text)
             in.Keyword("ScenePropModel:");
             for (std::int32_t i = 0; i < std::max(count, 1); ++i) {
                 SceneProp prop;
-                if (!in.Keyword(" ") || !fields.TextValue(prop.path))
+                if (!fields.Entry(prop.path))
                     break;
-                fields.Separator();
                 if (count < 1)
                     break;
                 bool entryRead = true;
