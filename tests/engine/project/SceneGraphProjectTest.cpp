@@ -5,6 +5,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -42,7 +43,6 @@ protected:
     QTemporaryDir folder;
     ProjectLibraryState libraryState;
 };
-
 
 TEST_F(SceneGraphProject, ARefusedProjectLeavesTheSceneAsItWasWithItsMessage)
 {
@@ -184,6 +184,27 @@ TEST_F(SceneGraphProject, LinkedEntriesNameMembersByTheirExactFileName)
         EXPECT_TRUE(scene.projectOutsideFiles.isEmpty());
         EXPECT_EQ(Library::GetState().projectFlags, (std::array<bool, 7>{true, false, true, true, true, false, false}));
     }
+}
+
+TEST_F(SceneGraphProject, AnArchiveWithNothingToExtractInPlaceLeavesItsFolderAlone)
+{
+    // Its only entry would land outside the folder, so extraction skips it and nothing is extracted.
+    const QString archive = Path(QStringLiteral("nothing.zip"));
+    zipFile zip = zipOpen(archive.toLocal8Bit().constData(), APPEND_STATUS_CREATE);
+    ASSERT_NE(zip, nullptr);
+    ASSERT_EQ(zipOpenNewFileInZip(zip, "../scene.osw", nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                  Z_DEFAULT_COMPRESSION),
+              ZIP_OK);
+    ASSERT_EQ(zipWriteInFileInZip(zip, "x", 1), ZIP_OK);
+    ASSERT_EQ(zipCloseFileInZip(zip), ZIP_OK);
+    ASSERT_EQ(zipClose(zip, nullptr), ZIP_OK);
+
+    VeliraTest::RecordingMessageBoxService boxes;
+    WindowlessScene scene;
+    EXPECT_FALSE(scene.LoadProject(archive, nullptr, nullptr, QString(), false, false, false, true));
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(QFileInfo::exists(archive));
+    EXPECT_TRUE(QFileInfo::exists(Path(QStringLiteral("members"))));
 }
 
 } // namespace scene_graph_project_test
