@@ -118,20 +118,24 @@ public:
         return false;
     }
 
-    bool Flag(const char* keyword, bool& flag, const char* field)
+    // A required field: its keyword, the values read, then its separator.
+    template <typename Read>
+    bool Field(const char* keyword, const char* field, Read&& read)
     {
-        if (!in.Keyword(keyword) || !in.Flag(flag))
+        if (!in.Keyword(keyword) || !read())
             return Fail(field);
         Separator();
         return true;
     }
 
+    bool Flag(const char* keyword, bool& flag, const char* field)
+    {
+        return Field(keyword, field, [&] { return in.Flag(flag); });
+    }
+
     bool Int(const char* keyword, std::int32_t& value, const char* field)
     {
-        if (!in.Keyword(keyword) || !in.Int(value))
-            return Fail(field);
-        Separator();
-        return true;
+        return Field(keyword, field, [&] { return in.Int(value); });
     }
 
     // Versions 5 and later end a text value at '|' or '^', versions 2 to 4 at the line end.
@@ -148,10 +152,7 @@ public:
 
     bool Text(const char* keyword, QString& value, const char* field)
     {
-        if (!in.Keyword(keyword) || !TextValue(value))
-            return Fail(field);
-        Separator();
-        return true;
+        return Field(keyword, field, [&] { return TextValue(value); });
     }
 
     bool ModelParameterValues(ModelParameter& parameter)
@@ -177,10 +178,7 @@ public:
 
     bool ModelParameterLine(const char* keyword, ModelParameter& parameter, const char* field)
     {
-        if (!in.Keyword(keyword) || !ModelParameterValues(parameter))
-            return Fail(field);
-        Separator();
-        return true;
+        return Field(keyword, field, [&] { return ModelParameterValues(parameter); });
     }
 
     bool AnimationParameterLine(ProjectManifest::AnimationSettings& settings)
