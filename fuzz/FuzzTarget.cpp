@@ -46,7 +46,8 @@ const std::vector<Target>& AllTargets()
                                                 kGarmentFabrics,
                                                 kLibraryStyleBlocks,
                                                 kAvatarMeta,
-                                                kEnvironmentFile};
+                                                kEnvironmentFile,
+                                                kProjectManifest};
     return targets;
 }
 

@@ -171,5 +171,6 @@ extern const Target kGarmentFabrics;
 extern const Target kLibraryStyleBlocks;
 extern const Target kAvatarMeta;
 extern const Target kEnvironmentFile;
+extern const Target kProjectManifest;
 
 } // namespace VeliraFuzz

@@ -97,11 +97,21 @@ public:
     bool LoadMeasures(const QString& path, bool undoable);
     // The same for an avatar tape file (kind 22); the tapes are replaced without an undo record.
     bool LoadAvatarTapes(const QString& path);
-    // Stand-in until the avatar size files: loads an avatar size file into the current avatar root
-    // and, with apply, applies the sizes to the body. Reads nothing yet and answers false.
-    bool LoadAvatarSize(const QString& path, bool apply);
     // Every avatar root's avatar tapes follow its body's current shape.
     void RefreshAvatarTapes();
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Stand-in until Avatar, measures and animation: the avatar files and motions a project
+    // names. Each loads nothing yet and answers failure (LoadPose: no pose-change animation). -------
+    bool LoadAvatarSize(const QString& path, bool apply);
+    Element* LoadPose(const QString& path, AvatarRoot* root, int option, int poseType, bool flag);
+    bool LoadMotion(const QString& path, AvatarRoot* root);
+    bool LoadBVH(const QString& path, bool transition, float scale, int xAxis, int yAxis, int zAxis, bool invertX,
+                 bool invertY, bool invertZ);
+    // Recomputes the measures of every avatar root; nothing yet.
+    void UpdateMeasures();
+    // Every avatar root's avatar tapes follow its body (RefreshAvatarTapes).
+    void UpdateAvatarTapes();
     // ---------------------------------------------------------------------------------------------
 
     // ---- Display ---------------------------------------------------------------------------------

@@ -277,11 +277,6 @@ public:
     // nothing to do yet. ---------------------------------------------------------------------------
     static void Initialize();
 
-    // ---- Stand-in until Arrangement files: read a ".pan" file into the current arrangement volumes
-    // and a ".arr" file into the current arrangement points. Read nothing yet. ----------------------
-    static void LoadArrangementBoundingVolume(const QString& path, bool recordUndo);
-    static void LoadArrangementPoint(const QString& path, bool recordUndo);
-
     // ---- Fabric block of the garment stream ----------------------------------------------------
     // The fabrics of the garment file's fabric table, in the order written; the block writer refills
     // it on every call. Fabric indices stored in the garment refer to it.
@@ -302,6 +297,12 @@ public:
     // Stand-in until Button and buttonhole styles in the library: appends every visible fabric of the
     // library whose in-use flag is set, in library order (the in-use flags are not refreshed first).
     static void CollectFabricsToSave(FabricLibrary& list);
+
+    // ---- Stand-in until Arrangement files: reads an arrangement bounding volume (point) file into
+    // the current avatar, with an undo record when undo is set. Reads nothing yet and answers false.
+    static bool LoadArrangementBoundingVolume(const QString& path, bool undo);
+    static bool LoadArrangementPoint(const QString& path, bool undo);
+    // ---------------------------------------------------------------------------------------------
 
     // ---- Length units -------------------------------------------------------------------------------
     // Lengths are kept in millimetres and shown in the display unit (the state's length unit):

@@ -1,10 +1,16 @@
-// Stand-in until Arrangement files: the arrangement volume and point files are not read yet.
+// Stand-in until Arrangement files: the project reader's calls read nothing yet.
 #include "engine/library/Library.h"
 
 namespace Velira {
 
-void Library::LoadArrangementBoundingVolume(const QString& /*path*/, bool /*recordUndo*/) {}
+bool Library::LoadArrangementBoundingVolume(const QString& /*path*/, bool /*undo*/)
+{
+    return false;
+}
 
-void Library::LoadArrangementPoint(const QString& /*path*/, bool /*recordUndo*/) {}
+bool Library::LoadArrangementPoint(const QString& /*path*/, bool /*undo*/)
+{
+    return false;
+}
 
 } // namespace Velira

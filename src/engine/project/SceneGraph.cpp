@@ -318,7 +318,9 @@ void SceneGraph::Initialize(const QString& projectPath, PatternEditor* patternEd
                          QStringLiteral("E12013"), __FILE__, __LINE__);
         return;
     }
-    LoadProject(contentPath, patternEditor, mainWindow, garmentIdText, temporary);
+    // Always into a folder of its own: a project without a container is its own content, and
+    // unpacking it beside itself would overwrite the user's files of the same names.
+    LoadProject(contentPath, patternEditor, mainWindow, garmentIdText, false, false, true, true);
     VLProgressManager::FinishNotice(true);
     if (temporary)
         RemovePath(contentPath);
@@ -327,12 +329,6 @@ void SceneGraph::Initialize(const QString& projectPath, PatternEditor* patternEd
 void SceneGraph::SetClothRecording(View3DBase* /*view*/, bool on)
 {
     Library::GetMainTimeLine().recording = on;
-}
-
-bool SceneGraph::LoadProject(const QString& /*contentPath*/, PatternEditor* /*patternEditor*/,
-                             MainFrameBase* /*mainWindow*/, const QString& /*garmentIdText*/, bool /*temporaryContent*/)
-{
-    return false;
 }
 
 } // namespace Velira

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/core/math/Matrix.h"
 #include "engine/core/math/Vector.h"
 #include "engine/project/Window.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <array>
 #include <memory>
@@ -94,10 +96,39 @@ public:
     void Initialize(const QString& projectPath, PatternEditor* patternEditor, MainFrameBase* mainWindow,
                     const QString& garmentIdText, bool loadProject);
 
-    // Stand-in until Project file: reads the project's extracted content into the scene. Reads
-    // nothing yet and answers false.
+    // ---- Project file -----------------------------------------------------------------------------
+    // Opens a whole project from its extracted content (a zip archive): the manifest is read first,
+    // then the avatars, garment, scene props, animation, measures, background, camera, environment
+    // and simulation settings load in that order. The pattern editor, the file-information owner and
+    // the garment ID go to the garment loader with garmentReadOption; fitRange and spare go to the
+    // animation loader; createFolder extracts into a new temporary folder. False, with a message and
+    // the scene as it was, when the archive cannot be extracted or the manifest is missing, newer,
+    // damaged or names a member by anything but a bare file name. A member whose loader fails is
+    // reported by that loader and the rest still loads; the answer is then true.
     bool LoadProject(const QString& contentPath, PatternEditor* patternEditor, MainFrameBase* mainWindow,
-                     const QString& garmentIdText, bool temporaryContent);
+                     const QString& garmentIdText, bool fitRange, bool spare, bool createFolder,
+                     bool garmentReadOption);
+    // Loads an animation by the last characters of its path, compared without regard to case:
+    // ".anm" animation files, ".mtn" motions onto the current avatar, ".bvh" motions with the import
+    // settings given; the vertex caches (".mdd", ".pc2", ".mc") load nothing here.
+    void LoadAnimationByType(const QString& path, const QString& pointCacheShapeName, float scale, int xAxis, int yAxis,
+                             int zAxis, bool invertX, bool invertY, bool invertZ, bool fitRange, bool transition,
+                             float framesPerSecond, float timeScale, bool spare);
+    // The files from outside its archive that the last project named and the scene was allowed to
+    // read (existing, readable files); the load tells the user about them too.
+    QStringList projectOutsideFiles;
+
+    // ---- Stand-in until Garment file: opens a garment file into the pattern editor and the scene.
+    // Answers whether the file exists; reads nothing yet. --------------------------------------------
+    bool LoadGarment(const QString& path, PatternEditor* patternEditor, bool merge, MainFrameBase* fileInfoOwner,
+                     const QString& garmentId, bool fitToAvatar, bool spare, bool projectMember, bool readOption);
+    // ---- Stand-in until Cloth recording and scene animation files: replaces the main time line's
+    // animations by those of an animation file. Reads nothing yet. -----------------------------------
+    void LoadAnimation(const QString& path, bool fitRangeToCloth, bool spare);
+    // ---- Stand-in until Scene props and Maya cache import: loads a scene prop and answers its node.
+    // Loads nothing yet and answers none. ------------------------------------------------------------
+    Transformer3D* LoadSceneProp(const QString& path, float scale, bool autoScale, int xAxis, int yAxis, int zAxis,
+                                 bool invertX, bool invertY, bool invertZ, const Matrix4& placement);
 
     // Stand-in until Cloth recording and scene animation files: starts or stops recording the
     // simulated cloth as an animation. Only sets the main time line's recording flag yet.

@@ -1,4 +1,5 @@
 #include "engine/project/SceneGraph.h"
+#include "engine/project/SceneGraphText.h"
 
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
@@ -27,11 +28,6 @@
 namespace Velira {
 
 namespace SceneGraphAvatarFileDetail {
-
-QString Text(const char* text)
-{
-    return QCoreApplication::translate("SceneGraph", text);
-}
 
 // The message shown for a member that the archive does not hold (or that the meta file names
 // with a folder part), by AvatarMetaFile::Member.
@@ -106,7 +102,7 @@ bool SceneGraph::LoadAvatar(const QString& path, bool add)
     bool temporary = false;
     QString log;
     if (!MakeContentToFile(path, FileKindNumber::AVT, contentPath, temporary, log)) {
-        ShowErrorWithLog(Text("Failed to read the Avatar file - unzip error - %1, log=%2").arg(path, log) +
+        ShowErrorWithLog(SceneGraphText("Failed to read the Avatar file - unzip error - %1, log=%2").arg(path, log) +
                              QStringLiteral(" (E12013)"),
                          QStringLiteral("E12013"), __FILE__, __LINE__);
         return false;
@@ -119,7 +115,7 @@ bool SceneGraph::LoadAvatar(const QString& path, bool add)
     QStringList files;
     QString folder;
     if (!UnzipToTemporaryFolder(contentPath, files, folder, log, true)) {
-        ShowErrorWithLog(Text("Failed to read the Avatar file - unzip error") +
+        ShowErrorWithLog(SceneGraphText("Failed to read the Avatar file - unzip error") +
                              QStringLiteral(" - %1, log=%2").arg(contentPath, log) + QStringLiteral(" (W14009)"),
                          QStringLiteral("W14009"), __FILE__, __LINE__);
         return false;
@@ -135,10 +131,10 @@ bool SceneGraph::LoadAvatar(const QString& path, bool add)
         if (metaFile.open(QIODevice::ReadOnly | QIODevice::Text)) {
             switch (meta.Read(metaFile.readAll())) {
             case AvatarMetaFile::Result::HigherVersion:
-                ShowMessage(Text("Failed to load. The file was created in a higher version."));
+                ShowMessage(SceneGraphText("Failed to load. The file was created in a higher version."));
                 return false;
             case AvatarMetaFile::Result::NoModelParameter:
-                ShowMessage(Text("Failed to read the Avatar meta file - avatarModelPath"));
+                ShowMessage(SceneGraphText("Failed to read the Avatar meta file - avatarModelPath"));
                 return false;
             case AvatarMetaFile::Result::Read:
                 break;
@@ -150,7 +146,7 @@ bool SceneGraph::LoadAvatar(const QString& path, bool add)
     // file on the disk, so such a file is refused as a whole before anything is loaded.
     for (int member = 0; member < AvatarMetaFile::MemberCount; ++member) {
         if (!AvatarMetaFile::IsSafeMemberName(meta.members[std::size_t(member)])) {
-            ShowMessage(Text(InvalidMemberMessage(member)));
+            ShowMessage(SceneGraphText(InvalidMemberMessage(member)));
             return false;
         }
     }
@@ -165,7 +161,7 @@ bool SceneGraph::LoadAvatar(const QString& path, bool add)
         QString& memberPath = paths[std::size_t(member)];
         if (memberPath == QLatin1String("NULL") || IsExistingFile(memberPath))
             continue;
-        ShowMessage(Text(InvalidMemberMessage(member)));
+        ShowMessage(SceneGraphText(InvalidMemberMessage(member)));
         if (member <= AvatarMetaFile::RightShoe)
             memberPath = QStringLiteral("NULL");
     }
@@ -173,7 +169,7 @@ bool SceneGraph::LoadAvatar(const QString& path, bool add)
     const QString& modelPath = paths[AvatarMetaFile::Model];
     if (modelPath == QLatin1String("NULL") || !IsExistingFile(modelPath) ||
         Record(Library::CurrentFile::AvatarModelMesh).IsSameFile(QFileInfo(modelPath))) {
-        ShowMessageBox(Text("No Avatar found."), 2);
+        ShowMessageBox(SceneGraphText("No Avatar found."), 2);
         return false;
     }
 

@@ -6,6 +6,7 @@
 #include "engine/core/VLProgressManager.h"
 #include "engine/library/Library.h"
 #include "engine/project/SceneGraph.h"
+#include "engine/project/SceneGraphText.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/shape/MatShape.h"
@@ -22,14 +23,9 @@ namespace Velira {
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("SceneGraph", text);
-}
-
 void ShowError(const char* text)
 {
-    ShowMessageBox(Tr(text), 2);
+    ShowMessageBox(SceneGraphText(text), 2);
 }
 
 constexpr float kFrontViewDistance = 3000.0f;
@@ -130,7 +126,7 @@ bool SceneGraph::ImportAvatar(const QString& path, float scale, bool autoScale, 
         if (reader.Load(path, scale, autoScale, xSource, ySource, zSource, invertX, invertY, invertZ)) {
             candidate = BuildMeshAvatar(std::make_unique<MatShape>(reader, false), QStringLiteral("Obj_Avatar_Shape"),
                                         path, avatarNode);
-            VLProgressManager::SetProgress(Tr("Loading OBJ"), 90);
+            VLProgressManager::SetProgress(SceneGraphText("Loading OBJ"), 90);
         }
     } else if (suffix == QLatin1String(".stl")) {
         StlReader reader;
@@ -138,7 +134,7 @@ bool SceneGraph::ImportAvatar(const QString& path, float scale, bool autoScale, 
             candidate = BuildMeshAvatar(std::make_unique<MatShape>(reader.mesh), QStringLiteral("Stl_Avatar_Shape"),
                                         path, avatarNode);
         readerSpoke = reader.binaryRefused;
-        VLProgressManager::SetProgress(Tr("Loading STL"), 90);
+        VLProgressManager::SetProgress(SceneGraphText("Loading STL"), 90);
     }
 
     bool added = false;
@@ -173,7 +169,7 @@ bool SceneGraph::ImportAvatar(const QString& path, float scale, bool autoScale, 
             RemoveAllAvatars();
     }
     restoreDisplay();
-    VLProgressManager::SetProgress(Tr("Complete"), 100);
+    VLProgressManager::SetProgress(SceneGraphText("Complete"), 100);
     return added;
 }
 
@@ -181,7 +177,7 @@ bool SceneGraph::ImportFbxAvatar(const QString& path, float scale, bool autoScal
                                  bool /*importLights*/, bool /*importAnimation*/, bool /*importCacheAnimation*/)
 {
     RemoveAllAvatars();
-    VLProgressManager::SetProgress(Tr("Load FBX file"), 2);
+    VLProgressManager::SetProgress(SceneGraphText("Load FBX file"), 2);
     if (fbxLoader == nullptr && CreateFbxLoader(path) == nullptr)
         return false;
     QStringList messages;
@@ -202,7 +198,7 @@ bool SceneGraph::ImportFbxAvatar(const QString& path, float scale, bool autoScal
     // be built from it.
     ShowError("Failed to load. File does not have any mesh nodes.");
     fbxLoader.reset();
-    VLProgressManager::SetProgress(Tr("Complete"), 100);
+    VLProgressManager::SetProgress(SceneGraphText("Complete"), 100);
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "ContainerTestFile.h"
 #include "WindowlessScene.h"
+#include "ProjectTestScene.h"
 
 #include "engine/cloth/SimulationProperties.h"
 #include "engine/core/FileInfoHeader.h"
@@ -9,9 +10,12 @@
 #include "engine/scene/light/Light.h"
 #include "engine/scene/wind/WindController.h"
 
+#include "support/ProjectArchive.h"
 #include "support/RecordingMessageBoxService.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
@@ -254,4 +258,39 @@ TEST(SceneGraph, ADefaultProjectThatCannotBeReadLeavesTheSceneEmptyWithItsMessag
         scene.rootNode->RemoveSceneObject(wind);
         DropLibraryWind(wind);
     }
+}
+
+TEST(SceneGraph, ADefaultProjectWithoutContainerOpensWithoutTouchingTheFilesBesideIt)
+{
+    // An older project is a bare archive, its own content: its members must not land beside it.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QDir(folder.path()).mkdir(QStringLiteral("members"));
+    SceneGraphTest::ProjectLibraryState libraryState;
+    const QString project = folder.filePath(QStringLiteral("default.zprj"));
+    ASSERT_TRUE(VeliraTest::WriteProjectArchive(
+        project, folder.filePath(QStringLiteral("members")),
+        {{QStringLiteral("default.osw"), SceneGraphTest::Version7Manifest({1, 1, 1, 1}, "NULL", "dress.zpac", "NULL")},
+         {QStringLiteral("dress.zpac"), "the project's garment"}}));
+    const QString neighbour = folder.filePath(QStringLiteral("dress.zpac"));
+    {
+        QFile mine(neighbour);
+        ASSERT_TRUE(mine.open(QIODevice::WriteOnly));
+        mine.write("the user's garment");
+    }
+
+    VeliraTest::RecordingMessageBoxService boxes;
+    WindowlessScene scene;
+    scene.groundVisible = false;
+    scene.Initialize(project, nullptr, nullptr, QString(), true);
+    EXPECT_TRUE(boxes.shown.empty());
+    // The project was read: its manifest switched the ground on.
+    EXPECT_TRUE(scene.groundVisible);
+    QFile mine(neighbour);
+    ASSERT_TRUE(mine.open(QIODevice::ReadOnly));
+    EXPECT_EQ(mine.readAll(), QByteArray("the user's garment"));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("default.osw"))));
+    WindController* wind = Library::GetWindController();
+    scene.rootNode->RemoveSceneObject(wind);
+    DropLibraryWind(wind);
 }

@@ -1,0 +1,36 @@
+// Stand-ins for the avatar's size, pose and motion files and its measure refresh, which a project
+// names; they load nothing yet.
+#include "engine/avatar/Avatar.h"
+
+namespace Velira {
+
+bool Avatar::LoadAvatarSize(const QString& /*path*/, bool /*apply*/)
+{
+    return false;
+}
+
+Element* Avatar::LoadPose(const QString& /*path*/, AvatarRoot* /*root*/, int /*option*/, int /*poseType*/,
+                          bool /*flag*/)
+{
+    return nullptr;
+}
+
+bool Avatar::LoadMotion(const QString& /*path*/, AvatarRoot* /*root*/)
+{
+    return false;
+}
+
+bool Avatar::LoadBVH(const QString& /*path*/, bool /*transition*/, float /*scale*/, int /*xAxis*/, int /*yAxis*/,
+                     int /*zAxis*/, bool /*invertX*/, bool /*invertY*/, bool /*invertZ*/)
+{
+    return false;
+}
+
+void Avatar::UpdateMeasures() {}
+
+void Avatar::UpdateAvatarTapes()
+{
+    RefreshAvatarTapes();
+}
+
+} // namespace Velira

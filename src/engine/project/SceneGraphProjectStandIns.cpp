@@ -1,0 +1,24 @@
+// Stand-ins for the loaders of a project's members that are built elsewhere: each answers what the
+// project reader needs to go on and reads nothing.
+#include "engine/core/util/PathHelpers.h"
+#include "engine/project/SceneGraph.h"
+
+namespace Velira {
+
+bool SceneGraph::LoadGarment(const QString& path, PatternEditor* /*patternEditor*/, bool /*merge*/,
+                             MainFrameBase* /*fileInfoOwner*/, const QString& /*garmentId*/, bool /*fitToAvatar*/,
+                             bool /*spare*/, bool /*projectMember*/, bool /*readOption*/)
+{
+    return IsExistingFile(path);
+}
+
+void SceneGraph::LoadAnimation(const QString& /*path*/, bool /*fitRangeToCloth*/, bool /*spare*/) {}
+
+Transformer3D* SceneGraph::LoadSceneProp(const QString& /*path*/, float /*scale*/, bool /*autoScale*/, int /*xAxis*/,
+                                         int /*yAxis*/, int /*zAxis*/, bool /*invertX*/, bool /*invertY*/,
+                                         bool /*invertZ*/, const Matrix4& /*placement*/)
+{
+    return nullptr;
+}
+
+} // namespace Velira
