@@ -1,12 +1,15 @@
 #pragma once
 
 #include "engine/core/math/Vector.h"
+#include "engine/project/ClothFileInfo.h"
 #include "engine/project/Window.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <array>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace Velira {
@@ -100,6 +103,39 @@ public:
     // Stand-in until Cloth recording and scene animation files: starts or stops recording the
     // simulated cloth as an animation. Only sets the main time line's recording flag yet.
     void SetClothRecording(View3DBase* view, bool on);
+
+    // ---- Garment files (SceneGraphGarmentFile.cpp) ------------------------------------------------
+    // The garment stream version the writer makes; the reader takes every version up to it.
+    static constexpr unsigned int kGarmentVersion = 265;
+    // Reads the garment file (.zpac, or the older .pac forms) at path into the pattern editor and
+    // the library. merge adds it to the open garment; fileInfoOwner (may be none) receives the save
+    // history; garmentId the stream's garment ID; fitToAvatar gives the nearest avatar the sizes
+    // saved with the garment; a project member records no last-loaded garment; readOption goes to
+    // the pattern reader. False, with the user told, when the file cannot be read: a damaged
+    // container, form, version or history leaves the patterns as they were.
+    bool LoadGarment(const QString& path, PatternEditor* patternEditor, bool merge,
+                     std::vector<ClothFileInfo>* fileInfoOwner, QString& garmentId, bool fitToAvatar, bool unusedFlag,
+                     bool projectMember, bool readOption);
+    // Writes the garment stream to path (through a temporary file renamed over it once complete);
+    // the style files written beside it are added to files. False when anything failed to be
+    // written; an earlier file at path is then left as it was.
+    bool WriteGarmentStream(const QString& path, std::set<QString>& files);
+    // Writes the garment file in the zip form: the stream, the avatar pose, the fabrics' texture
+    // images, the topstitch styles' stitch images and the button and buttonhole style files. A
+    // member missing on disk is left out and named in garmentFilesLeftOut (the user is told); a
+    // failed save leaves an earlier file at path as it was. The thumbnail path plays no part.
+    bool SaveGarmentContainer(const QString& path, const QString& thumbnailPath);
+
+    // The save history of the open garment, which the writer extends and the garment information
+    // dialog shows; the garment's ID; the ID of the user who saves (empty when nobody signed in).
+    std::vector<ClothFileInfo> garmentFileInfos;
+    QString garmentID;
+    QString currentUserID;
+    // The body sizes the last loaded garment was made on (empty when it stored none).
+    std::vector<float> garmentAvatarSizes;
+    // The members the last garment save had to leave out because they could not be opened.
+    QStringList garmentFilesLeftOut;
+    // ---------------------------------------------------------------------------------------------
 
     // ---- Members, in the order of construction ---------------------------------------------------
     Camera* currentCamera = nullptr;
