@@ -5,6 +5,7 @@
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/VersionInfo.h"
 #include "engine/core/util/Archives.h"
+#include "support/FileBytes.h"
 #include "support/GarmentFileScene.h"
 #include "support/RecordingMessageBoxService.h"
 
@@ -22,17 +23,8 @@ namespace GarmentFileTestDetail {
 
 using SceneGraphTest::WindowlessScene;
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using VeliraTest::ReadAll;
+using VeliraTest::WriteAll;
 
 QStringList Texts(const VeliraTest::RecordingMessageBoxService& boxes)
 {
