@@ -47,7 +47,8 @@ const std::vector<Target>& AllTargets()
                                                 kLibraryStyleBlocks,
                                                 kAvatarMeta,
                                                 kEnvironmentFile,
-                                                kProjectManifest};
+                                                kProjectManifest,
+                                                kGarmentFile};
     return targets;
 }
 

@@ -172,5 +172,6 @@ extern const Target kLibraryStyleBlocks;
 extern const Target kAvatarMeta;
 extern const Target kEnvironmentFile;
 extern const Target kProjectManifest;
+extern const Target kGarmentFile;
 
 } // namespace VeliraFuzz

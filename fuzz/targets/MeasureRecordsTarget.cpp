@@ -237,11 +237,11 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
     // The records parts and the whole files, as the avatar root writes them.
     AvatarRoot root;
     root.avatarId = QString::fromLatin1(kAvatarId);
-    for (Measure* measure :
+    for (Measure* made :
          {static_cast<Measure*>(new TapeMeasure(tape)), static_cast<Measure*>(new CircumMeasure(girth)),
           static_cast<Measure*>(new HeightMeasure(height))}) {
-        root.measures.push_back(measure);
-        root.ownedMeasures.push_back(measure);
+        root.measures.push_back(made);
+        root.ownedMeasures.push_back(made);
     }
     auto* linear = new LinearAvatarTape;
     linear->CopyFrom(tape);

@@ -218,6 +218,18 @@ public:
     }
     // ---------------------------------------------------------------------------------------
 
+    // ---- Garment files (PatternEditor.cpp) --------------------------------------------------------
+    int GetSaveMode() const override { return saveMode; }
+    void SetSaveMode(int mode) override { saveMode = mode; }
+    int GetUndoRecordCount() const override { return static_cast<int>(undoStack.size()); }
+    void CollectClothItems(ClothItems& items) const override;
+    bool WriteGarmentItems(FILE* stream) override;
+    bool ImportPatternFile(FILE* stream, unsigned int version, const PatternImportOption& option, int value,
+                           bool readOption) override;
+    // Stored with the garment; the save command sets 3 before writing.
+    int saveMode = 0;
+    // ---------------------------------------------------------------------------------------
+
 private:
     // Every bug report ends with the undo stack of the library's editor, when there is one.
     static void PrintLibraryEditorUndoStack(QByteArray& out)

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdio>
 #include <memory>
 #include <vector>
 
 namespace Velira {
 
+class ClothItems;
 class ParametricLine;
 class Pattern;
 class SeamLinePairList;
@@ -12,6 +14,7 @@ class SeamLineStitchPair;
 class ThickParametricLine;
 class TopStitchStyleProperty;
 class UnReFunction;
+struct PatternImportOption;
 
 // What the library asks of the 2D pattern editor, which sits above it: the editor implements it
 // and registers itself while it lives. Without a registered editor the library records no undo
@@ -45,6 +48,26 @@ public:
     virtual void AssignTopStitchStyleToSeamLineStitches(TopStitchStyleProperty* style,
                                                         const std::vector<SeamLineStitchPair*>& pairs, bool flag,
                                                         bool recordUndo) = 0;
+
+    // ---- Garment files ------------------------------------------------------------------------
+    // The save mode stored with the garment (the save command sets 3 before writing).
+    virtual int GetSaveMode() const = 0;
+    virtual void SetSaveMode(int mode) = 0;
+    // The number of records on the undo stack, done or undone.
+    virtual int GetUndoRecordCount() const = 0;
+    // Appends the editor's item lists to items (the same pointers; no reference taken).
+    virtual void CollectClothItems(ClothItems& items) const = 0;
+    // The item block of the garment stream: the pattern list, then the seam-line pairs. False when
+    // the stream failed.
+    virtual bool WriteGarmentItems(FILE* stream) = 0;
+    // With a stream, reads the colorway, fabric, button and buttonhole style, topstitch style and
+    // item blocks of a garment stream of the version into the editor and the library; the option's
+    // addToScene flag merges instead of replacing, its source path names the garment file (style
+    // and texture files are looked for beside it), readOption is handed to the pattern reader.
+    // False when a block is damaged; the pieces of a damaged item block are taken out again.
+    virtual bool ImportPatternFile(FILE* stream, unsigned int version, const PatternImportOption& option, int value,
+                                   bool readOption) = 0;
+    // ---------------------------------------------------------------------------------------
 
     static IPatternEditorLink* Get() { return registered; }
     static void Register(IPatternEditorLink* editor) { registered = editor; }

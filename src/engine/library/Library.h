@@ -28,6 +28,7 @@
 namespace Velira {
 
 class ButtonHead;
+class Camera;
 class ButtonHeadStyle;
 class ButtonHole;
 class ButtonHoleStyle;
@@ -294,8 +295,9 @@ public:
     static bool ReadGarmentFabrics(FILE* stream, const QString& garmentPath, unsigned int version,
                                    FabricLibrary& fabricsRead, int& firstIndex, bool merge);
 
-    // Stand-in until Button and buttonhole styles in the library: appends every visible fabric of the
-    // library whose in-use flag is set, in library order (the in-use flags are not refreshed first).
+    // Appends every visible fabric of the library that is in use, in library order. With a pattern
+    // editor the in-use flags are refreshed first: a fabric is in use when a piece of the editor or
+    // of the cloth controller has it.
     static void CollectFabricsToSave(FabricLibrary& list);
 
     // ---- Stand-in until Arrangement files: reads an arrangement bounding volume (point) file into
@@ -572,6 +574,15 @@ public:
                                  std::vector<ButtonHeadStyle*>& styles, int& offset, bool merge);
     static bool ReadButtonHoleStyles(FILE* file, const QString& folder, unsigned int version,
                                      std::vector<ButtonHoleStyle*>& styles, int& offset, bool merge);
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Stand-in until Sketch editors in the library: the sketch block of the garment stream. The
+    // library keeps no sketch editors yet, so the block written is an empty one (count 0, no
+    // current sketch) and the reader accepts only such a block. -------------------------------------
+    static void WriteSketches(FILE* file);
+    // False for a damaged block, or one that holds sketches (which cannot be kept yet).
+    static bool ReadSketches(FILE* file, unsigned int version, Camera* camera, bool merge);
+    static void ClearSketches();
     // ---------------------------------------------------------------------------------------------
 
     // ---- Topstitch styles -------------------------------------------------------------------------

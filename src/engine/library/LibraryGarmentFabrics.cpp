@@ -2,9 +2,12 @@
 // them back into its fabric list.
 #include "engine/library/Library.h"
 
+#include "engine/cloth/ClothController.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/util/BinaryRecord.h"
+#include "engine/library/IPatternEditorLink.h"
 #include "engine/material/Fabric.h"
+#include "engine/pattern/piece/Pattern.h"
 
 #include <memory>
 
@@ -64,15 +67,30 @@ bool Library::ReadGarmentFabrics(FILE* stream, const QString& garmentPath, unsig
     return true;
 }
 
-// ---- Stand-in until Button and buttonhole styles in the library ---------------------------------
 void Library::CollectFabricsToSave(FabricLibrary& list)
 {
+    // The in-use flags follow the pieces: those of the pattern editor and of the cloth controller.
+    // Without a pattern editor there are no pieces to follow and the flags stay as they are.
+    if (IPatternEditorLink* editor = GetPatternEditorLink()) {
+        for (Element* element : fabrics) {
+            if (auto* fabric = dynamic_cast<Fabric*>(element))
+                fabric->used = false;
+        }
+        const auto markPieces = [](const std::vector<Pattern*>& pieces) {
+            for (const Pattern* piece : pieces) {
+                if (piece != nullptr && piece->GetFabric() != nullptr)
+                    piece->GetFabric()->used = true;
+            }
+        };
+        markPieces(editor->GetPatterns());
+        if (const ClothController* cloth = GetClothController())
+            markPieces(cloth->patterns);
+    }
     for (Element* element : fabrics) {
         auto* fabric = dynamic_cast<Fabric*>(element);
         if (fabric != nullptr && fabric->visible && fabric->used)
             list.push_back(fabric);
     }
 }
-// -------------------------------------------------------------------------------------------------
 
 } // namespace Velira

@@ -2,6 +2,7 @@
 
 #include "engine/core/math/Matrix.h"
 #include "engine/core/math/Vector.h"
+#include "engine/project/ClothFileInfo.h"
 #include "engine/project/Window.h"
 
 #include <QtCore/QString>
@@ -9,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace Velira {
@@ -118,10 +120,6 @@ public:
     // read (existing, readable files); the load tells the user about them too.
     QStringList projectOutsideFiles;
 
-    // ---- Stand-in until Garment file: opens a garment file into the pattern editor and the scene.
-    // Answers whether the file exists; reads nothing yet. --------------------------------------------
-    bool LoadGarment(const QString& path, PatternEditor* patternEditor, bool merge, MainFrameBase* fileInfoOwner,
-                     const QString& garmentId, bool fitToAvatar, bool spare, bool projectMember, bool readOption);
     // ---- Stand-in until Cloth recording and scene animation files: replaces the main time line's
     // animations by those of an animation file. Reads nothing yet. -----------------------------------
     void LoadAnimation(const QString& path, bool fitRangeToCloth, bool spare);
@@ -187,6 +185,39 @@ public:
     // makes sure a wind controller exists; the lights are replaced only when the file has a Light
     // element; settings the file does not mention keep their values.
     bool LoadEnvironment(const QString& path);
+
+    // ---- Garment files (SceneGraphGarmentFile.cpp) ------------------------------------------------
+    // The garment stream version the writer makes; the reader takes every version up to it.
+    static constexpr unsigned int kGarmentVersion = 265;
+    // Reads the garment file (.zpac, or the older .pac forms) at path into the pattern editor and
+    // the library. merge adds it to the open garment; fileInfoOwner (may be none) receives the save
+    // history; garmentId the stream's garment ID; fitToAvatar gives the nearest avatar the sizes
+    // saved with the garment; a project member records no last-loaded garment; readOption goes to
+    // the pattern reader. False, with the user told, when the file cannot be read: a damaged
+    // container, form, version or history leaves the patterns as they were.
+    bool LoadGarment(const QString& path, PatternEditor* patternEditor, bool merge,
+                     std::vector<ClothFileInfo>* fileInfoOwner, QString& garmentId, bool fitToAvatar, bool unusedFlag,
+                     bool projectMember, bool readOption);
+    // Writes the garment stream to path (through a temporary file renamed over it once complete);
+    // the style files written beside it are added to files. False when anything failed to be
+    // written; an earlier file at path is then left as it was.
+    bool WriteGarmentStream(const QString& path, std::set<QString>& files);
+    // Writes the garment file in the zip form: the stream, the avatar pose, the fabrics' texture
+    // images, the topstitch styles' stitch images and the button and buttonhole style files. A
+    // member missing on disk is left out and named in garmentFilesLeftOut (the user is told); a
+    // failed save leaves an earlier file at path as it was. The thumbnail path plays no part.
+    bool SaveGarmentContainer(const QString& path, const QString& thumbnailPath);
+
+    // The save history of the open garment, which the writer extends and the garment information
+    // dialog shows; the garment's ID; the ID of the user who saves (empty when nobody signed in).
+    std::vector<ClothFileInfo> garmentFileInfos;
+    QString garmentID;
+    QString currentUserID;
+    // The body sizes the last loaded garment was made on (empty when it stored none).
+    std::vector<float> garmentAvatarSizes;
+    // The members the last garment save had to leave out because they could not be opened.
+    QStringList garmentFilesLeftOut;
+    // ---------------------------------------------------------------------------------------------
 
     // ---- Members, in the order of construction ---------------------------------------------------
     Camera* currentCamera = nullptr;

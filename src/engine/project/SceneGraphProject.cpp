@@ -153,7 +153,7 @@ bool IsExistingDifferentFile(const QString& path, Library::CurrentFile kind)
 } // namespace
 
 bool SceneGraph::LoadProject(const QString& contentPath, PatternEditor* patternEditor, MainFrameBase* mainWindow,
-                             const QString& garmentIdText, bool fitRange, bool spare, bool createFolder,
+                             const QString& /*garmentIdText*/, bool fitRange, bool spare, bool createFolder,
                              bool garmentReadOption)
 {
     projectOutsideFiles.clear();
@@ -299,7 +299,8 @@ bool SceneGraph::LoadProject(const QString& contentPath, PatternEditor* patternE
     }
 
     if (IsExistingDifferentFile(garment, Library::CurrentFile::Garment))
-        LoadGarment(garment, patternEditor, false, mainWindow, garmentIdText, false, false, true, garmentReadOption);
+        // The garment's save history and ID go where the garment writer takes them from.
+        LoadGarment(garment, patternEditor, false, &garmentFileInfos, garmentID, false, false, true, garmentReadOption);
 
     for (const ProjectManifest::SceneProp& prop : props) {
         if (!IsExistingFile(prop.path))

@@ -5,13 +5,6 @@
 
 namespace Velira {
 
-bool SceneGraph::LoadGarment(const QString& path, PatternEditor* /*patternEditor*/, bool /*merge*/,
-                             MainFrameBase* /*fileInfoOwner*/, const QString& /*garmentId*/, bool /*fitToAvatar*/,
-                             bool /*spare*/, bool /*projectMember*/, bool /*readOption*/)
-{
-    return IsExistingFile(path);
-}
-
 void SceneGraph::LoadAnimation(const QString& /*path*/, bool /*fitRangeToCloth*/, bool /*spare*/) {}
 
 Transformer3D* SceneGraph::LoadSceneProp(const QString& /*path*/, float /*scale*/, bool /*autoScale*/, int /*xAxis*/,

@@ -1,6 +1,7 @@
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/VersionInfo.h"
+#include "support/FileBytes.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -14,17 +15,8 @@ using namespace Velira;
 
 namespace file_info_header_test {
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using VeliraTest::ReadAll;
+using VeliraTest::WriteAll;
 
 quint32 LE32At(const QByteArray& bytes, int offset)
 {

@@ -190,13 +190,18 @@ public:
 
     zipFile Archive() const { return archive; }
 
-    // Copies one file into a new entry; false when anything failed.
-    bool AddFile(const QString& path, const QList<QDateTime>& times, int index)
+    // Copies one file into a new entry; false when anything failed. With unopened given, a source
+    // that cannot be opened adds no entry, sets *unopened and counts as success.
+    bool AddFile(const QString& path, const QList<QDateTime>& times, int index, bool* unopened = nullptr)
     {
         QString entryName;
         FILE* source = OpenZipSourceFile(path, entryName);
-        if (!source)
-            return false;
+        if (!source) {
+            if (unopened == nullptr)
+                return false;
+            *unopened = true;
+            return true;
+        }
         const int result = WriteFileDataInZipFile(source, archive, entryName, times, index);
         std::fclose(source);
         if (result == kZipEntryOpenFailed)
@@ -465,7 +470,10 @@ bool UnzipToTemporaryFolder(const QString& archivePath, QStringList& files, QStr
     return result;
 }
 
-bool ZipFiles(const QString& archivePath, const std::set<QString>& files)
+namespace {
+
+// Both forms of ZipFiles; without leftOut a file that cannot be opened fails the archive.
+bool ZipFileSet(const QString& archivePath, const std::set<QString>& files, QStringList* leftOut)
 {
     const QStringList paths(files.begin(), files.end());
     QList<QDateTime> times;
@@ -475,11 +483,31 @@ bool ZipFiles(const QString& archivePath, const std::set<QString>& files)
     ArchivesDetail::ArchiveWriter writer(archivePath);
     if (!writer.Archive())
         return false;
+    QStringList unopenedPaths;
     for (int i = 0; i < paths.size(); ++i) {
-        if (!writer.AddFile(paths.at(i), times, i))
+        bool unopened = false;
+        if (!writer.AddFile(paths.at(i), times, i, leftOut != nullptr ? &unopened : nullptr))
             return false; // the writer discards the unfinished archive
+        if (unopened)
+            unopenedPaths.append(paths.at(i));
     }
-    return writer.Finish();
+    if (!writer.Finish())
+        return false;
+    if (leftOut != nullptr)
+        leftOut->append(unopenedPaths);
+    return true;
+}
+
+} // namespace
+
+bool ZipFiles(const QString& archivePath, const std::set<QString>& files)
+{
+    return ZipFileSet(archivePath, files, nullptr);
+}
+
+bool ZipFiles(const QString& archivePath, const std::set<QString>& files, QStringList& leftOut)
+{
+    return ZipFileSet(archivePath, files, &leftOut);
 }
 
 bool ZipExportFiles(const QString& mainPath, const QStringList& extraPaths, const std::set<QString>& files)

@@ -60,6 +60,10 @@ bool UnzipToTemporaryFolder(const QString& archivePath, QStringList& files, QStr
 // stamped with its modification time. An existing archive is replaced only when the new one is
 // complete; false when any file could not be stored.
 bool ZipFiles(const QString& archivePath, const std::set<QString>& files);
+// The same, except that a file which cannot be opened (deleted by the user, say) is left out of the
+// archive and its path appended to leftOut instead of failing the whole archive. A file that opens
+// but cannot be read, or an archive that cannot be written, still fails it.
+bool ZipFiles(const QString& archivePath, const std::set<QString>& files, QStringList& leftOut);
 
 // Writes mainPath with its suffix replaced by "zip", holding files, the main file and the extra
 // files; the main and extra files are deleted once the archive is safely written.

@@ -325,6 +325,28 @@ TEST_F(UtilArchives, FailedZipReportsFailureAndKeepsThePreviousArchive)
     EXPECT_EQ(boxes.programEndRequests, 0);
 }
 
+TEST_F(UtilArchives, ZipFilesLeavesOutMembersThatCannotBeOpenedAndNamesThem)
+{
+    ASSERT_TRUE(WriteFile(root + "a.dat", "a"));
+    ASSERT_TRUE(WriteFile(root + "c.dat", "c"));
+    QStringList leftOut{"earlier"};
+    ASSERT_TRUE(ZipFiles(root + "out.zip", {root + "a.dat", root + "b-deleted.png", root + "c.dat"}, leftOut));
+    EXPECT_EQ(leftOut, QStringList({"earlier", root + "b-deleted.png"}));
+    const std::vector<ZipEntry> entries = ReadZip(root + "out.zip");
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].name, "a.dat");
+    EXPECT_EQ(entries[1].data, QByteArray("c"));
+
+    // What is not a missing member still fails the save and keeps the previous archive.
+    const QByteArray previous = ReadFile(root + "out.zip");
+    ASSERT_TRUE(QDir().mkpath(root + "d.dir"));
+    leftOut.clear();
+    EXPECT_FALSE(ZipFiles(root + "out.zip", {root + "a.dat", root + "d.dir", root + "gone.dat"}, leftOut));
+    EXPECT_EQ(ReadFile(root + "out.zip"), previous);
+    EXPECT_TRUE(leftOut.isEmpty()) << "a failed archive names no left-out members";
+    EXPECT_FALSE(ZipFiles(root + "no-folder/out.zip", {root + "a.dat"}, leftOut));
+}
+
 TEST_F(UtilArchives, ZipExportFilesMovesMainAndExtraFilesIntoTheArchive)
 {
     const QDateTime mainTime(QDate(2020, 1, 2), QTime(3, 4, 6));

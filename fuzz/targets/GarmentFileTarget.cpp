@@ -1,0 +1,91 @@
+#include "FuzzTarget.h"
+
+#include "engine/project/SceneGraph.h"
+#include "support/GarmentFileScene.h"
+
+#include <QtCore/QtEndian>
+
+#include <set>
+
+using namespace Velira;
+
+namespace VeliraFuzz {
+
+namespace {
+
+const char* const kTarget = "garment_file";
+
+// How much of the garment the scene holds.
+struct Counts
+{
+    std::size_t pieces = 0;
+    std::size_t fabrics = 0;
+    std::size_t colorways = 0;
+    bool operator==(const Counts&) const = default;
+};
+
+Counts CountGarment(const PatternEditor& editor)
+{
+    return {editor.patterns.size(), Library::Fabrics().size(),
+            Library::GetMaterialStore().GetColorways().m_Coordinations.size()};
+}
+
+// The whole garment file, opened into an empty scene.
+bool Run(const std::uint8_t* data, std::size_t size)
+{
+    const QuietMessages quiet(kTarget);
+    const QString folder = FreshWorkFolder();
+    const QString path = folder + QStringLiteral("fuzz.zpac");
+    if (!WriteBytes(path, data, size))
+        return false;
+    VeliraTest::GarmentFileScene garment;
+    SceneGraphTest::WindowlessScene scene;
+    std::vector<ClothFileInfo> history;
+    QString id;
+    if (!scene.LoadGarment(path, &garment.editor, false, &history, id, false, false, false, true))
+        return false;
+    for (const Pattern* piece : garment.editor.patterns) {
+        if (piece == nullptr || piece->positions.size() != piece->vertexCount)
+            OracleFailed(kTarget, "a garment was read with a piece whose mesh is not whole");
+    }
+    // What was read, saved again, opens as the same garment.
+    const Counts read = CountGarment(garment.editor);
+    std::set<QString> files;
+    scene.garmentFileInfos = history;
+    scene.garmentID = id;
+    const QString again = folder + QStringLiteral("again.pac");
+    if (!scene.WriteGarmentStream(again, files))
+        OracleFailed(kTarget, "a garment that was read could not be written again");
+    garment.ClearGarment();
+    if (!scene.LoadGarment(again, &garment.editor, false, &history, id, false, false, false, true) ||
+        !(CountGarment(garment.editor) == read))
+        OracleFailed(kTarget, "what the writer made of an accepted garment does not open as the same garment");
+    return true;
+}
+
+void WriteSeeds(std::vector<QByteArray>& seeds)
+{
+    const QString folder = FreshWorkFolder();
+    VeliraTest::GarmentFileScene garment;
+    SceneGraphTest::WindowlessScene scene;
+    garment.MakeGarment(scene);
+    // The zip form written today, and the raw stream of older files.
+    if (scene.SaveGarmentContainer(folder + QStringLiteral("seed.zpac"), QString()))
+        seeds.push_back(ReadBytes(folder + QStringLiteral("seed.zpac")));
+    std::set<QString> files;
+    if (scene.WriteGarmentStream(folder + QStringLiteral("seed.pac"), files))
+        seeds.push_back(ReadBytes(folder + QStringLiteral("seed.pac")));
+    // The oldest streams, laid out by hand: text item blocks, no history (40) or a text one (42).
+    const QByteArray items = "PatternCount: 0\nSeamLinePairCount 0\nDeforTarvic\n";
+    for (const int version : {40, 42}) {
+        QByteArray stream(4, '\0');
+        qToLittleEndian<qint32>(version, stream.data());
+        seeds.push_back(stream + (version >= 41 ? QByteArray("History 0\n") : QByteArray()) + items);
+    }
+}
+
+} // namespace
+
+const Target kGarmentFile = {kTarget, Run, WriteSeeds};
+
+} // namespace VeliraFuzz

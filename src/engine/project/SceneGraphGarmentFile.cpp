@@ -1,0 +1,492 @@
+// The garment file: the garment stream's blocks in their fixed order, the forms a garment file
+// comes in (zip written today; gzip and raw streams of older files) and its container.
+
+#include "engine/project/SceneGraph.h"
+
+#include "engine/avatar/Avatar.h"
+#include "engine/avatar/AvatarRoot.h"
+#include "engine/core/FileInfoHeader.h"
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/Messages.h"
+#include "engine/core/PatternImportOption.h"
+#include "engine/core/StringRecord.h"
+#include "engine/core/VLProgressManager.h"
+#include "engine/core/VersionInfo.h"
+#include "engine/core/util/Archives.h"
+#include "engine/core/util/BinaryRecord.h"
+#include "engine/core/util/ContentExtraction.h"
+#include "engine/core/util/FileRemoval.h"
+#include "engine/core/util/TemporaryFolders.h"
+#include "engine/garment/TopStitchStylePropertyLibrary.h"
+#include "engine/library/IPatternEditorLink.h"
+#include "engine/library/Library.h"
+#include "engine/material/ColorWay.h"
+#include "engine/material/Fabric.h"
+#include "engine/material/IMaterialLibrary.h"
+#include "engine/material/Image.h"
+#include "engine/pattern/piece/Pattern.h"
+#include "engine/seam/MultiStitchProperty.h"
+#include "engine/seam/TopStitchStyleProperty.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+
+#include <cstdio>
+#include <limits>
+
+namespace Velira {
+
+namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("SceneGraph", text);
+}
+
+// Closes a C stream when it goes.
+struct StreamCloser
+{
+    void operator()(FILE* stream) const
+    {
+        if (stream != nullptr)
+            std::fclose(stream);
+    }
+};
+using Stream = std::unique_ptr<FILE, StreamCloser>;
+
+FILE* OpenStream(const QString& path, const char* mode)
+{
+    return std::fopen(QFile::encodeName(path).constData(), mode);
+}
+
+bool EndsWith(const QString& path, const char* suffix)
+{
+    return path.endsWith(QLatin1String(suffix), Qt::CaseInsensitive);
+}
+
+// The avatar root nearest to the garment (the origin), or none.
+AvatarRoot* NearestAvatarRoot()
+{
+    std::vector<AvatarRoot*> roots;
+    Avatar::Instance().GetAvatarRoots(roots);
+    AvatarRoot* nearest = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (AvatarRoot* root : roots) {
+        if (root == nullptr)
+            continue;
+        const vec3 position = root->GetPosition();
+        const float distance = position.x * position.x + position.y * position.y + position.z * position.z;
+        if (distance < best) {
+            best = distance;
+            nearest = root;
+        }
+    }
+    return nearest;
+}
+
+// Whether the avatar has size data the garment's sizes can be given to.
+bool HasAvatarSizeData(const AvatarRoot* root)
+{
+    return root != nullptr && !root->currentSizeParameters.empty();
+}
+
+// The first lines of a stream: version, save mode, garment ID and the save history.
+struct StreamHead
+{
+    unsigned int version = 0;
+    qint32 saveMode = 0;
+};
+
+enum class HeadResult
+{
+    Read,
+    Corrupted,     // the version could not be read
+    HigherVersion, // written by a newer program
+    BadHistory,    // a history entry could not be read
+};
+
+HeadResult ReadStreamHead(FILE* stream, bool gzipForm, StreamHead& head, QString& garmentId,
+                          std::vector<ClothFileInfo>* owner)
+{
+    qint32 version = -1;
+    if (gzipForm) {
+        if (std::fscanf(stream, "Velira Pattern and Cloth File Format %d\n", &version) != 1)
+            return HeadResult::Corrupted;
+    } else if (!BinaryRecord::Read(stream, version)) {
+        return HeadResult::Corrupted;
+    }
+    if (version < 0)
+        return HeadResult::Corrupted;
+    if (unsigned(version) > SceneGraph::kGarmentVersion)
+        return HeadResult::HigherVersion;
+    head.version = unsigned(version);
+    const unsigned int v = head.version;
+    if (v >= 63 && !BinaryRecord::Read(stream, head.saveMode))
+        return HeadResult::Corrupted;
+    garmentId.clear();
+    if (v >= 61 && !ReadString(stream, garmentId))
+        return HeadResult::Corrupted;
+    if (owner != nullptr)
+        owner->clear();
+    if (v < 41) {
+        if (owner != nullptr) {
+            ClothFileInfo entry;
+            entry.ID = QStringLiteral("BRE");
+            entry.ModifCount = 1;
+            owner->push_back(entry);
+        }
+        return HeadResult::Read;
+    }
+    qint32 count = -1;
+    if (v >= 50 ? !BinaryRecord::Read(stream, count) : std::fscanf(stream, "History %d\n", &count) != 1)
+        return HeadResult::BadHistory;
+    // Every entry takes at least its 4-byte length.
+    if (count < 0 || !BinaryRecord::Fits(stream, quint64(count), 4))
+        return HeadResult::BadHistory;
+    for (qint32 i = 0; i < count; ++i) {
+        ClothFileInfo entry;
+        if (!entry.Read(stream, v))
+            return HeadResult::BadHistory;
+        if (owner != nullptr && !entry.ID.isEmpty())
+            owner->push_back(entry);
+    }
+    return HeadResult::Read;
+}
+
+// The avatar size block: a byte, then (when 1) the count and the sizes; older streams kept sizes a
+// tenth as large.
+bool ReadAvatarSizes(FILE* stream, unsigned int version, std::vector<float>& sizes)
+{
+    sizes.clear();
+    quint8 present = 0;
+    if (!BinaryRecord::Read(stream, present) || present > 1)
+        return false;
+    if (present == 0)
+        return true;
+    qint32 count = -1;
+    if (!BinaryRecord::Read(stream, count) || count < 0 || !BinaryRecord::Fits(stream, quint64(count), 4))
+        return false;
+    sizes.resize(std::size_t(count));
+    for (float& size : sizes) {
+        if (!BinaryRecord::Read(stream, size))
+            return false;
+        if (version <= 92)
+            size *= 10.f;
+    }
+    return true;
+}
+
+void WriteAvatarSizes(FILE* stream)
+{
+    const AvatarRoot* root = NearestAvatarRoot();
+    if (!HasAvatarSizeData(root)) {
+        BinaryRecord::Write(stream, quint8(0));
+        return;
+    }
+    BinaryRecord::Write(stream, quint8(1));
+    BinaryRecord::Write(stream, qint32(root->currentSizeParameters.size()));
+    for (const float size : root->currentSizeParameters)
+        BinaryRecord::Write(stream, size);
+}
+
+// Extends the save history for one more save by user (see ClothFileInfo).
+void UpdateHistory(std::vector<ClothFileInfo>& history, const QString& user, IPatternEditorLink* editor)
+{
+    const int undoRecords = editor != nullptr ? editor->GetUndoRecordCount() : 1;
+    if (!history.empty() && history.back().ID == user) {
+        history.back().ModifCount += undoRecords;
+        return;
+    }
+    ClothFileInfo entry;
+    entry.ID = user.isEmpty() ? QStringLiteral("test") : user;
+    entry.FileVersion = qint32(SceneGraph::kGarmentVersion);
+    entry.ClientVersion = QStringLiteral("%1.%2.%3.%4")
+                              .arg(ProgramVersion::Major)
+                              .arg(ProgramVersion::Minor)
+                              .arg(ProgramVersion::Patch)
+                              .arg(ProgramVersion::Build);
+    entry.ModifCount = undoRecords;
+    history.push_back(entry);
+}
+
+// The image files of the fabrics' textures, whether they are on disk or not (the archive names the
+// missing ones), and those of the topstitch styles' stitches that exist: a stitch names every
+// thickness variant of its image, and most of them are never made.
+void CollectGarmentImageFiles(std::set<QString>& files)
+{
+    std::set<Image*> images;
+    for (Element* element : Library::Fabrics()) {
+        if (auto* fabric = dynamic_cast<Fabric*>(element); fabric != nullptr && fabric->visible && fabric->used)
+            fabric->CollectTextures(images);
+    }
+    for (const Image* image : images) {
+        if (image != nullptr && !image->m_FilePath.isEmpty())
+            files.insert(image->m_FilePath);
+    }
+    if (const TopStitchStylePropertyLibrary* styles = Library::GetTopStitchStyleList()) {
+        for (const TopStitchStyleProperty* style : *styles) {
+            if (style == nullptr || style->stitchDefinition == nullptr)
+                continue;
+            std::set<QString> stitchFiles;
+            style->stitchDefinition->CollectFiles(stitchFiles);
+            for (const QString& file : stitchFiles) {
+                if (!file.isEmpty() && QFileInfo(file).isFile())
+                    files.insert(file);
+            }
+        }
+    }
+}
+
+} // namespace
+
+bool SceneGraph::LoadGarment(const QString& path, PatternEditor* patternEditor, bool merge,
+                             std::vector<ClothFileInfo>* fileInfoOwner, QString& garmentId, bool fitToAvatar,
+                             bool /*unusedFlag*/, bool projectMember, bool readOption)
+{
+    QString contentPath;
+    bool extracted = false;
+    QString log;
+    if (!MakeContentToFile(path, FileKindNumber::ZPAC, contentPath, extracted, log)) {
+        ShowErrorWithLog(Tr("Failed to read the ZPac file - unzip error - %1, log=%2").arg(contentPath, log) +
+                             QStringLiteral(" (E12013)"),
+                         QStringLiteral("E12013"), __FILE__, __LINE__);
+        return false;
+    }
+    IPatternEditorLink* editor = patternEditor != nullptr ? IPatternEditorLink::Get() : nullptr;
+    const auto dropContent = [&]() {
+        if (extracted)
+            RemovePath(contentPath);
+    };
+    if (editor == nullptr) {
+        dropContent();
+        return false;
+    }
+    VLProgressManager::SetProgress(Tr("Loading Cloth"), 1);
+
+    QString scratchPath;
+    GetTemporaryFilePath(contentPath, scratchPath);
+    int form = GarmentFileForm::Plain;
+    QStringList members;
+    QString folder;
+    if (!UnpackGarmentFile(contentPath, scratchPath, form, members, folder, true)) {
+        QByteArray start;
+        QFile probe(contentPath);
+        if (probe.open(QIODevice::ReadOnly))
+            start = probe.read(2);
+        if (start.size() < 2)
+            ShowMessage(Tr("Failed to load file."));
+        else if (start == "PK")
+            ShowMessage(Tr("Failed to load ZPAC file."));
+        else if (start == "\x1f\x8b")
+            ShowMessage(Tr("Failed to load PAC file."));
+        else
+            ShowMessage(Tr("Failed to load file."));
+        dropContent();
+        return false;
+    }
+
+    QString streamPath;
+    QString posePath;
+    if (form == GarmentFileForm::Zip) {
+        for (const QString& member : members) {
+            if (EndsWith(member, ".pac"))
+                streamPath = member;
+            else if (EndsWith(member, ".pos"))
+                posePath = member;
+        }
+    } else {
+        streamPath = form == GarmentFileForm::Gzip ? scratchPath : contentPath;
+    }
+    // The stream of the gzip and zip forms is a file of our own, deleted once read.
+    const auto dropStream = [&]() {
+        if (form != GarmentFileForm::Plain && !streamPath.isEmpty())
+            RemoveFile(streamPath);
+    };
+    const auto finish = [&]() {
+        if (!posePath.isEmpty())
+            RemoveFile(posePath);
+        if (MainFrameBase* frame = GetMainFrame()) {
+            frame->RefreshFabricList();
+            if (!projectMember) {
+                frame->RefreshColorwayPreviews();
+                frame->RefreshColorwayPanel();
+            }
+        }
+        VLProgressManager::SetProgress(Tr("Complete"), 100);
+        dropContent();
+        return true;
+    };
+
+    Stream stream(streamPath.isEmpty() ? nullptr : OpenStream(streamPath, "rb"));
+    if (stream == nullptr)
+        return finish(); // nothing to read: the garment file holds no stream
+    const auto fail = [&](const QString& message) {
+        ShowMessage(message);
+        stream.reset();
+        dropStream();
+        if (!posePath.isEmpty())
+            RemoveFile(posePath);
+        dropContent();
+        return false;
+    };
+
+    StreamHead head;
+    switch (ReadStreamHead(stream.get(), form == GarmentFileForm::Gzip, head, garmentId, fileInfoOwner)) {
+    case HeadResult::Read:
+        break;
+    case HeadResult::Corrupted:
+        return fail(Tr("Failed to load. Corrupted file."));
+    case HeadResult::HigherVersion:
+        return fail(Tr("Failed to load. The file was created in a higher version."));
+    case HeadResult::BadHistory:
+        return fail(Tr("Corrupted file."));
+    }
+    const unsigned int v = head.version;
+    if (v < 43)
+        ShowMessage(Tr("This file was created in very initial version. For safety drape again patterns using "
+                       "\"Initilalize Pattern Arrangement\" function if they include inner shapes like pockets or "
+                       "buttons."));
+
+    PatternImportOption option;
+    option.addToScene = merge;
+    option.sourceFormat = PatternImportOption::NativeGarment;
+    option.sourcePath = form == GarmentFileForm::Zip ? folder + QLatin1Char('/') + QFileInfo(contentPath).fileName()
+                        : extracted                  ? path
+                                                     : contentPath;
+    if (!editor->ImportPatternFile(stream.get(), v, option, 0, readOption))
+        return fail(Tr("Failed to load. Corrupted file."));
+    if (!merge)
+        editor->SetSaveMode(head.saveMode);
+    VLProgressManager::SetProgress(Tr("Loading Cloth"), 40);
+    if (v <= 49) {
+        int end = -1;
+        if (std::fscanf(stream.get(), "DeforTarvic\n%n", &end) < 0 || end < 0)
+            return fail(Tr("Failed to load. Corrupted file."));
+    }
+
+    // The avatar sizes and the sketches follow only for a garment with pieces, and only in streams
+    // that no longer carry the old solver block.
+    garmentAvatarSizes.clear();
+    if (!editor->GetPatterns().empty() && v >= 200) {
+        if (v >= 65 && !ReadAvatarSizes(stream.get(), v, garmentAvatarSizes))
+            return fail(Tr("Failed to load. Corrupted file."));
+        if (fitToAvatar && !garmentAvatarSizes.empty()) {
+            AvatarRoot* root = NearestAvatarRoot();
+            if (HasAvatarSizeData(root))
+                root->SetSizeParameters(garmentAvatarSizes);
+            else if (Avatar::Instance().GetAvatarNode() != nullptr)
+                ShowMessage(Tr("Cannot fit the garment to Avatar. Avatar Size data not found. Please load the "
+                               "Avatar Size data."));
+        }
+        VLProgressManager::SetProgress(Tr("Loading Cloth"), 70);
+        if (v < 77) {
+            Library::ClearSketches();
+        } else if (!Library::ReadSketches(stream.get(), v, GetCurrentCamera(), merge)) {
+            return fail(Tr("Failed to load. Corrupted file."));
+        }
+    }
+    VLProgressManager::SetProgress(Tr("Loading Cloth"), 90);
+    if (!merge)
+        Library::GetCurrentFile(Library::CurrentFile::Garment).SetFile(projectMember ? QStringLiteral("NULL") : path);
+    stream.reset();
+    dropStream();
+    return finish();
+}
+
+bool SceneGraph::WriteGarmentStream(const QString& path, std::set<QString>& files)
+{
+    // Written beside the target and renamed over it once complete, so that a failed save never
+    // leaves a half-written stream where an earlier one was.
+    const QString writingPath = path + QStringLiteral(".writing");
+    Stream stream(OpenStream(writingPath, "wb+"));
+    if (stream == nullptr)
+        return false;
+    const auto fail = [&]() {
+        stream.reset();
+        RemoveFile(writingPath);
+        return false;
+    };
+    VLProgressManager::SetProgress(Tr("Saving Cloth file"), 1);
+
+    IPatternEditorLink* editor = Library::GetPatternEditorLink();
+    FILE* out = stream.get();
+    BinaryRecord::Write(out, qint32(kGarmentVersion));
+    BinaryRecord::Write(out, qint32(editor != nullptr ? editor->GetSaveMode() : 0));
+    WriteString(out, garmentID);
+    UpdateHistory(garmentFileInfos, currentUserID, editor);
+    BinaryRecord::Write(out, qint32(garmentFileInfos.size()));
+    for (ClothFileInfo& entry : garmentFileInfos)
+        entry.Write(out);
+
+    Library::GetMaterialStore().GetColorways().WriteBinary(out);
+    Library::WriteGarmentFabrics(out);
+    // A style file that could not be written still has its name in the block; the container
+    // leaves it out and names it.
+    Library::WriteButtonStyles(out, path, files);
+    Library::WriteButtonHoleStyles(out, path, files);
+    Library::WriteTopStitchStyles(out);
+    if (editor == nullptr || !editor->WriteGarmentItems(out))
+        return fail();
+    VLProgressManager::SetProgress(Tr("Saving Cloth file"), 50);
+    WriteAvatarSizes(out);
+    Library::WriteSketches(out);
+
+    const bool written = std::fflush(out) == 0 && std::ferror(out) == 0;
+    const bool closed = std::fclose(stream.release()) == 0;
+    if (!written || !closed) {
+        RemoveFile(writingPath);
+        return false;
+    }
+    if (std::rename(QFile::encodeName(writingPath).constData(), QFile::encodeName(path).constData()) != 0) {
+        RemoveFile(writingPath);
+        return false;
+    }
+    return true;
+}
+
+bool SceneGraph::SaveGarmentContainer(const QString& path, const QString& /*thumbnailPath*/)
+{
+    garmentFilesLeftOut.clear();
+    if (Library::GetPatternEditorLink() == nullptr)
+        return false;
+    QString folder;
+    if (!GetNewTemporaryFolder(folder)) {
+        ShowMessage(Tr("Failed to save PAC file."));
+        return false;
+    }
+    const QString base = folder + QLatin1Char('/') + QFileInfo(path).completeBaseName();
+    const QString streamPath = base + QStringLiteral(".pac");
+    std::set<QString> files;
+    if (!WriteGarmentStream(streamPath, files)) {
+        RemovePath(folder);
+        ShowMessage(Tr("Failed to save PAC file."));
+        return false;
+    }
+    files.insert(streamPath);
+    CollectGarmentImageFiles(files);
+
+    const QString archivePath = base + QStringLiteral(".zip");
+    bool saved = false;
+    if (!ZipFiles(archivePath, files, garmentFilesLeftOut)) {
+        ShowMessage(Tr("Failed to save ZPAC file on Compression") + QStringLiteral(" : ") + path);
+    } else {
+        FileInfoHeader container(path, FileInfoHeader::AccessQtFile, FileKindNumber::ZPAC, QStringLiteral("w"));
+        saved = container.TakeContentFromFile(archivePath) && container.Write();
+        if (!saved)
+            ShowMessage(Tr("Failed to save ZPAC file on Header Creation") + QStringLiteral(" : ") + path);
+    }
+    if (saved && !garmentFilesLeftOut.isEmpty())
+        ShowMessage(Tr("These files could not be found and were left out of the saved garment:") +
+                    QStringLiteral("\n") + garmentFilesLeftOut.join(QLatin1Char('\n')));
+    for (const QString& file : files) {
+        if (EndsWith(file, ".pac") || EndsWith(file, ".pos"))
+            RemoveFile(file);
+    }
+    RemovePath(folder);
+    VLProgressManager::SetProgress(Tr("Complete"), 100);
+    return saved;
+}
+
+} // namespace Velira

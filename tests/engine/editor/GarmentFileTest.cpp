@@ -1,0 +1,290 @@
+// Garment files end to end: a garment made in code is saved, opened into an empty scene and compared
+// field by field; damaged files are refused with the user told and the open garment left alone.
+#include "engine/project/SceneGraph.h"
+
+#include "engine/core/FileInfoHeader.h"
+#include "engine/core/VersionInfo.h"
+#include "engine/core/util/Archives.h"
+#include "support/FileBytes.h"
+#include "support/GarmentFileScene.h"
+#include "support/RecordingMessageBoxService.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QtEndian>
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace Velira;
+
+namespace GarmentFileTestDetail {
+
+using SceneGraphTest::WindowlessScene;
+
+using VeliraTest::ReadAll;
+using VeliraTest::WriteAll;
+
+QStringList Texts(const VeliraTest::RecordingMessageBoxService& boxes)
+{
+    QStringList texts;
+    for (const auto& shown : boxes.shown)
+        texts.append(shown.request.text);
+    return texts;
+}
+
+std::vector<QString> ColorwayNames()
+{
+    std::vector<QString> names;
+    for (const Coordination& colorway : Library::GetMaterialStore().GetColorways().m_Coordinations)
+        names.push_back(colorway.GetName());
+    return names;
+}
+
+class GarmentFile : public ::testing::Test, public VeliraTest::GarmentFileScene
+{
+protected:
+    QString Path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
+
+    VeliraTest::RecordingMessageBoxService boxes;
+    QTemporaryDir folder;
+};
+
+} // namespace GarmentFileTestDetail
+
+using namespace GarmentFileTestDetail;
+
+TEST_F(GarmentFile, SavedGarmentOpensIntoAnEmptySceneFieldByField)
+{
+    const QString path = Path("coat.zpac");
+    {
+        WindowlessScene scene;
+        MakeGarment(scene);
+        ASSERT_TRUE(scene.SaveGarmentContainer(path, QString()));
+        EXPECT_TRUE(scene.garmentFilesLeftOut.isEmpty());
+    }
+    ASSERT_TRUE(Texts(boxes).isEmpty()) << Texts(boxes).join('\n').toStdString();
+    FileInfoHeader probe(path);
+    EXPECT_TRUE(probe.valid) << "the garment file has its container";
+    ClearGarment();
+    editor.SetSaveMode(0);
+
+    WindowlessScene scene;
+    std::vector<ClothFileInfo> history;
+    QString garmentId = QStringLiteral("stale");
+    ASSERT_TRUE(scene.LoadGarment(path, &editor, false, &history, garmentId, false, false, false, true))
+        << Texts(boxes).join('\n').toStdString();
+    EXPECT_TRUE(Texts(boxes).isEmpty()) << Texts(boxes).join('\n').toStdString();
+
+    EXPECT_EQ(garmentId, "G-0017");
+    EXPECT_EQ(editor.GetSaveMode(), 3);
+    // The writer stores every entry under the ID "test"; the saving user (nobody signed in) differs
+    // from the last entry's, so the save added an entry of its own.
+    ASSERT_EQ(history.size(), 2u);
+    EXPECT_EQ(history[0].ID, "test");
+    EXPECT_EQ(history[0].ModifCount, 4);
+    EXPECT_EQ(history[0].FileVersion, 264);
+    EXPECT_EQ(history[0].ClientVersion, "2.3.51.1");
+    EXPECT_EQ(history[1].ModifCount, 0) << "no undo records";
+    EXPECT_EQ(history[1].FileVersion, 265);
+    EXPECT_EQ(history[1].ClientVersion, QStringLiteral("%1.%2.%3.%4")
+                                            .arg(ProgramVersion::Major)
+                                            .arg(ProgramVersion::Minor)
+                                            .arg(ProgramVersion::Patch)
+                                            .arg(ProgramVersion::Build));
+
+    EXPECT_EQ(ColorwayNames(), (std::vector<QString>{"Colorway_A", "Navy"}));
+    EXPECT_EQ(Library::GetMaterialStore().GetCurrentColorwayIndex(), 1);
+
+    // Only the fabrics the pieces use are saved.
+    ASSERT_EQ(Library::Fabrics().size(), 2u);
+    const auto* denim = dynamic_cast<Fabric*>(Library::Fabrics()[0]);
+    const auto* lining = dynamic_cast<Fabric*>(Library::Fabrics()[1]);
+    ASSERT_NE(denim, nullptr);
+    ASSERT_NE(lining, nullptr);
+    EXPECT_EQ(denim->GetName(), "Denim");
+    EXPECT_FLOAT_EQ(denim->physical.density, 0.7f);
+    EXPECT_EQ(lining->GetName(), "Lining");
+    EXPECT_FLOAT_EQ(lining->physical.density, 0.2f);
+
+    ASSERT_EQ(editor.patterns.size(), 2u);
+    const Pattern* front = editor.patterns[0];
+    EXPECT_EQ(front->name, "Front");
+    EXPECT_EQ(front->GetFabric(), denim);
+    EXPECT_EQ(front->vertexCount, 4u);
+    EXPECT_EQ(front->triangles, (std::vector<quint32>{0, 1, 2, 0, 2, 3}));
+    EXPECT_EQ(editor.patterns[1]->name, "Back");
+    EXPECT_EQ(editor.patterns[1]->GetFabric(), lining);
+    EXPECT_EQ(front->parent, nullptr) << "the read pieces belong to the editor, not to a reading node";
+    EXPECT_TRUE(scene.garmentAvatarSizes.empty()) << "no avatar was loaded when the garment was saved";
+    EXPECT_EQ(Library::GetCurrentFile(Library::CurrentFile::Garment).path, path);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"coat.zpac"})
+        << "the stream and style files written for the archive are gone";
+}
+
+// The history grows the last entry only when the saving user's ID is the one the writer stores.
+TEST_F(GarmentFile, SavingExtendsTheHistoryByTheSavingUser)
+{
+    struct Case
+    {
+        const char* user;
+        std::size_t entries;
+        qint32 lastCount;
+    };
+    const Case cases[] = {{"", 2, 2}, {"bob", 2, 2}, {"test", 1, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.user);
+        const QString path = Path("history.pac");
+        {
+            WindowlessScene scene;
+            ClothFileInfo earlier;
+            earlier.ID = QStringLiteral("test");
+            earlier.ModifCount = 4;
+            scene.garmentFileInfos = {earlier};
+            scene.currentUserID = QString::fromLatin1(c.user);
+            editor.PushBackUndoStack(nullptr);
+            editor.PushBackUndoStack(nullptr);
+            std::set<QString> files;
+            ASSERT_TRUE(scene.WriteGarmentStream(path, files));
+            editor.undoStack.clear();
+            editor.curStackPos = 0;
+        }
+        WindowlessScene scene;
+        std::vector<ClothFileInfo> history;
+        QString id;
+        // The raw stream is a garment file of the older, uncompressed form.
+        ASSERT_TRUE(scene.LoadGarment(path, &editor, false, &history, id, false, false, false, true))
+            << Texts(boxes).join('\n').toStdString();
+        ASSERT_EQ(history.size(), c.entries);
+        EXPECT_EQ(history.back().ModifCount, c.lastCount);
+        EXPECT_EQ(history.front().ModifCount, c.entries == 2 ? 4 : 6);
+    }
+    EXPECT_TRUE(Texts(boxes).isEmpty()) << Texts(boxes).join('\n').toStdString();
+}
+
+// Streams of the oldest versions: no save mode, ID or binary history; text item blocks.
+TEST_F(GarmentFile, OldStreamsGetTheirDefaultHistoryAndWarning)
+{
+    struct Case
+    {
+        int version;
+        QByteArray afterVersion;
+        std::size_t entries;
+        bool warned;
+    };
+    const QByteArray items = "PatternCount: 0\nSeamLinePairCount 0\nDeforTarvic\n";
+    const Case cases[] = {
+        {40, items, 1, true}, {42, "History 0\n" + items, 0, true}, {43, "History 0\n" + items, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        boxes.shown.clear();
+        const QString path = Path("old.pac");
+        QByteArray bytes(4, '\0');
+        qToLittleEndian<qint32>(c.version, bytes.data());
+        ASSERT_TRUE(WriteAll(path, bytes + c.afterVersion));
+        WindowlessScene scene;
+        std::vector<ClothFileInfo> history;
+        QString id = QStringLiteral("stale");
+        ASSERT_TRUE(scene.LoadGarment(path, &editor, false, &history, id, false, false, false, true));
+        ASSERT_EQ(history.size(), c.entries);
+        if (c.entries == 1) {
+            EXPECT_EQ(history[0].ID, "BRE");
+            EXPECT_EQ(history[0].ModifCount, 1);
+        }
+        EXPECT_TRUE(id.isEmpty());
+        // (The pattern reader of such old files also asks whether equal fabrics are shared.)
+        const QStringList texts = Texts(boxes);
+        EXPECT_EQ(texts.filter("This file was created in very initial version.").size(), c.warned ? 1 : 0)
+            << texts.join('\n').toStdString();
+    }
+}
+
+// A damaged garment file is refused with its message; the open garment stays as it was.
+TEST_F(GarmentFile, DamagedFilesFailWithTheirMessageAndLeaveTheOpenGarment)
+{
+    const QString good = Path("good.zpac");
+    {
+        WindowlessScene scene;
+        MakeGarment(scene);
+        ASSERT_TRUE(scene.SaveGarmentContainer(good, QString()));
+    }
+    const QByteArray file = ReadAll(good);
+    ASSERT_GT(file.size(), 400);
+
+    QByteArray newer(4, '\0');
+    qToLittleEndian<qint32>(266, newer.data());
+    QByteArray badHistory(4, '\0');
+    qToLittleEndian<qint32>(265, badHistory.data());
+    badHistory += QByteArray(4, '\0') + QByteArray::fromHex("00000000") + QByteArray::fromHex("ffffff7f");
+    QByteArray flipped = file;
+    for (qsizetype i = file.size() / 2; i < file.size() / 2 + 8; ++i)
+        flipped[i] = char(~flipped[i]);
+
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+        QString textStart;
+    };
+    const Case cases[] = {
+        {"cut.zpac", file.left(file.size() - 60), "Failed to read the ZPac file - unzip error - "},
+        {"half.zpac", file.left(file.size() / 2), "Failed to read the ZPac file - unzip error - "},
+        {"flipped.zpac", flipped, "Failed to load ZPAC file."},
+        {"newer.pac", newer + QByteArray(64, '\0'), "Failed to load. The file was created in a higher version."},
+        {"short.pac", QByteArray("\x09\x01", 2), "Failed to load. Corrupted file."},
+        {"history.pac", badHistory, "Corrupted file."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearGarment();
+        WindowlessScene scene;
+        MakeGarment(scene);
+        const std::vector<Pattern*> open = editor.patterns;
+        boxes.shown.clear();
+        const QString path = Path(c.name);
+        ASSERT_TRUE(WriteAll(path, c.bytes));
+        std::vector<ClothFileInfo> history;
+        QString id;
+        EXPECT_FALSE(scene.LoadGarment(path, &editor, false, &history, id, false, false, false, true));
+        ASSERT_FALSE(boxes.shown.empty());
+        EXPECT_TRUE(boxes.shown.back().request.text.startsWith(c.textStart))
+            << boxes.shown.back().request.text.toStdString();
+        EXPECT_EQ(editor.patterns, open);
+        EXPECT_EQ(Library::Fabrics().size(), 3u);
+        EXPECT_EQ(ColorwayNames(), (std::vector<QString>{"Colorway_A", "Navy"}));
+        EXPECT_EQ(editor.GetSaveMode(), 3);
+    }
+}
+
+// A zip content without a garment stream reads nothing, says nothing and succeeds.
+TEST_F(GarmentFile, ArchiveWithoutAStreamLoadsNothing)
+{
+    const QString member = Path("notes.txt");
+    ASSERT_TRUE(WriteAll(member, "no stream here"));
+    const QString path = Path("empty.zpac");
+    ASSERT_TRUE(ZipFiles(path, {member}));
+    WindowlessScene scene;
+    std::vector<ClothFileInfo> history;
+    QString id;
+    EXPECT_TRUE(scene.LoadGarment(path, &editor, false, &history, id, false, false, false, true));
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(editor.patterns.empty());
+}
+
+// A stream that cannot be written is reported as a failure and leaves the earlier file as it was.
+TEST_F(GarmentFile, FailedStreamWriteKeepsThePreviousFile)
+{
+    const QString path = Path("kept.pac");
+    WindowlessScene scene;
+    MakeGarment(scene);
+    std::set<QString> files;
+    ASSERT_TRUE(scene.WriteGarmentStream(path, files));
+    const QByteArray before = ReadAll(path);
+    ASSERT_FALSE(before.isEmpty());
+
+    editor.patterns.front()->name = QStringLiteral("Changed");
+    ASSERT_TRUE(QDir().mkpath(path + ".writing")); // where the new stream would be written
+    EXPECT_FALSE(scene.WriteGarmentStream(path, files));
+    EXPECT_EQ(ReadAll(path), before);
+}

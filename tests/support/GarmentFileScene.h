@@ -1,0 +1,180 @@
+#pragma once
+
+#include "engine/editor/PatternEditor.h"
+#include "engine/garment/TopStitchStylePropertyLibrary.h"
+#include "engine/library/Library.h"
+#include "engine/material/ColorWay.h"
+#include "engine/material/Coordination.h"
+#include "engine/material/Fabric.h"
+#include "engine/material/IMaterialLibrary.h"
+#include "engine/project/ClothFileInfo.h"
+#include "engine/seam/ISeamAllowanceLibrary.h"
+#include "engine/seam/SeamLinePair.h"
+#include "engine/seam/TopStitchStyleProperty.h"
+
+#include "engine/pattern/PatternTestSupport.h"
+#include "engine/pattern/piece/IPatternLibrary.h"
+#include "engine/project/WindowlessScene.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace VeliraTest {
+
+// The library's store of seam-line pairs, which the garment reader hands the pairs it reads.
+class SeamLinePairStore : public Velira::ISeamAllowanceLibrary
+{
+public:
+    SeamLinePairStore() { previous = Register(this); }
+    ~SeamLinePairStore() override { Register(previous); }
+    Velira::SeamAllowanceProperty* GetDefaultSeamAllowance() const override { return nullptr; }
+    bool KeepSeamLinePair(Velira::SeamLinePair* pair) override
+    {
+        ++pair->referCount;
+        kept.emplace_back(pair);
+        return true;
+    }
+    std::vector<std::unique_ptr<Velira::SeamLinePair>> kept;
+
+private:
+    Velira::ISeamAllowanceLibrary* previous = nullptr;
+};
+
+// The library's side of the pieces: its fabric list and its shapes, as the program's library will
+// offer them.
+class LibraryPieces : public Velira::IPatternLibrary
+{
+public:
+    LibraryPieces() { Register(this); }
+    ~LibraryPieces() override { Register(nullptr); }
+
+    Velira::Fabric* GetCurrentFabric() const override { return GetFabric(0); }
+    int IndexOfFabric(const Velira::Fabric* fabric) const override
+    {
+        const auto& fabrics = Velira::Library::Fabrics();
+        const auto it = std::find(fabrics.begin(), fabrics.end(), fabric);
+        return it == fabrics.end() ? -1 : int(it - fabrics.begin());
+    }
+    void AddFabricShape(Velira::FabricShape2D* shape) override { shapes.push_back(shape); }
+    void RemoveFabricShape(Velira::FabricShape2D* shape) override
+    {
+        shapes.erase(std::remove(shapes.begin(), shapes.end(), shape), shapes.end());
+    }
+    int GetFabricCount() const override { return int(Velira::Library::Fabrics().size()); }
+    Velira::Fabric* GetFabric(int index) const override
+    {
+        const auto& fabrics = Velira::Library::Fabrics();
+        return index >= 0 && std::size_t(index) < fabrics.size()
+                   ? dynamic_cast<Velira::Fabric*>(fabrics[std::size_t(index)])
+                   : nullptr;
+    }
+    QString MakeNewFabricName() const override { return QStringLiteral("FABRIC_%1").arg(GetFabricCount() + 1); }
+    void AddFabric(Velira::Fabric* fabric) override { Velira::Library::Fabrics().push_back(fabric); }
+    void UpdateColorwayPrintMaterials() override {}
+
+    std::vector<Velira::FabricShape2D*> shapes;
+};
+
+// What a garment file is saved from and opened into: the library's pattern editor with the stores
+// its pieces and seams are kept in, and a topstitch style list. The garment it made or read is
+// taken down with it.
+class GarmentFileScene
+{
+public:
+    GarmentFileScene() : previousStyles(Velira::Library::GetTopStitchStyleList())
+    {
+        styles.SetLinkedLibrary(&styleStore);
+        Velira::Library::SetTopStitchStyleList(&styles);
+        Velira::Library::SetPatternEditor(&editor);
+    }
+    ~GarmentFileScene()
+    {
+        ClearGarment();
+        Velira::Library::SetPatternEditor(nullptr);
+        Velira::Library::SetTopStitchStyleList(previousStyles);
+        Velira::Library::ReleaseButtonStyles();
+    }
+    GarmentFileScene(const GarmentFileScene&) = delete;
+    GarmentFileScene& operator=(const GarmentFileScene&) = delete;
+
+    // Empties the editor, the library's lists and the colorways, as a new scene has them.
+    void ClearGarment()
+    {
+        using namespace Velira;
+        for (Pattern* piece : editor.patterns) {
+            piece->DetachFromParent();
+            piece->MinusRefer();
+            delete piece;
+        }
+        editor.patterns.clear();
+        editor.seamLinePairs.clear();
+        Library::FabricsToSave().clear();
+        Library::DeselectAll();
+        Library::ReleaseAll();
+        Library::GetMaterialStore().GetColorways().m_Coordinations.clear();
+        Library::GetMaterialStore().SetCurrentColorway(0, false, false);
+    }
+
+    Velira::Fabric* AddFabric(const char* name, float density)
+    {
+        auto* fabric = new Velira::Fabric(QString::fromLatin1(name), false);
+        fabric->physical.density = density;
+        fabric->visible = true;
+        fabric->used = true;
+        Velira::Library::Fabrics().push_back(fabric);
+        return fabric;
+    }
+
+    // A 10 x 10 square piece of the fabric, held by the editor.
+    Velira::Pattern* AddPiece(const char* name, Velira::Fabric* fabric)
+    {
+        auto* piece = new Velira::Pattern();
+        piece->SetFabric(fabric);
+        PatternTest::BuildStraightOutline(*piece, {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true);
+        PatternTest::MeshSquare(*piece);
+        int front = 0;
+        piece->UpdateTextureCoordinates(front);
+        piece->name = QString::fromLatin1(name);
+        ++piece->referCount;
+        editor.patterns.push_back(piece);
+        return piece;
+    }
+
+    // A garment with a value in every block the writer fills: save mode 3, the ID "G-0017", one
+    // history entry of another user, the colorways "Colorway_A" and "Navy" (current), the fabrics
+    // "Denim" (density 0.7), "Lining" (0.2) and "Spare" (0.5, used by no piece), and the pieces
+    // "Front" of Denim and "Back" of Lining.
+    void MakeGarment(Velira::SceneGraph& scene)
+    {
+        using namespace Velira;
+        Fabric* denim = AddFabric("Denim", 0.7f);
+        Fabric* lining = AddFabric("Lining", 0.2f);
+        AddFabric("Spare", 0.5f);
+        AddPiece("Front", denim);
+        AddPiece("Back", lining);
+        ColorWay& colorways = Library::GetMaterialStore().GetColorways();
+        for (const char* name : {"Colorway_A", "Navy"})
+            colorways.m_Coordinations.emplace_back(QString::fromLatin1(name), QImage(), std::vector<Material2D*>{},
+                                                   std::vector<Material2D*>{}, std::vector<Material2D*>{},
+                                                   std::vector<Material2D*>{}, std::vector<Material2D*>{});
+        Library::GetMaterialStore().SetCurrentColorway(1, false, false);
+        editor.SetSaveMode(3);
+        scene.garmentID = QStringLiteral("G-0017");
+        ClothFileInfo earlier;
+        earlier.ID = QStringLiteral("alice");
+        earlier.ModifCount = 4;
+        earlier.FileVersion = 264;
+        earlier.ClientVersion = QStringLiteral("2.3.51.1");
+        scene.garmentFileInfos = {earlier};
+    }
+
+    Velira::TopStitchStylePropertyLibrary* previousStyles;
+    Velira::ElementPointerLibrary<Velira::TopStitchStyleProperty> styleStore{true};
+    Velira::TopStitchStylePropertyLibrary styles;
+    LibraryPieces pieces;
+    SeamLinePairStore pairs;
+    Velira::PatternEditor editor;
+};
+
+} // namespace VeliraTest
