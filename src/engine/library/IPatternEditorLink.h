@@ -46,6 +46,11 @@ public:
                                                         const std::vector<SeamLineStitchPair*>& pairs, bool flag,
                                                         bool recordUndo) = 0;
 
+    // Empties the garment side of the editor (items, undo stack, selection), takes the cloth
+    // controller out of the library, makes the default fabric again and returns to the default edit
+    // mode.
+    virtual void ClearGarmentItems() = 0;
+
     static IPatternEditorLink* Get() { return registered; }
     static void Register(IPatternEditorLink* editor) { registered = editor; }
     // Forgets editor when it is the registered one.

@@ -257,6 +257,10 @@ TEST(SceneGraph, ADefaultProjectThatCannotBeReadLeavesTheSceneEmptyWithItsMessag
         VeliraTest::RecordingMessageBoxService boxes;
         WindowlessScene scene;
         scene.Initialize(c.path, nullptr, nullptr, QString(), true);
+        // The windowless scene has no OpenGL context, so the library also says it made no display list.
+        std::erase_if(boxes.shown, [](const auto& box) {
+            return box.request.text == QStringLiteral("Failed to Create GL Call List.");
+        });
         ASSERT_EQ(boxes.shown.size(), 1u);
         const QString text = boxes.shown[0].request.text;
         EXPECT_TRUE(text.startsWith(c.textStart)) << text.toStdString();
