@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <zlib.h>
 
 using namespace Velira;
 using namespace VeliraTest;
@@ -118,7 +119,7 @@ TEST_F(LibraryArrangements, VolumesReadBackFieldByField)
     EXPECT_FALSE(Library::ArePansShown());
 }
 
-// The text form of older volume files.
+// The text form of older volume files, plain and gzip-compressed.
 TEST_F(LibraryArrangements, OlderTextVolumeFilesAreRead)
 {
     QByteArray text = "Velria Pan File Format 2|^^|1|^^|\"Chest\" \"Spine\" \"Neck\" ";
@@ -127,14 +128,22 @@ TEST_F(LibraryArrangements, OlderTextVolumeFilesAreRead)
             text += QByteArray::number(i % 5 == 0 ? 1 : 0) + ".000000 ";
     text += "0 350.000000 140.000000 100.000000 1.000000|^^|";
     WriteRaw(Path("old.pan"), text);
-    ASSERT_TRUE(Library::LoadArrangementBoundingVolume(Path("old.pan"), false));
-    ASSERT_EQ(Library::CurrentPans().size(), 1u);
-    const Pan& pan = *Library::CurrentPans().front();
-    EXPECT_EQ(pan.name, QStringLiteral("Chest"));
-    EXPECT_EQ(pan.jointName1, QStringLiteral("Neck"));
-    EXPECT_EQ(pan.height, 350.f);
-    EXPECT_EQ(pan.radiusX, 140.f);
-    EXPECT_EQ(pan.radiusY, 100.f);
+    gzFile gzip = gzopen(QFile::encodeName(Path("old.gz.pan")).constData(), "wb");
+    ASSERT_NE(gzip, nullptr);
+    ASSERT_EQ(gzwrite(gzip, text.constData(), unsigned(text.size())), int(text.size()));
+    gzclose(gzip);
+    for (const char* name : {"old.pan", "old.gz.pan"}) {
+        SCOPED_TRACE(name);
+        Library::ReleaseArrangements();
+        ASSERT_TRUE(Library::LoadArrangementBoundingVolume(Path(name), false));
+        ASSERT_EQ(Library::CurrentPans().size(), 1u);
+        const Pan& pan = *Library::CurrentPans().front();
+        EXPECT_EQ(pan.name, QStringLiteral("Chest"));
+        EXPECT_EQ(pan.jointName1, QStringLiteral("Neck"));
+        EXPECT_EQ(pan.height, 350.f);
+        EXPECT_EQ(pan.radiusX, 140.f);
+        EXPECT_EQ(pan.radiusY, 100.f);
+    }
 }
 
 // Points read back field by field; the last field of a record exists from version 88 on.
