@@ -4,9 +4,11 @@
 
 #include "../library/LibraryTestSupport.h"
 
+#include "engine/cloth/trim/ButtonHeadStyle.h"
 #include "engine/core/ElementIdMap.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/editor/PatternEditor.h"
+#include "engine/library/ButtonStyleLists.h"
 #include "engine/material/ImageLibrary.h"
 #include "engine/undo/UnReFunction.h"
 
@@ -81,6 +83,24 @@ TEST_F(LibraryReset, OnePurgeFreesAPatternAndEverythingOnlyItHeld)
     EXPECT_FALSE(Alive(texture, ids[3]));
     EXPECT_TRUE(Library::Patterns().empty());
     EXPECT_TRUE(Shown().empty()) << "the shown list forgets a purged fabric";
+}
+
+// A purged button style leaves the shown and saving lists with the master list; a held one stays.
+TEST_F(LibraryReset, APurgedButtonStyleLeavesEveryList)
+{
+    ButtonStyleLists<ButtonHeadStyle>& lists = Library::ButtonStyles();
+    auto* unused = new ButtonHeadStyle;
+    auto* held = new ButtonHeadStyle;
+    ++held->referCount;
+    for (ButtonStyleLibrary<ButtonHeadStyle>* list : {&lists.master, &lists.shown, &lists.saving}) {
+        list->push_back(unused);
+        list->push_back(held);
+    }
+    Library::PurgeUnreferencedElements();
+    for (const ButtonStyleLibrary<ButtonHeadStyle>* list : {&lists.master, &lists.shown, &lists.saving})
+        EXPECT_EQ(std::vector<ButtonHeadStyle*>(list->begin(), list->end()), std::vector<ButtonHeadStyle*>{held});
+    held->MinusRefer();
+    Library::ReleaseButtonStyles();
 }
 
 // Clearing the garment without a main window (batch use) empties the editor and the library's
