@@ -48,7 +48,8 @@ const std::vector<Target>& AllTargets()
                                                 kAvatarMeta,
                                                 kEnvironmentFile,
                                                 kProjectManifest,
-                                                kGarmentFile};
+                                                kGarmentFile,
+                                                kArrangementFiles};
     return targets;
 }
 

@@ -173,5 +173,6 @@ extern const Target kAvatarMeta;
 extern const Target kEnvironmentFile;
 extern const Target kProjectManifest;
 extern const Target kGarmentFile;
+extern const Target kArrangementFiles;
 
 } // namespace VeliraFuzz

@@ -150,6 +150,19 @@ public:
         curStackPos = static_cast<int>(undoStack.size());
     }
 
+    void ClearGarmentItems() override
+    {
+        Library::DeselectAll();
+        patterns.clear();
+        seamLinePairs.Clear();
+        undoStack.clear();
+        curStackPos = 0;
+        Library::RemoveClothController(Library::GetClothController());
+        Library::ReleaseDefaultFabric();
+        Library::CreateDefaultFabric();
+        editMode = 0;
+    }
+
     void CollectSelectedThickLines(std::vector<ParametricLine*>& lines) const override
     {
         std::vector<ThickParametricLine*> thick;

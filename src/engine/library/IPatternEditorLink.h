@@ -68,6 +68,10 @@ public:
     virtual bool ImportPatternFile(FILE* stream, unsigned int version, const PatternImportOption& option, int value,
                                    bool readOption) = 0;
     // ---------------------------------------------------------------------------------------
+    // Empties the garment side of the editor (items, undo stack, selection), takes the cloth
+    // controller out of the library, makes the default fabric again and returns to the default edit
+    // mode.
+    virtual void ClearGarmentItems() = 0;
 
     static IPatternEditorLink* Get() { return registered; }
     static void Register(IPatternEditorLink* editor) { registered = editor; }

@@ -24,6 +24,7 @@
 #include "engine/scene/MarkerDrawing.h"
 #include "engine/scene/SeamColorPalette.h"
 #include "engine/scene/Transformer3D.h"
+#include "engine/scene/arrange/ArrangementLibrary.h"
 #include "engine/scene/gl/Text.h"
 #include "engine/scene/graph/MergedGraph.h"
 #include "engine/scene/graph/MergedGraphGarment.h"
@@ -77,8 +78,13 @@ struct Lifetime
         simulationSettings = std::make_unique<SimulationProperties>();
         materialStore = std::make_unique<LibraryMaterialStore>(Library::Textures(), Library::Materials());
         Library::RegisterColorwayOwners(*materialStore);
-        SetLibraryPurge(&Library::PurgeUnreferencedElements);
+        SetLibraryPurge(static_cast<void (*)(bool)>(&Library::PurgeUnreferencedElements));
         previousMaterialLibrary = IMaterialLibrary::Register(materialStore.get());
+        ArrangementLibrary::SetCurrent(&Library::GetArrangementLink());
+        // Made now so that they outlive this object: its teardown at exit still reaches them.
+        Library::GetEditorRoot();
+        Library::CurrentPans();
+        Library::CurrentArrangements();
         SimulationProperties::SetActive(simulationSettings.get());
         AnimationController::SetSimulationTimeStepSource([] { return Library::GetSimulationSettings().timeStep; });
     }
@@ -94,6 +100,8 @@ struct Lifetime
         if (&IMaterialLibrary::Get() == materialStore.get())
             IMaterialLibrary::Register(previousMaterialLibrary);
         SetLibraryPurge(nullptr);
+        if (ArrangementLibrary::Current() == &Library::GetArrangementLink())
+            ArrangementLibrary::SetCurrent(nullptr);
     }
 
     Library::State state;
@@ -258,7 +266,7 @@ void Library::ReleaseAll()
     ClearOwnedList(patterns);
     ClearOwnedList(seamLinePairs);
     // The fabrics nobody holds go first, with what only they held; the rest then go with the lists.
-    PurgeUnreferencedElements();
+    PurgeUnreferencedElements(false);
     ClearOwnedList(fabrics);
     shownFabrics.clear();
     currentFabric = nullptr;
@@ -270,6 +278,8 @@ void Library::ReleaseAll()
     ClearOwnedList(cameras);
     // Button and buttonhole styles, with their presets.
     ReleaseButtonStyles();
+    ReleaseSceneDefaults();
+    ReleaseArrangements();
     clothController = nullptr;
     windController = nullptr;
     detail_library::TheLifetime().mergedGraph.reset();
@@ -626,7 +636,7 @@ void Library::InitializeAppearanceDefaults()
     GetTopStitchStyleList()->SetLinkedLibrary(Stores().store.get());
 }
 
-void Library::InitializeGL()
+void Library::CreateGLResources()
 {
     static std::unique_ptr<GLUquadric, detail_library::QuadricDeleter> quadric;
     if (!quadric) {

@@ -54,6 +54,11 @@ class Shape2D;
 class SimulationProperties;
 class StitchProperty;
 class Texture;
+class ArrangementLibrary;
+class Pan;
+class Arrangement;
+class Transformer;
+class Transformer3D;
 class ThickParametricLine;
 class WindController;
 template <typename Style>
@@ -103,7 +108,8 @@ public:
 
     // Deletes every unreferenced element of the pattern list (of the seam-line pair list when
     // seamLinePairList is set), then of the fabric, material, texture and image lists, in that order.
-    static void PurgeUnreferencedElements(bool seamLinePairList = false)
+    // Holders below the library purge through this form (PurgeLibrary).
+    static void PurgeUnreferencedElements(bool seamLinePairList)
     {
         DeleteUnreferencedElements(seamLinePairList ? seamLinePairs : patterns);
         DeleteUnreferencedElements(fabrics);
@@ -157,10 +163,7 @@ public:
     static ElementPointerLibrary<TopStitchStyleProperty>* GetTopStitchStyleStore();
     // The number the next texture image a fabric saves for itself takes (after its name and "_").
     static std::int32_t& NextFabricImageNumber() { return nextFabricImageNumber; }
-    // With the first OpenGL context current: makes the quadric and the unit-sphere display list the
-    // scene markers share (telling the user "Failed to Create GL Call List." when no list can be
-    // made), then gives the five program texts their fonts. Later runs keep the quadric and list.
-    static void InitializeGL();
+
     // ---------------------------------------------------------------------------------------------
 
     // ---- Members and lifetime -------------------------------------------------------------------------
@@ -274,9 +277,96 @@ public:
     static void ReleaseAll();
     // ---------------------------------------------------------------------------------------------
 
-    // ---- Stand-in until Library initialisation and resets: readies the library for a new scene;
-    // nothing to do yet. ---------------------------------------------------------------------------
+    // ---- Initialisation for a new scene and the garment reset -------------------------------------
+    // Readies the library for a new scene: GL resources, presets, the default elements, then the
+    // editor root named "Root" with a new hidden "2D Sketch Design" node as its child (a node of an
+    // earlier run is taken off the root and deleted).
     static void Initialize();
+    // With an OpenGL context current: makes the quadric and the unit-sphere display list the scene
+    // markers share (telling the user "Failed to Create GL Call List." when no list can be made),
+    // then gives the five program texts their fonts. Later runs keep the quadric and list.
+    static void CreateGLResources();
+    // Runs every preset reader; each reports its own failures and the next one runs regardless.
+    static void LoadPresets();
+    // The default material, the first colorway, the default topstitch style, fabric, button and
+    // buttonhole styles, the colorway material lists, and the main window's lists.
+    static void CreateDefaultElements();
+    // Deletes every unreferenced element, owners before what they hold, so that one call frees a
+    // pattern's fabric, the fabric's materials, their textures and images: controllers, patterns,
+    // seam-line pairs, fabrics, button and buttonhole styles, material shapes, shapes, materials,
+    // textures, images, cameras and the topstitch style store.
+    static void PurgeUnreferencedElements();
+    // Empties the garment side (patterns, seam-line pairs, sketches, cloth controller, colorways back
+    // to "Colorway_A") and stops the time line; avatar, arrangements, presets and settings stay.
+    static void ClearGarment();
+    // The default material made by the initialisation; null before it.
+    static Material* GetDefaultMaterial();
+    // The root of the 2D editors, and the node the sketch editors hang under (null before the
+    // initialisation).
+    static Transformer& GetEditorRoot();
+    static Transformer3D* GetSketchDesignNode();
+    // Deletes the unreferenced topstitch styles of the store and refills the garment's style list
+    // with the styles that are left.
+    static void PurgeTopStitchStyles();
+    // The teardown's share: the default material, the sketch design node and the editor root's list.
+    static void ReleaseSceneDefaults();
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Arrangement volumes and points -------------------------------------------------------------
+    // The current volumes and points (shown and edited now) and the avatar's (those that came with
+    // the avatar). Every list entry and every undo step holding a list holds one reference; the
+    // library deletes a volume or point once nothing holds it.
+    static const std::vector<Pan*>& CurrentPans();
+    static const std::vector<Pan*>& AvatarPans();
+    static const std::vector<Arrangement*>& CurrentArrangements();
+    static const std::vector<Arrangement*>& AvatarArrangements();
+    // Replace the current list (references move, then unheld elements are deleted); elements new to
+    // the library become its own.
+    static void SetCurrentPans(const std::vector<Pan*>& pans);
+    static void SetCurrentArrangements(const std::vector<Arrangement*>& points);
+    // Deletes the volumes and points nothing holds any more.
+    static void PurgeArrangementElements();
+
+    // Reads an arrangement volume (".pan") or point (".arr") file into the current list. With
+    // recordUndo the change is one undo step; without it the new list also becomes the avatar's.
+    // A damaged, newer or unreadable file changes nothing (the user is told about the first two).
+    static bool LoadArrangementBoundingVolume(const QString& path, bool recordUndo);
+    static bool LoadArrangementPoint(const QString& path, bool recordUndo);
+    // Write the current list; a save that fails leaves any file at the path as it was.
+    static bool SaveArrangementBoundingVolume(const QString& path);
+    static bool SaveArrangementPoint(const QString& path);
+    // The first current volume of that name, or none.
+    static Pan* FindPanByName(const QString& name);
+    // Binds every current volume whose joint names differ to those joints of the current avatar.
+    static void ReattachPansByName();
+    // Take the elements out of the current list, then set the shown flag of the rest.
+    static void RemovePans(const std::vector<Pan*>& pans);
+    static void RemoveArrangements(const std::vector<Arrangement*>& points);
+    static void SetPansShown(bool shown);
+    static void SetArrangementsShown(bool shown);
+    // The shown flag of the first current volume (point); false when there is none.
+    static bool ArePansShown();
+    static bool AreArrangementsShown();
+    static void DrawPans();
+    static void DrawArrangements();
+    // The library as the volumes and points see it; registered while the library lives.
+    static ArrangementLibrary& GetArrangementLink();
+    // The teardown's share: forgets both pairs of lists and deletes every volume and point.
+    static void ReleaseArrangements();
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Stand-in until Preset collections: the preset readers the initialisation runs; they read
+    // nothing yet. ------------------------------------------------------------------------------
+    static void LoadPhysicalPropertyPresets();
+    static void LoadSimulationPropertyPresets();
+    static void LoadStitchPresetNames();
+    static void AddNoneSeamAllowancePreset();
+    static void LoadThreadPresets();
+    static void LoadMultiStitchPresetNames();
+    static void LoadSeamAllowancePresets();
+    static void LoadTopStitchStylePresets();
+    static void LoadRenderPropertyPresets();
+    // ---------------------------------------------------------------------------------------------
 
     // ---- Fabric block of the garment stream ----------------------------------------------------
     // The fabrics of the garment file's fabric table, in the order written; the block writer refills
@@ -299,12 +389,6 @@ public:
     // editor the in-use flags are refreshed first: a fabric is in use when a piece of the editor or
     // of the cloth controller has it.
     static void CollectFabricsToSave(FabricLibrary& list);
-
-    // ---- Stand-in until Arrangement files: reads an arrangement bounding volume (point) file into
-    // the current avatar, with an undo record when undo is set. Reads nothing yet and answers false.
-    static bool LoadArrangementBoundingVolume(const QString& path, bool undo);
-    static bool LoadArrangementPoint(const QString& path, bool undo);
-    // ---------------------------------------------------------------------------------------------
 
     // ---- Length units -------------------------------------------------------------------------------
     // Lengths are kept in millimetres and shown in the display unit (the state's length unit):

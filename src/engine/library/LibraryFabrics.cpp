@@ -226,14 +226,8 @@ void Library::ReleaseElement(Element* element)
     DeleteUnreferencedElements(materials);
     DeleteUnreferencedElements(textures);
     DeleteUnreferencedElements(images);
-    if (TopStitchStylePropertyLibrary* garmentStyles = GetTopStitchStyleList()) {
-        garmentStyles->clear();
-        if (styles != nullptr) {
-            for (TopStitchStyleProperty* style : *styles)
-                if (style != nullptr)
-                    garmentStyles->push_back(style);
-        }
-    }
+    // The store was purged above; this only refills the garment's list.
+    PurgeTopStitchStyles();
 }
 
 void Library::AssignSelectionToNewFabric()

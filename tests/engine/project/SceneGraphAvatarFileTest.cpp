@@ -119,10 +119,17 @@ protected:
         };
         put(name + QStringLiteral(".acs"), meta.Text());
         // Body models are a small square the mesh reader accepts; other members only have to exist.
-        for (const QString& member : members)
+        // Arrangement members are the library's own (empty) arrangement files.
+        for (const QString& member : members) {
             put(member, member.endsWith(QStringLiteral(".obj"))
                             ? QByteArray("v 0 0 0\nv 100 0 0\nv 100 200 0\nv 0 200 0\nf 1 2 3 4\n")
                             : "member " + member.toUtf8());
+            const QString written = QDir(staging).filePath(member);
+            if (member.endsWith(QStringLiteral(".pan")))
+                EXPECT_TRUE(Library::SaveArrangementBoundingVolume(written));
+            else if (member.endsWith(QStringLiteral(".arr")))
+                EXPECT_TRUE(Library::SaveArrangementPoint(written));
+        }
         const QString zip = folder.filePath(name + QStringLiteral(".zip"));
         EXPECT_TRUE(ZipFiles(zip, files));
         const QString path = folder.filePath(name + QStringLiteral(".avt"));

@@ -245,6 +245,10 @@ TEST(SceneGraph, ADefaultProjectThatCannotBeReadLeavesTheSceneEmptyWithItsMessag
         VeliraTest::RecordingMessageBoxService boxes;
         WindowlessScene scene;
         scene.Initialize(c.path, nullptr, nullptr, QString(), true);
+        // The windowless scene has no OpenGL context, so the library also says it made no display list.
+        std::erase_if(boxes.shown, [](const auto& box) {
+            return box.request.text == QStringLiteral("Failed to Create GL Call List.");
+        });
         ASSERT_EQ(boxes.shown.size(), 1u);
         const QString text = boxes.shown[0].request.text;
         EXPECT_TRUE(text.startsWith(c.textStart)) << text.toStdString();
@@ -283,6 +287,9 @@ TEST(SceneGraph, ADefaultProjectWithoutContainerOpensWithoutTouchingTheFilesBesi
     WindowlessScene scene;
     scene.groundVisible = false;
     scene.Initialize(project, nullptr, nullptr, QString(), true);
+    // The windowless scene has no OpenGL context, so the library also says it made no display list.
+    std::erase_if(boxes.shown,
+                  [](const auto& box) { return box.request.text == QStringLiteral("Failed to Create GL Call List."); });
     EXPECT_TRUE(boxes.shown.empty());
     // The project was read: its manifest switched the ground on.
     EXPECT_TRUE(scene.groundVisible);

@@ -2,6 +2,9 @@
 #include "support/GlFramebufferTest.h"
 
 #include "engine/library/Library.h"
+#include "engine/material/ColorWay.h"
+#include "engine/material/Fabric.h"
+#include "engine/material/IMaterialLibrary.h"
 #include "engine/scene/MarkerDrawing.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/gl/Text.h"
@@ -19,7 +22,7 @@ using LibraryGlTest = VeliraTest::GlFramebufferTest;
 // The markers of scene nodes and joints share one unit sphere; the five program texts can draw.
 TEST_F(LibraryGlTest, MakesTheSharedMarkerSphereAndTheProgramTexts)
 {
-    Library::InitializeGL();
+    Library::CreateGLResources();
     const unsigned int list = SharedMarkerResources::unitSphereList;
     ASSERT_NE(list, 0u);
     EXPECT_TRUE(glIsList(list));
@@ -38,7 +41,7 @@ TEST_F(LibraryGlTest, MakesTheSharedMarkerSphereAndTheProgramTexts)
     EXPECT_EQ(Pixel(16, 26), (std::vector<int>{0, 0, 255}));
     EXPECT_EQ(Pixel(2, 2), (std::vector<int>{0, 0, 255}));
 
-    Library::InitializeGL();
+    Library::CreateGLResources();
     EXPECT_EQ(SharedMarkerResources::unitSphereList, list) << "a second run keeps the list";
 
     if (!QFileInfo::exists("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"))
@@ -46,6 +49,34 @@ TEST_F(LibraryGlTest, MakesTheSharedMarkerSphereAndTheProgramTexts)
     for (const Text::Size size :
          {Text::Size::Point10, Text::Size::Point12, Text::Size::Point15, Text::Size::Point20, Text::Size::Point30})
         EXPECT_EQ(Text::Get(size).HasError(), 0);
+}
+
+// A new scene starts from the default material, one colorway "Colorway_A" and the current default
+// fabric, with the hidden sketch design node under the editor root "Root"; a second scene replaces
+// that node rather than adding another.
+TEST_F(LibraryGlTest, InitialisingASceneMakesTheDefaults)
+{
+    Library::ReleaseAll();
+    Library::GetMaterialStore().GetColorways().m_Coordinations.clear();
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        Library::Initialize();
+        EXPECT_NE(Library::GetDefaultMaterial(), nullptr);
+        const auto& colorways = Library::GetMaterialStore().GetColorways().m_Coordinations;
+        ASSERT_EQ(colorways.size(), 1u);
+        EXPECT_EQ(colorways.front().GetName(), QStringLiteral("Colorway_A"));
+        ASSERT_NE(Library::GetCurrentFabric(), nullptr);
+        EXPECT_TRUE(Library::GetCurrentFabric()->isDefaultFabric);
+        const Transformer& root = Library::GetEditorRoot();
+        EXPECT_EQ(root.name, QStringLiteral("Root"));
+        ASSERT_EQ(root.children.size(), 1u);
+        EXPECT_EQ(root.children.front(), Library::GetSketchDesignNode());
+        EXPECT_EQ(Library::GetSketchDesignNode()->name, QStringLiteral("2D Sketch Design"));
+        EXPECT_FALSE(Library::GetSketchDesignNode()->displayed);
+    }
+    Library::ReleaseAll();
+    EXPECT_EQ(Library::GetDefaultMaterial(), nullptr);
+    EXPECT_TRUE(Library::GetEditorRoot().children.empty());
 }
 
 } // namespace library_gl_test

@@ -1,0 +1,191 @@
+#include "engine/library/Library.h"
+
+#include "engine/cloth/ClothController.h"
+#include "engine/cloth/trim/ButtonHeadStyle.h"
+#include "engine/cloth/trim/ButtonHoleStyle.h"
+#include "engine/core/MainFrameBase.h"
+#include "engine/library/ButtonStyleLists.h"
+#include "engine/material/Material.h"
+#include "engine/scene/Transformer.h"
+#include "engine/scene/Transformer3D.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace Velira {
+
+namespace detail_library_initialise {
+
+// What the initialisation makes and the library owns until the next initialisation or the teardown.
+struct SceneDefaults
+{
+    std::unique_ptr<Material> defaultMaterial;
+    std::unique_ptr<Transformer> editorRoot = std::make_unique<Transformer>();
+    std::unique_ptr<Transformer3D> sketchDesignNode;
+};
+
+SceneDefaults& Defaults()
+{
+    static SceneDefaults defaults;
+    return defaults;
+}
+
+// Takes the sketch design node off the editor root and deletes it.
+void DropSketchDesignNode()
+{
+    SceneDefaults& defaults = Defaults();
+    if (!defaults.sketchDesignNode)
+        return;
+    defaults.editorRoot->RemoveChild(defaults.sketchDesignNode.get());
+    defaults.sketchDesignNode.reset();
+}
+
+// Deletes the unreferenced styles of the master list; the shown and saving lists forget them.
+template <typename Style>
+void PurgeStyles(ButtonStyleLists<Style>& lists)
+{
+    for (Style* style : lists.master) {
+        if (style == nullptr || style->referCount != 0)
+            continue;
+        std::erase(lists.shown, style);
+        std::erase(lists.saving, style);
+        if (lists.defaultStyle == style)
+            lists.defaultStyle = nullptr;
+    }
+    DeleteUnreferencedElements(lists.master);
+}
+
+} // namespace detail_library_initialise
+
+void Library::Initialize()
+{
+    using detail_library_initialise::Defaults;
+    CreateGLResources();
+    LoadPresets();
+    CreateDefaultElements();
+    Transformer& root = GetEditorRoot();
+    root.name = QStringLiteral("Root");
+    // A second scene gets a fresh node; the one of the scene before would otherwise stay on the root.
+    detail_library_initialise::DropSketchDesignNode();
+    auto sketchNode = std::make_unique<Transformer3D>(QStringLiteral("2D Sketch Design"));
+    sketchNode->displayed = false;
+    root.AddChild(sketchNode.get());
+    Defaults().sketchDesignNode = std::move(sketchNode);
+}
+
+void Library::LoadPresets()
+{
+    LoadPhysicalPropertyPresets();
+    LoadSimulationPropertyPresets();
+    LoadStitchPresetNames();
+    AddNoneSeamAllowancePreset();
+    LoadThreadPresets();
+    LoadMultiStitchPresetNames();
+    LoadSeamAllowancePresets();
+    LoadTopStitchStylePresets();
+    LoadRenderPropertyPresets();
+}
+
+void Library::CreateDefaultElements()
+{
+    detail_library_initialise::Defaults().defaultMaterial = std::make_unique<Material>();
+    EnsureDefaultColorway();
+    ResetDefaultTopStitchStyle();
+    CreateDefaultFabric();
+    CreateDefaultButtonStyle();
+    CreateDefaultButtonHoleStyle();
+    UpdateColorwayFabricMaterials();
+    UpdateColorwayPrintMaterials();
+    UpdateColorwayButtonMaterials();
+    UpdateColorwayButtonHoleMaterials();
+    UpdateColorwayStitchMaterials();
+    if (MainFrameBase* mainFrame = GetMainFrame()) {
+        mainFrame->RefreshColorwayPanel();
+        mainFrame->RefreshButtonStyleList();
+        mainFrame->RefreshButtonHoleStyleList();
+    }
+}
+
+void Library::PurgeUnreferencedElements()
+{
+    DeleteUnreferencedElements(controllers);
+    DeleteUnreferencedElements(patterns);
+    DeleteUnreferencedElements(seamLinePairs);
+    DeleteUnreferencedElements(fabrics);
+    ForgetPurgedFabrics();
+    detail_library_initialise::PurgeStyles(ButtonStyles());
+    detail_library_initialise::PurgeStyles(ButtonHoleStyles());
+    DeleteUnreferencedElements(materialShapes);
+    DeleteUnreferencedElements(shapes);
+    DeleteUnreferencedElements(materials);
+    DeleteUnreferencedElements(textures);
+    DeleteUnreferencedElements(images);
+    DeleteUnreferencedElements(cameras);
+    PurgeTopStitchStyles();
+}
+
+void Library::ClearGarment()
+{
+    MainFrameBase* mainFrame = GetMainFrame();
+    if (mainFrame != nullptr && mainFrame->GetView3D() != nullptr)
+        mainFrame->ReleaseViewInteraction();
+    if (GetPatternEditor() != nullptr) {
+        if (IPatternEditorLink* editor = IPatternEditorLink::Get())
+            editor->ClearGarmentItems();
+    }
+    ClearSketches();
+    PurgeUnreferencedElements();
+    GetMainTimeLine().SetActive(false);
+    GetMaterialStore().GetColorways().m_Coordinations.clear();
+    EnsureDefaultColorway();
+    UpdateColorwayFabricMaterials();
+    UpdateColorwayPrintMaterials();
+    UpdateColorwayButtonMaterials();
+    UpdateColorwayButtonHoleMaterials();
+    UpdateColorwayStitchMaterials();
+    if (mainFrame != nullptr) {
+        mainFrame->RefreshColorwayPanel();
+        mainFrame->SetFabricPlacementTab(false);
+        mainFrame->RefreshFabricList();
+        mainFrame->TopStitchListOperation3();
+        mainFrame->RefreshObjectBrowser();
+    }
+}
+
+Material* Library::GetDefaultMaterial()
+{
+    return detail_library_initialise::Defaults().defaultMaterial.get();
+}
+
+Transformer& Library::GetEditorRoot()
+{
+    return *detail_library_initialise::Defaults().editorRoot;
+}
+
+Transformer3D* Library::GetSketchDesignNode()
+{
+    return detail_library_initialise::Defaults().sketchDesignNode.get();
+}
+
+void Library::PurgeTopStitchStyles()
+{
+    ElementPointerLibrary<TopStitchStyleProperty>* styles = GetTopStitchStyleStore();
+    if (styles != nullptr)
+        DeleteUnreferencedElements(*styles);
+    if (TopStitchStylePropertyLibrary* garmentStyles = GetTopStitchStyleList()) {
+        garmentStyles->clear();
+        if (styles != nullptr) {
+            for (TopStitchStyleProperty* style : *styles)
+                if (style != nullptr)
+                    garmentStyles->push_back(style);
+        }
+    }
+}
+
+void Library::ReleaseSceneDefaults()
+{
+    detail_library_initialise::DropSketchDesignNode();
+    detail_library_initialise::Defaults().defaultMaterial.reset();
+}
+
+} // namespace Velira

@@ -1,0 +1,154 @@
+// The library's purge of unreferenced elements and the garment reset, with the pattern editor that
+// holds the garment's pieces and undo steps.
+#include "engine/library/Library.h"
+
+#include "../library/LibraryTestSupport.h"
+
+#include "engine/cloth/trim/ButtonHeadStyle.h"
+#include "engine/core/ElementIdMap.h"
+#include "engine/core/MainFrameBase.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/library/ButtonStyleLists.h"
+#include "engine/material/ImageLibrary.h"
+#include "engine/undo/UnReFunction.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Velira;
+using namespace VeliraTest;
+
+namespace library_reset_test {
+
+bool Alive(const Element* element, quint32 id)
+{
+    return ElementIdMap::Find(id) == element;
+}
+
+// A main window that records what the library asks of it.
+struct RecordingMainFrame : MainFrameBase
+{
+    void RefreshColorwayPanel() override { calls.push_back("colorway panel"); }
+    void SetFabricPlacementTab(bool keep) override { calls.push_back(keep ? "placement tab on" : "placement tab off"); }
+    void RefreshFabricList() override { calls.push_back("fabric list"); }
+    void TopStitchListOperation3() override { calls.push_back("topstitch list"); }
+    void RefreshObjectBrowser() override { calls.push_back("object browser"); }
+    void ReleaseViewInteraction() override { calls.push_back("view interaction"); }
+    std::vector<std::string> calls;
+};
+
+struct NoOpStep : UnReFunction
+{
+    void Undo() override {}
+    void Redo() override {}
+};
+
+struct LibraryReset : LibraryFixture
+{
+    LibraryReset() { Library::SetPatternEditor(&editor); }
+    ~LibraryReset() override
+    {
+        Library::DeselectAll();
+        Library::SetPatternEditor(nullptr);
+        Library::SetMainFrame(nullptr);
+        Library::GetMainTimeLine().SetActive(true);
+    }
+
+    PatternEditor editor;
+};
+
+// One purge frees a whole chain of holders: a pattern nobody holds, the fabric only it held, the
+// fabric's face material and that material's texture.
+TEST_F(LibraryReset, OnePurgeFreesAPatternAndEverythingOnlyItHeld)
+{
+    Fabric* fabric = NewFabric();
+    Library::AddFabric(fabric, false);
+    auto* pattern = new Pattern;
+    Library::Patterns().push_back(pattern);
+    pattern->SetFabric(fabric);
+    Material* material = fabric->GetMaterial(0);
+    ASSERT_NE(material, nullptr);
+    auto* image = new Image();
+    MakeImage(*image, QStringLiteral("/images/purged.png"));
+    ImageLibrary::Instance().push_back(image);
+    Texture* texture = AddTexture(*material, *image, Texture::kBaseTexture);
+    const quint32 ids[] = {pattern->id, fabric->id, material->id, texture->id};
+
+    Library::PurgeUnreferencedElements();
+
+    EXPECT_FALSE(Alive(pattern, ids[0]));
+    EXPECT_FALSE(Alive(fabric, ids[1]));
+    EXPECT_FALSE(Alive(material, ids[2]));
+    EXPECT_FALSE(Alive(texture, ids[3]));
+    EXPECT_TRUE(Library::Patterns().empty());
+    EXPECT_TRUE(Shown().empty()) << "the shown list forgets a purged fabric";
+}
+
+// A purged button style leaves the shown and saving lists with the master list; a held one stays.
+TEST_F(LibraryReset, APurgedButtonStyleLeavesEveryList)
+{
+    ButtonStyleLists<ButtonHeadStyle>& lists = Library::ButtonStyles();
+    auto* unused = new ButtonHeadStyle;
+    auto* held = new ButtonHeadStyle;
+    ++held->referCount;
+    for (ButtonStyleLibrary<ButtonHeadStyle>* list : {&lists.master, &lists.shown, &lists.saving}) {
+        list->push_back(unused);
+        list->push_back(held);
+    }
+    Library::PurgeUnreferencedElements();
+    for (const ButtonStyleLibrary<ButtonHeadStyle>* list : {&lists.master, &lists.shown, &lists.saving})
+        EXPECT_EQ(std::vector<ButtonHeadStyle*>(list->begin(), list->end()), std::vector<ButtonHeadStyle*>{held});
+    held->MinusRefer();
+    Library::ReleaseButtonStyles();
+}
+
+// Clearing the garment without a main window (batch use) empties the editor and the library's
+// garment lists, leaves one colorway "Colorway_A" and the default fabric, and stops the time line;
+// a second reset finds nothing more to do.
+TEST_F(LibraryReset, ClearingTheGarmentLeavesTheDefaultsOnly)
+{
+    Library::CreateDefaultFabric();
+    Fabric* extra = NewFabric();
+    Library::AddFabric(extra, false);
+    auto* pattern = new Pattern;
+    Library::Patterns().push_back(pattern);
+    pattern->SetFabric(extra);
+    editor.patterns.push_back(pattern);
+    editor.PushBackUndoStack(std::make_unique<NoOpStep>());
+    editor.editMode = 3;
+    ColorWay& colorways = Library::GetMaterialStore().GetColorways();
+    colorways.m_Coordinations.push_back(colorways.m_Coordinations.front());
+    colorways.m_Coordinations.back().m_Name = QStringLiteral("Colorway_B");
+    Library::GetMainTimeLine().SetActive(true);
+
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        Library::ClearGarment();
+        EXPECT_TRUE(editor.patterns.empty());
+        EXPECT_TRUE(editor.undoStack.empty());
+        EXPECT_EQ(editor.curStackPos, 0);
+        EXPECT_EQ(editor.editMode, 0);
+        EXPECT_TRUE(Library::Patterns().empty());
+        ASSERT_EQ(colorways.m_Coordinations.size(), 1u);
+        EXPECT_EQ(colorways.m_Coordinations.front().m_Name, QStringLiteral("Colorway_A"));
+        ASSERT_EQ(Shown().size(), 1u);
+        EXPECT_TRUE(Shown().front()->isDefaultFabric);
+        EXPECT_EQ(Library::GetCurrentFabric(), Shown().front());
+        EXPECT_EQ(Library::Fabrics().size(), 1u);
+        EXPECT_FALSE(Library::GetMainTimeLine().IsActive());
+    }
+}
+
+// With a main window the reset refreshes its panels in order (after the editor's remade default
+// fabric refreshed the fabric list); without a 3D view there is no view interaction to release.
+TEST_F(LibraryReset, ClearingTheGarmentRefreshesTheMainWindow)
+{
+    RecordingMainFrame mainFrame;
+    Library::SetMainFrame(&mainFrame);
+    Library::ClearGarment();
+    EXPECT_EQ(mainFrame.calls, (std::vector<std::string>{"fabric list", "colorway panel", "placement tab off",
+                                                         "fabric list", "topstitch list", "object browser"}));
+}
+
+} // namespace library_reset_test
