@@ -42,7 +42,8 @@ const std::vector<Target>& AllTargets()
                                                 kStyleFile,
                                                 kGarmentHistory,
                                                 kGarmentFabrics,
-                                                kLibraryStyleBlocks};
+                                                kLibraryStyleBlocks,
+                                                kPresetTexts};
     return targets;
 }
 

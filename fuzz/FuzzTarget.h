@@ -167,5 +167,6 @@ extern const Target kStyleFile;
 extern const Target kGarmentHistory;
 extern const Target kGarmentFabrics;
 extern const Target kLibraryStyleBlocks;
+extern const Target kPresetTexts;
 
 } // namespace VeliraFuzz

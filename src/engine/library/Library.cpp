@@ -15,6 +15,7 @@
 #include "engine/core/util/TemporaryFolders.h"
 #include "engine/library/IViewToolPicking.h"
 #include "engine/library/LibraryMaterialStore.h"
+#include "engine/library/LibraryStitchPresets.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/FaceMaterial.h"
 #include "engine/material/ImportedMaterialDescription.h"
@@ -220,6 +221,9 @@ Library::State::State() : lastAutosaveTime(detail_library::MillisecondsSinceSyst
 bool Library::Build()
 {
     detail_library::TheLifetime();
+    // The stitch properties below the library find its presets and display unit through it.
+    static LibraryStitchPresets stitchPresets;
+    IStitchPresetLibrary::Register(&stitchPresets);
     return true;
 }
 
@@ -270,6 +274,10 @@ void Library::ReleaseAll()
     ClearOwnedList(cameras);
     // Button and buttonhole styles, with their presets.
     ReleaseButtonStyles();
+    ReleasePresetCollections();
+    // The sketch design node may be gone with its scene: the editors leave it as they die.
+    sketchEditors.clear();
+    current2DEditor = nullptr;
     clothController = nullptr;
     windController = nullptr;
     detail_library::TheLifetime().mergedGraph.reset();
