@@ -43,7 +43,8 @@ const std::vector<Target>& AllTargets()
                                                 kGarmentHistory,
                                                 kGarmentFabrics,
                                                 kLibraryStyleBlocks,
-                                                kPresetTexts};
+                                                kPresetTexts,
+                                                kSketchBlock};
     return targets;
 }
 

@@ -168,5 +168,6 @@ extern const Target kGarmentHistory;
 extern const Target kGarmentFabrics;
 extern const Target kLibraryStyleBlocks;
 extern const Target kPresetTexts;
+extern const Target kSketchBlock;
 
 } // namespace VeliraFuzz
