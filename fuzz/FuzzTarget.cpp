@@ -49,7 +49,9 @@ const std::vector<Target>& AllTargets()
                                                 kEnvironmentFile,
                                                 kProjectManifest,
                                                 kGarmentFile,
-                                                kArrangementFiles};
+                                                kArrangementFiles,
+                                                kPresetTexts,
+                                                kSketchBlock};
     return targets;
 }
 

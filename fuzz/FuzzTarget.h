@@ -174,5 +174,7 @@ extern const Target kEnvironmentFile;
 extern const Target kProjectManifest;
 extern const Target kGarmentFile;
 extern const Target kArrangementFiles;
+extern const Target kPresetTexts;
+extern const Target kSketchBlock;
 
 } // namespace VeliraFuzz

@@ -15,6 +15,7 @@
 #include "engine/core/util/TemporaryFolders.h"
 #include "engine/library/IViewToolPicking.h"
 #include "engine/library/LibraryMaterialStore.h"
+#include "engine/library/LibraryStitchPresets.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/FaceMaterial.h"
 #include "engine/material/ImportedMaterialDescription.h"
@@ -228,6 +229,9 @@ Library::State::State() : lastAutosaveTime(detail_library::MillisecondsSinceSyst
 bool Library::Build()
 {
     detail_library::TheLifetime();
+    // The stitch properties below the library find its presets and display unit through it.
+    static LibraryStitchPresets stitchPresets;
+    IStitchPresetLibrary::Register(&stitchPresets);
     return true;
 }
 
@@ -265,6 +269,15 @@ void Library::ReleaseAll()
     ClearOwnedList(controllers);
     ClearOwnedList(patterns);
     ClearOwnedList(seamLinePairs);
+    // Presets, styles and the scene's defaults hold references on fabrics and materials: they go
+    // before the lists they refer into.
+    ReleasePresetCollections();
+    ReleaseButtonStyles();
+    // The sketch design node may be gone with its scene: the editors leave it as they die.
+    sketchEditors.clear();
+    current2DEditor = nullptr;
+    ReleaseSceneDefaults();
+    ReleaseArrangements();
     // The fabrics nobody holds go first, with what only they held; the rest then go with the lists.
     PurgeUnreferencedElements(false);
     ClearOwnedList(fabrics);
@@ -276,10 +289,6 @@ void Library::ReleaseAll()
     ClearOwnedList(textures);
     ClearOwnedList(images);
     ClearOwnedList(cameras);
-    // Button and buttonhole styles, with their presets.
-    ReleaseButtonStyles();
-    ReleaseSceneDefaults();
-    ReleaseArrangements();
     clothController = nullptr;
     windController = nullptr;
     detail_library::TheLifetime().mergedGraph.reset();

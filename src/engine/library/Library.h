@@ -2,6 +2,7 @@
 
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/animation/AnimationController.h"
+#include "engine/cloth/SimulationProperties.h"
 #include "engine/cloth/StressMapSettings.h"
 #include "engine/core/Element.h"
 #include "engine/core/ElementIdMap.h"
@@ -12,10 +13,17 @@
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
 #include "engine/library/IPatternEditorLink.h"
+#include "engine/library/ISketchEditor.h"
 #include "engine/material/PatternPhysicalProperty.h"
+#include "engine/renderlink/RenderProperties.h"
 #include "engine/scene/shape/IMatShapeList.h"
+#include "engine/seam/IStitchPresetLibrary.h"
+#include "engine/seam/MultiStitchProperty.h"
+#include "engine/seam/SeamAllowanceProperty.h"
+#include "engine/seam/StitchProperty.h"
 
 #include <QtCore/QDir>
+#include <QtGui/QImage>
 
 #include <array>
 #include <cstdint>
@@ -29,6 +37,7 @@ namespace Velira {
 
 class ButtonHead;
 class Camera;
+class Transformer;
 class ButtonHeadStyle;
 class ButtonHole;
 class ButtonHoleStyle;
@@ -124,29 +133,6 @@ public:
     static StressMapSettings& MapSettings() { return StressMapSettings::Current(); }
     // "kPa", "gf/cm2" or "mmHg" for the map settings' pressure unit.
     static QString GetPressureUnitText() { return StressMapSettings::Current().GetPressureUnitText(); }
-    // ---------------------------------------------------------------------------------------------
-
-    // ---- Physical-property presets ----------------------------------------------------------------
-    // The presets of the preset folder, each named after its file.
-    static const std::vector<std::unique_ptr<PatternPhysicalProperty>>& PhysicalPresets() { return physicalPresets; }
-    // Refills the preset list from the physical-property preset folder.
-    static void LoadPhysicalPresets() { LoadPhysicalPresets(GetPresetFolderPath(PathKindId::PhysicalProperty)); }
-    // Refills the preset list from every "*.PSP" file of folder, in the order the folder lists them.
-    // A file that cannot be read as a preset is left out rather than shown as a default preset.
-    static void LoadPhysicalPresets(const QString& folder)
-    {
-        physicalPresets.clear();
-        if (folder.isEmpty())
-            return;
-        const QDir directory(folder);
-        const QStringList files =
-            directory.entryList({QStringLiteral("*.PSP")}, QDir::Files | QDir::CaseSensitive, QDir::Unsorted);
-        for (const QString& file : files) {
-            auto preset = std::make_unique<PatternPhysicalProperty>();
-            if (preset->LoadFromFile(directory.filePath(file)))
-                physicalPresets.push_back(std::move(preset));
-        }
-    }
     // ---------------------------------------------------------------------------------------------
 
     // ---- Start-up appearance step ---------------------------------------------------------------
@@ -301,10 +287,9 @@ public:
     static void ClearGarment();
     // The default material made by the initialisation; null before it.
     static Material* GetDefaultMaterial();
-    // The root of the 2D editors, and the node the sketch editors hang under (null before the
-    // initialisation).
+    // The root of the 2D editors; the initialisation hangs the sketch design node (see
+    // GetSketchDesignNode) under it.
     static Transformer& GetEditorRoot();
-    static Transformer3D* GetSketchDesignNode();
     // Deletes the unreferenced topstitch styles of the store and refills the garment's style list
     // with the styles that are left.
     static void PurgeTopStitchStyles();
@@ -353,19 +338,6 @@ public:
     static ArrangementLibrary& GetArrangementLink();
     // The teardown's share: forgets both pairs of lists and deletes every volume and point.
     static void ReleaseArrangements();
-    // ---------------------------------------------------------------------------------------------
-
-    // ---- Stand-in until Preset collections: the preset readers the initialisation runs; they read
-    // nothing yet. ------------------------------------------------------------------------------
-    static void LoadPhysicalPropertyPresets();
-    static void LoadSimulationPropertyPresets();
-    static void LoadStitchPresetNames();
-    static void AddNoneSeamAllowancePreset();
-    static void LoadThreadPresets();
-    static void LoadMultiStitchPresetNames();
-    static void LoadSeamAllowancePresets();
-    static void LoadTopStitchStylePresets();
-    static void LoadRenderPropertyPresets();
     // ---------------------------------------------------------------------------------------------
 
     // ---- Fabric block of the garment stream ----------------------------------------------------
@@ -660,15 +632,6 @@ public:
                                      std::vector<ButtonHoleStyle*>& styles, int& offset, bool merge);
     // ---------------------------------------------------------------------------------------------
 
-    // ---- Stand-in until Sketch editors in the library: the sketch block of the garment stream. The
-    // library keeps no sketch editors yet, so the block written is an empty one (count 0, no
-    // current sketch) and the reader accepts only such a block. -------------------------------------
-    static void WriteSketches(FILE* file);
-    // False for a damaged block, or one that holds sketches (which cannot be kept yet).
-    static bool ReadSketches(FILE* file, unsigned int version, Camera* camera, bool merge);
-    static void ClearSketches();
-    // ---------------------------------------------------------------------------------------------
-
     // ---- Topstitch styles -------------------------------------------------------------------------
     // The styles of the garment list (visible or not) whose multi-stitch uses one of the given
     // stitches (puckerings) in its first five slots, or is one of the given multi-stitches; each
@@ -710,6 +673,134 @@ public:
     static void ResetDefaultTopStitchStyle();
     // ---------------------------------------------------------------------------------------------
 
+    // ---- Preset collections ------------------------------------------------------------------------
+    // The presets the property pages and commands offer. LoadPresets fills them once per library
+    // initialisation; every reader appends to its collection (none empties it first), taking the
+    // files of its folder whose names match its pattern in any letter case, in name order without
+    // regard to case. A missing folder adds nothing.
+    static const std::vector<std::unique_ptr<PatternPhysicalProperty>>& PhysicalPresets() { return physicalPresets; }
+    static const std::vector<std::unique_ptr<SimulationProperties>>& SimulationPresets() { return simulationPresets; }
+    static const std::vector<std::unique_ptr<RenderProperties>>& RenderPresets() { return renderPresets; }
+    static const std::vector<ThreadPreset>& ThreadPresets() { return threadPresets; }
+    // The stitch and multi-stitch presets are read on first use: until then a slot is empty and
+    // only the file name is known.
+    static const QStringList& StitchPresetNames() { return stitchPresetNames; }
+    static const QStringList& MultiStitchPresetNames() { return multiStitchPresetNames; }
+    static const std::vector<std::unique_ptr<SeamAllowanceProperty>>& SeamAllowancePresets()
+    {
+        return seamAllowancePresets;
+    }
+    // Each holds one reference of the library.
+    static const std::vector<TopStitchStyleProperty*>& TopStitchStylePresets() { return topStitchStylePresets; }
+
+    // "*.PSP" of the physical-property folder. A file that cannot be read still gives a preset,
+    // holding what its reader left in it (the reader has told the user).
+    static void LoadPhysicalPropertyPresets();
+    static void LoadPhysicalPropertyPresets(const QString& folder);
+    // "*.smp" of the simulation folder, each named after its file; unreadable files as above.
+    static void LoadSimulationPropertyPresets();
+    // "*.isp" of the render folder; unreadable files as above.
+    static void LoadRenderPropertyPresets();
+    // An empty slot per "*.STP" file of the stitch image folder ("stpFilePath" of the "Path" store
+    // whenever it is set, else the program's "Preset/Sewing/Topstitch_Image/").
+    static void LoadStitchPresetNames();
+    // The built-in "None" multi-stitch as entry 0, then an empty slot per "*.MSTP" file.
+    static void LoadMultiStitchPresetNames();
+    // The built-in "None" seam allowance; runs before LoadSeamAllowancePresets so that it is entry 0.
+    static void AddNoneSeamAllowancePreset();
+    // "*.SAP" files, each named after its file. The first file that cannot be read ends the reader;
+    // the presets before it stay.
+    static void LoadSeamAllowancePresets();
+    // "*.SEW" files of the multi-stitch folder as topstitch styles; the first file that cannot be
+    // read ends the reader.
+    static void LoadTopStitchStylePresets();
+    // "Preset/Sewing/Thread_Preset.txt" of the program folder; a file that cannot be opened is
+    // shown to the user with its error text and adds nothing.
+    static void LoadThreadPresets();
+    // The records of a thread preset text: after the first line holding "[Thread Preset]", every
+    // other line that splits at " | " into exactly six parts (name, thread kind, cotton-count size,
+    // cotton-count ply, tex size, thickness; unparsable numbers count as 0), appended in order.
+    static void ParseThreadPresets(const QByteArray& text, std::vector<ThreadPreset>& records);
+
+    // Appends the preset (owned from now on); nothing for null or one already listed.
+    static void AddSeamAllowancePreset(std::unique_ptr<SeamAllowanceProperty> preset);
+    // Appends the style with one reference unless a preset of the same name and equal stitches is
+    // listed already; false then, and the style is deleted.
+    static bool AddTopStitchStylePreset(std::unique_ptr<TopStitchStyleProperty> style);
+
+    // The stitch preset at index, read from its file on first use (kept whatever the reader said);
+    // null outside the list.
+    static StitchProperty* GetStitchProperty(int index);
+    // The multi-stitch preset at index, read on first use; null outside the list.
+    static MultiStitchProperty* GetMultiStitchProperty(int index);
+    // The index of the first preset with that name (a stitch preset: that file name), compared
+    // with regard to case; -1 when none.
+    static int FindPhysicalPropertyPresetIndex(const QString& name);
+    static int FindSimulationPropertiesIndex(const QString& name);
+    static int FindRenderPropertiesIndex(const QString& name);
+    static int FindStitchPresetIndex(const QString& fileName);
+
+    // The active render settings.
+    static RenderProperties& GetRenderSettings() { return renderSettings; }
+    // Copies orientation, width, height, unit and resolution of the active render settings into the
+    // render preset at index (its name and the rest stay); nothing outside the list.
+    static void StoreRenderSizeInPreset(int index);
+    // Empties every preset collection (the teardown's share of the presets).
+    static void ReleasePresetCollections();
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Thumbnails and style lookups --------------------------------------------------------------
+    // The swatch of a fabric file: the program's "Preset/DefaultImage/fab_base.png" with the texture
+    // (none for an empty path; with colourChange desaturated first) and the colour multiplied in,
+    // and "fab_cover.png" laid over it wherever the cover is not transparent. Opaque, of the base
+    // image's size; none when an image is missing or cannot be read.
+    static std::unique_ptr<QImage> MakeFabricThumbnail(const QString& texturePath, const vec3& colour,
+                                                       bool colourChange);
+    // The strip of a stitch preset file: the stitch image cut to a tenth when both sides exceed 10
+    // pixels, tinted by the colour (transparent pixels turn black and stay transparent) and
+    // repeated ten times side by side. None for an empty path or a missing file; an image of an
+    // unknown type or one that cannot be read is also reported to the user.
+    static std::unique_ptr<QImage> MakeStitchThumbnail(const QString& imagePath, const vec3& colour, bool colourChange);
+    // The style at a position of the master button (buttonhole) style list; a position outside it
+    // is a failed consistency check (null when the program goes on).
+    static ButtonHeadStyle* GetButtonStyle(int index);
+    static ButtonHoleStyle* GetButtonHoleStyle(int index);
+    // ---------------------------------------------------------------------------------------------
+
+    // ---- Sketch editors ----------------------------------------------------------------------------
+    // The sketch editors, owned, in the order of the sketch page panel.
+    static const std::vector<std::unique_ptr<ISketchEditor>>& SketchEditors() { return sketchEditors; }
+    // Takes the editor into the list (the sketch page panel makes them).
+    static ISketchEditor* AddSketchEditor(std::unique_ptr<ISketchEditor> editor);
+    // The current 2D editor: a sketch editor, or none.
+    static ISketchEditor* GetCurrent2DEditor() { return current2DEditor; }
+    // The node named "2D Sketch Design" under which every sketch editor's node hangs (not owned);
+    // none until the scene sets it.
+    static Transformer* GetSketchDesignNode() { return sketchDesignNode; }
+    static void SetSketchDesignNode(Transformer* node) { sketchDesignNode = node; }
+    // Stores the sketch edit mode; every sketch editor resets its interaction and takes it.
+    static void SetEditMode(int mode);
+    // Makes the editor current: its node is selected, every other editor deselects its items and its
+    // node. The editor that was current first has its panel thumbnail refreshed and its comments
+    // hidden. An editor that is not listed only deselects the others.
+    static void SetCurrentSketchEditor(ISketchEditor* editor);
+    // Deselects every sketch editor's node; no current 2D editor afterwards.
+    static void DeselectSketchEditors();
+    // Deletes a listed editor; the one at its position (the new last one when it was last) becomes
+    // current. Nothing for an editor that is not listed.
+    static void DeleteSketchEditor(ISketchEditor* editor);
+    // Detaches and deletes every sketch editor; no current 2D editor afterwards.
+    static void ClearSketches();
+    static void HideSketchComments();
+    // The sketch block of the garment stream: the count, each editor's record, the current editor's
+    // position (-1 for none).
+    static void WriteSketches(FILE* file);
+    // Reads the block; with merge the editors are added after the present ones, else they replace
+    // them. False, with the user told, for a damaged block or when no sketch reader is registered
+    // (the editors read before stay in the list).
+    static bool ReadSketches(FILE* file, unsigned int version, Camera* camera, bool merge);
+    // ---------------------------------------------------------------------------------------------
+
 private:
     static inline ClothController* clothController = nullptr;
     static inline WindController* windController = nullptr;
@@ -728,6 +819,22 @@ private:
     static inline const bool matShapeListRegistered = (IMatShapeList::Register(&matShapeList), true);
 
     static inline std::vector<std::unique_ptr<PatternPhysicalProperty>> physicalPresets;
+    // ---- Preset collections ----
+    static inline std::vector<std::unique_ptr<SimulationProperties>> simulationPresets;
+    static inline std::vector<std::unique_ptr<RenderProperties>> renderPresets;
+    static inline RenderProperties renderSettings;
+    static inline std::vector<ThreadPreset> threadPresets;
+    static inline std::vector<std::unique_ptr<StitchProperty>> stitchPresets;
+    static inline QStringList stitchPresetNames;
+    static inline std::vector<std::unique_ptr<MultiStitchProperty>> multiStitchPresets;
+    static inline QStringList multiStitchPresetNames;
+    static inline std::vector<std::unique_ptr<SeamAllowanceProperty>> seamAllowancePresets;
+    static inline std::vector<TopStitchStyleProperty*> topStitchStylePresets;
+    // ---- Sketch editors ----
+    static inline std::vector<std::unique_ptr<ISketchEditor>> sketchEditors;
+    static inline ISketchEditor* current2DEditor = nullptr;
+    static inline Transformer* sketchDesignNode = nullptr;
+    // ----
     static inline PatternEditor* patternEditor = nullptr;
     static inline std::vector<Element*> patterns;
     static inline std::vector<Element*> seamLinePairs;

@@ -36,6 +36,8 @@ void DropSketchDesignNode()
     SceneDefaults& defaults = Defaults();
     if (!defaults.sketchDesignNode)
         return;
+    if (Library::GetSketchDesignNode() == defaults.sketchDesignNode.get())
+        Library::SetSketchDesignNode(nullptr);
     defaults.editorRoot->RemoveChild(defaults.sketchDesignNode.get());
     defaults.sketchDesignNode.reset();
 }
@@ -70,6 +72,7 @@ void Library::Initialize()
     auto sketchNode = std::make_unique<Transformer3D>(QStringLiteral("2D Sketch Design"));
     sketchNode->displayed = false;
     root.AddChild(sketchNode.get());
+    SetSketchDesignNode(sketchNode.get());
     Defaults().sketchDesignNode = std::move(sketchNode);
 }
 
@@ -160,11 +163,6 @@ Material* Library::GetDefaultMaterial()
 Transformer& Library::GetEditorRoot()
 {
     return *detail_library_initialise::Defaults().editorRoot;
-}
-
-Transformer3D* Library::GetSketchDesignNode()
-{
-    return detail_library_initialise::Defaults().sketchDesignNode.get();
 }
 
 void Library::PurgeTopStitchStyles()

@@ -52,8 +52,9 @@ TEST(Library, StyleListItHoldsIsTheOneTheStyleFunctionsUse)
     EXPECT_EQ(Library::GetTopStitchStyleList(), nullptr);
 }
 
-// Preset files of a folder: each is named after its file, other files and damaged presets are left
-// out, and loading again replaces the list.
+// Preset files of a folder, in name order without regard to case and matched in any letter case:
+// each is named after its file, other files are left out, a damaged preset still takes its place
+// with the defaults, and loading again (or from a missing folder) only appends.
 TEST(Library, PhysicalPresetsComeFromThePresetFiles)
 {
     QTemporaryDir folder;
@@ -61,7 +62,7 @@ TEST(Library, PhysicalPresetsComeFromThePresetFiles)
     PatternPhysicalProperty silk;
     silk.name = QStringLiteral("Whatever the record says");
     silk.density = 0.0001f;
-    ASSERT_TRUE(silk.SaveToFile(folder.filePath(QStringLiteral("Silk.PSP"))));
+    ASSERT_TRUE(silk.SaveToFile(folder.filePath(QStringLiteral("silk.psp"))));
     PatternPhysicalProperty denim;
     denim.density = 0.0009f;
     ASSERT_TRUE(denim.SaveToFile(folder.filePath(QStringLiteral("Denim.PSP"))));
@@ -71,12 +72,21 @@ TEST(Library, PhysicalPresetsComeFromThePresetFiles)
     damaged.write("PSP but not a preset");
     damaged.close();
 
-    Library::LoadPhysicalPresets(folder.path());
-    std::map<QString, float> found;
+    Library::ReleasePresetCollections();
+    Library::LoadPhysicalPropertyPresets(folder.path());
+    std::vector<std::pair<QString, float>> found;
     for (const auto& preset : Library::PhysicalPresets())
-        found[preset->name] = preset->density;
-    EXPECT_EQ(found, (std::map<QString, float>{{QStringLiteral("Denim"), 0.0009f}, {QStringLiteral("Silk"), 0.0001f}}));
+        found.emplace_back(preset->name, preset->density);
+    const PatternPhysicalProperty defaults;
+    const std::vector<std::pair<QString, float>> expected{
+        {defaults.name, defaults.density}, {QStringLiteral("Denim"), 0.0009f}, {QStringLiteral("silk"), 0.0001f}};
+    EXPECT_EQ(found, expected);
+    EXPECT_EQ(Library::FindPhysicalPropertyPresetIndex(QStringLiteral("silk")), 2);
+    EXPECT_EQ(Library::FindPhysicalPropertyPresetIndex(QStringLiteral("Silk")), -1);
 
-    Library::LoadPhysicalPresets(folder.filePath(QStringLiteral("missing")));
-    EXPECT_TRUE(Library::PhysicalPresets().empty());
+    Library::LoadPhysicalPropertyPresets(folder.filePath(QStringLiteral("missing")));
+    EXPECT_EQ(Library::PhysicalPresets().size(), 3u);
+    Library::LoadPhysicalPropertyPresets(folder.path());
+    EXPECT_EQ(Library::PhysicalPresets().size(), 6u);
+    Library::ReleasePresetCollections();
 }

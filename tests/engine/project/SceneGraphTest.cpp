@@ -72,6 +72,17 @@ void ExpectNear(const vec3& actual, const vec3& expected)
 
 using namespace SceneGraphTestDetail;
 
+
+// What the library's start-up says on a test machine whatever the project: the windowless scene has
+// no OpenGL context for its display list, and the program folder holds no thread preset file.
+void DropStartUpNotices(VeliraTest::RecordingMessageBoxService& boxes)
+{
+    std::erase_if(boxes.shown, [](const auto& box) {
+        return box.request.text == QStringLiteral("Failed to Create GL Call List.") ||
+               box.request.text == QStringLiteral("No such file or directory");
+    });
+}
+
 TEST(SceneGraph, ANewSceneHasItsTreeAndOneActiveCameraAtTheStartPosition)
 {
     WindowlessScene scene;
@@ -245,10 +256,7 @@ TEST(SceneGraph, ADefaultProjectThatCannotBeReadLeavesTheSceneEmptyWithItsMessag
         VeliraTest::RecordingMessageBoxService boxes;
         WindowlessScene scene;
         scene.Initialize(c.path, nullptr, nullptr, QString(), true);
-        // The windowless scene has no OpenGL context, so the library also says it made no display list.
-        std::erase_if(boxes.shown, [](const auto& box) {
-            return box.request.text == QStringLiteral("Failed to Create GL Call List.");
-        });
+        DropStartUpNotices(boxes);
         ASSERT_EQ(boxes.shown.size(), 1u);
         const QString text = boxes.shown[0].request.text;
         EXPECT_TRUE(text.startsWith(c.textStart)) << text.toStdString();
@@ -287,9 +295,7 @@ TEST(SceneGraph, ADefaultProjectWithoutContainerOpensWithoutTouchingTheFilesBesi
     WindowlessScene scene;
     scene.groundVisible = false;
     scene.Initialize(project, nullptr, nullptr, QString(), true);
-    // The windowless scene has no OpenGL context, so the library also says it made no display list.
-    std::erase_if(boxes.shown,
-                  [](const auto& box) { return box.request.text == QStringLiteral("Failed to Create GL Call List."); });
+    DropStartUpNotices(boxes);
     EXPECT_TRUE(boxes.shown.empty());
     // The project was read: its manifest switched the ground on.
     EXPECT_TRUE(scene.groundVisible);

@@ -72,7 +72,7 @@ TEST_F(LibraryGlTest, InitialisingASceneMakesTheDefaults)
         ASSERT_EQ(root.children.size(), 1u);
         EXPECT_EQ(root.children.front(), Library::GetSketchDesignNode());
         EXPECT_EQ(Library::GetSketchDesignNode()->name, QStringLiteral("2D Sketch Design"));
-        EXPECT_FALSE(Library::GetSketchDesignNode()->displayed);
+        EXPECT_FALSE(static_cast<Transformer3D*>(Library::GetSketchDesignNode())->displayed);
     }
     Library::ReleaseAll();
     EXPECT_EQ(Library::GetDefaultMaterial(), nullptr);

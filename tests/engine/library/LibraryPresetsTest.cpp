@@ -1,0 +1,241 @@
+// The preset collections: the thread preset text, the folder readers with their failure rules, the
+// presets read on first use and the lookups by name.
+#include "engine/library/Library.h"
+
+#include "engine/core/util/ProgramFolders.h"
+#include "engine/seam/SewingStyleStitchProperty.h"
+#include "engine/seam/TopStitchStyleProperty.h"
+
+#include "support/RecordingMessageBoxService.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+using namespace Velira;
+
+namespace library_presets_test {
+
+void WriteText(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+// Points the preset kinds' settings keys at folders of a scratch folder and empties the
+// collections; undoes both at the end.
+class PresetFolders : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(root.isValid());
+        for (const char* key : kKeys) {
+            const QString folder = root.filePath(QString::fromLatin1(key));
+            ASSERT_TRUE(QDir().mkpath(folder));
+            WritePathSetting(QString::fromLatin1(key), folder + "/");
+        }
+        Library::ReleasePresetCollections();
+    }
+    void TearDown() override
+    {
+        Library::ReleasePresetCollections();
+        for (const char* key : kKeys)
+            WritePathSetting(QString::fromLatin1(key), QString());
+    }
+    QString Folder(const char* key) const { return root.filePath(QString::fromLatin1(key)) + "/"; }
+
+    static constexpr const char* kKeys[] = {"pspFilePath", "mstpFilePath", "sapFilePath",
+                                            "smpFilePath", "rdpFilePath",  "stpFilePath"};
+    QTemporaryDir root;
+};
+
+} // namespace library_presets_test
+
+using namespace library_presets_test;
+
+TEST(ThreadPresetText, OnlyWholeSixPartLinesAfterTheMarkerAreRecords)
+{
+    struct Case
+    {
+        const char* what;
+        QByteArray text;
+        std::vector<QString> names;
+    };
+    const std::vector<Case> cases = {
+        {"title, marker, a record, a blank line, seven parts",
+         "Thread list\n[Thread Preset]\n#60 | 1 | 60 | 3 | 30 | 0.25\n\n#40 | 1 | 40 | 3 | 30 | 0.3 | x\n",
+         {"#60"}},
+        {"a bar without its spaces makes five parts", "[Thread Preset]\n#60| 1 | 60 | 3 | 30 | 0.25\n", {}},
+        {"records before the marker are ignored", "#1 | 1 | 1 | 1 | 1 | 1\n[Thread Preset]\n", {}},
+        {"a later marker line is skipped, records go on",
+         "x [Thread Preset] x\n#a | 1 | 2 | 3 | 4 | 5\n[Thread Preset]\n#b | 1 | 2 | 3 | 4 | 5\r\n",
+         {"#a", "#b"}},
+        {"no marker, no records", "#60 | 1 | 60 | 3 | 30 | 0.25\n", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<ThreadPreset> records;
+        Library::ParseThreadPresets(c.text, records);
+        std::vector<QString> names;
+        for (const ThreadPreset& record : records)
+            names.push_back(record.name);
+        EXPECT_EQ(names, c.names);
+    }
+
+    std::vector<ThreadPreset> records(1);
+    Library::ParseThreadPresets("[Thread Preset]\n#60 | 1 | 60 | 3 | 30 | 0.25\n | x | 7 |  | 2.5 | y\n", records);
+    ASSERT_EQ(records.size(), 3u) << "records are appended";
+    EXPECT_EQ((std::vector<int>{records[1].threadKind, records[1].cottonCountYarn, records[1].cottonCountPly,
+                                records[1].texIndex}),
+              (std::vector<int>{1, 60, 3, 30}));
+    EXPECT_FLOAT_EQ(records[1].thickness, 0.25f);
+    EXPECT_EQ(records[2].name, "");
+    EXPECT_EQ((std::vector<int>{records[2].threadKind, records[2].cottonCountYarn, records[2].cottonCountPly,
+                                records[2].texIndex}),
+              (std::vector<int>{0, 7, 0, 0}))
+        << "unparsable numbers count as 0";
+    EXPECT_FLOAT_EQ(records[2].thickness, 0.f);
+}
+
+// Stitch properties below the library reach the thread presets through the registered library.
+TEST(ThreadPresetText, StitchPropertiesTakeTheLibrarysThreadPresets)
+{
+    Library::ReleasePresetCollections();
+    std::vector<ThreadPreset> records;
+    Library::ParseThreadPresets("[Thread Preset]\n#60 | 2 | 60 | 3 | 30 | 0.25\n", records);
+    ASSERT_EQ(IStitchPresetLibrary::Get()->GetThreadPresetCount(), 0);
+    const_cast<std::vector<ThreadPreset>&>(Library::ThreadPresets()) = records;
+    StitchProperty stitch;
+    stitch.SetThreadThicknessPreset(2);
+    EXPECT_EQ(stitch.m_ThreadPresetIndex, 2);
+    EXPECT_EQ(stitch.m_ThreadKind, 2);
+    EXPECT_FLOAT_EQ(stitch.GetThreadThickness(), 0.25f);
+    stitch.SetThreadThicknessPreset(3);
+    EXPECT_EQ(stitch.m_ThreadPresetIndex, 0);
+    EXPECT_FLOAT_EQ(stitch.GetThreadThickness(), 0.4f);
+    Library::ReleasePresetCollections();
+}
+
+TEST_F(PresetFolders, SimulationAndRenderPresetsAreNamedAndFoundCaseSensitively)
+{
+    SimulationProperties fast;
+    fast.SetNumberOfSimulation(3);
+    ASSERT_TRUE(fast.Save(Folder("smpFilePath") + "Fast.smp"));
+    WriteText(Folder("smpFilePath") + "Broken.SMP", "not settings");
+    WriteText(Folder("smpFilePath") + "Other.txt", "not listed");
+    {
+        VeliraTest::RecordingMessageBoxService boxes;
+        Library::LoadSimulationPropertyPresets();
+    }
+    ASSERT_EQ(Library::SimulationPresets().size(), 2u) << "a damaged file still gives a preset";
+    EXPECT_EQ(Library::FindSimulationPropertiesIndex("Fast"), 1);
+    EXPECT_EQ(Library::FindSimulationPropertiesIndex("fast"), -1);
+    EXPECT_EQ(Library::SimulationPresets()[1]->numberOfSimulation, 3u);
+
+    RenderProperties custom;
+    custom.width = 1024.f;
+    WriteText(Folder("rdpFilePath") + "Custom.isp", custom.ToRecord());
+    WriteText(Folder("rdpFilePath") + "Poster.isp", "Version: 1\nWidth: 300\nHeight: 200\nUnit: 2\n");
+    Library::LoadRenderPropertyPresets();
+    ASSERT_EQ(Library::RenderPresets().size(), 2u);
+    EXPECT_EQ(Library::FindRenderPropertiesIndex("Custom"), 0);
+    EXPECT_EQ(Library::FindRenderPropertiesIndex("Poster"), 1) << "version 1 is named after its file";
+    EXPECT_EQ(Library::RenderPresets()[1]->unit, 2);
+
+    RenderProperties& active = Library::GetRenderSettings();
+    const RenderProperties before = active;
+    active = RenderProperties{"Active", 1, 50.f, 60.f, 3, 300};
+    Library::StoreRenderSizeInPreset(0);
+    Library::StoreRenderSizeInPreset(2);
+    Library::StoreRenderSizeInPreset(-1);
+    active = before;
+    const RenderProperties& stored = *Library::RenderPresets()[0];
+    EXPECT_EQ(stored.name, "Custom");
+    EXPECT_EQ(std::make_tuple(stored.orientation, stored.width, stored.height, stored.unit, stored.resolution),
+              std::make_tuple(1, 50.f, 60.f, 3, 300));
+    EXPECT_EQ(Library::RenderPresets()[1]->width, 300.f);
+}
+
+TEST_F(PresetFolders, TheFirstUnreadableStyleOrSeamAllowanceEndsItsReader)
+{
+    TopStitchStyleProperty saved;
+    saved.stitchDefinition->m_Stitches[1]->m_InUse = true;
+    {
+        VeliraTest::RecordingMessageBoxService boxes;
+        ASSERT_TRUE(saved.SaveToFile(Folder("mstpFilePath") + "a.SEW"));
+        ASSERT_TRUE(saved.SaveToFile(Folder("mstpFilePath") + "C.sew"));
+        saved.stitchDefinition->m_Stitches[2]->m_InUse = true;
+        ASSERT_TRUE(saved.SaveToFile(Folder("mstpFilePath") + "d.SEW"));
+        WriteText(Folder("mstpFilePath") + "b.SEW", "damaged");
+        WriteText(Folder("sapFilePath") + "a.SAP", "damaged");
+        Library::LoadTopStitchStylePresets();
+        Library::AddNoneSeamAllowancePreset();
+        Library::LoadSeamAllowancePresets();
+    }
+    ASSERT_EQ(Library::TopStitchStylePresets().size(), 1u);
+    EXPECT_EQ(Library::TopStitchStylePresets()[0]->name, "a");
+    EXPECT_EQ(Library::TopStitchStylePresets()[0]->referCount, 1u);
+    ASSERT_EQ(Library::SeamAllowancePresets().size(), 1u);
+    EXPECT_EQ(Library::SeamAllowancePresets()[0]->m_Name, "None");
+
+    // Without the damaged file every style is read; a style equal to a listed one by name and
+    // stitches is not listed twice.
+    ASSERT_TRUE(QFile::remove(Folder("mstpFilePath") + "b.SEW"));
+    {
+        VeliraTest::RecordingMessageBoxService boxes;
+        Library::LoadTopStitchStylePresets();
+    }
+    std::vector<QString> names;
+    for (const TopStitchStyleProperty* style : Library::TopStitchStylePresets())
+        names.push_back(style->name);
+    EXPECT_EQ(names, (std::vector<QString>{"a", "C", "d"}));
+}
+
+TEST_F(PresetFolders, StitchAndMultiStitchPresetsAreReadOnFirstUse)
+{
+    StitchProperty stitch;
+    stitch.m_ImagePath = root.filePath("Denim.png");
+    ASSERT_TRUE(QImage(8, 4, QImage::Format_ARGB32).save(stitch.m_ImagePath));
+    stitch.m_TypeName = "Basic";
+    stitch.m_Length = 4.5f;
+    MultiStitchProperty multi;
+    multi.m_Stitches[0]->m_InUse = true;
+    {
+        VeliraTest::RecordingMessageBoxService boxes;
+        stitch.SaveToFile(Folder("stpFilePath") + "Jeans.STP");
+        multi.SaveToFile(Folder("mstpFilePath") + "Denim.MSTP");
+    }
+    // The stitch image folder is used as stored, with or without its closing "/".
+    WritePathSetting("stpFilePath", root.filePath("stpFilePath"));
+    Library::LoadStitchPresetNames();
+    Library::LoadMultiStitchPresetNames();
+    ASSERT_EQ(Library::StitchPresetNames(), QStringList{"Jeans.STP"});
+    EXPECT_EQ(Library::FindStitchPresetIndex("Jeans.STP"), 0);
+    EXPECT_EQ(Library::FindStitchPresetIndex("jeans.STP"), -1);
+    ASSERT_EQ(Library::MultiStitchPresetNames(), (QStringList{"None", "Denim.MSTP"}));
+
+    StitchProperty* first = Library::GetStitchProperty(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->m_Length, 4.5f);
+    ASSERT_TRUE(QFile::remove(Folder("stpFilePath") + "Jeans.STP"));
+    EXPECT_EQ(Library::GetStitchProperty(0), first) << "the file is read once";
+    EXPECT_EQ(first->m_Length, 4.5f);
+    EXPECT_EQ(Library::GetStitchProperty(1), nullptr);
+    EXPECT_EQ(Library::GetStitchProperty(-1), nullptr);
+
+    MultiStitchProperty* none = Library::GetMultiStitchProperty(0);
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(none->presetName, "None");
+    EXPECT_EQ(none->m_Stitches[0]->GetColorwayEntryCount(), 1);
+    MultiStitchProperty* denim = Library::GetMultiStitchProperty(1);
+    ASSERT_NE(denim, nullptr);
+    EXPECT_EQ(denim->presetName, "Denim");
+    EXPECT_TRUE(denim->m_Stitches[0]->m_InUse);
+    EXPECT_EQ(Library::GetMultiStitchProperty(1), denim);
+    EXPECT_EQ(Library::GetMultiStitchProperty(2), nullptr);
+    EXPECT_EQ(Library::GetMultiStitchProperty(-1), nullptr);
+    EXPECT_EQ(IStitchPresetLibrary::Get()->GetMultiStitchProperty(1), denim);
+}
