@@ -44,7 +44,8 @@ const std::vector<Target>& AllTargets()
                                                 kStyleFile,
                                                 kGarmentHistory,
                                                 kGarmentFabrics,
-                                                kLibraryStyleBlocks};
+                                                kLibraryStyleBlocks,
+                                                kFbxFile};
     return targets;
 }
 

@@ -169,5 +169,6 @@ extern const Target kStyleFile;
 extern const Target kGarmentHistory;
 extern const Target kGarmentFabrics;
 extern const Target kLibraryStyleBlocks;
+extern const Target kFbxFile;
 
 } // namespace VeliraFuzz
