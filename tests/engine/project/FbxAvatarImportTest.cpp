@@ -5,7 +5,9 @@
 #include "engine/avatar/SkinController.h"
 #include "engine/core/ElementType.h"
 #include "engine/core/math/Matrix.h"
+#include "engine/project/FbxAvatarBuilder.h"
 #include "engine/scene/Transformer3D.h"
+#include "engine/scene/camera/Camera.h"
 #include "platform/fbx/FBXLoader.h"
 
 #include "support/FbxTestFiles.h"
@@ -80,6 +82,19 @@ TEST(FbxAvatarImport, SkinnedStripFollowsItsJoints)
         const float expected = rest > 150.0f ? 40.0f : (rest > 50.0f ? 20.0f : 0.0f);
         EXPECT_NEAR(skin.positions[v].y - rest, expected, 1e-3f) << "vertex " << v << " at " << rest;
     }
+
+    // A second file replaces the first; auto-scale reads the file's centimetres as 10 mm each.
+    const QString second = dir.filePath("Other.fbx");
+    ASSERT_TRUE(QFile::copy(path, second));
+    ASSERT_TRUE(scene.ImportFbxAvatar(second, 1.0f, true, false, false, true, true));
+    roots.clear();
+    Avatar::Instance().GetAvatarRoots(roots);
+    ASSERT_EQ(roots.size(), 1u);
+    EXPECT_EQ(roots.front()->name, "Other");
+    skins.clear();
+    roots.front()->CollectControllers(skins);
+    ASSERT_EQ(skins.size(), 1u);
+    EXPECT_NEAR(skins.front()->boundsMax.y, 2000.0f, 1e-2f);
 }
 
 // A file without meshes builds no avatar and says why; the loader is released.
@@ -98,4 +113,44 @@ TEST(FbxAvatarImport, FileWithoutMeshesBuildsNoAvatar)
     std::vector<AvatarRoot*> roots;
     Avatar::Instance().GetAvatarRoots(roots);
     EXPECT_TRUE(roots.empty());
+}
+
+// Each camera of the file below the effective root becomes a transient, inactive scene camera at
+// its place in the world: the node chain above the effective root and the camera's own node move
+// it. A camera whose node lies outside the effective root's tree is left out.
+TEST(FbxAvatarImport, CamerasArePlacedInTheWorld)
+{
+    SceneGraphTest::WindowlessScene scene;
+    const auto translated = [](float x, float y, float z) {
+        FbxTransform transform = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, x, y, z, 1};
+        return transform;
+    };
+    FbxScene file;
+    file.root = std::make_unique<FbxNode>();
+    file.root->name = "Top";
+    file.root->local = translated(0, 0, 1000);
+    auto& branch = *file.root->children.emplace_back(std::make_unique<FbxNode>());
+    branch.name = "Branch";
+    auto& shot = *branch.children.emplace_back(std::make_unique<FbxNode>());
+    shot.name = "Shot";
+    shot.local = translated(100, 0, 0);
+    branch.children.emplace_back(std::make_unique<FbxNode>())->name = "Other";
+    FbxCamera camera;
+    camera.nodeName = "Shot";
+    camera.position = {0, 50, 0};
+    file.cameras.push_back(camera);
+    camera.nodeName = "Elsewhere";
+    file.cameras.push_back(camera);
+
+    Camera* const before = scene.GetCurrentCamera();
+    const size_t count = scene.cameras.size();
+    FbxAvatarBuilder::ImportCameras(file, scene);
+    ASSERT_EQ(scene.cameras.size(), count + 1);
+    Camera* added = scene.cameras.back();
+    EXPECT_FALSE(added->isActive);
+    EXPECT_EQ(scene.GetCurrentCamera(), before);
+    const Matrix4 placement = added->GetPlacement();
+    EXPECT_NEAR(placement(0, 3), 100.0f, 1e-3f);
+    EXPECT_NEAR(placement(1, 3), 50.0f, 1e-3f);
+    EXPECT_NEAR(placement(2, 3), 1000.0f, 1e-3f);
 }
