@@ -32,24 +32,35 @@ Transformer3D* FindNode(Transformer3D* node, const QString& name)
     return nullptr;
 }
 
+class FbxAvatarImport : public ::testing::Test
+{
+protected:
+    static std::vector<AvatarRoot*> Roots()
+    {
+        std::vector<AvatarRoot*> roots;
+        Avatar::Instance().GetAvatarRoots(roots);
+        return roots;
+    }
+
+    QTemporaryDir dir;
+    VeliraTest::RecordingMessageBoxService boxes;
+    SceneGraphTest::WindowlessScene scene;
+};
+
 } // namespace FbxAvatarImportTestDetail
 
 using namespace FbxAvatarImportTestDetail;
 
 // A skinned FBX file becomes the current avatar: its bones are joints, its mesh a skin whose
 // vertices follow the joints by the file's weights.
-TEST(FbxAvatarImport, SkinnedStripFollowsItsJoints)
+TEST_F(FbxAvatarImport, SkinnedStripFollowsItsJoints)
 {
-    QTemporaryDir dir;
-    VeliraTest::RecordingMessageBoxService boxes;
-    SceneGraphTest::WindowlessScene scene;
     const QString path = dir.filePath("Strip_01.fbx");
     ASSERT_TRUE(VeliraTest::WriteTwoBoneStripFbx(path));
 
     ASSERT_TRUE(scene.ImportFbxAvatar(path, 1.0f, false, false, false, true, true));
     EXPECT_NE(scene.fbxLoader, nullptr);
-    std::vector<AvatarRoot*> roots;
-    Avatar::Instance().GetAvatarRoots(roots);
+    std::vector<AvatarRoot*> roots = Roots();
     ASSERT_EQ(roots.size(), 1u);
     AvatarRoot* root = roots.front();
     EXPECT_EQ(root->name, "Strip_01");
@@ -87,8 +98,7 @@ TEST(FbxAvatarImport, SkinnedStripFollowsItsJoints)
     const QString second = dir.filePath("Other.fbx");
     ASSERT_TRUE(QFile::copy(path, second));
     ASSERT_TRUE(scene.ImportFbxAvatar(second, 1.0f, true, false, false, true, true));
-    roots.clear();
-    Avatar::Instance().GetAvatarRoots(roots);
+    roots = Roots();
     ASSERT_EQ(roots.size(), 1u);
     EXPECT_EQ(roots.front()->name, "Other");
     skins.clear();
@@ -98,11 +108,8 @@ TEST(FbxAvatarImport, SkinnedStripFollowsItsJoints)
 }
 
 // A file without meshes builds no avatar and says why; the loader is released.
-TEST(FbxAvatarImport, FileWithoutMeshesBuildsNoAvatar)
+TEST_F(FbxAvatarImport, FileWithoutMeshesBuildsNoAvatar)
 {
-    QTemporaryDir dir;
-    VeliraTest::RecordingMessageBoxService boxes;
-    SceneGraphTest::WindowlessScene scene;
     const QString path = dir.filePath("empty.fbx");
     ASSERT_TRUE(VeliraTest::WriteFbxWithoutMeshes(path));
 
@@ -110,17 +117,14 @@ TEST(FbxAvatarImport, FileWithoutMeshesBuildsNoAvatar)
     ASSERT_FALSE(boxes.shown.empty());
     EXPECT_EQ(boxes.shown.back().request.text, "Failed to load. File does not have any mesh nodes.");
     EXPECT_EQ(scene.fbxLoader, nullptr);
-    std::vector<AvatarRoot*> roots;
-    Avatar::Instance().GetAvatarRoots(roots);
-    EXPECT_TRUE(roots.empty());
+    EXPECT_TRUE(Roots().empty());
 }
 
 // Each camera of the file below the effective root becomes a transient, inactive scene camera at
 // its place in the world: the node chain above the effective root and the camera's own node move
 // it. A camera whose node lies outside the effective root's tree is left out.
-TEST(FbxAvatarImport, CamerasArePlacedInTheWorld)
+TEST_F(FbxAvatarImport, CamerasArePlacedInTheWorld)
 {
-    SceneGraphTest::WindowlessScene scene;
     const auto translated = [](float x, float y, float z) {
         FbxTransform transform = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, x, y, z, 1};
         return transform;
