@@ -51,7 +51,8 @@ const std::vector<Target>& AllTargets()
                                                 kGarmentFile,
                                                 kArrangementFiles,
                                                 kPresetTexts,
-                                                kSketchBlock};
+                                                kSketchBlock,
+                                                kFbxFile};
     return targets;
 }
 

@@ -176,5 +176,6 @@ extern const Target kGarmentFile;
 extern const Target kArrangementFiles;
 extern const Target kPresetTexts;
 extern const Target kSketchBlock;
+extern const Target kFbxFile;
 
 } // namespace VeliraFuzz

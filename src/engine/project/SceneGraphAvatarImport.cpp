@@ -5,6 +5,7 @@
 #include "engine/core/Messages.h"
 #include "engine/core/VLProgressManager.h"
 #include "engine/library/Library.h"
+#include "engine/project/FbxAvatarBuilder.h"
 #include "engine/project/SceneGraph.h"
 #include "engine/project/SceneGraphText.h"
 #include "engine/scene/Transformer3D.h"
@@ -173,8 +174,8 @@ bool SceneGraph::ImportAvatar(const QString& path, float scale, bool autoScale, 
     return added;
 }
 
-bool SceneGraph::ImportFbxAvatar(const QString& path, float scale, bool autoScale, bool /*importCameras*/,
-                                 bool /*importLights*/, bool /*importAnimation*/, bool /*importCacheAnimation*/)
+bool SceneGraph::ImportFbxAvatar(const QString& path, float scale, bool autoScale, bool importCameras,
+                                 bool /*importLights*/, bool importAnimation, bool importCacheAnimation)
 {
     RemoveAllAvatars();
     VLProgressManager::SetProgress(SceneGraphText("Load FBX file"), 2);
@@ -188,18 +189,36 @@ bool SceneGraph::ImportFbxAvatar(const QString& path, float scale, bool autoScal
         fbxLoader.reset();
         return false;
     }
-    FbxScene* scene = fbxLoader->GetScene();
+    const FbxScene* scene = fbxLoader->GetScene();
     if (FBXLoader::FindEffectiveRoot(scene != nullptr ? scene->GetRootNode() : nullptr) == nullptr) {
         ShowError("Error root node.");
         fbxLoader.reset();
         return false;
     }
-    // The FBX layer hands on the scene's node tree only, without meshes or cameras: no avatar can
-    // be built from it.
-    ShowError("Failed to load. File does not have any mesh nodes.");
-    fbxLoader.reset();
+    if (importCameras)
+        FbxAvatarBuilder::ImportCameras(*scene, *this);
+    Transformer3D& avatarNode = *EnsureAvatarNode();
+    AvatarRoot* avatarRoot = FbxAvatarBuilder::BuildAvatar(*scene, path, importAnimation, importCacheAnimation);
+    if (avatarRoot == nullptr) {
+        fbxLoader.reset();
+        VLProgressManager::SetProgress(SceneGraphText("Complete"), 100);
+        return false;
+    }
+    if (!avatarRoot->FindMainSkinController()) {
+        ShowError("Failed to Load Avatar - No Body Skin Controller.");
+        DeleteAvatar(avatarRoot);
+        fbxLoader.reset();
+        return false;
+    }
+    avatarRoot->modelPath = path;
+    avatarNode.AddChild(avatarRoot);
+    avatarRoot->exportObj = false;
+    FinishImportedAvatar(avatarRoot, path);
+    if (currentCamera != nullptr)
+        currentCamera->SetFrontView(kFrontViewDistance);
+    Library::GetCurrentFile(Library::CurrentFile::AvatarModelMesh).SetFile(path);
     VLProgressManager::SetProgress(SceneGraphText("Complete"), 100);
-    return false;
+    return true;
 }
 
 void SceneGraph::RemoveAllAvatars()

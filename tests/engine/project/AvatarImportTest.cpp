@@ -216,20 +216,28 @@ TEST_F(AvatarImport, BinaryStlIsRefusedWithTheReadersMessageOnly)
     EXPECT_TRUE(Roots().empty());
 }
 
-// FBX files cannot be read here: the loader's reasons reach the user, the loader is released, and
-// the avatars are gone since an FBX import always replaces them.
-TEST_F(AvatarImport, FbxImportReportsThatNoReaderExists)
+// A damaged FBX file fails with the loader's reasons, the loader is released, and the avatars are
+// gone since an FBX import always replaces them.
+TEST_F(AvatarImport, DamagedFbxFailsAndEmptiesTheScene)
 {
-    ASSERT_TRUE(Import(Write("first.obj", kSquareObj), false));
-    boxes.shown.clear();
-    const QString fbxPath = Write("Body.FBX", "Kaydara FBX Binary  \0");
-    EXPECT_FALSE(Import(fbxPath, true));
-    EXPECT_EQ(ShownTexts(), (std::vector<QString>{"Failed FBX Importer Initialization",
-                                                  "FBX files cannot be read on this system: no FBX reader is "
-                                                  "installed.",
-                                                  "Failed to Load Avatar."}));
-    EXPECT_EQ(scene.fbxLoader, nullptr);
-    EXPECT_TRUE(Roots().empty());
+    const std::vector<std::pair<const char*, QByteArray>> cases = {
+        {"binary header only", QByteArray("Kaydara FBX Binary  \0", 21)},
+        {"ascii cut short", QByteArray("; FBX 7.4.0 project file\nFBXHeaderExtension:  {\n FBXHeaderVersion: 1003\n")},
+        {"empty", QByteArray()},
+    };
+    for (const auto& [label, bytes] : cases) {
+        SCOPED_TRACE(label);
+        ASSERT_TRUE(Import(Write("first.obj", kSquareObj), false));
+        boxes.shown.clear();
+        EXPECT_FALSE(Import(Write("Body.FBX", bytes), true));
+        const std::vector<QString> texts = ShownTexts();
+        ASSERT_EQ(texts.size(), 3u);
+        EXPECT_EQ(texts.front(), "Failed FBX Importer Initialization");
+        EXPECT_FALSE(texts[1].isEmpty());
+        EXPECT_EQ(texts.back(), "Failed to Load Avatar.");
+        EXPECT_EQ(scene.fbxLoader, nullptr);
+        EXPECT_TRUE(Roots().empty());
+    }
 }
 
 // The avatars' display mode and skeleton display are the same after an import, and the new

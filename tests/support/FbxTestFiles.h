@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QtCore/QFile>
+#include <QtCore/QString>
+#include <assimp/Exporter.hpp>
+#include <assimp/scene.h>
+
+#include <algorithm>
+#include <vector>
+
+// Small FBX files written through assimp's ASCII FBX exporter, for the FBX reader's tests and
+// fuzz seeds.
+namespace VeliraTest {
+
+// A strip of two quads up the y axis: the lower row weighed by "Hips", the top row by "Knee"
+// (100 above the hips), the middle row shared half and half. Written as ASCII FBX.
+inline bool WriteTwoBoneStripFbx(const QString& path)
+{
+    aiScene file;
+    file.mRootNode = new aiNode("Scene");
+    file.mRootNode->mNumChildren = 2;
+    file.mRootNode->mChildren = new aiNode*[2];
+    auto* hips = new aiNode("Hips");
+    auto* body = new aiNode("Body");
+    file.mRootNode->mChildren[0] = hips;
+    file.mRootNode->mChildren[1] = body;
+    hips->mParent = body->mParent = file.mRootNode;
+    auto* knee = new aiNode("Knee");
+    aiMatrix4x4::Translation(aiVector3D(0, 100, 0), knee->mTransformation);
+    knee->mParent = hips;
+    hips->mNumChildren = 1;
+    hips->mChildren = new aiNode* [1] { knee };
+    body->mNumMeshes = 1;
+    body->mMeshes = new unsigned int[1]{0};
+
+    file.mNumMaterials = 1;
+    file.mMaterials = new aiMaterial* [1] { new aiMaterial() };
+    file.mNumMeshes = 1;
+    file.mMeshes = new aiMesh* [1] { new aiMesh() };
+    aiMesh& mesh = *file.mMeshes[0];
+    mesh.mName = "BodyMesh";
+    mesh.mPrimitiveTypes = aiPrimitiveType_TRIANGLE;
+    const float rows[3] = {0.0f, 100.0f, 200.0f};
+    mesh.mNumVertices = 6;
+    mesh.mVertices = new aiVector3D[6];
+    for (unsigned int r = 0; r < 3; ++r) {
+        mesh.mVertices[2 * r] = aiVector3D(0, rows[r], 0);
+        mesh.mVertices[2 * r + 1] = aiVector3D(50, rows[r], 0);
+    }
+    mesh.mNumFaces = 4;
+    mesh.mFaces = new aiFace[4];
+    const unsigned int corners[4][3] = {{0, 1, 3}, {0, 3, 2}, {2, 3, 5}, {2, 5, 4}};
+    for (unsigned int f = 0; f < 4; ++f) {
+        mesh.mFaces[f].mNumIndices = 3;
+        mesh.mFaces[f].mIndices = new unsigned int[3]{corners[f][0], corners[f][1], corners[f][2]};
+    }
+    const auto makeBone = [](const char* name, std::vector<aiVertexWeight> weights, const aiMatrix4x4& offset) {
+        auto* bone = new aiBone();
+        bone->mName = name;
+        bone->mOffsetMatrix = offset;
+        bone->mNumWeights = static_cast<unsigned int>(weights.size());
+        bone->mWeights = new aiVertexWeight[weights.size()];
+        std::copy(weights.begin(), weights.end(), bone->mWeights);
+        return bone;
+    };
+    aiMatrix4x4 kneeOffset;
+    aiMatrix4x4::Translation(aiVector3D(0, -100, 0), kneeOffset);
+    mesh.mNumBones = 2;
+    mesh.mBones = new aiBone* [2] {
+        makeBone("Hips", {{0, 1.0f}, {1, 1.0f}, {2, 0.5f}, {3, 0.5f}}, aiMatrix4x4()),
+            makeBone("Knee", {{2, 0.5f}, {3, 0.5f}, {4, 1.0f}, {5, 1.0f}}, kneeOffset),
+    };
+
+    Assimp::Exporter exporter;
+    return exporter.Export(&file, "fbxa", QFile::encodeName(path).toStdString()) == aiReturn_SUCCESS;
+}
+
+// Two empty nodes under the scene root, no mesh.
+inline bool WriteFbxWithoutMeshes(const QString& path)
+{
+    aiScene file;
+    file.mRootNode = new aiNode("Scene");
+    file.mRootNode->mNumChildren = 2;
+    file.mRootNode->mChildren = new aiNode* [2] { new aiNode("A"), new aiNode("B") };
+    file.mRootNode->mChildren[0]->mParent = file.mRootNode->mChildren[1]->mParent = file.mRootNode;
+    Assimp::Exporter exporter;
+    return exporter.Export(&file, "fbxa", QFile::encodeName(path).toStdString()) == aiReturn_SUCCESS;
+}
+
+} // namespace VeliraTest
