@@ -129,7 +129,9 @@ bool SceneGraph::ImportAvatar(const QString& path, float scale, bool autoScale, 
     const QString suffix = path.right(4).toLower();
     AvatarRoot* candidate = nullptr;
     bool readerSpoke = false;
-    if (suffix == QLatin1String(".avt")) {
+    if (suffix == QLatin1String(".dae")) {
+        candidate = dynamic_cast<AvatarRoot*>(LoadColladaModel(&avatarNode, path, true, scale, false));
+    } else if (suffix == QLatin1String(".avt")) {
         if (LoadAvatar(path, add)) {
             restoreDisplay();
             return true;
