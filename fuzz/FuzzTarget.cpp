@@ -36,6 +36,7 @@ const std::vector<Target>& AllTargets()
                                                 kObjModel,
                                                 kObjText,
                                                 kStlText,
+                                                kColladaDocument,
                                                 kSeamBlock,
                                                 kSimulationSettings,
                                                 kGraphicRecords,

@@ -160,6 +160,7 @@ extern const Target kStitchPresets;
 extern const Target kObjModel;
 extern const Target kObjText;
 extern const Target kStlText;
+extern const Target kColladaDocument;
 extern const Target kSeamBlock;
 extern const Target kSimulationSettings;
 extern const Target kGraphicRecords;

@@ -10,7 +10,7 @@ PACKAGES=(
     libglu1-mesa-dev libgl1-mesa-dri libglew-dev xvfb xauth
     libgtest-dev libgmock-dev libbenchmark-dev
     libcgal-dev zlib1g-dev libminizip-dev libfreeimage-dev libopencv-videoio-dev libassimp-dev
-    libftgl-dev fonts-dejavu-core libbackward-cpp-dev libdw-dev
+    libftgl-dev fonts-dejavu-core libbackward-cpp-dev libdw-dev libcollada-dom-dev
 )
 
 # Fuzzing only (scripts/fuzz.sh passes --fuzz): clang with libFuzzer and its sanitizer runtimes,

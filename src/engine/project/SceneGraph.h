@@ -132,6 +132,15 @@ public:
     // simulated cloth as an animation. Only sets the main time line's recording flag yet.
     void SetClothRecording(View3DBase* view, bool on);
 
+    // ---- COLLADA models (SceneGraphColladaImport.cpp) ----------------------------------------------
+    // Reads the COLLADA file at path into a node tree and, when a parent is given, hangs the tree
+    // under it and skins every skin controller of the library once. With makeSkinControllers every
+    // shape without a skin gets a one-joint skin. Scale multiplies the file's lengths; the last flag
+    // has no effect. The root of the tree (an AvatarRoot), or none after the reader told the user.
+    // The avatar import reads ".dae" paths through it.
+    Transformer3D* LoadColladaModel(Transformer3D* parent, const QString& path, bool makeSkinControllers, float scale,
+                                    bool flag);
+
     // ---- Avatars from mesh files (SceneGraphAvatarImport.cpp) -------------------------------------
     // Builds an avatar from the mesh file at path, chosen by its last four characters in any case:
     // ".obj" or ".zip" (an archive holding an OBJ file), ".stl" (ASCII only), ".avt" (an avatar

@@ -112,7 +112,9 @@ bool SceneGraph::ImportAvatar(const QString& path, float scale, bool autoScale, 
     const QString suffix = path.right(4).toLower();
     AvatarRoot* candidate = nullptr;
     bool readerSpoke = false;
-    if (suffix == QLatin1String(".avt")) {
+    if (suffix == QLatin1String(".dae")) {
+        candidate = dynamic_cast<AvatarRoot*>(LoadColladaModel(&avatarNode, path, true, scale, false));
+    } else if (suffix == QLatin1String(".avt")) {
         if (LoadAvatar(path, add)) {
             restoreDisplay();
             return true;
@@ -147,6 +149,12 @@ bool SceneGraph::ImportAvatar(const QString& path, float scale, bool autoScale, 
         candidate->exportObj = exportObj;
         candidate->useOldPose = useOldPose;
         FinishImportedAvatar(candidate, path);
+        // A COLLADA body brings its arrangement volumes in a file of the same name beside it.
+        if (suffix == QLatin1String(".dae")) {
+            const QString volumes = path.left(path.size() - 3) + QStringLiteral("pan");
+            if (IsExistingFile(volumes))
+                Library::LoadArrangementBoundingVolume(volumes, false);
+        }
         candidate->modelPath = path;
         Library::GetCurrentFile(Library::CurrentFile::AvatarModelMesh).SetFile(path);
         candidate->SetScale(scale);

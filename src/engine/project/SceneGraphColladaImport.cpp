@@ -1,0 +1,28 @@
+#include "engine/avatar/SkinController.h"
+#include "engine/core/VLProgressManager.h"
+#include "engine/library/Library.h"
+#include "engine/project/ColladaLoader.h"
+#include "engine/project/SceneGraph.h"
+#include "engine/scene/Transformer3D.h"
+
+#include <QtCore/QCoreApplication>
+
+namespace Velira {
+
+Transformer3D* SceneGraph::LoadColladaModel(Transformer3D* parent, const QString& path, bool makeSkinControllers,
+                                            float scale, bool flag)
+{
+    ColladaLoader loader;
+    Transformer3D* root = loader.Load(path, makeSkinControllers, scale, flag) ? loader.TakeRoot() : nullptr;
+    if (parent != nullptr && root != nullptr) {
+        parent->AddChild(root);
+        for (Element* element : Library::Controllers()) {
+            if (auto* skin = dynamic_cast<SkinController*>(element))
+                skin->UpdateSkinning(true, 0.0333f);
+        }
+    }
+    VLProgressManager::SetProgress(QCoreApplication::translate("Velira::SceneGraph", "Complete"), 100);
+    return root;
+}
+
+} // namespace Velira

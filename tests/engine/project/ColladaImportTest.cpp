@@ -1,0 +1,165 @@
+#include "WindowlessScene.h"
+
+#include "engine/avatar/Avatar.h"
+#include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/SkinController.h"
+#include "engine/core/ElementType.h"
+#include "engine/library/Library.h"
+#include "engine/project/ColladaLoader.h"
+#include "engine/scene/Transformer3D.h"
+
+#include "support/ColladaStrip.h"
+#include "support/RecordingMessageBoxService.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace Velira;
+
+namespace ColladaImportTestDetail {
+
+class ColladaImport : public ::testing::Test
+{
+protected:
+    QString Write(const QByteArray& bytes)
+    {
+        const QString path = dir.filePath(QStringLiteral("Strip_01.DAE"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    bool Import(const QString& path, float scale)
+    {
+        return scene.ImportAvatar(path, scale, false, 0, 1, 2, false, false, false, 3.0f, 0.8f, 0.05f, false, QString(),
+                                  false, true);
+    }
+
+    static std::vector<AvatarRoot*> Roots()
+    {
+        std::vector<AvatarRoot*> roots;
+        Avatar::Instance().GetAvatarRoots(roots);
+        return roots;
+    }
+
+    QTemporaryDir dir;
+    VeliraTest::RecordingMessageBoxService boxes;
+    SceneGraphTest::WindowlessScene scene;
+};
+
+void ExpectSamePoint(const vec3& actual, const vec3& expected)
+{
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+} // namespace ColladaImportTestDetail
+
+using namespace ColladaImportTestDetail;
+
+// The strip comes in at twice its size with both joints bound: at rest the skin sits where the file
+// puts it, and moving the tip joint carries the top row fully, the middle row by half and the bottom
+// row not at all.
+TEST_F(ColladaImport, SkinnedStripFollowsItsJointsByTheirWeights)
+{
+    ASSERT_TRUE(Import(Write(VeliraTest::ColladaStrip()), 2.0f));
+    EXPECT_TRUE(boxes.shown.empty());
+    const std::vector<AvatarRoot*> roots = Roots();
+    ASSERT_EQ(roots.size(), 1u);
+    AvatarRoot* root = roots.front();
+    EXPECT_EQ(root->name, QStringLiteral("Strip_01"));
+    ASSERT_TRUE(root->FindMainSkinController());
+    SkinController* skin = root->GetMainSkinController();
+    ASSERT_NE(skin, nullptr);
+    ASSERT_EQ(skin->GetJointCount(), 2u);
+    ASSERT_EQ(skin->vertexCount, 6u);
+    ASSERT_NE(skin->GetJoint(0), nullptr);
+    ASSERT_NE(skin->GetJoint(1), nullptr);
+    EXPECT_EQ(skin->GetJoint(0)->name, QStringLiteral("Root"));
+    EXPECT_EQ(skin->GetJoint(1)->name, QStringLiteral("Tip"));
+    EXPECT_EQ(skin->GetJoint(1)->type, ElementType::Joint);
+    EXPECT_EQ(root->rootJointId, static_cast<qint32>(skin->GetJoint(0)->id));
+
+    const std::vector<vec3> rest = {{0, 0, 0}, {2, 0, 0}, {0, 2, 0}, {2, 2, 0}, {0, 4, 0}, {2, 4, 0}};
+    skin->UpdateSkinning(true);
+    for (size_t v = 0; v < rest.size(); ++v) {
+        SCOPED_TRACE(v);
+        ExpectSamePoint(skin->restPositions[v], rest[v]);
+        ExpectSamePoint(skin->positions[v], rest[v]);
+    }
+
+    skin->GetJoint(1)->SetLocalTransform(Matrix4::Translation({10.0f, 2.0f, 0.0f}));
+    skin->UpdateSkinning(true);
+    const float shift[] = {0.0f, 0.0f, 5.0f, 5.0f, 10.0f, 10.0f};
+    for (size_t v = 0; v < rest.size(); ++v) {
+        SCOPED_TRACE(v);
+        ExpectSamePoint(skin->positions[v], rest[v] + vec3(shift[v], 0.0f, 0.0f));
+    }
+}
+
+// Damaged documents and a missing file fail with the reader's message and the import's, leave no
+// avatar and register no shape or controller.
+TEST_F(ColladaImport, DamagedFilesFailWithoutLeavingAnything)
+{
+    const QByteArray good = VeliraTest::ColladaStrip();
+    struct Case
+    {
+        const char* what;
+        const char* from;
+        const char* to;
+    };
+    const Case cases[] = {
+        {"cut short", "</library_controllers>", ""},
+        {"triangle index past the positions", "2 5 4</p>", "2 5 6</p>"},
+        {"fewer corners than triangles", "<triangles count=\"4\">", "<triangles count=\"5\">"},
+        {"a number that is not one", "0 2 0 1 2 0</float_array>", "0 2 0 1 2 x</float_array>"},
+        {"accessor longer than its array", "count=\"6\" stride=\"3\"", "count=\"7\" stride=\"3\""},
+        {"joint index past the joints", "1 0 1 0</v>", "1 0 2 0</v>"},
+        {"weight index past the weights", "1 0 1 0</v>", "1 0 1 2</v>"},
+        {"influence counts beyond the pairs", "<vcount>1 1 2 2 1 1</vcount>", "<vcount>1 1 2 2 1 9</vcount>"},
+        {"pairs left over", "<vcount>1 1 2 2 1 1</vcount>", "<vcount>1 1 2 2 1 0</vcount>"},
+        {"weights for another vertex count", "<vertex_weights count=\"6\">", "<vertex_weights count=\"5\">"},
+        {"fewer bind matrices than joints", "count=\"2\" stride=\"16\"", "count=\"1\" stride=\"16\""},
+        {"reference to another file", "url=\"#strip-skin\"", "url=\"other.dae#strip-skin\""},
+        {"skin of an unknown geometry", "<skin source=\"#strip\">", "<skin source=\"#nowhere\">"},
+    };
+    const size_t shapesBefore = Library::MaterialShapes().size();
+    const size_t controllersBefore = Library::Controllers().size();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        QByteArray damaged = good;
+        ASSERT_TRUE(damaged.contains(each.from));
+        damaged.replace(each.from, each.to);
+        boxes.shown.clear();
+        EXPECT_FALSE(Import(Write(damaged), 1.0f));
+        ASSERT_EQ(boxes.shown.size(), 2u);
+        EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("Failed to load. Corrupted file."));
+        EXPECT_EQ(boxes.shown[1].request.text, QStringLiteral("Failed to Load Avatar."));
+        EXPECT_TRUE(Roots().empty());
+        EXPECT_EQ(Library::MaterialShapes().size(), shapesBefore);
+        EXPECT_EQ(Library::Controllers().size(), controllersBefore);
+    }
+    boxes.shown.clear();
+    EXPECT_FALSE(Import(dir.filePath(QStringLiteral("missing.dae")), 1.0f));
+    EXPECT_EQ(boxes.shown.size(), 2u);
+}
+
+// A COLLADA body takes the arrangement volumes of the ".pan" file of its name; without one it loads
+// without them.
+TEST_F(ColladaImport, TheCompanionVolumeFileIsLoadedWithTheBody)
+{
+    FileRecord& record = Library::GetCurrentFile(Library::CurrentFile::ArrangementVolumes);
+    record.SetFile(QStringLiteral("NULL"));
+    ASSERT_TRUE(Import(Write(VeliraTest::ColladaStrip()), 1.0f));
+    EXPECT_EQ(record.path, QStringLiteral("NULL"));
+
+    const QString volumes = dir.filePath(QStringLiteral("Strip_01.pan"));
+    ASSERT_TRUE(Library::SaveArrangementBoundingVolume(volumes));
+    ASSERT_TRUE(Import(Write(VeliraTest::ColladaStrip()), 1.0f));
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(record.path, volumes);
+    record.SetFile(QStringLiteral("NULL"));
+}
