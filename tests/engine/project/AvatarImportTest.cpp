@@ -47,12 +47,7 @@ protected:
                                   false, true);
     }
 
-    static std::vector<AvatarRoot*> Roots()
-    {
-        std::vector<AvatarRoot*> roots;
-        Avatar::Instance().GetAvatarRoots(roots);
-        return roots;
-    }
+    static std::vector<AvatarRoot*> Roots() { return SceneGraphTest::AvatarRoots(); }
 
     static QStringList RootNames()
     {

@@ -35,12 +35,7 @@ Transformer3D* FindNode(Transformer3D* node, const QString& name)
 class FbxAvatarImport : public ::testing::Test
 {
 protected:
-    static std::vector<AvatarRoot*> Roots()
-    {
-        std::vector<AvatarRoot*> roots;
-        Avatar::Instance().GetAvatarRoots(roots);
-        return roots;
-    }
+    static std::vector<AvatarRoot*> Roots() { return SceneGraphTest::AvatarRoots(); }
 
     QTemporaryDir dir;
     VeliraTest::RecordingMessageBoxService boxes;

@@ -137,12 +137,7 @@ protected:
         return path;
     }
 
-    std::vector<AvatarRoot*> Roots() const
-    {
-        std::vector<AvatarRoot*> roots;
-        Avatar::Instance().GetAvatarRoots(roots);
-        return roots;
-    }
+    static std::vector<AvatarRoot*> Roots() { return SceneGraphTest::AvatarRoots(); }
 
     static QStringList Texts(const VeliraTest::RecordingMessageBoxService& boxes)
     {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/avatar/Avatar.h"
 #include "engine/library/Library.h"
 #include "engine/project/SceneGraph.h"
 #include "engine/scene/wind/WindController.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace SceneGraphTest {
 
@@ -27,6 +29,14 @@ inline void DropLibraryWind(Velira::WindController* wind)
     controllers.erase(std::find(controllers.begin(), controllers.end(), wind));
     Velira::Library::SetWindController(nullptr);
     delete wind;
+}
+
+// The avatar roots under the avatar node, in order.
+inline std::vector<Velira::AvatarRoot*> AvatarRoots()
+{
+    std::vector<Velira::AvatarRoot*> roots;
+    Velira::Avatar::Instance().GetAvatarRoots(roots);
+    return roots;
 }
 
 } // namespace SceneGraphTest
