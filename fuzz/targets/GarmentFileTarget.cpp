@@ -1,5 +1,6 @@
 #include "FuzzTarget.h"
 
+#include "engine/material/Fabric.h"
 #include "engine/project/SceneGraph.h"
 #include "support/GarmentFileScene.h"
 
@@ -24,10 +25,15 @@ struct Counts
     bool operator==(const Counts&) const = default;
 };
 
+// Fabrics count as the distinct fabrics of the pieces: the writer saves the fabrics in use only, so
+// a file may bring fabrics that the garment saved again leaves out.
 Counts CountGarment(const PatternEditor& editor)
 {
-    return {editor.patterns.size(), Library::Fabrics().size(),
-            Library::GetMaterialStore().GetColorways().m_Coordinations.size()};
+    std::set<const Fabric*> used;
+    for (const Pattern* piece : editor.patterns)
+        if (piece != nullptr && piece->fabric != nullptr)
+            used.insert(piece->fabric);
+    return {editor.patterns.size(), used.size(), Library::GetMaterialStore().GetColorways().m_Coordinations.size()};
 }
 
 // The whole garment file, opened into an empty scene.

@@ -1,5 +1,6 @@
 #include "engine/library/Library.h"
-#include "engine/library/LibraryPieceServices.h"
+#include "engine/material/ImageLibrary.h"
+#include "engine/material/Image.h"
 
 #include "engine/scene/shape/MatShape.h"
 
@@ -82,10 +83,9 @@ struct Lifetime
         Library::RegisterColorwayOwners(*materialStore);
         SetLibraryPurge(static_cast<void (*)(bool)>(&Library::PurgeUnreferencedElements));
         previousMaterialLibrary = IMaterialLibrary::Register(materialStore.get());
-        IPatternLibrary::Register(&pieceServices);
-        previousSeamAllowanceLibrary = ISeamAllowanceLibrary::Register(&pieceServices);
         ArrangementLibrary::SetCurrent(&Library::GetArrangementLink());
         // Made now so that they outlive this object: its teardown at exit still reaches them.
+        ImageLibrary::Instance();
         Library::GetEditorRoot();
         Library::CurrentPans();
         Library::CurrentArrangements();
@@ -103,10 +103,6 @@ struct Lifetime
             SimulationProperties::SetActive(nullptr);
         if (&IMaterialLibrary::Get() == materialStore.get())
             IMaterialLibrary::Register(previousMaterialLibrary);
-        if (IPatternLibrary::Get() == &pieceServices)
-            IPatternLibrary::Register(nullptr);
-        if (ISeamAllowanceLibrary::Get() == &pieceServices)
-            ISeamAllowanceLibrary::Register(previousSeamAllowanceLibrary);
         SetLibraryPurge(nullptr);
         if (ArrangementLibrary::Current() == &Library::GetArrangementLink())
             ArrangementLibrary::SetCurrent(nullptr);
@@ -116,8 +112,6 @@ struct Lifetime
     std::unique_ptr<SimulationProperties> simulationSettings;
     std::unique_ptr<LibraryMaterialStore> materialStore;
     IMaterialLibrary* previousMaterialLibrary = nullptr;
-    LibraryPieceServices pieceServices;
-    ISeamAllowanceLibrary* previousSeamAllowanceLibrary = nullptr;
     std::unique_ptr<MergedGraph> mergedGraph;
     ClothControllerDisplayState clothDisplayState;
     double skinningSeconds = 0.0;
@@ -296,6 +290,13 @@ void Library::ReleaseAll()
     ClearOwnedList(shapes);
     ClearOwnedList(materials);
     ClearOwnedList(textures);
+    // The pictures the textures loaded sit in the program's image library, which owns none of them:
+    // with the textures gone they go too (those also in the library's own list go with it below).
+    ImageLibrary& loaded = ImageLibrary::Instance();
+    for (Image* image : loaded)
+        if (image != nullptr && std::find(images.begin(), images.end(), image) == images.end())
+            delete image;
+    loaded.clear();
     ClearOwnedList(images);
     ClearOwnedList(cameras);
     clothController = nullptr;

@@ -90,6 +90,12 @@ void MatMeshMaterials::Apply(const Material* material, int drawMode, float alpha
     material->ApplyRenderMode(drawMode, alpha, strengthened, textured, shader, 0, hasNormalMap);
 }
 
+MatMeshMaterials::~MatMeshMaterials()
+{
+    if (IMatMeshMaterials::Get() == this)
+        IMatMeshMaterials::Register(nullptr);
+}
+
 bool MatMeshMaterials::RegisterInstance()
 {
     static MatMeshMaterials instance;

@@ -9,6 +9,8 @@ namespace Velira {
 class MatMeshMaterials : public IMatMeshMaterials
 {
 public:
+    // Meshes that outlive the instance at the end of the program find no materials to release.
+    ~MatMeshMaterials() override;
     Material* CreateDefaultMaterial() override;
     void AddReference(Material* material) override;
     void Release(Material* material) override;

@@ -400,16 +400,18 @@ TEST_F(AvatarScene, MeasuresAreCollectedShownAndDeletedPerAvatar)
     Skin& second = NewSkin(3);
     AvatarRoot* a = AddRoot("Anna", first.controller.get());
     AvatarRoot* b = AddRoot("Bert", second.controller.get());
-    auto makeMeasure = [](ElementVector<Measure*>& list, SkinController* on) {
+    // The avatar root keeps every measure it holds in its owned list until it is cleared.
+    auto makeMeasure = [](AvatarRoot* root, ElementVector<Measure*>& list, SkinController* on) {
         auto* measure = new Measure;
         measure->mesh = on;
         list.push_back(measure);
+        root->ownedMeasures.push_back(measure);
         return measure;
     };
-    Measure* waist = makeMeasure(a->measures, first.controller.get());
-    Measure* hip = makeMeasure(a->measures, first.controller.get());
-    Measure* chest = makeMeasure(b->measures, second.controller.get());
-    Measure* tape = makeMeasure(b->avatarTapes, second.controller.get());
+    Measure* waist = makeMeasure(a, a->measures, first.controller.get());
+    Measure* hip = makeMeasure(a, a->measures, first.controller.get());
+    Measure* chest = makeMeasure(b, b->measures, second.controller.get());
+    Measure* tape = makeMeasure(b, b->avatarTapes, second.controller.get());
 
     std::vector<Measure*> all;
     avatar.GetMeasures(all);

@@ -262,13 +262,14 @@ TEST_F(LibraryArrangements, ListsKeepTheirVolumesAliveAsLongAsSomethingHoldsThem
 {
     auto* saved = new Pan;
     saved->name = QStringLiteral("Saved");
+    const quint32 savedId = saved->id;
     Library::SetCurrentPans({saved});
     ASSERT_TRUE(Library::SaveArrangementBoundingVolume(Path("one.pan")));
 
     ASSERT_TRUE(Library::LoadArrangementBoundingVolume(Path("one.pan"), false));
     Pan* first = Library::CurrentPans().front();
     const quint32 firstId = first->id;
-    EXPECT_EQ(ElementIdMap::Find(saved->id), nullptr) << "nothing holds the list before any more";
+    EXPECT_EQ(ElementIdMap::Find(savedId), nullptr) << "nothing holds the list before any more";
     ASSERT_TRUE(Library::LoadArrangementBoundingVolume(Path("one.pan"), false));
     EXPECT_EQ(ElementIdMap::Find(firstId), nullptr);
     Pan* second = Library::CurrentPans().front();

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QtCore/QString>
 
 #include <cmath>
@@ -402,6 +404,7 @@ TEST_F(LibraryControllers, AddedFabricShapeGetsItsTexturedFaceMaterial)
         ASSERT_NE(faces, nullptr);
         if (textured) {
             auto* base = new Texture;
+            Library::Textures().push_back(base); // the library's texture list owns it
             base->m_Type = 0;
             faces->m_Front->SetTexture(base);
         }

@@ -144,9 +144,10 @@ bool LoadImageToImage(QImage& image, const QString& path)
         return ReportLoadingError();
 
     // FreeImage's 32-bit pixels lie in memory as blue, green, red, alpha, which is ARGB32 on a
-    // little-endian machine; its rows run bottom to top. The mirrored copy owns its pixels.
+    // little-endian machine; its rows run bottom to top. The pixels are copied out of the bitmap
+    // first: mirroring a one-row picture changes nothing and would hand back the bitmap's memory.
     const QImage view(bits, int(width), int(height), qsizetype(pitch), QImage::Format_ARGB32);
-    image = view.mirrored(false, true);
+    image = view.copy().mirrored(false, true);
     return true;
 }
 
