@@ -39,6 +39,7 @@ target_options() {
 rm -rf "$build/seeds"
 "$build/fuzz/velira_fuzz_seeds" "$build/seeds"
 export ASAN_OPTIONS="detect_leaks=1"
+export LSAN_OPTIONS="suppressions=$here/fuzz/lsan-fuzz.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 mkdir -p "$build/logs"
 status=0

@@ -35,6 +35,7 @@ public:
         for (Element* element : Library::Fabrics())
             delete element;
         Library::Fabrics().clear();
+        Library::GetShownFabrics().clear();
         Library::FabricsToSave().clear();
         IMaterialLibrary::Get().PurgeMaterials();
     }

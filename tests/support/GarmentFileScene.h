@@ -8,12 +8,10 @@
 #include "engine/material/Fabric.h"
 #include "engine/material/IMaterialLibrary.h"
 #include "engine/project/ClothFileInfo.h"
-#include "engine/seam/ISeamAllowanceLibrary.h"
 #include "engine/seam/SeamLinePair.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 
 #include "engine/pattern/PatternTestSupport.h"
-#include "engine/pattern/piece/IPatternLibrary.h"
 #include "engine/project/WindowlessScene.h"
 
 #include <algorithm>
@@ -22,68 +20,16 @@
 
 namespace VeliraTest {
 
-// The library's store of seam-line pairs, which the garment reader hands the pairs it reads.
-class SeamLinePairStore : public Velira::ISeamAllowanceLibrary
-{
-public:
-    SeamLinePairStore() { previous = Register(this); }
-    ~SeamLinePairStore() override { Register(previous); }
-    Velira::SeamAllowanceProperty* GetDefaultSeamAllowance() const override { return nullptr; }
-    bool KeepSeamLinePair(Velira::SeamLinePair* pair) override
-    {
-        ++pair->referCount;
-        kept.emplace_back(pair);
-        return true;
-    }
-    std::vector<std::unique_ptr<Velira::SeamLinePair>> kept;
-
-private:
-    Velira::ISeamAllowanceLibrary* previous = nullptr;
-};
-
-// The library's side of the pieces: its fabric list and its shapes, as the program's library will
-// offer them.
-class LibraryPieces : public Velira::IPatternLibrary
-{
-public:
-    LibraryPieces() { Register(this); }
-    ~LibraryPieces() override { Register(nullptr); }
-
-    Velira::Fabric* GetCurrentFabric() const override { return GetFabric(0); }
-    int IndexOfFabric(const Velira::Fabric* fabric) const override
-    {
-        const auto& fabrics = Velira::Library::Fabrics();
-        const auto it = std::find(fabrics.begin(), fabrics.end(), fabric);
-        return it == fabrics.end() ? -1 : int(it - fabrics.begin());
-    }
-    void AddFabricShape(Velira::FabricShape2D* shape) override { shapes.push_back(shape); }
-    void RemoveFabricShape(Velira::FabricShape2D* shape) override
-    {
-        shapes.erase(std::remove(shapes.begin(), shapes.end(), shape), shapes.end());
-    }
-    int GetFabricCount() const override { return int(Velira::Library::Fabrics().size()); }
-    Velira::Fabric* GetFabric(int index) const override
-    {
-        const auto& fabrics = Velira::Library::Fabrics();
-        return index >= 0 && std::size_t(index) < fabrics.size()
-                   ? dynamic_cast<Velira::Fabric*>(fabrics[std::size_t(index)])
-                   : nullptr;
-    }
-    QString MakeNewFabricName() const override { return QStringLiteral("FABRIC_%1").arg(GetFabricCount() + 1); }
-    void AddFabric(Velira::Fabric* fabric) override { Velira::Library::Fabrics().push_back(fabric); }
-    void UpdateColorwayPrintMaterials() override {}
-
-    std::vector<Velira::FabricShape2D*> shapes;
-};
-
-// What a garment file is saved from and opened into: the library's pattern editor with the stores
-// its pieces and seams are kept in, and a topstitch style list. The garment it made or read is
-// taken down with it.
+// What a garment file is saved from and opened into: the library's pattern editor (the library
+// keeps the pieces' fabrics and shapes and the seam-line pairs read) and a topstitch style list. The garment it made or
+// read is taken down with it.
 class GarmentFileScene
 {
 public:
     GarmentFileScene() : previousStyles(Velira::Library::GetTopStitchStyleList())
     {
+        // The library registers its piece and seam services while it lives.
+        Velira::Library::GetMaterialStore();
         styles.SetLinkedLibrary(&styleStore);
         Velira::Library::SetTopStitchStyleList(&styles);
         Velira::Library::SetPatternEditor(&editor);
@@ -172,8 +118,6 @@ public:
     Velira::TopStitchStylePropertyLibrary* previousStyles;
     Velira::ElementPointerLibrary<Velira::TopStitchStyleProperty> styleStore{true};
     Velira::TopStitchStylePropertyLibrary styles;
-    LibraryPieces pieces;
-    SeamLinePairStore pairs;
     Velira::PatternEditor editor;
 };
 

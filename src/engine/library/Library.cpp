@@ -1,6 +1,7 @@
 #include "engine/library/Library.h"
-#include "engine/material/ImageLibrary.h"
+#include "engine/library/LibraryPieceServices.h"
 #include "engine/material/Image.h"
+#include "engine/material/ImageLibrary.h"
 
 #include "engine/scene/shape/MatShape.h"
 
@@ -83,6 +84,8 @@ struct Lifetime
         Library::RegisterColorwayOwners(*materialStore);
         SetLibraryPurge(static_cast<void (*)(bool)>(&Library::PurgeUnreferencedElements));
         previousMaterialLibrary = IMaterialLibrary::Register(materialStore.get());
+        IPatternLibrary::Register(&pieceServices);
+        previousSeamAllowanceLibrary = ISeamAllowanceLibrary::Register(&pieceServices);
         ArrangementLibrary::SetCurrent(&Library::GetArrangementLink());
         // Made now so that they outlive this object: its teardown at exit still reaches them.
         ImageLibrary::Instance();
@@ -103,6 +106,10 @@ struct Lifetime
             SimulationProperties::SetActive(nullptr);
         if (&IMaterialLibrary::Get() == materialStore.get())
             IMaterialLibrary::Register(previousMaterialLibrary);
+        if (IPatternLibrary::Get() == &pieceServices)
+            IPatternLibrary::Register(nullptr);
+        if (ISeamAllowanceLibrary::Get() == &pieceServices)
+            ISeamAllowanceLibrary::Register(previousSeamAllowanceLibrary);
         SetLibraryPurge(nullptr);
         if (ArrangementLibrary::Current() == &Library::GetArrangementLink())
             ArrangementLibrary::SetCurrent(nullptr);
@@ -112,6 +119,8 @@ struct Lifetime
     std::unique_ptr<SimulationProperties> simulationSettings;
     std::unique_ptr<LibraryMaterialStore> materialStore;
     IMaterialLibrary* previousMaterialLibrary = nullptr;
+    LibraryPieceServices pieceServices;
+    ISeamAllowanceLibrary* previousSeamAllowanceLibrary = nullptr;
     std::unique_ptr<MergedGraph> mergedGraph;
     ClothControllerDisplayState clothDisplayState;
     double skinningSeconds = 0.0;

@@ -44,6 +44,7 @@ protected:
         for (Element* element : Library::Fabrics())
             delete element;
         Library::Fabrics().clear();
+        Library::GetShownFabrics().clear();
         Library::FabricsToSave().clear();
     }
 
@@ -121,6 +122,7 @@ TEST_F(GarmentFabrics, ReplacingReadSharesAnEqualFirstFabric)
     for (Element* element : Library::Fabrics())
         delete element;
     Library::Fabrics().clear();
+    Library::GetShownFabrics().clear();
     Fabric* standard = DefaultFabric();
 
     FabricLibrary read;

@@ -5,7 +5,11 @@
 #include "engine/core/MainFrameBase.h"
 #include "engine/library/LibraryMaterialStore.h"
 #include "engine/material/ColorWay.h"
+#include "engine/material/Fabric.h"
 #include "engine/material/Material.h"
+#include "engine/pattern/piece/IPatternLibrary.h"
+#include "engine/seam/ISeamAllowanceLibrary.h"
+#include "engine/seam/SeamLinePair.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +122,39 @@ TEST(LibraryLifetime, ModulesBelowReachTheLibrarysMembers)
     EXPECT_EQ(GetMainFrame(), &window);
     Library::SetMainFrame(nullptr);
     EXPECT_EQ(Library::GetMainFrame(), nullptr);
+}
+
+// Pieces and seams read from garment files find the library's fabrics, shape list, seam-line pairs
+// and default seam allowance through the registrations the library makes.
+TEST(LibraryLifetime, PiecesAndSeamsReachTheLibrarysLists)
+{
+    Library::GetMaterialStore();
+    IPatternLibrary* pieces = IPatternLibrary::Get();
+    ISeamAllowanceLibrary* seams = ISeamAllowanceLibrary::Get();
+    ASSERT_NE(pieces, nullptr);
+    ASSERT_NE(seams, nullptr);
+
+    auto* first = new Fabric(QStringLiteral("Default_Fabric"), false);
+    auto* second = new Fabric(QStringLiteral("FABRIC_4"), false);
+    pieces->AddFabric(first);
+    pieces->AddFabric(second);
+    EXPECT_EQ(pieces->GetFabricCount(), int(Library::Fabrics().size()));
+    EXPECT_EQ(pieces->GetFabric(pieces->IndexOfFabric(second)), second);
+    EXPECT_EQ(pieces->GetFabric(-1), nullptr);
+    EXPECT_EQ(pieces->GetFabric(pieces->GetFabricCount()), nullptr);
+    EXPECT_EQ(pieces->MakeNewFabricName(), QStringLiteral("FABRIC_5"));
+
+    SeamLinePair pair;
+    EXPECT_TRUE(seams->KeepSeamLinePair(&pair));
+    EXPECT_TRUE(seams->KeepSeamLinePair(&pair));
+    EXPECT_EQ(std::count(Library::SeamLinePairs().begin(), Library::SeamLinePairs().end(), &pair), 1);
+    EXPECT_EQ(pair.referCount, 1u) << "kept once, with one reference";
+    EXPECT_EQ(seams->GetDefaultSeamAllowance(),
+              Library::SeamAllowancePresets().empty() ? nullptr : Library::SeamAllowancePresets().front().get());
+
+    Library::SeamLinePairs().clear();
+    pair.referCount = 0;
+    Library::ReleaseAll();
 }
 
 // The teardown empties every list and deletes what they own, including elements others still hold;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QtCore/QString>
+
+#include <utility>
 #include <vector>
 
 namespace Velira {
@@ -58,7 +60,8 @@ public:
     // ---------------------------------------------------------------------------------------------
 
     static IPatternLibrary* Get() { return registered; }
-    static void Register(IPatternLibrary* library) { registered = library; }
+    // Makes the library the registered one and gives back the one it replaces.
+    static IPatternLibrary* Register(IPatternLibrary* library) { return std::exchange(registered, library); }
 
 private:
     static inline IPatternLibrary* registered = nullptr;

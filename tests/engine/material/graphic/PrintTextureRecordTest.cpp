@@ -147,8 +147,8 @@ public:
 class FabricListLibrary : public IPatternLibrary
 {
 public:
-    FabricListLibrary() { Register(this); }
-    ~FabricListLibrary() override { Register(nullptr); }
+    FabricListLibrary() : previous(Register(this)) {}
+    ~FabricListLibrary() override { Register(previous); }
     FabricListLibrary(const FabricListLibrary&) = delete;
     FabricListLibrary& operator=(const FabricListLibrary&) = delete;
 
@@ -166,6 +166,9 @@ public:
     void UpdateColorwayPrintMaterials() override {}
 
     std::vector<Fabric*> fabrics;
+
+private:
+    IPatternLibrary* previous = nullptr;
 };
 
 // The shape record of a graphic without outline as files of versions 202 to 210 hold it (their point

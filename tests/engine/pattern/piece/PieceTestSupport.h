@@ -29,10 +29,10 @@ namespace PieceTest {
 class TestLibrary : public Velira::IPatternLibrary
 {
 public:
-    TestLibrary() { Register(this); }
+    TestLibrary() : previous(Register(this)) {}
     ~TestLibrary() override
     {
-        Register(nullptr);
+        Register(previous);
         for (Velira::Fabric* fabric : added)
             delete fabric;
     }
@@ -67,6 +67,9 @@ public:
     std::vector<Velira::FabricShape2D*> shapes;
     std::vector<Velira::Fabric*> added;
     int printMaterialUpdates = 0;
+
+private:
+    Velira::IPatternLibrary* previous = nullptr;
 };
 
 // Stands in for the cloth controller: its solver (set by the test, not owned), its pattern list
