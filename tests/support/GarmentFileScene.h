@@ -7,6 +7,7 @@
 #include "engine/material/Coordination.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/IMaterialLibrary.h"
+#include "engine/pattern/piece/IPatternLibrary.h"
 #include "engine/project/ClothFileInfo.h"
 #include "engine/seam/SeamLinePair.h"
 #include "engine/seam/TopStitchStyleProperty.h"
@@ -49,6 +50,9 @@ public:
     {
         using namespace Velira;
         for (Pattern* piece : editor.patterns) {
+            // The library lists the shapes of the pieces it was given: it must not outlive them there.
+            if (IPatternLibrary* library = IPatternLibrary::Get())
+                library->RemoveFabricShape(piece);
             piece->DetachFromParent();
             piece->MinusRefer();
             delete piece;

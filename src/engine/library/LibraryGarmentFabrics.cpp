@@ -77,9 +77,10 @@ void Library::CollectFabricsToSave(FabricLibrary& list)
                 fabric->used = false;
         }
         const auto markPieces = [](const std::vector<Pattern*>& pieces) {
+            // A piece made or read while the library had no fabric holds none.
             for (const Pattern* piece : pieces) {
-                if (piece != nullptr && piece->GetFabric() != nullptr)
-                    piece->GetFabric()->used = true;
+                if (piece != nullptr && piece->fabric != nullptr)
+                    piece->fabric->used = true;
             }
         };
         markPieces(editor->GetPatterns());
