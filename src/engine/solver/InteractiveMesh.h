@@ -163,6 +163,11 @@ public:
     int activeVertexCount = 0;
     int activeTriangleCount = 0;
 
+    // The searches hand out their elements in runs of this many, in element order: neighbouring
+    // elements meet the same grid buckets and vertices, which then stay in the thread's cache, and
+    // a thread's elements still come in increasing order, as its stamps require.
+    static constexpr int kSearchChunk = 64;
+
     // Threads of a search: the team size, at most one per stamp array.
     int SearchTeam() const
     {

@@ -69,12 +69,12 @@ void InteractiveMesh::FindVertexTriangleCollisions()
 #pragma omp parallel num_threads(threadTotal)
     {
         const int thread = omp_get_thread_num();
-        const int threads = omp_get_num_threads();
         int32_t* stamps = threadStamps[static_cast<size_t>(thread)].data();
         std::vector<VertexTriangleCandidate>& candidates = threadCandidates[static_cast<size_t>(thread)];
         candidates.clear();
         MovingTriangle moving;
-        for (int64_t ti = thread; ti < triangleTotal; ti += threads) {
+#pragma omp for schedule(monotonic : dynamic, kSearchChunk) nowait
+        for (int64_t ti = 0; ti < triangleTotal; ++ti) {
             const auto T = static_cast<uint32_t>(ti);
             const InteractiveTriangle& tri = triangleInfo[T];
             const uint32_t* c = triangleIndices.data() + 3 * T;
@@ -163,10 +163,10 @@ void InteractiveMesh::FindEdgeEdgeCollisions()
 #pragma omp parallel num_threads(threadTotal)
     {
         const int thread = omp_get_thread_num();
-        const int threads = omp_get_num_threads();
         int32_t* stamps = threadStamps[static_cast<size_t>(thread)].data();
         MovingEdge moving;
-        for (int64_t ei = thread; ei < edgeTotal; ei += threads) {
+#pragma omp for schedule(monotonic : dynamic, kSearchChunk) nowait
+        for (int64_t ei = 0; ei < edgeTotal; ++ei) {
             const auto E = static_cast<uint32_t>(ei);
             const InteractiveEdge& edge = edgeInfo[E];
             const uint32_t ea0 = edge.vertices[0], ea1 = edge.vertices[1];
