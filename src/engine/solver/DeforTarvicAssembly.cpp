@@ -1,4 +1,5 @@
 #include "engine/solver/DeforTarvic.h"
+#include "engine/solver/DeforTarvicStepKernels.h"
 
 #include "engine/core/math/Matrix.h"
 
@@ -124,10 +125,10 @@ void DeforTarvic::AddSeamAndElasticSprings(bool isotropic, float implicitScale)
     const vec3* x = previousPositions.data();
     vec3* F = workspace.forces.data();
     // The other springs' blocks start from zero in the accumulation.
-    for (uint32_t s = 0; s < elements.SpringCount(); ++s) {
+    StepKernels::SelectIndices(elements.SpringCount(), workspace.springMarks, workspace.selectedSprings,
+                               [this](uint32_t s) { return D::AssembledAlone(elements.springs[s]); });
+    for (const uint32_t s : workspace.selectedSprings) {
         DeforTarvicSpring& spring = elements.springs[s];
-        if (!D::AssembledAlone(spring))
-            continue;
         spring.jacobianA = Block3();
         spring.jacobianB = Block3();
         const bool seam = spring.type == SpringKind::Seam || spring.type == SpringKind::SecondSeam;

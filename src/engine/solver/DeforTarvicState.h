@@ -125,6 +125,8 @@ struct SolverWorkspace
     std::vector<std::vector<uint32_t>> vertexSpringLists; // per vertex, its dynamic springs
     SolverThreadScratch threads;
     AssemblyLanes lanes;
+    std::vector<uint8_t> springMarks;      // per spring, scratch of a selection of springs
+    std::vector<uint32_t> selectedSprings; // the springs of the last selection, in spring order
 };
 
 // How long the phases of the last step took, in seconds.

@@ -548,22 +548,32 @@ void InteractiveMesh::DeactivateCrossingEdgeProximities()
 
 void InteractiveMesh::MarkCollisionsInIntersections()
 {
-    for (InteractiveVertex& v : vertexInfo) {
-        if (v.collision.time > 1.0f)
-            continue;
-        v.collision.ignore =
-            std::any_of(v.proximities.begin(), v.proximities.end(), [&](const VertexTriangleProximity& p) {
-                return p.inRegion && static_cast<int32_t>(p.triangle) == v.collision.triangle;
-            });
-    }
-    for (InteractiveEdge& e : edgeInfo) {
-        if (e.collision.time > 1.0f)
-            continue;
-        e.collision.ignore =
-            std::any_of(e.proximities.begin(), e.proximities.end(),
-                        [&](const EdgeEdgeProximity& p) { return p.inRegion && p.edge == e.collision.edge; })
-                ? 1
-                : 0;
+    // Each vertex and edge decides from its own records alone.
+    const auto vertexTotal = static_cast<int64_t>(vertexInfo.size());
+    const auto edgeTotal = static_cast<int64_t>(edgeInfo.size());
+#pragma omp parallel num_threads(std::max(SearchTeam(), 1))
+    {
+#pragma omp for schedule(static) nowait
+        for (int64_t i = 0; i < vertexTotal; ++i) {
+            InteractiveVertex& v = vertexInfo[i];
+            if (v.collision.time > 1.0f)
+                continue;
+            v.collision.ignore =
+                std::any_of(v.proximities.begin(), v.proximities.end(), [&](const VertexTriangleProximity& p) {
+                    return p.inRegion && static_cast<int32_t>(p.triangle) == v.collision.triangle;
+                });
+        }
+#pragma omp for schedule(static)
+        for (int64_t i = 0; i < edgeTotal; ++i) {
+            InteractiveEdge& e = edgeInfo[i];
+            if (e.collision.time > 1.0f)
+                continue;
+            e.collision.ignore =
+                std::any_of(e.proximities.begin(), e.proximities.end(),
+                            [&](const EdgeEdgeProximity& p) { return p.inRegion && p.edge == e.collision.edge; })
+                    ? 1
+                    : 0;
+        }
     }
     for (uint32_t t = 0; t < triangleInfo.size(); ++t) {
         for (const TriangleEdgeIntersection& record : triangleInfo[t].intersections) {
