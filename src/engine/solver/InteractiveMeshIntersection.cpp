@@ -205,8 +205,9 @@ void InteractiveMesh::AddToPath(IntersectionPath& path, uint32_t triangle, uint3
 void InteractiveMesh::BuildIntersectionPaths()
 {
     namespace D = IntersectionDetail;
-    for (InteractiveTriangle& t : triangleInfo) {
-        for (TriangleEdgeIntersection& record : t.intersections)
+#pragma omp parallel for schedule(static)
+    for (int64_t t = 0; t < static_cast<int64_t>(triangleInfo.size()); ++t) {
+        for (TriangleEdgeIntersection& record : triangleInfo[t].intersections)
             record.visited = 0;
     }
     intersectionPaths.clear();
@@ -387,8 +388,9 @@ void InteractiveMesh::SmoothPathDirections()
 
 void InteractiveMesh::MarkEnclosedRegions()
 {
-    for (InteractiveVertex& v : vertexInfo) {
-        for (VertexTriangleProximity& p : v.proximities)
+#pragma omp parallel for schedule(static)
+    for (int64_t v = 0; v < static_cast<int64_t>(vertexInfo.size()); ++v) {
+        for (VertexTriangleProximity& p : vertexInfo[v].proximities)
             p.inRegion = 0;
     }
     if (intersectionPaths.empty())

@@ -262,7 +262,6 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
     if (threadStamps.empty())
         InteractiveMesh::SetThreadCount(0);
     threadProximities.resize(threadStamps.size());
-    ResetContacts();
 
     const auto vertexTotal = static_cast<int64_t>(vertexInfo.size());
     const auto edgeTotal = static_cast<int64_t>(edgeInfo.size());
@@ -272,10 +271,12 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
 
 #pragma omp parallel num_threads(SearchTeam())
     {
-#pragma omp for schedule(static)
+        // What ResetContacts does, with the lists emptied and the prisms made.
+        ResetStampsTogether(triangleInfo, triangleCount);
+#pragma omp for schedule(static) nowait
         for (int64_t i = 0; i < vertexTotal; ++i)
             vertexInfo[i].proximities.clear();
-#pragma omp for schedule(static)
+#pragma omp for schedule(static) nowait
         for (int64_t i = 0; i < edgeTotal; ++i)
             edgeInfo[i].proximities.clear();
 #pragma omp for schedule(static)
