@@ -205,21 +205,21 @@ void Voxel::Fill3D(std::uint32_t count, const Record* records, Pass pass)
     if (count >= kParallelFillItems)
         threads = omp_get_max_threads();
 #endif
-    float loX = FLT_MAX, loY = FLT_MAX, loZ = FLT_MAX;
-#if defined(_OPENMP)
-#pragma omp parallel for schedule(static) num_threads(threads) reduction(min : loX, loY, loZ)
-#endif
-    for (std::int64_t i = 0; i < static_cast<std::int64_t>(count); ++i) {
+    // The least corner of the items' boxes, into x, y and z.
+    const auto lowerCorner = [&](std::int64_t i, float& x, float& y, float& z) {
         if (!pass(static_cast<std::uint32_t>(i)))
-            continue;
+            return;
         const vec3& m = records[i].boxMin;
-        loX = m.x < loX ? m.x : loX;
-        loY = m.y < loY ? m.y : loY;
-        loZ = m.z < loZ ? m.z : loZ;
-    }
-    origin = vec3(loX, loY, loZ);
-    ResetCounts();
+        x = m.x < x ? m.x : x;
+        y = m.y < y ? m.y : y;
+        z = m.z < z ? m.z : z;
+    };
+    float loX = FLT_MAX, loY = FLT_MAX, loZ = FLT_MAX;
     if (threads <= 1) {
+        for (std::int64_t i = 0; i < static_cast<std::int64_t>(count); ++i)
+            lowerCorner(i, loX, loY, loZ);
+        origin = vec3(loX, loY, loZ);
+        ResetCounts();
         for (std::uint32_t i = 0; i < count; ++i) {
             if (pass(i))
                 InsertBox3D(i, records[i].boxMin, records[i].boxMax);
@@ -229,13 +229,24 @@ void Voxel::Fill3D(std::uint32_t count, const Record* records, Pass pass)
 
     // In parallel with the buckets of the serial fill: every thread takes a contiguous range of
     // items and counts its entries per bucket; the counts give each thread its place in every
-    // bucket after the threads before it, where it then writes its items in order.
+    // bucket after the threads before it, where it then writes its items in order. Every
+    // bucket's count is set, as after ResetCounts and the serial inserts.
     if (fillCounts.size() < static_cast<size_t>(threads))
         fillCounts.resize(static_cast<size_t>(threads));
 #if defined(_OPENMP)
 #pragma omp parallel num_threads(threads)
 #endif
     {
+#if defined(_OPENMP)
+#pragma omp for schedule(static) reduction(min : loX, loY, loZ)
+#endif
+        for (std::int64_t i = 0; i < static_cast<std::int64_t>(count); ++i)
+            lowerCorner(i, loX, loY, loZ);
+#if defined(_OPENMP)
+#pragma omp single
+#endif
+        origin = vec3(loX, loY, loZ);
+
         int thread = 0, team = 1;
 #if defined(_OPENMP)
         thread = omp_get_thread_num();
