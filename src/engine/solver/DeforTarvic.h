@@ -286,6 +286,8 @@ private:
         const vec3* previousPositions;
         vec3* velocities;
     };
+    // Fills the colliding element lists of the workspace that the stages below read.
+    void SelectCollidingElements();
     void ReleaseOpposingBodyContacts();
     void ResolveVertexTriangleCollisions(const ResponseArrays& arrays, uint32_t vertexTotal);
     void ResolveEdgeEdgeCollisions(const ResponseArrays& arrays);

@@ -125,7 +125,7 @@ void DeforTarvic::AddSeamAndElasticSprings(bool isotropic, float implicitScale)
     const vec3* x = previousPositions.data();
     vec3* F = workspace.forces.data();
     // The other springs' blocks start from zero in the accumulation.
-    StepKernels::SelectIndices(elements.SpringCount(), workspace.springMarks, workspace.selectedSprings,
+    StepKernels::SelectIndices(elements.SpringCount(), workspace.selectionMarks, workspace.selectedSprings,
                                [this](uint32_t s) { return D::AssembledAlone(elements.springs[s]); });
     for (const uint32_t s : workspace.selectedSprings) {
         DeforTarvicSpring& spring = elements.springs[s];

@@ -192,7 +192,7 @@ void DeforTarvic::LimitSeamProximityThickness()
         }
     };
     const auto springTotal = static_cast<uint32_t>(std::min<size_t>(elements.SpringCount(), elements.springs.size()));
-    StepKernels::SelectIndices(springTotal, workspace.springMarks, workspace.selectedSprings, [this](uint32_t s) {
+    StepKernels::SelectIndices(springTotal, workspace.selectionMarks, workspace.selectedSprings, [this](uint32_t s) {
         const DeforTarvicSpring& spring = elements.springs[s];
         return spring.type == SpringKind::SecondSeam && spring.vertexA < vertexInfo.size() &&
                spring.vertexB < vertexInfo.size();

@@ -125,8 +125,12 @@ struct SolverWorkspace
     std::vector<std::vector<uint32_t>> vertexSpringLists; // per vertex, its dynamic springs
     SolverThreadScratch threads;
     AssemblyLanes lanes;
-    std::vector<uint8_t> springMarks;      // per spring, scratch of a selection of springs
+    std::vector<uint8_t> selectionMarks;   // per element, scratch of a selection of elements
     std::vector<uint32_t> selectedSprings; // the springs of the last selection, in spring order
+    // The vertices, triangles and edges with a collision of this pass, in element order.
+    std::vector<uint32_t> collidingVertices;
+    std::vector<uint32_t> collidingTriangles;
+    std::vector<uint32_t> collidingEdges;
 };
 
 // How long the phases of the last step took, in seconds.
