@@ -131,6 +131,7 @@ struct SolverWorkspace
     std::vector<uint32_t> collidingVertices;
     std::vector<uint32_t> collidingTriangles;
     std::vector<uint32_t> collidingEdges;
+    std::vector<uint32_t> reportedVertices; // with a body contact report, in vertex order
 };
 
 // How long the phases of the last step took, in seconds.
