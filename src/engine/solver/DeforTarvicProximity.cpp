@@ -1,4 +1,5 @@
 #include "engine/solver/DeforTarvic.h"
+#include "engine/solver/DeforTarvicStepKernels.h"
 
 #include <cassert>
 #include <cmath>
@@ -37,10 +38,17 @@ void DeforTarvic::FilterProximityVelocities()
     vec3* v = velocities.data();
     const float* m = state.vertexMasses.data();
 
-    for (uint32_t i = 0; i < vertexInfo.size(); ++i) {
+    // Each filter changes the velocities the later ones read: they run in element order, over
+    // just the vertices and edges that have records, found in parallel.
+    StepKernels::SelectIndices(
+        static_cast<uint32_t>(vertexInfo.size()), workspace.selectionMarks, workspace.collidingVertices,
+        [this](uint32_t i) { return !vertexInfo[i].triangles.empty() && !vertexInfo[i].proximities.empty(); });
+    StepKernels::SelectIndices(
+        static_cast<uint32_t>(edgeInfo.size()), workspace.selectionMarks, workspace.collidingEdges,
+        [this](uint32_t e) { return !edgeInfo[e].triangles.empty() && !edgeInfo[e].proximities.empty(); });
+
+    for (const uint32_t i : workspace.collidingVertices) {
         const InteractiveVertex& vi = vertexInfo[i];
-        if (vi.triangles.empty())
-            continue;
         const float ownFriction = elements.triangleRecords[vi.triangles[0]].friction;
         for (const VertexTriangleProximity& p : vi.proximities) {
             if (!p.active)
@@ -66,10 +74,8 @@ void DeforTarvic::FilterProximityVelocities()
         }
     }
 
-    for (uint32_t A = 0; A < edgeInfo.size(); ++A) {
+    for (const uint32_t A : workspace.collidingEdges) {
         const InteractiveEdge& ea = edgeInfo[A];
-        if (ea.triangles.empty())
-            continue;
         for (const EdgeEdgeProximity& p : ea.proximities) {
             if (!p.active)
                 continue;

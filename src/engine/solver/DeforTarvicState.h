@@ -127,7 +127,8 @@ struct SolverWorkspace
     AssemblyLanes lanes;
     std::vector<uint8_t> selectionMarks;   // per element, scratch of a selection of elements
     std::vector<uint32_t> selectedSprings; // the springs of the last selection, in spring order
-    // The vertices, triangles and edges with a collision of this pass, in element order.
+    // The vertices, triangles and edges with a collision of this pass (or, while the proximities
+    // filter the velocities, with proximity records), in element order.
     std::vector<uint32_t> collidingVertices;
     std::vector<uint32_t> collidingTriangles;
     std::vector<uint32_t> collidingEdges;
