@@ -130,6 +130,9 @@ public:
     // Piercings between the owned edges of one triangle pair of the proximity search.
     void PierceTrianglePair(uint32_t a, uint32_t b);
     void PostProcessIntersections();
+    // The triangles with piercing records, in triangle order, into intersectedTriangles: the
+    // serial walks over the records read just those.
+    void SelectIntersectedTriangles();
     void BuildIntersectionPaths();
     void TraceIntersectionPath(uint32_t startTriangle, uint32_t startIndex, uint32_t triangle, uint32_t index,
                                uint32_t next, IntersectionPath& first, IntersectionPath& second, int direction);
@@ -158,6 +161,8 @@ public:
     // the simulated patterns change so that the next series rebuilds it again.
     bool stepPrepared = false;
     std::vector<IntersectionPath> intersectionPaths;
+    std::vector<uint32_t> intersectedTriangles;
+    std::vector<uint8_t> selectionMarks; // scratch of SelectIntersectedTriangles
     Voxel triangleGrid;
     Voxel intersectionGrid;
     Voxel vertexGrid;

@@ -1,6 +1,7 @@
 #include "engine/solver/InteractiveMesh.h"
 
 #include "engine/solver/CollisionQueries.h"
+#include "engine/solver/DeforTarvicStepKernels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -202,16 +203,22 @@ void InteractiveMesh::AddToPath(IntersectionPath& path, uint32_t triangle, uint3
     path.push_back({triangle, index});
 }
 
+void InteractiveMesh::SelectIntersectedTriangles()
+{
+    StepKernels::SelectIndices(static_cast<uint32_t>(triangleInfo.size()), selectionMarks, intersectedTriangles,
+                               [this](uint32_t t) { return !triangleInfo[t].intersections.empty(); });
+}
+
 void InteractiveMesh::BuildIntersectionPaths()
 {
     namespace D = IntersectionDetail;
-#pragma omp parallel for schedule(static)
-    for (int64_t t = 0; t < static_cast<int64_t>(triangleInfo.size()); ++t) {
+    SelectIntersectedTriangles();
+    for (const uint32_t t : intersectedTriangles) {
         for (TriangleEdgeIntersection& record : triangleInfo[t].intersections)
             record.visited = 0;
     }
     intersectionPaths.clear();
-    for (uint32_t k = 0; k < triangleInfo.size(); ++k) {
+    for (const uint32_t k : intersectedTriangles) {
         for (uint32_t m = 0; m < triangleInfo[k].intersections.size(); ++m) {
             const TriangleEdgeIntersection& record = triangleInfo[k].intersections[m];
             if (record.visited)
@@ -577,7 +584,8 @@ void InteractiveMesh::MarkCollisionsInIntersections()
                     : 0;
         }
     }
-    for (uint32_t t = 0; t < triangleInfo.size(); ++t) {
+    SelectIntersectedTriangles();
+    for (const uint32_t t : intersectedTriangles) {
         for (const TriangleEdgeIntersection& record : triangleInfo[t].intersections) {
             for (const uint32_t w : edgeInfo[record.edge].vertices) {
                 VertexTriangleCollision& collision = vertexInfo[w].collision;
