@@ -274,7 +274,11 @@ private:
     void SnapLinePinnedVertices();
     void PlaceTriangleContacts(size_t activeTriangles);
     void ReleaseStuckVerticesWithoutReport(size_t activeVertices);
-    // The two kinds of proximity of AddRepulsionForces.
+    // The vertices and edges with triangles and proximity records, in element order, into the
+    // workspace's colliding vertex and edge lists.
+    void SelectElementsWithProximities();
+    // The two kinds of proximity of AddRepulsionForces, over the lists of
+    // SelectElementsWithProximities.
     void AddVertexTriangleRepulsion();
     void AddEdgeEdgeRepulsion();
     // The stages of ResolveSelfCollisions, over the arrays the responses move.

@@ -320,6 +320,10 @@ void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, flo
     AssemblyLanes& L = workspace.lanes;
     const auto springTotal = static_cast<int64_t>(elements.SpringCount());
     const float history = 1.0f / (2.0f * h);
+    // The proximities' springs first, on all the threads of the step: the lanes below touch
+    // neither the right-hand side nor the dynamic springs.
+    if (parameters.proximityVertexTriangle || parameters.proximityEdgeEdge)
+        AddRepulsionForces();
 
 #pragma omp parallel num_threads(workspace.threads.team)
     {
@@ -353,13 +357,11 @@ void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, flo
             }
         }
 
-        // Contact and intersection springs may be appended: one thread, while the others start
-        // on the damping forces' history term of the BDF-2 scheme. Which thread takes a lane does
-        // not matter to the sums.
+        // Intersection springs may be appended: one thread, while the others start on the
+        // damping forces' history term of the BDF-2 scheme. Which thread takes a lane does not
+        // matter to the sums.
 #pragma omp single nowait
         {
-            if (parameters.proximityVertexTriangle || parameters.proximityEdgeEdge)
-                AddRepulsionForces();
             if (parameters.intersectionResolution)
                 AddIntersectionForces(IntersectionPush::Force);
             workspace.blockCount = workspace.staticBlockCount;
