@@ -42,7 +42,7 @@ public:
     // The least vertices a thread of a step gets (0: no limit by the work). Tests that must see
     // threads at work on a small cloth set 0.
     void SetVerticesPerThread(uint32_t vertices) { verticesPerThread = vertices; }
-    static constexpr uint32_t kVerticesPerThread = 512;
+    static constexpr uint32_t kVerticesPerThread = 128;
 
     // The thread count of the next step over a cloth of `vertices` vertices. Looks at the
     // machine at most every kSampleInterval.
