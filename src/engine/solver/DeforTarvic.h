@@ -274,7 +274,11 @@ private:
     void SnapLinePinnedVertices();
     void PlaceTriangleContacts(size_t activeTriangles);
     void ReleaseStuckVerticesWithoutReport(size_t activeVertices);
-    // The two kinds of proximity of AddRepulsionForces.
+    // The vertices and edges with triangles and proximity records, in element order, into the
+    // workspace's colliding vertex and edge lists.
+    void SelectElementsWithProximities();
+    // The two kinds of proximity of AddRepulsionForces, over the lists of
+    // SelectElementsWithProximities.
     void AddVertexTriangleRepulsion();
     void AddEdgeEdgeRepulsion();
     // The stages of ResolveSelfCollisions, over the arrays the responses move.
@@ -286,6 +290,8 @@ private:
         const vec3* previousPositions;
         vec3* velocities;
     };
+    // Fills the colliding element lists of the workspace that the stages below read.
+    void SelectCollidingElements();
     void ReleaseOpposingBodyContacts();
     void ResolveVertexTriangleCollisions(const ResponseArrays& arrays, uint32_t vertexTotal);
     void ResolveEdgeEdgeCollisions(const ResponseArrays& arrays);

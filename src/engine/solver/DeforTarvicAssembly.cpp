@@ -1,4 +1,5 @@
 #include "engine/solver/DeforTarvic.h"
+#include "engine/solver/DeforTarvicStepKernels.h"
 
 #include "engine/core/math/Matrix.h"
 
@@ -124,10 +125,10 @@ void DeforTarvic::AddSeamAndElasticSprings(bool isotropic, float implicitScale)
     const vec3* x = previousPositions.data();
     vec3* F = workspace.forces.data();
     // The other springs' blocks start from zero in the accumulation.
-    for (uint32_t s = 0; s < elements.SpringCount(); ++s) {
+    StepKernels::SelectIndices(elements.SpringCount(), workspace.selectionMarks, workspace.selectedSprings,
+                               [this](uint32_t s) { return D::AssembledAlone(elements.springs[s]); });
+    for (const uint32_t s : workspace.selectedSprings) {
         DeforTarvicSpring& spring = elements.springs[s];
-        if (!D::AssembledAlone(spring))
-            continue;
         spring.jacobianA = Block3();
         spring.jacobianB = Block3();
         const bool seam = spring.type == SpringKind::Seam || spring.type == SpringKind::SecondSeam;
@@ -319,6 +320,10 @@ void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, flo
     AssemblyLanes& L = workspace.lanes;
     const auto springTotal = static_cast<int64_t>(elements.SpringCount());
     const float history = 1.0f / (2.0f * h);
+    // The proximities' springs first, on all the threads of the step: the lanes below touch
+    // neither the right-hand side nor the dynamic springs.
+    if (parameters.proximityVertexTriangle || parameters.proximityEdgeEdge)
+        AddRepulsionForces();
 
 #pragma omp parallel num_threads(workspace.threads.team)
     {
@@ -352,13 +357,11 @@ void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, flo
             }
         }
 
-        // Contact and intersection springs may be appended: one thread, while the others start
-        // on the damping forces' history term of the BDF-2 scheme. Which thread takes a lane does
-        // not matter to the sums.
+        // Intersection springs may be appended: one thread, while the others start on the
+        // damping forces' history term of the BDF-2 scheme. Which thread takes a lane does not
+        // matter to the sums.
 #pragma omp single nowait
         {
-            if (parameters.proximityVertexTriangle || parameters.proximityEdgeEdge)
-                AddRepulsionForces();
             if (parameters.intersectionResolution)
                 AddIntersectionForces(IntersectionPush::Force);
             workspace.blockCount = workspace.staticBlockCount;

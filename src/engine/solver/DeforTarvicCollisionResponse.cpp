@@ -123,13 +123,40 @@ void DeforTarvic::ApplyBodyContacts()
 
     PlaceTriangleContacts(activeTriangles);
 
-    // Vertex contacts: the vertex's own report against the reports of its triangles; the one
-    //    that moves it further out wins.
-    for (size_t v = 0; v < activeVertices; ++v) {
+    // A vertex that neither it nor any of its triangles report is free; each of those reads and
+    // writes only its own records, so they are settled in parallel, and the others are listed.
+    std::vector<uint8_t>& reported = workspace.selectionMarks;
+    reported.resize(activeVertices);
+#pragma omp parallel for schedule(static)
+    for (int64_t v = 0; v < static_cast<int64_t>(activeVertices); ++v) {
+        reported[v] = 0;
         ConstraintCode& code = state.constraintCodes[v];
         const InteractiveVertex& info = vertexInfo[v];
         if (IsHeld(code) || info.triangles.empty())
             continue;
+        const auto reports = [](const auto& contacts) { return !contacts.empty() && contacts.front().body != nullptr; };
+        if (reports(bodyContacts.vertices[v]) ||
+            std::any_of(info.triangles.begin(), info.triangles.end(),
+                        [&](uint32_t t) { return reports(bodyContacts.triangles[t]); })) {
+            reported[v] = 1;
+            continue;
+        }
+        state.vertexRecords[v].contactBody = nullptr;
+        code = ConstraintCode::Free;
+    }
+    std::vector<uint32_t>& reportedVertices = workspace.reportedVertices;
+    reportedVertices.clear();
+    for (uint32_t v = 0; v < activeVertices; ++v) {
+        if (reported[v] != 0)
+            reportedVertices.push_back(v);
+    }
+
+    // Vertex contacts, in vertex order: the vertex's own report against the reports of its
+    //    triangles; the one that moves it further out wins. A vertex reads the positions of its
+    //    triangles' corners, which the vertices before it may have moved.
+    for (const uint32_t v : reportedVertices) {
+        ConstraintCode& code = state.constraintCodes[v];
+        const InteractiveVertex& info = vertexInfo[v];
         DeforTarvicVertex& record = state.vertexRecords[v];
         const vec3 xn = previousPositions[v];
 

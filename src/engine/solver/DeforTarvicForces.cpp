@@ -1,4 +1,5 @@
 #include "engine/solver/DeforTarvic.h"
+#include "engine/solver/DeforTarvicStepKernels.h"
 
 #include <algorithm>
 #include <cassert>
@@ -68,14 +69,15 @@ void DeforTarvic::AssembleVertexForces(bool gravityOn)
         workspace.forces[i] = f;
     }
 
-    // Stage 2: pressure along each face normal; several triangles share a vertex, so one thread.
+    // Stage 2: pressure along each face normal; several triangles share a vertex, so one thread
+    // walks the pressed triangles, found in parallel.
     const uint32_t triangles =
         std::min<uint32_t>(static_cast<uint32_t>(std::max(activeTriangleCount, 0)),
                            static_cast<uint32_t>(std::min(elements.triangleRecords.size(), faceNormals.size())));
-    for (uint32_t j = 0; j < triangles; ++j) {
+    StepKernels::SelectIndices(triangles, workspace.selectionMarks, workspace.selectedTriangles,
+                               [this](uint32_t j) { return elements.triangleRecords[j].pressure != 0.0f; });
+    for (const uint32_t j : workspace.selectedTriangles) {
         const DeforTarvicTriangle& record = elements.triangleRecords[j];
-        if (record.pressure == 0.0f)
-            continue;
         const vec3 push = faceNormals[j] * (record.pressure * record.restArea);
         for (int k = 0; k < 3; ++k)
             workspace.forces[triangleIndices[3 * j + k]] += push; // the full amount at every corner

@@ -1,4 +1,5 @@
 #include "engine/solver/DeforTarvic.h"
+#include "engine/solver/DeforTarvicStepKernels.h"
 
 #include "engine/core/math/GeometricQueries.h"
 
@@ -190,11 +191,14 @@ void DeforTarvic::LimitSeamProximityThickness()
             }
         }
     };
-    for (uint32_t s = 0; s < elements.SpringCount() && s < elements.springs.size(); ++s) {
+    const auto springTotal = static_cast<uint32_t>(std::min<size_t>(elements.SpringCount(), elements.springs.size()));
+    StepKernels::SelectIndices(springTotal, workspace.selectionMarks, workspace.selectedSprings, [this](uint32_t s) {
         const DeforTarvicSpring& spring = elements.springs[s];
-        if (spring.type != SpringKind::SecondSeam || spring.vertexA >= vertexInfo.size() ||
-            spring.vertexB >= vertexInfo.size())
-            continue;
+        return spring.type == SpringKind::SecondSeam && spring.vertexA < vertexInfo.size() &&
+               spring.vertexB < vertexInfo.size();
+    });
+    for (const uint32_t s : workspace.selectedSprings) {
+        const DeforTarvicSpring& spring = elements.springs[s];
         // The two sides of such a seam are meant to lie this close: the proximity response must
         // not push them further apart.
         limit(spring.vertexA, spring.vertexB, spring.restLength);

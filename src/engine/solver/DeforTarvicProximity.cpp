@@ -1,4 +1,5 @@
 #include "engine/solver/DeforTarvic.h"
+#include "engine/solver/DeforTarvicStepKernels.h"
 
 #include <cassert>
 #include <cmath>
@@ -30,6 +31,16 @@ inline void SetBlockAnisotropic(Block3& block, const vec3& u, float l, float m, 
 }
 } // namespace SolverProximityDetail
 
+void DeforTarvic::SelectElementsWithProximities()
+{
+    StepKernels::SelectIndices(
+        static_cast<uint32_t>(vertexInfo.size()), workspace.selectionMarks, workspace.collidingVertices,
+        [this](uint32_t i) { return !vertexInfo[i].triangles.empty() && !vertexInfo[i].proximities.empty(); });
+    StepKernels::SelectIndices(
+        static_cast<uint32_t>(edgeInfo.size()), workspace.selectionMarks, workspace.collidingEdges,
+        [this](uint32_t e) { return !edgeInfo[e].triangles.empty() && !edgeInfo[e].proximities.empty(); });
+}
+
 void DeforTarvic::FilterProximityVelocities()
 {
     assert(velocities.size() >= vertexCount && state.vertexMasses.size() >= vertexCount &&
@@ -37,10 +48,12 @@ void DeforTarvic::FilterProximityVelocities()
     vec3* v = velocities.data();
     const float* m = state.vertexMasses.data();
 
-    for (uint32_t i = 0; i < vertexInfo.size(); ++i) {
+    // Each filter changes the velocities the later ones read: they run in element order, over
+    // just the vertices and edges that have records.
+    SelectElementsWithProximities();
+
+    for (const uint32_t i : workspace.collidingVertices) {
         const InteractiveVertex& vi = vertexInfo[i];
-        if (vi.triangles.empty())
-            continue;
         const float ownFriction = elements.triangleRecords[vi.triangles[0]].friction;
         for (const VertexTriangleProximity& p : vi.proximities) {
             if (!p.active)
@@ -66,10 +79,8 @@ void DeforTarvic::FilterProximityVelocities()
         }
     }
 
-    for (uint32_t A = 0; A < edgeInfo.size(); ++A) {
+    for (const uint32_t A : workspace.collidingEdges) {
         const InteractiveEdge& ea = edgeInfo[A];
-        if (ea.triangles.empty())
-            continue;
         for (const EdgeEdgeProximity& p : ea.proximities) {
             if (!p.active)
                 continue;
@@ -106,9 +117,12 @@ void DeforTarvic::FilterProximityVelocities()
 void DeforTarvic::AddRepulsionForces()
 {
     assert(workspace.forces.size() >= vertexCount && elements.triangleRecords.size() >= triangleCount);
-    // This assembly's dynamic springs start here.
-    for (std::vector<uint32_t>& list : workspace.vertexSpringLists)
-        list.clear();
+    // This assembly's dynamic springs start here; they are made in element order, over just
+    // the vertices and edges that have records.
+#pragma omp parallel for schedule(static)
+    for (int64_t v = 0; v < static_cast<int64_t>(workspace.vertexSpringLists.size()); ++v)
+        workspace.vertexSpringLists[v].clear();
+    SelectElementsWithProximities();
     AddVertexTriangleRepulsion();
     AddEdgeEdgeRepulsion();
 }
@@ -117,10 +131,8 @@ void DeforTarvic::AddVertexTriangleRepulsion()
 {
     namespace D = SolverProximityDetail;
     vec3* F = workspace.forces.data();
-    for (uint32_t i = 0; i < vertexInfo.size(); ++i) {
+    for (const uint32_t i : workspace.collidingVertices) {
         const InteractiveVertex& vi = vertexInfo[i];
-        if (vi.triangles.empty())
-            continue;
         const uint32_t R = vi.triangles[0];
         for (const VertexTriangleProximity& p : vi.proximities) {
             if (!p.active)
@@ -188,10 +200,8 @@ void DeforTarvic::AddEdgeEdgeRepulsion()
 {
     namespace D = SolverProximityDetail;
     vec3* F = workspace.forces.data();
-    for (uint32_t A = 0; A < edgeInfo.size(); ++A) {
+    for (const uint32_t A : workspace.collidingEdges) {
         const InteractiveEdge& ea = edgeInfo[A];
-        if (ea.triangles.empty())
-            continue;
         const uint32_t RA = ea.triangles[0];
         for (const EdgeEdgeProximity& p : ea.proximities) {
             if (!p.active)

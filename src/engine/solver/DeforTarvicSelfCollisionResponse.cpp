@@ -30,15 +30,34 @@ inline void Release(DeforTarvic& s, uint32_t v)
 
 void DeforTarvic::ResolveSelfCollisions()
 {
+    SelectCollidingElements();
     ReleaseOpposingBodyContacts();
     ComputeWeightedMasses();
     const uint32_t vertexTotal = static_cast<uint32_t>(std::min<size_t>(vertexCount, vertexInfo.size()));
-    for (uint32_t i = 0; i < vertexTotal; ++i)
+#pragma omp parallel for schedule(static)
+    for (int64_t i = 0; i < static_cast<int64_t>(vertexTotal); ++i)
         state.vertexRecords[i].earliestCollisionTime = std::numeric_limits<float>::max();
     const ResponseArrays arrays{state.constraintCodes.data(), workspace.weightedMasses.data(), positions.data(),
                                 previousPositions.data(), velocities.data()};
     ResolveVertexTriangleCollisions(arrays, vertexTotal);
     ResolveEdgeEdgeCollisions(arrays);
+}
+
+void DeforTarvic::SelectCollidingElements()
+{
+    // Few elements collide in a pass: the responses visit just those, in element order, instead
+    // of reading through every element's record on one thread.
+    const auto notAfterStep = [](float time) { return !(time > 1.0f); };
+    const uint32_t vertexTotal = static_cast<uint32_t>(std::min<size_t>(vertexCount, vertexInfo.size()));
+    StepKernels::SelectIndices(vertexTotal, workspace.selectionMarks, workspace.collidingVertices,
+                               [&](uint32_t i) { return notAfterStep(vertexInfo[i].collision.time); });
+    const uint32_t activeTriangles = std::min<uint32_t>(static_cast<uint32_t>(std::max(activeTriangleCount, 0)),
+                                                        static_cast<uint32_t>(triangleInfo.size()));
+    StepKernels::SelectIndices(activeTriangles, workspace.selectionMarks, workspace.collidingTriangles,
+                               [&](uint32_t t) { return notAfterStep(triangleInfo[t].collision.time); });
+    StepKernels::SelectIndices(static_cast<uint32_t>(edgeInfo.size()), workspace.selectionMarks,
+                               workspace.collidingEdges,
+                               [&](uint32_t e) { return notAfterStep(edgeInfo[e].collision.time); });
 }
 
 void DeforTarvic::ReleaseOpposingBodyContacts()
@@ -47,15 +66,15 @@ void DeforTarvic::ReleaseOpposingBodyContacts()
     namespace D = SelfCollisionDetail;
     const uint32_t vertexTotal = static_cast<uint32_t>(std::min<size_t>(vertexCount, vertexInfo.size()));
     const uint32_t active = std::min<uint32_t>(static_cast<uint32_t>(std::max(activeVertexCount, 0)), vertexTotal);
-    const uint32_t activeTriangles = std::min<uint32_t>(static_cast<uint32_t>(std::max(activeTriangleCount, 0)),
-                                                        static_cast<uint32_t>(triangleInfo.size()));
     const uint32_t edgeTotal = static_cast<uint32_t>(edgeInfo.size());
-    for (uint32_t i = 0; i < active; ++i) {
+    for (const uint32_t i : workspace.collidingVertices) {
+        if (i >= active)
+            break;
         const VertexTriangleCollision& c = vertexInfo[i].collision;
         if (c.time <= 1.0f && D::Opposes(*this, i, c.normal, 1.0f))
             D::Release(*this, i);
     }
-    for (uint32_t t = 0; t < activeTriangles; ++t) {
+    for (const uint32_t t : workspace.collidingTriangles) {
         const TriangleVertexCollision& c = triangleInfo[t].collision;
         if (c.time > 1.0f)
             continue;
@@ -66,7 +85,7 @@ void DeforTarvic::ReleaseOpposingBodyContacts()
                 D::Release(*this, corner[k]);
         }
     }
-    for (uint32_t e = 0; e < edgeTotal; ++e) {
+    for (const uint32_t e : workspace.collidingEdges) {
         const EdgeEdgeCollision& c = edgeInfo[e].collision;
         if (c.time > 1.0f || c.edge >= edgeTotal)
             continue;
@@ -88,7 +107,9 @@ void DeforTarvic::ResolveVertexTriangleCollisions(const ResponseArrays& arrays, 
     // In vertex order: earlier collisions move what later ones see.
     namespace D = SelfCollisionDetail;
     const auto [codes, W, x, xn, vel] = arrays;
-    for (uint32_t p = 0; p < vertexTotal; ++p) {
+    for (const uint32_t p : workspace.collidingVertices) {
+        if (p >= vertexTotal)
+            break;
         const VertexTriangleCollision& c = vertexInfo[p].collision;
         if (c.time > 1.0f || c.ignore || c.triangle < 0 || static_cast<size_t>(c.triangle) >= triangleInfo.size())
             continue;
@@ -181,7 +202,7 @@ void DeforTarvic::ResolveEdgeEdgeCollisions(const ResponseArrays& arrays)
     namespace D = SelfCollisionDetail;
     const auto [codes, W, x, xn, vel] = arrays;
     const uint32_t edgeTotal = static_cast<uint32_t>(edgeInfo.size());
-    for (uint32_t e = 0; e < edgeTotal; ++e) {
+    for (const uint32_t e : workspace.collidingEdges) {
         const InteractiveEdge& edgeA = edgeInfo[e];
         const EdgeEdgeCollision& c = edgeA.collision;
         if (c.time > 1.0f || c.ignore || edgeA.triangles.empty() || c.edge >= edgeTotal)

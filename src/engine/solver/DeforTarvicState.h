@@ -125,6 +125,15 @@ struct SolverWorkspace
     std::vector<std::vector<uint32_t>> vertexSpringLists; // per vertex, its dynamic springs
     SolverThreadScratch threads;
     AssemblyLanes lanes;
+    std::vector<uint8_t> selectionMarks;     // per element, scratch of a selection of elements
+    std::vector<uint32_t> selectedSprings;   // the springs of the last selection, in spring order
+    std::vector<uint32_t> selectedTriangles; // the triangles of the last selection, in triangle order
+    // The vertices, triangles and edges with a collision of this pass (or, while the proximities
+    // filter the velocities, with proximity records), in element order.
+    std::vector<uint32_t> collidingVertices;
+    std::vector<uint32_t> collidingTriangles;
+    std::vector<uint32_t> collidingEdges;
+    std::vector<uint32_t> reportedVertices; // with a body contact report, in vertex order
 };
 
 // How long the phases of the last step took, in seconds.

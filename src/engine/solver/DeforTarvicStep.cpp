@@ -53,7 +53,7 @@ void DeforTarvic::Step(StepMode mode)
 {
     if (vertexCount == 0)
         return;
-    UseTeam(threading.NextTeamSize());
+    UseTeam(threading.NextTeamSize(vertexCount));
     times.stepTimer.Lap();
     switch (mode) {
     case StepMode::Folding:

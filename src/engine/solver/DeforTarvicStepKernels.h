@@ -5,6 +5,7 @@
 #include "engine/solver/ConstraintCode.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace Velira {
 
@@ -72,6 +73,23 @@ inline vec3 FilterByCode(ConstraintCode code, const vec3& n, const vec3& v)
     if (code == ConstraintCode::Line)
         return n * Dot(n, v);
     return v;
+}
+
+// The indices below `count` for which keep(i) holds, in increasing order, into `selected`; the
+// tests run on the threads of the caller (keep must only read), `marks` is scratch. For the few
+// items of a kind among many large records, which one thread would spend long reading through.
+template <class Keep>
+inline void SelectIndices(uint32_t count, std::vector<uint8_t>& marks, std::vector<uint32_t>& selected, Keep keep)
+{
+    marks.resize(count);
+#pragma omp parallel for schedule(static)
+    for (int64_t i = 0; i < static_cast<int64_t>(count); ++i)
+        marks[i] = keep(static_cast<uint32_t>(i)) ? 1 : 0;
+    selected.clear();
+    for (uint32_t i = 0; i < count; ++i) {
+        if (marks[i] != 0)
+            selected.push_back(i);
+    }
 }
 
 // Unit direction of e, or (1, 0, 0) when it is shorter than 1e-5; returns the length.

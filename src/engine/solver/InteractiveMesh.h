@@ -78,6 +78,18 @@ public:
     void ResetVertexStamps();
 
     void ResetEdgeStamps();
+    // Inside a parallel region, what ResetVertexStamps, ResetEdgeStamps or ResetContacts do for
+    // `records` (the vertices, edges or triangles), shared among the threads; ends in a barrier.
+    template <class Record>
+    void ResetStampsTogether(std::vector<Record>& records, size_t count)
+    {
+#pragma omp for schedule(static) nowait
+        for (int64_t i = 0; i < static_cast<int64_t>(records.size()); ++i)
+            records[i].stamp = -1;
+#pragma omp for schedule(static)
+        for (int64_t k = 0; k < static_cast<int64_t>(threadStamps.size()); ++k)
+            std::fill_n(threadStamps[k].begin(), std::min(count, threadStamps[k].size()), -1);
+    }
 
     // Thickness x 0.5 on the listed triangles and on their corners and edges.
     void SetTrianglesThickness(uint32_t count, const uint32_t* triangles, float thickness);
@@ -118,6 +130,9 @@ public:
     // Piercings between the owned edges of one triangle pair of the proximity search.
     void PierceTrianglePair(uint32_t a, uint32_t b);
     void PostProcessIntersections();
+    // The triangles with piercing records, in triangle order, into intersectedTriangles: the
+    // serial walks over the records read just those.
+    void SelectIntersectedTriangles();
     void BuildIntersectionPaths();
     void TraceIntersectionPath(uint32_t startTriangle, uint32_t startIndex, uint32_t triangle, uint32_t index,
                                uint32_t next, IntersectionPath& first, IntersectionPath& second, int direction);
@@ -146,6 +161,8 @@ public:
     // the simulated patterns change so that the next series rebuilds it again.
     bool stepPrepared = false;
     std::vector<IntersectionPath> intersectionPaths;
+    std::vector<uint32_t> intersectedTriangles;
+    std::vector<uint8_t> selectionMarks; // scratch of SelectIntersectedTriangles
     Voxel triangleGrid;
     Voxel intersectionGrid;
     Voxel vertexGrid;
@@ -162,6 +179,11 @@ public:
     int32_t vertexAnimated = 0;
     int activeVertexCount = 0;
     int activeTriangleCount = 0;
+
+    // The searches hand out their elements in runs of this many, in element order: neighbouring
+    // elements meet the same grid buckets and vertices, which then stay in the thread's cache, and
+    // a thread's elements still come in increasing order, as its stamps require.
+    static constexpr int kSearchChunk = 64;
 
     // Threads of a search: the team size, at most one per stamp array.
     int SearchTeam() const

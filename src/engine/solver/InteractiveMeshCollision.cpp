@@ -54,27 +54,30 @@ void InteractiveMesh::FindVertexTriangleCollisions()
     const int threadTotal = SearchTeam();
     if (vertexGrid.kind != Voxel::Points)
         return;
-    for (InteractiveVertex& v : vertexInfo)
-        v.collision.time = kNoCollisionTime;
-    for (InteractiveTriangle& t : triangleInfo)
-        t.collision.time = kNoCollisionTime;
-    ResetVertexStamps();
-    if (!D::GridUsable(vertexGrid))
-        return;
 
+    const auto vertexTotal = static_cast<int64_t>(vertexInfo.size());
     const auto triangleTotal = static_cast<int64_t>(triangleInfo.size());
+    const int64_t searched = D::GridUsable(vertexGrid) ? triangleTotal : 0;
     const int64_t activeTriangles = activeTriangleCount;
     threadCandidates.resize(threadStamps.size());
     const auto activeVertices = static_cast<uint32_t>(std::max(activeVertexCount, 0));
 #pragma omp parallel num_threads(threadTotal)
     {
+#pragma omp for schedule(static) nowait
+        for (int64_t i = 0; i < vertexTotal; ++i)
+            vertexInfo[i].collision.time = kNoCollisionTime;
+#pragma omp for schedule(static) nowait
+        for (int64_t i = 0; i < triangleTotal; ++i)
+            triangleInfo[i].collision.time = kNoCollisionTime;
+        ResetStampsTogether(vertexInfo, vertexCount);
+
         const int thread = omp_get_thread_num();
-        const int threads = omp_get_num_threads();
         int32_t* stamps = threadStamps[static_cast<size_t>(thread)].data();
         std::vector<VertexTriangleCandidate>& candidates = threadCandidates[static_cast<size_t>(thread)];
         candidates.clear();
         MovingTriangle moving;
-        for (int64_t ti = thread; ti < triangleTotal; ti += threads) {
+#pragma omp for schedule(monotonic : dynamic, kSearchChunk) nowait
+        for (int64_t ti = 0; ti < searched; ++ti) {
             const auto T = static_cast<uint32_t>(ti);
             const InteractiveTriangle& tri = triangleInfo[T];
             const uint32_t* c = triangleIndices.data() + 3 * T;
@@ -152,21 +155,22 @@ void InteractiveMesh::FindEdgeEdgeCollisions()
     const int threadTotal = SearchTeam();
     if (edgeGrid.kind != Voxel::Edges)
         return;
-    for (InteractiveEdge& e : edgeInfo)
-        e.collision.time = kNoCollisionTime;
-    ResetEdgeStamps();
-    if (!D::GridUsable(edgeGrid))
-        return;
 
     const auto edgeTotal = static_cast<int64_t>(edgeInfo.size());
+    const int64_t searched = D::GridUsable(edgeGrid) ? edgeTotal : 0;
     const auto activeVertices = static_cast<uint32_t>(std::max(activeVertexCount, 0));
 #pragma omp parallel num_threads(threadTotal)
     {
+#pragma omp for schedule(static) nowait
+        for (int64_t i = 0; i < edgeTotal; ++i)
+            edgeInfo[i].collision.time = kNoCollisionTime;
+        ResetStampsTogether(edgeInfo, edgeCount);
+
         const int thread = omp_get_thread_num();
-        const int threads = omp_get_num_threads();
         int32_t* stamps = threadStamps[static_cast<size_t>(thread)].data();
         MovingEdge moving;
-        for (int64_t ei = thread; ei < edgeTotal; ei += threads) {
+#pragma omp for schedule(monotonic : dynamic, kSearchChunk) nowait
+        for (int64_t ei = 0; ei < searched; ++ei) {
             const auto E = static_cast<uint32_t>(ei);
             const InteractiveEdge& edge = edgeInfo[E];
             const uint32_t ea0 = edge.vertices[0], ea1 = edge.vertices[1];

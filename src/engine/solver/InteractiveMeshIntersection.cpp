@@ -1,6 +1,7 @@
 #include "engine/solver/InteractiveMesh.h"
 
 #include "engine/solver/CollisionQueries.h"
+#include "engine/solver/DeforTarvicStepKernels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -202,15 +203,22 @@ void InteractiveMesh::AddToPath(IntersectionPath& path, uint32_t triangle, uint3
     path.push_back({triangle, index});
 }
 
+void InteractiveMesh::SelectIntersectedTriangles()
+{
+    StepKernels::SelectIndices(static_cast<uint32_t>(triangleInfo.size()), selectionMarks, intersectedTriangles,
+                               [this](uint32_t t) { return !triangleInfo[t].intersections.empty(); });
+}
+
 void InteractiveMesh::BuildIntersectionPaths()
 {
     namespace D = IntersectionDetail;
-    for (InteractiveTriangle& t : triangleInfo) {
-        for (TriangleEdgeIntersection& record : t.intersections)
+    SelectIntersectedTriangles();
+    for (const uint32_t t : intersectedTriangles) {
+        for (TriangleEdgeIntersection& record : triangleInfo[t].intersections)
             record.visited = 0;
     }
     intersectionPaths.clear();
-    for (uint32_t k = 0; k < triangleInfo.size(); ++k) {
+    for (const uint32_t k : intersectedTriangles) {
         for (uint32_t m = 0; m < triangleInfo[k].intersections.size(); ++m) {
             const TriangleEdgeIntersection& record = triangleInfo[k].intersections[m];
             if (record.visited)
@@ -387,8 +395,9 @@ void InteractiveMesh::SmoothPathDirections()
 
 void InteractiveMesh::MarkEnclosedRegions()
 {
-    for (InteractiveVertex& v : vertexInfo) {
-        for (VertexTriangleProximity& p : v.proximities)
+#pragma omp parallel for schedule(static)
+    for (int64_t v = 0; v < static_cast<int64_t>(vertexInfo.size()); ++v) {
+        for (VertexTriangleProximity& p : vertexInfo[v].proximities)
             p.inRegion = 0;
     }
     if (intersectionPaths.empty())
@@ -548,24 +557,35 @@ void InteractiveMesh::DeactivateCrossingEdgeProximities()
 
 void InteractiveMesh::MarkCollisionsInIntersections()
 {
-    for (InteractiveVertex& v : vertexInfo) {
-        if (v.collision.time > 1.0f)
-            continue;
-        v.collision.ignore =
-            std::any_of(v.proximities.begin(), v.proximities.end(), [&](const VertexTriangleProximity& p) {
-                return p.inRegion && static_cast<int32_t>(p.triangle) == v.collision.triangle;
-            });
+    // Each vertex and edge decides from its own records alone.
+    const auto vertexTotal = static_cast<int64_t>(vertexInfo.size());
+    const auto edgeTotal = static_cast<int64_t>(edgeInfo.size());
+#pragma omp parallel num_threads(std::max(SearchTeam(), 1))
+    {
+#pragma omp for schedule(static) nowait
+        for (int64_t i = 0; i < vertexTotal; ++i) {
+            InteractiveVertex& v = vertexInfo[i];
+            if (v.collision.time > 1.0f)
+                continue;
+            v.collision.ignore =
+                std::any_of(v.proximities.begin(), v.proximities.end(), [&](const VertexTriangleProximity& p) {
+                    return p.inRegion && static_cast<int32_t>(p.triangle) == v.collision.triangle;
+                });
+        }
+#pragma omp for schedule(static)
+        for (int64_t i = 0; i < edgeTotal; ++i) {
+            InteractiveEdge& e = edgeInfo[i];
+            if (e.collision.time > 1.0f)
+                continue;
+            e.collision.ignore =
+                std::any_of(e.proximities.begin(), e.proximities.end(),
+                            [&](const EdgeEdgeProximity& p) { return p.inRegion && p.edge == e.collision.edge; })
+                    ? 1
+                    : 0;
+        }
     }
-    for (InteractiveEdge& e : edgeInfo) {
-        if (e.collision.time > 1.0f)
-            continue;
-        e.collision.ignore =
-            std::any_of(e.proximities.begin(), e.proximities.end(),
-                        [&](const EdgeEdgeProximity& p) { return p.inRegion && p.edge == e.collision.edge; })
-                ? 1
-                : 0;
-    }
-    for (uint32_t t = 0; t < triangleInfo.size(); ++t) {
+    SelectIntersectedTriangles();
+    for (const uint32_t t : intersectedTriangles) {
         for (const TriangleEdgeIntersection& record : triangleInfo[t].intersections) {
             for (const uint32_t w : edgeInfo[record.edge].vertices) {
                 VertexTriangleCollision& collision = vertexInfo[w].collision;

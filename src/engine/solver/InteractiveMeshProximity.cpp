@@ -53,18 +53,28 @@ inline float MeanSize(double extentSum, size_t count)
     return count == 0 ? kEmptyMeanSize : static_cast<float>(extentSum / (3.0 * static_cast<double>(count)));
 }
 
-// The records the threads found for the elements from begin to end go into those elements'
-// lists (listOf(element)), thread by thread; then every list is put in the order of key(record).
+// A thread's records in the order of the elements they belong to, so that HandOut finds the
+// records of a range of elements without reading those of the others.
+template <class Record>
+void SortByElement(std::vector<std::pair<uint32_t, Record>>& records)
+{
+    std::sort(records.begin(), records.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+// The records the threads found for the elements from begin to end (each thread's sorted by
+// SortByElement) go into those elements' lists (listOf(element)), thread by thread; then every
+// list is put in the order of key(record).
 template <class Record, class ListOf, class Key>
 void HandOut(const std::vector<ThreadProximities>& found, int threads,
              std::vector<std::pair<uint32_t, Record>> ThreadProximities::*records, int64_t begin, int64_t end,
              ListOf listOf, Key key)
 {
     for (int t = 0; t < threads; ++t) {
-        for (const auto& [element, record] : found[static_cast<size_t>(t)].*records) {
-            if (element >= begin && element < end)
-                listOf(element).push_back(record);
-        }
+        const std::vector<std::pair<uint32_t, Record>>& list = found[static_cast<size_t>(t)].*records;
+        auto k = std::lower_bound(list.begin(), list.end(), begin,
+                                  [](const auto& entry, int64_t element) { return entry.first < element; });
+        for (; k != list.end() && k->first < end; ++k)
+            listOf(k->first).push_back(k->second);
     }
     for (int64_t i = begin; i < end; ++i) {
         std::vector<Record>& list = listOf(i);
@@ -252,7 +262,6 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
     if (threadStamps.empty())
         InteractiveMesh::SetThreadCount(0);
     threadProximities.resize(threadStamps.size());
-    ResetContacts();
 
     const auto vertexTotal = static_cast<int64_t>(vertexInfo.size());
     const auto edgeTotal = static_cast<int64_t>(edgeInfo.size());
@@ -262,10 +271,12 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
 
 #pragma omp parallel num_threads(SearchTeam())
     {
-#pragma omp for schedule(static)
+        // What ResetContacts does, with the lists emptied and the prisms made.
+        ResetStampsTogether(triangleInfo, triangleCount);
+#pragma omp for schedule(static) nowait
         for (int64_t i = 0; i < vertexTotal; ++i)
             vertexInfo[i].proximities.clear();
-#pragma omp for schedule(static)
+#pragma omp for schedule(static) nowait
         for (int64_t i = 0; i < edgeTotal; ++i)
             edgeInfo[i].proximities.clear();
 #pragma omp for schedule(static)
@@ -286,11 +297,11 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
         found.vertexTriangle.clear();
         found.edgeEdge.clear();
 
-        for (int64_t ai = thread; gridUsable && ai < triangleTotal; ai += threadTotal) {
+        // Candidates come after a; past the cloth they would pair two inactive triangles.
+        const int64_t searched = gridUsable ? std::min<int64_t>(triangleTotal, activeTriangles) : 0;
+#pragma omp for schedule(monotonic : dynamic, kSearchChunk) nowait
+        for (int64_t ai = 0; ai < searched; ++ai) {
             const auto a = static_cast<uint32_t>(ai);
-            // Candidates come after a; past the cloth they would pair two inactive triangles.
-            if (a >= activeTriangles)
-                break;
             const InteractiveTriangle& ta = triangleInfo[a];
             const uint32_t* ca = triangleIndices.data() + 3 * a;
             grid.ForEachCellBucket3D(ta.boxMin, ta.boxMax, [&](uint32_t bucket) {
@@ -347,6 +358,9 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
                 }
             });
         }
+
+        ProximityDetail::SortByElement(found.vertexTriangle);
+        ProximityDetail::SortByElement(found.edgeEdge);
 
         // Every thread hands its records out to the vertices and edges of its own share, and
         // every list goes into the order of the element it names, which it names at most once:

@@ -333,9 +333,9 @@ void SkinMesh::CollideCloth(const ClothCollisionInput& c, BodyContacts& out)
 #pragma omp parallel num_threads(threadTotal)
     {
         const int thread = omp_get_thread_num();
-        const int threads = omp_get_num_threads();
         int32_t* stamps = threadStamps[static_cast<size_t>(thread)].data();
-        for (int64_t ti = thread; ti < clothTriangles; ti += threads) {
+#pragma omp for schedule(monotonic : dynamic, kSearchChunk)
+        for (int64_t ti = 0; ti < clothTriangles; ++ti) {
             const auto i = static_cast<uint32_t>(ti);
             const InteractiveTriangle& clothTriangle = c.triangles[i];
             const uint32_t* cc = c.triangleIndices.data() + 3 * i;
@@ -364,12 +364,13 @@ void SkinMesh::CollideCloth(const ClothCollisionInput& c, BodyContacts& out)
                                 continue;
                             float u = 0.0f, v = 0.0f, t = 0.0f;
                             if (!TestVertexTriangle(s, c.positions[vtx], c.previousPositions[vtx],
-                                                    alwaysNear || code != ConstraintCode::Free, info.thickness,
-                                                    u, v, t))
+                                                    alwaysNear || code != ConstraintCode::Free, info.thickness, u, v,
+                                                    t))
                                 continue;
                             const VertexSolidTriangleCollision contact =
                                 D::MakeVertexContact(s, u, v, t, faceNormals[s], this);
-#pragma omp critical(VeliraSkinVertexContacts)
+                            // Only the triangle that owns the vertex reports it: no other thread
+                            // writes this list.
                             D::InsertEarliestFirst(out.vertices[vtx], contact, false);
                         }
                     }
@@ -384,13 +385,12 @@ void SkinMesh::CollideCloth(const ClothCollisionInput& c, BodyContacts& out)
                                 continue;
                             const uint32_t w = sc[corner];
                             const InteractiveVertex& info = vertexInfo[w];
-                            if (!D::BoxesOverlap(info.boxMin, info.boxMax, clothTriangle.boxMin,
-                                                 clothTriangle.boxMax))
+                            if (!D::BoxesOverlap(info.boxMin, info.boxMax, clothTriangle.boxMin, clothTriangle.boxMax))
                                 continue;
                             float u = 0.0f, v = 0.0f, t = 0.0f;
                             if (!TestSkinVertexAgainstTriangle(offsetPositions[w], previousOffsetPositions[w],
-                                                               vertexNormals[w], q, q0, near,
-                                                               clothTriangle.thickness, u, v, t))
+                                                               vertexNormals[w], q, q0, near, clothTriangle.thickness,
+                                                               u, v, t))
                                 continue;
                             TriangleSolidVertexCollision contact;
                             contact.vertex = w;
@@ -400,7 +400,6 @@ void SkinMesh::CollideCloth(const ClothCollisionInput& c, BodyContacts& out)
                             contact.time = t;
                             contact.normal = vertexNormals[w];
                             contact.body = this;
-#pragma omp critical(VeliraSkinTriangleContacts)
                             D::InsertEarliestFirst(out.triangles[i], contact, false);
                         }
                     }

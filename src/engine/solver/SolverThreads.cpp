@@ -81,7 +81,16 @@ void SolverThreads::Configure(int requested_, Policy policy_)
     lastLook = {};
 }
 
-int SolverThreads::NextTeamSize()
+int SolverThreads::NextTeamSize(uint32_t vertices)
+{
+    const int team = TeamForMachine();
+    if (verticesPerThread == 0)
+        return team;
+    const auto byWork = static_cast<int>(std::min<uint32_t>(vertices / verticesPerThread, 1u << 20));
+    return std::clamp(byWork, 1, team);
+}
+
+int SolverThreads::TeamForMachine()
 {
     if (policy == Policy::Exact || requested <= 1)
         return std::max(requested, 1);

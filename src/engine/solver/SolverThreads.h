@@ -15,6 +15,10 @@ namespace Velira {
 // than one), up to the requested count. The step's results do not depend on the thread count,
 // so following the load changes only the speed.
 //
+// Nor does a step run on more threads than its cloth has work for: below about kVerticesPerThread
+// vertices a thread, the start of every parallel loop and the waits at its end cost more than
+// the thread takes off, and a small cloth steps slower on more threads.
+//
 // That also bounds the OpenMP runtime's spinning: a waiting thread spins only on a core that no
 // other process wants. The runtime's spin policy itself cannot be chosen from inside the
 // program: the runtime reads it from the environment in its initialiser, which the loader runs
@@ -35,8 +39,14 @@ public:
     int Requested() const { return requested; }
     Policy CurrentPolicy() const { return policy; }
 
-    // The thread count of the next step. Looks at the machine at most every kSampleInterval.
-    int NextTeamSize();
+    // The least vertices a thread of a step gets (0: no limit by the work). Tests that must see
+    // threads at work on a small cloth set 0.
+    void SetVerticesPerThread(uint32_t vertices) { verticesPerThread = vertices; }
+    static constexpr uint32_t kVerticesPerThread = 128;
+
+    // The thread count of the next step over a cloth of `vertices` vertices. Looks at the
+    // machine at most every kSampleInterval.
+    int NextTeamSize(uint32_t vertices);
 
     // Processors this process may run on.
     static int UsableProcessors();
@@ -48,7 +58,11 @@ public:
     static constexpr std::chrono::milliseconds kSampleInterval{10};
 
 private:
+    // The count the policy allows, before the limit by the work.
+    int TeamForMachine();
+
     int requested = 1;
+    uint32_t verticesPerThread = kVerticesPerThread;
     Policy policy = Policy::FollowFreeCores;
     int samples[kSampleCount] = {0, 0, 0};
     int nextSample = 0;

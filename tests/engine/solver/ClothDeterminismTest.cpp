@@ -22,6 +22,8 @@ uint64_t DrapedChecksum(int threads)
     constexpr int kSteps = 12;
     ReferenceScene::Scene scene(kSide, threads, 30.0f);
     scene.cloth.threading.Configure(threads, SolverThreads::Policy::Exact);
+    // The cloth is far too small to earn several threads; they must run all the same.
+    scene.cloth.threading.SetVerticesPerThread(0);
     for (int k = 0; k < kSteps; ++k) {
         scene.cloth.parameters.cgIterationCount = 10;
         scene.Step();
@@ -197,7 +199,7 @@ TEST(SolverThreadsTest, StepThreadCountStaysWithinTheRequestAndTheProcessors)
         threads.Configure(c.requested, c.policy);
         EXPECT_LE(threads.Requested(), usable);
         for (int k = 0; k < 3; ++k) {
-            const int team = threads.NextTeamSize();
+            const int team = threads.NextTeamSize(1u << 24);
             if (c.exactly != 0) {
                 EXPECT_EQ(team, c.exactly);
             } else {
@@ -205,6 +207,31 @@ TEST(SolverThreadsTest, StepThreadCountStaysWithinTheRequestAndTheProcessors)
                 EXPECT_LE(team, threads.Requested());
             }
         }
+    }
+    // A small cloth gets no more threads than it has work for, whatever the request.
+    struct WorkCase
+    {
+        int requested;
+        uint32_t vertices;
+        uint32_t perThread;
+        int team;
+    };
+    const uint32_t per = SolverThreads::kVerticesPerThread;
+    const WorkCase workCases[] = {
+        {usable, 0, per, 1},
+        {usable, per - 1, per, 1},
+        {usable, 2 * per, per, std::min(2, usable)},
+        {usable, 2 * per + per / 2, per, std::min(2, usable)},
+        {1, 100 * per, per, 1},
+        {usable, 100 * per, per, usable},
+        {usable, 3, 0, usable},
+    };
+    for (const WorkCase& c : workCases) {
+        SCOPED_TRACE(testing::Message() << c.vertices << " vertices, " << c.perThread << " a thread");
+        SolverThreads threads;
+        threads.Configure(c.requested, SolverThreads::Policy::Exact);
+        threads.SetVerticesPerThread(c.perThread);
+        EXPECT_EQ(threads.NextTeamSize(c.vertices), c.team);
     }
     // The kernel does say how busy the machine is here, and this process's own threads do not
     // count as other processes' load.

@@ -49,6 +49,8 @@ void Voxel::Free()
     buckets.shrink_to_fit();
     counts.clear();
     counts.shrink_to_fit();
+    fillCounts = {};
+    fillEntries = {};
     bucketCount = 0;
     chunk = 0;
 }

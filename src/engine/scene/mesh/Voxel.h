@@ -154,7 +154,8 @@ private:
     void Fill3D(std::uint32_t count, const Record* records, Pass pass);
 
     static constexpr std::uint32_t kParallelFillItems = 4096;
-    std::vector<std::vector<std::uint32_t>> fillCounts; // per thread of a parallel fill, per bucket
+    std::vector<std::vector<std::uint32_t>> fillCounts;  // per thread of a parallel fill, per bucket
+    std::vector<std::vector<std::uint64_t>> fillEntries; // per thread of a parallel fill: bucket << 32 | item
 };
 
 // ---- cell walks -----------------------------------------------------------------------------------
@@ -205,21 +206,21 @@ void Voxel::Fill3D(std::uint32_t count, const Record* records, Pass pass)
     if (count >= kParallelFillItems)
         threads = omp_get_max_threads();
 #endif
-    float loX = FLT_MAX, loY = FLT_MAX, loZ = FLT_MAX;
-#if defined(_OPENMP)
-#pragma omp parallel for schedule(static) num_threads(threads) reduction(min : loX, loY, loZ)
-#endif
-    for (std::int64_t i = 0; i < static_cast<std::int64_t>(count); ++i) {
+    // The least corner of the items' boxes, into x, y and z.
+    const auto lowerCorner = [&](std::int64_t i, float& x, float& y, float& z) {
         if (!pass(static_cast<std::uint32_t>(i)))
-            continue;
+            return;
         const vec3& m = records[i].boxMin;
-        loX = m.x < loX ? m.x : loX;
-        loY = m.y < loY ? m.y : loY;
-        loZ = m.z < loZ ? m.z : loZ;
-    }
-    origin = vec3(loX, loY, loZ);
-    ResetCounts();
+        x = m.x < x ? m.x : x;
+        y = m.y < y ? m.y : y;
+        z = m.z < z ? m.z : z;
+    };
+    float loX = FLT_MAX, loY = FLT_MAX, loZ = FLT_MAX;
     if (threads <= 1) {
+        for (std::int64_t i = 0; i < static_cast<std::int64_t>(count); ++i)
+            lowerCorner(i, loX, loY, loZ);
+        origin = vec3(loX, loY, loZ);
+        ResetCounts();
         for (std::uint32_t i = 0; i < count; ++i) {
             if (pass(i))
                 InsertBox3D(i, records[i].boxMin, records[i].boxMax);
@@ -228,14 +229,28 @@ void Voxel::Fill3D(std::uint32_t count, const Record* records, Pass pass)
     }
 
     // In parallel with the buckets of the serial fill: every thread takes a contiguous range of
-    // items and counts its entries per bucket; the counts give each thread its place in every
-    // bucket after the threads before it, where it then writes its items in order.
+    // items, walks their cells once, keeping each (bucket, item) entry in walk order, and counts
+    // its entries per bucket; the counts give each thread its place in every bucket after the
+    // threads before it, where it then writes its entries in order. Every bucket's count is
+    // set, as after ResetCounts and the serial inserts.
     if (fillCounts.size() < static_cast<size_t>(threads))
         fillCounts.resize(static_cast<size_t>(threads));
+    if (fillEntries.size() < static_cast<size_t>(threads))
+        fillEntries.resize(static_cast<size_t>(threads));
 #if defined(_OPENMP)
 #pragma omp parallel num_threads(threads)
 #endif
     {
+#if defined(_OPENMP)
+#pragma omp for schedule(static) reduction(min : loX, loY, loZ)
+#endif
+        for (std::int64_t i = 0; i < static_cast<std::int64_t>(count); ++i)
+            lowerCorner(i, loX, loY, loZ);
+#if defined(_OPENMP)
+#pragma omp single
+#endif
+        origin = vec3(loX, loY, loZ);
+
         int thread = 0, team = 1;
 #if defined(_OPENMP)
         thread = omp_get_thread_num();
@@ -243,11 +258,17 @@ void Voxel::Fill3D(std::uint32_t count, const Record* records, Pass pass)
 #endif
         std::vector<std::uint32_t>& mine = fillCounts[static_cast<size_t>(thread)];
         mine.assign(bucketCount, 0u);
+        std::vector<std::uint64_t>& entries = fillEntries[static_cast<size_t>(thread)];
+        entries.clear();
         const std::uint32_t begin = static_cast<std::uint32_t>(static_cast<std::uint64_t>(count) * thread / team);
         const std::uint32_t end = static_cast<std::uint32_t>(static_cast<std::uint64_t>(count) * (thread + 1) / team);
         for (std::uint32_t i = begin; i < end; ++i) {
-            if (pass(i))
-                ForEachCellBucket3D(records[i].boxMin, records[i].boxMax, [&](std::uint32_t b) { ++mine[b]; });
+            if (!pass(i))
+                continue;
+            ForEachCellBucket3D(records[i].boxMin, records[i].boxMax, [&](std::uint32_t b) {
+                ++mine[b];
+                entries.push_back(static_cast<std::uint64_t>(b) << 32 | i);
+            });
         }
 #if defined(_OPENMP)
 #pragma omp barrier
@@ -269,10 +290,9 @@ void Voxel::Fill3D(std::uint32_t count, const Record* records, Pass pass)
                 items.resize(items.size() + (missing + chunk - 1) / chunk * chunk);
             }
         }
-        for (std::uint32_t i = begin; i < end; ++i) {
-            if (pass(i))
-                ForEachCellBucket3D(records[i].boxMin, records[i].boxMax,
-                                    [&](std::uint32_t b) { buckets[b][mine[b]++] = i; });
+        for (const std::uint64_t entry : entries) {
+            const auto b = static_cast<std::uint32_t>(entry >> 32);
+            buckets[b][mine[b]++] = static_cast<std::uint32_t>(entry);
         }
     }
 }
