@@ -12,6 +12,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QLockFile>
 #include <QtCore/QTemporaryDir>
 
 using namespace Velira;
@@ -36,18 +37,27 @@ protected:
     {
         const QString folder = GetProgramFolderPath() + "Preset/DefaultImage/";
         ASSERT_TRUE(QDir().mkpath(folder));
+        // The swatch images live in the program folder, which every test process shares: the
+        // swatch tests take turns on them.
+        lock = std::make_unique<QLockFile>(folder + "swatch-test.lock");
+        ASSERT_TRUE(lock->tryLock(60000));
         basePath = folder + "fab_base.png";
         coverPath = folder + "fab_cover.png";
         ASSERT_FALSE(QFile::exists(basePath)) << "the test does not replace real swatch images";
         ASSERT_FALSE(QFile::exists(coverPath));
+        created = true;
         ASSERT_TRUE(base.save(basePath));
         ASSERT_TRUE(cover.save(coverPath));
         ASSERT_TRUE(scratch.isValid());
     }
     void TearDown() override
     {
-        QFile::remove(basePath);
-        QFile::remove(coverPath);
+        // Images that were there before the test are not the test's to remove.
+        if (created) {
+            QFile::remove(basePath);
+            QFile::remove(coverPath);
+        }
+        lock.reset();
     }
 
     // 4 x 2, a different colour per pixel.
@@ -57,6 +67,8 @@ protected:
     QString basePath;
     QString coverPath;
     QTemporaryDir scratch;
+    std::unique_ptr<QLockFile> lock;
+    bool created = false;
 };
 
 } // namespace library_thumbnails_test
