@@ -8,6 +8,7 @@
 #include "engine/project/ColladaLoader.h"
 #include "engine/scene/Transformer3D.h"
 
+#include "../scene/VectorExpectations.h"
 #include "support/ColladaStrip.h"
 #include "support/RecordingMessageBoxService.h"
 
@@ -44,13 +45,6 @@ protected:
     SceneGraphTest::WindowlessScene scene;
 };
 
-void ExpectSamePoint(const vec3& actual, const vec3& expected)
-{
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
-
 } // namespace ColladaImportTestDetail
 
 using namespace ColladaImportTestDetail;
@@ -82,8 +76,8 @@ TEST_F(ColladaImport, SkinnedStripFollowsItsJointsByTheirWeights)
     skin->UpdateSkinning(true);
     for (size_t v = 0; v < rest.size(); ++v) {
         SCOPED_TRACE(v);
-        ExpectSamePoint(skin->restPositions[v], rest[v]);
-        ExpectSamePoint(skin->positions[v], rest[v]);
+        VectorExpectations::ExpectNear(skin->restPositions[v], rest[v], 1e-4f);
+        VectorExpectations::ExpectNear(skin->positions[v], rest[v], 1e-4f);
     }
 
     skin->GetJoint(1)->SetLocalTransform(Matrix4::Translation({10.0f, 2.0f, 0.0f}));
@@ -91,7 +85,7 @@ TEST_F(ColladaImport, SkinnedStripFollowsItsJointsByTheirWeights)
     const float shift[] = {0.0f, 0.0f, 5.0f, 5.0f, 10.0f, 10.0f};
     for (size_t v = 0; v < rest.size(); ++v) {
         SCOPED_TRACE(v);
-        ExpectSamePoint(skin->positions[v], rest[v] + vec3(shift[v], 0.0f, 0.0f));
+        VectorExpectations::ExpectNear(skin->positions[v], rest[v] + vec3(shift[v], 0.0f, 0.0f), 1e-4f);
     }
 }
 

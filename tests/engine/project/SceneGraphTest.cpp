@@ -1,6 +1,6 @@
 #include "ContainerTestFile.h"
-#include "WindowlessScene.h"
 #include "ProjectTestScene.h"
+#include "WindowlessScene.h"
 
 #include "engine/cloth/SimulationProperties.h"
 #include "engine/core/FileInfoHeader.h"
@@ -10,6 +10,7 @@
 #include "engine/scene/light/Light.h"
 #include "engine/scene/wind/WindController.h"
 
+#include "../scene/VectorExpectations.h"
 #include "support/ProjectArchive.h"
 #include "support/RecordingMessageBoxService.h"
 
@@ -61,17 +62,9 @@ int CountActive(const std::vector<Camera*>& cameras)
     return static_cast<int>(std::count_if(cameras.begin(), cameras.end(), [](Camera* c) { return c->isActive; }));
 }
 
-void ExpectNear(const vec3& actual, const vec3& expected)
-{
-    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-3f);
-}
-
 } // namespace SceneGraphTestDetail
 
 using namespace SceneGraphTestDetail;
-
 
 // What the library's start-up says on a test machine whatever the project: the windowless scene has
 // no OpenGL context for its display list, and the program folder holds no thread preset file.
@@ -94,7 +87,7 @@ TEST(SceneGraph, ANewSceneHasItsTreeAndOneActiveCameraAtTheStartPosition)
     EXPECT_EQ(scene.rootNode->children[1], scene.cameras[0]);
     EXPECT_EQ(scene.GetCurrentCamera(), scene.cameras[0]);
     EXPECT_TRUE(scene.cameras[0]->isActive);
-    ExpectNear(scene.cameras[0]->GetEye(), vec3(0.f, 920.f, 3000.f));
+    VectorExpectations::ExpectNear(scene.cameras[0]->GetEye(), vec3(0.f, 920.f, 3000.f), 1e-3f);
     EXPECT_FLOAT_EQ(scene.groundHeight, Library::GetSimulationSettings().parameters.groundHeight - 0.1f);
 }
 
@@ -110,7 +103,7 @@ TEST(SceneGraph, CamerasTakeTheirHomeValuesFromTheSettingsUnlessTransient)
     EXPECT_EQ(imported->axisAngles, vec3());
     // Whatever the home values, every camera starts at the same place.
     for (Camera* camera : scene.cameras)
-        ExpectNear(camera->GetEye(), vec3(0.f, 920.f, 3000.f));
+        VectorExpectations::ExpectNear(camera->GetEye(), vec3(0.f, 920.f, 3000.f), 1e-3f);
     EXPECT_FALSE(imported->isActive);
     EXPECT_EQ(scene.GetCurrentCamera(), scene.cameras[0]);
 }
