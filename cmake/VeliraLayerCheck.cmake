@@ -1,9 +1,10 @@
 # The layering test: every source and test file may include only its own module and the modules
-# that module depends on (its DEPS, followed down). Run by CTest as
+# that module depends on (its DEPS, followed down), whichever way it names them: "engine/...",
+# <engine/...> or a path relative to the file. Run by CTest as
 #   cmake -DVELIRA_SOURCE_DIR=<repository> -DVELIRA_LAYER_FILE=<build>/VeliraLayers.cmake -P <this file>
 # A test file belongs to the module of the mirrored folder under src/ (tests/engine/scene/... is
 # engine_scene's); tests/support is shared by every test and is left out, and so are the fuzz targets'
-# regression tests (tests/fuzz), which drive readers of every layer, and bench/.
+# regression tests (tests/fuzz), which drive readers of every layer, the test fixtures and bench/.
 #
 # VELIRA_LAYER_EXCEPTIONS lists includes that are known to point up while a move is under way,
 # as "<file>|<included path>". An exception that no longer matches anything fails the check as
@@ -34,7 +35,7 @@ endfunction()
 file(GLOB_RECURSE files RELATIVE "${VELIRA_SOURCE_DIR}"
     "${VELIRA_SOURCE_DIR}/src/*.h" "${VELIRA_SOURCE_DIR}/src/*.cpp"
     "${VELIRA_SOURCE_DIR}/tests/*.h" "${VELIRA_SOURCE_DIR}/tests/*.cpp")
-list(FILTER files EXCLUDE REGEX "^tests/(support|fuzz)/")
+list(FILTER files EXCLUDE REGEX "^tests/(support|fuzz|fixtures)/")
 list(SORT files)
 
 set(failures "")
@@ -46,10 +47,21 @@ foreach(file IN LISTS files)
         list(APPEND failures "${file}: lies in no module folder")
         continue()
     endif()
-    file(STRINGS "${VELIRA_SOURCE_DIR}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"")
+    # Module paths from src/ in quotes or angle brackets ("engine/...", <engine/...>), and paths
+    # relative to the file ("../..."), which count as the file they name.
+    file(STRINGS "${VELIRA_SOURCE_DIR}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
+    get_filename_component(fileDir "${file}" DIRECTORY)
     foreach(line IN LISTS includes)
-        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"([^\"]+)\".*$" "\\1" included "${line}")
-        if(NOT included MATCHES "^(engine|platform|ui)/")
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">].*$" "\\1" included "${line}")
+        if(included MATCHES "^\\.\\.?/")
+            get_filename_component(resolved "${VELIRA_SOURCE_DIR}/${fileDir}/${included}" ABSOLUTE)
+            file(RELATIVE_PATH resolved "${VELIRA_SOURCE_DIR}" "${resolved}")
+            if(resolved MATCHES "^tests/(support|fuzz)/" OR NOT resolved MATCHES "^(src|tests)/")
+                continue()
+            endif()
+            string(REGEX REPLACE "^tests/" "src/" included "${resolved}")
+            string(REGEX REPLACE "^src/" "" included "${included}")
+        elseif(NOT included MATCHES "^(engine|platform|ui)/")
             continue()
         endif()
         velira_owning_module(target "src/${included}")

@@ -120,12 +120,12 @@ function(velira_check_module_graph layer_file)
     file(CONFIGURE OUTPUT "${layer_file}" CONTENT "${text}")
 endfunction()
 
-# velira_module_tests(<name> [APP core|gui|widgets] [LABELS gl] [TARGET exe] [DEPS extra targets...])
+# velira_module_tests(<name> [WIRED] [APP core|gui|widgets] [LABELS gl] [TARGET exe] [DEPS extra targets...])
 # -> executable test_<name>, every TEST() registered in CTest. APP chooses the Qt application
 # object the test main creates; tests labelled gl run under Xvfb, the others on the offscreen
-# platform.
+# platform. WIRED tests run on the engine as the program wires it (engine/wiring).
 function(velira_module_tests name)
-    cmake_parse_arguments(ARG "" "APP;TARGET" "LABELS;DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "WIRED" "APP;TARGET" "LABELS;DEPS" ${ARGN})
     if(NOT ARG_APP)
         set(ARG_APP core)
     endif()
@@ -142,7 +142,11 @@ function(velira_module_tests name)
     if(NOT TARGET ${module})
         set(module "")
     endif()
-    target_link_libraries(${target} PRIVATE ${module} ${ARG_DEPS} velira_test_main_${ARG_APP}
+    set(main velira_test_main_${ARG_APP})
+    if(ARG_WIRED)
+        set(main ${main}_wired)
+    endif()
+    target_link_libraries(${target} PRIVATE ${module} ${ARG_DEPS} ${main}
         GTest::gtest GTest::gmock velira_warnings)
     target_precompile_headers(${target} PRIVATE ${VELIRA_PCH_HEADERS} <gtest/gtest.h>)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ${VELIRA_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE 12)

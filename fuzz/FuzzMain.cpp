@@ -1,6 +1,7 @@
 // The libFuzzer entry of one target (fuzz_<name>): the target's name comes from the build.
 #include "FuzzTarget.h"
 
+#include "engine/wiring/EngineWiring.h"
 #include "support/TestSandbox.h"
 
 #include <QtCore/QCoreApplication>
@@ -24,6 +25,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
         std::abort();
     static QCoreApplication application(*argc, *argv);
     QCoreApplication::setOrganizationName(QStringLiteral("VeliraFuzz"));
+    // The readers run on the engine as the program wires it.
+    Velira::WireEngine();
     target = VeliraFuzz::FindTarget(VELIRA_FUZZ_TARGET);
     if (!target) {
         std::fprintf(stderr, "unknown fuzz target %s\n", VELIRA_FUZZ_TARGET);

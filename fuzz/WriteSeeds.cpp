@@ -2,6 +2,7 @@
 // project's own writers. scripts/fuzz.sh runs it before fuzzing.
 #include "FuzzTarget.h"
 
+#include "engine/wiring/EngineWiring.h"
 #include "support/TestSandbox.h"
 
 #include <QtCore/QCoreApplication>
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
     if (!VeliraTest::EnterSandbox(sandbox))
         return 2;
     QCoreApplication application(argc, argv);
+    Velira::WireEngine();
     int written = 0;
     for (const VeliraFuzz::Target& target : VeliraFuzz::AllTargets()) {
         std::vector<QByteArray> seeds;

@@ -10,6 +10,7 @@
 #include "../ClothBenchmarkSupport.h"
 #include "engine/cloth/ClothGarmentTestSupport.h"
 #include "engine/cloth/SimulationProperties.h"
+#include "engine/core/Services.h"
 #include "engine/solver/SkinMesh.h"
 
 #include <benchmark/benchmark.h>
@@ -129,12 +130,11 @@ void SkirtStep(benchmark::State& state)
     body.RebuildBroadPhase(true);
     SimulationProperties settings;
     settings.SetGroundCollision(false);
-    SimulationProperties::SetActive(&settings);
+    const ScopedService<SimulationProperties> settingsSlot(&settings);
     Skirt skirt(spacing, {&body});
     ClothController& cloth = skirt.Cloth();
     if (!cloth.IsSolverReady()) {
         state.SkipWithError("the skirt could not be set up");
-        SimulationProperties::SetActive(nullptr);
         return;
     }
     // Timings at the stated thread count, not at whatever a busy machine leaves free.
@@ -169,7 +169,6 @@ void SkirtStep(benchmark::State& state)
     for (uint32_t i = 0; i < cloth.vertexCount; ++i)
         lowest = std::min(lowest, cloth.positions[i].y);
     state.counters["lowest_mm"] = benchmark::Counter(lowest);
-    SimulationProperties::SetActive(nullptr);
 }
 
 } // namespace SkirtBenchmarkDetail

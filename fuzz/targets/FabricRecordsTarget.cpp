@@ -1,4 +1,5 @@
 #include "FuzzTarget.h"
+#include "engine/core/Services.h"
 
 #include "engine/core/MainFrameBase.h"
 #include "engine/material/Fabric.h"
@@ -97,19 +98,17 @@ QByteArray RestOf(std::FILE* stream)
 bool LoadFabricFile(RecordReaderInput& input)
 {
     MainFrameBase mainFrame;
-    SetMainFrame(&mainFrame);
+    const ScopedService<MainFrameBase> frameSlot(&mainFrame);
     const QByteArray bytes = RestOf(input.stream.get());
     const QString path =
         FreshWorkFolder() + ((input.version & 1) != 0 ? QStringLiteral("input.zfab") : QStringLiteral("input.fab"));
     if (!WriteBytes(path, reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size()))) {
-        SetMainFrame(nullptr);
         return false;
     }
     Fabric fabric(QStringLiteral("Kept"), false);
     fabric.physical.friction = 0.75f;
     const QByteArray before = Written([&fabric](std::FILE* s) { WriteFabric(fabric, s); });
     const bool loaded = fabric.LoadFromFile(path);
-    SetMainFrame(nullptr);
     if (!loaded && Written([&fabric](std::FILE* s) { WriteFabric(fabric, s); }) != before)
         OracleFailed("fabric_records", "a fabric file that failed to load changed the fabric");
     if (loaded && fabric.GetName() != QLatin1String("Kept"))

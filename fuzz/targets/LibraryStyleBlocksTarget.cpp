@@ -106,8 +106,7 @@ bool Run(const std::uint8_t* data, std::size_t size)
 // The blocks as a garment save writes them: styles in use by items of the editor.
 void WriteSeeds(std::vector<QByteArray>& seeds)
 {
-    PatternEditor editor;
-    Library::SetPatternEditor(&editor);
+    PatternEditor& editor = *Library::GetPatternEditor();
     const QString garment = FreshWorkFolder() + QStringLiteral("seed.zpac");
     std::set<QString> files;
 
@@ -155,7 +154,6 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
 
     piece.PrintTextures.clear();
     editor.patterns.clear();
-    Library::SetPatternEditor(nullptr);
     button.SetStyle(nullptr);
     hole.SetStyle(nullptr);
     Library::ReleaseButtonStyles();

@@ -1,5 +1,6 @@
 #include "FuzzGarment.h"
 #include "FuzzTarget.h"
+#include "engine/core/Services.h"
 
 #include "engine/core/SeamLinePairList.h"
 #include "engine/core/util/BinaryRecord.h"
@@ -44,9 +45,7 @@ struct Library : ISeamAllowanceLibrary, PatternTest::TestThickLineServices
         stitch.rowCount = 1;
         for (TopStitchStyleProperty* style : styles)
             stitches[style] = {stitch};
-        previous = ISeamAllowanceLibrary::Register(this);
     }
-    ~Library() override { ISeamAllowanceLibrary::Register(previous); }
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;
 
@@ -73,7 +72,7 @@ struct Library : ISeamAllowanceLibrary, PatternTest::TestThickLineServices
     }
 
     std::vector<std::unique_ptr<SeamLinePair>> pairs;
-    ISeamAllowanceLibrary* previous = nullptr;
+    Velira::ScopedService<Velira::ISeamAllowanceLibrary> seamAllowanceLibrarySlot{this};
 };
 
 bool OnGarment(const SeamLine& line, const FuzzGarment& garment)

@@ -14,7 +14,6 @@ bool Run(const std::uint8_t* data, std::size_t size)
 {
     File stream = StreamOver(data, size);
     const QuietMessages quiet("sketch_block");
-    SketchEditor::RegisterReader();
     const bool read = Library::ReadSketches(stream.get(), 77, nullptr, false);
     const ISketchEditor* current = Library::GetCurrent2DEditor();
     bool listed = current == nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Services.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
 #include "engine/library/Library.h"
@@ -33,12 +34,12 @@ public:
         Velira::Library::GetMaterialStore();
         styles.SetLinkedLibrary(&styleStore);
         Velira::Library::SetTopStitchStyleList(&styles);
-        Velira::Library::SetPatternEditor(&editor);
+        Velira::PatternEditor::MakeCurrent(&editor);
     }
     ~GarmentFileScene()
     {
         ClearGarment();
-        Velira::Library::SetPatternEditor(nullptr);
+        Velira::PatternEditor::MakeCurrent(nullptr);
         Velira::Library::SetTopStitchStyleList(previousStyles);
         Velira::Library::ReleaseButtonStyles();
     }
@@ -51,7 +52,7 @@ public:
         using namespace Velira;
         for (Pattern* piece : editor.patterns) {
             // The library lists the shapes of the pieces it was given: it must not outlive them there.
-            if (IPatternLibrary* library = IPatternLibrary::Get())
+            if (IPatternLibrary* library = Services::Get<IPatternLibrary>())
                 library->RemoveFabricShape(piece);
             piece->DetachFromParent();
             piece->MinusRefer();
@@ -98,17 +99,18 @@ public:
     void MakeGarment(Velira::SceneGraph& scene)
     {
         using namespace Velira;
-        Fabric* denim = AddFabric("Denim", 0.7f);
-        Fabric* lining = AddFabric("Lining", 0.2f);
-        AddFabric("Spare", 0.5f);
-        AddPiece("Front", denim);
-        AddPiece("Back", lining);
+        // The colorways come first, so that every fabric made afterwards has a face set in each.
         ColorWay& colorways = Library::GetMaterialStore().GetColorways();
         for (const char* name : {"Colorway_A", "Navy"})
             colorways.m_Coordinations.emplace_back(QString::fromLatin1(name), QImage(), std::vector<Material2D*>{},
                                                    std::vector<Material2D*>{}, std::vector<Material2D*>{},
                                                    std::vector<Material2D*>{}, std::vector<Material2D*>{});
         Library::GetMaterialStore().SetCurrentColorway(1, false, false);
+        Fabric* denim = AddFabric("Denim", 0.7f);
+        Fabric* lining = AddFabric("Lining", 0.2f);
+        AddFabric("Spare", 0.5f);
+        AddPiece("Front", denim);
+        AddPiece("Back", lining);
         editor.SetSaveMode(3);
         scene.garmentID = QStringLiteral("G-0017");
         ClothFileInfo earlier;

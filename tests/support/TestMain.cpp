@@ -5,6 +5,10 @@
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
 
+#if defined(VELIRA_TEST_WIRED)
+#include "engine/wiring/EngineWiring.h"
+#endif
+
 #if defined(VELIRA_TEST_APP_widgets)
 #include <QtWidgets/QApplication>
 using TestApplication = QApplication;
@@ -30,5 +34,9 @@ int main(int argc, char** argv)
     TestApplication app(argc, argv);
     TestApplication::setOrganizationName("VeliraTests");
     TestApplication::setApplicationName("velira-tests");
+#if defined(VELIRA_TEST_WIRED)
+    // The tests of the upper modules run on the engine as the program wires it.
+    Velira::WireEngine();
+#endif
     return RUN_ALL_TESTS();
 }

@@ -9,6 +9,7 @@
 #include "engine/core/ElementIdMap.h"
 #include "engine/core/LibraryPurge.h"
 #include "engine/core/MainFrameBase.h"
+#include "engine/core/Services.h"
 #include "engine/scene/shape/MatMesh.h"
 #include "engine/scene/shape/MatShape.h"
 #include "engine/scene/shape/Shape.h"
@@ -437,7 +438,7 @@ AvatarRoot* Avatar::ChooseAvatarForAccessory(const QStringList& names, uint32_t 
     }
     if (best.size() == 1)
         return best.front();
-    MainFrameBase* mainFrame = GetMainFrame();
+    MainFrameBase* mainFrame = Services::Get<MainFrameBase>();
     if (best.size() > 1 && mainFrame != nullptr) {
         const int chosen =
             mainFrame->AskChoice(QStringLiteral("Load Accessory"), QStringLiteral("Select Avatar"), bestNames, 0);

@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 
 #include "engine/avatar/AvatarRoot.h"
+#include "engine/core/Services.h"
 
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/CircumAvatarTape.h"
@@ -46,7 +47,7 @@ SelectionList TakeSelection()
 
 void Record(MeasureListChange change, bool avatarTape)
 {
-    IAvatarMeasureUndo* undo = IAvatarMeasureUndo::Get();
+    IAvatarMeasureUndo* undo = Services::Get<IAvatarMeasureUndo>();
     if (undo == nullptr)
         return;
     if (avatarTape)
@@ -242,7 +243,7 @@ bool AvatarRoot::ShowSelectedMeasures(bool show)
     }
     if (changed.empty())
         return false;
-    if (IAvatarMeasureUndo* undo = IAvatarMeasureUndo::Get())
+    if (IAvatarMeasureUndo* undo = Services::Get<IAvatarMeasureUndo>())
         undo->RecordShowHideMeasures(changed);
     return true;
 }

@@ -1,4 +1,5 @@
 #include "engine/avatar/AvatarRoot.h"
+#include "engine/core/Services.h"
 
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/SkinController.h"
@@ -136,7 +137,7 @@ bool AvatarRoot::RebuildBody()
         each->UpdateSkinning(true, kRefitSkinningStep);
     RefreshAvatarTapes();
 
-    if (IPatternEditorContext::Get() != nullptr) {
+    if (Services::Get<IPatternEditorContext>() != nullptr) {
         Avatar& avatar = Avatar::Instance();
         const Transformer3D* avatarNode = avatar.GetAvatarNode();
         // The skeleton display is built from the joints; showing it again makes it follow them.
@@ -144,7 +145,7 @@ bool AvatarRoot::RebuildBody()
             avatar.SetSkeletonVisible(false);
             avatar.SetSkeletonVisible(true);
         }
-        if (MainFrameBase* frame = GetMainFrame()) {
+        if (MainFrameBase* frame = Services::Get<MainFrameBase>()) {
             if (View2DBase* view = frame->GetView2D())
                 view->Redraw();
         }

@@ -35,12 +35,6 @@ public:
     virtual void RecordAvatarTapeChange(MeasureListChange change) = 0;
     // The measures whose shown flag was just switched.
     virtual void RecordShowHideMeasures(const std::vector<Measure*>& changed) = 0;
-
-    static IAvatarMeasureUndo* Get() { return registered; }
-    static void Register(IAvatarMeasureUndo* undo) { registered = undo; }
-
-private:
-    static inline IAvatarMeasureUndo* registered = nullptr;
 };
 
 } // namespace Velira

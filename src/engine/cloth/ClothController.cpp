@@ -1,4 +1,5 @@
 #include "engine/cloth/ClothController.h"
+#include "engine/core/Services.h"
 
 #include "engine/core/Assert.h"
 #include "engine/core/ElementType.h"
@@ -130,22 +131,18 @@ ClothController::~ClothController()
 
 void ClothController::RegisterLinks()
 {
-    IPatternClothLink::Register(this);
-    ISeamSolver::Register(this);
-    IClothSimulation::Register(this);
-    IClothPinItems::Register(pinItems.get());
+    Services::Set<IPatternClothLink>(this);
+    Services::Set<ISeamSolver>(this);
+    Services::Set<IClothSimulation>(this);
+    Services::Set<IClothPinItems>(pinItems.get());
 }
 
 void ClothController::UnregisterLinks()
 {
-    if (IPatternClothLink::Get() == this)
-        IPatternClothLink::Register(nullptr);
-    if (ISeamSolver::Get() == this)
-        ISeamSolver::Register(nullptr);
-    if (IClothSimulation::Get() == this)
-        IClothSimulation::Register(nullptr);
-    if (IClothPinItems::Get() == pinItems.get())
-        IClothPinItems::Register(nullptr);
+    Services::Release<IPatternClothLink>(this);
+    Services::Release<ISeamSolver>(this);
+    Services::Release<IClothSimulation>(this);
+    Services::Release<IClothPinItems>(pinItems.get());
 }
 
 void ClothController::Initialize()

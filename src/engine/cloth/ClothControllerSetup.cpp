@@ -1,4 +1,5 @@
 #include "engine/cloth/ClothController.h"
+#include "engine/core/Services.h"
 
 #include "engine/cloth/SimulationProperties.h"
 #include "engine/core/Assert.h"
@@ -325,7 +326,7 @@ void ClothController::BuildTackSprings(std::vector<TackSpring>& springs) const
 
 void ClothController::BuildAvatarTacks(DeforTarvicSetupInput& input) const
 {
-    const IAvatarTapes* avatar = IAvatarTapes::Get();
+    const IAvatarTapes* avatar = Services::Get<IAvatarTapes>();
     const std::vector<const IMeasurePath*> tapes = IAvatarTapes::Collect();
     const Mesh* mainBody = avatar != nullptr ? avatar->GetMainBody() : nullptr;
     qint32 mainBodyIndex = -1;

@@ -1,4 +1,5 @@
 #include "engine/cloth/ClothController.h"
+#include "engine/core/Services.h"
 
 #include "engine/cloth/ClothShape.h"
 #include "engine/cloth/trim/ButtonHead.h"
@@ -309,7 +310,7 @@ Pattern* ClothController::FindPatternOfGraphicMesh(MatMesh* picked, MatMesh* gra
     bool onCloth = false;
     for (quint32 i = 0; SceneObject* object = clothNode->GetSceneObject(i); ++i)
         onCloth = onCloth || object->GetMatMesh(0) == picked;
-    const IPatternEditorContext* editor = IPatternEditorContext::Get();
+    const IPatternEditorContext* editor = Services::Get<IPatternEditorContext>();
     if (!onCloth || editor == nullptr)
         return nullptr;
     Pattern* found = nullptr;

@@ -4,6 +4,7 @@
 #include "engine/cloth/trim/ButtonHead.h"
 #include "engine/cloth/trim/ButtonHole.h"
 #include "engine/core/Assert.h"
+#include "engine/core/Services.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/Tack.h"
 #include "engine/pattern/piece/CurvedPattern.h"
@@ -168,7 +169,7 @@ void ClothController::FillBendingWing(BendingWing& wing, const VertexKey& keyA, 
 
 float ClothController::ThreadLengthInDisplayUnit(float millimetres)
 {
-    const ArrangementLibrary* library = ArrangementLibrary::Current();
+    const ArrangementLibrary* library = Services::Get<ArrangementLibrary>();
     switch (library != nullptr ? library->UnitMode() : 4) {
     case 0:
         return millimetres / 1000.f;

@@ -1,4 +1,5 @@
 #include "engine/cloth/ClothController.h"
+#include "engine/core/Services.h"
 
 #include "engine/cloth/IClothShapeUndo.h"
 #include "engine/pattern/piece/Pattern.h"
@@ -96,7 +97,7 @@ void ClothController::SetSimulating(bool on)
 
 void ClothController::RecordClothShapeUndo(int kind)
 {
-    if (IClothShapeUndo* recorder = IClothShapeUndo::Get())
+    if (IClothShapeUndo* recorder = Services::Get<IClothShapeUndo>())
         recorder->RecordClothShape(*this, kind);
 }
 

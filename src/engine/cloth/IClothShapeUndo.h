@@ -14,12 +14,6 @@ public:
 
     // kind tells the record why the shape was taken (1: the simulation was switched on).
     virtual void RecordClothShape(ClothController& cloth, int kind) = 0;
-
-    static IClothShapeUndo* Get() { return registered; }
-    static void Register(IClothShapeUndo* recorder) { registered = recorder; }
-
-private:
-    static inline IClothShapeUndo* registered = nullptr;
 };
 
 } // namespace Velira

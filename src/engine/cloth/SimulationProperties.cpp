@@ -1,4 +1,5 @@
 #include "engine/cloth/SimulationProperties.h"
+#include "engine/core/Services.h"
 
 #include "engine/cloth/ClothController.h"
 #include "engine/core/Messages.h"
@@ -129,6 +130,7 @@ SimulationProperties::SimulationProperties()
 SimulationProperties& SimulationProperties::GetActive()
 {
     static SimulationProperties defaults;
+    SimulationProperties* active = Services::Get<SimulationProperties>();
     return active != nullptr ? *active : defaults;
 }
 

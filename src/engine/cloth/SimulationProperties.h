@@ -26,11 +26,9 @@ public:
     // The defaults; the thread count is half the processors, at least 1.
     SimulationProperties();
 
-    // The set every simulation step uses: the one made active by SetActive, else a program-wide
-    // set of defaults. The library makes its chosen preset active.
+    // The set every simulation step uses: the one in the service slot (the library's), else a
+    // program-wide set of defaults.
     static SimulationProperties& GetActive();
-    // Makes settings the active set (not owned); nullptr returns to the program-wide defaults.
-    static void SetActive(SimulationProperties* settings) { active = settings; }
 
     // Limited to the processors; 0 means 1. The solver threads follow it, and so does the scene's
     // cloth. Returns the count stored.
@@ -84,8 +82,6 @@ public:
 
 private:
     uint32_t threadCount = 1;
-
-    static inline SimulationProperties* active = nullptr;
 };
 
 } // namespace Velira

@@ -1,4 +1,5 @@
 #include "engine/core/BugReport.h"
+#include "engine/core/Services.h"
 
 #include "platform/PrivateAppendFile.h"
 
@@ -14,12 +15,6 @@ QString& RunReportPath()
 {
     static QString path;
     return path;
-}
-
-BugReportDetailsWriter& DetailsWriter()
-{
-    static BugReportDetailsWriter writer = nullptr;
-    return writer;
 }
 } // namespace detail_bugreport
 
@@ -43,7 +38,7 @@ bool WriteBugReportTo(const QString& path, const char* sourcePath, int line)
                            .arg(QString::fromLocal8Bit(sourcePath ? sourcePath : ""))
                            .arg(line)
                            .toLocal8Bit();
-    if (BugReportDetailsWriter writer = detail_bugreport::DetailsWriter())
+    if (BugReportDetailsWriter writer = Services::Get<BugReportDetailsWriter>())
         writer(entry);
     const bool written = file.Write(entry);
     return file.Close() && written;
@@ -54,11 +49,6 @@ QString BugReportLocationText(const QString& path, bool written)
     if (written)
         return path;
     return QCoreApplication::translate("Velira", "The bug report could not be written: %1").arg(path);
-}
-
-void SetBugReportDetailsWriter(BugReportDetailsWriter writer)
-{
-    detail_bugreport::DetailsWriter() = writer;
 }
 
 } // namespace Velira

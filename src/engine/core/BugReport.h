@@ -20,8 +20,7 @@ bool WriteBugReportTo(const QString& path, const char* sourcePath, int line);
 QString BugReportLocationText(const QString& path, bool written);
 
 // Appends what the program can tell about its state after the line of a report (the pattern
-// editor registers its undo stack). None is registered by default; null clears it.
+// editor's undo stack); it sits in its service slot, empty by default.
 using BugReportDetailsWriter = void (*)(QByteArray& out);
-void SetBugReportDetailsWriter(BugReportDetailsWriter writer);
 
 } // namespace Velira

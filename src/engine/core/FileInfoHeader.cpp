@@ -1,6 +1,7 @@
 #include "engine/core/FileInfoHeader.h"
 
 #include "engine/core/MainFrameBase.h"
+#include "engine/core/Services.h"
 #include "engine/core/StringRecord.h"
 #include "engine/core/VersionInfo.h"
 
@@ -171,7 +172,7 @@ FileInfoHeader::FileInfoHeader(const QString& filePath, int access, int kindNumb
         kind = kindNumber;
         valid = false;
         if (HasThumbnailKind() && !detail_fileinfo::TakesOwnThumbnail(kind)) {
-            if (MainFrameBase* mainFrame = GetMainFrame())
+            if (MainFrameBase* mainFrame = Services::Get<MainFrameBase>())
                 thumbnail = mainFrame->GrabThumbnail(detail_fileinfo::kThumbnailSide, detail_fileinfo::kThumbnailSide);
         }
     }

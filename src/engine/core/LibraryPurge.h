@@ -28,11 +28,9 @@ void DeleteUnreferencedElements(std::vector<T*>& list)
 // The purge of the program's element library: deletes the shared elements nobody holds any more
 // (the pattern list, or the seam-line pair list when seamLinePairList is set, then the material
 // lists). Holders below the library that give references back run it through PurgeLibrary; the
-// library registers its purge when it is built. Without a registered purge nothing is deleted.
+// wiring puts the library's purge in its service slot. Without one nothing is deleted.
 using LibraryPurgeFunction = void (*)(bool seamLinePairList);
 
-// Registers purge (none clears the registration) and returns the one it replaces.
-LibraryPurgeFunction SetLibraryPurge(LibraryPurgeFunction purge);
 void PurgeLibrary(bool seamLinePairList);
 
 } // namespace Velira

@@ -2,10 +2,6 @@
 
 namespace Velira {
 
-namespace detail_mainframe {
-MainFrameBase* mainFrame = nullptr;
-}
-
 MainFrameBase::~MainFrameBase() = default;
 
 QImage MainFrameBase::GrabThumbnail(int /*width*/, int /*height*/)
@@ -25,16 +21,6 @@ void MainFrameBase::SuspendView3DTimer()
 {
     ReleaseViewInteraction();
     StopView3DTimer();
-}
-
-MainFrameBase* GetMainFrame()
-{
-    return detail_mainframe::mainFrame;
-}
-
-void SetMainFrame(MainFrameBase* mainFrame)
-{
-    detail_mainframe::mainFrame = mainFrame;
 }
 
 } // namespace Velira

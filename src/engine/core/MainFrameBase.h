@@ -22,8 +22,8 @@ class Measure;
 class View2DBase;
 class View3DBase;
 
-// The engine's way to the main window. The main window implements it; the engine reaches it
-// through the program-wide main-frame pointer, which is null while no main window exists.
+// The engine's way to the main window. The main window implements it and fills its service slot;
+// the slot is empty while no main window exists.
 class MainFrameBase
 {
 public:
@@ -291,9 +291,5 @@ public:
     virtual void UpdateMeasureStates(const std::vector<Measure*>& /*measures*/) {}
     // ---------------------------------------------------------------------------------------------
 };
-
-// The program-wide main-frame pointer (not owned), or nullptr.
-MainFrameBase* GetMainFrame();
-void SetMainFrame(MainFrameBase* mainFrame);
 
 } // namespace Velira

@@ -1,6 +1,7 @@
 #include "engine/core/VLProgressManager.h"
 
 #include "engine/core/MainFrameBase.h"
+#include "engine/core/Services.h"
 
 namespace Velira {
 
@@ -30,7 +31,7 @@ void VLProgressManager::StartProgress(bool suspend)
     state.suspended = true;
     state.drawingBefore = View3DDrawingEnabled;
     View3DDrawingEnabled = false;
-    if (MainFrameBase* mainFrame = GetMainFrame())
+    if (MainFrameBase* mainFrame = Services::Get<MainFrameBase>())
         mainFrame->SetView3DTimerRunning(false);
 }
 
@@ -41,7 +42,7 @@ void VLProgressManager::EndProgress()
         return;
     state.suspended = false;
     View3DDrawingEnabled = state.drawingBefore;
-    if (MainFrameBase* mainFrame = GetMainFrame())
+    if (MainFrameBase* mainFrame = Services::Get<MainFrameBase>())
         mainFrame->SetView3DTimerRunning(true);
 }
 

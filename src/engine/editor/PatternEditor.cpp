@@ -3,6 +3,7 @@
 #include "engine/core/ElementType.h"
 #include "engine/core/FabricLibrary.h"
 #include "engine/core/PatternImportOption.h"
+#include "engine/core/Services.h"
 #include "engine/garment/ClothItems.h"
 #include "engine/material/ColorWay.h"
 #include "engine/material/IMaterialLibrary.h"
@@ -46,6 +47,15 @@ void DropReadPieces(PatternList& pieces)
 }
 
 } // namespace
+
+void PatternEditor::MakeCurrent(PatternEditor* editor)
+{
+    Library::SetPatternEditor(editor);
+    Services::Set<IPatternEditorContext>(editor);
+    Services::Set<IPatternEditorLink>(editor);
+    Services::Set<PatternEditorPieces>(editor);
+    Services::Set<BugReportDetailsWriter>(editor != nullptr ? &PrintLibraryEditorUndoStack : nullptr);
+}
 
 void PatternEditor::CollectClothItems(ClothItems& items) const
 {

@@ -29,19 +29,30 @@ class Camera;
 
 // The 2D pattern editor, as far as the pattern meshes, shapes and anchors use it: its pattern list,
 // edit mode, camera and UV-guide frame.
-class PatternEditor : public IPatternEditorContext, public IPatternEditorLink
+class PatternEditor : public IPatternEditorContext, public IPatternEditorLink, public PatternEditorPieces
 {
 public:
-    // Links the modules below the editor to the library's pattern editor (see PatternEditorPieces),
-    // offers the library this editor's undo stack and style assignment while it lives, and ends
-    // every bug report with its undo stack.
-    PatternEditor()
+    // The program has one editor at a time: a new editor becomes the library's pattern editor and
+    // fills the service slots through which the modules below reach it (its pieces, its undo stack
+    // and style assignment, the end of every bug report), until it goes.
+    PatternEditor() { MakeCurrent(this); }
+    ~PatternEditor() override
     {
-        RegisterLibraryEditorPieces();
-        SetBugReportDetailsWriter(&PrintLibraryEditorUndoStack);
-        IPatternEditorLink::Register(this);
+        if (Library::GetPatternEditor() == this)
+            MakeCurrent(nullptr);
     }
-    ~PatternEditor() override { IPatternEditorLink::Unregister(this); }
+    PatternEditor(const PatternEditor&) = delete;
+    PatternEditor& operator=(const PatternEditor&) = delete;
+
+    // Makes editor the library's pattern editor and the one behind the service slots; none empties
+    // them.
+    static void MakeCurrent(PatternEditor* editor);
+
+    // The editor's pieces in list order, for the modules below the editor.
+    void Collect(std::vector<Transformer*>& pieces) const override
+    {
+        pieces.insert(pieces.end(), patterns.begin(), patterns.end());
+    }
 
     // Appends every selected pattern of the editor's list, in list order.
     void CollectSelectedPatterns(std::vector<Pattern*>& out) const
@@ -269,23 +280,6 @@ private:
         if (recordUndo)
             PushBackUndoStack(std::make_unique<Record>(items, std::move(before),
                                                        std::vector<TopStitchStyleProperty*>(items.size(), style)));
-    }
-
-    // The pieces of whichever editor the library holds (Library::GetPatternEditor), read when they
-    // are asked for. Registering again changes nothing.
-    static void RegisterLibraryEditorPieces()
-    {
-        class LibraryEditorPieces : public PatternEditorPieces
-        {
-        public:
-            void Collect(std::vector<Transformer*>& pieces) const override
-            {
-                if (const PatternEditor* editor = Library::GetPatternEditor())
-                    pieces.insert(pieces.end(), editor->patterns.begin(), editor->patterns.end());
-            }
-        };
-        static const LibraryEditorPieces source;
-        PatternEditorPieces::Register(&source);
     }
 };
 

@@ -32,13 +32,11 @@ void SketchEditor::Write(FILE* file) const
     WriteString(file, name);
 }
 
-void SketchEditor::RegisterReader()
+std::unique_ptr<ISketchEditor> SketchEditor::Read(FILE* file, unsigned int version, Camera* camera, int editMode)
 {
-    ISketchEditor::RegisterReader([](FILE* file, unsigned int version, Camera* camera, int editMode) {
-        bool loaded = false;
-        auto editor = std::make_unique<SketchEditor>(file, version, camera, editMode, loaded);
-        return loaded ? std::unique_ptr<ISketchEditor>(std::move(editor)) : nullptr;
-    });
+    bool loaded = false;
+    auto editor = std::make_unique<SketchEditor>(file, version, camera, editMode, loaded);
+    return loaded ? std::unique_ptr<ISketchEditor>(std::move(editor)) : nullptr;
 }
 
 } // namespace Velira

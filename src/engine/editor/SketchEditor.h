@@ -30,8 +30,9 @@ public:
     void HideComments() override { commentsShown = false; }
     void Write(FILE* file) const override;
 
-    // Lets the library read sketch editors from garment streams.
-    static void RegisterReader();
+    // A sketch editor from its record of a garment stream, or null when the record is damaged: what
+    // the library reads sketches with (the SketchEditorReader service slot).
+    static std::unique_ptr<ISketchEditor> Read(FILE* file, unsigned int version, Camera* camera, int editMode);
 
     Camera* camera = nullptr; // not owned
     int editMode = 0;

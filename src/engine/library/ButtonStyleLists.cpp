@@ -1,4 +1,5 @@
 #include "engine/library/ButtonStyleLists.h"
+#include "engine/core/Services.h"
 
 #include "engine/cloth/ClothController.h"
 #include "engine/core/Assert.h"
@@ -67,7 +68,7 @@ SelectionList TakeSelection()
 // The editor that takes undo records: only while the library has a pattern editor.
 IPatternEditorLink* UndoEditor()
 {
-    return Library::GetPatternEditorLink();
+    return Services::Get<IPatternEditorLink>();
 }
 
 void RefreshColorwayPanel()
@@ -253,7 +254,7 @@ template <typename Style>
 void ButtonStyleLists<Style>::AssignSelectedToNewStyle()
 {
     using Item = typename Kind<Style>::Item;
-    if (!vlAssert(Library::GetPatternEditor() != nullptr, __FILE__, __LINE__))
+    if (!vlAssert(Services::Get<IPatternEditorLink>() != nullptr, __FILE__, __LINE__))
         return;
     std::vector<Item*> selected;
     Kind<Style>::GetSelectedItems(selected);
@@ -302,7 +303,7 @@ void ButtonStyleLists<Style>::AssignSelectedToNewStyle()
         frame->Redraw2DView();
         frame->Redraw3DView();
     }
-    if (IPatternEditorLink* editor = IPatternEditorLink::Get())
+    if (IPatternEditorLink* editor = Services::Get<IPatternEditorLink>())
         editor->PushBackUndoStack(std::move(record));
     if (frame != nullptr) {
         Kind<Style>::RefreshList(*frame);
@@ -313,7 +314,7 @@ void ButtonStyleLists<Style>::AssignSelectedToNewStyle()
 template <typename Style>
 void ButtonStyleLists<Style>::CollectToSave(std::vector<Style*>& out)
 {
-    IPatternEditorLink* editor = Library::GetPatternEditorLink();
+    IPatternEditorLink* editor = Services::Get<IPatternEditorLink>();
     ClothController* controller = Library::GetClothController();
     const std::vector<Pattern*>* controllerPatterns = nullptr;
     if (controller != nullptr && controller->GetPatternList() != nullptr)
@@ -384,7 +385,7 @@ bool ButtonStyleLists<Style>::Read(FILE* file, const QString& folder, unsigned i
         Add(added, false);
         out.push_back(added);
     }
-    if (Library::GetPatternEditor() != nullptr) {
+    if (Services::Get<IPatternEditorLink>() != nullptr) {
         if (MainFrameBase* frame = Library::GetMainFrame())
             Kind<Style>::RefreshList(*frame);
     }

@@ -72,18 +72,6 @@ public:
     // controller out of the library, makes the default fabric again and returns to the default edit
     // mode.
     virtual void ClearGarmentItems() = 0;
-
-    static IPatternEditorLink* Get() { return registered; }
-    static void Register(IPatternEditorLink* editor) { registered = editor; }
-    // Forgets editor when it is the registered one.
-    static void Unregister(const IPatternEditorLink* editor)
-    {
-        if (registered == editor)
-            registered = nullptr;
-    }
-
-private:
-    static inline IPatternEditorLink* registered = nullptr;
 };
 
 } // namespace Velira

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdio>
-#include <functional>
 #include <memory>
 
 namespace Velira {
@@ -10,8 +9,8 @@ class Camera;
 class Transformer2D;
 
 // A sketch editor, the 2D editor of drawings with comments, as the library that owns the sketch
-// editors uses it. The editor module (above the library) implements it and registers the reader
-// that builds one from its record in a garment stream.
+// editors uses it. The editor module (above the library) implements it; its reader, which builds one
+// from its record in a garment stream, fills the SketchEditorReader service slot.
 class ISketchEditor
 {
 public:
@@ -29,22 +28,6 @@ public:
     virtual void HideComments() = 0;
     // Writes the editor's record of the garment stream.
     virtual void Write(FILE* file) const = 0;
-
-    // Builds an editor from its record (garment version, the scene's camera, the edit mode it
-    // starts in); null when the record is damaged.
-    using Reader =
-        std::function<std::unique_ptr<ISketchEditor>(FILE* file, unsigned int version, Camera* camera, int editMode)>;
-    static const Reader& GetReader() { return reader; }
-    // Registers the reader (an empty one clears it) and returns the one it replaces.
-    static Reader RegisterReader(Reader newReader)
-    {
-        Reader previous = std::move(reader);
-        reader = std::move(newReader);
-        return previous;
-    }
-
-private:
-    static inline Reader reader;
 };
 
 } // namespace Velira

@@ -11,18 +11,6 @@ public:
     virtual ~IViewToolPicking() = default;
 
     virtual void ResetCurrentToolPicking() = 0;
-
-    static IViewToolPicking* Get() { return registered; }
-    // Registers one (null clears) and returns the previous one.
-    static IViewToolPicking* Register(IViewToolPicking* view)
-    {
-        IViewToolPicking* previous = registered;
-        registered = view;
-        return previous;
-    }
-
-private:
-    static inline IViewToolPicking* registered = nullptr;
 };
 
 } // namespace Velira

@@ -1,4 +1,5 @@
 #include "engine/library/Library.h"
+#include "engine/core/Services.h"
 #include "engine/library/LibraryPieceServices.h"
 #include "engine/material/Image.h"
 #include "engine/material/ImageLibrary.h"
@@ -67,6 +68,19 @@ TopStitchStyleStores& Stores()
     return stores;
 }
 
+// The library's material shapes as the material meshes walk them.
+class MaterialShapeList : public IMatShapeList
+{
+public:
+    // Walks a copy of the list: a visit may add or drop shapes.
+    void ForEachMatShape(const std::function<void(MatShape&)>& visit) override
+    {
+        for (Element* element : std::vector<Element*>(Library::MaterialShapes()))
+            if (element != nullptr)
+                visit(*static_cast<MatShape*>(element));
+    }
+};
+
 struct QuadricDeleter
 {
     void operator()(GLUquadric* quadric) const { gluDeleteQuadric(quadric); }
@@ -82,18 +96,11 @@ struct Lifetime
         simulationSettings = std::make_unique<SimulationProperties>();
         materialStore = std::make_unique<LibraryMaterialStore>(Library::Textures(), Library::Materials());
         Library::RegisterColorwayOwners(*materialStore);
-        SetLibraryPurge(static_cast<void (*)(bool)>(&Library::PurgeUnreferencedElements));
-        previousMaterialLibrary = IMaterialLibrary::Register(materialStore.get());
-        IPatternLibrary::Register(&pieceServices);
-        previousSeamAllowanceLibrary = ISeamAllowanceLibrary::Register(&pieceServices);
-        ArrangementLibrary::SetCurrent(&Library::GetArrangementLink());
         // Made now so that they outlive this object: its teardown at exit still reaches them.
         ImageLibrary::Instance();
         Library::GetEditorRoot();
         Library::CurrentPans();
         Library::CurrentArrangements();
-        SimulationProperties::SetActive(simulationSettings.get());
-        AnimationController::SetSimulationTimeStepSource([] { return Library::GetSimulationSettings().timeStep; });
     }
 
     ~Lifetime()
@@ -101,26 +108,24 @@ struct Lifetime
         // The materials, textures and images leave with the lists, before the store that serves
         // them and the settings the cloth step reads are given up.
         Library::ReleaseAll();
-        AnimationController::SetSimulationTimeStepSource(nullptr);
-        if (&SimulationProperties::GetActive() == simulationSettings.get())
-            SimulationProperties::SetActive(nullptr);
-        if (&IMaterialLibrary::Get() == materialStore.get())
-            IMaterialLibrary::Register(previousMaterialLibrary);
-        if (IPatternLibrary::Get() == &pieceServices)
-            IPatternLibrary::Register(nullptr);
-        if (ISeamAllowanceLibrary::Get() == &pieceServices)
-            ISeamAllowanceLibrary::Register(previousSeamAllowanceLibrary);
-        SetLibraryPurge(nullptr);
-        if (ArrangementLibrary::Current() == &Library::GetArrangementLink())
-            ArrangementLibrary::SetCurrent(nullptr);
+        // What the library served leaves the service slots with it.
+        Services::Release<SimulationTimeStepSource>(&Library::GetSimulationTimeStep);
+        Services::Release<SimulationProperties>(simulationSettings.get());
+        Services::Release<IMaterialLibrary>(materialStore.get());
+        Services::Release<IPatternLibrary>(&pieceServices);
+        Services::Release<ISeamAllowanceLibrary>(&pieceServices);
+        Services::Release<LibraryPurgeFunction>(static_cast<LibraryPurgeFunction>(&Library::PurgeUnreferencedElements));
+        Services::Release<ArrangementLibrary>(&Library::GetArrangementLink());
+        Services::Release<IStitchPresetLibrary>(&stitchPresets);
+        Services::Release<IMatShapeList>(&matShapeList);
     }
 
     Library::State state;
     std::unique_ptr<SimulationProperties> simulationSettings;
     std::unique_ptr<LibraryMaterialStore> materialStore;
-    IMaterialLibrary* previousMaterialLibrary = nullptr;
     LibraryPieceServices pieceServices;
-    ISeamAllowanceLibrary* previousSeamAllowanceLibrary = nullptr;
+    LibraryStitchPresets stitchPresets;
+    MaterialShapeList matShapeList;
     std::unique_ptr<MergedGraph> mergedGraph;
     ClothControllerDisplayState clothDisplayState;
     double skinningSeconds = 0.0;
@@ -238,13 +243,19 @@ Library::State::State() : lastAutosaveTime(detail_library::MillisecondsSinceSyst
         record.path = QStringLiteral("NULL");
 }
 
-bool Library::Build()
+LibraryPieceServices& Library::GetPieceServices()
 {
-    detail_library::TheLifetime();
-    // The stitch properties below the library find its presets and display unit through it.
-    static LibraryStitchPresets stitchPresets;
-    IStitchPresetLibrary::Register(&stitchPresets);
-    return true;
+    return detail_library::TheLifetime().pieceServices;
+}
+
+IStitchPresetLibrary& Library::GetStitchPresets()
+{
+    return detail_library::TheLifetime().stitchPresets;
+}
+
+IMatShapeList& Library::GetMatShapeList()
+{
+    return detail_library::TheLifetime().matShapeList;
 }
 
 Library::State& Library::GetState()
@@ -254,12 +265,7 @@ Library::State& Library::GetState()
 
 MainFrameBase* Library::GetMainFrame()
 {
-    return Velira::GetMainFrame();
-}
-
-void Library::SetMainFrame(MainFrameBase* mainFrame)
-{
-    Velira::SetMainFrame(mainFrame);
+    return Services::Get<MainFrameBase>();
 }
 
 SimulationProperties& Library::GetSimulationSettings()
@@ -319,7 +325,7 @@ void Library::DeselectAll()
         if (element != nullptr)
             element->Deselect();
     }
-    if (IViewToolPicking* view = IViewToolPicking::Get())
+    if (IViewToolPicking* view = Services::Get<IViewToolPicking>())
         view->ResetCurrentToolPicking();
     if (clothController != nullptr)
         clothController->ClearPickedVertices();
@@ -689,13 +695,6 @@ void Library::CreateGLResources()
 ElementPointerLibrary<TopStitchStyleProperty>* Library::GetTopStitchStyleStore()
 {
     return detail_library::Stores().store.get();
-}
-
-void Library::MatShapeList::ForEachMatShape(const std::function<void(MatShape&)>& visit)
-{
-    for (Element* element : std::vector<Element*>(materialShapes))
-        if (element != nullptr)
-            visit(*static_cast<MatShape*>(element));
 }
 
 } // namespace Velira

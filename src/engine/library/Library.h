@@ -8,6 +8,7 @@
 #include "engine/core/ElementIdMap.h"
 #include "engine/core/FabricLibrary.h"
 #include "engine/core/LibraryPurge.h"
+#include "engine/core/Services.h"
 #include "engine/core/selection/SelectedElement.h"
 #include "engine/core/util/FileRecord.h"
 #include "engine/core/util/ProgramFolders.h"
@@ -52,6 +53,8 @@ class ImportedMaterialDescription;
 class MainFrameBase;
 class MatShape;
 class Material;
+class LibraryPieceServices;
+class IStitchPresetLibrary;
 class MaterialLibraryStore;
 class MergedGraph;
 class PatternEditor;
@@ -81,10 +84,12 @@ struct ButtonStyleListLinks;
 // The program's element library, as far as the scene tree and the pattern meshes use it.
 class Library
 {
+    friend class PatternEditor;
+
 public:
-    // The 2D pattern editor, or none.
+    // The 2D pattern editor, or none. The editor makes itself the library's (PatternEditor::MakeCurrent);
+    // the library's own code reaches it through the editor's service slots.
     static PatternEditor* GetPatternEditor() { return patternEditor; }
-    static void SetPatternEditor(PatternEditor* editor) { patternEditor = editor; }
 
     // The one avatar object and the two time lines, built with the program.
     static Avatar& GetAvatar() { return Avatar::Instance(); }
@@ -235,7 +240,6 @@ public:
     // The main window, shared with the engine's program-wide main-frame pointer; null before the
     // main window registers itself.
     static MainFrameBase* GetMainFrame();
-    static void SetMainFrame(MainFrameBase* mainFrame);
 
     // The garment's single cloth controller (not owned), or none.
     static ClothController* GetClothController() { return clothController; }
@@ -251,6 +255,16 @@ public:
     // The library's side of materials: it serves the material module over the library's texture and
     // material lists and holds the document's colorway list.
     static MaterialLibraryStore& GetMaterialStore();
+
+    // ---- What the library serves the modules below it -------------------------------------------
+    // The wiring puts these in their service slots; they live as long as the library and leave
+    // their slots when it goes.
+    static LibraryPieceServices& GetPieceServices();
+    static IStitchPresetLibrary& GetStitchPresets();
+    static IMatShapeList& GetMatShapeList();
+    // The time step (seconds) of the library's simulation settings, as the time lines read it.
+    static float GetSimulationTimeStep() { return GetSimulationSettings().timeStep; }
+    // ---------------------------------------------------------------------------------------------
 
     // Further owned element lists: every controller, 3D shape, drawable material shape and camera.
     static std::vector<Element*>& Controllers() { return controllers; }
@@ -508,9 +522,6 @@ public:
     static void GetSelectedFabricShapes(int type, std::vector<FabricShape2D*>& out, bool ownFabricsOnly);
     // Every shape that uses a fabric of a selected shape of the element's type.
     static void CollectShapesSharingSelectedFabrics(Element* element, std::vector<FabricShape2D*>& out);
-    // The pattern editor as the library reads its patterns and seams: the registered editor context
-    // (the editor module sits above the library); none while no editor is registered.
-    static IPatternEditorContext* LibraryPatternEditor();
     // Deletes the unreferenced fabrics (they leave the shown list too), materials, textures and images.
     static void PurgeFabricsAndMaterials();
     // Swaps the shown fabric list with another (an undo step's copy); fabrics a purge deleted since
@@ -566,14 +577,6 @@ private:
 public:
     // Hands the material store the library's owners of colorway face sets; run when the library is built.
     static void RegisterColorwayOwners(MaterialLibraryStore& store);
-
-    // ---- The pattern editor's services to the library --------------------------------------------
-    // The registered editor link while the library has a pattern editor, else none.
-    static IPatternEditorLink* GetPatternEditorLink()
-    {
-        return GetPatternEditor() != nullptr ? IPatternEditorLink::Get() : nullptr;
-    }
-    // ---------------------------------------------------------------------------------------------
 
     // ---- Button and buttonhole styles ------------------------------------------------------------
     // Per kind: the master list (owning; garment files and undo records store positions in it),
@@ -802,6 +805,7 @@ public:
     // ---------------------------------------------------------------------------------------------
 
 private:
+    static void SetPatternEditor(PatternEditor* editor) { patternEditor = editor; }
     static inline ClothController* clothController = nullptr;
     static inline WindController* windController = nullptr;
     static inline std::vector<Element*> controllers;
@@ -809,14 +813,6 @@ private:
     static inline std::vector<Element*> materialShapes;
     static inline std::vector<Element*> cameras;
     static inline std::int32_t nextFabricImageNumber = 1;
-    class MatShapeList : public IMatShapeList
-    {
-    public:
-        // Walks the material shapes (a copy of the list: a visit may register or drop shapes).
-        void ForEachMatShape(const std::function<void(MatShape&)>& visit) override;
-    };
-    static inline MatShapeList matShapeList;
-    static inline const bool matShapeListRegistered = (IMatShapeList::Register(&matShapeList), true);
 
     static inline std::vector<std::unique_ptr<PatternPhysicalProperty>> physicalPresets;
     // ---- Preset collections ----
@@ -842,11 +838,6 @@ private:
     static inline std::vector<Element*> materials;
     static inline std::vector<Element*> textures;
     static inline std::vector<Element*> images;
-    // The library is built during static initialisation; from then on the holders below it (the
-    // garment item lists) purge it through PurgeLibrary, materials reach its lists, and the time
-    // lines and the cloth step use its simulation settings.
-    static bool Build();
-    static inline const bool built = Build();
 };
 
 } // namespace Velira

@@ -6,6 +6,7 @@
 #include "engine/core/Assert.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/SeamLinePairList.h"
+#include "engine/core/Services.h"
 #include "engine/library/Library.h"
 #include "engine/library/LibraryColorwaySets.h"
 #include "engine/library/UnReAddCoordination.h"
@@ -252,13 +253,13 @@ void Library::UpdateColorwayStitchMaterials()
 void Library::UpdateAllColorwayMaterials()
 {
     RebuildFiveSetLists();
-    if (MainFrameBase* mainFrame = GetMainFrame())
+    if (MainFrameBase* mainFrame = Services::Get<MainFrameBase>())
         mainFrame->RefreshColorwayList(true);
 }
 
 void Library::SetCurrentColorway(int index, bool recordUndo, bool refreshLists)
 {
-    IPatternEditorContext* editor = LibraryPatternEditor();
+    IPatternEditorContext* editor = Services::Get<IPatternEditorContext>();
     if (editor == nullptr)
         return;
     MaterialLibraryStore& store = GetMaterialStore();
@@ -275,7 +276,7 @@ void Library::SetCurrentColorway(int index, bool recordUndo, bool refreshLists)
     RefreshPieces(*editor);
     RefreshSeamsAndBands(*editor);
 
-    MainFrameBase* mainFrame = GetMainFrame();
+    MainFrameBase* mainFrame = Services::Get<MainFrameBase>();
     SelectionList selection;
     CollectSelectedElements(selection);
     if (mainFrame != nullptr) {
@@ -300,7 +301,7 @@ void Library::SetCurrentColorway(int index, bool recordUndo, bool refreshLists)
 
 void Library::AddColorway(const Coordination& colorway)
 {
-    if (LibraryPatternEditor() == nullptr)
+    if (Services::Get<IPatternEditorContext>() == nullptr)
         return;
     ColorWay& colorways = GetMaterialStore().GetColorways();
     const int previous = GetMaterialStore().GetCurrentColorwayIndex();
@@ -319,7 +320,7 @@ void Library::AddColorway(const Coordination& colorway)
     LibraryUndoStep::Record<UnReAddCoordination>(std::move(listBefore), previous, position, colorway, std::move(before),
                                                  std::move(after));
     RebuildFiveSetLists();
-    if (MainFrameBase* mainFrame = GetMainFrame()) {
+    if (MainFrameBase* mainFrame = Services::Get<MainFrameBase>()) {
         mainFrame->RefreshColorwayList(true);
         mainFrame->ShowPropertyPageFor(nullptr);
     }
@@ -338,7 +339,7 @@ void Library::ApplyColorway(int from, int to, bool panelFlag)
     colorways.InsertColorway(to, moved);
     LibraryColorwaySets::Move(from, to);
     SetCurrentColorway(to, false, true);
-    if (MainFrameBase* mainFrame = GetMainFrame())
+    if (MainFrameBase* mainFrame = Services::Get<MainFrameBase>())
         mainFrame->RefreshColorwayList(panelFlag);
 }
 
@@ -355,7 +356,7 @@ void Library::EnsureDefaultColorway()
 
 void Library::CollectPrintTextures(std::vector<FabricShape2D*>& graphics)
 {
-    const IPatternEditorContext* editor = LibraryPatternEditor();
+    const IPatternEditorContext* editor = Services::Get<IPatternEditorContext>();
     if (editor == nullptr)
         return;
     for (Pattern* piece : editor->GetPatterns()) {

@@ -3,6 +3,7 @@
 #include "engine/core/Assert.h"
 #include "engine/core/ElementType.h"
 #include "engine/core/MainFrameBase.h"
+#include "engine/core/Services.h"
 #include "engine/library/Library.h"
 #include "engine/library/UnReAddFabric.h"
 #include "engine/library/UnReAssignToNewFabric.h"
@@ -64,11 +65,6 @@ void AppendFabric(Fabric* fabric)
 } // namespace detail_library_fabrics
 
 using namespace detail_library_fabrics;
-
-IPatternEditorContext* Library::LibraryPatternEditor()
-{
-    return IPatternEditorContext::Get();
-}
 
 void Library::PurgeFabricsAndMaterials()
 {
@@ -171,7 +167,7 @@ void Library::DeleteFabrics(const std::vector<Fabric*>& deleted)
         if (!vlAssert(fabric != nullptr, __FILE__, __LINE__))
             return;
         if (fabric->IsSelected()) {
-            if (MainFrameBase* mainFrame = GetMainFrame())
+            if (MainFrameBase* mainFrame = Services::Get<MainFrameBase>())
                 mainFrame->ClearFabricListSelection();
         }
         if (fabric == currentFabric && !shownFabrics.empty()) {
@@ -232,7 +228,7 @@ void Library::ReleaseElement(Element* element)
 
 void Library::AssignSelectionToNewFabric()
 {
-    if (!vlAssert(LibraryPatternEditor() != nullptr, __FILE__, __LINE__))
+    if (!vlAssert(Services::Get<IPatternEditorContext>() != nullptr, __FILE__, __LINE__))
         return;
     std::vector<FabricShape2D*> pieces;
     GetSelectedFabricShapes(ElementType::PatternOutline, pieces, true);
@@ -270,7 +266,7 @@ bool Library::ApplyImageToSelection(Element* element, const QString& imagePath, 
 {
     if (FreeImage_GetFileType(imagePath.toLocal8Bit().constData(), 0) == FIF_UNKNOWN)
         return false;
-    if (!vlAssert(LibraryPatternEditor() != nullptr && element != nullptr, __FILE__, __LINE__))
+    if (!vlAssert(Services::Get<IPatternEditorContext>() != nullptr && element != nullptr, __FILE__, __LINE__))
         return false;
     std::vector<FabricShape2D*> shapes;
     GetSelectedFabricShapes(element->type, shapes, false);
@@ -344,7 +340,7 @@ bool Library::ChangeMaterialTexture(const std::vector<Material*>& toChange, cons
     }
 
     if (recordUndo) {
-        if (IFabricUndoStack::Get() != nullptr)
+        if (Services::Get<IFabricUndoStack>() != nullptr)
             LibraryUndoStep::Record<UnReChangeFaceMaterialTexture>(toChange, unchanged, oldTextures, newTextures, side);
         else
             releaseHeld();
@@ -354,7 +350,7 @@ bool Library::ChangeMaterialTexture(const std::vector<Material*>& toChange, cons
         for (Fabric* fabric : changed)
             fabric->UpdatePreview();
     }
-    if (MainFrameBase* mainFrame = GetMainFrame())
+    if (MainFrameBase* mainFrame = Services::Get<MainFrameBase>())
         mainFrame->RefreshColorwayPreviews();
     return true;
 }
@@ -379,7 +375,7 @@ void Library::RemoveBaseTextures(const std::vector<Fabric*>& fabricList, const s
         face->RemoveTexture(Texture::kBaseTexture);
     for (Fabric* fabric : owners)
         fabric->UpdatePreview();
-    if (MainFrameBase* mainFrame = GetMainFrame()) {
+    if (MainFrameBase* mainFrame = Services::Get<MainFrameBase>()) {
         mainFrame->RefreshFabricList();
         mainFrame->RefreshColorwayPreviews();
     }
@@ -411,7 +407,7 @@ void Library::CollectAllFabricShapes(std::set<FabricShape2D*>& shapes)
                     shapes.insert(graphic);
         }
     };
-    if (const IPatternEditorContext* editor = LibraryPatternEditor())
+    if (const IPatternEditorContext* editor = Services::Get<IPatternEditorContext>())
         insertPieces(editor->GetPatterns());
     if (clothController != nullptr)
         insertPieces(clothController->patterns);

@@ -1,5 +1,6 @@
 // The fabric block of the garment stream: the library writes the fabrics its patterns use and reads
 // them back into its fabric list.
+#include "engine/core/Services.h"
 #include "engine/library/Library.h"
 
 #include "engine/cloth/ClothController.h"
@@ -61,8 +62,8 @@ bool Library::ReadGarmentFabrics(FILE* stream, const QString& garmentPath, unsig
         AddFabric(fabric, false);
     }
 
-    MainFrameBase* mainFrame = GetMainFrame();
-    if (GetPatternEditor() != nullptr && mainFrame != nullptr && (version < 202 || version > 210))
+    MainFrameBase* mainFrame = Services::Get<MainFrameBase>();
+    if (Services::Get<IPatternEditorLink>() != nullptr && mainFrame != nullptr && (version < 202 || version > 210))
         mainFrame->RefreshFabricList();
     return true;
 }
@@ -71,7 +72,7 @@ void Library::CollectFabricsToSave(FabricLibrary& list)
 {
     // The in-use flags follow the pieces: those of the pattern editor and of the cloth controller.
     // Without a pattern editor there are no pieces to follow and the flags stay as they are.
-    if (IPatternEditorLink* editor = GetPatternEditorLink()) {
+    if (IPatternEditorLink* editor = Services::Get<IPatternEditorLink>()) {
         for (Element* element : fabrics) {
             if (auto* fabric = dynamic_cast<Fabric*>(element))
                 fabric->used = false;

@@ -1,3 +1,5 @@
+#include "engine/core/Services.h"
+#include "engine/library/IPatternEditorLink.h"
 #include "engine/library/Library.h"
 
 #include "engine/cloth/ClothController.h"
@@ -102,7 +104,7 @@ void Library::CreateDefaultElements()
     UpdateColorwayButtonMaterials();
     UpdateColorwayButtonHoleMaterials();
     UpdateColorwayStitchMaterials();
-    if (MainFrameBase* mainFrame = GetMainFrame()) {
+    if (MainFrameBase* mainFrame = Services::Get<MainFrameBase>()) {
         mainFrame->RefreshColorwayPanel();
         mainFrame->RefreshButtonStyleList();
         mainFrame->RefreshButtonHoleStyleList();
@@ -129,11 +131,11 @@ void Library::PurgeUnreferencedElements()
 
 void Library::ClearGarment()
 {
-    MainFrameBase* mainFrame = GetMainFrame();
+    MainFrameBase* mainFrame = Services::Get<MainFrameBase>();
     if (mainFrame != nullptr && mainFrame->GetView3D() != nullptr)
         mainFrame->ReleaseViewInteraction();
-    if (GetPatternEditor() != nullptr) {
-        if (IPatternEditorLink* editor = IPatternEditorLink::Get())
+    if (Services::Get<IPatternEditorLink>() != nullptr) {
+        if (IPatternEditorLink* editor = Services::Get<IPatternEditorLink>())
             editor->ClearGarmentItems();
     }
     ClearSketches();

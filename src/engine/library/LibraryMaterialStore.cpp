@@ -1,7 +1,9 @@
 #include "engine/library/LibraryMaterialStore.h"
 
+#include "engine/core/Services.h"
 #include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
+#include "engine/pattern/shape/IPatternEditorContext.h"
 
 namespace Velira {
 
@@ -24,7 +26,7 @@ std::vector<const PatternPhysicalProperty*> LibraryMaterialStore::GetPhysicalPre
 
 void LibraryMaterialStore::SetCurrentColorway(int index, bool recordUndo, bool refreshLists)
 {
-    if (Library::LibraryPatternEditor() != nullptr)
+    if (Services::Get<IPatternEditorContext>() != nullptr)
         Library::SetCurrentColorway(index, recordUndo, refreshLists);
     else
         MaterialLibraryStore::SetCurrentColorway(index, recordUndo, refreshLists);

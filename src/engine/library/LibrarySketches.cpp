@@ -1,5 +1,6 @@
 // The sketch editors the library owns: which one is current, their edit mode, and the sketch block
 // of the garment stream.
+#include "engine/core/Services.h"
 #include "engine/library/Library.h"
 
 #include "engine/core/Assert.h"
@@ -53,7 +54,7 @@ void Library::SetEditMode(int mode)
 void Library::SetCurrentSketchEditor(ISketchEditor* editor)
 {
     if (current2DEditor != nullptr && current2DEditor != editor) {
-        if (MainFrameBase* frame = GetMainFrame())
+        if (MainFrameBase* frame = Services::Get<MainFrameBase>())
             frame->UpdateSketchThumbnail();
         current2DEditor->HideComments();
     }
@@ -128,8 +129,8 @@ bool Library::ReadSketches(FILE* file, unsigned int version, Camera* camera, boo
     // Every record takes at least a byte, and the current position follows them.
     if (!BinaryRecord::Read(file, count) || count < 0 || !BinaryRecord::Fits(file, quint64(count) + 4, 1))
         return RefuseCorrupted();
-    const ISketchEditor::Reader& reader = ISketchEditor::GetReader();
-    if (count > 0 && !reader)
+    const SketchEditorReader reader = Services::Get<SketchEditorReader>();
+    if (count > 0 && reader == nullptr)
         return RefuseCorrupted();
     for (qint32 i = 0; i < count; ++i) {
         std::unique_ptr<ISketchEditor> editor = reader(file, version, camera, GetState().sketchEditMode);
@@ -153,7 +154,7 @@ bool Library::ReadSketches(FILE* file, unsigned int version, Camera* camera, boo
         current2DEditor = nullptr;
     }
     SetCurrentSketchEditor(current2DEditor);
-    if (MainFrameBase* frame = GetMainFrame())
+    if (MainFrameBase* frame = Services::Get<MainFrameBase>())
         frame->UnselectAllSketches();
     return true;
 }

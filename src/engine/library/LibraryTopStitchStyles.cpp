@@ -1,3 +1,5 @@
+#include "engine/core/Services.h"
+#include "engine/library/IPatternEditorLink.h"
 #include "engine/library/Library.h"
 
 #include "engine/core/Assert.h"
@@ -101,7 +103,7 @@ void Library::CollectStylesUsingPuckering(std::vector<PuckeringProperty*> pucker
 void Library::CollectLinesUsingTopStitchStyles(std::vector<TopStitchStyleProperty*> styles,
                                                std::vector<ThickParametricLine*>& lines)
 {
-    IPatternEditorLink* editor = GetPatternEditorLink();
+    IPatternEditorLink* editor = Services::Get<IPatternEditorLink>();
     if (editor == nullptr)
         return;
     const auto take = [&](const auto& candidates) {
@@ -124,7 +126,7 @@ void Library::CollectLinesUsingTopStitchStyles(std::vector<TopStitchStylePropert
 void Library::CollectSeamLineStitchPairsUsingTopStitchStyles(std::vector<TopStitchStyleProperty*> styles,
                                                              std::vector<SeamLineStitchPair*>& pairs)
 {
-    IPatternEditorLink* editor = GetPatternEditorLink();
+    IPatternEditorLink* editor = Services::Get<IPatternEditorLink>();
     const SeamLinePairList* seamLinePairs = editor != nullptr ? editor->GetSeamLinePairs() : nullptr;
     if (seamLinePairs == nullptr)
         return;
@@ -230,7 +232,7 @@ bool Library::ReadTopStitchStyles(FILE* file, const QString& folder, unsigned in
     std::int32_t& indexBase = GetState().topStitchStyleIndexBase;
     if (merge)
         indexBase = static_cast<std::int32_t>(list->size());
-    MainFrameBase* frame = GetMainFrame();
+    MainFrameBase* frame = Services::Get<MainFrameBase>();
     bool sound = true;
     for (qint32 i = 0; i < count; ++i) {
         auto style = std::make_unique<TopStitchStyleProperty>();
@@ -258,9 +260,9 @@ bool Library::ReadTopStitchStyles(FILE* file, const QString& folder, unsigned in
 
 void Library::AssignSelectionToNewTopStitchStyle()
 {
-    if (!vlAssert(GetPatternEditor() != nullptr, __FILE__, __LINE__))
+    if (!vlAssert(Services::Get<IPatternEditorLink>() != nullptr, __FILE__, __LINE__))
         return;
-    IPatternEditorLink* editor = GetPatternEditorLink();
+    IPatternEditorLink* editor = Services::Get<IPatternEditorLink>();
     TopStitchStylePropertyLibrary* list = GetTopStitchStyleList();
     if (!vlAssert(editor != nullptr && list != nullptr, __FILE__, __LINE__))
         return;
@@ -325,7 +327,7 @@ void Library::AssignSelectionToNewTopStitchStyle()
         editor->PushBackUndoStack(std::make_unique<UnReAssignToNewTopStitchStyle>(
             std::move(listBefore), style, std::move(oldPositions), std::move(newPositions), std::move(pairs),
             std::move(before), std::move(styleSelection)));
-    if (MainFrameBase* frame = GetMainFrame())
+    if (MainFrameBase* frame = Services::Get<MainFrameBase>())
         frame->ScrollTopStitchStyleListToEnd();
 }
 
@@ -334,9 +336,9 @@ void Library::AssignTopStitchStyleToSelection(int elementType, Element* element)
     if (elementType != ElementType::TopStitchStyleProperty)
         return;
     auto* style = dynamic_cast<TopStitchStyleProperty*>(element);
-    if (!vlAssert(GetPatternEditor() != nullptr, __FILE__, __LINE__))
+    if (!vlAssert(Services::Get<IPatternEditorLink>() != nullptr, __FILE__, __LINE__))
         return;
-    IPatternEditorLink* editor = GetPatternEditorLink();
+    IPatternEditorLink* editor = Services::Get<IPatternEditorLink>();
     if (editor == nullptr)
         return;
     SelectionList selection;
@@ -360,10 +362,10 @@ void Library::AssignTopStitchStyleToSelection(int elementType, Element* element)
 
 void Library::ResetDefaultTopStitchStyle()
 {
-    if (MainFrameBase* frame = GetMainFrame())
+    if (MainFrameBase* frame = Services::Get<MainFrameBase>())
         frame->RefreshTopStitchStyleList();
     TopStitchStylePropertyLibrary* list = GetTopStitchStyleList();
-    IStitchPresetLibrary* presets = IStitchPresetLibrary::Get();
+    IStitchPresetLibrary* presets = Services::Get<IStitchPresetLibrary>();
     if (list == nullptr || list->empty() || list->front() == nullptr || presets == nullptr ||
         presets->GetMultiStitchPresetCount() <= 0)
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Services.h"
 #include "engine/core/selection/SelectedElement.h"
 #include "engine/material/IFabricUndoStack.h"
 
@@ -24,7 +25,7 @@ public:
     template <typename Step, typename... Args>
     static void Record(Args&&... args)
     {
-        if (IFabricUndoStack* stack = IFabricUndoStack::Get())
+        if (IFabricUndoStack* stack = Services::Get<IFabricUndoStack>())
             stack->PushBackUndoStack(std::make_unique<Step>(std::forward<Args>(args)...));
     }
 

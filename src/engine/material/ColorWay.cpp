@@ -2,6 +2,7 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/MainFrameBase.h"
+#include "engine/core/Services.h"
 #include "engine/core/StringRecord.h"
 #include "engine/core/util/BinaryRecord.h"
 #include "engine/material/IMaterialLibrary.h"
@@ -55,7 +56,7 @@ void ColorWay::EraseColorway(int index)
 
 void ColorWay::RegenerateColorwayThumbnails()
 {
-    MainFrameBase* mainFrame = GetMainFrame();
+    MainFrameBase* mainFrame = Services::Get<MainFrameBase>();
     if (mainFrame != nullptr)
         mainFrame->UpdateRenderQuality(false);
     IMaterialLibrary& library = IMaterialLibrary::Get();

@@ -1,4 +1,5 @@
 #include "engine/material/Fabric.h"
+#include "engine/core/Services.h"
 
 #include "engine/core/Assert.h"
 #include "engine/core/StringRecord.h"
@@ -44,7 +45,7 @@ Fabric::Fabric(const QString& pathOrName, bool named, bool unique, bool lockAspe
     : Material2DList(ownerFlag)
 {
     InitializeDefaults();
-    IFabricHost* host = IFabricHost::Get();
+    IFabricHost* host = Services::Get<IFabricHost>();
     if (!named) {
         // The file's name without folder and without any suffix.
         name = QFileInfo(pathOrName).fileName().section(QLatin1Char('.'), 0, 0);
@@ -75,7 +76,7 @@ Fabric::~Fabric()
         previewSavedNormalMap->MinusRefer();
     previewSavedImage = nullptr;
     previewSavedNormalMap = nullptr;
-    if (IFabricHost* host = IFabricHost::Get())
+    if (IFabricHost* host = Services::Get<IFabricHost>())
         host->PurgeUnreferencedMaterials();
 }
 
@@ -102,7 +103,7 @@ void Fabric::SetName(const QString& text)
 {
     name = text;
     UpdateMaterialNames();
-    if (IFabricHost* host = IFabricHost::Get())
+    if (IFabricHost* host = Services::Get<IFabricHost>())
         host->FabricRenamed(*this);
 }
 
@@ -144,7 +145,7 @@ Material* Fabric::GetFaceMaterial(int colorway, int side) const
 void Fabric::Select()
 {
     selected = true;
-    if (IFabricHost* host = IFabricHost::Get())
+    if (IFabricHost* host = Services::Get<IFabricHost>())
         host->FabricSelected(*this);
 }
 
@@ -154,7 +155,7 @@ void Fabric::UpdatePreview()
         if (set != nullptr && set->m_Front != nullptr)
             set->m_Front->UpdateThumbnail(false);
     }
-    if (IFabricHost* host = IFabricHost::Get())
+    if (IFabricHost* host = Services::Get<IFabricHost>())
         host->FabricPreviewChanged(*this);
 }
 
@@ -206,14 +207,14 @@ void Fabric::SetPhysicalProperty(const PatternPhysicalProperty& property)
     SetFriction(property.friction);
     SetBucklingStiffnessWeft(property.bucklingStiffnessWeft);
     SetBucklingStiffnessWarp(property.bucklingStiffnessWarp);
-    if (IFabricHost* host = IFabricHost::Get())
+    if (IFabricHost* host = Services::Get<IFabricHost>())
         host->UpdateScaledFabrics(*this);
 }
 
 void Fabric::PushParameter(float& field, float value, int parameter)
 {
     field = value;
-    if (IFabricHost* host = IFabricHost::Get())
+    if (IFabricHost* host = Services::Get<IFabricHost>())
         host->PushPhysicalParameter(*this, static_cast<IFabricHost::Parameter>(parameter));
 }
 
@@ -311,7 +312,7 @@ void Fabric::SetRollWidthPreset(int index)
     rollWidthPreset = index;
     if (index >= 1 && index <= 6)
         rollWidth = kRollWidths[index];
-    if (IFabricHost* host = IFabricHost::Get())
+    if (IFabricHost* host = Services::Get<IFabricHost>())
         host->RollWidthChanged(*this);
 }
 
@@ -325,7 +326,7 @@ void Fabric::SetRollWidth(float millimetres)
             rollWidth = kRollWidths[index];
         }
     }
-    if (IFabricHost* host = IFabricHost::Get())
+    if (IFabricHost* host = Services::Get<IFabricHost>())
         host->RollWidthChanged(*this);
 }
 
@@ -339,7 +340,7 @@ QStringList Fabric::GetRollWidthPresetNames()
 
 void Fabric::RefreshPatternMaterials()
 {
-    if (IFabricHost* host = IFabricHost::Get())
+    if (IFabricHost* host = Services::Get<IFabricHost>())
         host->RefreshPatternMaterials(*this);
 }
 
@@ -350,7 +351,7 @@ bool Fabric::HasPlaceablePattern()
     const Material* front = GetMaterial(0);
     if (front == nullptr || front->FindTexture(Texture::kBaseTexture) == nullptr)
         return false;
-    const IFabricHost* host = IFabricHost::Get();
+    const IFabricHost* host = Services::Get<IFabricHost>();
     return host != nullptr && host->IsFabricOnPlaceablePattern(*this);
 }
 

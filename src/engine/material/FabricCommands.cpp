@@ -1,6 +1,7 @@
 #include "engine/core/Assert.h"
 #include "engine/core/FabricLibrary.h"
 #include "engine/core/MainFrameBase.h"
+#include "engine/core/Services.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/FaceMaterial.h"
 #include "engine/material/IFabricHost.h"
@@ -57,7 +58,7 @@ void FabricLibrary::ResetFabrics(const std::vector<Fabric*>& fabrics)
         reset.push_back(fabric);
         fabric->ResetToBasic();
     }
-    IFabricUndoStack* stack = IFabricUndoStack::Get();
+    IFabricUndoStack* stack = Services::Get<IFabricUndoStack>();
     if (!reset.empty() && stack != nullptr)
         stack->PushBackUndoStack(std::make_unique<UnReResetFabric>(std::move(copies), std::move(reset)));
 }
@@ -65,7 +66,7 @@ void FabricLibrary::ResetFabrics(const std::vector<Fabric*>& fabrics)
 void FabricLibrary::LoadFabricFile(const std::vector<Fabric*>& fabrics, const QString& path, bool recordUndo)
 {
     IMaterialLibrary& library = IMaterialLibrary::Get();
-    IFabricHost* host = IFabricHost::Get();
+    IFabricHost* host = Services::Get<IFabricHost>();
     const int current = library.GetCurrentColorwayIndex();
     std::vector<Fabric*> loaded;
     UnReLoadFAB::FaceLists before;
@@ -92,7 +93,7 @@ void FabricLibrary::LoadFabricFile(const std::vector<Fabric*>& fabrics, const QS
         if (host != nullptr)
             host->UpdatePatternMaterialMeshes(*fabric);
     }
-    if (MainFrameBase* mainFrame = GetMainFrame())
+    if (MainFrameBase* mainFrame = Services::Get<MainFrameBase>())
         mainFrame->RefreshColorwayList(true);
     if (!recordUndo)
         return;
@@ -100,7 +101,7 @@ void FabricLibrary::LoadFabricFile(const std::vector<Fabric*>& fabrics, const QS
     // The step holds the copies kept before loading; without a stack it lets them go again and the
     // next purge deletes them.
     auto step = std::make_unique<UnReLoadFAB>(std::move(loaded), before, after);
-    if (IFabricUndoStack* stack = IFabricUndoStack::Get())
+    if (IFabricUndoStack* stack = Services::Get<IFabricUndoStack>())
         stack->PushBackUndoStack(std::move(step));
 }
 
@@ -109,7 +110,7 @@ void Fabric::SetFaceInUseForSelection(bool use, int side)
     if (!vlAssert(side == Material2D::kBack || side == Material2D::kSide, __FILE__, __LINE__))
         return;
     std::vector<Fabric*> fabrics;
-    IFabricHost* host = IFabricHost::Get();
+    IFabricHost* host = Services::Get<IFabricHost>();
     if (host != nullptr)
         host->CollectSelectedFabrics(fabrics);
     IMaterialLibrary& library = IMaterialLibrary::Get();
@@ -135,25 +136,25 @@ void Fabric::SetFaceInUseForSelection(bool use, int side)
         fabric->RefreshPatternMaterials();
     if (host != nullptr)
         host->SyncClothRenderShapes();
-    if (IFabricUndoStack* stack = IFabricUndoStack::Get(); stack != nullptr && !fabrics.empty())
+    if (IFabricUndoStack* stack = Services::Get<IFabricUndoStack>(); stack != nullptr && !fabrics.empty())
         stack->PushBackUndoStack(std::make_unique<UnReSetFaceMaterial>(fabrics, oldMaterials, newMaterials, side));
     for (Material* material : oldMaterials) {
         if (material != nullptr)
             material->MinusRefer();
     }
-    if (MainFrameBase* mainFrame = GetMainFrame())
+    if (MainFrameBase* mainFrame = Services::Get<MainFrameBase>())
         mainFrame->Redraw3DView();
 }
 
 void Fabric::PushVertexValueToPatterns()
 {
-    if (IFabricHost* host = IFabricHost::Get())
+    if (IFabricHost* host = Services::Get<IFabricHost>())
         host->PushVertexValueToPatterns(*this);
 }
 
 void Fabric::ReapplyPhysicalProperty()
 {
-    if (IFabricHost* host = IFabricHost::Get())
+    if (IFabricHost* host = Services::Get<IFabricHost>())
         host->PushPhysicalPropertiesOfActivePatterns(*this);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Messages.h"
+#include "engine/core/Services.h"
 #include "engine/core/util/Archives.h"
 #include "engine/core/util/BinaryRecord.h"
 #include "engine/core/util/ContentExtraction.h"
@@ -119,7 +120,7 @@ bool Fabric::SaveToFile(const QString& path)
         return false;
 
     FileInfoHeader container(path, FileInfoHeader::AccessQtFile, FileKindNumber::FAB, QStringLiteral("w"));
-    if (IFabricHost* host = IFabricHost::Get())
+    if (IFabricHost* host = Services::Get<IFabricHost>())
         container.SetThumbnail(host->MakeFabricThumbnail(*this));
     return container.TakeContentFromFile(archivePath) && container.Write();
 }
@@ -127,7 +128,7 @@ bool Fabric::SaveToFile(const QString& path)
 bool Fabric::LoadFromFile(const QString& path)
 {
     using namespace detail_fabric_file;
-    MainFrameBase* mainFrame = GetMainFrame();
+    MainFrameBase* mainFrame = Services::Get<MainFrameBase>();
     if (mainFrame == nullptr)
         return false;
     const ViewPause pause(*mainFrame);

@@ -73,13 +73,6 @@ public:
     // The cloth controller's render shapes follow its patterns again, when it has a display list.
     virtual void SyncClothRenderShapes() {}
     // ---------------------------------------------------------------------------------------------------
-
-    // The registered host, or none.
-    static IFabricHost* Get() { return registered; }
-    static void Register(IFabricHost* host) { registered = host; }
-
-private:
-    static inline IFabricHost* registered = nullptr;
 };
 
 } // namespace Velira

@@ -38,12 +38,6 @@ public:
 
     // Takes the step over as the newest entry of the undo stack.
     virtual void PushBackUndoStack(std::unique_ptr<FabricUndoStep> step) = 0;
-
-    static IFabricUndoStack* Get() { return registered; }
-    static void Register(IFabricUndoStack* stack) { registered = stack; }
-
-private:
-    static inline IFabricUndoStack* registered = nullptr;
 };
 
 } // namespace Velira

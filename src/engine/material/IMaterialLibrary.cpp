@@ -3,6 +3,7 @@
 #include "engine/core/Assert.h"
 #include "engine/core/ElementIdMap.h"
 #include "engine/core/LibraryPurge.h"
+#include "engine/core/Services.h"
 #include "engine/core/util/LengthUnits.h"
 #include "engine/material/ColorWay.h"
 #include "engine/material/ImageLibrary.h"
@@ -75,12 +76,6 @@ IMaterialLibrary& BuiltIn()
     return store;
 }
 
-IMaterialLibrary*& Registered()
-{
-    static IMaterialLibrary* library = nullptr;
-    return library;
-}
-
 } // namespace detail_material_library
 
 using namespace detail_material_library;
@@ -114,15 +109,8 @@ int IMaterialLibrary::FindPhysicalPresetIndex(const QString& name) const
 
 IMaterialLibrary& IMaterialLibrary::Get()
 {
-    IMaterialLibrary* library = Registered();
+    IMaterialLibrary* library = Services::Get<IMaterialLibrary>();
     return library != nullptr ? *library : BuiltIn();
-}
-
-IMaterialLibrary* IMaterialLibrary::Register(IMaterialLibrary* library)
-{
-    IMaterialLibrary* previous = Registered();
-    Registered() = library;
-    return previous;
 }
 
 MaterialLibraryStore::MaterialLibraryStore(std::vector<Element*>& textureList, std::vector<Element*>& materialList)

@@ -21,7 +21,7 @@ class Texture;
 // What materials and face-material lists ask of the element library above them: its global
 // texture and material lists and their purge, the document's colorways, texture loading, the owners
 // of material lists and the refreshes that follow a material change. The library implements it and
-// registers it (Register); until one is registered the built-in store serves: it keeps its own
+// the wiring puts it in its service slot; while the slot is empty the built-in store serves: it keeps its own
 // texture and material lists, one colorway, and knows no owners, fabrics or button styles.
 class IMaterialLibrary
 {
@@ -88,10 +88,8 @@ public:
     // RGBA 0..1 of a named colour; the built-in answers are what the appearance preferences hold now.
     virtual std::array<float, 4> GetAppearanceColor(const QString& name) const;
 
-    // The registered library, or the built-in store.
+    // The library in the service slot, or the built-in store while the slot is empty.
     static IMaterialLibrary& Get();
-    // Registers library (null goes back to the built-in store) and returns the one it replaces.
-    static IMaterialLibrary* Register(IMaterialLibrary* library);
 };
 
 // The library side of materials over a texture and a material list that the caller keeps: the

@@ -1,4 +1,5 @@
 #include "engine/material/MatMeshMaterials.h"
+#include "engine/core/Services.h"
 
 #include "engine/material/IMaterialLibrary.h"
 #include "engine/material/Material.h"
@@ -92,15 +93,13 @@ void MatMeshMaterials::Apply(const Material* material, int drawMode, float alpha
 
 MatMeshMaterials::~MatMeshMaterials()
 {
-    if (IMatMeshMaterials::Get() == this)
-        IMatMeshMaterials::Register(nullptr);
+    Services::Release<IMatMeshMaterials>(this);
 }
 
-bool MatMeshMaterials::RegisterInstance()
+MatMeshMaterials& MatMeshMaterials::Instance()
 {
     static MatMeshMaterials instance;
-    IMatMeshMaterials::Register(&instance);
-    return true;
+    return instance;
 }
 
 } // namespace Velira

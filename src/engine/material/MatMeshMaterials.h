@@ -27,8 +27,8 @@ public:
     void Apply(const Material* material, int drawMode, float alpha, bool strengthened, bool textured,
                glShader* shader) override;
 
-    // Registers the one instance with the material meshes (done when the material module is used).
-    static bool RegisterInstance();
+    // The one instance, which the wiring puts in the material meshes' service slot.
+    static MatMeshMaterials& Instance();
 };
 
 } // namespace Velira

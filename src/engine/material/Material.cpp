@@ -2,6 +2,7 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/MainFrameBase.h"
+#include "engine/core/Services.h"
 #include "engine/core/util/TemporaryFolders.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/IMaterialLibrary.h"
@@ -588,7 +589,7 @@ void Material::NotifyUsers()
 {
     if (Element* owner = IMaterialLibrary::Get().FindMaterialOwner(this))
         owner->UpdatePreview();
-    if (MainFrameBase* mainFrame = GetMainFrame())
+    if (MainFrameBase* mainFrame = Services::Get<MainFrameBase>())
         mainFrame->RefreshColorwayList(true);
 }
 

@@ -212,12 +212,6 @@ private:
 
     std::vector<Texture*> m_Textures;
     std::unique_ptr<QPixmap> m_Thumbnail;
-
-    // ---- Material meshes --------------------------------------------------------------------------
-    // The material meshes of the scene module reach materials through MatMeshMaterials; it is
-    // registered wherever materials are built in.
-    static inline const bool matMeshMaterialsRegistered = MatMeshMaterials::RegisterInstance();
-    // ---------------------------------------------------------------------------------------------
 };
 
 } // namespace Velira

@@ -1,6 +1,7 @@
 // The garment file: the garment stream's blocks in their fixed order, the forms a garment file
 // comes in (zip written today; gzip and raw streams of older files) and its container.
 
+#include "engine/core/Services.h"
 #include "engine/project/SceneGraph.h"
 
 #include "engine/avatar/Avatar.h"
@@ -254,7 +255,7 @@ bool SceneGraph::LoadGarment(const QString& path, PatternEditor* patternEditor, 
                          QStringLiteral("E12013"), __FILE__, __LINE__);
         return false;
     }
-    IPatternEditorLink* editor = patternEditor != nullptr ? IPatternEditorLink::Get() : nullptr;
+    IPatternEditorLink* editor = patternEditor != nullptr ? Services::Get<IPatternEditorLink>() : nullptr;
     const auto dropContent = [&]() {
         if (extracted)
             RemovePath(contentPath);
@@ -307,7 +308,7 @@ bool SceneGraph::LoadGarment(const QString& path, PatternEditor* patternEditor, 
     const auto finish = [&]() {
         if (!posePath.isEmpty())
             RemoveFile(posePath);
-        if (MainFrameBase* frame = GetMainFrame()) {
+        if (MainFrameBase* frame = Services::Get<MainFrameBase>()) {
             frame->RefreshFabricList();
             if (!projectMember) {
                 frame->RefreshColorwayPreviews();
@@ -410,7 +411,7 @@ bool SceneGraph::WriteGarmentStream(const QString& path, std::set<QString>& file
     };
     VLProgressManager::SetProgress(Tr("Saving Cloth file"), 1);
 
-    IPatternEditorLink* editor = Library::GetPatternEditorLink();
+    IPatternEditorLink* editor = Services::Get<IPatternEditorLink>();
     FILE* out = stream.get();
     BinaryRecord::Write(out, qint32(kGarmentVersion));
     BinaryRecord::Write(out, qint32(editor != nullptr ? editor->GetSaveMode() : 0));
@@ -449,7 +450,7 @@ bool SceneGraph::WriteGarmentStream(const QString& path, std::set<QString>& file
 bool SceneGraph::SaveGarmentContainer(const QString& path, const QString& /*thumbnailPath*/)
 {
     garmentFilesLeftOut.clear();
-    if (Library::GetPatternEditorLink() == nullptr)
+    if (Services::Get<IPatternEditorLink>() == nullptr)
         return false;
     QString folder;
     if (!GetNewTemporaryFolder(folder)) {

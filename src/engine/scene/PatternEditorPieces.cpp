@@ -1,23 +1,13 @@
 #include "engine/scene/PatternEditorPieces.h"
-
-#include <utility>
+#include "engine/core/Services.h"
 
 namespace Velira {
-
-namespace detail_editor_pieces {
-const PatternEditorPieces* registeredSource = nullptr;
-} // namespace detail_editor_pieces
-
-const PatternEditorPieces* PatternEditorPieces::Register(const PatternEditorPieces* source)
-{
-    return std::exchange(detail_editor_pieces::registeredSource, source);
-}
 
 std::vector<Transformer*> PatternEditorPieces::Current()
 {
     std::vector<Transformer*> pieces;
-    if (detail_editor_pieces::registeredSource != nullptr)
-        detail_editor_pieces::registeredSource->Collect(pieces);
+    if (const PatternEditorPieces* source = Services::Get<PatternEditorPieces>())
+        source->Collect(pieces);
     return pieces;
 }
 

@@ -31,18 +31,6 @@ public:
     // False when the library keeps no pairs; the reader then does not read any.
     virtual bool KeepSeamLinePair(SeamLinePair* /*pair*/) { return false; }
     // ---------------------------------------------------------------------------------------------
-
-    static ISeamAllowanceLibrary* Get() { return registered; }
-    // Registers library (nullptr clears the registration) and returns the one it replaces.
-    static ISeamAllowanceLibrary* Register(ISeamAllowanceLibrary* library)
-    {
-        ISeamAllowanceLibrary* previous = registered;
-        registered = library;
-        return previous;
-    }
-
-private:
-    static inline ISeamAllowanceLibrary* registered = nullptr;
 };
 
 } // namespace Velira

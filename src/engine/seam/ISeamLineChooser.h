@@ -27,18 +27,6 @@ public:
     // Shows the entries at the screen position and gives the index of the entry chosen, or -1
     // when the menu was dismissed.
     virtual int Choose(const std::vector<SeamLineChoice>& entries, int screenX, int screenY) = 0;
-
-    static ISeamLineChooser* Get() { return registered; }
-    // Registers chooser (nullptr clears the registration) and returns the one it replaces.
-    static ISeamLineChooser* Register(ISeamLineChooser* chooser)
-    {
-        ISeamLineChooser* previous = registered;
-        registered = chooser;
-        return previous;
-    }
-
-private:
-    static inline ISeamLineChooser* registered = nullptr;
 };
 
 } // namespace Velira

@@ -17,19 +17,6 @@ public:
     virtual void SetBendingFoldValue(int entry, float foldValue) = 0;
     virtual void SetBendingScale(int entry, float scale) = 0;
     virtual void ClearSimulationData() = 0;
-
-    // The registered simulation, or nullptr (no cloth controller).
-    static ISeamSolver* Get() { return registered; }
-    // Registers solver (nullptr clears the registration) and returns the one it replaces.
-    static ISeamSolver* Register(ISeamSolver* solver)
-    {
-        ISeamSolver* previous = registered;
-        registered = solver;
-        return previous;
-    }
-
-private:
-    static inline ISeamSolver* registered = nullptr;
 };
 
 } // namespace Velira

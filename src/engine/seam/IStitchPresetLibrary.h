@@ -39,24 +39,12 @@ public:
     virtual int GetThreadPresetCount() const = 0;
     virtual const ThreadPreset* GetThreadPreset(int index) const = 0;
 
-    static IStitchPresetLibrary* Get() { return registered; }
-    // Registers library (nullptr clears the registration) and returns the one it replaces.
-    static IStitchPresetLibrary* Register(IStitchPresetLibrary* library)
-    {
-        IStitchPresetLibrary* previous = registered;
-        registered = library;
-        return previous;
-    }
-
     // Millimetres per display unit: 1000, 304.8, 25.4, 10, else 1.
     static float UnitFactor();
     static float MillimetersToUnit(float millimetres) { return millimetres / UnitFactor(); }
     static float UnitToMillimeters(float value) { return value * UnitFactor(); }
     // The first stitch-preset file name equal to name (suffix included), -1 when none.
     static int FindStitchPreset(const QString& name);
-
-private:
-    static inline IStitchPresetLibrary* registered = nullptr;
 };
 
 } // namespace Velira

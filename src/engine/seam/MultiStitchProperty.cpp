@@ -1,4 +1,5 @@
 #include "engine/seam/MultiStitchProperty.h"
+#include "engine/core/Services.h"
 
 #include "engine/core/Assert.h"
 #include "engine/core/FileInfoHeader.h"
@@ -136,7 +137,7 @@ void MultiStitchProperty::SetPresetIndex(int n)
 {
     if (n < 0)
         return;
-    IStitchPresetLibrary* library = IStitchPresetLibrary::Get();
+    IStitchPresetLibrary* library = Services::Get<IStitchPresetLibrary>();
     const int count = library != nullptr ? library->GetMultiStitchPresetCount() : 0;
     if (n > count)
         n = 0;

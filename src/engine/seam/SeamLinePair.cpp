@@ -1,4 +1,5 @@
 #include "engine/seam/SeamLinePair.h"
+#include "engine/core/Services.h"
 
 #include "engine/core/Assert.h"
 #include "engine/pattern/piece/Pattern.h"
@@ -95,7 +96,7 @@ void SeamLinePair::CopyProperties(const SeamLinePair& source)
 
 void SeamLinePair::ApplySeamAllowanceSides()
 {
-    const ISeamAllowanceLibrary* library = ISeamAllowanceLibrary::Get();
+    const ISeamAllowanceLibrary* library = Services::Get<ISeamAllowanceLibrary>();
     SeamAllowanceProperty* standard = library != nullptr ? library->GetDefaultSeamAllowance() : nullptr;
     if (seamAllowanceSides == 0 || standard == nullptr) {
         ReleaseSeamAllowances();
@@ -219,7 +220,7 @@ void SeamLinePair::SetFoldValue(float value)
     foldValue = value;
     if (!engaged || !activate)
         return;
-    ISeamSolver* solver = ISeamSolver::Get();
+    ISeamSolver* solver = Services::Get<ISeamSolver>();
     if (solver == nullptr || !solver->IsSimulationBuilt())
         return;
     if (HasNoFold() || firstSolverEntry < 0 || solverEntryCount == 0)
@@ -251,7 +252,7 @@ void SeamLinePair::SetActivate(bool value)
     activate = value;
     first.m_Active = value;
     second.m_Active = value;
-    ISeamSolver* solver = ISeamSolver::Get();
+    ISeamSolver* solver = Services::Get<ISeamSolver>();
     if (solver != nullptr && solver->IsSimulationBuilt())
         solver->ClearSimulationData();
 }

@@ -2,8 +2,6 @@
 
 #include "engine/core/Element.h"
 #include "engine/core/ElementType.h"
-#include "engine/pattern/line/ISeamLinePairMaker.h"
-#include "engine/pattern/line/ISeamLinePairSides.h"
 #include "engine/pattern/line/SeamLine.h"
 #include "engine/scene/shape/ICopyVertexBufferHandler.h"
 #include "engine/seam/ISeamSolver.h"
@@ -67,60 +65,11 @@ public:
     SeamLine second;
     qint32 sewingKind = 0;
 
-private:
-    // The pattern code makes pairs from matched seam points through this maker, registered as soon
-    // as any module that keeps pairs is linked in.
-    class Maker : public ISeamLinePairMaker
-    {
-    public:
-        SeamLinePair* MakeSeamLinePair(const SeamLine& a, const SeamLine& b, int kind) override
-        {
-            return new SeamLinePair(a, b, kind);
-        }
-    };
-    static inline Maker maker;
-    static inline const bool makerRegistered = (ISeamLinePairMaker::Register(&maker), true);
-    // ---------------------------------------------------------------------------------------
-
 public:
     // ---- Taking part in the cloth -------------------------------------------------------------
     // The seam takes part in building the cloth (the page's "Activate").
     bool activate = true;
     // ---------------------------------------------------------------------------------------
-
-private:
-    // The pattern code reads the pair's sides and takes the pair out of the cloth through this,
-    // registered like the maker. Stitch lines come with the pair's stitches.
-    class Sides : public ISeamLinePairSides
-    {
-    public:
-        SeamLine* GetSeamLine(SeamLinePair& pair, int side) override
-        {
-            return side == 0 ? &pair.first : (side == 1 ? &pair.second : nullptr);
-        }
-        void CollectStitchLines(SeamLinePair& pair, int side, std::vector<ThickParametricLine*>& lines) override
-        {
-            for (SeamLineStitchPair* stitch : pair.stitches) {
-                if (stitch != nullptr && (side == 0 || side == 1) && stitch->lines[side] != nullptr)
-                    lines.push_back(stitch->lines[side].get());
-            }
-        }
-        void ExcludeFromCloth(SeamLinePair& pair) override
-        {
-            pair.activate = false;
-            pair.first.m_Active = false;
-            pair.second.m_Active = false;
-        }
-        // ---- Seams rebuilt on a merged piece ----------------------------------------------------
-        int GetSewingKind(SeamLinePair& pair) override { return pair.sewingKind; }
-        void CopyProperties(SeamLinePair& target, const SeamLinePair& source) override
-        {
-            target.CopyProperties(source);
-        }
-        // -----------------------------------------------------------------------------------
-    };
-    static inline Sides sides;
-    static inline const bool sidesRegistered = (ISeamLinePairSides::Register(&sides), true);
 
 public:
     // ---- The sewing definition: switches, fold and the solver's bending entries ----------------

@@ -1,4 +1,5 @@
 #include "engine/core/SeamLinePairList.h"
+#include "engine/core/Services.h"
 
 #include "engine/core/Assert.h"
 
@@ -303,7 +304,7 @@ bool SeamLinePairList::PickSeamLine(const Shape2D* shape, const vec2& point, flo
         }
     }
 
-    ISeamLineChooser* chooser = ISeamLineChooser::Get();
+    ISeamLineChooser* chooser = Services::Get<ISeamLineChooser>();
     if (chooser == nullptr)
         return false;
     std::vector<SeamLineChoice> entries;

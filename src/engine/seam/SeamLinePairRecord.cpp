@@ -1,3 +1,4 @@
+#include "engine/core/Services.h"
 #include "engine/seam/SeamLinePair.h"
 
 #include "engine/core/SeamLinePairList.h"
@@ -48,7 +49,7 @@ bool SkipLegacyEntry(FILE* stream, unsigned version)
 // seam line's shape and two 4-byte values.
 bool SkipOldStitchRecord(FILE* stream, unsigned version, const SeamLinePair& pair, const QString& fileName)
 {
-    IThickLineServices* services = IThickLineServices::Get();
+    IThickLineServices* services = Services::Get<IThickLineServices>();
     if (services == nullptr || !services->SkipLegacyStitchRecord(stream, version, fileName))
         return false;
     for (const SeamLine* seam : {&pair.first, &pair.second}) {
@@ -199,7 +200,7 @@ bool SeamLinePair::Read(FILE* stream, unsigned int fileVersion, Transformer* roo
         madeStitches = true;
     } else if (v >= kFirstBandRecords) {
         // Before stitch lists a seam line's style stood for one stitch along the whole seam.
-        const IThickLineServices* services = IThickLineServices::Get();
+        const IThickLineServices* services = Services::Get<IThickLineServices>();
         TopStitchStyleProperty* style = first.style;
         if (style != nullptr && services != nullptr && services->GetSavedStyleIndex(style) != 0) {
             auto stitch = std::make_unique<SeamLineStitchPair>();
@@ -252,7 +253,7 @@ void SeamLinePairList::Write(FILE* stream) const
 bool SeamLinePairList::Read(FILE* stream, unsigned int fileVersion, Transformer* root, int baseIndex,
                             const QString& fileName)
 {
-    ISeamAllowanceLibrary* library = ISeamAllowanceLibrary::Get();
+    ISeamAllowanceLibrary* library = Services::Get<ISeamAllowanceLibrary>();
     if (library == nullptr)
         return false;
     const bool binary = fileVersion >= detail_seam_line_pair_record::kBinaryRecords;

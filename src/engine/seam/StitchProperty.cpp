@@ -1,4 +1,5 @@
 #include "engine/seam/StitchProperty.h"
+#include "engine/core/Services.h"
 
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/Messages.h"
@@ -252,7 +253,7 @@ int StitchProperty::GetNumberOfLines() const
 
 void StitchProperty::SetThreadThicknessPreset(int selection)
 {
-    const IStitchPresetLibrary* library = IStitchPresetLibrary::Get();
+    const IStitchPresetLibrary* library = Services::Get<IStitchPresetLibrary>();
     const ThreadPreset* preset = selection > 1 && library != nullptr && selection - 2 < library->GetThreadPresetCount()
                                      ? library->GetThreadPreset(selection - 2)
                                      : nullptr;
@@ -273,7 +274,7 @@ void StitchProperty::SetThreadThicknessPreset(int selection)
 
 void StitchProperty::SetSTPByIndex(int index)
 {
-    IStitchPresetLibrary* library = IStitchPresetLibrary::Get();
+    IStitchPresetLibrary* library = Services::Get<IStitchPresetLibrary>();
     const int count = library != nullptr ? library->GetStitchPresetCount() : 0;
     if (index == 0) {
         m_PresetName = QStringLiteral("Custom");
@@ -307,7 +308,7 @@ void StitchProperty::SetSTPByIndex(int index)
 
 int StitchProperty::GetSTPIndex() const
 {
-    IStitchPresetLibrary* library = IStitchPresetLibrary::Get();
+    IStitchPresetLibrary* library = Services::Get<IStitchPresetLibrary>();
     if (library == nullptr)
         return 0;
     for (int k = 0; k < library->GetStitchPresetCount(); ++k) {
@@ -458,7 +459,7 @@ bool StitchProperty::ReadMaterialsBelow254(FILE* file, const QString& folder, un
         return false;
     const Texture* base = material->FindTexture(Texture::kBaseTexture);
     if (base == nullptr || base->GetImage() == nullptr) {
-        IStitchPresetLibrary* library = IStitchPresetLibrary::Get();
+        IStitchPresetLibrary* library = Services::Get<IStitchPresetLibrary>();
         const int found = IStitchPresetLibrary::FindStitchPreset(m_PresetName);
         if (found >= 0) {
             StitchProperty* preset = library->GetStitchProperty(found);

@@ -1,4 +1,5 @@
 #include "engine/seam/ThickRegion.h"
+#include "engine/core/Services.h"
 
 #include "engine/core/Assert.h"
 #include "engine/core/util/ProgramFolders.h"
@@ -83,7 +84,7 @@ ThickRegion::~ThickRegion()
     if (ownTexture != nullptr) {
         ownTexture->MinusRefer();
         ownTexture = nullptr;
-        if (ISeamAllowanceLibrary* library = ISeamAllowanceLibrary::Get())
+        if (ISeamAllowanceLibrary* library = Services::Get<ISeamAllowanceLibrary>())
             library->PurgeUnreferencedTextures();
     }
     textureState = 2;
@@ -274,7 +275,7 @@ void ThickRegion::ReverseEdges()
 void ThickRegion::LoadSeamAllowanceTexture()
 {
     textureState = 0;
-    ISeamAllowanceLibrary* library = ISeamAllowanceLibrary::Get();
+    ISeamAllowanceLibrary* library = Services::Get<ISeamAllowanceLibrary>();
     if (library == nullptr)
         return;
     const QString path =
@@ -291,7 +292,7 @@ void ThickRegion::SetOwnTexture(Texture* texture)
     ownTexture = texture;
     if (previous != nullptr) {
         previous->MinusRefer();
-        if (ISeamAllowanceLibrary* library = ISeamAllowanceLibrary::Get())
+        if (ISeamAllowanceLibrary* library = Services::Get<ISeamAllowanceLibrary>())
             library->PurgeUnreferencedTextures();
     }
     if (ownTexture != nullptr)

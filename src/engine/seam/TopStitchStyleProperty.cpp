@@ -3,6 +3,7 @@
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Messages.h"
+#include "engine/core/Services.h"
 #include "engine/core/StringRecord.h"
 #include "engine/core/util/BinaryRecord.h"
 #include "engine/core/util/PathHelpers.h"
@@ -110,7 +111,7 @@ int TopStitchStyleProperty::CountStitchesInUse() const
 void TopStitchStyleProperty::SetStyleName(const QString& text)
 {
     name = text;
-    if (MainFrameBase* frame = GetMainFrame()) {
+    if (MainFrameBase* frame = Services::Get<MainFrameBase>()) {
         frame->RefreshTopStitchStyleItems();
         frame->Redraw2DView();
         frame->Redraw3DView();

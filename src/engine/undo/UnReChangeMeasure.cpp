@@ -3,6 +3,7 @@
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/core/ElementIdMap.h"
 #include "engine/core/MainFrameBase.h"
+#include "engine/core/Services.h"
 #include "engine/garment/GarmentSelection.h"
 
 namespace Velira {
@@ -17,7 +18,7 @@ UnReChangeMeasure::UnReChangeMeasure(MeasureListChange change, ElementVector<Mea
 {
     if (root != nullptr)
         newList = root->*list;
-    if (MainFrameBase* mainFrame = GetMainFrame())
+    if (MainFrameBase* mainFrame = Services::Get<MainFrameBase>())
         mainFrame->RefreshMeasurePropertyPage();
 }
 

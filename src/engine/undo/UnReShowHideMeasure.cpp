@@ -2,6 +2,7 @@
 
 #include "engine/avatar/Measure.h"
 #include "engine/core/MainFrameBase.h"
+#include "engine/core/Services.h"
 
 namespace Velira {
 
@@ -9,7 +10,7 @@ namespace {
 
 void TellMainFrame(const std::vector<Measure*>& measures)
 {
-    if (MainFrameBase* mainFrame = GetMainFrame())
+    if (MainFrameBase* mainFrame = Services::Get<MainFrameBase>())
         mainFrame->UpdateMeasureStates(measures);
 }
 

@@ -1,4 +1,5 @@
 #include "engine/view/View3DBase.h"
+#include "engine/core/Services.h"
 
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/cloth/ClothController.h"
@@ -39,13 +40,12 @@ QString Translate(const char* text)
 View3DBase::View3DBase() : gridGrey(ThemeGridBrightness::grid), axisGrey(ThemeGridBrightness::axis)
 {
     Library::GetMainTimeLine().playbackClock.start();
-    ViewCameraSwitch::Register(this);
+    Services::Set<ViewCameraSwitch>(this);
 }
 
 View3DBase::~View3DBase()
 {
-    if (ViewCameraSwitch::Get() == this)
-        ViewCameraSwitch::Register(nullptr);
+    Services::Release<ViewCameraSwitch>(this);
 }
 
 void View3DBase::DrawGrid()

@@ -1,4 +1,5 @@
 #include "engine/avatar/Avatar.h"
+#include "engine/core/Services.h"
 
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/CurrentFileRecords.h"
@@ -102,8 +103,7 @@ protected:
 class ChoosingMainFrame : public MainFrameBase
 {
 public:
-    explicit ChoosingMainFrame(int answer) : answer(answer) { SetMainFrame(this); }
-    ~ChoosingMainFrame() override { SetMainFrame(nullptr); }
+    explicit ChoosingMainFrame(int answer) : answer(answer) {}
     int AskChoice(const QString& title, const QString& label, const QStringList& names, int preselected) override
     {
         shown.push_back(title + "|" + label + "|" + names.join(",") + "|" + QString::number(preselected));
@@ -111,6 +111,7 @@ public:
     }
     int answer;
     QStringList shown;
+    Velira::ScopedService<Velira::MainFrameBase> mainFrameBaseSlot{this};
 };
 
 } // namespace avatar_test

@@ -1,4 +1,5 @@
 #include "engine/avatar/AvatarRoot.h"
+#include "engine/core/Services.h"
 
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/View2DBase.h"
@@ -287,16 +288,13 @@ TEST_F(BodyRebuild, PoseOffsetsHoldRotationAndTranslationAgainstTheRest)
 TEST_F(BodyRebuild, AsksThe2DViewToRedrawWhenTheEditorIsUp)
 {
     FrameWithView2D frame;
-    MainFrameBase* previous = GetMainFrame();
-    SetMainFrame(&frame);
+    const ScopedService<MainFrameBase> frameSlot(&frame);
     ASSERT_TRUE(root.RebuildBody());
     EXPECT_EQ(frame.view.redraws, 0);
     {
         PatternTest::TestEditorContext editor;
-        IPatternEditorContext::Register(&editor);
+        const ScopedService<IPatternEditorContext> editorSlot(&editor);
         ASSERT_TRUE(root.RebuildBody());
-        IPatternEditorContext::Register(nullptr);
     }
     EXPECT_EQ(frame.view.redraws, 1);
-    SetMainFrame(previous);
 }

@@ -3,6 +3,7 @@
 // The program's avatar with one avatar root whose main skin is a notched prism (20 high), measures laid on it as the
 // tools lay them, and an undo stand-in that keeps what the root reports.
 #include "MeasureMeshes.h"
+#include "engine/core/Services.h"
 
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
@@ -33,8 +34,7 @@ inline std::vector<Measure*> Entries(const ElementVector<Measure*>& list)
 class RecordedUndo : public IAvatarMeasureUndo
 {
 public:
-    RecordedUndo() { IAvatarMeasureUndo::Register(this); }
-    ~RecordedUndo() override { IAvatarMeasureUndo::Register(nullptr); }
+    RecordedUndo() = default;
     RecordedUndo(const RecordedUndo&) = delete;
     RecordedUndo& operator=(const RecordedUndo&) = delete;
 
@@ -45,6 +45,7 @@ public:
     std::vector<MeasureListChange> measureChanges;
     std::vector<MeasureListChange> tapeChanges;
     std::vector<std::vector<Measure*>> showHides;
+    Velira::ScopedService<Velira::IAvatarMeasureUndo> avatarMeasureUndoSlot{this};
 };
 
 // A skin controller over a prism section; the skin must outlive the roots that use it.

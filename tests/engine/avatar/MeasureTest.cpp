@@ -1,6 +1,7 @@
 // The measure base: committing and orienting paths, counted path segments, the paths block, and
 // the texts of the property page.
 #include "engine/avatar/Measure.h"
+#include "engine/core/Services.h"
 #include "engine/pattern/shape/IPatternHost.h"
 
 #include <gtest/gtest.h>
@@ -33,10 +34,9 @@ MeasurePointList Polyline(const std::vector<vec3>& positions)
 class UnitHost : public IPatternHost
 {
 public:
-    UnitHost() { Register(this); }
-    ~UnitHost() override { Register(nullptr); }
     int GetDisplayUnit() const override { return unit; }
     int unit = 4;
+    Velira::ScopedService<Velira::IPatternHost> patternHostSlot{this};
 };
 
 struct ClosesFile

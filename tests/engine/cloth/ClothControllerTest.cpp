@@ -1,4 +1,5 @@
 #include "ClothGarmentTestSupport.h"
+#include "engine/core/Services.h"
 
 #include "engine/cloth/trim/ButtonHead.h"
 #include "engine/pattern/line/Pin.h"
@@ -38,8 +39,7 @@ struct TwoPanels
 class UnitLibrary : public ArrangementLibrary
 {
 public:
-    explicit UnitLibrary(int unit) : unit(unit) { SetCurrent(this); }
-    ~UnitLibrary() override { SetCurrent(nullptr); }
+    explicit UnitLibrary(int unit) : unit(unit) {}
     const std::vector<Pan*>& Volumes() const override { return volumes; }
     const std::vector<Arrangement*>& Points() const override { return points; }
     int UnitMode() const override { return unit; }
@@ -51,6 +51,7 @@ public:
     int unit;
     std::vector<Pan*> volumes;
     std::vector<Arrangement*> points;
+    Velira::ScopedService<Velira::ArrangementLibrary> arrangementLibrarySlot{this};
 };
 
 class TestButton : public ButtonHead

@@ -1,4 +1,5 @@
 #include "ClothGarmentTestSupport.h"
+#include "engine/core/Services.h"
 
 #include "engine/cloth/trim/ButtonHead.h"
 #include "engine/cloth/trim/ButtonHeadStyle.h"
@@ -20,8 +21,7 @@ namespace {
 class ToolHost : public IPatternHost
 {
 public:
-    ToolHost() { Register(this); }
-    ~ToolHost() override { Register(nullptr); }
+    ToolHost() = default;
     ToolHost(const ToolHost&) = delete;
     ToolHost& operator=(const ToolHost&) = delete;
     bool IsKeyHeld(int key) const override { return key == Qt::Key_W && wHeld; }
@@ -29,6 +29,7 @@ public:
 
     int tool = 0;
     bool wHeld = false;
+    Velira::ScopedService<Velira::IPatternHost> patternHostSlot{this};
 };
 
 // Two 40 x 20 pieces of 5 x 3 vertices, A's right side welded to B's left side, drawn one-sided

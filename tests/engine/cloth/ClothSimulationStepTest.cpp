@@ -1,4 +1,5 @@
 #include "ClothGarmentTestSupport.h"
+#include "engine/core/Services.h"
 
 #include "engine/cloth/IClothShapeUndo.h"
 #include "engine/cloth/SimulationProperties.h"
@@ -26,19 +27,17 @@ struct ActiveSettings
     {
         settings.SetGroundCollision(false);
         settings.SetThreadCount(2);
-        SimulationProperties::SetActive(&settings);
     }
-    ~ActiveSettings() { SimulationProperties::SetActive(nullptr); }
     SimulationProperties settings;
+    ScopedService<SimulationProperties> settingsSlot{&settings};
 };
 
 // Counts the cloth shapes recorded for undo.
 struct ShapeRecorder : IClothShapeUndo
 {
-    ShapeRecorder() { IClothShapeUndo::Register(this); }
-    ~ShapeRecorder() override { IClothShapeUndo::Register(nullptr); }
     void RecordClothShape(ClothController& /*cloth*/, int kind) override { kinds.push_back(kind); }
     std::vector<int> kinds;
+    Velira::ScopedService<Velira::IClothShapeUndo> clothShapeUndoSlot{this};
 };
 
 // What the 3D view's tick does while the garment settles, with the numbers it uses: 10 folding

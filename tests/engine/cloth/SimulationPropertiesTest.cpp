@@ -1,4 +1,5 @@
 #include "engine/cloth/SimulationProperties.h"
+#include "engine/core/Services.h"
 
 #include "support/RecordingMessageBoxService.h"
 
@@ -220,8 +221,9 @@ TEST(SimulationProperties, ControlsKeepTheirValuesInRange)
 
     // The active set is the program's defaults until one is chosen.
     EXPECT_EQ(&SimulationProperties::GetActive(), &SimulationProperties::GetActive());
-    SimulationProperties::SetActive(&settings);
-    EXPECT_EQ(&SimulationProperties::GetActive(), &settings);
-    SimulationProperties::SetActive(nullptr);
+    {
+        const ScopedService<SimulationProperties> settingsSlot(&settings);
+        EXPECT_EQ(&SimulationProperties::GetActive(), &settings);
+    }
     EXPECT_NE(&SimulationProperties::GetActive(), &settings);
 }

@@ -1,3 +1,4 @@
+#include "engine/core/Services.h"
 #include "support/RecordingMessageBoxService.h"
 
 #include "engine/core/Assert.h"
@@ -34,9 +35,10 @@ TEST(BugReport, EachReportIsItsLineThenTheRegisteredDetails)
     ASSERT_TRUE(folder.isValid());
     const QString path = folder.filePath("BugReport.txt");
     ASSERT_TRUE(WriteBugReportTo(path, "First.cpp", 1));
-    SetBugReportDetailsWriter(&bt::WriteState);
-    ASSERT_TRUE(WriteBugReportTo(path, "Second.cpp", 2));
-    SetBugReportDetailsWriter(nullptr);
+    {
+        const ScopedService<BugReportDetailsWriter> details(&bt::WriteState);
+        ASSERT_TRUE(WriteBugReportTo(path, "Second.cpp", 2));
+    }
     EXPECT_EQ(bt::ReadAll(path), "vlAssert filePath = First.cpp, line = 1\n"
                                  "vlAssert filePath = Second.cpp, line = 2\n"
                                  "stack size: 0, curStackPos: 0\n");

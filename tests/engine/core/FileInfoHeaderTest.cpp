@@ -1,5 +1,6 @@
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/MainFrameBase.h"
+#include "engine/core/Services.h"
 #include "engine/core/VersionInfo.h"
 #include "support/FileBytes.h"
 
@@ -204,12 +205,11 @@ TEST_F(FileInfoHeaderTest, ThumbnailsOnlyForKindsWithTheFlag)
 TEST_F(FileInfoHeaderTest, MainWindowThumbnailForViewKinds)
 {
     fiht::FakeMainFrame mainFrame;
-    SetMainFrame(&mainFrame);
+    ScopedService<MainFrameBase> frameSlot(&mainFrame);
     const QString project = File("view.zprj");
     const QString button = File("style.btn");
     const bool projectWritten = fiht::WriteQt(project, FileKindNumber::ZPRJ, "project");
     const bool buttonWritten = fiht::WriteQt(button, FileKindNumber::BTN, "button");
-    SetMainFrame(nullptr);
     ASSERT_TRUE(projectWritten && buttonWritten);
     EXPECT_EQ(mainFrame.grabs, 1); // the button style writer sets its own picture
 

@@ -1,4 +1,5 @@
 #include "engine/core/MainFrameBase.h"
+#include "engine/core/Services.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 
@@ -25,8 +26,7 @@ public:
 TEST(GarmentFabricsRefresh, FabricListIsRefreshedOutsideVersions202To210)
 {
     GarmentFabricsRefreshDetail::CountingMainFrame frame;
-    MainFrameBase* previous = Library::GetMainFrame();
-    Library::SetMainFrame(&frame);
+    const ScopedService<MainFrameBase> frameSlot(&frame);
     PatternEditor editor;
     const struct
     {
@@ -37,7 +37,7 @@ TEST(GarmentFabricsRefresh, FabricListIsRefreshedOutsideVersions202To210)
                  {211, true, 1}, {265, true, 1}, {265, false, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.version);
-        Library::SetPatternEditor(c.withEditor ? &editor : nullptr);
+        PatternEditor::MakeCurrent(c.withEditor ? &editor : nullptr);
         frame.refreshes = 0;
         std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::tmpfile(), &std::fclose);
         const char emptyBlock[4] = {};
@@ -48,6 +48,5 @@ TEST(GarmentFabricsRefresh, FabricListIsRefreshedOutsideVersions202To210)
         ASSERT_TRUE(Library::ReadGarmentFabrics(stream.get(), QString(), c.version, read, firstIndex, true));
         EXPECT_EQ(frame.refreshes, c.refreshes);
     }
-    Library::SetPatternEditor(nullptr);
-    Library::SetMainFrame(previous);
+    PatternEditor::MakeCurrent(nullptr);
 }

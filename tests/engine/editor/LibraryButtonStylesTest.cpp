@@ -1,5 +1,6 @@
 // The library's button and buttonhole style lists, driven through the pattern editor that takes
 // their undo steps and holds the buttons.
+#include "engine/core/Services.h"
 #include "engine/library/Library.h"
 
 #include "engine/cloth/trim/ButtonHead.h"
@@ -81,11 +82,11 @@ void EnsureBasicStyleFiles()
 // A pattern editor the library holds, a quiet message box service and clean style lists.
 struct ButtonStyleFixture : ::testing::Test
 {
-    ButtonStyleFixture() { Library::SetPatternEditor(&editor); }
+    ButtonStyleFixture() { PatternEditor::MakeCurrent(&editor); }
     ~ButtonStyleFixture() override
     {
         Library::DeselectAll();
-        Library::SetPatternEditor(nullptr);
+        PatternEditor::MakeCurrent(nullptr);
         editor.undoStack.clear();
         Library::ReleaseButtonStyles();
     }
@@ -511,14 +512,13 @@ public:
 TEST_F(ButtonStyleFixture, DeletingAListHidesEveryStyleInOneStep)
 {
     ListFrame frame;
-    Library::SetMainFrame(&frame);
+    const ScopedService<MainFrameBase> frameSlot(&frame);
     ButtonHeadStyle* a = MakeStyle<ButtonHeadStyle>(QStringLiteral("A"), 1, 3.f);
     ButtonHeadStyle* b = MakeStyle<ButtonHeadStyle>(QStringLiteral("B"), 2, 3.f);
     Library::AddButtonStyle(a, false);
     Library::AddButtonStyle(b, false);
     b->Select();
     Library::DeleteButtonStyles({a, b});
-    Library::SetMainFrame(nullptr);
     EXPECT_FALSE(a->IsVisible());
     EXPECT_FALSE(b->IsVisible());
     EXPECT_EQ(frame.forgotten, 1) << "only the selected style was the list's current item";

@@ -1,5 +1,6 @@
 // The library's purge of unreferenced elements and the garment reset, with the pattern editor that
 // holds the garment's pieces and undo steps.
+#include "engine/core/Services.h"
 #include "engine/library/Library.h"
 
 #include "../library/LibraryTestSupport.h"
@@ -46,12 +47,11 @@ struct NoOpStep : UnReFunction
 
 struct LibraryReset : LibraryFixture
 {
-    LibraryReset() { Library::SetPatternEditor(&editor); }
+    LibraryReset() { PatternEditor::MakeCurrent(&editor); }
     ~LibraryReset() override
     {
         Library::DeselectAll();
-        Library::SetPatternEditor(nullptr);
-        Library::SetMainFrame(nullptr);
+        PatternEditor::MakeCurrent(nullptr);
         Library::GetMainTimeLine().SetActive(true);
     }
 
@@ -145,7 +145,7 @@ TEST_F(LibraryReset, ClearingTheGarmentLeavesTheDefaultsOnly)
 TEST_F(LibraryReset, ClearingTheGarmentRefreshesTheMainWindow)
 {
     RecordingMainFrame mainFrame;
-    Library::SetMainFrame(&mainFrame);
+    const ScopedService<MainFrameBase> mainFrameSlot(&mainFrame);
     Library::ClearGarment();
     EXPECT_EQ(mainFrame.calls, (std::vector<std::string>{"fabric list", "colorway panel", "placement tab off",
                                                          "fabric list", "topstitch list", "object browser"}));

@@ -1,5 +1,6 @@
 // The library's topstitch style queries, garment block and style assignment, driven through the
 // pattern editor that holds the lines and takes the undo steps.
+#include "engine/core/Services.h"
 #include "engine/library/Library.h"
 
 #include "engine/core/ElementType.h"
@@ -51,13 +52,12 @@ struct TopStitchFixture : ::testing::Test
         previousList = Library::GetTopStitchStyleList();
         list.SetLinkedLibrary(&store);
         Library::SetTopStitchStyleList(&list);
-        Library::SetPatternEditor(&editor);
+        PatternEditor::MakeCurrent(&editor);
     }
     ~TopStitchFixture() override
     {
         Library::DeselectAll();
-        Library::SetPatternEditor(nullptr);
-        Library::SetMainFrame(nullptr);
+        PatternEditor::MakeCurrent(nullptr);
         Library::SetTopStitchStyleList(previousList);
         Library::GetState().topStitchStyleIndexBase = 0;
     }
@@ -191,7 +191,7 @@ TEST_F(TopStitchFixture, LineQueriesFindTheLinesPairsAndShapesOfStyles)
     Library::CollectShapesOfSeamLineStitchPairs({&stitched}, shapes);
     EXPECT_EQ(shapes.size(), 2u);
 
-    Library::SetPatternEditor(nullptr);
+    PatternEditor::MakeCurrent(nullptr);
     lines.clear();
     Library::CollectLinesUsingTopStitchStyles({a}, lines);
     EXPECT_TRUE(lines.empty()) << "no pattern editor, no lines";
@@ -255,7 +255,7 @@ TEST_F(TopStitchFixture, BlockRoundTripsTheVisibleStylesInUse)
         for (TopStitchStyleProperty* style : {used, none, hidden, used})
             list.push_back(style);
         const std::size_t before = list.size();
-        Library::SetMainFrame(c.mainFrame ? &frame : nullptr);
+        const ScopedService<MainFrameBase> frameSlot(c.mainFrame ? &frame : nullptr);
         // The garment reader starts every garment from base 0.
         Library::GetState().topStitchStyleIndexBase = 0;
         std::rewind(reordered.get());
@@ -337,8 +337,6 @@ struct SelectionScene
 class FakePresets : public IStitchPresetLibrary
 {
 public:
-    FakePresets() { previous = Register(this); }
-    ~FakePresets() override { Register(previous); }
     int GetUnitMode() const override { return 4; }
     int GetStitchPresetCount() const override { return 0; }
     StitchProperty* GetStitchProperty(int) override { return nullptr; }
@@ -352,7 +350,7 @@ public:
     const ThreadPreset* GetThreadPreset(int) const override { return nullptr; }
 
     std::vector<std::unique_ptr<MultiStitchProperty>> presets;
-    IStitchPresetLibrary* previous = nullptr;
+    Velira::ScopedService<Velira::IStitchPresetLibrary> stitchPresetLibrarySlot{this};
 };
 
 } // namespace library_topstitch_styles_test
@@ -373,7 +371,7 @@ TEST_F(TopStitchFixture, NewStyleCommandGivesTheLinesANewStyleInOneUndoStep)
 {
     SelectionScene scene(editor);
     CountingMainFrame frame;
-    Library::SetMainFrame(&frame);
+    const ScopedService<MainFrameBase> frameSlot(&frame);
     TopStitchStyleProperty* hidden = Add("Hidden", false);
     TopStitchStyleProperty* b = Add("B");
     scene.first.SetStyle(b, false);

@@ -43,7 +43,7 @@ TEST(PatternEditorBugReport, ReportEndsWithTheLibraryEditorsUndoStack)
             editor.undoStack.push_back(std::make_unique<UnReChangeClothShape>(noPatterns, 1));
             editor.curStackPos = 1;
         }
-        Library::SetPatternEditor(c.libraryHoldsEditor ? &editor : nullptr);
+        PatternEditor::MakeCurrent(c.libraryHoldsEditor ? &editor : nullptr);
         QTemporaryDir folder;
         ASSERT_TRUE(folder.isValid());
         const QString path = folder.filePath("BugReport.txt");
@@ -52,5 +52,5 @@ TEST(PatternEditorBugReport, ReportEndsWithTheLibraryEditorsUndoStack)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), c.expected);
     }
-    Library::SetPatternEditor(nullptr);
+    PatternEditor::MakeCurrent(nullptr);
 }

@@ -1,4 +1,5 @@
 #include "engine/editor/PatternEditor.h"
+#include "engine/core/Services.h"
 
 #include "engine/scene/Mesh2D.h"
 
@@ -6,8 +7,8 @@
 
 using namespace Velira;
 
-// The modules below the editor find the pieces of the library's pattern editor, and only while the
-// library holds one.
+// A new editor is the library's at once: the modules below find its pieces, its undo stack and its
+// bug-report details, and nothing once no editor is current.
 TEST(PatternEditor, PiecesOfTheLibrarysEditorReachTheModulesBelow)
 {
     // A piece counts as selected through its outline's points and lines.
@@ -15,16 +16,21 @@ TEST(PatternEditor, PiecesOfTheLibrarysEditorReachTheModulesBelow)
     PatternEditor editor;
     editor.patterns = {&a, nullptr, &b};
     a.Select();
-    EXPECT_TRUE(PatternEditorPieces::Current().empty());
-
-    Library::SetPatternEditor(&editor);
+    EXPECT_EQ(Library::GetPatternEditor(), &editor);
+    EXPECT_EQ(Services::Get<IPatternEditorLink>(), &editor);
+    EXPECT_EQ(Services::Get<IPatternEditorContext>(), &editor);
+    EXPECT_NE(Services::Get<BugReportDetailsWriter>(), nullptr);
     EXPECT_EQ(PatternEditorPieces::Current(), (std::vector<Transformer*>{&a, nullptr, &b}));
     Mesh2D::SetMeshTypeForSelection(1);
     EXPECT_TRUE(a.quadMode);
     EXPECT_FALSE(b.quadMode);
 
-    Library::SetPatternEditor(nullptr);
+    PatternEditor::MakeCurrent(nullptr);
     EXPECT_TRUE(PatternEditorPieces::Current().empty());
+    EXPECT_EQ(Library::GetPatternEditor(), nullptr);
+    EXPECT_EQ(Services::Get<IPatternEditorLink>(), nullptr);
+    EXPECT_EQ(Services::Get<IPatternEditorContext>(), nullptr);
+    EXPECT_EQ(Services::Get<BugReportDetailsWriter>(), nullptr);
 }
 
 // The shapes holding the selection: selected (or twin-selected) pieces, and the selected internal

@@ -23,8 +23,6 @@ using namespace sketch_editor_test;
 
 TEST(SketchEditor, TheSketchBlockReadsBackItsEditorsAndRefusesDamagedRecords)
 {
-    const ISketchEditor::Reader previous = ISketchEditor::GetReader();
-    SketchEditor::RegisterReader();
     Transformer2D designNode;
     Library::SetSketchDesignNode(&designNode);
     for (const char* name : {"Front view", "Back view"}) {
@@ -61,5 +59,4 @@ TEST(SketchEditor, TheSketchBlockReadsBackItsEditorsAndRefusesDamagedRecords)
     Library::ClearSketches();
     Library::SetSketchDesignNode(nullptr);
     Library::SetEditMode(25);
-    ISketchEditor::RegisterReader(previous);
 }

@@ -1,4 +1,5 @@
 #include "engine/garment/ClothItems.h"
+#include "engine/core/Services.h"
 
 #include "engine/cloth/trim/ButtonArbiter.h"
 #include "engine/cloth/trim/ButtonHead.h"
@@ -36,10 +37,8 @@ public:
 // leaves in the lists is deleted at the end.
 struct ClothItemsFixture : ::testing::Test
 {
-    ClothItemsFixture() { previousPurge = SetLibraryPurge(&Purge); }
     ~ClothItemsFixture() override
     {
-        SetLibraryPurge(previousPurge);
         for (std::vector<Element*>* list : {&Patterns(), &SeamLinePairs()}) {
             for (Element* element : *list) {
                 element->referCount = 0;
@@ -89,7 +88,7 @@ struct ClothItemsFixture : ::testing::Test
 
     static bool Alive(const Element* element, quint32 id) { return ElementIdMap::IsLive(element, id); }
 
-    LibraryPurgeFunction previousPurge = nullptr;
+    ScopedService<LibraryPurgeFunction> purgeSlot{&Purge};
 };
 
 } // namespace cloth_items_test

@@ -1,4 +1,5 @@
 #include "LibraryTestSupport.h"
+#include "engine/core/Services.h"
 
 #include "engine/core/MainFrameBase.h"
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
@@ -26,8 +27,7 @@ namespace {
 class RecordingFrame : public MainFrameBase
 {
 public:
-    RecordingFrame() { Library::SetMainFrame(this); }
-    ~RecordingFrame() override { Library::SetMainFrame(nullptr); }
+    RecordingFrame() = default;
     RecordingFrame(const RecordingFrame&) = delete;
     RecordingFrame& operator=(const RecordingFrame&) = delete;
 
@@ -49,6 +49,7 @@ private:
         calls.push_back(what);
         shown = element;
     }
+    Velira::ScopedService<Velira::MainFrameBase> mainFrameBaseSlot{this};
 };
 
 // A library with two fabrics in the pattern editor's garment; each test adds colorways whose face
@@ -261,13 +262,12 @@ TEST_F(LibraryColorways, SwitchingGivesEveryDrawnMeshItsColorwaysMaterial)
 
 TEST_F(LibraryColorways, NothingSwitchesOrIsAddedWithoutAPatternEditor)
 {
-    IPatternEditorContext::Register(nullptr);
+    const ScopedService<IPatternEditorContext> noEditor(nullptr);
     Library::AddColorway(MakeColorway("Colorway_B"));
     Library::SetCurrentColorway(0, true, true);
     EXPECT_EQ(Names(), std::vector<QString>{QStringLiteral("Colorway_A")});
     EXPECT_EQ(Sets(fabrics[0]).size(), 1u);
     EXPECT_TRUE(undo.steps.empty());
-    IPatternEditorContext::Register(&editor);
 }
 
 // Every topstitch style of the garment gives exactly five stitch sets, null where its multi-stitch

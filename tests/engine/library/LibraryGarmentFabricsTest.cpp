@@ -1,5 +1,8 @@
 #include "engine/library/Library.h"
 
+#include "engine/core/Services.h"
+#include "engine/library/IPatternEditorLink.h"
+
 #include "engine/material/Fabric.h"
 #include "engine/scene/arrange/RecordStreams.h"
 
@@ -73,6 +76,9 @@ protected:
     }
 
     static Fabric* At(std::size_t index) { return dynamic_cast<Fabric*>(Library::Fabrics().at(index)); }
+
+    // The in-use flags are set by hand here: no editor's pieces decide them.
+    ScopedService<IPatternEditorLink> noEditor{nullptr};
 };
 
 } // namespace GarmentFabricsTestDetail

@@ -1,3 +1,4 @@
+#include "engine/core/Services.h"
 #include "engine/library/Library.h"
 
 #include "engine/avatar/animation/Animation.h"
@@ -118,9 +119,10 @@ TEST(LibraryLifetime, ModulesBelowReachTheLibrarysMembers)
     struct Window : MainFrameBase
     {
     } window;
-    Library::SetMainFrame(&window);
-    EXPECT_EQ(GetMainFrame(), &window);
-    Library::SetMainFrame(nullptr);
+    {
+        const ScopedService<MainFrameBase> windowSlot(&window);
+        EXPECT_EQ(Library::GetMainFrame(), &window);
+    }
     EXPECT_EQ(Library::GetMainFrame(), nullptr);
 }
 
@@ -129,8 +131,8 @@ TEST(LibraryLifetime, ModulesBelowReachTheLibrarysMembers)
 TEST(LibraryLifetime, PiecesAndSeamsReachTheLibrarysLists)
 {
     Library::GetMaterialStore();
-    IPatternLibrary* pieces = IPatternLibrary::Get();
-    ISeamAllowanceLibrary* seams = ISeamAllowanceLibrary::Get();
+    IPatternLibrary* pieces = Services::Get<IPatternLibrary>();
+    ISeamAllowanceLibrary* seams = Services::Get<ISeamAllowanceLibrary>();
     ASSERT_NE(pieces, nullptr);
     ASSERT_NE(seams, nullptr);
 

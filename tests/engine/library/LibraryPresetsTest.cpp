@@ -1,5 +1,6 @@
 // The preset collections: the thread preset text, the folder readers with their failure rules, the
 // presets read on first use and the lookups by name.
+#include "engine/core/Services.h"
 #include "engine/library/Library.h"
 
 #include "engine/core/util/ProgramFolders.h"
@@ -106,7 +107,7 @@ TEST(ThreadPresetText, StitchPropertiesTakeTheLibrarysThreadPresets)
     Library::ReleasePresetCollections();
     std::vector<ThreadPreset> records;
     Library::ParseThreadPresets("[Thread Preset]\n#60 | 2 | 60 | 3 | 30 | 0.25\n", records);
-    ASSERT_EQ(IStitchPresetLibrary::Get()->GetThreadPresetCount(), 0);
+    ASSERT_EQ(Services::Get<IStitchPresetLibrary>()->GetThreadPresetCount(), 0);
     const_cast<std::vector<ThreadPreset>&>(Library::ThreadPresets()) = records;
     StitchProperty stitch;
     stitch.SetThreadThicknessPreset(2);
@@ -237,5 +238,5 @@ TEST_F(PresetFolders, StitchAndMultiStitchPresetsAreReadOnFirstUse)
     EXPECT_EQ(Library::GetMultiStitchProperty(1), denim);
     EXPECT_EQ(Library::GetMultiStitchProperty(2), nullptr);
     EXPECT_EQ(Library::GetMultiStitchProperty(-1), nullptr);
-    EXPECT_EQ(IStitchPresetLibrary::Get()->GetMultiStitchProperty(1), denim);
+    EXPECT_EQ(Services::Get<IStitchPresetLibrary>()->GetMultiStitchProperty(1), denim);
 }

@@ -1,3 +1,4 @@
+#include "engine/core/Services.h"
 #include "engine/library/Library.h"
 
 #include "engine/cloth/ClothController.h"
@@ -58,11 +59,9 @@ struct GarmentCloth : ClothController, FakeGarmentDetail::FakeGarment
 // A 3D view that counts how often its tool was asked to forget its pick.
 struct CountingView : IViewToolPicking
 {
-    CountingView() { previous = Register(this); }
-    ~CountingView() override { Register(previous); }
     void ResetCurrentToolPicking() override { ++resets; }
-    IViewToolPicking* previous = nullptr;
     int resets = 0;
+    Velira::ScopedService<Velira::IViewToolPicking> viewToolPickingSlot{this};
 };
 
 // The library's cloth controller for the scope of a test.

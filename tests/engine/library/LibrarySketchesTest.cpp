@@ -1,5 +1,6 @@
 // The library's sketch editors: which one is current after deleting and reading, the edit mode,
 // and the sketch block of the garment stream.
+#include "engine/core/Services.h"
 #include "engine/library/Library.h"
 
 #include "engine/core/MainFrameBase.h"
@@ -52,21 +53,11 @@ public:
 class SketchEditors : public ::testing::Test
 {
 protected:
-    SketchEditors()
-    {
-        Library::SetSketchDesignNode(&designNode);
-        Library::SetMainFrame(&frame);
-        previousReader = ISketchEditor::RegisterReader([](FILE* file, unsigned int, Camera*, int mode) {
-            qint32 tag = 0;
-            return BinaryRecord::Read(file, tag) ? std::make_unique<FakeSketchEditor>(tag, mode) : nullptr;
-        });
-    }
+    SketchEditors() { Library::SetSketchDesignNode(&designNode); }
     ~SketchEditors() override
     {
         Library::ClearSketches();
         Library::SetSketchDesignNode(nullptr);
-        Library::SetMainFrame(nullptr);
-        ISketchEditor::RegisterReader(previousReader);
         Library::SetEditMode(25);
     }
 
@@ -111,9 +102,16 @@ protected:
         return Library::ReadSketches(stream.get(), 77, nullptr, merge);
     }
 
+    static std::unique_ptr<ISketchEditor> ReadFake(FILE* file, unsigned int, Camera*, int mode)
+    {
+        qint32 tag = 0;
+        return BinaryRecord::Read(file, tag) ? std::make_unique<FakeSketchEditor>(tag, mode) : nullptr;
+    }
+
     Transformer2D designNode;
     SketchFrame frame;
-    ISketchEditor::Reader previousReader;
+    ScopedService<MainFrameBase> frameSlot{&frame};
+    ScopedService<SketchEditorReader> readerSlot{&ReadFake};
 };
 
 } // namespace library_sketches_test

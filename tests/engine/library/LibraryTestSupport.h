@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../material/FabricTestSupport.h"
+#include "engine/core/Services.h"
 
 #include "engine/library/Library.h"
 #include "engine/material/ColorWay.h"
@@ -19,8 +20,7 @@ namespace VeliraTest {
 class TestPatternEditor : public IPatternEditorContext
 {
 public:
-    TestPatternEditor() { Register(this); }
-    ~TestPatternEditor() override { Register(nullptr); }
+    TestPatternEditor() = default;
     TestPatternEditor(const TestPatternEditor&) = delete;
     TestPatternEditor& operator=(const TestPatternEditor&) = delete;
 
@@ -33,6 +33,7 @@ public:
 
     std::vector<Pattern*> patterns; // not owned
     BoundingRectangle box;
+    Velira::ScopedService<Velira::IPatternEditorContext> patternEditorContextSlot{this};
 };
 
 // Gives the shape one point of its own and selects it: a shape counts as selected through its

@@ -1,4 +1,5 @@
 #include "MaterialTestSupport.h"
+#include "engine/core/Services.h"
 
 #include "engine/core/MainFrameBase.h"
 #include "engine/material/ColorWay.h"
@@ -19,11 +20,11 @@ namespace ColorWayTestDetail {
 class ColorwayLibrary : public MaterialLibraryStore
 {
 public:
-    ColorwayLibrary() : MaterialLibraryStore(textureList, materialList) { previous = IMaterialLibrary::Register(this); }
+    ColorwayLibrary() : MaterialLibraryStore(textureList, materialList) {}
     ~ColorwayLibrary() override
     {
         PurgeMaterials();
-        IMaterialLibrary::Register(previous);
+        
     }
     ColorwayLibrary(const ColorwayLibrary&) = delete;
     ColorwayLibrary& operator=(const ColorwayLibrary&) = delete;
@@ -38,7 +39,7 @@ public:
 private:
     std::vector<Element*> textureList;
     std::vector<Element*> materialList;
-    IMaterialLibrary* previous = nullptr;
+    Velira::ScopedService<Velira::IMaterialLibrary> materialLibrarySlot{this};
 };
 
 // A main window whose 3D view shows a picture of the current colorway: one pixel whose red value is
@@ -46,8 +47,7 @@ private:
 class SnapshotFrame : public MainFrameBase
 {
 public:
-    SnapshotFrame() { SetMainFrame(this); }
-    ~SnapshotFrame() override { SetMainFrame(nullptr); }
+    SnapshotFrame() = default;
     SnapshotFrame(const SnapshotFrame&) = delete;
     SnapshotFrame& operator=(const SnapshotFrame&) = delete;
 
@@ -61,6 +61,7 @@ public:
 
     std::vector<bool> qualityCalls;
     std::vector<bool> grabbedWithQualityOff;
+    Velira::ScopedService<Velira::MainFrameBase> mainFrameBaseSlot{this};
 };
 
 QImage Swatch(int grey)

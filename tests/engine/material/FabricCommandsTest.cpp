@@ -1,5 +1,6 @@
 #include "FabricTestSupport.h"
 #include "MaterialTestSupport.h"
+#include "engine/core/Services.h"
 
 #include "engine/core/FabricLibrary.h"
 #include "engine/core/MainFrameBase.h"
@@ -33,14 +34,14 @@ void ColourFronts(Fabric& fabric, float base)
 class RefreshCountingFrame : public MainFrameBase
 {
 public:
-    RefreshCountingFrame() { SetMainFrame(this); }
-    ~RefreshCountingFrame() override { SetMainFrame(nullptr); }
+    RefreshCountingFrame() = default;
     RefreshCountingFrame(const RefreshCountingFrame&) = delete;
     RefreshCountingFrame& operator=(const RefreshCountingFrame&) = delete;
     void RefreshColorwayList(bool) override { ++colorwayRefreshes; }
     void Redraw3DView() override { ++redraws; }
     int colorwayRefreshes = 0;
     int redraws = 0;
+    Velira::ScopedService<Velira::MainFrameBase> mainFrameBaseSlot{this};
 };
 
 } // namespace FabricCommandsTestDetail

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Services.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/IFabricHost.h"
 #include "engine/material/IFabricUndoStack.h"
@@ -20,8 +21,7 @@ using namespace Velira;
 class RecordingHost : public IFabricHost
 {
 public:
-    RecordingHost() { Register(this); }
-    ~RecordingHost() override { Register(nullptr); }
+    RecordingHost() = default;
     RecordingHost(const RecordingHost&) = delete;
     RecordingHost& operator=(const RecordingHost&) = delete;
 
@@ -57,6 +57,7 @@ public:
     int scaledUpdates = 0;
     int materialRefreshes = 0;
     int rollChanges = 0;
+    Velira::ScopedService<Velira::IFabricHost> fabricHostSlot{this};
 };
 
 // An image of 40 x 20 pixels at 1000 dots per metre (40 x 20 mm) as the image library keeps it,
@@ -83,14 +84,14 @@ inline Texture* AddTexture(Material& material, Image& image, int textureType)
 class RecordingUndoStack : public IFabricUndoStack
 {
 public:
-    RecordingUndoStack() { Register(this); }
-    ~RecordingUndoStack() override { Register(nullptr); }
+    RecordingUndoStack() = default;
     RecordingUndoStack(const RecordingUndoStack&) = delete;
     RecordingUndoStack& operator=(const RecordingUndoStack&) = delete;
 
     void PushBackUndoStack(std::unique_ptr<FabricUndoStep> step) override { steps.push_back(std::move(step)); }
 
     std::vector<std::unique_ptr<FabricUndoStep>> steps;
+    Velira::ScopedService<Velira::IFabricUndoStack> fabricUndoStackSlot{this};
 };
 
 } // namespace VeliraTest

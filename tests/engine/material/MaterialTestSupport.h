@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Services.h"
 #include "engine/material/IMaterialLibrary.h"
 #include "engine/material/Image.h"
 
@@ -19,13 +20,11 @@ class TestMaterialLibrary : public Velira::MaterialLibraryStore
 public:
     explicit TestMaterialLibrary(int colorwayCount = 1)
         : MaterialLibraryStore(textureList, materialList), colorways(colorwayCount)
-    {
-        previous = Velira::IMaterialLibrary::Register(this);
-    }
+    {}
     ~TestMaterialLibrary() override
     {
         PurgeMaterials();
-        Velira::IMaterialLibrary::Register(previous);
+        
     }
     TestMaterialLibrary(const TestMaterialLibrary&) = delete;
     TestMaterialLibrary& operator=(const TestMaterialLibrary&) = delete;
@@ -42,7 +41,7 @@ public:
 private:
     std::vector<Velira::Element*> textureList;
     std::vector<Velira::Element*> materialList;
-    Velira::IMaterialLibrary* previous = nullptr;
+    Velira::ScopedService<Velira::IMaterialLibrary> materialLibrarySlot{this};
 };
 
 // A picture that counts as uploaded (copies of textures keep only such pictures) without an OpenGL

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Services.h"
 #include "engine/material/Fabric.h"
 #include "engine/pattern/line/BinaryRecord.h"
 #include "engine/pattern/line/IBandRegion.h"
@@ -30,9 +31,6 @@ namespace PatternTest {
 class TestFabricHandler : public Velira::IFabricHandler
 {
 public:
-    TestFabricHandler() { Register(this); }
-    ~TestFabricHandler() override { Register(nullptr); }
-
     Velira::Fabric* CopyPhysicalValues(Velira::Fabric* target, const Velira::Fabric& source) override
     {
         if (target == nullptr) {
@@ -57,6 +55,7 @@ public:
     }
 
     int live = 0;
+    Velira::ScopedService<Velira::IFabricHandler> fabricHandlerSlot{this};
 };
 
 // A band region of the seam module that records what the line asked of it; picks answer what
@@ -121,9 +120,6 @@ class TestThickLineServices : public Velira::IThickLineServices
 {
 public:
     using Style = Velira::TopStitchStyleProperty;
-
-    TestThickLineServices() { Register(this); }
-    ~TestThickLineServices() override { Register(nullptr); }
 
     // Styles are only compared and counted here, never dereferenced.
     static Style* FakeStyle(int n) { return reinterpret_cast<Style*>(static_cast<std::uintptr_t>(0x1000 * n)); }
@@ -218,6 +214,7 @@ public:
     std::map<const Style*, std::map<int, std::pair<float, float>>> puckering;
     std::set<int> normalMapped;
     std::vector<TestBandRegion*> made;
+    Velira::ScopedService<Velira::IThickLineServices> thickLineServicesSlot{this};
 };
 
 // Stands in for the 2D pattern editor above the pattern module: the fields the pattern code reads.
@@ -249,14 +246,11 @@ struct RegisteredEditor
         camera.halfWidth = unit * 100.f;
         camera.viewportWidth = 100;
         editor.camera = &camera;
-        Velira::IPatternEditorContext::Register(&editor);
     }
-    ~RegisteredEditor() { Velira::IPatternEditorContext::Register(nullptr); }
-    RegisteredEditor(const RegisteredEditor&) = delete;
-    RegisteredEditor& operator=(const RegisteredEditor&) = delete;
 
     Velira::Camera camera;
     TestEditorContext editor;
+    Velira::ScopedService<Velira::IPatternEditorContext> editorSlot{&editor};
 };
 
 // Gives shape an outline of straight lines through the corners (closing it when asked), owned by

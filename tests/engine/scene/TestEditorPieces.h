@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Services.h"
 #include "engine/scene/PatternEditorPieces.h"
 
 #include <vector>
@@ -11,8 +12,7 @@ namespace VeliraTest {
 class TestEditorPieces : public Velira::PatternEditorPieces
 {
 public:
-    TestEditorPieces() { previous = Register(this); }
-    ~TestEditorPieces() override { Register(previous); }
+    TestEditorPieces() = default;
     TestEditorPieces(const TestEditorPieces&) = delete;
     TestEditorPieces& operator=(const TestEditorPieces&) = delete;
 
@@ -23,8 +23,7 @@ public:
 
     std::vector<Velira::Transformer*> pieces;
 
-private:
-    const Velira::PatternEditorPieces* previous = nullptr;
+    Velira::ScopedService<Velira::PatternEditorPieces> patternEditorPiecesSlot{this};
 };
 
 } // namespace VeliraTest

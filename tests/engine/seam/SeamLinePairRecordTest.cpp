@@ -1,5 +1,6 @@
 // The seam block of garment files: pair records of every version with their seam-line stitches,
 // damaged blocks, and the XML element of the metadata export.
+#include "engine/core/Services.h"
 #include "engine/seam/SeamLinePair.h"
 
 #include "engine/core/SeamLinePairList.h"
@@ -31,10 +32,9 @@ constexpr unsigned kCurrent = 265;
 class PairStore : public ISeamAllowanceLibrary
 {
 public:
-    PairStore() { previous = Register(this); }
     ~PairStore() override
     {
-        Register(previous);
+
         for (const std::unique_ptr<SeamLinePair>& pair : kept)
             pair->MinusRefer();
     }
@@ -47,8 +47,7 @@ public:
     }
     std::vector<std::unique_ptr<SeamLinePair>> kept;
 
-private:
-    ISeamAllowanceLibrary* previous = nullptr;
+    Velira::ScopedService<Velira::ISeamAllowanceLibrary> seamAllowanceLibrarySlot{this};
 };
 
 // Two 10 x 10 pieces under a root node.
@@ -349,15 +348,13 @@ TEST(SeamLinePairRecord, DamagedBlocksAreRefused)
     }
 
     // Without a library to keep the pairs nothing is read.
-    PairStore* none = nullptr;
-    ISeamAllowanceLibrary* previous = ISeamAllowanceLibrary::Register(none);
+    const ScopedService<ISeamAllowanceLibrary> none(nullptr);
     std::vector<unsigned char> one;
     Append(one, qint32(1));
     one.insert(one.end(), record.begin(), record.end());
     SeamLinePairList list;
     EXPECT_FALSE(garment.ReadBlock(one, kCurrent, list));
     EXPECT_TRUE(list.empty());
-    ISeamAllowanceLibrary::Register(previous);
 }
 
 TEST(SeamLinePairRecord, XmlElement)

@@ -1,6 +1,7 @@
 // Seam-line pairs: switches, fold values, validity and what reaches the solver's bending entries.
 #include "engine/seam/SeamLinePair.h"
 #include "engine/core/SeamLinePairList.h"
+#include "engine/core/Services.h"
 #include "engine/pattern/line/Segment.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/piece/PatternList.h"
@@ -26,11 +27,7 @@ namespace SeamLinePairTestDetail {
 class FakeSolver : public ISeamSolver
 {
 public:
-    explicit FakeSolver(int entries) : foldValues(std::size_t(entries), 9.f), scales(std::size_t(entries), 9.f)
-    {
-        previous = ISeamSolver::Register(this);
-    }
-    ~FakeSolver() override { ISeamSolver::Register(previous); }
+    explicit FakeSolver(int entries) : foldValues(std::size_t(entries), 9.f), scales(std::size_t(entries), 9.f) {}
 
     bool IsSimulationBuilt() const override { return built; }
     int GetBendingEntryCount() const override { return int(foldValues.size()); }
@@ -47,8 +44,7 @@ public:
     std::vector<float> scales;
     int clears = 0;
 
-private:
-    ISeamSolver* previous = nullptr;
+    Velira::ScopedService<Velira::ISeamSolver> seamSolverSlot{this};
 };
 
 // Two pieces: a 100 x 100 square and a thin strip whose first edge is stripWidth long, plus a
@@ -288,8 +284,7 @@ namespace SeamLinePairTestDetail {
 class FakeChooser : public ISeamLineChooser
 {
 public:
-    explicit FakeChooser(int answerIndex) : answer(answerIndex) { previous = ISeamLineChooser::Register(this); }
-    ~FakeChooser() override { ISeamLineChooser::Register(previous); }
+    explicit FakeChooser(int answerIndex) : answer(answerIndex) {}
 
     int Choose(const std::vector<SeamLineChoice>& entries, int x, int y) override
     {
@@ -304,8 +299,7 @@ public:
     std::vector<SeamLineChoice> offered;
     std::pair<int, int> at{0, 0};
 
-private:
-    ISeamLineChooser* previous = nullptr;
+    Velira::ScopedService<Velira::ISeamLineChooser> seamLineChooserSlot{this};
 };
 
 // The stretch local from..to of line index of shape.
@@ -634,17 +628,12 @@ namespace SeamLinePairTestDetail {
 class FakeLibrary : public ISeamAllowanceLibrary
 {
 public:
-    explicit FakeLibrary(SeamAllowanceProperty* first) : standard(first)
-    {
-        previous = ISeamAllowanceLibrary::Register(this);
-    }
-    ~FakeLibrary() override { ISeamAllowanceLibrary::Register(previous); }
+    explicit FakeLibrary(SeamAllowanceProperty* first) : standard(first) {}
     SeamAllowanceProperty* GetDefaultSeamAllowance() const override { return standard; }
 
     SeamAllowanceProperty* standard;
 
-private:
-    ISeamAllowanceLibrary* previous = nullptr;
+    Velira::ScopedService<Velira::ISeamAllowanceLibrary> seamAllowanceLibrarySlot{this};
 };
 
 // The seam lines only keep the preset (no bands without shaders): any distinct address will do.

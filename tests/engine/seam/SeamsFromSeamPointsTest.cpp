@@ -1,7 +1,9 @@
 // Seam-line pairs made from the matched seam points of two outlines lying on each other.
+#include "engine/core/Services.h"
 #include "engine/pattern/line/VirtualSeamPointPair.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/seam/SeamLinePair.h"
+#include "engine/seam/SeamLinePairServices.h"
 
 #include "../pattern/PatternTestSupport.h"
 
@@ -43,6 +45,10 @@ struct StackedPieces
     Pattern upper;
     Pattern lower;
     std::vector<std::unique_ptr<VirtualSeamPointPair>> pairs;
+    // The seam module's pair services, through which the pattern code makes and reads pairs.
+    SeamLinePairServices pairServices;
+    ScopedService<ISeamLinePairMaker> maker{&pairServices};
+    ScopedService<ISeamLinePairSides> sides{&pairServices};
 };
 
 struct MadePairs

@@ -1,8 +1,10 @@
 // Seam-line pairs made where two shapes of one piece share a straight edge.
 #include "engine/core/SeamLinePairList.h"
+#include "engine/core/Services.h"
 #include "engine/pattern/line/Segment.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/seam/SeamLinePair.h"
+#include "engine/seam/SeamLinePairServices.h"
 #include "support/RecordingMessageBoxService.h"
 
 #include "../pattern/piece/PieceTestSupport.h"
@@ -25,6 +27,10 @@ struct Pairs
             delete pair;
     }
     SeamLinePairList list;
+    // The seam module's pair services, through which the pattern code makes and reads pairs.
+    SeamLinePairServices pairServices;
+    ScopedService<ISeamLinePairMaker> maker{&pairServices};
+    ScopedService<ISeamLinePairSides> sides{&pairServices};
 };
 
 // Joins every boundary point of the piece with the earlier points at its position, as the seam

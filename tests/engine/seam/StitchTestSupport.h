@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Services.h"
 #include "engine/core/util/BinaryRecord.h"
 #include "engine/seam/IStitchPresetLibrary.h"
 #include "engine/seam/MultiStitchProperty.h"
@@ -20,9 +21,6 @@ namespace StitchTestSupport {
 class FakeStitchLibrary : public Velira::IStitchPresetLibrary
 {
 public:
-    FakeStitchLibrary() { previous = Register(this); }
-    ~FakeStitchLibrary() override { Register(previous); }
-
     int GetUnitMode() const override { return unitMode; }
     int GetStitchPresetCount() const override { return int(stitches.size()); }
     Velira::StitchProperty* GetStitchProperty(int index) override
@@ -44,8 +42,7 @@ public:
     std::vector<std::unique_ptr<Velira::MultiStitchProperty>> multiStitches;
     std::vector<Velira::ThreadPreset> threads;
 
-private:
-    Velira::IStitchPresetLibrary* previous = nullptr;
+    Velira::ScopedService<Velira::IStitchPresetLibrary> stitchPresetLibrarySlot{this};
 };
 
 // A small picture file at path.

@@ -1,6 +1,7 @@
 // Topstitch styles: a new style, copying, the style record with its older seam-allowance tail, the
 // preview painting and the ".sst" preset file.
 #include "engine/seam/TopStitchStyleProperty.h"
+#include "engine/core/Services.h"
 
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/MainFrameBase.h"
@@ -63,13 +64,12 @@ namespace style_test {
 class RecordingMainFrame : public MainFrameBase
 {
 public:
-    RecordingMainFrame() { SetMainFrame(this); }
-    ~RecordingMainFrame() override { SetMainFrame(nullptr); }
     void RefreshTopStitchStyleItems() override { asked.push_back("style list"); }
     void RefreshColorwayListInColorwayMode() override { asked.push_back("colorways"); }
     void Redraw2DView() override { asked.push_back("2D"); }
     void Redraw3DView() override { asked.push_back("3D"); }
     std::vector<std::string> asked;
+    Velira::ScopedService<Velira::MainFrameBase> mainFrameBaseSlot{this};
 };
 
 // A style record of version: name, stitches, a seam allowance for 261 and below, then a marker.

@@ -1,6 +1,7 @@
 // The undo records of an avatar root's measure and avatar-tape lists and of showing or hiding
 // measures, made from what the root reports and taken back and done again.
 #include "engine/undo/UnReChangeMeasure.h"
+#include "engine/core/Services.h"
 #include "engine/undo/UnReChangeAvatarTape.h"
 #include "engine/undo/UnReShowHideMeasure.h"
 
@@ -24,8 +25,7 @@ namespace {
 class RecordingStack : public IAvatarMeasureUndo
 {
 public:
-    RecordingStack() { IAvatarMeasureUndo::Register(this); }
-    ~RecordingStack() override { IAvatarMeasureUndo::Register(nullptr); }
+    RecordingStack() = default;
     RecordingStack(const RecordingStack&) = delete;
     RecordingStack& operator=(const RecordingStack&) = delete;
 
@@ -43,13 +43,13 @@ public:
     }
 
     std::vector<std::unique_ptr<UnReFunction>> records;
+    Velira::ScopedService<Velira::IAvatarMeasureUndo> avatarMeasureUndoSlot{this};
 };
 
 class CountingMainFrame : public MainFrameBase
 {
 public:
-    CountingMainFrame() { SetMainFrame(this); }
-    ~CountingMainFrame() override { SetMainFrame(nullptr); }
+    CountingMainFrame() = default;
     CountingMainFrame(const CountingMainFrame&) = delete;
     CountingMainFrame& operator=(const CountingMainFrame&) = delete;
 
@@ -58,6 +58,7 @@ public:
 
     int pageRefreshes = 0;
     std::vector<std::vector<Measure*>> stateUpdates;
+    Velira::ScopedService<Velira::MainFrameBase> mainFrameBaseSlot{this};
 };
 
 // The scene's cloth controller while it lives.

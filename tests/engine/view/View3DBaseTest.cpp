@@ -5,6 +5,7 @@
 #include "engine/cloth/SimulationProperties.h"
 #include "engine/cloth/trim/ButtonHead.h"
 #include "engine/core/MainFrameBase.h"
+#include "engine/core/Services.h"
 #include "engine/core/VLProgressManager.h"
 #include "engine/library/Library.h"
 #include "engine/scene/camera/Camera.h"
@@ -132,7 +133,6 @@ protected:
     {
         savedMode = Library::GetState().applicationMode;
         View3DBase::startUpPending = false;
-        SetMainFrame(&frame);
         view.mainFrame = &frame;
     }
     void TearDown() override
@@ -145,13 +145,13 @@ protected:
         timeLine.recording = false;
         timeLine.realTimePlayback = false;
         timeLine.playbackSpeed = 1.f;
-        SetMainFrame(nullptr);
         while (VLProgressManager::GetDepth() > 0)
             VLProgressManager::EndProgress();
     }
     static void SetMode(std::uint32_t mode) { Library::GetState().applicationMode = mode; }
 
     RecordingMainFrame frame;
+    ScopedService<MainFrameBase> frameSlot{&frame};
     TestView view;
     std::uint32_t savedMode = 1;
 };
@@ -486,7 +486,7 @@ TEST_F(View3DBaseTest, PickingACameraMakesItTheViewsOnlyActiveCamera)
     auto tool = std::make_unique<AvatarWindowCameraAction>();
     AvatarWindowCameraAction* cameraTool = tool.get();
     view.currentTool = std::move(tool);
-    ASSERT_EQ(ViewCameraSwitch::Get(), &view);
+    ASSERT_EQ(Services::Get<ViewCameraSwitch>(), &view);
 
     struct Pick
     {
@@ -517,9 +517,9 @@ TEST(View3DBase, TheViewIsTheCameraSwitchOnlyWhileItExists)
 {
     {
         View3DBaseTestDetail::TestView view;
-        EXPECT_EQ(ViewCameraSwitch::Get(), &view);
+        EXPECT_EQ(Services::Get<ViewCameraSwitch>(), &view);
     }
-    EXPECT_EQ(ViewCameraSwitch::Get(), nullptr);
+    EXPECT_EQ(Services::Get<ViewCameraSwitch>(), nullptr);
     // Without a view a picked camera still becomes active.
     Camera camera;
     camera.isActive = false;

@@ -1,4 +1,5 @@
 #include "engine/avatar/animation/AnimationController.h"
+#include "engine/core/Services.h"
 
 #include "engine/avatar/CurrentFileRecords.h"
 #include "engine/avatar/animation/Animation.h"
@@ -111,7 +112,10 @@ void AnimationController::AddAnimation(Animation* animation, float startTime, bo
         if (const auto* vertices = dynamic_cast<const DeformableBodyAnimation*>(animation)) {
             frameRate = static_cast<int32_t>(vertices->GetFrameRate());
         } else {
-            const float step = timeStepSource != nullptr ? timeStepSource() : D::kDefaultTimeStep;
+            // The time step of the active simulation settings, through the slot the library's
+            // settings fill; the settings' default step of 1/30 s without it.
+            const SimulationTimeStepSource timeStep = Services::Get<SimulationTimeStepSource>();
+            const float step = timeStep != nullptr ? timeStep() : D::kDefaultTimeStep;
             frameRate = static_cast<int32_t>(std::floor(1.0f / step + 0.5f));
         }
     }
@@ -377,7 +381,7 @@ void AnimationController::UseSelectedCameraAnimation()
             auto* camera = dynamic_cast<Camera*>(node);
             if (camera == nullptr)
                 continue;
-            if (ViewCameraSwitch* viewSwitch = ViewCameraSwitch::Get())
+            if (ViewCameraSwitch* viewSwitch = Services::Get<ViewCameraSwitch>())
                 viewSwitch->SetActiveCamera(camera);
             return;
         }

@@ -47,12 +47,6 @@ public:
     static AnimationController& GetMainTimeLine();
     static AnimationController& GetRecordingTimeLine();
 
-    // The simulation time step (seconds) a joint motion's frame rate is taken from; the library
-    // registers the step of its active simulation settings. Without one the settings' default step
-    // of 1/30 s applies.
-    using TimeStepSource = float (*)();
-    static void SetSimulationTimeStepSource(TimeStepSource source) { timeStepSource = source; }
-
     // ---- Reset and the instance list ----------------------------------------------------------
     // Range, pause mark and clock to -1, flags cleared, playing; the playback settings and the
     // animations stay.
@@ -141,8 +135,6 @@ private:
     // Range over the instances that pass include.
     template <class Include>
     void FitRangeTo(Include include);
-
-    static inline TimeStepSource timeStepSource = nullptr;
 };
 
 } // namespace Velira

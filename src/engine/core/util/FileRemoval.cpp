@@ -1,6 +1,7 @@
 #include "engine/core/util/FileRemoval.h"
 
 #include "engine/core/MainFrameBase.h"
+#include "engine/core/Services.h"
 #include "engine/core/util/PathHelpers.h"
 #include "engine/core/util/TemporaryFolders.h"
 
@@ -101,7 +102,7 @@ bool SaveViewThumbnail(const QString& path, int width, int height)
 {
     if (path.isEmpty())
         return false;
-    MainFrameBase* mainFrame = GetMainFrame();
+    MainFrameBase* mainFrame = Services::Get<MainFrameBase>();
     if (!mainFrame)
         return false;
     const QImage picture = mainFrame->GrabThumbnail(width, height);

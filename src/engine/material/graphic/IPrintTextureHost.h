@@ -11,13 +11,6 @@ public:
     virtual ~IPrintTextureHost() = default;
 
     virtual bool GetPrintSideSwitch() const = 0;
-
-    // The registered host, or none (no cloth controller).
-    static const IPrintTextureHost* Get() { return registered; }
-    static void Register(const IPrintTextureHost* host) { registered = host; }
-
-private:
-    static inline const IPrintTextureHost* registered = nullptr;
 };
 
 } // namespace Velira

@@ -1,4 +1,5 @@
 #include "engine/material/graphic/PrintTexture.h"
+#include "engine/core/Services.h"
 
 #include "engine/core/Assert.h"
 #include "engine/core/ElementType.h"
@@ -108,7 +109,7 @@ PrintTexture::PrintTexture(PrintTexture& source, int /*unused*/, const Matrix3& 
         if (GetBaseTexture() != nullptr) {
             int option = 0;
             UpdateTextureCoordinates(option);
-            if (IPrintTextureHost::Get() != nullptr)
+            if (Services::Get<IPrintTextureHost>() != nullptr)
                 UpdateMaterialMesh(0);
         }
     }
@@ -217,7 +218,7 @@ void PrintTexture::UpdateMaterialMesh(int index)
     auto* mesh = dynamic_cast<PrintOverlayMatMesh*>(GetMatMesh(index));
     if (mesh == nullptr)
         return;
-    const IPrintTextureHost* host = IPrintTextureHost::Get();
+    const IPrintTextureHost* host = Services::Get<IPrintTextureHost>();
     if (!vlAssert(host != nullptr, __FILE__, __LINE__))
         return;
     const int drawMode = GetPrintSideMode(host->GetPrintSideSwitch(), face);
@@ -285,7 +286,7 @@ void PrintTexture::DrawTexture2D(bool flag)
 void PrintTexture::SetGraphicName(const QString& text)
 {
     name = text;
-    if (MainFrameBase* mainFrame = GetMainFrame())
+    if (MainFrameBase* mainFrame = Services::Get<MainFrameBase>())
         mainFrame->RefreshColorwayList(true);
 }
 

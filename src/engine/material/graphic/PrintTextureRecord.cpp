@@ -1,3 +1,4 @@
+#include "engine/core/Services.h"
 #include "engine/material/graphic/PrintTexture.h"
 
 #include "engine/core/util/BinaryRecord.h"
@@ -120,7 +121,7 @@ bool PrintTexture::ReadBinaryRecord(FILE* stream, unsigned int fileVersion, Patt
         if (!ReadFabricPart(stream, fileVersion, folder, fabricIndex, true))
             return false;
         // A fabric index that names no fabric of the library leaves the graphic its own fresh fabric.
-        const IPatternLibrary* library = IPatternLibrary::Get();
+        const IPatternLibrary* library = Services::Get<IPatternLibrary>();
         Fabric* named = library != nullptr ? library->GetFabric(fabricBase + fabricIndex) : nullptr;
         if (named != nullptr && fabric != nullptr && named != fabric) {
             named->lockAspectRatio = true;

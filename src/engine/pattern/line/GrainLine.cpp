@@ -1,4 +1,5 @@
 #include "engine/pattern/line/GrainLine.h"
+#include "engine/core/Services.h"
 
 #include "engine/core/ElementType.h"
 #include "engine/pattern/shape/IPatternEditorContext.h"
@@ -62,7 +63,7 @@ void GrainLine::Draw(bool suppressHighlight) const
     glDisable(GL_LIGHTING);
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
-    const IPatternEditorContext* editor = IPatternEditorContext::Get();
+    const IPatternEditorContext* editor = Services::Get<IPatternEditorContext>();
     if (editor != nullptr && editor->GetEditMode() == detail_grainline::kGrainLineEditMode && !suppressHighlight) {
         glColor4f(0.f, 1.f, 0.f, 1.f);
         glLineWidth(3.f);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Services.h"
+
 #include <vector>
 
 namespace Velira {
@@ -20,20 +22,14 @@ public:
     // without one.
     virtual const Mesh* GetMainBody() const { return nullptr; }
 
-    static const IAvatarTapes* Get() { return registered; }
-    static void Register(const IAvatarTapes* tapes) { registered = tapes; }
-
-    // The tapes of the registered avatar, or none.
+    // The tapes of the avatar in the service slot, or none.
     static std::vector<const IMeasurePath*> Collect()
     {
         std::vector<const IMeasurePath*> tapes;
-        if (registered != nullptr)
-            registered->GetAvatarTapes(tapes);
+        if (const IAvatarTapes* avatar = Services::Get<IAvatarTapes>())
+            avatar->GetAvatarTapes(tapes);
         return tapes;
     }
-
-private:
-    static inline const IAvatarTapes* registered = nullptr;
 };
 
 } // namespace Velira

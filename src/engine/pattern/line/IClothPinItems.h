@@ -51,13 +51,6 @@ public:
     // The vertex the last pick hit (SetLastPickedVertex); -1 for each while there is none.
     virtual std::pair<qint32, qint32> GetLastPickedVertex() const { return {-1, -1}; }
     // ---------------------------------------------------------------------------------------
-
-    // The registered cloth controller, or none.
-    static IClothPinItems* Get() { return registered; }
-    static void Register(IClothPinItems* items) { registered = items; }
-
-private:
-    static inline IClothPinItems* registered = nullptr;
 };
 
 } // namespace Velira

@@ -19,12 +19,6 @@ public:
     // The avatar's collision body meshes, in the order that the mesh index of an avatar anchor
     // refers to.
     virtual const std::vector<Mesh*>& GetCollisionBodies() const = 0;
-
-    static IClothSimulation* Get() { return registered; }
-    static void Register(IClothSimulation* simulation) { registered = simulation; }
-
-private:
-    static inline IClothSimulation* registered = nullptr;
 };
 
 } // namespace Velira

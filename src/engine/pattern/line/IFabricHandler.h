@@ -32,13 +32,6 @@ public:
         return false;
     }
     // ---------------------------------------------------------------------------------------------
-
-    // The registered handler, or none (then no fabric can exist in the pattern code).
-    static IFabricHandler* Get() { return registered; }
-    static void Register(IFabricHandler* handler) { registered = handler; }
-
-private:
-    static inline IFabricHandler* registered = nullptr;
 };
 
 } // namespace Velira

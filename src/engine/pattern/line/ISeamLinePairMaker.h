@@ -15,12 +15,6 @@ public:
     // A new pair holding copies of the two seam lines, sewn in the given kind; the caller takes it
     // over.
     virtual SeamLinePair* MakeSeamLinePair(const SeamLine& first, const SeamLine& second, int sewingKind) = 0;
-
-    static ISeamLinePairMaker* Get() { return registered; }
-    static void Register(ISeamLinePairMaker* maker) { registered = maker; }
-
-private:
-    static inline ISeamLinePairMaker* registered = nullptr;
 };
 
 } // namespace Velira

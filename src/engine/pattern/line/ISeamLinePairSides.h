@@ -49,12 +49,6 @@ public:
     // Copies the property fields of the source pair (the page's switches and values) into target.
     virtual void CopyProperties(SeamLinePair& /*target*/, const SeamLinePair& /*source*/) {}
     // ---------------------------------------------------------------------------------------
-
-    static ISeamLinePairSides* Get() { return registered; }
-    static void Register(ISeamLinePairSides* sides) { registered = sides; }
-
-private:
-    static inline ISeamLinePairSides* registered = nullptr;
 };
 
 } // namespace Velira

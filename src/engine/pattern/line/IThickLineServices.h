@@ -81,12 +81,6 @@ public:
     // record is damaged.
     virtual bool SkipLegacyStitchRecord(FILE* stream, unsigned int fileVersion, const QString& basePath) = 0;
     virtual bool SkipLegacyMaterialRecord(FILE* stream, unsigned int fileVersion, const QString& basePath) = 0;
-
-    static IThickLineServices* Get() { return registered; }
-    static void Register(IThickLineServices* services) { registered = services; }
-
-private:
-    static inline IThickLineServices* registered = nullptr;
 };
 
 } // namespace Velira

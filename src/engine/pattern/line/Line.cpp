@@ -1,4 +1,5 @@
 #include "engine/pattern/line/Line.h"
+#include "engine/core/Services.h"
 
 #include "engine/core/Assert.h"
 #include "engine/material/Fabric.h"
@@ -238,7 +239,7 @@ void Line::CopyFrom(const Line& other)
 
 void Line::CopyTapeFabricFrom(const Line& other)
 {
-    IFabricHandler* handler = IFabricHandler::Get();
+    IFabricHandler* handler = Services::Get<IFabricHandler>();
     if (handler == nullptr)
         return;
     if (other.m_SeamTapeFabric != nullptr) {
@@ -251,7 +252,7 @@ void Line::CopyTapeFabricFrom(const Line& other)
 
 Fabric* Line::MakeTapeFabric()
 {
-    if (IFabricHandler* handler = IFabricHandler::Get())
+    if (IFabricHandler* handler = Services::Get<IFabricHandler>())
         return handler->CopyPhysicalValues(nullptr, Fabric());
     return new Fabric;
 }
@@ -261,7 +262,7 @@ void Line::DeleteTapeFabric()
     if (m_SeamTapeFabric == nullptr)
         return;
     // Made by the registered handler when there is one, else directly (MakeTapeFabric).
-    if (IFabricHandler* handler = IFabricHandler::Get())
+    if (IFabricHandler* handler = Services::Get<IFabricHandler>())
         handler->DeleteFabric(m_SeamTapeFabric);
     else
         delete m_SeamTapeFabric;

@@ -1,4 +1,5 @@
 #include "engine/core/Assert.h"
+#include "engine/core/Services.h"
 #include "engine/core/util/LengthUnits.h"
 #include "engine/pattern/line/IAvatarTapes.h"
 #include "engine/pattern/line/IMeasurePath.h"
@@ -61,7 +62,7 @@ using namespace detail_linedrawing;
 
 void Line::Draw(const DisplayStatePointLine& style) const
 {
-    const IPatternEditorContext* editor = IPatternEditorContext::Get();
+    const IPatternEditorContext* editor = Services::Get<IPatternEditorContext>();
     const bool tapingMode = editor != nullptr && editor->GetEditMode() == kSeamTapingEditMode;
     const Line* twin = GetTwinLine();
     const bool selected = IsSelected();
@@ -202,7 +203,7 @@ void Line::DrawOnMesh(std::span<const float> positions3D, bool offset) const
 
 bool Line::IsPinnedToAvatarTape() const
 {
-    if (IAvatarTapes::Get() == nullptr || m_AvatarTapeIndex < 0)
+    if (Services::Get<IAvatarTapes>() == nullptr || m_AvatarTapeIndex < 0)
         return false;
     const std::vector<const IMeasurePath*> tapes = IAvatarTapes::Collect();
     if (static_cast<std::size_t>(m_AvatarTapeIndex) >= tapes.size())

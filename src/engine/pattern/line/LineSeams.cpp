@@ -1,4 +1,5 @@
 #include "engine/core/Assert.h"
+#include "engine/core/Services.h"
 #include "engine/pattern/line/ISeamLinePairMaker.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/LineList.h"
@@ -65,7 +66,7 @@ void Line::BuildSeamsFromSeamPointPairs(std::vector<SeamLinePair*>& pairs)
                          return a->first.position < b->first.position;
                      });
 
-    ISeamLinePairMaker* maker = ISeamLinePairMaker::Get();
+    ISeamLinePairMaker* maker = Services::Get<ISeamLinePairMaker>();
     // The used flags are set at the end, so that a pair can end one seam and start the next.
     std::vector<VirtualSeamPointPair*> used;
     const std::size_t count = m_SeamPointPairs.size();

@@ -1,4 +1,5 @@
 #include "engine/pattern/line/ParametricPoint.h"
+#include "engine/core/Services.h"
 
 #include "engine/pattern/line/BinaryRecord.h"
 #include "engine/pattern/piece/Pattern.h"
@@ -48,7 +49,7 @@ void ParametricPoint::Write(FILE* stream) const
 
 bool ParametricPoint::ResolvePattern()
 {
-    const IPatternEditorContext* editor = IPatternEditorContext::Get();
+    const IPatternEditorContext* editor = Services::Get<IPatternEditorContext>();
     if (editor == nullptr || patternIndex < 0 || static_cast<std::size_t>(patternIndex) >= editor->GetPatterns().size())
         return false;
     pattern = editor->GetPatterns()[static_cast<std::size_t>(patternIndex)];

@@ -1,4 +1,5 @@
 #include "engine/pattern/line/Pin.h"
+#include "engine/core/Services.h"
 
 #include "engine/core/Assert.h"
 #include "engine/core/util/BinaryRecord.h"
@@ -23,7 +24,7 @@ Pin::Pin(float parameter, const vec2& position, qint32 vertex, qint32 group, qin
 
 void Pin::SelectWithClothItems()
 {
-    IClothPinItems* items = IClothPinItems::Get();
+    IClothPinItems* items = Services::Get<IClothPinItems>();
     if (!vlAssert(items != nullptr, __FILE__, __LINE__))
         return;
     items->SelectItemsCarryingPin(*this);

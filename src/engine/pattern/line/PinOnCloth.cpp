@@ -1,5 +1,6 @@
 #include "engine/core/Assert.h"
 #include "engine/core/ElementIdMap.h"
+#include "engine/core/Services.h"
 #include "engine/core/math/RotationMatrix.h"
 #include "engine/core/selection/SelectedElement.h"
 #include "engine/pattern/line/IClothPinItems.h"
@@ -60,7 +61,7 @@ void Pin::RotateAbout(const vec3& axis, float angle, const vec3& centre)
 
 void Pin::ApplyTransformToSelectedPins(const Matrix4& matrix)
 {
-    IClothPinItems* cloth = IClothPinItems::Get();
+    IClothPinItems* cloth = Services::Get<IClothPinItems>();
     if (!vlAssert(cloth != nullptr, __FILE__, __LINE__))
         return;
     std::vector<Element*> selected;
@@ -97,7 +98,7 @@ void Pin::PickSelect(const vec3& /*rayOrigin*/, const vec3& /*rayDirection*/, Qt
 
 void Pin::PickSelect(bool wholeRun, bool use3D, Qt::KeyboardModifiers modifiers)
 {
-    IClothPinItems* cloth = IClothPinItems::Get();
+    IClothPinItems* cloth = Services::Get<IClothPinItems>();
     if (cloth != nullptr)
         cloth->GetPatternList().UpdatePatternIndices();
     Pattern* pattern = FindPattern();
@@ -176,13 +177,13 @@ void Pin::GetSelection(std::vector<SelectedElement>& selection)
 
 void Pin::GetSelectedSubElements(std::vector<Element*>& elements)
 {
-    if (IClothPinItems* cloth = IClothPinItems::Get())
+    if (IClothPinItems* cloth = Services::Get<IClothPinItems>())
         cloth->GetSelectedPins(elements);
 }
 
 void Pin::SelectGroup()
 {
-    IClothPinItems* cloth = IClothPinItems::Get();
+    IClothPinItems* cloth = Services::Get<IClothPinItems>();
     if (!vlAssert(cloth != nullptr, __FILE__, __LINE__))
         return;
     for (Pin* pin : CollectGroup(*cloth, groupId))

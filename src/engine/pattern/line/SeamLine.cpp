@@ -1,4 +1,5 @@
 #include "engine/pattern/line/SeamLine.h"
+#include "engine/core/Services.h"
 
 #include "engine/core/Assert.h"
 #include "engine/pattern/line/BinaryRecord.h"
@@ -95,7 +96,7 @@ void SeamLine::SetSeamAllowance(SeamAllowanceProperty* property)
     ReleaseStyleReference();
     seamAllowance = property;
     DiscardRegions();
-    IThickLineServices* services = IThickLineServices::Get();
+    IThickLineServices* services = Services::Get<IThickLineServices>();
     if (property == nullptr || m_Kind != detail_seamline::kSeamLineKind || !GraphicOptions::Get().useShader ||
         services == nullptr)
         return;

@@ -1,4 +1,5 @@
 #include "engine/pattern/line/Tack.h"
+#include "engine/core/Services.h"
 
 #include "engine/core/Assert.h"
 #include "engine/core/util/BinaryRecord.h"
@@ -181,7 +182,7 @@ void Tack::MoveEnd(int end, Pattern* pattern, qint32 triangle, const vec3& weigh
         firstEnds.front().SetOnTriangle(pattern, triangle, weights);
     else if (end == 1 && !secondEnds.empty())
         secondEnds.front().SetOnTriangle(pattern, triangle, weights);
-    if (IClothSimulation* cloth = IClothSimulation::Get())
+    if (IClothSimulation* cloth = Services::Get<IClothSimulation>())
         cloth->ClearSimulationData();
 }
 

@@ -1,4 +1,5 @@
 #include "engine/pattern/line/TackOnAvatar.h"
+#include "engine/core/Services.h"
 
 #include "engine/core/util/BinaryRecord.h"
 #include "engine/pattern/line/IAvatarTapes.h"
@@ -48,7 +49,7 @@ void TackOnAvatar::CopyFrom(const TackOnAvatar& source)
 
 vec3 TackOnAvatar::GetPosition() const
 {
-    const IClothSimulation* cloth = IClothSimulation::Get();
+    const IClothSimulation* cloth = Services::Get<IClothSimulation>();
     const std::size_t pairs = PairCount();
     if (patternEnds.empty() || cloth == nullptr || pairs == 0)
         return {};
@@ -69,7 +70,7 @@ vec3 TackOnAvatar::GetNormal() const
 
 float TackOnAvatar::GetRadius() const
 {
-    const IClothSimulation* cloth = IClothSimulation::Get();
+    const IClothSimulation* cloth = Services::Get<IClothSimulation>();
     const std::size_t pairs = PairCount();
     if (patternEnds.empty() || cloth == nullptr || pairs == 0)
         return 100.f;

@@ -1,4 +1,5 @@
 #include "engine/pattern/line/ThickParametricLine.h"
+#include "engine/core/Services.h"
 
 #include "engine/core/Assert.h"
 #include "engine/core/StringRecord.h"
@@ -100,7 +101,7 @@ ThickParametricLine::~ThickParametricLine()
 
 void ThickParametricLine::ReleaseStyleReference()
 {
-    if (IThickLineServices* services = IThickLineServices::Get(); services != nullptr && style != nullptr)
+    if (IThickLineServices* services = Services::Get<IThickLineServices>(); services != nullptr && style != nullptr)
         services->ReleaseStyle(style);
     style = nullptr;
 }
@@ -109,7 +110,7 @@ void ThickParametricLine::HoldStyle(TopStitchStyleProperty* newStyle)
 {
     ReleaseStyleReference();
     style = newStyle;
-    if (IThickLineServices* services = IThickLineServices::Get(); services != nullptr && style != nullptr)
+    if (IThickLineServices* services = Services::Get<IThickLineServices>(); services != nullptr && style != nullptr)
         services->AddStyleReference(style);
 }
 
@@ -165,7 +166,7 @@ void ThickParametricLine::Initialize(bool withDefaultStyle)
 
 void ThickParametricLine::ApplyDefaultStyle()
 {
-    IThickLineServices* services = IThickLineServices::Get();
+    IThickLineServices* services = Services::Get<IThickLineServices>();
     if (services == nullptr || !services->HasStyles())
         return;
     style = services->GetDefaultStyle();
@@ -200,7 +201,7 @@ void ThickParametricLine::UpdateStitches(bool buildNow, bool createStitchBands)
         return;
     DiscardRegions();
     ComputePuckeringBands();
-    IThickLineServices* services = IThickLineServices::Get();
+    IThickLineServices* services = Services::Get<IThickLineServices>();
     std::vector<StitchBandSpec> stitches;
     int puckeringCount = 0;
     if (services == nullptr || !services->GetStyleStitches(*style, stitches, puckeringCount))
@@ -231,7 +232,7 @@ void ThickParametricLine::DiscardRegions()
 
 void ThickParametricLine::ComputePuckeringBands()
 {
-    IThickLineServices* services = IThickLineServices::Get();
+    IThickLineServices* services = Services::Get<IThickLineServices>();
     std::vector<StitchBandSpec> stitches;
     int puckeringCount = 0;
     if (style == nullptr || services == nullptr || !services->GetStyleStitches(*style, stitches, puckeringCount))
@@ -252,7 +253,7 @@ void ThickParametricLine::ComputePuckeringBands()
 
 IBandRegion* ThickParametricLine::AddStitchRegion(int stitch, bool special, int row, bool buildNow)
 {
-    IThickLineServices* services = IThickLineServices::Get();
+    IThickLineServices* services = Services::Get<IThickLineServices>();
     if (services == nullptr || style == nullptr)
         return nullptr;
     IBandRegion* band = services->CreateStitchRegion(*this, *style, stitch, special);
@@ -273,7 +274,7 @@ IBandRegion* ThickParametricLine::AddStitchRegion(int stitch, bool special, int 
 
 IBandRegion* ThickParametricLine::AddPuckeringRegion(int stitch, bool buildNow)
 {
-    IThickLineServices* services = IThickLineServices::Get();
+    IThickLineServices* services = Services::Get<IThickLineServices>();
     if (services == nullptr || style == nullptr)
         return nullptr;
     IBandRegion* region = services->CreatePuckeringRegion(*this, *style, stitch, buildNow);
@@ -285,7 +286,7 @@ IBandRegion* ThickParametricLine::AddPuckeringRegion(int stitch, bool buildNow)
 
 IBandRegion* ThickParametricLine::AddOffsetRegion(float* widths, float width, bool buildNow)
 {
-    IThickLineServices* services = IThickLineServices::Get();
+    IThickLineServices* services = Services::Get<IThickLineServices>();
     if (services == nullptr)
         return nullptr;
     IBandRegion* region = services->CreateOffsetRegion(*this, widths, 2, width, buildNow);
@@ -296,7 +297,7 @@ IBandRegion* ThickParametricLine::AddOffsetRegion(float* widths, float width, bo
 
 IBandRegion* ThickParametricLine::AddPropertyRegion(SeamAllowanceProperty* property, int regionKind)
 {
-    IThickLineServices* services = IThickLineServices::Get();
+    IThickLineServices* services = Services::Get<IThickLineServices>();
     if (services == nullptr)
         return nullptr;
     IBandRegion* region = services->CreatePropertyRegion(*this, property, regionKind);
@@ -359,7 +360,7 @@ void ThickParametricLine::Draw2D(bool drawRegions, bool drawLine) const
     const float startSize = m_SelectionPart == 1 || m_SelectionPart == 3 ? 8.f : 6.f;
     const float endSize = m_SelectionPart == 2 || m_SelectionPart == 3 ? 8.f : 6.f;
     const vec3 plainPoint(0.1f, 0.5f, 0.7f);
-    const IThickLineServices* services = IThickLineServices::Get();
+    const IThickLineServices* services = Services::Get<IThickLineServices>();
     if (!m_Active) {
         ParametricLine::Draw2D(startSize, endSize, plainPoint, plainPoint, 2.f, AppearanceRgb("DEACTIVATED_COLOR"),
                                0.6f);
@@ -468,7 +469,7 @@ void ThickParametricLine::CopyFrom(const ThickParametricLine* source, bool dropS
     m_Active = source->m_Active;
     m_Shown = source->m_Shown;
     UpdateStitches(true, true);
-    if (IThickLineServices* services = IThickLineServices::Get(); services != nullptr && style != nullptr)
+    if (IThickLineServices* services = Services::Get<IThickLineServices>(); services != nullptr && style != nullptr)
         services->AddStyleReference(style);
 }
 
@@ -481,7 +482,7 @@ void ThickParametricLine::Write(FILE* stream, bool withPlacement) const
     BinaryRecord::WriteFlag(stream, m_ExtendEnd);
     BinaryRecord::Write(stream, m_Kind);
     BinaryRecord::WriteFlag(stream, m_Curved);
-    const IThickLineServices* services = IThickLineServices::Get();
+    const IThickLineServices* services = Services::Get<IThickLineServices>();
     BinaryRecord::Write(stream, services != nullptr ? services->GetSavedStyleIndex(style) : qint32(0));
 }
 
@@ -501,10 +502,10 @@ bool ThickParametricLine::Read(FILE* stream, unsigned int fileVersion, Shape2D* 
     qint32 styleIndex = 0;
     if (!BinaryRecord::Read(stream, styleIndex))
         return false;
-    IThickLineServices* services = IThickLineServices::Get();
+    IThickLineServices* services = Services::Get<IThickLineServices>();
     if (services == nullptr || !services->HasStyles())
         return true;
-    const IPatternEditorContext* editor = IPatternEditorContext::Get();
+    const IPatternEditorContext* editor = Services::Get<IPatternEditorContext>();
     const qint64 index = static_cast<qint64>(styleIndex) + (editor != nullptr ? editor->GetStyleBase() : 0);
     // An index that names no style leaves the line's style as it was.
     if (index < 0 || index > INT_MAX)
@@ -516,7 +517,7 @@ bool ThickParametricLine::Read(FILE* stream, unsigned int fileVersion, Shape2D* 
 
 bool ThickParametricLine::ReadLegacy(FILE* stream, unsigned int fileVersion, Shape2D* onShape, const QString& basePath)
 {
-    IThickLineServices* services = IThickLineServices::Get();
+    IThickLineServices* services = Services::Get<IThickLineServices>();
     Mesh2D dropped;
     if (fileVersion >= 82) {
         if (services == nullptr || !services->SkipLegacyStitchRecord(stream, fileVersion, basePath) ||

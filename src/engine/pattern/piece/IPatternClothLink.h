@@ -93,12 +93,6 @@ public:
     // Frees the vertices held by a drag of the 3D window (the controller's own operation).
     virtual void ReleaseHeldVertices() {}
     // ---------------------------------------------------------------------------------------
-
-    static IPatternClothLink* Get() { return registered; }
-    static void Register(IPatternClothLink* link) { registered = link; }
-
-private:
-    static inline IPatternClothLink* registered = nullptr;
 };
 
 } // namespace Velira

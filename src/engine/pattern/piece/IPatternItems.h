@@ -75,12 +75,6 @@ public:
         return nullptr;
     }
     // ---------------------------------------------------------------------------------------------
-
-    static IPatternItems* Get() { return registered; }
-    static void Register(IPatternItems* items) { registered = items; }
-
-private:
-    static inline IPatternItems* registered = nullptr;
 };
 
 } // namespace Velira

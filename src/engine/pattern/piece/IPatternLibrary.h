@@ -58,13 +58,6 @@ public:
     virtual void UpdateColorwayButtonHoleMaterials() {}
     virtual void UpdateColorwayStitchMaterials() {}
     // ---------------------------------------------------------------------------------------------
-
-    static IPatternLibrary* Get() { return registered; }
-    // Makes the library the registered one and gives back the one it replaces.
-    static IPatternLibrary* Register(IPatternLibrary* library) { return std::exchange(registered, library); }
-
-private:
-    static inline IPatternLibrary* registered = nullptr;
 };
 
 } // namespace Velira

@@ -1,4 +1,5 @@
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/core/Services.h"
 
 #include "engine/core/Assert.h"
 #include "engine/pattern/line/PatternText.h"
@@ -108,7 +109,7 @@ Pattern::Pattern(Pattern& source, bool mirror, const vec2& offset, const vec2& p
     OwnedDummyShapes.assign(DummyShapes.begin(), DummyShapes.end());
     OwnedDummyShapes.owning = true;
 
-    IPatternItems* items = IPatternItems::Get();
+    IPatternItems* items = Services::Get<IPatternItems>();
     for (Transformer* child : source.children) {
         auto* shape = dynamic_cast<Shape2D*>(child);
         if (shape == nullptr)

@@ -1,4 +1,5 @@
 #include "engine/core/Assert.h"
+#include "engine/core/Services.h"
 #include "engine/core/math/RotationMatrix.h"
 #include "engine/pattern/piece/IPatternClothLink.h"
 #include "engine/pattern/piece/Pattern.h"
@@ -21,7 +22,7 @@ constexpr float kPi = 3.14159265358979f;
 // The volume of the name, whatever the case of its letters; none without a library.
 Pan* FindVolume(const QString& name)
 {
-    const ArrangementLibrary* library = ArrangementLibrary::Current();
+    const ArrangementLibrary* library = Services::Get<ArrangementLibrary>();
     return library != nullptr ? library->FindPanByName(name, Qt::CaseInsensitive) : nullptr;
 }
 
@@ -53,7 +54,7 @@ float HeightFraction(float length, float height)
 // changed (and, when asked, the buttons on it first).
 void RefreshInCloth(Pattern& pattern, bool withButtons)
 {
-    IPatternClothLink* link = IPatternClothLink::Get();
+    IPatternClothLink* link = Services::Get<IPatternClothLink>();
     if (pattern.clothController == nullptr || link == nullptr)
         return;
     PatternList only;
@@ -167,7 +168,7 @@ void Pattern::ApplyStoredArrangement(bool flatLayout)
         }
     }
 
-    IPatternClothLink* link = IPatternClothLink::Get();
+    IPatternClothLink* link = Services::Get<IPatternClothLink>();
     if (clothController != nullptr && link != nullptr)
         link->PushPatternPositionsToSolver(link->IndexOfPattern(this), true, true);
 }
@@ -175,7 +176,7 @@ void Pattern::ApplyStoredArrangement(bool flatLayout)
 void Pattern::SetArrangement(Arrangement point, const Matrix4& localMatrix)
 {
     // Arranging happens in the program's one cloth controller.
-    if (!vlAssert(IPatternClothLink::Get() != nullptr, __FILE__, __LINE__))
+    if (!vlAssert(Services::Get<IPatternClothLink>() != nullptr, __FILE__, __LINE__))
         return;
     PlacementMatrix = localMatrix;
     arrangement.name = point.name;
@@ -259,7 +260,7 @@ void Pattern::SetArrangementOrientation(float degrees)
 QStringList Pattern::ArrangementPointNames() const
 {
     QStringList names;
-    if (const ArrangementLibrary* library = ArrangementLibrary::Current()) {
+    if (const ArrangementLibrary* library = Services::Get<ArrangementLibrary>()) {
         for (const Arrangement* point : library->Points())
             names.push_back(point != nullptr ? point->name : QString());
     }
@@ -269,7 +270,7 @@ QStringList Pattern::ArrangementPointNames() const
 
 int Pattern::CurrentArrangementPointIndex() const
 {
-    const ArrangementLibrary* library = ArrangementLibrary::Current();
+    const ArrangementLibrary* library = Services::Get<ArrangementLibrary>();
     if (library == nullptr)
         return -1;
     const std::vector<Arrangement*>& points = library->Points();
@@ -282,7 +283,7 @@ int Pattern::CurrentArrangementPointIndex() const
 
 void Pattern::SetArrangementPointByIndex(int index)
 {
-    const ArrangementLibrary* library = ArrangementLibrary::Current();
+    const ArrangementLibrary* library = Services::Get<ArrangementLibrary>();
     const std::vector<Arrangement*>* points = library != nullptr ? &library->Points() : nullptr;
     if (points != nullptr && index >= 0 && static_cast<std::size_t>(index) < points->size() &&
         (*points)[static_cast<std::size_t>(index)] != nullptr) {

@@ -1,5 +1,6 @@
 #include "engine/core/Assert.h"
 #include "engine/core/SeamLinePairList.h"
+#include "engine/core/Services.h"
 #include "engine/core/math/GeometricQueries.h"
 #include "engine/core/math/RotationMatrix.h"
 #include "engine/pattern/line/ISeamLinePairSides.h"
@@ -84,7 +85,7 @@ bool ValidTriangle(qint32 triangle, const std::vector<quint32>& corners)
 
 qint32 Pattern::GetSeamLinePairSide(SeamLinePair& pair) const
 {
-    ISeamLinePairSides* sides = ISeamLinePairSides::Get();
+    ISeamLinePairSides* sides = Services::Get<ISeamLinePairSides>();
     if (sides == nullptr)
         return -1;
     for (int side = 0; side < 2; ++side) {
@@ -210,7 +211,7 @@ void Pattern::PrepareFold(const HashTable& edgeTable, const std::vector<std::vec
     }
 
     triangleGroups.assign(corners.size() / 3, 1);
-    ISeamLinePairSides* sides = ISeamLinePairSides::Get();
+    ISeamLinePairSides* sides = Services::Get<ISeamLinePairSides>();
     const qint32 side = pair != nullptr ? GetSeamLinePairSide(*pair) : -1;
     if (!vlAssert(side >= 0 && sides != nullptr, __FILE__, __LINE__))
         return;
@@ -450,7 +451,7 @@ void Pattern::ApplyFold(float angle, const HashTable& edgeTable, const std::vect
             queue.push_back(list[1]);
     }
 
-    ISeamLinePairSides* sides = ISeamLinePairSides::Get();
+    ISeamLinePairSides* sides = Services::Get<ISeamLinePairSides>();
     if (pair != nullptr && sides != nullptr) {
         const qint32 side = GetSeamLinePairSide(*pair);
         if (vlAssert(side >= 0, __FILE__, __LINE__)) {
@@ -525,7 +526,7 @@ void Pattern::ApplyFold(float angle, const HashTable& edgeTable, const std::vect
         }
     }
 
-    IPatternClothLink* link = IPatternClothLink::Get();
+    IPatternClothLink* link = Services::Get<IPatternClothLink>();
     if (link == nullptr)
         return;
     link->RegeneratePipings();

@@ -1,4 +1,5 @@
 #include "engine/pattern/piece/PatternList.h"
+#include "engine/core/Services.h"
 
 #include "engine/pattern/piece/IPatternItems.h"
 #include "engine/pattern/piece/IPatternLibrary.h"
@@ -33,7 +34,7 @@ void PatternList::AddPattern(Pattern* pattern, Transformer* editorNode)
     if (pattern == nullptr)
         return;
     push_back(pattern);
-    if (IPatternLibrary* library = IPatternLibrary::Get())
+    if (IPatternLibrary* library = Services::Get<IPatternLibrary>())
         library->AddFabricShape(pattern);
     ++pattern->referCount;
     if (editorNode != nullptr)
@@ -223,7 +224,7 @@ void PatternList::Draw2D(int displayFlags, bool showSync, int drawMode, bool out
 
 void PatternList::DrawButtonHoles2D(int drawMode)
 {
-    IPatternItems* items = IPatternItems::Get();
+    IPatternItems* items = Services::Get<IPatternItems>();
     if (items == nullptr)
         return;
     std::vector<FabricShape2D*> buttonHoles;

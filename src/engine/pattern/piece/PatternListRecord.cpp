@@ -1,6 +1,7 @@
 #include "engine/core/FabricLibrary.h"
 #include "engine/core/MessageBoxService.h"
 #include "engine/core/Messages.h"
+#include "engine/core/Services.h"
 #include "engine/core/StringRecord.h"
 #include "engine/core/VLProgressManager.h"
 #include "engine/core/util/BinaryRecord.h"
@@ -55,7 +56,7 @@ std::unique_ptr<Pattern> MakePiece(qint32 kind)
     case PipingPiece:
         return std::make_unique<PipingPattern>();
     case ButtonHeadPiece: {
-        IPatternItems* items = IPatternItems::Get();
+        IPatternItems* items = Services::Get<IPatternItems>();
         return std::unique_ptr<Pattern>(items != nullptr ? items->CreateButtonHead() : nullptr);
     }
     default:
@@ -68,7 +69,7 @@ std::unique_ptr<Pattern> MakePiece(qint32 kind)
 // library to settle it in later.
 Fabric* GiveNewFabric(Pattern& piece)
 {
-    IPatternLibrary* library = IPatternLibrary::Get();
+    IPatternLibrary* library = Services::Get<IPatternLibrary>();
     if (library == nullptr)
         return nullptr;
     auto* fabric = new Fabric;
@@ -93,7 +94,7 @@ void SettleFabric(Pattern& piece, Fabric* own, FabricLibrary* fabrics, int answe
     }
     if (fabrics != nullptr)
         fabrics->push_back(own);
-    IPatternLibrary::Get()->AddFabric(own);
+    Services::Get<IPatternLibrary>()->AddFabric(own);
 }
 
 void ReportProgress(int percent)
@@ -255,7 +256,7 @@ bool PatternList::Read(FILE* stream, unsigned int fileVersion, Transformer* edit
 
     // A damaged block leaves no piece of it behind.
     reading.reset();
-    IPatternLibrary* library = IPatternLibrary::Get();
+    IPatternLibrary* library = Services::Get<IPatternLibrary>();
     while (size() > before) {
         Pattern* piece = back();
         pop_back();

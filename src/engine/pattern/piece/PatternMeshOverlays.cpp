@@ -1,4 +1,5 @@
 #include "engine/core/Assert.h"
+#include "engine/core/Services.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/piece/IPatternClothLink.h"
 #include "engine/pattern/piece/Pattern.h"
@@ -237,7 +238,7 @@ void Pattern::RefreshRenderTextureCoordinates(int /*unused*/)
 {
     if (clothController == nullptr)
         return;
-    if (IPatternClothLink* link = IPatternClothLink::Get())
+    if (IPatternClothLink* link = Services::Get<IPatternClothLink>())
         link->RefreshRenderTextureCoordinates(*this);
 }
 
@@ -254,7 +255,7 @@ void Pattern::BuildSideCorners(std::vector<quint32>& corners) const
     corners.clear();
     if (!vlAssert(clothController != nullptr, __FILE__, __LINE__))
         return;
-    const IPatternClothLink* link = IPatternClothLink::Get();
+    const IPatternClothLink* link = Services::Get<IPatternClothLink>();
     const qint32 layers = link != nullptr ? link->GetBandLayerCount() : 20;
     const auto addLine = [&](const Line& line) {
         if (line.m_MeshPointIndexes.size() < 2)

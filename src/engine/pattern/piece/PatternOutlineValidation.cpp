@@ -1,5 +1,6 @@
 #include "engine/core/Assert.h"
 #include "engine/core/Messages.h"
+#include "engine/core/Services.h"
 #include "engine/core/triangulate/Triangulate.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/Segment.h"
@@ -258,7 +259,7 @@ void Pattern::CollectCutSegments(std::vector<Segment*>& segments) const
     }
     if (cutter == nullptr)
         return;
-    IPatternEditorContext* editor = IPatternEditorContext::Get();
+    IPatternEditorContext* editor = Services::Get<IPatternEditorContext>();
     if (!vlAssert(editor != nullptr, __FILE__, __LINE__))
         return;
     const SegmentSetList* sets = editor->GetSegmentSets();

@@ -1,4 +1,5 @@
 #include "engine/core/Assert.h"
+#include "engine/core/Services.h"
 #include "engine/pattern/line/IClothPinItems.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/Pin.h"
@@ -51,7 +52,7 @@ qint32 IndexInCloth(IClothPinItems& cloth, const Pattern& pattern)
 std::vector<Element*> CollectLibrarySelection()
 {
     std::vector<Element*> selection;
-    if (const IPatternLibrary* library = IPatternLibrary::Get())
+    if (const IPatternLibrary* library = Services::Get<IPatternLibrary>())
         library->CollectSelectedElements(selection);
     return selection;
 }
@@ -99,7 +100,7 @@ bool Pattern::PickClothMesh(const vec3& origin, const vec3& direction)
     if (triangle < 0)
         return false;
     PickedPoint = {triangle, hit.x, hit.y};
-    if (IClothPinItems* cloth = IClothPinItems::Get())
+    if (IClothPinItems* cloth = Services::Get<IClothPinItems>())
         cloth->SetLastPickedVertex(IndexInCloth(*cloth, *this), NearestCornerOfPick(triangle, hit.x, hit.y));
     return true;
 }
@@ -152,7 +153,7 @@ void Pattern::PickSelect(const vec3& origin, const vec3& direction, bool doubleC
             }
             return;
         }
-        IClothPinItems* cloth = IClothPinItems::Get();
+        IClothPinItems* cloth = Services::Get<IClothPinItems>();
         if (!vlAssert(cloth != nullptr, __FILE__, __LINE__))
             return;
         const IClothPinItems::VertexSet vertices{{IndexInCloth(*cloth, *this), vertex}};
@@ -187,13 +188,13 @@ void Pattern::PickSelect(const vec3& origin, const vec3& direction, bool doubleC
             deselected = true;
         }
     }
-    IPatternEditorContext* editor = IPatternEditorContext::Get();
+    IPatternEditorContext* editor = Services::Get<IPatternEditorContext>();
     if (deselected && editor != nullptr) {
         const std::vector<Element*> after = CollectLibrarySelection();
         if (after != before)
             editor->RecordSelectionChange(before, after);
     }
-    IClothPinItems* cloth = IClothPinItems::Get();
+    IClothPinItems* cloth = Services::Get<IClothPinItems>();
     if (!vlAssert(cloth != nullptr, __FILE__, __LINE__))
         return;
     const std::pair<qint32, qint32> picked = cloth->GetLastPickedVertex();
@@ -204,35 +205,35 @@ void Pattern::PickSelect(const vec3& origin, const vec3& direction, bool doubleC
 
 void Pattern::Translate(const vec3& offset)
 {
-    IPatternClothLink* link = IPatternClothLink::Get();
+    IPatternClothLink* link = Services::Get<IPatternClothLink>();
     if (clothController != nullptr && link != nullptr)
         link->Translate(offset);
 }
 
 void Pattern::ReleaseHeldVertices()
 {
-    IPatternClothLink* link = IPatternClothLink::Get();
+    IPatternClothLink* link = Services::Get<IPatternClothLink>();
     if (clothController != nullptr && link != nullptr)
         link->ReleaseHeldVertices();
 }
 
 void Pattern::RotateAbout(const vec3& axis, float angle, const vec3& centre)
 {
-    IPatternClothLink* link = IPatternClothLink::Get();
+    IPatternClothLink* link = Services::Get<IPatternClothLink>();
     if (clothController != nullptr && link != nullptr)
         link->RotateAbout(axis, angle, centre);
 }
 
 void Pattern::ForEachSimulationItem()
 {
-    IPatternClothLink* link = IPatternClothLink::Get();
+    IPatternClothLink* link = Services::Get<IPatternClothLink>();
     if (clothController != nullptr && link != nullptr)
         link->ForEachSimulationItem();
 }
 
 void Pattern::GetSelectedSubElements(std::vector<Element*>& elements)
 {
-    IPatternClothLink* link = IPatternClothLink::Get();
+    IPatternClothLink* link = Services::Get<IPatternClothLink>();
     PatternList* patterns = link != nullptr && clothController != nullptr ? link->GetPatternList() : nullptr;
     if (patterns == nullptr)
         return;

@@ -1,4 +1,5 @@
 #include "engine/core/SeamLinePairList.h"
+#include "engine/core/Services.h"
 #include "engine/pattern/line/ISeamLinePairSides.h"
 #include "engine/pattern/line/SeamLine.h"
 #include "engine/pattern/piece/Pattern.h"
@@ -98,7 +99,7 @@ void Pattern::UpdateThickRegionMeshes()
 {
     using detail_pattern_rebind::HasThickLines;
     using detail_pattern_rebind::PatternOf;
-    IPatternEditorContext* editor = IPatternEditorContext::Get();
+    IPatternEditorContext* editor = Services::Get<IPatternEditorContext>();
     SeamLinePairList* pairs = editor != nullptr ? editor->GetSeamLinePairs() : nullptr;
     bool internalBands = false;
     for (const Shape2D* shape : InternalShapes)
@@ -119,7 +120,7 @@ void Pattern::UpdateThickRegionMeshes()
             mapBands(*shape);
     }
 
-    ISeamLinePairSides* sides = ISeamLinePairSides::Get();
+    ISeamLinePairSides* sides = Services::Get<ISeamLinePairSides>();
     if (pairs == nullptr || sides == nullptr)
         return;
     for (SeamLinePair* pair : *pairs) {

@@ -1,4 +1,5 @@
 #include "engine/core/Assert.h"
+#include "engine/core/Services.h"
 #include "engine/core/StringRecord.h"
 #include "engine/core/util/BinaryRecord.h"
 #include "engine/material/Fabric.h"
@@ -71,7 +72,7 @@ void AdoptGraphics(Pattern& pattern)
         if (graphic != nullptr)
             pattern.AddChild(graphic);
     }
-    if (IPatternLibrary* library = IPatternLibrary::Get())
+    if (IPatternLibrary* library = Services::Get<IPatternLibrary>())
         library->UpdateColorwayPrintMaterials();
 }
 
@@ -93,7 +94,7 @@ bool ReadGraphics(Pattern& pattern, FILE* stream, unsigned int v, const RecordBa
 // The front face material that records before version 202 hold, read into the piece's fabric.
 bool ReadFrontMaterial(Pattern& pattern, FILE* stream, unsigned int v, const QString& folder)
 {
-    IFabricHandler* handler = IFabricHandler::Get();
+    IFabricHandler* handler = Services::Get<IFabricHandler>();
     return handler != nullptr && pattern.fabric != nullptr &&
            handler->ReadFrontMaterial(stream, v, folder, *pattern.fabric);
 }
@@ -102,7 +103,7 @@ bool ReadFrontMaterial(Pattern& pattern, FILE* stream, unsigned int v, const QSt
 // fabric it has for an index that names none.
 bool TakeFabric(Pattern& pattern, qint32 index, int fabricBase)
 {
-    IPatternLibrary* library = IPatternLibrary::Get();
+    IPatternLibrary* library = Services::Get<IPatternLibrary>();
     if (library == nullptr)
         return true;
     const int count = library->GetFabricCount();

@@ -1,5 +1,6 @@
 #include "engine/core/Assert.h"
 #include "engine/core/SeamLinePairList.h"
+#include "engine/core/Services.h"
 #include "engine/core/util/PhysicalSliderScale.h"
 #include "engine/material/Fabric.h"
 #include "engine/pattern/line/ISeamLinePairSides.h"
@@ -28,7 +29,7 @@ using TriangleOffset = void (DeforTarvic::*)(uint32_t, const uint32_t*, float, f
 // the simulation runs does not matter.
 IPatternClothLink* BuiltCloth(const Pattern& pattern, bool ignoreDeactivation = false)
 {
-    IPatternClothLink* link = IPatternClothLink::Get();
+    IPatternClothLink* link = Services::Get<IPatternClothLink>();
     if (pattern.clothController == nullptr || link == nullptr || !link->HasSolverMesh())
         return nullptr;
     if (!ignoreDeactivation && pattern.IsDeactivated())
@@ -177,10 +178,10 @@ void Pattern::SetLayer(qint32 layer)
 void Pattern::SetRenderingThickness(float value)
 {
     VisualThickness = value;
-    IPatternClothLink* link = IPatternClothLink::Get();
+    IPatternClothLink* link = Services::Get<IPatternClothLink>();
     if (clothController == nullptr || link == nullptr)
         return;
-    vlAssert(IPatternEditorContext::Get() != nullptr, __FILE__, __LINE__);
+    vlAssert(Services::Get<IPatternEditorContext>() != nullptr, __FILE__, __LINE__);
     PatternList only;
     only.push_back(this);
     link->RefreshRenderThickness(only);
@@ -208,7 +209,7 @@ void Pattern::SetGrainDirection(float degrees)
     if (IPatternClothLink* link = detail_pattern_simulation::BuiltCloth(*this, true))
         link->UpdateSolverMesh();
     // The grain tool shows the angle as it was entered.
-    if (IPatternEditorContext* editor = IPatternEditorContext::Get())
+    if (IPatternEditorContext* editor = Services::Get<IPatternEditorContext>())
         editor->SetGrainToolAngle(degrees);
 }
 
@@ -317,7 +318,7 @@ void Pattern::PushSimulationParameters()
 void Pattern::Solidify()
 {
     using namespace detail_pattern_simulation;
-    IPatternClothLink* link = IPatternClothLink::Get();
+    IPatternClothLink* link = Services::Get<IPatternClothLink>();
     if (clothController == nullptr || link == nullptr || IsFrozen() || IsDeactivated() || link->GetSolver() == nullptr)
         return;
     // Unmapped triangles are passed on as -1, which the solver ignores.
@@ -327,7 +328,7 @@ void Pattern::Solidify()
 
 void Pattern::CollectSelectedVertices(std::set<std::pair<qint32, qint32>>& vertices) const
 {
-    IPatternClothLink* link = IPatternClothLink::Get();
+    IPatternClothLink* link = Services::Get<IPatternClothLink>();
     if (clothController == nullptr || link == nullptr)
         return;
     const qint32 index = link->IndexOfPattern(this);
@@ -339,7 +340,7 @@ void Pattern::CollectSelectedVertices(std::set<std::pair<qint32, qint32>>& verti
 
 void Pattern::DisableAttachedSeamPairs(SeamLinePairList& pairs)
 {
-    ISeamLinePairSides* sides = ISeamLinePairSides::Get();
+    ISeamLinePairSides* sides = Services::Get<ISeamLinePairSides>();
     if (sides == nullptr)
         return;
     const auto onThis = [this](const SeamLine* line) {

@@ -1,5 +1,6 @@
 #include "engine/core/Assert.h"
 #include "engine/core/SeamLinePairList.h"
+#include "engine/core/Services.h"
 #include "engine/material/Fabric.h"
 #include "engine/pattern/line/ISeamLinePairMaker.h"
 #include "engine/pattern/line/ISeamLinePairSides.h"
@@ -112,7 +113,7 @@ bool Pattern::MergeSymmetricTwin(UndoShapePointLine& snapshot, Line* foldLine, C
                                  std::map<Line*, Line*>& lineMap)
 {
     using namespace detail_symmetric_merge;
-    IPatternEditorContext* editor = IPatternEditorContext::Get();
+    IPatternEditorContext* editor = Services::Get<IPatternEditorContext>();
     if (!vlAssert(editor != nullptr, __FILE__, __LINE__) || foldLine == nullptr)
         return false;
     Pattern* twin = FindSymmetricTwin();
@@ -145,7 +146,7 @@ bool Pattern::MergeSymmetricTwin(UndoShapePointLine& snapshot, Line* foldLine, C
 
     // Graphics: each brought into this piece's frame at its place on the laid twin, then a
     // buttonhole copied and a printed graphic mirrored across the fold line.
-    if (IPatternItems* items = IPatternItems::Get(); items != nullptr) {
+    if (IPatternItems* items = Services::Get<IPatternItems>(); items != nullptr) {
         const Matrix3 toThis = GetInverseGlobalMatrix();
         std::vector<FabricShape2D*> made;
         for (FabricShape2D* graphic : twin->PrintTextures) {
@@ -205,7 +206,7 @@ bool Pattern::MergeSymmetricTwin(UndoShapePointLine& snapshot, Line* foldLine, C
     RebuildTwinSeams(*twin, foldIndex, childrenBefore, removedItems, addedItems, lineMap);
 
     editor->RemoveItems(removedItems);
-    if (IPatternLibrary* library = IPatternLibrary::Get()) {
+    if (IPatternLibrary* library = Services::Get<IPatternLibrary>()) {
         library->UpdateColorwayFabricMaterials();
         library->UpdateColorwayPrintMaterials();
         library->UpdateColorwayButtonMaterials();
@@ -220,13 +221,13 @@ void Pattern::RebuildTwinSeams(Pattern& twin, int foldIndex, std::size_t childre
                                ClothItems& addedItems, const std::map<Line*, Line*>& lineMap)
 {
     using namespace detail_symmetric_merge;
-    IPatternEditorContext* editor = IPatternEditorContext::Get();
-    ISeamLinePairSides* sides = ISeamLinePairSides::Get();
+    IPatternEditorContext* editor = Services::Get<IPatternEditorContext>();
+    ISeamLinePairSides* sides = Services::Get<ISeamLinePairSides>();
     SeamLinePairList* pairs = editor != nullptr ? editor->GetSeamLinePairs() : nullptr;
     if (sides == nullptr || pairs == nullptr)
         return;
-    ISeamLinePairMaker* maker = ISeamLinePairMaker::Get();
-    IPatternLibrary* library = IPatternLibrary::Get();
+    ISeamLinePairMaker* maker = Services::Get<ISeamLinePairMaker>();
+    IPatternLibrary* library = Services::Get<IPatternLibrary>();
     const int twinLines = static_cast<int>(twin.m_LineList.size());
     const auto lineFor = [&lineMap](Line* line) {
         const auto at = lineMap.find(line);

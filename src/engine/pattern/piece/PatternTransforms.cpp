@@ -1,3 +1,4 @@
+#include "engine/core/Services.h"
 #include "engine/material/Texture.h"
 #include "engine/pattern/piece/IPatternItems.h"
 #include "engine/pattern/piece/Pattern.h"
@@ -111,7 +112,7 @@ void Pattern::KeepGraphicsPlacement(const Matrix3& before)
             continue;
         graphic->m_Matrix = toNew * graphic->m_Matrix;
         if (graphic->StaysAboveGraphics()) {
-            if (IPatternItems* items = IPatternItems::Get())
+            if (IPatternItems* items = Services::Get<IPatternItems>())
                 items->PlaceButtonHoleAfterPatternChange(*graphic, before, m_Matrix);
         }
     }

@@ -1,4 +1,5 @@
 #include "engine/pattern/piece/PrintTextureList.h"
+#include "engine/core/Services.h"
 
 #include "engine/core/Assert.h"
 #include "engine/core/util/BinaryRecord.h"
@@ -10,7 +11,7 @@ namespace Velira {
 
 void PrintTextureList::Write(FILE* stream) const
 {
-    IPatternItems* items = IPatternItems::Get();
+    IPatternItems* items = Services::Get<IPatternItems>();
     // Graphics are made by the graphics module only, which writes them too.
     const bool writable = vlAssert(items != nullptr || empty(), __FILE__, __LINE__);
     BinaryRecord::Write(stream, static_cast<quint32>(writable ? size() : 0));
@@ -31,7 +32,7 @@ bool PrintTextureList::Read(FILE* stream, unsigned int fileVersion, Pattern& pat
         return false;
     if (count < 0 || !BinaryRecord::Fits(stream, static_cast<quint64>(count), 1))
         return false;
-    IPatternItems* items = IPatternItems::Get();
+    IPatternItems* items = Services::Get<IPatternItems>();
     for (qint32 i = 0; i < count; ++i) {
         int number = 0;
         bool buttonHole = false;

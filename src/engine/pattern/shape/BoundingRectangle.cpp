@@ -1,4 +1,5 @@
 #include "engine/pattern/shape/BoundingRectangle.h"
+#include "engine/core/Services.h"
 
 #include "engine/core/Assert.h"
 #include "engine/pattern/piece/CurvedPattern.h"
@@ -126,7 +127,7 @@ bool BoundingRectangle::IsValid() const
 
 void BoundingRectangle::MakeSquare()
 {
-    const IPatternEditorContext* editor = IPatternEditorContext::Get();
+    const IPatternEditorContext* editor = Services::Get<IPatternEditorContext>();
     if (editor == nullptr)
         return;
     const float width = m_Max.x - m_Min.x;
@@ -150,7 +151,7 @@ void BoundingRectangle::ClearBox()
 vec3 BoundingRectangle::FillColour(bool forBox) const
 {
     if (m_PivotHovered) {
-        const IPatternEditorContext* editor = IPatternEditorContext::Get();
+        const IPatternEditorContext* editor = Services::Get<IPatternEditorContext>();
         if (forBox && editor != nullptr && editor->IsUVGuideShown())
             return AppearanceRgb("UVGuideColor");
         return AppearanceRgb("SelectingColor");
@@ -357,7 +358,7 @@ vec2 GetHandleScale(const BoundingRectangle& box, int mode, const vec2& offset)
 
 void UpdatePatternTransformBox(BoundingRectangle& box, bool selectedOnly)
 {
-    IPatternEditorContext* editor = IPatternEditorContext::Get();
+    IPatternEditorContext* editor = Services::Get<IPatternEditorContext>();
     if (editor == nullptr)
         return;
     std::vector<Shape2D*> pieces;
@@ -381,7 +382,7 @@ void UpdatePatternTransformBox(BoundingRectangle& box, bool selectedOnly)
 
 void DrawUVGuideFrame(BoundingRectangle& box)
 {
-    IPatternEditorContext* editor = IPatternEditorContext::Get();
+    IPatternEditorContext* editor = Services::Get<IPatternEditorContext>();
     if (editor == nullptr)
         return;
     if (editor->GetPatterns().empty()) {

@@ -1,4 +1,5 @@
 #include "engine/pattern/shape/FabricShape2D.h"
+#include "engine/core/Services.h"
 
 #include "engine/core/Assert.h"
 #include "engine/core/ElementType.h"
@@ -43,7 +44,7 @@ FabricShape2D::FabricShape2D(bool printTexture, bool button, bool noFabric, bool
             fabric = privateFabric.get();
         }
     } else if (!hasNoFabric) {
-        if (IPatternLibrary* library = IPatternLibrary::Get()) {
+        if (IPatternLibrary* library = Services::Get<IPatternLibrary>()) {
             if (Fabric* current = library->GetCurrentFabric())
                 SetFabric(current);
         }
@@ -104,7 +105,7 @@ void FabricShape2D::SetFabric(Fabric* newFabric)
         if (auto* pattern = dynamic_cast<Pattern*>(this))
             pattern->PushPhysicalPropertiesToSimulation();
     }
-    if (MainFrameBase* mainFrame = GetMainFrame())
+    if (MainFrameBase* mainFrame = Services::Get<MainFrameBase>())
         mainFrame->RefreshColorwayList(true);
 }
 
@@ -442,7 +443,7 @@ qint32 FabricShape2D::PickNearestEdge(const vec3& origin, const vec3& direction,
 bool FabricShape2D::WriteFabricPart(FILE* stream) const
 {
     if (!isPrintTexture && !isButton) {
-        const IPatternLibrary* library = IPatternLibrary::Get();
+        const IPatternLibrary* library = Services::Get<IPatternLibrary>();
         const qint32 index = library != nullptr && fabric != nullptr ? library->IndexOfFabric(fabric) : -1;
         std::fwrite(&index, sizeof(index), 1, stream);
     }

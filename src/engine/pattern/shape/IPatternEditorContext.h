@@ -94,12 +94,6 @@ public:
     // Removes every item of the record from the garment (the editor's own item removal).
     virtual void RemoveItems(ClothItems& /*items*/) {}
     // ---------------------------------------------------------------------------------------
-
-    static IPatternEditorContext* Get() { return registered; }
-    static void Register(IPatternEditorContext* editor) { registered = editor; }
-
-private:
-    static inline IPatternEditorContext* registered = nullptr;
 };
 
 } // namespace Velira

@@ -1,5 +1,6 @@
 #include "engine/pattern/shape/IPatternHost.h"
 
+#include "engine/core/Services.h"
 #include "engine/scene/ColorAndStyle.h"
 
 namespace Velira {
@@ -7,7 +8,6 @@ namespace Velira {
 namespace detail_patternhost {
 
 const IPatternHost builtIn;
-const IPatternHost* registered = nullptr;
 
 } // namespace detail_patternhost
 
@@ -44,12 +44,8 @@ int IPatternHost::GetApplicationMode() const
 const IPatternHost& IPatternHost::Get()
 {
     using namespace detail_patternhost;
-    return registered != nullptr ? *registered : builtIn;
-}
-
-void IPatternHost::Register(const IPatternHost* host)
-{
-    detail_patternhost::registered = host;
+    const IPatternHost* host = Services::Get<IPatternHost>();
+    return host != nullptr ? *host : builtIn;
 }
 
 vec3 AppearanceRgb(const QString& name)

@@ -38,9 +38,8 @@ public:
     // The colour the appearance preferences hold now (ColorAndStyle); opaque black for other names.
     static vec4 DefaultAppearanceColor(const QString& name);
 
-    // The registered host, or the built-in one.
+    // The host in the service slot, or the built-in one while the slot is empty.
     static const IPatternHost& Get();
-    static void Register(const IPatternHost* host);
 
     // ---- The 3D view, the display unit and the bitmap-font text of lines and tacks ---------------
     // The current camera of the 3D view, or none.

@@ -1,4 +1,5 @@
 #include "engine/pattern/shape/Shape2D.h"
+#include "engine/core/Services.h"
 
 #include "engine/core/Assert.h"
 #include "engine/core/ElementIdMap.h"
@@ -98,7 +99,7 @@ void Shape2D::ClearContents()
     m_OwnedPointList.Clear(true);
     m_OwnedThickLineList.Clear(true);
     if (m_Fabric != nullptr) {
-        if (IFabricHandler* handler = IFabricHandler::Get())
+        if (IFabricHandler* handler = Services::Get<IFabricHandler>())
             handler->DeleteFabric(m_Fabric);
         m_Fabric = nullptr;
     }

@@ -1,5 +1,6 @@
 #include "engine/core/Assert.h"
 #include "engine/core/ElementType.h"
+#include "engine/core/Services.h"
 #include "engine/pattern/line/IFabricHandler.h"
 #include "engine/pattern/line/ParametricChalkPoint.h"
 #include "engine/pattern/piece/Pattern.h"
@@ -154,7 +155,7 @@ void CopyFabricSettings(Shape2D& shape, const Shape2D& source)
 {
     shape.m_UsesDefaultFabric = source.m_UsesDefaultFabric;
     shape.m_FabricPercent = source.m_FabricPercent;
-    IFabricHandler* handler = IFabricHandler::Get();
+    IFabricHandler* handler = Services::Get<IFabricHandler>();
     if (source.m_Fabric != nullptr && source.m_LineList.IsClosed() && !source.m_IsHole && handler != nullptr)
         shape.m_Fabric = handler->CopyPhysicalValues(nullptr, *source.m_Fabric);
 }

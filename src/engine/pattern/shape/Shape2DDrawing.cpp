@@ -1,4 +1,5 @@
 #include "engine/core/ElementType.h"
+#include "engine/core/Services.h"
 #include "engine/core/util/LengthUnits.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/IPatternEditorContext.h"
@@ -232,7 +233,7 @@ void Shape2D::DrawSketchStyle(const vec3& colour, float width, int flags)
     if (m_IsCommentArrow) {
         if (m_PointList.empty())
             return;
-        const IPatternEditorContext* editor = IPatternEditorContext::Get();
+        const IPatternEditorContext* editor = Services::Get<IPatternEditorContext>();
         if (m_IsArrowCopy && editor != nullptr &&
             editor->IsInActiveCommentBox(GetGlobalMatrix().TransformPoint(m_PointList.back()->position)))
             return;

@@ -1,5 +1,6 @@
 #include "engine/core/Assert.h"
 #include "engine/core/ElementIdMap.h"
+#include "engine/core/Services.h"
 #include "engine/core/selection/SelectedElement.h"
 #include "engine/core/util/LengthUnits.h"
 #include "engine/core/util/PhysicalSliderScale.h"
@@ -62,7 +63,7 @@ SimulationLink LinkOf(const Shape2D* shape)
     if (pattern == nullptr)
         return link;
     link.meshPositions = pattern->positions;
-    IPatternClothLink* cloth = IPatternClothLink::Get();
+    IPatternClothLink* cloth = Services::Get<IPatternClothLink>();
     if (cloth != nullptr && pattern->clothController != nullptr)
         link.springs = cloth->GetSpringTable(*pattern);
     return link;
@@ -72,7 +73,7 @@ SimulationLink LinkOf(const Shape2D* shape)
 void RefreshLineSprings(const Shape2D& shape)
 {
     const Pattern* pattern = shape.GetPattern();
-    IPatternClothLink* cloth = IPatternClothLink::Get();
+    IPatternClothLink* cloth = Services::Get<IPatternClothLink>();
     if (cloth != nullptr && pattern != nullptr && pattern->clothController != nullptr)
         cloth->RefreshLineSprings();
 }
@@ -398,7 +399,7 @@ void Shape2D::ApplySeamTapingParameter(const std::vector<float>& values, int kin
     if (kind == kTapeWidth)
         return;
     Pattern* pattern = GetPattern();
-    IPatternClothLink* cloth = IPatternClothLink::Get();
+    IPatternClothLink* cloth = Services::Get<IPatternClothLink>();
     if (pattern != nullptr && pattern->clothController != nullptr && cloth != nullptr && cloth->HasSolverMesh())
         pattern->PushPhysicalPropertiesToSimulation();
 }
@@ -464,7 +465,7 @@ void Shape2D::SetFoldValue(float value)
     m_FoldValue = value;
     if (!vlAssert(GetPattern() != nullptr, __FILE__, __LINE__))
         return;
-    ForFoldWings(*this, IPatternClothLink::Get(), [value](BendingWing& wing) { wing.restFold = value; });
+    ForFoldWings(*this, Services::Get<IPatternClothLink>(), [value](BendingWing& wing) { wing.restFold = value; });
 }
 
 } // namespace Velira
@@ -499,7 +500,7 @@ void SetFoldStrengthLevel(Element* element, int level)
     shape->m_BendingScale = static_cast<float>(level) / 5.f;
     if (!vlAssert(shape->GetPattern() != nullptr, __FILE__, __LINE__))
         return;
-    shape->PushFoldStrengthToSimulation(IPatternClothLink::Get());
+    shape->PushFoldStrengthToSimulation(Services::Get<IPatternClothLink>());
 }
 
 int GetFoldAngle(Element* element)
@@ -527,7 +528,7 @@ void SetRenderFold(Element* element, bool render)
     if (shape->m_ModificationLevel == 5)
         return;
     Pattern* pattern = shape->GetPattern();
-    IPatternClothLink* cloth = IPatternClothLink::Get();
+    IPatternClothLink* cloth = Services::Get<IPatternClothLink>();
     if (pattern != nullptr && pattern->clothController != nullptr && cloth != nullptr)
         cloth->RefreshPatterns({pattern});
 }
@@ -540,7 +541,7 @@ void SetRenderFoldOfInternalShape(Element* element, bool render)
 
 double GetSelectedLinesTotalLength(Element* /*element*/)
 {
-    IPatternEditorContext* editor = IPatternEditorContext::Get();
+    IPatternEditorContext* editor = Services::Get<IPatternEditorContext>();
     if (!vlAssert(editor != nullptr, __FILE__, __LINE__))
         return 0.0;
     std::vector<Shape2D*> shapes;

@@ -1,6 +1,7 @@
 #include "engine/core/Assert.h"
 #include "engine/core/ElementIdMap.h"
 #include "engine/core/ElementType.h"
+#include "engine/core/Services.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/IPatternEditorContext.h"
 #include "engine/pattern/shape/Shape2D.h"
@@ -18,7 +19,7 @@ constexpr int kSplitLineMode = 10;
 
 int EditMode()
 {
-    const IPatternEditorContext* editor = IPatternEditorContext::Get();
+    const IPatternEditorContext* editor = Services::Get<IPatternEditorContext>();
     return editor != nullptr ? editor->GetEditMode() : 0;
 }
 
@@ -286,7 +287,7 @@ void Shape2D::SelectPicked(bool toggle, bool wholeOutline)
     SelectItems(points, lines, toggle, wholeOutline);
     if (!nothingPicked)
         return;
-    const IPatternEditorContext* editor = IPatternEditorContext::Get();
+    const IPatternEditorContext* editor = Services::Get<IPatternEditorContext>();
     const int mode = detail_shape2dpick::EditMode();
     const bool internalShapesHeld = editor != nullptr && editor->HasLockedInternalShape() && mode != 9 && mode != 21;
     detail_shape2dpick::ForEachShapeChild(*this, [&](Shape2D& inner) {

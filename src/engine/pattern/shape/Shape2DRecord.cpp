@@ -1,5 +1,6 @@
 #include "engine/core/Assert.h"
 #include "engine/core/ElementType.h"
+#include "engine/core/Services.h"
 #include "engine/material/Fabric.h"
 #include "engine/pattern/line/BinaryRecord.h"
 #include "engine/pattern/line/IFabricHandler.h"
@@ -198,7 +199,7 @@ bool Shape2D::Read(FILE* stream, unsigned int fileVersion, Pattern* pattern, con
             if (hasFabric) {
                 qint32 percent = 0;
                 // The shape's fabric is made and deleted through the registered handler.
-                IFabricHandler* handler = IFabricHandler::Get();
+                IFabricHandler* handler = Services::Get<IFabricHandler>();
                 if (!ReadFlag(stream, m_UsesDefaultFabric) || !Read(stream, percent) || handler == nullptr)
                     return false;
                 m_FabricPercent = percent;

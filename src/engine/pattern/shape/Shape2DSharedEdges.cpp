@@ -1,4 +1,5 @@
 #include "engine/core/SeamLinePairList.h"
+#include "engine/core/Services.h"
 #include "engine/pattern/line/ISeamLinePairMaker.h"
 #include "engine/pattern/line/SeamLine.h"
 #include "engine/pattern/line/Segment.h"
@@ -87,7 +88,7 @@ bool Shape2D::PrefersForwardMatch(float a, float b, const Shape2D& other, float 
 void Shape2D::PairSharedEdges(const SegmentPointsByRoot& byRoot, const SegmentOfPoint& owners,
                               SeamLinePairList& pairs) const
 {
-    ISeamLinePairMaker* maker = ISeamLinePairMaker::Get();
+    ISeamLinePairMaker* maker = Services::Get<ISeamLinePairMaker>();
     const std::size_t count = m_SegmentList.size();
     const bool closed = m_LineList.IsClosed();
     const auto ownerOf = [&owners](UBPOnSegment* entry) -> Segment* {

@@ -1,6 +1,7 @@
 #include "engine/core/Assert.h"
 #include "engine/core/ElementIdMap.h"
 #include "engine/core/SeamLinePairList.h"
+#include "engine/core/Services.h"
 #include "engine/core/math/GeometricQueries.h"
 #include "engine/pattern/line/ISeamLinePairSides.h"
 #include "engine/pattern/line/ParametricLineForUndo.h"
@@ -388,9 +389,9 @@ void Shape2D::SplitPickedLineWithSnapshot(UndoShapePointLine& snapshot, const Se
 
     std::vector<ParametricLineForUndo> recorded;
     std::vector<RecordedEnds> ends;
-    ISeamLinePairSides* seams = ISeamLinePairSides::Get();
+    ISeamLinePairSides* seams = Services::Get<ISeamLinePairSides>();
     std::vector<ParametricLine*> pipings;
-    if (IPatternEditorContext* editor = IPatternEditorContext::Get())
+    if (IPatternEditorContext* editor = Services::Get<IPatternEditorContext>())
         editor->CollectPipingLines(pipings);
     for (const Line* line : affected) {
         for (SeamLinePair* pair : pairs) {

@@ -1,4 +1,5 @@
 #include "engine/core/Assert.h"
+#include "engine/core/Services.h"
 #include "engine/pattern/shape/IPatternEditorContext.h"
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/pattern/shape/UndoShapePointLine.h"
@@ -55,7 +56,7 @@ bool Shape2D::UnfoldOnLine(UndoShapePointLine& snapshot, Line* mirrorLine, Cloth
     m_LineList.RenumberLines();
     RemoveDetachedThickLines();
 
-    IPatternEditorContext* editor = IPatternEditorContext::Get();
+    IPatternEditorContext* editor = Services::Get<IPatternEditorContext>();
     if (vlAssert(editor != nullptr, __FILE__, __LINE__))
         editor->RemoveItemsOffOutlines(removedItems);
     RefreshGeometry(true);

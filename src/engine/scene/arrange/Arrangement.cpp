@@ -1,5 +1,6 @@
 #include <GL/glew.h>
 
+#include "engine/core/Services.h"
 #include "engine/scene/arrange/Arrangement.h"
 
 #include "engine/core/ElementType.h"
@@ -21,7 +22,7 @@ namespace ArrangementDetail {
 
 Pan* FindVolume(const QString& name)
 {
-    const ArrangementLibrary* library = ArrangementLibrary::Current();
+    const ArrangementLibrary* library = Services::Get<ArrangementLibrary>();
     return library != nullptr ? library->FindPanByName(name) : nullptr;
 }
 
@@ -69,7 +70,7 @@ void Arrangement::CopyFields(const Arrangement& other)
 
 void Arrangement::Initialize()
 {
-    const ArrangementLibrary* library = ArrangementLibrary::Current();
+    const ArrangementLibrary* library = Services::Get<ArrangementLibrary>();
     volumeName.clear();
     arrangementType = static_cast<ArrangementType>(library != nullptr ? library->DefaultArrangementType() : Curved);
     positionX = 0.0f;
@@ -107,8 +108,8 @@ void Arrangement::DrawPoint(float radius) const
 void Arrangement::PickSelect(const vec3& /*rayOrigin*/, const vec3& /*rayDirection*/, Qt::MouseButtons /*buttons*/,
                              Qt::KeyboardModifiers /*modifiers*/)
 {
-    ArrangementLibrary* library = ArrangementLibrary::Current();
-    ArrangementPlacement* placement = ArrangementPlacement::Current();
+    ArrangementLibrary* library = Services::Get<ArrangementLibrary>();
+    ArrangementPlacement* placement = Services::Get<ArrangementPlacement>();
     SelectionList before;
     if (library != nullptr)
         library->CollectSelectedElements(before);
@@ -155,7 +156,7 @@ void Arrangement::AssignFromImport(const ImportedArrangement& imported)
 {
     name = imported.name;
     const Arrangement* reference = nullptr;
-    if (const ArrangementLibrary* library = ArrangementLibrary::Current()) {
+    if (const ArrangementLibrary* library = Services::Get<ArrangementLibrary>()) {
         for (const Arrangement* point : library->Points()) {
             if (point != nullptr && point->name == imported.name)
                 reference = point;
@@ -229,7 +230,7 @@ bool Arrangement::Read(std::FILE* file, int fileVersion)
 QStringList Arrangement::ListVolumeNames() const
 {
     QStringList names;
-    if (const ArrangementLibrary* library = ArrangementLibrary::Current()) {
+    if (const ArrangementLibrary* library = Services::Get<ArrangementLibrary>()) {
         for (const Pan* pan : library->Volumes())
             names.push_back(pan != nullptr ? pan->name : QString());
     }
@@ -239,7 +240,7 @@ QStringList Arrangement::ListVolumeNames() const
 
 int Arrangement::GetVolumeIndex() const
 {
-    if (const ArrangementLibrary* library = ArrangementLibrary::Current()) {
+    if (const ArrangementLibrary* library = Services::Get<ArrangementLibrary>()) {
         const std::vector<Pan*>& volumes = library->Volumes();
         for (std::size_t i = 0; i < volumes.size(); ++i) {
             if (volumes[i] != nullptr && volumes[i]->name == volumeName)
@@ -253,7 +254,7 @@ void Arrangement::SetVolumeIndex(int index)
 {
     if (index < 0)
         return;
-    const ArrangementLibrary* library = ArrangementLibrary::Current();
+    const ArrangementLibrary* library = Services::Get<ArrangementLibrary>();
     const std::vector<Pan*>* volumes = library != nullptr ? &library->Volumes() : nullptr;
     if (volumes != nullptr && static_cast<std::size_t>(index) < volumes->size() &&
         (*volumes)[static_cast<std::size_t>(index)] != nullptr)

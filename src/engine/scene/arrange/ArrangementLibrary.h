@@ -38,12 +38,6 @@ public:
     // The first volume of the list with that name, or none; pattern pieces look their volume up
     // without regard to case.
     Pan* FindPanByName(const QString& name, Qt::CaseSensitivity sensitivity = Qt::CaseSensitive) const;
-
-    static ArrangementLibrary* Current() { return current; }
-    static void SetCurrent(ArrangementLibrary* library) { current = library; }
-
-private:
-    static inline ArrangementLibrary* current = nullptr;
 };
 
 } // namespace Velira

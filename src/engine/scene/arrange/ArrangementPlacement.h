@@ -22,12 +22,6 @@ public:
     // without a cloth controller) with the selections before and after, onto the current 2D
     // editor; nothing while no main window exists.
     virtual void RecordArrangementUndo(const SelectionList& before, const SelectionList& after) = 0;
-
-    static ArrangementPlacement* Current() { return current; }
-    static void SetCurrent(ArrangementPlacement* placement) { current = placement; }
-
-private:
-    static inline ArrangementPlacement* current = nullptr;
 };
 
 } // namespace Velira

@@ -1,5 +1,6 @@
 #include <GL/glew.h>
 
+#include "engine/core/Services.h"
 #include "engine/scene/arrange/Pan.h"
 
 #include "engine/core/ElementType.h"
@@ -20,7 +21,7 @@ namespace PanDetail {
 // Millimetres per display unit.
 float UnitFactor()
 {
-    const ArrangementLibrary* library = ArrangementLibrary::Current();
+    const ArrangementLibrary* library = Services::Get<ArrangementLibrary>();
     switch (library != nullptr ? library->UnitMode() : 4) {
     case 0:
         return 1000.0f;
@@ -39,7 +40,7 @@ float UnitFactor()
 std::map<QString, Transformer3D*> AvatarJoints()
 {
     std::map<QString, Transformer3D*> joints;
-    const ArrangementLibrary* library = ArrangementLibrary::Current();
+    const ArrangementLibrary* library = Services::Get<ArrangementLibrary>();
     if (Transformer3D* root = library != nullptr ? library->AvatarRootNode() : nullptr)
         root->CollectByName(joints);
     return joints;
@@ -108,7 +109,7 @@ float Pan::GetRadius() const
 void Pan::GetSelectedSubElements(std::vector<Element*>& elements)
 {
     elements.clear();
-    if (const ArrangementLibrary* library = ArrangementLibrary::Current()) {
+    if (const ArrangementLibrary* library = Services::Get<ArrangementLibrary>()) {
         for (Pan* pan : library->Volumes()) {
             if (pan != nullptr && pan->IsSelected())
                 elements.push_back(pan);

@@ -3,6 +3,7 @@
 
 #include <GL/glu.h>
 
+#include "engine/core/Services.h"
 #include "engine/scene/camera/Camera.h"
 
 #include "engine/core/ElementType.h"
@@ -436,7 +437,7 @@ void Camera::PickSelect(const vec3& /*rayOrigin*/, const vec3& /*rayDirection*/,
     if (isActive)
         return;
     // The 3D view makes it its camera and clears the previous camera's flag.
-    if (ViewCameraSwitch* viewSwitch = ViewCameraSwitch::Get())
+    if (ViewCameraSwitch* viewSwitch = Services::Get<ViewCameraSwitch>())
         viewSwitch->SetActiveCamera(this);
     else
         isActive = true;

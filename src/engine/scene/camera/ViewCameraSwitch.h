@@ -12,13 +12,6 @@ public:
     virtual ~ViewCameraSwitch() = default;
     // The camera becomes the view's only active camera.
     virtual void SetActiveCamera(Camera* camera) = 0;
-
-    // The registered switch, or null while no 3D view exists.
-    static ViewCameraSwitch* Get() { return registered; }
-    static void Register(ViewCameraSwitch* viewSwitch) { registered = viewSwitch; }
-
-private:
-    static inline ViewCameraSwitch* registered = nullptr;
 };
 
 } // namespace Velira

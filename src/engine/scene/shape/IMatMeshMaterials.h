@@ -39,11 +39,6 @@ public:
     // Sets the OpenGL material and textures of one draw; gives the material's texture count.
     virtual void Apply(const Material* material, int drawMode, float alpha, bool strengthened, bool textured,
                        glShader* shader) = 0;
-
-    // The registered implementation, or null.
-    static IMatMeshMaterials* Get();
-    // Registers one (null clears) and returns the previous one.
-    static IMatMeshMaterials* Register(IMatMeshMaterials* materials);
 };
 
 } // namespace Velira

@@ -7,18 +7,14 @@ namespace Velira {
 class MatShape;
 
 // The element library's list of material shapes, as the material meshes walk it to keep the
-// texture slots of every mesh in step with its material. The library registers it; without one the
-// walk visits nothing.
+// texture slots of every mesh in step with its material. The wiring gives it the library's list;
+// without one the walk visits nothing.
 class IMatShapeList
 {
 public:
     virtual ~IMatShapeList() = default;
 
     virtual void ForEachMatShape(const std::function<void(MatShape&)>& visit) = 0;
-
-    static IMatShapeList* Get();
-    // Registers one (null clears) and returns the previous one.
-    static IMatShapeList* Register(IMatShapeList* list);
 };
 
 } // namespace Velira

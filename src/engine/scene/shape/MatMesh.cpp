@@ -1,5 +1,6 @@
 #include <GL/glew.h>
 
+#include "engine/core/Services.h"
 #include "engine/scene/shape/MatMesh.h"
 
 #include "engine/core/Assert.h"
@@ -24,7 +25,7 @@ namespace {
 template <typename Visit>
 void ForEachLibraryMatMesh(Visit visit)
 {
-    IMatShapeList* list = IMatShapeList::Get();
+    IMatShapeList* list = Services::Get<IMatShapeList>();
     if (list == nullptr)
         return;
     list->ForEachMatShape([&](MatShape& shape) {
@@ -56,7 +57,7 @@ MatMesh::MatMesh(MatShape* meshOwner, IndexedMesh* mesh, Material* meshMaterial)
 MatMesh::~MatMesh()
 {
     if (referencedMaterial != nullptr)
-        if (IMatMeshMaterials* materials = IMatMeshMaterials::Get())
+        if (IMatMeshMaterials* materials = Services::Get<IMatMeshMaterials>())
             materials->Release(referencedMaterial);
     referencedMaterial = nullptr;
 }
@@ -66,7 +67,7 @@ MatMesh::~MatMesh()
 
 void MatMesh::SetMaterial(Material* newMaterial)
 {
-    IMatMeshMaterials* materials = IMatMeshMaterials::Get();
+    IMatMeshMaterials* materials = Services::Get<IMatMeshMaterials>();
     if (!vlAssert(materials != nullptr, __FILE__, __LINE__)) {
         material = newMaterial;
         return;
@@ -86,7 +87,7 @@ void MatMesh::SetMaterial(Material* newMaterial)
 
 void MatMesh::UpdateTextureSlots()
 {
-    IMatMeshMaterials* materials = IMatMeshMaterials::Get();
+    IMatMeshMaterials* materials = Services::Get<IMatMeshMaterials>();
     if (!vlAssert(material != nullptr && materials != nullptr, __FILE__, __LINE__))
         return;
     textureSlots.assign(static_cast<size_t>(materials->GetTextureCount(material)), 0);
@@ -94,7 +95,7 @@ void MatMesh::UpdateTextureSlots()
 
 void MatMesh::AddTexture(Texture* texture)
 {
-    IMatMeshMaterials* materials = IMatMeshMaterials::Get();
+    IMatMeshMaterials* materials = Services::Get<IMatMeshMaterials>();
     if (material == nullptr || texture == nullptr || materials == nullptr)
         return;
     if (materials->FindTexture(material, materials->GetMapType(texture)) != nullptr) {
@@ -113,7 +114,7 @@ void MatMesh::AddTexture(Texture* texture)
 
 void MatMesh::AddTextureSlot(Texture* texture, int slotValue)
 {
-    IMatMeshMaterials* materials = IMatMeshMaterials::Get();
+    IMatMeshMaterials* materials = Services::Get<IMatMeshMaterials>();
     if (material == nullptr || materials == nullptr)
         return;
     const int textureCount = materials->GetTextureCount(material);
@@ -130,7 +131,7 @@ void MatMesh::AddTextureSlot(Texture* texture, int slotValue)
 
 void MatMesh::RemoveTexture(int mapType)
 {
-    IMatMeshMaterials* materials = IMatMeshMaterials::Get();
+    IMatMeshMaterials* materials = Services::Get<IMatMeshMaterials>();
     if (material == nullptr || materials == nullptr)
         return;
     vlAssert(static_cast<int>(textureSlots.size()) == materials->GetTextureCount(material), __FILE__, __LINE__);
@@ -149,7 +150,7 @@ void MatMesh::RemoveTexture(int mapType)
 
 void MatMesh::RemoveTextureSlot(int mapType, Texture* texture)
 {
-    IMatMeshMaterials* materials = IMatMeshMaterials::Get();
+    IMatMeshMaterials* materials = Services::Get<IMatMeshMaterials>();
     if (material == nullptr || materials == nullptr)
         return;
     const int textureCount = materials->GetTextureCount(material);
@@ -401,7 +402,7 @@ vec3 MatMesh::GetPickedNormal() const
 
 bool MatMesh::PassesDrawType(int drawType) const
 {
-    IMatMeshMaterials* materials = IMatMeshMaterials::Get();
+    IMatMeshMaterials* materials = Services::Get<IMatMeshMaterials>();
     if (drawType == 1 || drawType == 2) {
         if (material == nullptr || materials == nullptr)
             return false;
@@ -415,7 +416,7 @@ bool MatMesh::PassesDrawType(int drawType) const
 
 void MatMesh::Draw(int drawType, unsigned int /*polygonMode*/, bool textured, glShader* shader)
 {
-    IMatMeshMaterials* materials = IMatMeshMaterials::Get();
+    IMatMeshMaterials* materials = Services::Get<IMatMeshMaterials>();
     if (!shown || !PassesDrawType(drawType) || material == nullptr || materials == nullptr ||
         materials->IsInvisible(material))
         return;

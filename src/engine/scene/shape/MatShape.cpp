@@ -1,5 +1,6 @@
 #include <GL/glew.h>
 
+#include "engine/core/Services.h"
 #include "engine/scene/shape/MatShape.h"
 
 #include "engine/core/Assert.h"
@@ -129,7 +130,7 @@ void MatShape::CollectRenderData(RenderItemLists* renderer)
 {
     if (renderer == nullptr || !drawEnabled)
         return;
-    IMatMeshMaterials* materials = IMatMeshMaterials::Get();
+    IMatMeshMaterials* materials = Services::Get<IMatMeshMaterials>();
     for (MatMesh* mesh : matMeshes) {
         if (mesh == nullptr || !vlAssert(mesh->material != nullptr, __FILE__, __LINE__))
             continue;
@@ -268,7 +269,7 @@ void MatShape::DrawAlternate(int /*mode*/, bool pickNames)
     if (shape->GetNormalData() != nullptr)
         glEnableClientState(GL_NORMAL_ARRAY);
     shape->UploadColors();
-    IMatMeshMaterials* materials = IMatMeshMaterials::Get();
+    IMatMeshMaterials* materials = Services::Get<IMatMeshMaterials>();
     for (MatMesh* mesh : matMeshes) {
         if (!vlAssert(mesh != nullptr && mesh->material != nullptr, __FILE__, __LINE__))
             continue;

@@ -1,5 +1,6 @@
 #include <GL/glew.h>
 
+#include "engine/core/Services.h"
 #include "engine/scene/shape/PatternMatMesh.h"
 
 #include "engine/core/Assert.h"
@@ -123,7 +124,7 @@ void PatternMatMesh::SetNormalMapUniforms(glShader* shader, bool on)
 
 void PatternMatMesh::Draw(int drawType, unsigned int /*polygonMode*/, bool textured, glShader* shader)
 {
-    IMatMeshMaterials* materials = IMatMeshMaterials::Get();
+    IMatMeshMaterials* materials = Services::Get<IMatMeshMaterials>();
     if (!shown || !PassesDrawType(drawType) || material == nullptr || materials == nullptr ||
         materials->IsInvisible(material))
         return;
@@ -143,7 +144,7 @@ void PatternMatMesh::Draw(int drawType, unsigned int /*polygonMode*/, bool textu
 
 void PatternMatMesh::DrawStitchPass(unsigned int /*polygonMode*/, bool textured, glShader* shader)
 {
-    IMatMeshMaterials* materials = IMatMeshMaterials::Get();
+    IMatMeshMaterials* materials = Services::Get<IMatMeshMaterials>();
     const Shape* shape = indexedMesh != nullptr ? indexedMesh->owner : nullptr;
     if (!shown || material == nullptr || materials == nullptr || materials->IsInvisible(material) ||
         shader == nullptr || shape == nullptr || shape->owner == nullptr ||

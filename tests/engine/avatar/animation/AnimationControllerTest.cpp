@@ -1,4 +1,5 @@
 #include "engine/avatar/animation/AnimationController.h"
+#include "engine/core/Services.h"
 
 #include "engine/avatar/CurrentFileRecords.h"
 #include "engine/avatar/animation/ArticulatedBodyAnimation.h"
@@ -81,10 +82,9 @@ public:
 class RecordingCameraSwitch : public ViewCameraSwitch
 {
 public:
-    RecordingCameraSwitch() { ViewCameraSwitch::Register(this); }
-    ~RecordingCameraSwitch() override { ViewCameraSwitch::Register(nullptr); }
     void SetActiveCamera(Camera* camera) override { cameras.push_back(camera); }
     std::vector<Camera*> cameras;
+    Velira::ScopedService<Velira::ViewCameraSwitch> viewCameraSwitchSlot{this};
 };
 
 // A time line over [0, 2] with one animation.
@@ -228,9 +228,10 @@ TEST(AnimationController, AddingAnimationsSetsTheFrameRateAndFitsTheRange)
     // settings say so.
     timeLine.AddAnimation(animation_controller_test::Motion(joint, 0.0f, 1.0f), 0.0f, true);
     EXPECT_EQ(timeLine.frameRate, 30);
-    AnimationController::SetSimulationTimeStepSource([] { return 0.04f; });
-    timeLine.AddAnimation(animation_controller_test::Motion(joint, 0.0f, 1.0f), 0.0f, true);
-    AnimationController::SetSimulationTimeStepSource(nullptr);
+    {
+        const ScopedService<SimulationTimeStepSource> timeStep([] { return 0.04f; });
+        timeLine.AddAnimation(animation_controller_test::Motion(joint, 0.0f, 1.0f), 0.0f, true);
+    }
     EXPECT_EQ(timeLine.frameRate, 25);
     // A body vertex animation brings its own rate: two 1/20 s intervals against one 1/10 s.
     timeLine.AddAnimation(target.Morph({0.0f, 0.05f, 0.1f, 0.2f}), 0.0f, true);

@@ -1,5 +1,6 @@
 #include "engine/core/util/FileRemoval.h"
 #include "engine/core/MainFrameBase.h"
+#include "engine/core/Services.h"
 
 #include "UtilTestSupport.h"
 
@@ -105,15 +106,13 @@ TEST(UtilFileRemoval, ProjectThumbnailIsSavedBesideProjectAndGarmentFiles)
     EXPECT_FALSE(SaveProjectThumbnail(dir.filePath("a.zprj"), 8, 6)); // no main window yet
 
     UtilThumbnailFrame frame;
-    MainFrameBase* previous = GetMainFrame();
-    SetMainFrame(&frame);
+    const ScopedService<MainFrameBase> frameSlot(&frame);
     EXPECT_TRUE(SaveProjectThumbnail(dir.filePath("look.ZPRJ"), 8, 6));
     const QImage saved(dir.filePath("look.png"));
     EXPECT_EQ(saved.size(), QSize(8, 6));
     EXPECT_FALSE(SaveProjectThumbnail(dir.filePath("old.pac"), 8, 6));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("old.png")));
     EXPECT_FALSE(SaveViewThumbnail(dir.filePath("missing/x.png"), 8, 6));
-    SetMainFrame(previous);
 }
 
 } // namespace VeliraUtilTest

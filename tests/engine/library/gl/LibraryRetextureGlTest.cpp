@@ -1,4 +1,5 @@
 // Retexturing fabric faces from image files: the textures need a current OpenGL context.
+#include "engine/core/Services.h"
 #include "support/GlTestContext.h"
 
 #include "../LibraryTestSupport.h"
@@ -101,7 +102,7 @@ TEST_F(LibraryRetextureGl, EachFaceGetsItsOwnTextureAndUndoPutsTheOldOnesBack)
 // replaced texture is purged and each new one is held by its material alone.
 TEST_F(LibraryRetextureGl, WithoutAnUndoStackNoReferenceIsLeftBehind)
 {
-    IFabricUndoStack::Register(nullptr);
+    const ScopedService<IFabricUndoStack> noUndoStack(nullptr);
     std::vector<Texture*> oldTextures;
     std::vector<Texture*> newTextures;
     ASSERT_TRUE(Library::ChangeMaterialTexture(fronts, {}, newPath, true, oldTextures, newTextures, 0));
@@ -111,7 +112,6 @@ TEST_F(LibraryRetextureGl, WithoutAnUndoStackNoReferenceIsLeftBehind)
         EXPECT_EQ(texture->referCount, 1u);
     IMaterialLibrary::Get().PurgeTextures();
     EXPECT_FALSE(InTextureList(oldTexture));
-    IFabricUndoStack::Register(&undo);
 }
 
 // A file that is no picture fails while the first texture is made: nothing changes and the

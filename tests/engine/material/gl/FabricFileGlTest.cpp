@@ -2,6 +2,7 @@
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/LibraryPurge.h"
 #include "engine/core/MainFrameBase.h"
+#include "engine/core/Services.h"
 #include "engine/core/util/Archives.h"
 #include "engine/core/util/ContentExtraction.h"
 #include "engine/material/Fabric.h"
@@ -32,14 +33,14 @@ namespace FabricFileTestDetail {
 class CountingMainFrame : public MainFrameBase
 {
 public:
-    CountingMainFrame() { SetMainFrame(this); }
-    ~CountingMainFrame() override { SetMainFrame(nullptr); }
+    CountingMainFrame() = default;
     CountingMainFrame(const CountingMainFrame&) = delete;
     CountingMainFrame& operator=(const CountingMainFrame&) = delete;
     void StopView3DTimer() override { ++stops; }
     void ResumeView3DTimer() override { ++resumes; }
     int stops = 0;
     int resumes = 0;
+    Velira::ScopedService<Velira::MainFrameBase> mainFrameBaseSlot{this};
 };
 
 QByteArray Bytes(const std::function<void(FILE*)>& write)

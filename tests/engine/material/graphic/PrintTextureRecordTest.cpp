@@ -1,5 +1,6 @@
 #include "../MaterialTestSupport.h"
 #include "GraphicTestSupport.h"
+#include "engine/core/Services.h"
 
 #include "engine/material/Fabric.h"
 #include "engine/material/FaceMaterial.h"
@@ -124,8 +125,7 @@ std::string TextRecord(unsigned version, const std::string& indices)
 class GraphicItems : public IPatternItems
 {
 public:
-    GraphicItems() { Register(this); }
-    ~GraphicItems() override { Register(nullptr); }
+    GraphicItems() = default;
     GraphicItems(const GraphicItems&) = delete;
     GraphicItems& operator=(const GraphicItems&) = delete;
 
@@ -141,14 +141,14 @@ public:
     {
         return buttonHole ? nullptr : PrintTexture::ReadNew(stream, fileVersion, pattern, bases);
     }
+    Velira::ScopedService<Velira::IPatternItems> patternItemsSlot{this};
 };
 
 // The library's fabric list, for records that name a library fabric by index.
 class FabricListLibrary : public IPatternLibrary
 {
 public:
-    FabricListLibrary() : previous(Register(this)) {}
-    ~FabricListLibrary() override { Register(previous); }
+    FabricListLibrary() = default;
     FabricListLibrary(const FabricListLibrary&) = delete;
     FabricListLibrary& operator=(const FabricListLibrary&) = delete;
 
@@ -166,9 +166,7 @@ public:
     void UpdateColorwayPrintMaterials() override {}
 
     std::vector<Fabric*> fabrics;
-
-private:
-    IPatternLibrary* previous = nullptr;
+    ScopedService<IPatternLibrary> librarySlot{this};
 };
 
 // The shape record of a graphic without outline as files of versions 202 to 210 hold it (their point

@@ -1,6 +1,7 @@
 #include "engine/material/graphic/PrintTexture.h"
 #include "../MaterialTestSupport.h"
 #include "GraphicTestSupport.h"
+#include "engine/core/Services.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/FaceMaterial.h"
 #include "engine/material/Image.h"
@@ -269,7 +270,7 @@ TEST(PrintTexture, RenderMeshGetsCoordinatesForTheFacesItPrintsOn)
         bool GetPrintSideSwitch() const override { return on; }
         bool on = true;
     } host;
-    IPrintTextureHost::Register(&host);
+    const ScopedService<IPrintTextureHost> hostSlot(&host);
     PrintTexture graphic(nullptr, 20.f, 10.f, vec2(70.f, 20.f), false, false);
     MatShape shape;
     auto* overlay = new PrintOverlayMatMesh();
@@ -308,5 +309,4 @@ TEST(PrintTexture, RenderMeshGetsCoordinatesForTheFacesItPrintsOn)
         }
     }
     graphic.matShape = nullptr;
-    IPrintTextureHost::Register(nullptr);
 }

@@ -1,4 +1,5 @@
 // Tacks drawn in the pattern window and in the 3D window.
+#include "engine/core/Services.h"
 #include "support/GlFramebufferTest.h"
 
 #include "../PatternTestSupport.h"
@@ -17,8 +18,6 @@ namespace BastingDrawingGlTestDetail {
 class TackHost : public IPatternHost
 {
 public:
-    TackHost() { Register(this); }
-    ~TackHost() override { Register(nullptr); }
     vec4 GetAppearanceColor(const QString& name) const override
     {
         if (name == "TackPointColor")
@@ -34,6 +33,7 @@ public:
         return true;
     }
     mutable std::vector<std::pair<vec2, QString>> labels;
+    Velira::ScopedService<Velira::IPatternHost> patternHostSlot{this};
 };
 
 } // namespace BastingDrawingGlTestDetail

@@ -1,5 +1,6 @@
 // Lines and parametric lines drawn in the 2D window and on the cloth, checked on the pixels of a
 // small framebuffer under Xvfb.
+#include "engine/core/Services.h"
 #include "support/GlFramebufferTest.h"
 
 #include "../LineTestSupport.h"
@@ -22,8 +23,6 @@ namespace LineDrawingGlTestDetail {
 class ColourHost : public IPatternHost
 {
 public:
-    ColourHost() { Register(this); }
-    ~ColourHost() override { Register(nullptr); }
     vec4 GetAppearanceColor(const QString& name) const override
     {
         if (name == "RubberBandColor")
@@ -32,6 +31,7 @@ public:
             return {0, 1, 1, 1};
         return {1, 1, 1, 1};
     }
+    Velira::ScopedService<Velira::IPatternHost> patternHostSlot{this};
 };
 
 } // namespace LineDrawingGlTestDetail
@@ -46,13 +46,8 @@ protected:
         style.m_SelectedColor = vec3(0, 1, 0);
         style.m_ModeColor = vec3(1, 0, 1);
         style.m_ModeMarkedColor = vec3(0.5f, 0.5f, 0.5f);
-        IPatternEditorContext::Register(&editor);
     }
-    void TearDown() override
-    {
-        IPatternEditorContext::Register(nullptr);
-        GlFramebufferTest::TearDown();
-    }
+    void TearDown() override { GlFramebufferTest::TearDown(); }
     // Colour of the middle of a line drawn along y = 10.5.
     std::vector<int> DrawnColour(const Line& line)
     {
@@ -63,6 +58,7 @@ protected:
 
     LineDrawingGlTestDetail::ColourHost host;
     PatternTest::TestEditorContext editor;
+    ScopedService<IPatternEditorContext> editorSlot{&editor};
     DisplayStatePointLine style;
     Point a{{2, 10.5f}, false};
     Point b{{30, 10.5f}, false};

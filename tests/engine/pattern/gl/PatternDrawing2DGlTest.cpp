@@ -1,5 +1,6 @@
 // A pattern piece drawn in the 2D window: fill colours by state, wireframe, picked point and the
 // link to its twin, checked on the pixels of a small framebuffer under Xvfb.
+#include "engine/core/Services.h"
 #include "support/GlFramebufferTest.h"
 
 #include "../PatternTestSupport.h"
@@ -36,8 +37,7 @@ namespace PatternDrawing2DGlTestDetail {
 class FillHost : public IPatternHost
 {
 public:
-    FillHost() { Register(this); }
-    ~FillHost() override { Register(nullptr); }
+    FillHost() = default;
     FillHost(const FillHost&) = delete;
     FillHost& operator=(const FillHost&) = delete;
     vec4 GetAppearanceColor(const QString& name) const override
@@ -58,6 +58,7 @@ public:
     }
     int mode = 1;
     mutable std::vector<std::pair<vec2, QString>> labels;
+    Velira::ScopedService<Velira::IPatternHost> patternHostSlot{this};
 };
 
 } // namespace PatternDrawing2DGlTestDetail

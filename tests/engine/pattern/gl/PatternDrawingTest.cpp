@@ -1,5 +1,6 @@
 // Drawing of grain lines, points, transform boxes and the UV-guide frame, checked on the pixels of
 // a small framebuffer under Xvfb.
+#include "engine/core/Services.h"
 #include "support/GlFramebufferTest.h"
 
 #include "../PatternTestSupport.h"
@@ -24,8 +25,6 @@ namespace PatternDrawingTestDetail {
 class TestHost : public IPatternHost
 {
 public:
-    TestHost() { Register(this); }
-    ~TestHost() override { Register(nullptr); }
     vec4 GetAppearanceColor(const QString& name) const override
     {
         if (name == "UVGuideColor")
@@ -35,6 +34,7 @@ public:
         return DefaultAppearanceColor(name);
     }
     float GetAppearanceValue(const QString& /*name*/) const override { return 1.f; }
+    Velira::ScopedService<Velira::IPatternHost> patternHostSlot{this};
 };
 
 } // namespace PatternDrawingTestDetail
@@ -49,18 +49,14 @@ protected:
         editor.camera = &camera;
         camera.halfWidth = 3.2f;
         camera.viewportWidth = kSize;
-        IPatternEditorContext::Register(&editor);
     }
 
-    void TearDown() override
-    {
-        IPatternEditorContext::Register(nullptr);
-        GlFramebufferTest::TearDown();
-    }
+    void TearDown() override { GlFramebufferTest::TearDown(); }
 
     PatternDrawingTestDetail::TestHost host;
     Camera camera;
     PatternTest::TestEditorContext editor;
+    ScopedService<IPatternEditorContext> editorSlot{&editor};
 
     const std::vector<int> background = {0, 0, 255};
 };

@@ -1,5 +1,6 @@
 // Physical-property region overlays of a piece on its 2D mesh and on its 3D cloth, checked on the
 // pixels of a small framebuffer under Xvfb.
+#include "engine/core/Services.h"
 #include "support/GlFramebufferTest.h"
 
 #include "../PatternTestSupport.h"
@@ -212,8 +213,7 @@ namespace PatternOverlayGlTestDetail {
 class LabelHost : public IPatternHost
 {
 public:
-    LabelHost() { Register(this); }
-    ~LabelHost() override { Register(nullptr); }
+    LabelHost() = default;
     LabelHost(const LabelHost&) = delete;
     LabelHost& operator=(const LabelHost&) = delete;
     bool DrawText3D(const vec3& position, const QString& text) const override
@@ -222,6 +222,7 @@ public:
         return true;
     }
     mutable std::vector<std::pair<vec3, QString>> labels;
+    Velira::ScopedService<Velira::IPatternHost> patternHostSlot{this};
 };
 
 } // namespace PatternOverlayGlTestDetail

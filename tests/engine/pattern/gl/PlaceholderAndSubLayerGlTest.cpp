@@ -1,5 +1,6 @@
 // Marker shapes and sub-layer links drawn in the 2D window, checked on the pixels of a small
 // framebuffer under Xvfb.
+#include "engine/core/Services.h"
 #include "support/GlFramebufferTest.h"
 
 #include "../PatternTestSupport.h"
@@ -20,8 +21,6 @@ namespace PlaceholderAndSubLayerGlTestDetail {
 class ColourHost : public IPatternHost
 {
 public:
-    ColourHost() { Register(this); }
-    ~ColourHost() override { Register(nullptr); }
     vec4 GetAppearanceColor(const QString& name) const override
     {
         if (name == "PatternEditorColor")
@@ -32,6 +31,7 @@ public:
             return {0, 1, 0, 1};
         return {0, 0, 0, 1};
     }
+    Velira::ScopedService<Velira::IPatternHost> patternHostSlot{this};
 };
 
 // Colours of 0.1 round either way on the framebuffer.

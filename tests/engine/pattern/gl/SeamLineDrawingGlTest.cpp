@@ -1,5 +1,6 @@
 // Seam lines drawn in the 2D window by their pair state and on the cloth with a direction tick,
 // checked on the pixels of a small framebuffer under Xvfb.
+#include "engine/core/Services.h"
 #include "support/GlFramebufferTest.h"
 
 #include "../PatternTestSupport.h"
@@ -21,8 +22,6 @@ namespace SeamLineDrawingGlTestDetail {
 class RecordingHost : public IPatternHost
 {
 public:
-    RecordingHost() { Register(this); }
-    ~RecordingHost() override { Register(nullptr); }
     int GetDisplayUnit() const override { return unit; }
     bool DrawText2D(const vec2& position, const QString& text) const override
     {
@@ -39,6 +38,7 @@ public:
     int unit = 4;
     mutable std::vector<Label> labels;
     Camera* camera = nullptr;
+    Velira::ScopedService<Velira::IPatternHost> patternHostSlot{this};
 };
 
 } // namespace SeamLineDrawingGlTestDetail

@@ -1,5 +1,6 @@
 // 2D shapes drawn in their display modes, sketch looks and comment arrows, and the length labels of
 // their lines, checked on the pixels of a small framebuffer under Xvfb.
+#include "engine/core/Services.h"
 #include "support/GlFramebufferTest.h"
 
 #include "../PatternTestSupport.h"
@@ -19,8 +20,6 @@ namespace Shape2DDrawingGlTestDetail {
 class LabelHost : public IPatternHost
 {
 public:
-    LabelHost() { Register(this); }
-    ~LabelHost() override { Register(nullptr); }
     int GetDisplayUnit() const override { return unit; }
     bool DrawText2D(const vec2& position, const QString& text) const override
     {
@@ -34,6 +33,7 @@ public:
     };
     int unit = 4;
     mutable std::vector<Label> labels;
+    Velira::ScopedService<Velira::IPatternHost> patternHostSlot{this};
 };
 
 } // namespace Shape2DDrawingGlTestDetail

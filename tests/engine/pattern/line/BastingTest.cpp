@@ -1,5 +1,6 @@
 // Tacks between pattern points and tacks on the avatar: their geometry, picking, moving and
 // records, and the parametric points they hold.
+#include "engine/core/Services.h"
 #include "engine/pattern/line/IClothSimulation.h"
 #include "engine/pattern/line/IMeasurePath.h"
 #include "engine/pattern/line/Tack.h"
@@ -45,12 +46,11 @@ struct PointPiece
 class Simulation : public IClothSimulation
 {
 public:
-    Simulation() { Register(this); }
-    ~Simulation() override { Register(nullptr); }
     void ClearSimulationData() override { ++clears; }
     const std::vector<Mesh*>& GetCollisionBodies() const override { return bodies; }
     int clears = 0;
     std::vector<Mesh*> bodies;
+    Velira::ScopedService<Velira::IClothSimulation> clothSimulationSlot{this};
 };
 
 // A triangle mesh at z = -100, standing for an avatar body.

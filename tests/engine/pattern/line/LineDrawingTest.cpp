@@ -1,5 +1,6 @@
 // What the line drawing computes before it reaches OpenGL: the path between two parameters, the
 // length label and the link to an avatar tape.
+#include "engine/core/Services.h"
 #include "engine/pattern/line/IAvatarTapes.h"
 #include "engine/pattern/line/IMeasurePath.h"
 #include "engine/pattern/line/Line.h"
@@ -20,8 +21,6 @@ namespace LineDrawingTestDetail {
 class LabelHost : public IPatternHost
 {
 public:
-    LabelHost() { Register(this); }
-    ~LabelHost() override { Register(nullptr); }
     int GetDisplayUnit() const override { return unit; }
     bool DrawText3D(const vec3& position, const QString& text) const override
     {
@@ -36,6 +35,7 @@ public:
     };
     int unit = 4;
     mutable std::vector<Label> labels;
+    Velira::ScopedService<Velira::IPatternHost> patternHostSlot{this};
 };
 
 class Tape : public IMeasurePath
@@ -48,8 +48,6 @@ public:
 class Tapes : public IAvatarTapes
 {
 public:
-    Tapes() { Register(this); }
-    ~Tapes() override { Register(nullptr); }
     void GetAvatarTapes(std::vector<const IMeasurePath*>& tapes) const override
     {
         tapes.push_back(&first);
@@ -57,6 +55,7 @@ public:
     }
     Tape first;
     Tape second;
+    Velira::ScopedService<Velira::IAvatarTapes> avatarTapesSlot{this};
 };
 
 } // namespace LineDrawingTestDetail

@@ -1,3 +1,4 @@
+#include "engine/core/Services.h"
 #include "engine/pattern/line/IMeasurePath.h"
 #include "engine/pattern/line/ParametricChalkPoint.h"
 #include "engine/pattern/line/ParametricPoint.h"
@@ -73,18 +74,19 @@ TEST(ParametricPoint, StoredIndexOutsideThePatternListIsRefused)
     PatternTest::TestEditorContext editor;
     Pattern a, b;
     editor.patterns = {&a, &b};
-    IPatternEditorContext::Register(&editor);
     ParametricPoint anchor;
-    for (qint32 index : {2, -1, 1000}) {
-        SCOPED_TRACE(index);
-        anchor.patternIndex = index;
-        EXPECT_FALSE(anchor.ResolvePattern());
-        EXPECT_EQ(anchor.pattern, nullptr);
+    {
+        const ScopedService<IPatternEditorContext> editorSlot(&editor);
+        for (qint32 index : {2, -1, 1000}) {
+            SCOPED_TRACE(index);
+            anchor.patternIndex = index;
+            EXPECT_FALSE(anchor.ResolvePattern());
+            EXPECT_EQ(anchor.pattern, nullptr);
+        }
+        anchor.patternIndex = 1;
+        EXPECT_TRUE(anchor.ResolvePattern());
+        EXPECT_EQ(anchor.pattern, &b);
     }
-    anchor.patternIndex = 1;
-    EXPECT_TRUE(anchor.ResolvePattern());
-    EXPECT_EQ(anchor.pattern, &b);
-    IPatternEditorContext::Register(nullptr);
     anchor.patternIndex = 0;
     EXPECT_FALSE(anchor.ResolvePattern());
 }

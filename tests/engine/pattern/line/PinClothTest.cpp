@@ -1,5 +1,6 @@
 // Pins on the simulated cloth: their groups picked with the key modifiers, removed with W held,
 // moved through the cloth controller, and a whole run pinned at once.
+#include "engine/core/Services.h"
 #include "engine/core/selection/SelectedElement.h"
 #include "engine/pattern/line/IClothPinItems.h"
 #include "engine/pattern/line/Pin.h"
@@ -25,9 +26,6 @@ namespace PinClothTestDetail {
 class TestCloth : public IClothPinItems
 {
 public:
-    TestCloth() { Register(this); }
-    ~TestCloth() override { Register(nullptr); }
-
     void SelectItemsCarryingPin(const Pin& /*pin*/) override {}
     PatternList& GetPatternList() override { return patterns; }
     void GetSelectedPins(std::vector<Element*>& selected) override
@@ -61,14 +59,13 @@ public:
     std::vector<Matrix4> transforms;
     std::vector<VertexSet> moved;
     std::pair<qint32, qint32> lastPicked{-1, -1};
+    Velira::ScopedService<Velira::IClothPinItems> clothPinItemsSlot{this};
 };
 
 // The main window's keys and the 3D view's tool, as the test sets them.
 class TestHost : public IPatternHost
 {
 public:
-    TestHost() { Register(this); }
-    ~TestHost() override { Register(nullptr); }
     bool IsKeyHeld(int key) const override { return key == Qt::Key_W && wHeld; }
     bool IsGizmoShortcutMode() const override { return gizmoShortcuts; }
     int GetCurrent3DTool() const override { return tool; }
@@ -76,6 +73,7 @@ public:
     bool wHeld = false;
     bool gizmoShortcuts = false;
     int tool = 0;
+    Velira::ScopedService<Velira::IPatternHost> patternHostSlot{this};
 };
 
 // Two square pieces meshed as two triangles each; pins 0 and 1 of the first piece form group 7,

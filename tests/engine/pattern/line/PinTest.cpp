@@ -1,4 +1,5 @@
 #include "engine/pattern/line/Pin.h"
+#include "engine/core/Services.h"
 #include "engine/pattern/line/IClothPinItems.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/piece/PatternList.h"
@@ -20,8 +21,6 @@ namespace PinTestDetail {
 class TestClothPinItems : public IClothPinItems
 {
 public:
-    TestClothPinItems() { Register(this); }
-    ~TestClothPinItems() override { Register(nullptr); }
     void SelectItemsCarryingPin(const Pin& pin) override { asked.push_back(pin.id); }
     PatternList& GetPatternList() override { return patterns; }
     void GetSelectedPins(std::vector<Element*>& /*pins*/) override {}
@@ -33,6 +32,7 @@ public:
 
     std::vector<quint32> asked;
     PatternList patterns;
+    Velira::ScopedService<Velira::IClothPinItems> clothPinItemsSlot{this};
 };
 
 } // namespace PinTestDetail

@@ -1,5 +1,6 @@
 // Thick parametric lines: which bands their style gives them, style references, copies, the band
 // record. The seam line's own members and lifetime are tested with the seam line.
+#include "engine/core/Services.h"
 #include "engine/pattern/line/IThickLineServices.h"
 #include "engine/pattern/line/ThickParametricLine.h"
 #include "engine/pattern/piece/Pattern.h"
@@ -275,12 +276,13 @@ TEST(ThickLineRecord, RoundTripAndVersionGates)
     {
         int GetStyleBase() const override { return 1; }
     } based;
-    IPatternEditorContext::Register(&based);
-    ThickParametricLine shifted(ThickParametricLine::NoStyle{});
-    auto recordIn = StreamOf(std::vector<unsigned char>(bytes.begin() + 4, bytes.end()));
-    ASSERT_TRUE(shifted.Read(recordIn.get(), 261, &pattern, true));
-    EXPECT_EQ(shifted.style, nullptr); // index 1 + base 1 names nothing
-    IPatternEditorContext::Register(nullptr);
+    {
+        const ScopedService<IPatternEditorContext> basedSlot(&based);
+        ThickParametricLine shifted(ThickParametricLine::NoStyle{});
+        auto recordIn = StreamOf(std::vector<unsigned char>(bytes.begin() + 4, bytes.end()));
+        ASSERT_TRUE(shifted.Read(recordIn.get(), 261, &pattern, true));
+        EXPECT_EQ(shifted.style, nullptr); // index 1 + base 1 names nothing
+    }
 
     // Versions 229 and 249 store neither kind nor curved flag (the record is cut accordingly).
     const std::size_t placement = bytes.size() - 4 - (3 + 4 + 1 + 4);
@@ -351,8 +353,7 @@ TEST(ThickLineRecord, OldTopstitchesKeepPlacementAndFlags)
 
     // Without the stitch record's reader nothing can be read.
     ThickParametricLine orphan(ThickParametricLine::NoStyle{});
-    IThickLineServices::Register(nullptr);
+    const ScopedService<IThickLineServices> noServices(nullptr);
     auto again = StreamOf(record);
     EXPECT_FALSE(orphan.ReadLegacy(again.get(), 100, &pattern, QString()));
-    IThickLineServices::Register(&services);
 }

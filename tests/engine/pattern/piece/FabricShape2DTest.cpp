@@ -1,5 +1,6 @@
 #include "engine/pattern/shape/FabricShape2D.h"
 #include "engine/core/MainFrameBase.h"
+#include "engine/core/Services.h"
 #include "engine/material/Fabric.h"
 #include "engine/pattern/line/IFabricHandler.h"
 #include "engine/pattern/piece/Pattern.h"
@@ -25,10 +26,9 @@ namespace FabricShape2DTestDetail {
 class CountingMainFrame : public MainFrameBase
 {
 public:
-    CountingMainFrame() { SetMainFrame(this); }
-    ~CountingMainFrame() override { SetMainFrame(nullptr); }
     void RefreshColorwayList(bool) override { ++refreshes; }
     int refreshes = 0;
+    Velira::ScopedService<Velira::MainFrameBase> mainFrameBaseSlot{this};
 };
 
 // A flat mesh in the plane z = 0 over the 2D positions given.

@@ -1,3 +1,4 @@
+#include "engine/core/Services.h"
 #include "engine/pattern/line/SegmentSetList.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/piece/PatternList.h"
@@ -211,12 +212,12 @@ namespace PatternOutlineValidationTestDetail {
 // A registered editor that also answers the garment's segment sets.
 struct CutEditor : PatternTest::TestEditorContext
 {
-    CutEditor() { IPatternEditorContext::Register(this); }
-    ~CutEditor() override { IPatternEditorContext::Register(nullptr); }
+    CutEditor() = default;
     CutEditor(const CutEditor&) = delete;
     CutEditor& operator=(const CutEditor&) = delete;
     SegmentSetList* GetSegmentSets() override { return &sets; }
     SegmentSetList sets;
+    Velira::ScopedService<Velira::IPatternEditorContext> patternEditorContextSlot{this};
 };
 
 } // namespace PatternOutlineValidationTestDetail

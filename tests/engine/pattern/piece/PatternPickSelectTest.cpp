@@ -1,6 +1,7 @@
 // Clicks on a piece: the vertex tools select or pin the vertex (or the straight outline run) under
 // the pointer, a pinned vertex hands the click to its pin, the piece tools select, deselect and
 // W-pin, and the piece forwards whole-garment moves to the cloth controller.
+#include "engine/core/Services.h"
 #include "engine/pattern/line/IClothPinItems.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/Pin.h"
@@ -27,9 +28,6 @@ namespace PatternPickSelectTestDetail {
 class PinCloth : public IClothPinItems
 {
 public:
-    PinCloth() { Register(this); }
-    ~PinCloth() override { Register(nullptr); }
-
     void SelectItemsCarryingPin(const Pin& /*pin*/) override {}
     PatternList& GetPatternList() override { return patterns; }
     void GetSelectedPins(std::vector<Element*>& /*pins*/) override {}
@@ -50,13 +48,12 @@ public:
     PatternList patterns;
     std::vector<std::pair<char, VertexSet>> calls;
     std::pair<qint32, qint32> lastPicked{-1, -1};
+    Velira::ScopedService<Velira::IClothPinItems> clothPinItemsSlot{this};
 };
 
 class Host : public IPatternHost
 {
 public:
-    Host() { Register(this); }
-    ~Host() override { Register(nullptr); }
     bool IsKeyHeld(int key) const override { return key == Qt::Key_W && wHeld; }
     int GetCurrent3DTool() const override { return tool; }
     bool IsGizmoTypeUnified() const override { return unified; }
@@ -64,6 +61,7 @@ public:
     bool wHeld = false;
     bool unified = true;
     int tool = 0;
+    Velira::ScopedService<Velira::IPatternHost> patternHostSlot{this};
 };
 
 // The library's selection: the elements the test lists that are selected.
@@ -82,8 +80,6 @@ public:
 class SelectionEditor : public PatternTest::TestEditorContext
 {
 public:
-    SelectionEditor() { Register(this); }
-    ~SelectionEditor() override { Register(nullptr); }
     void RecordSelectionChange(const std::vector<Element*>& before, const std::vector<Element*>& after) override
     {
         records.push_back({before, after});
@@ -92,6 +88,7 @@ public:
     std::vector<std::pair<std::vector<Element*>, std::vector<Element*>>> records;
     const Pattern* pipingStrip = nullptr;
     Element* piping = nullptr;
+    Velira::ScopedService<Velira::IPatternEditorContext> patternEditorContextSlot{this};
 };
 
 class MovingClothLink : public PieceTest::TestClothLink

@@ -1,4 +1,5 @@
 #include "engine/core/SeamLinePairList.h"
+#include "engine/core/Services.h"
 #include "engine/pattern/line/SeamLine.h"
 #include "engine/pattern/line/ThickParametricLine.h"
 #include "engine/pattern/piece/Pattern.h"
@@ -62,11 +63,10 @@ MappedBand* AddBandLine(Shape2D& shape)
 // A registered editor with seam-line pairs.
 struct EditorWithSeams : PatternTest::TestEditorContext
 {
-    EditorWithSeams() { IPatternEditorContext::Register(this); }
-    ~EditorWithSeams() override { IPatternEditorContext::Register(nullptr); }
     SeamLinePairList* GetSeamLinePairs() override { return &pairs; }
     void Add(PieceTest::TestSeamPair& pair) { pairs.push_back(pair.Pointer()); }
     SeamLinePairList pairs;
+    Velira::ScopedService<Velira::IPatternEditorContext> patternEditorContextSlot{this};
 };
 
 // A band placed on a seam line's side.

@@ -2,6 +2,7 @@
 
 #include "engine/core/ElementType.h"
 #include "engine/core/FabricLibrary.h"
+#include "engine/core/Services.h"
 #include "engine/core/util/BinaryRecord.h"
 #include "engine/material/Fabric.h"
 #include "engine/pattern/line/DummyShape2D.h"
@@ -52,9 +53,6 @@ struct RecordGraphic : FabricShape2D
 class RecordItems : public IPatternItems
 {
 public:
-    RecordItems() { Register(this); }
-    ~RecordItems() override { Register(nullptr); }
-
     FabricShape2D* CopyGraphic(const FabricShape2D&, Pattern&) override { return nullptr; }
     Shape2D* CopyTextureShape(const Shape2D&, Pattern&) override { return nullptr; }
     void DrawButtonHole2D(FabricShape2D&, int) override {}
@@ -75,6 +73,7 @@ public:
 
     Pattern* readOn = nullptr;
     qint32 startPosition = -1;
+    Velira::ScopedService<Velira::IPatternItems> patternItemsSlot{this};
 };
 
 // Stands in for the material module's reading of the front material of old pattern records: a

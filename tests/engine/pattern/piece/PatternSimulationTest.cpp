@@ -1,4 +1,5 @@
 #include "engine/core/SeamLinePairList.h"
+#include "engine/core/Services.h"
 #include "engine/pattern/line/SeamLine.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/piece/PatternList.h"
@@ -24,10 +25,9 @@ constexpr std::size_t kOtherTriangle = 0;
 // A registered editor that keeps the grain tool's angle.
 struct GrainToolEditor : PatternTest::TestEditorContext
 {
-    GrainToolEditor() { IPatternEditorContext::Register(this); }
-    ~GrainToolEditor() override { IPatternEditorContext::Register(nullptr); }
     void SetGrainToolAngle(float degrees) override { grainToolAngle = degrees; }
     float grainToolAngle = -1.f;
+    Velira::ScopedService<Velira::IPatternEditorContext> patternEditorContextSlot{this};
 };
 
 // The rest frame a solver triangle gets for the square's 2D triangle at the angle.

@@ -1,5 +1,6 @@
 #include "engine/core/ElementType.h"
 #include "engine/core/SeamLinePairList.h"
+#include "engine/core/Services.h"
 #include "engine/pattern/line/ISeamLinePairMaker.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/Point.h"
@@ -29,8 +30,6 @@ namespace PatternSymmetricMergeTestDetail {
 class Editor : public PatternTest::TestEditorContext
 {
 public:
-    Editor() { Register(this); }
-    ~Editor() override { Register(nullptr); }
     void RemoveItemsOffOutlines(ClothItems&) override {}
     SeamLinePairList* GetSeamLinePairs() override { return &pairs; }
     void AppendToItems(ClothItems& items, Pattern* pattern) override { patternsIn[&items].push_back(pattern); }
@@ -43,6 +42,7 @@ public:
     std::map<ClothItems*, std::vector<SeamLinePair*>> pairsIn;
     std::vector<Pattern*> removedFromEditor;
     std::vector<ClothItems*> itemRemovals;
+    Velira::ScopedService<Velira::IPatternEditorContext> patternEditorContextSlot{this};
 };
 
 class Library : public PieceTest::TestLibrary
@@ -62,9 +62,6 @@ public:
 class Seams : public PieceTest::TestSeamPairSides, public ISeamLinePairMaker
 {
 public:
-    Seams() : previousMaker(ISeamLinePairMaker::Get()) { ISeamLinePairMaker::Register(this); }
-    ~Seams() override { ISeamLinePairMaker::Register(previousMaker); }
-
     SeamLinePair* MakeSeamLinePair(const SeamLine& first, const SeamLine& second, int sewingKind) override
     {
         TestSeamPair& pair = made.emplace_back();
@@ -76,10 +73,10 @@ public:
     int GetSewingKind(SeamLinePair&) override { return 7; }
     void CopyProperties(SeamLinePair& target, const SeamLinePair& source) override { copiedFrom[&target] = &source; }
 
-    ISeamLinePairMaker* previousMaker;
     std::deque<TestSeamPair> made;
     std::map<const SeamLinePair*, int> kinds;
     std::map<const SeamLinePair*, const SeamLinePair*> copiedFrom;
+    Velira::ScopedService<Velira::ISeamLinePairMaker> seamLinePairMakerSlot{this};
 };
 
 using Graphic = PieceTest::TestGraphic;
@@ -87,8 +84,6 @@ using Graphic = PieceTest::TestGraphic;
 class Items : public IPatternItems
 {
 public:
-    Items() { Register(this); }
-    ~Items() override { Register(nullptr); }
     FabricShape2D* CopyGraphic(const FabricShape2D& source, Pattern& owner) override
     {
         auto* copy = new Graphic(source.StaysAboveGraphics());
@@ -104,6 +99,7 @@ public:
     }
     Shape2D* CopyTextureShape(const Shape2D&, Pattern&) override { return nullptr; }
     void DrawButtonHole2D(FabricShape2D&, int) override {}
+    Velira::ScopedService<Velira::IPatternItems> patternItemsSlot{this};
 };
 
 // The global places of the shape's points.

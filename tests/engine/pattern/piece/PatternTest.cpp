@@ -1,5 +1,6 @@
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/core/ElementType.h"
+#include "engine/core/Services.h"
 #include "engine/material/Fabric.h"
 #include "engine/pattern/line/DummyShape2D.h"
 #include "engine/pattern/piece/CurvedPattern.h"
@@ -38,9 +39,6 @@ using PieceTest::TestGraphic;
 class TestItems : public IPatternItems
 {
 public:
-    TestItems() { Register(this); }
-    ~TestItems() override { Register(nullptr); }
-
     FabricShape2D* CopyGraphic(const FabricShape2D& source, Pattern&) override
     {
         return new TestGraphic(source.StaysAboveGraphics());
@@ -52,6 +50,7 @@ public:
         return copy;
     }
     void DrawButtonHole2D(FabricShape2D&, int) override {}
+    Velira::ScopedService<Velira::IPatternItems> patternItemsSlot{this};
 };
 
 const std::vector<vec2> kSquare = {{0, 0}, {40, 0}, {40, 40}, {0, 40}};

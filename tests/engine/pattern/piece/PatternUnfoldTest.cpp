@@ -1,4 +1,5 @@
 #include "engine/core/ElementType.h"
+#include "engine/core/Services.h"
 #include "engine/pattern/line/DummyShape2D.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/Notch.h"
@@ -25,9 +26,8 @@ namespace PatternUnfoldTestDetail {
 class Editor : public PatternTest::TestEditorContext
 {
 public:
-    Editor() { Register(this); }
-    ~Editor() override { Register(nullptr); }
     void RemoveItemsOffOutlines(ClothItems&) override {}
+    Velira::ScopedService<Velira::IPatternEditorContext> patternEditorContextSlot{this};
 };
 
 // The global positions of the outline's notches, sorted.

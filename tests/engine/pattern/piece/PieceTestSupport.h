@@ -2,6 +2,7 @@
 
 #include "../PatternTestSupport.h"
 #include "engine/core/ElementType.h"
+#include "engine/core/Services.h"
 #include "engine/material/Fabric.h"
 #include "engine/pattern/line/ISeamLinePairSides.h"
 #include "engine/pattern/line/SeamLine.h"
@@ -29,10 +30,8 @@ namespace PieceTest {
 class TestLibrary : public Velira::IPatternLibrary
 {
 public:
-    TestLibrary() : previous(Register(this)) {}
     ~TestLibrary() override
     {
-        Register(previous);
         for (Velira::Fabric* fabric : added)
             delete fabric;
     }
@@ -67,9 +66,7 @@ public:
     std::vector<Velira::FabricShape2D*> shapes;
     std::vector<Velira::Fabric*> added;
     int printMaterialUpdates = 0;
-
-private:
-    Velira::IPatternLibrary* previous = nullptr;
+    Velira::ScopedService<Velira::IPatternLibrary> librarySlot{this};
 };
 
 // Stands in for the cloth controller: its solver (set by the test, not owned), its pattern list
@@ -77,9 +74,6 @@ private:
 class TestClothLink : public Velira::IPatternClothLink
 {
 public:
-    TestClothLink() { Register(this); }
-    ~TestClothLink() override { Register(nullptr); }
-
     Velira::DeforTarvic* GetSolver() override { return solver; }
     Velira::PatternList* GetPatternList() override { return &patterns; }
     void UpdateSolverMesh() override { ++solverMeshUpdates; }
@@ -102,6 +96,7 @@ public:
     std::vector<qint32> positionPushes;
     std::vector<Velira::Pattern*> textureRefreshes;
     bool pushFlags = false;
+    Velira::ScopedService<Velira::IPatternClothLink> patternClothLinkSlot{this};
 };
 
 // A square piece of two triangles (MeshSquare) simulated in a cloth of its own: a solver over a
@@ -184,9 +179,6 @@ struct TestGraphic : Velira::FabricShape2D
 class TestSeamPairSides : public Velira::ISeamLinePairSides
 {
 public:
-    TestSeamPairSides() { Register(this); }
-    ~TestSeamPairSides() override { Register(nullptr); }
-
     Velira::SeamLine* GetSeamLine(Velira::SeamLinePair& pair, int side) override
     {
         return side == 0 || side == 1 ? &TestSeamPair::Of(pair).sides[side] : nullptr;
@@ -198,15 +190,13 @@ public:
         lines.insert(lines.end(), own.begin(), own.end());
     }
     void ExcludeFromCloth(Velira::SeamLinePair& pair) override { TestSeamPair::Of(pair).excluded = true; }
+    Velira::ScopedService<Velira::ISeamLinePairSides> seamLinePairSidesSlot{this};
 };
 
 // A host whose particle distance and avatar centre the test chooses.
 class TestHost : public Velira::IPatternHost
 {
 public:
-    TestHost() { Register(this); }
-    ~TestHost() override { Register(nullptr); }
-
     int GetApplicationMode() const override { return mode; }
     float GetParticleDistance() const override { return particleDistance; }
     Velira::vec3 GetAvatarCentre() const override { return avatarCentre; }
@@ -214,6 +204,7 @@ public:
     int mode = 1;
     float particleDistance = 20.f;
     Velira::vec3 avatarCentre;
+    Velira::ScopedService<Velira::IPatternHost> patternHostSlot{this};
 };
 
 // A shape of the piece: added to its internal shapes (owned by it) and hung under it. The

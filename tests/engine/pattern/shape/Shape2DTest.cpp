@@ -1,5 +1,6 @@
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/core/ElementIdMap.h"
+#include "engine/core/Services.h"
 #include "engine/pattern/line/ThickParametricLine.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/IPatternHost.h"
@@ -23,9 +24,8 @@ vec3 Rgb(const char* name)
 class PlacementHost : public IPatternHost
 {
 public:
-    PlacementHost() { Register(this); }
-    ~PlacementHost() override { Register(nullptr); }
     int GetApplicationMode() const override { return 3; }
+    Velira::ScopedService<Velira::IPatternHost> patternHostSlot{this};
 };
 
 } // namespace Shape2DTestDetail

@@ -1,5 +1,6 @@
 // The styles 2D shapes are drawn with, their sketch line properties, selected-point marks and
 // their painter drawing.
+#include "engine/core/Services.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/IPatternHost.h"
 #include "engine/pattern/shape/Shape2D.h"
@@ -20,10 +21,9 @@ namespace ShapeDrawingTestDetail {
 class UnitHost : public IPatternHost
 {
 public:
-    UnitHost() { Register(this); }
-    ~UnitHost() override { Register(nullptr); }
     int GetDisplayUnit() const override { return unit; }
     int unit = 4;
+    Velira::ScopedService<Velira::IPatternHost> patternHostSlot{this};
 };
 
 vec3 Rgb(int r, int g, int b)

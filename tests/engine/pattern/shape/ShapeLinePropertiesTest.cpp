@@ -1,4 +1,5 @@
 #include "engine/core/ElementType.h"
+#include "engine/core/Services.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/pattern/shape/Shape2DPropertyCallbacks.h"
@@ -38,10 +39,9 @@ public:
 class UnitHost : public IPatternHost
 {
 public:
-    UnitHost() { Register(this); }
-    ~UnitHost() override { Register(nullptr); }
     int GetDisplayUnit() const override { return unit; }
     int unit = 4;
+    Velira::ScopedService<Velira::IPatternHost> patternHostSlot{this};
 };
 
 // A pattern piece and its mirror twin, 100 x 100 each.
@@ -265,14 +265,13 @@ TEST(ShapeLineProperties, TotalLengthOfTheSelectedLines)
     class SelectingEditor : public PatternTest::TestEditorContext
     {
     public:
-        SelectingEditor() { Register(this); }
-        ~SelectingEditor() override { Register(nullptr); }
         void CollectSelectedShapes(std::vector<Shape2D*>& out, bool includeTwins) const override
         {
             if (includeTwins)
                 out.insert(out.end(), shapes.begin(), shapes.end());
         }
         std::vector<Shape2D*> shapes;
+        Velira::ScopedService<Velira::IPatternEditorContext> patternEditorContextSlot{this};
     };
     SelectingEditor editor;
     ShapeLinePropertiesTestDetail::UnitHost host;

@@ -1,4 +1,5 @@
 #include "engine/core/SeamLinePairList.h"
+#include "engine/core/Services.h"
 #include "engine/pattern/line/ISeamLinePairSides.h"
 #include "engine/pattern/line/ParametricLineForUndo.h"
 #include "engine/pattern/line/SeamLine.h"
@@ -27,8 +28,6 @@ const std::vector<vec2> kSplitSquare = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
 class TestSeamLines : public ISeamLinePairSides
 {
 public:
-    TestSeamLines() { Register(this); }
-    ~TestSeamLines() override { Register(nullptr); }
     void CollectStitchLines(SeamLinePair&, int, std::vector<ThickParametricLine*>&) override {}
     void ExcludeFromCloth(SeamLinePair&) override {}
     SeamLine* GetSeamLine(SeamLinePair& pair, int side) override
@@ -43,6 +42,7 @@ public:
         return pair;
     }
     std::map<SeamLinePair*, std::array<SeamLine*, 2>> pairs;
+    Velira::ScopedService<Velira::ISeamLinePairSides> seamLinePairSidesSlot{this};
 };
 
 // Splits the shape's picked line at the positions; the new points and lines go to owning lists

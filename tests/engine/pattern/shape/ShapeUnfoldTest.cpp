@@ -1,3 +1,4 @@
+#include "engine/core/Services.h"
 #include "engine/pattern/shape/IPatternEditorContext.h"
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/pattern/shape/UndoShapePointLine.h"
@@ -17,8 +18,6 @@ namespace ShapeUnfoldTestDetail {
 class CountingEditor : public PatternTest::TestEditorContext
 {
 public:
-    CountingEditor() { Register(this); }
-    ~CountingEditor() override { Register(nullptr); }
     void RemoveItemsOffOutlines(ClothItems& removed) override
     {
         ++cleanUps;
@@ -26,6 +25,7 @@ public:
     }
     int cleanUps = 0;
     ClothItems* lastRecord = nullptr;
+    Velira::ScopedService<Velira::IPatternEditorContext> patternEditorContextSlot{this};
 };
 
 std::vector<vec2> OutlineOf(const Shape2D& shape)

@@ -1,6 +1,8 @@
 // Material meshes: material references and texture slots, draw-type filtering on pixels, picking
 // and the property-page rows.
 #include "SquareShapes.h"
+#include "engine/core/Services.h"
+#include "engine/material/MatMeshMaterials.h"
 #include "support/GlFramebufferTest.h"
 #include "support/GlTestProgram.h"
 #include "support/RecordingMessageBoxService.h"
@@ -37,10 +39,9 @@ using square_shapes::MakeSquare;
 class RecordingMaterialLibrary : public IMaterialLibrary
 {
 public:
-    RecordingMaterialLibrary() { previous = IMaterialLibrary::Register(this); }
     ~RecordingMaterialLibrary() override
     {
-        IMaterialLibrary::Register(previous);
+
         for (Material* material : materials) {
             material->referCount = 0;
             material->ReleaseTextures();
@@ -56,22 +57,20 @@ public:
 
     std::vector<Material*> materials;
     ColorWay colorways;
-    IMaterialLibrary* previous = nullptr;
+    Velira::ScopedService<Velira::IMaterialLibrary> materialLibrarySlot{this};
 };
 
 // The library's material-shape list as the texture-slot walk sees it.
 class ShapeList : public IMatShapeList
 {
 public:
-    ShapeList() { previous = IMatShapeList::Register(this); }
-    ~ShapeList() override { IMatShapeList::Register(previous); }
     void ForEachMatShape(const std::function<void(MatShape&)>& visit) override
     {
         for (MatShape* shape : shapes)
             visit(*shape);
     }
     std::vector<MatShape*> shapes;
-    IMatShapeList* previous = nullptr;
+    Velira::ScopedService<Velira::IMatShapeList> matShapeListSlot{this};
 };
 
 Texture* MapOfType(int mapType)
@@ -84,6 +83,8 @@ Texture* MapOfType(int mapType)
 class MatMeshTest : public VeliraTest::GlFramebufferTest
 {
 protected:
+    // The material module's answers to the material meshes.
+    Velira::ScopedService<Velira::IMatMeshMaterials> materialsSlot{&Velira::MatMeshMaterials::Instance()};
     RecordingMaterialLibrary library;
 };
 

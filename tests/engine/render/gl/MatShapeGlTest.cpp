@@ -1,8 +1,10 @@
 // Material shapes in the draw passes and the picking pass, checked on pixels.
 #include "SquareShapes.h"
+#include "engine/core/Services.h"
 #include "support/GlFramebufferTest.h"
 #include "support/GlTestProgram.h"
 
+#include "engine/material/MatMeshMaterials.h"
 #include "engine/material/Material.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/gl/ShaderSupport.h"
@@ -32,6 +34,8 @@ std::unique_ptr<Shape> FullSquare()
 class MatShapeTest : public VeliraTest::GlFramebufferTest
 {
 protected:
+    // The material module's answers to the material meshes.
+    Velira::ScopedService<Velira::IMatMeshMaterials> materialsSlot{&Velira::MatMeshMaterials::Instance()};
     bool Covered()
     {
         const std::vector<int> background = {0, 0, 255};

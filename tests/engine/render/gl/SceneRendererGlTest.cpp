@@ -1,8 +1,10 @@
 // The scene renderer: render lists of material shapes, sorting, drawing items and presenting the
 // offscreen buffer, checked on pixels.
 #include "SquareShapes.h"
+#include "engine/core/Services.h"
 #include "support/GlFramebufferTest.h"
 
+#include "engine/material/MatMeshMaterials.h"
 #include "engine/material/Material.h"
 #include "engine/render/Framebuffer.h"
 #include "engine/render/PartialPhysicalPropertyHelper.h"
@@ -53,6 +55,8 @@ std::unique_ptr<Shape> FullSquare(float size)
 class SceneRendererTest : public VeliraTest::GlFramebufferTest
 {
 protected:
+    // The material module's answers to the material meshes.
+    Velira::ScopedService<Velira::IMatMeshMaterials> materialsSlot{&Velira::MatMeshMaterials::Instance()};
     const std::vector<int> red = {255, 0, 0};
     const std::vector<int> green = {0, 255, 0};
     const std::vector<int> blue = {0, 0, 255};

@@ -2,6 +2,7 @@
 
 // Stands in for the element library and the garment side in the arrangement tests; each
 // registers itself for its lifetime.
+#include "engine/core/Services.h"
 #include "engine/scene/arrange/Arrangement.h"
 #include "engine/scene/arrange/ArrangementLibrary.h"
 #include "engine/scene/arrange/ArrangementPlacement.h"
@@ -16,9 +17,6 @@ using namespace Velira;
 class FakeArrangementLibrary : public ArrangementLibrary
 {
 public:
-    FakeArrangementLibrary() { ArrangementLibrary::SetCurrent(this); }
-    ~FakeArrangementLibrary() override { ArrangementLibrary::SetCurrent(nullptr); }
-
     const std::vector<Pan*>& Volumes() const override { return volumes; }
     const std::vector<Arrangement*>& Points() const override { return points; }
     int UnitMode() const override { return unitMode; }
@@ -54,14 +52,12 @@ public:
     int defaultType = 1;
     Transformer3D* avatarRoot = nullptr;
     int deselectAllCalls = 0;
+    Velira::ScopedService<Velira::ArrangementLibrary> arrangementLibrarySlot{this};
 };
 
 class FakePlacement : public ArrangementPlacement
 {
 public:
-    FakePlacement() { ArrangementPlacement::SetCurrent(this); }
-    ~FakePlacement() override { ArrangementPlacement::SetCurrent(nullptr); }
-
     int ArrangeSelectedPatterns(const Arrangement& point) override
     {
         placedOn.push_back(&point);
@@ -79,6 +75,7 @@ public:
     int undoRecords = 0;
     SelectionList before;
     SelectionList after;
+    Velira::ScopedService<Velira::ArrangementPlacement> arrangementPlacementSlot{this};
 };
 
 } // namespace FakeArrangementDetail

@@ -1,3 +1,4 @@
+#include "engine/core/Services.h"
 #include "support/GlFramebufferTest.h"
 
 #include "engine/core/LibraryPurge.h"
@@ -22,12 +23,12 @@ namespace PrintTextureDrawingGlTestDetail {
 class ModeHost : public IPatternHost
 {
 public:
-    explicit ModeHost(int applicationMode) : mode(applicationMode) { Register(this); }
-    ~ModeHost() override { Register(nullptr); }
+    explicit ModeHost(int applicationMode) : mode(applicationMode) {}
     ModeHost(const ModeHost&) = delete;
     ModeHost& operator=(const ModeHost&) = delete;
     int GetApplicationMode() const override { return mode; }
     int mode;
+    Velira::ScopedService<Velira::IPatternHost> patternHostSlot{this};
 };
 
 // A graphic of 20 x 10 around (16, 16) with a plain red image as its base texture.

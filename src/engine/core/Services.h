@@ -1,0 +1,213 @@
+#pragma once
+
+#include "engine/core/BugReport.h"
+#include "engine/core/LibraryPurge.h"
+
+#include <cstdio>
+#include <memory>
+#include <type_traits>
+
+namespace Velira {
+
+// ---- The upward interfaces ------------------------------------------------------------------------
+// A lower module that must call up owns a small interface; the module above implements it. The
+// interfaces are only named here (no module below is included), so that one object can hold them.
+class ArrangementLibrary;
+class ArrangementPlacement;
+class Camera;
+class IAvatarMeasureUndo;
+class IAvatarTapes;
+class IClothPinItems;
+class IClothShapeUndo;
+class IClothSimulation;
+class IFabricHandler;
+class IFabricHost;
+class IFabricUndoStack;
+class IMatMeshMaterials;
+class IMatShapeList;
+class IMaterialLibrary;
+class IPatternClothLink;
+class IPatternEditorContext;
+class IPatternEditorLink;
+class IPatternHost;
+class IPatternItems;
+class IPatternLibrary;
+class IPrintTextureHost;
+class ISeamAllowanceLibrary;
+class ISeamLineChooser;
+class ISeamLinePairMaker;
+class ISeamLinePairSides;
+class ISeamSolver;
+class ISketchEditor;
+class IStitchPresetLibrary;
+class IThickLineServices;
+class IViewToolPicking;
+class MainFrameBase;
+class PatternEditorPieces;
+class SimulationProperties;
+class ViewCameraSwitch;
+
+// The time step (seconds) of the active simulation settings, as the time lines read it.
+using SimulationTimeStepSource = float (*)();
+// Builds a sketch editor from its record of a garment stream (file version, the scene's camera, the
+// edit mode it starts in); null when the record is damaged.
+using SketchEditorReader = std::unique_ptr<ISketchEditor> (*)(FILE* file, unsigned int version, Camera* camera,
+                                                              int editMode);
+
+// Every slot, in layer order. A slot holds a pointer to the interface (or the function itself for
+// the three function slots), not owned.
+#define VELIRA_SERVICE_SLOTS(X)                                                                                        \
+    X(MainFrameBase)                                                                                                   \
+    X(LibraryPurgeFunction)                                                                                            \
+    X(BugReportDetailsWriter)                                                                                          \
+    X(PatternEditorPieces)                                                                                             \
+    X(IMatShapeList)                                                                                                   \
+    X(IMatMeshMaterials)                                                                                               \
+    X(ViewCameraSwitch)                                                                                                \
+    X(ArrangementLibrary)                                                                                              \
+    X(ArrangementPlacement)                                                                                            \
+    X(IMaterialLibrary)                                                                                                \
+    X(IFabricHost)                                                                                                     \
+    X(IFabricUndoStack)                                                                                                \
+    X(IPrintTextureHost)                                                                                               \
+    X(IPatternHost)                                                                                                    \
+    X(IPatternEditorContext)                                                                                           \
+    X(IPatternLibrary)                                                                                                 \
+    X(IPatternClothLink)                                                                                               \
+    X(IPatternItems)                                                                                                   \
+    X(IAvatarTapes)                                                                                                    \
+    X(IClothPinItems)                                                                                                  \
+    X(IClothSimulation)                                                                                                \
+    X(IFabricHandler)                                                                                                  \
+    X(ISeamLinePairMaker)                                                                                              \
+    X(ISeamLinePairSides)                                                                                              \
+    X(IThickLineServices)                                                                                              \
+    X(ISeamAllowanceLibrary)                                                                                           \
+    X(ISeamLineChooser)                                                                                                \
+    X(ISeamSolver)                                                                                                     \
+    X(IStitchPresetLibrary)                                                                                            \
+    X(IClothShapeUndo)                                                                                                 \
+    X(SimulationProperties)                                                                                            \
+    X(SimulationTimeStepSource)                                                                                        \
+    X(IAvatarMeasureUndo)                                                                                              \
+    X(IPatternEditorLink)                                                                                              \
+    X(IViewToolPicking)                                                                                                \
+    X(SketchEditorReader)
+
+// The one place where the engine's modules find what the modules above them implement: one typed
+// slot per upward interface. The wiring function at the top of the engine fills the slots once;
+// the objects the program has one of at a time (the cloth controller, the 3D view) fill theirs
+// while they are the current one and empty them when they go. Tests replace a slot for a while
+// with ScopedService. An empty slot means the program has no such service: callers check.
+class Services
+{
+public:
+    // What a slot of T holds: T itself for a function slot, else a pointer to T.
+    template <typename T>
+    using Value = std::conditional_t<std::is_pointer_v<T>, T, T*>;
+
+    template <typename T>
+    static Value<T> Get() noexcept
+    {
+        return Slot<T>().value;
+    }
+    // Fills the slot and returns what it held.
+    template <typename T>
+    static Value<T> Set(Value<T> value) noexcept
+    {
+        Entry<T>& slot = Slot<T>();
+        slot.standIn = false;
+        Value<T> previous = slot.value;
+        slot.value = value;
+        return previous;
+    }
+    // Empties the slot when it holds value: an object that goes takes itself out of the slots it
+    // filled, and leaves a later one alone.
+    template <typename T>
+    static void Release(Value<T> value) noexcept
+    {
+        Entry<T>& slot = Slot<T>();
+        if (slot.value == value && value != nullptr) {
+            slot.value = nullptr;
+            slot.standIn = false;
+        }
+    }
+
+    // One row per slot, for the wiring test: its name, whether it holds something and whether a
+    // test put it there.
+    struct SlotState
+    {
+        const char* name;
+        bool filled;
+        bool standIn;
+    };
+    template <typename Visit>
+    static void ForEachSlot(Visit&& visit)
+    {
+#define VELIRA_SERVICE_VISIT(T) visit(SlotState{#T, Slot<T>().value != nullptr, Slot<T>().standIn});
+        VELIRA_SERVICE_SLOTS(VELIRA_SERVICE_VISIT)
+#undef VELIRA_SERVICE_VISIT
+    }
+
+private:
+    template <typename T>
+    friend class ScopedService;
+
+    template <typename T>
+    struct Entry
+    {
+        Value<T> value = nullptr;
+        bool standIn = false;
+    };
+    template <typename T>
+    static Entry<T>& Slot() noexcept;
+
+    // Plain pointers and flags: constant-initialised before any code runs and never destroyed, so
+    // that objects torn down at program exit may still look into it.
+    struct Table
+    {
+#define VELIRA_SERVICE_MEMBER(T) Entry<T> T##Slot;
+        VELIRA_SERVICE_SLOTS(VELIRA_SERVICE_MEMBER)
+#undef VELIRA_SERVICE_MEMBER
+    };
+    static Table table;
+};
+
+#define VELIRA_SERVICE_ACCESS(T)                                                                                       \
+    template <>                                                                                                        \
+    inline Services::Entry<T>& Services::Slot<T>() noexcept                                                            \
+    {                                                                                                                  \
+        return table.T##Slot;                                                                                          \
+    }
+VELIRA_SERVICE_SLOTS(VELIRA_SERVICE_ACCESS)
+#undef VELIRA_SERVICE_ACCESS
+
+// A test's replacement of one slot, for its own lifetime: the previous content comes back when it
+// goes. What it puts there counts as a stand-in.
+template <typename T>
+class ScopedService
+{
+public:
+    explicit ScopedService(Services::Value<T> replacement) noexcept
+    {
+        Services::Entry<T>& slot = Services::Slot<T>();
+        previous = slot.value;
+        previousStandIn = slot.standIn;
+        slot.value = replacement;
+        slot.standIn = replacement != nullptr;
+    }
+    ~ScopedService()
+    {
+        Services::Entry<T>& slot = Services::Slot<T>();
+        slot.value = previous;
+        slot.standIn = previousStandIn;
+    }
+    ScopedService(const ScopedService&) = delete;
+    ScopedService& operator=(const ScopedService&) = delete;
+
+private:
+    Services::Value<T> previous = nullptr;
+    bool previousStandIn = false;
+};
+
+} // namespace Velira

@@ -1,0 +1,75 @@
+#include "engine/wiring/EngineWiring.h"
+
+#include "engine/core/Services.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/editor/SketchEditor.h"
+#include "engine/library/Library.h"
+#include "engine/library/LibraryPieceServices.h"
+#include "engine/material/IMaterialLibrary.h"
+#include "engine/material/MatMeshMaterials.h"
+#include "engine/seam/SeamLinePairServices.h"
+
+#include <memory>
+
+namespace Velira {
+
+namespace {
+
+// What the wiring makes and keeps for the rest of the program. Built after the services below the
+// library, so that it goes before them at exit.
+struct WiredObjects
+{
+    std::unique_ptr<PatternEditor> patternEditor;
+};
+
+WiredObjects* wired = nullptr;
+
+void WireLowerModules()
+{
+    // Made before the library so that they outlive it: the library's teardown at exit still
+    // releases materials and pairs through them.
+    Services::Set<IMatMeshMaterials>(&MatMeshMaterials::Instance());
+    static SeamLinePairServices seamLinePairs;
+    Services::Set<ISeamLinePairMaker>(&seamLinePairs);
+    Services::Set<ISeamLinePairSides>(&seamLinePairs);
+}
+
+void WireLibrary()
+{
+    Services::Set<IMaterialLibrary>(&Library::GetMaterialStore());
+    Services::Set<IMatShapeList>(&Library::GetMatShapeList());
+    Services::Set<IPatternLibrary>(&Library::GetPieceServices());
+    Services::Set<ISeamAllowanceLibrary>(&Library::GetPieceServices());
+    Services::Set<IStitchPresetLibrary>(&Library::GetStitchPresets());
+    Services::Set<LibraryPurgeFunction>(static_cast<LibraryPurgeFunction>(&Library::PurgeUnreferencedElements));
+    Services::Set<SimulationProperties>(&Library::GetSimulationSettings());
+    Services::Set<SimulationTimeStepSource>(&Library::GetSimulationTimeStep);
+    Services::Set<ArrangementLibrary>(&Library::GetArrangementLink());
+}
+
+void WireEditors(WiredObjects& objects)
+{
+    Services::Set<SketchEditorReader>(&SketchEditor::Read);
+    // The editor makes itself the library's and fills its own slots.
+    objects.patternEditor = std::make_unique<PatternEditor>();
+}
+
+} // namespace
+
+void WireEngine()
+{
+    if (wired != nullptr)
+        return;
+    WireLowerModules();
+    WireLibrary();
+    static WiredObjects objects;
+    WireEditors(objects);
+    wired = &objects;
+}
+
+PatternEditor* GetWiredPatternEditor()
+{
+    return wired != nullptr ? wired->patternEditor.get() : nullptr;
+}
+
+} // namespace Velira

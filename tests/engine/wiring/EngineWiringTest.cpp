@@ -1,0 +1,109 @@
+#include "engine/wiring/EngineWiring.h"
+
+#include "engine/core/Services.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+using namespace Velira;
+
+namespace {
+
+// The slots that no implementation fills yet, each with the part of the program that will fill it.
+// A row leaves the table when its implementation is wired; nothing is ever added here.
+const std::map<std::string, std::string> kWaitingSlots = {
+    {"MainFrameBase", "the main window (main window frame and form)"},
+    {"ViewCameraSwitch", "the 3D window, which makes the 3D view (window widgets)"},
+    {"ISeamLineChooser", "the 2D window's choice menu (window widgets)"},
+    {"IViewToolPicking", "the 3D view's tools (window tools)"},
+    {"IFabricUndoStack", "the undo stack (undo and redo)"},
+    {"IClothShapeUndo", "the undo stack (undo and redo)"},
+    {"IAvatarMeasureUndo", "the undo stack (undo and redo)"},
+    {"ArrangementPlacement", "placing pieces on arrangement points (undo and redo)"},
+    {"IFabricHost", "the fabric host"},
+    {"IFabricHandler", "the fabric handler"},
+    {"IThickLineServices", "the band services"},
+    {"IPatternItems", "the piece items"},
+    {"IAvatarTapes", "the avatar's tapes"},
+    {"IPatternHost", "the pattern host"},
+};
+
+// The slots of the one cloth controller: filled while the library holds one (see the cloth tests
+// below), empty before.
+const std::map<std::string, std::string> kClothSlots = {
+    {"IPatternClothLink", "cloth controller"}, {"ISeamSolver", "cloth controller"},
+    {"IClothSimulation", "cloth controller"},  {"IClothPinItems", "cloth controller"},
+    {"IPrintTextureHost", "cloth controller"},
+};
+
+} // namespace
+
+// Every slot the engine has is filled by the wiring with the program's own implementation, except
+// those that wait for a part of the program not built yet and those the cloth controller fills.
+TEST(EngineWiring, EverySlotHoldsTheProgramsImplementationOrWaitsForItsSubsystem)
+{
+    WireEngine();
+    int slotCount = 0;
+    Services::ForEachSlot([&](const Services::SlotState& slot) {
+        ++slotCount;
+        SCOPED_TRACE(slot.name);
+        EXPECT_FALSE(slot.standIn) << "a test stand-in is left in the slot";
+        if (kClothSlots.count(slot.name) != 0)
+            return;
+        const auto waiting = kWaitingSlots.find(slot.name);
+        if (waiting == kWaitingSlots.end())
+            EXPECT_TRUE(slot.filled) << "nothing fills the slot";
+        else
+            EXPECT_FALSE(slot.filled) << "the slot is filled: take its row out of the waiting table ("
+                                      << waiting->second << ")";
+    });
+    EXPECT_GT(slotCount, 0);
+    for (const auto& [name, waitsFor] : kWaitingSlots) {
+        bool known = false;
+        Services::ForEachSlot([&](const Services::SlotState& slot) { known = known || name == slot.name; });
+        EXPECT_TRUE(known) << name << " is no slot";
+    }
+}
+
+// The editor the wiring made is the library's, and wiring again changes nothing.
+TEST(EngineWiring, TheWiredEditorIsTheLibrarysAndWiringIsDoneOnce)
+{
+    WireEngine();
+    PatternEditor* editor = GetWiredPatternEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(Library::GetPatternEditor(), editor);
+    EXPECT_EQ(Services::Get<IPatternEditorLink>(), editor);
+    EXPECT_EQ(Services::Get<IPatternEditorContext>(), editor);
+    WireEngine();
+    EXPECT_EQ(GetWiredPatternEditor(), editor);
+}
+
+// A test's replacement of a slot counts as a stand-in and gives the slot back as it found it.
+TEST(EngineWiring, AScopedReplacementIsAStandInAndPutsThePreviousBack)
+{
+    WireEngine();
+    IPatternEditorLink* wired = Services::Get<IPatternEditorLink>();
+    const auto standIn = [] {
+        bool found = false;
+        Services::ForEachSlot([&](const Services::SlotState& slot) {
+            found = found || (std::string(slot.name) == "IPatternEditorLink" && slot.standIn);
+        });
+        return found;
+    };
+    {
+        const ScopedService<IPatternEditorLink> none(nullptr);
+        EXPECT_EQ(Services::Get<IPatternEditorLink>(), nullptr);
+        EXPECT_FALSE(standIn()) << "an emptied slot holds nothing to stand in";
+        {
+            const ScopedService<IPatternEditorLink> again(wired);
+            EXPECT_TRUE(standIn()) << "whatever a test puts in a slot stands in";
+        }
+        EXPECT_EQ(Services::Get<IPatternEditorLink>(), nullptr);
+    }
+    EXPECT_EQ(Services::Get<IPatternEditorLink>(), wired);
+    EXPECT_FALSE(standIn());
+}
