@@ -50,6 +50,8 @@ public:
     void ClearGarment()
     {
         using namespace Velira;
+        // The cloth built over the pieces gives its references back first.
+        Library::RemoveClothController(Library::GetClothController());
         for (Pattern* piece : editor.patterns) {
             // The library lists the shapes of the pieces it was given: it must not outlive them there.
             if (IPatternLibrary* library = Services::Get<IPatternLibrary>())

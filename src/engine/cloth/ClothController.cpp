@@ -105,7 +105,8 @@ ClothController::ClothController(const ClothItems& items, const std::vector<Mesh
 {
     Initialize();
     c0Texture = std::make_unique<Texture>(GetAssetFolderPath() + QStringLiteral("Preferences/c0.png"), QString());
-    active = true;
+    // Simulating stays off (Initialize): only switching it on starts the cloth, and records its
+    // shape for undo.
     InitializeFromItems(items, bodies, displayState);
 }
 

@@ -260,6 +260,13 @@ public:
                         uint32_t& rimPointOffset, bool windingFlag, std::vector<uint32_t>& rimIndices) const;
     // Takes every render shape off the cloth node and deletes it.
     void ReleaseRenderShapes();
+    // Brings the render shapes under clothNode (which the controller keeps from now on) in line with
+    // the controller's patterns: the shapes of patterns that left the controller or are in `rebuilt`
+    // go, materials, textures and images nobody uses any more are purged, and each pattern of
+    // `rebuilt` (all held by the controller) gets a fresh render shape; then the render data is
+    // refreshed and the display mode applied again. applyRenderFolds says whether the patterns'
+    // render folds apply to the new shapes (garment files of version 42 and lower have none).
+    void SyncRenderShapes(bool applyRenderFolds, PatternList& rebuilt, Transformer3D* node);
 
     // ---- Render shapes following the cloth (ClothControllerShapeRefresh.cpp) ---------------------
     // Positions from the patterns through each render vertex's origin, normals, and in display mode

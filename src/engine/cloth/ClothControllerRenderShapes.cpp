@@ -4,6 +4,7 @@
 #include "engine/cloth/trim/ButtonHead.h"
 #include "engine/cloth/trim/ButtonHeadStyle.h"
 #include "engine/core/Assert.h"
+#include "engine/core/LibraryPurge.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/piece/CurvedPattern.h"
 #include "engine/pattern/piece/Pattern.h"
@@ -11,6 +12,8 @@
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/shape/MatMesh.h"
 #include "engine/scene/shape/MatShape.h"
+
+#include <algorithm>
 
 namespace Velira {
 
@@ -331,6 +334,49 @@ MatShape* ClothController::CreatePatternMatShape(Pattern& pattern)
     for (std::size_t j = 0; j < triangles.indexLists.size(); ++j)
         materials.push_back(pattern.GetMaterial(twoSided ? static_cast<int>(j) : 0));
     return AddPatternMatShape(pattern, std::move(shape), materials);
+}
+
+void ClothController::SyncRenderShapes(bool /*applyRenderFolds*/, PatternList& rebuilt, Transformer3D* node)
+{
+    if (!vlAssert(node != nullptr, __FILE__, __LINE__))
+        return;
+    clothNode = node;
+    const auto held = [this](const Pattern* pattern) {
+        return std::find(patterns.begin(), patterns.end(), pattern) != patterns.end();
+    };
+    const auto rebuilding = [&rebuilt](const Pattern* pattern) {
+        return std::find(rebuilt.begin(), rebuilt.end(), pattern) != rebuilt.end();
+    };
+    // Every render shape belongs to a pattern; those of patterns that left or are rebuilt go.
+    for (std::size_t i = 0; i < renderMatShapes.size();) {
+        MatShape* matShape = renderMatShapes[i].get();
+        auto* shape = dynamic_cast<ClothShape*>(matShape->shape);
+        Pattern* pattern = shape != nullptr ? shape->GetClothPattern() : nullptr;
+        vlAssert(pattern != nullptr, __FILE__, __LINE__);
+        if (pattern != nullptr && held(pattern) && !rebuilding(pattern)) {
+            shape->owner = this;
+            ++i;
+            continue;
+        }
+        clothNode->RemoveSceneObject(matShape);
+        if (pattern != nullptr && pattern->matShape == matShape)
+            pattern->matShape = nullptr;
+        const auto owned = std::find_if(renderShapes.begin(), renderShapes.end(),
+                                        [shape](const std::unique_ptr<ClothShape>& s) { return s.get() == shape; });
+        renderMatShapes.erase(renderMatShapes.begin() + static_cast<std::ptrdiff_t>(i));
+        if (owned != renderShapes.end())
+            renderShapes.erase(owned);
+    }
+    PurgeLibrary(false);
+    patterns.UpdatePatternIndices();
+    // A piece without a fabric (read from a damaged file) has nothing to be drawn with: it stays
+    // without a render shape.
+    for (Pattern* pattern : rebuilt) {
+        if (pattern != nullptr && pattern->HasFabric())
+            CreatePatternMatShape(*pattern);
+    }
+    RebuildPatternShapes(rebuilt);
+    ApplyDisplayMode();
 }
 
 void ClothController::ReleaseRenderShapes()

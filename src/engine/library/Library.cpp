@@ -36,6 +36,7 @@
 #include "engine/scene/shape/MatMesh.h"
 #include "engine/scene/shape/MatShape.h"
 #include "engine/scene/wind/WindController.h"
+#include "engine/solver/GroundTriangle.h"
 
 #include <GL/glew.h>
 
@@ -94,6 +95,7 @@ struct Lifetime
     {
         ElementIdMap::Size();
         simulationSettings = std::make_unique<SimulationProperties>();
+        renderSettings = std::make_unique<RenderProperties>();
         materialStore = std::make_unique<LibraryMaterialStore>(Library::Textures(), Library::Materials());
         Library::RegisterColorwayOwners(*materialStore);
         // Made now so that they outlive this object: its teardown at exit still reaches them.
@@ -122,6 +124,8 @@ struct Lifetime
 
     Library::State state;
     std::unique_ptr<SimulationProperties> simulationSettings;
+    std::unique_ptr<RenderProperties> renderSettings;
+    GroundTriangle ground;
     std::unique_ptr<LibraryMaterialStore> materialStore;
     LibraryPieceServices pieceServices;
     LibraryStitchPresets stitchPresets;
@@ -266,6 +270,16 @@ Library::State& Library::GetState()
 MainFrameBase* Library::GetMainFrame()
 {
     return Services::Get<MainFrameBase>();
+}
+
+GroundTriangle& Library::GetGround()
+{
+    return detail_library::TheLifetime().ground;
+}
+
+RenderProperties& Library::GetRenderSettings()
+{
+    return *detail_library::TheLifetime().renderSettings;
 }
 
 SimulationProperties& Library::GetSimulationSettings()

@@ -47,6 +47,7 @@ class ClothControllerDisplayState;
 class Controller;
 class Coordination;
 class Fabric;
+class GroundTriangle;
 class FabricShape2D;
 class IPatternEditorContext;
 class ImportedMaterialDescription;
@@ -744,7 +745,9 @@ public:
     static int FindStitchPresetIndex(const QString& fileName);
 
     // The active render settings.
-    static RenderProperties& GetRenderSettings() { return renderSettings; }
+    static RenderProperties& GetRenderSettings();
+    // The ground plane a new cloth collides with; the simulation settings move and switch it.
+    static GroundTriangle& GetGround();
     // Copies orientation, width, height, unit and resolution of the active render settings into the
     // render preset at index (its name and the rest stay); nothing outside the list.
     static void StoreRenderSizeInPreset(int index);
@@ -818,7 +821,6 @@ private:
     // ---- Preset collections ----
     static inline std::vector<std::unique_ptr<SimulationProperties>> simulationPresets;
     static inline std::vector<std::unique_ptr<RenderProperties>> renderPresets;
-    static inline RenderProperties renderSettings;
     static inline std::vector<ThreadPreset> threadPresets;
     static inline std::vector<std::unique_ptr<StitchProperty>> stitchPresets;
     static inline QStringList stitchPresetNames;

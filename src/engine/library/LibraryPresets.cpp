@@ -254,6 +254,7 @@ void Library::StoreRenderSizeInPreset(int index)
     if (index < 0 || std::size_t(index) >= renderPresets.size())
         return;
     RenderProperties& preset = *renderPresets[std::size_t(index)];
+    const RenderProperties& renderSettings = GetRenderSettings();
     preset.orientation = renderSettings.orientation;
     preset.width = renderSettings.width;
     preset.height = renderSettings.height;

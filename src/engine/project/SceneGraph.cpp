@@ -2,6 +2,7 @@
 
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
+#include "engine/cloth/ClothController.h"
 #include "engine/cloth/SimulationProperties.h"
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/Messages.h"
@@ -100,6 +101,10 @@ SceneGraph::~SceneGraph()
             DeleteAvatar(root);
         avatar.SetAvatarNode(nullptr);
     }
+    // The cloth hung under this scene's cloth node goes with the scene.
+    ClothController* cloth = Library::GetClothController();
+    if (cloth != nullptr && cloth->parent == clothNode)
+        Library::RemoveClothController(cloth);
     rootNode->DeleteChildrenRecursive();
     rootNode->DetachFromParent();
     rootNode.reset();
@@ -296,6 +301,7 @@ void SceneGraph::Initialize(const QString& projectPath, PatternEditor* patternEd
 {
     Library::Initialize();
     rootNode->AddSceneObject(&Library::GetSimulationSettings());
+    rootNode->AddSceneObject(&Library::GetRenderSettings());
     auto* wind = new WindController();
     Library::AddController(wind);
     rootNode->AddSceneObject(wind);

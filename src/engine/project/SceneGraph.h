@@ -17,6 +17,10 @@ namespace Velira {
 
 class AvatarRoot;
 class Camera;
+class ClothController;
+class ClothItems;
+class IPatternEditorLink;
+class Mesh;
 class FBXLoader;
 class Framebuffer;
 class Light;
@@ -207,6 +211,15 @@ public:
     bool LoadGarment(const QString& path, PatternEditor* patternEditor, bool merge,
                      std::vector<ClothFileInfo>* fileInfoOwner, QString& garmentId, bool fitToAvatar, bool unusedFlag,
                      bool projectMember, bool readOption);
+    // The bodies a new cloth collides with: the library's ground plane first, then the collision
+    // mesh of every skin under the avatar node.
+    void CollectCollisionMeshes(std::vector<Mesh*>& meshes) const;
+    // A new cloth over the editor's items, colliding with bodies, registered with the library as
+    // the scene's and hung under the cloth node with its render shapes (applyRenderFolds: whether
+    // the pieces' render folds apply); the editor's pieces are bound to it. It does not simulate
+    // until switched on.
+    ClothController* BuildGarmentCloth(IPatternEditorLink& editor, const std::vector<Mesh*>& bodies,
+                                       bool applyRenderFolds);
     // Writes the garment stream to path (through a temporary file renamed over it once complete);
     // the style files written beside it are added to files. False when anything failed to be
     // written; an earlier file at path is then left as it was.
@@ -281,6 +294,9 @@ private:
     // Names the new avatar after the path, sets its ids, snapshots its tree, registers its bodies
     // with the cloth and makes it the current avatar (it must already hang under the avatar node).
     void FinishImportedAvatar(AvatarRoot* avatarRoot, const QString& path);
+    // ---- Garment files: the cloth of an opened garment -------------------------------------------
+    // The items a merged garment added join the running cloth.
+    void AppendToRunningCloth(ClothController& cloth, const ClothItems& added, unsigned int version);
     // ---------------------------------------------------------------------------------------------
 
     // Current camera switch shared by construction and activation: clears the previous camera's

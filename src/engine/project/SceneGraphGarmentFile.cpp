@@ -6,6 +6,8 @@
 
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/SkinController.h"
+#include "engine/cloth/ClothController.h"
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Messages.h"
@@ -18,6 +20,7 @@
 #include "engine/core/util/ContentExtraction.h"
 #include "engine/core/util/FileRemoval.h"
 #include "engine/core/util/TemporaryFolders.h"
+#include "engine/garment/ClothItems.h"
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
 #include "engine/library/IPatternEditorLink.h"
 #include "engine/library/Library.h"
@@ -26,8 +29,10 @@
 #include "engine/material/IMaterialLibrary.h"
 #include "engine/material/Image.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/scene/Transformer3D.h"
 #include "engine/seam/MultiStitchProperty.h"
 #include "engine/seam/TopStitchStyleProperty.h"
+#include "engine/solver/GroundTriangle.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -242,6 +247,46 @@ void CollectGarmentImageFiles(std::set<QString>& files)
 
 } // namespace
 
+void SceneGraph::CollectCollisionMeshes(std::vector<Mesh*>& meshes) const
+{
+    meshes.clear();
+    meshes.push_back(&Library::GetGround());
+    Transformer3D* avatarNode = Avatar::Instance().GetAvatarNode();
+    if (avatarNode == nullptr)
+        return;
+    std::vector<SkinController*> skins;
+    avatarNode->CollectControllers(skins);
+    meshes.insert(meshes.end(), skins.begin(), skins.end());
+}
+
+ClothController* SceneGraph::BuildGarmentCloth(IPatternEditorLink& editor, const std::vector<Mesh*>& bodies,
+                                               bool applyRenderFolds)
+{
+    ClothItems items;
+    editor.CollectClothItems(items);
+    auto* cloth = new ClothController(items, bodies, Library::GetClothDisplayState());
+    Library::AddController(cloth);
+    clothNode->AddController(cloth);
+    cloth->MergeSeamVertices(false);
+    cloth->SyncRenderShapes(applyRenderFolds, cloth->patterns, clothNode);
+    return cloth;
+}
+
+void SceneGraph::AppendToRunningCloth(ClothController& cloth, const ClothItems& added, unsigned int version)
+{
+    Library::GetRecordingTimeLine().RemoveClothAnimations();
+    Library::GetMainTimeLine().RemoveClothAnimations();
+    cloth.AppendAll(added);
+    for (Pattern* pattern : added.patterns) {
+        if (pattern != nullptr)
+            pattern->clothController = &cloth;
+    }
+    cloth.mergedGraphValid = false;
+    cloth.MergeSeamVertices(false);
+    PatternList addedPatterns = added.patterns;
+    cloth.SyncRenderShapes(version > 42, addedPatterns, clothNode);
+}
+
 bool SceneGraph::LoadGarment(const QString& path, PatternEditor* patternEditor, bool merge,
                              std::vector<ClothFileInfo>* fileInfoOwner, QString& garmentId, bool fitToAvatar,
                              bool /*unusedFlag*/, bool projectMember, bool readOption)
@@ -350,6 +395,17 @@ bool SceneGraph::LoadGarment(const QString& path, PatternEditor* patternEditor, 
                        "\"Initilalize Pattern Arrangement\" function if they include inner shapes like pockets or "
                        "buttons."));
 
+    // What the editor held before the read, to tell what a merge adds; the bodies the cloth collides
+    // with: the running cloth's, else the scene's.
+    ClothItems before;
+    editor->CollectClothItems(before);
+    ClothController* running = Library::GetClothController();
+    std::vector<Mesh*> collisionMeshes;
+    if (running != nullptr)
+        collisionMeshes = running->GetCollisionBodies();
+    else
+        CollectCollisionMeshes(collisionMeshes);
+
     PatternImportOption option;
     option.addToScene = merge;
     option.sourceFormat = PatternImportOption::NativeGarment;
@@ -381,6 +437,19 @@ bool SceneGraph::LoadGarment(const QString& path, PatternEditor* patternEditor, 
                 ShowMessage(Tr("Cannot fit the garment to Avatar. Avatar Size data not found. Please load the "
                                "Avatar Size data."));
         }
+    }
+    // The cloth of the garment: the read pieces join the running cloth when merging, else the
+    // garment gets a cloth of its own (none without pieces).
+    if (merge && running != nullptr) {
+        ClothItems added;
+        ClothItems all;
+        editor->CollectClothItems(all);
+        added.AppendNewItems(before, all);
+        AppendToRunningCloth(*running, added, v);
+    } else if (!editor->GetPatterns().empty()) {
+        BuildGarmentCloth(*editor, collisionMeshes, v > 42);
+    }
+    if (!editor->GetPatterns().empty() && v >= 200) {
         VLProgressManager::SetProgress(Tr("Loading Cloth"), 70);
         if (v < 77) {
             Library::ClearSketches();
@@ -393,6 +462,8 @@ bool SceneGraph::LoadGarment(const QString& path, PatternEditor* patternEditor, 
         Library::GetCurrentFile(Library::CurrentFile::Garment).SetFile(projectMember ? QStringLiteral("NULL") : path);
     stream.reset();
     dropStream();
+    if (ClothController* cloth = Library::GetClothController())
+        cloth->ClearSimulationData();
     return finish();
 }
 

@@ -22,6 +22,24 @@ bool ValueOf(const QByteArray& line, const char* key, QByteArray& value)
 
 } // namespace
 
+RenderProperties::RenderProperties()
+{
+    name = QStringLiteral("Custom");
+}
+
+RenderProperties& RenderProperties::operator=(const RenderProperties& other)
+{
+    if (this == &other)
+        return *this;
+    name = other.name;
+    orientation = other.orientation;
+    width = other.width;
+    height = other.height;
+    unit = other.unit;
+    resolution = other.resolution;
+    return *this;
+}
+
 bool RenderProperties::LoadFromFile(const QString& path)
 {
     QFile file(path);

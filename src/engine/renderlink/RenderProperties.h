@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/SceneObject.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 
@@ -14,9 +16,20 @@ namespace Velira {
 // An ".isp" file is text, one record per line:
 //   "Version: 2", "RP_Name: <name>", "Width: <w>", "Height: <h>", "Unit: <u>".
 // Version 1 files have no name line; their preset is named after the file.
-class RenderProperties
+//
+// The set is an element of the scene: the library's active set hangs under the scene's root node.
+// Its element name is the preset's name.
+class RenderProperties : public SceneObject
 {
 public:
+    RenderProperties();
+    // A copy is a new element with the same settings.
+    RenderProperties(const RenderProperties& other) = default;
+    // Takes the other set's name and settings; the element keeps its identity and its place in the
+    // scene.
+    RenderProperties& operator=(const RenderProperties& other);
+    ~RenderProperties() override = default;
+
     // Reads the record into the settings. A file that cannot be opened or is not a well-formed
     // record changes nothing; false then.
     bool LoadFromFile(const QString& path);
@@ -27,7 +40,6 @@ public:
 
     static constexpr int kVersion = 2;
 
-    QString name = QStringLiteral("Custom");
     std::int32_t orientation = 0;
     float width = 680.0f;
     float height = 885.0f;

@@ -152,8 +152,9 @@ struct Garment
         seams.push_back(std::move(pair));
         return *seams.back();
     }
-    // The controller over every piece and seam added so far.
-    ClothController& Build(const std::vector<Mesh*>& bodies = {})
+    // The controller over every piece and seam added so far; switched on unless told otherwise (a
+    // new controller does not simulate until switched on).
+    ClothController& Build(const std::vector<Mesh*>& bodies = {}, bool switchedOn = true)
     {
         ClothItems items;
         for (auto& piece : pieces)
@@ -162,6 +163,8 @@ struct Garment
             items.seamLinePairs.push_back(seam.get());
         controller = std::make_unique<ClothController>(items, bodies, ClothControllerDisplayState());
         ClothController::SetInstance(controller.get());
+        if (switchedOn)
+            controller->SetSimulating(true);
         return *controller;
     }
 

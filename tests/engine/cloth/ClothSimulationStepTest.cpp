@@ -258,7 +258,7 @@ TEST(ClothSimulationStep, StepsNeedASetUpAndASwitchedOnSimulation)
     ShapeRecorder recorder;
     SewnPanels panels(0.f, false);
     panels.seam->engaged = true;
-    ClothController& cloth = panels.garment.Build();
+    ClothController& cloth = panels.garment.Build({}, false);
     // Not set up: nothing happens, and the answer is true.
     EXPECT_TRUE(cloth.Update(0.01f));
     EXPECT_FALSE(panels.a->Draped);
@@ -267,9 +267,9 @@ TEST(ClothSimulationStep, StepsNeedASetUpAndASwitchedOnSimulation)
     const std::vector<float> before = panels.a->positions3D;
     DeforTarvicProperty settings = active.settings.parameters;
     settings.airDamping = 7.f;
-    // A new controller simulates; switched off, a step takes the settings and the time step, but
-    // nothing moves.
-    EXPECT_TRUE(cloth.IsActive());
+    // A new controller does not simulate until it is switched on: a step takes the settings and the
+    // time step, but nothing moves; switching it off again changes nothing.
+    EXPECT_FALSE(cloth.IsActive());
     cloth.SetSimulating(false);
     EXPECT_TRUE(cloth.IsSolverReady());
     EXPECT_TRUE(recorder.kinds.empty());

@@ -148,7 +148,12 @@ TEST_F(PresetFolders, SimulationAndRenderPresetsAreNamedAndFoundCaseSensitively)
 
     RenderProperties& active = Library::GetRenderSettings();
     const RenderProperties before = active;
-    active = RenderProperties{"Active", 1, 50.f, 60.f, 3, 300};
+    active.name = "Active";
+    active.orientation = 1;
+    active.width = 50.f;
+    active.height = 60.f;
+    active.unit = 3;
+    active.resolution = 300;
     Library::StoreRenderSizeInPreset(0);
     Library::StoreRenderSizeInPreset(2);
     Library::StoreRenderSizeInPreset(-1);

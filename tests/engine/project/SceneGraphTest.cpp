@@ -203,7 +203,9 @@ TEST(SceneGraph, TheBackgroundIsTransparentByTheClearColourWithoutTheImage)
 TEST(SceneGraph, InitializeAttachesSettingsWindAndLightsAndTheSceneGivesItsReferencesBack)
 {
     SimulationProperties& settings = Library::GetSimulationSettings();
+    RenderProperties& render = Library::GetRenderSettings();
     const quint32 settingsReferences = settings.referCount;
+    const quint32 renderReferences = render.referCount;
     WindController* wind = nullptr;
     {
         WindowlessScene scene;
@@ -211,15 +213,19 @@ TEST(SceneGraph, InitializeAttachesSettingsWindAndLightsAndTheSceneGivesItsRefer
         wind = Library::GetWindController();
         ASSERT_NE(wind, nullptr);
         EXPECT_EQ(scene.rootNode->GetSceneObject(0), &settings);
-        EXPECT_EQ(scene.rootNode->GetSceneObject(1), wind);
+        EXPECT_EQ(scene.rootNode->GetSceneObject(1), &render);
+        EXPECT_EQ(scene.rootNode->GetSceneObject(2), wind);
         EXPECT_EQ(settings.parent, scene.rootNode.get());
+        EXPECT_EQ(render.parent, scene.rootNode.get());
         EXPECT_EQ(settings.referCount, settingsReferences + 1);
+        EXPECT_EQ(render.referCount, renderReferences + 1);
         EXPECT_EQ(wind->referCount, 1u);
         std::vector<Light*> lights;
         scene.CollectLights(lights);
         EXPECT_EQ(lights.size(), 2u);
     }
     EXPECT_EQ(settings.referCount, settingsReferences);
+    EXPECT_EQ(render.referCount, renderReferences);
     EXPECT_EQ(wind->referCount, 0u);
     DropLibraryWind(wind);
 }

@@ -1,5 +1,7 @@
 #include "engine/wiring/EngineWiring.h"
 
+#include "ClothSlots.h"
+
 #include "engine/core/Services.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
@@ -32,14 +34,6 @@ const std::map<std::string, std::string> kWaitingSlots = {
     {"IPatternHost", "the pattern host"},
 };
 
-// The slots of the one cloth controller: filled while the library holds one (see the cloth tests
-// below), empty before.
-const std::map<std::string, std::string> kClothSlots = {
-    {"IPatternClothLink", "cloth controller"}, {"ISeamSolver", "cloth controller"},
-    {"IClothSimulation", "cloth controller"},  {"IClothPinItems", "cloth controller"},
-    {"IPrintTextureHost", "cloth controller"},
-};
-
 } // namespace
 
 // Every slot the engine has is filled by the wiring with the program's own implementation, except
@@ -52,7 +46,7 @@ TEST(EngineWiring, EverySlotHoldsTheProgramsImplementationOrWaitsForItsSubsystem
         ++slotCount;
         SCOPED_TRACE(slot.name);
         EXPECT_FALSE(slot.standIn) << "a test stand-in is left in the slot";
-        if (kClothSlots.count(slot.name) != 0)
+        if (VeliraTest::kClothSlots.count(slot.name) != 0)
             return;
         const auto waiting = kWaitingSlots.find(slot.name);
         if (waiting == kWaitingSlots.end())

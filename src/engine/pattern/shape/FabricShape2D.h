@@ -50,6 +50,8 @@ public:
 
     // The fabric; a missing one is a failed check.
     Fabric* GetFabric() const;
+    // Whether the shape has a fabric (a piece read from a damaged file may have none).
+    bool HasFabric() const { return fabric != nullptr; }
     // Replaces the fabric. A shared fabric moves its reference over (the old one released, the new
     // one raised), and a pattern in a built simulation pushes its physical values to the solver. The
     // main frame refreshes its colorway list in every case. A null fabric is a failed check.
