@@ -135,6 +135,7 @@ void ClothController::RegisterLinks()
     Services::Set<ISeamSolver>(this);
     Services::Set<IClothSimulation>(this);
     Services::Set<IClothPinItems>(pinItems.get());
+    Services::Set<IPrintTextureHost>(this);
 }
 
 void ClothController::UnregisterLinks()
@@ -143,6 +144,7 @@ void ClothController::UnregisterLinks()
     Services::Release<ISeamSolver>(this);
     Services::Release<IClothSimulation>(this);
     Services::Release<IClothPinItems>(pinItems.get());
+    Services::Release<IPrintTextureHost>(this);
 }
 
 void ClothController::Initialize()

@@ -28,8 +28,6 @@ const std::map<std::string, std::string> kWaitingSlots = {
     {"IFabricHandler", "the fabric handler"},
     {"IThickLineServices", "the band services"},
     {"IPatternItems", "the piece items"},
-    {"IAvatarTapes", "the avatar's tapes"},
-    {"IPatternHost", "the pattern host"},
 };
 
 // The slots of the one cloth controller: filled while the library holds one (see the cloth tests
