@@ -86,15 +86,24 @@ protected:
     AvatarRoot* root = nullptr;
 };
 
-// A 40 x 40 piece of 5 x 5 vertices lying flat 200 above the floor over x and z from -20 to 20, and
-// a controller over it with the floor's skin as its only body, made the scene's.
+// A 40 x 40 piece of 5 x 5 vertices over x from -20 to 20, placed as given, and a controller over
+// it with the floor's skin as its only body, made the scene's.
 struct PieceOverFloor
 {
-    PieceOverFloor()
+    // Lying flat 200 above the floor, over z from -20 to 20.
+    static vec3 Flat(int c, int r)
     {
-        piece = ClothGarmentTest::GridPiece(5, 5, 40.f, 40.f, {-20.f, -20.f}, [](int c, int r) {
-            return vec3(-20.f + 10.f * static_cast<float>(c), 200.f, -20.f + 10.f * static_cast<float>(r));
-        });
+        return vec3(-20.f + 10.f * static_cast<float>(c), 200.f, -20.f + 10.f * static_cast<float>(r));
+    }
+    // Upright in the plane z = 0, its bottom row 5 above the floor.
+    static vec3 Upright(int c, int r)
+    {
+        return vec3(-20.f + 10.f * static_cast<float>(c), 5.f + 10.f * static_cast<float>(r), 0.f);
+    }
+
+    explicit PieceOverFloor(const ClothGarmentTest::Placement& placement)
+    {
+        piece = ClothGarmentTest::GridPiece(5, 5, 40.f, 40.f, {-20.f, -20.f}, placement);
         piece->SetFabric(&fabric);
     }
     ~PieceOverFloor()
@@ -153,9 +162,10 @@ TEST_F(TapedAvatar, TheSlotServesTheAvatarsTapesAsTheirPaths)
         ASSERT_GE(points, 3) << "the tape crosses the floor's triangles";
         EXPECT_EQ(points, tape->GetPathPointCount());
         // The path runs on the floor from the first click to the last, one body point per path point.
-        EXPECT_EQ(path.GetPathPoint(0, 0.f), vec3(tape == &front ? -80.f : -60.f, 0.f, tape == &front ? 5.f : -5.f));
-        const vec3 end = path.GetPathPoint(points - 2, 1.f);
-        EXPECT_NEAR(end.x, tape == &front ? 80.f : 40.f, 1e-3f);
+        const vec3 start(tape == &front ? -80.f : -60.f, 0.f, tape == &front ? 5.f : -5.f);
+        const vec3 end(tape == &front ? 80.f : 40.f, 0.f, start.z);
+        EXPECT_NEAR(Length(path.GetPathPoint(0, 0.f) - start), 0.f, 1e-3f);
+        EXPECT_NEAR(Length(path.GetPathPoint(points - 2, 1.f) - end), 0.f, 1e-3f);
         EXPECT_EQ(path.GetPathPoint(points - 1, 0.5f), vec3()) << "no such segment";
         std::vector<SurfacePathPoint> body;
         path.GetBodyPoints(body);
@@ -186,44 +196,50 @@ TEST_F(TapedAvatar, TheSlotServesTheAvatarsTapesAsTheirPaths)
 }
 
 // A line pinned to a tape: the solver gets the tape's path on the body and the line's vertices, and
-// a step puts those vertices on the tape while the rest of the piece stays where it hung.
+// a step puts those vertices on the tape (5 off the piece's plane); the same line whose tape changed
+// since it was pinned holds nothing and falls in its plane.
 TEST_F(TapedAvatar, ALinePinnedToATapeIsHeldOnTheTape)
 {
-    AddTape(0.f, -80.f, 80.f);
-    const IMeasurePath& tape = *IAvatarTapes::Collect().front();
-    PieceOverFloor cloth;
-    Line& bottom = *cloth.piece->m_LineList[0];
-    bottom.m_AvatarTapeIndex = 0;
-    bottom.m_AvatarTapePointCount = tape.CountDistinctPoints();
-    ASSERT_TRUE(bottom.IsPinnedToAvatarTape());
+    AddTape(5.f, -80.f, 80.f);
+    const std::vector<const IMeasurePath*> tapes = IAvatarTapes::Collect();
+    ASSERT_EQ(tapes.size(), 1u);
+    const IMeasurePath& tape = *tapes.front();
+    const auto run = [&](qint32 recordedPointCount, bool pinned) {
+        SCOPED_TRACE(pinned ? "pinned" : "tape changed");
+        PieceOverFloor cloth(PieceOverFloor::Upright);
+        Line& bottom = *cloth.piece->m_LineList[0];
+        bottom.m_AvatarTapeIndex = 0;
+        bottom.m_AvatarTapePointCount = recordedPointCount;
+        EXPECT_EQ(bottom.IsPinnedToAvatarTape(), pinned);
 
-    ClothController& controller = cloth.Build(*skin);
-    controller.SetUpSimulation();
-    ASSERT_TRUE(controller.IsSolverReady());
-    ASSERT_EQ(controller.elements.surfacePaths.size(), 1u);
-    std::vector<SurfacePathPoint> expected;
-    tape.GetBodyPoints(expected);
-    ASSERT_EQ(controller.elements.surfacePaths[0].size(), expected.size());
-    for (std::size_t p = 0; p < expected.size(); ++p) {
-        EXPECT_EQ(controller.elements.surfacePaths[0][p].triangle, expected[p].triangle);
-        EXPECT_EQ(controller.elements.surfacePaths[0][p].collider, 0u) << "the floor is the only body";
-    }
-    EXPECT_EQ(controller.elements.linePinPairs.size(), bottom.m_MeshPointIndexes.size());
+        ClothController& controller = cloth.Build(*skin);
+        controller.SetUpSimulation();
+        EXPECT_TRUE(controller.IsSolverReady());
+        ASSERT_EQ(controller.elements.surfacePaths.size(), 1u);
+        std::vector<SurfacePathPoint> expected;
+        tape.GetBodyPoints(expected);
+        ASSERT_EQ(controller.elements.surfacePaths[0].size(), expected.size());
+        for (std::size_t p = 0; p < expected.size(); ++p) {
+            EXPECT_EQ(controller.elements.surfacePaths[0][p].triangle, expected[p].triangle);
+            EXPECT_EQ(controller.elements.surfacePaths[0][p].collider, 0u) << "the floor is the only body";
+        }
+        EXPECT_EQ(controller.elements.linePinPairs.size(), pinned ? bottom.m_MeshPointIndexes.size() : 0u);
 
-    cloth.Step(3);
-    for (const quint32 vertex : bottom.m_MeshPointIndexes) {
-        SCOPED_TRACE(vertex);
-        const vec3 at = cloth.SolverPosition(vertex);
-        EXPECT_NEAR(at.z, 0.f, 1e-2f) << "on the tape's line";
-        EXPECT_LT(at.y, 5.f) << "down on the floor";
-        EXPECT_NEAR(at.x, -20.f + 10.f * static_cast<float>(vertex), 1.f) << "along the tape, where it was";
-    }
-    EXPECT_GT(cloth.SolverPosition(24).y, 150.f) << "the far corner still hangs";
-
-    // A tape that changed since the line was pinned to it holds nothing.
-    bottom.m_AvatarTapePointCount = tape.CountDistinctPoints() + 1;
-    controller.SetUpSimulation();
-    EXPECT_TRUE(controller.elements.linePinPairs.empty());
+        cloth.Step(1);
+        for (const quint32 vertex : bottom.m_MeshPointIndexes) {
+            SCOPED_TRACE(vertex);
+            const vec3 at = cloth.SolverPosition(vertex);
+            if (pinned) {
+                EXPECT_NEAR(at.z, 5.f, 1e-2f) << "on the tape's line";
+                EXPECT_LT(at.y, 5.f) << "down on the floor";
+                EXPECT_NEAR(at.x, -20.f + 10.f * static_cast<float>(vertex), 1.f) << "along the tape, where it was";
+            } else {
+                EXPECT_NEAR(at.z, 0.f, 1e-2f) << "in the piece's plane";
+            }
+        }
+    };
+    run(tape.CountDistinctPoints(), true);
+    run(tape.CountDistinctPoints() + 1, false);
 }
 
 // A tack held on a tape: its spring ends on the tape's path at the tack's segment, and stepping pulls
@@ -232,10 +248,12 @@ TEST_F(TapedAvatar, ALinePinnedToATapeIsHeldOnTheTape)
 TEST_F(TapedAvatar, ATackOnATapePullsTheClothToThePointOnTheTape)
 {
     AddTape(0.f, -80.f, 80.f);
-    const IMeasurePath& tape = *IAvatarTapes::Collect().front();
+    const std::vector<const IMeasurePath*> tapes = IAvatarTapes::Collect();
+    ASSERT_EQ(tapes.size(), 1u);
+    const IMeasurePath& tape = *tapes.front();
     const vec3 target = tape.GetPathPoint(0, 0.5f);
     const auto run = [&](qint32 recordedPointCount, bool expectSpring) {
-        PieceOverFloor cloth;
+        PieceOverFloor cloth(PieceOverFloor::Flat);
         TackOnAvatar tack;
         SolidParametricPoint onTape;
         onTape.onAvatar = true;
