@@ -8,6 +8,8 @@
 #include "engine/scene/gl/Text.h"
 #include "engine/view/View3DBase.h"
 
+#include <type_traits>
+
 namespace Velira {
 
 namespace PatternHostDetail {
