@@ -72,7 +72,10 @@ vec3 CentreOfSkinBounds(Transformer3D& node)
 
 } // namespace AvatarDetail
 
-Avatar::~Avatar() = default;
+Avatar::~Avatar()
+{
+    Services::Release<IAvatarTapes>(this);
+}
 
 Avatar& Avatar::Instance()
 {
@@ -284,6 +287,18 @@ void Avatar::GetAvatarTapes(std::vector<Measure*>& list) const
 {
     for (const AvatarRoot* root : CollectAvatarRoots())
         list.insert(list.end(), root->avatarTapes.begin(), root->avatarTapes.end());
+}
+
+void Avatar::GetAvatarTapes(std::vector<const IMeasurePath*>& tapes) const
+{
+    std::vector<Measure*> list;
+    GetAvatarTapes(list);
+    tapes.insert(tapes.end(), list.begin(), list.end());
+}
+
+const Mesh* Avatar::GetMainBody() const
+{
+    return GetMainSkinController();
 }
 
 void Avatar::GetSelectedMeasures(std::vector<Measure*>& list) const

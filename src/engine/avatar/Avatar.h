@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/math/Vector.h"
+#include "engine/pattern/line/IAvatarTapes.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -23,13 +24,15 @@ class Transformer3D;
 // The one object that stands for every avatar of the scene. It owns the avatar node, whose
 // children are the avatar roots (one per loaded avatar; the last one is the current avatar), and
 // the avatar-wide display settings. Every walk over the avatar roots visits the node's children
-// in order and treats a child that is no avatar root as a broken scene (vlAssert).
-class Avatar
+// in order and treats a child that is no avatar root as a broken scene (vlAssert). The lines pinned
+// to avatar tapes and the tacks held on them find the tapes through it (IAvatarTapes).
+class Avatar : public IAvatarTapes
 {
 public:
     Avatar() = default;
-    // Frees its lists only: the avatar node and the cut lines go with ResetAvatar.
-    virtual ~Avatar();
+    // Frees its lists only: the avatar node and the cut lines go with ResetAvatar. Leaves the tape
+    // slot when it holds the avatar.
+    ~Avatar() override;
 
     Avatar(const Avatar&) = delete;
     Avatar& operator=(const Avatar&) = delete;
@@ -79,6 +82,10 @@ public:
     // ---- Measures and avatar tapes ---------------------------------------------------------------
     void GetMeasures(std::vector<Measure*>& list) const;
     void GetAvatarTapes(std::vector<Measure*>& list) const;
+    // The same tapes, in the same order, as the lines and tacks bound to them see them.
+    void GetAvatarTapes(std::vector<const IMeasurePath*>& tapes) const override;
+    // The current avatar root's main skin controller (its skinned body), or none.
+    const Mesh* GetMainBody() const override;
     void GetSelectedMeasures(std::vector<Measure*>& list) const;
     void ShowSelectedMeasures(bool show);
     void DeleteSelectedMeasures();

@@ -227,6 +227,28 @@ void Measure::CollectSolidPathPoints(std::vector<SurfacePathPoint>& out, int sol
     }
 }
 
+int Measure::CountDistinctPoints() const
+{
+    return GetPathPointCount();
+}
+
+void Measure::DrawPath() const
+{
+    DrawCommittedPaths();
+}
+
+vec3 Measure::GetPathPoint(int segment, float position) const
+{
+    vec3 point;
+    GetPathPoint(point, segment, position);
+    return point;
+}
+
+void Measure::GetBodyPoints(std::vector<SurfacePathPoint>& points) const
+{
+    CollectSolidPathPoints(points, 0);
+}
+
 void Measure::UpdatePathsFromMesh()
 {
     if (mesh == nullptr)

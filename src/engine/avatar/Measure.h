@@ -5,6 +5,7 @@
 #include "engine/avatar/TrianglePointRecord.h"
 #include "engine/core/Element.h"
 #include "engine/core/math/Vector.h"
+#include "engine/pattern/line/IMeasurePath.h"
 #include "engine/solver/TackSpring.h"
 
 #include <QtCore/QString>
@@ -29,7 +30,9 @@ class SkinController;
 // The measurement type chooses which one is drawn, labelled and used by tacks and pins; both
 // lengths are always kept. The committed paths hold one polyline per finished stretch, the same
 // number for both types; the current paths are the stretch being laid while the mouse moves.
-class Measure : public Element
+//
+// Lines pinned to an avatar tape and tacks held on one see the measure as its path (IMeasurePath).
+class Measure : public Element, public IMeasurePath
 {
 public:
     static constexpr int kBasic = 0;
@@ -99,6 +102,17 @@ public:
     // One point on a body triangle per counted path point (entry n + 1 ends counted segment n),
     // with the caller's solid index and weights made valid.
     void CollectSolidPathPoints(std::vector<SurfacePathPoint>& out, int solidIndex) const;
+    // ---------------------------------------------------------------------------------------
+
+    // ---- the same path as the lines and tacks bound to a tape ask for it (IMeasurePath) ---------
+    // GetPathPointCount.
+    int CountDistinctPoints() const override;
+    // DrawCommittedPaths.
+    void DrawPath() const override;
+    // The point at position along the counted segment; (0, 0, 0) when there is no such segment.
+    vec3 GetPathPoint(int segment, float position) const override;
+    // CollectSolidPathPoints on collider 0.
+    void GetBodyPoints(std::vector<SurfacePathPoint>& points) const override;
     // ---------------------------------------------------------------------------------------
 
     // After the mesh moved: every committed point from its triangle, the Basic polylines rebuilt by

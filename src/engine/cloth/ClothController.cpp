@@ -136,6 +136,7 @@ void ClothController::RegisterLinks()
     Services::Set<ISeamSolver>(this);
     Services::Set<IClothSimulation>(this);
     Services::Set<IClothPinItems>(pinItems.get());
+    Services::Set<IPrintTextureHost>(this);
 }
 
 void ClothController::UnregisterLinks()
@@ -144,6 +145,7 @@ void ClothController::UnregisterLinks()
     Services::Release<ISeamSolver>(this);
     Services::Release<IClothSimulation>(this);
     Services::Release<IClothPinItems>(pinItems.get());
+    Services::Release<IPrintTextureHost>(this);
 }
 
 void ClothController::Initialize()

@@ -4,6 +4,7 @@
 #include "engine/cloth/RenderIndexGroup.h"
 #include "engine/core/math/Matrix.h"
 #include "engine/garment/ClothItems.h"
+#include "engine/material/graphic/IPrintTextureHost.h"
 #include "engine/pattern/line/IClothPinItems.h"
 #include "engine/pattern/line/IClothSimulation.h"
 #include "engine/pattern/piece/IPatternClothLink.h"
@@ -56,7 +57,8 @@ class ClothController : public Controller,
                         public ClothItems,
                         public IPatternClothLink,
                         public ISeamSolver,
-                        public IClothSimulation
+                        public IClothSimulation,
+                        public IPrintTextureHost
 {
 public:
     // (pattern index in the list, vertex or triangle of its mesh).
@@ -294,6 +296,9 @@ public:
     void UpdatePatternDrawModes();
     // The polygon mode (GL_FILL, GL_LINE, or 0: not drawn) and textured flag of a display mode.
     static void GetDisplayModeDrawing(qint32 mode, unsigned int& polygonMode, bool& textured);
+    // Graphics print on the face they name only in the one-sided display modes (any but 0); the thick
+    // two-sided display (0) prints them on both sides of the cloth.
+    bool GetPrintSideSwitch() const override { return displayMode != 0; }
 
     // ---- Export vertex maps and normals (ClothControllerExportMaps.cpp) ----------------------------
     using VertexMap = std::map<VertexKey, qint32>;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 namespace Velira {
 
 // The keys and mouse buttons of the moment, as the 2D and 3D windows saw them at the last mouse
@@ -20,6 +22,15 @@ struct CurrentInputState
 
     int modifiers = 0;
     int buttons = 0;
+    // The keys held now, by Qt key code: the main window enters a key when it is pressed and clears
+    // it when it is released.
+    std::map<int, bool> heldKeys;
+
+    bool IsKeyHeld(int key) const
+    {
+        const auto found = heldKeys.find(key);
+        return found != heldKeys.end() && found->second;
+    }
 
     // The program-wide state.
     static CurrentInputState& Get()

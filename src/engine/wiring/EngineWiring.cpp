@@ -1,5 +1,6 @@
 #include "engine/wiring/EngineWiring.h"
 
+#include "engine/avatar/Avatar.h"
 #include "engine/core/Services.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/editor/SketchEditor.h"
@@ -8,6 +9,7 @@
 #include "engine/material/IMaterialLibrary.h"
 #include "engine/material/MatMeshMaterials.h"
 #include "engine/seam/SeamLinePairServices.h"
+#include "engine/view/PatternHost.h"
 
 #include <memory>
 
@@ -45,6 +47,15 @@ void WireLibrary()
     Services::Set<SimulationProperties>(&Library::GetSimulationSettings());
     Services::Set<SimulationTimeStepSource>(&Library::GetSimulationTimeStep);
     Services::Set<ArrangementLibrary>(&Library::GetArrangementLink());
+    // The program's one avatar holds every loaded avatar's tapes.
+    Services::Set<IAvatarTapes>(&Library::GetAvatar());
+}
+
+void WireViewHosts()
+{
+    // Answers from the library's state, the avatar and the main window: it holds nothing itself.
+    static PatternHost patternHost;
+    Services::Set<IPatternHost>(&patternHost);
 }
 
 void WireEditors(WiredObjects& objects)
@@ -62,6 +73,7 @@ void WireEngine()
         return;
     WireLowerModules();
     WireLibrary();
+    WireViewHosts();
     static WiredObjects objects;
     WireEditors(objects);
     wired = &objects;

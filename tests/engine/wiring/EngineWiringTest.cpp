@@ -30,8 +30,6 @@ const std::map<std::string, std::string> kWaitingSlots = {
     {"IFabricHandler", "the fabric handler"},
     {"IThickLineServices", "the band services"},
     {"IPatternItems", "the piece items"},
-    {"IAvatarTapes", "the avatar's tapes"},
-    {"IPatternHost", "the pattern host"},
 };
 
 } // namespace

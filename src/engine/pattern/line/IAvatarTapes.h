@@ -9,8 +9,8 @@ namespace Velira {
 class IMeasurePath;
 class Mesh;
 
-// The avatar's tapes as the lines pinned to them and the tacks held on them see them. The avatar
-// module registers it while an avatar is loaded; without one there is no avatar and no tape.
+// The avatar's tapes as the lines pinned to them and the tacks held on them see them. The program's
+// avatar implements it and the wiring fills the slot; while no avatar is loaded there is no tape.
 class IAvatarTapes
 {
 public:

@@ -10,8 +10,9 @@ class Camera;
 
 // What the pattern lines and shapes ask of the program above them: the named colours and values of
 // the appearance preferences, the wide-text drawing of the 2D window and the application mode. The
-// rendering and main-window modules implement it and register it; until one is registered the
-// built-in answers below serve.
+// program's host, built on the library's state, the 3D view and the main window, fills the slot
+// through the wiring; while the slot is empty (tests of the modules below) the built-in answers
+// below serve.
 class IPatternHost
 {
 public:
