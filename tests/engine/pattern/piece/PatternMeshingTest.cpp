@@ -56,6 +56,25 @@ void Drape(Pattern& piece, Map map)
     }
 }
 
+// The smallest area and the smallest angle (degrees) of the piece's triangles.
+std::pair<double, double> SmallestAreaAndAngle(const Pattern& piece)
+{
+    double area = std::numeric_limits<double>::max();
+    double angle = 180.0;
+    for (std::size_t t = 0; t < piece.triangleCount; ++t) {
+        area = std::min(area, 0.5 * static_cast<double>(PieceTest::DoubleArea(piece, t)));
+        for (int k = 0; k < 3; ++k) {
+            const vec2 o = piece.positions[piece.triangles[3 * t + k]];
+            const vec2 a = piece.positions[piece.triangles[3 * t + (k + 1) % 3]] - o;
+            const vec2 b = piece.positions[piece.triangles[3 * t + (k + 2) % 3]] - o;
+            const double corner =
+                std::atan2(std::fabs(static_cast<double>(Cross(a, b))), static_cast<double>(Dot(a, b)));
+            angle = std::min(angle, corner * 180.0 / 3.14159265358979);
+        }
+    }
+    return {area, angle};
+}
+
 } // namespace PatternMeshingTestDetail
 
 using namespace PatternMeshingTestDetail;
@@ -121,6 +140,63 @@ TEST(PatternMeshing, InternalLineBecomesMeshEdgesAndHoleHasNoTriangle)
     std::vector<std::int32_t> segments, markers;
     piece->FillTriangulationInput(points, segments, markers);
     EXPECT_EQ(std::set<std::int32_t>(markers.begin(), markers.end()), (std::set<std::int32_t>{1, 2, -3}));
+}
+
+TEST(PatternMeshing, OutlinePointsStayOnTheirLinesAndNoTriangleIsASliver)
+{
+    // Outlines as the pattern places its boundary points on them: the two panels of a skirt (one
+    // far from the origin), a quadrilateral without a horizontal or vertical side, and a rectangle
+    // turned about a point. Points a rounding error off a straight line once left fans of
+    // triangles with no area from such a point to the other points of its line.
+    constexpr float kPi = 3.14159265f;
+    const float hem = kPi * 230.f;
+    const float waist = kPi * 125.f;
+    const auto panel = [&](float left) {
+        return std::vector<vec2>{
+            {left, 0}, {left + hem, 0}, {left + 0.5f * (hem + waist), 400}, {left + 0.5f * (hem - waist), 400}};
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<vec2> outline;
+        float turn; // degrees about the first corner
+    };
+    const Case cases[] = {
+        {"skirt panel", panel(0.f), 0.f},
+        {"skirt panel far out", panel(hem + 50.f), 0.f},
+        {"slanted quadrilateral", {{-310, 120}, {270, -35}, {455, 610}, {-120, 505}}, 0.f},
+        {"turned rectangle", {{200, 100}, {800, 100}, {800, 500}, {200, 500}}, 33.f},
+    };
+    for (const Case& c : cases) {
+        for (const float r : {20.f, 10.f}) {
+            SCOPED_TRACE(testing::Message() << c.name << " at " << r);
+            Pattern piece(c.outline);
+            if (c.turn != 0.f)
+                piece.RotateAboutPoint(c.turn, c.outline[0]);
+            piece.MeshResolution = r;
+            AddSegmentsPerLine(piece, piece, r);
+            piece.GenerateMesh(false, false);
+            ASSERT_GT(piece.triangleCount, 0u);
+
+            // The points of a horizontal or vertical line are exactly on it.
+            const Matrix3 global = piece.GetGlobalMatrix();
+            for (const Segment* segment : piece.m_SegmentList) {
+                const vec2 from = global.TransformPoint(segment->line->m_StartPoint->position);
+                const vec2 to = global.TransformPoint(segment->line->m_EndPoint->position);
+                for (const UBPOnSegment* entry : segment->points) {
+                    const vec2 p = entry->point->position;
+                    if (from.y == to.y)
+                        EXPECT_EQ(p.y, from.y);
+                    if (from.x == to.x)
+                        EXPECT_EQ(p.x, from.x);
+                }
+            }
+            // A mesh of the area bound keeps to about a third of it and to angles over 20 degrees.
+            const auto [area, angle] = SmallestAreaAndAngle(piece);
+            EXPECT_GT(area, 0.1 * AreaBound(r));
+            EXPECT_GT(angle, 15.0);
+        }
+    }
 }
 
 TEST(PatternMeshing, SegmentNotMeshedGivesNoInputAndDropsItsOwnPoints)
