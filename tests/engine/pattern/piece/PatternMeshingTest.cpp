@@ -333,20 +333,85 @@ TEST(PatternMeshing, OpenOutlineOrTooFewPointsLeaveThePieceAlone)
     EXPECT_EQ(bare.vertexCount, 0u);
 }
 
-TEST(PatternMeshing, FailedTriangulationKeepsThePreviousMesh)
+TEST(PatternMeshing, FailedTriangulationKeepsTheMeshAndEveryBinding)
 {
+    // A meshed piece with an internal line, a hole and pins on the piece and on an outline line.
+    // Before the next re-mesh the internal line is taken out of the cloth, which would renumber the
+    // hole's points and empty the line's mesh points, and one outline point becomes unusable, so
+    // the triangulation fails. The piece keeps its mesh and everything that names its vertices.
     VeliraTest::RecordingMessageBoxService boxes;
-    auto piece = MakeRectanglePiece(40.f, 40.f, 10.f);
+    auto piece = MakeRectanglePiece(100.f, 60.f, 10.f);
+    Shape2D* line = AddInternalShape(*piece, {{10, 30}, {40, 30}}, false, false);
+    AddSegmentsPerLine(*piece, *line, 10.f);
+    Shape2D* hole = AddInternalShape(*piece, {{60, 20}, {80, 20}, {80, 40}, {60, 40}}, true, true);
+    AddSegmentsPerLine(*piece, *hole, 10.f);
     piece->GenerateMesh(false, false);
-    const std::vector<vec2> before = piece->positions;
-    ASSERT_FALSE(before.empty());
+    ASSERT_GT(piece->triangleCount, 0u);
     ASSERT_TRUE(boxes.shown.empty());
+    auto* piecePin = new Pin(0.f, vec2(), 5, 1, piece->id);
+    piece->Pins->push_back(piecePin);
+    piece->OwnedPins->push_back(piecePin);
+    auto* linePin = new Pin(0.5f, vec2(), 2, 1, 0);
+    piece->m_LineList[0]->m_Pins.push_back(linePin);
+    piece->m_LineList[0]->m_OwnedPins.push_back(linePin);
 
+    struct Bindings
+    {
+        std::vector<std::pair<qint32, bool>> points;       // index, in use
+        std::vector<std::vector<qint32>> segments;         // mesh-point lists
+        std::vector<std::vector<quint32>> lineMeshPoints;  // per outline line
+        std::vector<std::vector<bool>> lineMeshPointFlags; // per outline line
+        std::vector<std::pair<bool, vec3>> pins;           // keep flag, saved position
+        std::vector<vec2> positions;
+        std::vector<float> positions3D;
+        std::vector<quint32> triangles;
+    };
+    const auto bindingsOf = [&] {
+        Bindings b;
+        for (const UBP* point : piece->boundaryPoints)
+            b.points.emplace_back(point->index, point->isMeshVertex);
+        for (const Shape2D* shape : {static_cast<Shape2D*>(piece.get()), line, hole}) {
+            for (const Segment* segment : shape->m_SegmentList)
+                b.segments.push_back(segment->meshIndexes);
+            for (const Line* l : shape->m_LineList) {
+                b.lineMeshPoints.push_back(l->m_MeshPointIndexes);
+                b.lineMeshPointFlags.push_back(l->m_MeshPointFlags);
+            }
+        }
+        for (const Pin* pin : {piecePin, linePin})
+            b.pins.emplace_back(pin->keepPosition, pin->savedPosition);
+        b.positions = piece->positions;
+        b.positions3D = piece->positions3D;
+        b.triangles = piece->triangles;
+        return b;
+    };
+    const Bindings before = bindingsOf();
+    ASSERT_FALSE(before.segments[piece->m_SegmentList.size()].empty()); // the internal line's
+
+    line->m_SegmentList[0]->isOutside = true;
+    for (const UBPOnSegment* entry : line->m_SegmentList[0]->points)
+        entry->point->isOutside = true;
     piece->boundaryPoints[3]->position.x = std::numeric_limits<float>::quiet_NaN();
-    piece->GenerateMesh(false, false);
-    EXPECT_EQ(boxes.shown.size(), 1u); // the failed check
-    EXPECT_EQ(piece->positions, before);
-    EXPECT_EQ(piece->positions3D.size(), 3 * before.size());
+    piece->GenerateMesh(true, false);
+    EXPECT_EQ(boxes.shown.size(), 2u); // the failed checks of the hole's seed and of the mesh
+    const Bindings after = bindingsOf();
+    EXPECT_EQ(after.points, before.points);
+    EXPECT_EQ(after.segments, before.segments);
+    EXPECT_EQ(after.lineMeshPoints, before.lineMeshPoints);
+    EXPECT_EQ(after.lineMeshPointFlags, before.lineMeshPointFlags);
+    EXPECT_EQ(after.pins, before.pins);
+    EXPECT_EQ(after.positions, before.positions);
+    EXPECT_EQ(after.positions3D, before.positions3D);
+    EXPECT_EQ(after.triangles, before.triangles);
+
+    // With the outline point usable again the same re-mesh goes through and rebinds.
+    piece->boundaryPoints[3]->position.x = 30.f;
+    piece->GenerateMesh(true, false);
+    EXPECT_EQ(boxes.shown.size(), 2u);
+    const Bindings remeshed = bindingsOf();
+    EXPECT_NE(remeshed.points, before.points);
+    EXPECT_TRUE(remeshed.segments[piece->m_SegmentList.size()].empty());
+    EXPECT_TRUE(piecePin->keepPosition);
 }
 
 TEST(PatternMeshing, SegmentSubdivisionsFollowTheResolution)
