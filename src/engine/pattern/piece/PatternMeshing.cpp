@@ -220,7 +220,8 @@ void Pattern::GenerateMesh(bool keepShape, bool resetArrangement)
     TriangulateOutput output;
     // A triangulation that fails (input it cannot take, bounds it cannot meet) keeps the mesh the
     // piece has rather than leaving it without one, and everything bound to that mesh as it was:
-    // nothing below this point runs before the triangulation has succeeded.
+    // the input's numbering is put back, and the line mesh points, the pins' kept positions and
+    // the previous mesh's search boxes are touched only once the triangulation has succeeded.
     // A piping strip lays out its own grid (no general triangulation).
     auto* piping = dynamic_cast<PipingPattern*>(this);
     if (piping != nullptr ? !piping->BuildPipingGeometry(input, output)
