@@ -112,17 +112,17 @@ std::vector<VertexHandle> SegmentChain(const Cdt& cdt, VertexHandle a, VertexHan
 }
 
 // Marks the faces to triangulate: not reachable from outside the convex hull, nor from a hole
-// seed, without crossing a segment.
+// seed, without crossing a segment. The outside is entered through every hull edge that is no
+// segment: a point lying a rounding error off a straight outline puts a hull edge across the
+// outline there, and the thin pocket between the two belongs to the outside.
 void MarkDomain(Cdt& cdt, const std::vector<double>& holes)
 {
     for (auto f = cdt.all_faces_begin(); f != cdt.all_faces_end(); ++f)
         f->set_in_domain(!cdt.is_infinite(f));
     if (cdt.dimension() < 2)
         return;
-    const auto clearFrom = [&cdt](FaceHandle start) {
-        std::queue<FaceHandle> pending;
-        start->set_in_domain(false);
-        pending.push(start);
+    std::queue<FaceHandle> pending;
+    const auto spread = [&pending] {
         while (!pending.empty()) {
             const FaceHandle f = pending.front();
             pending.pop();
@@ -135,11 +135,20 @@ void MarkDomain(Cdt& cdt, const std::vector<double>& holes)
             }
         }
     };
-    clearFrom(cdt.infinite_face());
+    Cdt::Face_circulator outside = cdt.incident_faces(cdt.infinite_vertex());
+    const Cdt::Face_circulator first = outside;
+    do {
+        outside->set_in_domain(false);
+        pending.push(outside);
+    } while (++outside != first);
+    spread();
     for (std::size_t h = 0; h + 1 < holes.size(); h += 2) {
         const FaceHandle f = cdt.locate(Point(holes[h], holes[h + 1]));
-        if (f != FaceHandle() && f->is_in_domain())
-            clearFrom(f);
+        if (f != FaceHandle() && f->is_in_domain()) {
+            f->set_in_domain(false);
+            pending.push(f);
+            spread();
+        }
     }
 }
 

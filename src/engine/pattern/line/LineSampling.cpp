@@ -266,17 +266,22 @@ int Line::FindSampleSegment(float t) const
 
 vec2 Line::GetPointAt(float t) const
 {
+    // (1 - t) start + t end, rounded so that the ends come out exactly and a coordinate the two
+    // ends share stays as it is: the points of a horizontal or vertical line lie on it.
+    const auto between = [](const vec2& a, const vec2& b, float u) {
+        return vec2(std::lerp(a.x, b.x, u), std::lerp(a.y, b.y, u));
+    };
     if (!IsCurved() || m_Samples.size() < 2) {
         const vec2 start = m_StartPoint != nullptr ? m_StartPoint->position : vec2();
         const vec2 end = m_EndPoint != nullptr ? m_EndPoint->position : vec2();
-        return (1.f - t) * start + t * end;
+        return between(start, end, t);
     }
     const std::size_t i = std::min(static_cast<std::size_t>(FindSampleSegment(t)), m_Samples.size() - 2);
     const float from = SampleParameter(i);
     const float span = SampleParameter(i + 1) - from;
     // Coincident samples give a step of no length: its first sample stands for it.
     const float u = span > 0.f ? (t - from) / span : 0.f;
-    return (1.f - u) * m_Samples[i] + u * m_Samples[i + 1];
+    return between(m_Samples[i], m_Samples[i + 1], u);
 }
 
 } // namespace Velira

@@ -112,7 +112,11 @@ vec2 Segment::GetPointAtPosition(float x) const
     const float span = upper->position - lower->position;
     // Two points at the same outline position: the lower one stands for the span.
     const float t = span != 0.f ? (x - lower->position) / span : 0.f;
-    return lower->GetRoot()->position * (1.f - t) + upper->GetRoot()->position * t;
+    // Rounded so that a coordinate both points share stays as it is (a point put between two points
+    // of a horizontal or vertical line lies on it).
+    const vec2 from = lower->GetRoot()->position;
+    const vec2 to = upper->GetRoot()->position;
+    return {std::lerp(from.x, to.x, t), std::lerp(from.y, to.y, t)};
 }
 
 bool Segment::GetOverlap(const ParametricLine& parametricLine, float& from, float& to) const

@@ -10,6 +10,8 @@
 #include <cfloat>
 #include <cmath>
 #include <deque>
+#include <utility>
+#include <vector>
 
 namespace Velira {
 
@@ -83,6 +85,46 @@ double MaximumTriangleArea(float resolution)
     const float area = std::sin(1.0471976f) * 0.5f * resolution * resolution;
     return QString::number(static_cast<double>(area), 'f', 6).toDouble();
 }
+
+// What building the triangulation input writes into a piece: the numbers and in-use flags of its
+// boundary points and the mesh-point lists of its segments. A failed triangulation puts them back,
+// so that they go on naming the vertices of the mesh the piece keeps.
+class MeshInputBindings
+{
+public:
+    explicit MeshInputBindings(Pattern& piece)
+    {
+        for (UBP* point : piece.boundaryPoints)
+            points.push_back({point, point->index, point->isMeshVertex});
+        const auto keep = [this](Shape2D& shape) {
+            for (Segment* segment : shape.m_SegmentList)
+                segments.emplace_back(segment, segment->meshIndexes);
+        };
+        keep(piece);
+        for (Shape2D* shape : piece.InternalShapes)
+            keep(*shape);
+    }
+
+    void Restore() const
+    {
+        for (const PointState& state : points) {
+            state.point->index = state.index;
+            state.point->isMeshVertex = state.isMeshVertex;
+        }
+        for (const auto& [segment, indexes] : segments)
+            segment->meshIndexes = indexes;
+    }
+
+private:
+    struct PointState
+    {
+        UBP* point;
+        qint32 index;
+        bool isMeshVertex;
+    };
+    std::vector<PointState> points;
+    std::vector<std::pair<Segment*, std::vector<qint32>>> segments;
+};
 
 } // namespace detail_pattern_meshing
 
@@ -160,6 +202,35 @@ void Pattern::GenerateMesh(bool keepShape, bool resetArrangement)
         return;
     const Matrix3 global = GetGlobalMatrix();
 
+    const MeshInputBindings bindings(*this);
+    TriangulateInput input;
+    std::vector<std::int32_t> markers;
+    FillTriangulationInput(input.points, input.segments, markers);
+    for (Shape2D* shape : InternalShapes) {
+        if (!shape->m_IsHole)
+            continue;
+        vec2 inside;
+        shape->FindPointInsideHole(inside);
+        input.holes.push_back(inside.x);
+        input.holes.push_back(inside.y);
+    }
+
+    TriangulateOptions options;
+    options.maximumArea = MaximumTriangleArea(MeshResolution);
+    TriangulateOutput output;
+    // A triangulation that fails (input it cannot take, bounds it cannot meet) keeps the mesh the
+    // piece has rather than leaving it without one, and everything bound to that mesh as it was:
+    // the input's numbering is put back, and the line mesh points, the pins' kept positions and
+    // the previous mesh's search boxes are touched only once the triangulation has succeeded.
+    // A piping strip lays out its own grid (no general triangulation).
+    auto* piping = dynamic_cast<PipingPattern*>(this);
+    if (piping != nullptr ? !piping->BuildPipingGeometry(input, output)
+                          : !vlAssert(Triangulate(input, options, output), __FILE__, __LINE__)) {
+        bindings.Restore();
+        return;
+    }
+    RebuildLineMeshPoints(true);
+
     // The drape is carried over only from a mesh that exists.
     const bool transfer = keepShape && GetVertexCount() >= 1;
     const auto keepPin = [&](Pin* pin) {
@@ -181,30 +252,6 @@ void Pattern::GenerateMesh(bool keepShape, bool resetArrangement)
         previous2D = positions;
         UpdateTriangleBoxes(previous2D);
     }
-
-    TriangulateInput input;
-    std::vector<std::int32_t> markers;
-    FillTriangulationInput(input.points, input.segments, markers);
-    for (Shape2D* shape : InternalShapes) {
-        if (!shape->m_IsHole)
-            continue;
-        vec2 inside;
-        shape->FindPointInsideHole(inside);
-        input.holes.push_back(inside.x);
-        input.holes.push_back(inside.y);
-    }
-    RebuildLineMeshPoints(true);
-
-    TriangulateOptions options;
-    options.maximumArea = MaximumTriangleArea(MeshResolution);
-    TriangulateOutput output;
-    // A triangulation that fails (input it cannot take, bounds it cannot meet) keeps the mesh the
-    // piece has rather than leaving it without one.
-    // A piping strip lays out its own grid (no general triangulation).
-    auto* piping = dynamic_cast<PipingPattern*>(this);
-    if (piping != nullptr ? !piping->BuildPipingGeometry(input, output)
-                          : !vlAssert(Triangulate(input, options, output), __FILE__, __LINE__))
-        return;
 
     quadCount = 0;
     quads.clear();

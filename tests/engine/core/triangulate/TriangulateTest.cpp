@@ -191,6 +191,28 @@ TEST(Triangulate, QualityRefinementRemovesThinTrianglesInside)
     EXPECT_EQ(refined.segments, in.segments);
 }
 
+TEST(Triangulate, PocketsOutsideAStraightSideAreNotTriangulated)
+{
+    // A square whose bottom side has points every 10, two of them a rounding error below the side
+    // and one a rounding error above it. The hull runs below the side there: the thin pockets
+    // between the hull and the side are outside, and no triangle fans out from a point off the side.
+    TriangulateInput in;
+    for (int k = 0; k <= 10; ++k)
+        in.points.insert(in.points.end(), {10.0 * k, k == 3 || k == 4 ? -1.5e-5 : k == 7 ? 1.5e-5 : 0.0});
+    in.points.insert(in.points.end(), {100, 100, 0, 100});
+    AddRing(in, 0, 13, 1);
+    for (const double bound : {0.0, 50.0}) {
+        SCOPED_TRACE(bound);
+        TriangulateOptions options;
+        options.maximumArea = bound;
+        TriangulateOutput out;
+        ASSERT_TRUE(Triangulate(in, options, out));
+        for (std::size_t t = 0; t < TriangleCount(out); ++t)
+            EXPECT_GT(TriangleArea(out, t), 1.0) << "triangle " << t;
+        EXPECT_NEAR(CheckTrianglesAndSumArea(out), 10000.0, 1e-2);
+    }
+}
+
 TEST(Triangulate, CrossingSegmentsMeetAtAnAddedPoint)
 {
     TriangulateInput in = Square(2.0);

@@ -56,6 +56,25 @@ void Drape(Pattern& piece, Map map)
     }
 }
 
+// The smallest area and the smallest angle (degrees) of the piece's triangles.
+std::pair<double, double> SmallestAreaAndAngle(const Pattern& piece)
+{
+    double area = std::numeric_limits<double>::max();
+    double angle = 180.0;
+    for (std::size_t t = 0; t < piece.triangleCount; ++t) {
+        area = std::min(area, 0.5 * static_cast<double>(PieceTest::DoubleArea(piece, t)));
+        for (int k = 0; k < 3; ++k) {
+            const vec2 o = piece.positions[piece.triangles[3 * t + k]];
+            const vec2 a = piece.positions[piece.triangles[3 * t + (k + 1) % 3]] - o;
+            const vec2 b = piece.positions[piece.triangles[3 * t + (k + 2) % 3]] - o;
+            const double corner =
+                std::atan2(std::fabs(static_cast<double>(Cross(a, b))), static_cast<double>(Dot(a, b)));
+            angle = std::min(angle, corner * 180.0 / 3.14159265358979);
+        }
+    }
+    return {area, angle};
+}
+
 } // namespace PatternMeshingTestDetail
 
 using namespace PatternMeshingTestDetail;
@@ -121,6 +140,63 @@ TEST(PatternMeshing, InternalLineBecomesMeshEdgesAndHoleHasNoTriangle)
     std::vector<std::int32_t> segments, markers;
     piece->FillTriangulationInput(points, segments, markers);
     EXPECT_EQ(std::set<std::int32_t>(markers.begin(), markers.end()), (std::set<std::int32_t>{1, 2, -3}));
+}
+
+TEST(PatternMeshing, OutlinePointsStayOnTheirLinesAndNoTriangleIsASliver)
+{
+    // Outlines as the pattern places its boundary points on them: the two panels of a skirt (one
+    // far from the origin), a quadrilateral without a horizontal or vertical side, and a rectangle
+    // turned about a point. Points a rounding error off a straight line once left fans of
+    // triangles with no area from such a point to the other points of its line.
+    constexpr float kPi = 3.14159265f;
+    const float hem = kPi * 230.f;
+    const float waist = kPi * 125.f;
+    const auto panel = [&](float left) {
+        return std::vector<vec2>{
+            {left, 0}, {left + hem, 0}, {left + 0.5f * (hem + waist), 400}, {left + 0.5f * (hem - waist), 400}};
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<vec2> outline;
+        float turn; // degrees about the first corner
+    };
+    const Case cases[] = {
+        {"skirt panel", panel(0.f), 0.f},
+        {"skirt panel far out", panel(hem + 50.f), 0.f},
+        {"slanted quadrilateral", {{-310, 120}, {270, -35}, {455, 610}, {-120, 505}}, 0.f},
+        {"turned rectangle", {{200, 100}, {800, 100}, {800, 500}, {200, 500}}, 33.f},
+    };
+    for (const Case& c : cases) {
+        for (const float r : {20.f, 10.f}) {
+            SCOPED_TRACE(testing::Message() << c.name << " at " << r);
+            Pattern piece(c.outline);
+            if (c.turn != 0.f)
+                piece.RotateAboutPoint(c.turn, c.outline[0]);
+            piece.MeshResolution = r;
+            AddSegmentsPerLine(piece, piece, r);
+            piece.GenerateMesh(false, false);
+            ASSERT_GT(piece.triangleCount, 0u);
+
+            // The points of a horizontal or vertical line are exactly on it.
+            const Matrix3 global = piece.GetGlobalMatrix();
+            for (const Segment* segment : piece.m_SegmentList) {
+                const vec2 from = global.TransformPoint(segment->line->m_StartPoint->position);
+                const vec2 to = global.TransformPoint(segment->line->m_EndPoint->position);
+                for (const UBPOnSegment* entry : segment->points) {
+                    const vec2 p = entry->point->position;
+                    if (from.y == to.y)
+                        EXPECT_EQ(p.y, from.y);
+                    if (from.x == to.x)
+                        EXPECT_EQ(p.x, from.x);
+                }
+            }
+            // A mesh of the area bound keeps to about a third of it and to angles over 20 degrees.
+            const auto [area, angle] = SmallestAreaAndAngle(piece);
+            EXPECT_GT(area, 0.1 * AreaBound(r));
+            EXPECT_GT(angle, 15.0);
+        }
+    }
 }
 
 TEST(PatternMeshing, SegmentNotMeshedGivesNoInputAndDropsItsOwnPoints)
@@ -257,20 +333,85 @@ TEST(PatternMeshing, OpenOutlineOrTooFewPointsLeaveThePieceAlone)
     EXPECT_EQ(bare.vertexCount, 0u);
 }
 
-TEST(PatternMeshing, FailedTriangulationKeepsThePreviousMesh)
+TEST(PatternMeshing, FailedTriangulationKeepsTheMeshAndEveryBinding)
 {
+    // A meshed piece with an internal line, a hole and pins on the piece and on an outline line.
+    // Before the next re-mesh the internal line is taken out of the cloth, which would renumber the
+    // hole's points and empty the line's mesh points, and one outline point becomes unusable, so
+    // the triangulation fails. The piece keeps its mesh and everything that names its vertices.
     VeliraTest::RecordingMessageBoxService boxes;
-    auto piece = MakeRectanglePiece(40.f, 40.f, 10.f);
+    auto piece = MakeRectanglePiece(100.f, 60.f, 10.f);
+    Shape2D* line = AddInternalShape(*piece, {{10, 30}, {40, 30}}, false, false);
+    AddSegmentsPerLine(*piece, *line, 10.f);
+    Shape2D* hole = AddInternalShape(*piece, {{60, 20}, {80, 20}, {80, 40}, {60, 40}}, true, true);
+    AddSegmentsPerLine(*piece, *hole, 10.f);
     piece->GenerateMesh(false, false);
-    const std::vector<vec2> before = piece->positions;
-    ASSERT_FALSE(before.empty());
+    ASSERT_GT(piece->triangleCount, 0u);
     ASSERT_TRUE(boxes.shown.empty());
+    auto* piecePin = new Pin(0.f, vec2(), 5, 1, piece->id);
+    piece->Pins->push_back(piecePin);
+    piece->OwnedPins->push_back(piecePin);
+    auto* linePin = new Pin(0.5f, vec2(), 2, 1, 0);
+    piece->m_LineList[0]->m_Pins.push_back(linePin);
+    piece->m_LineList[0]->m_OwnedPins.push_back(linePin);
 
+    struct Bindings
+    {
+        std::vector<std::pair<qint32, bool>> points;       // index, in use
+        std::vector<std::vector<qint32>> segments;         // mesh-point lists
+        std::vector<std::vector<quint32>> lineMeshPoints;  // per outline line
+        std::vector<std::vector<bool>> lineMeshPointFlags; // per outline line
+        std::vector<std::pair<bool, vec3>> pins;           // keep flag, saved position
+        std::vector<vec2> positions;
+        std::vector<float> positions3D;
+        std::vector<quint32> triangles;
+    };
+    const auto bindingsOf = [&] {
+        Bindings b;
+        for (const UBP* point : piece->boundaryPoints)
+            b.points.emplace_back(point->index, point->isMeshVertex);
+        for (const Shape2D* shape : {static_cast<Shape2D*>(piece.get()), line, hole}) {
+            for (const Segment* segment : shape->m_SegmentList)
+                b.segments.push_back(segment->meshIndexes);
+            for (const Line* l : shape->m_LineList) {
+                b.lineMeshPoints.push_back(l->m_MeshPointIndexes);
+                b.lineMeshPointFlags.push_back(l->m_MeshPointFlags);
+            }
+        }
+        for (const Pin* pin : {piecePin, linePin})
+            b.pins.emplace_back(pin->keepPosition, pin->savedPosition);
+        b.positions = piece->positions;
+        b.positions3D = piece->positions3D;
+        b.triangles = piece->triangles;
+        return b;
+    };
+    const Bindings before = bindingsOf();
+    ASSERT_FALSE(before.segments[piece->m_SegmentList.size()].empty()); // the internal line's
+
+    line->m_SegmentList[0]->isOutside = true;
+    for (const UBPOnSegment* entry : line->m_SegmentList[0]->points)
+        entry->point->isOutside = true;
     piece->boundaryPoints[3]->position.x = std::numeric_limits<float>::quiet_NaN();
-    piece->GenerateMesh(false, false);
-    EXPECT_EQ(boxes.shown.size(), 1u); // the failed check
-    EXPECT_EQ(piece->positions, before);
-    EXPECT_EQ(piece->positions3D.size(), 3 * before.size());
+    piece->GenerateMesh(true, false);
+    EXPECT_EQ(boxes.shown.size(), 2u); // the failed checks of the hole's seed and of the mesh
+    const Bindings after = bindingsOf();
+    EXPECT_EQ(after.points, before.points);
+    EXPECT_EQ(after.segments, before.segments);
+    EXPECT_EQ(after.lineMeshPoints, before.lineMeshPoints);
+    EXPECT_EQ(after.lineMeshPointFlags, before.lineMeshPointFlags);
+    EXPECT_EQ(after.pins, before.pins);
+    EXPECT_EQ(after.positions, before.positions);
+    EXPECT_EQ(after.positions3D, before.positions3D);
+    EXPECT_EQ(after.triangles, before.triangles);
+
+    // With the outline point usable again the same re-mesh goes through and rebinds.
+    piece->boundaryPoints[3]->position.x = 30.f;
+    piece->GenerateMesh(true, false);
+    EXPECT_EQ(boxes.shown.size(), 2u);
+    const Bindings remeshed = bindingsOf();
+    EXPECT_NE(remeshed.points, before.points);
+    EXPECT_TRUE(remeshed.segments[piece->m_SegmentList.size()].empty());
+    EXPECT_TRUE(piecePin->keepPosition);
 }
 
 TEST(PatternMeshing, SegmentSubdivisionsFollowTheResolution)
