@@ -1,0 +1,251 @@
+// Fabrics in the program as it is wired: a change of a fabric's physical values reaches the pieces
+// cut from it and the running cloth, and the pattern code's own fabrics are made by the library.
+
+#include "../pattern/piece/PieceTestSupport.h"
+#include "engine/cloth/ClothController.h"
+#include "engine/core/Services.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
+#include "engine/library/LibraryFabricHost.h"
+#include "engine/material/Fabric.h"
+#include "engine/material/IFabricHost.h"
+#include "engine/pattern/line/IFabricHandler.h"
+#include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/piece/PipingPattern.h"
+#include "engine/pattern/shape/Shape2D.h"
+#include "engine/wiring/EngineWiring.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using namespace Velira;
+
+namespace {
+
+// Pieces in the wired pattern editor, and, once Simulate ran, the library's cloth controller over
+// them with its solver built. Everything leaves the editor and the library again at the end.
+struct WiredGarment
+{
+    WiredGarment() : editor(*GetWiredPatternEditor()) {}
+    WiredGarment(const WiredGarment&) = delete;
+    WiredGarment& operator=(const WiredGarment&) = delete;
+    ~WiredGarment()
+    {
+        // The library lets the controller go: it gives the pieces back their references.
+        Library::RemoveClothController(cloth);
+        editor.patterns.clear();
+    }
+
+    // A meshed 60 x 40 mm rectangle of the fabric, placed side by side with the others in the
+    // editor.
+    Pattern& AddPiece(Fabric& fabric)
+    {
+        std::unique_ptr<Pattern> piece = PieceTest::MakeRectanglePiece(60.f, 40.f, 10.f);
+        piece->GenerateMesh(false, false);
+        piece->SetFabric(&fabric);
+        pieces.push_back(std::move(piece));
+        editor.patterns.push_back(pieces.back().get());
+        return *pieces.back();
+    }
+
+    // The program's cloth controller over the editor's pieces, its solver built.
+    ClothController& Simulate()
+    {
+        ClothItems items;
+        editor.CollectClothItems(items);
+        cloth = new ClothController(items, {}, Library::GetClothDisplayState());
+        Library::AddController(cloth);
+        cloth->SetUpSimulation();
+        return *cloth;
+    }
+
+    // The solver triangle records of the piece's mesh triangles, in triangle order (-1 for a
+    // triangle the solver does not hold).
+    std::vector<const DeforTarvicTriangle*> SolverTriangles(const Pattern& piece) const
+    {
+        std::vector<const DeforTarvicTriangle*> records;
+        const qint32 index = cloth->IndexOfPattern(&piece);
+        for (quint32 t = 0; t < piece.triangleCount; ++t) {
+            const qint32 s = cloth->patterns.LookupTriangleIndex({index, static_cast<qint32>(t)});
+            records.push_back(s >= 0 ? &cloth->elements.triangleRecords[static_cast<std::size_t>(s)] : nullptr);
+        }
+        return records;
+    }
+
+    PatternEditor& editor;
+    Fabric denim;
+    Fabric silk;
+    std::vector<std::unique_ptr<Pattern>> pieces;
+    ClothController* cloth = nullptr;
+};
+
+} // namespace
+
+// The slots hold the library's own fabric host and handler.
+TEST(FabricHost, TheWiringGivesFabricsAndThePatternCodeTheLibrarysHostAndHandler)
+{
+    WireEngine();
+    EXPECT_EQ(Services::Get<IFabricHost>(), static_cast<IFabricHost*>(&Library::GetFabricHost()));
+    EXPECT_EQ(Services::Get<IFabricHandler>(), static_cast<IFabricHandler*>(&Library::GetFabricHandler()));
+}
+
+// A new weft stretch of a fabric becomes the solver's weft stiffness of every triangle of every
+// piece cut from it while the cloth runs; the pieces of another fabric and the other stiffnesses
+// keep theirs.
+TEST(FabricHost, ChangingWeftStretchReachesTheSolverTrianglesOfEveryPieceOfTheFabric)
+{
+    WiredGarment garment;
+    garment.denim.SetStretchWeft(120000.f);
+    garment.silk.SetStretchWeft(30000.f);
+    Pattern& front = garment.AddPiece(garment.denim);
+    Pattern& back = garment.AddPiece(garment.denim);
+    Pattern& lining = garment.AddPiece(garment.silk);
+    ClothController& cloth = garment.Simulate();
+    ASSERT_TRUE(cloth.IsSolverReady());
+    for (const Pattern* piece : {&front, &back, &lining}) {
+        ASSERT_GT(piece->triangleCount, 0u);
+        for (const DeforTarvicTriangle* record : garment.SolverTriangles(*piece))
+            ASSERT_NE(record, nullptr) << "every triangle of a simulated piece is in the solver";
+    }
+    const float warpBefore = garment.SolverTriangles(front)[0]->stretchWarp;
+
+    garment.denim.SetStretchWeft(450000.f);
+
+    EXPECT_EQ(garment.denim.GetStretchWeft(), 450000.f);
+    for (const Pattern* piece : {&front, &back}) {
+        for (const DeforTarvicTriangle* record : garment.SolverTriangles(*piece)) {
+            EXPECT_EQ(record->stretchWeft, 450000.f);
+            EXPECT_EQ(record->stretchWarp, warpBefore);
+        }
+    }
+    for (const DeforTarvicTriangle* record : garment.SolverTriangles(lining))
+        EXPECT_EQ(record->stretchWeft, 30000.f);
+}
+
+// Before the solver is built a new value only changes the fabric; the solver built afterwards
+// takes it from the fabric.
+TEST(FabricHost, WithoutABuiltSolverOnlyTheFabricChanges)
+{
+    WiredGarment garment;
+    Pattern& piece = garment.AddPiece(garment.denim);
+    garment.denim.SetStretchWeft(80000.f);
+    EXPECT_EQ(garment.denim.GetStretchWeft(), 80000.f);
+    garment.Simulate();
+    for (const DeforTarvicTriangle* record : garment.SolverTriangles(piece)) {
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->stretchWeft, 80000.f);
+    }
+}
+
+// A piece that holds a fabric only in a partial physical-property region follows that fabric's new
+// values there (the region adds them to the piece's own), and a new density of the piece's own
+// fabric keeps the offsets its regions add.
+TEST(FabricHost, PiecesKeepTheirRegionOffsetsWhenAFabricChanges)
+{
+    WiredGarment garment;
+    garment.denim.SetDensity(0.0004f);
+    garment.denim.SetStretchWeft(100000.f);
+    garment.silk.SetStretchWeft(20000.f);
+    garment.silk.SetDensity(0.f);
+    Pattern& piece = garment.AddPiece(garment.denim);
+    const std::vector<qint32> region = {0, 1, 2};
+    piece.AddPartialPhysicalPropertyRegion(&garment.silk.physical, region);
+    garment.Simulate();
+    const auto inRegion = [&region](std::size_t t) { return t < region.size(); };
+    {
+        const std::vector<const DeforTarvicTriangle*> records = garment.SolverTriangles(piece);
+        ASSERT_GT(records.size(), region.size());
+        EXPECT_EQ(records[0]->stretchWeft, 120000.f);
+        EXPECT_EQ(records.back()->stretchWeft, 100000.f);
+    }
+
+    garment.silk.SetStretchWeft(50000.f);
+    garment.silk.SetDensity(0.0001f);
+    garment.denim.SetDensity(0.0006f);
+
+    const std::vector<const DeforTarvicTriangle*> records = garment.SolverTriangles(piece);
+    for (std::size_t t = 0; t < records.size(); ++t) {
+        SCOPED_TRACE(t);
+        EXPECT_FLOAT_EQ(records[t]->stretchWeft, inRegion(t) ? 150000.f : 100000.f);
+        EXPECT_FLOAT_EQ(records[t]->density, inRegion(t) ? 0.0007f : 0.0006f);
+    }
+}
+
+// A new physical property of a fabric gives the skive fabrics of its pieces' internal shapes the
+// fabric's values again, the six the percentage scales as the share the region takes away; a bond
+// fabric keeps its own values.
+TEST(FabricHost, SkiveFabricsOfInternalShapesFollowTheirPiecesFabric)
+{
+    WiredGarment garment;
+    Pattern& piece = garment.AddPiece(garment.denim);
+    const auto addShape = [&piece](bool skive, int percent) {
+        auto shape = std::make_unique<Shape2D>();
+        PatternTest::BuildStraightOutline(*shape, {{10, 10}, {30, 10}, {30, 30}, {10, 30}}, true);
+        shape->m_Fabric = Services::Get<IFabricHandler>()->CopyPhysicalValues(nullptr, Fabric());
+        shape->m_UsesDefaultFabric = !skive;
+        shape->m_FabricPercent = percent;
+        piece.InternalShapes.push_back(shape.get());
+        return shape;
+    };
+    const std::unique_ptr<Shape2D> skive = addShape(true, 40);
+    const std::unique_ptr<Shape2D> bond = addShape(false, 100);
+    const PatternPhysicalProperty bondValues = bond->m_Fabric->physical;
+
+    PatternPhysicalProperty values;
+    values.name = QStringLiteral("Heavy");
+    values.density = 0.001f;
+    values.stretchWeft = 200000.f;
+    values.shear = 50000.f;
+    values.friction = 0.2f;
+    garment.denim.SetPhysicalProperty(values);
+
+    const PatternPhysicalProperty& scaled = skive->m_Fabric->physical;
+    EXPECT_EQ(scaled.name, QStringLiteral("Heavy"));
+    EXPECT_FLOAT_EQ(scaled.density, 0.001f * -0.6f);
+    EXPECT_FLOAT_EQ(scaled.stretchWeft, 200000.f * -0.6f);
+    EXPECT_FLOAT_EQ(scaled.shear, 50000.f * -0.6f);
+    EXPECT_FLOAT_EQ(scaled.friction, 0.2f);
+    EXPECT_TRUE(bond->m_Fabric->physical.IsEqual(bondValues));
+    piece.InternalShapes.clear();
+}
+
+// The fabrics of lines and shapes are made, copied and deleted by the library's handler: a copy
+// carries the whole physical record and a shape copied with its own fabric gets a fabric of its own.
+TEST(FabricHost, TheHandlerCopiesPhysicalValuesIntoNewAndExistingFabrics)
+{
+    WireEngine();
+    IFabricHandler& handler = *Services::Get<IFabricHandler>();
+    Fabric source;
+    source.physical.stretchWarp = 7777.f;
+    source.physical.vertexValue = 0.25f;
+    source.physical.name = QStringLiteral("Tape");
+
+    Fabric* made = handler.CopyPhysicalValues(nullptr, source);
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(made, &source);
+    EXPECT_EQ(made->physical.stretchWarp, 7777.f);
+    EXPECT_EQ(made->physical.vertexValue, 0.25f);
+    EXPECT_EQ(made->physical.name, QStringLiteral("Tape"));
+    source.physical.stretchWarp = 1.f;
+    EXPECT_EQ(handler.CopyPhysicalValues(made, source), made);
+    EXPECT_EQ(made->physical.stretchWarp, 1.f);
+    handler.DeleteFabric(made);
+    handler.DeleteFabric(nullptr);
+}
+
+// Only a pattern other than a piping strip makes a fabric placeable.
+TEST(FabricHost, APipingStripAloneDoesNotMakeItsFabricPlaceable)
+{
+    WiredGarment garment;
+    auto strip = std::make_unique<PipingPattern>(100.f, 10.f, 0);
+    strip->SetFabric(&garment.silk);
+    garment.editor.patterns.push_back(strip.get());
+    IFabricHost& host = *Services::Get<IFabricHost>();
+    EXPECT_FALSE(host.IsFabricOnPlaceablePattern(garment.silk));
+    garment.AddPiece(garment.silk);
+    EXPECT_TRUE(host.IsFabricOnPlaceablePattern(garment.silk));
+    EXPECT_FALSE(host.IsFabricOnPlaceablePattern(garment.denim));
+    garment.editor.patterns.clear();
+}
