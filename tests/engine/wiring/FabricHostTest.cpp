@@ -4,11 +4,13 @@
 #include "../pattern/piece/PieceTestSupport.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/core/Services.h"
+#include "engine/core/util/BinaryRecord.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "engine/library/LibraryFabricHost.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/IFabricHost.h"
+#include "engine/material/Material.h"
 #include "engine/pattern/line/IFabricHandler.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/piece/PipingPattern.h"
@@ -17,8 +19,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
 #include <memory>
 #include <vector>
+
+#include <unistd.h>
 
 using namespace Velira;
 
@@ -50,14 +56,15 @@ struct WiredGarment
         return *pieces.back();
     }
 
-    // The program's cloth controller over the editor's pieces, its solver built.
-    ClothController& Simulate()
+    // The program's cloth controller over the editor's pieces, its solver built unless asked not to.
+    ClothController& Simulate(bool setUp = true)
     {
         ClothItems items;
         editor.CollectClothItems(items);
         cloth = new ClothController(items, {}, Library::GetClothDisplayState());
         Library::AddController(cloth);
-        cloth->SetUpSimulation();
+        if (setUp)
+            cloth->SetUpSimulation();
         return *cloth;
     }
 
@@ -124,15 +131,19 @@ TEST(FabricHost, ChangingWeftStretchReachesTheSolverTrianglesOfEveryPieceOfTheFa
         EXPECT_EQ(record->stretchWeft, 30000.f);
 }
 
-// Before the solver is built a new value only changes the fabric; the solver built afterwards
-// takes it from the fabric.
+// While the controller's solver is not built a new value only changes the fabric; the solver built
+// afterwards takes it from the fabric.
 TEST(FabricHost, WithoutABuiltSolverOnlyTheFabricChanges)
 {
     WiredGarment garment;
     Pattern& piece = garment.AddPiece(garment.denim);
+    ClothController& cloth = garment.Simulate(false);
+    ASSERT_FALSE(cloth.IsSolverReady());
     garment.denim.SetStretchWeft(80000.f);
+    garment.denim.SetDensity(0.0009f);
     EXPECT_EQ(garment.denim.GetStretchWeft(), 80000.f);
-    garment.Simulate();
+    EXPECT_TRUE(cloth.elements.triangleRecords.empty());
+    cloth.SetUpSimulation();
     for (const DeforTarvicTriangle* record : garment.SolverTriangles(piece)) {
         ASSERT_NE(record, nullptr);
         EXPECT_EQ(record->stretchWeft, 80000.f);
@@ -248,4 +259,49 @@ TEST(FabricHost, APipingStripAloneDoesNotMakeItsFabricPlaceable)
     EXPECT_TRUE(host.IsFabricOnPlaceablePattern(garment.silk));
     EXPECT_FALSE(host.IsFabricOnPlaceablePattern(garment.denim));
     garment.editor.patterns.clear();
+}
+
+// Piece records before version 202 hold the front material of the piece's fabric: the handler
+// reads it into the fabric's front face material; a cut record is refused.
+TEST(FabricHost, TheHandlerReadsTheFrontMaterialOfOldPieceRecords)
+{
+    WireEngine();
+    IFabricHandler& handler = *Services::Get<IFabricHandler>();
+    const auto writeRecord = [](FILE* stream) {
+        for (int colour = 0; colour < 8; ++colour) {
+            const Material::Rgba value = {0.1f * float(colour), 0.5f, 0.25f, 1.f};
+            BinaryRecord::Write(stream, value);
+        }
+        BinaryRecord::Write(stream, std::array<float, 2>{9.f, 10.f});        // shininess
+        BinaryRecord::Write(stream, std::array<qint32, 2>{0x0302, 0x0303});  // blending
+        BinaryRecord::Write(stream, Material::Rgba{0.f, 0.f, 0.f, 0.f});     // transparent colour
+        BinaryRecord::Write(stream, qint32(0));                              // opacity mode
+        BinaryRecord::Write(stream, std::array<float, 3>{0.2f, 0.4f, 0.6f}); // base colour
+        BinaryRecord::Write(stream, std::array<float, 3>{1.f, 1.f, 0.f});    // factors, reserved
+        BinaryRecord::Write(stream, qint32(0));                              // no textures
+    };
+    for (const bool cut : {false, true}) {
+        SCOPED_TRACE(cut ? "cut" : "whole");
+        std::unique_ptr<FILE, int (*)(FILE*)> stream(std::tmpfile(), &std::fclose);
+        ASSERT_NE(stream, nullptr);
+        writeRecord(stream.get());
+        BinaryRecord::Write(stream.get(), qint32(4711));
+        const long size = std::ftell(stream.get());
+        std::fflush(stream.get());
+        if (cut)
+            ASSERT_EQ(ftruncate(fileno(stream.get()), 60), 0);
+        std::rewind(stream.get());
+        Fabric fabric;
+        ASSERT_NE(fabric.GetMaterial(0), nullptr);
+        EXPECT_EQ(handler.ReadFrontMaterial(stream.get(), 201, QString(), fabric), !cut);
+        if (cut)
+            continue;
+        const Material& front = *fabric.GetMaterial(0);
+        EXPECT_EQ(front.m_DiffuseFront, (Material::Rgba{0.2f, 0.5f, 0.25f, 1.f}));
+        EXPECT_EQ(front.m_BaseColor, (std::array<float, 3>{0.2f, 0.4f, 0.6f}));
+        qint32 next = 0;
+        ASSERT_TRUE(BinaryRecord::Read(stream.get(), next));
+        EXPECT_EQ(next, 4711) << "the record is read to its end and no further";
+        EXPECT_EQ(std::ftell(stream.get()), size);
+    }
 }
