@@ -117,8 +117,18 @@ TEST(FabricHost, ChangingWeftStretchReachesTheSolverTrianglesOfEveryPieceOfTheFa
             ASSERT_NE(record, nullptr) << "every triangle of a simulated piece is in the solver";
     }
     const float warpBefore = garment.SolverTriangles(front)[0]->stretchWarp;
+    // The cloth runs: switched on, it steps and its pieces follow the solver.
+    cloth.active = true;
+    const auto step = [&cloth] {
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(cloth.Update(0.01f));
+    };
+    const std::vector<float> restPositions = front.positions3D;
+    step();
+    EXPECT_NE(front.positions3D, restPositions) << "the cloth is running";
 
     garment.denim.SetStretchWeft(450000.f);
+    step();
 
     EXPECT_EQ(garment.denim.GetStretchWeft(), 450000.f);
     for (const Pattern* piece : {&front, &back}) {
