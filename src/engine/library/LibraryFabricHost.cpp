@@ -217,7 +217,8 @@ void LibraryFabricHost::FabricRenamed(Fabric& fabric)
 
 void LibraryFabricHost::FabricSelected(Fabric& fabric)
 {
-    Library::SetCurrentFabric(&fabric);
+    // The library's current fabric (the one new pieces receive) follows the fabric ticked in the
+    // list, not the selection: selecting shows the fabric's row only.
     if (MainFrameBase* mainFrame = MainFrame())
         mainFrame->SetFabricListSelection(mainFrame->IndexOfFabric(fabric.GetName()));
 }

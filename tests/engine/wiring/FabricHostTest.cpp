@@ -15,10 +15,13 @@
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/piece/PipingPattern.h"
 #include "engine/pattern/shape/Shape2D.h"
+#include "engine/scene/Transformer3D.h"
+#include "engine/scene/shape/MatMesh.h"
 #include "engine/wiring/EngineWiring.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <memory>
@@ -314,4 +317,37 @@ TEST(FabricHost, TheHandlerReadsTheFrontMaterialOfOldPieceRecords)
         EXPECT_EQ(next, 4711) << "the record is read to its end and no further";
         EXPECT_EQ(std::ftell(stream.get()), size);
     }
+}
+
+// A fabric's face materials reach the render shapes of its pieces on the cloth: after a face comes
+// into use the refresh gives the piece's back mesh the new back material, and switching the face
+// off for the library's selected fabrics gives it the front one again.
+TEST(FabricHost, FaceMaterialsOfAFabricReachTheRenderShapesOfItsPieces)
+{
+    Transformer3D node;
+    WiredGarment garment;
+    Pattern& piece = garment.AddPiece(garment.denim);
+    ClothController& cloth = garment.Simulate();
+    cloth.clothNode = &node;
+    cloth.displayMode = 0; // two-sided shapes: a material mesh per face
+    ASSERT_NE(cloth.CreatePatternMatShape(piece), nullptr);
+    ASSERT_TRUE(cloth.HasRenderShapes());
+    MatMesh* backMesh = piece.FindMatMesh(1);
+    ASSERT_NE(backMesh, nullptr);
+    Material* front = garment.denim.GetMaterial(0);
+    EXPECT_EQ(backMesh->GetMaterial(), front);
+
+    Material* back = garment.denim.SetFaceInUse(true, 1);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(backMesh->GetMaterial(), front) << "nothing refreshed yet";
+    garment.denim.RefreshPatternMaterials();
+    EXPECT_EQ(backMesh->GetMaterial(), back);
+
+    Library::Fabrics().push_back(&garment.denim);
+    garment.denim.selected = true;
+    Fabric::SetFaceInUseForSelection(false, 1);
+    std::vector<Element*>& fabrics = Library::Fabrics();
+    fabrics.erase(std::remove(fabrics.begin(), fabrics.end(), &garment.denim), fabrics.end());
+    EXPECT_FALSE(garment.denim.useBackFace);
+    EXPECT_EQ(backMesh->GetMaterial(), front);
 }
