@@ -3,6 +3,7 @@
 
 #include "../pattern/piece/PieceTestSupport.h"
 #include "engine/cloth/ClothController.h"
+#include "engine/core/ElementType.h"
 #include "engine/core/Services.h"
 #include "engine/core/util/BinaryRecord.h"
 #include "engine/editor/PatternEditor.h"
@@ -99,6 +100,12 @@ TEST(FabricHost, TheWiringGivesFabricsAndThePatternCodeTheLibrarysHostAndHandler
     WireEngine();
     EXPECT_EQ(Services::Get<IFabricHost>(), static_cast<IFabricHost*>(&Library::GetFabricHost()));
     EXPECT_EQ(Services::Get<IFabricHandler>(), static_cast<IFabricHandler*>(&Library::GetFabricHandler()));
+    // Fabrics made by name take the library's names.
+    const QString next = Library::MakeNewElementName(ElementType::Fabric);
+    EXPECT_EQ(Fabric(QString(), true, false, false, false).GetName(), next);
+    const QString copy = Library::MakeUniqueName(ElementType::Fabric, QStringLiteral("Denim"));
+    EXPECT_NE(copy, QStringLiteral("Denim"));
+    EXPECT_EQ(Fabric(QStringLiteral("Denim"), true, true, false, false).GetName(), copy);
 }
 
 // A new weft stretch of a fabric becomes the solver's weft stiffness of every triangle of every
@@ -350,4 +357,33 @@ TEST(FabricHost, FaceMaterialsOfAFabricReachTheRenderShapesOfItsPieces)
     fabrics.erase(std::remove(fabrics.begin(), fabrics.end(), &garment.denim), fabrics.end());
     EXPECT_FALSE(garment.denim.useBackFace);
     EXPECT_EQ(backMesh->GetMaterial(), front);
+}
+
+// The fabric commands reach the running cloth too: the per-vertex value becomes the pressure of
+// every piece of the fabric, and after a fabric file was loaded the active pieces take all its
+// values again.
+TEST(FabricHost, FabricCommandsHandTheirValuesToThePiecesInTheCloth)
+{
+    WiredGarment garment;
+    Pattern& front = garment.AddPiece(garment.denim);
+    Pattern& lining = garment.AddPiece(garment.silk);
+    garment.Simulate();
+
+    garment.denim.physical.vertexValue = 0.5f;
+    garment.denim.PushVertexValueToPatterns();
+    EXPECT_EQ(front.Pressure, 0.5f);
+    EXPECT_EQ(lining.Pressure, 0.f);
+    for (const DeforTarvicTriangle* record : garment.SolverTriangles(front))
+        EXPECT_EQ(record->pressure, 0.5f);
+
+    // As a loaded fabric file leaves it: values stored without their pushes.
+    garment.denim.physical.stretchWarp = 333000.f;
+    garment.denim.physical.friction = 0.4f;
+    garment.denim.ReapplyPhysicalProperty();
+    for (const DeforTarvicTriangle* record : garment.SolverTriangles(front)) {
+        EXPECT_EQ(record->stretchWarp, 333000.f);
+        EXPECT_EQ(record->friction, 0.4f);
+    }
+    for (const DeforTarvicTriangle* record : garment.SolverTriangles(lining))
+        EXPECT_NE(record->stretchWarp, 333000.f);
 }
