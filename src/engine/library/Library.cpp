@@ -1,5 +1,6 @@
 #include "engine/library/Library.h"
 #include "engine/core/Services.h"
+#include "engine/library/LibraryFabricHost.h"
 #include "engine/library/LibraryPieceServices.h"
 #include "engine/material/Image.h"
 #include "engine/material/ImageLibrary.h"
@@ -120,6 +121,8 @@ struct Lifetime
         Services::Release<ArrangementLibrary>(&Library::GetArrangementLink());
         Services::Release<IStitchPresetLibrary>(&stitchPresets);
         Services::Release<IMatShapeList>(&matShapeList);
+        Services::Release<IFabricHost>(&fabricHost);
+        Services::Release<IFabricHandler>(&fabricHandler);
     }
 
     Library::State state;
@@ -130,6 +133,8 @@ struct Lifetime
     LibraryPieceServices pieceServices;
     LibraryStitchPresets stitchPresets;
     MaterialShapeList matShapeList;
+    LibraryFabricHost fabricHost;
+    LibraryFabricHandler fabricHandler;
     std::unique_ptr<MergedGraph> mergedGraph;
     ClothControllerDisplayState clothDisplayState;
     double skinningSeconds = 0.0;
@@ -260,6 +265,16 @@ IStitchPresetLibrary& Library::GetStitchPresets()
 IMatShapeList& Library::GetMatShapeList()
 {
     return detail_library::TheLifetime().matShapeList;
+}
+
+LibraryFabricHost& Library::GetFabricHost()
+{
+    return detail_library::TheLifetime().fabricHost;
+}
+
+LibraryFabricHandler& Library::GetFabricHandler()
+{
+    return detail_library::TheLifetime().fabricHandler;
 }
 
 Library::State& Library::GetState()

@@ -54,6 +54,8 @@ class ImportedMaterialDescription;
 class MainFrameBase;
 class MatShape;
 class Material;
+class LibraryFabricHandler;
+class LibraryFabricHost;
 class LibraryPieceServices;
 class IStitchPresetLibrary;
 class MaterialLibraryStore;
@@ -263,6 +265,9 @@ public:
     static LibraryPieceServices& GetPieceServices();
     static IStitchPresetLibrary& GetStitchPresets();
     static IMatShapeList& GetMatShapeList();
+    // What fabrics ask of the program, and the maker of the fabrics lines and shapes own.
+    static LibraryFabricHost& GetFabricHost();
+    static LibraryFabricHandler& GetFabricHandler();
     // The time step (seconds) of the library's simulation settings, as the time lines read it.
     static float GetSimulationTimeStep() { return GetSimulationSettings().timeStep; }
     // ---------------------------------------------------------------------------------------------

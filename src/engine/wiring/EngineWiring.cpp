@@ -5,6 +5,7 @@
 #include "engine/editor/PatternEditor.h"
 #include "engine/editor/SketchEditor.h"
 #include "engine/library/Library.h"
+#include "engine/library/LibraryFabricHost.h"
 #include "engine/library/LibraryPieceServices.h"
 #include "engine/material/IMaterialLibrary.h"
 #include "engine/material/MatMeshMaterials.h"
@@ -47,6 +48,8 @@ void WireLibrary()
     Services::Set<SimulationProperties>(&Library::GetSimulationSettings());
     Services::Set<SimulationTimeStepSource>(&Library::GetSimulationTimeStep);
     Services::Set<ArrangementLibrary>(&Library::GetArrangementLink());
+    Services::Set<IFabricHost>(&Library::GetFabricHost());
+    Services::Set<IFabricHandler>(&Library::GetFabricHandler());
     // The program's one avatar holds every loaded avatar's tapes.
     Services::Set<IAvatarTapes>(&Library::GetAvatar());
 }
