@@ -595,6 +595,10 @@ public:
     // With a vertex tool (13 to 16): whether the vertex is selected; else whether a point or line of
     // the piece is.
     bool IsPickSelected(qint32 vertex, int tool) const;
+    // Whether the mesh vertex nearest to the ray (FindNearestVertexOnRay) is selected; false when
+    // the ray misses the piece. Only asked while a vertex tool (13 to 16) is the 3D tool: any
+    // other tool, or a vertex beyond the mesh, is a failed check that answers false.
+    bool IsVertexSelectedAt(const vec3& origin, const vec3& direction);
     // The piece when the line is on its outline, else the first internal shape holding it, else null.
     Shape2D* FindShapeOfLine(const Line* line);
     // The "Particle Distance (mm)"; storing it does not re-mesh.
