@@ -14,8 +14,8 @@
 
 #include <memory>
 #include <set>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace Velira;

@@ -137,6 +137,7 @@ TEST(Pattern, OutlineConstructorsBuildClosedOutlines)
 
 TEST(Pattern, CopyRenumbersPinsAfterTheProgramCounter)
 {
+    PieceTest::TestLibraryWithFabric library;
     Pattern source(kSquare);
     AddPin(source, 5);
     AddPin(source, 9);
@@ -167,6 +168,7 @@ TEST(Pattern, CopyRenumbersPinsAfterTheProgramCounter)
 
 TEST(Pattern, CopyTakesItemsGraphicsAndNormalisedGrain)
 {
+    PieceTest::TestLibraryWithFabric library;
     TestItems items;
     Pattern source(kSquare);
     source.grainAngle = -30.f;
@@ -229,6 +231,7 @@ TEST(Pattern, CopyTakesItemsGraphicsAndNormalisedGrain)
 
 TEST(Pattern, MirroredCopyCarriesTheMeshesAcrossThePivot)
 {
+    PieceTest::TestLibraryWithFabric library;
     Fabric fabric;
     Pattern source(kSquare);
     source.SetFabric(&fabric);
@@ -249,9 +252,7 @@ TEST(Pattern, MirroredCopyCarriesTheMeshesAcrossThePivot)
 
 TEST(Pattern, ActivityStatesAndTheirDrawModes)
 {
-    PieceTest::TestLibrary library;
-    library.current = new Fabric;
-    library.AddFabric(library.current);
+    PieceTest::TestLibraryWithFabric library;
     MatShape render;
     render.matMeshes.push_back(new MatMesh);
     Pattern piece(kSquare);
