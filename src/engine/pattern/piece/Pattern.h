@@ -463,6 +463,8 @@ public:
     // The name in black at the centre of the bounds with children, moved left by half its width at
     // 15 units a character (on the fabric in the placement-on-fabric mode).
     void DrawNameLabel();
+    // The outline with a painter (printing the 2D window) as Shape2D::DrawWithPainter draws it in
+    // the draw mode; nothing while the piece is hidden. The three flags are not read.
     virtual void DrawWithPainter(QPainter& painter, bool first, bool second, bool third, int drawMode);
     // ---- Marks on the outline lines in 2D (PatternDrawing2D.cpp) ----------------------------------
     // The ends (local frame), two per mark, of the segment drawn across the marked line at each mark
