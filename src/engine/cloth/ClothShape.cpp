@@ -212,15 +212,6 @@ bool ClothShape::HasSeveralParts() const
     return severalParts;
 }
 
-void ClothShape::SetVertexOffsets(const float* values)
-{
-    const unsigned int count = GetVertexCount();
-    if (!vertexOffsets)
-        vertexOffsets = std::make_unique<float[]>(count);
-    if (values != nullptr)
-        std::memcpy(vertexOffsets.get(), values, sizeof(float) * count);
-}
-
 void ClothShape::ApplyVertexOffsets(const float* directions)
 {
     if (!vlAssert(vertexOffsets != nullptr, __FILE__, __LINE__))

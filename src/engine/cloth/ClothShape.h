@@ -64,9 +64,8 @@ public:
     virtual ThickRegion* GetThickRegion() const;
 
     bool HasSeveralParts() const;
-    void SetVertexOffsets(const float* values);
+    // Moves every vertex by its offset (Shape::SetVertexOffsets) along its direction.
     void ApplyVertexOffsets(const float* directions);
-    const float* GetVertexOffsets() const { return vertexOffsets.get(); }
 
     // Per-frame updates of the cloth controller's step. Position i becomes the pattern's simulated
     // position of cloth vertex i, or position i of the button's head style shape (only buttons
@@ -85,7 +84,6 @@ public:
     // The element whose 2D mesh this shape shows (Pattern, PrintTexture, ButtonHole or ThickRegion).
     Element* boundElement = nullptr;
     Pattern* clothPattern = nullptr; // whose simulated mesh moves the shape; not owned
-    std::unique_ptr<float[]> vertexOffsets;
     std::map<int, int> partMap;
     std::vector<int> partListA;
     std::vector<int> partListB; // index count of each part

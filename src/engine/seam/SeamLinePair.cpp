@@ -6,6 +6,8 @@
 #include "engine/pattern/piece/PatternList.h"
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/seam/ISeamAllowanceLibrary.h"
+#include "engine/seam/SeamLineStitch.h"
+#include "engine/seam/SeamLineStitchPair.h"
 
 #include <algorithm>
 #include <cmath>
@@ -287,6 +289,16 @@ void SeamLinePair::Deselect()
     selected = false;
     first.Deselect();
     second.Deselect();
+    // A stitch pair counts as selected while either of its lines is.
+    for (SeamLineStitchPair* stitch : stitches) {
+        if (stitch == nullptr)
+            continue;
+        stitch->Deselect();
+        for (const std::unique_ptr<SeamLineStitch>& line : stitch->lines) {
+            if (line != nullptr)
+                line->Deselect();
+        }
+    }
 }
 
 bool SeamLinePair::IsSelected() const

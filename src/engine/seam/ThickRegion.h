@@ -184,8 +184,10 @@ public:
     // ---------------------------------------------------------------------------------------------
 
     // ---- On the cloth and drawing ---------------------------------------------------------------
-    // The cloth controller's front (+t/2) and back (-t/2) offsets of the band vertices; the
-    // non-stitch kinds make room for a front and a back copy of every vertex instead.
+    // The cloth controller's front (+t/2) and back (-t/2) offsets of the band vertices. A stitch
+    // band (kind 0) hands them to its drawable's mesh, a normal-map band (kind 5) to the mesh of
+    // its pattern's drawable (Shape::SetVertexOffsets, as many as the mesh has vertices); the other
+    // kinds make room for a front and a back copy of every vertex instead.
     void SetLayerOffsets(const std::vector<float>& values);
     int GetSide() const;
     Texture* GetTexture() const;

@@ -12,12 +12,14 @@
 #include "engine/scene/gl/VertexBuffers.h"
 #include "engine/scene/shape/MatMesh.h"
 #include "engine/scene/shape/MatShape.h"
+#include "engine/scene/shape/Shape.h"
 #include "engine/seam/PuckeringProperty.h"
 #include "engine/seam/SeamAllowanceProperty.h"
 #include "engine/seam/StitchProperty.h"
 
 #include <GL/glew.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Velira {
@@ -106,12 +108,28 @@ vec2 ThickRegion::GetEndPoint() const
 
 // ---- Following the cloth ------------------------------------------------------------------------
 
-void ThickRegion::SetLayerOffsets(const std::vector<float>& /*values*/)
+void ThickRegion::SetLayerOffsets(const std::vector<float>& values)
 {
-    // A stitch band and a normal-map band hand the offsets to their drawables, which apply them
-    // to the meshes they draw; the other kinds draw a front and a back copy of every vertex.
-    if (kind == 0 || kind == 5)
+    // A stitch band hands the offsets to its drawable and a normal-map band to its pattern's, which
+    // apply them to the meshes they draw; the other kinds draw a front and a back copy of every
+    // vertex.
+    if (kind == 0 || kind == 5) {
+        // A band whose drawable is not built yet (or whose line lies on no pattern) has nothing to
+        // hand them to.
+        MatShape* target = kind == 0 ? drawable : GetPatternMatShape();
+        Shape* mesh = target != nullptr ? target->GetShape() : nullptr;
+        if (mesh == nullptr)
+            return;
+        // Only as many values as the mesh has vertices are taken; vertices beyond the values keep
+        // the offsets they had.
+        const std::size_t count = mesh->GetVertexCount();
+        std::vector<float> offsets(count, 0.f);
+        if (const float* current = mesh->GetVertexOffsets())
+            std::copy(current, current + count, offsets.begin());
+        std::copy_n(values.begin(), std::min(count, values.size()), offsets.begin());
+        mesh->SetVertexOffsets(offsets.data());
         return;
+    }
     const std::size_t m = trianglePoints.size();
     triangles.assign(2 * m, 0);
     positions3D.assign(6 * m, 0.f);

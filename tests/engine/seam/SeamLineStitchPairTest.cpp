@@ -186,6 +186,43 @@ TEST(SeamLineStitchPair, PageFlagsAreBothLinesFlags)
     EXPECT_TRUE(stitch.lines[0]->m_Curved && stitch.lines[1]->m_Curved && stitch.curved);
 }
 
+TEST(SeamLineStitchPair, DeselectingThePairDeselectsItsStitches)
+{
+    Seam seam;
+    seam.Sew(0, 0.f, 1, 1.f);
+    auto* onFirst = new SeamLineStitchPair();
+    auto* onSecond = new SeamLineStitchPair();
+    for (SeamLineStitchPair* stitch : {onFirst, onSecond}) {
+        stitch->PlaceOnSeam(&seam.pair);
+        seam.pair.stitches.push_back(stitch);
+        seam.pair.ownedStitches.push_back(stitch);
+        stitch->Select();
+    }
+    seam.pair.userSeam = true;
+    seam.pair.Select();
+    onFirst->lines[0]->Select();
+    onSecond->lines[1]->Select();
+    ASSERT_TRUE(onFirst->IsSelected() && onSecond->IsSelected());
+    ASSERT_TRUE(seam.pair.HasSelectedStitch());
+
+    seam.pair.Deselect();
+    EXPECT_FALSE(seam.pair.IsSelected());
+    EXPECT_FALSE(seam.pair.HasSelectedStitch());
+    for (SeamLineStitchPair* stitch : {onFirst, onSecond}) {
+        EXPECT_FALSE(stitch->IsSelected());
+        EXPECT_FALSE(stitch->selected);
+        for (const auto& line : stitch->lines) {
+            EXPECT_FALSE(line->selected);
+            EXPECT_EQ(line->m_SelectionPart, 0);
+        }
+    }
+    // With nothing selected left, deleting the selected stitches keeps both.
+    std::vector<SeamLinePair*> affected;
+    std::vector<SeamLineStitchPairList> lists;
+    seam.pair.DeleteSelectedStitches(affected, lists);
+    EXPECT_EQ(seam.pair.stitches.size(), 2u);
+}
+
 TEST(SeamLineStitchPair, DeletingAndPickingOnThePair)
 {
     Seam seam;

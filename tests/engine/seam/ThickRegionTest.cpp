@@ -7,6 +7,9 @@
 #include "engine/material/Texture.h"
 #include "engine/pattern/line/ThickParametricLine.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/scene/shape/MatShape.h"
+#include "engine/scene/shape/Shape.h"
+#include "engine/scene/shape/Source.h"
 #include "engine/seam/PuckeringProperty.h"
 #include "engine/seam/SeamAllowanceProperty.h"
 #include "engine/seam/StitchProperty.h"
@@ -336,6 +339,73 @@ TEST(ThickRegion, BandFollowsTheDrapedCloth)
         EXPECT_EQ(region.triangles[n + i], 2 * n - 1 - i);
         EXPECT_FLOAT_EQ(region.positions3D[3 * (n + i)], region.positions3D[3 * i]);
         EXPECT_FLOAT_EQ(region.normals3D[3 * (n + i) + 2], -region.normals3D[3 * i + 2]);
+    }
+}
+
+TEST(ThickRegion, StitchAndNormalMapBandsHandTheLayerOffsetsToTheirDrawables)
+{
+    SquarePiece piece(4);
+    ThickParametricLine& line = piece.Place(0, 0.f, 1, 1.f);
+    StitchProperty stitch;
+    MakeStitch(stitch);
+    // A drawable over a mesh of the given vertex count, every vertex offset by 9 already.
+    struct Drawable
+    {
+        explicit Drawable(unsigned int count)
+        {
+            mesh.sources.push_back(new Source(3, count, new float[3 * count]()));
+            mesh.SetPositionSource(0);
+            mesh.SetVertexOffsets(std::vector<float>(count, 9.f).data());
+            shape.shape = &mesh;
+        }
+        ~Drawable() { shape.shape = nullptr; }
+        std::vector<float> Offsets() const
+        {
+            return {mesh.GetVertexOffsets(), mesh.GetVertexOffsets() + mesh.GetVertexCount()};
+        }
+        Shape mesh;
+        MatShape shape;
+    };
+    const std::vector<float> values = {0.5f, 0.5f, -0.5f, -0.5f};
+    struct Case
+    {
+        const char* name;
+        bool normalMap;
+        unsigned int meshVertices;
+        std::vector<float> expected;
+    };
+    const Case cases[] = {
+        {"as many vertices as values", false, 4, values},
+        {"more vertices keep theirs", false, 6, {0.5f, 0.5f, -0.5f, -0.5f, 9.f, 9.f}},
+        {"fewer vertices take what fits", false, 3, {0.5f, 0.5f, -0.5f}},
+        {"normal map on the pattern's drawable", true, 6, {0.5f, 0.5f, -0.5f, -0.5f, 9.f, 9.f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Drawable target(c.meshVertices);
+        ThickRegion region(&line, &stitch, c.normalMap, 0);
+        ASSERT_EQ(region.kind, c.normalMap ? 5 : 0);
+        region.trianglePoints.resize(4);
+        if (c.normalMap)
+            piece.pattern.matShape = &target.shape;
+        else
+            region.drawable = &target.shape;
+        region.SetLayerOffsets(values);
+        EXPECT_EQ(target.Offsets(), c.expected);
+        // These bands keep one copy of their vertices: the drawable applies the offsets.
+        EXPECT_TRUE(region.positions3D.empty());
+        EXPECT_TRUE(region.triangles.empty());
+        region.drawable = nullptr;
+        piece.pattern.matShape = nullptr;
+    }
+
+    // Without a drawable there is nothing to hand them to, and the band still keeps one copy.
+    for (const bool normalMap : {false, true}) {
+        ThickRegion region(&line, &stitch, normalMap, 0);
+        region.trianglePoints.resize(4);
+        region.SetLayerOffsets(values);
+        EXPECT_TRUE(region.positions3D.empty());
+        EXPECT_TRUE(region.triangles.empty());
     }
 }
 

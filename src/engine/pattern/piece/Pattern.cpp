@@ -294,6 +294,9 @@ void Pattern::SetDynamicsProperties(const PatternDynamicsProperties& properties)
 void Pattern::SetActive(bool active, bool /*passed*/)
 {
     Active = active;
+    // Every piece that takes part in a simulation has its front material (side 0).
+    if (!vlAssert(GetMaterial(0) != nullptr, __FILE__, __LINE__))
+        return;
     if (matShape != nullptr)
         matShape->SetMeshDrawMode(GetActivityDrawMode());
 }
@@ -338,7 +341,10 @@ bool Pattern::IsTriangleCollapsed(qint32 triangle) const
     return a == b || b == c || a == c;
 }
 
-void Pattern::DrawWithPainter(QPainter& /*painter*/, bool /*first*/, bool /*second*/, bool /*third*/, int /*drawMode*/)
-{}
+void Pattern::DrawWithPainter(QPainter& painter, bool /*first*/, bool /*second*/, bool /*third*/, int drawMode)
+{
+    if (IsVisible())
+        Shape2D::DrawWithPainter(painter, drawMode);
+}
 
 } // namespace Velira

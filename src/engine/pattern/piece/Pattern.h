@@ -463,6 +463,8 @@ public:
     // The name in black at the centre of the bounds with children, moved left by half its width at
     // 15 units a character (on the fabric in the placement-on-fabric mode).
     void DrawNameLabel();
+    // The outline with a painter (printing the 2D window) as Shape2D::DrawWithPainter draws it in
+    // the draw mode; nothing while the piece is hidden. The three flags are not read.
     virtual void DrawWithPainter(QPainter& painter, bool first, bool second, bool third, int drawMode);
     // ---- Marks on the outline lines in 2D (PatternDrawing2D.cpp) ----------------------------------
     // The ends (local frame), two per mark, of the segment drawn across the marked line at each mark
@@ -595,6 +597,10 @@ public:
     // With a vertex tool (13 to 16): whether the vertex is selected; else whether a point or line of
     // the piece is.
     bool IsPickSelected(qint32 vertex, int tool) const;
+    // Whether the mesh vertex nearest to the ray (FindNearestVertexOnRay) is selected; false when
+    // the ray misses the piece. Only asked while a vertex tool (13 to 16) is the 3D tool: any
+    // other tool, or a vertex beyond the mesh, is a failed check that answers false.
+    bool IsVertexSelectedAt(const vec3& origin, const vec3& direction);
     // The piece when the line is on its outline, else the first internal shape holding it, else null.
     Shape2D* FindShapeOfLine(const Line* line);
     // The "Particle Distance (mm)"; storing it does not re-mesh.

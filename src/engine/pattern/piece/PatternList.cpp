@@ -1,6 +1,7 @@
 #include "engine/pattern/piece/PatternList.h"
 #include "engine/core/Services.h"
 
+#include "engine/material/Fabric.h"
 #include "engine/pattern/piece/IPatternItems.h"
 #include "engine/pattern/piece/IPatternLibrary.h"
 #include "engine/pattern/shape/IPatternHost.h"
@@ -250,6 +251,23 @@ void PatternList::Paint(QPainter& painter, bool first, bool second, int /*unused
     for (Pattern* pattern : *this) {
         if (pattern != nullptr)
             pattern->DrawWithPainter(painter, first, second, true, drawMode);
+    }
+}
+
+void PatternList::CollectTextures(std::set<Image*>& images) const
+{
+    const auto collect = [&images](const FabricShape2D& shape) {
+        if (!shape.hasNoFabric && shape.fabric != nullptr)
+            shape.fabric->CollectTextures(images);
+    };
+    for (const Pattern* pattern : *this) {
+        if (pattern == nullptr)
+            continue;
+        collect(*pattern);
+        for (const FabricShape2D* graphic : pattern->PrintTextures) {
+            if (graphic != nullptr)
+                collect(*graphic);
+        }
     }
 }
 

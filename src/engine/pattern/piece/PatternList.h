@@ -8,6 +8,7 @@
 #include <QtCore/QtGlobal>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <utility>
 
 class QPainter;
@@ -16,6 +17,7 @@ namespace Velira {
 
 class Camera;
 class FabricLibrary;
+class Image;
 class Pan;
 
 // The ordered pattern pieces of a garment, with the cloth controller's maps from a piece's mesh
@@ -120,6 +122,11 @@ public:
     void DrawButtonHoles2D(int drawMode);
     // Every piece with a painter (printing the 2D window).
     void Paint(QPainter& painter, bool first, bool second, int /*unused*/, int drawMode);
+
+    // ---- Textures -----------------------------------------------------------------------------
+    // The images of every piece's fabric and of the fabric of each of its graphics, in every
+    // colorway; pieces and graphics without a fabric add nothing.
+    void CollectTextures(std::set<Image*>& images) const;
 
     // ---- Arrangement of the selected pieces (PatternArrangement.cpp) -----------------------------
     // Every piece arranged at copies of the point, keeping their relative placement: along the

@@ -131,8 +131,12 @@ private:
 void Pattern::ComputeSegmentSubdivisions()
 {
     m_LineList.RenumberLines();
-    const auto countOf = [this](const Segment& segment) {
-        qint32 count = static_cast<qint32>(segment.GetLength() / MeshResolution);
+    // A piping strip's sewn sides take the strip's own resolution.
+    const auto* piping = dynamic_cast<const PipingPattern*>(this);
+    const auto countOf = [this, piping](const Segment& segment) {
+        const float divisor =
+            piping != nullptr && piping->IsSewnSide(segment.line) ? piping->SewnSideSpacing : MeshResolution;
+        qint32 count = static_cast<qint32>(segment.GetLength() / divisor);
         if (segment.line != nullptr && segment.line->IsCurved())
             count = std::max(count, 1);
         return count;

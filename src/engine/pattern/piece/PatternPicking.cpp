@@ -1,5 +1,7 @@
+#include "engine/core/Assert.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/shape/IPatternHost.h"
 
 #include <algorithm>
 #include <limits>
@@ -148,6 +150,17 @@ bool Pattern::IsPickSelected(qint32 vertex, int tool) const
     if (tool >= 13 && tool <= 16)
         return selectedVertices.count(vertex) != 0;
     return HasSelectedPointOrLine();
+}
+
+bool Pattern::IsVertexSelectedAt(const vec3& origin, const vec3& direction)
+{
+    const int tool = IPatternHost::Get().GetCurrent3DTool();
+    if (!vlAssert(tool >= 13 && tool <= 16, __FILE__, __LINE__))
+        return false;
+    const qint32 vertex = FindNearestVertexOnRay(origin, direction);
+    if (!vlAssert(vertex < static_cast<qint32>(GetVertexCount()), __FILE__, __LINE__))
+        return false;
+    return vertex >= 0 && selectedVertices.count(vertex) != 0;
 }
 
 Shape2D* Pattern::FindShapeOfLine(const Line* line)

@@ -49,9 +49,14 @@ public:
     float PipingLength = 0.f; // mm, along the strip's 2D x axis
     float PipingWidth = 0.f;  // mm, the piping's circumference
     qint32 PipingType = 0;
-    // The outline lines that form the strip's long sides.
+    // The outline lines that form the strip's long sides, sewn onto the garment edge.
     qint32 SideLineA = 1;
     qint32 SideLineB = 3;
+    // The strip's own mesh resolution along its two sewn sides (mm between mesh points); the short
+    // sides take the pattern's particle distance. Not stored: a read strip has the default.
+    float SewnSideSpacing = 20.f;
+    // Whether the line is one of the two sewn sides.
+    bool IsSewnSide(const Line* line) const;
 };
 
 } // namespace Velira

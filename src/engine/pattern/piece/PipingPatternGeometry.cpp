@@ -36,6 +36,18 @@ std::size_t GridLineOf(const std::vector<double>& lines, double value)
 
 } // namespace
 
+bool PipingPattern::IsSewnSide(const Line* line) const
+{
+    if (line == nullptr)
+        return false;
+    for (const qint32 index : {SideLineA, SideLineB}) {
+        if (index >= 0 && static_cast<std::size_t>(index) < m_LineList.size() &&
+            m_LineList[static_cast<std::size_t>(index)] == line)
+            return true;
+    }
+    return false;
+}
+
 bool PipingPattern::BuildPipingGeometry(const TriangulateInput& input, TriangulateOutput& output)
 {
     if (!vlAssert(PipingType != 1, __FILE__, __LINE__))

@@ -411,6 +411,15 @@ void Shape::Transform(const Matrix4& matrix)
     }
 }
 
+void Shape::SetVertexOffsets(const float* values)
+{
+    const unsigned int count = GetVertexCount();
+    if (!vertexOffsets)
+        vertexOffsets = std::make_unique<float[]>(count);
+    if (values != nullptr)
+        std::memcpy(vertexOffsets.get(), values, sizeof(float) * count);
+}
+
 void Shape::ScalePositions(float factor)
 {
     if (float* positions = GetPositionData()) {

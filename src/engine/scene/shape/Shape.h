@@ -142,6 +142,11 @@ public:
                                  unsigned int& triangleCount, unsigned int*& triangles);
     // Rebuilds the sources so that every vertex has one index for all of them.
     void OptimizeGeometry(bool showProgress);
+    // The distance by which each vertex is moved along its direction when the shape is drawn with
+    // a thickness (one float per vertex): made on first use, then as many values copied as the
+    // shape has vertices. None until first set.
+    void SetVertexOffsets(const float* values);
+    const float* GetVertexOffsets() const { return vertexOffsets.get(); }
 
     // Per-frame update from the avatar's skinned vertices (garment pieces follow the cloth through
     // ClothShape's updates).
@@ -152,6 +157,7 @@ public:
     std::unique_ptr<unsigned int[]> baseVertexMap;
     std::unique_ptr<unsigned int[]> clothVertexMap;
     std::unique_ptr<BindingRecord[]> bindingRecords;
+    std::unique_ptr<float[]> vertexOffsets;
     Element* owner = nullptr; // the controller that feeds the shape, not owned
     int positionSource = -1;
     int normalSource = -1;

@@ -1,12 +1,21 @@
 #include "engine/pattern/piece/PatternList.h"
+#include "engine/material/FaceMaterial.h"
+#include "engine/material/Image.h"
+#include "engine/material/Material2D.h"
+#include "engine/material/Texture.h"
 #include "engine/pattern/line/DummyShape2D.h"
 
 #include "PieceTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+
 #include <memory>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace Velira;
@@ -246,4 +255,93 @@ TEST(PatternList, SwitchingTheGradedSizeReachesEveryShape)
     EXPECT_EQ(line->m_PointList[1]->position, vec2(9, 9));
     list.ApplySize(0);
     EXPECT_EQ(line->m_PointList[1]->position, line->m_PointList[1]->sizePositions[0]);
+}
+
+TEST(PatternList, PaintingDrawsTheOutlineOfEveryVisiblePiece)
+{
+    // Three squares side by side; the middle one is hidden.
+    auto left = Square({10, 10}, 12);
+    auto hidden = Square({30, 10}, 12);
+    auto right = Square({50, 10}, 12);
+    left->m_Color = vec3(1.f, 0.f, 0.f);
+    hidden->m_Color = vec3(0.f, 1.f, 0.f);
+    right->m_Color = vec3(0.f, 0.f, 0.5f);
+    hidden->visible = false;
+    PatternList list;
+    for (Pattern* piece : {left.get(), hidden.get(), right.get()})
+        list.push_back(piece);
+
+    const auto paint = [](const auto& draw) {
+        QImage image(64, 24, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        draw(painter);
+        painter.end();
+        return image;
+    };
+    for (const int drawMode : {0, 3}) {
+        SCOPED_TRACE(drawMode);
+        const QImage image = paint([&](QPainter& painter) { list.Paint(painter, false, false, 0, drawMode); });
+        // The lower edges run along y = 4; the inside of a piece stays unfilled.
+        EXPECT_EQ(image.pixelColor(10, 4), drawMode == 0 ? QColor(255, 0, 0) : QColor(255, 0, 76));
+        EXPECT_EQ(image.pixelColor(10, 10), QColor(Qt::white));
+        EXPECT_EQ(image.pixelColor(30, 4), QColor(Qt::white));
+        EXPECT_EQ(image.pixelColor(50, 4), drawMode == 0 ? QColor(0, 0, 127) : QColor(0, 0, 204));
+        // The list draws exactly what each visible piece draws on its own.
+        const QImage pieces = paint([&](QPainter& painter) {
+            left->Shape2D::DrawWithPainter(painter, drawMode);
+            right->Shape2D::DrawWithPainter(painter, drawMode);
+        });
+        EXPECT_EQ(image, pieces);
+    }
+}
+
+TEST(PatternList, CollectingTexturesTakesThePiecesAndTheirGraphicsFabrics)
+{
+    // The images of the maps of the face materials.
+    Image pieceBase, pieceNormal, graphicBase, unused;
+    Texture pieceBaseMap, pieceNormalMap, graphicMap, unusedMap;
+    const std::tuple<Texture*, Image*, int> maps[] = {{&pieceBaseMap, &pieceBase, Texture::kBaseTexture},
+                                                      {&pieceNormalMap, &pieceNormal, Texture::kNormalMap},
+                                                      {&graphicMap, &graphicBase, Texture::kBaseTexture},
+                                                      {&unusedMap, &unused, Texture::kBaseTexture}};
+    for (const auto& [texture, image, type] : maps) {
+        texture->SetImageElement(image);
+        texture->m_Type = type;
+    }
+    const auto front = [](Fabric& fabric) { return fabric.GetMaterial2D(0)->GetFace(Material2D::kFront); };
+
+    PieceTest::TestLibrary library;
+    // A piece made while the library has no fabric wears none.
+    auto bare = Square({20, 0}, 10);
+    ASSERT_EQ(bare->fabric, nullptr);
+    auto* fabric = new Fabric;
+    library.AddFabric(fabric);
+    library.current = fabric;
+    auto* other = new Fabric;
+    library.AddFabric(other);
+    ASSERT_NE(front(*fabric), nullptr);
+    front(*fabric)->SetTexture(&pieceBaseMap);
+    front(*fabric)->SetTexture(&pieceNormalMap);
+    // A fabric that no piece wears adds nothing.
+    front(*other)->SetTexture(&unusedMap);
+
+    auto piece = Square({0, 0}, 10);
+    ASSERT_EQ(piece->fabric, fabric);
+    PieceTest::TestGraphic graphic(false);
+    ASSERT_NE(graphic.fabric, nullptr);
+    front(*graphic.fabric)->SetTexture(&graphicMap);
+    piece->PrintTextures.push_back(&graphic);
+
+    PatternList list;
+    list.push_back(bare.get());
+    list.push_back(piece.get());
+    list.push_back(nullptr);
+    std::set<Image*> images;
+    list.CollectTextures(images);
+    EXPECT_EQ(images, (std::set<Image*>{&pieceBase, &pieceNormal, &graphicBase}));
+    piece->PrintTextures.clear();
+    // The maps live on this stack: the materials let go of them first.
+    for (Fabric* holder : {fabric, other, graphic.fabric})
+        front(*holder)->ReleaseTextures();
 }

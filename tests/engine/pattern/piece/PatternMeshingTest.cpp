@@ -1,5 +1,6 @@
 #include "engine/core/math/GeometricQueries.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/piece/PipingPattern.h"
 
 #include "PieceTestSupport.h"
 #include "support/RecordingMessageBoxService.h"
@@ -456,6 +457,46 @@ TEST(PatternMeshing, SegmentSubdivisionsFollowTheResolution)
     single.m_SegmentList.push_back(new Segment(0.f, 1.f, single.m_LineList[0], true, &single, &single));
     single.ComputeSegmentSubdivisions();
     EXPECT_EQ(single.m_SegmentList[0]->pointCount, 2);
+}
+
+TEST(PatternMeshing, APipingStripsSewnSidesTakeItsOwnResolution)
+{
+    // A 115 x 34 strip: lines 1 and 3 are the long sewn sides, 0 and 2 the ends of the tube. No
+    // length is a whole multiple of a spacing, so that rounding cannot move a count.
+    struct Case
+    {
+        float resolution;
+        float sewnSpacing;
+        std::vector<qint32> expected; // per outline line
+    };
+    const Case cases[] = {
+        {10.f, 20.f, {3, 5, 3, 5}},
+        {10.f, 25.f, {3, 4, 3, 4}},
+        {7.f, 20.f, {4, 5, 4, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.resolution << " / " << c.sewnSpacing);
+        PipingPattern strip(115.f, 34.f, 0);
+        Pattern plain(vec2(0.f, 0.f), 115.f, 34.f, 0);
+        strip.SewnSideSpacing = c.sewnSpacing;
+        for (Pattern* piece : {static_cast<Pattern*>(&strip), &plain}) {
+            piece->MeshResolution = c.resolution;
+            for (Line* line : piece->m_LineList)
+                piece->m_SegmentList.push_back(
+                    new Segment(line->m_OutlineStart, line->m_OutlineEnd, line, true, piece, piece));
+            piece->ComputeSegmentSubdivisions();
+        }
+        std::vector<qint32> stripCounts, plainCounts;
+        for (const Segment* segment : strip.m_SegmentList)
+            stripCounts.push_back(segment->pointCount);
+        for (const Segment* segment : plain.m_SegmentList)
+            plainCounts.push_back(segment->pointCount);
+        EXPECT_EQ(stripCounts, c.expected);
+        // An ordinary piece of the same outline takes its particle distance all round.
+        const auto across = static_cast<qint32>(34.f / c.resolution);
+        const auto along = static_cast<qint32>(115.f / c.resolution);
+        EXPECT_EQ(plainCounts, (std::vector<qint32>{across, along, across, along}));
+    }
 }
 
 TEST(PatternMeshing, SearchGridFindsTheTriangleUnderAPoint)

@@ -13,6 +13,7 @@
 
 #include "../PatternTestSupport.h"
 #include "PieceTestSupport.h"
+#include "support/RecordingMessageBoxService.h"
 
 #include <gtest/gtest.h>
 
@@ -310,6 +311,47 @@ TEST(PatternPickSelect, PinToolsAskTheClothControllerByModifier)
             EXPECT_TRUE(fixture.piece->selectedVertices.empty());
         }
     }
+}
+
+TEST(PatternPickSelect, TheVertexToolsAskWhetherTheVertexUnderARayIsSelected)
+{
+    ClickedPiece fixture;
+    const qint32 v = fixture.Inner();
+    const vec2 at = fixture.piece->positions[static_cast<std::size_t>(v)];
+    const qint32 corner = fixture.VertexAt(0.f, 0.f);
+    fixture.piece->selectedVertices = {v};
+    const vec3 down(0.f, 0.f, -1.f);
+    // Rays from above the flat cloth: near the selected vertex, near an unselected one, and past
+    // the piece.
+    struct Case
+    {
+        const char* name;
+        vec3 origin;
+        bool selected;
+    };
+    const Case cases[] = {
+        {"selected vertex", vec3(at.x + 0.5f, at.y - 0.5f, 50.f), true},
+        {"unselected vertex", vec3(0.5f, 0.5f, 50.f), false},
+        {"missed", vec3(200.f, 200.f, 50.f), false},
+    };
+    for (int tool : {13, 14, 15, 16}) {
+        fixture.host.tool = tool;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << ", tool " << tool);
+            EXPECT_EQ(fixture.piece->IsVertexSelectedAt(c.origin, down), c.selected);
+        }
+    }
+    fixture.piece->selectedVertices = {corner};
+    EXPECT_FALSE(fixture.piece->IsVertexSelectedAt(cases[0].origin, down));
+    EXPECT_TRUE(fixture.piece->IsVertexSelectedAt(cases[1].origin, down));
+
+    // Asked while another tool is on: a failed check that answers false, though the vertex under
+    // the ray is selected.
+    VeliraTest::RecordingMessageBoxService boxes;
+    fixture.host.tool = 0;
+    EXPECT_FALSE(fixture.piece->IsVertexSelectedAt(cases[1].origin, down));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.code, "E11000");
 }
 
 TEST(PatternPickSelect, AClickOnAPinnedVertexGoesToItsPin)

@@ -45,7 +45,7 @@ public:
     Velira::ScopedService<Velira::IPatternEditorContext> patternEditorContextSlot{this};
 };
 
-class Library : public PieceTest::TestLibrary
+class Library : public PieceTest::TestLibraryWithFabric
 {
 public:
     void AddSeamLinePair(SeamLinePair* pair) override { pairs.push_back(pair); }

@@ -137,6 +137,7 @@ TEST(Pattern, OutlineConstructorsBuildClosedOutlines)
 
 TEST(Pattern, CopyRenumbersPinsAfterTheProgramCounter)
 {
+    PieceTest::TestLibraryWithFabric library;
     Pattern source(kSquare);
     AddPin(source, 5);
     AddPin(source, 9);
@@ -167,6 +168,7 @@ TEST(Pattern, CopyRenumbersPinsAfterTheProgramCounter)
 
 TEST(Pattern, CopyTakesItemsGraphicsAndNormalisedGrain)
 {
+    PieceTest::TestLibraryWithFabric library;
     TestItems items;
     Pattern source(kSquare);
     source.grainAngle = -30.f;
@@ -229,6 +231,7 @@ TEST(Pattern, CopyTakesItemsGraphicsAndNormalisedGrain)
 
 TEST(Pattern, MirroredCopyCarriesTheMeshesAcrossThePivot)
 {
+    PieceTest::TestLibraryWithFabric library;
     Fabric fabric;
     Pattern source(kSquare);
     source.SetFabric(&fabric);
@@ -249,9 +252,11 @@ TEST(Pattern, MirroredCopyCarriesTheMeshesAcrossThePivot)
 
 TEST(Pattern, ActivityStatesAndTheirDrawModes)
 {
+    PieceTest::TestLibraryWithFabric library;
     MatShape render;
     render.matMeshes.push_back(new MatMesh);
     Pattern piece(kSquare);
+    ASSERT_NE(piece.GetMaterial(0), nullptr);
     piece.matShape = &render;
 
     piece.SetFrozen(true);
@@ -273,6 +278,27 @@ TEST(Pattern, ActivityStatesAndTheirDrawModes)
     frozen.Layer = 2;
     piece.SetDynamicsProperties(frozen);
     EXPECT_EQ(piece.GetDynamicsProperties().Layer, 2);
+    EXPECT_EQ(render.matMeshes[0]->drawMode, 3);
+    piece.matShape = nullptr;
+}
+
+TEST(Pattern, ActivatingAPieceWithoutItsFrontMaterialIsAFailedCheck)
+{
+    // Made while the library has no fabric: the piece has no front material.
+    MatShape render;
+    render.matMeshes.push_back(new MatMesh);
+    Pattern piece(kSquare);
+    ASSERT_EQ(piece.GetMaterial(0), nullptr);
+    piece.matShape = &render;
+    piece.SetFrozen(true);
+    ASSERT_EQ(render.matMeshes[0]->drawMode, 3);
+    VeliraTest::RecordingMessageBoxService boxes;
+    piece.SetActive(true);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.code, "E11000");
+    EXPECT_EQ(boxes.programEndRequests, 1);
+    // The flag is stored; the drawing is left as it was.
+    EXPECT_TRUE(piece.IsActive());
     EXPECT_EQ(render.matMeshes[0]->drawMode, 3);
     piece.matShape = nullptr;
 }

@@ -69,6 +69,18 @@ public:
     Velira::ScopedService<Velira::IPatternLibrary> librarySlot{this};
 };
 
+// The element library with one fabric, its current one: every piece made meanwhile wears it and
+// has its front material, as pieces do in the program (copying a piece activates the copy).
+class TestLibraryWithFabric : public TestLibrary
+{
+public:
+    TestLibraryWithFabric()
+    {
+        current = new Velira::Fabric;
+        AddFabric(current);
+    }
+};
+
 // Stands in for the cloth controller: its solver (set by the test, not owned), its pattern list
 // with the index maps, and what it was asked to do.
 class TestClothLink : public Velira::IPatternClothLink

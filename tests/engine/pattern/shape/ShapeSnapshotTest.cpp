@@ -112,10 +112,14 @@ TEST(ShapePointLine, OffsetsMoveItemsAndTheirTwinsOnce)
     shape.BuildOutline({{0, 0}, {5, 5}, {10, 0}}, {0, 1, 0}, nullptr, false, false, false);
     shape.m_Matrix = MakeScale2D(2, 2);
     Point* handle = shape.m_LineList[0]->m_ControlPoints[0];
-    // The handle's twin has a twin of its own that must stay where it is.
+    // The handle's twin has a twin of its own that must stay where it is: the chain handle -> twin
+    // -> twinsTwin, so that moving the twin together with its own twin would reach it.
     Point twin({5, 5}, false);
     Point twinsTwin({1, 1}, false);
     handle->SetTwin(&twin);
+    twin.SetTwin(&twinsTwin);
+    ASSERT_EQ(handle->GetTwin(), &twin);
+    ASSERT_EQ(twin.GetTwin(), &twinsTwin);
     PointList moved;
     moved.push_back(shape.m_PointList[0]);
     PointList controls;
