@@ -26,8 +26,6 @@ const std::map<std::string, std::string> kWaitingSlots = {
     {"ArrangementPlacement", "placing pieces on arrangement points (undo and redo)"},
     {"IFabricHost", "the fabric host"},
     {"IFabricHandler", "the fabric handler"},
-    {"IThickLineServices", "the band services"},
-    {"IPatternItems", "the piece items"},
     {"IAvatarTapes", "the avatar's tapes"},
     {"IPatternHost", "the pattern host"},
 };

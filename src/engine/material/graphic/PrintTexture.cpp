@@ -120,6 +120,25 @@ PrintTexture::PrintTexture(PrintTexture& source, int /*unused*/, const Matrix3& 
     }
 }
 
+PrintTexture::PrintTexture(const PrintTexture& source, const vec2& axisStart, const vec2& axisEnd, Shape2D& owner)
+    : PrintTexture(false)
+{
+    // The owner's frame turns the mirrored global corners into local ones; the owner adds the child.
+    parent = &owner;
+    BuildMirroredCopy(source, axisStart, axisEnd, &owner);
+    width = source.width;
+    height = source.height;
+    face = source.face;
+    CopyTexturePlacementFrom(source);
+    if (Texture* own = GetBaseTexture()) {
+        const vec2 size = source.GetTextureSize(0);
+        own->m_Width = size.x;
+        own->m_Height = size.y;
+    }
+    int option = 0;
+    UpdateTextureCoordinates(option);
+}
+
 void PrintTexture::Initialize()
 {
     name = QStringLiteral("Graphic_%1").arg(id);

@@ -44,6 +44,10 @@ public:
     // the fabric is shared also the texture placement and an own copy of the source's fabric. The
     // source's texture size goes to the own base texture.
     PrintTexture(PrintTexture& source, int unused, const Matrix3& transform, bool buttonFabric, bool sharedFabric);
+    // The mirror image of source across the line from axisStart to axisEnd (global), placed under
+    // owner (which adopts it as a child): size and face of the source, an own copy of its fabric and
+    // the source's texture size per repeat.
+    PrintTexture(const PrintTexture& source, const vec2& axisStart, const vec2& axisEnd, Shape2D& owner);
     ~PrintTexture() override = default;
 
     // Name "Graphic_<id>", type 24, no mesh, face "Front", the appearance colour, size 0 x 0.
