@@ -16,8 +16,7 @@ FabricShape2D* PatternGraphicItems::CopyGraphic(const FabricShape2D& source, Pat
     if (graphic == nullptr)
         return nullptr;
     auto* copy = new PrintTexture(*graphic, Matrix3::Identity());
-    // The copy starts under the source's piece; it belongs to the owner alone, which adopts it.
-    copy->DetachFromParent();
+    // The owner adopts the copy as its child.
     copy->parent = nullptr;
     copy->m_Pattern = &owner;
     return copy;

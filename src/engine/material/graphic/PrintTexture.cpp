@@ -78,8 +78,9 @@ PrintTexture::PrintTexture(PrintTexture& source, const Matrix3& transform) : Pri
 
 void PrintTexture::CopyShapeFrom(PrintTexture& source, const Matrix3& transform)
 {
-    if (source.parent != nullptr)
-        source.parent->AddChild(this);
+    // The copy takes the source's frame but does not join its parent's children: its owner places
+    // it, and a piece copying its graphics is walking those very children.
+    parent = source.parent;
     Shape2D::CopyFrom(source, false, vec2(), vec2(), dynamic_cast<Transformer2D*>(source.parent), false, false);
     ApplyTransform(transform);
     width = source.width;

@@ -142,7 +142,8 @@ private:
     bool ReadBinaryRecord(FILE* stream, unsigned int fileVersion, Pattern* pattern, const QString& folder,
                           int fabricBase, int baseIndex);
     bool ReadTextRecord(FILE* stream, unsigned int fileVersion, Pattern* pattern, const QString& folder);
-    // The outline through transform under the source's parent, the size and the face.
+    // The outline through transform in the frame of the source's parent (whose children it does not
+    // join), the size and the face.
     void CopyShapeFrom(PrintTexture& source, const Matrix3& transform);
     // Texture origin, grain angle within one turn and an own copy of the fabric with its textures.
     void CopyTexturePlacementFrom(const PrintTexture& source);

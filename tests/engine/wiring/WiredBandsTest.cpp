@@ -1,0 +1,97 @@
+// Bands on the engine as the program wires it: a piece's topstitch, hem and seam-allowance lines
+// get their band regions from the garment's style list and the seam module, and the bands lie on
+// the piece's mesh.
+#include "engine/pattern/line/SeamLine.h"
+#include "engine/seam/PuckeringProperty.h"
+#include "engine/seam/SeamAllowanceProperty.h"
+#include "engine/seam/ThickRegion.h"
+
+#include "WiredBandsSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace Velira;
+using namespace WiredBandsTestDetail;
+
+// A topstitch gets one stitch band per row and the puckering band of its stitch; once the piece is
+// meshed every row lies on the piece's triangles at its own distance from the line. A hem holds
+// the same style but carries no stitch band.
+TEST(WiredBands, TopstitchRowsAreBuiltOnThePieceAndAHemCarriesNone)
+{
+    StyleScene styles;
+    {
+        Pattern piece(Square());
+        piece.m_OwnedThickLineList.owning = true;
+        ThickParametricLine& topstitch = DrawLine(piece, 3);
+        ThickParametricLine& hem = DrawLine(piece, 1);
+        EXPECT_EQ(topstitch.style, styles.style) << "a new line takes the current style";
+        EXPECT_EQ(hem.style, styles.style);
+        EXPECT_EQ(styles.style->referCount, 2u) << "one reference per line that holds the style";
+        EXPECT_EQ(KindsAndRows(topstitch), (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {1, 0}}));
+        EXPECT_TRUE(hem.m_Regions.empty());
+        EXPECT_FLOAT_EQ(styles.style->stitchDefinition->m_Puckerings[0]->m_Offset, 5.f)
+            << "the puckering band is centred between the two rows";
+
+        // The piece rebuilds its bands on its mesh, as it does after every remeshing.
+        MeshAsGrid(piece);
+        piece.UpdateThickLines();
+        for (int row = 0; row < 2; ++row) {
+            SCOPED_TRACE(row);
+            auto* band = dynamic_cast<ThickRegion*>(topstitch.m_Regions[static_cast<std::size_t>(row)]);
+            ASSERT_NE(band, nullptr) << "the seam module's band region";
+            EXPECT_EQ(band->stitch, &styles.Stitch());
+            EXPECT_FLOAT_EQ(band->GetOffset(), 3.f + 4.f * float(row));
+            ASSERT_FALSE(band->edges.empty()) << "the band's path follows the line";
+            ASSERT_FALSE(band->positions.empty()) << "the band is cut out of the piece's mesh";
+            EXPECT_EQ(band->trianglePoints.size(), band->positions.size());
+            for (const vec2& position : band->positions) {
+                // Inside the piece, within the stitch's width around the row, along the drawn stretch.
+                EXPECT_NEAR(position.y, band->GetOffset(), 1.f);
+                EXPECT_GE(position.x, 20.f - 1.f);
+                EXPECT_LE(position.x, 80.f + 1.f);
+            }
+            for (const TrianglePoint& binding : band->trianglePoints)
+                EXPECT_LT(static_cast<quint32>(binding.triangle), piece.triangleCount);
+        }
+    }
+    EXPECT_EQ(styles.style->referCount, 0u) << "the lines gave their references back";
+}
+
+// A seam line with a seam allowance gets its strip (kind 2 for the plain allowance, 3 for the
+// rippled ones), built at once along the line. The plain strip has a width of its own and is placed
+// on the piece's mesh; a rippled one takes its width from its ripple picture, which these tests do
+// not have.
+TEST(WiredBands, ASeamAllowanceBuildsItsStripAlongTheSeamLine)
+{
+    StyleScene styles;
+    const struct
+    {
+        const char* name;
+        int preset;
+        int kind;
+        bool hasWidth;
+    } cases[] = {{"plain allowance", 1, 2, true}, {"rippled allowance", 3, 3, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Pattern piece(Square());
+        MeshAsGrid(piece);
+        SeamAllowanceProperty allowance;
+        ASSERT_NE(allowance.m_Puckering, nullptr);
+        allowance.m_Puckering->m_Preset = c.preset;
+        SeamLine seam;
+        seam.Set(&piece, vec3(1.f, 0.f, 0.f), piece.m_LineList[1], piece.m_LineList[1], 0.f, 1.f, true);
+        seam.SetSeamAllowance(&allowance);
+        ASSERT_EQ(seam.m_Regions.size(), 1u);
+        auto* strip = dynamic_cast<ThickRegion*>(seam.m_Regions[0]);
+        ASSERT_NE(strip, nullptr);
+        EXPECT_EQ(strip->GetRegionKind(), c.kind);
+        EXPECT_EQ(strip->seamAllowance, &allowance);
+        if (!c.hasWidth)
+            continue;
+        EXPECT_FALSE(strip->edges.empty()) << "a seam-allowance strip is built when it is made";
+        seam.MapRegionsToMesh(piece.triangleBoxes, piece.searchGrid);
+        EXPECT_FALSE(strip->positions.empty());
+        for (const vec2& position : strip->positions)
+            EXPECT_NEAR(position.x, 100.f, 10.f) << "the strip runs along the right line";
+    }
+}
