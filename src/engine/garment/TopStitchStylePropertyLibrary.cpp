@@ -17,12 +17,21 @@ void MarkStylesOfEditorLines(bool selectedOnly, Mark mark)
         const auto* pattern = dynamic_cast<const Pattern*>(piece);
         if (pattern == nullptr)
             continue;
-        for (const ThickParametricLine* line : pattern->thickLines) {
-            if (line == nullptr || line->style == nullptr)
-                continue;
-            if (selectedOnly && !line->IsSelected())
-                continue;
-            mark(line->style);
+        const auto markLines = [&](const auto& lines) {
+            for (const ThickParametricLine* line : lines) {
+                if (line == nullptr || line->style == nullptr)
+                    continue;
+                if (selectedOnly && !line->IsSelected())
+                    continue;
+                mark(line->style);
+            }
+        };
+        markLines(pattern->thickLines);
+        // The topstitches the piece and its internal shapes keep (and save) with their outlines.
+        markLines(pattern->m_ThickLineList);
+        for (const Shape2D* shape : pattern->InternalShapes) {
+            if (shape != nullptr)
+                markLines(shape->m_ThickLineList);
         }
     }
 }

@@ -17,16 +17,28 @@ namespace WiredBandsTestDetail {
 
 using namespace Velira;
 
+// The "Use Shader" graphic option for the length of a test.
+class ShaderOption
+{
+public:
+    explicit ShaderOption(bool on) : former(GraphicOptions::Get().useShader) { GraphicOptions::Get().useShader = on; }
+    ~ShaderOption() { GraphicOptions::Get().useShader = former; }
+    ShaderOption(const ShaderOption&) = delete;
+    ShaderOption& operator=(const ShaderOption&) = delete;
+
+private:
+    bool former;
+};
+
 // The program's style list for the length of a test, holding one current style whose first stitch
 // is sewn in two rows, 3 mm and 7 mm inside the line, 1 mm wide.
 class StyleScene
 {
 public:
-    StyleScene() : previous(Library::GetTopStitchStyleList()), shader(GraphicOptions::Get().useShader)
+    StyleScene() : previous(Library::GetTopStitchStyleList())
     {
         list.SetLinkedLibrary(&store);
         Library::SetTopStitchStyleList(&list);
-        GraphicOptions::Get().useShader = true;
         style = new TopStitchStyleProperty;
         style->Initialize(QStringLiteral("Edge"));
         style->stitchDefinition->CreateDefaultSlots(QStringLiteral("Edge"));
@@ -41,18 +53,14 @@ public:
         store.push_back(style);
         list.push_back(style);
     }
-    ~StyleScene()
-    {
-        Library::SetTopStitchStyleList(previous);
-        GraphicOptions::Get().useShader = shader;
-    }
+    ~StyleScene() { Library::SetTopStitchStyleList(previous); }
     StyleScene(const StyleScene&) = delete;
     StyleScene& operator=(const StyleScene&) = delete;
 
     StitchProperty& Stitch() const { return *style->stitchDefinition->m_Stitches[0]; }
 
     TopStitchStylePropertyLibrary* previous;
-    bool shader;
+    ShaderOption shader{true};
     ElementPointerLibrary<TopStitchStyleProperty> store{true};
     TopStitchStylePropertyLibrary list;
     TopStitchStyleProperty* style = nullptr;

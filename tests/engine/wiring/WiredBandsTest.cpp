@@ -6,6 +6,9 @@
 #include "engine/seam/SeamAllowanceProperty.h"
 #include "engine/seam/ThickRegion.h"
 
+#include "engine/project/WindowlessScene.h"
+#include "support/GarmentFileScene.h"
+
 #include "WiredBandsSupport.h"
 
 #include <gtest/gtest.h>
@@ -94,4 +97,52 @@ TEST(WiredBands, ASeamAllowanceBuildsItsStripAlongTheSeamLine)
         for (const vec2& position : strip->positions)
             EXPECT_NEAR(position.x, 100.f, 10.f) << "the strip runs along the right line";
     }
+}
+
+// The garment file saves the visible styles its pieces' topstitches use, and each line stores the
+// position of its style among them: the unused and the hidden styles take no position.
+TEST(WiredBands, ATopstitchNamesItsStyleAmongTheStylesTheGarmentSaves)
+{
+    VeliraTest::GarmentFileScene garment;
+    const ShaderOption shader(false);
+    SceneGraphTest::WindowlessScene scene;
+    garment.MakeGarment(scene);
+    std::vector<TopStitchStyleProperty*> made;
+    for (const char* name : {"Hidden", "Plain", "Unused", "Double"}) {
+        auto* style = new TopStitchStyleProperty;
+        style->Initialize(QString::fromLatin1(name));
+        style->stitchDefinition->CreateDefaultSlots(QString::fromLatin1(name));
+        garment.styleStore.push_back(style);
+        garment.styles.push_back(style);
+        made.push_back(style);
+    }
+    made[0]->visible = false;
+    Pattern& front = *garment.editor.patterns[0];
+    front.m_OwnedThickLineList.owning = true;
+    DrawLine(front, 3).SetStyle(made[1]);
+    DrawLine(front, 3).SetStyle(made[3]);
+    DrawLine(front, 3).SetStyle(made[0]);
+
+    garment.styles.UpdateUsed2Flags();
+    std::vector<bool> marked;
+    for (const TopStitchStyleProperty* style : made)
+        marked.push_back(style->IsUsed2());
+    EXPECT_EQ(marked, (std::vector<bool>{true, true, false, true})) << "the styles the piece's lines use";
+
+    const IThickLineServices* services = Services::Get<IThickLineServices>();
+    ASSERT_NE(services, nullptr);
+    std::vector<qint32> saved;
+    for (const ThickParametricLine* line : front.m_ThickLineList)
+        saved.push_back(services->GetSavedStyleIndex(line->style));
+    EXPECT_EQ(saved, (std::vector<qint32>{0, 1, 0})) << "Plain and Double are saved, in list order";
+    // The reader finds a style by its position among the visible styles of the list.
+    EXPECT_EQ(services->GetStyleByListIndex(0), made[1]);
+    EXPECT_EQ(services->GetStyleByListIndex(2), made[3]);
+    EXPECT_EQ(services->GetStyleByListIndex(3), nullptr);
+
+    // The styles go before the library lets go of the materials their stitches share with it.
+    front.m_ThickLineList.clear();
+    front.m_OwnedThickLineList.Clear(true);
+    garment.styles.clear();
+    garment.styleStore.Clear(true);
 }
