@@ -4,6 +4,9 @@
 #include "engine/pattern/line/SeamLine.h"
 #include "engine/seam/PuckeringProperty.h"
 #include "engine/seam/SeamAllowanceProperty.h"
+#include "engine/seam/SeamLinePair.h"
+#include "engine/seam/SeamLineStitch.h"
+#include "engine/seam/SeamLineStitchPair.h"
 #include "engine/seam/ThickRegion.h"
 
 #include "engine/project/WindowlessScene.h"
@@ -99,8 +102,9 @@ TEST(WiredBands, ASeamAllowanceBuildsItsStripAlongTheSeamLine)
     }
 }
 
-// The garment file saves the visible styles its pieces' topstitches use, and each line stores the
-// position of its style among them: the unused and the hidden styles take no position.
+// The garment file saves the visible styles that its pieces' topstitches and its seams' stitches
+// use, and each line stores the position of its style among them: unused and hidden styles take
+// no position.
 TEST(WiredBands, ATopstitchNamesItsStyleAmongTheStylesTheGarmentSaves)
 {
     VeliraTest::GarmentFileScene garment;
@@ -108,7 +112,7 @@ TEST(WiredBands, ATopstitchNamesItsStyleAmongTheStylesTheGarmentSaves)
     SceneGraphTest::WindowlessScene scene;
     garment.MakeGarment(scene);
     std::vector<TopStitchStyleProperty*> made;
-    for (const char* name : {"Hidden", "Plain", "Unused", "Double"}) {
+    for (const char* name : {"Hidden", "Plain", "Seam", "Double", "Unused"}) {
         auto* style = new TopStitchStyleProperty;
         style->Initialize(QString::fromLatin1(name));
         style->stitchDefinition->CreateDefaultSlots(QString::fromLatin1(name));
@@ -118,29 +122,45 @@ TEST(WiredBands, ATopstitchNamesItsStyleAmongTheStylesTheGarmentSaves)
     }
     made[0]->visible = false;
     Pattern& front = *garment.editor.patterns[0];
+    Pattern& back = *garment.editor.patterns[1];
     front.m_OwnedThickLineList.owning = true;
     DrawLine(front, 3).SetStyle(made[1]);
     DrawLine(front, 3).SetStyle(made[3]);
     DrawLine(front, 3).SetStyle(made[0]);
+    // A seam from the front's bottom to the back's bottom, with a stitch sewn along it.
+    auto seam = std::make_unique<SeamLinePair>();
+    seam->first.Set(&front, vec3(1.f, 0.f, 0.f), front.m_LineList[0], front.m_LineList[0], 0.f, 1.f, true);
+    seam->second.Set(&back, vec3(1.f, 0.f, 0.f), back.m_LineList[0], back.m_LineList[0], 0.f, 1.f, true);
+    auto* stitch = new SeamLineStitchPair;
+    stitch->PlaceOnSeam(seam.get());
+    stitch->SetStitchProperty(made[2], false);
+    seam->stitches.push_back(stitch);
+    seam->ownedStitches.push_back(stitch);
+    garment.editor.seamLinePairs.push_back(seam.get());
 
     garment.styles.UpdateUsed2Flags();
     std::vector<bool> marked;
     for (const TopStitchStyleProperty* style : made)
         marked.push_back(style->IsUsed2());
-    EXPECT_EQ(marked, (std::vector<bool>{true, true, false, true})) << "the styles the piece's lines use";
+    EXPECT_EQ(marked, (std::vector<bool>{true, true, true, true, false})) << "the styles the garment's lines use";
 
     const IThickLineServices* services = Services::Get<IThickLineServices>();
     ASSERT_NE(services, nullptr);
     std::vector<qint32> saved;
     for (const ThickParametricLine* line : front.m_ThickLineList)
         saved.push_back(services->GetSavedStyleIndex(line->style));
-    EXPECT_EQ(saved, (std::vector<qint32>{0, 1, 0})) << "Plain and Double are saved, in list order";
+    saved.push_back(services->GetSavedStyleIndex(stitch->GetStyle()));
+    saved.push_back(services->GetSavedStyleIndex(made[4]));
+    EXPECT_EQ(saved, (std::vector<qint32>{0, 2, 0, 1, 0})) << "Plain, Seam and Double are saved, in list order";
     // The reader finds a style by its position among the visible styles of the list.
     EXPECT_EQ(services->GetStyleByListIndex(0), made[1]);
     EXPECT_EQ(services->GetStyleByListIndex(2), made[3]);
-    EXPECT_EQ(services->GetStyleByListIndex(3), nullptr);
+    EXPECT_EQ(services->GetStyleByListIndex(4), nullptr);
 
-    // The styles go before the library lets go of the materials their stitches share with it.
+    // The lines go before their styles, and the styles before the library lets go of the materials
+    // their stitches share with it.
+    garment.editor.seamLinePairs.clear();
+    seam.reset();
     front.m_ThickLineList.clear();
     front.m_OwnedThickLineList.Clear(true);
     garment.styles.clear();
