@@ -156,6 +156,10 @@ TEST(WiredBands, ATopstitchNamesItsStyleAmongTheStylesTheGarmentSaves)
     EXPECT_EQ(services->GetStyleByListIndex(0), made[1]);
     EXPECT_EQ(services->GetStyleByListIndex(2), made[3]);
     EXPECT_EQ(services->GetStyleByListIndex(4), nullptr);
+    // A change of a style reaches the piece's lines that use it.
+    std::vector<ThickParametricLine*> users;
+    Library::CollectLinesUsingTopStitchStyles({made[1], made[3]}, users);
+    EXPECT_EQ(users, (std::vector<ThickParametricLine*>{front.m_ThickLineList[0], front.m_ThickLineList[1]}));
 
     // The lines go before their styles, and the styles before the library lets go of the materials
     // their stitches share with it.
