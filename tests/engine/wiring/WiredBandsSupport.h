@@ -67,7 +67,7 @@ public:
 };
 
 // A 100 x 100 square piece from (0, 0), its lines bottom, right, top, left.
-std::vector<vec2> Square()
+inline std::vector<vec2> Square()
 {
     return {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
 }
@@ -75,7 +75,7 @@ std::vector<vec2> Square()
 // The piece's cloth mesh as a grid of 10 x 10 mm squares, two triangles each, flat on the 3D side,
 // with its triangle search grid. (Its outline has no seam segments here, which the program's
 // mesher lays its boundary out from.)
-void MeshAsGrid(Pattern& piece)
+inline void MeshAsGrid(Pattern& piece)
 {
     constexpr int cells = 10;
     for (int j = 0; j <= cells; ++j) {
@@ -97,7 +97,7 @@ void MeshAsGrid(Pattern& piece)
 }
 
 // The bands of a line as their kinds and rows, in order.
-std::vector<std::pair<int, int>> KindsAndRows(const ThickParametricLine& line)
+inline std::vector<std::pair<int, int>> KindsAndRows(const ThickParametricLine& line)
 {
     std::vector<std::pair<int, int>> bands;
     for (IBandRegion* band : line.m_Regions)
@@ -106,7 +106,7 @@ std::vector<std::pair<int, int>> KindsAndRows(const ThickParametricLine& line)
 }
 
 // A topstitch the user drew along the bottom line, from 20 % to 80 %, as the piece keeps it.
-ThickParametricLine& DrawLine(Pattern& piece, int kind)
+inline ThickParametricLine& DrawLine(Pattern& piece, int kind)
 {
     ThickParametricLine drawn;
     drawn.Set(&piece, piece.m_LineList[0], piece.m_LineList[0], 0.2f, 0.8f, true);
