@@ -41,7 +41,7 @@ public:
         Library::SetTopStitchStyleList(&list);
         style = new TopStitchStyleProperty;
         style->Initialize(QStringLiteral("Edge"));
-        style->stitchDefinition->CreateDefaultSlots(QStringLiteral("Edge"));
+        style->stitchDefinition->presetName = QStringLiteral("Edge");
         StitchProperty& stitch = Stitch();
         stitch.m_InUse = true;
         stitch.m_NumberOfLines = 2;

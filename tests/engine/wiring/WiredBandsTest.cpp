@@ -12,12 +12,41 @@
 #include "engine/project/WindowlessScene.h"
 #include "support/GarmentFileScene.h"
 
+#include "support/RecordingMessageBoxService.h"
+
 #include "WiredBandsSupport.h"
+
+#include <QtCore/QTemporaryDir>
+
+#include <set>
 
 #include <gtest/gtest.h>
 
 using namespace Velira;
 using namespace WiredBandsTestDetail;
+
+namespace {
+
+// The garment's lines go before their styles, and the styles before the library lets go of the
+// materials their stitches share with it (which the garment scene's teardown does).
+void DropLinesAndStyles(VeliraTest::GarmentFileScene& garment)
+{
+    garment.editor.seamLinePairs.clear();
+    for (Pattern* piece : garment.editor.patterns) {
+        std::set<ThickParametricLine*> lines(piece->m_ThickLineList.begin(), piece->m_ThickLineList.end());
+        lines.insert(piece->m_OwnedThickLineList.begin(), piece->m_OwnedThickLineList.end());
+        piece->m_ThickLineList.clear();
+        piece->m_OwnedThickLineList.owning = false;
+        piece->m_OwnedThickLineList.Clear(false);
+        piece->m_OwnedThickLineList.owning = true;
+        for (ThickParametricLine* line : lines)
+            delete line;
+    }
+    garment.styles.clear();
+    garment.styleStore.Clear(true);
+}
+
+} // namespace
 
 // A topstitch gets one stitch band per row and the puckering band of its stitch; once the piece is
 // meshed every row lies on the piece's triangles at its own distance from the line. A hem holds
@@ -115,7 +144,7 @@ TEST(WiredBands, ATopstitchNamesItsStyleAmongTheStylesTheGarmentSaves)
     for (const char* name : {"Hidden", "Plain", "Seam", "Double", "Unused"}) {
         auto* style = new TopStitchStyleProperty;
         style->Initialize(QString::fromLatin1(name));
-        style->stitchDefinition->CreateDefaultSlots(QString::fromLatin1(name));
+        style->stitchDefinition->presetName = QString::fromLatin1(name);
         garment.styleStore.push_back(style);
         garment.styles.push_back(style);
         made.push_back(style);
@@ -161,12 +190,59 @@ TEST(WiredBands, ATopstitchNamesItsStyleAmongTheStylesTheGarmentSaves)
     Library::CollectLinesUsingTopStitchStyles({made[1], made[3]}, users);
     EXPECT_EQ(users, (std::vector<ThickParametricLine*>{front.m_ThickLineList[0], front.m_ThickLineList[1]}));
 
-    // The lines go before their styles, and the styles before the library lets go of the materials
-    // their stitches share with it.
     garment.editor.seamLinePairs.clear();
     seam.reset();
-    front.m_ThickLineList.clear();
-    front.m_OwnedThickLineList.Clear(true);
-    garment.styles.clear();
-    garment.styleStore.Clear(true);
+    DropLinesAndStyles(garment);
+}
+
+// A topstitch keeps its style through the garment file: the opened line holds the style read with
+// the garment (found by its saved position) and has its bands again.
+TEST(WiredBands, ATopstitchKeepsItsStyleThroughTheGarmentFile)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    VeliraTest::GarmentFileScene garment;
+    const ShaderOption shader(false);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("stitched.zpac"));
+    {
+        SceneGraphTest::WindowlessScene scene;
+        garment.MakeGarment(scene);
+        std::vector<TopStitchStyleProperty*> made;
+        for (const char* name : {"Plain", "Unused", "Double"}) {
+            auto* style = new TopStitchStyleProperty;
+            style->Initialize(QString::fromLatin1(name));
+            style->stitchDefinition->presetName = QString::fromLatin1(name);
+            garment.styleStore.push_back(style);
+            garment.styles.push_back(style);
+            made.push_back(style);
+        }
+        StitchProperty& stitch = *made[2]->stitchDefinition->m_Stitches[0];
+        stitch.m_InUse = true;
+        stitch.m_NumberOfLines = 2;
+        Pattern& front = *garment.editor.patterns[0];
+        front.m_OwnedThickLineList.owning = true;
+        DrawLine(front, 3).SetStyle(made[0]);
+        DrawLine(front, 3).SetStyle(made[2]);
+        ASSERT_TRUE(scene.SaveGarmentContainer(path, QString()));
+    }
+    DropLinesAndStyles(garment);
+    garment.ClearGarment();
+
+    SceneGraphTest::WindowlessScene scene;
+    std::vector<ClothFileInfo> history;
+    QString garmentId;
+    const bool opened = scene.LoadGarment(path, &garment.editor, false, &history, garmentId, false, false, false, true);
+    for (const auto& shown : boxes.shown)
+        ADD_FAILURE() << shown.request.text.toStdString();
+    ASSERT_TRUE(opened);
+    ASSERT_EQ(garment.editor.patterns.size(), 2u);
+    const Pattern& front = *garment.editor.patterns[0];
+    ASSERT_EQ(front.m_ThickLineList.size(), 2u);
+    std::vector<QString> names;
+    for (const ThickParametricLine* line : front.m_ThickLineList)
+        names.push_back(line->style != nullptr ? line->style->name : QStringLiteral("none"));
+    EXPECT_EQ(names, (std::vector<QString>{"Plain", "Double"}));
+    EXPECT_EQ(KindsAndRows(*front.m_ThickLineList[1]), (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}}))
+        << "the opened line has its bands again (without shaders, no puckering band)";
+    DropLinesAndStyles(garment);
 }
