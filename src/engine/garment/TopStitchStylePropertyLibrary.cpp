@@ -1,8 +1,14 @@
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
 
-#include "engine/pattern/piece/Pattern.h"
-#include "engine/scene/PatternEditorPieces.h"
+#include "engine/core/SeamLinePairList.h"
+#include "engine/core/Services.h"
 #include "engine/pattern/line/ThickParametricLine.h"
+#include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/shape/IPatternEditorContext.h"
+#include "engine/scene/PatternEditorPieces.h"
+#include "engine/seam/SeamLinePair.h"
+#include "engine/seam/SeamLineStitch.h"
+#include "engine/seam/SeamLineStitchPair.h"
 
 namespace Velira {
 
@@ -17,12 +23,21 @@ void MarkStylesOfEditorLines(bool selectedOnly, Mark mark)
         const auto* pattern = dynamic_cast<const Pattern*>(piece);
         if (pattern == nullptr)
             continue;
-        for (const ThickParametricLine* line : pattern->thickLines) {
-            if (line == nullptr || line->style == nullptr)
-                continue;
-            if (selectedOnly && !line->IsSelected())
-                continue;
-            mark(line->style);
+        const auto markLines = [&](const auto& lines) {
+            for (const ThickParametricLine* line : lines) {
+                if (line == nullptr || line->style == nullptr)
+                    continue;
+                if (selectedOnly && !line->IsSelected())
+                    continue;
+                mark(line->style);
+            }
+        };
+        markLines(pattern->thickLines);
+        // The topstitches the piece and its internal shapes keep (and save) with their outlines.
+        markLines(pattern->m_ThickLineList);
+        for (const Shape2D* shape : pattern->InternalShapes) {
+            if (shape != nullptr)
+                markLines(shape->m_ThickLineList);
         }
     }
 }
@@ -47,8 +62,25 @@ void TopStitchStylePropertyLibrary::UpdateUsed2Flags()
         if (style != nullptr)
             style->SetUsed2(false);
     }
-    detail_stitch_style_library::MarkStylesOfEditorLines(false,
-                                                         [](TopStitchStyleProperty* style) { style->SetUsed2(true); });
+    const auto mark = [](TopStitchStyleProperty* style) { style->SetUsed2(true); };
+    detail_stitch_style_library::MarkStylesOfEditorLines(false, mark);
+    // The stitches sewn along the seams are saved with their styles too.
+    IPatternEditorContext* editor = Services::Get<IPatternEditorContext>();
+    SeamLinePairList* pairs = editor != nullptr ? editor->GetSeamLinePairs() : nullptr;
+    if (pairs == nullptr)
+        return;
+    for (const SeamLinePair* pair : *pairs) {
+        if (pair == nullptr)
+            continue;
+        for (const SeamLineStitchPair* stitch : pair->stitches) {
+            if (stitch == nullptr)
+                continue;
+            for (const std::unique_ptr<SeamLineStitch>& line : stitch->lines) {
+                if (line != nullptr && line->style != nullptr)
+                    mark(line->style);
+            }
+        }
+    }
 }
 
 } // namespace Velira

@@ -21,7 +21,7 @@ public:
     // selected band lines of the 2D editor's pieces. Nothing without a store.
     void UpdateUsedFlags() override;
     // Clears the in-use mark of every style of this list, then marks the styles of every band line
-    // of the 2D editor's pieces.
+    // of the 2D editor's pieces and of every stitch sewn along its seams.
     void UpdateUsed2Flags() override;
 
     // The program's style list (the one the user sees), or none. The library sets it

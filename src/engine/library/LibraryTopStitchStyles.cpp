@@ -108,7 +108,7 @@ void Library::CollectLinesUsingTopStitchStyles(std::vector<TopStitchStylePropert
         return;
     const auto take = [&](const auto& candidates) {
         for (ThickParametricLine* line : candidates) {
-            if (line != nullptr && line->style != nullptr && Contains(styles, line->style))
+            if (line != nullptr && line->style != nullptr && Contains(styles, line->style) && !Contains(lines, line))
                 lines.push_back(line);
         }
     };
@@ -116,6 +116,8 @@ void Library::CollectLinesUsingTopStitchStyles(std::vector<TopStitchStylePropert
         if (pattern == nullptr)
             continue;
         take(pattern->thickLines);
+        // The topstitches the piece keeps with its outline.
+        take(pattern->m_ThickLineList);
         for (const Shape2D* shape : pattern->InternalShapes) {
             if (shape != nullptr)
                 take(shape->m_ThickLineList);

@@ -4,11 +4,13 @@
 #include "engine/core/Services.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/editor/SketchEditor.h"
+#include "engine/garment/ThickLineServices.h"
 #include "engine/library/Library.h"
 #include "engine/library/LibraryFabricHost.h"
 #include "engine/library/LibraryPieceServices.h"
 #include "engine/material/IMaterialLibrary.h"
 #include "engine/material/MatMeshMaterials.h"
+#include "engine/material/graphic/PatternGraphicItems.h"
 #include "engine/seam/SeamLinePairServices.h"
 #include "engine/view/PatternHost.h"
 
@@ -35,6 +37,12 @@ void WireLowerModules()
     static SeamLinePairServices seamLinePairs;
     Services::Set<ISeamLinePairMaker>(&seamLinePairs);
     Services::Set<ISeamLinePairSides>(&seamLinePairs);
+    // Lines release their styles and pieces drop their graphics through these while the library's
+    // garment is torn down.
+    static ThickLineServices thickLines;
+    Services::Set<IThickLineServices>(&thickLines);
+    static PatternGraphicItems patternItems;
+    Services::Set<IPatternItems>(&patternItems);
 }
 
 void WireLibrary()

@@ -395,7 +395,7 @@ TEST_F(TopStitchFixture, NewStyleCommandGivesTheLinesANewStyleInOneUndoStep)
     EXPECT_EQ(record->GetPositionsA(), (std::vector<int>{1, -1}));
     EXPECT_EQ(record->GetPositionsB(), (std::vector<int>{2, 2}));
     EXPECT_TRUE(record->GetStitchPairs().empty());
-    EXPECT_EQ(added->referCount, 1u) << "the record holds the new style";
+    EXPECT_EQ(added->referCount, 3u) << "the record and the two lines hold the new style";
 
     record->Undo();
     EXPECT_EQ(list, (std::vector<TopStitchStyleProperty*>{hidden, b}));
@@ -406,7 +406,7 @@ TEST_F(TopStitchFixture, NewStyleCommandGivesTheLinesANewStyleInOneUndoStep)
     EXPECT_EQ(scene.first.style, added);
     EXPECT_EQ(scene.second.style, added);
     editor.undoStack.clear();
-    EXPECT_EQ(added->referCount, 0u);
+    EXPECT_EQ(added->referCount, 2u) << "the record let go; the lines still hold the style";
 }
 
 TEST_F(TopStitchFixture, NewStyleCommandFallsBackToTheSelectedStitchPairs)

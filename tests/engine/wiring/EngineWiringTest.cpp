@@ -26,8 +26,6 @@ const std::map<std::string, std::string> kWaitingSlots = {
     {"IClothShapeUndo", "the undo stack (undo and redo)"},
     {"IAvatarMeasureUndo", "the undo stack (undo and redo)"},
     {"ArrangementPlacement", "placing pieces on arrangement points (undo and redo)"},
-    {"IThickLineServices", "the band services"},
-    {"IPatternItems", "the piece items"},
 };
 
 } // namespace

@@ -78,8 +78,9 @@ PrintTexture::PrintTexture(PrintTexture& source, const Matrix3& transform) : Pri
 
 void PrintTexture::CopyShapeFrom(PrintTexture& source, const Matrix3& transform)
 {
-    if (source.parent != nullptr)
-        source.parent->AddChild(this);
+    // The copy takes the source's frame but does not join its parent's children: its owner places
+    // it, and a piece copying its graphics is walking those very children.
+    parent = source.parent;
     Shape2D::CopyFrom(source, false, vec2(), vec2(), dynamic_cast<Transformer2D*>(source.parent), false, false);
     ApplyTransform(transform);
     width = source.width;
@@ -118,6 +119,25 @@ PrintTexture::PrintTexture(PrintTexture& source, int /*unused*/, const Matrix3& 
         own->m_Width = size.x;
         own->m_Height = size.y;
     }
+}
+
+PrintTexture::PrintTexture(const PrintTexture& source, const vec2& axisStart, const vec2& axisEnd, Shape2D& owner)
+    : PrintTexture(false)
+{
+    // The owner's frame turns the mirrored global corners into local ones; the owner adds the child.
+    parent = &owner;
+    BuildMirroredCopy(source, axisStart, axisEnd, &owner);
+    width = source.width;
+    height = source.height;
+    face = source.face;
+    CopyTexturePlacementFrom(source);
+    if (Texture* own = GetBaseTexture()) {
+        const vec2 size = source.GetTextureSize(0);
+        own->m_Width = size.x;
+        own->m_Height = size.y;
+    }
+    int option = 0;
+    UpdateTextureCoordinates(option);
 }
 
 void PrintTexture::Initialize()

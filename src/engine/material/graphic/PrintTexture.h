@@ -44,6 +44,10 @@ public:
     // the fabric is shared also the texture placement and an own copy of the source's fabric. The
     // source's texture size goes to the own base texture.
     PrintTexture(PrintTexture& source, int unused, const Matrix3& transform, bool buttonFabric, bool sharedFabric);
+    // The mirror image of source across the line from axisStart to axisEnd (global), placed under
+    // owner (which adopts it as a child): size and face of the source, an own copy of its fabric and
+    // the source's texture size per repeat.
+    PrintTexture(const PrintTexture& source, const vec2& axisStart, const vec2& axisEnd, Shape2D& owner);
     ~PrintTexture() override = default;
 
     // Name "Graphic_<id>", type 24, no mesh, face "Front", the appearance colour, size 0 x 0.
@@ -138,7 +142,8 @@ private:
     bool ReadBinaryRecord(FILE* stream, unsigned int fileVersion, Pattern* pattern, const QString& folder,
                           int fabricBase, int baseIndex);
     bool ReadTextRecord(FILE* stream, unsigned int fileVersion, Pattern* pattern, const QString& folder);
-    // The outline through transform under the source's parent, the size and the face.
+    // The outline through transform in the frame of the source's parent (whose children it does not
+    // join), the size and the face.
     void CopyShapeFrom(PrintTexture& source, const Matrix3& transform);
     // Texture origin, grain angle within one turn and an own copy of the fabric with its textures.
     void CopyTexturePlacementFrom(const PrintTexture& source);

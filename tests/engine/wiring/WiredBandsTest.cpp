@@ -1,0 +1,248 @@
+// Bands on the engine as the program wires it: a piece's topstitch, hem and seam-allowance lines
+// get their band regions from the garment's style list and the seam module, and the bands lie on
+// the piece's mesh.
+#include "engine/pattern/line/SeamLine.h"
+#include "engine/seam/PuckeringProperty.h"
+#include "engine/seam/SeamAllowanceProperty.h"
+#include "engine/seam/SeamLinePair.h"
+#include "engine/seam/SeamLineStitch.h"
+#include "engine/seam/SeamLineStitchPair.h"
+#include "engine/seam/ThickRegion.h"
+
+#include "engine/project/WindowlessScene.h"
+#include "support/GarmentFileScene.h"
+
+#include "support/RecordingMessageBoxService.h"
+
+#include "WiredBandsSupport.h"
+
+#include <QtCore/QTemporaryDir>
+
+#include <set>
+
+#include <gtest/gtest.h>
+
+using namespace Velira;
+using namespace WiredBandsTestDetail;
+
+namespace {
+
+// The garment's lines go before their styles, and the styles before the library lets go of the
+// materials their stitches share with it (which the garment scene's teardown does).
+void DropLinesAndStyles(VeliraTest::GarmentFileScene& garment)
+{
+    garment.editor.seamLinePairs.clear();
+    for (Pattern* piece : garment.editor.patterns) {
+        std::set<ThickParametricLine*> lines(piece->m_ThickLineList.begin(), piece->m_ThickLineList.end());
+        lines.insert(piece->m_OwnedThickLineList.begin(), piece->m_OwnedThickLineList.end());
+        piece->m_ThickLineList.clear();
+        piece->m_OwnedThickLineList.owning = false;
+        piece->m_OwnedThickLineList.Clear(false);
+        piece->m_OwnedThickLineList.owning = true;
+        for (ThickParametricLine* line : lines)
+            delete line;
+    }
+    garment.styles.clear();
+    garment.styleStore.Clear(true);
+}
+
+} // namespace
+
+// A topstitch gets one stitch band per row and the puckering band of its stitch; once the piece is
+// meshed every row lies on the piece's triangles at its own distance from the line. A hem holds
+// the same style but carries no stitch band.
+TEST(WiredBands, TopstitchRowsAreBuiltOnThePieceAndAHemCarriesNone)
+{
+    StyleScene styles;
+    {
+        Pattern piece(Square());
+        piece.m_OwnedThickLineList.owning = true;
+        ThickParametricLine& topstitch = DrawLine(piece, 3);
+        ThickParametricLine& hem = DrawLine(piece, 1);
+        EXPECT_EQ(topstitch.style, styles.style) << "a new line takes the current style";
+        EXPECT_EQ(hem.style, styles.style);
+        EXPECT_EQ(styles.style->referCount, 2u) << "one reference per line that holds the style";
+        EXPECT_EQ(KindsAndRows(topstitch), (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {1, 0}}));
+        EXPECT_TRUE(hem.m_Regions.empty());
+        EXPECT_FLOAT_EQ(styles.style->stitchDefinition->m_Puckerings[0]->m_Offset, 5.f)
+            << "the puckering band is centred between the two rows";
+
+        // The piece rebuilds its bands on its mesh, as it does after every remeshing.
+        MeshAsGrid(piece);
+        piece.UpdateThickLines();
+        for (int row = 0; row < 2; ++row) {
+            SCOPED_TRACE(row);
+            auto* band = dynamic_cast<ThickRegion*>(topstitch.m_Regions[static_cast<std::size_t>(row)]);
+            ASSERT_NE(band, nullptr) << "the seam module's band region";
+            EXPECT_EQ(band->stitch, &styles.Stitch());
+            EXPECT_FLOAT_EQ(band->GetOffset(), 3.f + 4.f * float(row));
+            ASSERT_FALSE(band->edges.empty()) << "the band's path follows the line";
+            ASSERT_FALSE(band->positions.empty()) << "the band is cut out of the piece's mesh";
+            EXPECT_EQ(band->trianglePoints.size(), band->positions.size());
+            for (const vec2& position : band->positions) {
+                // Inside the piece, within the stitch's width around the row, along the drawn stretch.
+                EXPECT_NEAR(position.y, band->GetOffset(), 1.f);
+                EXPECT_GE(position.x, 20.f - 1.f);
+                EXPECT_LE(position.x, 80.f + 1.f);
+            }
+            for (const TrianglePoint& binding : band->trianglePoints)
+                EXPECT_LT(static_cast<quint32>(binding.triangle), piece.triangleCount);
+        }
+    }
+    EXPECT_EQ(styles.style->referCount, 0u) << "the lines gave their references back";
+}
+
+// A seam line with a seam allowance gets its strip (kind 2 for the plain allowance, 3 for the
+// rippled ones), built at once along the line. The plain strip has a width of its own and is placed
+// on the piece's mesh; a rippled one takes its width from its ripple picture, which these tests do
+// not have.
+TEST(WiredBands, ASeamAllowanceBuildsItsStripAlongTheSeamLine)
+{
+    StyleScene styles;
+    const struct
+    {
+        const char* name;
+        int preset;
+        int kind;
+        bool hasWidth;
+    } cases[] = {{"plain allowance", 1, 2, true}, {"rippled allowance", 3, 3, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Pattern piece(Square());
+        MeshAsGrid(piece);
+        SeamAllowanceProperty allowance;
+        ASSERT_NE(allowance.m_Puckering, nullptr);
+        allowance.m_Puckering->m_Preset = c.preset;
+        SeamLine seam;
+        seam.Set(&piece, vec3(1.f, 0.f, 0.f), piece.m_LineList[1], piece.m_LineList[1], 0.f, 1.f, true);
+        seam.SetSeamAllowance(&allowance);
+        ASSERT_EQ(seam.m_Regions.size(), 1u);
+        auto* strip = dynamic_cast<ThickRegion*>(seam.m_Regions[0]);
+        ASSERT_NE(strip, nullptr);
+        EXPECT_EQ(strip->GetRegionKind(), c.kind);
+        EXPECT_EQ(strip->seamAllowance, &allowance);
+        if (!c.hasWidth)
+            continue;
+        EXPECT_FALSE(strip->edges.empty()) << "a seam-allowance strip is built when it is made";
+        seam.MapRegionsToMesh(piece.triangleBoxes, piece.searchGrid);
+        EXPECT_FALSE(strip->positions.empty());
+        for (const vec2& position : strip->positions)
+            EXPECT_NEAR(position.x, 100.f, 10.f) << "the strip runs along the right line";
+    }
+}
+
+// The garment file saves the visible styles that its pieces' topstitches and its seams' stitches
+// use, and each line stores the position of its style among them: unused and hidden styles take
+// no position.
+TEST(WiredBands, ATopstitchNamesItsStyleAmongTheStylesTheGarmentSaves)
+{
+    VeliraTest::GarmentFileScene garment;
+    const ShaderOption shader(false);
+    SceneGraphTest::WindowlessScene scene;
+    garment.MakeGarment(scene);
+    std::vector<TopStitchStyleProperty*> made;
+    for (const char* name : {"Hidden", "Plain", "Seam", "Double", "Unused"}) {
+        auto* style = new TopStitchStyleProperty;
+        style->Initialize(QString::fromLatin1(name));
+        style->stitchDefinition->presetName = QString::fromLatin1(name);
+        garment.styleStore.push_back(style);
+        garment.styles.push_back(style);
+        made.push_back(style);
+    }
+    made[0]->visible = false;
+    Pattern& front = *garment.editor.patterns[0];
+    Pattern& back = *garment.editor.patterns[1];
+    front.m_OwnedThickLineList.owning = true;
+    DrawLine(front, 3).SetStyle(made[1]);
+    DrawLine(front, 3).SetStyle(made[3]);
+    DrawLine(front, 3).SetStyle(made[0]);
+    // A seam from the front's bottom to the back's bottom, with a stitch sewn along it.
+    auto seam = std::make_unique<SeamLinePair>();
+    seam->first.Set(&front, vec3(1.f, 0.f, 0.f), front.m_LineList[0], front.m_LineList[0], 0.f, 1.f, true);
+    seam->second.Set(&back, vec3(1.f, 0.f, 0.f), back.m_LineList[0], back.m_LineList[0], 0.f, 1.f, true);
+    auto* stitch = new SeamLineStitchPair;
+    stitch->PlaceOnSeam(seam.get());
+    stitch->SetStitchProperty(made[2], false);
+    seam->stitches.push_back(stitch);
+    seam->ownedStitches.push_back(stitch);
+    garment.editor.seamLinePairs.push_back(seam.get());
+
+    garment.styles.UpdateUsed2Flags();
+    std::vector<bool> marked;
+    for (const TopStitchStyleProperty* style : made)
+        marked.push_back(style->IsUsed2());
+    EXPECT_EQ(marked, (std::vector<bool>{true, true, true, true, false})) << "the styles the garment's lines use";
+
+    const IThickLineServices* services = Services::Get<IThickLineServices>();
+    ASSERT_NE(services, nullptr);
+    std::vector<qint32> saved;
+    for (const ThickParametricLine* line : front.m_ThickLineList)
+        saved.push_back(services->GetSavedStyleIndex(line->style));
+    saved.push_back(services->GetSavedStyleIndex(stitch->GetStyle()));
+    saved.push_back(services->GetSavedStyleIndex(made[4]));
+    EXPECT_EQ(saved, (std::vector<qint32>{0, 2, 0, 1, 0})) << "Plain, Seam and Double are saved, in list order";
+    // The reader finds a style by its position among the visible styles of the list.
+    EXPECT_EQ(services->GetStyleByListIndex(0), made[1]);
+    EXPECT_EQ(services->GetStyleByListIndex(2), made[3]);
+    EXPECT_EQ(services->GetStyleByListIndex(4), nullptr);
+    // A change of a style reaches the piece's lines that use it.
+    std::vector<ThickParametricLine*> users;
+    Library::CollectLinesUsingTopStitchStyles({made[1], made[3]}, users);
+    EXPECT_EQ(users, (std::vector<ThickParametricLine*>{front.m_ThickLineList[0], front.m_ThickLineList[1]}));
+
+    garment.editor.seamLinePairs.clear();
+    seam.reset();
+    DropLinesAndStyles(garment);
+}
+
+// A topstitch keeps its style through the garment file: the opened line holds the style read with
+// the garment (found by its saved position) and has its bands again.
+TEST(WiredBands, ATopstitchKeepsItsStyleThroughTheGarmentFile)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    VeliraTest::GarmentFileScene garment;
+    const ShaderOption shader(false);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("stitched.zpac"));
+    {
+        SceneGraphTest::WindowlessScene scene;
+        garment.MakeGarment(scene);
+        std::vector<TopStitchStyleProperty*> made;
+        for (const char* name : {"Plain", "Unused", "Double"}) {
+            auto* style = new TopStitchStyleProperty;
+            style->Initialize(QString::fromLatin1(name));
+            style->stitchDefinition->presetName = QString::fromLatin1(name);
+            garment.styleStore.push_back(style);
+            garment.styles.push_back(style);
+            made.push_back(style);
+        }
+        StitchProperty& stitch = *made[2]->stitchDefinition->m_Stitches[0];
+        stitch.m_InUse = true;
+        stitch.m_NumberOfLines = 2;
+        Pattern& front = *garment.editor.patterns[0];
+        front.m_OwnedThickLineList.owning = true;
+        DrawLine(front, 3).SetStyle(made[0]);
+        DrawLine(front, 3).SetStyle(made[2]);
+        ASSERT_TRUE(scene.SaveGarmentContainer(path, QString()));
+    }
+    DropLinesAndStyles(garment);
+    garment.ClearGarment();
+
+    SceneGraphTest::WindowlessScene scene;
+    std::vector<ClothFileInfo> history;
+    QString garmentId;
+    const bool opened = scene.LoadGarment(path, &garment.editor, false, &history, garmentId, false, false, false, true);
+    for (const auto& shown : boxes.shown)
+        ADD_FAILURE() << shown.request.text.toStdString();
+    ASSERT_TRUE(opened);
+    ASSERT_EQ(garment.editor.patterns.size(), 2u);
+    const Pattern& front = *garment.editor.patterns[0];
+    ASSERT_EQ(front.m_ThickLineList.size(), 2u);
+    std::vector<QString> names;
+    for (const ThickParametricLine* line : front.m_ThickLineList)
+        names.push_back(line->style != nullptr ? line->style->name : QStringLiteral("none"));
+    EXPECT_EQ(names, (std::vector<QString>{"Plain", "Double"}));
+    EXPECT_EQ(KindsAndRows(*front.m_ThickLineList[1]), (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}}))
+        << "the opened line has its bands again (without shaders, no puckering band)";
+    DropLinesAndStyles(garment);
+}
