@@ -366,6 +366,15 @@ bool PatternEditor::ReadGarmentItems(FILE* stream, unsigned int version, const P
         DropReadPieces(pieces);
         return false;
     }
+    // A piping's seams carry no stitches of their own: whatever the file gave them goes.
+    for (const Piping* piping : items.pipings) {
+        for (SeamLinePair* pair : piping->seamLinePairs) {
+            pair->first.ClearBands();
+            pair->second.ClearBands();
+            pair->stitches.clear();
+            pair->RebuildStitches();
+        }
+    }
     for (Pattern* piece : pieces)
         piece->DetachFromParent();
     pieces.clear();

@@ -13,6 +13,7 @@
 #include "engine/pattern/line/TackOnAvatar.h"
 #include "engine/pattern/piece/IPatternItems.h"
 #include "engine/pattern/piece/PipingPattern.h"
+#include "engine/seam/SeamLineStitchPair.h"
 #include "support/FileBytes.h"
 #include "support/GarmentFileScene.h"
 #include "support/RecordBytes.h"
@@ -384,4 +385,28 @@ TEST_F(GarmentItemBlock, ADamagedListLeavesTheOpenGarmentAlone)
         EXPECT_EQ(editor.uvGuideBox.m_Min, vec2(-50.f, -20.f));
         EXPECT_EQ(Library::Patterns().size(), libraryPieces);
     }
+}
+
+// The seams that sew a piping's strip on keep no stitches of their own when read; other seams keep
+// theirs.
+TEST_F(GarmentItemBlock, APipingsSeamsAreReadWithoutStitches)
+{
+    WindowlessScene scene;
+    MakeGarment(scene);
+    AddEveryItemList();
+    for (SeamLinePair* pair : editor.seamLinePairs) {
+        auto* stitch = new SeamLineStitchPair;
+        stitch->PlaceOnSeam(pair);
+        pair->stitches.push_back(stitch);
+        pair->ownedStitches.push_back(stitch);
+    }
+    SaveAndReopen(scene, Path("stitched.pac"));
+    EXPECT_TRUE(ShownTexts(boxes).isEmpty()) << ShownTexts(boxes).join('\n').toStdString();
+    ASSERT_EQ(editor.seamLinePairs.size(), 2u);
+    ASSERT_EQ(editor.pipings.size(), 1u);
+    ASSERT_EQ(editor.pipings[0]->seamLinePairs, std::vector<SeamLinePair*>{editor.seamLinePairs[1]});
+    EXPECT_EQ(editor.seamLinePairs[0]->stitches.size(), 1u);
+    EXPECT_TRUE(editor.seamLinePairs[1]->stitches.empty());
+    EXPECT_EQ(editor.seamLinePairs[1]->first.style, nullptr);
+    EXPECT_EQ(editor.seamLinePairs[1]->second.style, nullptr);
 }
