@@ -13,6 +13,7 @@
 #include "engine/pattern/line/ParametricLine.h"
 #include "engine/pattern/line/Tack.h"
 #include "engine/pattern/line/TackOnAvatar.h"
+#include "engine/pattern/line/ThickParametricLine.h"
 #include "engine/pattern/piece/IPatternLibrary.h"
 #include "engine/pattern/piece/PipingPattern.h"
 #include "engine/project/ClothFileInfo.h"
@@ -145,8 +146,8 @@ public:
     }
 
     // After MakeGarment, a value in every item list of the garment file (pieces "Front" and "Back"
-    // first): the piping strip "Strip" of Denim, the seam-line pairs Front 0 to Back 2 and Strip 1
-    // to Front 1, Front lying under Back, a piping along Front from line 0 to line 2 sewn by the
+    // first): the piping strip "Strip" of Denim, a topstitch band along Back's line 3, the seam-line pairs Front 0 to
+    // Back 2 and Strip 1 to Front 1, Front lying under Back, a piping along Front from line 0 to line 2 sewn by the
     // second pair, a tack from Front to Back and a tack holding Back on the avatar, and the UV guide.
     // Fastened buttons are left out: they need the trims' piece records.
     void AddEveryItemList()
@@ -165,6 +166,13 @@ public:
         strip->PipingWidth = 9.4f;
         ++strip->referCount;
         editor.patterns.push_back(strip);
+
+        auto* topstitch = new ThickParametricLine(ThickParametricLine::NoStyle{});
+        topstitch->Set(back, back->m_LineList[3], back->m_LineList[3], 0.f, 1.f, true);
+        topstitch->m_Kind = 3;
+        topstitch->name = QStringLiteral("Stitch_%1").arg(topstitch->id);
+        back->m_ThickLineList.push_back(topstitch);
+        back->m_OwnedThickLineList.push_back(topstitch);
 
         AddSeamLinePair(front, 0, back, 2);
         SeamLinePair* sewn = AddSeamLinePair(strip, 1, front, 1);

@@ -178,7 +178,9 @@ bool PatternEditor::WriteGarmentItems(FILE* stream)
     using BinaryRecord::Write;
     BorrowedPatternList list;
     list.insert(list.end(), patterns.begin(), patterns.end());
-    // Numbers the pieces too: the records after it name pieces by their patternIndex.
+    // The records name pieces by their patternIndex, the piece records' own band lines included:
+    // the pieces are numbered before anything is written.
+    list.UpdatePatternIndices();
     list.Write(stream);
     seamLinePairs.Write(stream);
     WriteSubLayerList(stream, subLayers);

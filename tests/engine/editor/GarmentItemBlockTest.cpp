@@ -11,6 +11,7 @@
 #include "engine/core/util/BinaryRecord.h"
 #include "engine/pattern/line/Tack.h"
 #include "engine/pattern/line/TackOnAvatar.h"
+#include "engine/pattern/line/ThickParametricLine.h"
 #include "engine/pattern/piece/IPatternItems.h"
 #include "engine/pattern/piece/PipingPattern.h"
 #include "engine/seam/SeamLineStitchPair.h"
@@ -119,6 +120,13 @@ TEST_F(GarmentItemBlock, ASavedGarmentGivesBackEveryList)
     auto* strip = dynamic_cast<PipingPattern*>(pieces[2]);
     ASSERT_NE(strip, nullptr);
     EXPECT_FLOAT_EQ(strip->PipingWidth, 9.4f);
+
+    ASSERT_EQ(back->m_ThickLineList.size(), 1u);
+    const ThickParametricLine& topstitch = *back->m_ThickLineList[0];
+    EXPECT_EQ(topstitch.m_Kind, 3);
+    EXPECT_EQ(topstitch.shape, back);
+    EXPECT_EQ(topstitch.startLine, back->m_LineList[3]);
+    EXPECT_EQ(topstitch.endLine, back->m_LineList[3]);
 
     ASSERT_EQ(editor.seamLinePairs.size(), 2u);
     const SeamLinePair& seam = *editor.seamLinePairs[0];
