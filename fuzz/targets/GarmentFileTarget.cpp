@@ -22,6 +22,11 @@ struct Counts
     std::size_t pieces = 0;
     std::size_t fabrics = 0;
     std::size_t colorways = 0;
+    std::size_t seamLinePairs = 0;
+    std::size_t subLayers = 0;
+    std::size_t pipings = 0;
+    std::size_t bastings = 0;
+    std::size_t buttonArbiters = 0;
     bool operator==(const Counts&) const = default;
 };
 
@@ -33,7 +38,14 @@ Counts CountGarment(const PatternEditor& editor)
     for (const Pattern* piece : editor.patterns)
         if (piece != nullptr && piece->fabric != nullptr)
             used.insert(piece->fabric);
-    return {editor.patterns.size(), used.size(), Library::GetMaterialStore().GetColorways().m_Coordinations.size()};
+    return {editor.patterns.size(),
+            used.size(),
+            Library::GetMaterialStore().GetColorways().m_Coordinations.size(),
+            editor.seamLinePairs.size(),
+            editor.subLayers.size(),
+            editor.pipings.size(),
+            editor.bastings.size(),
+            editor.buttonArbiters.size()};
 }
 
 // The whole garment file, opened into an empty scene.
@@ -54,9 +66,12 @@ bool Run(const std::uint8_t* data, std::size_t size)
         if (piece == nullptr || piece->positions.size() != piece->vertexCount)
             OracleFailed(kTarget, "a garment was read with a piece whose mesh is not whole");
     }
-    // What was read, saved again, opens as the same garment.
+    // What was read, saved again, opens as the same garment, and that garment saved once more is the
+    // same stream byte for byte. The saving user is the writer's own, so that the second save
+    // extends the history entry of the first instead of adding one.
     const Counts read = CountGarment(garment.editor);
     std::set<QString> files;
+    scene.currentUserID = QStringLiteral("test");
     scene.garmentFileInfos = history;
     scene.garmentID = id;
     const QString again = folder + QStringLiteral("again.pac");
@@ -66,6 +81,11 @@ bool Run(const std::uint8_t* data, std::size_t size)
     if (!scene.LoadGarment(again, &garment.editor, false, &history, id, false, false, false, true) ||
         !(CountGarment(garment.editor) == read))
         OracleFailed(kTarget, "what the writer made of an accepted garment does not open as the same garment");
+    scene.garmentFileInfos = history;
+    scene.garmentID = id;
+    const QString twice = folder + QStringLiteral("twice.pac");
+    if (!scene.WriteGarmentStream(twice, files) || ReadBytes(twice) != ReadBytes(again))
+        OracleFailed(kTarget, "a garment written, read and written again is not the same stream");
     return true;
 }
 
@@ -81,6 +101,12 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
     std::set<QString> files;
     if (scene.WriteGarmentStream(folder + QStringLiteral("seed.pac"), files))
         seeds.push_back(ReadBytes(folder + QStringLiteral("seed.pac")));
+    // A garment with a value in every item list, in both forms.
+    garment.AddEveryItemList();
+    if (scene.SaveGarmentContainer(folder + QStringLiteral("lists.zpac"), QString()))
+        seeds.push_back(ReadBytes(folder + QStringLiteral("lists.zpac")));
+    if (scene.WriteGarmentStream(folder + QStringLiteral("lists.pac"), files))
+        seeds.push_back(ReadBytes(folder + QStringLiteral("lists.pac")));
     // The oldest streams, laid out by hand: text item blocks, no history (40) or a text one (42).
     const QByteArray items = "PatternCount: 0\nSeamLinePairCount 0\nDeforTarvic\n";
     for (const int version : {40, 42}) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/cloth/trim/ButtonArbiter.h"
+#include "engine/cloth/trim/Piping.h"
 #include "engine/core/Services.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
@@ -8,7 +10,12 @@
 #include "engine/material/Coordination.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/IMaterialLibrary.h"
+#include "engine/pattern/line/ParametricLine.h"
+#include "engine/pattern/line/Tack.h"
+#include "engine/pattern/line/TackOnAvatar.h"
+#include "engine/pattern/line/ThickParametricLine.h"
 #include "engine/pattern/piece/IPatternLibrary.h"
+#include "engine/pattern/piece/PipingPattern.h"
 #include "engine/project/ClothFileInfo.h"
 #include "engine/seam/SeamLinePair.h"
 #include "engine/seam/TopStitchStyleProperty.h"
@@ -52,6 +59,7 @@ public:
         using namespace Velira;
         // The cloth built over the pieces gives its references back first.
         Library::RemoveClothController(Library::GetClothController());
+        editor.DeleteGarmentLists();
         for (Pattern* piece : editor.patterns) {
             // The library lists the shapes of the pieces it was given: it must not outlive them there.
             if (IPatternLibrary* library = Services::Get<IPatternLibrary>())
@@ -121,6 +129,91 @@ public:
         earlier.FileVersion = 264;
         earlier.ClientVersion = QStringLiteral("2.3.51.1");
         scene.garmentFileInfos = {earlier};
+    }
+
+    // A seam-line pair sewing line a of first to line b of second, kept by the library as a read
+    // pair is, and listed by the editor.
+    Velira::SeamLinePair* AddSeamLinePair(Velira::Pattern* first, int a, Velira::Pattern* second, int b)
+    {
+        using namespace Velira;
+        auto* pair = new SeamLinePair();
+        Line* from = first->m_LineList[std::size_t(a)];
+        Line* to = second->m_LineList[std::size_t(b)];
+        pair->first.Set(first, vec3(1, 0, 0), from, from, 0.f, 1.f, true);
+        pair->second.Set(second, vec3(0, 1, 0), to, to, 0.8f, 0.2f, false);
+        Library::SeamLinePairs().push_back(pair);
+        ++pair->referCount;
+        editor.seamLinePairs.push_back(pair);
+        return pair;
+    }
+
+    // After MakeGarment, a value in every item list of the garment file (pieces "Front" and "Back"
+    // first): the piping strip "Strip" of Denim, a topstitch band along Back's line 3, the seam-line pairs Front 0 to
+    // Back 2 and Strip 1 to Front 1, Front lying under Back, a piping along Front from line 0 to line 2 sewn by the
+    // second pair, a tack from Front to Back and a tack holding Back on the avatar, and the UV guide.
+    // Fastened buttons are left out: they need the trims' piece records.
+    void AddEveryItemList()
+    {
+        using namespace Velira;
+        Pattern* front = editor.patterns[0];
+        Pattern* back = editor.patterns[1];
+        auto* strip = new PipingPattern();
+        strip->SetFabric(front->GetFabric());
+        PatternTest::BuildStraightOutline(*strip, {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true);
+        PatternTest::MeshSquare(*strip);
+        int stripFront = 0;
+        strip->UpdateTextureCoordinates(stripFront);
+        strip->name = QStringLiteral("Strip");
+        strip->PipingLength = 10.f;
+        strip->PipingWidth = 9.4f;
+        ++strip->referCount;
+        editor.patterns.push_back(strip);
+
+        auto* topstitch = new ThickParametricLine(ThickParametricLine::NoStyle{});
+        topstitch->Set(back, back->m_LineList[3], back->m_LineList[3], 0.f, 1.f, true);
+        topstitch->m_Kind = 3;
+        topstitch->name = QStringLiteral("Stitch_%1").arg(topstitch->id);
+        back->m_ThickLineList.push_back(topstitch);
+        back->m_OwnedThickLineList.push_back(topstitch);
+
+        AddSeamLinePair(front, 0, back, 2);
+        SeamLinePair* sewn = AddSeamLinePair(strip, 1, front, 1);
+
+        SubLayer layer;
+        layer.m_HeadPattern = front;
+        layer.m_TailPattern = back;
+        layer.m_Direction = false;
+        editor.subLayers.push_back(layer);
+
+        auto* piping = new Piping;
+        auto* line = new ParametricLine;
+        line->Set(front, front->m_LineList[0], front->m_LineList[2], 0.25f, 0.5f, true);
+        piping->lines.push_back(line);
+        piping->pipingPattern = strip;
+        piping->seamLinePairs.push_back(sewn);
+        piping->width = 4.5f;
+        piping->particleDistance = 2.f;
+        piping->name = QStringLiteral("Collar piping");
+        editor.pipings.push_back(piping);
+
+        ParametricPoint onFront;
+        onFront.SetOnTriangle(front, 0, vec3(0.2f, 0.3f, 0.5f));
+        ParametricPoint onBack;
+        onBack.SetOnTriangle(back, 1, vec3(0.6f, 0.2f, 0.2f));
+        auto* tack = new Tack(onFront, onBack);
+        tack->threadLength = 3.f;
+        editor.bastings.push_back(tack);
+        SolidParametricPoint onBody;
+        onBody.triangleIndex = 17;
+        onBody.weights = vec3(0.1f, 0.8f, 0.1f);
+        onBody.meshIndex = 2;
+        auto* held = new TackOnAvatar(onBody, onBack);
+        held->threadLength = 1.5f;
+        editor.bastings.push_back(held);
+
+        editor.uvGuideBox.m_Min = vec2(-50.f, -20.f);
+        editor.uvGuideBox.m_Max = vec2(300.f, 400.f);
+        editor.uvGuideSelectable = true;
     }
 
     Velira::TopStitchStylePropertyLibrary* previousStyles;

@@ -1,16 +1,27 @@
 #include "engine/editor/PatternEditor.h"
 
+#include "engine/cloth/trim/ButtonArbiter.h"
+#include "engine/cloth/trim/ButtonHead.h"
+#include "engine/cloth/trim/ButtonHole.h"
+#include "engine/cloth/trim/Piping.h"
 #include "engine/core/ElementType.h"
 #include "engine/core/FabricLibrary.h"
 #include "engine/core/PatternImportOption.h"
 #include "engine/core/Services.h"
+#include "engine/core/util/BinaryRecord.h"
 #include "engine/garment/ClothItems.h"
 #include "engine/material/ColorWay.h"
 #include "engine/material/IMaterialLibrary.h"
+#include "engine/pattern/line/DummyShape2D.h"
+#include "engine/pattern/line/Tack.h"
+#include "engine/pattern/line/TackOnAvatar.h"
 #include "engine/pattern/piece/PatternList.h"
 #include "engine/pattern/shape/Transformer2D.h"
 
 #include <QtCore/QFileInfo>
+
+#include <algorithm>
+#include <memory>
 
 namespace Velira {
 
@@ -46,7 +57,102 @@ void DropReadPieces(PatternList& pieces)
     Library::PurgeUnreferencedElements();
 }
 
+// The first file versions of the item block's later lists.
+constexpr unsigned int kPipingVersion = 235;
+constexpr unsigned int kBastingVersion = 237;
+constexpr unsigned int kPlaceholderShapeVersion = 240;
+constexpr unsigned int kLastPlaceholderShapeVersion = 262;
+constexpr unsigned int kButtonFasteningVersion = 243;
+constexpr unsigned int kUvGuideVersion = 264;
+
+// The basting kinds of the item block.
+constexpr qint32 kTackKind = 0;
+constexpr qint32 kTackOnAvatarKind = 1;
+
+// The buttons and buttonholes of the pieces in the order the pattern block holds them: the buttons
+// are pieces, the buttonholes graphics of pieces. A fastened pair names its two halves by their
+// positions here.
+void CollectButtons(const std::vector<Pattern*>& pieces, std::vector<ButtonHead*>& buttons,
+                    std::vector<ButtonHole*>& buttonHoles)
+{
+    for (Pattern* piece : pieces) {
+        if (piece == nullptr)
+            continue;
+        if (auto* button = dynamic_cast<ButtonHead*>(piece))
+            buttons.push_back(button);
+        for (FabricShape2D* graphic : piece->PrintTextures) {
+            if (auto* buttonHole = dynamic_cast<ButtonHole*>(graphic))
+                buttonHoles.push_back(buttonHole);
+        }
+    }
+}
+
+// A count the stream can hold: records of at least recordBytes each.
+bool ReadCount(FILE* stream, quint64 recordBytes, qint32& count)
+{
+    return BinaryRecord::Read(stream, count) && count >= 0 && BinaryRecord::Fits(stream, quint64(count), recordBytes);
+}
+
+template <typename T>
+qint32 CountOf(const std::vector<T*>& items)
+{
+    return static_cast<qint32>(
+        std::count_if(items.begin(), items.end(), [](const T* item) { return item != nullptr; }));
+}
+
+// What one item block brought besides its pieces and seam-line pairs, owned until the editor takes
+// it: a damaged block deletes what was read of it.
+struct ReadItems
+{
+    ReadItems() = default;
+    ReadItems(const ReadItems&) = delete;
+    ReadItems& operator=(const ReadItems&) = delete;
+    ~ReadItems() { Delete(); }
+
+    void Delete()
+    {
+        for (Piping* piping : pipings)
+            delete piping;
+        pipings.clear();
+        for (Basting* basting : bastings)
+            delete basting;
+        bastings.clear();
+        for (ButtonArbiter* arbiter : buttonArbiters)
+            delete arbiter;
+        buttonArbiters.clear();
+    }
+
+    std::vector<Piping*> pipings;
+    std::vector<Basting*> bastings;
+    std::vector<ButtonArbiter*> buttonArbiters;
+};
+
+// Gives back the reference the library took on each seam-line pair of a damaged item block; the
+// library deletes the ones nobody holds.
+void DropReadPairs(SeamLinePairList& pairs)
+{
+    for (SeamLinePair* pair : pairs) {
+        if (pair != nullptr)
+            pair->MinusRefer();
+    }
+    pairs.clear();
+}
+
 } // namespace
+
+void PatternEditor::DeleteGarmentLists()
+{
+    for (Piping* piping : pipings)
+        delete piping;
+    pipings.clear();
+    for (Basting* basting : bastings)
+        delete basting;
+    bastings.clear();
+    for (ButtonArbiter* arbiter : buttonArbiters)
+        delete arbiter;
+    buttonArbiters.clear();
+    subLayers.clear();
+}
 
 void PatternEditor::MakeCurrent(PatternEditor* editor)
 {
@@ -61,14 +167,49 @@ void PatternEditor::CollectClothItems(ClothItems& items) const
 {
     items.patterns.insert(items.patterns.end(), patterns.begin(), patterns.end());
     items.seamLinePairs.insert(items.seamLinePairs.end(), seamLinePairs.begin(), seamLinePairs.end());
+    items.pipings.insert(items.pipings.end(), pipings.begin(), pipings.end());
+    items.bastings.insert(items.bastings.end(), bastings.begin(), bastings.end());
+    items.subLayers.insert(items.subLayers.end(), subLayers.begin(), subLayers.end());
+    items.buttonArbiters.insert(items.buttonArbiters.end(), buttonArbiters.begin(), buttonArbiters.end());
 }
 
 bool PatternEditor::WriteGarmentItems(FILE* stream)
 {
+    using BinaryRecord::Write;
     BorrowedPatternList list;
     list.insert(list.end(), patterns.begin(), patterns.end());
+    // The records name pieces by their patternIndex, the piece records' own band lines included:
+    // the pieces are numbered before anything is written.
+    list.UpdatePatternIndices();
     list.Write(stream);
     seamLinePairs.Write(stream);
+    WriteSubLayerList(stream, subLayers);
+
+    Write(stream, CountOf(pipings));
+    for (const Piping* piping : pipings) {
+        if (piping != nullptr)
+            piping->Write(stream, patterns, seamLinePairs);
+    }
+    Write(stream, CountOf(bastings));
+    for (const Basting* basting : bastings) {
+        if (basting == nullptr)
+            continue;
+        Write(stream, dynamic_cast<const Tack*>(basting) != nullptr ? kTackKind : kTackOnAvatarKind);
+        basting->Write(stream);
+    }
+    std::vector<ButtonHead*> buttons;
+    std::vector<ButtonHole*> buttonHoles;
+    CollectButtons(patterns, buttons, buttonHoles);
+    Write(stream, CountOf(buttonArbiters));
+    for (const ButtonArbiter* arbiter : buttonArbiters) {
+        if (arbiter != nullptr)
+            arbiter->Write(stream, buttons, buttonHoles);
+    }
+    Write(stream, uvGuideBox.m_Min.x);
+    Write(stream, uvGuideBox.m_Min.y);
+    Write(stream, uvGuideBox.m_Max.x);
+    Write(stream, uvGuideBox.m_Max.y);
+    BinaryRecord::WriteFlag(stream, uvGuideSelectable);
     return std::ferror(stream) == 0;
 }
 
@@ -109,23 +250,142 @@ bool PatternEditor::ImportPatternFile(FILE* stream, unsigned int version, const 
     if (version >= 228 && !Library::ReadTopStitchStyles(stream, folder, version, topStitchStyles, merge))
         return false;
 
+    return ReadGarmentItems(stream, version, option, &fabricsRead, fabricBase, buttonBase, buttonHoleBase, readOption);
+}
+
+bool PatternEditor::ReadGarmentItems(FILE* stream, unsigned int version, const PatternImportOption& option,
+                                     FabricLibrary* fabrics, int fabricBase, int buttonBase, int buttonHoleBase,
+                                     bool readOption)
+{
+    // The pieces stay on the reading node until the whole block is read: the seam lines and the
+    // pipings' lines find their pieces by position among its children.
     ReadingNode node;
     PatternList pieces;
-    if (!pieces.Read(stream, version, &node, option.sourcePath, 0, merge, &fabricsRead, fabricBase, buttonBase,
+    if (!pieces.Read(stream, version, &node, option.sourcePath, 0, option.addToScene, fabrics, fabricBase, buttonBase,
                      buttonHoleBase, readOption))
         return false;
     SeamLinePairList pairs;
-    if (!pairs.Read(stream, version, &node, 0, option.sourcePath)) {
+    const bool pairsRead = pairs.Read(stream, version, &node, 0, option.sourcePath);
+    std::vector<SubLayer> readSubLayers;
+    if (!pairsRead || !ReadSubLayerList(stream, version, pieces, 0, readSubLayers)) {
+        DropReadPairs(pairs);
         DropReadPieces(pieces);
         return false;
     }
-    // The editor holds the pieces from here on, with the reference the reading list took.
-    for (Pattern* piece : pieces) {
-        piece->DetachFromParent();
-        patterns.push_back(piece);
-    }
-    pieces.clear();
+
+    // The editor holds the pieces and pairs from here on, with the references the reading lists
+    // took; the rest of the block is read against them.
+    const std::size_t piecesBefore = patterns.size();
+    const std::size_t pairsBefore = seamLinePairs.size();
+    const std::size_t subLayersBefore = subLayers.size();
+    patterns.insert(patterns.end(), pieces.begin(), pieces.end());
     seamLinePairs.insert(seamLinePairs.end(), pairs.begin(), pairs.end());
+    subLayers.insert(subLayers.end(), readSubLayers.begin(), readSubLayers.end());
+    {
+        BorrowedPatternList all;
+        all.insert(all.end(), patterns.begin(), patterns.end());
+        all.UpdatePatternIndices();
+    }
+    for (Pattern* piece : pieces) {
+        piece->BuildTriangleSearchGrid();
+        piece->UpdateThickRegionMeshes();
+    }
+    for (Pattern* piece : patterns)
+        piece->MapLinesToMesh();
+
+    ReadItems items;
+    const auto readRest = [&]() {
+        qint32 count = 0;
+        if (version >= kPipingVersion) {
+            // A piping record holds its three counts and two sizes at least.
+            if (!ReadCount(stream, 20, count))
+                return false;
+            for (qint32 i = 0; i < count; ++i) {
+                items.pipings.push_back(new Piping);
+                if (!items.pipings.back()->Read(stream, version, &node, pieces, 0, pairs, 0))
+                    return false;
+            }
+        }
+        if (version >= kBastingVersion) {
+            // A basting record holds its kind and its pair count at least.
+            if (!ReadCount(stream, 8, count))
+                return false;
+            for (qint32 i = 0; i < count; ++i) {
+                qint32 kind = kTackKind;
+                if (!BinaryRecord::Read(stream, kind))
+                    return false;
+                if (kind == kTackKind)
+                    items.bastings.push_back(new Tack);
+                else
+                    items.bastings.push_back(new TackOnAvatar);
+                if (!items.bastings.back()->Read(stream, version, pieces, 0))
+                    return false;
+            }
+        }
+        if (version >= kPlaceholderShapeVersion && version <= kLastPlaceholderShapeVersion) {
+            // Placeholder shapes of these files are read past and dropped; each holds its point
+            // and line counts at least.
+            if (!ReadCount(stream, 8, count))
+                return false;
+            for (qint32 i = 0; i < count; ++i) {
+                DummyShape2D placeholder;
+                if (!placeholder.ReadChalkShape(stream, version, pieces, 0))
+                    return false;
+            }
+        }
+        if (version >= kButtonFasteningVersion) {
+            std::vector<ButtonHead*> buttons;
+            std::vector<ButtonHole*> buttonHoles;
+            CollectButtons(pieces, buttons, buttonHoles);
+            if (!ReadCount(stream, 8, count))
+                return false;
+            for (qint32 i = 0; i < count; ++i) {
+                items.buttonArbiters.push_back(new ButtonArbiter);
+                if (!items.buttonArbiters.back()->Read(stream, buttons, buttonHoles))
+                    return false;
+            }
+        }
+        if (version >= kUvGuideVersion) {
+            BoundingRectangle box;
+            bool selectable = false;
+            if (!BinaryRecord::Read(stream, box.m_Min.x) || !BinaryRecord::Read(stream, box.m_Min.y) ||
+                !BinaryRecord::Read(stream, box.m_Max.x) || !BinaryRecord::Read(stream, box.m_Max.y) ||
+                !BinaryRecord::ReadFlag(stream, selectable))
+                return false;
+            uvGuideBox.m_Min = box.m_Min;
+            uvGuideBox.m_Max = box.m_Max;
+            uvGuideSelectable = selectable;
+        }
+        return true;
+    };
+    if (!readRest()) {
+        // Nothing of a damaged block stays with the editor.
+        items.Delete();
+        patterns.resize(piecesBefore);
+        seamLinePairs.resize(pairsBefore);
+        subLayers.resize(subLayersBefore);
+        DropReadPairs(pairs);
+        DropReadPieces(pieces);
+        return false;
+    }
+    // A piping's seams carry no stitches of their own: whatever the file gave them goes.
+    for (const Piping* piping : items.pipings) {
+        for (SeamLinePair* pair : piping->seamLinePairs) {
+            pair->first.ClearBands();
+            pair->second.ClearBands();
+            pair->stitches.clear();
+            pair->RebuildStitches();
+        }
+    }
+    for (Pattern* piece : pieces)
+        piece->DetachFromParent();
+    pieces.clear();
+    pipings.insert(pipings.end(), items.pipings.begin(), items.pipings.end());
+    items.pipings.clear();
+    bastings.insert(bastings.end(), items.bastings.begin(), items.bastings.end());
+    items.bastings.clear();
+    buttonArbiters.insert(buttonArbiters.end(), items.buttonArbiters.begin(), items.buttonArbiters.end());
+    items.buttonArbiters.clear();
     return true;
 }
 

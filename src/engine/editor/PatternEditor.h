@@ -10,6 +10,7 @@
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/BoundingRectangle.h"
 #include "engine/pattern/shape/IPatternEditorContext.h"
+#include "engine/pattern/shape/SubLayer.h"
 #include "engine/scene/PatternEditorPieces.h"
 #include "engine/seam/SeamLinePair.h"
 #include "engine/seam/SeamLineStitchPair.h"
@@ -25,7 +26,11 @@
 
 namespace Velira {
 
+class Basting;
+class ButtonArbiter;
 class Camera;
+class FabricLibrary;
+class Piping;
 
 // The 2D pattern editor, as far as the pattern meshes, shapes and anchors use it: its pattern list,
 // edit mode, camera and UV-guide frame.
@@ -38,6 +43,7 @@ public:
     PatternEditor() { MakeCurrent(this); }
     ~PatternEditor() override
     {
+        DeleteGarmentLists();
         if (Library::GetPatternEditor() == this)
             MakeCurrent(nullptr);
     }
@@ -166,6 +172,7 @@ public:
         Library::DeselectAll();
         patterns.clear();
         seamLinePairs.Clear();
+        DeleteGarmentLists();
         undoStack.clear();
         curStackPos = 0;
         Library::RemoveClothController(Library::GetClothController());
@@ -247,11 +254,30 @@ public:
     void SetSaveMode(int mode) override { saveMode = mode; }
     int GetUndoRecordCount() const override { return static_cast<int>(undoStack.size()); }
     void CollectClothItems(ClothItems& items) const override;
+    // The pieces, the seam-line pairs, the sub-layers, the pipings, the bastings (each after its
+    // kind: 0 a tack, 1 a tack on the avatar), the fastened button pairs and the UV guide.
     bool WriteGarmentItems(FILE* stream) override;
     bool ImportPatternFile(FILE* stream, unsigned int version, const PatternImportOption& option, int value,
                            bool readOption) override;
+    // The item block alone (the pieces to the UV guide), read into the editor by the gates of the
+    // version; the fabrics and style bases that the library blocks before it brought go on to the
+    // pattern reader. False when the block is damaged: nothing of it stays with the editor.
+    bool ReadGarmentItems(FILE* stream, unsigned int version, const PatternImportOption& option, FabricLibrary* fabrics,
+                          int fabricBase, int buttonBase, int buttonHoleBase, bool readOption);
     // Stored with the garment; the save command sets 3 before writing.
     int saveMode = 0;
+
+    // The garment's item lists besides its pieces and seam-line pairs, in the order of the garment
+    // file: the sub-layer records (by value), the pipings, the bastings (tacks and tacks on the
+    // avatar) and the fastened button pairs. The editor owns the pipings, bastings and pairs.
+    std::vector<SubLayer> subLayers;
+    std::vector<Piping*> pipings;
+    std::vector<Basting*> bastings;
+    std::vector<ButtonArbiter*> buttonArbiters;
+    // Whether the UV guide box can be picked by its body and not only by its handles.
+    bool uvGuideSelectable = false;
+    // Deletes the pipings, bastings and button pairs and empties those lists and the sub-layers.
+    void DeleteGarmentLists();
     // ---------------------------------------------------------------------------------------
 
 private:

@@ -57,8 +57,8 @@ public:
     virtual int GetUndoRecordCount() const = 0;
     // Appends the editor's item lists to items (the same pointers; no reference taken).
     virtual void CollectClothItems(ClothItems& items) const = 0;
-    // The item block of the garment stream: the pattern list, then the seam-line pairs. False when
-    // the stream failed.
+    // The item block of the garment stream: the pattern list, the seam-line pairs, then the
+    // garment's other item lists and the editor's UV guide. False when the stream failed.
     virtual bool WriteGarmentItems(FILE* stream) = 0;
     // With a stream, reads the colorway, fabric, button and buttonhole style, topstitch style and
     // item blocks of a garment stream of the version into the editor and the library; the option's

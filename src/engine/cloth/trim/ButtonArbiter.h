@@ -2,6 +2,7 @@
 
 #include "engine/seam/Basting.h"
 
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,21 @@ public:
 
     // Deletes the pair's tacks.
     void ReleaseRecords() { tacks.clear(); }
+
+    // ---- The record of the garment file ----------------------------------------------------------
+    // The positions of the button and of the buttonhole in the buttons and buttonholes the garment
+    // file holds, in the order they are written; -1 when absent.
+    qint32 GetHeadWriteIndex(const std::vector<ButtonHead*>& writtenButtons) const;
+    qint32 GetHoleWriteIndex(const std::vector<ButtonHole*>& writtenButtonHoles) const;
+    // The head position, then the hole position; both must be found.
+    void Write(FILE* stream, const std::vector<ButtonHead*>& writtenButtons,
+               const std::vector<ButtonHole*>& writtenButtonHoles) const;
+    // Takes the button and the buttonhole at the stored positions of those the file held, in the
+    // order they were read. False when the record is short or a position names none of them (the
+    // file is damaged); the pair is then left as it was.
+    bool Read(FILE* stream, const std::vector<ButtonHead*>& readButtons,
+              const std::vector<ButtonHole*>& readButtonHoles);
+    // ---------------------------------------------------------------------------------------------
 
     ButtonHead* head = nullptr; // not owned
     ButtonHole* hole = nullptr; // not owned

@@ -1,0 +1,420 @@
+// The item block of garment files: every list a garment holds comes back when it is saved and
+// opened again, and each list is read only by the file versions that hold it.
+#include "engine/project/SceneGraph.h"
+
+#include "engine/cloth/trim/ButtonArbiter.h"
+#include "engine/cloth/trim/ButtonHead.h"
+#include "engine/cloth/trim/ButtonHole.h"
+#include "engine/cloth/trim/Piping.h"
+#include "engine/core/PatternImportOption.h"
+#include "engine/core/Services.h"
+#include "engine/core/util/BinaryRecord.h"
+#include "engine/pattern/line/Tack.h"
+#include "engine/pattern/line/TackOnAvatar.h"
+#include "engine/pattern/line/ThickParametricLine.h"
+#include "engine/pattern/piece/IPatternItems.h"
+#include "engine/pattern/piece/PipingPattern.h"
+#include "engine/seam/SeamLineStitchPair.h"
+#include "support/FileBytes.h"
+#include "support/GarmentFileScene.h"
+#include "support/RecordBytes.h"
+#include "support/RecordingMessageBoxService.h"
+
+#include <QtCore/QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace Velira;
+
+namespace GarmentItemBlockTestDetail {
+
+using SceneGraphTest::WindowlessScene;
+using VeliraTest::ReadAll;
+
+QStringList ShownTexts(const VeliraTest::RecordingMessageBoxService& boxes)
+{
+    QStringList texts;
+    for (const auto& shown : boxes.shown)
+        texts.append(shown.request.text);
+    return texts;
+}
+
+std::vector<QString> PieceNames(const std::vector<Pattern*>& pieces)
+{
+    std::vector<QString> names;
+    for (const Pattern* piece : pieces)
+        names.push_back(piece->name);
+    return names;
+}
+
+// The offset of the first byte where two files differ, -1 when they are equal.
+qsizetype FirstDifference(const QByteArray& a, const QByteArray& b)
+{
+    for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i) {
+        if (a[i] != b[i])
+            return i;
+    }
+    return a.size() == b.size() ? -1 : std::min(a.size(), b.size());
+}
+
+// Where a pattern end lies, by the position of its piece in the garment.
+struct End
+{
+    std::ptrdiff_t piece;
+    vec2 position;
+    qint32 triangle;
+    vec3 weights;
+    bool operator==(const End&) const = default;
+};
+
+End EndOf(const ParametricPoint& point, const std::vector<Pattern*>& pieces)
+{
+    const auto at = std::find(pieces.begin(), pieces.end(), point.pattern);
+    return {at != pieces.end() ? at - pieces.begin() : -1, point.position, point.triangleIndex, point.weights};
+}
+
+class GarmentItemBlock : public ::testing::Test, public VeliraTest::GarmentFileScene
+{
+protected:
+    QString Path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
+
+    // Saves the stream, clears the scene and opens the stream again.
+    void SaveAndReopen(WindowlessScene& scene, const QString& path)
+    {
+        std::set<QString> files;
+        ASSERT_TRUE(scene.WriteGarmentStream(path, files));
+        ClearGarment();
+        std::vector<ClothFileInfo> history;
+        QString id;
+        ASSERT_TRUE(scene.LoadGarment(path, &editor, false, &history, id, false, false, false, true))
+            << ShownTexts(boxes).join('\n').toStdString();
+        scene.garmentFileInfos = history;
+        scene.garmentID = id;
+    }
+
+    VeliraTest::RecordingMessageBoxService boxes;
+    QTemporaryDir folder;
+};
+
+} // namespace GarmentItemBlockTestDetail
+
+using namespace GarmentItemBlockTestDetail;
+
+// A garment holding every list is saved and opened again through the engine as the program wires
+// it: each list compares equal, and the garment written again is the same file byte for byte.
+TEST_F(GarmentItemBlock, ASavedGarmentGivesBackEveryList)
+{
+    WindowlessScene scene;
+    scene.currentUserID = QStringLiteral("test"); // the second save extends the same history entry
+    MakeGarment(scene);
+    AddEveryItemList();
+    const QString first = Path("first.pac");
+    SaveAndReopen(scene, first);
+    EXPECT_TRUE(ShownTexts(boxes).isEmpty()) << ShownTexts(boxes).join('\n').toStdString();
+
+    const std::vector<Pattern*>& pieces = editor.patterns;
+    ASSERT_EQ(PieceNames(pieces), (std::vector<QString>{"Front", "Back", "Strip"}));
+    Pattern* front = pieces[0];
+    Pattern* back = pieces[1];
+    auto* strip = dynamic_cast<PipingPattern*>(pieces[2]);
+    ASSERT_NE(strip, nullptr);
+    EXPECT_FLOAT_EQ(strip->PipingWidth, 9.4f);
+
+    ASSERT_EQ(back->m_ThickLineList.size(), 1u);
+    const ThickParametricLine& topstitch = *back->m_ThickLineList[0];
+    EXPECT_EQ(topstitch.m_Kind, 3);
+    EXPECT_EQ(topstitch.shape, back);
+    EXPECT_EQ(topstitch.startLine, back->m_LineList[3]);
+    EXPECT_EQ(topstitch.endLine, back->m_LineList[3]);
+
+    ASSERT_EQ(editor.seamLinePairs.size(), 2u);
+    const SeamLinePair& seam = *editor.seamLinePairs[0];
+    const SeamLinePair& sewn = *editor.seamLinePairs[1];
+    EXPECT_EQ(seam.first.shape, front);
+    EXPECT_EQ(seam.second.shape, back);
+    EXPECT_EQ(sewn.first.shape, strip);
+    EXPECT_EQ(sewn.second.shape, front);
+
+    ASSERT_EQ(editor.subLayers.size(), 1u);
+    EXPECT_EQ(editor.subLayers[0].m_HeadPattern, front);
+    EXPECT_EQ(editor.subLayers[0].m_TailPattern, back);
+    EXPECT_FALSE(editor.subLayers[0].m_Direction);
+
+    ASSERT_EQ(editor.pipings.size(), 1u);
+    const Piping& piping = *editor.pipings[0];
+    EXPECT_EQ(piping.pipingPattern, strip);
+    EXPECT_EQ(piping.seamLinePairs, std::vector<SeamLinePair*>{editor.seamLinePairs[1]});
+    EXPECT_FLOAT_EQ(piping.width, 4.5f);
+    EXPECT_FLOAT_EQ(piping.particleDistance, 2.f);
+    EXPECT_EQ(piping.name, "Collar piping");
+    ASSERT_EQ(piping.lines.size(), 1u);
+    const ParametricLine& line = *piping.lines[0];
+    EXPECT_EQ(line.shape, front);
+    EXPECT_EQ(line.startLine, front->m_LineList[0]);
+    EXPECT_EQ(line.endLine, front->m_LineList[2]);
+    EXPECT_FLOAT_EQ(line.startPosition, 0.25f);
+    EXPECT_FLOAT_EQ(line.endPosition, 0.5f);
+    EXPECT_TRUE(line.isForward);
+    EXPECT_EQ(piping.fractions.size(), 2u) << "the chain's break points are set again";
+
+    ASSERT_EQ(editor.bastings.size(), 2u);
+    const auto* tack = dynamic_cast<const Tack*>(editor.bastings[0]);
+    const auto* held = dynamic_cast<const TackOnAvatar*>(editor.bastings[1]);
+    ASSERT_NE(tack, nullptr);
+    ASSERT_NE(held, nullptr);
+    EXPECT_FLOAT_EQ(tack->threadLength, 3.f);
+    ASSERT_EQ(tack->firstEnds.size(), 1u);
+    ASSERT_EQ(tack->secondEnds.size(), 1u);
+    ParametricPoint expectFront;
+    expectFront.SetOnTriangle(front, 0, vec3(0.2f, 0.3f, 0.5f));
+    ParametricPoint expectBack;
+    expectBack.SetOnTriangle(back, 1, vec3(0.6f, 0.2f, 0.2f));
+    EXPECT_EQ(EndOf(tack->firstEnds[0], pieces), EndOf(expectFront, pieces));
+    EXPECT_EQ(EndOf(tack->secondEnds[0], pieces), EndOf(expectBack, pieces));
+    EXPECT_FLOAT_EQ(held->threadLength, 1.5f);
+    ASSERT_EQ(held->avatarEnds.size(), 1u);
+    EXPECT_EQ(held->avatarEnds[0].triangleIndex, 17);
+    EXPECT_EQ(held->avatarEnds[0].meshIndex, 2);
+    EXPECT_EQ(held->avatarEnds[0].weights, vec3(0.1f, 0.8f, 0.1f));
+    ASSERT_EQ(held->patternEnds.size(), 1u);
+    EXPECT_EQ(EndOf(held->patternEnds[0], pieces), EndOf(expectBack, pieces));
+
+    EXPECT_EQ(editor.uvGuideBox.m_Min, vec2(-50.f, -20.f));
+    EXPECT_EQ(editor.uvGuideBox.m_Max, vec2(300.f, 400.f));
+    EXPECT_TRUE(editor.uvGuideSelectable);
+
+    // What was read, written again, is the same stream.
+    const QString second = Path("second.pac");
+    std::set<QString> files;
+    ASSERT_TRUE(scene.WriteGarmentStream(second, files));
+    EXPECT_EQ(FirstDifference(ReadAll(second), ReadAll(first)), -1);
+}
+
+namespace GarmentItemBlockTestDetail {
+
+class FileButton : public ButtonHead
+{
+public:
+    void DrawWithMesh(IndexedMesh*) override {}
+    void SelectPlacement(int) override {}
+};
+
+class FileButtonHole : public ButtonHole
+{
+public:
+    void SelectPlacement(int) override {}
+};
+
+// Buttons and buttonholes as the trims make them: a buttonhole's record is a marker here.
+struct TrimItems : IPatternItems
+{
+    FabricShape2D* CopyGraphic(const FabricShape2D&, Pattern&) override { return nullptr; }
+    Shape2D* CopyTextureShape(const Shape2D&, Pattern&) override { return nullptr; }
+    void DrawButtonHole2D(FabricShape2D&, int) override {}
+    void WriteGraphic(FILE* stream, const FabricShape2D&) override { BinaryRecord::Write(stream, qint32(0x4b0)); }
+    FabricShape2D* ReadGraphic(FILE* stream, unsigned int, bool buttonHole, Pattern&,
+                               const GraphicRecordBases&) override
+    {
+        qint32 marker = 0;
+        if (!buttonHole || !BinaryRecord::Read(stream, marker) || marker != 0x4b0)
+            return nullptr;
+        return new FileButtonHole;
+    }
+    Pattern* CreateButtonHead() override { return new FileButton; }
+};
+
+} // namespace GarmentItemBlockTestDetail
+
+// Fastened pairs name their button and buttonhole by position among the buttons and buttonholes
+// of the file, so a pair of the second button and the first buttonhole comes back as that pair.
+TEST_F(GarmentItemBlock, FastenedButtonsComeBackWithTheirButtonholes)
+{
+    TrimItems trimItems;
+    const ScopedService<IPatternItems> trims(&trimItems);
+    WindowlessScene scene;
+    scene.currentUserID = QStringLiteral("test");
+    MakeGarment(scene);
+    Pattern* front = editor.patterns[0];
+    std::vector<FileButtonHole*> holes;
+    for (Pattern* piece : {front, editor.patterns[1]}) {
+        auto* hole = new FileButtonHole;
+        piece->PrintTextures.push_back(hole);
+        piece->OwnedPrintTextures.push_back(hole);
+        piece->OwnedPrintTextures.owning = true;
+        holes.push_back(hole);
+    }
+    std::vector<FileButton*> buttons;
+    for (const char* name : {"Top button", "Lower button"}) {
+        auto* button = new FileButton;
+        PatternTest::BuildStraightOutline(*button, {{0, 0}, {2, 0}, {2, 2}, {0, 2}}, true);
+        PatternTest::MeshSquare(*button);
+        int textureFront = 0;
+        button->UpdateTextureCoordinates(textureFront);
+        button->SetFabric(front->GetFabric());
+        button->name = QString::fromLatin1(name);
+        ++button->referCount;
+        editor.patterns.push_back(button);
+        buttons.push_back(button);
+    }
+    editor.buttonArbiters.push_back(new ButtonArbiter(buttons[1], holes[0]));
+    editor.buttonArbiters.push_back(new ButtonArbiter(buttons[0], holes[1]));
+
+    const QString first = Path("buttons.pac");
+    SaveAndReopen(scene, first);
+    EXPECT_TRUE(ShownTexts(boxes).isEmpty()) << ShownTexts(boxes).join('\n').toStdString();
+    ASSERT_EQ(PieceNames(editor.patterns), (std::vector<QString>{"Front", "Back", "Top button", "Lower button"}));
+    ASSERT_EQ(editor.patterns[0]->PrintTextures.size(), 1u);
+    ASSERT_EQ(editor.patterns[1]->PrintTextures.size(), 1u);
+    ASSERT_EQ(editor.buttonArbiters.size(), 2u);
+    EXPECT_EQ(editor.buttonArbiters[0]->head, editor.patterns[3]);
+    EXPECT_EQ(editor.buttonArbiters[0]->hole, editor.patterns[0]->PrintTextures[0]);
+    EXPECT_EQ(editor.buttonArbiters[1]->head, editor.patterns[2]);
+    EXPECT_EQ(editor.buttonArbiters[1]->hole, editor.patterns[1]->PrintTextures[0]);
+
+    const QString second = Path("buttons-again.pac");
+    std::set<QString> files;
+    ASSERT_TRUE(scene.WriteGarmentStream(second, files));
+    EXPECT_EQ(FirstDifference(ReadAll(second), ReadAll(first)), -1);
+}
+
+namespace GarmentItemBlockTestDetail {
+
+// An item block without pieces, laid out by hand for the version: the pattern and seam blocks,
+// then each later block the version holds, one tack and one tack on the avatar in the basting
+// block, the UV guide (-1, -2)-(3, 4) not selectable, and a marker after the block.
+constexpr qint32 kMarker = 0x600d;
+
+VeliraTest::RecordBytes PiecelessBlock(unsigned int v)
+{
+    VeliraTest::RecordBytes block;
+    block << qint32(0) << quint32(0) << quint32(0); // size index, size names, pieces
+    block << qint32(0);                             // seam-line pairs
+    if (v >= 94)
+        block << qint32(0); // sub-layers
+    if (v >= 235)
+        block << qint32(0); // pipings
+    if (v >= 237) {
+        block << qint32(2);
+        for (const qint32 kind : {0, 1}) {
+            block << kind;
+            if (v >= 247)
+                block << 2.5f; // thread length
+            block << qint32(0);
+        }
+    }
+    if (v >= 240 && v <= 262)
+        block << qint32(0); // placeholder shapes
+    if (v >= 243)
+        block << qint32(0); // fastened buttons
+    if (v >= 264)
+        block << -1.f << -2.f << 3.f << 4.f << quint8(0);
+    block << kMarker;
+    return block;
+}
+
+} // namespace GarmentItemBlockTestDetail
+
+// Each list is read by the versions that hold it, and only by them: the reader stops right before
+// the marker that follows the block.
+TEST_F(GarmentItemBlock, EachListIsReadByTheVersionsThatHoldIt)
+{
+    const unsigned int versions[] = {93, 94, 234, 235, 236, 237, 239, 240, 242, 243, 246, 247, 250, 262, 263, 264, 265};
+    for (const unsigned int v : versions) {
+        SCOPED_TRACE(v);
+        ClearGarment();
+        editor.uvGuideBox.m_Min = vec2(7.f, 7.f);
+        editor.uvGuideBox.m_Max = vec2(8.f, 8.f);
+        editor.uvGuideSelectable = true;
+        const VeliraTest::RecordBytes block = PiecelessBlock(v);
+        const PatternTest::File stream = PatternTest::StreamOf(block.data);
+        ASSERT_TRUE(editor.ReadGarmentItems(stream.get(), v, PatternImportOption(), nullptr, 0, 0, 0, false));
+        qint32 next = 0;
+        ASSERT_TRUE(BinaryRecord::Read(stream.get(), next));
+        EXPECT_EQ(next, kMarker);
+
+        if (v >= 237) {
+            ASSERT_EQ(editor.bastings.size(), 2u);
+            EXPECT_NE(dynamic_cast<Tack*>(editor.bastings[0]), nullptr);
+            EXPECT_NE(dynamic_cast<TackOnAvatar*>(editor.bastings[1]), nullptr) << "kind 1 is a tack on the avatar";
+            EXPECT_FLOAT_EQ(editor.bastings[1]->threadLength, v >= 247 ? 2.5f : 0.f);
+        } else {
+            EXPECT_TRUE(editor.bastings.empty());
+        }
+        const bool guide = v >= 264;
+        EXPECT_EQ(editor.uvGuideBox.m_Min, guide ? vec2(-1.f, -2.f) : vec2(7.f, 7.f));
+        EXPECT_EQ(editor.uvGuideBox.m_Max, guide ? vec2(3.f, 4.f) : vec2(8.f, 8.f));
+        EXPECT_EQ(editor.uvGuideSelectable, !guide);
+    }
+}
+
+// A damaged list refuses the whole block: the garment open before keeps its lists, and nothing read
+// of the block stays.
+TEST_F(GarmentItemBlock, ADamagedListLeavesTheOpenGarmentAlone)
+{
+    WindowlessScene scene;
+    MakeGarment(scene);
+    AddEveryItemList();
+    const std::vector<Pattern*> pieces = editor.patterns;
+    const std::size_t libraryPieces = Library::Patterns().size();
+
+    struct Case
+    {
+        const char* name;
+        VeliraTest::RecordBytes tail; // after the seam-line pairs of a pieceless block
+    };
+    std::vector<Case> cases(4);
+    cases[0].name = "a sub-layer naming no piece";
+    cases[0].tail << qint32(1) << qint32(0) << qint32(0) << quint8(1);
+    cases[1].name = "a piping whose strip is no piece";
+    cases[1].tail << qint32(0) << qint32(1) << qint32(0) << qint32(0) << qint32(0) << 1.f << 1.f << qint32(0);
+    cases[2].name = "a tack whose end names no piece";
+    cases[2].tail << qint32(0) << qint32(0) << qint32(1) << qint32(0) << 1.f << qint32(1);
+    for (int i = 0; i < 2; ++i)
+        cases[2].tail << qint32(0) << 0.f << 0.f << qint32(0) << 0.f << 0.f << 0.f;
+    cases[3].name = "a fastened pair without buttons";
+    cases[3].tail << qint32(0) << qint32(0) << qint32(0) << qint32(1) << qint32(0) << qint32(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VeliraTest::RecordBytes block;
+        block << qint32(0) << quint32(0) << quint32(0) << qint32(0);
+        block.data.insert(block.data.end(), c.tail.data.begin(), c.tail.data.end());
+        block << -1.f << -2.f << 3.f << 4.f << quint8(0);
+        const PatternTest::File stream = PatternTest::StreamOf(block.data);
+        PatternImportOption merge;
+        merge.addToScene = true;
+        EXPECT_FALSE(editor.ReadGarmentItems(stream.get(), 265, merge, nullptr, 0, 0, 0, false));
+        EXPECT_EQ(editor.patterns, pieces);
+        EXPECT_EQ(editor.seamLinePairs.size(), 2u);
+        EXPECT_EQ(editor.subLayers.size(), 1u);
+        EXPECT_EQ(editor.pipings.size(), 1u);
+        EXPECT_EQ(editor.bastings.size(), 2u);
+        EXPECT_TRUE(editor.buttonArbiters.empty());
+        EXPECT_EQ(editor.uvGuideBox.m_Min, vec2(-50.f, -20.f));
+        EXPECT_EQ(Library::Patterns().size(), libraryPieces);
+    }
+}
+
+// The seams that sew a piping's strip on keep no stitches of their own when read; other seams keep
+// theirs.
+TEST_F(GarmentItemBlock, APipingsSeamsAreReadWithoutStitches)
+{
+    WindowlessScene scene;
+    MakeGarment(scene);
+    AddEveryItemList();
+    for (SeamLinePair* pair : editor.seamLinePairs) {
+        auto* stitch = new SeamLineStitchPair;
+        stitch->PlaceOnSeam(pair);
+        pair->stitches.push_back(stitch);
+        pair->ownedStitches.push_back(stitch);
+    }
+    SaveAndReopen(scene, Path("stitched.pac"));
+    EXPECT_TRUE(ShownTexts(boxes).isEmpty()) << ShownTexts(boxes).join('\n').toStdString();
+    ASSERT_EQ(editor.seamLinePairs.size(), 2u);
+    ASSERT_EQ(editor.pipings.size(), 1u);
+    ASSERT_EQ(editor.pipings[0]->seamLinePairs, std::vector<SeamLinePair*>{editor.seamLinePairs[1]});
+    EXPECT_EQ(editor.seamLinePairs[0]->stitches.size(), 1u);
+    EXPECT_TRUE(editor.seamLinePairs[1]->stitches.empty());
+    EXPECT_EQ(editor.seamLinePairs[1]->first.style, nullptr);
+    EXPECT_EQ(editor.seamLinePairs[1]->second.style, nullptr);
+}
