@@ -306,22 +306,11 @@ void LibraryFabricHost::UpdatePatternMaterialMeshes(Fabric& fabric)
 
 void LibraryFabricHost::SyncClothRenderShapes()
 {
+    // Every piece's render shape is built again with the materials of the current colorway.
     ClothController* cloth = Library::GetClothController();
-    if (cloth == nullptr || !cloth->HasRenderShapes())
+    if (cloth == nullptr || cloth->clothNode == nullptr)
         return;
-    // Each render shape shows its piece's face materials of the current colorway again (a face not
-    // in use shows the front), with the texture coordinates of those faces.
-    for (Pattern* pattern : cloth->patterns) {
-        if (pattern == nullptr)
-            continue;
-        for (int side = Material2D::kFront; side <= Material2D::kSide; ++side) {
-            MatMesh* mesh = pattern->FindMatMesh(side);
-            if (mesh == nullptr)
-                continue;
-            mesh->SetMaterial(pattern->GetMaterial(side));
-            pattern->RefreshRenderTextureCoordinates(side);
-        }
-    }
+    cloth->SyncRenderShapes(true, cloth->patterns, cloth->clothNode);
 }
 
 // ---- The fabrics of lines and internal shapes ---------------------------------------------------

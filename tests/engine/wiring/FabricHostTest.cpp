@@ -17,6 +17,7 @@
 #include "engine/pattern/piece/PipingPattern.h"
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/scene/Transformer3D.h"
+#include "engine/scene/shape/MatShape.h"
 #include "engine/scene/shape/MatMesh.h"
 #include "engine/wiring/EngineWiring.h"
 
@@ -328,7 +329,7 @@ TEST(FabricHost, TheHandlerReadsTheFrontMaterialOfOldPieceRecords)
 
 // A fabric's face materials reach the render shapes of its pieces on the cloth: after a face comes
 // into use the refresh gives the piece's back mesh the new back material, and switching the face
-// off for the library's selected fabrics gives it the front one again.
+// off for the library's selected fabrics rebuilds the render shapes with the front one again.
 TEST(FabricHost, FaceMaterialsOfAFabricReachTheRenderShapesOfItsPieces)
 {
     Transformer3D node;
@@ -356,7 +357,13 @@ TEST(FabricHost, FaceMaterialsOfAFabricReachTheRenderShapesOfItsPieces)
     std::vector<Element*>& fabrics = Library::Fabrics();
     fabrics.erase(std::remove(fabrics.begin(), fabrics.end(), &garment.denim), fabrics.end());
     EXPECT_FALSE(garment.denim.useBackFace);
+    // The command builds the cloth's render shapes again: the new back mesh shows the front.
+    backMesh = piece.FindMatMesh(1);
+    ASSERT_NE(backMesh, nullptr);
     EXPECT_EQ(backMesh->GetMaterial(), front);
+    EXPECT_EQ(piece.matShape->parent, &node);
+    // The library keeps a removed cloth's display mode for the next one: leave it as it was.
+    cloth.displayMode = Library::GetClothDisplayState().displayMode;
 }
 
 // The fabric commands reach the running cloth too: the per-vertex value becomes the pressure of
