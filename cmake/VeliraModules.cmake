@@ -28,6 +28,28 @@ set(VELIRA_PCH_HEADERS
     <unordered_map> <utility> <vector>
     <QtCore/QByteArray> <QtCore/QList> <QtCore/QString> <QtCore/QStringList>)
 
+# Every target is compiled and linked with OpenMP (the solver, meshes and materials use it; the rest
+# has no OpenMP pragmas): the compiler takes a precompiled header only where the predefined macros
+# (_OPENMP, _REENTRANT) are those it was made with, so one header then serves every target.
+link_libraries(OpenMP::OpenMP_CXX)
+
+# The precompiled headers are made once for every library and once for every test program (the
+# compiler takes a header only with the position-independence it was made with: -fPIC for the
+# libraries, -fPIE for the programs) instead of once per target. The hosts carry the usage
+# requirements their users share, so that the compiler accepts the header for all of them.
+set(_velira_pch_source "${CMAKE_BINARY_DIR}/velira_pch_host.cpp")
+file(CONFIGURE OUTPUT "${_velira_pch_source}" CONTENT "int main() { return 0; }\n")
+add_library(velira_pch_library OBJECT "${_velira_pch_source}")
+target_link_libraries(velira_pch_library PRIVATE Qt6::Core Qt6::Gui velira_warnings)
+target_precompile_headers(velira_pch_library PRIVATE ${VELIRA_PCH_HEADERS})
+set_target_properties(velira_pch_library PROPERTIES AUTOMOC OFF)
+if(VELIRA_BUILD_TESTS)
+    add_executable(velira_pch_tests "${_velira_pch_source}")
+    target_link_libraries(velira_pch_tests PRIVATE Qt6::Core Qt6::Gui GTest::gtest GTest::gmock velira_warnings)
+    target_precompile_headers(velira_pch_tests PRIVATE ${VELIRA_PCH_HEADERS} <gtest/gtest.h>)
+    set_target_properties(velira_pch_tests PROPERTIES AUTOMOC OFF)
+endif()
+
 # velira_module(<name> [DEPS targets...]) -> target velira_<name>
 function(velira_module name)
     cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
@@ -37,8 +59,8 @@ function(velira_module name)
         add_library(${target} STATIC ${sources})
         target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
         target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE velira_warnings)
-        target_precompile_headers(${target} PRIVATE ${VELIRA_PCH_HEADERS})
-        set_target_properties(${target} PROPERTIES UNITY_BUILD ${VELIRA_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE 12)
+        target_precompile_headers(${target} REUSE_FROM velira_pch_library)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ${VELIRA_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE ${VELIRA_UNITY_BATCH_SIZE})
     else()
         add_library(${target} INTERFACE)
         target_include_directories(${target} INTERFACE "${PROJECT_SOURCE_DIR}/src")
@@ -148,8 +170,8 @@ function(velira_module_tests name)
     endif()
     target_link_libraries(${target} PRIVATE ${module} ${ARG_DEPS} ${main}
         GTest::gtest GTest::gmock velira_warnings)
-    target_precompile_headers(${target} PRIVATE ${VELIRA_PCH_HEADERS} <gtest/gtest.h>)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ${VELIRA_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE 12)
+    target_precompile_headers(${target} REUSE_FROM velira_pch_tests)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ${VELIRA_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE ${VELIRA_UNITY_BATCH_SIZE})
     # Discovered tests take one label: "gl" for those that need an X server, else the module.
     set(props TIMEOUT 600)
     if("gl" IN_LIST ARG_LABELS)

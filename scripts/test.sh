@@ -20,15 +20,17 @@ bash "$here/scripts/install-deps.sh"
 
 if [ "$sanitize" -eq 1 ]; then
     build=${VELIRA_ASAN_BUILD_DIR:-"$here/build-asan"}
+    # Line tables only: what the sanitizers' reports read.
     cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELIRA_SANITIZE=ON \
-        -DVELIRA_BUILD_BENCHMARKS=OFF >/dev/null
+        -DVELIRA_BUILD_BENCHMARKS=OFF -DVELIRA_DEBUG_INFO=lines >/dev/null
     # verify_asan_link_order=0: the GL tests preload the GL driver ahead of the sanitizer runtime.
     export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:verify_asan_link_order=0"
     export LSAN_OPTIONS="suppressions=$here/scripts/sanitizers/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 else
     build=${VELIRA_BUILD_DIR:-"$here/build"}
-    cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    # Nothing reads debug information here; configure a build of your own for a debugger.
+    cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELIRA_DEBUG_INFO=none >/dev/null
 fi
 cmake --build "$build" --parallel "$jobs"
 
