@@ -2,6 +2,7 @@
 
 #include "engine/core/MessageBoxService.h"
 #include "engine/core/Messages.h"
+#include "support/FatalErrorBoxes.h"
 
 #include <vector>
 
@@ -9,7 +10,8 @@ namespace VeliraTest {
 
 // Stands in for the user interface: remembers every box instead of showing it, answers with a
 // chosen result, and records the end-of-program request instead of quitting. Installed for the
-// lifetime of the object.
+// lifetime of the object. A fatal box fails the running test unless it declares
+// ExpectFatalErrorBoxes (support/FatalErrorBoxes.h).
 class RecordingMessageBoxService : public Velira::MessageBoxService
 {
 public:
@@ -28,6 +30,7 @@ public:
     int Run(const Velira::MessageBoxRequest& request) override
     {
         shown.push_back({request, Velira::ViewBackgroundEnabled});
+        CheckFatalErrorBox(request);
         return answer;
     }
     void RequestProgramEnd() override { ++programEndRequests; }
