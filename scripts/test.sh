@@ -35,16 +35,9 @@ fi
 cmake --build "$build" --parallel "$jobs"
 
 cd "$build"
-run_ctest() {
-    xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure --timeout 900 "$@"
-}
-if ! run_ctest --parallel "$jobs" "$@"; then
-    # A test process that could not reach the X server aborted before its test ran; that says
-    # nothing of the test, so the failed ones run once more. Any other failure stands.
-    if grep -q "could not connect to display" Testing/Temporary/LastTest.log; then
-        echo "Some tests could not reach the X server: the failed tests run once more."
-        run_ctest --rerun-failed
-    else
-        exit 1
-    fi
-fi
+# One Xvfb serves every test process. -noreset: by default the server resets itself whenever its last
+# client disconnects, and a test process that connects while it does so finds no display ("could not
+# connect to display"); with parallel test processes coming and going that happened several times
+# per run.
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
+    ctest --output-on-failure --timeout 900 --parallel "$jobs" "$@"
