@@ -2,6 +2,9 @@
 
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets OpenGL OpenGLWidgets Xml Network Test)
 set(CMAKE_AUTOMOC ON)
+# No target generates headers for another: a module's moc step need not wait until the modules it
+# links are built, which would serialise the build layer by layer.
+set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
 set(OpenGL_GL_PREFERENCE GLVND)
 find_package(OpenGL REQUIRED COMPONENTS OpenGL)
 find_package(GLEW REQUIRED)
