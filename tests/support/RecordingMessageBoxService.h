@@ -4,14 +4,15 @@
 #include "engine/core/Messages.h"
 #include "support/FatalErrorBoxes.h"
 
+#include <memory>
 #include <vector>
 
 namespace VeliraTest {
 
 // Stands in for the user interface: remembers every box instead of showing it, answers with a
 // chosen result, and records the end-of-program request instead of quitting. Installed for the
-// lifetime of the object. A fatal box fails the running test unless it declares
-// ExpectFatalErrorBoxes (support/FatalErrorBoxes.h).
+// lifetime of the object. A fatal box fails the running test unless the test expects it
+// (ExpectFatalErrors, or ExpectFatalErrorBoxes of support/FatalErrorBoxes.h).
 class RecordingMessageBoxService : public Velira::MessageBoxService
 {
 public:
@@ -35,12 +36,21 @@ public:
     }
     void RequestProgramEnd() override { ++programEndRequests; }
 
+    // The test provokes fatal error boxes on purpose: while this service lives they are recorded
+    // instead of failing the test.
+    void ExpectFatalErrors()
+    {
+        if (!expectedFatal)
+            expectedFatal = std::make_unique<ExpectFatalErrorBoxes>();
+    }
+
     int answer;
     std::vector<Shown> shown;
     int programEndRequests = 0;
 
 private:
     Velira::MessageBoxService* previous = nullptr;
+    std::unique_ptr<ExpectFatalErrorBoxes> expectedFatal;
 };
 
 } // namespace VeliraTest
