@@ -424,6 +424,7 @@ TEST_F(JointBlend, BadJointIndicesAreToldAndSkipped)
     body.lengths = {10, 10};
     {
         RecordingMessageBoxService boxes;
+        boxes.ExpectFatalErrors();
         const std::vector<BodyLengthDefinition> definitions = {Definition("A", {7, 1, -1}, false),
                                                                Definition("B", {9, 2}, true)};
         body.BlendJoints(0, 0, lowLow, lowHigh, highLow, highHigh, definitions);

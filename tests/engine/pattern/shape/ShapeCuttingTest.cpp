@@ -307,6 +307,7 @@ TEST(PatternClothQueries, PointsInClothAndThirdCorners)
     piece.triangles = {0, 1, 2, 0, 2, 3};
     EXPECT_EQ(piece.GetThirdVertex(1, 3, 0), 2);
     VeliraTest::RecordingMessageBoxService boxes;
+    boxes.ExpectFatalErrors();
     EXPECT_EQ(piece.GetThirdVertex(1, 1, 0), -1);
     EXPECT_EQ(piece.GetThirdVertex(7, 0, 1), -1);
     EXPECT_EQ(boxes.programEndRequests, 2);
