@@ -144,6 +144,7 @@ TEST_F(LibraryReset, ClearingTheGarmentLeavesTheDefaultsOnly)
         EXPECT_EQ(colorways.m_Coordinations.front().m_Name, QStringLiteral("Colorway_A"));
         ASSERT_EQ(Shown().size(), 1u);
         EXPECT_TRUE(Shown().front()->isDefaultFabric);
+        EXPECT_EQ(Shown().front()->GetColorwayEntryCount(), 1) << "one face set for the one colorway left";
         EXPECT_EQ(Library::GetCurrentFabric(), Shown().front());
         EXPECT_EQ(Library::Fabrics().size(), 1u);
         EXPECT_FALSE(Library::GetMainTimeLine().IsActive());
