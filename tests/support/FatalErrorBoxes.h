@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QFile>
+
 #include <atomic>
+#include <string>
 
 namespace VeliraTest {
 
@@ -44,9 +47,17 @@ inline void CheckFatalErrorBox(const Velira::MessageBoxRequest& request)
     ++detail_fatal_boxes::seen;
     if (detail_fatal_boxes::expecting.load() > 0)
         return;
+    // The box's log names the bug report; its last check line tells which check failed.
+    std::string failedCheck;
+    QFile report(request.log);
+    if (report.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : report.readAll().split('\n'))
+            if (line.startsWith("vlAssert"))
+                failedCheck = line.toStdString();
+    }
     ADD_FAILURE() << "unexpected fatal error box (a test that provokes one declares "
-                     "VeliraTest::ExpectFatalErrorBoxes):\n"
-                  << request.text.toStdString();
+                     "VeliraTest::ExpectFatalErrorBoxes): "
+                  << (failedCheck.empty() ? request.text.toStdString() : failedCheck);
 }
 
 } // namespace VeliraTest
