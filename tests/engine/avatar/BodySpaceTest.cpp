@@ -425,6 +425,7 @@ TEST_F(JointBlend, BadJointIndicesAreToldAndSkipped)
     {
         RecordingMessageBoxService boxes;
         boxes.ExpectFatalErrors();
+        boxes.ExpectFatalErrors();
         const std::vector<BodyLengthDefinition> definitions = {Definition("A", {7, 1, -1}, false),
                                                                Definition("B", {9, 2}, true)};
         body.BlendJoints(0, 0, lowLow, lowHigh, highLow, highHigh, definitions);

@@ -260,6 +260,7 @@ TEST(PatternMeshing, OpenOutlineOrTooFewPointsLeaveThePieceAlone)
 TEST(PatternMeshing, FailedTriangulationKeepsThePreviousMesh)
 {
     VeliraTest::RecordingMessageBoxService boxes;
+    boxes.ExpectFatalErrors();
     auto piece = MakeRectanglePiece(40.f, 40.f, 10.f);
     piece->GenerateMesh(false, false);
     const std::vector<vec2> before = piece->positions;

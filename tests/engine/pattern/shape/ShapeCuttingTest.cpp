@@ -127,6 +127,7 @@ TEST(ShapeCutting, AStraightCutMakesTwoPiecesOfOneLinePerRun)
     EXPECT_FALSE(IsShapeInRegions(&elsewhere, square.regions));
     // Fewer than two segments, or senses that do not match them, build nothing.
     VeliraTest::RecordingMessageBoxService boxes;
+    boxes.ExpectFatalErrors();
     Shape2D none;
     EXPECT_FALSE(none.BuildFromSegments(square.piece, square.regions[0], {true}, nullptr));
     EXPECT_TRUE(none.m_PointList.empty());
