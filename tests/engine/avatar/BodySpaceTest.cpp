@@ -425,7 +425,6 @@ TEST_F(JointBlend, BadJointIndicesAreToldAndSkipped)
     {
         RecordingMessageBoxService boxes;
         boxes.ExpectFatalErrors();
-        boxes.ExpectFatalErrors();
         const std::vector<BodyLengthDefinition> definitions = {Definition("A", {7, 1, -1}, false),
                                                                Definition("B", {9, 2}, true)};
         body.BlendJoints(0, 0, lowLow, lowHigh, highLow, highHigh, definitions);
@@ -439,6 +438,7 @@ TEST_F(JointBlend, BadJointIndicesAreToldAndSkipped)
     }
     {
         RecordingMessageBoxService boxes;
+        boxes.ExpectFatalErrors();
         body.joints[1].matrix = Matrix4();
         body.BlendJoints(0, 0, lowLow, lowHigh, highLow, highHigh, {Definition("A", {1}, false)});
         EXPECT_EQ(boxes.programEndRequests, 1);
