@@ -1,7 +1,13 @@
 # Every library of the stack, found once and exposed as imported targets.
 
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets OpenGL OpenGLWidgets Xml Network Test)
-set(CMAKE_AUTOMOC ON)
+# No engine, test or fuzz file declares Q_OBJECT: moc runs only where a folder turns it on (the user
+# interface, src/ui). Left on everywhere it scanned every source and compiled an empty file per
+# target, an eighth of the build.
+set(CMAKE_AUTOMOC OFF)
+# No target generates headers for another: a moc step need not wait until the modules its target
+# links are built, which would serialise the build layer by layer.
+set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
 set(OpenGL_GL_PREFERENCE GLVND)
 find_package(OpenGL REQUIRED COMPONENTS OpenGL)
 find_package(GLEW REQUIRED)

@@ -23,10 +23,49 @@ function(_velira_sources out)
     set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
+# The standard and Qt headers that most files include, directly or through the engine's headers.
 set(VELIRA_PCH_HEADERS
-    <algorithm> <array> <cmath> <cstdint> <cstring> <functional> <map> <memory> <string>
-    <unordered_map> <utility> <vector>
-    <QtCore/QByteArray> <QtCore/QList> <QtCore/QString> <QtCore/QStringList>)
+    <algorithm> <array> <cfloat> <cmath> <cstdint> <cstdio> <cstring> <functional> <limits> <map>
+    <memory> <set> <span> <string> <unordered_map> <utility> <vector>
+    <QtCore/QByteArray> <QtCore/QCoreApplication> <QtCore/QDir> <QtCore/QFile> <QtCore/QFileInfo>
+    <QtCore/QList> <QtCore/QString> <QtCore/QStringList> <QtCore/QtGlobal>)
+
+# Every target is compiled and linked with OpenMP (the solver, meshes and materials use it; the rest
+# has no OpenMP pragmas): the compiler takes a precompiled header only where the predefined macros
+# (_OPENMP, _REENTRANT) are those it was made with, so one header then serves every target.
+link_libraries(OpenMP::OpenMP_CXX)
+
+# The precompiled headers are made once for every library and once for every test program (the
+# test programs' header adds GoogleTest) instead of once per target: with GCC, which takes a header
+# made with other -D options as long as the header does not read them. The hosts carry the usage
+# requirements their users share. Clang (the fuzz build) refuses such a header, so there each
+# target makes its own.
+set(_velira_pch_source "${CMAKE_BINARY_DIR}/velira_pch_host.cpp")
+file(CONFIGURE OUTPUT "${_velira_pch_source}" CONTENT "int main() { return 0; }\n")
+set(VELIRA_SHARED_PCH OFF)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    set(VELIRA_SHARED_PCH ON)
+    add_library(velira_pch_library OBJECT "${_velira_pch_source}")
+    target_link_libraries(velira_pch_library PRIVATE Qt6::Core Qt6::Gui velira_warnings)
+    # QImage too: a shared header need not follow each target's Qt modules.
+    target_precompile_headers(velira_pch_library PRIVATE ${VELIRA_PCH_HEADERS} <QtGui/QImage>)
+    if(VELIRA_BUILD_TESTS)
+        add_executable(velira_pch_tests "${_velira_pch_source}")
+        target_link_libraries(velira_pch_tests PRIVATE Qt6::Core Qt6::Gui GTest::gtest GTest::gmock velira_warnings)
+        target_precompile_headers(velira_pch_tests PRIVATE ${VELIRA_PCH_HEADERS} <QtGui/QImage> <gtest/gtest.h>)
+    endif()
+endif()
+
+# velira_precompiled_headers(<target> library|tests): the precompiled header of its kind.
+function(velira_precompiled_headers target kind)
+    if(VELIRA_SHARED_PCH)
+        target_precompile_headers(${target} REUSE_FROM velira_pch_${kind})
+    elseif(kind STREQUAL "tests")
+        target_precompile_headers(${target} PRIVATE ${VELIRA_PCH_HEADERS} <gtest/gtest.h>)
+    else()
+        target_precompile_headers(${target} PRIVATE ${VELIRA_PCH_HEADERS})
+    endif()
+endfunction()
 
 # velira_module(<name> [DEPS targets...]) -> target velira_<name>
 function(velira_module name)
@@ -37,8 +76,8 @@ function(velira_module name)
         add_library(${target} STATIC ${sources})
         target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
         target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE velira_warnings)
-        target_precompile_headers(${target} PRIVATE ${VELIRA_PCH_HEADERS})
-        set_target_properties(${target} PROPERTIES UNITY_BUILD ${VELIRA_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE 12)
+        velira_precompiled_headers(${target} library)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ${VELIRA_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE ${VELIRA_UNITY_BATCH_SIZE})
     else()
         add_library(${target} INTERFACE)
         target_include_directories(${target} INTERFACE "${PROJECT_SOURCE_DIR}/src")
@@ -148,8 +187,8 @@ function(velira_module_tests name)
     endif()
     target_link_libraries(${target} PRIVATE ${module} ${ARG_DEPS} ${main}
         GTest::gtest GTest::gmock velira_warnings)
-    target_precompile_headers(${target} PRIVATE ${VELIRA_PCH_HEADERS} <gtest/gtest.h>)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ${VELIRA_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE 12)
+    velira_precompiled_headers(${target} tests)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ${VELIRA_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE ${VELIRA_UNITY_BATCH_SIZE})
     # Discovered tests take one label: "gl" for those that need an X server, else the module.
     set(props TIMEOUT 600)
     if("gl" IN_LIST ARG_LABELS)

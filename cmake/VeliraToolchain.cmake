@@ -13,6 +13,27 @@ if(VELIRA_MOLD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_V
     add_link_options(-fuse-ld=mold)
 endif()
 
+# Debug information: "full" for a debugger, "lines" (line tables only: what sanitizer reports and
+# backtraces read, at a fraction of the compile time and disk) or "none". It replaces the -g of the
+# build type; the test command builds with "lines".
+set(VELIRA_DEBUG_INFO "full" CACHE STRING "Debug information: full, lines or none")
+set_property(CACHE VELIRA_DEBUG_INFO PROPERTY STRINGS full lines none)
+if(NOT VELIRA_DEBUG_INFO MATCHES "^(full|lines|none)$")
+    message(FATAL_ERROR "VELIRA_DEBUG_INFO is full, lines or none, not \"${VELIRA_DEBUG_INFO}\"")
+endif()
+if(NOT VELIRA_DEBUG_INFO STREQUAL "full")
+    foreach(lang C CXX)
+        foreach(config DEBUG RELWITHDEBINFO)
+            string(REGEX REPLACE "(^| )-g[0-9a-z]*( |$)" " " flags "${CMAKE_${lang}_FLAGS_${config}}")
+            if(VELIRA_DEBUG_INFO STREQUAL "lines")
+                string(APPEND flags " -g1")
+            endif()
+            string(STRIP "${flags}" flags)
+            set(CMAKE_${lang}_FLAGS_${config} "${flags}")
+        endforeach()
+    endforeach()
+endif()
+
 add_library(velira_warnings INTERFACE)
 target_compile_options(velira_warnings INTERFACE
     -Wall -Wextra -Wpedantic $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> -Wnon-virtual-dtor -Woverloaded-virtual
@@ -22,6 +43,12 @@ target_compile_options(velira_warnings INTERFACE
 # Sanitizer build (scripts/test.sh --sanitize): every target, the libraries and the tests alike.
 # Undefined behaviour stops the test instead of being reported and passed over.
 if(VELIRA_SANITIZE)
+    # -O1, the sanitizers' usual level: a third less compile time than -O2 under the sanitizers,
+    # and the checks are the same.
+    foreach(lang C CXX)
+        string(REGEX REPLACE "(^| )-O[23s]( |$)" " -O1 " CMAKE_${lang}_FLAGS_RELWITHDEBINFO "${CMAKE_${lang}_FLAGS_RELWITHDEBINFO}")
+        string(STRIP "${CMAKE_${lang}_FLAGS_RELWITHDEBINFO}" CMAKE_${lang}_FLAGS_RELWITHDEBINFO)
+    endforeach()
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
     # Mesa's software driver, which the GL tests get under Xvfb. The driver is loaded with dlopen

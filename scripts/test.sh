@@ -20,29 +20,24 @@ bash "$here/scripts/install-deps.sh"
 
 if [ "$sanitize" -eq 1 ]; then
     build=${VELIRA_ASAN_BUILD_DIR:-"$here/build-asan"}
+    # Line tables only: what the sanitizers' reports read.
     cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELIRA_SANITIZE=ON \
-        -DVELIRA_BUILD_BENCHMARKS=OFF >/dev/null
+        -DVELIRA_BUILD_BENCHMARKS=OFF -DVELIRA_DEBUG_INFO=lines >/dev/null
     # verify_asan_link_order=0: the GL tests preload the GL driver ahead of the sanitizer runtime.
     export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:verify_asan_link_order=0"
     export LSAN_OPTIONS="suppressions=$here/scripts/sanitizers/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 else
     build=${VELIRA_BUILD_DIR:-"$here/build"}
-    cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    # Nothing reads debug information here; configure a build of your own for a debugger.
+    cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELIRA_DEBUG_INFO=none >/dev/null
 fi
 cmake --build "$build" --parallel "$jobs"
 
 cd "$build"
-run_ctest() {
-    xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure --timeout 900 "$@"
-}
-if ! run_ctest --parallel "$jobs" "$@"; then
-    # A test process that could not reach the X server aborted before its test ran; that says
-    # nothing of the test, so the failed ones run once more. Any other failure stands.
-    if grep -q "could not connect to display" Testing/Temporary/LastTest.log; then
-        echo "Some tests could not reach the X server: the failed tests run once more."
-        run_ctest --rerun-failed
-    else
-        exit 1
-    fi
-fi
+# One Xvfb serves every test process. -noreset: by default the server resets itself whenever its last
+# client disconnects, and a test process that connects while it does so finds no display ("could not
+# connect to display"); with parallel test processes coming and going that happened several times
+# per run.
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
+    ctest --output-on-failure --timeout 900 --parallel "$jobs" "$@"

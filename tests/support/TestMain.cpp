@@ -1,7 +1,11 @@
+#include "support/FatalErrorBoxes.h"
 #include "support/TestSandbox.h"
+
+#include "engine/core/MessageBoxService.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDebug>
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
 
@@ -20,6 +24,25 @@ using TestApplication = QGuiApplication;
 using TestApplication = QCoreApplication;
 #endif
 
+namespace {
+
+// The message boxes of a test that installed no service of its own: logged and closed with their
+// initial result as the program's default does, and checked for the fatal box. The end of the
+// program that a fatal box asks for is not waited for: no test process sleeps on it.
+class TestMessageBoxService final : public Velira::MessageBoxService
+{
+public:
+    int Run(const Velira::MessageBoxRequest& request) override
+    {
+        qWarning().noquote() << "Message box" << request.boxType << ":" << request.text;
+        VeliraTest::CheckFatalErrorBox(request);
+        return Velira::InitialMessageBoxResult(request.boxType);
+    }
+    void RequestProgramEnd() override {}
+};
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     // Everything the program would write under the user's home goes into this folder.
@@ -34,9 +57,13 @@ int main(int argc, char** argv)
     TestApplication app(argc, argv);
     TestApplication::setOrganizationName("VeliraTests");
     TestApplication::setApplicationName("velira-tests");
+    TestMessageBoxService messageBoxes;
+    Velira::InstallMessageBoxService(&messageBoxes);
 #if defined(VELIRA_TEST_WIRED)
     // The tests of the upper modules run on the engine as the program wires it.
     Velira::WireEngine();
 #endif
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    Velira::InstallMessageBoxService(nullptr);
+    return result;
 }

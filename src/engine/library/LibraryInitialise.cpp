@@ -7,6 +7,8 @@
 #include "engine/cloth/trim/ButtonHoleStyle.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/library/ButtonStyleLists.h"
+#include "engine/library/LibraryColorwaySets.h"
+#include "engine/material/ColorWay.h"
 #include "engine/material/Material.h"
 #include "engine/scene/Transformer.h"
 #include "engine/scene/Transformer3D.h"
@@ -141,7 +143,12 @@ void Library::ClearGarment()
     ClearSketches();
     PurgeUnreferencedElements();
     GetMainTimeLine().SetActive(false);
-    GetMaterialStore().GetColorways().m_Coordinations.clear();
+    // The owners that stay (the remade default fabric and styles) were made with a face set per
+    // colorway: the sets of the colorways that go leave them, one set per colorway remains.
+    ColorWay& colorways = GetMaterialStore().GetColorways();
+    for (int position = int(colorways.m_Coordinations.size()) - 1; position >= 1; --position)
+        LibraryColorwaySets::Erase(position);
+    colorways.m_Coordinations.clear();
     EnsureDefaultColorway();
     UpdateColorwayFabricMaterials();
     UpdateColorwayPrintMaterials();

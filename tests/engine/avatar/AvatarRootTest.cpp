@@ -110,6 +110,7 @@ TEST(AvatarRoot, StartsWithNoIdentityNoSamplesAndTheDefaultDefinitions)
     EXPECT_FLOAT_EQ(root.sizeMorphProgress, 0.0f);
     EXPECT_FLOAT_EQ(root.sizeMorphFrames, 1.0f);
     RecordingMessageBoxService boxes;
+    boxes.ExpectFatalErrors();
     EXPECT_EQ(root.GetRootJoint(), nullptr) << "no node has the id -1";
     EXPECT_EQ(boxes.programEndRequests, 1) << "a missing root joint fails the consistency check";
 }

@@ -243,6 +243,7 @@ TEST_F(BodyRebuild, BuildsOneSegmentPerWeightedJointWithoutDuplicates)
     expectSegment(root.segments[1], "Arm", {1, 2}, {1.0f, 0.7f}, -1);
 
     RecordingMessageBoxService boxes;
+    boxes.ExpectFatalErrors();
     root.BuildBodySegments(nullptr);
     EXPECT_EQ(boxes.programEndRequests, 1);
     EXPECT_EQ(root.segments.size(), 2u);

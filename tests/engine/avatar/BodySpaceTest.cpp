@@ -424,6 +424,7 @@ TEST_F(JointBlend, BadJointIndicesAreToldAndSkipped)
     body.lengths = {10, 10};
     {
         RecordingMessageBoxService boxes;
+        boxes.ExpectFatalErrors();
         const std::vector<BodyLengthDefinition> definitions = {Definition("A", {7, 1, -1}, false),
                                                                Definition("B", {9, 2}, true)};
         body.BlendJoints(0, 0, lowLow, lowHigh, highLow, highHigh, definitions);
@@ -437,6 +438,7 @@ TEST_F(JointBlend, BadJointIndicesAreToldAndSkipped)
     }
     {
         RecordingMessageBoxService boxes;
+        boxes.ExpectFatalErrors();
         body.joints[1].matrix = Matrix4();
         body.BlendJoints(0, 0, lowLow, lowHigh, highLow, highHigh, {Definition("A", {1}, false)});
         EXPECT_EQ(boxes.programEndRequests, 1);

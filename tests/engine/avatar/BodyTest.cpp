@@ -172,6 +172,7 @@ TEST(Body, TotalHeightAndNeckToWaist)
 TEST(Body, ShortTablesFailTheCheckWithoutReachingPastTheirEnd)
 {
     RecordingMessageBoxService boxes;
+    boxes.ExpectFatalErrors();
     Body body;
     body.lengths = {1.f, 2.f};
     body.SetChestWidth(5.f);
@@ -230,6 +231,7 @@ TEST(Body, JointIndicesOutsideTheJointsFailTheCheck)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.a << ", " << c.b);
         RecordingMessageBoxService boxes;
+        boxes.ExpectFatalErrors();
         EXPECT_EQ(body.GetJointDistance(c.a, c.b), 0.f);
         EXPECT_EQ(boxes.programEndRequests, 1);
     }

@@ -155,6 +155,7 @@ TEST(Skinning, RigidSkinFollowsItsNode)
 TEST(Skinning, SetUpRefusesShapesItCannotSkin)
 {
     VeliraTest::RecordingMessageBoxService boxes;
+    boxes.ExpectFatalErrors();
     std::unique_ptr<Shape> shape = MakeSquare();
     MatShape loose;
     loose.shape = shape.get();

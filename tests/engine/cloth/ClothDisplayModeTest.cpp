@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/shape/MatShape.h"
+#include "support/FatalErrorBoxes.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,8 @@ TEST(ClothDisplayMode, LeavingTheThickModeTakesTheBackAndRimOffTheCloth)
 
 TEST(ClothDisplayMode, ASceneObjectThatIsNoMaterialShapeFailsTheConsistencyCheck)
 {
+    // The failed consistency checks below are part of the behaviour under test.
+    VeliraTest::ExpectFatalErrorBoxes failedChecks;
     ThreeStates garment;
     SceneObject stranger;
     garment.node.AddSceneObject(&stranger);
@@ -109,4 +112,5 @@ TEST(ClothDisplayMode, ASceneObjectThatIsNoMaterialShapeFailsTheConsistencyCheck
     // The material shapes around it still take the mode.
     EXPECT_EQ(garment.pieces[2]->matShape->polygonMode, 6913u);
     garment.node.RemoveSceneObject(&stranger);
+    EXPECT_GE(failedChecks.Count(), 1);
 }

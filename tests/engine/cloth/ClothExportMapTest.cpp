@@ -6,6 +6,7 @@
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/shape/MatShape.h"
 #include "engine/scene/shape/ShapeTestSupport.h"
+#include "support/FatalErrorBoxes.h"
 
 #include <gtest/gtest.h>
 
@@ -238,6 +239,8 @@ TEST(ClothExportMap, NormalsAreUnitAreaWeightedAndEqualAcrossWeldedSeams)
 
 TEST(ClothExportMap, ACollapsedPieceExportsTheFallbackNormalAndNormalsMustStartEmpty)
 {
+    // The failed consistency checks below are part of the behaviour under test.
+    VeliraTest::ExpectFatalErrorBoxes failedChecks;
     Garment garment;
     garment.Add(GridPiece(3, 2, 20.f, 10.f, {}, [](int, int) { return vec3(5.f, 5.f, 5.f); }));
     ClothController& cloth = garment.Build();
@@ -248,6 +251,7 @@ TEST(ClothExportMap, ACollapsedPieceExportsTheFallbackNormalAndNormalsMustStartE
     cloth.ComputeExportNormals({cloth.patterns[0]}, normals);
     EXPECT_EQ(garment.boxes.shown.size(), 1u);
     garment.boxes.shown.clear();
+    EXPECT_GE(failedChecks.Count(), 1);
 }
 
 TEST(ClothExportMap, PreparedExportDataFollowsTheGivenShapes)

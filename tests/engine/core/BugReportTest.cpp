@@ -63,6 +63,7 @@ TEST(BugReport, ReportThatCannotBeWrittenIsShownAsSuch)
     ASSERT_TRUE(QFile::link(victim, path));
 
     RecordingMessageBoxService boxes;
+    boxes.ExpectFatalErrors();
     EXPECT_FALSE(vlAssert(false, "Redirected.cpp", 5));
     ShowErrorWithLog("Failed (E12014)", "E12014", "Redirected.cpp", 6);
     QFile::remove(path);

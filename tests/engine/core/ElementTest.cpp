@@ -87,6 +87,7 @@ TEST(ElementTest, ReleasingASharedElementKeepsItAlive)
 TEST(ElementTest, ReleasingAnUnsharedElementIsFatal)
 {
     RecordingMessageBoxService boxes;
+    boxes.ExpectFatalErrors();
     Element element;
     element.type = 42;
     element.name = "Stitch_Style";
@@ -103,6 +104,7 @@ TEST(ElementTest, ReleasingAnUnsharedElementIsFatal)
 TEST(ElementTest, DestroyingASharedElementIsFatalButUnregistersIt)
 {
     RecordingMessageBoxService boxes;
+    boxes.ExpectFatalErrors();
     auto element = std::make_unique<Element>();
     const quint32 id = element->id;
     element->referCount = 2;

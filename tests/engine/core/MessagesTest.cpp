@@ -50,6 +50,7 @@ TEST(AssertTest, HoldingConditionShowsNothingAndWritesNothing)
 TEST(AssertTest, FailedCheckReportsFatallyAndReturnsFalse)
 {
     RecordingMessageBoxService boxes;
+    boxes.ExpectFatalErrors();
     EXPECT_FALSE(vlAssert(false, "Broken.cpp", 42));
 
     ASSERT_EQ(boxes.shown.size(), 1u);

@@ -10,12 +10,15 @@
 #include "engine/core/MainFrameBase.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/ButtonStyleLists.h"
+#include "engine/material/Coordination.h"
 #include "engine/material/ImageLibrary.h"
+#include "engine/material/Material2D.h"
 #include "engine/undo/UnReFunction.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using namespace Velira;
 using namespace VeliraTest;
@@ -117,9 +120,16 @@ TEST_F(LibraryReset, ClearingTheGarmentLeavesTheDefaultsOnly)
     editor.patterns.push_back(pattern);
     editor.PushBackUndoStack(std::make_unique<NoOpStep>());
     editor.editMode = 3;
+    // A second colorway as the colorway dialog adds it: a new face set for each shown fabric.
+    std::vector<std::unique_ptr<Material2D>> secondSets;
+    std::vector<Material2D*> sets;
+    for (std::size_t i = 0; i < Shown().size(); ++i) {
+        secondSets.push_back(std::make_unique<Material2D>());
+        sets.push_back(secondSets.back().get());
+    }
+    Library::AddColorway(Coordination(QStringLiteral("Colorway_B"), QImage(), sets, {}, {}, {}, {}));
     ColorWay& colorways = Library::GetMaterialStore().GetColorways();
-    colorways.m_Coordinations.push_back(colorways.m_Coordinations.front());
-    colorways.m_Coordinations.back().m_Name = QStringLiteral("Colorway_B");
+    ASSERT_EQ(colorways.m_Coordinations.size(), 2u);
     Library::GetMainTimeLine().SetActive(true);
 
     for (int run = 0; run < 2; ++run) {
@@ -134,6 +144,7 @@ TEST_F(LibraryReset, ClearingTheGarmentLeavesTheDefaultsOnly)
         EXPECT_EQ(colorways.m_Coordinations.front().m_Name, QStringLiteral("Colorway_A"));
         ASSERT_EQ(Shown().size(), 1u);
         EXPECT_TRUE(Shown().front()->isDefaultFabric);
+        EXPECT_EQ(Shown().front()->GetColorwayEntryCount(), 1) << "one face set for the one colorway left";
         EXPECT_EQ(Library::GetCurrentFabric(), Shown().front());
         EXPECT_EQ(Library::Fabrics().size(), 1u);
         EXPECT_FALSE(Library::GetMainTimeLine().IsActive());

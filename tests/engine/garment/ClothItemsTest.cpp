@@ -286,6 +286,7 @@ TEST_F(ClothItemsFixture, DeleteItemsSkipsPiecesAnEarlierPurgeAlreadyDeleted)
 TEST_F(ClothItemsFixture, ReleasingAPieceWithoutAReferenceIsFatal)
 {
     RecordingMessageBoxService boxes;
+    boxes.ExpectFatalErrors();
     ClothItems items;
     items.patterns.push_back(NewPattern());
     items.patterns[0]->name = "Front";

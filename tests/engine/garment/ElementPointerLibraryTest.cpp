@@ -165,6 +165,7 @@ TEST(ElementPointerLibrary, DuplicateElementsCopiesInIndexOrderAndSelectsOnlyThe
 TEST(ElementPointerLibrary, MissingElementsAreFailedChecksThatAreNotUsed)
 {
     RecordingMessageBoxService boxes;
+    boxes.ExpectFatalErrors();
     StyleLibrary library(true);
     TopStitchStyleProperty* coat = AddStyle(library, "Coat");
     TopStitchStyleProperty stranger;

@@ -365,6 +365,7 @@ TEST_F(LibraryControllers, AvatarSkinsFollowAChangedPose)
     EXPECT_FALSE(Library::HasAvatarPoseChanged());
 
     VeliraTest::RecordingMessageBoxService boxes;
+    boxes.ExpectFatalErrors();
     lct::NotingController impostor(ElementType::SkinController, log, "impostor");
     Library::AddController(&impostor);
     log.clear();

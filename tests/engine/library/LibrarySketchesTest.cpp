@@ -243,6 +243,7 @@ TEST_F(SketchEditors, ClearingDetachesAndDeletesEveryEditor)
     Transformer2D stray;
     designNode.AddChild(&stray);
     VeliraTest::RecordingMessageBoxService boxes;
+    boxes.ExpectFatalErrors();
     Library::ClearSketches();
     EXPECT_EQ(boxes.programEndRequests, 1);
     designNode.RemoveChild(&stray);

@@ -226,6 +226,7 @@ TEST(StyleLookup, StylesAreFoundByMasterPositionAndOtherPositionsFail)
     for (const int index : {-1, last + 1}) {
         SCOPED_TRACE(index);
         VeliraTest::RecordingMessageBoxService boxes;
+        boxes.ExpectFatalErrors();
         EXPECT_EQ(Library::GetButtonStyle(index), nullptr);
         EXPECT_EQ(Library::GetButtonHoleStyle(index == -1 ? -1 : lastHole + 1), nullptr);
         EXPECT_EQ(boxes.programEndRequests, 2);

@@ -203,6 +203,7 @@ TEST(ColorWay, InsertingAndErasingKeepTheOthersInOrder)
 
     // Beyond the end is a failed check that changes nothing.
     RecordingMessageBoxService boxes;
+    boxes.ExpectFatalErrors();
     list.InsertColorway(4, Coordination("E", QImage(), {}, {}, {}, {}, {}));
     list.EraseColorway(3);
     EXPECT_EQ(Names(list), (std::vector<QString>{"B", "D", "C"}));
@@ -258,6 +259,7 @@ TEST(ColorWay, RebuildsListEachOwnersFaceSetPerColorway)
 
     // Switching to a colorway the document does not have is refused.
     RecordingMessageBoxService boxes;
+    boxes.ExpectFatalErrors();
     library.SetCurrentColorway(2, false, false);
     EXPECT_EQ(library.GetCurrentColorwayIndex(), 0);
     EXPECT_EQ(boxes.shown.size(), 1u);

@@ -331,6 +331,7 @@ TEST(Transformer3D, CopyTransformsFromNeedsEnoughChildren)
     EXPECT_EQ(target.a1.local, source.a1.local);
 
     VeliraTest::RecordingMessageBoxService boxes;
+    boxes.ExpectFatalErrors();
     Transformer3D lonely;
     lonely.CopyTransformsFrom(source.root);
     EXPECT_EQ(boxes.shown.size(), 1u);

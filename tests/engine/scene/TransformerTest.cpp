@@ -320,6 +320,7 @@ TEST(Transformer, TreeQueriesWalkParentsAndChildren)
 TEST(Transformer, IndexOfNodeMissingFromItsParentIsReportedAndZero)
 {
     VeliraTest::RecordingMessageBoxService boxes;
+    boxes.ExpectFatalErrors();
     Transformer parent, stray;
     parent.AddChild(new Transformer); // a different child
     stray.parent = &parent;

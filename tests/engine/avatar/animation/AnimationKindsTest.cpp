@@ -104,6 +104,7 @@ TEST(AnimationKinds, TransitionCarriesEveryJointFromItsPoseToItsTarget)
     EXPECT_FALSE(pass.frameApplied);
 
     VeliraTest::RecordingMessageBoxService boxes;
+    boxes.ExpectFatalErrors();
     ArticulatedBodyAnimation broken("Transition", {&hip, &knee}, {targets[0]}, 0.5f);
     EXPECT_TRUE(broken.channels.empty());
     EXPECT_EQ(boxes.programEndRequests, 1);

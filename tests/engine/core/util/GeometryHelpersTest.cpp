@@ -75,6 +75,7 @@ TEST(UtilGeometryHelpers, CrowdedPointsAreDroppedButTheEndsStay)
 TEST(UtilGeometryHelpers, RemoveClosePointsKeepsTheUnmarkedPoints)
 {
     VeliraTest::RecordingMessageBoxService boxes;
+    boxes.ExpectFatalErrors();
     std::vector<vec2> out = {vec2(9, 9)};
     RemoveClosePoints({{0, 0}, {1, 0}, {1.2f, 0}, {1.2f, 3}}, out);
     ASSERT_EQ(out.size(), 4u);

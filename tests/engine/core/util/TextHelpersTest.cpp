@@ -96,6 +96,7 @@ TEST(UtilTextHelpers, ClockTextsAndFields)
 TEST(UtilTextHelpers, PrintSideModes)
 {
     VeliraTest::RecordingMessageBoxService boxes;
+    boxes.ExpectFatalErrors();
     for (int side = 0; side < 3; ++side) {
         EXPECT_EQ(GetPrintSideMode(true, side), side);
         EXPECT_EQ(GetPrintSideMode(false, side), side + 3);

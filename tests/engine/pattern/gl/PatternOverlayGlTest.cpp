@@ -202,6 +202,7 @@ TEST_F(PatternOverlayGlTest, RenderShapeIsTintedOnlyForASelectedPiece)
         if (c.selected)
             piece.m_LineList[0]->Select();
         VeliraTest::RecordingMessageBoxService boxes;
+        boxes.ExpectFatalErrors();
         piece.DrawSelectionOnMesh(c.force, c.tint);
         EXPECT_EQ(boxes.shown.size(), c.tinted ? 1u : 0u);
         piece.m_LineList[0]->Deselect();

@@ -139,6 +139,7 @@ TEST(BoundaryPoint, NearestSpanAndInsertion)
 TEST(BoundaryPoint, SpanRangeBeyondTheListIsAFailedCheckNotARead)
 {
     VeliraTest::RecordingMessageBoxService boxes;
+    boxes.ExpectFatalErrors();
     Fixture f;
     UBPOnSegmentList list(true);
     list.Append(f.linePoints[0]);

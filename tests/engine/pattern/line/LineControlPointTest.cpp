@@ -102,6 +102,7 @@ TEST(LineControlPointEditing, InsertAndReplaceMirrorAtTheSameIndex)
 TEST(LineControlPointEditing, TwinWithOtherCountIsAnInternalError)
 {
     VeliraTest::RecordingMessageBoxService boxes;
+    boxes.ExpectFatalErrors();
     TwinLines lines;
     lines.twin.m_ControlPoints.push_back(lines.Add({-10, 0}));
     lines.line.AddControlPoint(lines.Add({10, 0}), nullptr, true);

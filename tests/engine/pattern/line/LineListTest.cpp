@@ -135,6 +135,7 @@ TEST(LineListPositions, FindLineAtClampsAndPrefersTheEarlierLine)
         EXPECT_FLOAT_EQ(local, c.local);
     }
     VeliraTest::RecordingMessageBoxService boxes;
+    boxes.ExpectFatalErrors();
     float local = 0.f;
     EXPECT_EQ(LineList().FindLineAt(0.5f, local), nullptr);
     EXPECT_EQ(boxes.shown.size(), 1u);
@@ -284,6 +285,7 @@ TEST(LineListMeshStrip, EdgeFlagsAndTangents)
     EXPECT_EQ(lines.GetMeshTangent(1, 1, cloth), vec3(0, 1, 0));
 
     VeliraTest::RecordingMessageBoxService boxes;
+    boxes.ExpectFatalErrors();
     outline[3]->m_MeshPointIndexes = {0};
     lines.GetMeshTangent(0, 1, cloth);
     EXPECT_EQ(boxes.shown.size(), 1u);

@@ -187,6 +187,7 @@ TEST(LineMeshStrip, StripOutsideTheMeshCountsAsMissing)
 
     // Mesh points without parameters: the nearest one cannot be named.
     VeliraTest::RecordingMessageBoxService boxes;
+    boxes.ExpectFatalErrors();
     line.FindMeshPointNearParameter(0.5f);
     EXPECT_EQ(boxes.shown.size(), 1u);
 }

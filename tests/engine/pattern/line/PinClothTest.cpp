@@ -255,6 +255,7 @@ TEST(PinOnCloth, SelectionAndPositionOnTheCloth)
 TEST(PinOnCloth, WithoutAClothControllerAPickChangesNothing)
 {
     VeliraTest::RecordingMessageBoxService boxes;
+    boxes.ExpectFatalErrors();
     Pattern pattern;
     PatternTest::MeshSquare(pattern);
     Pin pin(vec2(), 1, 4, static_cast<qint32>(pattern.id));

@@ -102,6 +102,7 @@ TEST(PinSelection, TheClothControllerSelectsThePinsItems)
     }
     // Without a cloth controller there are no items: an internal error.
     VeliraTest::RecordingMessageBoxService boxes;
+    boxes.ExpectFatalErrors();
     pin.SelectWithClothItems();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].request.code, "E11000");

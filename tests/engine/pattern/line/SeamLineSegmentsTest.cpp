@@ -113,6 +113,7 @@ TEST(SeamLineSegments, CoveredSegmentsFollowTheSeamDirectionAroundTheRing)
 TEST(SeamLineSegments, SnappingAnEmptyLineChangesNothing)
 {
     VeliraTest::RecordingMessageBoxService boxes;
+    boxes.ExpectFatalErrors();
     auto piece = MakePolygonPiece(4, 10.f, 5.f);
     SeamLine line;
     line.Set(piece.get(), vec3(), piece->m_LineList[0], piece->m_LineList[1], 0.f, 1.f, true);

@@ -199,6 +199,7 @@ TEST(SegmentSet, ASplitThatFailsOnALaterSegmentCutsNone)
     for (const Case& c : {Case{"between points", true, 0.45f}, Case{"at a listed position", false, 0.3f}}) {
         SCOPED_TRACE(c.name);
         VeliraTest::RecordingMessageBoxService boxes;
+        boxes.ExpectFatalErrors();
         SetGarment g;
         Segment* forward = g.Add(g.internal, g.pattern, 0.f, 1.f, 1);
         Segment* reversed = g.Add(g.pattern, g.pattern, 0.f, 0.25f, 1);

@@ -40,6 +40,7 @@ using VirtualSeamPointTestDetail::TouchingLines;
 TEST(VirtualSeamPoint, AnswersTheSegmentEndAtItsPlace)
 {
     VeliraTest::RecordingMessageBoxService boxes;
+    boxes.ExpectFatalErrors();
     TouchingLines lines;
     const Segment& first = *lines.a->m_SegmentList[0];
     const Segment& second = *lines.a->m_SegmentList[1];

@@ -17,7 +17,7 @@ using namespace Velira;
 
 namespace FabricShape2DFaceTextureTestDetail {
 
-void ExpectClose(const vec2& actual, const vec2& expected, float tolerance = 1e-3f)
+void ExpectVec2Near(const vec2& actual, const vec2& expected, float tolerance = 1e-3f)
 {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
     EXPECT_NEAR(actual.y, expected.y, tolerance);
@@ -81,14 +81,14 @@ using namespace FabricShape2DFaceTextureTestDetail;
 TEST_F(FaceTextures, SizesAndAnglesComeFromTheFacesOfTheCurrentColorway)
 {
     MakePiece(Matrix3::Identity());
-    ExpectClose(piece->GetFaceTextureSize(0), {1, 1});
+    ExpectVec2Near(piece->GetFaceTextureSize(0), {1, 1});
     Texture* front = AddTexture(Material2D::kFront, Texture::kBaseTexture, 200.f, 100.f);
     front->SetAngle(30.f);
     AddTexture(Material2D::kBack, Texture::kBaseTexture, 300.f, 150.f);
-    ExpectClose(piece->GetFaceTextureSize(0), {200, 100});
-    ExpectClose(piece->GetFaceTextureSize(1), {300, 150});
+    ExpectVec2Near(piece->GetFaceTextureSize(0), {200, 100});
+    ExpectVec2Near(piece->GetFaceTextureSize(1), {300, 150});
     // The side has no material of its own and shows the front.
-    ExpectClose(piece->GetFaceTextureSize(2), {200, 100});
+    ExpectVec2Near(piece->GetFaceTextureSize(2), {200, 100});
     EXPECT_EQ(piece->GetFaceTextureAngle(2), 30.f);
     EXPECT_EQ(piece->GetFaceTextureAngle(1), 0.f);
     // The render coordinates count repeats of the face's texture from the texture origin.
@@ -98,8 +98,8 @@ TEST_F(FaceTextures, SizesAndAnglesComeFromTheFacesOfTheCurrentColorway)
     piece->grainAngle = 0.f;
     front->SetAngle(0.f);
     const vec2 origin = piece->GetGlobalMatrix().TransformPoint(piece->textureOrigin);
-    ExpectClose(piece->GetTextureMatrix(0).TransformPoint(origin + vec2(200, 100)), {1, 1});
-    ExpectClose(piece->GetTextureMatrix(1).TransformPoint(origin + vec2(300, 150)), {1, 1});
+    ExpectVec2Near(piece->GetTextureMatrix(0).TransformPoint(origin + vec2(200, 100)), {1, 1});
+    ExpectVec2Near(piece->GetTextureMatrix(1).TransformPoint(origin + vec2(300, 150)), {1, 1});
 }
 
 TEST_F(FaceTextures, ResizingGrowsEveryFaceInUseInProportion)
@@ -117,7 +117,7 @@ TEST_F(FaceTextures, ResizingGrowsEveryFaceInUseInProportion)
     // The side face is not in use.
     EXPECT_FLOAT_EQ(side->m_Width, 40.f);
     // The origin at the pivot stays where it is.
-    ExpectClose(piece->textureOrigin, {0, 0});
+    ExpectVec2Near(piece->textureOrigin, {0, 0});
 
     // A type the front does not have changes nothing.
     piece->ResizeTexture({100, 0}, {0, 0}, Texture::kSpecularMap);
@@ -134,11 +134,11 @@ TEST_F(FaceTextures, MovingTheOriginNeedsABaseTexture)
     MakePiece(MakeTranslation2D({100, 50}) * MakeRotation2D(90.f) * MakeScale2D(2, 2));
     piece->textureOrigin = {5, 5};
     piece->MoveTextureOrigin({10, 0}, 0);
-    ExpectClose(piece->textureOrigin, {5, 5});
+    ExpectVec2Near(piece->textureOrigin, {5, 5});
     AddTexture(Material2D::kFront, Texture::kBaseTexture, 10.f, 10.f);
     // A global move of 10 along x is 5 along the piece's -y.
     piece->MoveTextureOrigin({10, 0}, 1);
-    ExpectClose(piece->textureOrigin, {5, 0});
+    ExpectVec2Near(piece->textureOrigin, {5, 0});
 }
 
 TEST_F(FaceTextures, TextureSizeFromTheImageCentresTheTexture)
@@ -156,18 +156,18 @@ TEST_F(FaceTextures, TextureSizeFromTheImageCentresTheTexture)
         front->SetImageElement(Picture(1000, 500, c.dotsPerMeter));
         piece->grainAngle = 45.f;
         piece->UpdateTextureSize(0, front);
-        ExpectClose({front->m_Width, front->m_Height}, c.size, 0.01f);
+        ExpectVec2Near({front->m_Width, front->m_Height}, c.size, 0.01f);
         EXPECT_EQ(piece->grainAngle, 0.f);
-        ExpectClose(piece->textureOrigin, c.size * -0.5f, 0.01f);
+        ExpectVec2Near(piece->textureOrigin, c.size * -0.5f, 0.01f);
     }
     // The back face of a front that shows an image of the type keeps origin and grain.
     back->SetImageElement(Picture(100, 100, 0));
     piece->grainAngle = 45.f;
     const vec2 origin = piece->textureOrigin;
     piece->UpdateTextureSize(1, back);
-    ExpectClose({back->m_Width, back->m_Height}, {26.4597f, 26.4597f}, 0.01f);
+    ExpectVec2Near({back->m_Width, back->m_Height}, {26.4597f, 26.4597f}, 0.01f);
     EXPECT_EQ(piece->grainAngle, 45.f);
-    ExpectClose(piece->textureOrigin, origin);
+    ExpectVec2Near(piece->textureOrigin, origin);
 
     // The stored texture coordinates follow the front; other faces keep them while it shows an image.
     piece->GenerateMesh(false, false);
@@ -175,10 +175,10 @@ TEST_F(FaceTextures, TextureSizeFromTheImageCentresTheTexture)
     int side = 1;
     piece->textureCoordinates.assign(piece->vertexCount, vec2(-1.f, -1.f));
     piece->UpdateTextureCoordinates(side);
-    ExpectClose(piece->textureCoordinates.front(), {-1, -1});
+    ExpectVec2Near(piece->textureCoordinates.front(), {-1, -1});
     side = 0;
     piece->UpdateTextureCoordinates(side);
-    ExpectClose(piece->textureCoordinates.front(),
+    ExpectVec2Near(piece->textureCoordinates.front(),
                 piece->GetGlobalRotationMatrix().TransformPoint(piece->positions.front()));
 }
 
@@ -190,7 +190,7 @@ TEST_F(FaceTextures, OldFilesKeptTheFrameInTheWindow)
     piece->ConvertLegacyGrainAngle();
     piece->ConvertLegacyTextureOrigin();
     EXPECT_EQ(piece->grainAngle, 100.f);
-    ExpectClose(piece->textureOrigin, {3, 4});
+    ExpectVec2Near(piece->textureOrigin, {3, 4});
 
     AddTexture(Material2D::kFront, Texture::kBaseTexture, 10.f, 10.f);
     piece->ConvertLegacyGrainAngle();
@@ -198,6 +198,6 @@ TEST_F(FaceTextures, OldFilesKeptTheFrameInTheWindow)
     // The old origin was relative to the lower corner of the bounds in the window.
     piece->ConvertLegacyTextureOrigin();
     const vec2 global = piece->GetGlobalMatrix().TransformPoint(piece->textureOrigin);
-    ExpectClose(global, piece->m_BoundingRectangle.m_Min + vec2(3, 4));
+    ExpectVec2Near(global, piece->m_BoundingRectangle.m_Min + vec2(3, 4));
     EXPECT_GT(piece->m_BoundingRectangle.m_Max.y - piece->m_BoundingRectangle.m_Min.y, 99.f);
 }

@@ -214,6 +214,7 @@ TEST(PatternFolding, AClosedFoldLineMovesOnlyOneSideOfIt)
 TEST(PatternFolding, TrianglesAcrossAnEdge)
 {
     VeliraTest::RecordingMessageBoxService boxes;
+    boxes.ExpectFatalErrors();
     const std::vector<std::vector<qint32>> lists = {{4}, {4, 7}, {7, 4}, {1, 2, 3}};
     const struct
     {

@@ -341,6 +341,7 @@ TEST(PatternMeshing, FailedTriangulationKeepsTheMeshAndEveryBinding)
     // hole's points and empty the line's mesh points, and one outline point becomes unusable, so
     // the triangulation fails. The piece keeps its mesh and everything that names its vertices.
     VeliraTest::RecordingMessageBoxService boxes;
+    boxes.ExpectFatalErrors();
     auto piece = MakeRectanglePiece(100.f, 60.f, 10.f);
     Shape2D* line = AddInternalShape(*piece, {{10, 30}, {40, 30}}, false, false);
     AddSegmentsPerLine(*piece, *line, 10.f);

@@ -4,6 +4,7 @@
 #include "engine/pattern/piece/Pattern.h"
 
 #include "PieceTestSupport.h"
+#include "support/FatalErrorBoxes.h"
 
 #include <gtest/gtest.h>
 
@@ -94,9 +95,14 @@ TEST(PatternPins, OutOfRangeAndMissingPinsChangeNothing)
     const auto count = static_cast<qint32>(piece->vertexCount);
     Line* pinnedLine = nullptr;
     PinList patternBefore, lineBefore;
-    EXPECT_EQ(piece->AddPin(count, pinnedLine, patternBefore, lineBefore, 1), nullptr);
-    EXPECT_EQ(piece->AddPin(-1, pinnedLine, patternBefore, lineBefore, 1), nullptr);
-    EXPECT_EQ(piece->FindPinAtVertex(count), nullptr);
+    {
+        // Each vertex outside the mesh is a failed consistency check.
+        VeliraTest::ExpectFatalErrorBoxes failedChecks;
+        EXPECT_EQ(piece->AddPin(count, pinnedLine, patternBefore, lineBefore, 1), nullptr);
+        EXPECT_EQ(piece->AddPin(-1, pinnedLine, patternBefore, lineBefore, 1), nullptr);
+        EXPECT_EQ(piece->FindPinAtVertex(count), nullptr);
+        EXPECT_EQ(failedChecks.Count(), 3);
+    }
 
     // A vertex without a pin: only the copy of the piece's list is reported.
     auto kept = std::make_unique<Pin>(0.f, vec2(), count - 1, 0, 0);

@@ -111,6 +111,7 @@ TEST(TransformBox, CentreSnapAndValidity)
     EXPECT_FALSE(Box({1, 1}, {1, 1.000001f}).IsValid());
 
     VeliraTest::RecordingMessageBoxService boxes;
+    boxes.ExpectFatalErrors();
     EXPECT_FALSE(box.IsNearCentre(nullptr, {50, 25}));
     EXPECT_FALSE(boxes.shown.empty());
 }

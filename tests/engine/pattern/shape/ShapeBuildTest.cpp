@@ -221,6 +221,7 @@ TEST(ShapeBuild, ImportedOutlinesTakeTheirLineIdentities)
         EXPECT_EQ(shape.m_LineList[h]->m_LineGID.shapeGID, ids[h].shapeGID);
 
     VeliraTest::RecordingMessageBoxService boxes;
+    boxes.ExpectFatalErrors();
     Shape2D mismatched;
     mismatched.BuildFromImport({{0, 0}, {10, 0}, {10, 10}}, {0, 0, 0}, nullptr, true, false, false,
                                std::vector<ElementGID>(ids.begin(), ids.begin() + 2));

@@ -127,6 +127,7 @@ TEST(ShapeCutting, AStraightCutMakesTwoPiecesOfOneLinePerRun)
     EXPECT_FALSE(IsShapeInRegions(&elsewhere, square.regions));
     // Fewer than two segments, or senses that do not match them, build nothing.
     VeliraTest::RecordingMessageBoxService boxes;
+    boxes.ExpectFatalErrors();
     Shape2D none;
     EXPECT_FALSE(none.BuildFromSegments(square.piece, square.regions[0], {true}, nullptr));
     EXPECT_TRUE(none.m_PointList.empty());
@@ -307,6 +308,7 @@ TEST(PatternClothQueries, PointsInClothAndThirdCorners)
     piece.triangles = {0, 1, 2, 0, 2, 3};
     EXPECT_EQ(piece.GetThirdVertex(1, 3, 0), 2);
     VeliraTest::RecordingMessageBoxService boxes;
+    boxes.ExpectFatalErrors();
     EXPECT_EQ(piece.GetThirdVertex(1, 1, 0), -1);
     EXPECT_EQ(piece.GetThirdVertex(7, 0, 1), -1);
     EXPECT_EQ(boxes.programEndRequests, 2);

@@ -32,6 +32,7 @@ using namespace ShapeOutlineQueryTestDetail;
 TEST(ShapeOutlineQuery, PositionsAndSelectionComeFromACopyOfTheSameShape)
 {
     VeliraTest::RecordingMessageBoxService boxes;
+    boxes.ExpectFatalErrors();
     Shape2D shape;
     BuildCurvedOutline(shape);
     Shape2D copy;

@@ -357,6 +357,7 @@ TEST_F(MatMeshTest, PatternLayersWriteTextureCoordinatesWithTheBackLayerReversed
     IndexedMesh none(&empty, PrimitiveKind::Triangles);
     PatternMatMesh mesh(nullptr, &none, &material);
     VeliraTest::RecordingMessageBoxService boxes;
+    boxes.ExpectFatalErrors();
     mesh.SetTextureCoordinates(6, coordinates, indices, 0, 0);
     EXPECT_EQ(boxes.programEndRequests, 1);
 }

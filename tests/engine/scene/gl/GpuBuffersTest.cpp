@@ -101,6 +101,7 @@ TEST_F(GpuBuffersTest, UploadRangesAreCheckedAtTheBufferEnds)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         VeliraTest::RecordingMessageBoxService boxes;
+        boxes.ExpectFatalErrors();
         VertexBuffer buffer(16, VertexBuffer::UnsignedByte);
         buffer.Upload(bytes, c.offset, c.length);
         EXPECT_EQ(boxes.programEndRequests, c.accepted ? 0 : 1);
@@ -122,6 +123,7 @@ TEST_F(GpuBuffersTest, ElementTypesAndRefusedSizes)
     }
 
     VeliraTest::RecordingMessageBoxService boxes;
+    boxes.ExpectFatalErrors();
     EXPECT_EQ(VertexBuffer::ToGlType(3), 0u);
     EXPECT_EQ(boxes.programEndRequests, 1);
     VertexBuffer negative(-4, VertexBuffer::Float);
@@ -217,6 +219,7 @@ TEST_F(GpuBuffersTest, MisusesAreFailedChecks)
     VertexBuffers set;
     set.SetBuffer(0, &positions);
     VeliraTest::RecordingMessageBoxService boxes;
+    boxes.ExpectFatalErrors();
     // Only buffers in the texture-coordinate slots can feed a unit.
     set.MapTextureUnit(0, &outside);
     set.MapTextureUnit(0, &positions);

@@ -145,6 +145,7 @@ TEST(MergedGraph, NoGarmentNoGraph)
 TEST(MergedGraph, SeamWithSidesOfDifferentLengthIsAFailedCheck)
 {
     VeliraTest::RecordingMessageBoxService boxes;
+    boxes.ExpectFatalErrors();
     FakeGarment garment;
     AddLinePattern(garment, 4);
     Sew(garment, {0, 1}, {3});

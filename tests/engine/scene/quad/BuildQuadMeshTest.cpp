@@ -193,6 +193,7 @@ TEST(BuildQuadMesh, RemesherEdgesMarkTheConstraintSegments)
 TEST(BuildQuadMesh, CornerBeyondThePointsFailsTheCheckWithoutLeavingTheLists)
 {
     VeliraTest::RecordingMessageBoxService boxes;
+    boxes.ExpectFatalErrors();
     const double points[] = {0.0, 0.0, 1.0, 0.0, 0.0, 1.0};
     const std::uint32_t triangles[] = {0, 1, 7};
     Mesh2D mesh;
