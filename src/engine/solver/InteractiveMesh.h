@@ -200,7 +200,7 @@ protected:
     void ResetCollisionMembers();
 
     // The cell size of a grid over the records' boxes, whose mean size (a third of the summed
-    // sides) is mean: twice the mean, but never more than eight times the median size. A mean
+    // sides) is mean: twice the mean, but never more than four times the median size. A mean
     // follows one huge element (a far-out vertex, a cloth that blew up) until every other element
     // falls into one cell and each search over the grid meets all of them; the median follows the
     // bulk. A mean that is no number stays what it is (the grid is then left unused).
