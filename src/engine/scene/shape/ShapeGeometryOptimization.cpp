@@ -77,13 +77,15 @@ void Shape::OptimizeGeometry(bool showProgress)
     if (showProgress)
         VLProgressManager::SetProgress(updating, 85);
 
-    if (owner != nullptr) {
-        baseVertexMap = std::make_unique<unsigned int[]>(n);
-        for (const VertexIndexes* record : distinct) {
-            auto entry = record->indices.find(positionSource);
-            if (entry != record->indices.end())
-                baseVertexMap[record->vertex] = static_cast<unsigned int>(entry->second);
-        }
+    // The vertex maps follow the new vertices, with or without an owner: each vertex takes the
+    // position it was made from (a shape whose texture seams split positions has more vertices than
+    // positions, and a map of the old size would be read past its end by the first skin update).
+    baseVertexMap = std::make_unique<unsigned int[]>(n);
+    clothVertexMap = std::make_unique<unsigned int[]>(n);
+    for (const VertexIndexes* record : distinct) {
+        auto entry = record->indices.find(positionSource);
+        const unsigned int position = entry != record->indices.end() ? static_cast<unsigned int>(entry->second) : 0u;
+        baseVertexMap[record->vertex] = clothVertexMap[record->vertex] = position;
     }
     if (showProgress)
         VLProgressManager::SetProgress(updating, 90);
