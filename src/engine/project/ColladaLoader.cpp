@@ -211,7 +211,50 @@ public:
         return nullptr;
     }
 
-    // A geometry's positions and triangles; other primitive kinds are not read.
+    // The corners of one primitive element (triangles, polylist or polygons) as position indices:
+    // its inputs' largest offset gives the stride, the VERTEX input the corner's position.
+    bool PrimitiveLayout(daeElement* primitive, daeElement* vertices, long long& vertexOffset, long long& stride) const
+    {
+        vertexOffset = -1;
+        stride = 0;
+        for (daeElement* input : Children(primitive, "input")) {
+            long long offset = 0;
+            if (!Count(input, "offset", -1, offset) || offset < 0 || offset > 64)
+                return false;
+            stride = std::max(stride, offset + 1);
+            if (input->getAttribute("semantic") == "VERTEX") {
+                if (Resolve(input->getAttribute("source"), "vertices") != vertices)
+                    return false;
+                vertexOffset = offset;
+            }
+        }
+        return vertexOffset >= 0;
+    }
+
+    // Appends the polygon of `corners` index tuples starting at `first` as a fan of triangles.
+    static bool AppendPolygon(const std::vector<long long>& indices, size_t first, long long corners,
+                              long long vertexOffset, long long stride, long long positionCount,
+                              std::vector<uint32_t>& triangles)
+    {
+        if (corners < 3)
+            return false;
+        const auto corner = [&](long long k) {
+            return indices[first + static_cast<size_t>(k * stride + vertexOffset)];
+        };
+        for (long long k = 0; k < corners; ++k) {
+            if (corner(k) < 0 || corner(k) >= positionCount)
+                return false;
+        }
+        for (long long k = 1; k + 1 < corners; ++k) {
+            triangles.push_back(static_cast<uint32_t>(corner(0)));
+            triangles.push_back(static_cast<uint32_t>(corner(k)));
+            triangles.push_back(static_cast<uint32_t>(corner(k + 1)));
+        }
+        return true;
+    }
+
+    // A geometry's positions and its triangles, polylists and polygons, the polygons cut into fans
+    // of triangles; other primitive kinds (lines, strips) are not read.
     bool ReadGeometry(daeElement* geometry, uint32_t& index)
     {
         const auto known = geometryIndex.find(geometry);
@@ -229,26 +272,58 @@ public:
             long long count = 0;
             long long vertexOffset = -1;
             long long stride = 0;
-            for (daeElement* input : Children(triangles, "input")) {
-                long long offset = 0;
-                if (!Count(input, "offset", -1, offset) || offset < 0 || offset > 64)
-                    return false;
-                stride = std::max(stride, offset + 1);
-                if (input->getAttribute("semantic") == "VERTEX") {
-                    if (Resolve(input->getAttribute("source"), "vertices") != vertices)
-                        return false;
-                    vertexOffset = offset;
-                }
-            }
             std::vector<long long> corners;
-            if (vertexOffset < 0 || !Count(triangles, "count", -1, count) || count < 0 ||
-                !Integers(Child(triangles, "p"), corners) ||
+            if (!PrimitiveLayout(triangles, vertices, vertexOffset, stride) || !Count(triangles, "count", -1, count) ||
+                count < 0 || !Integers(Child(triangles, "p"), corners) ||
+                count > static_cast<long long>(corners.size()) ||
                 static_cast<unsigned long long>(corners.size()) != static_cast<unsigned long long>(count) * 3 * stride)
                 return false;
-            for (size_t at = static_cast<size_t>(vertexOffset); at < corners.size(); at += stride) {
-                if (corners[at] < 0 || corners[at] >= positionCount)
+            for (size_t first = 0; first < corners.size(); first += static_cast<size_t>(3 * stride)) {
+                if (!AppendPolygon(corners, first, 3, vertexOffset, stride, positionCount, built.triangles))
                     return false;
-                built.triangles.push_back(static_cast<uint32_t>(corners[at]));
+            }
+        }
+        // Polygons of any corner count in one list, their counts in <vcount>.
+        for (daeElement* polylist : Children(mesh, "polylist")) {
+            long long count = 0;
+            long long vertexOffset = -1;
+            long long stride = 0;
+            std::vector<long long> cornerCounts;
+            std::vector<long long> corners;
+            if (!PrimitiveLayout(polylist, vertices, vertexOffset, stride) || !Count(polylist, "count", -1, count) ||
+                count < 0 || !Integers(Child(polylist, "vcount"), cornerCounts) ||
+                cornerCounts.size() != static_cast<size_t>(count) || !Integers(Child(polylist, "p"), corners))
+                return false;
+            size_t first = 0;
+            for (const long long n : cornerCounts) {
+                if (n < 3 || n > static_cast<long long>(corners.size()) ||
+                    static_cast<unsigned long long>(n) * stride > corners.size() - first ||
+                    !AppendPolygon(corners, first, n, vertexOffset, stride, positionCount, built.triangles))
+                    return false;
+                first += static_cast<size_t>(n * stride);
+            }
+            if (first != corners.size())
+                return false;
+        }
+        // One <p> per polygon; a polygon with holes (<ph>) keeps its outline.
+        for (daeElement* polygons : Children(mesh, "polygons")) {
+            long long count = 0;
+            long long vertexOffset = -1;
+            long long stride = 0;
+            if (!PrimitiveLayout(polygons, vertices, vertexOffset, stride) || !Count(polygons, "count", -1, count) ||
+                count < 0)
+                return false;
+            std::vector<daeElement*> outlines = Children(polygons, "p");
+            for (daeElement* withHoles : Children(polygons, "ph"))
+                outlines.push_back(Child(withHoles, "p"));
+            if (outlines.size() != static_cast<size_t>(count))
+                return false;
+            for (daeElement* outline : outlines) {
+                std::vector<long long> corners;
+                if (outline == nullptr || !Integers(outline, corners) || corners.size() % stride != 0 ||
+                    !AppendPolygon(corners, 0, static_cast<long long>(corners.size()) / stride, vertexOffset, stride,
+                                   positionCount, built.triangles))
+                    return false;
             }
         }
         index = static_cast<uint32_t>(out.meshes.size());
