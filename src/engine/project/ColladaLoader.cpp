@@ -472,6 +472,34 @@ public:
         return true;
     }
 
+    // The document's unit (metres per unit of its lengths, 1 when it names none) and its up axis
+    // (Y when it names none).
+    bool ReadAsset(daeElement* root) const
+    {
+        out.unitInMetres = 1.0f;
+        out.upAxis = 1;
+        daeElement* asset = Child(root, "asset");
+        if (daeElement* unit = Child(asset, "unit")) {
+            const std::string meter = unit->getAttribute("meter");
+            float value = 1.0f;
+            if (!meter.empty() && (!MeshTextWords::ParseFloat(meter, value) || !(value > 0.0f)))
+                return false;
+            out.unitInMetres = value;
+        }
+        if (daeElement* up = Child(asset, "up_axis")) {
+            const std::vector<std::string> words = Words(up);
+            if (words.size() != 1)
+                return false;
+            if (words[0] == "X_UP")
+                out.upAxis = 0;
+            else if (words[0] == "Z_UP")
+                out.upAxis = 2;
+            else if (words[0] != "Y_UP")
+                return false;
+        }
+        return true;
+    }
+
     bool ReadScene(daeElement* root)
     {
         daeElement* scene = nullptr;
@@ -498,6 +526,37 @@ private:
 QString Tr(const char* text)
 {
     return QCoreApplication::translate("Velira::ColladaLoader", text);
+}
+
+// The turn that brings a document's up axis (0 X, 1 Y, 2 Z) onto the program's Y, keeping the
+// frame right-handed: Z up turns (x, y, z) into (x, z, -y), X up into (-y, x, z).
+Matrix4 UpAxisTurn(int upAxis)
+{
+    Matrix4 turn;
+    if (upAxis == 2) {
+        turn(1, 1) = 0.0f;
+        turn(1, 2) = 1.0f;
+        turn(2, 1) = -1.0f;
+        turn(2, 2) = 0.0f;
+    } else if (upAxis == 0) {
+        turn(0, 0) = 0.0f;
+        turn(0, 1) = -1.0f;
+        turn(1, 0) = 1.0f;
+        turn(1, 1) = 0.0f;
+    }
+    return turn;
+}
+
+// A transform of the document's frame seen in the program's frame: turn * matrix * turn^-1 (the
+// turn's inverse is its transpose).
+Matrix4 InProgramFrame(const Matrix4& turn, const Matrix4& matrix)
+{
+    Matrix4 back;
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 4; ++c)
+            back(r, c) = turn(c, r);
+    }
+    return turn * matrix * back;
 }
 
 // Lengths scale; rotations and proportions do not.
@@ -542,7 +601,7 @@ bool ColladaLoader::Parse(const QByteArray& document)
     if (root == nullptr || std::strcmp(Name(root), "COLLADA") != 0)
         return false;
     DocumentReader reader(root, *this);
-    if (!reader.ReadScene(root)) {
+    if (!reader.ReadAsset(root) || !reader.ReadScene(root)) {
         meshes.clear();
         skins.clear();
         nodes.clear();
@@ -551,14 +610,15 @@ bool ColladaLoader::Parse(const QByteArray& document)
     return true;
 }
 
-bool ColladaLoader::Load(const QString& path, bool makeSkinControllers, float scale, bool /*flag*/)
+bool ColladaLoader::Load(const QString& path, bool makeSkinControllers, float scale, bool /*flag*/, bool fileUnit)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || !Parse(file.readAll())) {
         ShowMessage(Tr("Failed to load. Corrupted file."));
         return false;
     }
-    root = Build(path, makeSkinControllers, scale);
+    // The program's lengths are millimetres.
+    root = Build(path, makeSkinControllers, fileUnit ? unitInMetres * 1000.0f : scale);
     return true;
 }
 
@@ -570,11 +630,14 @@ Transformer3D* ColladaLoader::TakeRoot()
 Transformer3D* ColladaLoader::Build(const QString& path, bool makeSkinControllers, float scale) const
 {
     auto* avatarRoot = new AvatarRoot(path);
+    // Everything the document places is seen in the program's frame, its up axis turned onto Y:
+    // positions turned, transforms conjugated by the turn.
+    const Matrix4 turn = UpAxisTurn(upAxis);
     std::vector<Transformer3D*> built;
     for (const Node& node : nodes) {
         Transformer3D* made = node.joint ? new Joint() : new Transformer3D();
         made->name = !node.name.isEmpty() ? node.name : !node.id.isEmpty() ? node.id : node.sid;
-        made->SetLocalTransform(Scaled(node.local, scale));
+        made->SetLocalTransform(Scaled(InProgramFrame(turn, node.local), scale));
         Transformer3D* parent = node.parent >= 0 ? built[static_cast<size_t>(node.parent)] : avatarRoot;
         parent->AddChild(made);
         built.push_back(made);
@@ -597,7 +660,7 @@ Transformer3D* ColladaLoader::Build(const QString& path, bool makeSkinController
         for (const uint32_t mesh : nodes[n].meshes) {
             if (meshes[mesh].triangles.empty())
                 continue;
-            MatShape* shape = MakeShape(meshes[mesh], Matrix4(), scale, node->name + QStringLiteral("_Shape"));
+            MatShape* shape = MakeShape(meshes[mesh], turn, scale, node->name + QStringLiteral("_Shape"));
             node->AddSceneObject(shape);
             Library::MaterialShapes().push_back(shape);
         }
@@ -606,7 +669,7 @@ Transformer3D* ColladaLoader::Build(const QString& path, bool makeSkinController
             if (meshes[source.mesh].triangles.empty())
                 continue;
             MatShape* shape =
-                MakeShape(meshes[source.mesh], source.bindShape, scale, node->name + QStringLiteral("_Skin"));
+                MakeShape(meshes[source.mesh], turn * source.bindShape, scale, node->name + QStringLiteral("_Skin"));
             node->AddSceneObject(shape);
             Library::MaterialShapes().push_back(shape);
             auto* skin = new SkinController();
@@ -620,7 +683,7 @@ Transformer3D* ColladaLoader::Build(const QString& path, bool makeSkinController
             skin->jointNames = source.jointNames;
             for (size_t j = 0; j < source.jointNames.size(); ++j) {
                 skin->jointNodes.push_back(findJoint(source.jointNames[j]));
-                skin->inverseBindMatrices.push_back(Scaled(source.inverseBinds[j], scale));
+                skin->inverseBindMatrices.push_back(Scaled(InProgramFrame(turn, source.inverseBinds[j]), scale));
             }
             size_t at = 0;
             skin->vertexWeights.resize(source.influenceCounts.size());
