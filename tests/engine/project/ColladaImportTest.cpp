@@ -16,6 +16,8 @@
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <numbers>
+
 using namespace Velira;
 
 namespace ColladaImportTestDetail {
@@ -86,6 +88,113 @@ TEST_F(ColladaImport, SkinnedStripFollowsItsJointsByTheirWeights)
     for (size_t v = 0; v < rest.size(); ++v) {
         SCOPED_TRACE(v);
         VectorExpectations::ExpectNear(skin->positions[v], rest[v] + vec3(shift[v], 0.0f, 0.0f), 1e-4f);
+    }
+}
+
+// Other writers store the strip's faces as polygons: a polylist of two quads with their corner
+// counts, or one <p> per quad. Both come in as the same four triangles.
+TEST_F(ColladaImport, PolylistsAndPolygonsBecomeTriangles)
+{
+    const QByteArray triangles = "<triangles count=\"4\">\n"
+                                 "          <input semantic=\"VERTEX\" source=\"#strip-vertices\" offset=\"0\"/>\n"
+                                 "          <p>0 1 3 0 3 2 2 3 5 2 5 4</p>\n"
+                                 "        </triangles>";
+    const QByteArray input = "<input semantic=\"VERTEX\" source=\"#strip-vertices\" offset=\"0\"/>"
+                             "<input semantic=\"NORMAL\" source=\"#strip-vertices\" offset=\"1\"/>";
+    const struct
+    {
+        const char* what;
+        QByteArray faces;
+    } cases[] = {
+        {"polylist", "<polylist count=\"2\">" + input + "<vcount>4 4</vcount><p>0 0 1 0 3 0 2 0 2 0 3 0 5 0 4 0</p>"
+                     "</polylist>"},
+        {"polygons", "<polygons count=\"2\">" + input + "<p>0 0 1 0 3 0 2 0</p><p>2 0 3 0 5 0 4 0</p></polygons>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray document = VeliraTest::ColladaStrip();
+        ASSERT_TRUE(document.contains(triangles));
+        document.replace(triangles, c.faces);
+        ColladaLoader loader;
+        ASSERT_TRUE(loader.Parse(document));
+        ASSERT_EQ(loader.meshes.size(), 1u);
+        EXPECT_EQ(loader.meshes[0].triangles, (std::vector<uint32_t>{0, 1, 3, 0, 3, 2, 2, 3, 5, 2, 5, 4}));
+
+        boxes.shown.clear();
+        ASSERT_TRUE(Import(Write(document), 1.0f));
+        EXPECT_TRUE(boxes.shown.empty());
+        ASSERT_EQ(Roots().size(), 1u);
+        SkinController* skin = Roots().front()->GetMainSkinController();
+        ASSERT_NE(skin, nullptr);
+        EXPECT_EQ(skin->vertexCount, 6u);
+        EXPECT_EQ(skin->triangleCount, 4u);
+    }
+
+    // A polygon of two corners, or counts that do not match the corners, are damage.
+    for (const char* damaged : {"<polylist count=\"2\"><input semantic=\"VERTEX\" source=\"#strip-vertices\" "
+                                "offset=\"0\"/><vcount>2 6</vcount><p>0 1 3 2 2 3 5 4</p></polylist>",
+                                "<polylist count=\"2\"><input semantic=\"VERTEX\" source=\"#strip-vertices\" "
+                                "offset=\"0\"/><vcount>4 3</vcount><p>0 1 3 2 2 3 5 4</p></polylist>",
+                                "<polygons count=\"3\"><input semantic=\"VERTEX\" source=\"#strip-vertices\" "
+                                "offset=\"0\"/><p>0 1 3 2</p><p>2 3 5 4</p></polygons>"}) {
+        SCOPED_TRACE(damaged);
+        QByteArray document = VeliraTest::ColladaStrip();
+        document.replace(triangles, damaged);
+        ColladaLoader loader;
+        EXPECT_FALSE(loader.Parse(document));
+    }
+}
+
+// A document written with Z or X up comes in standing on the program's Y axis, its skin where its
+// joints are; the unit of the document gives the size when the import scales by the file. Each
+// joint turn, about every axis, carries the skin as it carries the joint.
+TEST_F(ColladaImport, UpAxisAndUnitOfTheDocumentAreHonoured)
+{
+    const struct
+    {
+        const char* upAxis;
+        vec3 up; // the program's direction of the document's +Y (the strip's height)
+    } axes[] = {{"Y_UP", {0, 1, 0}}, {"Z_UP", {0, 0, -1}}, {"X_UP", {-1, 0, 0}}};
+    for (const auto& axis : axes) {
+        SCOPED_TRACE(axis.upAxis);
+        QByteArray document = VeliraTest::ColladaStrip();
+        document.replace("<up_axis>Y_UP</up_axis>", QByteArray("<up_axis>") + axis.upAxis + "</up_axis>");
+        document.replace("meter=\"1\"", "meter=\"0.01\"");
+        boxes.shown.clear();
+        ASSERT_TRUE(scene.ImportAvatar(Write(document), 1.0f, true, 0, 1, 2, false, false, false, 3.0f, 0.8f, 0.05f,
+                                       false, QString(), false, true));
+        EXPECT_TRUE(boxes.shown.empty());
+        SkinController* skin = Roots().front()->GetMainSkinController();
+        ASSERT_NE(skin, nullptr);
+        ASSERT_EQ(skin->vertexCount, 6u);
+        Transformer3D* tip = skin->GetJoint(1);
+        ASSERT_NE(tip, nullptr);
+        // Centimetres: the strip's height of 2 is 20 mm; the tip joint sits at the middle row.
+        skin->UpdateSkinning(true);
+        VectorExpectations::ExpectNear(skin->restPositions[4], 20.0f * axis.up, 1e-4f);
+        VectorExpectations::ExpectNear(tip->world.GetTranslation(), 10.0f * axis.up, 1e-4f);
+        VectorExpectations::ExpectNear(skin->restPositions[2], tip->world.GetTranslation(), 1e-4f);
+        for (size_t v = 0; v < 6; ++v)
+            VectorExpectations::ExpectNear(skin->positions[v], skin->restPositions[v], 1e-4f);
+
+        // A quarter turn of the tip about each axis moves the top row, which follows the tip alone,
+        // as the turn moves the points: around the tip's own position.
+        const Matrix4 restLocal = tip->local;
+        for (const vec3& about : {vec3(1, 0, 0), vec3(0, 1, 0), vec3(0, 0, 1)}) {
+            SCOPED_TRACE(testing::Message() << "about " << about.x << about.y << about.z);
+            Matrix4 turn;
+            RotationMatrix4FromAxisAngle(turn, std::numbers::pi_v<float> / 2.0f, about);
+            tip->SetLocalTransform(restLocal * turn);
+            skin->UpdateSkinning(true);
+            const vec3 pivot = tip->world.GetTranslation();
+            VectorExpectations::ExpectNear(pivot, 10.0f * axis.up, 1e-4f);
+            for (const size_t v : {size_t(4), size_t(5)}) {
+                const vec3 offset = skin->restPositions[v] - pivot;
+                const Matrix4 worldTurn = tip->world;
+                const vec3 expected = pivot + worldTurn.TransformPoint(offset) - worldTurn.GetTranslation();
+                VectorExpectations::ExpectNear(skin->positions[v], expected, 1e-3f);
+            }
+        }
     }
 }
 
