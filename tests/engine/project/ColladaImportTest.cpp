@@ -4,6 +4,7 @@
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/SkinController.h"
 #include "engine/core/ElementType.h"
+#include "engine/core/math/RotationMatrix.h"
 #include "engine/library/Library.h"
 #include "engine/project/ColladaLoader.h"
 #include "engine/scene/Transformer3D.h"
