@@ -568,13 +568,16 @@ Matrix4 Scaled(Matrix4 matrix, float scale)
     return matrix;
 }
 
-MatShape* MakeShape(const ColladaLoader::Mesh& mesh, const Matrix4& place, float scale, const QString& name)
+// A shape of the mesh's triangles, each position placed by place, scaled, then placed by after.
+MatShape* MakeShape(const ColladaLoader::Mesh& mesh, const Matrix4& place, float scale, const QString& name,
+                    const Matrix4& after = Matrix4())
 {
     StlMesh triangles;
     triangles.positions.reserve(mesh.positions.size());
     for (size_t p = 0; p + 2 < mesh.positions.size(); p += 3) {
         const vec3 at = place.TransformPoint({mesh.positions[p], mesh.positions[p + 1], mesh.positions[p + 2]});
-        triangles.positions.insert(triangles.positions.end(), {at.x * scale, at.y * scale, at.z * scale});
+        const vec3 placed = after.TransformPoint({at.x * scale, at.y * scale, at.z * scale});
+        triangles.positions.insert(triangles.positions.end(), {placed.x, placed.y, placed.z});
     }
     StlGroup group;
     group.indices = mesh.triangles;
@@ -668,8 +671,13 @@ Transformer3D* ColladaLoader::Build(const QString& path, bool makeSkinController
             const Skin& source = skins[s];
             if (meshes[source.mesh].triangles.empty())
                 continue;
-            MatShape* shape =
-                MakeShape(meshes[source.mesh], turn * source.bindShape, scale, node->name + QStringLiteral("_Skin"));
+            // The skin's rest positions lie in the world with its joints, as the FBX path and the
+            // rigid skins keep them: the bind shape places the mesh in the frame of the node that
+            // instances the skin, which the node's world then places (writers that keep the mesh's
+            // placement in that node, not in the bind shape, put the rest shape where the joints
+            // are only so).
+            MatShape* shape = MakeShape(meshes[source.mesh], turn * source.bindShape, scale,
+                                        node->name + QStringLiteral("_Skin"), node->world);
             node->AddSceneObject(shape);
             Library::MaterialShapes().push_back(shape);
             auto* skin = new SkinController();
