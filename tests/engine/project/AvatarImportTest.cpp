@@ -5,6 +5,7 @@
 #include "engine/avatar/SkinController.h"
 #include "engine/core/util/Archives.h"
 #include "engine/library/Library.h"
+#include "engine/scene/Transformer3D.h"
 #include "engine/scene/shape/IndexedMesh.h"
 #include "engine/scene/shape/MatShape.h"
 #include "engine/scene/shape/Shape.h"
@@ -154,6 +155,54 @@ TEST_F(AvatarImport, ObjBodyWithTextureSeamsFollowsItsSkin)
         const float* at = positions + 3 * mesh->positionIndices[k];
         for (int axis = 0; axis < 3; ++axis)
             EXPECT_FLOAT_EQ(at[axis], corners[faces[k]][axis]) << "corner " << k << " axis " << axis;
+    }
+}
+
+// Files an independent program wrote (tests/fixtures/blender, see its README), in metres: the
+// counts and the box in millimetres are the file's, and the skin carries every vertex.
+TEST_F(AvatarImport, FilesOfAnotherProgramImportWhole)
+{
+    const struct
+    {
+        const char* file;
+        unsigned int vertices;
+        unsigned int triangles;
+        vec3 least;
+        vec3 most;
+    } cases[] = {
+        // Positions split along the texture seam: 43 vertices of 26 positions.
+        {"sphere-uv-seams.obj", 43, 48, {-100, -100, -100}, {100, 100, 100}},
+        {"plane.stl", 6, 2, {-100, -100, 0}, {100, 100, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        boxes.shown.clear();
+        ASSERT_TRUE(scene.ImportAvatar(QStringLiteral("tests/fixtures/blender/") + c.file, 1000.0f, false, 0, 1, 2,
+                                       false, false, false, 3.0f, 0.8f, 0.05f, false, QString(), false, true));
+        EXPECT_TRUE(boxes.shown.empty());
+        ASSERT_EQ(Roots().size(), 1u);
+        SkinController* skin = Roots()[0]->GetMainSkinController();
+        ASSERT_NE(skin, nullptr);
+        Shape* shape = skin->renderShape;
+        ASSERT_NE(shape, nullptr);
+        EXPECT_EQ(shape->GetVertexCount(), c.vertices);
+        EXPECT_EQ(skin->vertexCount, c.vertices);
+        EXPECT_EQ(skin->triangleCount, c.triangles);
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(skin->boundsMin[axis], c.least[axis], 1e-3f) << axis;
+            EXPECT_NEAR(skin->boundsMax[axis], c.most[axis], 1e-3f) << axis;
+        }
+        // Moved by its joint, every vertex of the drawn shape follows.
+        Transformer3D* joint = skin->GetJoint(0);
+        ASSERT_NE(joint, nullptr);
+        joint->SetLocalTransform(joint->local * Matrix4::Translation({0.0f, 10.0f, 0.0f}));
+        skin->UpdateSkinning(true);
+        const float* positions = shape->GetPositionData();
+        ASSERT_NE(positions, nullptr);
+        for (unsigned int v = 0; v < c.vertices; ++v) {
+            EXPECT_NEAR(positions[3 * v + 1], skin->restPositions[v].y + 10.0f, 1e-3f) << v;
+            EXPECT_NEAR(positions[3 * v], skin->restPositions[v].x, 1e-3f) << v;
+        }
     }
 }
 

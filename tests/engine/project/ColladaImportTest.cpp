@@ -17,7 +17,9 @@
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numbers>
+#include <utility>
 
 using namespace Velira;
 
@@ -197,6 +199,84 @@ TEST_F(ColladaImport, UpAxisAndUnitOfTheDocumentAreHonoured)
             }
         }
     }
+}
+
+// The tube an independent program wrote (tests/fixtures/blender, see its README): Z up, metres,
+// three bones. It stands on the program's Y with its rings on its joints, also when the rig that
+// carries it was moved 3 m, and its box is the one the same program's FBX of the scene gives.
+TEST_F(ColladaImport, TubeOfAnotherProgramStandsOnItsJoints)
+{
+    const auto import = [this](const char* file) {
+        boxes.shown.clear();
+        const bool imported = scene.ImportAvatar(QStringLiteral("tests/fixtures/blender/") + file, 1.0f, true, 0, 1, 2,
+                                                 false, false, false, 3.0f, 0.8f, 0.05f, false, QString(), false, true);
+        EXPECT_TRUE(boxes.shown.empty());
+        return imported && !Roots().empty() ? Roots().front()->GetMainSkinController() : nullptr;
+    };
+    vec3 least;
+    vec3 most;
+    for (const auto& [file, x] : {std::pair{"tube-three-bones.dae", 0.0f}, std::pair{"tube-three-bones-moved.dae", 3000.0f}}) {
+        SCOPED_TRACE(file);
+        SkinController* skin = import(file);
+        ASSERT_NE(skin, nullptr);
+        ASSERT_EQ(skin->vertexCount, 32u);
+        EXPECT_EQ(skin->triangleCount, 48u);
+        ASSERT_EQ(skin->GetJointCount(), 3u);
+        for (uint32_t j = 0; j < 3; ++j) {
+            ASSERT_NE(skin->GetJoint(j), nullptr);
+            EXPECT_EQ(skin->GetJoint(j)->name, QStringLiteral("Bone%1").arg(j + 1));
+            VectorExpectations::ExpectNear(skin->GetJoint(j)->world.GetTranslation(), {x, 100.0f * j, 0.0f}, 1e-2f);
+        }
+        // Ring r of eight vertices lies at height 100 r mm, around the joints' line.
+        const std::vector<std::vector<std::pair<uint32_t, float>>> ringWeights = {
+            {{0, 1.0f}}, {{0, 0.5f}, {1, 0.5f}}, {{1, 0.5f}, {2, 0.5f}}, {{2, 1.0f}}};
+        skin->UpdateSkinning(true);
+        for (uint32_t v = 0; v < 32; ++v) {
+            SCOPED_TRACE(v);
+            const vec3& rest = skin->restPositions[v];
+            EXPECT_NEAR(rest.y, 100.0f * (v / 8), 1e-2f);
+            EXPECT_NEAR(std::hypot(rest.x - x, rest.z), 50.0f, 1e-2f);
+            VectorExpectations::ExpectNear(skin->positions[v], rest, 1e-2f);
+            const SkinController::JointWeight& weight = skin->vertexWeights[v];
+            const auto& expected = ringWeights[v / 8];
+            ASSERT_EQ(weight.count, static_cast<int32_t>(expected.size()));
+            for (size_t k = 0; k < expected.size(); ++k) {
+                EXPECT_EQ(weight.joints[k], expected[k].first);
+                EXPECT_NEAR(weight.weights[k], expected[k].second, 1e-5f);
+            }
+        }
+        least = skin->boundsMin;
+        most = skin->boundsMax;
+        VectorExpectations::ExpectNear(least, {x - 50.0f, 0.0f, -50.0f}, 1e-2f);
+        VectorExpectations::ExpectNear(most, {x + 50.0f, 300.0f, 50.0f}, 1e-2f);
+
+        // Bone2 turned a quarter about each axis: the top ring, on Bone3 below it, turns rigidly
+        // about Bone2's head; the bottom ring, on Bone1, stays.
+        Transformer3D* bone = skin->GetJoint(1);
+        const Matrix4 restLocal = bone->local;
+        const Matrix4 restWorld = bone->world;
+        for (const vec3& about : {vec3(1, 0, 0), vec3(0, 1, 0), vec3(0, 0, 1)}) {
+            SCOPED_TRACE(testing::Message() << "about " << about.x << about.y << about.z);
+            Matrix4 turn;
+            RotationMatrix4FromAxisAngle(turn, std::numbers::pi_v<float> / 2.0f, about);
+            bone->SetLocalTransform(restLocal * turn);
+            skin->UpdateSkinning(true);
+            const Matrix4 moved = bone->world * Matrix4Inverse(restWorld);
+            for (uint32_t v = 0; v < 8; ++v) {
+                VectorExpectations::ExpectNear(skin->positions[v], skin->restPositions[v], 1e-2f);
+                VectorExpectations::ExpectNear(skin->positions[24 + v], moved.TransformPoint(skin->restPositions[24 + v]),
+                                               1e-2f);
+            }
+        }
+        bone->SetLocalTransform(restLocal);
+    }
+
+    // The FBX of the unmoved scene, from the same program.
+    SkinController* fbx = import("tube-three-bones.fbx");
+    ASSERT_NE(fbx, nullptr);
+    fbx->UpdateBounds();
+    VectorExpectations::ExpectNear(fbx->boundsMin, {-50.0f, 0.0f, -50.0f}, 1e-1f);
+    VectorExpectations::ExpectNear(fbx->boundsMax, {50.0f, 300.0f, 50.0f}, 1e-1f);
 }
 
 // Damaged documents and a missing file fail with the reader's message and the import's, leave no
