@@ -73,8 +73,8 @@ void WriteColladaSeeds(std::vector<QByteArray>& seeds)
         seeds.push_back(document.replace(triangles, faces));
     }
     QByteArray turned = strip;
-    seeds.push_back(turned.replace("<up_axis>Y_UP</up_axis>", "<up_axis>Z_UP</up_axis>")
-                        .replace("meter=\"1\"", "meter=\"0.01\""));
+    seeds.push_back(
+        turned.replace("<up_axis>Y_UP</up_axis>", "<up_axis>Z_UP</up_axis>").replace("meter=\"1\"", "meter=\"0.01\""));
 }
 
 } // namespace

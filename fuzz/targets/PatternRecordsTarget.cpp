@@ -98,7 +98,9 @@ bool Run(const std::uint8_t* data, std::size_t size)
     ReadList again;
     if (!garment.Read(again, written, kVersion) || Outline(again) != Outline(list))
         OracleFailed(kTarget, "what the writer made of an accepted block does not read back as the same pieces");
-    if (PatternRecordSupport::Written(again) != written)
+    // (The piece a merge starts from was made here, not read: only a block read whole is compared
+    // byte for byte.)
+    if (!merge && PatternRecordSupport::Written(again) != written)
         OracleFailed(kTarget, "what the writer made of an accepted block does not write the same bytes again");
     return true;
 }

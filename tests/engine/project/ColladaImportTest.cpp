@@ -109,8 +109,9 @@ TEST_F(ColladaImport, PolylistsAndPolygonsBecomeTriangles)
         const char* what;
         QByteArray faces;
     } cases[] = {
-        {"polylist", "<polylist count=\"2\">" + input + "<vcount>4 4</vcount><p>0 0 1 0 3 0 2 0 2 0 3 0 5 0 4 0</p>"
-                     "</polylist>"},
+        {"polylist", "<polylist count=\"2\">" + input +
+                         "<vcount>4 4</vcount><p>0 0 1 0 3 0 2 0 2 0 3 0 5 0 4 0</p>"
+                         "</polylist>"},
         {"polygons", "<polygons count=\"2\">" + input + "<p>0 0 1 0 3 0 2 0</p><p>2 0 3 0 5 0 4 0</p></polygons>"},
     };
     for (const auto& c : cases) {
@@ -215,7 +216,8 @@ TEST_F(ColladaImport, TubeOfAnotherProgramStandsOnItsJoints)
     };
     vec3 least;
     vec3 most;
-    for (const auto& [file, x] : {std::pair{"tube-three-bones.dae", 0.0f}, std::pair{"tube-three-bones-moved.dae", 3000.0f}}) {
+    for (const auto& [file, x] :
+         {std::pair{"tube-three-bones.dae", 0.0f}, std::pair{"tube-three-bones-moved.dae", 3000.0f}}) {
         SCOPED_TRACE(file);
         SkinController* skin = import(file);
         ASSERT_NE(skin, nullptr);
@@ -264,8 +266,8 @@ TEST_F(ColladaImport, TubeOfAnotherProgramStandsOnItsJoints)
             const Matrix4 moved = bone->world * Matrix4Inverse(restWorld);
             for (uint32_t v = 0; v < 8; ++v) {
                 VectorExpectations::ExpectNear(skin->positions[v], skin->restPositions[v], 1e-2f);
-                VectorExpectations::ExpectNear(skin->positions[24 + v], moved.TransformPoint(skin->restPositions[24 + v]),
-                                               1e-2f);
+                VectorExpectations::ExpectNear(skin->positions[24 + v],
+                                               moved.TransformPoint(skin->restPositions[24 + v]), 1e-2f);
             }
         }
         bone->SetLocalTransform(restLocal);

@@ -18,8 +18,8 @@
 #include <minizip/unzip.h>
 
 #include <array>
-#include <limits>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 #include <vector>
 

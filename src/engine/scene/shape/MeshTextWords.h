@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/math/CoordinateBound.h"
+
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -14,11 +16,9 @@ namespace Velira {
 class MeshTextWords
 {
 public:
-    // The largest magnitude a number of a mesh file may have. Positions are millimetres or the
-    // file's units before scaling: no body, garment or scene reaches 10 km, and the program's grids
-    // and solvers cannot work with positions much farther out (one vertex at 1e30 among small
-    // triangles made every search over them quadratic).
-    static constexpr float kMaxMeshValue = 1e7f;
+    // The largest magnitude a number of a mesh file may have (positions are millimetres or the
+    // file's units before scaling).
+    static constexpr float kMaxMeshValue = kMaxCoordinate;
 
     explicit MeshTextWords(std::string_view line) : line(line) {}
 

@@ -158,11 +158,9 @@ TEST_F(UtilArchives, UnzipSkipsListedTargetsAndMakesSubFolders)
     EXPECT_TRUE(log.isEmpty());
 
     // Folder entries and entries in sub-folders, as archivers write them.
-    ASSERT_TRUE(WriteRawZip(root + "nested.zip", {{"sub/", ""},
-                                                  {"sub/c.txt", "c"},
-                                                  {"deep/er/e.txt", "e"},
-                                                  {"empty/", ""},
-                                                  {"d.txt", "d"}}));
+    ASSERT_TRUE(
+        WriteRawZip(root + "nested.zip",
+                    {{"sub/", ""}, {"sub/c.txt", "c"}, {"deep/er/e.txt", "e"}, {"empty/", ""}, {"d.txt", "d"}}));
     files.clear();
     EXPECT_TRUE(UnzipToTemporaryFolder(root + "nested.zip", files, folder, log, true));
     EXPECT_TRUE(log.isEmpty()) << log.toStdString();
@@ -182,8 +180,8 @@ TEST_F(UtilArchives, ArchiveWhoseEveryEntryIsRefusedFails)
     ASSERT_TRUE(QDir().mkpath(root + "elsewhere"));
     ASSERT_TRUE(QDir().mkpath(target));
     ASSERT_TRUE(QFile::link(root + "elsewhere", target + "escape"));
-    ASSERT_TRUE(WriteRawZip(target + "hostile.zip",
-                            {{"../evil1.txt", "x"}, {"escape/new/evil2.txt", "x"}, {"/abs.txt", "x"}}));
+    ASSERT_TRUE(
+        WriteRawZip(target + "hostile.zip", {{"../evil1.txt", "x"}, {"escape/new/evil2.txt", "x"}, {"/abs.txt", "x"}}));
     QStringList files;
     QString folder;
     QString log;

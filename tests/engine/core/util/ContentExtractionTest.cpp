@@ -73,8 +73,8 @@ TEST_F(UtilContentExtraction, ContainerCutInsideItsHeaderIsRefusedNotPassedOnAsA
     ASSERT_TRUE(sound.valid);
     const qsizetype headerEnd = 24 + sound.headerBlockLength;
     // Cut inside the signature, right after it, inside the prefix and inside the header block.
-    for (const qsizetype cut : {qsizetype(1), qsizetype(9), qsizetype(16), qsizetype(20), qsizetype(24),
-                                qsizetype(60), headerEnd - 1}) {
+    for (const qsizetype cut :
+         {qsizetype(1), qsizetype(9), qsizetype(16), qsizetype(20), qsizetype(24), qsizetype(60), headerEnd - 1}) {
         SCOPED_TRACE(cut);
         const QString path = root + "cut.zpac";
         ASSERT_TRUE(WriteFile(path, whole.left(cut)));
