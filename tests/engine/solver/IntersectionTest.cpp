@@ -404,7 +404,9 @@ TEST(IntersectionTest, OneFarVertexKeepsTheGridsFine)
     EXPECT_LE(withFar.proximityCell, 2.0f * plain.proximityCell);
     EXPECT_LE(withFar.intersectionFullest, 4 * plain.intersectionFullest + 3);
     EXPECT_LE(withFar.proximityFullest, 4 * plain.proximityFullest + 1);
-    EXPECT_LT(withFar.intersectionFullest, cloth.triangleCount() / 20);
+    // (With cells sized by the mean, every edge of the cloth shared one bucket.)
+    const uint32_t clothEdges = 3 * 59 * 59 + 2 * 59;
+    EXPECT_LT(withFar.intersectionFullest, clothEdges / 4);
 
     // And the search over it stays as quick as without the far vertex.
     InteractiveMesh mesh;
