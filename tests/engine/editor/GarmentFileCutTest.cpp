@@ -41,7 +41,8 @@ TEST_F(GarmentFileCut, CutInsideTheHeaderIsACorruptedFile)
     ASSERT_TRUE(sound.valid);
     const QByteArray whole = VeliraTest::ReadAll(path);
     ClearGarment();
-    for (const qsizetype cut : {qsizetype(10), qsizetype(20), qsizetype(60), qsizetype(104)}) {
+    const qsizetype headerEnd = 24 + sound.headerBlockLength;
+    for (const qsizetype cut : {qsizetype(10), qsizetype(20), qsizetype(60), headerEnd - 1}) {
         SCOPED_TRACE(cut);
         ASSERT_TRUE(VeliraTest::WriteAll(path, whole.left(cut)));
         boxes.shown.clear();
