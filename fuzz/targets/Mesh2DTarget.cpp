@@ -24,7 +24,8 @@ bool Run(const std::uint8_t* data, std::size_t size)
     const QByteArray written = Written([&mesh](std::FILE* s) { mesh.Write(s); });
     Velira::Mesh2D again;
     File rewritten = StreamOver(written);
-    if (!again.ReadTriangles(rewritten.get(), kCurrentVersion) || !again.ReadVertices(rewritten.get(), kCurrentVersion) ||
+    if (!again.ReadTriangles(rewritten.get(), kCurrentVersion) ||
+        !again.ReadVertices(rewritten.get(), kCurrentVersion) ||
         Written([&again](std::FILE* s) { again.Write(s); }) != written)
         OracleFailed("mesh2d", "what the writer made of an accepted mesh does not read back the same");
     // What a loaded mesh goes through next: the weld and the search grid over its triangles.
