@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # scripts/fuzz.sh [seconds] [target...]: builds the libFuzzer targets of fuzz/ with clang in
-# build-fuzz/ (VELIRA_FUZZ_BUILD_DIR) and runs each for the given time (default 60 s), one after
-# another; without target names it runs them all. The seeds are written by the project's own
-# writers (velira_fuzz_seeds); what the fuzzer learns grows in build-fuzz/corpus/<target>/, and any
-# crash, hang or leak input lands in build-fuzz/findings/<target>/. Such an input becomes a
+# build-fuzz/ (VELIRA_FUZZ_BUILD_DIR) and runs each for the given time (default 60 s; the slowest
+# readers for a multiple of it, see target_seconds), one after another; without target names it
+# runs them all. The seeds are written by the project's own writers (velira_fuzz_seeds); what the
+# fuzzer learns grows in build-fuzz/corpus/<target>/, and any crash, hang or leak input lands in
+# build-fuzz/findings/<target>/. Such an input becomes a
 # regression case in tests/fixtures/fuzz/<target>/ once the reader is mended. Exits non-zero when a
 # target found something.
 set -euo pipefail
@@ -36,6 +37,17 @@ target_options() {
     esac
 }
 
+# Time of single targets. The slowest readers get the most: at a few executions a second a target
+# covers little in the time a fast one needs (the FBX reader runs about 16 inputs a second, the
+# garment file reader about 180, most record readers thousands).
+target_seconds() {
+    case "$1" in
+    fbx_file) echo $((seconds * 4)) ;;
+    garment_file | collada_document | image_loading) echo $((seconds * 2)) ;;
+    *) echo "$seconds" ;;
+    esac
+}
+
 rm -rf "$build/seeds"
 "$build/fuzz/velira_fuzz_seeds" "$build/seeds"
 export ASAN_OPTIONS="detect_leaks=1"
@@ -49,7 +61,7 @@ for target in "${targets[@]}"; do
     log="$build/logs/$target.log"
     result=clean
     # shellcheck disable=SC2046 # the options are separate words
-    if ! "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
+    if ! "$build/fuzz/fuzz_$target" -max_total_time="$(target_seconds "$target")" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
         $(target_options "$target") -print_final_stats=1 -artifact_prefix="$build/findings/$target/" \
         "$build/corpus/$target" "$build/seeds/$target" >"$log" 2>&1; then
         result="FOUND: $(ls "$build/findings/$target" | tr '\n' ' ')(see $log)"

@@ -55,10 +55,26 @@ bool RunCollada(const std::uint8_t* data, std::size_t size)
     return true;
 }
 
-// Nothing in the program writes COLLADA: the seed is the skinned strip the import tests read.
+// Nothing in the program writes COLLADA: the seeds are the skinned strip the import tests read, with
+// its faces as triangles, as a polylist and as polygons, and written with Z up in centimetres.
 void WriteColladaSeeds(std::vector<QByteArray>& seeds)
 {
-    seeds.push_back(VeliraTest::ColladaStrip());
+    const QByteArray strip = VeliraTest::ColladaStrip();
+    seeds.push_back(strip);
+    const QByteArray triangles = "<triangles count=\"4\">\n"
+                                 "          <input semantic=\"VERTEX\" source=\"#strip-vertices\" offset=\"0\"/>\n"
+                                 "          <p>0 1 3 0 3 2 2 3 5 2 5 4</p>\n"
+                                 "        </triangles>";
+    const QByteArray input = "<input semantic=\"VERTEX\" source=\"#strip-vertices\" offset=\"0\"/>";
+    for (const QByteArray& faces :
+         {"<polylist count=\"2\">" + input + "<vcount>4 4</vcount><p>0 1 3 2 2 3 5 4</p></polylist>",
+          "<polygons count=\"2\">" + input + "<p>0 1 3 2</p><ph><p>2 3 5 4</p><h>2 3 5</h></ph></polygons>"}) {
+        QByteArray document = strip;
+        seeds.push_back(document.replace(triangles, faces));
+    }
+    QByteArray turned = strip;
+    seeds.push_back(
+        turned.replace("<up_axis>Y_UP</up_axis>", "<up_axis>Z_UP</up_axis>").replace("meter=\"1\"", "meter=\"0.01\""));
 }
 
 } // namespace

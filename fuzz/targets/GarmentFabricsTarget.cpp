@@ -1,5 +1,6 @@
 #include "FuzzTarget.h"
 
+#include "engine/core/util/BinaryRecord.h"
 #include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/IMaterialLibrary.h"
@@ -69,6 +70,23 @@ bool Run(const std::uint8_t* data, std::size_t size)
     }
     if (merge && firstIndex != int(before.size()))
         OracleFailed("garment_fabrics", "a merge does not start at the former end of the list");
+    // What the writer makes of the fabrics read (the block's count, then their records) reads back
+    // as fabrics that write the same bytes.
+    const auto block = [](const FabricLibrary& fabrics) {
+        return Written([&fabrics](std::FILE* s) {
+            BinaryRecord::Write(s, static_cast<qint32>(fabrics.size()));
+            for (const Fabric* fabric : fabrics)
+                fabric->WriteBinary(s);
+        });
+    };
+    const QByteArray written = block(read);
+    File rewritten = StreamOver(written);
+    FabricLibrary again;
+    int againIndex = -1;
+    if (!Library::ReadGarmentFabrics(rewritten.get(), QStringLiteral("/nonexistent-velira-folder/"), kCurrentVersion,
+                                     again, againIndex, merge) ||
+        block(again) != written)
+        OracleFailed("garment_fabrics", "what the writer made of an accepted block does not read back the same");
     return true;
 }
 

@@ -20,6 +20,14 @@ bool Run(const std::uint8_t* data, std::size_t size)
     Velira::Mesh2D mesh;
     if (!mesh.ReadTriangles(stream.get(), version) || !mesh.ReadVertices(stream.get(), version))
         return false;
+    // What the writer makes of an accepted mesh reads back as a mesh that writes the same bytes.
+    const QByteArray written = Written([&mesh](std::FILE* s) { mesh.Write(s); });
+    Velira::Mesh2D again;
+    File rewritten = StreamOver(written);
+    if (!again.ReadTriangles(rewritten.get(), kCurrentVersion) ||
+        !again.ReadVertices(rewritten.get(), kCurrentVersion) ||
+        Written([&again](std::FILE* s) { again.Write(s); }) != written)
+        OracleFailed("mesh2d", "what the writer made of an accepted mesh does not read back the same");
     // What a loaded mesh goes through next: the weld and the search grid over its triangles.
     mesh.WeldCoincidentVertices();
     mesh.triangleBoxes.clear();

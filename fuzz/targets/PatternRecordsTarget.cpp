@@ -92,12 +92,16 @@ bool Run(const std::uint8_t* data, std::size_t size)
         return false;
     }
     CheckPieces(list);
-    // What was read, written in the newest form, reads back into the same garment as the same pieces.
-    // (Not always as the same bytes: a grain angle of an older file is brought towards [0, 360) when
-    // it is read in the newest form.)
+    // What was read, written in the newest form, reads back into the same garment as the same pieces,
+    // which the writer writes as the same bytes: a file opened and saved again does not change.
+    const std::vector<unsigned char> written = PatternRecordSupport::Written(list);
     ReadList again;
-    if (!garment.Read(again, PatternRecordSupport::Written(list), kVersion) || Outline(again) != Outline(list))
+    if (!garment.Read(again, written, kVersion) || Outline(again) != Outline(list))
         OracleFailed(kTarget, "what the writer made of an accepted block does not read back as the same pieces");
+    // (The piece a merge starts from was made here, not read: only a block read whole is compared
+    // byte for byte.)
+    if (!merge && PatternRecordSupport::Written(again) != written)
+        OracleFailed(kTarget, "what the writer made of an accepted block does not write the same bytes again");
     return true;
 }
 

@@ -2,6 +2,8 @@
 // names; they load nothing yet.
 #include "engine/avatar/Avatar.h"
 
+#include "engine/core/Messages.h"
+
 namespace Velira {
 
 bool Avatar::LoadAvatarSize(const QString& /*path*/, bool /*apply*/)
@@ -23,6 +25,9 @@ bool Avatar::LoadMotion(const QString& /*path*/, AvatarRoot* /*root*/)
 bool Avatar::LoadBVH(const QString& /*path*/, bool /*transition*/, float /*scale*/, int /*xAxis*/, int /*yAxis*/,
                      int /*zAxis*/, bool /*invertX*/, bool /*invertY*/, bool /*invertZ*/)
 {
+    // No BVH file can be read yet: the user is told that the motion did not load, as for a file
+    // the reader refuses.
+    ShowMessage(QStringLiteral("Failed to Load BVH!"));
     return false;
 }
 

@@ -171,6 +171,7 @@ FileInfoHeader::FileInfoHeader(const QString& filePath, int access, int kindNumb
             keepCreationData = true;
         kind = kindNumber;
         valid = false;
+        damaged = false;
         if (HasThumbnailKind() && !detail_fileinfo::TakesOwnThumbnail(kind)) {
             if (MainFrameBase* mainFrame = Services::Get<MainFrameBase>())
                 thumbnail = mainFrame->GrabThumbnail(detail_fileinfo::kThumbnailSide, detail_fileinfo::kThumbnailSide);
@@ -236,6 +237,17 @@ bool FileInfoHeader::DetectKind(const char* bytes)
     return false;
 }
 
+bool FileInfoHeader::StartsSignature(const QByteArray& bytes) const
+{
+    if (bytes.isEmpty() || bytes.size() >= 16)
+        return false;
+    for (const FileKind& entry : kinds) {
+        if (std::memcmp(entry.signature.data(), bytes.constData(), static_cast<std::size_t>(bytes.size())) == 0)
+            return true;
+    }
+    return false;
+}
+
 bool FileInfoHeader::ReadHeaderQt()
 {
     using namespace detail_fileinfo;
@@ -245,8 +257,15 @@ bool FileInfoHeader::ReadHeaderQt()
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray prefix = file.read(kPrefixSize);
-    if (prefix.size() < 16 || !DetectKind(prefix.constData()))
+    if (prefix.size() < 16) {
+        // A file that ends inside a signature was a container cut short.
+        damaged = StartsSignature(prefix);
         return false;
+    }
+    if (!DetectKind(prefix.constData()))
+        return false;
+    // From here on the file is a container: whatever fails is damage.
+    damaged = true;
     if (prefix.size() < kPrefixSize)
         return false;
     headerVersion = static_cast<qint32>(DecodeLE32(prefix.constData() + 16));
@@ -255,7 +274,10 @@ bool FileInfoHeader::ReadHeaderQt()
     if (headerBlockLength < 0 || headerBlockLength > file.size() - kPrefixSize)
         return false;
     const QByteArray block = file.read(headerBlockLength);
-    return block.size() == headerBlockLength && ParseHeaderBlock(block);
+    if (block.size() != headerBlockLength || !ParseHeaderBlock(block))
+        return false;
+    damaged = false;
+    return true;
 }
 
 bool FileInfoHeader::ParseHeaderBlock(const QByteArray& block)
@@ -289,8 +311,14 @@ bool FileInfoHeader::ReadHeaderStream()
     if (!stream)
         return false;
     char bytes[16];
-    if (std::fread(bytes, 1, 16, stream) != 16 || !DetectKind(bytes))
+    const std::size_t start = std::fread(bytes, 1, 16, stream);
+    if (start != 16) {
+        damaged = StartsSignature(QByteArray(bytes, static_cast<qsizetype>(start)));
         return false;
+    }
+    if (!DetectKind(bytes))
+        return false;
+    damaged = true;
     if (!ReadLE32(stream, headerVersion) || !ReadLE32(stream, headerBlockLength))
         return false;
     // The same rule as the Qt reader: the declared block fits in the file and holds every field.
@@ -301,7 +329,10 @@ bool FileInfoHeader::ReadHeaderStream()
     if (std::fread(block.data(), 1, static_cast<std::size_t>(block.size()), stream) !=
         static_cast<std::size_t>(block.size()))
         return false;
-    return ParseHeaderBlock(block);
+    if (!ParseHeaderBlock(block))
+        return false;
+    damaged = false;
+    return true;
 }
 
 void FileInfoHeader::FillWriteData()

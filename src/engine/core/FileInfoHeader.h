@@ -67,8 +67,9 @@ inline constexpr int Unknown = 999;
 // the same layout.
 //
 // A file whose first 16 bytes match no signature is an older-version file: the container reads it as
-// invalid and the caller decides. Nothing here shows a message; failures are false results or
-// valid == false.
+// invalid and the caller decides. A file that starts with a signature (or is a piece of one) but
+// whose header cannot be read is a damaged container, not an older file: it reads as invalid and
+// damaged. Nothing here shows a message; failures are false results or valid == false.
 class FileInfoHeader
 {
 public:
@@ -108,6 +109,8 @@ public:
     int kind = FileKindNumber::Unknown;
     QString mode;
     bool valid = false;
+    // Read mode: the file is a container cut or damaged inside its header (valid is false then).
+    bool damaged = false;
     bool keepCreationData = false;
     int headerPrefixSize = 24;
     std::array<char, 17> signature{};
@@ -136,6 +139,8 @@ private:
     void BuildKindTable();
     const FileKind* FindKind(int kindNumber) const;
     bool DetectKind(const char* bytes);
+    // Whether the first bytes of a file (fewer than 16) are the start of a signature.
+    bool StartsSignature(const QByteArray& bytes) const;
     bool ReadHeaderQt();
     bool ReadHeaderStream();
     // Both readers parse the header block here, so that they accept and refuse the same files.

@@ -211,7 +211,50 @@ public:
         return nullptr;
     }
 
-    // A geometry's positions and triangles; other primitive kinds are not read.
+    // The corners of one primitive element (triangles, polylist or polygons) as position indices:
+    // its inputs' largest offset gives the stride, the VERTEX input the corner's position.
+    bool PrimitiveLayout(daeElement* primitive, daeElement* vertices, long long& vertexOffset, long long& stride) const
+    {
+        vertexOffset = -1;
+        stride = 0;
+        for (daeElement* input : Children(primitive, "input")) {
+            long long offset = 0;
+            if (!Count(input, "offset", -1, offset) || offset < 0 || offset > 64)
+                return false;
+            stride = std::max(stride, offset + 1);
+            if (input->getAttribute("semantic") == "VERTEX") {
+                if (Resolve(input->getAttribute("source"), "vertices") != vertices)
+                    return false;
+                vertexOffset = offset;
+            }
+        }
+        return vertexOffset >= 0;
+    }
+
+    // Appends the polygon of `corners` index tuples starting at `first` as a fan of triangles.
+    static bool AppendPolygon(const std::vector<long long>& indices, size_t first, long long corners,
+                              long long vertexOffset, long long stride, long long positionCount,
+                              std::vector<uint32_t>& triangles)
+    {
+        if (corners < 3)
+            return false;
+        const auto corner = [&](long long k) {
+            return indices[first + static_cast<size_t>(k * stride + vertexOffset)];
+        };
+        for (long long k = 0; k < corners; ++k) {
+            if (corner(k) < 0 || corner(k) >= positionCount)
+                return false;
+        }
+        for (long long k = 1; k + 1 < corners; ++k) {
+            triangles.push_back(static_cast<uint32_t>(corner(0)));
+            triangles.push_back(static_cast<uint32_t>(corner(k)));
+            triangles.push_back(static_cast<uint32_t>(corner(k + 1)));
+        }
+        return true;
+    }
+
+    // A geometry's positions and its triangles, polylists and polygons, the polygons cut into fans
+    // of triangles; other primitive kinds (lines, strips) are not read.
     bool ReadGeometry(daeElement* geometry, uint32_t& index)
     {
         const auto known = geometryIndex.find(geometry);
@@ -229,26 +272,58 @@ public:
             long long count = 0;
             long long vertexOffset = -1;
             long long stride = 0;
-            for (daeElement* input : Children(triangles, "input")) {
-                long long offset = 0;
-                if (!Count(input, "offset", -1, offset) || offset < 0 || offset > 64)
-                    return false;
-                stride = std::max(stride, offset + 1);
-                if (input->getAttribute("semantic") == "VERTEX") {
-                    if (Resolve(input->getAttribute("source"), "vertices") != vertices)
-                        return false;
-                    vertexOffset = offset;
-                }
-            }
             std::vector<long long> corners;
-            if (vertexOffset < 0 || !Count(triangles, "count", -1, count) || count < 0 ||
-                !Integers(Child(triangles, "p"), corners) ||
+            if (!PrimitiveLayout(triangles, vertices, vertexOffset, stride) || !Count(triangles, "count", -1, count) ||
+                count < 0 || !Integers(Child(triangles, "p"), corners) ||
+                count > static_cast<long long>(corners.size()) ||
                 static_cast<unsigned long long>(corners.size()) != static_cast<unsigned long long>(count) * 3 * stride)
                 return false;
-            for (size_t at = static_cast<size_t>(vertexOffset); at < corners.size(); at += stride) {
-                if (corners[at] < 0 || corners[at] >= positionCount)
+            for (size_t first = 0; first < corners.size(); first += static_cast<size_t>(3 * stride)) {
+                if (!AppendPolygon(corners, first, 3, vertexOffset, stride, positionCount, built.triangles))
                     return false;
-                built.triangles.push_back(static_cast<uint32_t>(corners[at]));
+            }
+        }
+        // Polygons of any corner count in one list, their counts in <vcount>.
+        for (daeElement* polylist : Children(mesh, "polylist")) {
+            long long count = 0;
+            long long vertexOffset = -1;
+            long long stride = 0;
+            std::vector<long long> cornerCounts;
+            std::vector<long long> corners;
+            if (!PrimitiveLayout(polylist, vertices, vertexOffset, stride) || !Count(polylist, "count", -1, count) ||
+                count < 0 || !Integers(Child(polylist, "vcount"), cornerCounts) ||
+                cornerCounts.size() != static_cast<size_t>(count) || !Integers(Child(polylist, "p"), corners))
+                return false;
+            size_t first = 0;
+            for (const long long n : cornerCounts) {
+                if (n < 3 || n > static_cast<long long>(corners.size()) ||
+                    static_cast<unsigned long long>(n) * stride > corners.size() - first ||
+                    !AppendPolygon(corners, first, n, vertexOffset, stride, positionCount, built.triangles))
+                    return false;
+                first += static_cast<size_t>(n * stride);
+            }
+            if (first != corners.size())
+                return false;
+        }
+        // One <p> per polygon; a polygon with holes (<ph>) keeps its outline.
+        for (daeElement* polygons : Children(mesh, "polygons")) {
+            long long count = 0;
+            long long vertexOffset = -1;
+            long long stride = 0;
+            if (!PrimitiveLayout(polygons, vertices, vertexOffset, stride) || !Count(polygons, "count", -1, count) ||
+                count < 0)
+                return false;
+            std::vector<daeElement*> outlines = Children(polygons, "p");
+            for (daeElement* withHoles : Children(polygons, "ph"))
+                outlines.push_back(Child(withHoles, "p"));
+            if (outlines.size() != static_cast<size_t>(count))
+                return false;
+            for (daeElement* outline : outlines) {
+                std::vector<long long> corners;
+                if (outline == nullptr || !Integers(outline, corners) || corners.size() % stride != 0 ||
+                    !AppendPolygon(corners, 0, static_cast<long long>(corners.size()) / stride, vertexOffset, stride,
+                                   positionCount, built.triangles))
+                    return false;
             }
         }
         index = static_cast<uint32_t>(out.meshes.size());
@@ -397,6 +472,34 @@ public:
         return true;
     }
 
+    // The document's unit (metres per unit of its lengths, 1 when it names none) and its up axis
+    // (Y when it names none).
+    bool ReadAsset(daeElement* root) const
+    {
+        out.unitInMetres = 1.0f;
+        out.upAxis = 1;
+        daeElement* asset = Child(root, "asset");
+        if (daeElement* unit = Child(asset, "unit")) {
+            const std::string meter = unit->getAttribute("meter");
+            float value = 1.0f;
+            if (!meter.empty() && (!MeshTextWords::ParseFloat(meter, value) || !(value > 0.0f)))
+                return false;
+            out.unitInMetres = value;
+        }
+        if (daeElement* up = Child(asset, "up_axis")) {
+            const std::vector<std::string> words = Words(up);
+            if (words.size() != 1)
+                return false;
+            if (words[0] == "X_UP")
+                out.upAxis = 0;
+            else if (words[0] == "Z_UP")
+                out.upAxis = 2;
+            else if (words[0] != "Y_UP")
+                return false;
+        }
+        return true;
+    }
+
     bool ReadScene(daeElement* root)
     {
         daeElement* scene = nullptr;
@@ -425,6 +528,37 @@ QString Tr(const char* text)
     return QCoreApplication::translate("Velira::ColladaLoader", text);
 }
 
+// The turn that brings a document's up axis (0 X, 1 Y, 2 Z) onto the program's Y, keeping the
+// frame right-handed: Z up turns (x, y, z) into (x, z, -y), X up into (-y, x, z).
+Matrix4 UpAxisTurn(int upAxis)
+{
+    Matrix4 turn;
+    if (upAxis == 2) {
+        turn(1, 1) = 0.0f;
+        turn(1, 2) = 1.0f;
+        turn(2, 1) = -1.0f;
+        turn(2, 2) = 0.0f;
+    } else if (upAxis == 0) {
+        turn(0, 0) = 0.0f;
+        turn(0, 1) = -1.0f;
+        turn(1, 0) = 1.0f;
+        turn(1, 1) = 0.0f;
+    }
+    return turn;
+}
+
+// A transform of the document's frame seen in the program's frame: turn * matrix * turn^-1 (the
+// turn's inverse is its transpose).
+Matrix4 InProgramFrame(const Matrix4& turn, const Matrix4& matrix)
+{
+    Matrix4 back;
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 4; ++c)
+            back(r, c) = turn(c, r);
+    }
+    return turn * matrix * back;
+}
+
 // Lengths scale; rotations and proportions do not.
 Matrix4 Scaled(Matrix4 matrix, float scale)
 {
@@ -434,13 +568,16 @@ Matrix4 Scaled(Matrix4 matrix, float scale)
     return matrix;
 }
 
-MatShape* MakeShape(const ColladaLoader::Mesh& mesh, const Matrix4& place, float scale, const QString& name)
+// A shape of the mesh's triangles, each position placed by place, scaled, then placed by after.
+MatShape* MakeShape(const ColladaLoader::Mesh& mesh, const Matrix4& place, float scale, const QString& name,
+                    const Matrix4& after = Matrix4())
 {
     StlMesh triangles;
     triangles.positions.reserve(mesh.positions.size());
     for (size_t p = 0; p + 2 < mesh.positions.size(); p += 3) {
         const vec3 at = place.TransformPoint({mesh.positions[p], mesh.positions[p + 1], mesh.positions[p + 2]});
-        triangles.positions.insert(triangles.positions.end(), {at.x * scale, at.y * scale, at.z * scale});
+        const vec3 placed = after.TransformPoint({at.x * scale, at.y * scale, at.z * scale});
+        triangles.positions.insert(triangles.positions.end(), {placed.x, placed.y, placed.z});
     }
     StlGroup group;
     group.indices = mesh.triangles;
@@ -467,7 +604,7 @@ bool ColladaLoader::Parse(const QByteArray& document)
     if (root == nullptr || std::strcmp(Name(root), "COLLADA") != 0)
         return false;
     DocumentReader reader(root, *this);
-    if (!reader.ReadScene(root)) {
+    if (!reader.ReadAsset(root) || !reader.ReadScene(root)) {
         meshes.clear();
         skins.clear();
         nodes.clear();
@@ -476,14 +613,15 @@ bool ColladaLoader::Parse(const QByteArray& document)
     return true;
 }
 
-bool ColladaLoader::Load(const QString& path, bool makeSkinControllers, float scale, bool /*flag*/)
+bool ColladaLoader::Load(const QString& path, bool makeSkinControllers, float scale, bool /*flag*/, bool fileUnit)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || !Parse(file.readAll())) {
         ShowMessage(Tr("Failed to load. Corrupted file."));
         return false;
     }
-    root = Build(path, makeSkinControllers, scale);
+    // The program's lengths are millimetres.
+    root = Build(path, makeSkinControllers, fileUnit ? unitInMetres * 1000.0f : scale);
     return true;
 }
 
@@ -495,11 +633,14 @@ Transformer3D* ColladaLoader::TakeRoot()
 Transformer3D* ColladaLoader::Build(const QString& path, bool makeSkinControllers, float scale) const
 {
     auto* avatarRoot = new AvatarRoot(path);
+    // Everything the document places is seen in the program's frame, its up axis turned onto Y:
+    // positions turned, transforms conjugated by the turn.
+    const Matrix4 turn = UpAxisTurn(upAxis);
     std::vector<Transformer3D*> built;
     for (const Node& node : nodes) {
         Transformer3D* made = node.joint ? new Joint() : new Transformer3D();
         made->name = !node.name.isEmpty() ? node.name : !node.id.isEmpty() ? node.id : node.sid;
-        made->SetLocalTransform(Scaled(node.local, scale));
+        made->SetLocalTransform(Scaled(InProgramFrame(turn, node.local), scale));
         Transformer3D* parent = node.parent >= 0 ? built[static_cast<size_t>(node.parent)] : avatarRoot;
         parent->AddChild(made);
         built.push_back(made);
@@ -522,7 +663,7 @@ Transformer3D* ColladaLoader::Build(const QString& path, bool makeSkinController
         for (const uint32_t mesh : nodes[n].meshes) {
             if (meshes[mesh].triangles.empty())
                 continue;
-            MatShape* shape = MakeShape(meshes[mesh], Matrix4(), scale, node->name + QStringLiteral("_Shape"));
+            MatShape* shape = MakeShape(meshes[mesh], turn, scale, node->name + QStringLiteral("_Shape"));
             node->AddSceneObject(shape);
             Library::MaterialShapes().push_back(shape);
         }
@@ -530,8 +671,13 @@ Transformer3D* ColladaLoader::Build(const QString& path, bool makeSkinController
             const Skin& source = skins[s];
             if (meshes[source.mesh].triangles.empty())
                 continue;
-            MatShape* shape =
-                MakeShape(meshes[source.mesh], source.bindShape, scale, node->name + QStringLiteral("_Skin"));
+            // The skin's rest positions lie in the world with its joints, as the FBX path and the
+            // rigid skins keep them: the bind shape places the mesh in the frame of the node that
+            // instances the skin, which the node's world then places (writers that keep the mesh's
+            // placement in that node, not in the bind shape, put the rest shape where the joints
+            // are only so).
+            MatShape* shape = MakeShape(meshes[source.mesh], turn * source.bindShape, scale,
+                                        node->name + QStringLiteral("_Skin"), node->world);
             node->AddSceneObject(shape);
             Library::MaterialShapes().push_back(shape);
             auto* skin = new SkinController();
@@ -545,7 +691,7 @@ Transformer3D* ColladaLoader::Build(const QString& path, bool makeSkinController
             skin->jointNames = source.jointNames;
             for (size_t j = 0; j < source.jointNames.size(); ++j) {
                 skin->jointNodes.push_back(findJoint(source.jointNames[j]));
-                skin->inverseBindMatrices.push_back(Scaled(source.inverseBinds[j], scale));
+                skin->inverseBindMatrices.push_back(Scaled(InProgramFrame(turn, source.inverseBinds[j]), scale));
             }
             size_t at = 0;
             skin->vertexWeights.resize(source.influenceCounts.size());

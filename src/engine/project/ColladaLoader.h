@@ -58,8 +58,9 @@ public:
     // Reads the file at path and builds its tree; false after telling the user when it cannot be
     // read. With makeSkinControllers set, every shape without a skin gets a one-joint skin on its
     // node; skins and shapes are registered with the library. Scale multiplies every length of the
-    // file. The last flag has no effect.
-    bool Load(const QString& path, bool makeSkinControllers, float scale, bool flag);
+    // file; with fileUnit the document's own unit gives the millimetres per length instead. The
+    // document's up axis is turned onto the program's Y. The flag has no effect.
+    bool Load(const QString& path, bool makeSkinControllers, float scale, bool flag, bool fileUnit = false);
     // Reads a document into meshes, skins and nodes, checking every count and reference; false
     // for a document that cannot be used. Makes no scene object and says nothing.
     bool Parse(const QByteArray& document);
@@ -70,6 +71,9 @@ public:
     std::vector<Mesh> meshes;
     std::vector<Skin> skins;
     std::vector<Node> nodes;
+    // The document's <unit> in metres per length, and its <up_axis> (0 X, 1 Y, 2 Z).
+    float unitInMetres = 1.0f;
+    int upAxis = 1;
 
 private:
     Transformer3D* Build(const QString& path, bool makeSkinControllers, float scale) const;

@@ -10,10 +10,10 @@
 namespace Velira {
 
 Transformer3D* SceneGraph::LoadColladaModel(Transformer3D* parent, const QString& path, bool makeSkinControllers,
-                                            float scale, bool flag)
+                                            float scale, bool flag, bool fileUnit)
 {
     ColladaLoader loader;
-    Transformer3D* root = loader.Load(path, makeSkinControllers, scale, flag) ? loader.TakeRoot() : nullptr;
+    Transformer3D* root = loader.Load(path, makeSkinControllers, scale, flag, fileUnit) ? loader.TakeRoot() : nullptr;
     if (parent != nullptr && root != nullptr) {
         parent->AddChild(root);
         for (Element* element : Library::Controllers()) {

@@ -295,6 +295,10 @@ bool SceneGraph::LoadGarment(const QString& path, PatternEditor* patternEditor, 
     bool extracted = false;
     QString log;
     if (!MakeContentToFile(path, FileKindNumber::ZPAC, contentPath, extracted, log)) {
+        if (FileInfoHeader(path).damaged) {
+            ShowMessage(Tr("Failed to load. Corrupted file."));
+            return false;
+        }
         ShowErrorWithLog(Tr("Failed to read the ZPac file - unzip error - %1, log=%2").arg(contentPath, log) +
                              QStringLiteral(" (E12013)"),
                          QStringLiteral("E12013"), __FILE__, __LINE__);

@@ -168,6 +168,9 @@ bool SceneGraph::LoadProject(const QString& contentPath, PatternEditor* patternE
         ShowErrorWithLog(SceneGraphText("Failed to read the Project file : ") + SceneGraphText("Unzip error - %1, log=%2").arg(folder, log) +
                              QStringLiteral(" (W14009)"),
                          QStringLiteral("W14009"), __FILE__, __LINE__);
+        // What a failed extraction wrote into a folder of this load's own goes with the folder.
+        if (createFolder && !folder.isEmpty())
+            RemovePath(folder);
         return false;
     }
     if (files.isEmpty()) {

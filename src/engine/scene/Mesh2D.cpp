@@ -1,6 +1,7 @@
 #include "engine/scene/Mesh2D.h"
 
 #include "engine/core/Assert.h"
+#include "engine/core/math/CoordinateBound.h"
 #include "engine/core/math/GeometricQueries.h"
 #include "engine/core/util/StreamBytes.h"
 #include "engine/scene/PatternEditorPieces.h"
@@ -243,9 +244,11 @@ bool Mesh2D::ReadVertices(FILE* stream, unsigned int fileVersion)
     }
     if (!ReadArray(stream, vertexCount, newPositions))
         return false;
+    // Positions beyond any length the program uses are damage as well as those that are no numbers.
     auto finite = [](const vec2& p) { return IsFinite(p); };
+    auto usable = [](const vec2& p) { return IsWithinBound(p); };
     if (!std::all_of(newTextureCoordinates.begin(), newTextureCoordinates.end(), finite) ||
-        !std::all_of(newPositions.begin(), newPositions.end(), finite))
+        !std::all_of(newPositions.begin(), newPositions.end(), usable))
         return false;
     textureCoordinates = std::move(newTextureCoordinates);
     positions = std::move(newPositions);

@@ -1,6 +1,7 @@
 #include "engine/core/Services.h"
 #include "engine/seam/SeamLinePair.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/SeamLinePairList.h"
 #include "engine/core/VLProgressManager.h"
 #include "engine/core/util/BinaryRecord.h"
@@ -223,7 +224,19 @@ bool SeamLinePair::Read(FILE* stream, unsigned int fileVersion, Transformer* roo
     if (IsBoundarySeam() && !sewingLineType && engaged && activate)
         solverElementIndices.clear();
     ApplySeamAllowanceSides();
-    RebuildStitches();
+    // The stitches keep the placement the file gave them: placed again from their fractions, their
+    // ends would move by rounding on every open and save. Only a stitch whose record lacks a line
+    // is placed from its fractions (which makes the line). Their band regions are made anew.
+    for (SeamLineStitchPair* stitch : stitches) {
+        if (stitch == nullptr)
+            continue;
+        if (stitch->lines[0] == nullptr || stitch->lines[1] == nullptr)
+            stitch->SetRange(this, stitch->startFraction, stitch->endFraction, true);
+        for (const std::unique_ptr<SeamLineStitch>& line : stitch->lines) {
+            if (vlAssert(line != nullptr, __FILE__, __LINE__))
+                line->UpdateRegions(0);
+        }
+    }
     AllocateRenderArrays();
     return true;
 }

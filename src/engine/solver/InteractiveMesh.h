@@ -10,6 +10,9 @@
 #include "engine/solver/InteractiveTriangle.h"
 #include "engine/solver/InteractiveVertex.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <utility>
@@ -195,6 +198,29 @@ public:
 protected:
     // Resets the members to their constructed values without freeing the grids' storage.
     void ResetCollisionMembers();
+
+    // The cell size of a grid over the records' boxes, whose mean size (a third of the summed
+    // sides) is mean: twice the mean, but never more than four times the median size. A mean
+    // follows one huge element (a far-out vertex, a cloth that blew up) until every other element
+    // falls into one cell and each search over the grid meets all of them; the median follows the
+    // bulk. A mean that is no number stays what it is (the grid is then left unused).
+    template <class Record>
+    static float GridCellSize(const std::vector<Record>& records, float mean)
+    {
+        if (records.empty())
+            return 2.0f * mean;
+        std::vector<float> sizes(records.size());
+        for (size_t i = 0; i < records.size(); ++i) {
+            const vec3& lo = records[i].boxMin;
+            const vec3& hi = records[i].boxMax;
+            const float size = ((hi.x - lo.x) + (hi.y - lo.y) + (hi.z - lo.z)) / 3.0f;
+            sizes[i] = std::isfinite(size) ? size : std::numeric_limits<float>::max();
+        }
+        const auto middle = sizes.begin() + static_cast<std::ptrdiff_t>(sizes.size() / 2);
+        std::nth_element(sizes.begin(), middle, sizes.end());
+        const float cap = 2.0f * *middle;
+        return 2.0f * (mean > cap ? cap : mean);
+    }
 
 private:
     // The two searches of FindCollisions over the vertex and the edge grid.

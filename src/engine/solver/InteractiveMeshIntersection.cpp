@@ -145,7 +145,7 @@ void InteractiveMesh::BuildIntersectionGrid()
         intersectionGrid.Initialize(static_cast<int>(2 * edgeCount), 40);
     float mean = 0.0f;
     UpdateTriangleBoxes(D::kGridMargin, mean);
-    intersectionGrid.cellSize = 2.0f * mean;
+    intersectionGrid.cellSize = GridCellSize(triangleInfo, mean);
     UpdateEdgeBoxes(D::kGridMargin);
     std::vector<uint8_t> mask(edgeInfo.size());
     for (size_t e = 0; e < edgeInfo.size(); ++e)

@@ -224,7 +224,7 @@ void InteractiveMesh::BuildProximityGrid()
     UpdateEdgeBoxes(ProximityDetail::kProximityMargin);
     float mean = 0.0f;
     UpdateTriangleBoxes(ProximityDetail::kProximityMargin, mean);
-    triangleGrid.cellSize = 2.0f * mean;
+    triangleGrid.cellSize = GridCellSize(triangleInfo, mean);
     triangleGrid.BuildFromTriangles(static_cast<uint32_t>(triangleInfo.size()), triangleInfo.data());
 }
 
@@ -232,7 +232,7 @@ void InteractiveMesh::BuildVertexGrid()
 {
     float mean = 0.0f;
     UpdateSweptTriangleBoxes(ProximityDetail::kSweptMargin, mean);
-    vertexGrid.cellSize = 2.0f * mean;
+    vertexGrid.cellSize = GridCellSize(triangleInfo, mean);
     UpdateSweptVertexBoxes(ProximityDetail::kSweptMargin);
     vertexGrid.BuildFromVertices(static_cast<uint32_t>(vertexInfo.size()), vertexInfo.data());
 }
@@ -241,7 +241,7 @@ void InteractiveMesh::BuildEdgeGrid()
 {
     float mean = 0.0f;
     UpdateSweptEdgeBoxes(ProximityDetail::kSweptMargin, mean);
-    edgeGrid.cellSize = 2.0f * mean;
+    edgeGrid.cellSize = GridCellSize(edgeInfo, mean);
     // Zero-length edges have no direction to test; they stay out of the grid.
     std::vector<uint8_t> mask(edgeInfo.size());
 #pragma omp parallel for schedule(static)

@@ -182,7 +182,7 @@ void SkinMesh::RebuildTriangleGrid()
     UpdateSweptTriangleBoxes(D::kGridMargin, mean);
     positions.swap(offsetPositions);
     previousPositions.swap(previousOffsetPositions);
-    vertexGrid.cellSize = 2.0f * mean;
+    vertexGrid.cellSize = GridCellSize(triangleInfo, mean);
     const bool masked = triangleMask.size() >= triangleCount;
     if (masked) {
         for (int32_t& value : triangleMask) {

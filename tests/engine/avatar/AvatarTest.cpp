@@ -11,6 +11,7 @@
 #include "engine/scene/shape/IndexedMesh.h"
 #include "engine/scene/shape/MatShape.h"
 #include "engine/scene/shape/Shape.h"
+#include "support/RecordingMessageBoxService.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +140,16 @@ TEST(Avatar, WithoutAnAvatarNodeLookupsAnswerNothingAndOnlyTheDisplayModeIsStore
     avatar.SetSkeletonVisible(true);
     avatar.ResetAvatar();
     EXPECT_EQ(avatar.displayMode, 1);
+}
+
+TEST(Avatar, BvhMotionThatCannotBeReadSaysSo)
+{
+    // A project naming a BVH motion must not load nothing in silence.
+    VeliraTest::RecordingMessageBoxService boxes;
+    Avatar avatar;
+    EXPECT_FALSE(avatar.LoadBVH("/nowhere/walk.bvh", true, 1.f, 0, 1, 2, false, false, false));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.text, "Failed to Load BVH!");
 }
 
 TEST_F(AvatarScene, SkinLookupsWalkTheRenderShapesByElementId)

@@ -5,6 +5,8 @@
 #include "engine/avatar/SkinController.h"
 #include "engine/core/util/Archives.h"
 #include "engine/library/Library.h"
+#include "engine/scene/Transformer3D.h"
+#include "engine/scene/shape/IndexedMesh.h"
 #include "engine/scene/shape/MatShape.h"
 #include "engine/scene/shape/Shape.h"
 #include "platform/fbx/FBXLoader.h"
@@ -122,6 +124,86 @@ TEST_F(AvatarImport, ObjBodyBecomesTheCurrentAvatar)
     // Axes swapped, X and Z inverted, doubled: the file's (100, 200, 0) lands at (0, 400, -200).
     EXPECT_FLOAT_EQ(skin->boundsMin.z, -200.0f);
     EXPECT_FLOAT_EQ(skin->boundsMax.y, 400.0f);
+}
+
+// Texture seams split positions: the shape has more vertices than the file has positions. The
+// skin update after the import, and one after a second avatar is added, must place every vertex
+// at the position it was made from.
+TEST_F(AvatarImport, ObjBodyWithTextureSeamsFollowsItsSkin)
+{
+    const QString path = Write("Seams.obj", "v 0 0 0\nv 100 0 0\nv 100 200 0\nv 0 200 0\n"
+                                            "vt 0 0\nvt 1 0\nvt 1 1\nvt 0 0.5\nvt 0.5 1\nvt 0 1\n"
+                                            "f 1/1 2/2 3/3\nf 1/4 3/5 4/6\n");
+    ASSERT_TRUE(Import(path, false));
+    ASSERT_TRUE(Import(Write("Second.obj", kSquareObj), true));
+    ASSERT_EQ(Roots().size(), 2u);
+    SkinController* skin = Roots()[0]->GetMainSkinController();
+    ASSERT_NE(skin, nullptr);
+    Shape* shape = skin->renderShape;
+    ASSERT_NE(shape, nullptr);
+    EXPECT_EQ(shape->GetVertexCount(), 6u);
+    skin->UpdateSkinning(true);
+
+    const float corners[4][3] = {{0, 0, 0}, {100, 0, 0}, {100, 200, 0}, {0, 200, 0}};
+    const unsigned int faces[6] = {0, 1, 2, 0, 2, 3};
+    const float* positions = shape->GetPositionData();
+    ASSERT_NE(positions, nullptr);
+    ASSERT_EQ(shape->meshes.size(), 1u);
+    const IndexedMesh* mesh = shape->meshes[0];
+    ASSERT_EQ(mesh->indexCount, 6u);
+    for (unsigned int k = 0; k < 6; ++k) {
+        const float* at = positions + 3 * mesh->positionIndices[k];
+        for (int axis = 0; axis < 3; ++axis)
+            EXPECT_FLOAT_EQ(at[axis], corners[faces[k]][axis]) << "corner " << k << " axis " << axis;
+    }
+}
+
+// Files an independent program wrote (tests/fixtures/blender, see its README), in metres: the
+// counts and the box in millimetres are the file's, and the skin carries every vertex.
+TEST_F(AvatarImport, FilesOfAnotherProgramImportWhole)
+{
+    const struct
+    {
+        const char* file;
+        unsigned int vertices;
+        unsigned int triangles;
+        vec3 least;
+        vec3 most;
+    } cases[] = {
+        // Positions split along the texture seam: 43 vertices of 26 positions.
+        {"sphere-uv-seams.obj", 43, 48, {-100, -100, -100}, {100, 100, 100}},
+        {"plane.stl", 6, 2, {-100, -100, 0}, {100, 100, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        boxes.shown.clear();
+        ASSERT_TRUE(scene.ImportAvatar(QStringLiteral("tests/fixtures/blender/") + c.file, 1000.0f, false, 0, 1, 2,
+                                       false, false, false, 3.0f, 0.8f, 0.05f, false, QString(), false, true));
+        EXPECT_TRUE(boxes.shown.empty());
+        ASSERT_EQ(Roots().size(), 1u);
+        SkinController* skin = Roots()[0]->GetMainSkinController();
+        ASSERT_NE(skin, nullptr);
+        Shape* shape = skin->renderShape;
+        ASSERT_NE(shape, nullptr);
+        EXPECT_EQ(shape->GetVertexCount(), c.vertices);
+        EXPECT_EQ(skin->vertexCount, c.vertices);
+        EXPECT_EQ(skin->triangleCount, c.triangles);
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(skin->boundsMin[axis], c.least[axis], 1e-3f) << axis;
+            EXPECT_NEAR(skin->boundsMax[axis], c.most[axis], 1e-3f) << axis;
+        }
+        // Moved by its joint, every vertex of the drawn shape follows.
+        Transformer3D* joint = skin->GetJoint(0);
+        ASSERT_NE(joint, nullptr);
+        joint->SetLocalTransform(joint->local * Matrix4::Translation({0.0f, 10.0f, 0.0f}));
+        skin->UpdateSkinning(true);
+        const float* positions = shape->GetPositionData();
+        ASSERT_NE(positions, nullptr);
+        for (unsigned int v = 0; v < c.vertices; ++v) {
+            EXPECT_NEAR(positions[3 * v + 1], skin->restPositions[v].y + 10.0f, 1e-3f) << v;
+            EXPECT_NEAR(positions[3 * v], skin->restPositions[v].x, 1e-3f) << v;
+        }
+    }
 }
 
 // The suffix decides the reader whatever its case; in replace mode a failed import leaves no

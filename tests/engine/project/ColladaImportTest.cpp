@@ -4,6 +4,7 @@
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/SkinController.h"
 #include "engine/core/ElementType.h"
+#include "engine/core/math/RotationMatrix.h"
 #include "engine/library/Library.h"
 #include "engine/project/ColladaLoader.h"
 #include "engine/scene/Transformer3D.h"
@@ -15,6 +16,10 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <utility>
 
 using namespace Velira;
 
@@ -87,6 +92,193 @@ TEST_F(ColladaImport, SkinnedStripFollowsItsJointsByTheirWeights)
         SCOPED_TRACE(v);
         VectorExpectations::ExpectNear(skin->positions[v], rest[v] + vec3(shift[v], 0.0f, 0.0f), 1e-4f);
     }
+}
+
+// Other writers store the strip's faces as polygons: a polylist of two quads with their corner
+// counts, or one <p> per quad. Both come in as the same four triangles.
+TEST_F(ColladaImport, PolylistsAndPolygonsBecomeTriangles)
+{
+    const QByteArray triangles = "<triangles count=\"4\">\n"
+                                 "          <input semantic=\"VERTEX\" source=\"#strip-vertices\" offset=\"0\"/>\n"
+                                 "          <p>0 1 3 0 3 2 2 3 5 2 5 4</p>\n"
+                                 "        </triangles>";
+    const QByteArray input = "<input semantic=\"VERTEX\" source=\"#strip-vertices\" offset=\"0\"/>"
+                             "<input semantic=\"NORMAL\" source=\"#strip-vertices\" offset=\"1\"/>";
+    const struct
+    {
+        const char* what;
+        QByteArray faces;
+    } cases[] = {
+        {"polylist", "<polylist count=\"2\">" + input +
+                         "<vcount>4 4</vcount><p>0 0 1 0 3 0 2 0 2 0 3 0 5 0 4 0</p>"
+                         "</polylist>"},
+        {"polygons", "<polygons count=\"2\">" + input + "<p>0 0 1 0 3 0 2 0</p><p>2 0 3 0 5 0 4 0</p></polygons>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray document = VeliraTest::ColladaStrip();
+        ASSERT_TRUE(document.contains(triangles));
+        document.replace(triangles, c.faces);
+        ColladaLoader loader;
+        ASSERT_TRUE(loader.Parse(document));
+        ASSERT_EQ(loader.meshes.size(), 1u);
+        EXPECT_EQ(loader.meshes[0].triangles, (std::vector<uint32_t>{0, 1, 3, 0, 3, 2, 2, 3, 5, 2, 5, 4}));
+
+        boxes.shown.clear();
+        ASSERT_TRUE(Import(Write(document), 1.0f));
+        EXPECT_TRUE(boxes.shown.empty());
+        ASSERT_EQ(Roots().size(), 1u);
+        SkinController* skin = Roots().front()->GetMainSkinController();
+        ASSERT_NE(skin, nullptr);
+        EXPECT_EQ(skin->vertexCount, 6u);
+        EXPECT_EQ(skin->triangleCount, 4u);
+    }
+
+    // A polygon of two corners, or counts that do not match the corners, are damage.
+    for (const char* damaged : {"<polylist count=\"2\"><input semantic=\"VERTEX\" source=\"#strip-vertices\" "
+                                "offset=\"0\"/><vcount>2 6</vcount><p>0 1 3 2 2 3 5 4</p></polylist>",
+                                "<polylist count=\"2\"><input semantic=\"VERTEX\" source=\"#strip-vertices\" "
+                                "offset=\"0\"/><vcount>4 3</vcount><p>0 1 3 2 2 3 5 4</p></polylist>",
+                                "<polygons count=\"3\"><input semantic=\"VERTEX\" source=\"#strip-vertices\" "
+                                "offset=\"0\"/><p>0 1 3 2</p><p>2 3 5 4</p></polygons>"}) {
+        SCOPED_TRACE(damaged);
+        QByteArray document = VeliraTest::ColladaStrip();
+        document.replace(triangles, damaged);
+        ColladaLoader loader;
+        EXPECT_FALSE(loader.Parse(document));
+    }
+}
+
+// A document written with Z or X up comes in standing on the program's Y axis, its skin where its
+// joints are; the unit of the document gives the size when the import scales by the file. Each
+// joint turn, about every axis, carries the skin as it carries the joint.
+TEST_F(ColladaImport, UpAxisAndUnitOfTheDocumentAreHonoured)
+{
+    const struct
+    {
+        const char* upAxis;
+        vec3 up; // the program's direction of the document's +Y (the strip's height)
+    } axes[] = {{"Y_UP", {0, 1, 0}}, {"Z_UP", {0, 0, -1}}, {"X_UP", {-1, 0, 0}}};
+    for (const auto& axis : axes) {
+        SCOPED_TRACE(axis.upAxis);
+        QByteArray document = VeliraTest::ColladaStrip();
+        document.replace("<up_axis>Y_UP</up_axis>", QByteArray("<up_axis>") + axis.upAxis + "</up_axis>");
+        document.replace("meter=\"1\"", "meter=\"0.01\"");
+        boxes.shown.clear();
+        ASSERT_TRUE(scene.ImportAvatar(Write(document), 1.0f, true, 0, 1, 2, false, false, false, 3.0f, 0.8f, 0.05f,
+                                       false, QString(), false, true));
+        EXPECT_TRUE(boxes.shown.empty());
+        SkinController* skin = Roots().front()->GetMainSkinController();
+        ASSERT_NE(skin, nullptr);
+        ASSERT_EQ(skin->vertexCount, 6u);
+        Transformer3D* tip = skin->GetJoint(1);
+        ASSERT_NE(tip, nullptr);
+        // Centimetres: the strip's height of 2 is 20 mm; the tip joint sits at the middle row.
+        skin->UpdateSkinning(true);
+        VectorExpectations::ExpectNear(skin->restPositions[4], 20.0f * axis.up, 1e-4f);
+        VectorExpectations::ExpectNear(tip->world.GetTranslation(), 10.0f * axis.up, 1e-4f);
+        VectorExpectations::ExpectNear(skin->restPositions[2], tip->world.GetTranslation(), 1e-4f);
+        for (size_t v = 0; v < 6; ++v)
+            VectorExpectations::ExpectNear(skin->positions[v], skin->restPositions[v], 1e-4f);
+
+        // A quarter turn of the tip about each axis moves the top row, which follows the tip alone,
+        // as the turn moves the points: around the tip's own position.
+        const Matrix4 restLocal = tip->local;
+        for (const vec3& about : {vec3(1, 0, 0), vec3(0, 1, 0), vec3(0, 0, 1)}) {
+            SCOPED_TRACE(testing::Message() << "about " << about.x << about.y << about.z);
+            Matrix4 turn;
+            RotationMatrix4FromAxisAngle(turn, std::numbers::pi_v<float> / 2.0f, about);
+            tip->SetLocalTransform(restLocal * turn);
+            skin->UpdateSkinning(true);
+            const vec3 pivot = tip->world.GetTranslation();
+            VectorExpectations::ExpectNear(pivot, 10.0f * axis.up, 1e-4f);
+            for (const size_t v : {size_t(4), size_t(5)}) {
+                const vec3 offset = skin->restPositions[v] - pivot;
+                const Matrix4 worldTurn = tip->world;
+                const vec3 expected = pivot + worldTurn.TransformPoint(offset) - worldTurn.GetTranslation();
+                VectorExpectations::ExpectNear(skin->positions[v], expected, 1e-3f);
+            }
+        }
+    }
+}
+
+// The tube an independent program wrote (tests/fixtures/blender, see its README): Z up, metres,
+// three bones. It stands on the program's Y with its rings on its joints, also when the rig that
+// carries it was moved 3 m, and its box is the one the same program's FBX of the scene gives.
+TEST_F(ColladaImport, TubeOfAnotherProgramStandsOnItsJoints)
+{
+    const auto import = [this](const char* file) {
+        boxes.shown.clear();
+        const bool imported = scene.ImportAvatar(QStringLiteral("tests/fixtures/blender/") + file, 1.0f, true, 0, 1, 2,
+                                                 false, false, false, 3.0f, 0.8f, 0.05f, false, QString(), false, true);
+        EXPECT_TRUE(boxes.shown.empty());
+        return imported && !Roots().empty() ? Roots().front()->GetMainSkinController() : nullptr;
+    };
+    vec3 least;
+    vec3 most;
+    for (const auto& [file, x] :
+         {std::pair{"tube-three-bones.dae", 0.0f}, std::pair{"tube-three-bones-moved.dae", 3000.0f}}) {
+        SCOPED_TRACE(file);
+        SkinController* skin = import(file);
+        ASSERT_NE(skin, nullptr);
+        ASSERT_EQ(skin->vertexCount, 32u);
+        EXPECT_EQ(skin->triangleCount, 48u);
+        ASSERT_EQ(skin->GetJointCount(), 3u);
+        for (uint32_t j = 0; j < 3; ++j) {
+            ASSERT_NE(skin->GetJoint(j), nullptr);
+            EXPECT_EQ(skin->GetJoint(j)->name, QStringLiteral("Bone%1").arg(j + 1));
+            VectorExpectations::ExpectNear(skin->GetJoint(j)->world.GetTranslation(), {x, 100.0f * j, 0.0f}, 1e-2f);
+        }
+        // Ring r of eight vertices lies at height 100 r mm, around the joints' line.
+        const std::vector<std::vector<std::pair<uint32_t, float>>> ringWeights = {
+            {{0, 1.0f}}, {{0, 0.5f}, {1, 0.5f}}, {{1, 0.5f}, {2, 0.5f}}, {{2, 1.0f}}};
+        skin->UpdateSkinning(true);
+        for (uint32_t v = 0; v < 32; ++v) {
+            SCOPED_TRACE(v);
+            const vec3& rest = skin->restPositions[v];
+            EXPECT_NEAR(rest.y, 100.0f * (v / 8), 1e-2f);
+            EXPECT_NEAR(std::hypot(rest.x - x, rest.z), 50.0f, 1e-2f);
+            VectorExpectations::ExpectNear(skin->positions[v], rest, 1e-2f);
+            const SkinController::JointWeight& weight = skin->vertexWeights[v];
+            const auto& expected = ringWeights[v / 8];
+            ASSERT_EQ(weight.count, static_cast<int32_t>(expected.size()));
+            for (size_t k = 0; k < expected.size(); ++k) {
+                EXPECT_EQ(weight.joints[k], expected[k].first);
+                EXPECT_NEAR(weight.weights[k], expected[k].second, 1e-5f);
+            }
+        }
+        least = skin->boundsMin;
+        most = skin->boundsMax;
+        VectorExpectations::ExpectNear(least, {x - 50.0f, 0.0f, -50.0f}, 1e-2f);
+        VectorExpectations::ExpectNear(most, {x + 50.0f, 300.0f, 50.0f}, 1e-2f);
+
+        // Bone2 turned a quarter about each axis: the top ring, on Bone3 below it, turns rigidly
+        // about Bone2's head; the bottom ring, on Bone1, stays.
+        Transformer3D* bone = skin->GetJoint(1);
+        const Matrix4 restLocal = bone->local;
+        const Matrix4 restWorld = bone->world;
+        for (const vec3& about : {vec3(1, 0, 0), vec3(0, 1, 0), vec3(0, 0, 1)}) {
+            SCOPED_TRACE(testing::Message() << "about " << about.x << about.y << about.z);
+            Matrix4 turn;
+            RotationMatrix4FromAxisAngle(turn, std::numbers::pi_v<float> / 2.0f, about);
+            bone->SetLocalTransform(restLocal * turn);
+            skin->UpdateSkinning(true);
+            const Matrix4 moved = bone->world * Matrix4Inverse(restWorld);
+            for (uint32_t v = 0; v < 8; ++v) {
+                VectorExpectations::ExpectNear(skin->positions[v], skin->restPositions[v], 1e-2f);
+                VectorExpectations::ExpectNear(skin->positions[24 + v],
+                                               moved.TransformPoint(skin->restPositions[24 + v]), 1e-2f);
+            }
+        }
+        bone->SetLocalTransform(restLocal);
+    }
+
+    // The FBX of the unmoved scene, from the same program.
+    SkinController* fbx = import("tube-three-bones.fbx");
+    ASSERT_NE(fbx, nullptr);
+    fbx->UpdateBounds();
+    VectorExpectations::ExpectNear(fbx->boundsMin, {-50.0f, 0.0f, -50.0f}, 1e-1f);
+    VectorExpectations::ExpectNear(fbx->boundsMax, {50.0f, 300.0f, 50.0f}, 1e-1f);
 }
 
 // Damaged documents and a missing file fail with the reader's message and the import's, leave no

@@ -188,7 +188,8 @@ TEST_F(SceneGraphProject, LinkedEntriesNameMembersByTheirExactFileName)
 
 TEST_F(SceneGraphProject, AnArchiveWithNothingToExtractInPlaceLeavesItsFolderAlone)
 {
-    // Its only entry would land outside the folder, so extraction skips it and nothing is extracted.
+    // Its only entry would land outside the folder: extraction refuses it, and an archive of which
+    // nothing could be used is a failed extraction that the user is told about.
     const QString archive = Path(QStringLiteral("nothing.zip"));
     zipFile zip = zipOpen(archive.toLocal8Bit().constData(), APPEND_STATUS_CREATE);
     ASSERT_NE(zip, nullptr);
@@ -202,7 +203,9 @@ TEST_F(SceneGraphProject, AnArchiveWithNothingToExtractInPlaceLeavesItsFolderAlo
     VeliraTest::RecordingMessageBoxService boxes;
     WindowlessScene scene;
     EXPECT_FALSE(scene.LoadProject(archive, nullptr, nullptr, QString(), false, false, false, true));
-    EXPECT_TRUE(boxes.shown.empty());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.code, "W14009");
+    EXPECT_TRUE(boxes.shown[0].request.text.contains("[every entry refused],")) << boxes.shown[0].request.text.toStdString();
     EXPECT_TRUE(QFileInfo::exists(archive));
     EXPECT_TRUE(QFileInfo::exists(Path(QStringLiteral("members"))));
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -364,4 +365,52 @@ TEST(IntersectionTest, ProximitySearchFindsTheSamePiercingsAsTheSeparatePass)
     ASSERT_EQ(inSearch.intersectionPaths.size(), separate.intersectionPaths.size());
     for (size_t p = 0; p < separate.intersectionPaths.size(); ++p)
         EXPECT_EQ(inSearch.intersectionPaths[p].size(), separate.intersectionPaths[p].size());
+}
+
+TEST(IntersectionTest, OneFarVertexKeepsTheGridsFine)
+{
+    // A cloth of small triangles, alone and with one more triangle reaching a vertex at 1e30: the
+    // huge triangle must not widen the cells until every small triangle shares one.
+    const TriangleSoup cloth = SolverTestGeometry::GridCloth(60, 60, 1.0f, 0.0f);
+    TriangleSoup far = cloth;
+    far.positions.emplace_back(1e30f, 0.0f, 1e30f);
+    far.indices.insert(far.indices.end(), {0u, 1u, far.vertexCount() - 1});
+
+    const auto fullestBucket = [](const Voxel& grid) {
+        uint32_t fullest = 0;
+        for (uint32_t b = 0; b < grid.bucketCount; ++b)
+            fullest = std::max(fullest, grid.counts[b]);
+        return fullest;
+    };
+    struct Grids
+    {
+        float intersectionCell = 0, proximityCell = 0;
+        uint32_t intersectionFullest = 0, proximityFullest = 0;
+    };
+    const auto build = [&](const TriangleSoup& soup) {
+        InteractiveMesh mesh;
+        mesh.Build(soup.vertexCount(), soup.positions.data(), soup.triangleCount(), soup.indices.data(), 2);
+        mesh.BuildIntersectionGrid();
+        mesh.triangleGrid.Initialize(static_cast<int>(2 * mesh.triangleCount), 20);
+        mesh.BuildProximityGrid();
+        return Grids{mesh.intersectionGrid.cellSize, mesh.triangleGrid.cellSize, fullestBucket(mesh.intersectionGrid),
+                     fullestBucket(mesh.triangleGrid)};
+    };
+    const Grids plain = build(cloth);
+    const Grids withFar = build(far);
+    // The cells stay near the small triangles' size (a uniform cloth's mean is its median); the
+    // huge triangle's edges and box lie in every bucket.
+    EXPECT_LE(withFar.intersectionCell, 2.0f * plain.intersectionCell);
+    EXPECT_LE(withFar.proximityCell, 2.0f * plain.proximityCell);
+    EXPECT_LE(withFar.intersectionFullest, 4 * plain.intersectionFullest + 3);
+    EXPECT_LE(withFar.proximityFullest, 4 * plain.proximityFullest + 1);
+    // (With cells sized by the mean, every edge of the cloth shared one bucket.)
+    const uint32_t clothEdges = 3 * 59 * 59 + 2 * 59;
+    EXPECT_LT(withFar.intersectionFullest, clothEdges / 4);
+
+    // And the search over it stays as quick as without the far vertex.
+    InteractiveMesh mesh;
+    const auto start = std::chrono::steady_clock::now();
+    IntersectionTestDetail::BuildAndFind(mesh, far);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }

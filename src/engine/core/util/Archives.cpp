@@ -7,6 +7,7 @@
 #include "engine/core/util/TemporaryFolders.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
@@ -18,6 +19,7 @@
 
 #include <array>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 #include <vector>
 
@@ -70,7 +72,7 @@ FILE* DecompressToScratch(const QString& path, const QString& scratchPath)
         QFile::remove(scratchPath);
         return nullptr;
     }
-    if (!CopyGzipToFile(gzip, scratch)) {
+    if (!CopyGzipToFile(gzip, scratch, GetExtractionLimit(QFileInfo(scratchPath).absolutePath()))) {
         gzclose(gzip);
         std::fclose(scratch);
         QFile::remove(scratchPath);
@@ -113,6 +115,23 @@ bool IsSameFile(const QString& target, const QString& archivePath)
     return std::filesystem::equivalent(std::filesystem::path(QFile::encodeName(target).toStdString()),
                                        std::filesystem::path(QFile::encodeName(archivePath).toStdString()), error) &&
            !error;
+}
+
+// Creates the sub-folders of target's folder below canonicalFolder. The deepest folder that exists
+// on the way must lie inside canonicalFolder (a link in the archive's folder could lead out); the
+// new folders below it are plain folders, since names with ".." steps were refused before.
+bool MakeEntryFolders(const QString& entryFolder, const QString& canonicalFolder)
+{
+    QString existing = entryFolder;
+    while (!existing.isEmpty() && !QFileInfo::exists(existing)) {
+        const qsizetype slash = existing.lastIndexOf(QLatin1Char('/'), existing.endsWith(QLatin1Char('/')) ? -2 : -1);
+        existing = slash < 0 ? QString() : existing.left(slash + 1);
+    }
+    const QString canonical = QFileInfo(existing).canonicalFilePath();
+    if (canonical.isEmpty() ||
+        (canonical != canonicalFolder && !canonical.startsWith(canonicalFolder + QLatin1Char('/'))))
+        return false;
+    return QDir().mkpath(entryFolder);
 }
 
 // Removes the files one extraction wrote, from the disk and from the list.
@@ -262,11 +281,20 @@ zip_fileinfo EntryInfo(const QDateTime& time)
 
 bool CopyGzipToFile(gzFile gzip, FILE* output)
 {
+    return CopyGzipToFile(gzip, output, GetExtractionLimit(QString()));
+}
+
+bool CopyGzipToFile(gzFile gzip, FILE* output, qint64 limit)
+{
     std::vector<char> buffer(ArchivesDetail::kGzipBufferSize, 0);
+    qint64 total = 0;
     for (;;) {
         const int count = gzread(gzip, buffer.data(), unsigned(buffer.size()));
         if (count < 0)
             return false;
+        total += count;
+        if (total > limit)
+            return false; // a small file that would unpack to more than any file of the program
         if (count == 0) {
             // zlib hands out what it could of a cut-off stream and only flags it: a truncated file
             // must not pass for a complete one.
@@ -378,12 +406,15 @@ bool UnzipToTemporaryFolder(const QString& archivePath, QStringList& files, QStr
     qint64 total = 0;
 
     bool result = true;
+    // An archive of which nothing could be used fails, even when each refusal was sound.
+    int used = 0;
+    int refused = 0;
     std::vector<char> buffer(kExtractBufferSize);
     for (;;) {
-        unz_file_info info{};
+        unz_file_info64 info{};
         std::array<char, kEntryNameBufferSize> name{};
         const int infoResult =
-            unzGetCurrentFileInfo(archive, &info, name.data(), uLong(name.size()), nullptr, 0, nullptr, 0);
+            unzGetCurrentFileInfo64(archive, &info, name.data(), uLong(name.size()), nullptr, 0, nullptr, 0);
         if (infoResult != UNZ_OK) {
             log += QStringLiteral("[unzGetCurrentFileInfo ret=%1],").arg(infoResult);
             result = false;
@@ -395,13 +426,33 @@ bool UnzipToTemporaryFolder(const QString& archivePath, QStringList& files, QStr
         const bool nameFits = info.size_filename < uLong(name.size());
         const QString entryName =
             nameFits ? ToForwardSlashes(QString::fromLocal8Bit(name.data(), qsizetype(info.size_filename))) : QString();
+        const bool folderEntry = entryName.endsWith(QLatin1Char('/'));
         const QString target = folder + entryName;
-        const bool skip = !nameFits || IsUnsafeEntryName(entryName) || canonicalFolder.isEmpty() ||
-                          !StaysInsideFolder(target, canonicalFolder) || listed.contains(target);
-        if (!skip && IsSameFile(target, archivePath)) {
+        const qsizetype slash = entryName.lastIndexOf(QLatin1Char('/'), folderEntry ? -2 : -1);
+        const QString entryFolder = slash < 0 ? folder : folder + entryName.left(slash + 1);
+        bool skip = !nameFits || entryName.isEmpty() || IsUnsafeEntryName(entryName) || canonicalFolder.isEmpty();
+        // Entries in sub-folders get their folders, as long as those stay inside the folder.
+        if (!skip && !listed.contains(target) && (folderEntry || slash >= 0) &&
+            !MakeEntryFolders(folderEntry ? target : entryFolder, canonicalFolder)) {
+            log += QStringLiteral("[folder fail=%1],").arg(entryName);
+            skip = true;
+        }
+        if (!skip && folderEntry) {
+            ++used;
+        } else if (!skip && listed.contains(target)) {
+            ++used; // extracted before, kept as it is
+        } else if (skip || !StaysInsideFolder(target, canonicalFolder)) {
+            ++refused;
+        } else if (IsSameFile(target, archivePath)) {
             log += QStringLiteral("[archive itself=%1],").arg(entryName);
-        } else if (!skip) {
-            if (qint64(info.uncompressed_size) > limit - total) {
+            ++refused;
+        } else {
+            // The declared size, read whole (64 bits): a larger entry than the limit leaves fails
+            // before anything of it is written.
+            const qint64 declared = info.uncompressed_size > quint64(std::numeric_limits<qint64>::max())
+                                        ? std::numeric_limits<qint64>::max()
+                                        : qint64(info.uncompressed_size);
+            if (declared > limit - total) {
                 log += QStringLiteral("[extraction limit=%1],").arg(limit);
                 RemoveExtractedFiles(files, firstNew);
                 result = false;
@@ -430,6 +481,12 @@ bool UnzipToTemporaryFolder(const QString& archivePath, QStringList& files, QStr
                 }
                 if (count == 0)
                     break;
+                // Never more than the entry declared: what was checked against the limit.
+                if (count > declared - written) {
+                    log += QStringLiteral("[size mismatch=%1],").arg(entryName);
+                    copied = false;
+                    break;
+                }
                 if (out.write(buffer.data(), count) != count) {
                     log += QStringLiteral("[fwrite len=%1],").arg(count);
                     copied = false;
@@ -438,20 +495,28 @@ bool UnzipToTemporaryFolder(const QString& archivePath, QStringList& files, QStr
                 written += count;
             }
             total += written;
-            files.append(target);
-            listed.insert(target);
             out.close();
             const int closeResult = unzCloseCurrentFile(archive);
-            if (!copied || out.error() != QFileDevice::NoError) {
-                result = false;
-            } else if (written != qint64(info.uncompressed_size)) {
+            bool entryOk = copied;
+            if (copied && out.error() != QFileDevice::NoError) {
+                entryOk = false;
+            } else if (copied && written != declared) {
                 // A stream that ends early passes minizip's checks (the checksum is compared only
                 // when every declared byte was read): the entry is cut.
                 log += QStringLiteral("[size mismatch=%1],").arg(entryName);
-                result = false;
-            } else if (closeResult != UNZ_OK) {
+                entryOk = false;
+            } else if (copied && closeResult != UNZ_OK) {
                 // A damaged entry (bad checksum) must not pass for a good one.
                 log += QStringLiteral("[unzCloseCurrentFile ret=%1],").arg(closeResult);
+                entryOk = false;
+            }
+            if (entryOk) {
+                files.append(target);
+                listed.insert(target);
+                ++used;
+            } else {
+                // What an entry that failed part-way wrote is no file of the archive.
+                QFile::remove(target);
                 result = false;
             }
         }
@@ -464,6 +529,10 @@ bool UnzipToTemporaryFolder(const QString& archivePath, QStringList& files, QStr
             result = false;
             break;
         }
+    }
+    if (result && used == 0 && refused > 0) {
+        log += QStringLiteral("[every entry refused],");
+        result = false;
     }
     unzCloseCurrentFile(archive);
     unzClose(archive);

@@ -28,8 +28,10 @@ inline constexpr int kZipReadError = -1;
 // The entry could not be opened: the archive must not be used any further.
 inline constexpr int kZipEntryOpenFailed = -1000;
 
-// Copies the decompressed content of gzip into output; false on a read or a short write.
+// Copies the decompressed content of gzip into output; false on a read or a short write, and when
+// the content would be longer than limit bytes (GetExtractionLimit without a folder when not given).
 bool CopyGzipToFile(gzFile gzip, FILE* output);
+bool CopyGzipToFile(gzFile gzip, FILE* output, qint64 limit);
 
 // Opens path for reading. A gzip file is decompressed into scratchPath and that file is returned
 // instead (wasGzip set). The stream is at the start of the plain content; the caller closes it.
@@ -42,17 +44,20 @@ FILE* OpenFileMaybeGzip(const QString& path, const QString& scratchPath, bool& w
 bool UnpackGarmentFile(const QString& path, const QString& scratchPath, int& form, QStringList& files, QString& folder,
                        bool useNewTemporaryFolder);
 
-// The most one extraction may write, in bytes: the preference "Etc/MaxExtractedBytes" (4 GiB when
-// unset), and never more than the free space where folder lies.
-inline constexpr qint64 kDefaultExtractionLimit = qint64(4) << 30;
+// The most one extraction (or one gzip file) may write, in bytes: the preference
+// "Etc/MaxExtractedBytes" (512 MiB when unset, room for the largest files the program writes), and
+// never more than the free space where folder lies.
+inline constexpr qint64 kDefaultExtractionLimit = qint64(512) << 20;
 qint64 GetExtractionLimit(const QString& folder);
 
 // Extracts every entry of the archive into the archive's own folder, or into a new numbered
-// temporary folder when asked. Entries whose target is already in files are skipped, and so are
-// entries that would land outside the folder (absolute names, ".." steps, links) and an entry whose
-// target is the archive itself. Every extracted target is appended to files; each failure appends a
-// token to log. An entry whose stream ends before its declared size fails the extraction; so does an
-// archive that would write more than GetExtractionLimit, and the files it wrote are removed again.
+// temporary folder when asked; entries in sub-folders get their folders, and folder entries make
+// folders. Entries whose target is already in files are skipped, and entries that would land
+// outside the folder (absolute names, ".." steps, links) and an entry whose target is the archive
+// itself are refused. Every extracted target is appended to files; each failure appends a token to
+// log. An entry whose stream ends before its declared size, or runs past it, fails the extraction
+// and leaves no file; so does an archive that would write more than GetExtractionLimit, and the
+// files it wrote are removed again. An archive whose every entry was refused fails too.
 bool UnzipToTemporaryFolder(const QString& archivePath, QStringList& files, QString& folder, QString& log,
                             bool useNewTemporaryFolder);
 

@@ -37,6 +37,12 @@ bool MakeContentToFile(QString path, int kind, QString& outPath, bool& extracted
     }
 
     FileInfoHeader header(path, FileInfoHeader::AccessQtFile, kind, QStringLiteral("r"));
+    if (header.damaged) {
+        // A container cut or damaged inside its header is no older file: reading its bytes as one
+        // would end in a misleading message.
+        log += QStringLiteral("[Corrupted file=%1],").arg(path);
+        return false;
+    }
     if (!header.valid) {
         log += QStringLiteral("[old version file],");
         return true;

@@ -9,7 +9,8 @@ namespace Velira {
 // a new temporary folder. True with extracted set: outPath names the extracted content (the caller
 // removes it with RemovePath when done). True with extracted clear: the file has no container (an
 // older-version file) and outPath is the file itself. False: stop loading (a content block that
-// runs past the end of the file included; nothing is left at outPath then). Each failing step
+// runs past the end of the file, and a container cut or damaged inside its header, which adds
+// "[Corrupted file=%1]," with the path; nothing is left at outPath then). Each failing step
 // appends a token to log, which is never cleared here.
 bool MakeContentToFile(QString path, int kind, QString& outPath, bool& extracted, QString& log);
 

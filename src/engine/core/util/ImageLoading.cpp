@@ -4,6 +4,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>
 
@@ -52,6 +53,7 @@ bool TargaLayoutFits(const QString& path)
     const qint64 imageType = byte(2);
     const qint64 colourMapEntries = byte(5) | (byte(6) << 8);
     const qint64 colourMapEntryBytes = (byte(7) + 7) / 8;
+    const qint64 width = byte(12) | (byte(13) << 8);
     const qint64 height = byte(14) | (byte(15) << 8);
     const qint64 pixelBytes = (byte(16) + 7) / 8;
     const qint64 pixelsStart = 18 + idLength + (hasColourMap ? colourMapEntries * colourMapEntryBytes : 0);
@@ -59,8 +61,19 @@ bool TargaLayoutFits(const QString& path)
     if (pixelBytesInFile <= 0)
         return false;
     const bool runLength = imageType >= 9 && imageType <= 11;
-    return !runLength || pixelBytesInFile >= height * (pixelBytes + 1);
+    if (!runLength) {
+        // Uncompressed: every declared pixel is in the file.
+        return pixelBytesInFile >= width * height * pixelBytes;
+    }
+    // A packet (a count byte and one pixel) covers at most 128 pixels of one row.
+    const qint64 packetsPerRow = (width + 127) / 128;
+    return pixelBytesInFile >= std::max<qint64>(packetsPerRow, 1) * height * (pixelBytes + 1);
 }
+
+// No compression a picture format uses packs more than this many bytes of pixels into one byte of
+// the file (deflate reaches about 1032, LZW about 2730). A file smaller than its declared pixels
+// divided by this cannot hold them, whatever it says: refused before its pixels are allocated.
+constexpr quint64 kMaxCompressionRatio = 4096;
 
 // Whether the picture's pixels fit in kMaxDecodedImageBytes, judged from its header alone; formats
 // whose header FreeImage cannot read on its own pass (their decoder allocates what they declare).
@@ -72,8 +85,13 @@ bool DeclaredSizeFits(FREE_IMAGE_FORMAT format, const QByteArray& localPath)
     if (!header)
         return false;
     const quint64 pixels = quint64(FreeImage_GetWidth(header.get())) * FreeImage_GetHeight(header.get());
-    const quint64 bitsPerPixel = std::max(32u, FreeImage_GetBPP(header.get()));
-    return pixels <= kMaxDecodedImageBytes * 8 / bitsPerPixel;
+    const quint64 ownBits = std::max(1u, FreeImage_GetBPP(header.get()));
+    const quint64 bitsPerPixel = std::max<quint64>(32u, ownBits);
+    if (pixels > kMaxDecodedImageBytes * 8 / bitsPerPixel)
+        return false;
+    // The data must be able to hold what the header declares.
+    const qint64 fileSize = QFileInfo(QFile::decodeName(localPath)).size();
+    return fileSize > 0 && (pixels * ownBits + 7) / 8 <= quint64(fileSize) * kMaxCompressionRatio;
 }
 
 } // namespace ImageLoadingDetail

@@ -11,9 +11,11 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QStorageInfo>
 #include <QtCore/QtEndian>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace Velira {
 
@@ -46,6 +48,43 @@ QString Translate(const char* text)
     return QCoreApplication::translate("Velira::TemporaryFolders", text);
 }
 
+// The token a probe adds to its log when the folder's disk has no room left: the folder is
+// usable once space is freed, and the user is told so rather than that access is denied.
+constexpr const char* kNoSpaceToken = "no space left,";
+
+// Whether a write into folder failed because its disk is full.
+bool IsDiskFull(const QFile& file, const QString& folder)
+{
+    if (file.errorString() == qt_error_string(ENOSPC))
+        return true;
+    const QStorageInfo storage(folder);
+    return storage.isValid() && storage.bytesAvailable() == 0;
+}
+
+// A probe that could not be written leaves nothing behind.
+void AbandonProbe(QFile& out, const QString& folder, QString& log)
+{
+    const bool full = IsDiskFull(out, folder);
+    out.close();
+    QFile::remove(out.fileName());
+    if (full)
+        log += QLatin1String(kNoSpaceToken);
+}
+
+// The question shown while no usable temporary folder is known: a full disk is named as such.
+QString QuestionFor(bool full)
+{
+    if (full)
+        return Translate("There is no space left in the temporary folder path. Please free some space or select "
+                         "another folder to save the temporary files.  A temporary folder is required for the "
+                         "program to run properly.");
+    return Translate("Permission access denied to the temporary folder path. Please select another "
+                     "folder to save the temporary files.  A temporary folder is required for the "
+                     "program to run properly.");
+}
+
+QString AskForFolder(const QString& startFolder, bool full);
+
 } // namespace TemporaryFoldersDetail
 
 bool MakeFolderPath(const QString& folderPath)
@@ -70,15 +109,20 @@ bool CheckFolderPermission(const QString& folder, QString& log)
     const qint32 count = qToLittleEndian(static_cast<qint32>(text.size()));
     if (out.write(reinterpret_cast<const char*>(&count), sizeof count) != sizeof count) {
         log += QStringLiteral("Error Writing unsigned int,");
-        out.close();
+        TemporaryFoldersDetail::AbandonProbe(out, folder, log);
         return false;
     }
     if (out.write(text) != text.size() || !out.flush()) {
         log += QStringLiteral("Error Writing,");
-        out.close();
+        TemporaryFoldersDetail::AbandonProbe(out, folder, log);
         return false;
     }
     out.close();
+    if (out.error() != QFileDevice::NoError) {
+        log += QStringLiteral("Error Writing,");
+        TemporaryFoldersDetail::AbandonProbe(out, folder, log);
+        return false;
+    }
 
     QFile in(probePath);
     if (!in.open(QIODevice::ReadOnly)) {
@@ -122,19 +166,21 @@ QString GetTemporaryFolderPath()
     if (IsExistingFolder(folder)) {
         if (CheckFolderPermission(folder, log))
             return folder;
-        return AskForTemporaryFolder(QString());
+        return AskForFolder(QString(), log.contains(QLatin1String(kNoSpaceToken)));
     }
     if (!MakeFolderPath(folder) || !CheckFolderPermission(folder, log))
-        return AskForTemporaryFolder(QString());
+        return AskForFolder(QString(), log.contains(QLatin1String(kNoSpaceToken)));
     return folder;
 }
 
 QString AskForTemporaryFolder(const QString& startFolder)
 {
-    using namespace TemporaryFoldersDetail;
-    const QString question = Translate("Permission access denied to the temporary folder path. Please select another "
-                                       "folder to save the temporary files.  A temporary folder is required for the "
-                                       "program to run properly.");
+    return TemporaryFoldersDetail::AskForFolder(startFolder, false);
+}
+
+QString TemporaryFoldersDetail::AskForFolder(const QString& startFolder, bool full)
+{
+    QString question = QuestionFor(full);
     if (!folderChooser) {
         // Without a user interface nobody can choose: say why and give up instead of asking forever.
         ShowMessageBox(question, MessageBoxType::WarningYesCancel);
@@ -158,6 +204,7 @@ QString AskForTemporaryFolder(const QString& startFolder)
         }
         QString log;
         if (!CheckFolderPermission(result, log)) {
+            question = QuestionFor(log.contains(QLatin1String(kNoSpaceToken)));
             result.clear();
             continue;
         }
@@ -195,8 +242,10 @@ bool GetNewTemporaryFolder(QString& folderPath)
     QString log;
     if (CheckFolderPermission(folderPath, log))
         return true;
-    const QString message = Translate("There is no read/write permission in - %1, log=%2").arg(folderPath, log) +
-                            QStringLiteral(" (E12014)");
+    const QString text = log.contains(QLatin1String(kNoSpaceToken))
+                             ? Translate("There is no space left in - %1, log=%2")
+                             : Translate("There is no read/write permission in - %1, log=%2");
+    const QString message = text.arg(folderPath, log) + QStringLiteral(" (E12014)");
     ShowErrorWithLog(message, QStringLiteral("E12014"), __FILE__, __LINE__);
     folderPath.clear();
     return false;

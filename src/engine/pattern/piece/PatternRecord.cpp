@@ -1,6 +1,7 @@
 #include "engine/core/Assert.h"
 #include "engine/core/Services.h"
 #include "engine/core/StringRecord.h"
+#include "engine/core/math/CoordinateBound.h"
 #include "engine/core/util/BinaryRecord.h"
 #include "engine/material/Fabric.h"
 #include "engine/pattern/line/IFabricHandler.h"
@@ -160,7 +161,7 @@ bool ReadOldVertices(Pattern& pattern, FILE* stream, unsigned int v, quint32 rec
             return false;
         if (v < 202) {
             vec2 position;
-            if (!Skip(stream, 8) || !Read(stream, position) || !IsFinite(position))
+            if (!Skip(stream, 8) || !Read(stream, position) || !IsWithinBound(position))
                 return false;
             pattern.positions[i] = position;
         } else if (!Skip(stream, twoDimensionalBytes)) {
@@ -374,7 +375,7 @@ bool ReadTextRecord(Pattern& pattern, FILE* stream, unsigned int v, const Record
         float* q = &pattern.positions3D[3 * static_cast<std::size_t>(i)];
         if (std::fscanf(stream, "%d %f %f %f %f %f %f %f %f %f ", &solverIndex, &dropped[0], &dropped[1], &dropped[2],
                         &dropped[3], &p.x, &p.y, &q[0], &q[1], &q[2]) != 10 ||
-            !IsFinite(p))
+            !IsWithinBound(p))
             return false;
     }
     int startTriangle = 0;

@@ -449,7 +449,15 @@ bool FabricShape2D::WriteFabricPart(FILE* stream) const
     }
     const float origin[2] = {textureOrigin.x, textureOrigin.y};
     std::fwrite(origin, sizeof(float), 2, stream);
-    std::fwrite(&grainAngle, sizeof(float), 1, stream);
+    // Saved in [0, 360), as the newest files are read: an angle an older file kept outside that
+    // range is the same angle, and the file saves the same bytes when it is opened and saved again.
+    float angle = std::fmod(grainAngle, 360.f);
+    if (angle < 0.f)
+        angle += 360.f;
+    if (angle >= 360.f)
+        angle = 0.f; // a tiny negative remainder rounds up to a whole turn
+    angle += 0.f;    // no negative zero
+    std::fwrite(&angle, sizeof(float), 1, stream);
     Mesh2D::Write(stream);
     if (OwnsPrivateFabric()) {
         if (fabric == nullptr)

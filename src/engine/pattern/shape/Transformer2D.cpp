@@ -1,9 +1,12 @@
 #include "engine/pattern/shape/Transformer2D.h"
 
 #include "engine/core/ElementType.h"
+#include "engine/core/math/CoordinateBound.h"
 #include "engine/pattern/line/BinaryRecord.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace Velira {
 
@@ -139,11 +142,18 @@ void Transformer2D::DrawSelectionBoxesPainter(QPainter& painter, Camera* camera)
 
 bool Transformer2D::ReadMatrix(FILE* stream, unsigned int fileVersion)
 {
-    if (fileVersion >= 50)
-        return BinaryRecord::Read(stream, m_Matrix);
-    m_Matrix = Matrix3::Identity();
-    return std::fscanf(stream, "Transformer: %f %f %f %f %f %f\n", &m_Matrix[0], &m_Matrix[3], &m_Matrix[6],
-                       &m_Matrix[1], &m_Matrix[4], &m_Matrix[7]) == 6;
+    bool read = false;
+    if (fileVersion >= 50) {
+        read = BinaryRecord::Read(stream, m_Matrix);
+    } else {
+        m_Matrix = Matrix3::Identity();
+        read = std::fscanf(stream, "Transformer: %f %f %f %f %f %f\n", &m_Matrix[0], &m_Matrix[3], &m_Matrix[6],
+                           &m_Matrix[1], &m_Matrix[4], &m_Matrix[7]) == 6;
+    }
+    // A placement that is no number, or beyond any length the program uses, is damage: applied to
+    // the piece's points it gives texture coordinates that are no numbers, which no file may hold.
+    return read &&
+           std::all_of(std::begin(m_Matrix.m), std::end(m_Matrix.m), [](float value) { return IsWithinBound(value); });
 }
 
 } // namespace Velira

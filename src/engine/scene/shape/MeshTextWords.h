@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/math/CoordinateBound.h"
+
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -8,11 +10,16 @@
 namespace Velira {
 
 // The words of one line of a text mesh file (OBJ, ASCII STL), separated by blanks, tabs, line or
-// carriage returns, with the number parsing both readers share. Numbers must fill their word and be
-// finite; nothing is read past the line.
+// carriage returns, with the number parsing both readers share (and the COLLADA reader's lists).
+// Numbers must fill their word, be finite and lie within kMaxMeshValue; nothing is read past the
+// line.
 class MeshTextWords
 {
 public:
+    // The largest magnitude a number of a mesh file may have (positions are millimetres or the
+    // file's units before scaling).
+    static constexpr float kMaxMeshValue = kMaxCoordinate;
+
     explicit MeshTextWords(std::string_view line) : line(line) {}
 
     // The next word, or an empty view at the end of the line.
@@ -43,7 +50,8 @@ public:
         if (!word.empty() && word.front() == '+')
             word.remove_prefix(1);
         const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-        return !word.empty() && error == std::errc() && end == word.data() + word.size() && std::isfinite(value);
+        return !word.empty() && error == std::errc() && end == word.data() + word.size() && std::isfinite(value) &&
+               std::fabs(value) <= kMaxMeshValue;
     }
 
     static bool ParseInteger(std::string_view word, long long& value)

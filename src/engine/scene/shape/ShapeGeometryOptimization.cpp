@@ -77,12 +77,19 @@ void Shape::OptimizeGeometry(bool showProgress)
     if (showProgress)
         VLProgressManager::SetProgress(updating, 85);
 
+    // The vertex maps follow the new vertices. With an owner (whose vertices the shape was built
+    // from) each vertex takes the position it was made from; without one, whatever drives the shape
+    // later (a skin set up on it) numbers the shape's own vertices, and the maps are the identity.
+    // A map of the old size would be read past its end by the first skin update, as texture seams
+    // make more vertices than there were positions.
+    baseVertexMap = std::make_unique<unsigned int[]>(n);
+    clothVertexMap = std::make_unique<unsigned int[]>(n);
+    for (unsigned int v = 0; v < n; ++v)
+        baseVertexMap[v] = clothVertexMap[v] = v;
     if (owner != nullptr) {
-        baseVertexMap = std::make_unique<unsigned int[]>(n);
         for (const VertexIndexes* record : distinct) {
             auto entry = record->indices.find(positionSource);
-            if (entry != record->indices.end())
-                baseVertexMap[record->vertex] = static_cast<unsigned int>(entry->second);
+            baseVertexMap[record->vertex] = entry != record->indices.end() ? static_cast<unsigned int>(entry->second) : 0u;
         }
     }
     if (showProgress)

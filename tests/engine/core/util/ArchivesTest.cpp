@@ -143,7 +143,7 @@ TEST_F(UtilArchives, UnpackGarmentFileTellsTheForms)
     EXPECT_TRUE(boxes.shown.front().request.text.endsWith("log=[uf==0], (W14009)"));
 }
 
-TEST_F(UtilArchives, UnzipSkipsListedTargetsAndStopsAtMissingSubFolders)
+TEST_F(UtilArchives, UnzipSkipsListedTargetsAndMakesSubFolders)
 {
     ASSERT_TRUE(WriteRawZip(root + "pack.zip", {{"a.txt", "new a"}, {"b.txt", "new b"}}));
     ASSERT_TRUE(WriteFile(root + "a.txt", "old a"));
@@ -157,16 +157,39 @@ TEST_F(UtilArchives, UnzipSkipsListedTargetsAndStopsAtMissingSubFolders)
     EXPECT_EQ(ReadFile(root + "b.txt"), "new b");
     EXPECT_TRUE(log.isEmpty());
 
-    ASSERT_TRUE(WriteRawZip(root + "nested.zip", {{"sub/c.txt", "c"}, {"d.txt", "d"}}));
+    // Folder entries and entries in sub-folders, as archivers write them.
+    ASSERT_TRUE(
+        WriteRawZip(root + "nested.zip",
+                    {{"sub/", ""}, {"sub/c.txt", "c"}, {"deep/er/e.txt", "e"}, {"empty/", ""}, {"d.txt", "d"}}));
     files.clear();
-    EXPECT_FALSE(UnzipToTemporaryFolder(root + "nested.zip", files, folder, log, true));
-    EXPECT_EQ(log, "[!fout],");
-    EXPECT_TRUE(files.isEmpty());
+    EXPECT_TRUE(UnzipToTemporaryFolder(root + "nested.zip", files, folder, log, true));
+    EXPECT_TRUE(log.isEmpty()) << log.toStdString();
+    EXPECT_EQ(files, QStringList({folder + "sub/c.txt", folder + "deep/er/e.txt", folder + "d.txt"}));
+    EXPECT_EQ(ReadFile(folder + "deep/er/e.txt"), "e");
+    EXPECT_TRUE(QFileInfo(folder + "empty").isDir());
 
     ASSERT_TRUE(WriteFile(root + "not.zip", "definitely not an archive"));
     log.clear();
     EXPECT_FALSE(UnzipToTemporaryFolder(root + "not.zip", files, folder, log, false));
     EXPECT_EQ(log, "[uf==0],");
+}
+
+TEST_F(UtilArchives, ArchiveWhoseEveryEntryIsRefusedFails)
+{
+    const QString target = root + "target/";
+    ASSERT_TRUE(QDir().mkpath(root + "elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(target));
+    ASSERT_TRUE(QFile::link(root + "elsewhere", target + "escape"));
+    ASSERT_TRUE(
+        WriteRawZip(target + "hostile.zip", {{"../evil1.txt", "x"}, {"escape/new/evil2.txt", "x"}, {"/abs.txt", "x"}}));
+    QStringList files;
+    QString folder;
+    QString log;
+    EXPECT_FALSE(UnzipToTemporaryFolder(target + "hostile.zip", files, folder, log, false));
+    EXPECT_TRUE(log.endsWith("[every entry refused],")) << log.toStdString();
+    EXPECT_TRUE(files.isEmpty());
+    // No folder was made through the link either.
+    EXPECT_FALSE(QFileInfo::exists(root + "elsewhere/new"));
 }
 
 TEST_F(UtilArchives, HostileEntriesNeverLandOutsideTheFolder)
@@ -208,6 +231,17 @@ TEST_F(UtilArchives, EntryWhoseStreamEndsEarlyFails)
     QString log;
     EXPECT_FALSE(UnzipToTemporaryFolder(root + "cut.zip", files, folder, log, false));
     EXPECT_EQ(log, "[size mismatch=body.dat],");
+    EXPECT_FALSE(QFileInfo::exists(root + "body.dat"));
+    EXPECT_TRUE(files.isEmpty());
+
+    // The stream holds more than the 100 bytes the entry declares: what was written of it goes.
+    ASSERT_TRUE(WriteRawZip(root + "before.zip", {{"before.txt", "b"}}));
+    ASSERT_TRUE(WriteEntryWithDeclaredSize(root + "long.zip", "long.dat", QByteArray(100000, 'l'), 100));
+    log.clear();
+    EXPECT_FALSE(UnzipToTemporaryFolder(root + "long.zip", files, folder, log, false));
+    EXPECT_FALSE(log.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(root + "long.dat"));
+    EXPECT_TRUE(files.isEmpty());
 }
 
 TEST_F(UtilArchives, EntryNamedLikeTheArchiveNeverOverwritesIt)
@@ -248,10 +282,37 @@ TEST_F(UtilArchives, ArchiveWritingMoreThanTheLimitIsRefusedAndCleanedUp)
     EXPECT_TRUE(UnzipToTemporaryFolder(root + "big.zip", files, folder, log, false));
     EXPECT_EQ(ReadFile(root + "b.txt"), QByteArray(600, 'b'));
 
-    // Unset, the limit is the default or the free space, whichever is smaller.
+    // Unset, the limit is the default or the free space, whichever is smaller; the default holds
+    // the program's own files, not what an archive of a few megabytes might unpack to.
     settings.remove("Etc/MaxExtractedBytes");
     EXPECT_GT(GetExtractionLimit(root), 0);
     EXPECT_LE(GetExtractionLimit(root), kDefaultExtractionLimit);
+    EXPECT_LT(kDefaultExtractionLimit, qint64(1) << 30);
+}
+
+TEST_F(UtilArchives, GzipFilesUnpackWithinTheLimit)
+{
+    QSettings settings(GetVersionInfo().GetProductFullName(), "preference");
+    settings.setValue("Etc/MaxExtractedBytes", 100000);
+    ASSERT_TRUE(WriteGzip(root + "bomb.pac", QByteArray(100001, '\0')));
+    ASSERT_TRUE(WriteGzip(root + "fits.pac", QByteArray(100000, '\0')));
+
+    bool wasGzip = false;
+    EXPECT_EQ(OpenFileMaybeGzip(root + "bomb.pac", root + "scratch.bin", wasGzip), nullptr);
+    EXPECT_TRUE(wasGzip);
+    EXPECT_FALSE(QFileInfo::exists(root + "scratch.bin"));
+    int form = -1;
+    QStringList files;
+    QString folder;
+    EXPECT_FALSE(UnpackGarmentFile(root + "bomb.pac", root + "scratch.bin", form, files, folder, false));
+    EXPECT_EQ(form, GarmentFileForm::Gzip);
+    EXPECT_FALSE(QFileInfo::exists(root + "scratch.bin"));
+
+    FILE* stream = OpenFileMaybeGzip(root + "fits.pac", root + "scratch.bin", wasGzip);
+    ASSERT_NE(stream, nullptr);
+    EXPECT_EQ(ReadStream(stream).size(), 100000);
+    std::fclose(stream);
+    settings.remove("Etc/MaxExtractedBytes");
 }
 
 TEST_F(UtilArchives, ListedTargetsAreLookedUpWithoutScanningTheList)

@@ -60,6 +60,46 @@ TEST_F(UtilContentExtraction, ContainerCutInsideItsContentFailsAndLeavesNoFile)
     EXPECT_FALSE(QFileInfo::exists(root + "temp/1000/cut.zpac"));
 }
 
+TEST_F(UtilContentExtraction, ContainerCutInsideItsHeaderIsRefusedNotPassedOnAsAnOlderFile)
+{
+    ASSERT_TRUE(WriteFile(root + "content.tmp", QByteArray(400, 'c')));
+    {
+        FileInfoHeader header(root + "whole.zpac", FileInfoHeader::AccessQtFile, FileKindNumber::ZPAC, "w");
+        ASSERT_TRUE(header.TakeContentFromFile(root + "content.tmp"));
+        ASSERT_TRUE(header.Write());
+    }
+    const QByteArray whole = ReadFile(root + "whole.zpac");
+    const FileInfoHeader sound(root + "whole.zpac");
+    ASSERT_TRUE(sound.valid);
+    const qsizetype headerEnd = 24 + sound.headerBlockLength;
+    // Cut inside the signature, right after it, inside the prefix and inside the header block.
+    for (const qsizetype cut :
+         {qsizetype(1), qsizetype(9), qsizetype(16), qsizetype(20), qsizetype(24), qsizetype(60), headerEnd - 1}) {
+        SCOPED_TRACE(cut);
+        const QString path = root + "cut.zpac";
+        ASSERT_TRUE(WriteFile(path, whole.left(cut)));
+        const FileInfoHeader qtRead(path, FileInfoHeader::AccessQtFile, FileKindNumber::ZPAC, "r");
+        EXPECT_FALSE(qtRead.valid);
+        EXPECT_TRUE(qtRead.damaged);
+        const FileInfoHeader streamRead(path, FileInfoHeader::AccessCStream, FileKindNumber::ZPAC, "r");
+        EXPECT_FALSE(streamRead.valid);
+        EXPECT_TRUE(streamRead.damaged);
+        QString out;
+        bool extracted = true;
+        QString log;
+        EXPECT_FALSE(MakeContentToFile(path, FileKindNumber::ZPAC, out, extracted, log));
+        EXPECT_FALSE(extracted);
+        EXPECT_TRUE(log.endsWith("[Corrupted file=" + path + "],")) << log.toStdString();
+    }
+    // Files that merely do not start with a signature stay older files.
+    for (const QByteArray& older : {QByteArray("Version: 3\n"), QByteArray("PK\x03\x04", 4), QByteArray("x")}) {
+        ASSERT_TRUE(WriteFile(root + "older.pac", older));
+        const FileInfoHeader header(root + "older.pac");
+        EXPECT_FALSE(header.valid);
+        EXPECT_FALSE(header.damaged) << older.constData();
+    }
+}
+
 TEST_F(UtilContentExtraction, FilesWithoutContainerAndMissingFiles)
 {
     ASSERT_TRUE(WriteRawZip(root + "bare.zpac", {{"a.txt", "a"}}));

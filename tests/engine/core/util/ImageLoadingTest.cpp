@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 
 #include <FreeImage.h>
+#include <zlib.h>
 
 using namespace Velira;
 
@@ -244,6 +246,52 @@ TEST_F(UtilImageLoading, PicturesDeclaringMoreThanTheMemoryLimitAreRefused)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ExpectLoadingError(Save("large", c.bytes));
+    }
+}
+
+TEST_F(UtilImageLoading, PicturesWhoseDataCannotHoldWhatTheyDeclareAreRefused)
+{
+    // A uniform picture compresses far, and still loads.
+    QImage plain(2000, 2000, QImage::Format_RGB32);
+    plain.fill(qRgb(10, 20, 30));
+    const QString plainPath = SavePng("plain.png", plain);
+    ASSERT_LT(QFileInfo(plainPath).size(), 2000 * 2000 * 3 / 100);
+    QImage loaded;
+    ASSERT_TRUE(LoadImageToImage(loaded, plainPath));
+    EXPECT_EQ(loaded.pixel(1999, 1999), qRgb(10, 20, 30));
+
+    // A PNG whose header was changed to declare 8000 x 8000 pixels (its checksum made to match):
+    // the few hundred bytes of data cannot hold them.
+    QImage small(4, 4, QImage::Format_RGB32);
+    small.fill(Qt::red);
+    QByteArray png = ReadFile(SavePng("small.png", small));
+    ASSERT_EQ(png.mid(12, 4), "IHDR");
+    for (int i = 0; i < 2; ++i) {
+        const quint32 side = 8000;
+        for (int b = 0; b < 4; ++b)
+            png[16 + 4 * i + b] = char((side >> (8 * (3 - b))) & 0xff);
+    }
+    const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef*>(png.constData() + 12), 17));
+    for (int b = 0; b < 4; ++b)
+        png[29 + b] = char((crc >> (8 * (3 - b))) & 0xff);
+
+    const QByteArray red("\x00\x00\xff", 3);
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        // 768 x 53504 pixels declared in 55 bytes: once padded with zeros, 71 s and 755 MB.
+        {"uncompressed TGA of 41 megapixels in 55 bytes", Targa(2, 768, 53504, 0, red.repeated(12) + red.left(1))},
+        {"uncompressed TGA one pixel short", Targa(2, 3, 2, 0, red.repeated(5))},
+        {"run-length TGA with one packet for a row of 300", Targa(10, 300, 2, 0, ("\xff" + red).repeated(3))},
+        {"PNG declaring 8000 x 8000 in a few hundred bytes", png},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectLoadingError(Save("short", c.bytes));
+        int format = 0;
+        EXPECT_EQ(DecodeImageFile(dir.filePath("short"), false, format), nullptr);
     }
 }
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
 
@@ -50,6 +52,33 @@ TEST_F(UtilTemporaryFolders, ProbeWritesReadsAndRemovesItsFile)
 
     EXPECT_FALSE(CheckFolderPermission(dir.filePath("missing") + "/", log));
     EXPECT_EQ(log, "write file open fail,");
+}
+
+TEST_F(UtilTemporaryFolders, FullDiskIsNamedAndLeavesNoProbeBehind)
+{
+    // The probe file is a link to the device that is always full: every write fails with "no space
+    // left", as on a full disk.
+    if (!QFileInfo::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full";
+    ASSERT_TRUE(QDir().mkpath(temporary));
+    const QString probe = temporary + "checkpermissions.txt";
+    ASSERT_TRUE(QFile::link("/dev/full", probe));
+    QString log;
+    EXPECT_FALSE(CheckFolderPermission(temporary, log));
+    EXPECT_TRUE(log.contains("no space left,")) << log.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(probe));
+    EXPECT_FALSE(QFileInfo(probe).isSymLink());
+
+    // Asked for a new scratch folder while the disk stays full: the user is told that the folder is
+    // full, not that access is denied.
+    VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::Yes);
+    ASSERT_TRUE(QFile::link("/dev/full", probe));
+    QString folder;
+    EXPECT_FALSE(GetNewTemporaryFolder(folder));
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_TRUE(boxes.shown.front().request.text.startsWith("There is no space left in the temporary folder path."))
+        << boxes.shown.front().request.text.toStdString();
+    EXPECT_FALSE(QFileInfo(probe).isSymLink());
 }
 
 TEST_F(UtilTemporaryFolders, MakeFolderPathCreatesParentsAndStopsAtImpossiblePaths)

@@ -80,6 +80,13 @@ using namespace MeshFileReadersTestDetail;
 // The corner forms, relative indices and groups of OBJ text: faces are fanned into triangles,
 // index lists stay one entry per corner, and a group whose corners do not all carry texture
 // coordinates or normals uses none of them.
+TEST(MeshFileReaders, NumbersUpToTheBoundAreRead)
+{
+    ObjLoader loader;
+    ASSERT_TRUE(loader.Parse("v 0 0 -1e7\nv 1e7 0 0\nv 0 1 0\nf 1 2 3\n"));
+    EXPECT_EQ(loader.positions[2], -1e7f);
+}
+
 TEST(MeshFileReaders, ObjTextBecomesTriangleGroups)
 {
     ObjLoader loader;
@@ -124,6 +131,8 @@ TEST(MeshFileReaders, ObjTextThatCannotBeIndexedIsRefused)
         {"not a number", "v 0 0 zero\nv 1 0 0\nv 0 1 0\nf 1 2 3\n"},
         {"number with junk", "v 0 0 1.5x\nv 1 0 0\nv 0 1 0\nf 1 2 3\n"},
         {"not finite", "v 0 0 nan\nv 1 0 0\nv 0 1 0\nf 1 2 3\n"},
+        {"finite but beyond any body", "v 0 0 1e30\nv 1 0 0\nv 0 1 0\nf 1 2 3\n"},
+        {"just beyond the bound", "v -1.0001e7 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n"},
         {"missing coordinate", "v 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n"},
         {"index too large", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 99999999999999999999\n"},
     });
@@ -204,6 +213,8 @@ TEST(MeshFileReaders, DamagedStlTextIsRefused)
         {"words between facets", "solid a\nfacet normal 0 0 1 outer loop vertex 0 0 0 vertex 1 0 0 vertex 0 1 0 "
                                  "endloop endfacet\nhello\nendsolid a\n"},
         {"words outside a solid", "hello\n"},
+        {"vertex beyond any body", "solid a\nfacet normal 0 0 1 outer loop vertex 0 0 0 vertex 1e30 0 0 vertex 0 1 0 "
+                                   "endloop endfacet\nendsolid a\n"},
     });
 }
 
