@@ -9,12 +9,18 @@
 #include "engine/core/PatternImportOption.h"
 #include "engine/core/Services.h"
 #include "engine/core/util/BinaryRecord.h"
+#include "engine/library/Library.h"
+#include "engine/material/Fabric.h"
+#include "engine/material/graphic/PrintTexture.h"
 #include "engine/pattern/line/Tack.h"
 #include "engine/pattern/line/TackOnAvatar.h"
 #include "engine/pattern/line/ThickParametricLine.h"
 #include "engine/pattern/piece/IPatternItems.h"
 #include "engine/pattern/piece/PipingPattern.h"
+#include "engine/scene/gl/GraphicOptions.h"
+#include "engine/seam/SeamAllowanceProperty.h"
 #include "engine/seam/SeamLineStitchPair.h"
+#include "engine/seam/ThickRegion.h"
 #include "support/FileBytes.h"
 #include "support/GarmentFileScene.h"
 #include "support/RecordBytes.h"
@@ -74,6 +80,98 @@ End EndOf(const ParametricPoint& point, const std::vector<Pattern*>& pieces)
     return {at != pieces.end() ? at - pieces.begin() : -1, point.position, point.triangleIndex, point.weights};
 }
 
+// What a garment file keeps of a printed graphic: its placement on the piece, its mesh bound to the
+// piece's triangles, and its own fabric.
+struct GraphicRecord
+{
+    float width = 0.f;
+    float height = 0.f;
+    qint32 face = 0;
+    float grainAngle = 0.f;
+    vec2 textureOrigin;
+    std::vector<vec2> corners; // global
+    std::vector<quint32> triangles;
+    std::vector<QByteArray> bindings;
+    std::vector<vec2> textureCoordinates;
+    QString fabricName;
+    float fabricDensity = 0.f;
+    bool operator==(const GraphicRecord&) const = default;
+};
+
+GraphicRecord RecordOf(const PrintTexture& graphic)
+{
+    GraphicRecord record{graphic.width, graphic.height, graphic.face, graphic.grainAngle, graphic.textureOrigin};
+    const Matrix3 global = graphic.GetGlobalMatrix();
+    for (const Point* point : graphic.m_PointList)
+        record.corners.push_back(global.TransformPoint(point->position));
+    record.triangles = graphic.triangles;
+    for (const VertexPlacement& binding : graphic.vertexPlacements)
+        record.bindings.emplace_back(reinterpret_cast<const char*>(binding.data), qsizetype(sizeof(binding.data)));
+    record.textureCoordinates = graphic.textureCoordinates;
+    if (const Fabric* fabric = graphic.GetFabric()) {
+        record.fabricName = fabric->name;
+        record.fabricDensity = fabric->physical.density;
+    }
+    return record;
+}
+
+// One band of a line: its kind and row, its distance from the line, its path and where it lies on
+// the piece's mesh.
+struct Band
+{
+    int kind = -1;
+    int row = -1;
+    float offset = 0.f;
+    std::size_t edges = 0;
+    std::vector<vec2> positions;
+    std::size_t bindings = 0;
+    bool operator==(const Band&) const = default;
+};
+
+std::vector<Band> BandsOf(const ThickParametricLine& line)
+{
+    std::vector<Band> bands;
+    for (IBandRegion* region : line.m_Regions) {
+        Band band{region->GetRegionKind(), region->GetRowIndex()};
+        if (const auto* thick = dynamic_cast<const ThickRegion*>(region)) {
+            band.offset = thick->GetOffset();
+            band.edges = thick->edges.size();
+            band.positions = thick->positions;
+            band.bindings = thick->trianglePoints.size();
+        }
+        bands.push_back(band);
+    }
+    return bands;
+}
+
+// The bands of the garment's lines: the thick lines of each piece, then both lines of each seam.
+std::vector<std::vector<Band>> GarmentBands(const PatternEditor& editor)
+{
+    std::vector<std::vector<Band>> bands;
+    for (const Pattern* piece : editor.patterns) {
+        for (const ThickParametricLine* line : piece->m_ThickLineList)
+            bands.push_back(BandsOf(*line));
+    }
+    for (const SeamLinePair* pair : editor.seamLinePairs) {
+        bands.push_back(BandsOf(pair->first));
+        bands.push_back(BandsOf(pair->second));
+    }
+    return bands;
+}
+
+// The "Use Shader" graphic option, which seam-allowance bands need, on for the length of a test.
+class ShaderOn
+{
+public:
+    ShaderOn() : former(GraphicOptions::Get().useShader) { GraphicOptions::Get().useShader = true; }
+    ~ShaderOn() { GraphicOptions::Get().useShader = former; }
+    ShaderOn(const ShaderOn&) = delete;
+    ShaderOn& operator=(const ShaderOn&) = delete;
+
+private:
+    bool former;
+};
+
 class GarmentItemBlock : public ::testing::Test, public VeliraTest::GarmentFileScene
 {
 protected:
@@ -85,6 +183,9 @@ protected:
         std::set<QString> files;
         ASSERT_TRUE(scene.WriteGarmentStream(path, files));
         ClearGarment();
+        // A new scene of the program lists the built-in seam allowance again (the teardown dropped it).
+        if (withSeamAllowance)
+            Library::AddNoneSeamAllowancePreset();
         std::vector<ClothFileInfo> history;
         QString id;
         ASSERT_TRUE(scene.LoadGarment(path, &editor, false, &history, id, false, false, false, true))
@@ -93,8 +194,16 @@ protected:
         scene.garmentID = id;
     }
 
+    // The scene has the program's built-in seam allowance, the seams' default.
+    void ListSeamAllowance()
+    {
+        Library::AddNoneSeamAllowancePreset();
+        withSeamAllowance = true;
+    }
+
     VeliraTest::RecordingMessageBoxService boxes;
     QTemporaryDir folder;
+    bool withSeamAllowance = false;
 };
 
 } // namespace GarmentItemBlockTestDetail
@@ -102,13 +211,30 @@ protected:
 using namespace GarmentItemBlockTestDetail;
 
 // A garment holding every list is saved and opened again through the engine as the program wires
-// it: each list compares equal, and the garment written again is the same file byte for byte.
+// it: each list compares equal, the printed graphic and the seams' allowance bands among them, and
+// the garment written again is the same file byte for byte.
 TEST_F(GarmentItemBlock, ASavedGarmentGivesBackEveryList)
 {
+    const ShaderOn shader;
+    ListSeamAllowance();
     WindowlessScene scene;
     scene.currentUserID = QStringLiteral("test"); // the second save extends the same history entry
     MakeGarment(scene);
     AddEveryItemList();
+    ASSERT_EQ(editor.patterns[0]->PrintTextures.size(), 1u);
+    const auto* madeGraphic = dynamic_cast<const PrintTexture*>(editor.patterns[0]->PrintTextures[0]);
+    ASSERT_NE(madeGraphic, nullptr);
+    const GraphicRecord graphicMade = RecordOf(*madeGraphic);
+    ASSERT_FALSE(graphicMade.bindings.empty()) << "the graphic lies on the piece's mesh";
+    const std::vector<std::vector<Band>> bandsMade = GarmentBands(editor);
+    ASSERT_EQ(bandsMade.size(), 5u) << "the topstitch and both lines of the two seams";
+    EXPECT_TRUE(bandsMade[0].empty()) << "a topstitch without a style has no band";
+    for (std::size_t i = 1; i < bandsMade.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(bandsMade[i].size(), 1u) << "each seam line carries its seam allowance";
+        EXPECT_EQ(bandsMade[i][0].kind, 2) << "the plain allowance strip";
+        EXPECT_FALSE(bandsMade[i][0].positions.empty()) << "the strip lies on the piece's mesh";
+    }
     const QString first = Path("first.pac");
     SaveAndReopen(scene, first);
     EXPECT_TRUE(ShownTexts(boxes).isEmpty()) << ShownTexts(boxes).join('\n').toStdString();
@@ -183,6 +309,25 @@ TEST_F(GarmentItemBlock, ASavedGarmentGivesBackEveryList)
     EXPECT_EQ(editor.uvGuideBox.m_Min, vec2(-50.f, -20.f));
     EXPECT_EQ(editor.uvGuideBox.m_Max, vec2(300.f, 400.f));
     EXPECT_TRUE(editor.uvGuideSelectable);
+
+    // The graphic comes back on its piece with its placement, mesh and own fabric.
+    ASSERT_EQ(front->PrintTextures.size(), 1u);
+    EXPECT_TRUE(back->PrintTextures.empty());
+    EXPECT_TRUE(strip->PrintTextures.empty());
+    const auto* graphic = dynamic_cast<const PrintTexture*>(front->PrintTextures[0]);
+    ASSERT_NE(graphic, nullptr);
+    EXPECT_EQ(graphic->parent, front);
+    EXPECT_EQ(graphic->GetPattern(), front);
+    ASSERT_NE(graphic->GetFabric(), nullptr);
+    EXPECT_NE(graphic->GetFabric(), front->GetFabric()) << "the graphic prints with its own fabric";
+    EXPECT_EQ(RecordOf(*graphic), graphicMade);
+
+    // Every seam line has the default allowance and its strip again, laid on the mesh as before.
+    for (const SeamLinePair* pair : editor.seamLinePairs) {
+        EXPECT_EQ(pair->first.seamAllowance, Library::SeamAllowancePresets().front().get());
+        EXPECT_EQ(pair->second.seamAllowance, Library::SeamAllowancePresets().front().get());
+    }
+    EXPECT_EQ(GarmentBands(editor), bandsMade);
 
     // What was read, written again, is the same stream.
     const QString second = Path("second.pac");
