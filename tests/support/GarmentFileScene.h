@@ -152,10 +152,10 @@ public:
 
     // After MakeGarment, a value in every item list of the garment file (pieces "Front" and "Back"
     // first): the piping strip "Strip" of Denim, a topstitch band along Back's line 3, the seam-line pairs Front 0 to
-    // Back 2 and Strip 1 to Front 1, Front lying under Back, a piping along Front from line 0 to line 2 sewn by the
-    // second pair, a tack from Front to Back and a tack holding Back on the avatar, the UV guide, and
-    // a graphic printed on Front (see AddGraphic). The pieces' bands are laid on their meshes.
-    // Fastened buttons are left out: they need the trims' piece records.
+    // Back 2 (with the default seam allowance, when the library lists one) and Strip 1 to Front 1, Front lying under
+    // Back, a piping along Front from line 0 to line 2 sewn by the second pair, a tack from Front to Back and a tack
+    // holding Back on the avatar, the UV guide, and a graphic printed on Front (see AddGraphic). The pieces' bands are
+    // laid on their meshes. Fastened buttons are left out: they need the trims' piece records.
     void AddEveryItemList()
     {
         using namespace Velira;
@@ -199,6 +199,8 @@ public:
         piping->particleDistance = 2.f;
         piping->name = QStringLiteral("Collar piping");
         editor.pipings.push_back(piping);
+        // The seams that sew a piping's strip on carry no bands of their own.
+        sewn->ReleaseSeamAllowances();
 
         ParametricPoint onFront;
         onFront.SetOnTriangle(front, 0, vec3(0.2f, 0.3f, 0.5f));

@@ -100,7 +100,12 @@ struct GraphicRecord
 
 GraphicRecord RecordOf(const PrintTexture& graphic)
 {
-    GraphicRecord record{graphic.width, graphic.height, graphic.face, graphic.grainAngle, graphic.textureOrigin};
+    GraphicRecord record;
+    record.width = graphic.width;
+    record.height = graphic.height;
+    record.face = graphic.face;
+    record.grainAngle = graphic.grainAngle;
+    record.textureOrigin = graphic.textureOrigin;
     const Matrix3 global = graphic.GetGlobalMatrix();
     for (const Point* point : graphic.m_PointList)
         record.corners.push_back(global.TransformPoint(point->position));
@@ -128,11 +133,19 @@ struct Band
     bool operator==(const Band&) const = default;
 };
 
+void PrintTo(const Band& band, std::ostream* out)
+{
+    *out << "{kind " << band.kind << ", row " << band.row << ", offset " << band.offset << ", " << band.edges
+         << " edges, " << band.positions.size() << " positions, " << band.bindings << " bindings}";
+}
+
 std::vector<Band> BandsOf(const ThickParametricLine& line)
 {
     std::vector<Band> bands;
     for (IBandRegion* region : line.m_Regions) {
-        Band band{region->GetRegionKind(), region->GetRowIndex()};
+        Band band;
+        band.kind = region->GetRegionKind();
+        band.row = region->GetRowIndex();
         if (const auto* thick = dynamic_cast<const ThickRegion*>(region)) {
             band.offset = thick->GetOffset();
             band.edges = thick->edges.size();
@@ -229,12 +242,13 @@ TEST_F(GarmentItemBlock, ASavedGarmentGivesBackEveryList)
     const std::vector<std::vector<Band>> bandsMade = GarmentBands(editor);
     ASSERT_EQ(bandsMade.size(), 5u) << "the topstitch and both lines of the two seams";
     EXPECT_TRUE(bandsMade[0].empty()) << "a topstitch without a style has no band";
-    for (std::size_t i = 1; i < bandsMade.size(); ++i) {
+    for (std::size_t i = 1; i < 3; ++i) {
         SCOPED_TRACE(i);
-        ASSERT_EQ(bandsMade[i].size(), 1u) << "each seam line carries its seam allowance";
+        ASSERT_EQ(bandsMade[i].size(), 1u) << "each line of the first seam carries its seam allowance";
         EXPECT_EQ(bandsMade[i][0].kind, 2) << "the plain allowance strip";
         EXPECT_FALSE(bandsMade[i][0].positions.empty()) << "the strip lies on the piece's mesh";
     }
+    EXPECT_TRUE(bandsMade[3].empty() && bandsMade[4].empty()) << "the piping's seam has no bands";
     const QString first = Path("first.pac");
     SaveAndReopen(scene, first);
     EXPECT_TRUE(ShownTexts(boxes).isEmpty()) << ShownTexts(boxes).join('\n').toStdString();
@@ -322,11 +336,12 @@ TEST_F(GarmentItemBlock, ASavedGarmentGivesBackEveryList)
     EXPECT_NE(graphic->GetFabric(), front->GetFabric()) << "the graphic prints with its own fabric";
     EXPECT_EQ(RecordOf(*graphic), graphicMade);
 
-    // Every seam line has the default allowance and its strip again, laid on the mesh as before.
-    for (const SeamLinePair* pair : editor.seamLinePairs) {
-        EXPECT_EQ(pair->first.seamAllowance, Library::SeamAllowancePresets().front().get());
-        EXPECT_EQ(pair->second.seamAllowance, Library::SeamAllowancePresets().front().get());
-    }
+    // The first seam's lines have the default allowance and their strips again, laid on the mesh as
+    // before; the piping's seam has none.
+    EXPECT_EQ(seam.first.seamAllowance, Library::SeamAllowancePresets().front().get());
+    EXPECT_EQ(seam.second.seamAllowance, Library::SeamAllowancePresets().front().get());
+    EXPECT_EQ(sewn.first.seamAllowance, nullptr);
+    EXPECT_EQ(sewn.second.seamAllowance, nullptr);
     EXPECT_EQ(GarmentBands(editor), bandsMade);
 
     // What was read, written again, is the same stream.
