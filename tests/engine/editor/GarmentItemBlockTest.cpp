@@ -18,9 +18,12 @@
 #include "engine/pattern/piece/IPatternItems.h"
 #include "engine/pattern/piece/PipingPattern.h"
 #include "engine/scene/gl/GraphicOptions.h"
+#include "engine/seam/MultiStitchProperty.h"
 #include "engine/seam/SeamAllowanceProperty.h"
 #include "engine/seam/SeamLineStitchPair.h"
+#include "engine/seam/SewingStyleStitchProperty.h"
 #include "engine/seam/ThickRegion.h"
+#include "engine/seam/TopStitchStyleProperty.h"
 #include "support/FileBytes.h"
 #include "support/GarmentFileScene.h"
 #include "support/RecordBytes.h"
@@ -190,11 +193,56 @@ class GarmentItemBlock : public ::testing::Test, public VeliraTest::GarmentFileS
 protected:
     QString Path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
 
+    // A style "Edge" whose first stitch is sewn in two rows, 1 mm and 3 mm inside the line, kept by
+    // the garment's style list.
+    TopStitchStyleProperty* AddStyle()
+    {
+        auto* style = new TopStitchStyleProperty;
+        style->Initialize(QStringLiteral("Edge"));
+        style->stitchDefinition->presetName = QStringLiteral("Edge");
+        StitchProperty& stitch = *style->stitchDefinition->m_Stitches[0];
+        stitch.m_InUse = true;
+        stitch.m_NumberOfLines = 2;
+        stitch.m_Offset = 1.f;
+        stitch.m_Distance = 2.f;
+        stitch.m_StitchWidth = 0.5f;
+        stitch.m_TypeName = QStringLiteral("Straight");
+        // The unused slots name their type as the style record reads them back (an empty type name
+        // takes the preset name), so that the style saves the same before and after a reading.
+        for (StitchProperty* slot : style->stitchDefinition->m_Stitches) {
+            if (slot->m_TypeName.isEmpty())
+                slot->m_TypeName = slot->m_PresetName;
+        }
+        style->Fix();
+        styleStore.push_back(style);
+        styles.push_back(style);
+        return style;
+    }
+
+    // The pieces' thick lines go before their styles, and the styles before the library lets go of
+    // the materials their stitches share with it (which clearing the garment does).
+    void DropLinesAndStyles()
+    {
+        for (Pattern* piece : editor.patterns) {
+            std::set<ThickParametricLine*> lines(piece->m_ThickLineList.begin(), piece->m_ThickLineList.end());
+            lines.insert(piece->m_OwnedThickLineList.begin(), piece->m_OwnedThickLineList.end());
+            piece->m_ThickLineList.clear();
+            piece->m_OwnedThickLineList.owning = false;
+            piece->m_OwnedThickLineList.Clear(false);
+            piece->m_OwnedThickLineList.owning = true;
+            for (ThickParametricLine* line : lines)
+                delete line;
+        }
+        styles.clear();
+        styleStore.Clear(true);
+    }
+
     // Saves the stream, clears the scene and opens the stream again.
     void SaveAndReopen(WindowlessScene& scene, const QString& path)
     {
         std::set<QString> files;
         ASSERT_TRUE(scene.WriteGarmentStream(path, files));
+        DropLinesAndStyles();
         ClearGarment();
         // A new scene of the program lists the built-in seam allowance again (the teardown dropped it).
         if (withSeamAllowance)
@@ -234,6 +282,9 @@ TEST_F(GarmentItemBlock, ASavedGarmentGivesBackEveryList)
     scene.currentUserID = QStringLiteral("test"); // the second save extends the same history entry
     MakeGarment(scene);
     AddEveryItemList();
+    // The topstitch is sewn in a style, which gives it its bands.
+    editor.patterns[1]->m_ThickLineList[0]->SetStyle(AddStyle());
+    editor.patterns[1]->UpdateThickRegionMeshes();
     ASSERT_EQ(editor.patterns[0]->PrintTextures.size(), 1u);
     const auto* madeGraphic = dynamic_cast<const PrintTexture*>(editor.patterns[0]->PrintTextures[0]);
     ASSERT_NE(madeGraphic, nullptr);
@@ -241,7 +292,9 @@ TEST_F(GarmentItemBlock, ASavedGarmentGivesBackEveryList)
     ASSERT_FALSE(graphicMade.bindings.empty()) << "the graphic lies on the piece's mesh";
     const std::vector<std::vector<Band>> bandsMade = GarmentBands(editor);
     ASSERT_EQ(bandsMade.size(), 5u) << "the topstitch and both lines of the two seams";
-    EXPECT_TRUE(bandsMade[0].empty()) << "a topstitch without a style has no band";
+    ASSERT_EQ(bandsMade[0].size(), 3u) << "two stitch rows and their puckering band";
+    for (int row = 0; row < 2; ++row)
+        EXPECT_FALSE(bandsMade[0][std::size_t(row)].positions.empty()) << "row " << row << " lies on the piece's mesh";
     for (std::size_t i = 1; i < 3; ++i) {
         SCOPED_TRACE(i);
         ASSERT_EQ(bandsMade[i].size(), 1u) << "each line of the first seam carries its seam allowance";
@@ -267,6 +320,8 @@ TEST_F(GarmentItemBlock, ASavedGarmentGivesBackEveryList)
     EXPECT_EQ(topstitch.shape, back);
     EXPECT_EQ(topstitch.startLine, back->m_LineList[3]);
     EXPECT_EQ(topstitch.endLine, back->m_LineList[3]);
+    ASSERT_NE(topstitch.style, nullptr);
+    EXPECT_EQ(topstitch.style->name, "Edge");
 
     ASSERT_EQ(editor.seamLinePairs.size(), 2u);
     const SeamLinePair& seam = *editor.seamLinePairs[0];
@@ -349,6 +404,7 @@ TEST_F(GarmentItemBlock, ASavedGarmentGivesBackEveryList)
     std::set<QString> files;
     ASSERT_TRUE(scene.WriteGarmentStream(second, files));
     EXPECT_EQ(FirstDifference(ReadAll(second), ReadAll(first)), -1);
+    DropLinesAndStyles();
 }
 
 namespace GarmentItemBlockTestDetail {
