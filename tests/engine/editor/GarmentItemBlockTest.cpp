@@ -83,6 +83,50 @@ End EndOf(const ParametricPoint& point, const std::vector<Pattern*>& pieces)
     return {at != pieces.end() ? at - pieces.begin() : -1, point.position, point.triangleIndex, point.weights};
 }
 
+// Where a seam line lies (by the position of its piece and of its outline lines) and the pair's
+// sewing fields.
+struct SeamRecord
+{
+    struct Side
+    {
+        std::ptrdiff_t piece;
+        qint32 startLine;
+        qint32 endLine;
+        float startPosition;
+        float endPosition;
+        bool forward;
+        vec3 colour;
+        bool operator==(const Side&) const = default;
+    };
+    Side first;
+    Side second;
+    qint32 seamAllowanceSides;
+    bool activate;
+    bool show;
+    float foldValue;
+    float bendingScale;
+    bool operator==(const SeamRecord&) const = default;
+};
+
+std::vector<SeamRecord> SeamsOf(const PatternEditor& editor)
+{
+    const auto side = [&](const SeamLine& line) {
+        const auto at = std::find(editor.patterns.begin(), editor.patterns.end(), line.shape);
+        return SeamRecord::Side{at != editor.patterns.end() ? at - editor.patterns.begin() : -1,
+                                line.startLine != nullptr ? line.startLine->m_Index : -1,
+                                line.endLine != nullptr ? line.endLine->m_Index : -1,
+                                line.startPosition,
+                                line.endPosition,
+                                line.isForward,
+                                line.m_Color};
+    };
+    std::vector<SeamRecord> seams;
+    for (const SeamLinePair* pair : editor.seamLinePairs)
+        seams.push_back({side(pair->first), side(pair->second), pair->seamAllowanceSides, pair->activate, pair->show,
+                         pair->foldValue, pair->bendingScale});
+    return seams;
+}
+
 // What a garment file keeps of a printed graphic: its placement on the piece, its mesh bound to the
 // piece's triangles, and its own fabric.
 struct GraphicRecord
@@ -302,12 +346,14 @@ TEST_F(GarmentItemBlock, ASavedGarmentGivesBackEveryList)
         EXPECT_FALSE(bandsMade[i][0].positions.empty()) << "the strip lies on the piece's mesh";
     }
     EXPECT_TRUE(bandsMade[3].empty() && bandsMade[4].empty()) << "the piping's seam has no bands";
+    const std::vector<SeamRecord> seamsMade = SeamsOf(editor);
     const QString first = Path("first.pac");
     SaveAndReopen(scene, first);
     EXPECT_TRUE(ShownTexts(boxes).isEmpty()) << ShownTexts(boxes).join('\n').toStdString();
 
     const std::vector<Pattern*>& pieces = editor.patterns;
     ASSERT_EQ(PieceNames(pieces), (std::vector<QString>{"Front", "Back", "Strip"}));
+    EXPECT_EQ(SeamsOf(editor), seamsMade);
     Pattern* front = pieces[0];
     Pattern* back = pieces[1];
     auto* strip = dynamic_cast<PipingPattern*>(pieces[2]);
