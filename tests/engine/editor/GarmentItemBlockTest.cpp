@@ -145,6 +145,16 @@ struct GraphicRecord
     bool operator==(const GraphicRecord&) const = default;
 };
 
+void PrintTo(const GraphicRecord& graphic, std::ostream* out)
+{
+    *out << "{" << graphic.width << " x " << graphic.height << ", face " << graphic.face << ", grain "
+         << graphic.grainAngle << ", origin (" << graphic.textureOrigin.x << ", " << graphic.textureOrigin.y << "), "
+         << graphic.corners.size() << " corners, " << graphic.triangles.size() / 3 << " triangles, "
+         << graphic.bindings.size() << " bindings, " << graphic.textureCoordinates.size()
+         << " texture coordinates, fabric " << graphic.fabricName.toStdString() << " of density "
+         << graphic.fabricDensity << "}";
+}
+
 GraphicRecord RecordOf(const PrintTexture& graphic)
 {
     GraphicRecord record;
