@@ -10,6 +10,7 @@
 #include "engine/material/Coordination.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/IMaterialLibrary.h"
+#include "engine/material/graphic/PrintTexture.h"
 #include "engine/pattern/line/ParametricLine.h"
 #include "engine/pattern/line/Tack.h"
 #include "engine/pattern/line/TackOnAvatar.h"
@@ -141,6 +142,8 @@ public:
         Line* to = second->m_LineList[std::size_t(b)];
         pair->first.Set(first, vec3(1, 0, 0), from, from, 0.f, 1.f, true);
         pair->second.Set(second, vec3(0, 1, 0), to, to, 0.8f, 0.2f, false);
+        // The default seam allowance on both sides, as a pair the user sews has it.
+        pair->ApplySeamAllowanceSides();
         Library::SeamLinePairs().push_back(pair);
         ++pair->referCount;
         editor.seamLinePairs.push_back(pair);
@@ -149,9 +152,10 @@ public:
 
     // After MakeGarment, a value in every item list of the garment file (pieces "Front" and "Back"
     // first): the piping strip "Strip" of Denim, a topstitch band along Back's line 3, the seam-line pairs Front 0 to
-    // Back 2 and Strip 1 to Front 1, Front lying under Back, a piping along Front from line 0 to line 2 sewn by the
-    // second pair, a tack from Front to Back and a tack holding Back on the avatar, and the UV guide.
-    // Fastened buttons are left out: they need the trims' piece records.
+    // Back 2 (with the default seam allowance, when the library lists one) and Strip 1 to Front 1, Front lying under
+    // Back, a piping along Front from line 0 to line 2 sewn by the second pair, a tack from Front to Back and a tack
+    // holding Back on the avatar, the UV guide, and a graphic printed on Front (see AddGraphic). The pieces' bands are
+    // laid on their meshes. Fastened buttons are left out: they need the trims' piece records.
     void AddEveryItemList()
     {
         using namespace Velira;
@@ -195,6 +199,8 @@ public:
         piping->particleDistance = 2.f;
         piping->name = QStringLiteral("Collar piping");
         editor.pipings.push_back(piping);
+        // The seams that sew a piping's strip on carry no bands of their own.
+        sewn->ReleaseSeamAllowances();
 
         ParametricPoint onFront;
         onFront.SetOnTriangle(front, 0, vec3(0.2f, 0.3f, 0.5f));
@@ -214,6 +220,30 @@ public:
         editor.uvGuideBox.m_Min = vec2(-50.f, -20.f);
         editor.uvGuideBox.m_Max = vec2(300.f, 400.f);
         editor.uvGuideSelectable = true;
+
+        AddGraphic(*front);
+        for (Pattern* piece : editor.patterns) {
+            piece->BuildTriangleSearchGrid();
+            piece->UpdateThickRegionMeshes();
+        }
+    }
+
+    // A graphic of 4 x 2 printed on the back of the piece around (6, 3), which keeps it: its own
+    // fabric "Logo" (density 0.35), the texture placed from (0.5, 0.25) at a grain angle of 30.
+    static Velira::PrintTexture& AddGraphic(Velira::Pattern& piece)
+    {
+        using namespace Velira;
+        auto* graphic = new PrintTexture(&piece, 4.f, 2.f, vec2(6.f, 3.f), false, false);
+        graphic->m_Pattern = &piece;
+        graphic->face = PrintTexture::kBackFace;
+        graphic->grainAngle = 30.f;
+        graphic->textureOrigin = vec2(0.5f, 0.25f);
+        graphic->GetFabric()->name = QStringLiteral("Logo");
+        graphic->GetFabric()->physical.density = 0.35f;
+        piece.PrintTextures.push_back(graphic);
+        piece.OwnedPrintTextures.push_back(graphic);
+        piece.OwnedPrintTextures.owning = true;
+        return *graphic;
     }
 
     Velira::TopStitchStylePropertyLibrary* previousStyles;

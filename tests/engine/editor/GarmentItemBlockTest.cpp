@@ -9,12 +9,21 @@
 #include "engine/core/PatternImportOption.h"
 #include "engine/core/Services.h"
 #include "engine/core/util/BinaryRecord.h"
+#include "engine/library/Library.h"
+#include "engine/material/Fabric.h"
+#include "engine/material/graphic/PrintTexture.h"
 #include "engine/pattern/line/Tack.h"
 #include "engine/pattern/line/TackOnAvatar.h"
 #include "engine/pattern/line/ThickParametricLine.h"
 #include "engine/pattern/piece/IPatternItems.h"
 #include "engine/pattern/piece/PipingPattern.h"
+#include "engine/scene/gl/GraphicOptions.h"
+#include "engine/seam/MultiStitchProperty.h"
+#include "engine/seam/SeamAllowanceProperty.h"
 #include "engine/seam/SeamLineStitchPair.h"
+#include "engine/seam/SewingStyleStitchProperty.h"
+#include "engine/seam/ThickRegion.h"
+#include "engine/seam/TopStitchStyleProperty.h"
 #include "support/FileBytes.h"
 #include "support/GarmentFileScene.h"
 #include "support/RecordBytes.h"
@@ -74,17 +83,224 @@ End EndOf(const ParametricPoint& point, const std::vector<Pattern*>& pieces)
     return {at != pieces.end() ? at - pieces.begin() : -1, point.position, point.triangleIndex, point.weights};
 }
 
+// Where a seam line lies (by the position of its piece and of its outline lines) and the pair's
+// sewing fields.
+struct SeamRecord
+{
+    struct Side
+    {
+        std::ptrdiff_t piece;
+        qint32 startLine;
+        qint32 endLine;
+        float startPosition;
+        float endPosition;
+        bool forward;
+        vec3 colour;
+        bool operator==(const Side&) const = default;
+    };
+    Side first;
+    Side second;
+    qint32 seamAllowanceSides;
+    bool activate;
+    bool show;
+    float foldValue;
+    float bendingScale;
+    bool operator==(const SeamRecord&) const = default;
+};
+
+std::vector<SeamRecord> SeamsOf(const PatternEditor& editor)
+{
+    const auto side = [&](const SeamLine& line) {
+        const auto at = std::find(editor.patterns.begin(), editor.patterns.end(), line.shape);
+        return SeamRecord::Side{at != editor.patterns.end() ? at - editor.patterns.begin() : -1,
+                                line.startLine != nullptr ? line.startLine->m_Index : -1,
+                                line.endLine != nullptr ? line.endLine->m_Index : -1,
+                                line.startPosition,
+                                line.endPosition,
+                                line.isForward,
+                                line.m_Color};
+    };
+    std::vector<SeamRecord> seams;
+    for (const SeamLinePair* pair : editor.seamLinePairs)
+        seams.push_back({side(pair->first), side(pair->second), pair->seamAllowanceSides, pair->activate, pair->show,
+                         pair->foldValue, pair->bendingScale});
+    return seams;
+}
+
+// What a garment file keeps of a printed graphic: its placement on the piece, its mesh bound to the
+// piece's triangles, and its own fabric.
+struct GraphicRecord
+{
+    float width = 0.f;
+    float height = 0.f;
+    qint32 face = 0;
+    float grainAngle = 0.f;
+    vec2 textureOrigin;
+    std::vector<vec2> corners; // global
+    std::vector<quint32> triangles;
+    std::vector<QByteArray> bindings;
+    std::vector<vec2> textureCoordinates;
+    QString fabricName;
+    float fabricDensity = 0.f;
+    bool operator==(const GraphicRecord&) const = default;
+};
+
+void PrintTo(const GraphicRecord& graphic, std::ostream* out)
+{
+    *out << "{" << graphic.width << " x " << graphic.height << ", face " << graphic.face << ", grain "
+         << graphic.grainAngle << ", origin (" << graphic.textureOrigin.x << ", " << graphic.textureOrigin.y << "), "
+         << graphic.corners.size() << " corners, " << graphic.triangles.size() / 3 << " triangles, "
+         << graphic.bindings.size() << " bindings, " << graphic.textureCoordinates.size()
+         << " texture coordinates, fabric " << graphic.fabricName.toStdString() << " of density "
+         << graphic.fabricDensity << "}";
+}
+
+GraphicRecord RecordOf(const PrintTexture& graphic)
+{
+    GraphicRecord record;
+    record.width = graphic.width;
+    record.height = graphic.height;
+    record.face = graphic.face;
+    record.grainAngle = graphic.grainAngle;
+    record.textureOrigin = graphic.textureOrigin;
+    const Matrix3 global = graphic.GetGlobalMatrix();
+    for (const Point* point : graphic.m_PointList)
+        record.corners.push_back(global.TransformPoint(point->position));
+    record.triangles = graphic.triangles;
+    for (const VertexPlacement& binding : graphic.vertexPlacements)
+        record.bindings.emplace_back(reinterpret_cast<const char*>(binding.data), qsizetype(sizeof(binding.data)));
+    record.textureCoordinates = graphic.textureCoordinates;
+    if (const Fabric* fabric = graphic.GetFabric()) {
+        record.fabricName = fabric->name;
+        record.fabricDensity = fabric->physical.density;
+    }
+    return record;
+}
+
+// One band of a line: its kind and row, its distance from the line, its path and where it lies on
+// the piece's mesh.
+struct Band
+{
+    int kind = -1;
+    int row = -1;
+    float offset = 0.f;
+    std::size_t edges = 0;
+    std::vector<vec2> positions;
+    std::size_t bindings = 0;
+    bool operator==(const Band&) const = default;
+};
+
+void PrintTo(const Band& band, std::ostream* out)
+{
+    *out << "{kind " << band.kind << ", row " << band.row << ", offset " << band.offset << ", " << band.edges
+         << " edges, " << band.positions.size() << " positions, " << band.bindings << " bindings}";
+}
+
+std::vector<Band> BandsOf(const ThickParametricLine& line)
+{
+    std::vector<Band> bands;
+    for (IBandRegion* region : line.m_Regions) {
+        Band band;
+        band.kind = region->GetRegionKind();
+        band.row = region->GetRowIndex();
+        if (const auto* thick = dynamic_cast<const ThickRegion*>(region)) {
+            band.offset = thick->GetOffset();
+            band.edges = thick->edges.size();
+            band.positions = thick->positions;
+            band.bindings = thick->trianglePoints.size();
+        }
+        bands.push_back(band);
+    }
+    return bands;
+}
+
+// The bands of the garment's lines: the thick lines of each piece, then both lines of each seam.
+std::vector<std::vector<Band>> GarmentBands(const PatternEditor& editor)
+{
+    std::vector<std::vector<Band>> bands;
+    for (const Pattern* piece : editor.patterns) {
+        for (const ThickParametricLine* line : piece->m_ThickLineList)
+            bands.push_back(BandsOf(*line));
+    }
+    for (const SeamLinePair* pair : editor.seamLinePairs) {
+        bands.push_back(BandsOf(pair->first));
+        bands.push_back(BandsOf(pair->second));
+    }
+    return bands;
+}
+
+// The "Use Shader" graphic option, which seam-allowance bands need, on for the length of a test.
+class ShaderOn
+{
+public:
+    ShaderOn() : former(GraphicOptions::Get().useShader) { GraphicOptions::Get().useShader = true; }
+    ~ShaderOn() { GraphicOptions::Get().useShader = former; }
+    ShaderOn(const ShaderOn&) = delete;
+    ShaderOn& operator=(const ShaderOn&) = delete;
+
+private:
+    bool former;
+};
+
 class GarmentItemBlock : public ::testing::Test, public VeliraTest::GarmentFileScene
 {
 protected:
     QString Path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
+
+    // A style "Edge" whose first stitch is sewn in two rows, 1 mm and 3 mm inside the line, kept by
+    // the garment's style list.
+    TopStitchStyleProperty* AddStyle()
+    {
+        auto* style = new TopStitchStyleProperty;
+        style->Initialize(QStringLiteral("Edge"));
+        style->stitchDefinition->presetName = QStringLiteral("Edge");
+        StitchProperty& stitch = *style->stitchDefinition->m_Stitches[0];
+        stitch.m_InUse = true;
+        stitch.m_NumberOfLines = 2;
+        stitch.m_Offset = 1.f;
+        stitch.m_Distance = 2.f;
+        stitch.m_StitchWidth = 0.5f;
+        stitch.m_TypeName = QStringLiteral("Straight");
+        // The unused slots name their type as the style record reads them back (an empty type name
+        // takes the preset name), so that the style saves the same before and after a reading.
+        for (StitchProperty* slot : style->stitchDefinition->m_Stitches) {
+            if (slot->m_TypeName.isEmpty())
+                slot->m_TypeName = slot->m_PresetName;
+        }
+        style->Fix();
+        styleStore.push_back(style);
+        styles.push_back(style);
+        return style;
+    }
+
+    // The pieces' thick lines go before their styles, and the styles before the library lets go of
+    // the materials their stitches share with it (which clearing the garment does).
+    void DropLinesAndStyles()
+    {
+        for (Pattern* piece : editor.patterns) {
+            std::set<ThickParametricLine*> lines(piece->m_ThickLineList.begin(), piece->m_ThickLineList.end());
+            lines.insert(piece->m_OwnedThickLineList.begin(), piece->m_OwnedThickLineList.end());
+            piece->m_ThickLineList.clear();
+            piece->m_OwnedThickLineList.owning = false;
+            piece->m_OwnedThickLineList.Clear(false);
+            piece->m_OwnedThickLineList.owning = true;
+            for (ThickParametricLine* line : lines)
+                delete line;
+        }
+        styles.clear();
+        styleStore.Clear(true);
+    }
 
     // Saves the stream, clears the scene and opens the stream again.
     void SaveAndReopen(WindowlessScene& scene, const QString& path)
     {
         std::set<QString> files;
         ASSERT_TRUE(scene.WriteGarmentStream(path, files));
+        DropLinesAndStyles();
         ClearGarment();
+        // A new scene of the program lists the built-in seam allowance again (the teardown dropped it).
+        if (withSeamAllowance)
+            Library::AddNoneSeamAllowancePreset();
         std::vector<ClothFileInfo> history;
         QString id;
         ASSERT_TRUE(scene.LoadGarment(path, &editor, false, &history, id, false, false, false, true))
@@ -93,8 +309,16 @@ protected:
         scene.garmentID = id;
     }
 
+    // The scene has the program's built-in seam allowance, the seams' default.
+    void ListSeamAllowance()
+    {
+        Library::AddNoneSeamAllowancePreset();
+        withSeamAllowance = true;
+    }
+
     VeliraTest::RecordingMessageBoxService boxes;
     QTemporaryDir folder;
+    bool withSeamAllowance = false;
 };
 
 } // namespace GarmentItemBlockTestDetail
@@ -102,19 +326,44 @@ protected:
 using namespace GarmentItemBlockTestDetail;
 
 // A garment holding every list is saved and opened again through the engine as the program wires
-// it: each list compares equal, and the garment written again is the same file byte for byte.
+// it: each list compares equal, the printed graphic and the seams' allowance bands among them, and
+// the garment written again is the same file byte for byte.
 TEST_F(GarmentItemBlock, ASavedGarmentGivesBackEveryList)
 {
+    const ShaderOn shader;
+    ListSeamAllowance();
     WindowlessScene scene;
     scene.currentUserID = QStringLiteral("test"); // the second save extends the same history entry
     MakeGarment(scene);
     AddEveryItemList();
+    // The topstitch is sewn in a style, which gives it its bands.
+    editor.patterns[1]->m_ThickLineList[0]->SetStyle(AddStyle());
+    editor.patterns[1]->UpdateThickRegionMeshes();
+    ASSERT_EQ(editor.patterns[0]->PrintTextures.size(), 1u);
+    const auto* madeGraphic = dynamic_cast<const PrintTexture*>(editor.patterns[0]->PrintTextures[0]);
+    ASSERT_NE(madeGraphic, nullptr);
+    const GraphicRecord graphicMade = RecordOf(*madeGraphic);
+    ASSERT_FALSE(graphicMade.bindings.empty()) << "the graphic lies on the piece's mesh";
+    const std::vector<std::vector<Band>> bandsMade = GarmentBands(editor);
+    ASSERT_EQ(bandsMade.size(), 5u) << "the topstitch and both lines of the two seams";
+    ASSERT_EQ(bandsMade[0].size(), 3u) << "two stitch rows and their puckering band";
+    for (int row = 0; row < 2; ++row)
+        EXPECT_FALSE(bandsMade[0][std::size_t(row)].positions.empty()) << "row " << row << " lies on the piece's mesh";
+    for (std::size_t i = 1; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(bandsMade[i].size(), 1u) << "each line of the first seam carries its seam allowance";
+        EXPECT_EQ(bandsMade[i][0].kind, 2) << "the plain allowance strip";
+        EXPECT_FALSE(bandsMade[i][0].positions.empty()) << "the strip lies on the piece's mesh";
+    }
+    EXPECT_TRUE(bandsMade[3].empty() && bandsMade[4].empty()) << "the piping's seam has no bands";
+    const std::vector<SeamRecord> seamsMade = SeamsOf(editor);
     const QString first = Path("first.pac");
     SaveAndReopen(scene, first);
     EXPECT_TRUE(ShownTexts(boxes).isEmpty()) << ShownTexts(boxes).join('\n').toStdString();
 
     const std::vector<Pattern*>& pieces = editor.patterns;
     ASSERT_EQ(PieceNames(pieces), (std::vector<QString>{"Front", "Back", "Strip"}));
+    EXPECT_EQ(SeamsOf(editor), seamsMade);
     Pattern* front = pieces[0];
     Pattern* back = pieces[1];
     auto* strip = dynamic_cast<PipingPattern*>(pieces[2]);
@@ -127,6 +376,8 @@ TEST_F(GarmentItemBlock, ASavedGarmentGivesBackEveryList)
     EXPECT_EQ(topstitch.shape, back);
     EXPECT_EQ(topstitch.startLine, back->m_LineList[3]);
     EXPECT_EQ(topstitch.endLine, back->m_LineList[3]);
+    ASSERT_NE(topstitch.style, nullptr);
+    EXPECT_EQ(topstitch.style->name, "Edge");
 
     ASSERT_EQ(editor.seamLinePairs.size(), 2u);
     const SeamLinePair& seam = *editor.seamLinePairs[0];
@@ -184,11 +435,32 @@ TEST_F(GarmentItemBlock, ASavedGarmentGivesBackEveryList)
     EXPECT_EQ(editor.uvGuideBox.m_Max, vec2(300.f, 400.f));
     EXPECT_TRUE(editor.uvGuideSelectable);
 
+    // The graphic comes back on its piece with its placement, mesh and own fabric.
+    ASSERT_EQ(front->PrintTextures.size(), 1u);
+    EXPECT_TRUE(back->PrintTextures.empty());
+    EXPECT_TRUE(strip->PrintTextures.empty());
+    const auto* graphic = dynamic_cast<const PrintTexture*>(front->PrintTextures[0]);
+    ASSERT_NE(graphic, nullptr);
+    EXPECT_EQ(graphic->parent, front);
+    EXPECT_EQ(graphic->GetPattern(), front);
+    ASSERT_NE(graphic->GetFabric(), nullptr);
+    EXPECT_NE(graphic->GetFabric(), front->GetFabric()) << "the graphic prints with its own fabric";
+    EXPECT_EQ(RecordOf(*graphic), graphicMade);
+
+    // The first seam's lines have the default allowance and their strips again, laid on the mesh as
+    // before; the piping's seam has none.
+    EXPECT_EQ(seam.first.seamAllowance, Library::SeamAllowancePresets().front().get());
+    EXPECT_EQ(seam.second.seamAllowance, Library::SeamAllowancePresets().front().get());
+    EXPECT_EQ(sewn.first.seamAllowance, nullptr);
+    EXPECT_EQ(sewn.second.seamAllowance, nullptr);
+    EXPECT_EQ(GarmentBands(editor), bandsMade);
+
     // What was read, written again, is the same stream.
     const QString second = Path("second.pac");
     std::set<QString> files;
     ASSERT_TRUE(scene.WriteGarmentStream(second, files));
     EXPECT_EQ(FirstDifference(ReadAll(second), ReadAll(first)), -1);
+    DropLinesAndStyles();
 }
 
 namespace GarmentItemBlockTestDetail {
