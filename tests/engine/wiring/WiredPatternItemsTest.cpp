@@ -2,6 +2,7 @@
 // printed graphics and texture shapes go with a copied piece, and a garment whose piece holds a
 // graphic is saved and opened again.
 #include "engine/core/ElementType.h"
+#include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/graphic/PrintTexture.h"
 #include "engine/pattern/piece/Pattern.h"
@@ -76,6 +77,12 @@ using namespace WiredPatternItemsTestDetail;
 // shapes, in the same places; the source keeps its own items and no child of the copy's.
 TEST(WiredPatternItems, ACopiedPieceKeepsItsGraphicsAndTextureShapes)
 {
+    // The program's library always has its default fabric: a new piece (the copy) starts with it.
+    struct DefaultFabric
+    {
+        DefaultFabric() { Library::CreateDefaultFabric(); }
+        ~DefaultFabric() { Library::ReleaseDefaultFabric(); }
+    } defaultFabric;
     Pattern source(std::vector<vec2>{{0, 0}, {100, 0}, {100, 100}, {0, 100}});
     PrintTexture& graphic = AddGraphic(source);
     Shape2D& textureShape = AddTextureShape(source);

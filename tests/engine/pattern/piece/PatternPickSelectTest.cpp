@@ -348,6 +348,7 @@ TEST(PatternPickSelect, TheVertexToolsAskWhetherTheVertexUnderARayIsSelected)
     // Asked while another tool is on: a failed check that answers false, though the vertex under
     // the ray is selected.
     VeliraTest::RecordingMessageBoxService boxes;
+    boxes.ExpectFatalErrors();
     fixture.host.tool = 0;
     EXPECT_FALSE(fixture.piece->IsVertexSelectedAt(cases[1].origin, down));
     ASSERT_EQ(boxes.shown.size(), 1u);

@@ -293,6 +293,7 @@ TEST(Pattern, ActivatingAPieceWithoutItsFrontMaterialIsAFailedCheck)
     piece.SetFrozen(true);
     ASSERT_EQ(render.matMeshes[0]->drawMode, 3);
     VeliraTest::RecordingMessageBoxService boxes;
+    boxes.ExpectFatalErrors();
     piece.SetActive(true);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].request.code, "E11000");
