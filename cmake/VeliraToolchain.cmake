@@ -2,8 +2,11 @@
 
 find_program(VELIRA_CCACHE ccache)
 if(VELIRA_CCACHE)
-    # Precompiled headers and ccache agree only with these sloppiness settings.
-    set(_launcher env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${VELIRA_CCACHE})
+    # Precompiled headers and ccache agree only with these sloppiness settings. Paths below the
+    # checkout are hashed relative to it, so that a fresh clone in another folder finds what an
+    # earlier one compiled.
+    set(_launcher env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=true ${VELIRA_CCACHE})
     set(CMAKE_C_COMPILER_LAUNCHER ${_launcher})
     set(CMAKE_CXX_COMPILER_LAUNCHER ${_launcher})
 endif()
