@@ -169,6 +169,11 @@ void DeforTarvic::SetThreadCount(int threadCount)
     }
 }
 
+SolverTeam& DeforTarvic::SolveTeam()
+{
+    return solveTeam.Get();
+}
+
 void DeforTarvic::UseTeam(int team)
 {
     workspace.threads.team = std::clamp(team, 1, std::max(workspace.threads.count, 1));
