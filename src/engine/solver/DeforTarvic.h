@@ -216,12 +216,8 @@ public:
     SolverStepTimes times;          // how long the phases of the last step took
     SolverThreads threading;        // how many threads each step runs on
 
-    // The threads of the solve, made on first use.
-    SolverTeam& SolveTeam();
 
 private:
-    SolverTeamSlot solveTeam;
-
     // The named steps of the driver. The implicit schemes (folding, isotropic, draping): the
     // contacts the step starts from, the system, its solve and the move to the new positions, the
     // bodies' collisions, the self-collision passes with the optional correcting solve, and the

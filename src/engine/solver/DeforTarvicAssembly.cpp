@@ -632,35 +632,36 @@ void DeforTarvic::LayOutSystemMatrix(const std::vector<std::vector<uint64_t>>& r
     }
     assert(start == entryTotal);
     matrix.rowStarts[rows] = entryTotal;
-#pragma omp parallel for schedule(static) num_threads(workspace.threads.team)
-    for (int64_t row = 0; row < static_cast<int64_t>(rows); ++row) {
-        const auto v = static_cast<uint32_t>(row);
-        const std::vector<uint64_t>& entries = rowEntries[v];
-        const uint32_t rowStart = matrix.rowStarts[v];
-        for (size_t k = 0; k < entries.size(); ++k) {
-            const auto column = static_cast<uint32_t>(entries[k] >> 32);
-            const auto index = static_cast<uint32_t>(entries[k] & 0xffffffffu);
-            const auto slot = static_cast<uint32_t>(rowStart + k);
-            matrix.columns[slot] = column;
-            if (column == v) {
-                matrix.entryBlocks[slot] = v;
-                continue;
-            }
-            // An entry whose spring is gone or joins other vertices (a template older than the
-            // springs) reads the zero block.
-            matrix.entryBlocks[slot] = zeroBlock;
-            if (index >= springTotal)
-                continue;
-            DeforTarvicSpring& spring = SpringOfIndex(index);
-            if (spring.vertexA == v && spring.vertexB == column) {
-                spring.blockAB = slot;
-                matrix.entryBlocks[slot] = rows + index;
-            } else if (spring.vertexB == v && spring.vertexA == column) {
-                spring.blockBA = slot;
-                matrix.entryBlocks[slot] = rows + index;
+ParallelRange(static_cast<int64_t>(rows), [&](int64_t first, int64_t last) {
+    for (int64_t row = first; row < last; ++row)     {
+            const auto v = static_cast<uint32_t>(row);
+            const std::vector<uint64_t>& entries = rowEntries[v];
+            const uint32_t rowStart = matrix.rowStarts[v];
+            for (size_t k = 0; k < entries.size(); ++k) {
+                const auto column = static_cast<uint32_t>(entries[k] >> 32);
+                const auto index = static_cast<uint32_t>(entries[k] & 0xffffffffu);
+                const auto slot = static_cast<uint32_t>(rowStart + k);
+                matrix.columns[slot] = column;
+                if (column == v) {
+                    matrix.entryBlocks[slot] = v;
+                    continue;
+                }
+                // An entry whose spring is gone or joins other vertices (a template older than the
+                // springs) reads the zero block.
+                matrix.entryBlocks[slot] = zeroBlock;
+                if (index >= springTotal)
+                    continue;
+                DeforTarvicSpring& spring = SpringOfIndex(index);
+                if (spring.vertexA == v && spring.vertexB == column) {
+                    spring.blockAB = slot;
+                    matrix.entryBlocks[slot] = rows + index;
+                } else if (spring.vertexB == v && spring.vertexA == column) {
+                    spring.blockBA = slot;
+                    matrix.entryBlocks[slot] = rows + index;
+                }
             }
         }
-    }
+});
 }
 
 } // namespace Velira

@@ -87,7 +87,7 @@ void DeforTarvic::MultiplyMatrix(const vec3* vector)
     const ConstraintCode* codes = state.constraintCodes.data();
     vec3* product = workspace.cgProduct.data();
     const ClothSolveDetail::RowView a(workspace.systemMatrix);
-    SolverTeam& team = SolveTeam();
+    SolverTeam& team = LoopTeam();
     team.Run(workspace.threads.team, [&](int thread) {
         int64_t begin = 0;
         int64_t end = 0;
@@ -141,7 +141,7 @@ void DeforTarvic::SolveConjugateGradient(int iterationCount, float tolerance, So
     float* curvatureSums = workspace.cgRangeSums.data();
     float* residualSums = curvatureSums + allRanges;
 
-    SolverTeam& team = SolveTeam();
+    SolverTeam& team = LoopTeam();
     team.Run(workspace.threads.team, [&](int thread) {
         D::SumOverRanges(team, thread, n, residualSums, [&](int64_t v, float& sum) {
             const ConstraintCode code = codes[v];
