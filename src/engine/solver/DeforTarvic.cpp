@@ -136,10 +136,10 @@ void DeforTarvic::BuildAdjacencyTemplate()
     const uint32_t n = vertexCount;
     workspace.staticBlockCount = 0;
     workspace.adjacencyTemplate.assign(n, std::vector<uint64_t>());
-ParallelRange(static_cast<int64_t>(n), [&](int64_t first, int64_t last) {
-    for (int64_t i = first; i < last; ++i)
+    ParallelRange(static_cast<int64_t>(n), [&](int64_t first, int64_t last) {
+        for (int64_t i = first; i < last; ++i)
             workspace.adjacencyTemplate[i].push_back((static_cast<uint64_t>(i) << 32) | static_cast<uint64_t>(i));
-});
+    });
     workspace.staticBlockCount += n;
     for (uint32_t s = 0; s < elements.SpringCount(); ++s) {
         const uint32_t a = elements.springs[s].vertexA;
@@ -293,8 +293,8 @@ void DeforTarvic::ComputeWeightedMasses()
 {
     assert(state.vertexMasses.size() >= vertexCount && state.constraintCodes.size() >= vertexCount &&
            workspace.weightedMasses.size() >= vertexCount);
-ParallelRange(static_cast<int64_t>(vertexCount), [&](int64_t first, int64_t last) {
-    for (int64_t i = first; i < last; ++i)     {
+    ParallelRange(static_cast<int64_t>(vertexCount), [&](int64_t first, int64_t last) {
+        for (int64_t i = first; i < last; ++i) {
             double scale = 1.0;
             switch (state.constraintCodes[i]) {
             case ConstraintCode::Fixed:
@@ -312,7 +312,7 @@ ParallelRange(static_cast<int64_t>(vertexCount), [&](int64_t first, int64_t last
             }
             workspace.weightedMasses[i] = static_cast<float>(static_cast<double>(state.vertexMasses[i]) * scale);
         }
-});
+    });
 }
 
 } // namespace Velira

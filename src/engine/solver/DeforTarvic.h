@@ -216,7 +216,6 @@ public:
     SolverStepTimes times;          // how long the phases of the last step took
     SolverThreads threading;        // how many threads each step runs on
 
-
 private:
     // The named steps of the driver. The implicit schemes (folding, isotropic, draping): the
     // contacts the step starts from, the system, its solve and the move to the new positions, the

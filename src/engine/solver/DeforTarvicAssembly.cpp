@@ -632,8 +632,8 @@ void DeforTarvic::LayOutSystemMatrix(const std::vector<std::vector<uint64_t>>& r
     }
     assert(start == entryTotal);
     matrix.rowStarts[rows] = entryTotal;
-ParallelRange(static_cast<int64_t>(rows), [&](int64_t first, int64_t last) {
-    for (int64_t row = first; row < last; ++row)     {
+    ParallelRange(static_cast<int64_t>(rows), [&](int64_t first, int64_t last) {
+        for (int64_t row = first; row < last; ++row) {
             const auto v = static_cast<uint32_t>(row);
             const std::vector<uint64_t>& entries = rowEntries[v];
             const uint32_t rowStart = matrix.rowStarts[v];
@@ -661,7 +661,7 @@ ParallelRange(static_cast<int64_t>(rows), [&](int64_t first, int64_t last) {
                 }
             }
         }
-});
+    });
 }
 
 } // namespace Velira

@@ -40,8 +40,8 @@ void DeforTarvic::PrepareConstrainedVertices()
     const float h = parameters.timeStep;
 
     // Held vertices ride along with their body; everyone gets the step's first guess.
-ParallelRange(active, [&](int64_t first, int64_t last) {
-    for (int64_t i = first; i < last; ++i)     {
+    ParallelRange(active, [&](int64_t first, int64_t last) {
+        for (int64_t i = first; i < last; ++i) {
             if (state.constraintCodes[static_cast<size_t>(i)] == ConstraintCode::Free) {
                 workspace.stepDisplacement[static_cast<size_t>(i)] =
                     state.previousDisplacement[static_cast<size_t>(i)] * 0.3333333f +
@@ -52,7 +52,8 @@ ParallelRange(active, [&](int64_t first, int64_t last) {
             vec3& x = positions[static_cast<size_t>(i)];
             if (record.contactBody != nullptr) {
                 const InteractiveVertex& info = vertexInfo[static_cast<size_t>(i)];
-                const std::vector<VertexSolidTriangleCollision>& contacts = bodyContacts.vertices[static_cast<size_t>(i)];
+                const std::vector<VertexSolidTriangleCollision>& contacts =
+                    bodyContacts.vertices[static_cast<size_t>(i)];
                 if (record.onBodySurface) {
                     if (!contacts.empty() && contacts.front().body != nullptr) {
                         const VertexSolidTriangleCollision& first = contacts.front();
@@ -72,7 +73,7 @@ ParallelRange(active, [&](int64_t first, int64_t last) {
             }
             workspace.stepDisplacement[static_cast<size_t>(i)] = x - previousPositions[static_cast<size_t>(i)];
         }
-});
+    });
     SnapLinePinnedVertices();
 }
 

@@ -42,8 +42,8 @@ void DeforTarvic::AssembleVertexForces(bool gravityOn)
         static_cast<int64_t>(std::min<uint32_t>(static_cast<uint32_t>(std::max(activeVertexCount, 0)), n));
 
     // Stage 1: everything that acts on one vertex alone; each iteration writes only its vertex.
-ParallelRange(active, [&](int64_t first, int64_t last) {
-    for (int64_t i = first; i < last; ++i)     {
+    ParallelRange(active, [&](int64_t first, int64_t last) {
+        for (int64_t i = first; i < last; ++i) {
             const float m = state.vertexMasses[i];
             const vec3& normal = vertexNormals[i];
             vec3 f = g * m;
@@ -68,7 +68,7 @@ ParallelRange(active, [&](int64_t first, int64_t last) {
             f += (velocities[i] * 4.0f - state.previousVelocities[i]) * ((0.5f / h) * m);
             workspace.forces[i] = f;
         }
-});
+    });
 
     // Stage 2: pressure along each face normal; several triangles share a vertex, so one thread
     // walks the pressed triangles, found in parallel.

@@ -17,12 +17,12 @@ void DeforTarvic::UpdatePositions()
     const vec3* xn = previousPositions.data();
     const vec3* dx = workspace.stepDisplacement.data();
     const vec3* dn = state.previousDisplacement.data();
-ParallelRange(active, [&](int64_t first, int64_t last) {
-    for (int64_t i = first; i < last; ++i)     {
+    ParallelRange(active, [&](int64_t first, int64_t last) {
+        for (int64_t i = first; i < last; ++i) {
             x[i] = xn[i] + dx[i];
             v[i] = (dx[i] * 1.5f - dn[i] * 0.5f) / h;
         }
-});
+    });
 }
 
 void DeforTarvic::UpdateContactStates()

@@ -209,9 +209,15 @@ public:
         });
     }
     // Threads of the parallel loops: the team size, or one per stamp array before there is one.
-    int ParallelThreads() const { return teamSize > 0 ? teamSize : std::max(threadStampCount, 1); }
+    int ParallelThreads() const
+    {
+        return teamSize > 0 ? teamSize : std::max(threadStampCount, 1);
+    }
     // The threads of the parallel loops and of the solve.
-    SolverTeam& LoopTeam() { return loopTeam.Get(); }
+    SolverTeam& LoopTeam()
+    {
+        return loopTeam.Get();
+    }
 
     // Threads of a search: the team size, at most one per stamp array.
     int SearchTeam() const

@@ -395,12 +395,12 @@ void InteractiveMesh::SmoothPathDirections()
 
 void InteractiveMesh::MarkEnclosedRegions()
 {
-ParallelRange(static_cast<int64_t>(vertexInfo.size()), [&](int64_t first, int64_t last) {
-    for (int64_t v = first; v < last; ++v)     {
+    ParallelRange(static_cast<int64_t>(vertexInfo.size()), [&](int64_t first, int64_t last) {
+        for (int64_t v = first; v < last; ++v) {
             for (VertexTriangleProximity& p : vertexInfo[v].proximities)
                 p.inRegion = 0;
         }
-});
+    });
     if (intersectionPaths.empty())
         return;
 

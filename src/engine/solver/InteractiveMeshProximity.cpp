@@ -91,15 +91,15 @@ double UpdateAndSum(InteractiveMesh& mesh, int64_t count, Update update)
     constexpr int64_t kRange = 4096;
     const int64_t ranges = (count + kRange - 1) / kRange;
     std::vector<double> sums(static_cast<size_t>(ranges));
-mesh.ParallelRange(ranges, [&](int64_t first, int64_t last) {
-    for (int64_t r = first; r < last; ++r)     {
+    mesh.ParallelRange(ranges, [&](int64_t first, int64_t last) {
+        for (int64_t r = first; r < last; ++r) {
             double sum = 0.0;
             const int64_t end = std::min(count, (r + 1) * kRange);
             for (int64_t i = r * kRange; i < end; ++i)
                 sum += update(i);
             sums[static_cast<size_t>(r)] = sum;
         }
-});
+    });
     double total = 0.0;
     for (double sum : sums)
         total += sum;
@@ -113,26 +113,26 @@ mesh.ParallelRange(ranges, [&](int64_t first, int64_t last) {
 void InteractiveMesh::UpdateVertexBoxes(float margin)
 {
     const auto count = static_cast<int64_t>(vertexInfo.size());
-ParallelRange(count, [&](int64_t first, int64_t last) {
-    for (int64_t i = first; i < last; ++i)     {
+    ParallelRange(count, [&](int64_t first, int64_t last) {
+        for (int64_t i = first; i < last; ++i) {
             InteractiveVertex& v = vertexInfo[i];
             v.boxMin = v.boxMax = positions[i];
             ProximityDetail::Grow(v.boxMin, v.boxMax, margin + v.thickness);
         }
-});
+    });
 }
 
 void InteractiveMesh::UpdateEdgeBoxes(float margin)
 {
     const auto count = static_cast<int64_t>(edgeInfo.size());
-ParallelRange(count, [&](int64_t first, int64_t last) {
-    for (int64_t i = first; i < last; ++i)     {
+    ParallelRange(count, [&](int64_t first, int64_t last) {
+        for (int64_t i = first; i < last; ++i) {
             InteractiveEdge& e = edgeInfo[i];
             e.boxMin = e.boxMax = positions[e.vertices[0]];
             ProximityDetail::Include(e.boxMin, e.boxMax, positions[e.vertices[1]]);
             ProximityDetail::Grow(e.boxMin, e.boxMax, margin + e.thickness);
         }
-});
+    });
 }
 
 void InteractiveMesh::UpdateTriangleBoxes(float margin, float& meanSize)
@@ -152,14 +152,14 @@ void InteractiveMesh::UpdateTriangleBoxes(float margin, float& meanSize)
 void InteractiveMesh::UpdateSweptVertexBoxes(float margin)
 {
     const auto count = static_cast<int64_t>(vertexInfo.size());
-ParallelRange(count, [&](int64_t first, int64_t last) {
-    for (int64_t i = first; i < last; ++i)     {
+    ParallelRange(count, [&](int64_t first, int64_t last) {
+        for (int64_t i = first; i < last; ++i) {
             InteractiveVertex& v = vertexInfo[i];
             v.boxMin = v.boxMax = previousPositions[i];
             ProximityDetail::Include(v.boxMin, v.boxMax, positions[i]);
             ProximityDetail::Grow(v.boxMin, v.boxMax, margin);
         }
-});
+    });
 }
 
 void InteractiveMesh::UpdateSweptEdgeBoxes(float margin, float& meanSize)
@@ -195,21 +195,21 @@ void InteractiveMesh::UpdateSweptTriangleBoxes(float margin, float& meanSize)
 void InteractiveMesh::UpdateThickSweptVertexBoxes(uint32_t count, float margin)
 {
     const auto n = static_cast<int64_t>(std::min<size_t>(count, vertexInfo.size()));
-ParallelRange(n, [&](int64_t first, int64_t last) {
-    for (int64_t i = first; i < last; ++i)     {
+    ParallelRange(n, [&](int64_t first, int64_t last) {
+        for (int64_t i = first; i < last; ++i) {
             InteractiveVertex& v = vertexInfo[i];
             v.boxMin = v.boxMax = previousPositions[i];
             ProximityDetail::Include(v.boxMin, v.boxMax, positions[i]);
             ProximityDetail::Grow(v.boxMin, v.boxMax, margin + v.thickness);
         }
-});
+    });
 }
 
 void InteractiveMesh::UpdateThickSweptTriangleBoxes(uint32_t count, float margin)
 {
     const auto n = static_cast<int64_t>(std::min<size_t>(count, triangleInfo.size()));
-ParallelRange(n, [&](int64_t first, int64_t last) {
-    for (int64_t i = first; i < last; ++i)     {
+    ParallelRange(n, [&](int64_t first, int64_t last) {
+        for (int64_t i = first; i < last; ++i) {
             InteractiveTriangle& t = triangleInfo[i];
             const uint32_t* c = triangleIndices.data() + 3 * i;
             t.boxMin = t.boxMax = previousPositions[c[0]];
@@ -219,7 +219,7 @@ ParallelRange(n, [&](int64_t first, int64_t last) {
             }
             ProximityDetail::Grow(t.boxMin, t.boxMax, margin + t.thickness);
         }
-});
+    });
 }
 
 // --- Grids ---
@@ -250,12 +250,12 @@ void InteractiveMesh::BuildEdgeGrid()
     edgeGrid.cellSize = 2.0f * mean;
     // Zero-length edges have no direction to test; they stay out of the grid.
     std::vector<uint8_t> mask(edgeInfo.size());
-ParallelRange(static_cast<int64_t>(edgeInfo.size()), [&](int64_t first, int64_t last) {
-    for (int64_t e = first; e < last; ++e)     {
+    ParallelRange(static_cast<int64_t>(edgeInfo.size()), [&](int64_t first, int64_t last) {
+        for (int64_t e = first; e < last; ++e) {
             const vec3 d = positions[edgeInfo[e].vertices[1]] - positions[edgeInfo[e].vertices[0]];
             mask[e] = Length(d) >= ProximityDetail::kShortestGridEdge ? 1 : 0;
         }
-});
+    });
     edgeGrid.BuildFromEdges(static_cast<uint32_t>(edgeInfo.size()), edgeInfo.data(), mask.data());
 }
 

@@ -183,8 +183,7 @@ int SolverThreads::FreeProcessors(const cpu_set_t& mask, const LoadSample& older
     const uint64_t others = busy > own ? busy - own : 0;
     // others / (elapsed / counted) processors, rounded to the nearest whole one.
     const uint64_t window = elapsed;
-    const auto busyProcessors =
-        static_cast<int>((2 * others * static_cast<uint64_t>(counted) + window) / (2 * window));
+    const auto busyProcessors = static_cast<int>((2 * others * static_cast<uint64_t>(counted) + window) / (2 * window));
     return std::clamp(usable - busyProcessors, 1, usable);
 }
 
