@@ -136,9 +136,10 @@ void DeforTarvic::BuildAdjacencyTemplate()
     const uint32_t n = vertexCount;
     workspace.staticBlockCount = 0;
     workspace.adjacencyTemplate.assign(n, std::vector<uint64_t>());
-#pragma omp parallel for schedule(static)
-    for (int64_t i = 0; i < static_cast<int64_t>(n); ++i)
-        workspace.adjacencyTemplate[i].push_back((static_cast<uint64_t>(i) << 32) | static_cast<uint64_t>(i));
+    ParallelRange(static_cast<int64_t>(n), [&](int64_t first, int64_t last) {
+        for (int64_t i = first; i < last; ++i)
+            workspace.adjacencyTemplate[i].push_back((static_cast<uint64_t>(i) << 32) | static_cast<uint64_t>(i));
+    });
     workspace.staticBlockCount += n;
     for (uint32_t s = 0; s < elements.SpringCount(); ++s) {
         const uint32_t a = elements.springs[s].vertexA;
@@ -273,36 +274,45 @@ void DeforTarvic::ApplyStepDisplacement()
 void DeforTarvic::UpdateMaxSpeed()
 {
     assert(velocities.size() >= vertexCount);
-    float fastest = 0.0f;
-#pragma omp parallel for schedule(static) reduction(max : fastest)
-    for (int64_t i = 0; i < static_cast<int64_t>(vertexCount); ++i)
-        fastest = std::max(fastest, Length(velocities[i]));
-    state.maxSpeed = fastest;
+    // The largest of the largest of fixed runs of vertices.
+    constexpr int64_t kRun = 1024;
+    const int64_t runs = (static_cast<int64_t>(vertexCount) + kRun - 1) / kRun;
+    workspace.speedMaxima.assign(static_cast<size_t>(runs), 0.0f);
+    float* fastest = workspace.speedMaxima.data();
+    ParallelRange(runs, [&](int64_t first, int64_t last) {
+        for (int64_t run = first; run < last; ++run) {
+            const int64_t end = std::min<int64_t>(vertexCount, (run + 1) * kRun);
+            for (int64_t i = run * kRun; i < end; ++i)
+                fastest[run] = std::max(fastest[run], Length(velocities[i]));
+        }
+    });
+    state.maxSpeed = runs > 0 ? *std::max_element(fastest, fastest + runs) : 0.0f;
 }
 
 void DeforTarvic::ComputeWeightedMasses()
 {
     assert(state.vertexMasses.size() >= vertexCount && state.constraintCodes.size() >= vertexCount &&
            workspace.weightedMasses.size() >= vertexCount);
-#pragma omp parallel for schedule(static)
-    for (int64_t i = 0; i < static_cast<int64_t>(vertexCount); ++i) {
-        double scale = 1.0;
-        switch (state.constraintCodes[i]) {
-        case ConstraintCode::Fixed:
-            scale = 1e17;
-            break;
-        case ConstraintCode::Stuck:
-            scale = 1e13;
-            break;
-        case ConstraintCode::Contact:
-        case ConstraintCode::Line:
-            scale = 1e9;
-            break;
-        default:
-            break;
+    ParallelRange(static_cast<int64_t>(vertexCount), [&](int64_t first, int64_t last) {
+        for (int64_t i = first; i < last; ++i) {
+            double scale = 1.0;
+            switch (state.constraintCodes[i]) {
+            case ConstraintCode::Fixed:
+                scale = 1e17;
+                break;
+            case ConstraintCode::Stuck:
+                scale = 1e13;
+                break;
+            case ConstraintCode::Contact:
+            case ConstraintCode::Line:
+                scale = 1e9;
+                break;
+            default:
+                break;
+            }
+            workspace.weightedMasses[i] = static_cast<float>(static_cast<double>(state.vertexMasses[i]) * scale);
         }
-        workspace.weightedMasses[i] = static_cast<float>(static_cast<double>(state.vertexMasses[i]) * scale);
-    }
+    });
 }
 
 } // namespace Velira

@@ -5,6 +5,7 @@
 #include "engine/solver/DeforTarvicProperty.h"
 #include "engine/solver/DeforTarvicState.h"
 #include "engine/solver/InteractiveMesh.h"
+#include "engine/solver/SolverTeam.h"
 #include "engine/solver/SolverThreads.h"
 
 #include <cstdint>

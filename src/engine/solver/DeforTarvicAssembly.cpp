@@ -557,10 +557,12 @@ void DeforTarvic::FillSystemMatrix()
     BlockSparseMatrix& matrix = workspace.systemMatrix;
     Block3* blocks = matrix.blocks.data();
 
-#pragma omp parallel num_threads(workspace.threads.team)
-    {
-#pragma omp for schedule(static) nowait
-        for (int64_t s = 0; s < springTotal; ++s) {
+    SolverTeam& team = LoopTeam();
+    team.Run(workspace.threads.team, [&](int thread) {
+        int64_t first = 0;
+        int64_t last = 0;
+        SolverTeam::Share(thread, team.Threads(), springTotal, first, last);
+        for (int64_t s = first; s < last; ++s) {
             const DeforTarvicSpring& spring = SpringOfIndex(static_cast<uint32_t>(s));
             if (spring.vertexA == spring.vertexB)
                 continue;
@@ -568,8 +570,8 @@ void DeforTarvic::FillSystemMatrix()
             block = Block3();
             D::SubtractBlock(block, spring.jacobianA);
         }
-#pragma omp for schedule(static)
-        for (int64_t v = 0; v < static_cast<int64_t>(n); ++v) {
+        SolverTeam::Share(thread, team.Threads(), static_cast<int64_t>(n), first, last);
+        for (int64_t v = first; v < last; ++v) {
             Block3 diagonal = v < activeVertices ? workspace.diagonalBlocks[v] : Block3();
             for (uint64_t entry : workspace.rowAdjacency[v]) {
                 if (static_cast<int64_t>(entry >> 32) != v)
@@ -593,7 +595,8 @@ void DeforTarvic::FillSystemMatrix()
                     out(r, c) = inverse(r, c);
             }
         }
-    }
+        team.Barrier();
+    });
 }
 
 int64_t DeforTarvic::ActiveVertexTotal() const
@@ -632,35 +635,36 @@ void DeforTarvic::LayOutSystemMatrix(const std::vector<std::vector<uint64_t>>& r
     }
     assert(start == entryTotal);
     matrix.rowStarts[rows] = entryTotal;
-#pragma omp parallel for schedule(static) num_threads(workspace.threads.team)
-    for (int64_t row = 0; row < static_cast<int64_t>(rows); ++row) {
-        const auto v = static_cast<uint32_t>(row);
-        const std::vector<uint64_t>& entries = rowEntries[v];
-        const uint32_t rowStart = matrix.rowStarts[v];
-        for (size_t k = 0; k < entries.size(); ++k) {
-            const auto column = static_cast<uint32_t>(entries[k] >> 32);
-            const auto index = static_cast<uint32_t>(entries[k] & 0xffffffffu);
-            const auto slot = static_cast<uint32_t>(rowStart + k);
-            matrix.columns[slot] = column;
-            if (column == v) {
-                matrix.entryBlocks[slot] = v;
-                continue;
-            }
-            // An entry whose spring is gone or joins other vertices (a template older than the
-            // springs) reads the zero block.
-            matrix.entryBlocks[slot] = zeroBlock;
-            if (index >= springTotal)
-                continue;
-            DeforTarvicSpring& spring = SpringOfIndex(index);
-            if (spring.vertexA == v && spring.vertexB == column) {
-                spring.blockAB = slot;
-                matrix.entryBlocks[slot] = rows + index;
-            } else if (spring.vertexB == v && spring.vertexA == column) {
-                spring.blockBA = slot;
-                matrix.entryBlocks[slot] = rows + index;
+    ParallelRange(static_cast<int64_t>(rows), [&](int64_t first, int64_t last) {
+        for (int64_t row = first; row < last; ++row) {
+            const auto v = static_cast<uint32_t>(row);
+            const std::vector<uint64_t>& entries = rowEntries[v];
+            const uint32_t rowStart = matrix.rowStarts[v];
+            for (size_t k = 0; k < entries.size(); ++k) {
+                const auto column = static_cast<uint32_t>(entries[k] >> 32);
+                const auto index = static_cast<uint32_t>(entries[k] & 0xffffffffu);
+                const auto slot = static_cast<uint32_t>(rowStart + k);
+                matrix.columns[slot] = column;
+                if (column == v) {
+                    matrix.entryBlocks[slot] = v;
+                    continue;
+                }
+                // An entry whose spring is gone or joins other vertices (a template older than the
+                // springs) reads the zero block.
+                matrix.entryBlocks[slot] = zeroBlock;
+                if (index >= springTotal)
+                    continue;
+                DeforTarvicSpring& spring = SpringOfIndex(index);
+                if (spring.vertexA == v && spring.vertexB == column) {
+                    spring.blockAB = slot;
+                    matrix.entryBlocks[slot] = rows + index;
+                } else if (spring.vertexB == v && spring.vertexA == column) {
+                    spring.blockBA = slot;
+                    matrix.entryBlocks[slot] = rows + index;
+                }
             }
         }
-    }
+    });
 }
 
 } // namespace Velira

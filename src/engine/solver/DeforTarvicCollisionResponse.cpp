@@ -127,23 +127,26 @@ void DeforTarvic::ApplyBodyContacts()
     // writes only its own records, so they are settled in parallel, and the others are listed.
     std::vector<uint8_t>& reported = workspace.selectionMarks;
     reported.resize(activeVertices);
-#pragma omp parallel for schedule(static)
-    for (int64_t v = 0; v < static_cast<int64_t>(activeVertices); ++v) {
-        reported[v] = 0;
-        ConstraintCode& code = state.constraintCodes[v];
-        const InteractiveVertex& info = vertexInfo[v];
-        if (IsHeld(code) || info.triangles.empty())
-            continue;
-        const auto reports = [](const auto& contacts) { return !contacts.empty() && contacts.front().body != nullptr; };
-        if (reports(bodyContacts.vertices[v]) ||
-            std::any_of(info.triangles.begin(), info.triangles.end(),
-                        [&](uint32_t t) { return reports(bodyContacts.triangles[t]); })) {
-            reported[v] = 1;
-            continue;
+    ParallelRange(static_cast<int64_t>(activeVertices), [&](int64_t first, int64_t last) {
+        for (int64_t v = first; v < last; ++v) {
+            reported[v] = 0;
+            ConstraintCode& code = state.constraintCodes[v];
+            const InteractiveVertex& info = vertexInfo[v];
+            if (IsHeld(code) || info.triangles.empty())
+                continue;
+            const auto reports = [](const auto& contacts) {
+                return !contacts.empty() && contacts.front().body != nullptr;
+            };
+            if (reports(bodyContacts.vertices[v]) ||
+                std::any_of(info.triangles.begin(), info.triangles.end(),
+                            [&](uint32_t t) { return reports(bodyContacts.triangles[t]); })) {
+                reported[v] = 1;
+                continue;
+            }
+            state.vertexRecords[v].contactBody = nullptr;
+            code = ConstraintCode::Free;
         }
-        state.vertexRecords[v].contactBody = nullptr;
-        code = ConstraintCode::Free;
-    }
+    });
     std::vector<uint32_t>& reportedVertices = workspace.reportedVertices;
     reportedVertices.clear();
     for (uint32_t v = 0; v < activeVertices; ++v) {
@@ -253,46 +256,49 @@ void DeforTarvic::PlaceTriangleContacts(size_t activeTriangles)
     // Triangle contacts: where the body vertex should sit relative to the triangle; the record's
     //    normal field carries that correction from here on. Each triangle writes only its own
     //    records.
-#pragma omp parallel for schedule(static)
-    for (int64_t t = 0; t < static_cast<int64_t>(activeTriangles); ++t) {
-        std::vector<TriangleSolidVertexCollision>& contacts = bodyContacts.triangles[t];
-        if (contacts.empty() || contacts.front().body == nullptr)
-            continue;
-        TriangleSolidVertexCollision& record = contacts.front();
-        const Mesh* body = record.body;
-        const uint32_t* c = triangleIndices.data() + 3 * t;
-        const float time = record.time;
-        vec3 X[3];
-        for (int k = 0; k < 3; ++k)
-            X[k] = previousPositions[c[k]] * (1.0f - time) + positions[c[k]] * time;
-        const vec3 n = D::TriangleNormalAt(*this, static_cast<uint32_t>(t), time, body->vertexNormals[record.vertex]);
-        vec3 surface;
-        body->GetVertexPosition(static_cast<int>(record.vertex), surface);
-        const vec3 onTriangle = X[0] * record.weights[0] + X[1] * record.weights[1] + X[2] * record.weights[2];
-        record.normal = surface + n * triangleInfo[t].thickness - onTriangle;
-        elements.triangleRecords[t].inContact = true;
-    }
+    ParallelRange(static_cast<int64_t>(activeTriangles), [&](int64_t first, int64_t last) {
+        for (int64_t t = first; t < last; ++t) {
+            std::vector<TriangleSolidVertexCollision>& contacts = bodyContacts.triangles[t];
+            if (contacts.empty() || contacts.front().body == nullptr)
+                continue;
+            TriangleSolidVertexCollision& record = contacts.front();
+            const Mesh* body = record.body;
+            const uint32_t* c = triangleIndices.data() + 3 * t;
+            const float time = record.time;
+            vec3 X[3];
+            for (int k = 0; k < 3; ++k)
+                X[k] = previousPositions[c[k]] * (1.0f - time) + positions[c[k]] * time;
+            const vec3 n =
+                D::TriangleNormalAt(*this, static_cast<uint32_t>(t), time, body->vertexNormals[record.vertex]);
+            vec3 surface;
+            body->GetVertexPosition(static_cast<int>(record.vertex), surface);
+            const vec3 onTriangle = X[0] * record.weights[0] + X[1] * record.weights[1] + X[2] * record.weights[2];
+            record.normal = surface + n * triangleInfo[t].thickness - onTriangle;
+            elements.triangleRecords[t].inContact = true;
+        }
+    });
 }
 
 void DeforTarvic::ReleaseStuckVerticesWithoutReport(size_t activeVertices)
 {
     // A vertex stuck to a body vertex stays only while its triangle still reports that vertex.
-#pragma omp parallel for schedule(static)
-    for (int64_t v = 0; v < static_cast<int64_t>(activeVertices); ++v) {
-        ConstraintCode& code = state.constraintCodes[v];
-        const DeforTarvicVertex& record = state.vertexRecords[v];
-        if (code != ConstraintCode::Stuck || record.contactBody == nullptr || record.onBodySurface)
-            continue;
-        if (record.contactAux >= triangleInfo.size()) {
-            code = ConstraintCode::Free;
-            continue;
+    ParallelRange(static_cast<int64_t>(activeVertices), [&](int64_t first, int64_t last) {
+        for (int64_t v = first; v < last; ++v) {
+            ConstraintCode& code = state.constraintCodes[v];
+            const DeforTarvicVertex& record = state.vertexRecords[v];
+            if (code != ConstraintCode::Stuck || record.contactBody == nullptr || record.onBodySurface)
+                continue;
+            if (record.contactAux >= triangleInfo.size()) {
+                code = ConstraintCode::Free;
+                continue;
+            }
+            const std::vector<TriangleSolidVertexCollision>& contacts = bodyContacts.triangles[record.contactAux];
+            if (contacts.empty())
+                code = ConstraintCode::Free;
+            else if (static_cast<int32_t>(contacts.front().vertex) != record.contactIndex)
+                code = ConstraintCode::Contact;
         }
-        const std::vector<TriangleSolidVertexCollision>& contacts = bodyContacts.triangles[record.contactAux];
-        if (contacts.empty())
-            code = ConstraintCode::Free;
-        else if (static_cast<int32_t>(contacts.front().vertex) != record.contactIndex)
-            code = ConstraintCode::Contact;
-    }
+    });
 }
 
 } // namespace Velira

@@ -40,38 +40,40 @@ void DeforTarvic::PrepareConstrainedVertices()
     const float h = parameters.timeStep;
 
     // Held vertices ride along with their body; everyone gets the step's first guess.
-#pragma omp parallel for schedule(static)
-    for (int64_t i = 0; i < active; ++i) {
-        if (state.constraintCodes[static_cast<size_t>(i)] == ConstraintCode::Free) {
-            workspace.stepDisplacement[static_cast<size_t>(i)] =
-                state.previousDisplacement[static_cast<size_t>(i)] * 0.3333333f +
-                velocities[static_cast<size_t>(i)] * (0.6666666f * h);
-            continue;
-        }
-        const DeforTarvicVertex& record = state.vertexRecords[static_cast<size_t>(i)];
-        vec3& x = positions[static_cast<size_t>(i)];
-        if (record.contactBody != nullptr) {
-            const InteractiveVertex& info = vertexInfo[static_cast<size_t>(i)];
-            const std::vector<VertexSolidTriangleCollision>& contacts = bodyContacts.vertices[static_cast<size_t>(i)];
-            if (record.onBodySurface) {
-                if (!contacts.empty() && contacts.front().body != nullptr) {
-                    const VertexSolidTriangleCollision& first = contacts.front();
-                    state.contactNormals[static_cast<size_t>(i)] =
-                        first.body->faceNormals[static_cast<size_t>(first.triangle)];
-                    record.contactBody->PointOnSurface(x, record.contactIndex, first.weights, info.thickness);
-                }
-            } else {
-                vec3 t, n, b;
-                record.contactBody->GetVertexFrame(record.contactIndex, t, n, b);
-                const vec3& ln = record.localNormal;
-                const vec3& lo = record.localOffset;
-                state.contactNormals[static_cast<size_t>(i)] = t * ln.x + n * ln.y + b * ln.z;
-                x = record.contactBody->positions[static_cast<size_t>(record.contactIndex)] + t * lo.x + n * lo.y +
-                    b * lo.z;
+    ParallelRange(active, [&](int64_t first, int64_t last) {
+        for (int64_t i = first; i < last; ++i) {
+            if (state.constraintCodes[static_cast<size_t>(i)] == ConstraintCode::Free) {
+                workspace.stepDisplacement[static_cast<size_t>(i)] =
+                    state.previousDisplacement[static_cast<size_t>(i)] * 0.3333333f +
+                    velocities[static_cast<size_t>(i)] * (0.6666666f * h);
+                continue;
             }
+            const DeforTarvicVertex& record = state.vertexRecords[static_cast<size_t>(i)];
+            vec3& x = positions[static_cast<size_t>(i)];
+            if (record.contactBody != nullptr) {
+                const InteractiveVertex& info = vertexInfo[static_cast<size_t>(i)];
+                const std::vector<VertexSolidTriangleCollision>& contacts =
+                    bodyContacts.vertices[static_cast<size_t>(i)];
+                if (record.onBodySurface) {
+                    if (!contacts.empty() && contacts.front().body != nullptr) {
+                        const VertexSolidTriangleCollision& first = contacts.front();
+                        state.contactNormals[static_cast<size_t>(i)] =
+                            first.body->faceNormals[static_cast<size_t>(first.triangle)];
+                        record.contactBody->PointOnSurface(x, record.contactIndex, first.weights, info.thickness);
+                    }
+                } else {
+                    vec3 t, n, b;
+                    record.contactBody->GetVertexFrame(record.contactIndex, t, n, b);
+                    const vec3& ln = record.localNormal;
+                    const vec3& lo = record.localOffset;
+                    state.contactNormals[static_cast<size_t>(i)] = t * ln.x + n * ln.y + b * ln.z;
+                    x = record.contactBody->positions[static_cast<size_t>(record.contactIndex)] + t * lo.x + n * lo.y +
+                        b * lo.z;
+                }
+            }
+            workspace.stepDisplacement[static_cast<size_t>(i)] = x - previousPositions[static_cast<size_t>(i)];
         }
-        workspace.stepDisplacement[static_cast<size_t>(i)] = x - previousPositions[static_cast<size_t>(i)];
-    }
+    });
     SnapLinePinnedVertices();
 }
 

@@ -42,32 +42,33 @@ void DeforTarvic::AssembleVertexForces(bool gravityOn)
         static_cast<int64_t>(std::min<uint32_t>(static_cast<uint32_t>(std::max(activeVertexCount, 0)), n));
 
     // Stage 1: everything that acts on one vertex alone; each iteration writes only its vertex.
-#pragma omp parallel for schedule(static)
-    for (int64_t i = 0; i < active; ++i) {
-        const float m = state.vertexMasses[i];
-        const vec3& normal = vertexNormals[i];
-        vec3 f = g * m;
-        if (w.active) {
-            vec3 r = positions[i] - w.position;
-            vec3 windVector;
-            if (w.planar) {
-                Normalize3(r);
-                const float s = std::fabs(Dot(r, w.currentDirection));
-                const float sigma = w.currentStrength / (s * w.decay * D::kWindDecayUnit + 1.0f);
-                windVector = w.currentDirection * sigma;
-            } else {
-                const float e = Normalize3(r);
-                const float sigma = w.currentStrength / (e * w.decay * D::kWindDecayUnit + 1.0f);
-                windVector = r * sigma;
+    ParallelRange(active, [&](int64_t first, int64_t last) {
+        for (int64_t i = first; i < last; ++i) {
+            const float m = state.vertexMasses[i];
+            const vec3& normal = vertexNormals[i];
+            vec3 f = g * m;
+            if (w.active) {
+                vec3 r = positions[i] - w.position;
+                vec3 windVector;
+                if (w.planar) {
+                    Normalize3(r);
+                    const float s = std::fabs(Dot(r, w.currentDirection));
+                    const float sigma = w.currentStrength / (s * w.decay * D::kWindDecayUnit + 1.0f);
+                    windVector = w.currentDirection * sigma;
+                } else {
+                    const float e = Normalize3(r);
+                    const float sigma = w.currentStrength / (e * w.decay * D::kWindDecayUnit + 1.0f);
+                    windVector = r * sigma;
+                }
+                f += normal * Dot(windVector, normal);
             }
-            f += normal * Dot(windVector, normal);
+            f -= normal * (Dot(velocities[i], normal) * m * c);
+            D::SetMassBlock(workspace.diagonalBlocks[i], m, normal, D::kTwoThirds * h * m * c);
+            f += state.previousDisplacement[i] * ((0.75f / hh) * m);
+            f += (velocities[i] * 4.0f - state.previousVelocities[i]) * ((0.5f / h) * m);
+            workspace.forces[i] = f;
         }
-        f -= normal * (Dot(velocities[i], normal) * m * c);
-        D::SetMassBlock(workspace.diagonalBlocks[i], m, normal, D::kTwoThirds * h * m * c);
-        f += state.previousDisplacement[i] * ((0.75f / hh) * m);
-        f += (velocities[i] * 4.0f - state.previousVelocities[i]) * ((0.5f / h) * m);
-        workspace.forces[i] = f;
-    }
+    });
 
     // Stage 2: pressure along each face normal; several triangles share a vertex, so one thread
     // walks the pressed triangles, found in parallel.

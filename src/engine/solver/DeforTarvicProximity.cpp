@@ -119,9 +119,10 @@ void DeforTarvic::AddRepulsionForces()
     assert(workspace.forces.size() >= vertexCount && elements.triangleRecords.size() >= triangleCount);
     // This assembly's dynamic springs start here; they are made in element order, over just
     // the vertices and edges that have records.
-#pragma omp parallel for schedule(static)
-    for (int64_t v = 0; v < static_cast<int64_t>(workspace.vertexSpringLists.size()); ++v)
-        workspace.vertexSpringLists[v].clear();
+    ParallelRange(static_cast<int64_t>(workspace.vertexSpringLists.size()), [&](int64_t first, int64_t last) {
+        for (int64_t v = first; v < last; ++v)
+            workspace.vertexSpringLists[v].clear();
+    });
     SelectElementsWithProximities();
     AddVertexTriangleRepulsion();
     AddEdgeEdgeRepulsion();

@@ -34,9 +34,10 @@ void DeforTarvic::ResolveSelfCollisions()
     ReleaseOpposingBodyContacts();
     ComputeWeightedMasses();
     const uint32_t vertexTotal = static_cast<uint32_t>(std::min<size_t>(vertexCount, vertexInfo.size()));
-#pragma omp parallel for schedule(static)
-    for (int64_t i = 0; i < static_cast<int64_t>(vertexTotal); ++i)
-        state.vertexRecords[i].earliestCollisionTime = std::numeric_limits<float>::max();
+    ParallelRange(static_cast<int64_t>(vertexTotal), [&](int64_t first, int64_t last) {
+        for (int64_t i = first; i < last; ++i)
+            state.vertexRecords[i].earliestCollisionTime = std::numeric_limits<float>::max();
+    });
     const ResponseArrays arrays{state.constraintCodes.data(), workspace.weightedMasses.data(), positions.data(),
                                 previousPositions.data(), velocities.data()};
     ResolveVertexTriangleCollisions(arrays, vertexTotal);

@@ -1,8 +1,6 @@
 #include "engine/solver/DeforTarvic.h"
 #include "engine/solver/DeforTarvicStepKernels.h"
 
-#include <omp.h>
-
 #include <algorithm>
 #include <cassert>
 #include <chrono>
@@ -55,19 +53,22 @@ inline int64_t RangeCount(int64_t rows)
     return (rows + kRowsPerSum - 1) / kRowsPerSum;
 }
 
-// Inside a parallel region: row(v, sum) for every row below `rows`, each range of rows on one
-// thread with its own sum, stored in sums[range].
+// Inside a run of the team, on its thread `thread`: row(v, sum) for every row below `rows`, each
+// range of rows on one thread with its own sum, stored in sums[range]; ends at a barrier.
 template <class Row>
-inline void SumOverRanges(int64_t rows, float* sums, Row row)
+inline void SumOverRanges(SolverTeam& team, int thread, int64_t rows, float* sums, Row row)
 {
-#pragma omp for schedule(static)
-    for (int64_t range = 0; range < RangeCount(rows); ++range) {
+    int64_t first = 0;
+    int64_t last = 0;
+    SolverTeam::Share(thread, team.Threads(), RangeCount(rows), first, last);
+    for (int64_t range = first; range < last; ++range) {
         float sum = 0.0f;
         const int64_t end = std::min(rows, (range + 1) * kRowsPerSum);
         for (int64_t v = range * kRowsPerSum; v < end; ++v)
             row(v, sum);
         sums[range] = sum;
     }
+    team.Barrier();
 }
 
 inline float SumOfRanges(const float* sums, int64_t ranges)
@@ -86,12 +87,17 @@ void DeforTarvic::MultiplyMatrix(const vec3* vector)
     const ConstraintCode* codes = state.constraintCodes.data();
     vec3* product = workspace.cgProduct.data();
     const ClothSolveDetail::RowView a(workspace.systemMatrix);
-#pragma omp parallel for schedule(static) num_threads(workspace.threads.team)
-    for (int64_t v = 0; v < active; ++v) {
-        if (IsHeld(codes[v]))
-            continue;
-        product[v] = a.Row(v, vector);
-    }
+    SolverTeam& team = LoopTeam();
+    team.Run(workspace.threads.team, [&](int thread) {
+        int64_t begin = 0;
+        int64_t end = 0;
+        SolverTeam::Share(thread, team.Threads(), active, begin, end);
+        for (int64_t v = begin; v < end; ++v) {
+            if (IsHeld(codes[v]))
+                continue;
+            product[v] = a.Row(v, vector);
+        }
+    });
 }
 
 void DeforTarvic::SolveConjugateGradient(int iterationCount, float tolerance, SolveStop stop)
@@ -135,9 +141,9 @@ void DeforTarvic::SolveConjugateGradient(int iterationCount, float tolerance, So
     float* curvatureSums = workspace.cgRangeSums.data();
     float* residualSums = curvatureSums + allRanges;
 
-#pragma omp parallel num_threads(workspace.threads.team)
-    {
-        D::SumOverRanges(n, residualSums, [&](int64_t v, float& sum) {
+    SolverTeam& team = LoopTeam();
+    team.Run(workspace.threads.team, [&](int thread) {
+        D::SumOverRanges(team, thread, n, residualSums, [&](int64_t v, float& sum) {
             const ConstraintCode code = codes[v];
             if (IsHeld(code)) {
                 r[v] = vec3();
@@ -171,14 +177,17 @@ void DeforTarvic::SolveConjugateGradient(int iterationCount, float tolerance, So
             }
 
             if (i >= 1) {
-#pragma omp for schedule(static)
-                for (int64_t v = 0; v < active; ++v) {
+                int64_t begin = 0;
+                int64_t end = 0;
+                SolverTeam::Share(thread, team.Threads(), active, begin, end);
+                for (int64_t v = begin; v < end; ++v) {
                     const ConstraintCode code = codes[v];
                     if (!IsHeld(code))
                         d[v] = FilterByCode(code, normals[v], z[v] + d[v] * beta);
                 }
+                team.Barrier();
             }
-            D::SumOverRanges(active, curvatureSums, [&](int64_t v, float& sum) {
+            D::SumOverRanges(team, thread, active, curvatureSums, [&](int64_t v, float& sum) {
                 const ConstraintCode code = codes[v];
                 if (IsHeld(code))
                     return;
@@ -190,7 +199,7 @@ void DeforTarvic::SolveConjugateGradient(int iterationCount, float tolerance, So
             // infinities through the positions; keep the displacement found so far.
             if (!std::isfinite(alpha))
                 break;
-            D::SumOverRanges(active, residualSums, [&](int64_t v, float& sum) {
+            D::SumOverRanges(team, thread, active, residualSums, [&](int64_t v, float& sum) {
                 if (IsHeld(codes[v]))
                     return;
                 x[v] += d[v] * alpha;
@@ -205,7 +214,7 @@ void DeforTarvic::SolveConjugateGradient(int iterationCount, float tolerance, So
             delta = deltaNext;
             ++i;
         }
-    }
+    });
     times.cgTotalTime = D::SecondsSince(lap) + times.cgFirstProductTime;
 }
 

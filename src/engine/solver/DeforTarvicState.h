@@ -124,6 +124,7 @@ struct SolverWorkspace
     uint32_t baseDynamicSpringCount = 0;                  // the tacks' springs, kept for the solver's life
     std::vector<std::vector<uint32_t>> vertexSpringLists; // per vertex, its dynamic springs
     SolverThreadScratch threads;
+    std::vector<float> speedMaxima; // the largest speed of each run of vertices
     AssemblyLanes lanes;
     std::vector<uint8_t> selectionMarks;     // per element, scratch of a selection of elements
     std::vector<uint32_t> selectedSprings;   // the springs of the last selection, in spring order

@@ -17,11 +17,12 @@ void DeforTarvic::UpdatePositions()
     const vec3* xn = previousPositions.data();
     const vec3* dx = workspace.stepDisplacement.data();
     const vec3* dn = state.previousDisplacement.data();
-#pragma omp parallel for schedule(static)
-    for (int64_t i = 0; i < active; ++i) {
-        x[i] = xn[i] + dx[i];
-        v[i] = (dx[i] * 1.5f - dn[i] * 0.5f) / h;
-    }
+    ParallelRange(active, [&](int64_t first, int64_t last) {
+        for (int64_t i = first; i < last; ++i) {
+            x[i] = xn[i] + dx[i];
+            v[i] = (dx[i] * 1.5f - dn[i] * 0.5f) / h;
+        }
+    });
 }
 
 void DeforTarvic::UpdateContactStates()
@@ -43,17 +44,20 @@ void DeforTarvic::UpdateContactStates()
         workspace.springProducts.resize(static_cast<size_t>(springTotal));
     vec3* products = workspace.springProducts.data();
 
-#pragma omp parallel num_threads(threadTotal)
-    {
+    SolverTeam& team = LoopTeam();
+    team.Run(threadTotal, [&](int thread) {
+        int64_t first = 0;
+        int64_t last = 0;
         // Every spring's part of A dx once, then gathered row by row over the row's springs in
         // spring order: R = b - A dx.
-#pragma omp for schedule(static)
-        for (int64_t j = 0; j < springTotal; ++j) {
+        SolverTeam::Share(thread, team.Threads(), springTotal, first, last);
+        for (int64_t j = first; j < last; ++j) {
             const DeforTarvicSpring& spring = SpringOfIndex(static_cast<uint32_t>(j));
             products[j] = MultiplyBlock(spring.jacobianA, dx[spring.vertexA] - dx[spring.vertexB]);
         }
-#pragma omp for schedule(static)
-        for (int64_t v = 0; v < n; ++v) {
+        team.Barrier();
+        SolverTeam::Share(thread, team.Threads(), n, first, last);
+        for (int64_t v = first; v < last; ++v) {
             vec3 r = workspace.forces[static_cast<size_t>(v)];
             if (v < active) {
                 vec3 springs;
@@ -72,9 +76,10 @@ void DeforTarvic::UpdateContactStates()
             }
             residual[v] = r;
         }
+        team.Barrier();
         // R = b - A dx is the force the constraint had to supply; Coulomb's law decides the state.
-#pragma omp for schedule(static)
-        for (int64_t v = 0; v < active; ++v) {
+        SolverTeam::Share(thread, team.Threads(), active, first, last);
+        for (int64_t v = first; v < last; ++v) {
             ConstraintCode& code = state.constraintCodes[static_cast<size_t>(v)];
             if (code == ConstraintCode::Fixed)
                 continue;
@@ -103,8 +108,9 @@ void DeforTarvic::UpdateContactStates()
                 }
             }
         }
-#pragma omp for schedule(static)
-        for (int64_t t = 0; t < static_cast<int64_t>(activeTriangleCount); ++t) {
+        team.Barrier();
+        SolverTeam::Share(thread, team.Threads(), static_cast<int64_t>(activeTriangleCount), first, last);
+        for (int64_t t = first; t < last; ++t) {
             DeforTarvicTriangle& triangle = elements.triangleRecords[static_cast<size_t>(t)];
             if (!triangle.inContact)
                 continue;
@@ -114,7 +120,8 @@ void DeforTarvic::UpdateContactStates()
                 state.constraintCodes[c[2]] == ConstraintCode::Free)
                 triangle.inContact = false;
         }
-    }
+        team.Barrier();
+    });
 }
 
 } // namespace Velira

@@ -9,6 +9,7 @@
 #include "engine/solver/InteractiveEdge.h"
 #include "engine/solver/InteractiveTriangle.h"
 #include "engine/solver/InteractiveVertex.h"
+#include "engine/solver/SolverTeam.h"
 
 #include <algorithm>
 #include <cmath>
@@ -175,6 +176,7 @@ public:
     std::vector<ThreadProximities> threadProximities;                   // per thread, of the proximity search
     int threadStampCount = -1;
     int teamSize = 0; // threads of the searches; 0: one per stamp array
+    SolverTeamSlot loopTeam;
     int animationMatchClass = 0;
     float animationMatchDistance = std::numeric_limits<float>::max();
     // Set to 1 by every vertex animation that takes the mesh as its target: the animation, not
@@ -187,6 +189,37 @@ public:
     // elements meet the same grid buckets and vertices, which then stay in the thread's cache, and
     // a thread's elements still come in increasing order, as its stamps require.
     static constexpr int kSearchChunk = 64;
+
+    // body(first, last) over contiguous shares of [0, count), one per thread of the team, on
+    // threads that do not spin while they wait; returns when all are done. Not inside another.
+    template <class Body>
+    void ParallelRange(int64_t count, Body&& body)
+    {
+        if (count <= 0)
+            return;
+        const int threads = static_cast<int>(std::min<int64_t>(ParallelThreads(), count));
+        if (threads <= 1) {
+            body(int64_t{0}, count);
+            return;
+        }
+        SolverTeam& team = loopTeam.Get();
+        team.Run(threads, [&](int thread) {
+            int64_t first = 0;
+            int64_t last = 0;
+            SolverTeam::Share(thread, threads, count, first, last);
+            body(first, last);
+        });
+    }
+    // Threads of the parallel loops: the team size, or one per stamp array before there is one.
+    int ParallelThreads() const
+    {
+        return teamSize > 0 ? teamSize : std::max(threadStampCount, 1);
+    }
+    // The threads of the parallel loops and of the solve.
+    SolverTeam& LoopTeam()
+    {
+        return loopTeam.Get();
+    }
 
     // Threads of a search: the team size, at most one per stamp array.
     int SearchTeam() const

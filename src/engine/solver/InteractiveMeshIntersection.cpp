@@ -395,11 +395,12 @@ void InteractiveMesh::SmoothPathDirections()
 
 void InteractiveMesh::MarkEnclosedRegions()
 {
-#pragma omp parallel for schedule(static)
-    for (int64_t v = 0; v < static_cast<int64_t>(vertexInfo.size()); ++v) {
-        for (VertexTriangleProximity& p : vertexInfo[v].proximities)
-            p.inRegion = 0;
-    }
+    ParallelRange(static_cast<int64_t>(vertexInfo.size()), [&](int64_t first, int64_t last) {
+        for (int64_t v = first; v < last; ++v) {
+            for (VertexTriangleProximity& p : vertexInfo[v].proximities)
+                p.inRegion = 0;
+        }
+    });
     if (intersectionPaths.empty())
         return;
 

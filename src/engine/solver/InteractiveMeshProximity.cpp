@@ -86,19 +86,20 @@ void HandOut(const std::vector<ThreadProximities>& found, int threads,
 // added over fixed ranges of elements and then range by range: the grid's cell size must not
 // depend on the number of threads.
 template <class Update>
-double UpdateAndSum(int64_t count, Update update)
+double UpdateAndSum(InteractiveMesh& mesh, int64_t count, Update update)
 {
     constexpr int64_t kRange = 4096;
     const int64_t ranges = (count + kRange - 1) / kRange;
     std::vector<double> sums(static_cast<size_t>(ranges));
-#pragma omp parallel for schedule(static)
-    for (int64_t r = 0; r < ranges; ++r) {
-        double sum = 0.0;
-        const int64_t end = std::min(count, (r + 1) * kRange);
-        for (int64_t i = r * kRange; i < end; ++i)
-            sum += update(i);
-        sums[static_cast<size_t>(r)] = sum;
-    }
+    mesh.ParallelRange(ranges, [&](int64_t first, int64_t last) {
+        for (int64_t r = first; r < last; ++r) {
+            double sum = 0.0;
+            const int64_t end = std::min(count, (r + 1) * kRange);
+            for (int64_t i = r * kRange; i < end; ++i)
+                sum += update(i);
+            sums[static_cast<size_t>(r)] = sum;
+        }
+    });
     double total = 0.0;
     for (double sum : sums)
         total += sum;
@@ -112,29 +113,31 @@ double UpdateAndSum(int64_t count, Update update)
 void InteractiveMesh::UpdateVertexBoxes(float margin)
 {
     const auto count = static_cast<int64_t>(vertexInfo.size());
-#pragma omp parallel for schedule(static)
-    for (int64_t i = 0; i < count; ++i) {
-        InteractiveVertex& v = vertexInfo[i];
-        v.boxMin = v.boxMax = positions[i];
-        ProximityDetail::Grow(v.boxMin, v.boxMax, margin + v.thickness);
-    }
+    ParallelRange(count, [&](int64_t first, int64_t last) {
+        for (int64_t i = first; i < last; ++i) {
+            InteractiveVertex& v = vertexInfo[i];
+            v.boxMin = v.boxMax = positions[i];
+            ProximityDetail::Grow(v.boxMin, v.boxMax, margin + v.thickness);
+        }
+    });
 }
 
 void InteractiveMesh::UpdateEdgeBoxes(float margin)
 {
     const auto count = static_cast<int64_t>(edgeInfo.size());
-#pragma omp parallel for schedule(static)
-    for (int64_t i = 0; i < count; ++i) {
-        InteractiveEdge& e = edgeInfo[i];
-        e.boxMin = e.boxMax = positions[e.vertices[0]];
-        ProximityDetail::Include(e.boxMin, e.boxMax, positions[e.vertices[1]]);
-        ProximityDetail::Grow(e.boxMin, e.boxMax, margin + e.thickness);
-    }
+    ParallelRange(count, [&](int64_t first, int64_t last) {
+        for (int64_t i = first; i < last; ++i) {
+            InteractiveEdge& e = edgeInfo[i];
+            e.boxMin = e.boxMax = positions[e.vertices[0]];
+            ProximityDetail::Include(e.boxMin, e.boxMax, positions[e.vertices[1]]);
+            ProximityDetail::Grow(e.boxMin, e.boxMax, margin + e.thickness);
+        }
+    });
 }
 
 void InteractiveMesh::UpdateTriangleBoxes(float margin, float& meanSize)
 {
-    const double sum = ProximityDetail::UpdateAndSum(static_cast<int64_t>(triangleInfo.size()), [&](int64_t i) {
+    const double sum = ProximityDetail::UpdateAndSum(*this, static_cast<int64_t>(triangleInfo.size()), [&](int64_t i) {
         InteractiveTriangle& t = triangleInfo[i];
         const uint32_t* c = triangleIndices.data() + 3 * i;
         t.boxMin = t.boxMax = positions[c[0]];
@@ -149,18 +152,19 @@ void InteractiveMesh::UpdateTriangleBoxes(float margin, float& meanSize)
 void InteractiveMesh::UpdateSweptVertexBoxes(float margin)
 {
     const auto count = static_cast<int64_t>(vertexInfo.size());
-#pragma omp parallel for schedule(static)
-    for (int64_t i = 0; i < count; ++i) {
-        InteractiveVertex& v = vertexInfo[i];
-        v.boxMin = v.boxMax = previousPositions[i];
-        ProximityDetail::Include(v.boxMin, v.boxMax, positions[i]);
-        ProximityDetail::Grow(v.boxMin, v.boxMax, margin);
-    }
+    ParallelRange(count, [&](int64_t first, int64_t last) {
+        for (int64_t i = first; i < last; ++i) {
+            InteractiveVertex& v = vertexInfo[i];
+            v.boxMin = v.boxMax = previousPositions[i];
+            ProximityDetail::Include(v.boxMin, v.boxMax, positions[i]);
+            ProximityDetail::Grow(v.boxMin, v.boxMax, margin);
+        }
+    });
 }
 
 void InteractiveMesh::UpdateSweptEdgeBoxes(float margin, float& meanSize)
 {
-    const double sum = ProximityDetail::UpdateAndSum(static_cast<int64_t>(edgeInfo.size()), [&](int64_t i) {
+    const double sum = ProximityDetail::UpdateAndSum(*this, static_cast<int64_t>(edgeInfo.size()), [&](int64_t i) {
         InteractiveEdge& e = edgeInfo[i];
         e.boxMin = e.boxMax = previousPositions[e.vertices[0]];
         ProximityDetail::Include(e.boxMin, e.boxMax, previousPositions[e.vertices[1]]);
@@ -174,7 +178,7 @@ void InteractiveMesh::UpdateSweptEdgeBoxes(float margin, float& meanSize)
 
 void InteractiveMesh::UpdateSweptTriangleBoxes(float margin, float& meanSize)
 {
-    const double sum = ProximityDetail::UpdateAndSum(static_cast<int64_t>(triangleInfo.size()), [&](int64_t i) {
+    const double sum = ProximityDetail::UpdateAndSum(*this, static_cast<int64_t>(triangleInfo.size()), [&](int64_t i) {
         InteractiveTriangle& t = triangleInfo[i];
         const uint32_t* c = triangleIndices.data() + 3 * i;
         t.boxMin = t.boxMax = previousPositions[c[0]];
@@ -191,29 +195,31 @@ void InteractiveMesh::UpdateSweptTriangleBoxes(float margin, float& meanSize)
 void InteractiveMesh::UpdateThickSweptVertexBoxes(uint32_t count, float margin)
 {
     const auto n = static_cast<int64_t>(std::min<size_t>(count, vertexInfo.size()));
-#pragma omp parallel for schedule(static)
-    for (int64_t i = 0; i < n; ++i) {
-        InteractiveVertex& v = vertexInfo[i];
-        v.boxMin = v.boxMax = previousPositions[i];
-        ProximityDetail::Include(v.boxMin, v.boxMax, positions[i]);
-        ProximityDetail::Grow(v.boxMin, v.boxMax, margin + v.thickness);
-    }
+    ParallelRange(n, [&](int64_t first, int64_t last) {
+        for (int64_t i = first; i < last; ++i) {
+            InteractiveVertex& v = vertexInfo[i];
+            v.boxMin = v.boxMax = previousPositions[i];
+            ProximityDetail::Include(v.boxMin, v.boxMax, positions[i]);
+            ProximityDetail::Grow(v.boxMin, v.boxMax, margin + v.thickness);
+        }
+    });
 }
 
 void InteractiveMesh::UpdateThickSweptTriangleBoxes(uint32_t count, float margin)
 {
     const auto n = static_cast<int64_t>(std::min<size_t>(count, triangleInfo.size()));
-#pragma omp parallel for schedule(static)
-    for (int64_t i = 0; i < n; ++i) {
-        InteractiveTriangle& t = triangleInfo[i];
-        const uint32_t* c = triangleIndices.data() + 3 * i;
-        t.boxMin = t.boxMax = previousPositions[c[0]];
-        for (int k = 0; k < 3; ++k) {
-            ProximityDetail::Include(t.boxMin, t.boxMax, previousPositions[c[k]]);
-            ProximityDetail::Include(t.boxMin, t.boxMax, positions[c[k]]);
+    ParallelRange(n, [&](int64_t first, int64_t last) {
+        for (int64_t i = first; i < last; ++i) {
+            InteractiveTriangle& t = triangleInfo[i];
+            const uint32_t* c = triangleIndices.data() + 3 * i;
+            t.boxMin = t.boxMax = previousPositions[c[0]];
+            for (int k = 0; k < 3; ++k) {
+                ProximityDetail::Include(t.boxMin, t.boxMax, previousPositions[c[k]]);
+                ProximityDetail::Include(t.boxMin, t.boxMax, positions[c[k]]);
+            }
+            ProximityDetail::Grow(t.boxMin, t.boxMax, margin + t.thickness);
         }
-        ProximityDetail::Grow(t.boxMin, t.boxMax, margin + t.thickness);
-    }
+    });
 }
 
 // --- Grids ---
@@ -244,11 +250,12 @@ void InteractiveMesh::BuildEdgeGrid()
     edgeGrid.cellSize = GridCellSize(edgeInfo, mean);
     // Zero-length edges have no direction to test; they stay out of the grid.
     std::vector<uint8_t> mask(edgeInfo.size());
-#pragma omp parallel for schedule(static)
-    for (int64_t e = 0; e < static_cast<int64_t>(edgeInfo.size()); ++e) {
-        const vec3 d = positions[edgeInfo[e].vertices[1]] - positions[edgeInfo[e].vertices[0]];
-        mask[e] = Length(d) >= ProximityDetail::kShortestGridEdge ? 1 : 0;
-    }
+    ParallelRange(static_cast<int64_t>(edgeInfo.size()), [&](int64_t first, int64_t last) {
+        for (int64_t e = first; e < last; ++e) {
+            const vec3 d = positions[edgeInfo[e].vertices[1]] - positions[edgeInfo[e].vertices[0]];
+            mask[e] = Length(d) >= ProximityDetail::kShortestGridEdge ? 1 : 0;
+        }
+    });
     edgeGrid.BuildFromEdges(static_cast<uint32_t>(edgeInfo.size()), edgeInfo.data(), mask.data());
 }
 

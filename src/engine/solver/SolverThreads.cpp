@@ -1,6 +1,5 @@
 #include "engine/solver/SolverThreads.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sched.h>
 #include <unistd.h>
@@ -29,44 +28,64 @@ int ReadSmallFile(const char* path, char* buffer, int size)
     return static_cast<int>(length);
 }
 
-// Runnable threads of the whole system: the numerator of the fourth field of /proc/loadavg.
-int SystemRunnableThreads()
+// Skips `count` space-separated fields of `text`; null when it has fewer.
+const char* SkipFields(const char* text, int count)
 {
-    char text[128];
-    if (ReadSmallFile("/proc/loadavg", text, sizeof text) <= 0)
-        return -1;
-    const char* field = text;
-    for (int k = 0; k < 3; ++k) {
-        field = std::strchr(field, ' ');
-        if (field == nullptr)
-            return -1;
-        ++field;
+    for (int k = 0; k < count && text != nullptr; ++k) {
+        text = std::strchr(text, ' ');
+        if (text != nullptr)
+            ++text;
     }
-    return std::atoi(field);
+    return text;
 }
 
-// Threads of this process in the running state: the letter after the command name's ')' in
-// /proc/self/task/<tid>/stat.
-int OwnRunnableThreads()
+// Every processor's ticks from the "cpuN" lines of /proc/stat: user, nice, system, idle, iowait,
+// irq, softirq, steal. Idle and iowait are idle; the rest is busy (guest time is within user).
+bool ReadProcessorTicks(std::vector<SolverThreads::ProcessorTicks>& processors)
 {
-    DIR* tasks = opendir("/proc/self/task");
-    if (tasks == nullptr)
-        return -1;
-    int running = 0;
-    char path[300];
-    char text[512];
-    while (const dirent* entry = readdir(tasks)) {
-        if (entry->d_name[0] < '0' || entry->d_name[0] > '9')
+    FILE* file = std::fopen("/proc/stat", "re");
+    if (file == nullptr)
+        return false;
+    char line[512];
+    bool any = false;
+    while (std::fgets(line, sizeof line, file) != nullptr) {
+        if (std::strncmp(line, "cpu", 3) != 0)
+            break;
+        if (line[3] < '0' || line[3] > '9')
             continue;
-        std::snprintf(path, sizeof path, "/proc/self/task/%s/stat", entry->d_name);
-        if (ReadSmallFile(path, text, sizeof text) <= 0)
+        char* rest = nullptr;
+        const unsigned long cpu = std::strtoul(line + 3, &rest, 10);
+        unsigned long long field[8] = {};
+        for (unsigned long long& value : field)
+            value = std::strtoull(rest, &rest, 10);
+        if (cpu >= CPU_SETSIZE)
             continue;
-        const char* close = std::strrchr(text, ')');
-        if (close != nullptr && close[1] == ' ' && close[2] == 'R')
-            ++running;
+        if (processors.size() <= cpu)
+            processors.resize(cpu + 1);
+        processors[cpu].busy = field[0] + field[1] + field[2] + field[5] + field[6] + field[7];
+        processors[cpu].idle = field[3] + field[4];
+        any = true;
     }
-    closedir(tasks);
-    return running;
+    std::fclose(file);
+    return any;
+}
+
+// This process's user and system time in ticks: the 14th and 15th fields of /proc/self/stat.
+bool ReadOwnTicks(uint64_t& ticks)
+{
+    char text[1024];
+    if (ReadSmallFile("/proc/self/stat", text, sizeof text) <= 0)
+        return false;
+    const char* close = std::strrchr(text, ')');
+    // After the name: state (3), ppid ... cmajflt (13), then utime and stime.
+    const char* field = close != nullptr ? SkipFields(close + 2, 11) : nullptr;
+    if (field == nullptr)
+        return false;
+    char* rest = nullptr;
+    const unsigned long long user = std::strtoull(field, &rest, 10);
+    const unsigned long long system = std::strtoull(rest, &rest, 10);
+    ticks = user + system;
+    return true;
 }
 
 } // namespace SolverThreadsDetail
@@ -75,7 +94,8 @@ void SolverThreads::Configure(int requested_, Policy policy_)
 {
     requested = requested_ > 0 ? std::min(requested_, UsableProcessors()) : UsableProcessors();
     policy = policy_;
-    std::fill(std::begin(samples), std::end(samples), 0);
+    for (LoadSample& sample : samples)
+        sample = LoadSample();
     nextSample = 0;
     lastTeam = 0;
     lastLook = {};
@@ -98,11 +118,23 @@ int SolverThreads::TeamForMachine()
     if (lastTeam > 0 && now - lastLook < kSampleInterval)
         return lastTeam;
     lastLook = now;
-    const int others = OtherRunnableThreads();
-    samples[nextSample] = std::max(others, 0);
+    // The newest sample against the oldest one kept.
+    const int newest = nextSample;
+    samples[newest] = ReadLoad();
     nextSample = (nextSample + 1) % kSampleCount;
-    const int busiest = *std::max_element(std::begin(samples), std::end(samples));
-    lastTeam = std::clamp(UsableProcessors() - busiest, 1, requested);
+    const LoadSample* oldest = nullptr;
+    for (int k = 0; k < kSampleCount && oldest == nullptr; ++k) {
+        const int index = (nextSample + k) % kSampleCount;
+        if (index != newest && samples[index].valid)
+            oldest = &samples[index];
+    }
+    cpu_set_t mask;
+    CPU_ZERO(&mask);
+    if (oldest == nullptr || sched_getaffinity(0, sizeof mask, &mask) != 0) {
+        lastTeam = requested;
+        return lastTeam;
+    }
+    lastTeam = std::clamp(FreeProcessors(mask, *oldest, samples[newest]), 1, requested);
     return lastTeam;
 }
 
@@ -116,13 +148,43 @@ int SolverThreads::UsableProcessors()
     return online > 0 ? static_cast<int>(online) : 1;
 }
 
-int SolverThreads::OtherRunnableThreads()
+SolverThreads::LoadSample SolverThreads::ReadLoad()
 {
-    const int all = SolverThreadsDetail::SystemRunnableThreads();
-    const int own = SolverThreadsDetail::OwnRunnableThreads();
-    if (all < 0 || own < 0)
-        return -1;
-    return std::max(all - own, 0);
+    LoadSample sample;
+    sample.valid = SolverThreadsDetail::ReadProcessorTicks(sample.processors) &&
+                   SolverThreadsDetail::ReadOwnTicks(sample.ownTicks);
+    return sample;
+}
+
+int SolverThreads::FreeProcessors(const cpu_set_t& mask, const LoadSample& older, const LoadSample& newer)
+{
+    const int usable = std::max(CPU_COUNT(&mask), 1);
+    if (!older.valid || !newer.valid || newer.ownTicks < older.ownTicks)
+        return usable;
+    uint64_t busy = 0;
+    uint64_t elapsed = 0;
+    int counted = 0;
+    const size_t count = std::min(older.processors.size(), newer.processors.size());
+    for (size_t cpu = 0; cpu < count; ++cpu) {
+        if (!CPU_ISSET(cpu, &mask))
+            continue;
+        const ProcessorTicks& before = older.processors[cpu];
+        const ProcessorTicks& after = newer.processors[cpu];
+        if (after.busy < before.busy || after.idle < before.idle)
+            continue;
+        busy += after.busy - before.busy;
+        elapsed += (after.busy - before.busy) + (after.idle - before.idle);
+        ++counted;
+    }
+    // The window is the mean ticks of one processor.
+    if (counted == 0 || elapsed < kLeastWindowTicks * static_cast<uint64_t>(counted))
+        return usable;
+    const uint64_t own = newer.ownTicks - older.ownTicks;
+    const uint64_t others = busy > own ? busy - own : 0;
+    // others / (elapsed / counted) processors, rounded to the nearest whole one.
+    const uint64_t window = elapsed;
+    const auto busyProcessors = static_cast<int>((2 * others * static_cast<uint64_t>(counted) + window) / (2 * window));
+    return std::clamp(usable - busyProcessors, 1, usable);
 }
 
 } // namespace Velira

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <sched.h>
+
 #include <chrono>
 #include <cstdint>
+#include <vector>
 
 namespace Velira {
 
@@ -10,20 +13,15 @@ namespace Velira {
 // A desktop program never has the machine to itself: its own interface and renderer, a browser,
 // a build or a test suite run beside it. A parallel step whose threads outnumber the free cores
 // waits at every barrier for a thread that is not running, and becomes many times slower than on
-// one thread. So by default a step runs on no more threads than the cores that other processes
-// leave free at that moment (their runnable threads as the kernel counts them, never fewer
-// than one), up to the requested count. The step's results do not depend on the thread count,
-// so following the load changes only the speed.
+// fewer threads. So by default a step runs on no more threads than the processors this process
+// may use (its affinity mask) leave free: the busy time of those processors over the last fraction
+// of a second, less this process's own, rounded to whole processors, never fewer than one, up to
+// the requested count. Load on processors the process may not run on does not count. The step's
+// results do not depend on the thread count, so following the load changes only the speed.
 //
 // Nor does a step run on more threads than its cloth has work for: below about kVerticesPerThread
 // vertices a thread, the start of every parallel loop and the waits at its end cost more than
 // the thread takes off, and a small cloth steps slower on more threads.
-//
-// That also bounds the OpenMP runtime's spinning: a waiting thread spins only on a core that no
-// other process wants. The runtime's spin policy itself cannot be chosen from inside the
-// program: the runtime reads it from the environment in its initialiser, which the loader runs
-// before any code of the program (an entry of .preinit_array runs earlier still, but the C
-// library's own initialiser then puts back the environment the process started with).
 class SolverThreads
 {
 public:
@@ -50,12 +48,34 @@ public:
 
     // Processors this process may run on.
     static int UsableProcessors();
-    // Runnable threads of other processes now, from the kernel's count of all runnable threads
-    // less those of this process; -1 when the system does not say.
-    static int OtherRunnableThreads();
-    // How many recent samples of the other processes' threads the count follows (their largest).
-    static constexpr int kSampleCount = 3;
-    static constexpr std::chrono::milliseconds kSampleInterval{10};
+
+    // Busy and idle time of one processor, in the kernel's clock ticks since boot.
+    struct ProcessorTicks
+    {
+        uint64_t busy = 0;
+        uint64_t idle = 0;
+    };
+    // What the machine has done up to one moment: every processor's ticks (indexed by processor
+    // number) and this process's own processor time in the same ticks.
+    struct LoadSample
+    {
+        std::vector<ProcessorTicks> processors;
+        uint64_t ownTicks = 0;
+        bool valid = false;
+    };
+    // The sample now; not valid when the system does not say.
+    static LoadSample ReadLoad();
+    // The processors of `mask` that other processes left free between two samples: the busy
+    // time on them that was not this process's, in whole processors (rounded), taken from the
+    // count of the mask's processors, never below one. Every processor of the mask when the
+    // samples are not valid or too close together to tell (less than kLeastWindowTicks).
+    static int FreeProcessors(const cpu_set_t& mask, const LoadSample& older, const LoadSample& newer);
+    static constexpr uint64_t kLeastWindowTicks = 4;
+
+    // The machine is looked at every kSampleInterval; the load is that of the last kSampleCount
+    // looks (some 0.2 s: the kernel counts in ticks of 10 ms).
+    static constexpr int kSampleCount = 8;
+    static constexpr std::chrono::milliseconds kSampleInterval{25};
 
 private:
     // The count the policy allows, before the limit by the work.
@@ -64,7 +84,7 @@ private:
     int requested = 1;
     uint32_t verticesPerThread = kVerticesPerThread;
     Policy policy = Policy::FollowFreeCores;
-    int samples[kSampleCount] = {0, 0, 0};
+    LoadSample samples[kSampleCount];
     int nextSample = 0;
     int lastTeam = 0;
     std::chrono::steady_clock::time_point lastLook{};

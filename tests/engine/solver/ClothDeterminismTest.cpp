@@ -233,7 +233,58 @@ TEST(SolverThreadsTest, StepThreadCountStaysWithinTheRequestAndTheProcessors)
         threads.SetVerticesPerThread(c.perThread);
         EXPECT_EQ(threads.NextTeamSize(c.vertices), c.team);
     }
-    // The kernel does say how busy the machine is here, and this process's own threads do not
-    // count as other processes' load.
-    EXPECT_GE(SolverThreads::OtherRunnableThreads(), 0);
+}
+
+TEST(SolverThreadsTest, FreeProcessorsCountOnlyOtherLoadOnTheProcessorsOfTheMask)
+{
+    // Eight processors; each case gives the ticks each of them spent busy within a window of 100
+    // ticks, this process's own ticks in it and the processors the process may run on.
+    struct Case
+    {
+        const char* what;
+        std::vector<int> mask;
+        std::vector<uint64_t> busy;
+        uint64_t own;
+        int free;
+    };
+    const Case cases[] = {
+        {"quiet machine", {0, 1, 2, 3, 4, 5, 6, 7}, {0, 0, 0, 0, 0, 0, 0, 0}, 0, 8},
+        {"own threads busy everywhere", {0, 1, 2, 3, 4, 5, 6, 7}, {100, 100, 100, 100, 100, 100, 100, 100}, 800, 8},
+        {"others on half the mask", {0, 1, 2, 3, 4, 5}, {100, 100, 100, 0, 0, 0, 0, 0}, 0, 3},
+        {"others and own share the mask", {0, 1, 2, 3, 4, 5}, {100, 100, 100, 100, 100, 100, 0, 0}, 300, 3},
+        {"others only outside the mask", {0, 1, 2, 3, 4, 5}, {0, 0, 0, 0, 0, 0, 100, 100}, 0, 6},
+        {"a little background load", {0, 1, 2, 3}, {10, 20, 0, 5, 100, 100, 100, 100}, 0, 4},
+        {"more than half a processor", {0, 1, 2, 3}, {30, 30, 0, 0, 0, 0, 0, 0}, 0, 3},
+        {"all of it taken", {2, 3}, {0, 0, 100, 100, 0, 0, 0, 0}, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cpu_set_t mask;
+        CPU_ZERO(&mask);
+        for (int cpu : c.mask)
+            CPU_SET(cpu, &mask);
+        SolverThreads::LoadSample older;
+        SolverThreads::LoadSample newer;
+        older.valid = newer.valid = true;
+        older.ownTicks = 1000;
+        newer.ownTicks = 1000 + c.own;
+        for (uint64_t busy : c.busy) {
+            older.processors.push_back({5000, 7000});
+            newer.processors.push_back({5000 + busy, 7000 + 100 - busy});
+        }
+        EXPECT_EQ(SolverThreads::FreeProcessors(mask, older, newer), c.free);
+    }
+    // Samples that do not tell: every processor of the mask.
+    cpu_set_t mask;
+    CPU_ZERO(&mask);
+    CPU_SET(1, &mask);
+    CPU_SET(4, &mask);
+    SolverThreads::LoadSample none;
+    SolverThreads::LoadSample close;
+    close.valid = true;
+    close.processors.assign(8, {100, 100});
+    EXPECT_EQ(SolverThreads::FreeProcessors(mask, none, close), 2);
+    EXPECT_EQ(SolverThreads::FreeProcessors(mask, close, close), 2);
+    // This machine does say how busy it is.
+    EXPECT_TRUE(SolverThreads::ReadLoad().valid);
 }

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace Velira {
+
+// Threads of the solver's loops that never hold a processor while they wait.
+//
+// A waiting thread (for the next loop, at a barrier, for the others to finish) spins only for a
+// few microseconds, long enough for the next loop of a step or the last thread of a barrier to
+// come, and then sleeps in the kernel until it is woken. On a machine whose other programs take
+// some of the cores, a waiting thread thus gives its core back to the thread that is late, where
+// a spinning wait would take it from it at every barrier. The bound is the team's own: no setting
+// of the environment changes it.
+class SolverTeam
+{
+public:
+    SolverTeam() = default;
+    ~SolverTeam();
+    SolverTeam(const SolverTeam&) = delete;
+    SolverTeam& operator=(const SolverTeam&) = delete;
+
+    // body(thread) on `threads` threads (thread 0 is the caller's); returns when all are done.
+    // Not re-entrant: a body does not run another team.
+    void Run(int threads, const std::function<void(int)>& body);
+    // Inside a body: returns when every thread of the run has reached it.
+    void Barrier();
+    // Threads of the current run.
+    int Threads() const { return runThreads; }
+
+    // The share of [0, count) of `thread`: contiguous blocks in thread order, as even as can be.
+    static void Share(int thread, int threads, int64_t count, int64_t& begin, int64_t& end);
+
+    // Spins of a waiting thread before it sleeps.
+    static constexpr int kSpins = 2000;
+
+private:
+    // A worker's loop; `seen` is the count of runs when it was made.
+    void Work(int thread, uint32_t seen);
+    // Waits until `word` is no longer `seen`.
+    static void WaitWhile(const std::atomic<uint32_t>& word, uint32_t seen);
+
+    std::vector<std::thread> workers;
+    const std::function<void(int)>* job = nullptr;
+    int runThreads = 1;
+    std::atomic<uint32_t> started{0};  // counts runs
+    std::atomic<uint32_t> finished{0}; // workers done with the current run
+    std::atomic<uint32_t> arrived{0};  // threads at the current barrier
+    std::atomic<uint32_t> barriers{0}; // counts barriers passed
+    std::atomic<bool> stopping{false};
+};
+
+// A team made on first use. A copy of its owner gets a team of its own, never a share of this one.
+class SolverTeamSlot
+{
+public:
+    SolverTeamSlot() = default;
+    SolverTeamSlot(const SolverTeamSlot&) {}
+    SolverTeamSlot& operator=(const SolverTeamSlot&) { return *this; }
+    SolverTeamSlot(SolverTeamSlot&&) noexcept = default;
+    SolverTeamSlot& operator=(SolverTeamSlot&&) noexcept = default;
+
+    SolverTeam& Get()
+    {
+        if (!team)
+            team = std::make_unique<SolverTeam>();
+        return *team;
+    }
+
+private:
+    std::unique_ptr<SolverTeam> team;
+};
+
+} // namespace Velira
