@@ -22,10 +22,7 @@ inline std::atomic<int> seen{0};
 class ExpectFatalErrorBoxes
 {
 public:
-    ExpectFatalErrorBoxes() : before(detail_fatal_boxes::seen.load())
-    {
-        ++detail_fatal_boxes::expecting;
-    }
+    ExpectFatalErrorBoxes() : before(detail_fatal_boxes::seen.load()) { ++detail_fatal_boxes::expecting; }
     ~ExpectFatalErrorBoxes() { --detail_fatal_boxes::expecting; }
     ExpectFatalErrorBoxes(const ExpectFatalErrorBoxes&) = delete;
     ExpectFatalErrorBoxes& operator=(const ExpectFatalErrorBoxes&) = delete;

@@ -205,7 +205,8 @@ TEST_F(SceneGraphProject, AnArchiveWithNothingToExtractInPlaceLeavesItsFolderAlo
     EXPECT_FALSE(scene.LoadProject(archive, nullptr, nullptr, QString(), false, false, false, true));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].request.code, "W14009");
-    EXPECT_TRUE(boxes.shown[0].request.text.contains("[every entry refused],")) << boxes.shown[0].request.text.toStdString();
+    EXPECT_TRUE(boxes.shown[0].request.text.contains("[every entry refused],"))
+        << boxes.shown[0].request.text.toStdString();
     EXPECT_TRUE(QFileInfo::exists(archive));
     EXPECT_TRUE(QFileInfo::exists(Path(QStringLiteral("members"))));
 }

@@ -17,8 +17,8 @@
 #include "engine/pattern/piece/PipingPattern.h"
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/scene/Transformer3D.h"
-#include "engine/scene/shape/MatShape.h"
 #include "engine/scene/shape/MatMesh.h"
+#include "engine/scene/shape/MatShape.h"
 #include "engine/wiring/EngineWiring.h"
 
 #include <gtest/gtest.h>

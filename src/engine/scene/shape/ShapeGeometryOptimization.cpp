@@ -89,7 +89,8 @@ void Shape::OptimizeGeometry(bool showProgress)
     if (owner != nullptr) {
         for (const VertexIndexes* record : distinct) {
             auto entry = record->indices.find(positionSource);
-            baseVertexMap[record->vertex] = entry != record->indices.end() ? static_cast<unsigned int>(entry->second) : 0u;
+            baseVertexMap[record->vertex] =
+                entry != record->indices.end() ? static_cast<unsigned int>(entry->second) : 0u;
         }
     }
     if (showProgress)

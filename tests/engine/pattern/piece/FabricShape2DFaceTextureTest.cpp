@@ -179,7 +179,7 @@ TEST_F(FaceTextures, TextureSizeFromTheImageCentresTheTexture)
     side = 0;
     piece->UpdateTextureCoordinates(side);
     ExpectVec2Near(piece->textureCoordinates.front(),
-                piece->GetGlobalRotationMatrix().TransformPoint(piece->positions.front()));
+                   piece->GetGlobalRotationMatrix().TransformPoint(piece->positions.front()));
 }
 
 TEST_F(FaceTextures, OldFilesKeptTheFrameInTheWindow)
