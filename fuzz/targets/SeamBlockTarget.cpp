@@ -39,7 +39,7 @@ struct Library : ISeamAllowanceLibrary, PatternTest::TestThickLineServices
     {
         styles = {FakeStyle(1), FakeStyle(2)};
         savedStyles = styles;
-        StitchBandSpec stitch;
+        StitchBandLayout stitch;
         stitch.present = true;
         stitch.inUse = true;
         stitch.rowCount = 1;

@@ -128,7 +128,7 @@ qint32 ThickLineServices::GetSavedStyleIndex(const TopStitchStyleProperty* style
     return 0;
 }
 
-bool ThickLineServices::GetStyleStitches(const TopStitchStyleProperty& style, std::vector<StitchBandSpec>& stitches,
+bool ThickLineServices::GetStyleStitches(const TopStitchStyleProperty& style, std::vector<StitchBandLayout>& stitches,
                                          int& puckeringCount) const
 {
     const MultiStitchProperty* multi = style.stitchDefinition.get();
@@ -137,17 +137,17 @@ bool ThickLineServices::GetStyleStitches(const TopStitchStyleProperty& style, st
     stitches.clear();
     stitches.reserve(multi->m_Stitches.size());
     for (std::size_t j = 0; j < multi->m_Stitches.size(); ++j) {
-        StitchBandSpec spec;
+        StitchBandLayout band;
         if (const StitchProperty* stitch = multi->m_Stitches[j]) {
-            spec.present = true;
-            spec.inUse = stitch->m_InUse;
-            spec.rowCount = stitch->m_NumberOfLines;
-            spec.offset = stitch->m_Offset;
-            spec.rowDistance = stitch->m_Distance;
-            spec.typeName = stitch->m_TypeName;
+            band.present = true;
+            band.inUse = stitch->m_InUse;
+            band.rowCount = stitch->m_NumberOfLines;
+            band.offset = stitch->m_Offset;
+            band.rowDistance = stitch->m_Distance;
+            band.typeName = stitch->m_TypeName;
         }
-        spec.hasPuckering = j < multi->m_Puckerings.size() && multi->m_Puckerings[j] != nullptr;
-        stitches.push_back(spec);
+        band.hasPuckering = j < multi->m_Puckerings.size() && multi->m_Puckerings[j] != nullptr;
+        stitches.push_back(band);
     }
     puckeringCount = static_cast<int>(multi->m_Puckerings.size());
     return true;

@@ -20,7 +20,7 @@ public:
     TopStitchStyleProperty* GetStyleByListIndex(int index) const override;
     qint32 GetSavedStyleIndex(const TopStitchStyleProperty* style) const override;
 
-    bool GetStyleStitches(const TopStitchStyleProperty& style, std::vector<StitchBandSpec>& stitches,
+    bool GetStyleStitches(const TopStitchStyleProperty& style, std::vector<StitchBandLayout>& stitches,
                           int& puckeringCount) const override;
     void SetPuckeringBand(TopStitchStyleProperty& style, int stitch, float centre, float width) override;
 

@@ -144,7 +144,7 @@ public:
         }
         return 0;
     }
-    bool GetStyleStitches(const Style& style, std::vector<Velira::StitchBandSpec>& out,
+    bool GetStyleStitches(const Style& style, std::vector<Velira::StitchBandLayout>& out,
                           int& puckeringCount) const override
     {
         const auto it = stitches.find(&style);
@@ -210,7 +210,7 @@ public:
     Style* currentStyle = nullptr;
     std::vector<Style*> savedStyles;
     std::map<const Style*, int> references;
-    std::map<const Style*, std::vector<Velira::StitchBandSpec>> stitches;
+    std::map<const Style*, std::vector<Velira::StitchBandLayout>> stitches;
     std::map<const Style*, std::map<int, std::pair<float, float>>> puckering;
     std::set<int> normalMapped;
     std::vector<TestBandRegion*> made;

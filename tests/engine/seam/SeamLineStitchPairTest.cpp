@@ -52,7 +52,7 @@ TopStitchStyleProperty* AddStyle(TestThickLineServices& services)
 {
     TopStitchStyleProperty* style = TestThickLineServices::FakeStyle(1);
     services.styles = {style};
-    StitchBandSpec stitch;
+    StitchBandLayout stitch;
     stitch.present = true;
     stitch.inUse = true;
     stitch.rowCount = 2;

@@ -13,7 +13,7 @@ class ThickParametricLine;
 class TopStitchStyleProperty;
 
 // What a stitch of a topstitch style tells the thick line about the bands it needs.
-struct StitchBandSpec
+struct StitchBandLayout
 {
     bool present = false;      // the style's slot holds a stitch
     bool inUse = false;        // "Use this Stitch"
@@ -51,7 +51,7 @@ public:
 
     // The stitches of the style in order; false when it has no multi-stitch property. The number
     // of its puckering properties goes to puckeringCount.
-    virtual bool GetStyleStitches(const TopStitchStyleProperty& style, std::vector<StitchBandSpec>& stitches,
+    virtual bool GetStyleStitches(const TopStitchStyleProperty& style, std::vector<StitchBandLayout>& stitches,
                                   int& puckeringCount) const = 0;
     // Writes the band centre and width (mm) into the style's puckering property of a stitch.
     virtual void SetPuckeringBand(TopStitchStyleProperty& style, int stitch, float centre, float width) = 0;

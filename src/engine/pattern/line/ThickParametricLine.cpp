@@ -25,7 +25,7 @@ constexpr unsigned int kBandRecordVersion = 228;
 constexpr qint32 kNoRows = 10000;
 
 // The number of band rows of a stitch.
-int RowsOf(const StitchBandSpec& stitch)
+int RowsOf(const StitchBandLayout& stitch)
 {
     if (stitch.rowCount == kNoRows)
         return 0;
@@ -202,7 +202,7 @@ void ThickParametricLine::UpdateStitches(bool buildNow, bool createStitchBands)
     DiscardRegions();
     ComputePuckeringBands();
     IThickLineServices* services = Services::Get<IThickLineServices>();
-    std::vector<StitchBandSpec> stitches;
+    std::vector<StitchBandLayout> stitches;
     int puckeringCount = 0;
     if (services == nullptr || !services->GetStyleStitches(*style, stitches, puckeringCount))
         return;
@@ -212,7 +212,7 @@ void ThickParametricLine::UpdateStitches(bool buildNow, bool createStitchBands)
     if (!vlAssert(puckeringCount == static_cast<int>(stitches.size()), __FILE__, __LINE__))
         return;
     for (std::size_t j = 0; j < stitches.size(); ++j) {
-        const StitchBandSpec& stitch = stitches[j];
+        const StitchBandLayout& stitch = stitches[j];
         if (!stitch.present || !stitch.inUse || !createStitchBands)
             continue;
         const int rows = RowsOf(stitch);
@@ -233,14 +233,14 @@ void ThickParametricLine::DiscardRegions()
 void ThickParametricLine::ComputePuckeringBands()
 {
     IThickLineServices* services = Services::Get<IThickLineServices>();
-    std::vector<StitchBandSpec> stitches;
+    std::vector<StitchBandLayout> stitches;
     int puckeringCount = 0;
     if (style == nullptr || services == nullptr || !services->GetStyleStitches(*style, stitches, puckeringCount))
         return;
     if (!vlAssert(puckeringCount == static_cast<int>(stitches.size()), __FILE__, __LINE__))
         return;
     for (std::size_t i = 0; i < stitches.size(); ++i) {
-        const StitchBandSpec& stitch = stitches[i];
+        const StitchBandLayout& stitch = stitches[i];
         if (!stitch.present || !stitch.inUse || stitch.rowCount == kNoRows)
             continue;
         const int rows = RowsOf(stitch);

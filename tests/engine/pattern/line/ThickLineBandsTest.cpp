@@ -29,9 +29,9 @@ TopStitchStyleProperty* Style(int i)
     return FakeServices::FakeStyle(i + 1);
 }
 
-StitchBandSpec Stitch(qint32 rows, const char* typeName = "Straight", bool inUse = true)
+StitchBandLayout Stitch(qint32 rows, const char* typeName = "Straight", bool inUse = true)
 {
-    StitchBandSpec stitch;
+    StitchBandLayout stitch;
     stitch.present = true;
     stitch.inUse = inUse;
     stitch.rowCount = rows;
@@ -68,7 +68,7 @@ TEST(ThickLineBands, RowsAndPuckeringOfEachStitch)
     FakeServices services;
     ShaderOption shader(true);
     TopStitchStyleProperty* style = Style(0);
-    StitchBandSpec three = Stitch(3);
+    StitchBandLayout three = Stitch(3);
     three.offset = 5.f;
     three.rowDistance = 6.35f;
     services.stitches[style] = {Stitch(10000), Stitch(0), Stitch(-3), three, Stitch(2, "Straight", false)};
