@@ -197,7 +197,7 @@ function(velira_module_tests name)
         GTest::gtest GTest::gmock velira_warnings)
     target_compile_options(${target} PRIVATE ${VELIRA_TEST_CODE_OPTIONS})
     velira_precompiled_headers(${target} tests)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ${VELIRA_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE ${VELIRA_UNITY_BATCH_SIZE})
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ${VELIRA_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE ${VELIRA_TEST_UNITY_BATCH_SIZE})
     # Discovered tests take one label: "gl" for those that need an X server, else the module.
     set(props TIMEOUT 600)
     if("gl" IN_LIST ARG_LABELS)
