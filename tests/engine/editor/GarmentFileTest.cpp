@@ -148,7 +148,7 @@ TEST_F(GarmentFile, SavingExtendsTheHistoryByTheSavingUser)
             std::set<QString> files;
             ASSERT_TRUE(scene.WriteGarmentStream(path, files));
             editor.undoStack.clear();
-            editor.curStackPos = 0;
+            editor.curStackPos = -1;
         }
         WindowlessScene scene;
         std::vector<ClothFileInfo> history;

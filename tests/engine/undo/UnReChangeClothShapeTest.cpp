@@ -18,7 +18,7 @@ TEST(UnReChangeClothShape, UndoAndRedoExchangeTheRecordedShapeWithTheClothsShape
     const std::vector<float> startA = a.positions3D;
     const std::vector<float> startB = b.positions3D;
 
-    UnReChangeClothShape record(cloth.patterns, 1);
+    UnReChangeClothShape record(nullptr, cloth.patterns, cloth.seamLinePairs, 1);
     EXPECT_EQ(record.GetKind(), 1);
     // The cloth moves and drapes afterwards.
     for (std::size_t k = 2; k < a.positions3D.size(); k += 3)
@@ -28,14 +28,14 @@ TEST(UnReChangeClothShape, UndoAndRedoExchangeTheRecordedShapeWithTheClothsShape
     cloth.PushAllPatternPositionsToSolver();
     const std::vector<float> movedA = a.positions3D;
 
-    record.Undo();
+    record.Undo(nullptr);
     EXPECT_EQ(a.positions3D, startA);
     EXPECT_EQ(b.positions3D, startB);
     EXPECT_FALSE(a.Draped);
     EXPECT_EQ(a.PlacementMatrix.m[13], 0.f);
     EXPECT_EQ(cloth.positions[static_cast<std::size_t>(cloth.patterns.LookupIndex({0, 5}))], PositionOf(a, 5));
 
-    record.Redo();
+    record.Redo(nullptr);
     EXPECT_EQ(a.positions3D, movedA);
     EXPECT_TRUE(a.Draped);
     EXPECT_EQ(a.PlacementMatrix.m[13], 4.f);
@@ -43,7 +43,7 @@ TEST(UnReChangeClothShape, UndoAndRedoExchangeTheRecordedShapeWithTheClothsShape
 
     // A remeshed first pattern no longer fits: nothing is restored.
     a.vertexCount = 15;
-    record.Undo();
+    record.Undo(nullptr);
     EXPECT_EQ(a.positions3D, movedA);
     a.vertexCount = 16;
 }
