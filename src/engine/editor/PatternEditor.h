@@ -14,9 +14,9 @@
 #include "engine/scene/PatternEditorPieces.h"
 #include "engine/seam/SeamLinePair.h"
 #include "engine/seam/SeamLineStitchPair.h"
+#include "engine/undo/Editor2D.h"
 #include "engine/undo/UnReChangeSeamLineStitchByPointerList.h"
 #include "engine/undo/UnReChangeThickParametricLineByPointerList.h"
-#include "engine/undo/Editor2D.h"
 #include "engine/undo/UnReFunction.h"
 
 #include <QtCore/QCoreApplication>

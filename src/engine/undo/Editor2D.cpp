@@ -2,11 +2,11 @@
 
 #include "engine/avatar/Measure.h"
 #include "engine/cloth/ClothController.h"
+#include "engine/core/ElementIdMap.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
 #include "engine/core/View2DBase.h"
 #include "engine/core/selection/SelectedElement.h"
-#include "engine/core/ElementIdMap.h"
 #include "engine/undo/UnReChangeAvatarTape.h"
 #include "engine/undo/UnReChangeClothShape.h"
 #include "engine/undo/UnReChangeMeasure.h"

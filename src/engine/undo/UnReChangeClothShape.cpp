@@ -41,8 +41,8 @@ bool UnReChangeClothShape::Exchange(Editor2D* editor)
     }
     Shape now = Take(m_Patterns);
     const std::vector<Pattern*> list(m_Patterns.begin(), m_Patterns.end());
-    cloth->RestoreClothShape(list, m_Shape.vertexCounts, m_Shape.positions, m_Shape.draped,
-                             m_Shape.placementMatrices, m_Shape.arrangements, true);
+    cloth->RestoreClothShape(list, m_Shape.vertexCounts, m_Shape.positions, m_Shape.draped, m_Shape.placementMatrices,
+                             m_Shape.arrangements, true);
     cloth->ResetState();
     m_Shape = std::move(now);
     cloth->SetSimulating(false);

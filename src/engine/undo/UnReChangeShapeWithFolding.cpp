@@ -22,8 +22,9 @@ UnReChangeShapeWithFolding::UnReChangeShapeWithFolding(Editor2D* editor, const P
 
 int UnReChangeShapeWithFolding::AngleOf(float foldValue)
 {
+    // Rounded rather than truncated: a value made from a whole angle gives that angle back.
     const double angle = std::asin(static_cast<double>(foldValue)) / -std::numbers::pi * 360.0;
-    return 180 - static_cast<int>(std::trunc(angle));
+    return 180 - static_cast<int>(std::lround(angle));
 }
 
 float UnReChangeShapeWithFolding::FoldValueOf(int angle)

@@ -23,7 +23,7 @@ public:
     void Redo(Editor2D* editor) override;
     void OnAfterChange(Editor2D* editor, bool undo) override;
 
-    // The angle (whole degrees) of a fold value, truncated toward zero; 180 for flat.
+    // The angle (whole degrees, rounded) of a fold value; 180 for flat.
     static int AngleOf(float foldValue);
     static float FoldValueOf(int angle);
 

@@ -1,8 +1,8 @@
 #include "engine/undo/UnReDeleteSeamLinePair.h"
 
+#include "engine/core/ElementIdMap.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/garment/GarmentSelection.h"
-#include "engine/core/ElementIdMap.h"
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/seam/SeamLinePair.h"
 #include "engine/undo/Editor2D.h"

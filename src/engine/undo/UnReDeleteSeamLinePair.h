@@ -8,8 +8,8 @@ namespace Velira {
 
 // Deleting the selected seam-line pairs in the 2D editor. The record keeps a whole copy of the
 // editor's pair list from before the deletion and exchanges it with the live one, so it always
-// holds the list that is not live. It never deletes a pair: it holds a reference on each removed pair, which the library's purge
-// respects.
+// holds the list that is not live. It never deletes a pair: it holds a reference on each removed pair, which the
+// library's purge respects.
 class UnReDeleteSeamLinePair : public UnReFunctionCloth
 {
 public:

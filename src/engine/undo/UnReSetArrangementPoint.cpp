@@ -1,9 +1,9 @@
 #include "engine/undo/UnReSetArrangementPoint.h"
 
 #include "engine/cloth/ClothController.h"
+#include "engine/core/ElementIdMap.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/garment/GarmentSelection.h"
-#include "engine/core/ElementIdMap.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/undo/Editor2D.h"
 
@@ -37,8 +37,7 @@ void UnReSetArrangementPoint::Place(Editor2D* editor, const SelectionList& selec
 {
     ClothController* cloth = ClothController::Instance();
     PatternList placed;
-    for (std::size_t i = 0; i < m_Patterns.size() && i < m_Arrangements.size() && i < m_PlacementMatrices.size();
-         ++i) {
+    for (std::size_t i = 0; i < m_Patterns.size() && i < m_Arrangements.size() && i < m_PlacementMatrices.size(); ++i) {
         Pattern* pattern = m_Patterns[i];
         // The pattern's values go aside and it is arranged again on the kept ones (which clears
         // its draped flag).

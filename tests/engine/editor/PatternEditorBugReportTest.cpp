@@ -1,9 +1,9 @@
 #include "engine/core/BugReport.h"
+#include "engine/core/SeamLinePairList.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/pattern/piece/PatternList.h"
 #include "engine/undo/UnReActivateAvatar.h"
 #include "engine/undo/UnReChangeClothShape.h"
-#include "engine/core/SeamLinePairList.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -41,7 +41,8 @@ TEST(PatternEditorBugReport, ReportEndsWithTheLibraryEditorsUndoStack)
         editor.curStackPos = -1;
         if (c.records == 2) {
             editor.undoStack.push_back(std::make_unique<UnReActivateAvatar>(nullptr, true));
-            editor.undoStack.push_back(std::make_unique<UnReChangeClothShape>(nullptr, noPatterns, SeamLinePairList(), 1));
+            editor.undoStack.push_back(
+                std::make_unique<UnReChangeClothShape>(nullptr, noPatterns, SeamLinePairList(), 1));
             editor.curStackPos = 1;
         }
         PatternEditor::MakeCurrent(c.libraryHoldsEditor ? &editor : nullptr);

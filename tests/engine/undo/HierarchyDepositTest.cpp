@@ -47,17 +47,16 @@ TEST(HierarchyDeposit, RestoreGivesEveryNodeItsCapturedChildrenInOrder)
         const char* name;
         void (*edit)(Tree&);
     };
-    const Case cases[] = {
-        {"children reordered", [](Tree& t) { std::swap(t.root.children[0], t.root.children[1]); }},
-        {"a child moved under another parent in the subtree",
-         [](Tree& t) {
-             t.a.RemoveChild(&t.a2);
-             t.b.AddChild(&t.a2);
-         }},
-        {"a grandchild moved up to the root", [](Tree& t) {
-             t.a.RemoveChild(&t.a1);
-             t.root.AddChild(&t.a1);
-         }}};
+    const Case cases[] = {{"children reordered", [](Tree& t) { std::swap(t.root.children[0], t.root.children[1]); }},
+                          {"a child moved under another parent in the subtree",
+                           [](Tree& t) {
+                               t.a.RemoveChild(&t.a2);
+                               t.b.AddChild(&t.a2);
+                           }},
+                          {"a grandchild moved up to the root", [](Tree& t) {
+                               t.a.RemoveChild(&t.a1);
+                               t.root.AddChild(&t.a1);
+                           }}};
     HierarchyDeposit deposit(&tree.root);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

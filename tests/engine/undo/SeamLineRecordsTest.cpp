@@ -141,7 +141,8 @@ TEST(SeamLineRecords, TogglesReverseOnlyTheListedPairsAndAskForTheirLevels)
         UnReFunction& record;
         int level;
     };
-    const Case cases[] = {{"reverse", reverse, 5}, {"seam line", seamLine, 0}, {"seam", seam, 4}, {"direction", direction, 4}};
+    const Case cases[] = {
+        {"reverse", reverse, 5}, {"seam line", seamLine, 0}, {"seam", seam, 4}, {"direction", direction, 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sewing.a.m_ModificationLevel = 0;

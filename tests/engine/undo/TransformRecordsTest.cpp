@@ -72,12 +72,19 @@ TEST(TransformRecords, TheLevelTellsWholePatternsFromEverythingElse)
     };
     const Case cases[] = {
         {"nothing", 0, 0, [](Shapes&) { return std::vector<ShapePointLine>{}; }},
-        {"two whole patterns", 1, 2, [](Shapes& s) { return std::vector<ShapePointLine>{Whole(s.a), Whole(s.b)}; }},
+        {"two whole patterns", 1, 2,
+         [](Shapes& s) {
+             return std::vector<ShapePointLine>{Whole(s.a), Whole(s.b)};
+         }},
         {"a whole pattern and a point of another", 5, 2,
-         [](Shapes& s) { return std::vector<ShapePointLine>{Whole(s.a), OnePoint(s.b)}; }},
+         [](Shapes& s) {
+             return std::vector<ShapePointLine>{Whole(s.a), OnePoint(s.b)};
+         }},
         {"a whole internal shape", 5, 5, [](Shapes& s) { return std::vector<ShapePointLine>{Whole(s.inner)}; }},
         {"a pattern and an internal shape", 5, 5,
-         [](Shapes& s) { return std::vector<ShapePointLine>{Whole(s.a), Whole(s.inner)}; }},
+         [](Shapes& s) {
+             return std::vector<ShapePointLine>{Whole(s.a), Whole(s.inner)};
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -86,10 +93,8 @@ TEST(TransformRecords, TheLevelTellsWholePatternsFromEverythingElse)
         EXPECT_EQ(translation.GetSyncLevel(), c.translation);
         EXPECT_EQ(translation.MarkShapesModified(), c.translation);
         for (const ShapePointLine& snapshot : translation.m_Snapshots)
-            EXPECT_GE(snapshot.m_Shape->m_ModificationLevel, snapshot.m_IsWholeShape &&
-                                                                     dynamic_cast<Pattern*>(snapshot.m_Shape) != nullptr
-                                                                 ? 1
-                                                                 : 5);
+            EXPECT_GE(snapshot.m_Shape->m_ModificationLevel,
+                      snapshot.m_IsWholeShape && dynamic_cast<Pattern*>(snapshot.m_Shape) != nullptr ? 1 : 5);
         UnReRotation rotation(nullptr, c.snapshots(shapes));
         EXPECT_EQ(rotation.GetSyncLevel(), c.rotation);
         EXPECT_EQ(rotation.MarkShapesModified(), c.rotation);
@@ -151,8 +156,7 @@ TEST(TransformRecords, ScalingAndFlippingRebuildSeamsAndClothAndPrintTheirSize)
     };
     const UnReRotation noTurn(nullptr, {});
     const Case cases[] = {
-        {"scaling", scaling,
-         QByteArray("O ") + typeid(UnReScaling).name() + "\n- shapePointLineListSize: 2\n"},
+        {"scaling", scaling, QByteArray("O ") + typeid(UnReScaling).name() + "\n- shapePointLineListSize: 2\n"},
         {"empty rotation", noTurn, QByteArray("O ") + typeid(UnReRotation).name() + "\n- shapePointLineListSize: 0\n"},
         {"flip", flip, QByteArray("O ") + typeid(UnReFlipNormal).name() + "\n- Cloth\n"},
     };

@@ -5,6 +5,8 @@
 #include "../cloth/ClothGarmentTestSupport.h"
 
 #include "engine/avatar/Avatar.h"
+#include "engine/wiring/EngineWiring.h"
+#include "engine/editor/PatternEditor.h"
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/Measure.h"
 #include "engine/avatar/SkinController.h"
@@ -68,6 +70,11 @@ protected:
     }
     void TearDown() override
     {
+        // The records the tapes and the cloth left on the wired editor's stack go with them.
+        if (PatternEditor* editor = GetWiredPatternEditor()) {
+            editor->RemoveAvatarUndoRecords();
+            editor->RemoveGarmentUndoRecords();
+        }
         avatar.ResetAvatar();
         ElementIdMap::DeselectAll();
     }

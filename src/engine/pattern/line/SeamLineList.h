@@ -5,7 +5,6 @@
 
 namespace Velira {
 
-
 // A list of seam lines, as undo records keep them; non-owning unless told.
 class SeamLineList : public SuperVector<SeamLine*>
 {

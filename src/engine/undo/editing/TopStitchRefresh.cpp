@@ -102,8 +102,7 @@ void CollectShapesOfStyleLines(const std::vector<TopStitchStyleProperty*>& style
     Library::CollectShapesOfLines(lines, shapes);
 }
 
-void CollectShapesOfStyleSeamStitches(const std::vector<TopStitchStyleProperty*>& styles,
-                                      std::vector<Shape2D*>& shapes)
+void CollectShapesOfStyleSeamStitches(const std::vector<TopStitchStyleProperty*>& styles, std::vector<Shape2D*>& shapes)
 {
     std::vector<SeamLineStitchPair*> pairs;
     Library::CollectSeamLineStitchPairsUsingTopStitchStyles(styles, pairs);

@@ -119,8 +119,8 @@ public:
 
     UnReSetPatternListParameter(Editor2D* editor, std::vector<PatternList> lists, std::vector<V> values, Getter getter,
                                 Setter setter)
-        : UnReFunctionCloth(editor), m_Getter(std::move(getter)), m_Setter(std::move(setter)), m_Lists(std::move(lists)),
-          m_ValuesToApply(std::move(values))
+        : UnReFunctionCloth(editor), m_Getter(std::move(getter)), m_Setter(std::move(setter)),
+          m_Lists(std::move(lists)), m_ValuesToApply(std::move(values))
     {
         m_RefreshMeasures = true;
         for (const PatternList& list : m_Lists)
