@@ -5,8 +5,6 @@
 #include "../cloth/ClothGarmentTestSupport.h"
 
 #include "engine/avatar/Avatar.h"
-#include "engine/wiring/EngineWiring.h"
-#include "engine/editor/PatternEditor.h"
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/Measure.h"
 #include "engine/avatar/SkinController.h"
@@ -15,11 +13,13 @@
 #include "engine/cloth/SimulationProperties.h"
 #include "engine/core/ElementIdMap.h"
 #include "engine/core/Services.h"
+#include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "engine/pattern/line/IAvatarTapes.h"
 #include "engine/pattern/line/IMeasurePath.h"
 #include "engine/pattern/line/TackOnAvatar.h"
 #include "engine/scene/Transformer3D.h"
+#include "engine/wiring/EngineWiring.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,14 @@
 #include "engine/undo/editing/UnReChangePatternAndRelatedToPattern.h"
 
 #include "engine/library/Library.h"
+#include "engine/pattern/line/Line.h"
+#include "engine/pattern/line/ParametricLine.h"
 #include "engine/pattern/line/Tack.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/scene/Transformer.h"
 #include "engine/undo/Editor2D.h"
+
+#include "../../pattern/PatternTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -152,4 +156,54 @@ TEST(UnReChangePatternAndRelatedToPattern, TheStackDropsAndPurgesItInEitherState
         EXPECT_TRUE(editor.undoStack.empty());
         EXPECT_EQ(editor.curStackPos, -1);
     }
+}
+
+// The snapshots of shapes, patterns and parametric lines are exchanged with the live state: the
+// outline lists, the internal shapes and the lines' placements go back and forth.
+TEST(UnReChangePatternAndRelatedToPattern, SnapshotsAreExchangedWithTheLiveState)
+{
+    ItemEditor editor;
+    Transformer root;
+    Pattern piece;
+    PatternTest::BuildStraightOutline(piece, {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true);
+    Shape2D inner;
+    ParametricLine line;
+    line.shape = &piece;
+    line.startLine = line.endLine = piece.m_LineList[0];
+    line.startPosition = 0.1f;
+    line.endPosition = 0.2f;
+
+    // Before the edit: the outline as it is, no internal shape, the line on the first side.
+    std::vector<UndoShapePointLine> shapes{
+        UndoShapePointLine(&piece, piece.m_PointList, piece.m_LineList, piece.m_ThickLineList)};
+    std::vector<UndoPatternAndShape> patterns{UndoPatternAndShape(&piece)};
+    std::vector<ParametricLineForUndo> lines{ParametricLineForUndo(&line)};
+    // The edit: the last point and line leave the outline, an internal shape comes, the line moves.
+    piece.m_PointList.pop_back();
+    piece.m_LineList.pop_back();
+    piece.InternalShapes.push_back(&inner);
+    line.startLine = line.endLine = piece.m_LineList[2];
+
+    UnReChangePatternAndRelatedToPattern record(
+        &editor, patterns, shapes, std::make_unique<HierarchyDeposit>(&root), std::make_unique<HierarchyDeposit>(&root),
+        SelectionList(), SelectionList(), ClothItems(), ClothItems(), ClothItems(), Library::GetShownFabrics(),
+        FabricLibrary(), TopStitchStylePropertyLibrary(), TopStitchStylePropertyLibrary(), lines, Shape2DList(),
+        DummyShape2DList(), PrintTextureList(), SymmetricPairList(), SymmetricPairList());
+    Line* third = piece.m_LineList[2];
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        record.Undo(&editor);
+        EXPECT_EQ(piece.m_PointList.size(), 4u);
+        EXPECT_EQ(piece.m_LineList.size(), 4u);
+        EXPECT_TRUE(piece.InternalShapes.empty());
+        EXPECT_EQ(line.startLine, piece.m_LineList[0]);
+        EXPECT_EQ(line.startPosition, 0.1f);
+        record.Redo(&editor);
+        EXPECT_EQ(piece.m_PointList.size(), 3u);
+        EXPECT_EQ(piece.m_LineList.size(), 3u);
+        EXPECT_EQ(std::vector<Shape2D*>(piece.InternalShapes.begin(), piece.InternalShapes.end()),
+                  std::vector<Shape2D*>{&inner});
+        EXPECT_EQ(line.startLine, third);
+    }
+    piece.InternalShapes.clear();
 }
