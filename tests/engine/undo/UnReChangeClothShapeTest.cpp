@@ -3,6 +3,7 @@
 #include "engine/undo/UnReChangeClothShape.h"
 #include "engine/undo/UnReChangeShapeWithFolding.h"
 #include "engine/undo/UnReSetArrangementPoint.h"
+#include "engine/undo/UnReTranslation.h"
 
 #include "engine/core/ElementType.h"
 #include "engine/seam/SeamLinePair.h"
@@ -130,4 +131,27 @@ TEST(UnReSetArrangementPoint, UndoPutsEachPatternBackOnItsPreviousPointAndPlacem
         EXPECT_EQ(a.arrangement.name, "Back");
         EXPECT_EQ(a.PlacementMatrix.m[12], 0.f);
     }
+}
+
+// Flipping is its own inverse: undo and redo flip the listed patterns again, and the change
+// rebuilds seams and cloth.
+TEST(UnReFlipNormal, UndoAndRedoFlipTheListedPatternsAgain)
+{
+    Garment garment;
+    Pattern& a = garment.Add(GridPiece(3, 3, 20.f, 20.f));
+    Pattern& b = garment.Add(GridPiece(3, 3, 20.f, 20.f, {30.f, 0.f}));
+    const std::vector<quint32> start = a.triangles;
+    const std::vector<quint32> other = b.triangles;
+    a.FlipNormal();
+    const std::vector<quint32> flipped = a.triangles;
+    ASSERT_NE(flipped, start);
+    UnReFlipNormal record(nullptr, {&a});
+    record.Undo(nullptr);
+    EXPECT_EQ(a.triangles, start);
+    record.Redo(nullptr);
+    EXPECT_EQ(a.triangles, flipped);
+    EXPECT_EQ(b.triangles, other);
+    EXPECT_EQ(record.MarkShapesModified(), 5);
+    EXPECT_EQ(a.m_ModificationLevel, 5);
+    EXPECT_EQ(b.m_ModificationLevel, 0);
 }
