@@ -17,6 +17,8 @@ public:
 
     void Undo(Editor2D* /*editor*/) override;
     void Redo(Editor2D* /*editor*/) override;
+    // Avatar records, yet dumped without their side.
+    void Print(QByteArray& out) const override { UnReFunction::Print(out); }
 
     const std::vector<Measure*>& GetAddedMeasures() const { return added; }
 

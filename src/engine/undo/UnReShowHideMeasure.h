@@ -18,6 +18,8 @@ public:
 
     void Undo(Editor2D* /*editor*/) override { Switch(); }
     void Redo(Editor2D* /*editor*/) override { Switch(); }
+    // Avatar records, yet dumped without their side.
+    void Print(QByteArray& out) const override { UnReFunction::Print(out); }
 
 private:
     void Switch();

@@ -5,6 +5,7 @@
 #include "engine/undo/UnReFunctionAvatar.h"
 #include "engine/undo/UnReFunctionCloth.h"
 #include "engine/undo/UnReMultipleOperations.h"
+#include "engine/undo/UnReShowHideMeasure.h"
 
 #include <gtest/gtest.h>
 
@@ -275,6 +276,12 @@ TEST(Editor2DUndoStack, TheDumpListsEveryRecordWithItsSide)
     editor.DumpUndoStack(out);
     EXPECT_EQ(out, QByteArray("stack size: 2, curStackPos: 0\n[0] O ") + typeid(AvatarProbe).name() +
                        "\n- Avatar\n[1] O " + typeid(ClothProbe).name() + "\n- Cloth\n");
+
+    // Measure records are avatar records that the dump shows without their side.
+    const UnReShowHideMeasure measures{std::vector<Measure*>()};
+    QByteArray line;
+    measures.Print(line);
+    EXPECT_EQ(line, QByteArray("O ") + typeid(UnReShowHideMeasure).name() + "\n");
 }
 
 namespace {
