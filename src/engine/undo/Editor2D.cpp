@@ -5,6 +5,7 @@
 #include "engine/core/ElementIdMap.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
+#include "engine/core/VLProgressManager.h"
 #include "engine/core/View2DBase.h"
 #include "engine/core/selection/SelectedElement.h"
 #include "engine/undo/UnReChangeAvatarTape.h"
@@ -13,6 +14,8 @@
 #include "engine/undo/UnReFunctionAvatar.h"
 #include "engine/undo/UnReFunctionCloth.h"
 #include "engine/undo/UnReShowHideMeasure.h"
+
+#include <QtCore/QCoreApplication>
 
 #include <algorithm>
 
@@ -144,12 +147,22 @@ bool Editor2D::SynchronizeWith3D(bool full)
         accumulatedSyncLevel = std::max(accumulatedSyncLevel, level);
     bool done = true;
     if (level >= 3) {
+        // A full synchronisation has a progress bar of its own, which holds the simulation.
+        if (full)
+            VLProgressManager::StartProgress(true);
+        VLProgressManager::SetProgress(QCoreApplication::translate("Editor2D", "Synchronization: Start"), 20);
         if (current != nullptr)
             current->MarkShapesModified();
         level = GetRequiredSyncLevel(full, curStackPos);
+        if (level >= 5)
+            VLProgressManager::SetProgress(QCoreApplication::translate("Editor2D", "Synchronization: Recreate Cloth"),
+                                           70);
         busy[2] = true;
         done = RebuildCloth(level, full);
         busy[2] = false;
+        VLProgressManager::SetProgress(QCoreApplication::translate("Editor2D", "Synchronization: Complete"), 90);
+        if (full)
+            VLProgressManager::EndProgress();
     }
     ResetModificationLevels();
     if (full)

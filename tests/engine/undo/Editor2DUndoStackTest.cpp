@@ -2,6 +2,7 @@
 // alternate, the synchronisation reads the records' levels and flags, composites group records,
 // garment records carry the transform-box pivot, and the purges keep the position in step.
 #include "engine/undo/Editor2D.h"
+#include "engine/core/VLProgressManager.h"
 #include "engine/undo/UnReFunctionAvatar.h"
 #include "engine/undo/UnReFunctionCloth.h"
 #include "engine/undo/UnReMultipleOperations.h"
@@ -306,4 +307,40 @@ TEST(Editor2DUndoStack, AFabricStepIsAGarmentRecordOfTheStack)
     editor.Undo();
     editor.Redo();
     EXPECT_EQ(log, (Log{"fabric undo", "fabric redo"}));
+}
+
+// Work at level 3 or more is reported to the progress display; a full synchronisation opens and
+// closes a progress level of its own.
+TEST(Editor2DUndoStack, TheSynchronisationReportsItsProgress)
+{
+    Log log;
+    LoggingEditor editor(log);
+    std::vector<std::pair<QString, int>> reports;
+    int deepest = 0;
+    const auto previous = VLProgressManager::InstallHandler([&](const QString& text, int percentage) {
+        reports.emplace_back(text, percentage);
+        deepest = std::max(deepest, VLProgressManager::GetDepth());
+    });
+    editor.PushBackUndoStack(std::make_unique<PlainProbe>(log, "low", 2));
+    EXPECT_TRUE(reports.empty());
+    editor.PushBackUndoStack(std::make_unique<PlainProbe>(log, "regions", 4));
+    EXPECT_EQ(reports, (std::vector<std::pair<QString, int>>{{"Synchronization: Start", 20},
+                                                             {"Synchronization: Complete", 90}}));
+    EXPECT_EQ(deepest, 0) << "a push's synchronisation is not full";
+    reports.clear();
+    editor.Undo();
+    editor.Undo();
+    EXPECT_EQ(reports, (std::vector<std::pair<QString, int>>{{"Synchronization: Start", 20},
+                                                             {"Synchronization: Complete", 90},
+                                                             {"Synchronization: Start", 20},
+                                                             {"Synchronization: Complete", 90}}));
+    EXPECT_EQ(deepest, 1);
+    EXPECT_EQ(VLProgressManager::GetDepth(), 0);
+    reports.clear();
+    editor.Redo();
+    editor.PushBackUndoStack(std::make_unique<PlainProbe>(log, "seams", 5));
+    EXPECT_EQ(reports, (std::vector<std::pair<QString, int>>{{"Synchronization: Start", 20},
+                                                             {"Synchronization: Recreate Cloth", 70},
+                                                             {"Synchronization: Complete", 90}}));
+    VLProgressManager::InstallHandler(previous);
 }
