@@ -336,6 +336,13 @@ void SceneGraph::LoadAccessory(const QString& path, float scale, bool /*autoScal
         for (Element* element : Library::Controllers())
             if (element != nullptr && element->type == ElementType::SkinController)
                 static_cast<SkinController*>(element)->UpdateSkinning(true, 0.0333f);
+        // The cloth collides with the accessory from now on.
+        if (ClothController* cloth = Library::GetClothController()) {
+            std::vector<SkinController*> skins;
+            node->CollectControllers(skins);
+            cloth->collisionBodies.insert(cloth->collisionBodies.end(), skins.begin(), skins.end());
+            cloth->UpdatePinnedVertices();
+        }
     }
 
     DeleteModelTree(loaded.model);

@@ -5,6 +5,7 @@
 
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
+#include "engine/cloth/ClothController.h"
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/util/Archives.h"
 #include "engine/library/Library.h"
@@ -219,6 +220,9 @@ TEST_F(SceneGraphAccessory, HairFromACOLLADAModelHangsOnTheHeadAndASecondReplace
     Transformer3D* head = Find(avatar, QStringLiteral("Head"));
     ASSERT_NE(head, nullptr);
 
+    ClothController cloth;
+    Library::SetClothController(&cloth);
+
     // In capitals the suffix still chooses the COLLADA branch.
     const QString first = Write(QStringLiteral("first.DAE"), AccessoryModel("hair"));
     scene.LoadAccessory(first, 1.f, false, 0, 1, 2, false, false, false);
@@ -229,6 +233,8 @@ TEST_F(SceneGraphAccessory, HairFromACOLLADAModelHangsOnTheHeadAndASecondReplace
     // The placement is reset: the hair sits at the head joint.
     EXPECT_TRUE(hair[0]->local == Matrix4::Identity());
     EXPECT_EQ(Library::GetCurrentFile(Library::CurrentFile::HairAccessory).path, first);
+    // The cloth collides with the hair.
+    EXPECT_EQ(cloth.collisionBodies.size(), 1u);
 
     const QString second = Write(QStringLiteral("second.dae"), AccessoryModel("VL_Hair"));
     scene.LoadAccessory(second, 1.f, false, 0, 1, 2, false, false, false);
@@ -236,6 +242,9 @@ TEST_F(SceneGraphAccessory, HairFromACOLLADAModelHangsOnTheHeadAndASecondReplace
     ASSERT_EQ(hair.size(), 1u);
     EXPECT_EQ(hair[0]->name, QStringLiteral("VL_Hair"));
     EXPECT_TRUE(boxes.shown.empty());
+    // The replaced hair no longer collides.
+    EXPECT_EQ(cloth.collisionBodies.size(), 1u);
+    Library::SetClothController(nullptr);
 }
 
 TEST_F(SceneGraphAccessory, WithoutAHeadJointTheHairIsRefusedAndNothingAttaches)
