@@ -9,6 +9,7 @@
 #include "engine/material/Texture.h"
 #include "engine/project/SceneGraph.h"
 #include "engine/render/Framebuffer.h"
+#include "engine/render/PartialPhysicalPropertyHelper.h"
 #include "engine/render/RenderOptions.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/camera/Camera.h"
@@ -208,6 +209,43 @@ TEST_F(SceneDrawingTest, ShadersOffDropsProgramsAndShadowMapAndDrawsByTheFixedPi
     EXPECT_NE(scene->standardProgram, nullptr);
     EXPECT_EQ(scene->shadowFramebuffer, nullptr);
     EXPECT_EQ(StandardUniform("uShadowMapIndex"), -1);
+}
+
+TEST_F(SceneDrawingTest, TheNormalMapPassDrawsIntoATargetOfTheViewSizeOnlyWhileItIsOn)
+{
+    Slab* slab = AddSlab();
+    RenderOptions::Get().stitchPass = true;
+    Render(true, false);
+    ASSERT_NE(scene->normalMapTarget, nullptr);
+    EXPECT_EQ(scene->normalMapTarget->GetWidth(), kWidth);
+    EXPECT_EQ(scene->normalMapTarget->GetHeight(), kHeight);
+    EXPECT_GT(slab->passCounts[5], 0);
+    // The frame itself still shows the slab.
+    EXPECT_GT(At(kSlabPoint).red(), 100);
+
+    // A new window size resizes the target at the next frame.
+    scene->SetViewportSize(kWidth / 2, kHeight / 2);
+    EXPECT_EQ(scene->normalMapTarget->GetWidth(), kWidth / 2);
+
+    // Without shaders the pass is off and its target goes.
+    const int passes = slab->passCounts[5];
+    Render(false, false);
+    EXPECT_EQ(scene->normalMapTarget, nullptr);
+    EXPECT_EQ(slab->passCounts[5], passes);
+}
+
+TEST_F(SceneDrawingTest, ASnapshotKeepsTheLargestAlpha)
+{
+    AddSlab();
+    scene->snapshotMode = true;
+    Render(false, false);
+    GLint colour = 0;
+    GLint alpha = 0;
+    glGetIntegerv(GL_BLEND_EQUATION_RGB, &colour);
+    glGetIntegerv(GL_BLEND_EQUATION_ALPHA, &alpha);
+    EXPECT_EQ(colour, GL_FUNC_ADD);
+    EXPECT_EQ(alpha, GL_MAX);
+    glBlendEquation(GL_FUNC_ADD);
 }
 
 TEST_F(SceneDrawingTest, ASceneWithoutChildrenDrawsNothingNotEvenTheBackground)
