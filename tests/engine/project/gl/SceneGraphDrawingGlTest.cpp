@@ -21,6 +21,7 @@
 #include <QtOpenGL/QOpenGLFramebufferObject>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 using namespace Velira;
@@ -246,6 +247,43 @@ TEST_F(SceneDrawingTest, ASnapshotKeepsTheLargestAlpha)
     EXPECT_EQ(colour, GL_FUNC_ADD);
     EXPECT_EQ(alpha, GL_MAX);
     glBlendEquation(GL_FUNC_ADD);
+}
+
+TEST_F(SceneDrawingTest, StereoDrawsBothEyesWithoutTheBackground)
+{
+    AddSlab();
+    Render(false, false);
+    // The mono frame shows the white background quad in its corner.
+    EXPECT_EQ(image.pixelColor(2, 2), QColor(255, 255, 255));
+
+    RenderOptions::Get().shaders = false;
+    ASSERT_TRUE(fbo->bind());
+    scene->RenderScene(kWidth, kHeight, true);
+    glFinish();
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
+    image = image.mirrored();
+    // The clear colour stays where the background would be; the slab is drawn for both eyes.
+    const int grey = static_cast<int>(scene->clearColor[0] * 255.f + 0.5f);
+    EXPECT_NEAR(image.pixelColor(2, 2).red(), grey, 1);
+    EXPECT_NEAR(image.pixelColor(2, 2).green(), grey, 1);
+    const QColor slab = At(kSlabPoint);
+    EXPECT_GT(slab.red(), 100);
+    EXPECT_LT(slab.green(), slab.red() / 2);
+    GLboolean mask[4] = {};
+    glGetBooleanv(GL_COLOR_WRITEMASK, mask);
+    EXPECT_TRUE(mask[0] && mask[1] && mask[2] && mask[3]) << "the colour mask is left as it was";
+}
+
+TEST_F(SceneDrawingTest, ThePresentationCameraLooksAtTheAvatarFromItsFixedPlace)
+{
+    AddSlab();
+    scene->presentationCamera = true;
+    Render(false, false);
+    // Without an avatar the centre is the origin: (0, 1300, 3600) turned by 0.7 about the vertical.
+    const vec3 eye = scene->GetCurrentCamera()->GetEye();
+    EXPECT_NEAR(eye.y, 1300.f, 0.5f);
+    EXPECT_NEAR(std::sqrt(eye.x * eye.x + eye.z * eye.z), 3600.f, 0.5f);
+    EXPECT_NEAR(std::fabs(std::atan2(eye.x, eye.z)), 0.7f, 1e-3f);
 }
 
 TEST_F(SceneDrawingTest, ASceneWithoutChildrenDrawsNothingNotEvenTheBackground)
