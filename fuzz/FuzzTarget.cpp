@@ -47,6 +47,7 @@ const std::vector<Target>& AllTargets()
                                                 kGarmentFabrics,
                                                 kLibraryStyleBlocks,
                                                 kAvatarMeta,
+                                                kAccessoryMeta,
                                                 kEnvironmentFile,
                                                 kProjectManifest,
                                                 kGarmentFile,

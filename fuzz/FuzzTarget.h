@@ -171,6 +171,7 @@ extern const Target kGarmentHistory;
 extern const Target kGarmentFabrics;
 extern const Target kLibraryStyleBlocks;
 extern const Target kAvatarMeta;
+extern const Target kAccessoryMeta;
 extern const Target kEnvironmentFile;
 extern const Target kProjectManifest;
 extern const Target kGarmentFile;
