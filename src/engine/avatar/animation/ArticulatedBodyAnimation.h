@@ -37,6 +37,9 @@ public:
     bool IsTimeInRange(float t) const override;
     bool IsBodyAnimation() const override { return true; }
     void ShiftTime(float delta) override;
+    // One joint-motion record of a motion file of that version, its channels bound to the nodes
+    // of nodeMap by name; false for a damaged record.
+    bool ReadMotion(std::FILE* stream, int version, const std::map<QString, Transformer3D*>& nodeMap);
 
     std::vector<std::unique_ptr<TransformerAnimation>> channels;
 };
