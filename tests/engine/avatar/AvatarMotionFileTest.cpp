@@ -188,3 +188,35 @@ TEST_F(AvatarFiles, OldTextMotionFilesWarnAndFilesWithoutMotionSaySo)
 }
 
 } // namespace avatar_files_test
+
+#include "support/TestData.h"
+
+namespace avatar_files_test {
+
+TEST_F(AvatarFiles, ABvhMotionStartsBehindItsTransition)
+{
+    VELIRA_REQUIRE_SHARED_DATA(path, "motion/cmu_12_03_walk.bvh");
+    // Some joint motion that the import replaces.
+    std::vector<Transformer3D*> moved = {spine};
+    timeLine.AddAnimation(new ArticulatedBodyAnimation("old", moved, {spine->local}, 9.0f), 0.0f, true);
+
+    ASSERT_TRUE(avatar.LoadBVH(path, true, 1.0f, 0, 1, 2, false, false, false));
+    EXPECT_TRUE(boxes.shown.empty());
+    ASSERT_EQ(timeLine.instances.size(), 2u);
+    const AnimationInstance& walk = timeLine.instances[0];
+    EXPECT_EQ(walk.animation->name, "cmu_12_03_walk.bvh");
+    EXPECT_EQ(walk.startTime, 1.4999999f);
+    EXPECT_GT(walk.animation->endTime, 1.0f);
+    EXPECT_EQ(timeLine.instances[1].animation->name, "Transition");
+    EXPECT_EQ(timeLine.instances[1].startTime, 0.0f);
+    EXPECT_EQ(timeLine.currentTime, timeLine.rangeStart);
+    EXPECT_EQ(CurrentFileRecords::Instance().motion.path, path);
+
+    // A file the reader refuses leaves the time line as it was.
+    WriteFile("cut.bvh", "HIERARCHY\nROOT Hips\n{\n}\n");
+    EXPECT_FALSE(avatar.LoadBVH(PathOf("cut.bvh"), true, 1.0f, 0, 1, 2, false, false, false));
+    EXPECT_EQ(Messages(), QStringList{"Failed to Load BVH!"});
+    EXPECT_EQ(timeLine.instances.size(), 2u);
+}
+
+} // namespace avatar_files_test
