@@ -5,6 +5,9 @@
 #include "engine/avatar/Joint.h"
 #include "engine/avatar/animation/AnimationController.h"
 #include "engine/avatar/animation/ArticulatedBodyAnimation.h"
+#include "engine/scene/BvhMotion.h"
+
+#include <QtCore/QFile>
 
 using namespace Velira;
 
@@ -14,8 +17,8 @@ namespace {
 
 // The whole file of: 0 a pose (applied as it is), 1 a pose (retargeted), 2 a time line, 3 a motion,
 // 4 an avatar size; 5 the time-line content and 6 the motion file's time-line block (the version
-// field gives its motion file version).
-constexpr unsigned kReaders = 7;
+// field gives its motion file version); 7 a BVH motion capture.
+constexpr unsigned kReaders = 8;
 constexpr const char* kAvatarName = "FuzzAvatar";
 constexpr const char* kTarget = "avatar_motion_files";
 
@@ -110,6 +113,15 @@ bool Run(const std::uint8_t* data, std::size_t size)
         return false;
     if (input.reader < 5)
         return RunFile(input.reader, data + 3, size - 3);
+    if (input.reader == 7) {
+        const QString path = FreshWorkFolder() + QStringLiteral("/input.bvh");
+        if (!WriteBytes(path, data + 3, size - 3))
+            return false;
+        const BvhMotion motion(QFile::encodeName(path));
+        if (motion.loaded && motion.values.size() != static_cast<size_t>(motion.frameCount) * motion.channelCount)
+            OracleFailed(kTarget, "a loaded BVH motion does not hold a value per frame and channel");
+        return motion.loaded;
+    }
     FuzzSkeleton skeleton;
     std::map<QString, Transformer3D*> nodes;
     Avatar::Instance().GetAvatarNode()->CollectByName(nodes);
@@ -162,6 +174,13 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
         QByteArrayLiteral("0.000000 2.000000 0 1|^^|AnimationInstanceCount: 1|^^|AnimationInstanceStartTime: "
                           "0.500000|^^|")));
     seeds.push_back(RecordInput(3, 0, QByteArrayLiteral("Velira Motion File Format 2|^^|0.0 1.0 0 0|^^|")));
+    // Nothing writes BVH files: a small one as motion-capture tools write them.
+    seeds.push_back(
+        RecordInput(7, 0,
+                    "HIERARCHY\nROOT Hips\n{\n\tOFFSET 0 0 0\n\tCHANNELS 6 Xposition Yposition Zposition "
+                    "Zrotation Xrotation Yrotation\n\tJOINT Spine\n\t{\n\t\tOFFSET 0 10 0\n\t\tCHANNELS 3 "
+                    "Zrotation Xrotation Yrotation\n\t\tEnd Site\n\t\t{\n\t\t\tOFFSET 0 5 0\n\t\t}\n\t}\n}"
+                    "\nMOTION\nFrames: 2\nFrame Time: 0.0333333\n0 90 0 0 0 0 0 0 0\n1 90 0 5 0 0 10 0 0\n"));
     seeds.push_back(
         RecordInput(4, 0, QByteArray("\x02\x00\x00\x00\x04\x00\x00\x00NULL\x03\x00\x00\x00\x01\x00\x00\x00", 20)));
 }
