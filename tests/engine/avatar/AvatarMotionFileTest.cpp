@@ -220,3 +220,43 @@ TEST_F(AvatarFiles, ABvhMotionStartsBehindItsTransition)
 }
 
 } // namespace avatar_files_test
+
+#include "engine/core/util/TemporaryFolders.h"
+
+#include <QtCore/QDirIterator>
+
+#include <zlib.h>
+
+namespace avatar_files_test {
+
+TEST_F(AvatarFiles, AGzipCompressedTextMotionReadsLikeThePlainOneAndLeavesNoCopy)
+{
+    const QByteArray text = "Velira Motion File Format 2|^^|0.000000 1.000000 0 0|^^|AnimationInstanceCount: 0|^^|";
+    WriteFile("plain.mtn", text);
+    gzFile packed = gzopen(QFile::encodeName(PathOf("packed.mtn")).constData(), "wb");
+    ASSERT_NE(packed, nullptr);
+    ASSERT_EQ(gzwrite(packed, text.constData(), static_cast<unsigned>(text.size())), text.size());
+    gzclose(packed);
+    const auto copiesLeft = [] {
+        int copies = 0;
+        QDirIterator it(GetTemporaryFolderPath(), {"packed.mtn*"}, QDir::Files, QDirIterator::Subdirectories);
+        for (; it.hasNext(); it.next())
+            ++copies;
+        return copies;
+    };
+
+    for (int answer : {1, 2}) {
+        SCOPED_TRACE(answer);
+        LoadTypeMainFrame asked(answer, false, 30);
+        boxes.shown.clear();
+        EXPECT_FALSE(avatar.LoadMotion(PathOf("plain.mtn"), root));
+        const QStringList plainMessages = Messages();
+        boxes.shown.clear();
+        EXPECT_FALSE(avatar.LoadMotion(PathOf("packed.mtn"), root));
+        EXPECT_EQ(Messages(), plainMessages);
+        EXPECT_EQ(asked.titles.size(), 2);
+        EXPECT_EQ(copiesLeft(), 0);
+    }
+}
+
+} // namespace avatar_files_test
