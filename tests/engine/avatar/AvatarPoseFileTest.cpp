@@ -253,3 +253,65 @@ TEST_F(PoseFile, APoseFileFindsItsAvatarByExactName)
 }
 
 } // namespace pose_file_test
+
+namespace pose_file_test {
+
+// A record of the binary forms: parent id, own id, name, the matrix row after row.
+QByteArray BinaryRecord(quint32 parent, quint32 own, const QByteArray& name, const Matrix4& matrix)
+{
+    QByteArray bytes;
+    const auto append = [&bytes](const auto& value) {
+        bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    append(parent);
+    append(own);
+    append(quint32(name.size()));
+    bytes += name;
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column)
+            append(matrix.m[column * 4 + row]);
+    }
+    return bytes;
+}
+
+TEST_F(PoseFile, AVersion16PoseTurnsThePelvisInTheWorldWhenRetargeted)
+{
+    // The avatar node (1) above the avatar root (2), then hips (3, pelvis and root joint), spine (4)
+    // and head (5). The current pose turns the hips.
+    const Matrix4 up = Matrix4::Translation(vec3(0.f, 100.f, 0.f));
+    const Matrix4 turnedHips = Turned(up, 0.5f);
+    QByteArray content;
+    const auto append = [&content](quint32 value) {
+        content.append(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    append(16);
+    append(5);
+    append(1);
+    for (const Matrix4& hipsLocal : {up, turnedHips}) {
+        content += BinaryRecord(0, 1, "Avatar", Matrix4::Identity());
+        content += BinaryRecord(1, 2, "Anna", Matrix4::Identity());
+        content += BinaryRecord(2, 3, "Hips-node", hipsLocal);
+        content += BinaryRecord(3, 4, "Spine-node", up);
+        content += BinaryRecord(4, 5, "Head-node", up);
+    }
+    append(3);
+    append(3);
+    WriteContainer("v16.pos", content);
+    EXPECT_EQ(avatar.GetPoseFileVersion(PathOf("v16.pos")), 16);
+    // The shapes are compared from the two top nodes, and this file's top node stands for the avatar
+    // node, a level above the avatar root: such a file is never taken without asking.
+    EXPECT_FALSE(avatar.IsPoseCompatible(PathOf("v16.pos"), root));
+
+    EXPECT_EQ(avatar.LoadPose(PathOf("v16.pos"), root, false, 1), nullptr);
+    EXPECT_TRUE(boxes.shown.empty());
+    ExpectMatrixNear(hips->local, turnedHips);
+    ExpectMatrixNear(spine->local, up);
+    ExpectMatrixNear(head->local, up);
+
+    // Applied as it is, the file's avatar root becomes the avatar's.
+    hips->local = up;
+    EXPECT_EQ(avatar.LoadPose(PathOf("v16.pos"), root, false, 0), nullptr);
+    ExpectMatrixNear(hips->local, turnedHips);
+}
+
+} // namespace pose_file_test
