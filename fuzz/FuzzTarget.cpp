@@ -42,6 +42,7 @@ const std::vector<Target>& AllTargets()
                                                 kGraphicRecords,
                                                 kBodyRecords,
                                                 kMeasureRecords,
+                                                kAvatarMotionFiles,
                                                 kStyleFile,
                                                 kGarmentHistory,
                                                 kGarmentFabrics,

@@ -166,6 +166,7 @@ extern const Target kSimulationSettings;
 extern const Target kGraphicRecords;
 extern const Target kBodyRecords;
 extern const Target kMeasureRecords;
+extern const Target kAvatarMotionFiles;
 extern const Target kStyleFile;
 extern const Target kGarmentHistory;
 extern const Target kGarmentFabrics;
