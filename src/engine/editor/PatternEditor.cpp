@@ -20,7 +20,6 @@
 #include "engine/pattern/line/TackOnAvatar.h"
 #include "engine/pattern/piece/PatternList.h"
 #include "engine/pattern/shape/Transformer2D.h"
-#include "engine/view/View3DBase.h"
 
 #include <QtCore/QFileInfo>
 
@@ -203,8 +202,7 @@ bool PatternEditor::RebuildCloth(int level, bool full)
     if (MainFrameBase* frame = GetMainFrame()) {
         if (level == 4)
             frame->RefreshObjectBrowser();
-        if (View3DBase* view = frame->GetView3D())
-            view->Redraw(false);
+        frame->Redraw3DView();
     }
     return true;
 }
