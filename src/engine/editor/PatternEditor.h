@@ -153,6 +153,7 @@ public:
     {
         Editor2D::PushBackUndoStack(std::move(record));
     }
+    void RemoveAvatarUndoRecords() override { Editor2D::RemoveAvatarUndoRecords(); }
     bool IsPatternEditor() const override { return true; }
     void DeselectAll() override { Library::DeselectAll(); }
     void ResetModificationLevels() override;

@@ -4,6 +4,7 @@
 #include "engine/cloth/ClothController.h"
 #include "engine/cloth/trim/ButtonHole.h"
 #include "engine/core/Assert.h"
+#include "engine/core/Services.h"
 #include "engine/library/Library.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/IPatternEditorContext.h"
@@ -87,6 +88,8 @@ void Library::ResetAvatarState()
         scene->ReleaseAvatarDependents();
         scene->RemoveImportedCameras();
     }
+    if (IPatternEditorLink* editor = Services::Get<IPatternEditorLink>())
+        editor->RemoveAvatarUndoRecords();
 }
 
 Camera* Library::GetCurrentCamera()

@@ -10,6 +10,7 @@
 #include "engine/material/IFabricUndoStack.h"
 #include "engine/project/WindowlessScene.h"
 #include "engine/undo/UnReChangeClothShape.h"
+#include "engine/undo/UnReFunctionAvatar.h"
 #include "engine/undo/editing/UnReSetParameter.h"
 #include "engine/wiring/EngineWiring.h"
 
@@ -124,4 +125,22 @@ TEST(WiredUndoStack, StartingTheSimulationIsRecordedAndUndoPutsTheClothBack)
     EXPECT_TRUE(a.Draped);
     EXPECT_FALSE(cloth->IsActive());
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST(WiredUndoStack, ResettingTheAvatarStateTakesTheAvatarRecordsOffTheStack)
+{
+    PatternEditor* editor = GetWiredPatternEditor();
+    ASSERT_NE(editor, nullptr);
+    const size_t before = editor->undoStack.size();
+    editor->PushBackUndoStack(std::make_unique<UnReFunctionAvatar>());
+    editor->PushBackUndoStack(std::make_unique<UnReFunction>());
+    editor->PushBackUndoStack(std::make_unique<UnReFunctionAvatar>());
+    ASSERT_EQ(editor->undoStack.size(), before + 3);
+
+    Library::ResetAvatarState();
+
+    // The garment record stays, on top.
+    ASSERT_EQ(editor->undoStack.size(), before + 1);
+    EXPECT_EQ(dynamic_cast<UnReFunctionAvatar*>(editor->undoStack.back().get()), nullptr);
+    editor->RemoveGarmentUndoRecords();
 }
