@@ -3,6 +3,7 @@
 #include "engine/cloth/ClothControllerDisplayState.h"
 #include "engine/cloth/RenderIndexGroup.h"
 #include "engine/core/math/Matrix.h"
+#include "engine/core/selection/SelectedElement.h"
 #include "engine/garment/ClothItems.h"
 #include "engine/material/graphic/IPrintTextureHost.h"
 #include "engine/pattern/line/IClothPinItems.h"
@@ -16,6 +17,7 @@
 #include <QtCore/QtGlobal>
 
 #include <array>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <set>
@@ -26,6 +28,10 @@ namespace Velira {
 
 class ButtonHead;
 class ClothShape;
+struct ClothPinListChange;
+struct ClothPinAttachment;
+class Line;
+class PinList;
 struct ExportMeshData;
 class FabricShape2D;
 class IMeasurePath;
@@ -72,6 +78,13 @@ public:
     // itself as the patterns' and seams' cloth link.
     ClothController(const ClothItems& items, const std::vector<Mesh*>& bodies,
                     const ClothControllerDisplayState& displayState);
+    // A controller over the items read with a garment or project stream, built from the stream's
+    // controller block (file version `version`; the item block before it was read already): the
+    // bodies and the settings go to the solver, which is not set up, and from version 200 the stored
+    // avatar sizes are read. readFailed tells that the block could not be read.
+    ClothController(FILE* file, unsigned int version, const ClothItems& items, const std::vector<Mesh*>& bodies,
+                    const DeforTarvicProperty& properties, const ClothControllerDisplayState& displayState,
+                    bool& readFailed);
     ~ClothController() override;
     ClothController(const ClothController&) = delete;
     ClothController& operator=(const ClothController&) = delete;
@@ -84,6 +97,14 @@ public:
     void Initialize();
     void InitializeFromItems(const ClothItems& items, const std::vector<Mesh*>& bodies,
                              const ClothControllerDisplayState& displayState);
+    // The controller block of a stream over the items read before it; false when it could not be
+    // read (the controller then holds the items without stored sizes).
+    bool ReadState(FILE* file, unsigned int version, const ClothItems& items, const std::vector<Mesh*>& bodies,
+                   const DeforTarvicProperty& properties, const ClothControllerDisplayState& displayState);
+    // The avatar size block of a stream: a byte, then (when 1) the count and the sizes, those of
+    // versions before 93 in centimetres (made millimetres here); nothing before version 65. stored
+    // tells whether the block held sizes; false when it could not be read.
+    static bool ReadAvatarSizeBlock(FILE* file, unsigned int version, std::vector<float>& sizes, bool& stored);
 
     // ---- Queries ------------------------------------------------------------------------------
     // Solver positions present and both index maps of the pattern list filled.
@@ -118,6 +139,81 @@ public:
     // Detaches the pins on the body, renumbers those on later bodies, drops the body and discards
     // the simulation data.
     void RemoveCollisionBody(Mesh* body);
+
+    // ---- Pin commands on the cloth (ClothControllerPins.cpp) --------------------------------------
+    // Each command records one undo step (IClothShapeUndo::RecordPinListChange) when it changed
+    // something; removing always records, and clears the picked vertices.
+    // Pins the vertices of active patterns that are neither button heads nor pinned; while the
+    // solver is set up, a vertex sewn to one of a pattern not simulated is skipped unless held. The
+    // new pins share the group of the first selected element when that is a pin, else the counter's.
+    void CreatePinsAtVertices(const VertexSet& vertices);
+    // Unpins the pinned vertices of active patterns and pins the others.
+    void TogglePinsAtVertices(const VertexSet& vertices);
+    // Takes every pin at the vertices (and any further pin at a vertex left unpinned) out of its list.
+    void RemovePinsAtVertices(const VertexSet& vertices);
+    // Empties the pin lists of every pattern (the selected ones only, when asked) but button heads;
+    // recorded when any had pins.
+    void RemoveAllPins(bool selectedPatternsOnly);
+    // One pin at the vertex of an active pattern: in the first outline line whose mesh points hold
+    // the vertex (ownerLine), else in the pattern's own list (ownerPattern); before is that list
+    // before the change. Nothing (the outputs unchanged) for a pattern not active.
+    void CreatePinAtVertex(const VertexKey& key, Pattern*& ownerPattern, Line*& ownerLine, Pin*& pin, PinList& before,
+                           qint32 group);
+    // Takes the first pin at the vertex out of the pattern's own list, else out of its outline lines;
+    // its solver vertex is freed unless still held, pinned or inactive (itself or welded).
+    void RemovePinAtVertex(const VertexKey& key, Pattern*& ownerPattern, Line*& ownerLine, PinList& before);
+    static qint32 GetPinGroupForNewPins(const SelectionList& selection);
+    // The vertices the pattern's pins (own, then outline lines') hold.
+    void CollectPinnedVertices(qint32 patternIndex, std::set<qint32>& vertices) const;
+    // One set per pattern of the controller, filled for the patterns the keys name.
+    void CollectPinnedVerticesByPattern(const VertexSet& keys, std::vector<std::set<qint32>>& pinned) const;
+    // The undo and redo of a pin command: swaps the change's lists with the live ones, rebinds the
+    // patterns' pins to their meshes and applies the pins again.
+    void ExchangePinLists(ClothPinListChange& change);
+
+    // ---- Pins attached to the avatar (ClothControllerAvatarPins.cpp) -------------------------------
+    // The triangle nearest to the vertex over the collision bodies but the ground (the first body,
+    // then the first triangle, of equally near ones): reports it with the weights of the nearest
+    // point, moves the vertex onto the surface (half the pattern's simulation thickness out) and ties
+    // its solver vertex there. False without such a triangle.
+    bool AttachVertexToNearestCollisionSurface(const VertexKey& key, qint32& bodyIndex, qint32& triangleIndex,
+                                               vec3& weights);
+    // The first unattached pin at the vertex (own list, then outline lines) is attached.
+    void AttachPinAtVertexToAvatar(const VertexKey& key);
+    // The first attached pin at the vertex lets go of the avatar; the vertex stays pinned.
+    void DetachPinAtVertexFromAvatar(const VertexKey& key);
+    // Each records one undo step: the selected-pin commands always, the all-pin commands when a
+    // pin changed.
+    void AttachSelectedPinsToAvatar();
+    void AttachAllPinsToAvatar();
+    void DetachSelectedPinsFromAvatar();
+    void DetachAllPinsFromAvatar();
+    // The undo and redo of the records: undoing an attach detaches the pins and puts their vertices
+    // back; redoing it (or undoing a detach) attaches them to the triangles nearest now; DetachPins
+    // redoes a detach.
+    void UndoAttachPins(const ClothPinAttachment& attached);
+    void RedoAttachPins(const ClothPinAttachment& attached);
+    void DetachPins(const ClothPinAttachment& detached);
+    // The position of the pattern in the list, -1 when the controller does not hold it.
+    qint32 IndexOfPattern(const Pattern* pattern) const;
+
+    // ---- Moving cloth vertices (ClothControllerVertexMoves.cpp) ---------------------------------------
+    // Transforms the vertices of active patterns: a button head's key moves the whole button, a
+    // vertex anchored through its welded group (to a pattern not active or a pin) stays unless
+    // pinned itself, and the welded partners of each moved vertex follow it. Then every pattern goes
+    // into the solver and the render shapes follow.
+    void TransformVertices(const Matrix4& matrix, const VertexSet& keys);
+    // Rotates each pattern's selected vertices by angle (radians) about the axis through centre,
+    // then mirrors them in the plane through centre with the normal.
+    void RollUpSelectedVertices(const vec3& axis, float angle, const vec3& planeNormal, const vec3& centre);
+    // Appends the selected patterns, in list order.
+    void GetSelectedPatterns(PatternList& list) const;
+    // Appends the button heads that sit on one of the patterns the list held when called.
+    void AddButtonsOnPatterns(PatternList& list) const;
+    // The boundary seams (two mesh points or more on each line) between the pattern and one of
+    // others take their fold direction from the current 3D shape, as one undo step
+    // (IClothShapeUndo::RecordSeamFoldValues); pairs lists them.
+    void UpdateSeamFoldDirections(const Pattern& pattern, const PatternList& others, std::vector<SeamLinePair*>& pairs);
 
     // ---- Rest mesh and solver mesh refresh ------------------------------------------------------
     uint32_t CountRestVertices() const;
@@ -269,6 +365,12 @@ public:
     // refreshed and the display mode applied again. applyRenderFolds says whether the patterns'
     // render folds apply to the new shapes (garment files of version 42 and lower have none).
     void SyncRenderShapes(bool applyRenderFolds, PatternList& rebuilt, Transformer3D* node);
+    // ---- Render folds (ClothControllerRenderFolds.cpp) ---------------------------------------------
+    // Along every creased segment of every internal line (holes aside) the triangles on the line's
+    // counter-clockwise side take the line's fold duplicates in the render shape's front (and
+    // mirrored back) list when the internal shape's render fold is on, and the vertices themselves
+    // when it is off; then the shape's normals are recomputed. Curved patterns and buttons are left.
+    void ApplyRenderFolds(PatternList& list);
 
     // ---- Render shapes following the cloth (ClothControllerShapeRefresh.cpp) ---------------------
     // Positions from the patterns through each render vertex's origin, normals, and in display mode
@@ -406,6 +508,10 @@ public:
     void CollectPinsOfGroup(int patternIndex, qint32 groupId, std::vector<Pin*>& pins);
 
     // ---- Own fields -------------------------------------------------------------------------------
+    // The body sizes (mm) of the avatar the garment was made on, as its stream stored them; the
+    // reader hands them to the nearest avatar when asked to fit.
+    std::vector<float> storedAvatarSizes;
+    bool hasStoredAvatarSizes = false;
     float pickHit[2] = {0.f, 0.f};
     qint32 pickedPattern = -1;
     qint32 pickedVertex = -1;
@@ -459,6 +565,14 @@ private:
     static void ForEachPin(Pattern& pattern, Visit visit);
     void RegisterLinks();
     void UnregisterLinks();
+    // Frees the vertex in the solver unless it is still held, pinned or inactive (itself or welded).
+    void ReleasePinnedSolverVertex(const VertexKey& key);
+    // Attaches the pin's vertex to the nearest avatar triangle and fills the pin's attachment.
+    bool AttachPinToNearestSurface(const VertexKey& key, Pin& pin);
+    // Clears the avatar tie of the vertex's solver vertex (it stays fixed).
+    void DetachSolverVertex(const VertexKey& key);
+    // The selected pins with their patterns (the patterns' list indexes refreshed); false for none.
+    bool CollectSelectedPinsWithPatterns(ClothPinAttachment& listed);
     // After solver steps: every pattern draped, the patterns, their render shapes and the maps
     // following the solver.
     void FollowSolver();

@@ -336,7 +336,7 @@ MatShape* ClothController::CreatePatternMatShape(Pattern& pattern)
     return AddPatternMatShape(pattern, std::move(shape), materials);
 }
 
-void ClothController::SyncRenderShapes(bool /*applyRenderFolds*/, PatternList& rebuilt, Transformer3D* node)
+void ClothController::SyncRenderShapes(bool applyRenderFolds, PatternList& rebuilt, Transformer3D* node)
 {
     if (!vlAssert(node != nullptr, __FILE__, __LINE__))
         return;
@@ -371,10 +371,13 @@ void ClothController::SyncRenderShapes(bool /*applyRenderFolds*/, PatternList& r
     patterns.UpdatePatternIndices();
     // A piece without a fabric (read from a damaged file) has nothing to be drawn with: it stays
     // without a render shape.
+    PatternList built;
     for (Pattern* pattern : rebuilt) {
-        if (pattern != nullptr && pattern->HasFabric())
-            CreatePatternMatShape(*pattern);
+        if (pattern != nullptr && pattern->HasFabric() && CreatePatternMatShape(*pattern) != nullptr)
+            built.push_back(pattern);
     }
+    if (applyRenderFolds)
+        ApplyRenderFolds(built);
     RebuildPatternShapes(rebuilt);
     ApplyDisplayMode();
 }
