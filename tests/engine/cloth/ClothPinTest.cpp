@@ -101,8 +101,10 @@ TEST(ClothPins, CreatingPinsPinsEachVertexOnceAsOneUndoStep)
     ASSERT_EQ(g.a->Pins->size(), 1u);
     const Pin& inside = *(*g.a->Pins)[0];
     EXPECT_EQ(inside.vertexIndex, 6);
-    EXPECT_FLOAT_EQ(inside.position2D.x, 10.f);
-    EXPECT_FLOAT_EQ(inside.position2D.y, 10.f);
+    // At the vertex's place in the pattern's own frame.
+    const vec2 local = g.a->GetInverseGlobalMatrix().TransformPoint(g.a->positions[6]);
+    EXPECT_FLOAT_EQ(inside.position2D.x, local.x);
+    EXPECT_FLOAT_EQ(inside.position2D.y, local.y);
     ASSERT_EQ(PinGarment::LinePins(*g.a, 0), 2u) << "the corner and the next bottom vertex";
     EXPECT_EQ(PinGarment::LinePins(*g.a, 3), 0u);
     EXPECT_EQ(g.a->m_LineList[0]->m_Pins[0]->vertexIndex, 0);
