@@ -27,7 +27,10 @@
 namespace Velira {
 
 class ButtonHead;
+class Camera;
 class ClothShape;
+class Mesh2D;
+class ThickParametricLine;
 struct ClothPinListChange;
 struct ClothPinAttachment;
 class Line;
@@ -197,6 +200,51 @@ public:
     // The position of the pattern in the list, -1 when the controller does not hold it.
     qint32 IndexOfPattern(const Pattern* pattern) const;
 
+    // ---- The garment under the gizmo (ClothControllerTransforms.cpp) --------------------------------
+    // Forgets the picked vertices too.
+    void Deselect() override;
+    // The mean position of the patterns; (0, 0, 0) without patterns.
+    vec3 GetPosition() const override;
+    // Move or rotate the vertices while a cloth-vertex tool (13 to 16) is the 3D window's tool,
+    // else the selected patterns.
+    void Translate(const vec3& offset) override;
+    void RotateAbout(const vec3& axis, float angle, const vec3& centre) override;
+    // Vertices move at most 100 mm at a time; patterns are not limited.
+    void TranslateCloth(vec3 offset, bool vertexMode);
+    // About the axis through pivot by angle radians.
+    void RotateCloth(const vec3& axis, float angle, const vec3& pivot, bool vertexMode);
+    // With vertexMode the selected vertices (else the picked one, unless pinned on a pattern that
+    // is no button) go to TransformVertices; otherwise the selected patterns move.
+    void TransformCloth(const Matrix4& matrix, bool vertexMode);
+    // The selected patterns and the buttons on wholly selected ones: seams across the selection
+    // come apart, an undraped pattern's arrangement follows the move, every vertex moves, the
+    // solver takes the positions and the render shapes move with them.
+    void TransformSelectedPatterns(const Matrix4& matrix);
+    // The moved patterns' render shapes (buttons aside) by the matrix, then their overlays.
+    void TransformRenderShapes(PatternList& moved, const Matrix4& matrix);
+
+    // ---- Queries of the 3D window's tools (ClothControllerQueries.cpp) ------------------------------
+    // One list per pattern; the shown, active patterns that are neither special nor buttons get
+    // the window pixel of each 3D vertex, the others keep theirs.
+    void ProjectVerticesToScreen(std::vector<std::vector<vec2>>& points, const Camera& camera) const;
+    // The 2D mesh point of the pattern under the window point (viewHeight: the window's height),
+    // along the camera's ray; (0, 0) for none or a miss.
+    vec2 PickPatternPointFromScreen(const vec2& screen, float viewHeight, const Pattern* pattern,
+                                    const Camera& camera) const;
+    // The nearest body (the ground aside) the ray hits, with its triangle and the weights of the
+    // hit; -1 for none.
+    qint32 PickCollisionBody(const vec3& origin, const vec3& direction, qint32& triangle, vec3& weights) const;
+    // A seam joins the two, both lines on outlines or both on holes.
+    bool AreSewnTogether(const Pattern* a, const Pattern* b) const;
+    // The first pin at the vertex: the pattern's own, then its outline lines'.
+    Pin* FindPinAtVertex(const VertexKey& key) const;
+    // Removes the pins at the vertices of the selected pins (one undo step); false when the
+    // selection holds no pin, and nothing changed.
+    bool DeleteSelectedPins();
+    // One emptied list per pattern (sized when empty; a wrong size is a failed check), then the
+    // patterns' list indexes refreshed.
+    void ResetPatternLists(std::vector<std::vector<qint32>>& lists);
+
     // ---- Moving cloth vertices (ClothControllerVertexMoves.cpp) ---------------------------------------
     // Transforms the vertices of active patterns: a button head's key moves the whole button, a
     // vertex anchored through its welded group (to a pattern not active or a pin) stays unless
@@ -365,6 +413,23 @@ public:
     // refreshed and the display mode applied again. applyRenderFolds says whether the patterns'
     // render folds apply to the new shapes (garment files of version 42 and lower have none).
     void SyncRenderShapes(bool applyRenderFolds, PatternList& rebuilt, Transformer3D* node);
+    // ---- Overlays on the cloth (ClothControllerOverlays.cpp) ----------------------------------------
+    // The overlay render shape of a mesh bound to the pattern at patternIndex, shown on the side
+    // (0 both, 1 front, 2 back): in the two-sided display a both-sides overlay carries a turned copy
+    // of itself and a back-side one is turned; in the other displays every overlay faces front.
+    // None for an empty mesh.
+    std::unique_ptr<ClothShape> BuildOverlayShape(const Mesh2D& mesh, int side, qint32 patternIndex, Element* element);
+    // Hangs the overlay under the cloth node with its one material, pulled forward by layer.
+    MatShape* CreateOverlayMatShape(std::unique_ptr<ClothShape> shape, Material* material, float layer);
+    // The pattern's graphics and buttonholes, entry i of its list on layer 0.1 x i.
+    void CreateGraphicOverlays(Pattern& pattern);
+    // The stitch bands (kind 0) of the thick lines of the pattern's outline, then of its internal
+    // shapes; each line's discarded regions go first.
+    void CreatePatternStitchOverlays(Pattern& pattern);
+    void CreateStitchOverlays(ThickParametricLine& line, Pattern& pattern);
+    // The overlays lying on the listed patterns follow their current positions.
+    void UpdateOverlayShapes(PatternList& list);
+
     // ---- Render folds (ClothControllerRenderFolds.cpp) ---------------------------------------------
     // Along every creased segment of every internal line (holes aside) the triangles on the line's
     // counter-clockwise side take the line's fold duplicates in the render shape's front (and

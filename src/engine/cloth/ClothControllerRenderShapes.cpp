@@ -333,7 +333,11 @@ MatShape* ClothController::CreatePatternMatShape(Pattern& pattern)
     std::vector<Material*> materials;
     for (std::size_t j = 0; j < triangles.indexLists.size(); ++j)
         materials.push_back(pattern.GetMaterial(twoSided ? static_cast<int>(j) : 0));
-    return AddPatternMatShape(pattern, std::move(shape), materials);
+    MatShape* made = AddPatternMatShape(pattern, std::move(shape), materials);
+    // The graphics, buttonholes and stitch bands on the pattern lie on it as overlays.
+    CreateGraphicOverlays(pattern);
+    CreatePatternStitchOverlays(pattern);
+    return made;
 }
 
 void ClothController::SyncRenderShapes(bool applyRenderFolds, PatternList& rebuilt, Transformer3D* node)
@@ -361,6 +365,9 @@ void ClothController::SyncRenderShapes(bool applyRenderFolds, PatternList& rebui
         clothNode->RemoveSceneObject(matShape);
         if (pattern != nullptr && pattern->matShape == matShape)
             pattern->matShape = nullptr;
+        if (auto* item = shape != nullptr ? dynamic_cast<FabricShape2D*>(shape->boundElement) : nullptr;
+            item != nullptr && item->matShape == matShape)
+            item->matShape = nullptr;
         const auto owned = std::find_if(renderShapes.begin(), renderShapes.end(),
                                         [shape](const std::unique_ptr<ClothShape>& s) { return s.get() == shape; });
         renderMatShapes.erase(renderMatShapes.begin() + static_cast<std::ptrdiff_t>(i));
@@ -391,6 +398,10 @@ void ClothController::ReleaseRenderShapes()
             if (pattern != nullptr && pattern->matShape == matShape.get())
                 pattern->matShape = nullptr;
         }
+        auto* shape = dynamic_cast<ClothShape*>(matShape->shape);
+        if (auto* item = shape != nullptr ? dynamic_cast<FabricShape2D*>(shape->boundElement) : nullptr;
+            item != nullptr && item->matShape == matShape.get())
+            item->matShape = nullptr;
     }
     renderMatShapes.clear();
     renderShapes.clear();
