@@ -231,6 +231,8 @@ public:
     // along the camera's ray; (0, 0) for none or a miss.
     vec2 PickPatternPointFromScreen(const vec2& screen, float viewHeight, const Pattern* pattern,
                                     const Camera& camera) const;
+    // The same through the 3D view's current camera; (0, 0) without one.
+    vec2 PickPatternPointFromScreen(const vec2& screen, float viewHeight, const Pattern* pattern) const;
     // The nearest body (the ground aside) the ray hits, with its triangle and the weights of the
     // hit; -1 for none.
     qint32 PickCollisionBody(const vec3& origin, const vec3& direction, qint32& triangle, vec3& weights) const;

@@ -9,6 +9,7 @@
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/Pin.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/shape/IPatternHost.h"
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/scene/arrange/ArrangementLibrary.h"
 #include "engine/scene/camera/Camera.h"
@@ -126,6 +127,12 @@ vec2 ClothController::PickPatternPointFromScreen(const vec2& screen, float viewH
     const vec2 c1 = pattern->positions[triangles[3 * static_cast<std::size_t>(hit) + 1]];
     const vec2 c2 = pattern->positions[triangles[3 * static_cast<std::size_t>(hit) + 2]];
     return c0 + (c1 - c0) * hitU + (c2 - c0) * hitV;
+}
+
+vec2 ClothController::PickPatternPointFromScreen(const vec2& screen, float viewHeight, const Pattern* pattern) const
+{
+    const Camera* camera = IPatternHost::Get().GetCurrentCamera();
+    return camera != nullptr ? PickPatternPointFromScreen(screen, viewHeight, pattern, *camera) : vec2();
 }
 
 qint32 ClothController::PickCollisionBody(const vec3& origin, const vec3& direction, qint32& triangle,
