@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstdio>
+#include <deque>
 #include <map>
 #include <memory>
 #include <set>
@@ -27,6 +28,7 @@
 namespace Velira {
 
 class ButtonHead;
+struct TracePoint;
 class Camera;
 class ClothShape;
 class Mesh2D;
@@ -222,6 +224,35 @@ public:
     void TransformSelectedPatterns(const Matrix4& matrix);
     // The moved patterns' render shapes (buttons aside) by the matrix, then their overlays.
     void TransformRenderShapes(PatternList& moved, const Matrix4& matrix);
+
+    // ---- Trace points (ClothControllerTrace.cpp) -----------------------------------------------------
+    // Every pattern's edge table, edge triangles, triangle neighbours (and vertex triangles when it
+    // has none), then the seam partner sets of seams closed in 3D (sets built already are kept).
+    void PrepareTraceAdjacency();
+    void ReleaseTraceAdjacency();
+    // The triangle across the edge (va, vb) of the pattern's triangle: its own neighbour, else across
+    // a seam in a pattern neither this one, the excluded one nor selected (across, acrossA, acrossB
+    // name it there); -1 with across null for none.
+    qint32 FindTriangleAcrossEdge(Pattern* pattern, qint32 triangle, qint32 va, qint32 vb, const Pattern* excluded,
+                                  Pattern*& across, qint32& acrossA, qint32& acrossB) const;
+    // Walks a copy of the walker over the surface towards the goal's position; the goal is resolved
+    // (state 1), stopped at the garment's edge (state 2) or left untraced.
+    void TraceToPoint(const Pattern* excluded, const TracePoint& walker, TracePoint& goal) const;
+    // The goal of the untraced apex of the moving pattern's triangle across (a, b), laid beside the
+    // edge as in the pattern's rest shape (mirrored without keepHandedness); -1 when there is none.
+    qint32 PredictApex(const Pattern& pattern, qint32 triangle, qint32 a, qint32 b, bool keepHandedness,
+                       std::vector<TracePoint>& points) const;
+    qint32 PredictApexAcrossEdge(const Pattern& pattern, qint32 triangle, qint32 a, qint32 b, bool keepHandedness,
+                                 std::vector<TracePoint>& points) const;
+    // Places the untraced apex across (a, b) from the triangle's present 3D corners at its rest
+    // distances (state 2); -1 when there is none.
+    qint32 ExtrapolateApex(Pattern& pattern, qint32 triangle, qint32 a, qint32 b,
+                           std::vector<TracePoint>& points) const;
+    // Spreads tracing over the moving pattern from the seeded points and queue, places every traced
+    // vertex on its target triangle (offset along its normal) and extrapolates the rest from their
+    // traced neighbours.
+    void PropagateTrace(Pattern& moving, std::vector<TracePoint>& points, std::vector<quint8>& visited,
+                        std::deque<qint32>& queue, bool keepHandedness, float offset) const;
 
     // ---- Queries of the 3D window's tools (ClothControllerQueries.cpp) ------------------------------
     // One list per pattern; the shown, active patterns that are neither special nor buttons get
