@@ -453,15 +453,21 @@ public:
     // None for an empty mesh.
     std::unique_ptr<ClothShape> BuildOverlayShape(const Mesh2D& mesh, int side, qint32 patternIndex, Element* element);
     // Hangs the overlay under the cloth node with its one material, pulled forward by layer.
-    MatShape* CreateOverlayMatShape(std::unique_ptr<ClothShape> shape, Material* material, float layer);
+    MatShape* CreateOverlayMatShape(std::unique_ptr<ClothShape> shape, Material* material, float layer, int side);
     // The pattern's graphics and buttonholes, entry i of its list on layer 0.1 x i.
     void CreateGraphicOverlays(Pattern& pattern);
     // The stitch bands (kind 0) of the thick lines of the pattern's outline, then of its internal
     // shapes; each line's discarded regions go first.
     void CreatePatternStitchOverlays(Pattern& pattern);
     void CreateStitchOverlays(ThickParametricLine& line, Pattern& pattern);
+    // The stitch bands of the seam lines on the pattern's outline (pairs with seam-line stitches
+    // only), then those of the seam-line stitches' lines on it.
+    void CreateSeamLineOverlays(Pattern& pattern);
+    void CreateSeamLineStitchOverlays(Pattern& pattern);
     // The overlays lying on the listed patterns follow their current positions.
     void UpdateOverlayShapes(PatternList& list);
+    // An overlay leaves: its side is forgotten and the graphic drawn by it no longer names it.
+    void ForgetOverlay(const MatShape* matShape);
 
     // ---- Render folds (ClothControllerRenderFolds.cpp) ---------------------------------------------
     // Along every creased segment of every internal line (holes aside) the triangles on the line's
@@ -652,6 +658,8 @@ public:
     // The patterns' render shapes made by CreatePatternMatShape, owned here.
     std::vector<std::unique_ptr<ClothShape>> renderShapes;
     std::vector<std::unique_ptr<MatShape>> renderMatShapes;
+    // The side (0 both, 1 front, 2 back) of every overlay's shape, as it was built.
+    std::map<const ClothShape*, int> overlaySides;
 
 private:
     // Wraps the shape in a material shape with one material mesh per material, in the pattern's

@@ -17,6 +17,9 @@
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/shape/MatMesh.h"
 #include "engine/scene/shape/MatShape.h"
+#include "engine/seam/SeamLinePair.h"
+#include "engine/seam/SeamLineStitch.h"
+#include "engine/seam/SeamLineStitchPair.h"
 #include "engine/seam/ThickRegion.h"
 
 #include <algorithm>
@@ -102,10 +105,12 @@ std::unique_ptr<ClothShape> ClothController::BuildOverlayShape(const Mesh2D& mes
     return shape;
 }
 
-MatShape* ClothController::CreateOverlayMatShape(std::unique_ptr<ClothShape> shape, Material* material, float layer)
+MatShape* ClothController::CreateOverlayMatShape(std::unique_ptr<ClothShape> shape, Material* material, float layer,
+                                                 int side)
 {
     if (shape == nullptr)
         return nullptr;
+    overlaySides[shape.get()] = side;
     auto matShape = std::make_unique<MatShape>();
     matShape->shape = shape.get();
     auto* mesh = new MatMesh;
@@ -127,8 +132,9 @@ void ClothController::CreateGraphicOverlays(Pattern& pattern)
         FabricShape2D* item = pattern.PrintTextures[i];
         if (item == nullptr || item->vertexCount == 0)
             continue;
-        auto shape = BuildOverlayShape(*item, OverlaySide(*item), index, item);
-        if (MatShape* made = CreateOverlayMatShape(std::move(shape), item->GetMaterial(0), 0.1f * float(i)))
+        const int side = OverlaySide(*item);
+        auto shape = BuildOverlayShape(*item, side, index, item);
+        if (MatShape* made = CreateOverlayMatShape(std::move(shape), item->GetMaterial(0), 0.1f * float(i), side))
             item->matShape = made;
     }
 }
@@ -146,7 +152,8 @@ void ClothController::CreateStitchOverlays(ThickParametricLine& line, Pattern& p
     for (ThickRegion* stitch : stitches) {
         if (stitch->vertexCount == 0)
             continue;
-        CreateOverlayMatShape(BuildOverlayShape(*stitch, stitch->GetSide(), index, stitch), stitch->GetMaterial(), 0.f);
+        const int side = stitch->GetSide();
+        CreateOverlayMatShape(BuildOverlayShape(*stitch, side, index, stitch), stitch->GetMaterial(), 0.f, side);
     }
 }
 
@@ -166,21 +173,64 @@ void ClothController::CreatePatternStitchOverlays(Pattern& pattern)
     }
 }
 
+void ClothController::CreateSeamLineOverlays(Pattern& pattern)
+{
+    // The seam lines on the pattern's outline of the pairs sewn with stitches, each once.
+    std::vector<ThickParametricLine*> lines;
+    for (SeamLinePair* pair : seamLinePairs) {
+        if (pair == nullptr || pair->stitches.empty())
+            continue;
+        for (SeamLine* line : {&pair->first, &pair->second}) {
+            if (line->shape == &pattern && std::find(lines.begin(), lines.end(), line) == lines.end())
+                lines.push_back(line);
+        }
+    }
+    for (ThickParametricLine* line : lines)
+        CreateStitchOverlays(*line, pattern);
+}
+
+void ClothController::CreateSeamLineStitchOverlays(Pattern& pattern)
+{
+    for (SeamLinePair* pair : seamLinePairs) {
+        if (pair == nullptr)
+            continue;
+        for (SeamLineStitchPair* stitch : pair->stitches) {
+            if (stitch == nullptr)
+                continue;
+            for (const std::unique_ptr<SeamLineStitch>& line : stitch->lines) {
+                if (line != nullptr && line->shape == &pattern)
+                    CreateStitchOverlays(*line, pattern);
+            }
+        }
+    }
+}
+
 void ClothController::UpdateOverlayShapes(PatternList& list)
 {
+    // An overlay's element may be gone already (a band rebuilt since): only the side kept when the
+    // overlay was built and the pattern it lies on are used.
     const bool oneSided = displayMode != 0;
     for (const std::unique_ptr<MatShape>& matShape : renderMatShapes) {
         auto* shape = dynamic_cast<ClothShape*>(matShape->shape);
-        if (shape == nullptr || !shape->bindingRecords || shape->clothPattern == nullptr ||
+        const auto side = overlaySides.find(shape);
+        if (side == overlaySides.end() || !shape->bindingRecords || shape->clothPattern == nullptr ||
             shape->clothPattern->matShape == nullptr ||
             std::find(list.begin(), list.end(), shape->clothPattern) == list.end())
             continue;
-        int side = 0;
-        if (auto* stitch = dynamic_cast<ThickRegion*>(shape->boundElement))
-            side = stitch->GetSide();
-        else if (auto* item = dynamic_cast<FabricShape2D*>(shape->boundElement))
-            side = OverlaySide(*item);
-        shape->UpdateFromBindings(shape->boundElement, side, nullptr, oneSided);
+        shape->UpdateFromBindings(nullptr, side->second, nullptr, oneSided);
+    }
+}
+
+void ClothController::ForgetOverlay(const MatShape* matShape)
+{
+    overlaySides.erase(dynamic_cast<const ClothShape*>(matShape->shape));
+    for (Pattern* pattern : patterns) {
+        if (pattern == nullptr)
+            continue;
+        for (FabricShape2D* item : pattern->PrintTextures) {
+            if (item != nullptr && item->matShape == matShape)
+                item->matShape = nullptr;
+        }
     }
 }
 

@@ -337,6 +337,10 @@ MatShape* ClothController::CreatePatternMatShape(Pattern& pattern)
     // The graphics, buttonholes and stitch bands on the pattern lie on it as overlays.
     CreateGraphicOverlays(pattern);
     CreatePatternStitchOverlays(pattern);
+    if (!seamLinePairs.empty()) {
+        CreateSeamLineOverlays(pattern);
+        CreateSeamLineStitchOverlays(pattern);
+    }
     return made;
 }
 
@@ -365,9 +369,7 @@ void ClothController::SyncRenderShapes(bool applyRenderFolds, PatternList& rebui
         clothNode->RemoveSceneObject(matShape);
         if (pattern != nullptr && pattern->matShape == matShape)
             pattern->matShape = nullptr;
-        if (auto* item = shape != nullptr ? dynamic_cast<FabricShape2D*>(shape->boundElement) : nullptr;
-            item != nullptr && item->matShape == matShape)
-            item->matShape = nullptr;
+        ForgetOverlay(matShape);
         const auto owned = std::find_if(renderShapes.begin(), renderShapes.end(),
                                         [shape](const std::unique_ptr<ClothShape>& s) { return s.get() == shape; });
         renderMatShapes.erase(renderMatShapes.begin() + static_cast<std::ptrdiff_t>(i));
@@ -398,10 +400,7 @@ void ClothController::ReleaseRenderShapes()
             if (pattern != nullptr && pattern->matShape == matShape.get())
                 pattern->matShape = nullptr;
         }
-        auto* shape = dynamic_cast<ClothShape*>(matShape->shape);
-        if (auto* item = shape != nullptr ? dynamic_cast<FabricShape2D*>(shape->boundElement) : nullptr;
-            item != nullptr && item->matShape == matShape.get())
-            item->matShape = nullptr;
+        ForgetOverlay(matShape.get());
     }
     renderMatShapes.clear();
     renderShapes.clear();
