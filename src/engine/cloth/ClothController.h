@@ -673,6 +673,9 @@ private:
     void UnregisterLinks();
     // Frees the vertex in the solver unless it is still held, pinned or inactive (itself or welded).
     void ReleasePinnedSolverVertex(const VertexKey& key);
+    // Hands the change to the undo stack; the pins it made stay with their lists when no stack
+    // takes it.
+    void RecordPinListChange(ClothPinListChange&& change);
     // Attaches the pin's vertex to the nearest avatar triangle and fills the pin's attachment.
     bool AttachPinToNearestSurface(const VertexKey& key, Pin& pin);
     // Clears the avatar tie of the vertex's solver vertex (it stays fixed).

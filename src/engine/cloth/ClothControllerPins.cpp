@@ -82,6 +82,15 @@ void AdoptPins(const std::vector<Pin*>& pins)
 
 using namespace detail_clothcontrollerpins;
 
+void ClothController::RecordPinListChange(ClothPinListChange&& change)
+{
+    // The pins the command made stay with the record that took the step, else with their lists.
+    const std::vector<Pin*> added = change.addedPins;
+    IClothShapeUndo* recorder = Services::Get<IClothShapeUndo>();
+    if (recorder == nullptr || !recorder->RecordPinListChange(*this, std::move(change)))
+        AdoptPins(added);
+}
+
 qint32 ClothController::GetPinGroupForNewPins(const SelectionList& selection)
 {
     if (selection.empty())
@@ -200,10 +209,7 @@ void ClothController::CreatePinsAtVertices(const VertexSet& vertices)
     CollectPinSelection(change.selectionAfter);
     if (change.addedPins.empty())
         return;
-    if (IClothShapeUndo* recorder = Services::Get<IClothShapeUndo>())
-        recorder->RecordPinListChange(*this, std::move(change));
-    else
-        AdoptPins(change.addedPins);
+    RecordPinListChange(std::move(change));
 }
 
 void ClothController::TogglePinsAtVertices(const VertexSet& vertices)
@@ -235,10 +241,7 @@ void ClothController::TogglePinsAtVertices(const VertexSet& vertices)
     CollectPinSelection(change.selectionAfter);
     if (!handled)
         return;
-    if (IClothShapeUndo* recorder = Services::Get<IClothShapeUndo>())
-        recorder->RecordPinListChange(*this, std::move(change));
-    else
-        AdoptPins(change.addedPins);
+    RecordPinListChange(std::move(change));
 }
 
 void ClothController::RemovePinsAtVertices(const VertexSet& vertices)
@@ -274,8 +277,7 @@ void ClothController::RemovePinsAtVertices(const VertexSet& vertices)
         }
     }
     CollectPinSelection(change.selectionAfter);
-    if (IClothShapeUndo* recorder = Services::Get<IClothShapeUndo>())
-        recorder->RecordPinListChange(*this, std::move(change));
+    RecordPinListChange(std::move(change));
     ClearPickedVertices();
 }
 

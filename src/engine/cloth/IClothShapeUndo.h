@@ -24,8 +24,9 @@ public:
     virtual void RecordClothShape(ClothController& cloth, int kind) = 0;
 
     // Pins were created, removed or toggled (one record whose undo and redo swap the lists;
-    // undo restores the selection before, redo the selection after).
-    virtual void RecordPinListChange(ClothController& /*cloth*/, ClothPinListChange&& /*change*/) {}
+    // undo restores the selection before, redo the selection after). True when the stack took the
+    // step over, and with it the pins the command made; otherwise the pins' lists keep them.
+    virtual bool RecordPinListChange(ClothController& /*cloth*/, ClothPinListChange&& /*change*/) { return false; }
     // Every pin of the patterns listed was released (the lists are swapped; the selection stays).
     virtual void RecordReleaseAllPins(ClothController& /*cloth*/, ClothPinListChange&& /*change*/) {}
     // Pins were attached to the avatar (undo: UndoAttachPins, redo: RedoAttachPins) or detached

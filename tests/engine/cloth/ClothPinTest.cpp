@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -33,9 +34,10 @@ struct PinRecorder : IClothShapeUndo
         }
     }
     void RecordClothShape(ClothController& /*cloth*/, int /*kind*/) override {}
-    void RecordPinListChange(ClothController& /*cloth*/, ClothPinListChange&& change) override
+    bool RecordPinListChange(ClothController& /*cloth*/, ClothPinListChange&& change) override
     {
         changes.push_back(std::move(change));
+        return true;
     }
     void RecordReleaseAllPins(ClothController& /*cloth*/, ClothPinListChange&& change) override
     {
@@ -270,4 +272,21 @@ TEST(ClothPins, RemovingAllPinsEmptiesTheListsOfTheChosenPatterns)
     g.cloth->RemoveAllPins(false);
     EXPECT_EQ(g.recorder.releases.size(), 2u) << "no pins, nothing recorded";
     EXPECT_EQ(g.cloth->pickedVertex, -1);
+}
+
+// Without an undo stack to take the step, the pins a command made belong to the lists that hold
+// them (an interior pin to the pattern, a line pin to its line).
+TEST(ClothPins, WithoutAnUndoStackNewPinsBelongToTheirLists)
+{
+    PinGarment g;
+    const Velira::ScopedService<Velira::IClothShapeUndo> noStack(nullptr);
+    g.cloth->CreatePinsAtVertices({{0, 6}, {0, 1}});
+    EXPECT_TRUE(g.recorder.changes.empty());
+    ASSERT_EQ(g.a->Pins->size(), 1u);
+    ASSERT_EQ(PinGarment::LinePins(*g.a, 0), 1u);
+    const auto owns = [](const PinList& owner, const Pin* pin) {
+        return std::find(owner.begin(), owner.end(), pin) != owner.end();
+    };
+    EXPECT_TRUE(owns(*g.a->OwnedPins, (*g.a->Pins)[0]));
+    EXPECT_TRUE(owns(g.a->m_LineList[0]->m_OwnedPins, g.a->m_LineList[0]->m_Pins[0]));
 }

@@ -49,9 +49,10 @@ struct MoveRecorder : IClothShapeUndo
         }
     }
     void RecordClothShape(ClothController& /*cloth*/, int /*kind*/) override {}
-    void RecordPinListChange(ClothController& /*cloth*/, ClothPinListChange&& change) override
+    bool RecordPinListChange(ClothController& /*cloth*/, ClothPinListChange&& change) override
     {
         pinChanges.push_back(std::move(change));
+        return true;
     }
     void RecordAttachPins(ClothController& /*cloth*/, ClothPinAttachment&& attached) override
     {
