@@ -57,10 +57,13 @@ public:
     {
         controller.CollectPinsOfGroup(patternIndex, groupId, pins);
     }
-    // Pin commands with their undo records come with the pin tools on the cloth.
-    void CreatePinsAtVertices(const VertexSet& /*vertices*/) override {}
-    void RemovePinsAtVertices(const VertexSet& /*vertices*/) override {}
-    void TransformVertices(const Matrix4& /*matrix*/, const VertexSet& /*vertices*/) override {}
+    void CreatePinsAtVertices(const VertexSet& vertices) override { controller.CreatePinsAtVertices(vertices); }
+    void RemovePinsAtVertices(const VertexSet& vertices) override { controller.RemovePinsAtVertices(vertices); }
+    void TogglePinsAtVertices(const VertexSet& vertices) override { controller.TogglePinsAtVertices(vertices); }
+    void TransformVertices(const Matrix4& matrix, const VertexSet& vertices) override
+    {
+        controller.TransformVertices(matrix, vertices);
+    }
     void SetLastPickedVertex(qint32 patternIndex, qint32 vertex) override
     {
         controller.pickedPattern = patternIndex;

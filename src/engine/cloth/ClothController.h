@@ -3,6 +3,7 @@
 #include "engine/cloth/ClothControllerDisplayState.h"
 #include "engine/cloth/RenderIndexGroup.h"
 #include "engine/core/math/Matrix.h"
+#include "engine/core/selection/SelectedElement.h"
 #include "engine/garment/ClothItems.h"
 #include "engine/material/graphic/IPrintTextureHost.h"
 #include "engine/pattern/line/IClothPinItems.h"
@@ -16,6 +17,8 @@
 #include <QtCore/QtGlobal>
 
 #include <array>
+#include <cstdio>
+#include <deque>
 #include <map>
 #include <memory>
 #include <set>
@@ -25,7 +28,15 @@
 namespace Velira {
 
 class ButtonHead;
+struct TracePoint;
+class Camera;
 class ClothShape;
+class Mesh2D;
+class ThickParametricLine;
+struct ClothPinListChange;
+struct ClothPinAttachment;
+class Line;
+class PinList;
 struct ExportMeshData;
 class FabricShape2D;
 class IMeasurePath;
@@ -72,6 +83,13 @@ public:
     // itself as the patterns' and seams' cloth link.
     ClothController(const ClothItems& items, const std::vector<Mesh*>& bodies,
                     const ClothControllerDisplayState& displayState);
+    // A controller over the items read with a garment or project stream, built from the stream's
+    // controller block (file version `version`; the item block before it was read already): the
+    // bodies and the settings go to the solver, which is not set up, and from version 200 the stored
+    // avatar sizes are read. readFailed tells that the block could not be read.
+    ClothController(FILE* file, unsigned int version, const ClothItems& items, const std::vector<Mesh*>& bodies,
+                    const DeforTarvicProperty& properties, const ClothControllerDisplayState& displayState,
+                    bool& readFailed);
     ~ClothController() override;
     ClothController(const ClothController&) = delete;
     ClothController& operator=(const ClothController&) = delete;
@@ -84,6 +102,14 @@ public:
     void Initialize();
     void InitializeFromItems(const ClothItems& items, const std::vector<Mesh*>& bodies,
                              const ClothControllerDisplayState& displayState);
+    // The controller block of a stream over the items read before it; false when it could not be
+    // read (the controller then holds the items without stored sizes).
+    bool ReadState(FILE* file, unsigned int version, const ClothItems& items, const std::vector<Mesh*>& bodies,
+                   const DeforTarvicProperty& properties, const ClothControllerDisplayState& displayState);
+    // The avatar size block of a stream: a byte, then (when 1) the count and the sizes, those of
+    // versions before 93 in centimetres (made millimetres here); nothing before version 65. stored
+    // tells whether the block held sizes; false when it could not be read.
+    static bool ReadAvatarSizeBlock(FILE* file, unsigned int version, std::vector<float>& sizes, bool& stored);
 
     // ---- Queries ------------------------------------------------------------------------------
     // Solver positions present and both index maps of the pattern list filled.
@@ -118,6 +144,157 @@ public:
     // Detaches the pins on the body, renumbers those on later bodies, drops the body and discards
     // the simulation data.
     void RemoveCollisionBody(Mesh* body);
+
+    // ---- Pin commands on the cloth (ClothControllerPins.cpp) --------------------------------------
+    // Each command records one undo step (IClothShapeUndo::RecordPinListChange) when it changed
+    // something; removing always records, and clears the picked vertices.
+    // Pins the vertices of active patterns that are neither button heads nor pinned; while the
+    // solver is set up, a vertex sewn to one of a pattern not simulated is skipped unless held. The
+    // new pins share the group of the first selected element when that is a pin, else the counter's.
+    void CreatePinsAtVertices(const VertexSet& vertices);
+    // Unpins the pinned vertices of active patterns and pins the others.
+    void TogglePinsAtVertices(const VertexSet& vertices);
+    // Takes every pin at the vertices (and any further pin at a vertex left unpinned) out of its list.
+    void RemovePinsAtVertices(const VertexSet& vertices);
+    // Empties the pin lists of every pattern (the selected ones only, when asked) but button heads;
+    // recorded when any had pins.
+    void RemoveAllPins(bool selectedPatternsOnly);
+    // One pin at the vertex of an active pattern: in the first outline line whose mesh points hold
+    // the vertex (ownerLine), else in the pattern's own list (ownerPattern); before is that list
+    // before the change. Nothing (the outputs unchanged) for a pattern not active.
+    void CreatePinAtVertex(const VertexKey& key, Pattern*& ownerPattern, Line*& ownerLine, Pin*& pin, PinList& before,
+                           qint32 group);
+    // Takes the first pin at the vertex out of the pattern's own list, else out of its outline lines;
+    // its solver vertex is freed unless still held, pinned or inactive (itself or welded).
+    void RemovePinAtVertex(const VertexKey& key, Pattern*& ownerPattern, Line*& ownerLine, PinList& before);
+    static qint32 GetPinGroupForNewPins(const SelectionList& selection);
+    // The vertices the pattern's pins (own, then outline lines') hold.
+    void CollectPinnedVertices(qint32 patternIndex, std::set<qint32>& vertices) const;
+    // One set per pattern of the controller, filled for the patterns the keys name.
+    void CollectPinnedVerticesByPattern(const VertexSet& keys, std::vector<std::set<qint32>>& pinned) const;
+    // The undo and redo of a pin command: swaps the change's lists with the live ones, rebinds the
+    // patterns' pins to their meshes and applies the pins again.
+    void ExchangePinLists(ClothPinListChange& change);
+
+    // ---- Pins attached to the avatar (ClothControllerAvatarPins.cpp) -------------------------------
+    // The triangle nearest to the vertex over the collision bodies but the ground (the first body,
+    // then the first triangle, of equally near ones): reports it with the weights of the nearest
+    // point, moves the vertex onto the surface (half the pattern's simulation thickness out) and ties
+    // its solver vertex there. False without such a triangle.
+    bool AttachVertexToNearestCollisionSurface(const VertexKey& key, qint32& bodyIndex, qint32& triangleIndex,
+                                               vec3& weights);
+    // The first unattached pin at the vertex (own list, then outline lines) is attached.
+    void AttachPinAtVertexToAvatar(const VertexKey& key);
+    // The first attached pin at the vertex lets go of the avatar; the vertex stays pinned.
+    void DetachPinAtVertexFromAvatar(const VertexKey& key);
+    // Each records one undo step: the selected-pin commands always, the all-pin commands when a
+    // pin changed.
+    void AttachSelectedPinsToAvatar();
+    void AttachAllPinsToAvatar();
+    void DetachSelectedPinsFromAvatar();
+    void DetachAllPinsFromAvatar();
+    // The undo and redo of the records: undoing an attach detaches the pins and puts their vertices
+    // back; redoing it (or undoing a detach) attaches them to the triangles nearest now; DetachPins
+    // redoes a detach.
+    void UndoAttachPins(const ClothPinAttachment& attached);
+    void RedoAttachPins(const ClothPinAttachment& attached);
+    void DetachPins(const ClothPinAttachment& detached);
+    // The position of the pattern in the list, -1 when the controller does not hold it.
+    qint32 IndexOfPattern(const Pattern* pattern) const;
+
+    // ---- The garment under the gizmo (ClothControllerTransforms.cpp) --------------------------------
+    // Forgets the picked vertices too.
+    void Deselect() override;
+    // The mean position of the patterns; (0, 0, 0) without patterns.
+    vec3 GetPosition() const override;
+    // Move or rotate the vertices while a cloth-vertex tool (13 to 16) is the 3D window's tool,
+    // else the selected patterns.
+    void Translate(const vec3& offset) override;
+    void RotateAbout(const vec3& axis, float angle, const vec3& centre) override;
+    // Vertices move at most 100 mm at a time; patterns are not limited.
+    void TranslateCloth(vec3 offset, bool vertexMode);
+    // About the axis through pivot by angle radians.
+    void RotateCloth(const vec3& axis, float angle, const vec3& pivot, bool vertexMode);
+    // With vertexMode the selected vertices (else the picked one, unless pinned on a pattern that
+    // is no button) go to TransformVertices; otherwise the selected patterns move.
+    void TransformCloth(const Matrix4& matrix, bool vertexMode);
+    // The selected patterns and the buttons on wholly selected ones: seams across the selection
+    // come apart, an undraped pattern's arrangement follows the move, every vertex moves, the
+    // solver takes the positions and the render shapes move with them.
+    void TransformSelectedPatterns(const Matrix4& matrix);
+    // The moved patterns' render shapes (buttons aside) by the matrix, then their overlays.
+    void TransformRenderShapes(PatternList& moved, const Matrix4& matrix);
+
+    // ---- Trace points (ClothControllerTrace.cpp) -----------------------------------------------------
+    // Every pattern's edge table, edge triangles, triangle neighbours (and vertex triangles when it
+    // has none), then the seam partner sets of seams closed in 3D (sets built already are kept).
+    void PrepareTraceAdjacency();
+    void ReleaseTraceAdjacency();
+    // The triangle across the edge (va, vb) of the pattern's triangle: its own neighbour, else across
+    // a seam in a pattern neither this one, the excluded one nor selected (across, acrossA, acrossB
+    // name it there); -1 with across null for none.
+    qint32 FindTriangleAcrossEdge(Pattern* pattern, qint32 triangle, qint32 va, qint32 vb, const Pattern* excluded,
+                                  Pattern*& across, qint32& acrossA, qint32& acrossB) const;
+    // Walks a copy of the walker over the surface towards the goal's position; the goal is resolved
+    // (state 1), stopped at the garment's edge (state 2) or left untraced.
+    void TraceToPoint(const Pattern* excluded, const TracePoint& walker, TracePoint& goal) const;
+    // The goal of the untraced apex of the moving pattern's triangle across (a, b), laid beside the
+    // edge as in the pattern's rest shape (mirrored without keepHandedness); -1 when there is none.
+    qint32 PredictApex(const Pattern& pattern, qint32 triangle, qint32 a, qint32 b, bool keepHandedness,
+                       std::vector<TracePoint>& points) const;
+    qint32 PredictApexAcrossEdge(const Pattern& pattern, qint32 triangle, qint32 a, qint32 b, bool keepHandedness,
+                                 std::vector<TracePoint>& points) const;
+    // Places the untraced apex across (a, b) from the triangle's present 3D corners at its rest
+    // distances (state 2); -1 when there is none.
+    qint32 ExtrapolateApex(Pattern& pattern, qint32 triangle, qint32 a, qint32 b,
+                           std::vector<TracePoint>& points) const;
+    // Spreads tracing over the moving pattern from the seeded points and queue, places every traced
+    // vertex on its target triangle (offset along its normal) and extrapolates the rest from their
+    // traced neighbours.
+    void PropagateTrace(Pattern& moving, std::vector<TracePoint>& points, std::vector<quint8>& visited,
+                        std::deque<qint32>& queue, bool keepHandedness, float offset) const;
+
+    // ---- Queries of the 3D window's tools (ClothControllerQueries.cpp) ------------------------------
+    // One list per pattern; the shown, active patterns that are neither special nor buttons get
+    // the window pixel of each 3D vertex, the others keep theirs.
+    void ProjectVerticesToScreen(std::vector<std::vector<vec2>>& points, const Camera& camera) const;
+    // The 2D mesh point of the pattern under the window point (viewHeight: the window's height),
+    // along the camera's ray; (0, 0) for none or a miss.
+    vec2 PickPatternPointFromScreen(const vec2& screen, float viewHeight, const Pattern* pattern,
+                                    const Camera& camera) const;
+    // The same through the 3D view's current camera; (0, 0) without one.
+    vec2 PickPatternPointFromScreen(const vec2& screen, float viewHeight, const Pattern* pattern) const;
+    // The nearest body (the ground aside) the ray hits, with its triangle and the weights of the
+    // hit; -1 for none.
+    qint32 PickCollisionBody(const vec3& origin, const vec3& direction, qint32& triangle, vec3& weights) const;
+    // A seam joins the two, both lines on outlines or both on holes.
+    bool AreSewnTogether(const Pattern* a, const Pattern* b) const;
+    // The first pin at the vertex: the pattern's own, then its outline lines'.
+    Pin* FindPinAtVertex(const VertexKey& key) const;
+    // Removes the pins at the vertices of the selected pins (one undo step); false when the
+    // selection holds no pin, and nothing changed.
+    bool DeleteSelectedPins();
+    // One emptied list per pattern (sized when empty; a wrong size is a failed check), then the
+    // patterns' list indexes refreshed.
+    void ResetPatternLists(std::vector<std::vector<qint32>>& lists);
+
+    // ---- Moving cloth vertices (ClothControllerVertexMoves.cpp) ---------------------------------------
+    // Transforms the vertices of active patterns: a button head's key moves the whole button, a
+    // vertex anchored through its welded group (to a pattern not active or a pin) stays unless
+    // pinned itself, and the welded partners of each moved vertex follow it. Then every pattern goes
+    // into the solver and the render shapes follow.
+    void TransformVertices(const Matrix4& matrix, const VertexSet& keys);
+    // Rotates each pattern's selected vertices by angle (radians) about the axis through centre,
+    // then mirrors them in the plane through centre with the normal.
+    void RollUpSelectedVertices(const vec3& axis, float angle, const vec3& planeNormal, const vec3& centre);
+    // Appends the selected patterns, in list order.
+    void GetSelectedPatterns(PatternList& list) const;
+    // Appends the button heads that sit on one of the patterns the list held when called.
+    void AddButtonsOnPatterns(PatternList& list) const;
+    // The boundary seams (two mesh points or more on each line) between the pattern and one of
+    // others take their fold direction from the current 3D shape, as one undo step
+    // (IClothShapeUndo::RecordSeamFoldValues); pairs lists them.
+    void UpdateSeamFoldDirections(const Pattern& pattern, const PatternList& others, std::vector<SeamLinePair*>& pairs);
 
     // ---- Rest mesh and solver mesh refresh ------------------------------------------------------
     uint32_t CountRestVertices() const;
@@ -269,6 +446,35 @@ public:
     // refreshed and the display mode applied again. applyRenderFolds says whether the patterns'
     // render folds apply to the new shapes (garment files of version 42 and lower have none).
     void SyncRenderShapes(bool applyRenderFolds, PatternList& rebuilt, Transformer3D* node);
+    // ---- Overlays on the cloth (ClothControllerOverlays.cpp) ----------------------------------------
+    // The overlay render shape of a mesh bound to the pattern at patternIndex, shown on the side
+    // (0 both, 1 front, 2 back): in the two-sided display a both-sides overlay carries a turned copy
+    // of itself and a back-side one is turned; in the other displays every overlay faces front.
+    // None for an empty mesh.
+    std::unique_ptr<ClothShape> BuildOverlayShape(const Mesh2D& mesh, int side, qint32 patternIndex, Element* element);
+    // Hangs the overlay under the cloth node with its one material, pulled forward by layer.
+    MatShape* CreateOverlayMatShape(std::unique_ptr<ClothShape> shape, Material* material, float layer, int side);
+    // The pattern's graphics and buttonholes, entry i of its list on layer 0.1 x i.
+    void CreateGraphicOverlays(Pattern& pattern);
+    // The stitch bands (kind 0) of the thick lines of the pattern's outline, then of its internal
+    // shapes; each line's discarded regions go first.
+    void CreatePatternStitchOverlays(Pattern& pattern);
+    void CreateStitchOverlays(ThickParametricLine& line, Pattern& pattern);
+    // The stitch bands of the seam lines on the pattern's outline (pairs with seam-line stitches
+    // only), then those of the seam-line stitches' lines on it.
+    void CreateSeamLineOverlays(Pattern& pattern);
+    void CreateSeamLineStitchOverlays(Pattern& pattern);
+    // The overlays lying on the listed patterns follow their current positions.
+    void UpdateOverlayShapes(PatternList& list);
+    // An overlay leaves: its side is forgotten and the graphic drawn by it no longer names it.
+    void ForgetOverlay(const MatShape* matShape);
+
+    // ---- Render folds (ClothControllerRenderFolds.cpp) ---------------------------------------------
+    // Along every creased segment of every internal line (holes aside) the triangles on the line's
+    // counter-clockwise side take the line's fold duplicates in the render shape's front (and
+    // mirrored back) list when the internal shape's render fold is on, and the vertices themselves
+    // when it is off; then the shape's normals are recomputed. Curved patterns and buttons are left.
+    void ApplyRenderFolds(PatternList& list);
 
     // ---- Render shapes following the cloth (ClothControllerShapeRefresh.cpp) ---------------------
     // Positions from the patterns through each render vertex's origin, normals, and in display mode
@@ -406,6 +612,10 @@ public:
     void CollectPinsOfGroup(int patternIndex, qint32 groupId, std::vector<Pin*>& pins);
 
     // ---- Own fields -------------------------------------------------------------------------------
+    // The body sizes (mm) of the avatar the garment was made on, as its stream stored them; the
+    // reader hands them to the nearest avatar when asked to fit.
+    std::vector<float> storedAvatarSizes;
+    bool hasStoredAvatarSizes = false;
     float pickHit[2] = {0.f, 0.f};
     qint32 pickedPattern = -1;
     qint32 pickedVertex = -1;
@@ -448,6 +658,8 @@ public:
     // The patterns' render shapes made by CreatePatternMatShape, owned here.
     std::vector<std::unique_ptr<ClothShape>> renderShapes;
     std::vector<std::unique_ptr<MatShape>> renderMatShapes;
+    // The side (0 both, 1 front, 2 back) of every overlay's shape, as it was built.
+    std::map<const ClothShape*, int> overlaySides;
 
 private:
     // Wraps the shape in a material shape with one material mesh per material, in the pattern's
@@ -459,6 +671,17 @@ private:
     static void ForEachPin(Pattern& pattern, Visit visit);
     void RegisterLinks();
     void UnregisterLinks();
+    // Frees the vertex in the solver unless it is still held, pinned or inactive (itself or welded).
+    void ReleasePinnedSolverVertex(const VertexKey& key);
+    // Hands the change to the undo stack; the pins it made stay with their lists when no stack
+    // takes it.
+    void RecordPinListChange(ClothPinListChange&& change);
+    // Attaches the pin's vertex to the nearest avatar triangle and fills the pin's attachment.
+    bool AttachPinToNearestSurface(const VertexKey& key, Pin& pin);
+    // Clears the avatar tie of the vertex's solver vertex (it stays fixed).
+    void DetachSolverVertex(const VertexKey& key);
+    // The selected pins with their patterns (the patterns' list indexes refreshed); false for none.
+    bool CollectSelectedPinsWithPatterns(ClothPinAttachment& listed);
     // After solver steps: every pattern draped, the patterns, their render shapes and the maps
     // following the solver.
     void FollowSolver();

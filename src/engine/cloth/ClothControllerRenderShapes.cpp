@@ -333,10 +333,18 @@ MatShape* ClothController::CreatePatternMatShape(Pattern& pattern)
     std::vector<Material*> materials;
     for (std::size_t j = 0; j < triangles.indexLists.size(); ++j)
         materials.push_back(pattern.GetMaterial(twoSided ? static_cast<int>(j) : 0));
-    return AddPatternMatShape(pattern, std::move(shape), materials);
+    MatShape* made = AddPatternMatShape(pattern, std::move(shape), materials);
+    // The graphics, buttonholes and stitch bands on the pattern lie on it as overlays.
+    CreateGraphicOverlays(pattern);
+    CreatePatternStitchOverlays(pattern);
+    if (!seamLinePairs.empty()) {
+        CreateSeamLineOverlays(pattern);
+        CreateSeamLineStitchOverlays(pattern);
+    }
+    return made;
 }
 
-void ClothController::SyncRenderShapes(bool /*applyRenderFolds*/, PatternList& rebuilt, Transformer3D* node)
+void ClothController::SyncRenderShapes(bool applyRenderFolds, PatternList& rebuilt, Transformer3D* node)
 {
     if (!vlAssert(node != nullptr, __FILE__, __LINE__))
         return;
@@ -361,6 +369,7 @@ void ClothController::SyncRenderShapes(bool /*applyRenderFolds*/, PatternList& r
         clothNode->RemoveSceneObject(matShape);
         if (pattern != nullptr && pattern->matShape == matShape)
             pattern->matShape = nullptr;
+        ForgetOverlay(matShape);
         const auto owned = std::find_if(renderShapes.begin(), renderShapes.end(),
                                         [shape](const std::unique_ptr<ClothShape>& s) { return s.get() == shape; });
         renderMatShapes.erase(renderMatShapes.begin() + static_cast<std::ptrdiff_t>(i));
@@ -371,10 +380,13 @@ void ClothController::SyncRenderShapes(bool /*applyRenderFolds*/, PatternList& r
     patterns.UpdatePatternIndices();
     // A piece without a fabric (read from a damaged file) has nothing to be drawn with: it stays
     // without a render shape.
+    PatternList built;
     for (Pattern* pattern : rebuilt) {
-        if (pattern != nullptr && pattern->HasFabric())
-            CreatePatternMatShape(*pattern);
+        if (pattern != nullptr && pattern->HasFabric() && CreatePatternMatShape(*pattern) != nullptr)
+            built.push_back(pattern);
     }
+    if (applyRenderFolds)
+        ApplyRenderFolds(built);
     RebuildPatternShapes(rebuilt);
     ApplyDisplayMode();
 }
@@ -388,6 +400,7 @@ void ClothController::ReleaseRenderShapes()
             if (pattern != nullptr && pattern->matShape == matShape.get())
                 pattern->matShape = nullptr;
         }
+        ForgetOverlay(matShape.get());
     }
     renderMatShapes.clear();
     renderShapes.clear();

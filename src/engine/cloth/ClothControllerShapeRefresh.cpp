@@ -158,6 +158,8 @@ void ClothController::UpdatePatternShapes(PatternList& list)
         shape->ApplyVertexOffsets(flat.data());
         shape->ComputeNormals(true, true);
     }
+    // The overlays lying on the patterns follow them.
+    UpdateOverlayShapes(list);
 }
 
 void ClothController::UpdateVertexOffsets(PatternList& list)

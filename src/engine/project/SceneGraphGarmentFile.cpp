@@ -72,8 +72,8 @@ bool EndsWith(const QString& path, const char* suffix)
     return path.endsWith(QLatin1String(suffix), Qt::CaseInsensitive);
 }
 
-// The avatar root nearest to the garment (the origin), or none.
-AvatarRoot* NearestAvatarRoot()
+// The avatar root nearest to the point (the garment's position, or the origin), or none.
+AvatarRoot* NearestAvatarRoot(const vec3& from = vec3(0.f, 0.f, 0.f))
 {
     std::vector<AvatarRoot*> roots;
     Avatar::Instance().GetAvatarRoots(roots);
@@ -82,7 +82,7 @@ AvatarRoot* NearestAvatarRoot()
     for (AvatarRoot* root : roots) {
         if (root == nullptr)
             continue;
-        const vec3 position = root->GetPosition();
+        const vec3 position = root->GetPosition() - from;
         const float distance = position.x * position.x + position.y * position.y + position.z * position.z;
         if (distance < best) {
             best = distance;
@@ -161,32 +161,11 @@ HeadResult ReadStreamHead(FILE* stream, bool gzipForm, StreamHead& head, QString
     return HeadResult::Read;
 }
 
-// The avatar size block: a byte, then (when 1) the count and the sizes; older streams kept sizes a
-// tenth as large.
-bool ReadAvatarSizes(FILE* stream, unsigned int version, std::vector<float>& sizes)
-{
-    sizes.clear();
-    quint8 present = 0;
-    if (!BinaryRecord::Read(stream, present) || present > 1)
-        return false;
-    if (present == 0)
-        return true;
-    qint32 count = -1;
-    if (!BinaryRecord::Read(stream, count) || count < 0 || !BinaryRecord::Fits(stream, quint64(count), 4))
-        return false;
-    sizes.resize(std::size_t(count));
-    for (float& size : sizes) {
-        if (!BinaryRecord::Read(stream, size))
-            return false;
-        if (version <= 92)
-            size *= 10.f;
-    }
-    return true;
-}
-
+// The sizes of the avatar nearest to the garment (to the origin without a cloth), when it has any.
 void WriteAvatarSizes(FILE* stream)
 {
-    const AvatarRoot* root = NearestAvatarRoot();
+    const ClothController* cloth = Library::GetClothController();
+    const AvatarRoot* root = NearestAvatarRoot(cloth != nullptr ? cloth->GetPosition() : vec3(0.f, 0.f, 0.f));
     if (!HasAvatarSizeData(root)) {
         BinaryRecord::Write(stream, quint8(0));
         return;
@@ -427,31 +406,44 @@ bool SceneGraph::LoadGarment(const QString& path, PatternEditor* patternEditor, 
             return fail(Tr("Failed to load. Corrupted file."));
     }
 
-    // The avatar sizes and the sketches follow only for a garment with pieces, and only in streams
-    // that no longer carry the old solver block.
-    garmentAvatarSizes.clear();
-    if (!editor->GetPatterns().empty() && v >= 200) {
-        if (v >= 65 && !ReadAvatarSizes(stream.get(), v, garmentAvatarSizes))
-            return fail(Tr("Failed to load. Corrupted file."));
-        if (fitToAvatar && !garmentAvatarSizes.empty()) {
-            AvatarRoot* root = NearestAvatarRoot();
-            if (HasAvatarSizeData(root))
-                root->SetSizeParameters(garmentAvatarSizes);
-            else if (Avatar::Instance().GetAvatarNode() != nullptr)
-                ShowMessage(Tr("Cannot fit the garment to Avatar. Avatar Size data not found. Please load the "
-                               "Avatar Size data."));
-        }
-    }
     // The cloth of the garment: the read pieces join the running cloth when merging, else the
-    // garment gets a cloth of its own (none without pieces).
+    // garment gets a cloth of its own, built from the stream's controller block (none without
+    // pieces; then neither that block nor the sketches are read).
+    garmentAvatarSizes.clear();
     if (merge && running != nullptr) {
+        bool stored = false;
+        if (v >= 200 && !ClothController::ReadAvatarSizeBlock(stream.get(), v, garmentAvatarSizes, stored))
+            return fail(Tr("Failed to load. Corrupted file."));
         ClothItems added;
         ClothItems all;
         editor->CollectClothItems(all);
         added.AppendNewItems(before, all);
         AppendToRunningCloth(*running, added, v);
     } else if (!editor->GetPatterns().empty()) {
-        BuildGarmentCloth(*editor, collisionMeshes, v > 42);
+        ClothItems items;
+        editor->CollectClothItems(items);
+        bool readFailed = false;
+        auto* cloth =
+            new ClothController(stream.get(), v, items, collisionMeshes, Library::GetSimulationSettings().parameters,
+                                Library::GetClothDisplayState(), readFailed);
+        if (readFailed) {
+            delete cloth;
+            return fail(Tr("Failed to load. Corrupted file."));
+        }
+        Library::AddController(cloth);
+        clothNode->AddController(cloth);
+        cloth->MergeSeamVertices(false);
+        garmentAvatarSizes = cloth->storedAvatarSizes;
+        if (fitToAvatar && cloth->hasStoredAvatarSizes) {
+            // The sizes go to the avatar nearest to the garment.
+            AvatarRoot* root = NearestAvatarRoot(cloth->GetPosition());
+            if (HasAvatarSizeData(root))
+                root->SetSizeParameters(cloth->storedAvatarSizes);
+            else if (Avatar::Instance().GetAvatarNode() != nullptr)
+                ShowMessage(Tr("Cannot fit the garment to Avatar. Avatar Size data not found. Please load the "
+                               "Avatar Size data."));
+        }
+        cloth->SyncRenderShapes(v > 42, cloth->patterns, clothNode);
     }
     if (!editor->GetPatterns().empty() && v >= 200) {
         VLProgressManager::SetProgress(Tr("Loading Cloth"), 70);

@@ -1,0 +1,99 @@
+// The cloth controller of a garment or project stream: the controller block holds the avatar sizes
+// the garment was made on; everything else comes from the item lists read before it. A controller
+// read from a stream is never set up: the first simulation step builds the solver.
+
+#include "engine/cloth/ClothController.h"
+
+#include "engine/core/util/BinaryRecord.h"
+#include "engine/core/util/ProgramFolders.h"
+#include "engine/material/Texture.h"
+#include "engine/pattern/piece/Pattern.h"
+#include "engine/seam/SeamLinePair.h"
+
+namespace Velira {
+
+ClothController::ClothController(FILE* file, unsigned int version, const ClothItems& items,
+                                 const std::vector<Mesh*>& bodies, const DeforTarvicProperty& properties,
+                                 const ClothControllerDisplayState& displayState, bool& readFailed)
+    : pinItems(std::make_unique<PinItems>(*this))
+{
+    Initialize();
+    c0Texture = std::make_unique<Texture>(GetAssetFolderPath() + QStringLiteral("Preferences/c0.png"), QString());
+    clothNode = nullptr;
+    readFailed = !ReadState(file, version, items, bodies, properties, displayState);
+}
+
+bool ClothController::ReadAvatarSizeBlock(FILE* file, unsigned int version, std::vector<float>& sizes, bool& stored)
+{
+    sizes.clear();
+    stored = false;
+    if (version < 65)
+        return true;
+    quint8 present = 0;
+    if (!BinaryRecord::Read(file, present) || present > 1)
+        return false;
+    if (present == 0)
+        return true;
+    qint32 count = -1;
+    if (!BinaryRecord::Read(file, count) || count < 0 || !BinaryRecord::Fits(file, quint64(count), 4))
+        return false;
+    sizes.resize(std::size_t(count));
+    for (float& size : sizes) {
+        if (!BinaryRecord::Read(file, size)) {
+            sizes.clear();
+            return false;
+        }
+        // Streams before 93 kept the sizes in centimetres.
+        if (version <= 92)
+            size *= 10.f;
+    }
+    stored = true;
+    return true;
+}
+
+bool ClothController::ReadState(FILE* file, unsigned int version, const ClothItems& items,
+                                const std::vector<Mesh*>& bodies, const DeforTarvicProperty& properties,
+                                const ClothControllerDisplayState& displayState)
+{
+    ClothItems::Clear(true);
+    Initialize();
+    storedAvatarSizes.clear();
+    hasStoredAvatarSizes = false;
+    CopyDisplaySwitches(displayState);
+    // The solver's own state of streams before 200 is not read: such a garment starts from the
+    // positions its pieces carry. From 200 the solver takes the bodies and the settings only.
+    collisionBodies = bodies;
+    ClearSimulationData();
+    colliders = bodies;
+    CopyParameters(properties);
+
+    AppendAll(items);
+    patterns.CopyIndexMapsFrom(items.patterns);
+    seamLinePairs.loaded = true;
+
+    // The stored avatar sizes follow the solver's state, which streams before 200 kept here and
+    // which is not read: their sizes are out of reach too.
+    const bool read =
+        version < 200 || file == nullptr || ReadAvatarSizeBlock(file, version, storedAvatarSizes, hasStoredAvatarSizes);
+
+    for (Pattern* pattern : patterns) {
+        if (pattern != nullptr)
+            pattern->clothController = this;
+    }
+    RegisterLinks();
+    if (version <= 33)
+        AssignFoldLines();
+    if (version <= 34)
+        AssignLineSpringRestLengths();
+    UpdatePinnedVertices();
+    RebindAvatarTacks();
+    patterns.MapLinesToMesh();
+    // A seam with bending entries in the solver was sewn when the garment was saved.
+    for (SeamLinePair* pair : seamLinePairs) {
+        if (pair != nullptr && pair->firstSolverEntry >= 0)
+            pair->engaged = true;
+    }
+    return read;
+}
+
+} // namespace Velira
