@@ -26,6 +26,7 @@ const std::map<std::string, std::string> kWaitingSlots = {
     {"IClothShapeUndo", "the undo stack (undo and redo)"},
     {"IAvatarMeasureUndo", "the undo stack (undo and redo)"},
     {"ArrangementPlacement", "placing pieces on arrangement points (undo and redo)"},
+    {"IProgressDisplay", "the progress bar over the main window, which the user interface's wiring makes"},
 };
 
 } // namespace
