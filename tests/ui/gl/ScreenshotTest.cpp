@@ -243,6 +243,8 @@ TEST(Screenshot, PropertyRowControlsWhileEditingAName)
     page.setGeometry(200, 200, 260, 140);
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
     QTest::mouseClick(name->ui.labelNone, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([name] { return name->ui.lineEdit->hasFocus(); }));
     QTest::keyClicks(name->ui.lineEdit, QStringLiteral("Back Panel"));
