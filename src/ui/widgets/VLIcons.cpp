@@ -55,6 +55,8 @@ const char* ResourcePath(Icon icon)
 
 void UseFallbackThemeWhenNone()
 {
+    // A desktop theme without one of the names falls back to ours as well.
+    QIcon::setFallbackThemeName(QString::fromLatin1(kFallbackTheme));
     const QString named = QIcon::themeName();
     if (named.isEmpty() || named == QLatin1String("hicolor"))
         QIcon::setThemeName(QString::fromLatin1(kFallbackTheme));

@@ -34,7 +34,8 @@ QIcon Get(Icon icon);
 
 // The icon theme the program falls back to when the desktop names none.
 inline constexpr const char* kFallbackTheme = "breeze-dark";
-// Sets the fallback theme when no theme is named; the first Get does it too.
+// Makes the fallback theme the one named when the desktop names none, and the one asked when the
+// named theme lacks an icon; the first Get does it too.
 void UseFallbackThemeWhenNone();
 
 } // namespace Velira::VLIcons

@@ -204,6 +204,9 @@ TEST(Screenshot, DocksWithAFoldedDockInTheSideBar)
         const QRect bar = InWindow(dock->GetTitleBar());
         EXPECT_EQ(bar.height(), 20);
         EXPECT_GT(DistinctColours(image, bar), 8) << dock->objectName().toStdString();
+        // The title in the list colour.
+        EXPECT_GT(PixelsNear(image, InWindow(dock->GetTitleBar()->titleLabel), QColor(0x94, 0x94, 0x99), 30), 10)
+            << dock->objectName().toStdString();
     }
     // The folded dock's vertical button shows in the right docking bar.
     VLPushButton* button = window.rightDockingBar->GetButtons().at(0)->pushButton;
@@ -211,6 +214,10 @@ TEST(Screenshot, DocksWithAFoldedDockInTheSideBar)
     const QRect strip = InWindow(window.rightDockingBar);
     EXPECT_EQ(strip.width(), 25);
     EXPECT_GT(DistinctColours(image, InWindow(button)), 3);
+    // Its caption in the tab colour, running down the strip.
+    const QRect caption = InWindow(button);
+    EXPECT_GT(caption.height(), caption.width());
+    EXPECT_GT(PixelsNear(image, caption, QColor(0x4A, 0x4A, 0x4C), 16), 10);
 
     // Unfolding by the bar's button brings the dock back and empties the bar.
     QTest::mouseClick(button, Qt::LeftButton);
