@@ -126,6 +126,9 @@ public:
     // file with the corrupted-file message and leaves the lists as they were.
     bool ReadMeasures(FILE* stream, int version, bool recordUndo);
     bool ReadAvatarTapes(FILE* stream, int version);
+    // The sizes part of the avatar size file, after the avatar has read and accepted the header;
+    // with rebuild the avatar is refitted to them. False, with nothing changed, for a damaged file.
+    bool ReadAvatarSize(FILE* stream, int version, bool rebuild);
     // Bring the objects up to date with the mesh: after reading, every path is rebuilt from the
     // records (RefreshMeasures, RefreshLoadedAvatarTapes); files of version 0 have no paths, and
     // only their heights are rebuilt (RefreshLegacyMeasures); after the body moved, the clicked
@@ -228,6 +231,8 @@ public:
 
     // Element id of the pelvis joint.
     quint32 pelvisId = 0;
+    // The avatar draws this root's skeleton while it is set.
+    bool skeletonDrawn = true;
 
     // ---- Size definitions -------------------------------------------------------------------------
     // Where a size lies in its definition's range: 0 at min, 1 at max, outside the range below 0
