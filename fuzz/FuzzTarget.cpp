@@ -55,7 +55,8 @@ const std::vector<Target>& AllTargets()
                                                 kArrangementFiles,
                                                 kPresetTexts,
                                                 kSketchBlock,
-                                                kFbxFile};
+                                                kFbxFile,
+                                                kSwatchFiles};
     return targets;
 }
 

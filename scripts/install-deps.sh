@@ -11,6 +11,7 @@ PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libcgal-dev zlib1g-dev libminizip-dev libfreeimage-dev libopencv-videoio-dev libassimp-dev
     libftgl-dev fonts-dejavu-core libbackward-cpp-dev libdw-dev libcollada-dom-dev
+    breeze-icon-theme libqt6svg6
 )
 
 # Fuzzing only (scripts/fuzz.sh passes --fuzz): clang with libFuzzer and its sanitizer runtimes,

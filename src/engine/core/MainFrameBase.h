@@ -272,6 +272,9 @@ public:
     virtual void ResumeView3DTimer() {}
     // Stops (false) or starts (true) the 3D view's update timer.
     void SetView3DTimerRunning(bool running);
+    // True while the 3D view's update timer runs; a paused progress starts it again at its end only
+    // when it ran at its start. The base cannot tell and answers true.
+    virtual bool IsView3DTimerActive() { return true; }
     // Ends the views' interaction and stops the 3D timer, before a modal dialog or a long file
     // operation.
     void SuspendView3DTimer();

@@ -33,6 +33,7 @@ class IPatternHost;
 class IPatternItems;
 class IPatternLibrary;
 class IPrintTextureHost;
+class IProgressDisplay;
 class ISeamAllowanceLibrary;
 class ISeamLineChooser;
 class ISeamLinePairMaker;
@@ -92,7 +93,8 @@ using SketchEditorReader = std::unique_ptr<ISketchEditor> (*)(FILE* file, unsign
     X(IAvatarMeasureUndo)                                                                                              \
     X(IPatternEditorLink)                                                                                              \
     X(IViewToolPicking)                                                                                                \
-    X(SketchEditorReader)
+    X(SketchEditorReader)                                                                                              \
+    X(IProgressDisplay)
 
 // The one place where the engine's modules find what the modules above them implement: one typed
 // slot per upward interface. The wiring function at the top of the engine fills the slots once;

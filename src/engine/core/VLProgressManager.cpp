@@ -3,15 +3,29 @@
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
 
+#include <deque>
+
 namespace Velira {
+
+IProgressDisplay::~IProgressDisplay() = default;
 
 namespace VLProgressManagerDetail {
 
+// One open level: what the outermost start found (only its values are ever restored).
+struct ProgressBarStatus
+{
+    bool timerWasActive = true;
+    bool pauseRequested = false;
+    bool backgroundDrawEnabled = true;
+};
+
 struct State
 {
-    int depth = 0;
-    bool suspended = false;
-    bool drawingBefore = true;
+    std::deque<ProgressBarStatus> statuses;
+    // The outermost level's flags, from its start to the end that closes it.
+    ProgressBarStatus current;
+    // The outermost start found a main frame and took its flags: its end restores them.
+    bool captured = false;
     bool loadFinished = false;
 };
 
@@ -23,32 +37,103 @@ State& GetState()
 
 } // namespace VLProgressManagerDetail
 
-void VLProgressManager::StartProgress(bool suspend)
+void VLProgressManager::StartProgress(bool pause)
 {
     VLProgressManagerDetail::State& state = VLProgressManagerDetail::GetState();
-    if (state.depth++ > 0 || !suspend)
+    IProgressDisplay* display = Services::Get<IProgressDisplay>();
+    if (display != nullptr)
+        display->RememberFocus();
+    const bool outermost = state.statuses.empty();
+    state.statuses.push_back(state.current);
+    MainFrameBase* mainFrame = Services::Get<MainFrameBase>();
+    if (outermost && mainFrame != nullptr) {
+        state.captured = true;
+        state.current.pauseRequested = pause;
+        state.current.backgroundDrawEnabled = View3DDrawingEnabled;
+        state.current.timerWasActive = mainFrame->IsView3DTimerActive();
+        if (pause) {
+            mainFrame->SetView3DTimerRunning(false);
+            View3DDrawingEnabled = false;
+        }
+    }
+    if (display != nullptr) {
+        if (mainFrame != nullptr || display->HasBar())
+            display->ShowBar();
+        display->ProcessEvents();
+    }
+}
+
+void VLProgressManager::SetProgress(const QString& text, int percentage)
+{
+    if (percentage > 100)
+        percentage = 100;
+    if (Handler& handler = CurrentHandler())
+        handler(text, percentage);
+    IProgressDisplay* display = Services::Get<IProgressDisplay>();
+    if (display == nullptr || !display->HasBar())
         return;
-    state.suspended = true;
-    state.drawingBefore = View3DDrawingEnabled;
-    View3DDrawingEnabled = false;
-    if (MainFrameBase* mainFrame = Services::Get<MainFrameBase>())
-        mainFrame->SetView3DTimerRunning(false);
+    display->SetBarProgress(text, percentage);
+    if (VLProgressManagerDetail::GetState().current.pauseRequested && Services::Get<MainFrameBase>() != nullptr)
+        display->ProcessEvents();
+}
+
+void VLProgressManager::SetProgress(int percentage)
+{
+    if (percentage > 100)
+        percentage = 100;
+    IProgressDisplay* display = Services::Get<IProgressDisplay>();
+    if (display == nullptr || !display->HasBar())
+        return;
+    display->SetBarProgress(percentage);
+    if (VLProgressManagerDetail::GetState().current.pauseRequested && Services::Get<MainFrameBase>() != nullptr)
+        display->ProcessEvents();
 }
 
 void VLProgressManager::EndProgress()
 {
     VLProgressManagerDetail::State& state = VLProgressManagerDetail::GetState();
-    if (state.depth == 0 || --state.depth > 0 || !state.suspended)
+    if (state.statuses.empty())
         return;
-    state.suspended = false;
-    View3DDrawingEnabled = state.drawingBefore;
-    if (MainFrameBase* mainFrame = Services::Get<MainFrameBase>())
-        mainFrame->SetView3DTimerRunning(true);
+    IProgressDisplay* display = Services::Get<IProgressDisplay>();
+    if (state.statuses.size() == 1) {
+        // The outermost level closes: timer and drawing as they were when it began.
+        if (state.captured) {
+            if (MainFrameBase* mainFrame = Services::Get<MainFrameBase>())
+                mainFrame->SetView3DTimerRunning(state.current.timerWasActive);
+            View3DDrawingEnabled = state.current.backgroundDrawEnabled;
+            state.captured = false;
+        }
+        if (display != nullptr && display->HasBar())
+            display->RemoveBar();
+    }
+    state.current = state.statuses.back();
+    state.statuses.pop_back();
+    if (display != nullptr)
+        display->RestoreFocus();
+}
+
+void VLProgressManager::Reset()
+{
+    VLProgressManagerDetail::State& state = VLProgressManagerDetail::GetState();
+    state.current = VLProgressManagerDetail::ProgressBarStatus();
+    state.statuses.clear();
+    state.captured = false;
+    if (IProgressDisplay* display = Services::Get<IProgressDisplay>()) {
+        display->ForgetFocus();
+        if (display->HasBar())
+            display->RemoveBar();
+    }
+}
+
+bool VLProgressManager::HasProgressBar()
+{
+    const IProgressDisplay* display = Services::Get<IProgressDisplay>();
+    return display != nullptr && display->HasBar();
 }
 
 int VLProgressManager::GetDepth()
 {
-    return VLProgressManagerDetail::GetState().depth;
+    return static_cast<int>(VLProgressManagerDetail::GetState().statuses.size());
 }
 
 void VLProgressManager::FinishNotice(bool finished)

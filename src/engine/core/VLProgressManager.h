@@ -7,36 +7,67 @@
 
 namespace Velira {
 
-// The 3D view draws nothing while it is off; an open progress display that suspends the view
-// switches it off.
+// The 3D view draws nothing while it is off; an open progress that pauses the views switches it
+// off.
 inline bool View3DDrawingEnabled = true;
 
-// Progress reporting from engine code. The main window installs the handler that shows the bar
-// or the notice popup; without one, reports go nowhere.
+// What the progress reporting needs of the screen: the bar over the main window, the keyboard
+// focus and the event loop. The user interface implements it and fills its service slot; without
+// it progress shows nowhere.
+class IProgressDisplay
+{
+public:
+    virtual ~IProgressDisplay();
+
+    // Remembers the widget that has the keyboard focus now, replacing one remembered before.
+    virtual void RememberFocus() = 0;
+    // Gives the focus back to the remembered widget (activating its window) and forgets it.
+    virtual void RestoreFocus() = 0;
+    // Makes the bar when there is none, and shows it.
+    virtual void ShowBar() = 0;
+    virtual bool HasBar() const = 0;
+    // The bar shows the text and the percentage, or the percentage alone.
+    virtual void SetBarProgress(const QString& text, int percentage) = 0;
+    virtual void SetBarProgress(int percentage) = 0;
+    // Hides and deletes the bar.
+    virtual void RemoveBar() = 0;
+    // Forgets the remembered focus widget without touching the focus.
+    virtual void ForgetFocus() = 0;
+    // Runs the pending events except user input (painting and timers run; input stays queued).
+    virtual void ProcessEvents() = 0;
+};
+
+// Progress reporting of long operations, nested: a loader that calls other loaders reports into
+// the same bar. Callers bracket their work with StartProgress and EndProgress (on success and
+// failure alike) and report with SetProgress. The outermost level opened with pause stops the 3D
+// view's update timer and switches the views' background drawing off; the end that closes the
+// outermost level puts both back as they were at its start, removes the bar and gives the focus
+// back. Everything runs on the GUI thread.
 class VLProgressManager
 {
 public:
+    // Reports to a test's handler as well as the bar.
     using Handler = std::function<void(const QString& text, int percentage)>;
 
-    static void SetProgress(const QString& text, int percentage)
-    {
-        if (percentage > 100)
-            percentage = 100;
-        if (Handler& handler = CurrentHandler())
-            handler(text, percentage);
-    }
+    // Opens a level. Every caller pauses except the simulation's settling sequence, which runs
+    // inside the 3D view's tick and must keep the timer running.
+    static void StartProgress(bool pause);
+    // Percentages above 100 count as 100. While a paused progress is open, pending events (without
+    // user input) run at every report, so that the bar stays painted.
+    static void SetProgress(const QString& text, int percentage);
+    static void SetProgress(int percentage);
+    // Closes the innermost level; nothing when none is open.
+    static void EndProgress();
+    // Forgets every level at once and removes the bar without restoring the timer or the drawing
+    // flag (for a display that went out of step).
+    static void Reset();
+    static bool HasProgressBar();
+    // Open levels; 0 when no progress is open.
+    static int GetDepth();
 
     // Returns the handler that was installed before.
     static Handler InstallHandler(Handler handler) { return std::exchange(CurrentHandler(), std::move(handler)); }
 
-    // Opens a progress level, nested in any open one. The outermost level opened with suspend stops
-    // the 3D view's timer (through the main frame) and switches 3D drawing off until it ends.
-    static void StartProgress(bool suspend);
-    // Closes the innermost level; closing the outermost puts timer and drawing back as they were.
-    // Nothing when no level is open.
-    static void EndProgress();
-    // Open levels; 0 when no progress is shown.
-    static int GetDepth();
     // A load has finished (flag set) or started again; the notice popup reads it.
     static void FinishNotice(bool finished);
     static bool IsLoadFinished();

@@ -23,6 +23,7 @@ const std::map<std::string, std::string> kWaitingSlots = {
     {"ISeamLineChooser", "the 2D window's choice menu (window widgets)"},
     {"IViewToolPicking", "the 3D view's tools (window tools)"},
     {"ArrangementPlacement", "placing pieces on arrangement points (undo and redo)"},
+    {"IProgressDisplay", "the progress bar over the main window, which the user interface's wiring makes"},
 };
 
 } // namespace

@@ -1,0 +1,75 @@
+#include "ui/widgets/VLIcons.h"
+
+#include <iterator>
+
+// The program's own pictures live in the ui library's resources, which a static library must
+// register by name.
+static void InitIconResources()
+{
+    Q_INIT_RESOURCE(icons);
+}
+
+namespace Velira::VLIcons {
+
+namespace {
+
+struct Entry
+{
+    Icon icon;
+    const char* themeName;
+    const char* resourcePath;
+};
+
+// The one table of the widgets' icons.
+constexpr Entry kIcons[] = {
+    {DialogClose, "window-close", nullptr},         {DockClose, "window-close", nullptr},
+    {DockFloat, "window-restore", nullptr},         {DockRefloat, "window-pin", nullptr},
+    {DockFoldLeft, "go-previous", nullptr},         {DockFoldRight, "go-next", nullptr},
+    {FileOpen, "document-open", nullptr},           {FileSave, "document-save", nullptr},
+    {Seam, nullptr, ":/velira/icons/seam.svg"},     {Pin, nullptr, ":/velira/icons/pin.svg"},
+    {Fold, nullptr, ":/velira/icons/fold.svg"},     {Avatar, nullptr, ":/velira/icons/avatar.svg"},
+    {Fabric, nullptr, ":/velira/icons/fabric.svg"},
+};
+static_assert(std::size(kIcons) == IconCount, "every icon has one row");
+
+const Entry& Find(Icon icon)
+{
+    for (const Entry& entry : kIcons) {
+        if (entry.icon == icon)
+            return entry;
+    }
+    return kIcons[0];
+}
+
+} // namespace
+
+const char* ThemeName(Icon icon)
+{
+    return Find(icon).themeName;
+}
+
+const char* ResourcePath(Icon icon)
+{
+    return Find(icon).resourcePath;
+}
+
+void UseFallbackThemeWhenNone()
+{
+    // A desktop theme without one of the names falls back to ours as well.
+    QIcon::setFallbackThemeName(QString::fromLatin1(kFallbackTheme));
+    const QString named = QIcon::themeName();
+    if (named.isEmpty() || named == QLatin1String("hicolor"))
+        QIcon::setThemeName(QString::fromLatin1(kFallbackTheme));
+}
+
+QIcon Get(Icon icon)
+{
+    static const bool themeChosen = (InitIconResources(), UseFallbackThemeWhenNone(), true);
+    static_cast<void>(themeChosen);
+    const Entry& entry = Find(icon);
+    if (entry.resourcePath != nullptr)
+        return QIcon(QString::fromLatin1(entry.resourcePath));
+    return QIcon::fromTheme(QString::fromLatin1(entry.themeName));
+}
+
+} // namespace Velira::VLIcons

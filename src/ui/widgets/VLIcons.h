@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QtGui/QIcon>
+
+namespace Velira::VLIcons {
+
+// Every icon the widgets show. Standard actions come from the freedesktop icon theme; the
+// garment-specific ones are the program's own pictures (data/icons).
+enum Icon
+{
+    DialogClose,
+    DockClose,
+    DockFloat,
+    DockRefloat,
+    DockFoldLeft,
+    DockFoldRight,
+    FileOpen,
+    FileSave,
+    Seam,
+    Pin,
+    Fold,
+    Avatar,
+    Fabric,
+    IconCount
+};
+
+// The freedesktop name of a standard icon; null for the program's own.
+const char* ThemeName(Icon icon);
+// The resource path of the program's own picture; null for a standard icon.
+const char* ResourcePath(Icon icon);
+// The icon: the theme's picture for a standard name (the program's dark icon theme when the
+// desktop names none), the program's own picture otherwise.
+QIcon Get(Icon icon);
+
+// The icon theme the program falls back to when the desktop names none.
+inline constexpr const char* kFallbackTheme = "breeze-dark";
+// Makes the fallback theme the one named when the desktop names none, and the one asked when the
+// named theme lacks an icon; the first Get does it too.
+void UseFallbackThemeWhenNone();
+
+} // namespace Velira::VLIcons

@@ -1,0 +1,243 @@
+// Docks with their own title bars: per-mode folding into the side docking bars, floating,
+// closing, the title bar's layout per side, and the docking bar's buttons.
+#include "ui/widgets/VLDockWidget.h"
+#include "ui/mainwindow/VeliraRuzivodi.h"
+#include "ui/widgets/VLDockingBar.h"
+
+#include "engine/core/VersionInfo.h"
+#include "engine/library/Library.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QSettings>
+#include <QtCore/QTimer>
+#include <QtGui/QAction>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QToolButton>
+
+using namespace Velira;
+
+namespace DockTestDetail {
+
+// A main window with two docks on the left and one on the right, wired as the main window does.
+class Docks : public ::testing::Test
+{
+protected:
+    Docks()
+    {
+        savedMode = Library::GetState().applicationMode;
+        Library::GetState().applicationMode = 1;
+        window.setCentralWidget(new QLabel(QStringLiteral("views"), &window));
+        property = Make(QStringLiteral("propertyDock"), QStringLiteral("Property Editor"), Qt::LeftDockWidgetArea);
+        library = Make(QStringLiteral("libraryDock"), QStringLiteral("Library"), Qt::LeftDockWidgetArea);
+        comments = Make(QStringLiteral("commentDock"), QStringLiteral("Comments"), Qt::RightDockWidgetArea);
+        window.resize(900, 600);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    ~Docks() override { Library::GetState().applicationMode = savedMode; }
+
+    VLDockWidget* Make(const QString& name, const QString& title, Qt::DockWidgetArea area)
+    {
+        auto* dock = new VLDockWidget(&window);
+        dock->setObjectName(name);
+        dock->setWindowTitle(title);
+        dock->GetTitleBar()->titleLabel->setText(title);
+        dock->setWidget(new QLabel(title, dock));
+        window.addDockWidget(area, dock);
+        dock->GetTitleBar()->SetDockingBar(area == Qt::LeftDockWidgetArea ? window.leftDockingBar
+                                                                          : window.rightDockingBar);
+        dock->GetTitleBar()->ConnectButtons();
+        window.docks.append(dock);
+        auto* show = new QAction(title, &window);
+        show->setCheckable(true);
+        auto* docking = new QAction(title, &window);
+        docking->setCheckable(true);
+        window.dockShowActions.append(show);
+        window.dockDockingActions.append(docking);
+        return dock;
+    }
+    static QToolButton* Button(VLDockWidget* dock, const char* name)
+    {
+        return dock->GetTitleBar()->findChild<QToolButton*>(QLatin1String(name));
+    }
+
+    std::uint32_t savedMode = 1;
+    VeliraRuzivodi window;
+    VLDockWidget* property = nullptr;
+    VLDockWidget* library = nullptr;
+    VLDockWidget* comments = nullptr;
+};
+
+QStringList LayoutNames(VLDockWidget* dock)
+{
+    QStringList names;
+    auto* frame = dock->GetTitleBar()->findChild<QFrame*>();
+    QLayout* layout = frame->layout();
+    for (int i = 0; i < layout->count(); ++i) {
+        QWidget* widget = layout->itemAt(i)->widget();
+        names << (widget == dock->GetTitleBar()->titleLabel ? QStringLiteral("title") : widget->objectName());
+    }
+    return names;
+}
+
+} // namespace DockTestDetail
+
+using namespace DockTestDetail;
+
+TEST_F(Docks, FoldingIsKeptPerModeAndClosingWritesTheCurrentMode)
+{
+    EXPECT_FALSE(library->IsDockedInBar(0));
+    EXPECT_FALSE(library->IsDockedInBar(1));
+    QTest::mouseClick(Button(library, "HideButtonLeft"), Qt::LeftButton);
+    EXPECT_TRUE(library->IsDockedInBar(1));
+    EXPECT_FALSE(library->IsDockedInBar(0));
+    EXPECT_EQ(library->GetFoldedByMode(), (QVariantMap{{QStringLiteral("1"), true}}));
+    EXPECT_FALSE(library->isVisible());
+    ASSERT_EQ(window.leftDockingBar->GetButtons().size(), 1);
+    EXPECT_EQ(window.leftDockingBar->GetButtons()[0]->GetText(), QStringLiteral("LIBRARY"));
+    EXPECT_TRUE(window.leftDockingBar->isVisible());
+
+    // A dock never folded writes its current mode's entry, false, when it closes.
+    Library::GetState().applicationMode = 3;
+    QTest::mouseClick(Button(property, "CloseButton"), Qt::LeftButton);
+    EXPECT_FALSE(property->isVisible());
+    QSettings status(GetVersionInfo().GetProductFullName(), QStringLiteral("Status"));
+    status.beginGroup(QStringLiteral("Docking"));
+    EXPECT_EQ(status.value(QStringLiteral("PROPERTYDOCK")).toMap(), (QVariantMap{{QStringLiteral("3"), false}}));
+}
+
+TEST_F(Docks, UnfoldingShowsTheDockWithItsMinimumSizeAndTidiesTheBar)
+{
+    property->setMinimumSize(300, 200);
+    QTest::mouseClick(Button(property, "HideButtonLeft"), Qt::LeftButton);
+    library->setMinimumSize(150, 100);
+    QTest::mouseClick(Button(library, "HideButtonLeft"), Qt::LeftButton);
+    VLDockingBar* bar = window.leftDockingBar;
+    ASSERT_EQ(bar->GetButtons().size(), 2);
+    EXPECT_EQ(bar->GetButtons()[0]->GetSeparator(), nullptr);
+    ASSERT_NE(bar->GetButtons()[1]->GetSeparator(), nullptr);
+
+    property->setMinimumSize(10, 10);
+    QTest::mouseClick(bar->GetButtons()[0]->pushButton, Qt::LeftButton);
+    EXPECT_TRUE(property->isVisible());
+    EXPECT_EQ(property->minimumSize(), QSize(300, 200));
+    EXPECT_FALSE(property->IsDockedInBar(1));
+    EXPECT_EQ(property->GetFoldedByMode(), (QVariantMap{{QStringLiteral("1"), false}}));
+    ASSERT_EQ(bar->GetButtons().size(), 1);
+    // The button that is now first shows no separator.
+    EXPECT_FALSE(bar->GetButtons()[0]->GetSeparator()->isVisible());
+    EXPECT_TRUE(bar->isVisible());
+
+    QTest::mouseClick(bar->GetButtons()[0]->pushButton, Qt::LeftButton);
+    EXPECT_TRUE(bar->GetButtons().isEmpty());
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_TRUE(library->isVisible());
+    // The closed buttons go once the event loop runs.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(bar->findChildren<VLDockingButton*>().isEmpty());
+}
+
+TEST_F(Docks, RemoveFindsTheButtonWhateverItsCaseAndUntitledDocksStay)
+{
+    VLDockingBar* bar = window.rightDockingBar;
+    ASSERT_TRUE(bar->AddDockWidget(comments));
+    EXPECT_EQ(bar->GetButtons()[0]->GetText(), QStringLiteral("COMMENTS"));
+    bar->RemoveDockWidget(comments);
+    EXPECT_TRUE(bar->GetButtons().isEmpty());
+    EXPECT_FALSE(bar->isVisible());
+    // Removing does not show the dock.
+    EXPECT_FALSE(comments->isVisible());
+
+    VLDockWidget untitled(&window);
+    EXPECT_FALSE(bar->AddDockWidget(&untitled));
+    EXPECT_FALSE(bar->AddDockWidget(nullptr));
+    EXPECT_TRUE(bar->GetButtons().isEmpty());
+
+    ASSERT_TRUE(bar->AddDockWidget(comments));
+    ASSERT_TRUE(bar->AddDockWidget(library));
+    bar->show();
+    bar->RemoveAllButtons();
+    EXPECT_TRUE(bar->GetButtons().isEmpty());
+    EXPECT_TRUE(bar->isVisible());
+}
+
+TEST_F(Docks, TitleBarLayoutFollowsTheDockSide)
+{
+    EXPECT_EQ(LayoutNames(property), (QStringList{QStringLiteral("CloseButton"), QStringLiteral("FloatingButton"),
+                                                  QStringLiteral("title"), QStringLiteral("HideButtonLeft")}));
+    EXPECT_TRUE(Button(property, "HideButtonLeft")->isVisible());
+    EXPECT_FALSE(Button(property, "HideButtonRight")->isVisible());
+    EXPECT_EQ(LayoutNames(comments), (QStringList{QStringLiteral("HideButtonRight"), QStringLiteral("title"),
+                                                  QStringLiteral("FloatingButton"), QStringLiteral("CloseButton")}));
+    EXPECT_FALSE(Button(comments, "HideButtonLeft")->isVisible());
+    EXPECT_TRUE(Button(comments, "HideButtonRight")->isVisible());
+    comments->GetTitleBar()->OnSetTitleBarLayout(Qt::NoDockWidgetArea);
+    EXPECT_EQ(LayoutNames(comments),
+              (QStringList{QStringLiteral("title"), QStringLiteral("FloatingButton"), QStringLiteral("CloseButton")}));
+    EXPECT_FALSE(Button(comments, "HideButtonLeft")->isVisible());
+    EXPECT_FALSE(Button(comments, "HideButtonRight")->isVisible());
+
+    EXPECT_EQ(property->GetTitleBar()->sizeHint(), QSize(100, 20));
+    property->setFeatures(property->features() | QDockWidget::DockWidgetVerticalTitleBar);
+    EXPECT_EQ(property->GetTitleBar()->sizeHint(), QSize(20, 100));
+}
+
+TEST_F(Docks, FloatButtonTogglesAndFollowsADockDraggedOut)
+{
+    VLDockWidgetTitleBar* bar = library->GetTitleBar();
+    const qint64 dockedIcon = Button(library, "FloatingButton")->icon().cacheKey();
+    QTest::mouseClick(Button(library, "FloatingButton"), Qt::LeftButton);
+    EXPECT_TRUE(library->isFloating());
+    EXPECT_TRUE(bar->floating);
+    EXPECT_NE(Button(library, "FloatingButton")->icon().cacheKey(), dockedIcon);
+    QTest::mouseClick(Button(library, "FloatingButton"), Qt::LeftButton);
+    EXPECT_FALSE(library->isFloating());
+    EXPECT_FALSE(bar->floating);
+    // Floated by other means (a drag out of its area), the button follows.
+    library->setFloating(true);
+    EXPECT_TRUE(bar->floating);
+}
+
+TEST_F(Docks, TitleBarMenuOffersTheDockActionsAndUpdatesThem)
+{
+    QTest::mouseClick(Button(library, "HideButtonLeft"), Qt::LeftButton);
+    QStringList offered;
+    QTimer::singleShot(100, [&offered] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* action : menu->actions())
+                offered << (action->isSeparator() ? QStringLiteral("|") : action->text());
+            menu->close();
+        }
+    });
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(30, 5),
+                              property->GetTitleBar()->mapToGlobal(QPoint(30, 5)));
+    QApplication::sendEvent(property->GetTitleBar(), &request);
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("Property Editor"), QStringLiteral("Library"),
+                                    QStringLiteral("Comments"), QStringLiteral("|"), QStringLiteral("Property Editor"),
+                                    QStringLiteral("Library"), QStringLiteral("Comments")}));
+    EXPECT_TRUE(window.dockShowActions[0]->isChecked());
+    EXPECT_FALSE(window.dockShowActions[1]->isChecked());
+    EXPECT_TRUE(window.dockDockingActions[1]->isChecked());
+    EXPECT_TRUE(window.dockDockingActions[1]->isEnabled());
+    // With indent the captions move in and hidden docks are marked.
+    window.UpdateDockMenuActions(true);
+    EXPECT_EQ(window.dockShowActions[1]->text(), QStringLiteral("    Library (Hide)"));
+    EXPECT_EQ(window.dockShowActions[0]->text(), QStringLiteral("    Property Editor"));
+}
+
+TEST(VLPushButton, VerticalTextTransposesTheWidenedHint)
+{
+    VLPushButton button(QStringLiteral("LIBRARY"), nullptr);
+    EXPECT_EQ(button.objectName(), QStringLiteral("VLPushButton"));
+    EXPECT_EQ(button.orientation, 1);
+    QPushButton plain(QStringLiteral("LIBRARY"));
+    const QSize hint = plain.sizeHint();
+    EXPECT_EQ(button.sizeHint(), hint + QSize(10, 15));
+    button.orientation = 2;
+    EXPECT_EQ(button.sizeHint(), QSize(hint.height() + 15, hint.width() + 10));
+}
