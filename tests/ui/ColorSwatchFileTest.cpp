@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QSettings>
@@ -362,11 +363,20 @@ TEST_F(SwatchFolder, OpenWithDialogReadsTheChosenFileAndRemembersItsFolder)
     ScopedService<MainFrameBase> frameSlot(&frame);
     QTimer chooser;
     chooser.setInterval(50);
+    // The dialog need not be the active window (the offscreen platform activates none): look for
+    // it among the visible windows. Its folder model fills on other threads: choose the file until
+    // the dialog has it, then accept; give up (and fail) after ten seconds.
+    int ticks = 0;
     QObject::connect(&chooser, &QTimer::timeout, [&] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QFileDialog*>(widget);
+            if (dialog == nullptr || !dialog->isVisible())
+                continue;
             EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("Palette Files (*.aco *.ase)")});
-            dialog->selectFile(path);
-            QMetaObject::invokeMethod(dialog, "accept");
+            if (dialog->selectedFiles() == QStringList{path} || ++ticks > 200)
+                static_cast<QDialog*>(dialog)->done(ticks > 200 ? QDialog::Rejected : QDialog::Accepted);
+            else if (auto* name = dialog->findChild<QLineEdit*>())
+                name->setText(path); // typed into the dialog's file name line
         }
     });
     chooser.start();

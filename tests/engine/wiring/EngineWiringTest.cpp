@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 
 using namespace Velira;
@@ -23,13 +24,16 @@ const std::map<std::string, std::string> kWaitingSlots = {
     {"ISeamLineChooser", "the 2D window's choice menu (window widgets)"},
     {"IViewToolPicking", "the 3D view's tools (window tools)"},
     {"ArrangementPlacement", "placing pieces on arrangement points (undo and redo)"},
-    {"IProgressDisplay", "the progress bar over the main window, which the user interface's wiring makes"},
 };
+
+// Slots the user interface's own wiring fills (WireUi, tested with the user interface).
+const std::set<std::string> kUiSlots = {"IProgressDisplay"};
 
 } // namespace
 
 // Every slot the engine has is filled by the wiring with the program's own implementation, except
-// those that wait for a part of the program not built yet and those the cloth controller fills.
+// those that wait for a part of the program not built yet, those the cloth controller fills and
+// those the user interface fills.
 TEST(EngineWiring, EverySlotHoldsTheProgramsImplementationOrWaitsForItsSubsystem)
 {
     WireEngine();
@@ -38,7 +42,7 @@ TEST(EngineWiring, EverySlotHoldsTheProgramsImplementationOrWaitsForItsSubsystem
         ++slotCount;
         SCOPED_TRACE(slot.name);
         EXPECT_FALSE(slot.standIn) << "a test stand-in is left in the slot";
-        if (VeliraTest::kClothSlots.count(slot.name) != 0)
+        if (VeliraTest::kClothSlots.count(slot.name) != 0 || kUiSlots.count(slot.name) != 0)
             return;
         const auto waiting = kWaitingSlots.find(slot.name);
         if (waiting == kWaitingSlots.end())

@@ -131,16 +131,18 @@ TEST(WiredUndoStack, ResettingTheAvatarStateTakesTheAvatarRecordsOffTheStack)
 {
     PatternEditor* editor = GetWiredPatternEditor();
     ASSERT_NE(editor, nullptr);
-    const size_t before = editor->undoStack.size();
     editor->PushBackUndoStack(std::make_unique<UnReFunctionAvatar>());
-    editor->PushBackUndoStack(std::make_unique<UnReFunction>());
+    auto garmentRecord = std::make_unique<UnReFunction>();
+    const UnReFunction* garment = garmentRecord.get();
+    editor->PushBackUndoStack(std::move(garmentRecord));
     editor->PushBackUndoStack(std::make_unique<UnReFunctionAvatar>());
-    ASSERT_EQ(editor->undoStack.size(), before + 3);
 
     Library::ResetAvatarState();
 
-    // The garment record stays, on top.
-    ASSERT_EQ(editor->undoStack.size(), before + 1);
-    EXPECT_EQ(dynamic_cast<UnReFunctionAvatar*>(editor->undoStack.back().get()), nullptr);
+    // No avatar record is left; the garment record stays, now on top.
+    for (const auto& record : editor->undoStack)
+        EXPECT_EQ(dynamic_cast<const UnReFunctionAvatar*>(record.get()), nullptr);
+    ASSERT_FALSE(editor->undoStack.empty());
+    EXPECT_EQ(editor->undoStack.back().get(), garment);
     editor->RemoveGarmentUndoRecords();
 }
