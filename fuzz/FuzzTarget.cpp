@@ -53,7 +53,8 @@ const std::vector<Target>& AllTargets()
                                                 kArrangementFiles,
                                                 kPresetTexts,
                                                 kSketchBlock,
-                                                kFbxFile};
+                                                kFbxFile,
+                                                kAnimationRecords};
     return targets;
 }
 

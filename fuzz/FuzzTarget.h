@@ -178,5 +178,6 @@ extern const Target kArrangementFiles;
 extern const Target kPresetTexts;
 extern const Target kSketchBlock;
 extern const Target kFbxFile;
+extern const Target kAnimationRecords;
 
 } // namespace VeliraFuzz
