@@ -1,15 +1,10 @@
-// Stand-ins for the avatar's size, pose and motion files and its measure refresh, which a project
+// Stand-ins for the avatar's pose and motion files and its measure refresh, which a project
 // names; they load nothing yet.
 #include "engine/avatar/Avatar.h"
 
 #include "engine/core/Messages.h"
 
 namespace Velira {
-
-bool Avatar::LoadAvatarSize(const QString& /*path*/, bool /*apply*/)
-{
-    return false;
-}
 
 Element* Avatar::LoadPose(const QString& /*path*/, AvatarRoot* /*root*/, int /*option*/, int /*poseType*/,
                           bool /*flag*/)

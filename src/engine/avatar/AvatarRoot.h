@@ -119,6 +119,14 @@ public:
     // that cannot be written is removed; a written one becomes the current measure (avatar tape)
     // file.
     void SaveMeasures(const QString& path) const;
+    // ---- Avatar size file (AvatarSizeFile.cpp) -----------------------------------------------------
+    // Writes the current body, the definitions, the body space and the segments; refuses, with a
+    // message, an avatar without body space or main skin controller.
+    void SaveAvatarSize(const QString& path) const;
+    void WriteAvatarSizeContent(FILE* stream) const;
+    // Reads the sizes after the file's identification into temporaries and takes them only when the
+    // body space they form is valid ("Invalid Avatar Size data." otherwise); rebuilds on request.
+    bool ReadAvatarSize(FILE* stream, int version, bool rebuild);
     void SaveAvatarTapes(const QString& path) const;
     // The records part of those files, after the avatar has read and accepted the header. The
     // records replace the list (for measures with an undo record when recordUndo is set) and are
