@@ -1,5 +1,7 @@
 #include "FuzzTarget.h"
 
+#include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/SkinController.h"
 #include "engine/avatar/animation/ArticulatedBodyAnimation.h"
 #include "engine/avatar/animation/CameraAnimation.h"
 #include "engine/avatar/animation/DeformableBodyAnimation.h"
@@ -17,8 +19,8 @@ namespace {
 
 // 0 channel record of the animation file, 1 channel record of the motion file, 2 joint-motion
 // record of the animation file, 3 joint-motion record of the motion file, 4 camera record, 5
-// vertex-animation record.
-constexpr unsigned kReaders = 6;
+// vertex-animation record, 6 the sizes of an avatar size file after its identification.
+constexpr unsigned kReaders = 7;
 const char* const kTarget = "animation_records";
 
 // The scene the records name: a joint and a camera.
@@ -89,6 +91,15 @@ bool Run(const std::uint8_t* data, std::size_t size)
         camera.ResetTarget();
         return accepted;
     }
+    case 6: {
+        // A skin without joints judges the body space that was read.
+        SkinController skin;
+        AvatarRoot root;
+        root.mainSkinController = &skin;
+        const bool accepted = root.ReadAvatarSize(stream, version, false);
+        root.mainSkinController = nullptr;
+        return accepted;
+    }
     default: {
         DeformableBodyAnimation vertices(QString{});
         const bool accepted = vertices.Load(stream, version, scene.nodes);
@@ -150,7 +161,18 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
     DeformableBodyAnimation vertices(QStringLiteral("Body"), &mesh, frames, times, 2, 3);
     seeds.push_back(RecordInput(5, DeformableBodyAnimation::kRecordVersion,
                                 Written([&](std::FILE* s) { vertices.Save(s, 0.0f, 0.5f); })));
-    seeds.push_back(RecordInput(5, 7, Written([&](std::FILE* s) { vertices.Save(s, 0.0f, 0.25f); })));
+
+    // The sizes start after the version, the avatar name "NULL" and the two mesh counts.
+    AvatarRoot root;
+    root.ResizeBodySpace(2, 2);
+    for (std::vector<Body>& row : root.bodySpace) {
+        for (Body& sample : row) {
+            sample.lengths.assign(root.lengthDefinitions.size(), 1000.0f);
+            sample.widths.assign(root.widthDefinitions.size(), 500.0f);
+        }
+    }
+    const QByteArray sizes = Written([&](std::FILE* s) { root.WriteAvatarSizeContent(s); });
+    seeds.push_back(RecordInput(6, 2, sizes.mid(4 + 8 + 8)));
 }
 
 } // namespace
