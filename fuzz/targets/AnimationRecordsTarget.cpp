@@ -6,6 +6,7 @@
 #include "engine/avatar/animation/CameraAnimation.h"
 #include "engine/avatar/animation/DeformableBodyAnimation.h"
 #include "engine/avatar/animation/TransformerAnimation.h"
+#include "engine/core/util/BinaryRecord.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/solver/InteractiveMesh.h"
 
@@ -19,8 +20,9 @@ namespace {
 
 // 0 channel record of the animation file, 1 channel record of the motion file, 2 joint-motion
 // record of the animation file, 3 joint-motion record of the motion file, 4 camera record, 5
-// vertex-animation record, 6 the sizes of an avatar size file after its identification.
-constexpr unsigned kReaders = 7;
+// vertex-animation record, 6 the sizes of an avatar size file after its identification, 7 the
+// attachment data of an accessory (text form for odd versions).
+constexpr unsigned kReaders = 8;
 const char* const kTarget = "animation_records";
 
 // The scene the records name: a joint and a camera.
@@ -100,6 +102,10 @@ bool Run(const std::uint8_t* data, std::size_t size)
         root.mainSkinController = nullptr;
         return accepted;
     }
+    case 7: {
+        SkinController accessory;
+        return accessory.ReadAttachment(stream, (input.version & 1) != 0);
+    }
     default: {
         DeformableBodyAnimation vertices(QString{});
         const bool accepted = vertices.Load(stream, version, scene.nodes);
@@ -173,6 +179,17 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
     }
     const QByteArray sizes = Written([&](std::FILE* s) { root.WriteAvatarSizeContent(s); });
     seeds.push_back(RecordInput(6, 2, sizes.mid(4 + 8 + 8)));
+
+    // Attachment data: the compact form; the text form names a skin of the program's avatar.
+    const QByteArray compact = Written([](std::FILE* s) {
+        BinaryRecord::Write(s, std::uint32_t{2});
+        for (const std::int32_t triangle : {0, 7}) {
+            BinaryRecord::Write(s, triangle);
+            for (const float value : {0.25f, 0.5f, 12.0f})
+                BinaryRecord::Write(s, value);
+        }
+    });
+    seeds.push_back(RecordInput(7, 0, compact));
 }
 
 } // namespace
