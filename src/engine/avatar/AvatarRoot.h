@@ -127,6 +127,10 @@ public:
     // Reads the sizes after the file's identification into temporaries and takes them only when the
     // body space they form is valid ("Invalid Avatar Size data." otherwise); rebuilds on request.
     bool ReadAvatarSize(FILE* stream, int version, bool rebuild);
+    // Rebuilds the segments from the skin weights of a COLLADA model's body skin (the skin on the
+    // node "bodyShape_skin"); the model is deleted afterwards. False, segments unchanged, for
+    // another suffix, an unreadable file or a model without that skin.
+    bool LoadBodySegments(const QString& path);
     void SaveAvatarTapes(const QString& path) const;
     // The records part of those files, after the avatar has read and accepted the header. The
     // records replace the list (for measures with an undo record when recordUndo is set) and are
