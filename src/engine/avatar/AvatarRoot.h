@@ -13,8 +13,11 @@
 
 #include <array>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <vector>
+
+class QXmlStreamWriter;
 
 namespace Velira {
 
@@ -131,6 +134,12 @@ public:
     // node "bodyShape_skin"); the model is deleted afterwards. False, segments unchanged, for
     // another suffix, an unreadable file or a model without that skin.
     bool LoadBodySegments(const QString& path);
+    // The "Avatar" element of the pattern interchange XML: the current body's lengths, girths and
+    // widths in centimetres (nothing for a body without the standard tables).
+    void WriteAvatarElement(QXmlStreamWriter& writer, const QString& avatarName) const;
+    // Takes the element's values (centimetres, by attribute; 0 or absent leaves a size as it is)
+    // into the current body and rebuilds it.
+    void ApplyAvatarElement(const std::map<QString, float>& values);
     void SaveAvatarTapes(const QString& path) const;
     // The records part of those files, after the avatar has read and accepted the header. The
     // records replace the list (for measures with an undo record when recordUndo is set) and are

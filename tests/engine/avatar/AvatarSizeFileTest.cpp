@@ -8,6 +8,8 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QXmlStreamReader>
+#include <QtCore/QXmlStreamWriter>
 
 #include <cstdio>
 
@@ -182,4 +184,32 @@ TEST(AvatarSizeFileLoading, RefusalsAreToldToTheUser)
         if (c.message != nullptr)
             EXPECT_EQ(boxes.shown[0].request.text, QString::fromLatin1(c.message));
     }
+}
+
+TEST_F(AvatarSizeFile, InterchangeElementCarriesTheSizesInCentimetres)
+{
+    root.body.widths[5] = 553.0f; // waist
+    root.body.lengths[Body::kLeftUpperArmLength] = 280.0f;
+    QString text;
+    QXmlStreamWriter writer(&text);
+    root.WriteAvatarElement(writer, QStringLiteral("custom"));
+    QXmlStreamReader reader(text);
+    ASSERT_TRUE(reader.readNextStartElement());
+    EXPECT_EQ(reader.name(), QStringLiteral("Avatar"));
+    const QXmlStreamAttributes attributes = reader.attributes();
+    ASSERT_EQ(attributes.size(), 27);
+    EXPECT_EQ(attributes[0].name(), QStringLiteral("AvatarName"));
+    EXPECT_EQ(attributes[0].value(), QStringLiteral("custom"));
+    EXPECT_EQ(attributes[1].value(), QString());
+    EXPECT_EQ(attributes[2].name(), QStringLiteral("HeightToNeck"));
+    EXPECT_EQ(attributes.value(QStringLiteral("WaistWidth")), QStringLiteral("55.3"));
+    EXPECT_EQ(attributes.value(QStringLiteral("UpperArmLength")), QStringLiteral("28"));
+    EXPECT_EQ(attributes[26].name(), QStringLiteral("FootWidth"));
+
+    const float head = root.body.widths[0];
+    root.ApplyAvatarElement({{QStringLiteral("ArmLength"), 61.5f}, {QStringLiteral("HipWidth"), 95.0f}});
+    EXPECT_FLOAT_EQ(root.body.lengths[Body::kLeftArmLength], 615.0f);
+    EXPECT_FLOAT_EQ(root.body.lengths[Body::kRightArmLength], 615.0f);
+    EXPECT_FLOAT_EQ(root.body.widths[6], 950.0f);
+    EXPECT_FLOAT_EQ(root.body.widths[0], head);
 }
