@@ -76,6 +76,33 @@ DeformableBodyAnimation::DeformableBodyAnimation(const QString& animationName, I
     endTime = frameTimes.back();
 }
 
+DeformableBodyAnimation::DeformableBodyAnimation(const QString& animationName, InteractiveMesh* targetMesh,
+                                                 float** frames, float firstTime, uint32_t count,
+                                                 uint32_t frameVertexCount, float step)
+    : kind(kBodyAnimation), vertexCount(frameVertexCount)
+{
+    name = animationName;
+    OpenFrameFile(GetAnimationCounter());
+    if (!vlAssert(targetMesh != nullptr, "Source/Avatar/DeformableBodyAnimation", __LINE__))
+        return;
+    SetTarget(targetMesh);
+    float time = firstTime;
+    for (uint32_t k = 0; k < count; ++k) {
+        frameTimes.push_back(time);
+        time += step;
+        AppendFrame(frames[k]);
+    }
+    for (uint32_t k = 0; k < count; ++k) {
+        delete[] frames[k];
+        frames[k] = nullptr;
+    }
+    PreloadFrames();
+    if (!frameTimes.empty()) {
+        startTime = frameTimes.front();
+        endTime = frameTimes.back();
+    }
+}
+
 DeformableBodyAnimation::~DeformableBodyAnimation()
 {
     CloseFrameFile();

@@ -39,6 +39,10 @@ public:
     // times[k]; the frames stay the caller's.
     DeformableBodyAnimation(const QString& animationName, InteractiveMesh* targetMesh, const float* const* frames,
                             const float* times, uint32_t count, uint32_t vertexCount);
+    // The same with times from startTime, step apart; the animation releases every frame array
+    // (array delete) once written and clears its pointer.
+    DeformableBodyAnimation(const QString& animationName, InteractiveMesh* targetMesh, float** frames, float startTime,
+                            uint32_t count, uint32_t vertexCount, float step);
     // Closes and deletes the frame file.
     ~DeformableBodyAnimation() override;
 

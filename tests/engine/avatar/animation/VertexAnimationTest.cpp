@@ -254,3 +254,36 @@ TEST(VertexAnimation, CorruptedRecordsFailCleanly)
         EXPECT_FALSE(loaded.Load(shortened.file, DeformableBodyAnimation::kRecordVersion, {}));
     }
 }
+
+TEST(VertexAnimation, PointCacheFramesAreSpacedByTheirStep)
+{
+    VertexBody body;
+    const uint32_t count = 3;
+    float** frames = new float*[count];
+    for (uint32_t k = 0; k < count; ++k)
+        frames[k] = new float[9]{static_cast<float>(k), 0, 0, 1, 0, 0, 0, 1, 0};
+    DeformableBodyAnimation cache("Cache", &body.mesh, frames, 0.5f, count, 3, 0.25f);
+    for (uint32_t k = 0; k < count; ++k)
+        EXPECT_EQ(frames[k], nullptr);
+    delete[] frames;
+    EXPECT_EQ(cache.frameTimes, (std::vector<float>{0.5f, 0.75f, 1.0f}));
+    EXPECT_FLOAT_EQ(cache.startTime, 0.5f);
+    EXPECT_FLOAT_EQ(cache.endTime, 1.0f);
+    EXPECT_EQ(cache.GetFrameRate(), 4u);
+    PlayVertices(cache, 0.875f);
+    EXPECT_NEAR(body.mesh.positions[0].x, 1.5f, 1e-5f);
+}
+
+TEST(VertexAnimation, MorphRunsFromTheCurrentShapeToTheTarget)
+{
+    VertexBody body;
+    const float target[9] = {10, 0, 0, 1, 0, 0, 0, 1, 20};
+    DeformableBodyAnimation morph("Morph", &body.mesh, target, 2.0f);
+    EXPECT_TRUE(morph.morph);
+    EXPECT_EQ(morph.kind, DeformableBodyAnimation::kBodyAnimation);
+    EXPECT_EQ(morph.GetFrameRate(), 30u);
+    EXPECT_FLOAT_EQ(morph.endTime, 2.0f);
+    PlayVertices(morph, 1.0f);
+    EXPECT_NEAR(body.mesh.positions[0].x, 5.0f, 1e-5f);
+    EXPECT_NEAR(body.mesh.positions[2].z, 10.0f, 1e-5f);
+}
