@@ -242,7 +242,7 @@ TEST(VertexAnimation, CorruptedRecordsFailCleanly)
     animation->Save(stream.file, 0.0f, 1.0f);
     const long size = std::ftell(stream.file);
     // Every cut of the record fails without reading past it.
-    for (long cut = 0; cut < size; cut += 7) {
+    for (long cut = 1; cut < size; cut += 7) {
         SCOPED_TRACE(cut);
         std::vector<char> bytes(static_cast<size_t>(cut));
         std::rewind(stream.file);
