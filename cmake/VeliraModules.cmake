@@ -35,6 +35,12 @@ set(VELIRA_PCH_HEADERS
 # (_OPENMP, _REENTRANT) are those it was made with, so one header then serves every target.
 link_libraries(OpenMP::OpenMP_CXX)
 
+# Test code is compiled without optimisation. Most of a test file's compile time goes into
+# optimising assertion macros and set-up code that runs once, while the work the tests drive lives
+# in the libraries, which keep the build type's level. The fuzz build keeps its level: fuzzing runs
+# the targets millions of times.
+set(VELIRA_TEST_CODE_OPTIONS -O0)
+
 # The precompiled headers are made once for every library and once for every test program (the
 # test programs' header adds GoogleTest) instead of once per target: with GCC, which takes a header
 # made with other -D options as long as the header does not read them. The hosts carry the usage
@@ -53,6 +59,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         add_executable(velira_pch_tests "${_velira_pch_source}")
         target_link_libraries(velira_pch_tests PRIVATE Qt6::Core Qt6::Gui GTest::gtest GTest::gmock velira_warnings)
         target_precompile_headers(velira_pch_tests PRIVATE ${VELIRA_PCH_HEADERS} <QtGui/QImage> <gtest/gtest.h>)
+        # A header made at another optimisation level is refused (__OPTIMIZE__ differs).
+        target_compile_options(velira_pch_tests PRIVATE ${VELIRA_TEST_CODE_OPTIONS})
     endif()
 endif()
 
@@ -160,7 +168,7 @@ function(velira_check_module_graph layer_file)
 endfunction()
 
 # velira_module_tests(<name> [WIRED] [APP core|gui|widgets] [LABELS gl] [TARGET exe] [DEPS extra targets...])
-# -> executable test_<name>, every TEST() registered in CTest. APP chooses the Qt application
+# -> executable test_<name>, each of its test suites registered in CTest. APP chooses the Qt application
 # object the test main creates; tests labelled gl run under Xvfb, the others on the offscreen
 # platform. WIRED tests run on the engine as the program wires it (engine/wiring).
 function(velira_module_tests name)
@@ -187,8 +195,9 @@ function(velira_module_tests name)
     endif()
     target_link_libraries(${target} PRIVATE ${module} ${ARG_DEPS} ${main}
         GTest::gtest GTest::gmock velira_warnings)
+    target_compile_options(${target} PRIVATE ${VELIRA_TEST_CODE_OPTIONS})
     velira_precompiled_headers(${target} tests)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ${VELIRA_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE ${VELIRA_UNITY_BATCH_SIZE})
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ${VELIRA_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE ${VELIRA_TEST_UNITY_BATCH_SIZE})
     # Discovered tests take one label: "gl" for those that need an X server, else the module.
     set(props TIMEOUT 600)
     if("gl" IN_LIST ARG_LABELS)
@@ -203,10 +212,18 @@ function(velira_module_tests name)
     else()
         list(APPEND props LABELS ${name} ENVIRONMENT QT_QPA_PLATFORM=offscreen)
     endif()
-    gtest_discover_tests(${target}
-        DISCOVERY_MODE PRE_TEST
-        WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
-        PROPERTIES ${props})
+    # Each test suite becomes one CTest test, registered when CTest runs (cmake/VeliraTestSuites.cmake).
+    string(JOIN " " props ${props})
+    set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites_include.cmake")
+    file(GENERATE OUTPUT "${include_file}" CONTENT
+"set(VELIRA_SUITES_TARGET [==[${target}]==])
+set(VELIRA_SUITES_EXE [==[$<TARGET_FILE:${target}>]==])
+set(VELIRA_SUITES_FILE [==[${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake]==])
+set(VELIRA_SUITES_DIR [==[${PROJECT_SOURCE_DIR}]==])
+set(VELIRA_SUITES_PROPS [==[${props}]==])
+include([==[${PROJECT_SOURCE_DIR}/cmake/VeliraTestSuites.cmake]==])
+")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()
 
 # velira_benchmark(<name> <sources...> DEPS targets...) -> executable bench_<name>

@@ -8,11 +8,13 @@
 #include <QtCore/QtGlobal>
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
 namespace Velira {
 
+class ArticulatedBodyAnimation;
 class AvatarRoot;
 class Element;
 class Joint;
@@ -20,6 +22,8 @@ class MatShape;
 class Measure;
 class SkinController;
 class Transformer3D;
+class glShader;
+struct PoseReading;
 
 // The one object that stands for every avatar of the scene. It owns the avatar node, whose
 // children are the avatar roots (one per loaded avatar; the last one is the current avatar), and
@@ -108,17 +112,78 @@ public:
     void RefreshAvatarTapes();
     // ---------------------------------------------------------------------------------------------
 
-    // ---- Stand-in until Avatar, measures and animation: the avatar files and motions a project
-    // names. Each loads nothing yet and answers failure (LoadPose: no pose-change animation). -------
-    bool LoadAvatarSize(const QString& path, bool apply);
-    Element* LoadPose(const QString& path, AvatarRoot* root, int option, int poseType, bool flag);
+    // ---- Avatar size file (AvatarSizeFile.cpp) ---------------------------------------------------
+    // Loads an avatar size file (container kind 4 or the older plain file) into the current avatar
+    // root; a file of version 2 must name a loaded avatar (see FindMatchingAvatarRoot). rebuild
+    // refits the body after the sizes are applied. False, with the avatar unchanged, for a missing,
+    // empty, newer or foreign file (each but the empty one with its message).
+    bool LoadAvatarSize(const QString& path, bool rebuild);
+    // Measures: saved by the current avatar root; refreshed after the body changed. The tapes are
+    // rebuilt from their records (after an undo or the tape tool).
+    void SaveMeasures(const QString& path) const;
+    void RefreshMeasures();
+    void RecomputeAvatarTapes();
+    // The project reader's names for RefreshMeasures and RefreshAvatarTapes.
+    void UpdateMeasures();
+    void UpdateAvatarTapes();
+
+    // ---- Transitions and skin refresh (AvatarTransitions.cpp) ------------------------------------
+    // A "Transition" joint motion of the given length: for every joint the main time line drives,
+    // from the joint's present local transform at 0 to the transform the time line gives it at its
+    // first key. The caller owns it; none without an avatar node.
+    ArticulatedBodyAnimation* CreateTransition(float length);
+    // Every skin controller skins again at its next step, and every collision body rests in its
+    // present pose (previous positions = current, velocities zero), so that the cloth does not see
+    // the body sweep into a new pose. RefreshSkinning skins at once instead of at the next step.
+    void ResetSkinHistory();
+    void RefreshSkinning();
+
+    // ---- Pose file (AvatarPoseFile.cpp) ----------------------------------------------------------
+    // Writes the base skeleton and the current pose of root (container kind 3, version 17). A file
+    // that cannot be written is removed.
+    void SavePose(const QString& path, AvatarRoot* root);
+    void WritePose(FILE* stream, AvatarRoot* root) const;
+    // The version of a pose file; -1 when it cannot be opened or read.
+    int GetPoseFileVersion(const QString& path) const;
+    // The avatar name stored in a version 17 file; the one-character string U+FFFF when the file
+    // cannot be read.
+    QString GetPoseAvatarName(const QString& path) const;
+    // The avatar root a version 17 pose file was saved from (by exact name); among several the
+    // user chooses. None when no root matches or the user cancels.
+    AvatarRoot* FindAvatarRootForPoseFile(const QString& path) const;
+    // Whether the pose can be put on root's own skeleton without asking: an older file, or a file
+    // whose skeleton has root's shape and whose pose keeps its bone lengths.
+    bool IsPoseCompatible(const QString& path, AvatarRoot* root);
+    // Applies a pose file to root: mode 0 takes the file's joint transforms, mode 1 only its
+    // rotations, retargeted onto root's skeleton. With transition the avatar stays as it is and a
+    // "Transition" motion into the pose is returned (the caller owns it). Null on failure, and
+    // without transition.
+    ArticulatedBodyAnimation* LoadPose(const QString& path, AvatarRoot* root, bool transition, int mode);
+    // The reading and tree operations of the pose file (see AvatarPose.h).
+    bool ReadPose(FILE* stream, int version, bool textMode, AvatarRoot* root, PoseReading& reading);
+    static void ApplyPoseTree(Transformer3D* live, Transformer3D* pose, PoseReading* transition);
+    static void RetargetPose(int version, Transformer3D* base, Transformer3D* live, Transformer3D* retarget,
+                             const std::vector<Transformer3D*>& pelvisNodes,
+                             const std::vector<Transformer3D*>& rootNodes);
+    static bool PoseKeepsBoneLengths(Transformer3D* baseTree, Transformer3D* currentTree,
+                                     const std::vector<quint32>& rootIds, const std::vector<quint32>& pelvisIds);
+
+    // ---- Motion files (AvatarMotionFile.cpp) -----------------------------------------------------
+    // Writes the main time line's joint motion for root (container kind 7, version 5); whole keeps
+    // every joint motion with its own times, else only those within the range, cut to it.
+    void SaveMotion(const QString& path, AvatarRoot* root, bool whole);
+    // Replaces the main time line's joint motion by the file's, optionally behind a transition.
+    // False when nothing was loaded.
     bool LoadMotion(const QString& path, AvatarRoot* root);
+    // Replaces the main time line's joint motion by a BVH motion capture; scale, axes and flags go
+    // to the conversion unchanged.
     bool LoadBVH(const QString& path, bool transition, float scale, int xAxis, int yAxis, int zAxis, bool invertX,
                  bool invertY, bool invertZ);
-    // Recomputes the measures of every avatar root; nothing yet.
-    void UpdateMeasures();
-    // Every avatar root's avatar tapes follow its body (RefreshAvatarTapes).
-    void UpdateAvatarTapes();
+
+    // ---- Skeleton drawing (AvatarSkeletonDrawing.cpp) --------------------------------------------
+    // Draws the joints and bones of every avatar root whose skeleton is shown, each under its
+    // joint's pick name; shaderProgram is null in the picking pass.
+    void DrawSkeleton(glShader* shaderProgram);
     // ---------------------------------------------------------------------------------------------
 
     // ---- Display ---------------------------------------------------------------------------------
@@ -157,6 +222,8 @@ private:
     // id) that matches.
     template <class Match>
     SkinController* FindSkinControllerOfShape(Match match) const;
+    // Every skin controller under the avatar node, each once.
+    std::vector<SkinController*> CollectSkinControllers() const;
 
     Transformer3D* avatarNode = nullptr;
 };

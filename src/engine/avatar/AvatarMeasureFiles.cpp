@@ -3,6 +3,7 @@
 #include "engine/avatar/Avatar.h"
 
 #include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/CurrentFileRecords.h"
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/Messages.h"
 #include "engine/core/StringRecord.h"
@@ -62,8 +63,10 @@ bool ReadVersionText(FILE* stream, std::int32_t& version)
 // Opens the file, reads and checks its version and, from version 4, the avatar it was made for,
 // then lets the current avatar root read the records.
 template <class ReadRecords>
-bool Load(const Avatar& avatar, const QString& path, int fileKind, ReadRecords readRecords)
+bool Load(const Avatar& avatar, const QString& path, int fileKind, FileRecord& current, ReadRecords readRecords)
 {
+    if (avatar.GetCurrentAvatarRoot() == nullptr)
+        return false;
     FileInfoHeader container(path, FileInfoHeader::AccessCStream, fileKind, QStringLiteral("r"));
     std::unique_ptr<FILE, FileCloser> plain;
     FILE* stream = nullptr;
@@ -103,15 +106,17 @@ bool Load(const Avatar& avatar, const QString& path, int fileKind, ReadRecords r
             return false;
         }
     }
-    AvatarRoot* root = avatar.GetCurrentAvatarRoot();
-    return root != nullptr && readRecords(*root, stream, static_cast<int>(version));
+    if (!readRecords(*avatar.GetCurrentAvatarRoot(), stream, static_cast<int>(version)))
+        return false;
+    current.SetFile(path);
+    return true;
 }
 
 } // namespace AvatarMeasureFilesDetail
 
 bool Avatar::LoadMeasures(const QString& path, bool undoable)
 {
-    return AvatarMeasureFilesDetail::Load(*this, path, FileKindNumber::MEA,
+    return AvatarMeasureFilesDetail::Load(*this, path, FileKindNumber::MEA, CurrentFileRecords::Instance().measure,
                                           [undoable](AvatarRoot& root, FILE* stream, int version) {
                                               return root.ReadMeasures(stream, version, undoable);
                                           });
@@ -120,7 +125,7 @@ bool Avatar::LoadMeasures(const QString& path, bool undoable)
 bool Avatar::LoadAvatarTapes(const QString& path)
 {
     return AvatarMeasureFilesDetail::Load(
-        *this, path, FileKindNumber::TAP,
+        *this, path, FileKindNumber::TAP, CurrentFileRecords::Instance().avatarTape,
         [](AvatarRoot& root, FILE* stream, int version) { return root.ReadAvatarTapes(stream, version); });
 }
 

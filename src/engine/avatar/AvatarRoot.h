@@ -122,14 +122,23 @@ public:
     // that cannot be written is removed; a written one becomes the current measure (avatar tape)
     // file.
     void SaveMeasures(const QString& path) const;
-    // ---- Avatar size file (AvatarSizeFile.cpp) -----------------------------------------------------
+    void SaveAvatarTapes(const QString& path) const;
+    // The records part of those files, after the avatar has read and accepted the header. The
+    // records replace the list (for measures with an undo record when recordUndo is set) and are
+    // computed on the main skin controller's mesh. A cut or impossible record refuses the whole
+    // file with the corrupted-file message and leaves the lists as they were.
+    bool ReadMeasures(FILE* stream, int version, bool recordUndo);
+    bool ReadAvatarTapes(FILE* stream, int version);
+    // The sizes part of the avatar size file, after the avatar has read and accepted the header;
+    // with rebuild the avatar is refitted to them. False, with nothing changed, for a damaged file
+    // ("Invalid Avatar Size data."); the sizes are read into temporaries and taken only when the
+    // body space they form is valid.
+    bool ReadAvatarSize(FILE* stream, int version, bool rebuild);
+    // ---- Avatar size file (AvatarRootSizeFile.cpp) --------------------------------------------------
     // Writes the current body, the definitions, the body space and the segments; refuses, with a
     // message, an avatar without body space or main skin controller.
     void SaveAvatarSize(const QString& path) const;
     void WriteAvatarSizeContent(FILE* stream) const;
-    // Reads the sizes after the file's identification into temporaries and takes them only when the
-    // body space they form is valid ("Invalid Avatar Size data." otherwise); rebuilds on request.
-    bool ReadAvatarSize(FILE* stream, int version, bool rebuild);
     // Rebuilds the segments from the skin weights of a COLLADA model's body skin (the skin on the
     // node "bodyShape_skin"); the model is deleted afterwards. False, segments unchanged, for
     // another suffix, an unreadable file or a model without that skin.
@@ -140,13 +149,7 @@ public:
     // Takes the element's values (centimetres, by attribute; 0 or absent leaves a size as it is)
     // into the current body and rebuilds it.
     void ApplyAvatarElement(const std::map<QString, float>& values);
-    void SaveAvatarTapes(const QString& path) const;
-    // The records part of those files, after the avatar has read and accepted the header. The
-    // records replace the list (for measures with an undo record when recordUndo is set) and are
-    // computed on the main skin controller's mesh. A cut or impossible record refuses the whole
-    // file with the corrupted-file message and leaves the lists as they were.
-    bool ReadMeasures(FILE* stream, int version, bool recordUndo);
-    bool ReadAvatarTapes(FILE* stream, int version);
+    // ---------------------------------------------------------------------------------------------
     // Bring the objects up to date with the mesh: after reading, every path is rebuilt from the
     // records (RefreshMeasures, RefreshLoadedAvatarTapes); files of version 0 have no paths, and
     // only their heights are rebuilt (RefreshLegacyMeasures); after the body moved, the clicked
@@ -249,6 +252,8 @@ public:
 
     // Element id of the pelvis joint.
     quint32 pelvisId = 0;
+    // The avatar draws this root's skeleton while it is set.
+    bool skeletonDrawn = true;
 
     // ---- Size definitions -------------------------------------------------------------------------
     // Where a size lies in its definition's range: 0 at min, 1 at max, outside the range below 0

@@ -1,11 +1,13 @@
 #include "engine/editor/PatternEditor.h"
 
+#include "engine/cloth/ClothController.h"
 #include "engine/cloth/trim/ButtonArbiter.h"
 #include "engine/cloth/trim/ButtonHead.h"
 #include "engine/cloth/trim/ButtonHole.h"
 #include "engine/cloth/trim/Piping.h"
 #include "engine/core/ElementType.h"
 #include "engine/core/FabricLibrary.h"
+#include "engine/core/MainFrameBase.h"
 #include "engine/core/PatternImportOption.h"
 #include "engine/core/Services.h"
 #include "engine/core/util/BinaryRecord.h"
@@ -13,6 +15,7 @@
 #include "engine/material/ColorWay.h"
 #include "engine/material/IMaterialLibrary.h"
 #include "engine/pattern/line/DummyShape2D.h"
+#include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/Tack.h"
 #include "engine/pattern/line/TackOnAvatar.h"
 #include "engine/pattern/piece/PatternList.h"
@@ -161,6 +164,94 @@ void PatternEditor::MakeCurrent(PatternEditor* editor)
     Services::Set<IPatternEditorLink>(editor);
     Services::Set<PatternEditorPieces>(editor);
     Services::Set<BugReportDetailsWriter>(editor != nullptr ? &PrintLibraryEditorUndoStack : nullptr);
+}
+
+void PatternEditor::ResetModificationLevels()
+{
+    for (Pattern* pattern : patterns) {
+        if (pattern == nullptr)
+            continue;
+        pattern->m_ModificationLevel = 0;
+        for (Shape2D* shape : pattern->InternalShapes) {
+            if (shape != nullptr)
+                shape->m_ModificationLevel = 0;
+        }
+    }
+}
+
+bool PatternEditor::RebuildCloth(int level, bool full)
+{
+    PatternList changed;
+    for (Pattern* pattern : patterns) {
+        if (pattern == nullptr || (!full && pattern->m_ModificationLevel < 4))
+            continue;
+        pattern->BuildTriangleSearchGrid();
+        changed.push_back(pattern);
+    }
+    if (ClothController* cloth = Library::GetClothController()) {
+        if (level >= 5 && !changed.empty())
+            cloth->ClearSimulationData();
+        PatternList shown;
+        for (Pattern* pattern : changed) {
+            if (cloth->patterns.Contains(pattern))
+                shown.push_back(pattern);
+        }
+        if (!shown.empty())
+            cloth->UpdatePatternShapes(shown);
+    }
+    if (MainFrameBase* frame = GetMainFrame()) {
+        if (level == 4)
+            frame->RefreshObjectBrowser();
+        frame->Redraw3DView();
+    }
+    return true;
+}
+
+void PatternEditor::RefreshAllStitchLines(bool /*force*/)
+{
+    for (Pattern* pattern : patterns) {
+        if (pattern == nullptr)
+            continue;
+        for (ThickParametricLine* line : pattern->thickLines) {
+            if (line != nullptr)
+                line->UpdateStitches(true, true);
+        }
+        for (Shape2D* shape : pattern->InternalShapes) {
+            if (shape == nullptr)
+                continue;
+            for (ThickParametricLine* line : shape->m_ThickLineList) {
+                if (line != nullptr)
+                    line->UpdateStitches(true, true);
+            }
+        }
+    }
+    for (SeamLinePair* pair : seamLinePairs) {
+        if (pair != nullptr)
+            pair->RebuildStitches();
+    }
+}
+
+void PatternEditor::SwapClothItems(ClothItems& items)
+{
+    std::swap(patterns, static_cast<std::vector<Pattern*>&>(items.patterns));
+    std::swap(seamLinePairs, items.seamLinePairs);
+    std::swap(pipings, items.pipings);
+    std::swap(bastings, items.bastings);
+    std::swap(subLayers, items.subLayers);
+    std::swap(buttonArbiters, items.buttonArbiters);
+}
+
+void PatternEditor::SetSeamTaping(Shape2D* shape, Line* line, bool on)
+{
+    if (shape == nullptr || line == nullptr)
+        return;
+    line->SetSeamTaping(on);
+    auto* twin = dynamic_cast<Shape2D*>(shape->GetTwin());
+    const auto index = std::find(shape->m_LineList.begin(), shape->m_LineList.end(), line) - shape->m_LineList.begin();
+    if (twin != nullptr && index < static_cast<std::ptrdiff_t>(twin->m_LineList.size())) {
+        if (Line* twinLine = twin->m_LineList[static_cast<std::size_t>(index)])
+            twinLine->SetSeamTaping(on);
+    }
 }
 
 void PatternEditor::CollectClothItems(ClothItems& items) const

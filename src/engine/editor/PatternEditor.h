@@ -14,6 +14,7 @@
 #include "engine/scene/PatternEditorPieces.h"
 #include "engine/seam/SeamLinePair.h"
 #include "engine/seam/SeamLineStitchPair.h"
+#include "engine/undo/Editor2D.h"
 #include "engine/undo/UnReChangeSeamLineStitchByPointerList.h"
 #include "engine/undo/UnReChangeThickParametricLineByPointerList.h"
 #include "engine/undo/UnReFunction.h"
@@ -34,7 +35,10 @@ class Piping;
 
 // The 2D pattern editor, as far as the pattern meshes, shapes and anchors use it: its pattern list,
 // edit mode, camera and UV-guide frame.
-class PatternEditor : public IPatternEditorContext, public IPatternEditorLink, public PatternEditorPieces
+class PatternEditor : public Editor2D,
+                      public IPatternEditorContext,
+                      public IPatternEditorLink,
+                      public PatternEditorPieces
 {
 public:
     // The program has one editor at a time: a new editor becomes the library's pattern editor and
@@ -43,6 +47,9 @@ public:
     PatternEditor() { MakeCurrent(this); }
     ~PatternEditor() override
     {
+        // The records may hold items of the garment lists.
+        while (!undoStack.empty())
+            undoStack.pop_back();
         DeleteGarmentLists();
         if (Library::GetPatternEditor() == this)
             MakeCurrent(nullptr);
@@ -140,32 +147,26 @@ public:
     float grainToolAngle = 0.f;
     // ---------------------------------------------------------------------------------------
 
-    // ---- The undo stack as bug reports show it ---------------------------------------------------
-    // The records in stack order; those before curStackPos are done, those from it on were undone
-    // (the redo tail).
-    std::vector<std::unique_ptr<UnReFunction>> undoStack;
-    int curStackPos = 0;
-    // "stack size: <records>, curStackPos: <position>", then per record "[<index>] " and its lines.
-    void PrintUndoStack(QByteArray& out) const
-    {
-        out += QByteArray("stack size: ") + QByteArray::number(qsizetype(undoStack.size())) +
-               ", curStackPos: " + QByteArray::number(curStackPos) + "\n";
-        for (std::size_t i = 0; i < undoStack.size(); ++i) {
-            out += "[" + QByteArray::number(qsizetype(i)) + "] ";
-            if (undoStack[i] != nullptr)
-                undoStack[i]->Print(out);
-            else
-                out += "\n";
-        }
-    }
-
-    // ---- Undo stack and topstitch style assignment ----------------------------------------------
+    // ---- The undo stack --------------------------------------------------------------------------
+    using Editor2D::PushBackUndoStack;
     void PushBackUndoStack(std::unique_ptr<UnReFunction> record) override
     {
-        undoStack.resize(std::min(static_cast<std::size_t>(std::max(curStackPos, 0)), undoStack.size()));
-        undoStack.push_back(std::move(record));
-        curStackPos = static_cast<int>(undoStack.size());
+        Editor2D::PushBackUndoStack(std::move(record));
     }
+    void RemoveAvatarUndoRecords() override { Editor2D::RemoveAvatarUndoRecords(); }
+    bool IsPatternEditor() const override { return true; }
+    void DeselectAll() override { Library::DeselectAll(); }
+    void ResetModificationLevels() override;
+    // Level 4: the changed patterns' search grids and the cloth's render shapes; level 5 also lets
+    // the cloth be made again from the patterns at the next step.
+    bool RebuildCloth(int level, bool full) override;
+    void RefreshAllStitchLines(bool force) override;
+    void SwapClothItems(ClothItems& items) override;
+    void AddSeamTaping(Shape2D* shape, Line* line) override { SetSeamTaping(shape, line, true); }
+    void RemoveSeamTaping(Shape2D* shape, Line* line) override { SetSeamTaping(shape, line, false); }
+    // On the line and on the line of the same index of the shape's twin.
+    void SetSeamTaping(Shape2D* shape, Line* line, bool on);
+    // ---------------------------------------------------------------------------------------
 
     void ClearGarmentItems() override
     {
@@ -173,8 +174,7 @@ public:
         patterns.clear();
         seamLinePairs.Clear();
         DeleteGarmentLists();
-        undoStack.clear();
-        curStackPos = 0;
+        RemoveGarmentUndoRecords();
         Library::RemoveClothController(Library::GetClothController());
         Library::ReleaseDefaultFabric();
         Library::CreateDefaultFabric();
@@ -285,7 +285,7 @@ private:
     static void PrintLibraryEditorUndoStack(QByteArray& out)
     {
         if (const PatternEditor* editor = Library::GetPatternEditor())
-            editor->PrintUndoStack(out);
+            editor->DumpUndoStack(out);
     }
 
     // Gives the style to every item (telling the user where styles go when there is none) and, with

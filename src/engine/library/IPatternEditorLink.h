@@ -30,6 +30,8 @@ public:
 
     // Pushes the record onto the editor's undo stack (dropping the redo tail).
     virtual void PushBackUndoStack(std::unique_ptr<UnReFunction> record) = 0;
+    // The avatar changed: the avatar's undo records leave the stack.
+    virtual void RemoveAvatarUndoRecords() = 0;
 
     // Appends every selected parametric line of every piece and of each piece's internal shapes.
     virtual void CollectSelectedThickLines(std::vector<ParametricLine*>& lines) const = 0;

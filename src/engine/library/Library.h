@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/avatar/Avatar.h"
+#include "engine/avatar/SceneProp.h"
 #include "engine/avatar/animation/AnimationController.h"
 #include "engine/cloth/SimulationProperties.h"
 #include "engine/cloth/StressMapSettings.h"
@@ -13,6 +14,7 @@
 #include "engine/core/util/FileRecord.h"
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
+#include "engine/library/IAvatarScene.h"
 #include "engine/library/IPatternEditorLink.h"
 #include "engine/library/ISketchEditor.h"
 #include "engine/material/PatternPhysicalProperty.h"
@@ -60,6 +62,7 @@ class LibraryPieceServices;
 class IStitchPresetLibrary;
 class MaterialLibraryStore;
 class MergedGraph;
+class Pattern;
 class PatternEditor;
 class PrintTexture;
 class PuckeringProperty;
@@ -569,9 +572,34 @@ public:
     static void UpdateAllColorwayMaterials();
     // ---------------------------------------------------------------------------------------------
 
-    // ---- Stand-in until Avatars, scene props, cameras and print textures: the garment's graphics ----
-    // Every graphic of the pattern editor's pieces, in piece and list order, buttonholes left out.
+    // ---- Avatars, scene props, cameras and print textures (LibraryScene.cpp) ------------------------
+    // Every graphic of the garment's pieces (CollectGarmentPatterns), in piece and list order,
+    // buttonholes left out; a graphic of a deactivated piece is listed.
     static void CollectPrintTextures(std::vector<FabricShape2D*>& graphics);
+    // Every piece of the pattern editor and of the cloth controller (either may be missing), each
+    // once, appended to patterns; the order carries no meaning.
+    static void CollectGarmentPatterns(std::vector<Pattern*>& garmentPatterns);
+    // A scene prop record with the default import placement and the file record of path, both
+    // under the node id (an earlier record under the id is replaced).
+    static void RegisterSceneProp(std::uint32_t nodeId, const QString& path);
+    // The node id of the n-th scene prop in id order; 0 (no element id) when n is out of range.
+    static std::uint32_t GetScenePropIdAt(std::int32_t index);
+    // The prop record under the node id, or none.
+    static SceneProp* GetSceneProp(std::uint32_t nodeId);
+    static std::size_t GetScenePropCount() { return sceneProps.size(); }
+    // Forgets every prop file; deletes every prop's node with its subtree (purging what no longer
+    // has a reference) and then the record.
+    static void RemoveAllSceneProps();
+    // Forgets what depended on the previous avatar: its body and camera animations on the main time
+    // line, the avatars' poses, the view's avatar-dependent object and imported cameras, and the
+    // avatar-side undo records of the pattern editor.
+    static void ResetAvatarState();
+    // The active camera of the 3D view's scene. The scene keeps exactly one camera active: none is
+    // a failed check (and none is answered), as is asking without a 3D view.
+    static Camera* GetCurrentCamera();
+    // The 3D view's scene while it exists (not owned); it takes itself out when it goes.
+    static IAvatarScene* GetAvatarScene() { return avatarScene; }
+    static void SetAvatarScene(IAvatarScene* scene) { avatarScene = scene; }
     // ---------------------------------------------------------------------------------------------
 
 private:
@@ -816,6 +844,9 @@ private:
     static void SetPatternEditor(PatternEditor* editor) { patternEditor = editor; }
     static inline ClothController* clothController = nullptr;
     static inline WindController* windController = nullptr;
+    static inline IAvatarScene* avatarScene = nullptr;
+    // The scene props by the element id of their node, ordered by id.
+    static inline std::map<std::uint32_t, std::unique_ptr<SceneProp>> sceneProps;
     static inline std::vector<Element*> controllers;
     static inline std::vector<Element*> shapes;
     static inline std::vector<Element*> materialShapes;

@@ -354,18 +354,4 @@ void Library::EnsureDefaultColorway()
     GetMaterialStore().MaterialLibraryStore::SetCurrentColorway(0, false, false);
 }
 
-void Library::CollectPrintTextures(std::vector<FabricShape2D*>& graphics)
-{
-    const IPatternEditorContext* editor = Services::Get<IPatternEditorContext>();
-    if (editor == nullptr)
-        return;
-    for (Pattern* piece : editor->GetPatterns()) {
-        if (piece == nullptr)
-            continue;
-        for (FabricShape2D* graphic : piece->PrintTextures)
-            if (graphic != nullptr && dynamic_cast<ButtonHole*>(graphic) == nullptr)
-                graphics.push_back(graphic);
-    }
-}
-
 } // namespace Velira

@@ -17,12 +17,14 @@
 #include "engine/material/Image.h"
 #include "engine/material/Texture.h"
 #include "engine/render/Framebuffer.h"
+#include "engine/render/PartialPhysicalPropertyHelper.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/gl/ShaderSupport.h"
 #include "engine/scene/light/Light.h"
 #include "engine/scene/wind/WindController.h"
 #include "platform/fbx/FBXLoader.h"
+#include "platform/shader/glShaderManager.h"
 
 #include <GL/glew.h>
 
@@ -79,18 +81,21 @@ vec4 Opaque(const vec3& colour)
 
 } // namespace SceneGraphDetail
 
-SceneGraph::SceneGraph()
+SceneGraph::SceneGraph() : shaderManager(std::make_unique<glShaderManager>())
 {
     rootNode = std::make_unique<Transformer3D>(QStringLiteral("3D Simulation"));
     auto cloth = std::make_unique<Transformer3D>(QStringLiteral("Cloth"));
     clothNode = cloth.get();
     rootNode->AddChild(cloth.release());
     CreateCamera(vec3(), vec3(), true, false);
+    Library::SetAvatarScene(this);
     groundHeight = Library::GetSimulationSettings().parameters.groundHeight - 0.1f;
 }
 
 SceneGraph::~SceneGraph()
 {
+    if (Library::GetAvatarScene() == this)
+        Library::SetAvatarScene(nullptr);
     // Avatars hang under the root node: their controllers and shapes leave the library with them,
     // and the avatar object must not keep the node the tree deletes.
     Avatar& avatar = Avatar::Instance();
@@ -225,6 +230,11 @@ void SceneGraph::RemoveImportedCameras()
     }
 }
 
+void SceneGraph::ReleaseAvatarDependents()
+{
+    fbxLoader.reset();
+}
+
 void SceneGraph::SetActiveCamera(Camera* camera)
 {
     if (camera == currentCamera)
@@ -330,11 +340,6 @@ void SceneGraph::Initialize(const QString& projectPath, PatternEditor* patternEd
     VLProgressManager::FinishNotice(true);
     if (temporary)
         RemovePath(contentPath);
-}
-
-void SceneGraph::SetClothRecording(View3DBase* /*view*/, bool on)
-{
-    Library::GetMainTimeLine().recording = on;
 }
 
 } // namespace Velira

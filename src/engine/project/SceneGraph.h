@@ -2,6 +2,7 @@
 
 #include "engine/core/math/Matrix.h"
 #include "engine/core/math/Vector.h"
+#include "engine/library/IAvatarScene.h"
 #include "engine/project/ClothFileInfo.h"
 #include "engine/project/Window.h"
 
@@ -9,6 +10,7 @@
 #include <QtCore/QStringList>
 
 #include <array>
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -28,15 +30,17 @@ class MainFrameBase;
 class PatternEditor;
 class Texture;
 class Transformer3D;
+class PartialPhysicalPropertyHelper;
 class View3DBase;
-class glShader;
+class glShaderManager;
+class glShaderProgram;
 
 // The root of the 3D scene and the drawing half of the 3D window: the node tree ("3D Simulation"
 // with the garment's node "Cloth" below it), the cameras, the lights, the background and the
 // OpenGL state of the window. The 3D view derives from it; there is one.
 //
 // GUI thread, with the 3D window's OpenGL context current wherever OpenGL is touched.
-class SceneGraph : public Window
+class SceneGraph : public Window, public IAvatarScene
 {
 public:
     // The root and cloth nodes and the first camera, active, at its home values from the settings.
@@ -58,7 +62,63 @@ public:
     void InitializeGL();
     // The fixed OpenGL state every frame starts from.
     void SetupGLState();
-    QString GetGLVendor() const;
+    virtual QString GetGLVendor() const;
+
+    // ---- Drawing (SceneGraphDrawing.cpp) ----------------------------------------------------------
+    // One frame into a viewport of the given size: the programs, the shadow map and the normal-map
+    // target follow the render options first (made when needed, freed when not), then the shadow
+    // pass, then the background and the scene passes; a red and cyan anaglyph in stereo. A scene
+    // whose root node has no children draws nothing after the shadow pass.
+    void RenderScene(int width, int height, bool stereo);
+    // One view of the scene: viewport, camera, the shadow map bound, the normal-map pass, the
+    // scene passes and the scene objects' own drawing.
+    void DrawView(int width, int height, bool stereo, bool keepColourMask, bool leftEye);
+    // Opaque parts, ground and grid, then the transparent parts back faces first, with the
+    // cartoon or standard program when shaders are on.
+    void DrawScenePasses();
+    // Every light under the root node that is on becomes the next OpenGL light; with a program,
+    // "uLightCount" and "uShadowLightIndex" follow.
+    void ApplyLights(glShaderProgram* program);
+    void DrawBackground();
+    void DrawGround();
+    // The shadow casters' depth as the shadow light sees the avatar; nothing without a shadow light.
+    void RenderShadowMap();
+    // Binds the shadow map on its unit with the texture matrix that carries eye coordinates into
+    // the shadow light's view; false without a shadow light.
+    bool BindShadowMap(bool stereo, bool leftEye);
+    // The first light under the root node that is on and casts the shadow, or none.
+    Light* FindShadowLight() const;
+    // Loads the standard, cartoon and physical-property programs that do not exist yet from the
+    // "Source/Shader" files of the program folder; a program that fails stays absent.
+    void CreateShaderPrograms();
+    void ReleaseShaderPrograms();
+    // A square depth-texture framebuffer of the largest size from 4092 down to 63 that completes;
+    // none when framebuffer objects are missing or no size completes.
+    void CreateShadowFramebuffer();
+    // The normal-map target of the size with the anti-aliasing sample count, when there is none.
+    void CreatePhysicalPropertyHelper(int width, int height);
+    // Stores the window size and keeps an existing normal-map target at that size.
+    void SetViewportSize(int width, int height);
+    // The start-up probes: whether shadows, the normal-map pass and vertex buffers can be used.
+    // Each answers and sets flag alike, except that vertex buffers are refused (flag false) on
+    // Intel drivers while the answer still tells whether the extension exists.
+    bool CanUseShadows(bool& flag);
+    bool CanUseNormalMapPass(bool& flag);
+    bool CanUseVertexBuffers(bool& flag);
+
+    // Where the viewport lies in a window of width by height: the whole window, or with the fixed
+    // view size a fitted rectangle, at the centre when centreFixedView is set. integerHalf takes
+    // the centre from the integer half of the window size, else from the exact half.
+    struct ViewportRectangle
+    {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+    ViewportRectangle PlaceViewport(int windowWidth, int windowHeight, bool integerHalf) const;
+    // The framebuffer the window shows (0, or the one its widget draws into).
+    unsigned int windowFramebuffer = 0;
 
     // The program-wide OpenGL limits InitializeGL reads.
     static inline bool glInitialized = false;
@@ -75,7 +135,11 @@ public:
     // Makes every camera that is not transient current in turn (the last stays current), then
     // deletes the transient ones. Without a current camera afterwards, none is current until the
     // next activation.
-    void RemoveImportedCameras();
+    void RemoveImportedCameras() override;
+    // The scene's cameras and the loader the last FBX avatar left, as the library's avatar reset
+    // sees them. The scene registers itself with the library while it exists (the latest made).
+    const std::vector<Camera*>& GetSceneCameras() const override { return cameras; }
+    void ReleaseAvatarDependents() override;
     // Makes the camera the current one: the previous current camera's active flag is cleared, so
     // exactly one camera is active. Nothing when it is current already.
     virtual void SetActiveCamera(Camera* camera);
@@ -132,9 +196,22 @@ public:
     Transformer3D* LoadSceneProp(const QString& path, float scale, bool autoScale, int xAxis, int yAxis, int zAxis,
                                  bool invertX, bool invertY, bool invertZ, const Matrix4& placement);
 
-    // Stand-in until Cloth recording and scene animation files: starts or stops recording the
-    // simulated cloth as an animation. Only sets the main time line's recording flag yet.
-    void SetClothRecording(View3DBase* view, bool on);
+    // ---- Cloth recording and pattern files (SceneGraphRecording.cpp) -------------------------------
+    // Starts or stops recording the simulated cloth, in animation mode only. A start (when not
+    // recording and a cloth exists) brings the cloth in line with the 2D edits, switches it on and
+    // puts a new "Cloth" recording on the recording time line from the main time line's current
+    // time (0 on an empty main time line). A stop moves every recording that took frames to the main
+    // time line and switches the cloth and the main time line off. The main window's
+    // recording-sensitive actions are off while recording. The view is this scene's own 3D view.
+    void SetClothRecording(View3DBase* view, bool start);
+    // Where the running recording started on the main time line.
+    float recordingStartTime = 0.f;
+    // Imports a pattern file (PacX, DXF with its grading rules, AMX) into the pattern editor, added
+    // to the garment with merge. Nothing without a pattern editor.
+    void LoadPatternFile(const QString& path, bool merge, int importOption, const QString& unused);
+    // Brings the 3D cloth in line with the 2D editor's edits at the level; the window's scene, which
+    // knows the editor, does it.
+    virtual void SynchronizeWith3D(int /*level*/) {}
 
     // ---- COLLADA models (SceneGraphColladaImport.cpp) ----------------------------------------------
     // Reads the COLLADA file at path into a node tree and, when a parent is given, hangs the tree
@@ -184,10 +261,28 @@ public:
     // the library is purged of what no longer has a reference.
     void DeleteAvatar(AvatarRoot* avatarRoot);
 
-    // Stand-in until Accessory file: loads a hair or shoe accessory onto the current avatar. Loads
-    // nothing yet.
+    // ---- Accessories (SceneGraphAccessoryFile.cpp) -------------------------------------------------
+    // Accessory kinds: hair hangs on the head joint, shoes on the avatar root; other models attach
+    // nowhere.
+    static constexpr int kHairAccessory = 0;
+    static constexpr int kShoeAccessory = 1;
+    static constexpr int kNoAccessory = 2;
+    // Loads a hair or shoe accessory from a COLLADA model (".dae": its first node's name tells the
+    // kind) or an accessory file (".zacs": its meta file tells the kind, the members and the
+    // avatars it fits) and attaches every top-level node of it to the avatar. Of the import
+    // options only the scale is used. Failures are told to the user and leave the scene as it was;
+    // a node that cannot attach is discarded while the others attach.
     void LoadAccessory(const QString& path, float scale, bool autoScale, int xSource, int ySource, int zSource,
                        bool invertX, bool invertY, bool invertZ);
+    // Hangs one node of a loaded accessory model on the avatar: hair on its first node named
+    // "j_c_headTip" or "Head", shoes on the avatar root. An attached accessory of the same mark
+    // under that joint is removed first. With resetPlacement the node sits at the joint itself,
+    // else it keeps its place in the world. False, with the user told, when the avatar has no such
+    // joint.
+    bool AttachAccessory(Transformer3D* node, int kind, AvatarRoot* avatarRoot, bool resetPlacement);
+    // Which accessory a node carries: 1 hair, 3 left shoe, 2 right shoe; 0 for any other node.
+    int GetAccessoryMark(const Transformer3D* node) const;
+
     // Stand-in until Cloth recording and scene animation files: applies a pose file to the avatar
     // it belongs to. Applies nothing yet.
     void ApplyPoseFile(const QString& path, int poseOption, bool askHow, bool useCurrentAvatar, bool poseFlag);
@@ -248,10 +343,13 @@ public:
     bool presentationCamera = false;
     // Every camera of the scene; the root node owns them as children.
     std::vector<Camera*> cameras;
-    // The programs of the drawing passes; none until the drawing code makes them.
-    glShader* standardProgram = nullptr;
-    glShader* cartoonProgram = nullptr;
-    glShader* physicalPropertyProgram = nullptr;
+    // The maker and owner of the drawing programs; it lives as long as the scene graph.
+    std::unique_ptr<glShaderManager> shaderManager;
+    // The programs of the drawing passes (owned by the manager); none until the drawing code
+    // makes them or after a failed load.
+    glShaderProgram* standardProgram = nullptr;
+    glShaderProgram* cartoonProgram = nullptr;
+    glShaderProgram* physicalPropertyProgram = nullptr;
     // One reference held.
     Texture* backgroundTexture = nullptr;
     std::array<float, 4> clearColor{0.4f, 0.4f, 0.4f, 1.0f};
@@ -261,6 +359,8 @@ public:
     bool savedShowBackgroundImage = true;
     bool cartoonMode = false;
     std::unique_ptr<Framebuffer> shadowFramebuffer;
+    // The off-screen target of the normal-map pass; only while that pass is on.
+    std::unique_ptr<PartialPhysicalPropertyHelper> normalMapTarget;
     bool groundVisible = true;
     std::unique_ptr<Transformer3D> rootNode;
     // Child of the root node; the garment hangs below it.
@@ -299,6 +399,13 @@ private:
     // The items a merged garment added join the running cloth.
     void AppendToRunningCloth(ClothController& cloth, const ClothItems& added, unsigned int version);
     // ---------------------------------------------------------------------------------------------
+
+    // Deletes an accessory node with its subtree; its skins leave the cloth's collision bodies.
+    void RemoveAccessoryNode(Transformer3D* node);
+    // Deletes a loaded model's root with whatever did not attach.
+    void DeleteModelTree(Transformer3D* modelRoot);
+    // The accessory marks by node id (ids are unique for the whole run).
+    std::map<quint32, int> accessoryMarks;
 
     // Current camera switch shared by construction and activation: clears the previous camera's
     // flag and sets the new one's.

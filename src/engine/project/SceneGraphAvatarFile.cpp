@@ -290,10 +290,6 @@ void SceneGraph::DeleteAvatar(AvatarRoot* avatarRoot)
 
 // ---- Stand-ins --------------------------------------------------------------------------------------
 
-void SceneGraph::LoadAccessory(const QString& /*path*/, float /*scale*/, bool /*autoScale*/, int /*xSource*/,
-                               int /*ySource*/, int /*zSource*/, bool /*invertX*/, bool /*invertY*/, bool /*invertZ*/)
-{}
-
 void SceneGraph::ApplyPoseFile(const QString& /*path*/, int /*poseOption*/, bool /*askHow*/, bool /*useCurrentAvatar*/,
                                bool /*poseFlag*/)
 {}

@@ -281,7 +281,7 @@ bool SceneGraph::LoadProject(const QString& contentPath, PatternEditor* patternE
         Library::GetCurrentFile(Library::CurrentFile::AvatarSize).SetFile(avatarSize);
         if (version <= 3) {
             if (IsExistingDifferentFile(pose, Library::CurrentFile::Pose))
-                avatar.LoadPose(pose, avatar.GetCurrentAvatarRoot(), 0, 0, false);
+                avatar.LoadPose(pose, avatar.GetCurrentAvatarRoot(), false, 0);
             Library::GetCurrentFile(Library::CurrentFile::Pose).SetFile(pose);
         } else {
             if (IsExistingDifferentFile(arrangementVolume, Library::CurrentFile::ArrangementVolumes))

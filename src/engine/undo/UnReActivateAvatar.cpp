@@ -4,13 +4,13 @@
 
 namespace Velira {
 
-void UnReActivateAvatar::Undo()
+void UnReActivateAvatar::Undo(Editor2D* /*editor*/)
 {
     if (root != nullptr)
         root->SetActivated(!activated);
 }
 
-void UnReActivateAvatar::Redo()
+void UnReActivateAvatar::Redo(Editor2D* /*editor*/)
 {
     if (root != nullptr)
         root->SetActivated(activated);

@@ -13,8 +13,8 @@ class UnReActivateAvatar : public UnReFunctionAvatar
 public:
     UnReActivateAvatar(AvatarRoot* root, bool activated) : root(root), activated(activated) {}
 
-    void Undo() override;
-    void Redo() override;
+    void Undo(Editor2D* /*editor*/) override;
+    void Redo(Editor2D* /*editor*/) override;
 
 private:
     AvatarRoot* root;

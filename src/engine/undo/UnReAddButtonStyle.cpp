@@ -35,13 +35,13 @@ UnReAddButtonStyle::~UnReAddButtonStyle()
         style->MinusRefer();
 }
 
-void UnReAddButtonStyle::Undo()
+void UnReAddButtonStyle::Undo(Editor2D* /*editor*/)
 {
     SwapLists();
     ApplySelection(before);
 }
 
-void UnReAddButtonStyle::Redo()
+void UnReAddButtonStyle::Redo(Editor2D* /*editor*/)
 {
     SwapLists();
     ApplySelection(after);

@@ -26,8 +26,8 @@ public:
     UnReAddButtonStyle& operator=(const UnReAddButtonStyle&) = delete;
     ~UnReAddButtonStyle() override;
 
-    void Undo() override;
-    void Redo() override;
+    void Undo(Editor2D* /*editor*/) override;
+    void Redo(Editor2D* /*editor*/) override;
 
     const std::vector<ButtonHeadStyle*>& GetAddedButtonStyles() const { return addedButtons; }
     const std::vector<ButtonHoleStyle*>& GetAddedButtonHoleStyles() const { return addedHoles; }

@@ -56,16 +56,16 @@ UnReAssignToNewStyle::UnReAssignToNewStyle(const ButtonStyleListLinks& listLinks
       kept(std::move(oldStyleIndices)), items(std::move(reassigned)), elementType(type)
 {}
 
-void UnReAssignToNewStyle::Undo()
+void UnReAssignToNewStyle::Undo(Editor2D* editor)
 {
     SwapItemStyles();
-    UnReAddButtonStyle::Undo();
+    UnReAddButtonStyle::Undo(editor);
 }
 
-void UnReAssignToNewStyle::Redo()
+void UnReAssignToNewStyle::Redo(Editor2D* editor)
 {
     SwapItemStyles();
-    UnReAddButtonStyle::Redo();
+    UnReAddButtonStyle::Redo(editor);
 }
 
 void UnReAssignToNewStyle::SwapItemStyles()

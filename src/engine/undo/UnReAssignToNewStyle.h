@@ -20,8 +20,8 @@ public:
                          SelectionList selectionAfter, std::vector<int> oldStyleIndices, std::vector<Element*> items,
                          int elementType);
 
-    void Undo() override;
-    void Redo() override;
+    void Undo(Editor2D* /*editor*/) override;
+    void Redo(Editor2D* /*editor*/) override;
 
     const std::vector<int>& GetKeptIndices() const { return kept; }
     const std::vector<Element*>& GetItems() const { return items; }

@@ -31,9 +31,9 @@ public:
     UnReAssignToNewTopStitchStyle& operator=(const UnReAssignToNewTopStitchStyle&) = delete;
     ~UnReAssignToNewTopStitchStyle() override;
 
-    void Undo() override { Exchange(); }
-    void Redo() override { Exchange(); }
-    int GetSynchronizationLevel() const override { return 4; }
+    void Undo(Editor2D* /*editor*/) override { Exchange(); }
+    void Redo(Editor2D* /*editor*/) override { Exchange(); }
+    int GetSyncLevel() const override { return 4; }
 
     TopStitchStyleProperty* GetNewStyle() const { return m_NewStyle; }
     const std::vector<ThickParametricLine*>& GetLines() const { return m_Lines; }

@@ -1,11 +1,20 @@
 #include "engine/undo/UnReChangeClothShape.h"
 
 #include "engine/cloth/ClothController.h"
+#include "engine/core/MainFrameBase.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/undo/Editor2D.h"
 
 namespace Velira {
 
-UnReChangeClothShape::UnReChangeClothShape(const PatternList& patterns, int kind) : shape(Take(patterns)), kind(kind) {}
+UnReChangeClothShape::UnReChangeClothShape(Editor2D* editor, const PatternList& patterns,
+                                           const SeamLinePairList& seamLinePairs, int kind)
+    : UnReFunctionCloth(editor), m_Patterns(patterns), m_SeamLinePairs(seamLinePairs), m_Shape(Take(patterns)),
+      kind(kind)
+{
+    m_Patterns.owning = false;
+    m_FullSync = kind != 0;
+}
 
 UnReChangeClothShape::Shape UnReChangeClothShape::Take(const PatternList& patterns)
 {
@@ -14,36 +23,35 @@ UnReChangeClothShape::Shape UnReChangeClothShape::Take(const PatternList& patter
         taken.vertexCounts.push_back(pattern != nullptr ? pattern->GetVertexCount() : 0);
         taken.positions.push_back(pattern != nullptr ? pattern->positions3D : std::vector<float>());
         taken.draped.push_back(pattern != nullptr && pattern->Draped);
-        taken.arrangementMatrices.push_back(pattern != nullptr ? pattern->PlacementMatrix : Matrix4());
+        taken.placementMatrices.push_back(pattern != nullptr ? pattern->PlacementMatrix : Matrix4());
         taken.arrangements.push_back(pattern != nullptr ? pattern->arrangement : Arrangement());
     }
     return taken;
 }
 
-void UnReChangeClothShape::Exchange()
+bool UnReChangeClothShape::Exchange(Editor2D* editor)
 {
     ClothController* cloth = ClothController::Instance();
     if (cloth == nullptr)
-        return;
-    Shape now = Take(cloth->patterns);
-    // The record's patterns are the controller's first ones, in the controller's order.
-    const std::vector<Pattern*> list(cloth->patterns.begin(),
-                                     cloth->patterns.begin() + static_cast<std::ptrdiff_t>(std::min(
-                                                                   shape.vertexCounts.size(), cloth->patterns.size())));
-    cloth->RestoreClothShape(list, shape.vertexCounts, shape.positions, shape.draped, shape.arrangementMatrices,
-                             shape.arrangements, true);
+        return false;
+    for (std::size_t i = 0; i < m_Patterns.size() && i < m_Shape.vertexCounts.size(); ++i) {
+        const Pattern* pattern = m_Patterns[i];
+        if (pattern != nullptr && pattern->GetVertexCount() != m_Shape.vertexCounts[i])
+            return false;
+    }
+    Shape now = Take(m_Patterns);
+    const std::vector<Pattern*> list(m_Patterns.begin(), m_Patterns.end());
+    cloth->RestoreClothShape(list, m_Shape.vertexCounts, m_Shape.positions, m_Shape.draped, m_Shape.placementMatrices,
+                             m_Shape.arrangements, true);
     cloth->ResetState();
-    shape = std::move(now);
-}
-
-void UnReChangeClothShape::Undo()
-{
-    Exchange();
-}
-
-void UnReChangeClothShape::Redo()
-{
-    Exchange();
+    m_Shape = std::move(now);
+    cloth->SetSimulating(false);
+    if (editor != nullptr) {
+        editor->UpdateView3D();
+        if (MainFrameBase* frame = editor->GetMainFrame())
+            frame->RefreshObjectBrowserForSelection();
+    }
+    return true;
 }
 
 } // namespace Velira

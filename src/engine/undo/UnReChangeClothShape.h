@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/core/SeamLinePairList.h"
 #include "engine/core/math/Matrix.h"
+#include "engine/pattern/piece/PatternList.h"
 #include "engine/scene/arrange/Arrangement.h"
-#include "engine/undo/UnReFunction.h"
+#include "engine/undo/UnReFunctionCloth.h"
 
 #include <QtCore/QtGlobal>
 
@@ -10,29 +12,33 @@
 
 namespace Velira {
 
-class PatternList;
-
 // The garment's cloth shape before an operation that moves the whole cloth (starting the
-// simulation, gluing, superimposing, tracing): per pattern its vertex count, 3D positions, draped
-// flag, arrangement matrix and arrangement. Undo puts that shape back on the scene's cloth
-// controller and resets the solver's motion; redo puts back the shape undo replaced. A pattern
-// remeshed in between no longer fits, and the restore stops there.
-class UnReChangeClothShape : public UnReFunction
+// simulation, placing patterns, a 3D drag): per pattern of the cloth controller its vertex count,
+// 3D positions, draped flag, placement matrix and arrangement. Undo and redo exchange that shape
+// with the cloth's, reset the solver's motion and leave the simulation stopped; the record always
+// holds the shape that is not live. When a pattern's mesh was rebuilt since (its vertex count
+// differs) the record no longer fits and does nothing.
+class UnReChangeClothShape : public UnReFunctionCloth
 {
 public:
-    // kind tells why the shape was taken (1: the simulation was switched on).
-    UnReChangeClothShape(const PatternList& patterns, int kind);
+    // kind 1: taken as the simulation was switched on; undoing back past such a record
+    // synchronises every pattern.
+    UnReChangeClothShape(Editor2D* editor, const PatternList& patterns, const SeamLinePairList& seamLinePairs,
+                         int kind);
 
-    void Undo() override;
-    void Redo() override;
+    void Undo(Editor2D* editor) override { Exchange(editor); }
+    void Redo(Editor2D* editor) override { Exchange(editor); }
+    void Print(QByteArray& out) const override { UnReFunction::Print(out); }
 
     int GetKind() const { return kind; }
-    // A record of the garment side.
-    void Print(QByteArray& out) const override
-    {
-        UnReFunction::Print(out);
-        out += "- Cloth\n";
-    }
+
+protected:
+    // The whole exchange; false when nothing was done (no cloth controller, or the record no
+    // longer fits).
+    bool Exchange(Editor2D* editor);
+
+    PatternList m_Patterns;
+    SeamLinePairList m_SeamLinePairs;
 
 private:
     struct Shape
@@ -40,14 +46,12 @@ private:
         std::vector<quint32> vertexCounts;
         std::vector<std::vector<float>> positions;
         std::vector<bool> draped;
-        std::vector<Matrix4> arrangementMatrices;
+        std::vector<Matrix4> placementMatrices;
         std::vector<Arrangement> arrangements;
     };
     static Shape Take(const PatternList& patterns);
-    // Takes the shape the cloth has now, then restores the other one in its place.
-    void Exchange();
 
-    Shape shape;
+    Shape m_Shape;
     int kind;
 };
 

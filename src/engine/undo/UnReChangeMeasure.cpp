@@ -22,12 +22,12 @@ UnReChangeMeasure::UnReChangeMeasure(MeasureListChange change, ElementVector<Mea
         mainFrame->RefreshMeasurePropertyPage();
 }
 
-void UnReChangeMeasure::Undo()
+void UnReChangeMeasure::Undo(Editor2D* /*editor*/)
 {
     Apply(oldList, before);
 }
 
-void UnReChangeMeasure::Redo()
+void UnReChangeMeasure::Redo(Editor2D* /*editor*/)
 {
     Apply(newList, after);
 }

@@ -21,9 +21,9 @@ public:
         : m_Items(std::move(items)), m_StylesA(std::move(stylesBefore)), m_StylesB(std::move(stylesAfter))
     {}
 
-    void Undo() override { Apply(m_StylesA); }
-    void Redo() override { Apply(m_StylesB); }
-    int GetSynchronizationLevel() const override { return 4; }
+    void Undo(Editor2D* /*editor*/) override { Apply(m_StylesA); }
+    void Redo(Editor2D* /*editor*/) override { Apply(m_StylesB); }
+    int GetSyncLevel() const override { return 4; }
 
     const std::vector<Item*>& GetItems() const { return m_Items; }
 

@@ -16,7 +16,7 @@ UnReDeleteButtonStyleList::UnReDeleteButtonStyleList(std::vector<ButtonHeadStyle
       before(std::move(selectionBefore)), after(std::move(selectionAfter))
 {}
 
-void UnReDeleteButtonStyleList::Undo()
+void UnReDeleteButtonStyleList::Undo(Editor2D* /*editor*/)
 {
     SetShown(true);
     ElementIdMap::DeselectAll();
@@ -24,7 +24,7 @@ void UnReDeleteButtonStyleList::Undo()
         RestoreSelection(entry);
 }
 
-void UnReDeleteButtonStyleList::Redo()
+void UnReDeleteButtonStyleList::Redo(Editor2D* /*editor*/)
 {
     SetShown(false);
     ElementIdMap::DeselectAll();

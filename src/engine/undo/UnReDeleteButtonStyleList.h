@@ -19,8 +19,8 @@ public:
                               std::vector<ButtonHoleStyle*> deletedButtonHoleStyles, SelectionList selectionBefore,
                               SelectionList selectionAfter);
 
-    void Undo() override;
-    void Redo() override;
+    void Undo(Editor2D* /*editor*/) override;
+    void Redo(Editor2D* /*editor*/) override;
 
     const std::vector<ButtonHeadStyle*>& GetButtonStyles() const { return buttons; }
     const std::vector<ButtonHoleStyle*>& GetButtonHoleStyles() const { return holes; }

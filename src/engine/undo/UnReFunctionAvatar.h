@@ -4,8 +4,8 @@
 
 namespace Velira {
 
-// The base of the records of avatar edits, which the editor can take off its stack apart from the
-// garment's records.
+// The base of the records of avatar edits. The editor takes them off its stack as a group when the
+// avatar changes; they survive the clearing of the garment.
 class UnReFunctionAvatar : public UnReFunction
 {
 public:

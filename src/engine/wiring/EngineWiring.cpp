@@ -79,6 +79,15 @@ void WireEditors(WiredObjects& objects)
     objects.patternEditor = std::make_unique<PatternEditor>();
 }
 
+void WireUndoStack(PatternEditor& editor)
+{
+    // Fabric commands, the cloth controller's shape records and the avatar's measure lists record
+    // on the pattern editor's stack; the editor empties these slots when it goes.
+    Services::Set<IFabricUndoStack>(&editor);
+    Services::Set<IClothShapeUndo>(&editor);
+    Services::Set<IAvatarMeasureUndo>(&editor);
+}
+
 } // namespace
 
 void WireEngine()
@@ -90,6 +99,7 @@ void WireEngine()
     WireViewHosts();
     static WiredObjects objects;
     WireEditors(objects);
+    WireUndoStack(*objects.patternEditor);
     wired = &objects;
 }
 

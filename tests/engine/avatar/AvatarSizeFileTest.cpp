@@ -150,8 +150,14 @@ TEST_F(AvatarSizeFile, VersionZeroFilesGetTheNeckOfTheFirstSamples)
     }
 }
 
-TEST(AvatarSizeFileLoading, RefusalsAreToldToTheUser)
+TEST_F(AvatarSizeFile, RefusalsAreToldToTheUser)
 {
+    // The fixture's avatar is the program's avatar for the loads.
+    Transformer3D avatarNode;
+    Transformer3D* const previous = Avatar::Instance().GetAvatarNode();
+    Avatar::Instance().SetAvatarNode(&avatarNode);
+    avatarNode.AddChild(&root);
+    root.avatarId = QStringLiteral("Someone");
     QTemporaryDir folder;
     struct Case
     {
@@ -184,6 +190,8 @@ TEST(AvatarSizeFileLoading, RefusalsAreToldToTheUser)
         if (c.message != nullptr)
             EXPECT_EQ(boxes.shown[0].request.text, QString::fromLatin1(c.message));
     }
+    avatarNode.RemoveChild(&root);
+    Avatar::Instance().SetAvatarNode(previous);
 }
 
 TEST_F(AvatarSizeFile, InterchangeElementCarriesTheSizesInCentimetres)

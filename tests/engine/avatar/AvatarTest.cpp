@@ -148,8 +148,13 @@ TEST(Avatar, BvhMotionThatCannotBeReadSaysSo)
     VeliraTest::RecordingMessageBoxService boxes;
     Avatar avatar;
     EXPECT_FALSE(avatar.LoadBVH("/nowhere/walk.bvh", true, 1.f, 0, 1, 2, false, false, false));
+    EXPECT_TRUE(boxes.shown.empty()) << "without an avatar there is nothing to load onto";
+    Transformer3D node;
+    avatar.SetAvatarNode(&node);
+    EXPECT_FALSE(avatar.LoadBVH("/nowhere/walk.bvh", true, 1.f, 0, 1, 2, false, false, false));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].request.text, "Failed to Load BVH!");
+    avatar.SetAvatarNode(nullptr);
 }
 
 TEST_F(AvatarScene, SkinLookupsWalkTheRenderShapesByElementId)

@@ -143,12 +143,12 @@ TEST_F(GarmentFile, SavingExtendsTheHistoryByTheSavingUser)
             earlier.ModifCount = 4;
             scene.garmentFileInfos = {earlier};
             scene.currentUserID = QString::fromLatin1(c.user);
-            editor.PushBackUndoStack(nullptr);
-            editor.PushBackUndoStack(nullptr);
+            editor.PushBackUndoStack(std::make_unique<UnReFunction>());
+            editor.PushBackUndoStack(std::make_unique<UnReFunction>());
             std::set<QString> files;
             ASSERT_TRUE(scene.WriteGarmentStream(path, files));
             editor.undoStack.clear();
-            editor.curStackPos = 0;
+            editor.curStackPos = -1;
         }
         WindowlessScene scene;
         std::vector<ClothFileInfo> history;

@@ -389,10 +389,10 @@ TEST_F(ButtonStyleFixture, DeletingTheDefaultStyleHidesItAndUndoShowsItAgain)
     EXPECT_EQ(Library::ShownButtonStyles().IndexOf(defaultStyle), 0);
     EXPECT_FALSE(second->IsSelected());
     ASSERT_EQ(editor.undoStack.size(), 2u);
-    editor.undoStack.back()->Undo();
+    editor.undoStack.back()->Undo(&editor);
     EXPECT_TRUE(defaultStyle->IsVisible());
     EXPECT_TRUE(second->IsSelected()) << "the selection before comes back";
-    editor.undoStack.back()->Redo();
+    editor.undoStack.back()->Redo(&editor);
     EXPECT_FALSE(defaultStyle->IsVisible());
     EXPECT_FALSE(second->IsSelected());
 
@@ -413,12 +413,12 @@ TEST_F(ButtonStyleFixture, AddingRecordsTheShownListAndTheSelection)
     EXPECT_EQ(b->referCount, 1u);
     EXPECT_TRUE(b->IsSelected());
     EXPECT_FALSE(a->IsSelected());
-    editor.undoStack.back()->Undo();
+    editor.undoStack.back()->Undo(&editor);
     EXPECT_EQ(Library::ShownButtonHoleStyles(), (std::vector<ButtonHoleStyle*>{a}));
     EXPECT_EQ(Library::MasterButtonHoleStyles().size(), 2u);
     EXPECT_TRUE(a->IsSelected());
     EXPECT_FALSE(b->IsSelected());
-    editor.undoStack.back()->Redo();
+    editor.undoStack.back()->Redo(&editor);
     EXPECT_EQ(Library::ShownButtonHoleStyles(), (std::vector<ButtonHoleStyle*>{a, b}));
     EXPECT_TRUE(b->IsSelected());
     editor.undoStack.clear();
@@ -458,11 +458,11 @@ TEST_F(ButtonStyleFixture, AssigningSelectedButtonsToANewStyleRecordsTheirOldPos
     EXPECT_EQ(record->GetKeptIndices(), (std::vector<int>{1, -1}));
     EXPECT_EQ(record->GetElementType(), 50);
 
-    editor.undoStack.back()->Undo();
+    editor.undoStack.back()->Undo(&editor);
     EXPECT_EQ(first.style, b);
     EXPECT_EQ(second.style, added) << "no style to go back to";
     EXPECT_EQ(Library::ShownButtonStyles(), (std::vector<ButtonHeadStyle*>{a, b}));
-    editor.undoStack.back()->Redo();
+    editor.undoStack.back()->Redo(&editor);
     EXPECT_EQ(first.style, added);
     EXPECT_EQ(Library::ShownButtonStyles().size(), 3u);
     first.SetStyle(nullptr);
@@ -526,7 +526,7 @@ TEST_F(ButtonStyleFixture, DeletingAListHidesEveryStyleInOneStep)
     const auto* record = dynamic_cast<const UnReDeleteButtonStyleList*>(editor.undoStack.back().get());
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->GetButtonStyles(), (std::vector<ButtonHeadStyle*>{a, b}));
-    editor.undoStack.back()->Undo();
+    editor.undoStack.back()->Undo(&editor);
     EXPECT_TRUE(a->IsVisible());
     EXPECT_TRUE(b->IsVisible());
     EXPECT_TRUE(b->IsSelected());

@@ -44,8 +44,8 @@ struct RecordingMainFrame : MainFrameBase
 
 struct NoOpStep : UnReFunction
 {
-    void Undo() override {}
-    void Redo() override {}
+    void Undo(Editor2D* /*editor*/) override {}
+    void Redo(Editor2D* /*editor*/) override {}
 };
 
 struct LibraryReset : LibraryFixture
@@ -137,7 +137,7 @@ TEST_F(LibraryReset, ClearingTheGarmentLeavesTheDefaultsOnly)
         Library::ClearGarment();
         EXPECT_TRUE(editor.patterns.empty());
         EXPECT_TRUE(editor.undoStack.empty());
-        EXPECT_EQ(editor.curStackPos, 0);
+        EXPECT_EQ(editor.curStackPos, -1);
         EXPECT_EQ(editor.editMode, 0);
         EXPECT_TRUE(Library::Patterns().empty());
         ASSERT_EQ(colorways.m_Coordinations.size(), 1u);

@@ -397,11 +397,11 @@ TEST_F(TopStitchFixture, NewStyleCommandGivesTheLinesANewStyleInOneUndoStep)
     EXPECT_TRUE(record->GetStitchPairs().empty());
     EXPECT_EQ(added->referCount, 3u) << "the record and the two lines hold the new style";
 
-    record->Undo();
+    record->Undo(&editor);
     EXPECT_EQ(list, (std::vector<TopStitchStyleProperty*>{hidden, b}));
     EXPECT_EQ(scene.first.style, b);
     EXPECT_EQ(scene.second.style, nullptr);
-    record->Redo();
+    record->Redo(&editor);
     EXPECT_EQ(list, (std::vector<TopStitchStyleProperty*>{hidden, b, added}));
     EXPECT_EQ(scene.first.style, added);
     EXPECT_EQ(scene.second.style, added);
@@ -423,7 +423,7 @@ TEST_F(TopStitchFixture, NewStyleCommandFallsBackToTheSelectedStitchPairs)
     auto* record = dynamic_cast<UnReAssignToNewTopStitchStyle*>(editor.undoStack.back().get());
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->GetStitchPairs(), (std::vector<SeamLineStitchPair*>{&scene.stitched}));
-    record->Undo();
+    record->Undo(&editor);
     EXPECT_EQ(scene.stitched.GetStyle(), a);
 }
 
@@ -449,7 +449,7 @@ TEST_F(TopStitchFixture, ApplyingAStyleReachesLinesAndStitchPairs)
     EXPECT_EQ(scene.stitched.GetStyle(), b);
     ASSERT_EQ(editor.undoStack.size(), 2u);
     for (const auto& record : editor.undoStack)
-        record->Undo();
+        record->Undo(&editor);
     EXPECT_EQ(scene.first.style, a);
     EXPECT_EQ(scene.stitched.GetStyle(), a);
 }

@@ -1,4 +1,5 @@
 #include "engine/core/BugReport.h"
+#include "engine/core/SeamLinePairList.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/pattern/piece/PatternList.h"
 #include "engine/undo/UnReActivateAvatar.h"
@@ -19,7 +20,7 @@ TEST(PatternEditorBugReport, ReportEndsWithTheLibraryEditorsUndoStack)
     PatternEditor editor;
     PatternList noPatterns;
     const QByteArray avatarRecord = QByteArray("O ") + typeid(UnReActivateAvatar).name() + "\n- Avatar\n";
-    const QByteArray clothRecord = QByteArray("O ") + typeid(UnReChangeClothShape).name() + "\n- Cloth\n";
+    const QByteArray clothRecord = QByteArray("O ") + typeid(UnReChangeClothShape).name() + "\n";
     const QByteArray line = "vlAssert filePath = Editor.cpp, line = 9\n";
 
     struct Case
@@ -31,16 +32,17 @@ TEST(PatternEditorBugReport, ReportEndsWithTheLibraryEditorsUndoStack)
     };
     const Case cases[] = {
         {"no editor", false, 2, line},
-        {"empty stack", true, 0, line + "stack size: 0, curStackPos: 0\n"},
+        {"empty stack", true, 0, line + "stack size: 0, curStackPos: -1\n"},
         {"two records", true, 2, line + "stack size: 2, curStackPos: 1\n[0] " + avatarRecord + "[1] " + clothRecord},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         editor.undoStack.clear();
-        editor.curStackPos = 0;
+        editor.curStackPos = -1;
         if (c.records == 2) {
             editor.undoStack.push_back(std::make_unique<UnReActivateAvatar>(nullptr, true));
-            editor.undoStack.push_back(std::make_unique<UnReChangeClothShape>(noPatterns, 1));
+            editor.undoStack.push_back(
+                std::make_unique<UnReChangeClothShape>(nullptr, noPatterns, SeamLinePairList(), 1));
             editor.curStackPos = 1;
         }
         PatternEditor::MakeCurrent(c.libraryHoldsEditor ? &editor : nullptr);

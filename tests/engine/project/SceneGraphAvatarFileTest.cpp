@@ -146,6 +146,17 @@ protected:
             texts.push_back(shown.request.text);
         return texts;
     }
+    // The boxes, every one of them the accessory reader's refusal of a placeholder accessory (the
+    // members of these avatar files are not real accessory files): how many there were.
+    static int AccessoryRefusals(const VeliraTest::RecordingMessageBoxService& boxes)
+    {
+        int count = 0;
+        for (const QString& text : Texts(boxes)) {
+            EXPECT_TRUE(text.startsWith(QLatin1String("Failed to read the Accessory file"))) << text.toStdString();
+            ++count;
+        }
+        return count;
+    }
 
     QTemporaryDir folder;
     SceneGraphTest::WindowlessScene scene;
@@ -169,7 +180,8 @@ TEST_F(AvatarFile, AVersionSixFileBuildsTheAvatarWithItsOptionsAndMembers)
                        {"body.obj", "hair.zacs", "left.zacs", "right.zacs", "tall.pos", "tall.pan", "tall.arr"});
     VeliraTest::RecordingMessageBoxService boxes;
     ASSERT_TRUE(scene.LoadAvatar(path, false));
-    EXPECT_EQ(Texts(boxes), QStringList());
+    // Each of the three accessories was handed to the accessory reader once.
+    EXPECT_EQ(AccessoryRefusals(boxes), 3);
 
     const std::vector<AvatarRoot*> roots = Roots();
     ASSERT_EQ(roots.size(), 1u);
@@ -254,7 +266,8 @@ TEST_F(AvatarFile, OneFileForBothShoesIsLoadedOnceAndSetAsBoth)
     EXPECT_EQ(root.GetRightShoePath(), root.GetLeftShoePath());
     EXPECT_EQ(RecordName(Library::CurrentFile::LeftShoeAccessory), QStringLiteral("Shoes.zacs"));
     EXPECT_EQ(RecordName(Library::CurrentFile::RightShoeAccessory), QStringLiteral("Shoes.zacs"));
-    EXPECT_EQ(Texts(boxes), QStringList());
+    // One file for both shoes is read once.
+    EXPECT_EQ(AccessoryRefusals(boxes), 1);
 }
 
 TEST_F(AvatarFile, AMemberMissingFromTheArchiveIsSkippedWithItsMessage)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -28,7 +29,8 @@ uint64_t DrapedChecksum(int threads)
         scene.cloth.parameters.cgIterationCount = 10;
         scene.Step();
     }
-    EXPECT_EQ(scene.cloth.times.threads, threads);
+    // A step runs on no more threads than the processors this process may use.
+    EXPECT_EQ(scene.cloth.times.threads, std::min(threads, SolverThreads::UsableProcessors()));
     // It did come down onto the ball: the centre lies on top of it, the corners hang lower.
     const vec3& centre = scene.cloth.positions[kSide / 2 * kSide + kSide / 2];
     EXPECT_LT(centre.y, ReferenceScene::kBallRadius + 20.0f);

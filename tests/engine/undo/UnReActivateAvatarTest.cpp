@@ -19,9 +19,9 @@ TEST(UnReActivateAvatar, UndoAndRedoSwitchTheAvatarBetweenTheTwoStates)
         root.AddController(skin.get());
         root.SetActivated(chosen);
         UnReActivateAvatar record(&root, chosen);
-        record.Undo();
+        record.Undo(nullptr);
         EXPECT_EQ(root.IsActivated(), !chosen);
-        record.Redo();
+        record.Redo(nullptr);
         EXPECT_EQ(root.IsActivated(), chosen);
     }
 }

@@ -1,6 +1,12 @@
 #include "../cloth/ClothGarmentTestSupport.h"
 
 #include "engine/undo/UnReChangeClothShape.h"
+#include "engine/undo/UnReChangeShapeWithFolding.h"
+#include "engine/undo/UnReSetArrangementPoint.h"
+#include "engine/undo/UnReTranslation.h"
+
+#include "engine/core/ElementType.h"
+#include "engine/seam/SeamLinePair.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +24,7 @@ TEST(UnReChangeClothShape, UndoAndRedoExchangeTheRecordedShapeWithTheClothsShape
     const std::vector<float> startA = a.positions3D;
     const std::vector<float> startB = b.positions3D;
 
-    UnReChangeClothShape record(cloth.patterns, 1);
+    UnReChangeClothShape record(nullptr, cloth.patterns, cloth.seamLinePairs, 1);
     EXPECT_EQ(record.GetKind(), 1);
     // The cloth moves and drapes afterwards.
     for (std::size_t k = 2; k < a.positions3D.size(); k += 3)
@@ -28,14 +34,14 @@ TEST(UnReChangeClothShape, UndoAndRedoExchangeTheRecordedShapeWithTheClothsShape
     cloth.PushAllPatternPositionsToSolver();
     const std::vector<float> movedA = a.positions3D;
 
-    record.Undo();
+    record.Undo(nullptr);
     EXPECT_EQ(a.positions3D, startA);
     EXPECT_EQ(b.positions3D, startB);
     EXPECT_FALSE(a.Draped);
     EXPECT_EQ(a.PlacementMatrix.m[13], 0.f);
     EXPECT_EQ(cloth.positions[static_cast<std::size_t>(cloth.patterns.LookupIndex({0, 5}))], PositionOf(a, 5));
 
-    record.Redo();
+    record.Redo(nullptr);
     EXPECT_EQ(a.positions3D, movedA);
     EXPECT_TRUE(a.Draped);
     EXPECT_EQ(a.PlacementMatrix.m[13], 4.f);
@@ -43,7 +49,109 @@ TEST(UnReChangeClothShape, UndoAndRedoExchangeTheRecordedShapeWithTheClothsShape
 
     // A remeshed first pattern no longer fits: nothing is restored.
     a.vertexCount = 15;
-    record.Undo();
+    record.Undo(nullptr);
     EXPECT_EQ(a.positions3D, movedA);
     a.vertexCount = 16;
+}
+
+// A record taken as the simulation starts asks for a full synchronisation when undone past, and
+// undo or redo leave the simulation stopped.
+TEST(UnReChangeClothShape, TheSimulationStartIsUndoneWithTheSimulationStopped)
+{
+    Garment garment;
+    garment.Add(GridPiece(3, 3, 20.f, 20.f));
+    ClothController& cloth = garment.Build();
+    ASSERT_TRUE(cloth.IsActive());
+    UnReChangeClothShape start(nullptr, cloth.patterns, cloth.seamLinePairs, 1);
+    EXPECT_TRUE(start.m_FullSync);
+    EXPECT_FALSE(UnReChangeClothShape(nullptr, cloth.patterns, cloth.seamLinePairs, 0).m_FullSync);
+    EXPECT_EQ(start.GetSyncLevel(), 0);
+    start.Undo(nullptr);
+    EXPECT_FALSE(cloth.IsActive());
+    cloth.SetSimulating(true);
+    start.Redo(nullptr);
+    EXPECT_FALSE(cloth.IsActive());
+}
+
+TEST(UnReChangeShapeWithFolding, TheFoldAngleIsExchangedWithTheLiveOne)
+{
+    EXPECT_EQ(UnReChangeShapeWithFolding::AngleOf(0.f), 180);
+    EXPECT_EQ(UnReChangeShapeWithFolding::AngleOf(UnReChangeShapeWithFolding::FoldValueOf(90)), 90);
+
+    Garment garment;
+    Pattern& piece = garment.Add(GridPiece(3, 3, 20.f, 20.f));
+    ClothController& cloth = garment.Build({}, false);
+    Shape2D fold;
+    fold.type = ElementType::InternalShape;
+    fold.m_Pattern = &piece;
+    // The record is made as the handle is pressed (flat), then the drag folds to 90 degrees.
+    UnReChangeShapeWithFolding record(nullptr, cloth.patterns, cloth.seamLinePairs, &fold, nullptr, &piece, 180);
+    fold.SetFoldValue(UnReChangeShapeWithFolding::FoldValueOf(90));
+    record.Undo(nullptr);
+    EXPECT_FLOAT_EQ(fold.GetFoldValue(), 0.f);
+    EXPECT_EQ(record.m_FoldAngle, 90);
+    record.Redo(nullptr);
+    EXPECT_FLOAT_EQ(fold.GetFoldValue(), UnReChangeShapeWithFolding::FoldValueOf(90));
+    EXPECT_EQ(record.m_FoldAngle, 180);
+
+    // On a seam-line pair the pair's own value is exchanged.
+    SeamLinePair pair;
+    UnReChangeShapeWithFolding seam(nullptr, cloth.patterns, cloth.seamLinePairs, nullptr, &pair, &piece, 120);
+    seam.Undo(nullptr);
+    EXPECT_FLOAT_EQ(pair.foldValue, UnReChangeShapeWithFolding::FoldValueOf(120));
+    EXPECT_EQ(seam.m_FoldAngle, 180);
+}
+
+TEST(UnReSetArrangementPoint, UndoPutsEachPatternBackOnItsPreviousPointAndPlacement)
+{
+    Garment garment;
+    Pattern& a = garment.Add(GridPiece(3, 3, 20.f, 20.f));
+    ClothController& cloth = garment.Build({}, false);
+    a.arrangement.name = "Front";
+    a.arrangement.positionX = 0.25f;
+    a.PlacementMatrix.m[12] = 7.f;
+    std::vector<Arrangement> before{a.arrangement};
+    std::vector<Matrix4> placements{a.PlacementMatrix};
+    // The pick laid the pattern on another point.
+    Arrangement back;
+    back.name = "Back";
+    back.positionX = 0.75f;
+    a.SetArrangement(back, Matrix4());
+    a.Draped = true;
+
+    UnReSetArrangementPoint record(nullptr, cloth.patterns, before, placements, SelectionList(), SelectionList());
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        record.Undo(nullptr);
+        EXPECT_EQ(a.arrangement.name, "Front");
+        EXPECT_EQ(a.arrangement.positionX, 0.25f);
+        EXPECT_EQ(a.PlacementMatrix.m[12], 7.f);
+        EXPECT_FALSE(a.Draped);
+        record.Redo(nullptr);
+        EXPECT_EQ(a.arrangement.name, "Back");
+        EXPECT_EQ(a.PlacementMatrix.m[12], 0.f);
+    }
+}
+
+// Flipping is its own inverse: undo and redo flip the listed patterns again, and the change
+// rebuilds seams and cloth.
+TEST(UnReFlipNormal, UndoAndRedoFlipTheListedPatternsAgain)
+{
+    Garment garment;
+    Pattern& a = garment.Add(GridPiece(3, 3, 20.f, 20.f));
+    Pattern& b = garment.Add(GridPiece(3, 3, 20.f, 20.f, {30.f, 0.f}));
+    const std::vector<quint32> start = a.triangles;
+    const std::vector<quint32> other = b.triangles;
+    a.FlipNormal();
+    const std::vector<quint32> flipped = a.triangles;
+    ASSERT_NE(flipped, start);
+    UnReFlipNormal record(nullptr, {&a});
+    record.Undo(nullptr);
+    EXPECT_EQ(a.triangles, start);
+    record.Redo(nullptr);
+    EXPECT_EQ(a.triangles, flipped);
+    EXPECT_EQ(b.triangles, other);
+    EXPECT_EQ(record.MarkShapesModified(), 5);
+    EXPECT_EQ(a.m_ModificationLevel, 5);
+    EXPECT_EQ(b.m_ModificationLevel, 0);
 }

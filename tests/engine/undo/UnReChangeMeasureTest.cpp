@@ -107,15 +107,15 @@ TEST_F(MeasureUndo, AddingIsUndoneWithTheSelectionItReplaced)
     ASSERT_EQ(stack.records.size(), 2u);
     EXPECT_EQ(mainFrame.pageRefreshes, 2) << "every record refreshes the measure page";
 
-    stack.records[1]->Undo();
+    stack.records[1]->Undo(nullptr);
     EXPECT_EQ(Entries(root.measures), std::vector<Measure*>{first});
     EXPECT_TRUE(other.IsSelected());
     EXPECT_FALSE(second->IsSelected());
-    stack.records[0]->Undo();
+    stack.records[0]->Undo(nullptr);
     EXPECT_TRUE(root.measures.empty());
 
-    stack.records[0]->Redo();
-    stack.records[1]->Redo();
+    stack.records[0]->Redo(nullptr);
+    stack.records[1]->Redo(nullptr);
     EXPECT_EQ(Entries(root.measures), (std::vector<Measure*>{first, second}));
     EXPECT_TRUE(second->IsSelected());
     EXPECT_FALSE(other.IsSelected());
@@ -138,12 +138,12 @@ TEST_F(MeasureUndo, DeletedMeasuresAndTapesComeBackInTheirPlaces)
     EXPECT_EQ(cloth.clears, 2);
     ASSERT_EQ(stack.records.size(), 6u);
 
-    stack.records[4]->Undo();
+    stack.records[4]->Undo(nullptr);
     EXPECT_EQ(Entries(root.measures), all);
     EXPECT_TRUE(all[1]->IsSelected());
-    stack.records[4]->Redo();
+    stack.records[4]->Redo(nullptr);
     EXPECT_EQ(Entries(root.measures), (std::vector<Measure*>{all[0], all[2]}));
-    stack.records[5]->Undo();
+    stack.records[5]->Undo(nullptr);
     EXPECT_EQ(root.avatarTapes.size(), 1u);
     EXPECT_EQ(Entries(root.measures), (std::vector<Measure*>{all[0], all[2]})) << "another list";
 }
@@ -159,10 +159,10 @@ TEST_F(MeasureUndo, ShowingAndHidingIsSwitchedBackAndForthAndReported)
     ASSERT_EQ(mainFrame.stateUpdates.size(), 1u);
     EXPECT_EQ(mainFrame.stateUpdates[0], std::vector<Measure*>{hidden});
 
-    stack.records[2]->Undo();
+    stack.records[2]->Undo(nullptr);
     EXPECT_TRUE(hidden->shown);
     EXPECT_TRUE(kept->shown);
-    stack.records[2]->Redo();
+    stack.records[2]->Redo(nullptr);
     EXPECT_FALSE(hidden->shown);
     EXPECT_TRUE(kept->shown);
     EXPECT_EQ(mainFrame.stateUpdates.size(), 3u);

@@ -22,9 +22,6 @@ const std::map<std::string, std::string> kWaitingSlots = {
     {"ViewCameraSwitch", "the 3D window, which makes the 3D view (window widgets)"},
     {"ISeamLineChooser", "the 2D window's choice menu (window widgets)"},
     {"IViewToolPicking", "the 3D view's tools (window tools)"},
-    {"IFabricUndoStack", "the undo stack (undo and redo)"},
-    {"IClothShapeUndo", "the undo stack (undo and redo)"},
-    {"IAvatarMeasureUndo", "the undo stack (undo and redo)"},
     {"ArrangementPlacement", "placing pieces on arrangement points (undo and redo)"},
 };
 

@@ -44,6 +44,8 @@ struct WiredGarment
     WiredGarment& operator=(const WiredGarment&) = delete;
     ~WiredGarment()
     {
+        // The records the test's commands left on the editor's stack hold its materials.
+        editor.RemoveGarmentUndoRecords();
         // The library lets the controller go: it gives the pieces back their references.
         Library::RemoveClothController(cloth);
         editor.patterns.clear();

@@ -39,6 +39,7 @@ struct EditorGarment
     EditorGarment& operator=(const EditorGarment&) = delete;
     ~EditorGarment()
     {
+        editor.RemoveGarmentUndoRecords();
         Library::RemoveClothController(Library::GetClothController());
         editor.patterns.clear();
         editor.seamLinePairs.clear();

@@ -13,11 +13,13 @@
 #include "engine/cloth/SimulationProperties.h"
 #include "engine/core/ElementIdMap.h"
 #include "engine/core/Services.h"
+#include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "engine/pattern/line/IAvatarTapes.h"
 #include "engine/pattern/line/IMeasurePath.h"
 #include "engine/pattern/line/TackOnAvatar.h"
 #include "engine/scene/Transformer3D.h"
+#include "engine/wiring/EngineWiring.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +70,11 @@ protected:
     }
     void TearDown() override
     {
+        // The records the tapes and the cloth left on the wired editor's stack go with them.
+        if (PatternEditor* editor = GetWiredPatternEditor()) {
+            editor->RemoveAvatarUndoRecords();
+            editor->RemoveGarmentUndoRecords();
+        }
         avatar.ResetAvatar();
         ElementIdMap::DeselectAll();
     }

@@ -6,8 +6,11 @@
 #include "engine/scene/Controller.h"
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QString>
 
 #include <cstdint>
+#include <cstdio>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -97,6 +100,24 @@ public:
     void CollectTargets(std::set<Transformer3D*>& targets);
     // Makes the camera of the selected camera animation the 3D view's camera.
     void UseSelectedCameraAnimation();
+
+    // ---- Time-line files (AnimationControllerFiles.cpp) ----------------------------------------
+    // The time-line file (container kind 6, content version 11): range, clock, loop flag, frame
+    // rate and every animation (whole) or every animation that overlaps the range, cut to it. A
+    // file that cannot be written is removed.
+    void SaveTimeLine(const QString& path, bool whole);
+    void WriteTimeLine(std::FILE* stream, bool whole);
+    // Adds a time-line file's animations (versions 1 to 11, with or without container, also
+    // gzip-compressed); animations bind their nodes by name through nodeMap. A damaged vertex or
+    // camera record takes back every animation this load added.
+    void LoadTimeLine(const QString& path, const std::map<QString, Transformer3D*>& nodeMap);
+    void ReadTimeLine(std::FILE* stream, const std::map<QString, Transformer3D*>& nodeMap);
+    // The time-line block of the motion file: the range, two flags and the joint motions.
+    void WriteMotion(std::FILE* stream, bool whole);
+    // Replaces the joint motion by the block of a motion file of that version, each joint motion
+    // named name; whether the last joint motion was read.
+    bool LoadMotionBody(std::FILE* stream, const QString& name, int version,
+                        const std::map<QString, Transformer3D*>& nodeMap);
 
     // ---- Queries ------------------------------------------------------------------------------
     bool HasBodyAnimation() const;

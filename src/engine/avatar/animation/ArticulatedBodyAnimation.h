@@ -8,6 +8,8 @@
 
 namespace Velira {
 
+class BvhMotion;
+
 // Joint motion: one owned transform channel per joint of an avatar skeleton. Its start and end are
 // the earliest first key and the latest last key over its channels.
 class ArticulatedBodyAnimation : public Animation
@@ -19,6 +21,11 @@ public:
     // matching matrix at time duration. Lists of different lengths leave the motion empty.
     ArticulatedBodyAnimation(const QString& animationName, const std::vector<Transformer3D*>& joints,
                              const std::vector<Matrix4>& matrices, float duration);
+    // A motion-capture motion: start 0, end frame count x frame time, and one channel per BVH joint
+    // bound by name to the nodes of nodes, with the scale, source axes and flips of the import.
+    ArticulatedBodyAnimation(const QString& animationName, const BvhMotion& motion, float scale, int xAxis, int yAxis,
+                             int zAxis, bool flipX, bool flipY, bool flipZ,
+                             const std::map<QString, Transformer3D*>& nodes);
     ~ArticulatedBodyAnimation() override = default;
 
     // Takes the channels over, then recomputes the time range.

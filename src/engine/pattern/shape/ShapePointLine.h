@@ -56,7 +56,6 @@ public:
     vec2 m_Extra;
     bool m_IsWholeShape = false;
 
-private:
     // Samples, outline positions and bounds of the shape, and of a re-paired shape twin.
     void RefreshShapeAndTwin();
 };

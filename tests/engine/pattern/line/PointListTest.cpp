@@ -20,9 +20,9 @@ namespace PointListTestDetail {
 
 // Four corners and one line of every kind, owned here: a straight line, a quadratic curve, a curve
 // through points, a Bezier chain and an arc, each between corner i and corner i + 1.
-struct Outline
+struct PointOutline
 {
-    Outline()
+    PointOutline()
     {
         for (int i = 0; i < 6; ++i)
             corners.push_back(new Point(vec2(10.f * static_cast<float>(i), 0.f), false));
@@ -46,7 +46,7 @@ std::vector<Point*> Collected(const PointList& list)
 } // namespace PointListTestDetail
 
 using PointListTestDetail::Collected;
-using PointListTestDetail::Outline;
+using PointListTestDetail::PointOutline;
 
 TEST(PointList, RecordRoundTripAndTextForm)
 {
@@ -140,7 +140,7 @@ TEST(PointList, NearestPointPrefersTheEarlierOfEqualDistances)
 
 TEST(PointList, SelectedPointsOfAMoveEachOnce)
 {
-    Outline o;
+    PointOutline o;
     Line& straight = o.Of(LineKind::Straight);
     straight.Select();
     straight.m_EndPoint->Select();
@@ -158,7 +158,7 @@ TEST(PointList, SelectedPointsOfAMoveEachOnce)
 
 TEST(PointList, ControlPointsOfAMoveByMode)
 {
-    Outline o;
+    PointOutline o;
     const auto controlsOf = [&](LineKind kind) {
         return std::vector<Point*>(o.Of(kind).m_ControlPoints.begin(), o.Of(kind).m_ControlPoints.end());
     };

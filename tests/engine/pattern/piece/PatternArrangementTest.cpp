@@ -73,7 +73,7 @@ Arrangement PointOn(const QString& volume, float x, float y, float offset)
     return point;
 }
 
-void ExpectNear(const vec3& actual, const vec3& expected, float tolerance = 1e-3f)
+void ExpectPlacedNear(const vec3& actual, const vec3& expected, float tolerance = 1e-3f)
 {
     EXPECT_LT(Length(actual - expected), tolerance)
         << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") instead of (" << expected.x << ", "
@@ -98,7 +98,7 @@ TEST(PatternArrangement, WithoutAVolumeThePieceLiesInFrontOfTheAvatar)
         piece.pattern.ApplyStoredArrangement(true);
         for (std::size_t v = 0; v < 4; ++v) {
             const vec2 p = piece.pattern.positions[v];
-            ExpectNear(piece.At(v), vec3(p.x + 30.f, p.y, 240.f));
+            ExpectPlacedNear(piece.At(v), vec3(p.x + 30.f, p.y, 240.f));
         }
     }
 }
@@ -136,11 +136,11 @@ TEST(PatternArrangement, FlatPieceLiesOnTheTangentPlaneAtThePoint)
         // The centre of the piece is on the point of the grown volume, its face towards +z, its x
         // along the tangent (+x on the front) and its y up.
         const vec3 point(0.f, 0.f, kRadius + 20.f);
-        ExpectNear(piece.pattern.GetMeshCentre3D(), point);
+        ExpectPlacedNear(piece.pattern.GetMeshCentre3D(), point);
         for (std::size_t v = 0; v < 4; ++v) {
             const vec2 d = piece.pattern.positions[v] - vec2(5.f, 5.f);
             const vec2 placed = c.right * d.x + c.up * d.y;
-            ExpectNear(piece.At(v), point + vec3(placed.x, placed.y, 0.f));
+            ExpectPlacedNear(piece.At(v), point + vec3(placed.x, placed.y, 0.f));
         }
     }
 }
@@ -156,7 +156,7 @@ TEST(PatternArrangement, PerimeterPositionsWrapBothWays)
     a.pattern.SetArrangementPoint(PointOn("Torso", -0.25f, 0.1f, 0.f));
     b.pattern.SetArrangementPoint(PointOn("Torso", 0.75f, 0.1f, 0.f));
     for (std::size_t v = 0; v < 4; ++v)
-        ExpectNear(a.At(v), b.At(v), 1e-2f);
+        ExpectPlacedNear(a.At(v), b.At(v), 1e-2f);
     // A quarter of the perimeter: on the side of the band, at a tenth of its height.
     const vec3 centre = a.pattern.GetMeshCentre3D();
     EXPECT_NEAR(std::fabs(centre.x), kRadius, 0.5f);
@@ -187,9 +187,9 @@ TEST(PatternArrangement, CurvedPieceFollowsTheBandFromItsWrapStart)
             const vec3 onSurface = grown->GetSurfacePoint(d.x, d.y, d.x);
             const float inward = 10.f * std::fabs(d.x - start) / perimeter;
             const vec2 radial = vec2(onSurface.x, onSurface.z) / Length(vec2(onSurface.x, onSurface.z));
-            ExpectNear(piece.At(v), onSurface - vec3(radial.x, 0.f, radial.y) * inward);
+            ExpectPlacedNear(piece.At(v), onSurface - vec3(radial.x, 0.f, radial.y) * inward);
             if (d.x == start)
-                ExpectNear(piece.At(v), onSurface);
+                ExpectPlacedNear(piece.At(v), onSurface);
         }
     }
 }
@@ -246,10 +246,10 @@ TEST(PatternArrangement, MovesKeptInThePlacementSurviveAChangeOfTypeOnly)
     const Matrix4 frame = piece.pattern.GetArrangementFrame();
     piece.pattern.PlacementMatrix = Matrix4RigidInverse(frame) * move * frame * piece.pattern.PlacementMatrix;
     piece.pattern.SetArrangementType(Arrangement::Flat);
-    ExpectNear(piece.pattern.GetMeshCentre3D(), placed + vec3(0.f, 50.f, 0.f));
+    ExpectPlacedNear(piece.pattern.GetMeshCentre3D(), placed + vec3(0.f, 50.f, 0.f));
     // Setting the mean position through the page assigns the point again and drops the move.
     list.SetMeanPositionX(list.GetMeanPositionX());
-    ExpectNear(piece.pattern.GetMeshCentre3D(), placed);
+    ExpectPlacedNear(piece.pattern.GetMeshCentre3D(), placed);
 }
 
 TEST(PatternArrangement, PageSlidersShowAndSetTheMeans)
@@ -355,7 +355,7 @@ TEST(PatternArrangement, PointNameBoxFindsThePointWhateverItsCase)
     EXPECT_TRUE(piece.pattern.arrangement.volumeName.isEmpty());
     EXPECT_EQ(piece.pattern.PlacementMatrix, Matrix4::Identity());
     EXPECT_EQ(piece.pattern.CurrentArrangementPointIndex(), -1);
-    ExpectNear(piece.pattern.GetMeshCentre3D(), vec3());
+    ExpectPlacedNear(piece.pattern.GetMeshCentre3D(), vec3());
     EXPECT_EQ(piece.pattern.GetArrangementFrame(), Matrix4::Identity());
 }
 

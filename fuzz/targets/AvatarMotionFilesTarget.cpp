@@ -1,0 +1,215 @@
+#include "FuzzTarget.h"
+
+#include "engine/avatar/Avatar.h"
+#include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/Joint.h"
+#include "engine/avatar/animation/AnimationController.h"
+#include "engine/avatar/animation/ArticulatedBodyAnimation.h"
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/Services.h"
+#include "engine/scene/BvhMotion.h"
+
+#include <QtCore/QFile>
+
+using namespace Velira;
+
+namespace VeliraFuzz {
+
+namespace {
+
+// The whole file of: 0 a pose (applied as it is), 1 a pose (retargeted), 2 a time line, 3 a motion,
+// 4 an avatar size; 5 the time-line content and 6 the motion file's time-line block (the version
+// field gives its motion file version); 7 a BVH motion capture.
+constexpr unsigned kReaders = 8;
+constexpr const char* kAvatarName = "FuzzAvatar";
+constexpr const char* kTarget = "avatar_motion_files";
+
+// The program's avatar with one avatar root over a small skeleton: hips, spine and a leg.
+struct FuzzSkeleton
+{
+    FuzzSkeleton()
+    {
+        Avatar::Instance().ResetAvatar();
+        AnimationController::GetMainTimeLine().ClearAnimations();
+        auto* node = new Transformer3D(QStringLiteral("Avatar"));
+        Avatar::Instance().SetAvatarNode(node);
+        root = new AvatarRoot(QString::fromLatin1(kAvatarName));
+        root->avatarId = QString::fromLatin1(kAvatarName);
+        node->AddChild(root);
+        Transformer3D* parent = root;
+        for (const char* name : {"Hips-node", "Spine-node", "Head-node"}) {
+            auto* joint = new Joint;
+            joint->name = QString::fromLatin1(name);
+            joint->local = Matrix4::Translation(vec3(0.f, 100.f, 0.f));
+            parent->AddChild(joint);
+            joints.push_back(joint);
+            parent = joint;
+        }
+        root->pelvisId = joints[0]->id;
+        root->rootJointId = static_cast<qint32>(joints[0]->id);
+        root->UpdateWorldRecursive(Matrix4::Identity());
+        root->SnapshotRestSkeleton();
+    }
+    ~FuzzSkeleton()
+    {
+        AnimationController::GetMainTimeLine().ClearAnimations();
+        Avatar::Instance().ResetAvatar();
+    }
+    FuzzSkeleton(const FuzzSkeleton&) = delete;
+    FuzzSkeleton& operator=(const FuzzSkeleton&) = delete;
+
+    std::vector<Matrix4> Pose() const
+    {
+        std::vector<Matrix4> pose;
+        for (const Transformer3D* joint : joints)
+            pose.push_back(joint->local);
+        return pose;
+    }
+
+    AvatarRoot* root = nullptr;
+    std::vector<Transformer3D*> joints;
+};
+
+// Answers the motion load's question (load, with a transition at 30 frames per second) and
+// remembers that it was asked: the file's header was accepted then.
+class AnsweringMainFrame : public MainFrameBase
+{
+public:
+    int ShowPoseLoadDialog(const QString& /*title*/, bool /*hideOptions*/, bool& checked, int& number) override
+    {
+        asked = true;
+        checked = true;
+        number = 30;
+        return 0;
+    }
+    bool asked = false;
+    ScopedService<MainFrameBase> slot{this};
+};
+
+bool RunFile(unsigned reader, const std::uint8_t* data, std::size_t size)
+{
+    const QString path = FreshWorkFolder() + QStringLiteral("/input");
+    if (!WriteBytes(path, data, size))
+        return false;
+    FuzzSkeleton skeleton;
+    Avatar& avatar = Avatar::Instance();
+    const std::vector<Matrix4> before = skeleton.Pose();
+    switch (reader) {
+    case 0:
+    case 1: {
+        avatar.IsPoseCompatible(path, skeleton.root);
+        const std::vector<Matrix4> afterCheck = skeleton.Pose();
+        std::unique_ptr<ArticulatedBodyAnimation> transition(avatar.LoadPose(path, skeleton.root, true, int(reader)));
+        if (skeleton.Pose() != afterCheck)
+            OracleFailed(kTarget, "a pose loaded through a transition moved the avatar");
+        avatar.LoadPose(path, skeleton.root, false, int(reader));
+        return transition != nullptr;
+    }
+    case 2:
+        AnimationController::GetMainTimeLine().LoadTimeLine(path, {});
+        return true;
+    case 3: {
+        AnsweringMainFrame mainFrame;
+        const bool loaded = avatar.LoadMotion(path, skeleton.root);
+        if (!loaded && AnimationController::GetMainTimeLine().HasJointMotion())
+            OracleFailed(kTarget, "a refused motion left joint motion on the time line");
+        // The joint-motion records are the joint motion's to read: a file whose header and block
+        // were taken counts as read here.
+        return loaded || mainFrame.asked;
+    }
+    default: {
+        const bool loaded = avatar.LoadAvatarSize(path, false);
+        if (!loaded && skeleton.Pose() != before)
+            OracleFailed(kTarget, "a refused avatar size file changed the avatar");
+        return loaded;
+    }
+    }
+}
+
+bool Run(const std::uint8_t* data, std::size_t size)
+{
+    QuietMessages quiet(kTarget);
+    RecordReaderInput input = OpenRecordInput(data, size, kReaders);
+    if (!input.stream)
+        return false;
+    if (input.reader < 5)
+        return RunFile(input.reader, data + 3, size - 3);
+    if (input.reader == 7) {
+        const QString path = FreshWorkFolder() + QStringLiteral("/input.bvh");
+        if (!WriteBytes(path, data + 3, size - 3))
+            return false;
+        const BvhMotion motion(QFile::encodeName(path));
+        if (motion.loaded && motion.values.size() != static_cast<size_t>(motion.frameCount) * motion.channelCount)
+            OracleFailed(kTarget, "a loaded BVH motion does not hold a value per frame and channel");
+        return motion.loaded;
+    }
+    FuzzSkeleton skeleton;
+    std::map<QString, Transformer3D*> nodes;
+    Avatar::Instance().GetAvatarNode()->CollectByName(nodes);
+    AnimationController timeLine;
+    if (input.reader == 5) {
+        timeLine.ReadTimeLine(input.stream.get(), nodes);
+        return !timeLine.instances.empty();
+    }
+    const bool read =
+        timeLine.LoadMotionBody(input.stream.get(), QStringLiteral("fuzz"), static_cast<int>(input.version), nodes);
+    // As above: the block's range and flags were taken.
+    return read || timeLine.rangeEnd != -1.0f;
+}
+
+void WriteSeeds(std::vector<QByteArray>& seeds)
+{
+    FuzzSkeleton skeleton;
+    const QString folder = FreshWorkFolder();
+    Avatar& avatar = Avatar::Instance();
+    skeleton.joints[1]->local =
+        Matrix4::Translation(vec3(0.f, 100.f, 0.f)) *
+        Matrix4{{0.f, 1.f, 0.f, 0.f, -1.f, 0.f, 0.f, 0.f, 0.f, 0.f, 1.f, 0.f, 0.f, 0.f, 0.f, 1.f}};
+    avatar.SavePose(folder + QStringLiteral("/seed.pos"), skeleton.root);
+    const QByteArray pose = ReadBytes(folder + QStringLiteral("/seed.pos"));
+    seeds.push_back(RecordInput(0, 0, pose));
+    seeds.push_back(RecordInput(1, 0, pose));
+    // The text forms nothing writes any more: named joints in metres, and the two-pose form.
+    const QByteArray identity = QByteArrayLiteral("1 0 0 0 0 1 0 0.1 0 0 1 0 0 0 0 1");
+    seeds.push_back(
+        RecordInput(0, 0, "Version: 1.0\nJointCount: 2\nSpine\n" + identity + "\nLeftHandFinger1\n" + identity + "\n"));
+    const auto record = [&identity](int parent, int own, const char* name) {
+        return QByteArray::number(parent) + ' ' + QByteArray::number(own) + ' ' + name + "|^^|" + identity + "|^^|";
+    };
+    const QByteArray twoPoses = "Version: 1.5|^^|JointCount: 2|^^|PelvisCount: 1|^^|BasePose:|^^|" +
+                                record(0, 1, "Avatar") + record(1, 2, "Hips-node") + "CurrentPose:|^^|" +
+                                record(0, 1, "Avatar") + record(1, 2, "Hips-node") +
+                                "RootId:|^^|2|^^|PelvisId:|^^|2|^^|";
+    seeds.push_back(RecordInput(1, 0, twoPoses));
+
+    AnimationController& timeLine = AnimationController::GetMainTimeLine();
+    timeLine.AddAnimation(avatar.CreateTransition(1.0f), 0.0f, true);
+    std::vector<Transformer3D*> joints(skeleton.joints.begin(), skeleton.joints.end());
+    std::vector<Matrix4> targets(joints.size(), Matrix4::Identity());
+    timeLine.AddAnimation(new ArticulatedBodyAnimation(QStringLiteral("walk"), joints, targets, 2.0f), 0.5f, true);
+    timeLine.SaveTimeLine(folder + QStringLiteral("/seed.anm"), true);
+    seeds.push_back(RecordInput(2, 0, ReadBytes(folder + QStringLiteral("/seed.anm"))));
+    seeds.push_back(RecordInput(5, 0, Written([&timeLine](std::FILE* s) { timeLine.WriteTimeLine(s, false); })));
+    avatar.SaveMotion(folder + QStringLiteral("/seed.mtn"), skeleton.root, true);
+    seeds.push_back(RecordInput(3, 0, ReadBytes(folder + QStringLiteral("/seed.mtn"))));
+    seeds.push_back(RecordInput(6, 5, Written([&timeLine](std::FILE* s) { timeLine.WriteMotion(s, true); })));
+    seeds.push_back(RecordInput(
+        6, 2,
+        QByteArrayLiteral("0.000000 2.000000 0 1|^^|AnimationInstanceCount: 1|^^|AnimationInstanceStartTime: "
+                          "0.500000|^^|")));
+    seeds.push_back(RecordInput(3, 0, QByteArrayLiteral("Velira Motion File Format 2|^^|0.0 1.0 0 0|^^|")));
+    // Nothing writes BVH files: a small one as motion-capture tools write them.
+    seeds.push_back(
+        RecordInput(7, 0,
+                    "HIERARCHY\nROOT Hips\n{\n\tOFFSET 0 0 0\n\tCHANNELS 6 Xposition Yposition Zposition "
+                    "Zrotation Xrotation Yrotation\n\tJOINT Spine\n\t{\n\t\tOFFSET 0 10 0\n\t\tCHANNELS 3 "
+                    "Zrotation Xrotation Yrotation\n\t\tEnd Site\n\t\t{\n\t\t\tOFFSET 0 5 0\n\t\t}\n\t}\n}"
+                    "\nMOTION\nFrames: 2\nFrame Time: 0.0333333\n0 90 0 0 0 0 0 0 0\n1 90 0 5 0 0 10 0 0\n"));
+    // No avatar size seed yet: nothing here writes avatar size files.
+}
+
+} // namespace
+
+const Target kAvatarMotionFiles = {kTarget, Run, WriteSeeds};
+
+} // namespace VeliraFuzz

@@ -1,0 +1,107 @@
+// The library's avatar-side records and the derived views of the garment: scene props, the reset
+// after an avatar change, the 3D view's camera, and the garment's pieces and graphics.
+#include "engine/avatar/Avatar.h"
+#include "engine/cloth/ClothController.h"
+#include "engine/cloth/trim/ButtonHole.h"
+#include "engine/core/Assert.h"
+#include "engine/core/Services.h"
+#include "engine/library/Library.h"
+#include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/shape/IPatternEditorContext.h"
+#include "engine/scene/Transformer3D.h"
+#include "engine/scene/camera/Camera.h"
+
+#include <set>
+
+namespace Velira {
+
+void Library::CollectGarmentPatterns(std::vector<Pattern*>& garmentPatterns)
+{
+    // The editor's pieces in list order, then the cloth's that the editor does not hold: each once,
+    // and the same order on every run.
+    std::set<Pattern*> listed;
+    const auto add = [&](Pattern* piece) {
+        if (piece != nullptr && listed.insert(piece).second)
+            garmentPatterns.push_back(piece);
+    };
+    if (const IPatternEditorContext* editor = Services::Get<IPatternEditorContext>())
+        for (Pattern* piece : editor->GetPatterns())
+            add(piece);
+    if (ClothController* cloth = GetClothController())
+        for (Pattern* piece : cloth->patterns)
+            add(piece);
+}
+
+void Library::CollectPrintTextures(std::vector<FabricShape2D*>& graphics)
+{
+    std::vector<Pattern*> pieces;
+    CollectGarmentPatterns(pieces);
+    for (Pattern* piece : pieces)
+        for (FabricShape2D* graphic : piece->PrintTextures)
+            if (graphic != nullptr && dynamic_cast<ButtonHole*>(graphic) == nullptr)
+                graphics.push_back(graphic);
+}
+
+void Library::RegisterSceneProp(std::uint32_t nodeId, const QString& path)
+{
+    sceneProps[nodeId] = std::make_unique<SceneProp>();
+    FileRecord record;
+    record.SetFile(path);
+    GetState().scenePropFiles[nodeId] = record;
+}
+
+std::uint32_t Library::GetScenePropIdAt(std::int32_t index)
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= sceneProps.size())
+        return 0;
+    return std::next(sceneProps.begin(), index)->first;
+}
+
+SceneProp* Library::GetSceneProp(std::uint32_t nodeId)
+{
+    const auto found = sceneProps.find(nodeId);
+    return found != sceneProps.end() ? found->second.get() : nullptr;
+}
+
+void Library::RemoveAllSceneProps()
+{
+    GetState().scenePropFiles.clear();
+    while (!sceneProps.empty()) {
+        const auto first = sceneProps.begin();
+        if (Transformer3D* node = first->second->rootNode) {
+            first->second->rootNode = nullptr;
+            node->DeleteChildrenRecursive();
+            node->DetachFromParent();
+            delete node;
+            PurgeUnreferencedElements(false);
+        }
+        sceneProps.erase(first);
+    }
+}
+
+void Library::ResetAvatarState()
+{
+    AnimationController& timeLine = GetMainTimeLine();
+    timeLine.RemoveBodyAnimations();
+    timeLine.RemoveCameraAnimations();
+    if (IAvatarScene* scene = GetAvatarScene()) {
+        scene->ReleaseAvatarDependents();
+        scene->RemoveImportedCameras();
+    }
+    if (IPatternEditorLink* editor = Services::Get<IPatternEditorLink>())
+        editor->RemoveAvatarUndoRecords();
+}
+
+Camera* Library::GetCurrentCamera()
+{
+    const IAvatarScene* scene = GetAvatarScene();
+    if (!vlAssert(scene != nullptr, "Library.cpp", __LINE__))
+        return nullptr;
+    for (Camera* camera : scene->GetSceneCameras())
+        if (camera != nullptr && camera->isActive)
+            return camera;
+    vlAssert(false, "Library.cpp", __LINE__);
+    return nullptr;
+}
+
+} // namespace Velira

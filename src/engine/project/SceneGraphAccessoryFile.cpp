@@ -1,0 +1,369 @@
+// Accessories: hair and shoes from a COLLADA model or an accessory file, hung on the avatar.
+#include "engine/avatar/Avatar.h"
+#include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/SkinController.h"
+#include "engine/cloth/ClothController.h"
+#include "engine/core/Assert.h"
+#include "engine/core/FileInfoHeader.h"
+#include "engine/core/LibraryPurge.h"
+#include "engine/core/Messages.h"
+#include "engine/core/VLProgressManager.h"
+#include "engine/core/util/Archives.h"
+#include "engine/core/util/ContentExtraction.h"
+#include "engine/core/util/FileRemoval.h"
+#include "engine/library/Library.h"
+#include "engine/material/Material.h"
+#include "engine/material/Texture.h"
+#include "engine/project/AccessoryMetaFile.h"
+#include "engine/project/SceneGraph.h"
+#include "engine/project/SceneGraphText.h"
+#include "engine/scene/shape/MatShape.h"
+#include "engine/scene/shape/Shape.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QtEndian>
+
+#include <map>
+
+namespace Velira {
+
+namespace SceneGraphAccessoryDetail {
+
+// What the loader learned about the accessory before attaching it.
+struct LoadedAccessory
+{
+    Transformer3D* model = nullptr;
+    int kind = SceneGraph::kNoAccessory;
+    bool mapping = false;
+    QString mappingPath;
+    QString skinTexturePath;
+    bool fromAccessoryFile = false;
+};
+
+bool IsShoeNode(const QString& name, QChar side)
+{
+    const QString lower = QStringLiteral("shoes_") + side;
+    return name == lower || name == QStringLiteral("Shoes_") + side;
+}
+
+// The mark of a node of an accessory of the kind: 1 hair, 3 left shoe, 2 right shoe, 0 otherwise.
+int MarkOf(const Transformer3D& node, int kind)
+{
+    if (kind == SceneGraph::kHairAccessory)
+        return 1;
+    if (IsShoeNode(node.name, QLatin1Char('l')))
+        return 3;
+    if (IsShoeNode(node.name, QLatin1Char('r')))
+        return 2;
+    return 0;
+}
+
+// Every texture of the avatar's own shapes whose image path names the face gives way to the skin
+// texture, in the same map role.
+void ReplaceFaceTextures(AvatarRoot& avatar, const QString& skinTexturePath)
+{
+    std::vector<MatShape*> shapes;
+    avatar.CollectOwnMatShapes(shapes);
+    for (MatShape* shape : shapes) {
+        for (MatMesh* mesh : shape->matMeshes) {
+            Material* material = mesh != nullptr ? mesh->GetMaterial() : nullptr;
+            if (material == nullptr)
+                continue;
+            const std::vector<Texture*> textures = material->GetTextures();
+            for (Texture* old : textures) {
+                if (old == nullptr || !old->GetImagePath().contains(QLatin1String("face"), Qt::CaseInsensitive))
+                    continue;
+                Texture* skin = Library::LoadTexture(skinTexturePath, QString());
+                if (skin == nullptr)
+                    continue;
+                skin->m_Type = old->m_Type;
+                material->SetTexture(skin);
+            }
+        }
+    }
+}
+
+// Material shapes that only the deleted nodes held leave the library's list.
+void DeleteReleasedMatShapes(const std::vector<MatShape*>& shapes)
+{
+    std::vector<Element*>& list = Library::MaterialShapes();
+    for (MatShape* shape : shapes) {
+        const auto found = std::find(list.begin(), list.end(), shape);
+        if (found != list.end() && shape->referCount == 0) {
+            list.erase(found);
+            delete shape;
+        }
+    }
+}
+
+} // namespace SceneGraphAccessoryDetail
+
+using namespace SceneGraphAccessoryDetail;
+
+int SceneGraph::GetAccessoryMark(const Transformer3D* node) const
+{
+    if (node == nullptr)
+        return 0;
+    const auto found = accessoryMarks.find(node->id);
+    return found != accessoryMarks.end() ? found->second : 0;
+}
+
+void SceneGraph::RemoveAccessoryNode(Transformer3D* node)
+{
+    std::vector<SkinController*> skins;
+    node->CollectControllers(skins);
+    std::vector<MatShape*> shapes;
+    node->CollectOwnMatShapes(shapes);
+    if (ClothController* cloth = Library::GetClothController())
+        for (SkinController* skin : skins)
+            cloth->RemoveCollisionBody(skin);
+    for (SkinController* skin : skins)
+        skin->DetachFromParent();
+    DeleteUnreferencedElements(Library::Controllers());
+    accessoryMarks.erase(node->id);
+    node->DeleteChildrenRecursive();
+    node->DetachFromParent();
+    delete node;
+    DeleteReleasedMatShapes(shapes);
+    Library::PurgeUnreferencedElements();
+}
+
+bool SceneGraph::AttachAccessory(Transformer3D* node, int kind, AvatarRoot* avatarRoot, bool resetPlacement)
+{
+    if (node == nullptr || avatarRoot == nullptr)
+        return false;
+    std::vector<Transformer3D*> candidates{avatarRoot};
+    for (Transformer* child : avatarRoot->children)
+        if (auto* child3D = dynamic_cast<Transformer3D*>(child))
+            child3D->CollectSubtree(candidates);
+    QStringList names;
+    if (kind == kHairAccessory)
+        names = {QStringLiteral("j_c_headTip"), QStringLiteral("Head")};
+    else if (kind == kShoeAccessory)
+        names = {avatarRoot->name};
+    Transformer3D* target = nullptr;
+    for (Transformer3D* candidate : candidates) {
+        if (names.contains(candidate->name)) {
+            target = candidate;
+            break;
+        }
+    }
+    if (target == nullptr) {
+        ShowMessageBox(SceneGraphText("Invalid file. Mismatched joint name."), 2);
+        return false;
+    }
+
+    const int mark = GetAccessoryMark(node);
+    std::vector<Transformer3D*> replaced;
+    for (Transformer* child : target->children) {
+        auto* child3D = dynamic_cast<Transformer3D*>(child);
+        if (child3D != nullptr && child3D != node && child3D->attached && GetAccessoryMark(child3D) == mark)
+            replaced.push_back(child3D);
+    }
+    for (Transformer3D* old : replaced)
+        RemoveAccessoryNode(old);
+
+    node->SetAttached(true);
+    if (resetPlacement)
+        node->SetLocalTransform(Matrix4::Identity());
+    else
+        node->SetLocalTransform(Matrix4Inverse(target->world) * node->world);
+    node->DetachFromParent();
+    target->AddChild(node);
+    node->UpdateWorldRecursive(target->world);
+    return true;
+}
+
+void SceneGraph::LoadAccessory(const QString& path, float scale, bool /*autoScale*/, int /*xSource*/, int /*ySource*/,
+                               int /*zSource*/, bool /*invertX*/, bool /*invertY*/, bool /*invertZ*/)
+{
+    Avatar& avatar = Avatar::Instance();
+    if (avatar.GetCurrentAvatarRoot() == nullptr) {
+        ShowMessageBox(SceneGraphText("Avatar data not found."), 2);
+        return;
+    }
+    const QString failed = SceneGraphText("Failed to load Accessory.");
+    LoadedAccessory loaded;
+    AvatarRoot* chosenAvatar = nullptr;
+    QString contentPath;
+    bool temporaryContent = false;
+    QString extractionFolder;
+    const auto cleanUp = [&] {
+        if (!extractionFolder.isEmpty())
+            RemovePath(extractionFolder);
+        if (temporaryContent)
+            RemovePath(contentPath);
+    };
+
+    const QString suffix = QFileInfo(path).suffix();
+    if (path.right(4).compare(QLatin1String(".dae"), Qt::CaseInsensitive) == 0) {
+        loaded.model = LoadColladaModel(nullptr, path, true, scale, true);
+        if (loaded.model == nullptr) {
+            ShowMessageBox(failed, 2);
+            return;
+        }
+        if (!vlAssert(!loaded.model->children.empty(), __FILE__, __LINE__)) {
+            DeleteModelTree(loaded.model);
+            return;
+        }
+        const QString firstName = loaded.model->children.front()->name;
+        if (firstName == QLatin1String("VL_Hair") || firstName == QLatin1String("hair")) {
+            loaded.kind = kHairAccessory;
+        } else if (firstName == QLatin1String("shoes_l") || firstName == QLatin1String("shoes_r")) {
+            loaded.kind = kShoeAccessory;
+            loaded.mapping = true;
+            loaded.mappingPath =
+                QFileInfo(path).path() + QLatin1Char('/') + QFileInfo(path).completeBaseName() + QStringLiteral(".acc");
+        }
+    } else if (suffix.compare(QLatin1String("zacs"), Qt::CaseInsensitive) == 0) {
+        loaded.fromAccessoryFile = true;
+        QString log;
+        if (!MakeContentToFile(path, FileKindNumber::ZACS, contentPath, temporaryContent, log)) {
+            ShowErrorWithLog(SceneGraphText("Failed to read the ZACS file - unzip error - %1, log=%2").arg(path, log) +
+                                 QStringLiteral(" (E12013)"),
+                             QStringLiteral("E12013"), __FILE__, __LINE__);
+            return;
+        }
+        QStringList files;
+        if (!UnzipToTemporaryFolder(contentPath, files, extractionFolder, log, true)) {
+            ShowErrorWithLog(SceneGraphText("Failed to read the Accessory file - unzip error") +
+                                 QStringLiteral(" - %1, log=%2").arg(contentPath, log) + QStringLiteral(" (W14009)"),
+                             QStringLiteral("W14009"), __FILE__, __LINE__);
+            cleanUp();
+            return;
+        }
+        if (files.isEmpty()) {
+            cleanUp();
+            return;
+        }
+        QString metaPath;
+        for (const QString& file : files) {
+            if (QFileInfo(file).suffix().compare(QLatin1String("amf"), Qt::CaseInsensitive) == 0) {
+                metaPath = file;
+                break;
+            }
+        }
+        QFile metaFile(metaPath);
+        if (!metaPath.isEmpty() && metaFile.open(QIODevice::ReadOnly)) {
+            AccessoryMetaFile meta;
+            const AccessoryMetaFile::Result result = meta.Read(metaFile.readAll());
+            metaFile.close();
+            if (result == AccessoryMetaFile::Result::HigherVersion) {
+                ShowMessage(SceneGraphText("Failed to load. The file was created in a higher version."));
+            } else if (result == AccessoryMetaFile::Result::Read) {
+                const QString folder = QFileInfo(metaPath).path() + QLatin1Char('/');
+                loaded.kind = meta.category == AccessoryMetaFile::kShoes  ? kShoeAccessory
+                              : meta.category == AccessoryMetaFile::kHair ? kHairAccessory
+                                                                          : kNoAccessory;
+                loaded.mapping = meta.hasMapping;
+                if (meta.hasMapping)
+                    loaded.mappingPath = folder + meta.mappingName;
+                if (meta.hasSkinTexture)
+                    loaded.skinTexturePath = folder + meta.skinTextureName;
+                chosenAvatar = avatar.ChooseAvatarForAccessory(
+                    meta.avatarIds, static_cast<std::uint32_t>(std::max(meta.jointCount, 0)),
+                    static_cast<std::uint32_t>(std::max(meta.vertexCount, 0)),
+                    static_cast<std::uint32_t>(std::max(meta.triangleCount, 0)));
+                if (chosenAvatar != nullptr)
+                    loaded.model = LoadColladaModel(nullptr, folder + meta.modelName, true, scale, true);
+                else
+                    ShowMessage(SceneGraphText("No matching Avatar."));
+            }
+            // A damaged meta file, or one naming a member outside the archive's folder, loads nothing.
+        }
+        if (loaded.model == nullptr) {
+            ShowMessageBox(failed, 2);
+            cleanUp();
+            return;
+        }
+    } else {
+        ShowMessageBox(failed, 2);
+        return;
+    }
+
+    if (loaded.mapping) {
+        QFile mappingFile(loaded.mappingPath);
+        if (!mappingFile.open(QIODevice::ReadOnly)) {
+            ShowMessageBox(SceneGraphText("Invalid ACC file path."), 0);
+            DeleteModelTree(loaded.model);
+            cleanUp();
+            return;
+        }
+        if (loaded.fromAccessoryFile) {
+            const QByteArray head = mappingFile.read(4);
+            const std::int32_t mappingVersion =
+                head.size() == 4 ? qFromLittleEndian<std::int32_t>(head.constData()) : std::int32_t(-1);
+            if (mappingVersion > 1) {
+                ShowMessage(SceneGraphText("Failed to load. The file was created in a higher version."));
+                DeleteModelTree(loaded.model);
+                cleanUp();
+                return;
+            }
+        }
+    }
+
+    AvatarRoot* target = loaded.fromAccessoryFile ? chosenAvatar : avatar.GetCurrentAvatarRoot();
+    const std::vector<Transformer*> topNodes = loaded.model->children;
+    for (Transformer* child : topNodes) {
+        auto* node = dynamic_cast<Transformer3D*>(child);
+        if (node == nullptr)
+            continue;
+        if (const int mark = MarkOf(*node, loaded.kind); mark != 0)
+            accessoryMarks[node->id] = mark;
+        std::map<quint32, MatShape*> shapes;
+        node->CollectMatShapes(shapes, false);
+        for (const auto& [id, matShape] : shapes) {
+            if (matShape != nullptr && matShape->shape != nullptr) {
+                matShape->shape->OptimizeGeometry(false);
+                matShape->shape->TriangulateMeshes();
+            }
+        }
+        if (!AttachAccessory(node, loaded.kind, target, !loaded.fromAccessoryFile))
+            continue;
+        if (loaded.kind == kHairAccessory) {
+            if (!loaded.skinTexturePath.isEmpty() && target != nullptr)
+                ReplaceFaceTextures(*target, loaded.skinTexturePath);
+            Library::GetCurrentFile(Library::CurrentFile::HairAccessory).SetFile(path);
+        } else if (loaded.kind == kShoeAccessory) {
+            const bool left = IsShoeNode(node->name, QLatin1Char('l'));
+            const bool right = IsShoeNode(node->name, QLatin1Char('r'));
+            if (loaded.fromAccessoryFile || left)
+                Library::GetCurrentFile(Library::CurrentFile::LeftShoeAccessory).SetFile(path);
+            if (loaded.fromAccessoryFile || right)
+                Library::GetCurrentFile(Library::CurrentFile::RightShoeAccessory).SetFile(path);
+        }
+        for (Element* element : Library::Controllers())
+            if (element != nullptr && element->type == ElementType::SkinController)
+                static_cast<SkinController*>(element)->UpdateSkinning(true, 0.0333f);
+        // The cloth collides with the accessory from now on.
+        if (ClothController* cloth = Library::GetClothController()) {
+            std::vector<SkinController*> skins;
+            node->CollectControllers(skins);
+            cloth->collisionBodies.insert(cloth->collisionBodies.end(), skins.begin(), skins.end());
+            cloth->UpdatePinnedVertices();
+        }
+    }
+
+    DeleteModelTree(loaded.model);
+    cleanUp();
+    VLProgressManager::SetProgress(QString(), 100);
+}
+
+void SceneGraph::DeleteModelTree(Transformer3D* modelRoot)
+{
+    if (modelRoot == nullptr)
+        return;
+    std::vector<Transformer3D*> left;
+    for (Transformer* child : modelRoot->children)
+        if (auto* child3D = dynamic_cast<Transformer3D*>(child))
+            left.push_back(child3D);
+    for (Transformer3D* node : left)
+        RemoveAccessoryNode(node);
+    modelRoot->DeleteChildrenRecursive();
+    modelRoot->DetachFromParent();
+    delete modelRoot;
+    Library::PurgeUnreferencedElements();
+}
+
+} // namespace Velira

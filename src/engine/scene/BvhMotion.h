@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QtCore/QByteArray>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace Velira {
+
+struct BvhJoint;
+
+// One channel of a BVH joint: its type (0 to 2 the X, Y, Z rotation, 3 to 5 the X, Y, Z position,
+// 6 to 21 the elements of a 4x4 matrix row by row, for a joint with exactly 16 channels) and its
+// column in every frame line.
+struct BvhChannel
+{
+    BvhJoint* joint = nullptr;
+    int32_t type = 0;
+    int32_t index = 0;
+};
+
+// One joint of the hierarchy, with its offset from the parent and an optional end site.
+struct BvhJoint
+{
+    QByteArray name;
+    int32_t index = 0;
+    BvhJoint* parent = nullptr;
+    std::vector<BvhJoint*> children;
+    double offset[3] = {0.0, 0.0, 0.0};
+    bool hasEndSite = false;
+    double endSite[3] = {0.0, 0.0, 0.0};
+    std::vector<BvhChannel*> channels;
+};
+
+// A BVH motion-capture file in memory: the joint hierarchy and one value per channel and frame.
+// Reading reports nothing; loaded tells whether the whole file was read.
+class BvhMotion
+{
+public:
+    BvhMotion() = default;
+    // Reads the file at path (local 8-bit encoding).
+    explicit BvhMotion(const QByteArray& path);
+    BvhMotion(const BvhMotion&) = delete;
+    BvhMotion& operator=(const BvhMotion&) = delete;
+
+    // Clears the record, then reads the file; the result is loaded.
+    bool Load(const QByteArray& path);
+    void Clear();
+
+    // Frame f, channel c.
+    double Value(int64_t frame, uint64_t channel) const { return values[frame * channelCount + channel]; }
+
+    bool loaded = false;
+    QByteArray fileName;
+    // The file name without its folders and extension.
+    QByteArray motionName;
+    uint64_t channelCount = 0;
+    std::vector<std::unique_ptr<BvhChannel>> channels;
+    // In file order, the root first.
+    std::vector<std::unique_ptr<BvhJoint>> joints;
+    // By name; a later joint of the same name replaces an earlier one here.
+    std::map<QByteArray, BvhJoint*> jointIndex;
+    int64_t frameCount = 0;
+    double frameTime = 0.0;
+    std::vector<double> values;
+};
+
+} // namespace Velira

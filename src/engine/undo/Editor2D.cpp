@@ -1,0 +1,248 @@
+#include "engine/undo/Editor2D.h"
+
+#include "engine/avatar/Measure.h"
+#include "engine/cloth/ClothController.h"
+#include "engine/core/ElementIdMap.h"
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/Services.h"
+#include "engine/core/VLProgressManager.h"
+#include "engine/core/View2DBase.h"
+#include "engine/core/selection/SelectedElement.h"
+#include "engine/undo/UnReChangeAvatarTape.h"
+#include "engine/undo/UnReChangeClothShape.h"
+#include "engine/undo/UnReChangeMeasure.h"
+#include "engine/undo/UnReFunctionAvatar.h"
+#include "engine/undo/UnReFunctionCloth.h"
+#include "engine/undo/UnReShowHideMeasure.h"
+
+#include <QtCore/QCoreApplication>
+
+#include <algorithm>
+
+namespace Velira {
+
+namespace {
+
+// A fabric command's step on the editor's stack. The fabric commands sit below the undo records
+// and keep their own step type; on the stack they are garment records that need no 3D work.
+class FabricStepRecord : public UnReFunctionCloth
+{
+public:
+    FabricStepRecord(Editor2D* editor, std::unique_ptr<FabricUndoStep> step)
+        : UnReFunctionCloth(editor), step(std::move(step))
+    {}
+
+    void Undo(Editor2D* /*editor*/) override { step->Undo(); }
+    void Redo(Editor2D* /*editor*/) override { step->Redo(); }
+    void Print(QByteArray& out) const override { UnReFunction::Print(out); }
+
+private:
+    std::unique_ptr<FabricUndoStep> step;
+};
+
+} // namespace
+
+Editor2D::~Editor2D()
+{
+    Services::Release<IFabricUndoStack>(this);
+    Services::Release<IClothShapeUndo>(this);
+    Services::Release<IAvatarMeasureUndo>(this);
+    while (!undoStack.empty())
+        undoStack.pop_back();
+}
+
+void Editor2D::PushBackUndoStack(std::unique_ptr<UnReFunction> record)
+{
+    if (record == nullptr)
+        return;
+    while (static_cast<int>(undoStack.size()) > curStackPos + 1)
+        undoStack.pop_back();
+    undoStack.push_back(std::move(record));
+    ++curStackPos;
+    if (!SynchronizeWith3D(false))
+        Undo();
+}
+
+void Editor2D::PushBackUndoStack(std::unique_ptr<FabricUndoStep> step)
+{
+    if (step != nullptr)
+        PushBackUndoStack(std::make_unique<FabricStepRecord>(this, std::move(step)));
+}
+
+void Editor2D::Undo()
+{
+    if (IsBusy() || curStackPos < 0 || curStackPos >= static_cast<int>(undoStack.size()))
+        return;
+    UndoRecord(*undoStack[static_cast<std::size_t>(curStackPos)]);
+    --curStackPos;
+}
+
+void Editor2D::Redo()
+{
+    if (IsBusy() || !CanRedo())
+        return;
+    ++curStackPos;
+    RedoRecord(*undoStack[static_cast<std::size_t>(curStackPos)]);
+}
+
+void Editor2D::UndoRecord(UnReFunction& record)
+{
+    record.Undo(this);
+    if (auto* cloth = dynamic_cast<UnReFunctionCloth*>(&record))
+        cloth->RestoreEditorState(this);
+    if (record.m_RefreshMeasures)
+        RefreshMeasures();
+    // Undoing the lowest record, or crossing one that asked for it, synchronises fully.
+    const bool full = curStackPos <= 0 || undoStack[static_cast<std::size_t>(curStackPos) - 1]->m_FullSync;
+    SynchronizeWith3D(full);
+    ResetInteraction();
+}
+
+void Editor2D::RedoRecord(UnReFunction& record)
+{
+    record.Redo(this);
+    if (auto* cloth = dynamic_cast<UnReFunctionCloth*>(&record))
+        cloth->RestoreEditorStateAfterRedo(this);
+    if (record.m_RefreshMeasures)
+        RefreshMeasures();
+    SynchronizeWith3D(record.m_FullSync);
+    ResetInteraction();
+}
+
+void Editor2D::RefreshMeasures()
+{
+    MainFrameBase* frame = GetMainFrame();
+    if (frame == nullptr)
+        return;
+    SelectionList selection;
+    for (const auto& [id, element] : ElementIdMap::Entries()) {
+        if (element != nullptr)
+            element->GetSelection(selection);
+    }
+    if (selection.empty())
+        return;
+    if (auto* measure = dynamic_cast<Measure*>(selection.front().GetElement())) {
+        frame->RefreshMeasureTree();
+        frame->SetCurrentElement(measure);
+    } else {
+        frame->RefreshObjectBrowserForSelection();
+    }
+}
+
+int Editor2D::GetRequiredSyncLevel(bool full, int index) const
+{
+    const bool valid = index >= 0 && index < static_cast<int>(undoStack.size());
+    const int level = valid ? undoStack[static_cast<std::size_t>(index)]->GetSyncLevel() : 0;
+    return full ? std::max(accumulatedSyncLevel, level) : level;
+}
+
+bool Editor2D::SynchronizeWith3D(bool full)
+{
+    const bool valid = curStackPos >= 0 && curStackPos < static_cast<int>(undoStack.size());
+    UnReFunction* current = valid ? undoStack[static_cast<std::size_t>(curStackPos)].get() : nullptr;
+    if (full && current != nullptr)
+        current->m_FullSync = true;
+    int level = GetRequiredSyncLevel(full, curStackPos);
+    if (!full)
+        accumulatedSyncLevel = std::max(accumulatedSyncLevel, level);
+    bool done = true;
+    if (level >= 3) {
+        // A full synchronisation has a progress bar of its own, which holds the simulation.
+        if (full)
+            VLProgressManager::StartProgress(true);
+        VLProgressManager::SetProgress(QCoreApplication::translate("Editor2D", "Synchronization: Start"), 20);
+        if (current != nullptr)
+            current->MarkShapesModified();
+        level = GetRequiredSyncLevel(full, curStackPos);
+        if (level >= 5)
+            VLProgressManager::SetProgress(QCoreApplication::translate("Editor2D", "Synchronization: Recreate Cloth"),
+                                           70);
+        busy[2] = true;
+        done = RebuildCloth(level, full);
+        busy[2] = false;
+        VLProgressManager::SetProgress(QCoreApplication::translate("Editor2D", "Synchronization: Complete"), 90);
+        if (full)
+            VLProgressManager::EndProgress();
+    }
+    ResetModificationLevels();
+    if (full)
+        accumulatedSyncLevel = 0;
+    if (level >= 3) {
+        if (LibraryPurgeFunction purge = Services::Get<LibraryPurgeFunction>())
+            purge(false);
+        if (MainFrameBase* frame = GetMainFrame(); frame != nullptr && frame->GetView2D() != nullptr)
+            frame->GetView2D()->Redraw();
+    }
+    return done;
+}
+
+void Editor2D::RemoveGarmentUndoRecords()
+{
+    for (int i = static_cast<int>(undoStack.size()) - 1; i >= 0; --i) {
+        if (dynamic_cast<UnReFunctionAvatar*>(undoStack[static_cast<std::size_t>(i)].get()) != nullptr)
+            continue;
+        undoStack.erase(undoStack.begin() + i);
+        if (i <= curStackPos)
+            --curStackPos;
+        if (i <= savedStackPos)
+            --savedStackPos;
+    }
+}
+
+void Editor2D::RemoveAvatarUndoRecords()
+{
+    for (int i = static_cast<int>(undoStack.size()) - 1; i >= 0; --i) {
+        UnReFunction* record = undoStack[static_cast<std::size_t>(i)].get();
+        if (dynamic_cast<UnReFunctionAvatar*>(record) == nullptr)
+            continue;
+        if (record->m_FullSync && i > 0)
+            undoStack[static_cast<std::size_t>(i) - 1]->m_FullSync = true;
+        undoStack.erase(undoStack.begin() + i);
+        if (i <= curStackPos)
+            --curStackPos;
+        if (i <= savedStackPos)
+            --savedStackPos;
+    }
+}
+
+void Editor2D::DumpUndoStack(QByteArray& out) const
+{
+    out += QByteArray("stack size: ") + QByteArray::number(qsizetype(undoStack.size())) +
+           ", curStackPos: " + QByteArray::number(curStackPos) + "\n";
+    for (std::size_t i = 0; i < undoStack.size(); ++i) {
+        out += "[" + QByteArray::number(qsizetype(i)) + "] ";
+        undoStack[i]->Print(out);
+    }
+}
+
+void Editor2D::DeselectAll()
+{
+    ElementIdMap::DeselectAll();
+}
+
+MainFrameBase* Editor2D::GetMainFrame() const
+{
+    return Services::Get<MainFrameBase>();
+}
+
+void Editor2D::RecordClothShape(ClothController& cloth, int kind)
+{
+    PushBackUndoStack(std::make_unique<UnReChangeClothShape>(this, cloth.patterns, cloth.seamLinePairs, kind));
+}
+
+void Editor2D::RecordMeasureChange(MeasureListChange change)
+{
+    PushBackUndoStack(std::make_unique<UnReChangeMeasure>(std::move(change)));
+}
+
+void Editor2D::RecordAvatarTapeChange(MeasureListChange change)
+{
+    PushBackUndoStack(std::make_unique<UnReChangeAvatarTape>(std::move(change)));
+}
+
+void Editor2D::RecordShowHideMeasures(const std::vector<Measure*>& changed)
+{
+    PushBackUndoStack(std::make_unique<UnReShowHideMeasure>(changed));
+}
+
+} // namespace Velira

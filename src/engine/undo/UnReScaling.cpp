@@ -1,0 +1,69 @@
+#include "engine/undo/UnReScaling.h"
+
+#include "engine/core/ElementType.h"
+#include "engine/material/Texture.h"
+#include "engine/pattern/shape/FabricShape2D.h"
+#include "engine/undo/UnReTranslation.h"
+
+#include <utility>
+
+namespace Velira {
+
+namespace {
+
+// The base texture of the graphic's face (the front where the face has no material of its own).
+Texture* GraphicTexture(Shape2D* shape, int face)
+{
+    auto* graphic = dynamic_cast<FabricShape2D*>(shape);
+    if (graphic == nullptr || shape->type != ElementType::PrintTexture)
+        return nullptr;
+    return graphic->FaceTexture(face, Texture::kBaseTexture);
+}
+
+} // namespace
+
+UnReScaling::UnReScaling(Editor2D* editor, const std::vector<ShapePointLine>& snapshots, int face)
+    : UnReFunctionCloth(editor), m_Snapshots(snapshots), m_Face(face)
+{
+    for (const ShapePointLine& snapshot : m_Snapshots) {
+        if (Texture* texture = GraphicTexture(snapshot.m_Shape, m_Face))
+            m_TextureScales[dynamic_cast<FabricShape2D*>(snapshot.m_Shape)] = vec2(texture->m_Width, texture->m_Height);
+    }
+    ShowTransformedShape(editor, m_Snapshots);
+}
+
+void UnReScaling::Undo(Editor2D* /*editor*/)
+{
+    for (ShapePointLine& snapshot : m_Snapshots) {
+        snapshot.SwapMatrices(false);
+        if (Texture* texture = GraphicTexture(snapshot.m_Shape, m_Face)) {
+            const auto kept = m_TextureScales.find(dynamic_cast<FabricShape2D*>(snapshot.m_Shape));
+            if (kept != m_TextureScales.end()) {
+                const vec2 live(texture->m_Width, texture->m_Height);
+                texture->m_Width = kept->second.x;
+                texture->m_Height = kept->second.y;
+                kept->second = live;
+            }
+        }
+        if (auto* fabricShape = dynamic_cast<FabricShape2D*>(snapshot.m_Shape))
+            fabricShape->RefreshRenderTextureCoordinates(m_Face);
+        snapshot.RefreshShapeAndTwin();
+    }
+}
+
+int UnReScaling::MarkShapesModified()
+{
+    for (ShapePointLine& snapshot : m_Snapshots) {
+        if (snapshot.m_Shape != nullptr)
+            snapshot.m_Shape->MarkModified(5);
+    }
+    return 5;
+}
+
+void UnReScaling::Print(QByteArray& out) const
+{
+    UnReFunction::Print(out);
+    out += "- shapePointLineListSize: " + QByteArray::number(qsizetype(m_Snapshots.size())) + "\n";
+}
+
+} // namespace Velira

@@ -1,0 +1,314 @@
+#include "engine/undo/editing/UnReChangePatternAndRelatedToPattern.h"
+
+#include "engine/cloth/ClothController.h"
+#include "engine/cloth/trim/ButtonArbiter.h"
+#include "engine/cloth/trim/Piping.h"
+#include "engine/core/Assert.h"
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/Services.h"
+#include "engine/garment/GarmentSelection.h"
+#include "engine/library/Library.h"
+#include "engine/material/Fabric.h"
+#include "engine/pattern/line/Basting.h"
+#include "engine/pattern/line/Line.h"
+#include "engine/pattern/line/ParametricLine.h"
+#include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/piece/PipingPattern.h"
+#include "engine/seam/SeamLinePair.h"
+#include "engine/seam/TopStitchStyleProperty.h"
+#include "engine/undo/Editor2D.h"
+
+#include <utility>
+
+namespace Velira {
+
+namespace {
+
+template <typename List>
+void SwapLists(List& a, List& b)
+{
+    using Base = typename List::Base;
+    std::swap(static_cast<Base&>(a), static_cast<Base&>(b));
+    std::swap(a.owning, b.owning);
+}
+
+// The first selected element that is still alive, or none.
+Element* FirstLive(const SelectionList& selection)
+{
+    return selection.empty() ? nullptr : selection.front().GetElement();
+}
+
+void Mark(Shape2D* shape)
+{
+    if (shape != nullptr)
+        shape->MarkModified(5);
+}
+
+void MarkPipings(const ClothItems& items)
+{
+    for (Piping* piping : items.pipings) {
+        if (piping != nullptr && vlAssert(piping->pipingPattern != nullptr, __FILE__, __LINE__))
+            Mark(piping->pipingPattern);
+    }
+}
+
+void MarkPairs(const ClothItems& items)
+{
+    for (SeamLinePair* pair : items.seamLinePairs) {
+        if (pair == nullptr)
+            continue;
+        Mark(pair->first.shape);
+        Mark(pair->second.shape);
+    }
+}
+
+// Deletes the pipings, bastings and button pairs of items (each once) and empties those lists.
+void DeleteLooseItems(ClothItems& items)
+{
+    for (Piping* piping : items.pipings)
+        delete piping;
+    for (Basting* basting : items.bastings)
+        delete basting;
+    for (ButtonArbiter* arbiter : items.buttonArbiters)
+        delete arbiter;
+    items.pipings.clear();
+    items.bastings.clear();
+    items.buttonArbiters.clear();
+}
+
+} // namespace
+
+void ExchangeShapeSnapshot(UndoShapePointLine& snapshot)
+{
+    Shape2D* shape = snapshot.m_Shape;
+    if (shape != nullptr) {
+        // The whole line list, with its owning flag and cached outline fields.
+        std::swap(shape->m_LineList, snapshot.m_Lines);
+        SwapLists(shape->m_PointList, snapshot.m_Points);
+        SwapLists(shape->m_ThickLineList, snapshot.m_ThickLines);
+        for (std::size_t i = 0; i < shape->m_LineList.size(); ++i) {
+            Line* line = shape->m_LineList[i];
+            for (UndoLinePoint& entry : snapshot.m_LinePoints) {
+                if (entry.m_LineIndex != static_cast<qint32>(i))
+                    continue;
+                if (line != nullptr) {
+                    const PointList current = line->m_ControlPoints;
+                    line->SetControlPoints(entry.m_ControlPoints, true);
+                    entry.m_ControlPoints = current;
+                    std::swap(line->m_StartPoint, entry.m_StartPoint);
+                    std::swap(line->m_EndPoint, entry.m_EndPoint);
+                    line->RenumberControlPoints(true);
+                    line->RebuildPoints();
+                }
+                break;
+            }
+        }
+        shape->m_LineList.RebuildAllPoints();
+        shape->m_LineList.UpdateParameters(shape->GetGlobalMatrix());
+        shape->RefreshGeometry(true);
+    }
+    for (UndoShapePointLine& child : snapshot.m_Children)
+        ExchangeShapeSnapshot(child);
+}
+
+UnReChangePatternAndRelatedToPattern::UnReChangePatternAndRelatedToPattern(
+    Editor2D* editor, std::vector<UndoPatternAndShape> patternSnapshots, std::vector<UndoShapePointLine> shapeSnapshots,
+    std::unique_ptr<HierarchyDeposit> hierarchyBefore, std::unique_ptr<HierarchyDeposit> hierarchyAfter,
+    SelectionList selectionBefore, SelectionList selectionAfter, const ClothItems& itemsBefore,
+    const ClothItems& addedItems, const ClothItems& removedItems, const FabricLibrary& fabricsBefore,
+    const FabricLibrary& addedFabrics, const TopStitchStylePropertyLibrary& topStitchStylesBefore,
+    const TopStitchStylePropertyLibrary& addedTopStitchStyles, std::vector<ParametricLineForUndo> parametricLines,
+    const Shape2DList& createdShapes, const DummyShape2DList& createdDummyShapes,
+    const PrintTextureList& createdPrintTextures, const SymmetricPairList& linkedPairs,
+    const SymmetricPairList& unlinkedPairs)
+    : UnReFunctionCloth(editor), m_PatternSnapshots(std::move(patternSnapshots)),
+      m_ShapeSnapshots(std::move(shapeSnapshots)), m_HierarchyBefore(std::move(hierarchyBefore)),
+      m_HierarchyAfter(std::move(hierarchyAfter)), m_SelectionBefore(std::move(selectionBefore)),
+      m_SelectionAfter(std::move(selectionAfter)), m_Items(itemsBefore), m_AddedItems(addedItems),
+      m_RemovedItems(removedItems), m_CreatedShapes(createdShapes), m_CreatedDummyShapes(createdDummyShapes),
+      m_CreatedPrintTextures(createdPrintTextures), m_LinkedPairs(linkedPairs), m_UnlinkedPairs(unlinkedPairs),
+      m_Fabrics(fabricsBefore), m_AddedFabrics(addedFabrics), m_TopStitchStyles(topStitchStylesBefore),
+      m_AddedTopStitchStyles(addedTopStitchStyles), m_ParametricLines(std::move(parametricLines))
+{
+    m_CreatedShapes.owning = false;
+    m_CreatedDummyShapes.owning = false;
+    m_CreatedPrintTextures.owning = false;
+    MainFrameBase* frame = editor != nullptr ? editor->GetMainFrame() : nullptr;
+    if (frame != nullptr) {
+        frame->SetCurrentElement(FirstLive(m_SelectionAfter));
+        for (const UndoShapePointLine& snapshot : m_ShapeSnapshots)
+            frame->RefreshObjectBrowserItem(snapshot.m_Shape);
+    }
+    for (Fabric* fabric : m_AddedFabrics) {
+        ++fabric->referCount;
+        fabric->UpdatePreview();
+    }
+    for (TopStitchStyleProperty* style : m_AddedTopStitchStyles)
+        ++style->referCount;
+    if (frame != nullptr && !m_AddedFabrics.empty())
+        frame->RefreshFabricList();
+    if (MainFrameBase* application = Services::Get<MainFrameBase>())
+        application->RefreshColorwayPanel();
+    SetTakenOwnership(true);
+}
+
+UnReChangePatternAndRelatedToPattern::~UnReChangePatternAndRelatedToPattern()
+{
+    vlAssert(m_HierarchyBefore != nullptr && m_HierarchyAfter != nullptr, __FILE__, __LINE__);
+    m_HierarchyBefore.reset();
+    m_HierarchyAfter.reset();
+    // What is out of the editor in the record's state is the record's to delete.
+    if (m_Done) {
+        DeleteLooseItems(m_RemovedItems);
+        m_AddedItems.Clear(true);
+    } else {
+        m_AddedItems.DeleteItems();
+    }
+    bool releasedFabric = false;
+    for (Fabric* fabric : m_AddedFabrics) {
+        fabric->MinusRefer();
+        releasedFabric = true;
+    }
+    if (releasedFabric) {
+        if (LibraryPurgeFunction purge = Services::Get<LibraryPurgeFunction>())
+            purge(false);
+    }
+    for (TopStitchStyleProperty* style : m_AddedTopStitchStyles)
+        Library::ReleaseElement(style);
+    // The taken points and lines go with the last copy of their lists, when they still own them.
+    m_ShapeSnapshots.clear();
+}
+
+void UnReChangePatternAndRelatedToPattern::SetTakenOwnership(bool owning)
+{
+    for (UndoShapePointLine& snapshot : m_ShapeSnapshots) {
+        if (snapshot.m_CreatedPoints != nullptr)
+            snapshot.m_CreatedPoints->owning = owning;
+        if (snapshot.m_CreatedLines != nullptr)
+            snapshot.m_CreatedLines->owning = owning;
+    }
+}
+
+void UnReChangePatternAndRelatedToPattern::Undo(Editor2D* editor)
+{
+    if (m_HierarchyBefore != nullptr)
+        m_HierarchyBefore->Restore();
+    RestoreBody(editor, true);
+    m_Done = false;
+    SetTakenOwnership(false);
+}
+
+void UnReChangePatternAndRelatedToPattern::Redo(Editor2D* editor)
+{
+    if (m_HierarchyAfter != nullptr)
+        m_HierarchyAfter->Restore();
+    RestoreBody(editor, false);
+    m_Done = true;
+    SetTakenOwnership(true);
+}
+
+void UnReChangePatternAndRelatedToPattern::RestoreBody(Editor2D* editor, bool undo)
+{
+    ClothController* cloth = ClothController::Instance();
+    for (Pattern* pattern : m_AddedItems.patterns) {
+        if (pattern == nullptr)
+            continue;
+        if (undo)
+            pattern->ClearLineMeshData();
+        else if (pattern->clothController != cloth)
+            pattern->clothController = nullptr;
+    }
+    for (Pattern* pattern : m_RemovedItems.patterns) {
+        if (pattern != nullptr && pattern->clothController != cloth)
+            pattern->clothController = nullptr;
+    }
+    if (undo) {
+        m_LinkedPairs.UnlinkPairs();
+        m_UnlinkedPairs.LinkPairs();
+    }
+    if (editor != nullptr)
+        editor->SwapClothItems(m_Items);
+    if (!undo) {
+        m_LinkedPairs.LinkPairs();
+        m_UnlinkedPairs.UnlinkPairs();
+    }
+    SwapLists(Library::GetShownFabrics(), m_Fabrics);
+    if (TopStitchStylePropertyLibrary* styles = Library::GetTopStitchStyleList())
+        std::swap(*styles, m_TopStitchStyles);
+
+    for (UndoPatternAndShape& snapshot : m_PatternSnapshots) {
+        Pattern* pattern = snapshot.m_Pattern;
+        if (pattern == nullptr)
+            continue;
+        SwapLists(pattern->InternalShapes, snapshot.m_ShapesBefore);
+        SwapLists(pattern->PrintTextures, snapshot.m_GraphicsBefore);
+        SwapLists(pattern->DummyShapes, snapshot.m_DummyShapesBefore);
+        // A pattern whose outline changed its number of lines keeps its notches.
+        if (pattern->m_LineList.size() == snapshot.m_Notches.size()) {
+            for (std::size_t i = 0; i < snapshot.m_Notches.size(); ++i) {
+                if (Line* line = pattern->m_LineList[i])
+                    std::swap(line->m_Notches, snapshot.m_Notches[i]);
+            }
+        }
+    }
+
+    std::vector<ParametricLineForUndo> live;
+    live.reserve(m_ParametricLines.size());
+    for (const ParametricLineForUndo& kept : m_ParametricLines) {
+        if (kept.line == nullptr)
+            continue;
+        live.emplace_back(kept.line);
+        kept.line->startLine = kept.startLine;
+        kept.line->endLine = kept.endLine;
+        kept.line->startPosition = kept.startPosition;
+        kept.line->endPosition = kept.endPosition;
+    }
+    m_ParametricLines = std::move(live);
+
+    for (UndoShapePointLine& snapshot : m_ShapeSnapshots)
+        ExchangeShapeSnapshot(snapshot);
+
+    if (!m_ParametricLines.empty()) {
+        for (SeamLinePair* pair : m_Items.seamLinePairs) {
+            if (pair != nullptr)
+                pair->RebuildStitches();
+        }
+    }
+
+    if (editor != nullptr)
+        editor->DeselectAll();
+    else
+        Library::DeselectAll();
+    for (const SelectedElement& entry : undo ? m_SelectionBefore : m_SelectionAfter)
+        RestoreSelection(entry);
+    MainFrameBase* frame = editor != nullptr ? editor->GetMainFrame() : nullptr;
+    if (editor != nullptr)
+        editor->UpdateView3D();
+    if (frame != nullptr)
+        frame->SetCurrentElement(FirstLive(undo ? m_SelectionBefore : m_SelectionAfter));
+    if (MainFrameBase* application = Services::Get<MainFrameBase>())
+        application->RefreshColorwayPanel();
+    if (frame != nullptr) {
+        frame->RefreshFabricList();
+        frame->RefreshTopStitchStyleItems();
+    }
+}
+
+int UnReChangePatternAndRelatedToPattern::MarkShapesModified()
+{
+    for (Pattern* pattern : m_AddedItems.patterns)
+        Mark(pattern);
+    for (Pattern* pattern : m_RemovedItems.patterns)
+        Mark(pattern);
+    MarkPipings(m_AddedItems);
+    MarkPipings(m_RemovedItems);
+    for (const UndoPatternAndShape& snapshot : m_PatternSnapshots)
+        Mark(snapshot.m_Pattern);
+    for (const UndoShapePointLine& snapshot : m_ShapeSnapshots)
+        Mark(snapshot.m_Shape);
+    MarkPairs(m_AddedItems);
+    MarkPairs(m_RemovedItems);
+    return GetSyncLevel();
+}
+
+} // namespace Velira

@@ -1,0 +1,114 @@
+#include "engine/undo/editing/UnReSetParameter.h"
+
+#include "engine/cloth/trim/Piping.h"
+#include "engine/core/ElementType.h"
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/Services.h"
+#include "engine/pattern/line/ThickParametricLine.h"
+#include "engine/pattern/piece/PipingPattern.h"
+#include "engine/seam/MultiStitchProperty.h"
+#include "engine/seam/PuckeringProperty.h"
+#include "engine/seam/SeamAllowanceProperty.h"
+#include "engine/seam/SeamLinePair.h"
+#include "engine/seam/SeamLineStitch.h"
+#include "engine/seam/SeamLineStitchPair.h"
+#include "engine/seam/SewingStyleStitchProperty.h"
+#include "engine/seam/TopStitchStyleProperty.h"
+#include "engine/undo/Editor2D.h"
+#include "engine/undo/editing/TopStitchRefresh.h"
+
+namespace Velira::SetParameterSteps {
+
+namespace {
+
+void Mark(Shape2D* shape, int level)
+{
+    if (shape != nullptr)
+        shape->MarkModified(level);
+}
+
+template <typename Kind, typename Visit>
+void ForEach(const std::vector<Element*>& elements, Visit&& visit)
+{
+    for (Element* element : elements) {
+        if (auto* kind = dynamic_cast<Kind*>(element))
+            visit(*kind);
+    }
+}
+
+} // namespace
+
+void AfterApply(Editor2D* editor, Element* first, bool styleRefresh)
+{
+    if (first == nullptr)
+        return;
+    MainFrameBase* frame = Services::Get<MainFrameBase>();
+    if (styleRefresh) {
+        RefreshAllTopStitchStyles();
+        if (frame != nullptr)
+            frame->RefreshColorwayPanel();
+    }
+    const bool stylePart = dynamic_cast<TopStitchStyleProperty*>(first) != nullptr ||
+                           dynamic_cast<MultiStitchProperty*>(first) != nullptr ||
+                           dynamic_cast<SewingStyleStitchProperty*>(first) != nullptr ||
+                           dynamic_cast<SeamAllowanceProperty*>(first) != nullptr ||
+                           dynamic_cast<PuckeringProperty*>(first) != nullptr;
+    if (!stylePart)
+        return;
+    RefreshSelectedTopStitchStyles(editor);
+    if (frame != nullptr)
+        frame->RefreshTopStitchStyleItems();
+    if (editor != nullptr)
+        editor->RefreshAllStitchLines(false);
+    if (frame != nullptr)
+        frame->RefreshPropertyWidget();
+}
+
+void MarkUsers(const std::vector<Element*>& elements, int level)
+{
+    if (elements.empty() || elements.front() == nullptr || level == 0)
+        return;
+    Element* first = elements.front();
+    if (dynamic_cast<Shape2D*>(first) != nullptr) {
+        ForEach<Shape2D>(elements, [level](Shape2D& shape) {
+            Mark(shape.GetPattern(), level);
+            if (shape.type == ElementType::InternalShape)
+                Mark(&shape, level);
+        });
+    }
+    if (dynamic_cast<Piping*>(first) != nullptr) {
+        ForEach<Piping>(elements, [level](Piping& piping) {
+            if (vlAssert(piping.pipingPattern != nullptr, __FILE__, __LINE__))
+                Mark(piping.pipingPattern, level);
+        });
+    }
+    if (dynamic_cast<ThickParametricLine*>(first) != nullptr) {
+        ForEach<ThickParametricLine>(elements, [level](ThickParametricLine& line) {
+            if (vlAssert(line.shape != nullptr, __FILE__, __LINE__))
+                Mark(line.shape, level);
+        });
+    }
+    if (dynamic_cast<SeamLinePair*>(first) != nullptr) {
+        ForEach<SeamLinePair>(elements, [level](SeamLinePair& pair) {
+            if (vlAssert(pair.first.shape != nullptr && pair.second.shape != nullptr, __FILE__, __LINE__)) {
+                Mark(pair.first.shape, level);
+                Mark(pair.second.shape, level);
+            }
+        });
+    }
+    if (dynamic_cast<SeamLineStitchPair*>(first) != nullptr) {
+        ForEach<SeamLineStitchPair>(elements, [level](SeamLineStitchPair& pair) {
+            for (const auto& line : pair.lines) {
+                if (line != nullptr)
+                    Mark(line->shape, level);
+            }
+        });
+    }
+    if (dynamic_cast<PuckeringProperty*>(first) != nullptr) {
+        std::vector<PuckeringProperty*> puckerings;
+        ForEach<PuckeringProperty>(elements, [&puckerings](PuckeringProperty& p) { puckerings.push_back(&p); });
+        MarkPuckeringUsersModified(level, puckerings);
+    }
+}
+
+} // namespace Velira::SetParameterSteps

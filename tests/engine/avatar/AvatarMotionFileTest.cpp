@@ -1,0 +1,262 @@
+#include "engine/avatar/CurrentFileRecords.h"
+#include "engine/avatar/animation/ArticulatedBodyAnimation.h"
+#include "engine/core/FileInfoHeader.h"
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/Services.h"
+#include "support/RecordingMessageBoxService.h"
+
+#include "SkeletonScene.h"
+
+#include <QtCore/QFile>
+
+#include <cstring>
+#include <memory>
+
+using namespace Velira;
+
+namespace avatar_files_test {
+
+// Answers the load-type question with a fixed choice, transition and frame rate.
+class LoadTypeMainFrame : public MainFrameBase
+{
+public:
+    LoadTypeMainFrame(int answer, bool transition, int fps) : answer(answer), transition(transition), fps(fps) {}
+    int ShowPoseLoadDialog(const QString& title, bool /*hideOptions*/, bool& checked, int& number) override
+    {
+        titles.push_back(title);
+        checked = transition;
+        number = fps;
+        return answer;
+    }
+    int answer;
+    bool transition;
+    int fps;
+    QStringList titles;
+    ScopedService<MainFrameBase> slot{this};
+};
+
+class AvatarFiles : public VeliraTest::SkeletonScene
+{
+protected:
+    void WriteFile(const char* name, const QByteArray& bytes)
+    {
+        QFile file(PathOf(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    void WriteContainer(const char* name, int kind, const QByteArray& content)
+    {
+        FileInfoHeader container(PathOf(name), FileInfoHeader::AccessCStream, kind, "w");
+        FILE* stream = nullptr;
+        ASSERT_TRUE(container.GetContentStream(stream));
+        std::fwrite(content.constData(), 1, static_cast<size_t>(content.size()), stream);
+        ASSERT_TRUE(container.FinishContentStream(stream));
+    }
+    QStringList Messages() const
+    {
+        QStringList texts;
+        for (const auto& shown : boxes.shown)
+            texts.push_back(shown.request.text);
+        return texts;
+    }
+    AnimationController& timeLine = AnimationController::GetMainTimeLine();
+    VeliraTest::RecordingMessageBoxService boxes;
+};
+
+template <class T>
+void Append(QByteArray& bytes, T value)
+{
+    bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+QByteArray StringRecord(const QByteArray& text)
+{
+    QByteArray bytes;
+    Append(bytes, quint32(text.size()));
+    return bytes + text;
+}
+
+TEST_F(AvatarFiles, AvatarSizeFilesAreRefusedByPathVersionAndAvatar)
+{
+    struct Case
+    {
+        const char* file;
+        QByteArray content; // empty: no file at all
+        QString message;    // empty: refused silently
+    };
+    QByteArray version3;
+    Append(version3, quint32(3));
+    QByteArray otherCounts;
+    Append(otherCounts, quint32(2));
+    otherCounts += StringRecord("NULL");
+    Append(otherCounts, quint32(4));
+    Append(otherCounts, quint32(1));
+    QByteArray otherName;
+    Append(otherName, quint32(2));
+    otherName += StringRecord("Bert");
+    Append(otherName, quint32(0));
+    Append(otherName, quint32(0));
+    const std::vector<Case> cases = {
+        {"missing.avs", {}, "Failed to load the Avatar Size file. Invalid file path."},
+        {"v3.avs", version3, "Failed to load the Avatar Size file. The file was created in a higher version."},
+        {"counts.avs", otherCounts, "No matching Avatar."},
+        {"name.avs", otherName, "No matching Avatar."},
+        {"cut.avs", QByteArray(2, '\x01'), "Failed to load. Corrupted file."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        if (!c.content.isEmpty())
+            WriteContainer(c.file, FileKindNumber::AVS, c.content);
+        boxes.shown.clear();
+        EXPECT_FALSE(avatar.LoadAvatarSize(PathOf(c.file), true));
+        EXPECT_EQ(Messages(), QStringList{c.message});
+    }
+    WriteFile("empty.avs", QByteArray());
+    boxes.shown.clear();
+    EXPECT_FALSE(avatar.LoadAvatarSize(PathOf("empty.avs"), true));
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(CurrentFileRecords::Instance().avatarSize.path, "NULL");
+
+    Avatar withoutAvatar;
+    EXPECT_FALSE(withoutAvatar.LoadAvatarSize(PathOf("v3.avs"), true));
+}
+
+TEST_F(AvatarFiles, AMotionIsSavedOnlyWithJointMotionAndNamesItsAvatar)
+{
+    avatar.SaveMotion(PathOf("none.mtn"), root, true);
+    EXPECT_EQ(Messages(), QStringList{"No Avatar Motion data found."});
+    EXPECT_FALSE(QFile::exists(PathOf("none.mtn")));
+
+    std::vector<Transformer3D*> moved = {spine};
+    timeLine.AddAnimation(new ArticulatedBodyAnimation("walk", moved, {Turned(spine->local, 1.f)}, 2.0f), 0.0f, true);
+    avatar.SaveMotion(PathOf("walk.mtn"), root, true);
+    FileInfoHeader container(PathOf("walk.mtn"), FileInfoHeader::AccessQtFile, FileKindNumber::MTN, "r");
+    QByteArray content;
+    ASSERT_TRUE(container.GetContent(content));
+    quint32 version = 0;
+    std::memcpy(&version, content.constData(), 4);
+    EXPECT_EQ(version, 5u);
+    EXPECT_EQ(content.mid(4, 8), StringRecord("Anna"));
+    // The base skeleton's pelvis stands 100 mm up.
+    float pelvis[3] = {};
+    std::memcpy(pelvis, content.constData() + 12, sizeof pelvis);
+    EXPECT_EQ(pelvis[1], 100.0f);
+    // Then the block: range 0..2, two flags, one record.
+    quint32 count = 0;
+    std::memcpy(&count, content.constData() + 24 + 16, 4);
+    EXPECT_EQ(count, 1u);
+}
+
+TEST_F(AvatarFiles, AMotionOfAnotherAvatarOrACancelledLoadLeavesTheTimeLine)
+{
+    std::vector<Transformer3D*> moved = {spine};
+    timeLine.AddAnimation(new ArticulatedBodyAnimation("walk", moved, {Turned(spine->local, 1.f)}, 2.0f), 0.0f, true);
+    avatar.SaveMotion(PathOf("walk.mtn"), root, true);
+    AvatarRoot* bert = AddAvatar("bert");
+
+    LoadTypeMainFrame asked(0, true, 30);
+    boxes.shown.clear();
+    // Names compare with their case.
+    bert->avatarId = "anna";
+    EXPECT_FALSE(avatar.LoadMotion(PathOf("walk.mtn"), bert));
+    EXPECT_EQ(Messages(), QStringList{"No matching Avatar."});
+    EXPECT_TRUE(asked.titles.isEmpty());
+
+    LoadTypeMainFrame cancelled(2, true, 30);
+    boxes.shown.clear();
+    EXPECT_FALSE(avatar.LoadMotion(PathOf("walk.mtn"), root));
+    EXPECT_EQ(cancelled.titles, QStringList{"Load Motion Type"});
+    EXPECT_TRUE(boxes.shown.empty());
+    ASSERT_EQ(timeLine.instances.size(), 1u);
+    EXPECT_EQ(timeLine.instances[0].animation->name, "walk");
+}
+
+TEST_F(AvatarFiles, OldTextMotionFilesWarnAndFilesWithoutMotionSaySo)
+{
+    // A version 2 file: no pelvis position (the warning), then a block without records.
+    WriteFile("v2.mtn", "Velira Motion File Format 2|^^|0.000000 1.000000 0 0|^^|AnimationInstanceCount: 0|^^|");
+    LoadTypeMainFrame asked(1, false, 30);
+    EXPECT_FALSE(avatar.LoadMotion(PathOf("v2.mtn"), root));
+    EXPECT_EQ(Messages(), (QStringList{"Lower file version. File may not be compatible in this version.",
+                                       "No Avatar Motion data found."}));
+    // Files that are no motion files are refused without a word.
+    boxes.shown.clear();
+    WriteFile("junk.mtn", "Some other file");
+    EXPECT_FALSE(avatar.LoadMotion(PathOf("junk.mtn"), root));
+    EXPECT_FALSE(avatar.LoadMotion(PathOf("missing.mtn"), root));
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+} // namespace avatar_files_test
+
+#include "support/TestData.h"
+
+namespace avatar_files_test {
+
+TEST_F(AvatarFiles, ABvhMotionStartsBehindItsTransition)
+{
+    VELIRA_REQUIRE_SHARED_DATA(path, "motion/cmu_12_03_walk.bvh");
+    // Some joint motion that the import replaces.
+    std::vector<Transformer3D*> moved = {spine};
+    timeLine.AddAnimation(new ArticulatedBodyAnimation("old", moved, {spine->local}, 9.0f), 0.0f, true);
+
+    ASSERT_TRUE(avatar.LoadBVH(path, true, 1.0f, 0, 1, 2, false, false, false));
+    EXPECT_TRUE(boxes.shown.empty());
+    ASSERT_EQ(timeLine.instances.size(), 2u);
+    const AnimationInstance& walk = timeLine.instances[0];
+    EXPECT_EQ(walk.animation->name, "cmu_12_03_walk.bvh");
+    EXPECT_EQ(walk.startTime, 1.4999999f);
+    EXPECT_GT(walk.animation->endTime, 1.0f);
+    EXPECT_EQ(timeLine.instances[1].animation->name, "Transition");
+    EXPECT_EQ(timeLine.instances[1].startTime, 0.0f);
+    EXPECT_EQ(timeLine.currentTime, timeLine.rangeStart);
+    EXPECT_EQ(CurrentFileRecords::Instance().motion.path, path);
+
+    // A file the reader refuses leaves the time line as it was.
+    WriteFile("cut.bvh", "HIERARCHY\nROOT Hips\n{\n}\n");
+    EXPECT_FALSE(avatar.LoadBVH(PathOf("cut.bvh"), true, 1.0f, 0, 1, 2, false, false, false));
+    EXPECT_EQ(Messages(), QStringList{"Failed to Load BVH!"});
+    EXPECT_EQ(timeLine.instances.size(), 2u);
+}
+
+} // namespace avatar_files_test
+
+#include "engine/core/util/TemporaryFolders.h"
+
+#include <QtCore/QDirIterator>
+
+#include <zlib.h>
+
+namespace avatar_files_test {
+
+TEST_F(AvatarFiles, AGzipCompressedTextMotionReadsLikeThePlainOneAndLeavesNoCopy)
+{
+    const QByteArray text = "Velira Motion File Format 2|^^|0.000000 1.000000 0 0|^^|AnimationInstanceCount: 0|^^|";
+    WriteFile("plain.mtn", text);
+    gzFile packed = gzopen(QFile::encodeName(PathOf("packed.mtn")).constData(), "wb");
+    ASSERT_NE(packed, nullptr);
+    ASSERT_EQ(gzwrite(packed, text.constData(), static_cast<unsigned>(text.size())), text.size());
+    gzclose(packed);
+    const auto copiesLeft = [] {
+        int copies = 0;
+        QDirIterator it(GetTemporaryFolderPath(), {"packed.mtn*"}, QDir::Files, QDirIterator::Subdirectories);
+        for (; it.hasNext(); it.next())
+            ++copies;
+        return copies;
+    };
+
+    for (int answer : {1, 2}) {
+        SCOPED_TRACE(answer);
+        LoadTypeMainFrame asked(answer, false, 30);
+        boxes.shown.clear();
+        EXPECT_FALSE(avatar.LoadMotion(PathOf("plain.mtn"), root));
+        const QStringList plainMessages = Messages();
+        boxes.shown.clear();
+        EXPECT_FALSE(avatar.LoadMotion(PathOf("packed.mtn"), root));
+        EXPECT_EQ(Messages(), plainMessages);
+        EXPECT_EQ(asked.titles.size(), 2);
+        EXPECT_EQ(copiesLeft(), 0);
+    }
+}
+
+} // namespace avatar_files_test

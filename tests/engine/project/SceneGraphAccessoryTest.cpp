@@ -1,0 +1,371 @@
+// Hair and shoes: the accessory file's meta file, and accessories hung on the avatar from COLLADA
+// models and accessory files.
+#include "ContainerTestFile.h"
+#include "WindowlessScene.h"
+
+#include "engine/avatar/Avatar.h"
+#include "engine/avatar/AvatarRoot.h"
+#include "engine/cloth/ClothController.h"
+#include "engine/core/FileInfoHeader.h"
+#include "engine/core/util/Archives.h"
+#include "engine/library/Library.h"
+#include "engine/project/AccessoryMetaFile.h"
+#include "engine/project/SceneGraph.h"
+#include "engine/scene/Transformer3D.h"
+
+#include "support/ColladaStrip.h"
+#include "support/RecordingMessageBoxService.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace Velira;
+
+namespace accessory_test {
+
+AccessoryMetaFile HairMeta()
+{
+    AccessoryMetaFile meta;
+    meta.category = AccessoryMetaFile::kHair;
+    meta.modelName = QStringLiteral("hair.dae");
+    meta.avatarIds = {QStringLiteral("ALL")};
+    meta.jointCount = 2;
+    meta.vertexCount = 6;
+    meta.triangleCount = 4;
+    return meta;
+}
+
+TEST(AccessoryMetaFile, WhatIsWrittenReadsBackFieldByField)
+{
+    AccessoryMetaFile written = HairMeta();
+    written.category = AccessoryMetaFile::kShoes;
+    written.hasMapping = true;
+    written.mappingName = QStringLiteral("shoes.acc");
+    written.avatarIds = {QStringLiteral("Kim"), QStringLiteral("Lee")};
+    written.hasSkinTexture = true;
+    written.skinTextureName = QStringLiteral("skin.png");
+
+    AccessoryMetaFile read;
+    ASSERT_EQ(read.Read(written.Write()), AccessoryMetaFile::Result::Read);
+    EXPECT_EQ(read.version, 1);
+    EXPECT_EQ(read.category, AccessoryMetaFile::kShoes);
+    EXPECT_EQ(read.modelName, written.modelName);
+    EXPECT_TRUE(read.hasMapping);
+    EXPECT_EQ(read.mappingName, written.mappingName);
+    EXPECT_EQ(read.avatarIds, written.avatarIds);
+    EXPECT_EQ(read.jointCount, 2);
+    EXPECT_EQ(read.vertexCount, 6);
+    EXPECT_EQ(read.triangleCount, 4);
+    EXPECT_TRUE(read.hasSkinTexture);
+    EXPECT_EQ(read.skinTextureName, written.skinTextureName);
+
+    // Without the optional members their names are not in the file at all.
+    const AccessoryMetaFile plain = HairMeta();
+    EXPECT_EQ(plain.Write().size(), 4 + 4 + (4 + 8) + 1 + 4 + (4 + 3) + 12 + 1);
+}
+
+TEST(AccessoryMetaFile, NewerVersionsCutFilesAndMembersOutsideTheFolderAreRefused)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+        AccessoryMetaFile::Result expected;
+    };
+    AccessoryMetaFile newer = HairMeta();
+    newer.version = 2;
+    AccessoryMetaFile oldest = HairMeta();
+    oldest.version = 0;
+    const auto withModel = [](const char* model) {
+        AccessoryMetaFile meta = HairMeta();
+        meta.modelName = QString::fromLatin1(model);
+        return meta.Write();
+    };
+    AccessoryMetaFile badMapping = HairMeta();
+    badMapping.hasMapping = true;
+    badMapping.mappingName = QStringLiteral("../../shoes.acc");
+    AccessoryMetaFile badSkin = HairMeta();
+    badSkin.hasSkinTexture = true;
+    badSkin.skinTextureName = QStringLiteral("C:\\skin.png");
+    const QByteArray whole = HairMeta().Write();
+    const Case cases[] = {
+        {"version 0", oldest.Write(), AccessoryMetaFile::Result::Read},
+        {"version 2", newer.Write(), AccessoryMetaFile::Result::HigherVersion},
+        {"empty", QByteArray(), AccessoryMetaFile::Result::Damaged},
+        {"cut short", whole.left(whole.size() - 3), AccessoryMetaFile::Result::Damaged},
+        {"model in a parent folder", withModel("../hair.dae"), AccessoryMetaFile::Result::Damaged},
+        {"model by absolute path", withModel("/tmp/hair.dae"), AccessoryMetaFile::Result::Damaged},
+        {"model named ..", withModel(".."), AccessoryMetaFile::Result::Damaged},
+        {"no model name", withModel(""), AccessoryMetaFile::Result::Damaged},
+        {"mapping outside", badMapping.Write(), AccessoryMetaFile::Result::Damaged},
+        {"skin texture outside", badSkin.Write(), AccessoryMetaFile::Result::Damaged},
+        {"huge id count", whole.left(4 + 4 + 12 + 1) + QByteArray("\xff\xff\xff\x7f", 4),
+         AccessoryMetaFile::Result::Damaged},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AccessoryMetaFile meta;
+        EXPECT_EQ(meta.Read(c.bytes), c.expected);
+    }
+}
+
+// A static mesh whose only top-level node carries the name: a hair or shoe model.
+QByteArray AccessoryModel(const char* nodeName)
+{
+    return QStringLiteral(R"(<?xml version="1.0" encoding="utf-8"?>
+<COLLADA xmlns="http://www.collada.org/2005/11/COLLADASchema" version="1.4.1">
+  <asset><unit name="meter" meter="1"/><up_axis>Y_UP</up_axis></asset>
+  <library_geometries>
+    <geometry id="cap" name="cap">
+      <mesh>
+        <source id="cap-positions">
+          <float_array id="cap-positions-array" count="9">0 2 0 1 2 0 0 2 1</float_array>
+          <technique_common>
+            <accessor source="#cap-positions-array" count="3" stride="3">
+              <param name="X" type="float"/><param name="Y" type="float"/><param name="Z" type="float"/>
+            </accessor>
+          </technique_common>
+        </source>
+        <vertices id="cap-vertices"><input semantic="POSITION" source="#cap-positions"/></vertices>
+        <triangles count="1"><input semantic="VERTEX" source="#cap-vertices" offset="0"/><p>0 1 2</p></triangles>
+      </mesh>
+    </geometry>
+  </library_geometries>
+  <library_visual_scenes>
+    <visual_scene id="scene">
+      <node id="%1" name="%1"><instance_geometry url="#cap"/></node>
+    </visual_scene>
+  </library_visual_scenes>
+  <scene><instance_visual_scene url="#scene"/></scene>
+</COLLADA>
+)")
+        .arg(QLatin1String(nodeName))
+        .toUtf8();
+}
+
+class SceneGraphAccessory : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    void TearDown() override
+    {
+        for (AvatarRoot* root : SceneGraphTest::AvatarRoots())
+            scene.DeleteAvatar(root);
+    }
+
+    QString Write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    // The strip avatar with its tip joint renamed, so that it has (or lacks) a head joint.
+    AvatarRoot* ImportAvatar(const char* tipName)
+    {
+        QByteArray document = VeliraTest::ColladaStrip();
+        document.replace("\"Tip\"", QByteArray("\"") + tipName + "\"");
+        document.replace("Root Tip", QByteArray("Root ") + tipName);
+        const QString path = Write(QStringLiteral("avatar_%1.dae").arg(QLatin1String(tipName)), document);
+        if (!scene.ImportAvatar(path, 1.f, false, 0, 1, 2, false, false, false, 3.f, 0.8f, 0.05f, false, QString(),
+                                false, true))
+            return nullptr;
+        return Avatar::Instance().GetCurrentAvatarRoot();
+    }
+
+    // The nodes of the accessory kind hanging below the node, by name.
+    static std::vector<Transformer3D*> Attached(Transformer3D* node)
+    {
+        std::vector<Transformer3D*> found;
+        for (Transformer* child : node->children)
+            if (auto* child3D = dynamic_cast<Transformer3D*>(child); child3D != nullptr && child3D->attached)
+                found.push_back(child3D);
+        return found;
+    }
+
+    static Transformer3D* Find(AvatarRoot* root, const QString& name)
+    {
+        std::vector<Transformer3D*> nodes{root};
+        for (Transformer* child : root->children)
+            if (auto* child3D = dynamic_cast<Transformer3D*>(child))
+                child3D->CollectSubtree(nodes);
+        for (Transformer3D* node : nodes)
+            if (node->name == name)
+                return node;
+        return nullptr;
+    }
+
+    bool Told(const char* text) const
+    {
+        for (const auto& box : boxes.shown)
+            if (box.request.text.contains(QLatin1String(text)))
+                return true;
+        return false;
+    }
+
+    QTemporaryDir dir;
+    VeliraTest::RecordingMessageBoxService boxes;
+    SceneGraphTest::WindowlessScene scene;
+};
+
+TEST_F(SceneGraphAccessory, HairFromACOLLADAModelHangsOnTheHeadAndASecondReplacesIt)
+{
+    AvatarRoot* avatar = ImportAvatar("Head");
+    ASSERT_NE(avatar, nullptr);
+    Transformer3D* head = Find(avatar, QStringLiteral("Head"));
+    ASSERT_NE(head, nullptr);
+
+    ClothController cloth;
+    Library::SetClothController(&cloth);
+
+    // In capitals the suffix still chooses the COLLADA branch.
+    const QString first = Write(QStringLiteral("first.DAE"), AccessoryModel("hair"));
+    scene.LoadAccessory(first, 1.f, false, 0, 1, 2, false, false, false);
+    std::vector<Transformer3D*> hair = Attached(head);
+    ASSERT_EQ(hair.size(), 1u);
+    EXPECT_EQ(hair[0]->name, QStringLiteral("hair"));
+    EXPECT_EQ(scene.GetAccessoryMark(hair[0]), 1);
+    // The placement is reset: the hair sits at the head joint.
+    EXPECT_TRUE(hair[0]->local == Matrix4::Identity());
+    EXPECT_EQ(Library::GetCurrentFile(Library::CurrentFile::HairAccessory).path, first);
+    // The cloth collides with the hair.
+    EXPECT_EQ(cloth.collisionBodies.size(), 1u);
+
+    const QString second = Write(QStringLiteral("second.dae"), AccessoryModel("VL_Hair"));
+    scene.LoadAccessory(second, 1.f, false, 0, 1, 2, false, false, false);
+    hair = Attached(head);
+    ASSERT_EQ(hair.size(), 1u);
+    EXPECT_EQ(hair[0]->name, QStringLiteral("VL_Hair"));
+    EXPECT_TRUE(boxes.shown.empty());
+    // The replaced hair no longer collides.
+    EXPECT_EQ(cloth.collisionBodies.size(), 1u);
+    Library::SetClothController(nullptr);
+}
+
+TEST_F(SceneGraphAccessory, WithoutAHeadJointTheHairIsRefusedAndNothingAttaches)
+{
+    AvatarRoot* avatar = ImportAvatar("Tip");
+    ASSERT_NE(avatar, nullptr);
+    const std::size_t nodesBefore = [&] {
+        std::vector<Transformer3D*> nodes;
+        avatar->CollectSubtree(nodes);
+        return nodes.size();
+    }();
+    scene.LoadAccessory(Write(QStringLiteral("hair.dae"), AccessoryModel("hair")), 1.f, false, 0, 1, 2, false, false,
+                        false);
+    EXPECT_TRUE(Told("Invalid file. Mismatched joint name."));
+    std::vector<Transformer3D*> nodes;
+    avatar->CollectSubtree(nodes);
+    EXPECT_EQ(nodes.size(), nodesBefore);
+}
+
+TEST_F(SceneGraphAccessory, PathsThatAreNoAccessoryAndAMissingAvatarAreTold)
+{
+    scene.LoadAccessory(Write(QStringLiteral("hair.dae"), AccessoryModel("hair")), 1.f, false, 0, 1, 2, false, false,
+                        false);
+    EXPECT_TRUE(Told("Avatar data not found."));
+    ASSERT_NE(ImportAvatar("Head"), nullptr);
+    boxes.shown.clear();
+    scene.LoadAccessory(Write(QStringLiteral("hair.obj"), QByteArray("v 0 0 0\n")), 1.f, false, 0, 1, 2, false, false,
+                        false);
+    EXPECT_TRUE(Told("Failed to load Accessory."));
+    // A shoe model needs its mapping file beside it.
+    boxes.shown.clear();
+    scene.LoadAccessory(Write(QStringLiteral("shoes.dae"), AccessoryModel("shoes_l")), 1.f, false, 0, 1, 2, false,
+                        false, false);
+    EXPECT_TRUE(Told("Invalid ACC file path."));
+    EXPECT_TRUE(Attached(SceneGraphTest::AvatarRoots().back()).empty());
+}
+
+// An accessory file as the maker packs it: the model and the meta file in a zip, framed as a saved
+// file of kind 23.
+class AccessoryFile : public SceneGraphAccessory
+{
+protected:
+    QString Pack(const AccessoryMetaFile& meta, const QByteArray& model, const QString& name = "hair.zacs")
+    {
+        QTemporaryDir members;
+        std::set<QString> files;
+        const QString modelPath = members.filePath(meta.modelName.isEmpty() ? "hair.dae" : meta.modelName);
+        QFile modelFile(modelPath);
+        EXPECT_TRUE(modelFile.open(QIODevice::WriteOnly));
+        modelFile.write(model);
+        modelFile.close();
+        files.insert(modelPath);
+        const QString metaPath = members.filePath("hair.amf");
+        QFile metaFile(metaPath);
+        EXPECT_TRUE(metaFile.open(QIODevice::WriteOnly));
+        metaFile.write(meta.Write());
+        metaFile.close();
+        files.insert(metaPath);
+        const QString zipPath = dir.filePath(name + ".zip");
+        EXPECT_TRUE(ZipFiles(zipPath, files));
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(SceneGraphTest::WriteContainer(path, FileKindNumber::ZACS, zipPath));
+        return path;
+    }
+};
+
+TEST_F(AccessoryFile, HairFromAnAccessoryFileFitsEveryAvatarAndKeepsItsPlace)
+{
+    AvatarRoot* avatar = ImportAvatar("Head");
+    ASSERT_NE(avatar, nullptr);
+    const QString path = Pack(HairMeta(), AccessoryModel("VL_Hair"), QStringLiteral("HAIR.ZACS"));
+    scene.LoadAccessory(path, 1.f, false, 0, 1, 2, false, false, false);
+    EXPECT_TRUE(boxes.shown.empty());
+    Transformer3D* head = Find(avatar, QStringLiteral("Head"));
+    ASSERT_NE(head, nullptr);
+    const std::vector<Transformer3D*> hair = Attached(head);
+    ASSERT_EQ(hair.size(), 1u);
+    // The node keeps its world placement under the head joint.
+    const Matrix4 world = head->world * hair[0]->local;
+    for (int i = 0; i < 16; ++i)
+        EXPECT_NEAR(world.m[i], hair[0]->world.m[i], 1e-4f);
+    EXPECT_EQ(Library::GetCurrentFile(Library::CurrentFile::HairAccessory).path, path);
+}
+
+TEST_F(AccessoryFile, ANewerOrUnsafeMetaFileOrNoMatchingAvatarLoadsNothing)
+{
+    AvatarRoot* avatar = ImportAvatar("Head");
+    ASSERT_NE(avatar, nullptr);
+    Transformer3D* head = Find(avatar, QStringLiteral("Head"));
+    ASSERT_NE(head, nullptr);
+    struct Case
+    {
+        const char* name;
+        AccessoryMetaFile meta;
+        const char* message;
+    };
+    AccessoryMetaFile newer = HairMeta();
+    newer.version = 2;
+    AccessoryMetaFile stranger = HairMeta();
+    stranger.avatarIds = {QStringLiteral("SomebodyElse")};
+    AccessoryMetaFile escaping = HairMeta();
+    escaping.hasSkinTexture = true;
+    escaping.skinTextureName = QStringLiteral("../outside.png");
+    const Case cases[] = {
+        {"higher version", newer, "created in a higher version"},
+        {"no matching avatar", stranger, "No matching Avatar."},
+        {"member outside the folder", escaping, "Failed to load Accessory."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.shown.clear();
+        scene.LoadAccessory(Pack(c.meta, AccessoryModel("hair")), 1.f, false, 0, 1, 2, false, false, false);
+        EXPECT_TRUE(Told(c.message));
+        EXPECT_TRUE(Told("Failed to load Accessory."));
+        EXPECT_TRUE(Attached(head).empty());
+    }
+    boxes.shown.clear();
+    const QString damaged = dir.filePath("damaged.zacs");
+    ASSERT_TRUE(SceneGraphTest::WriteContainerOf(damaged, FileKindNumber::ZACS, QByteArray("not a zip archive")));
+    scene.LoadAccessory(damaged, 1.f, false, 0, 1, 2, false, false, false);
+    EXPECT_TRUE(Told("Failed to read the Accessory file - unzip error"));
+}
+
+} // namespace accessory_test

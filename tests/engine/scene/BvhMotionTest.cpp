@@ -1,0 +1,118 @@
+#include "engine/scene/BvhMotion.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+using namespace Velira;
+
+namespace bvh_motion_test {
+
+class BvhFile : public ::testing::Test
+{
+protected:
+    QByteArray Write(const QByteArray& text)
+    {
+        const QString path = folder.filePath("motion.bvh");
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+        return QFile::encodeName(path);
+    }
+    QTemporaryDir folder;
+};
+
+const QByteArray kHierarchy = "HIERARCHY\n"
+                              "ROOT Hips\n"
+                              "{\n"
+                              "\tOFFSET 0 0 0\n"
+                              "\tCHANNELS 6 Xposition Yposition Zposition Zrotation Xrotation Yrotation\n"
+                              "\tJOINT\tLeftArm \n"
+                              "\t{\n"
+                              "\t\tOFFSET 1 2 3\n"
+                              "\t\tCHANNELS 3 Zrotation Xrotation Yrotation\n"
+                              "\t\tEnd Site\n"
+                              "\t\t{\n"
+                              "\t\t\tOFFSET 0 10 0\n"
+                              "\t\t}\n"
+                              "\t\tOFFSET 4 5 6\n"
+                              "\t}\n"
+                              "}\n"
+                              "MOTION\n"
+                              "Frames: 2\n"
+                              "Frame Time: 0.0333333\n";
+
+TEST_F(BvhFile, TheHierarchyChannelsAndFramesAreReadInFileOrder)
+{
+    BvhMotion motion(Write(kHierarchy + "1 2 3 4 5 6 7 8 9\n10 11 12 13 14 15 16 17 18 99\n"));
+    ASSERT_TRUE(motion.loaded);
+    EXPECT_EQ(motion.motionName, "motion");
+    ASSERT_EQ(motion.joints.size(), 2u);
+    const BvhJoint& arm = *motion.joints[1];
+    // The name keeps the tab before it out and the trailing blank in.
+    EXPECT_EQ(arm.name, "LeftArm ");
+    EXPECT_EQ(arm.parent, motion.joints[0].get());
+    EXPECT_TRUE(arm.hasEndSite);
+    EXPECT_EQ(arm.endSite[1], 10.0);
+    // The end site's braces leave the arm current: the OFFSET after them is its own.
+    EXPECT_EQ(arm.offset[0], 4.0);
+    std::vector<int32_t> types;
+    std::vector<int32_t> indices;
+    for (const auto& channel : motion.channels) {
+        types.push_back(channel->type);
+        indices.push_back(channel->index);
+    }
+    EXPECT_EQ(types, (std::vector<int32_t>{3, 4, 5, 2, 0, 1, 2, 0, 1}));
+    EXPECT_EQ(indices, (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(motion.frameCount, 2);
+    EXPECT_DOUBLE_EQ(motion.frameTime, 0.0333333);
+    EXPECT_EQ(motion.channelCount, 9u);
+    EXPECT_EQ(motion.Value(1, 0), 10.0);
+    EXPECT_EQ(motion.Value(1, 8), 18.0);
+}
+
+TEST_F(BvhFile, SixteenChannelsAreAMatrixAndLaterNamesWinTheIndex)
+{
+    QByteArray names;
+    for (int i = 0; i < 16; ++i)
+        names += " Xposition";
+    BvhMotion motion(
+        Write("ROOT A\n{\nCHANNELS 16" + names + "\nJOINT A\n{\n}\n}\nMOTION\nFrames: 0\nFrame Time: 1\n"));
+    ASSERT_TRUE(motion.loaded);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(motion.channels[i]->type, 6 + i);
+    EXPECT_EQ(motion.jointIndex.at("A"), motion.joints[1].get());
+}
+
+TEST_F(BvhFile, DamagedFilesAreNotLoaded)
+{
+    const std::vector<std::pair<const char*, QByteArray>> cases = {
+        {"a frame line short of values", kHierarchy + "1 2 3 4 5 6 7 8 9\n1 2 3\n"},
+        {"no MOTION", "ROOT Hips\n{\nCHANNELS 1 Xrotation\n}\n"},
+        {"no frame count", "ROOT Hips\n{\n}\nMOTION\nFrames:\nFrame Time: 1\n"},
+        {"no frame time", "ROOT Hips\n{\n}\nMOTION\nFrames: 1\nFrame Rate: 1\n"},
+        {"more frames than the file holds",
+         kHierarchy.left(kHierarchy.indexOf("Frames")) + "Frames: 4000000000000\nFrame Time: 1\n1 2 3\n"},
+        {"more channels than the line names", "ROOT Hips\n{\nCHANNELS 99999999999 Xrotation\n}\nMOTION\n"},
+    };
+    for (const auto& [what, text] : cases) {
+        SCOPED_TRACE(what);
+        BvhMotion motion(Write(text));
+        EXPECT_FALSE(motion.loaded);
+    }
+    BvhMotion missing(QByteArray("/nowhere/walk.bvh"));
+    EXPECT_FALSE(missing.loaded);
+}
+
+TEST(BvhMotionName, IsTheFileNameWithoutFolderAndExtension)
+{
+    for (const auto& [path, name] : {std::pair<QByteArray, QByteArray>{"C:\\mocap\\walk.fast.bvh", "walk.fast"},
+                                     {"dir.x/walk", "walk"},
+                                     {"walk", "walk"}}) {
+        BvhMotion motion(path);
+        EXPECT_EQ(motion.motionName, name) << path.constData();
+    }
+}
+
+} // namespace bvh_motion_test

@@ -1,0 +1,346 @@
+// The editor's undo stack and the record protocol: pushing drops the redo tail, undo and redo
+// alternate, the synchronisation reads the records' levels and flags, composites group records,
+// garment records carry the transform-box pivot, and the purges keep the position in step.
+#include "engine/core/VLProgressManager.h"
+#include "engine/undo/Editor2D.h"
+#include "engine/undo/UnReFunctionAvatar.h"
+#include "engine/undo/UnReFunctionCloth.h"
+#include "engine/undo/UnReMultipleOperations.h"
+#include "engine/undo/UnReShowHideMeasure.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+using namespace Velira;
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+// A record that writes what the stack does with it into a shared log.
+template <typename Base>
+class Probe : public Base
+{
+public:
+    template <typename... Args>
+    Probe(Log& log, std::string name, int level, Args&&... args)
+        : Base(std::forward<Args>(args)...), log(log), name(std::move(name)), level(level)
+    {}
+    ~Probe() override { log.push_back("delete " + name); }
+
+    void Undo(Editor2D* /*editor*/) override { log.push_back("undo " + name); }
+    void Redo(Editor2D* /*editor*/) override { log.push_back("redo " + name); }
+    int GetSyncLevel() const override { return level; }
+    int MarkShapesModified() override
+    {
+        log.push_back("mark " + name);
+        return level;
+    }
+
+    Log& log;
+    std::string name;
+    int level;
+};
+
+struct PlainProbe : Probe<UnReFunction>
+{
+    PlainProbe(Log& log, std::string name, int level = 0) : Probe(log, std::move(name), level) {}
+};
+struct AvatarProbe : Probe<UnReFunctionAvatar>
+{
+    AvatarProbe(Log& log, std::string name, int level = 0) : Probe(log, std::move(name), level) {}
+};
+struct ClothProbe : Probe<UnReFunctionCloth>
+{
+    ClothProbe(Log& log, std::string name, int level, Editor2D* editor) : Probe(log, std::move(name), level, editor) {}
+};
+
+// The pattern editor as far as the stack sees it: it logs the 3D work asked of it and can make the
+// seam validation fail.
+class LoggingEditor : public Editor2D
+{
+public:
+    explicit LoggingEditor(Log& log) : log(log) {}
+    bool IsPatternEditor() const override { return true; }
+    bool RebuildCloth(int level, bool full) override
+    {
+        log.push_back("sync " + std::to_string(level) + (full ? " full" : ""));
+        return !failSync;
+    }
+    Log& log;
+    bool failSync = false;
+};
+
+} // namespace
+
+TEST(Editor2DUndoStack, PushUndoRedoAndTheDroppedRedoTail)
+{
+    Log log;
+    LoggingEditor editor(log);
+    EXPECT_EQ(editor.curStackPos, -1);
+    EXPECT_FALSE(editor.CanUndo());
+    editor.Undo();
+    editor.Redo();
+    EXPECT_TRUE(log.empty()) << "an empty stack has nothing to undo or redo";
+
+    editor.PushBackUndoStack(std::make_unique<PlainProbe>(log, "a"));
+    editor.PushBackUndoStack(std::make_unique<PlainProbe>(log, "b"));
+    editor.PushBackUndoStack(std::make_unique<PlainProbe>(log, "c"));
+    EXPECT_EQ(editor.curStackPos, 2);
+    editor.Undo();
+    editor.Undo();
+    editor.Redo();
+    EXPECT_EQ(editor.curStackPos, 1);
+    EXPECT_EQ(log, (Log{"undo c", "undo b", "redo b"}));
+    log.clear();
+
+    // The redo tail goes, newest first, before the new record is taken.
+    editor.PushBackUndoStack(std::make_unique<PlainProbe>(log, "d"));
+    EXPECT_EQ(log, (Log{"delete c"}));
+    EXPECT_EQ(editor.undoStack.size(), 3u);
+    EXPECT_EQ(editor.curStackPos, 2);
+    editor.Redo();
+    EXPECT_EQ(editor.curStackPos, 2) << "nothing above the position to redo";
+
+    // Busy, the editor neither undoes nor redoes.
+    log.clear();
+    editor.busy[1] = true;
+    editor.Undo();
+    EXPECT_TRUE(log.empty());
+    editor.busy[1] = false;
+}
+
+TEST(Editor2DUndoStack, TheSynchronisationFollowsTheRecordsLevelsAndFlags)
+{
+    Log log;
+    LoggingEditor editor(log);
+    // A push synchronises at the record's own level; below 3 nothing is marked or rebuilt.
+    editor.PushBackUndoStack(std::make_unique<PlainProbe>(log, "low", 2));
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(editor.accumulatedSyncLevel, 2);
+    editor.PushBackUndoStack(std::make_unique<PlainProbe>(log, "seam", 5));
+    EXPECT_EQ(log, (Log{"mark seam", "sync 5"}));
+    EXPECT_EQ(editor.accumulatedSyncLevel, 5);
+    editor.PushBackUndoStack(std::make_unique<PlainProbe>(log, "move", 1));
+    log.clear();
+
+    // Undoing a record above another uses the flag of the record below it (not set: not full).
+    editor.Undo();
+    EXPECT_EQ(log, (Log{"undo move"}));
+    log.clear();
+    editor.Undo();
+    EXPECT_EQ(log, (Log{"undo seam", "mark seam", "sync 5"}));
+    log.clear();
+
+    // Undoing the lowest record is full: the accumulated level counts, the record is marked and
+    // its flag set, and the accumulated level starts again.
+    editor.Undo();
+    EXPECT_EQ(log, (Log{"undo low", "mark low", "sync 5 full"}));
+    EXPECT_TRUE(editor.undoStack[0]->m_FullSync);
+    EXPECT_EQ(editor.accumulatedSyncLevel, 0);
+    log.clear();
+
+    // Redoing a record with the flag is full; the level is then the record's own.
+    editor.Redo();
+    EXPECT_EQ(log, (Log{"redo low"}));
+    log.clear();
+    // Undoing "seam" later crosses "low", whose flag is now set.
+    editor.Redo();
+    editor.Undo();
+    EXPECT_EQ(log, (Log{"redo seam", "mark seam", "sync 5", "undo seam", "mark seam", "sync 5 full"}));
+}
+
+TEST(Editor2DUndoStack, AFailedSynchronisationAfterAPushUndoesTheRecordAtOnce)
+{
+    Log log;
+    LoggingEditor editor(log);
+    editor.PushBackUndoStack(std::make_unique<PlainProbe>(log, "a", 0));
+    editor.failSync = true;
+    editor.PushBackUndoStack(std::make_unique<PlainProbe>(log, "bad", 5));
+    EXPECT_EQ(log, (Log{"mark bad", "sync 5", "undo bad", "mark bad", "sync 5"}));
+    EXPECT_EQ(editor.curStackPos, 0);
+    ASSERT_EQ(editor.undoStack.size(), 2u) << "the undone record stays as the redo tail";
+    editor.failSync = false;
+    log.clear();
+    editor.PushBackUndoStack(std::make_unique<PlainProbe>(log, "next", 0));
+    EXPECT_EQ(log, (Log{"delete bad"}));
+}
+
+TEST(Editor2DUndoStack, ACompositeUndoesNewestFirstAndTakesTheHighestLevel)
+{
+    Log log;
+    {
+        UnReMultipleOperations empty;
+        EXPECT_EQ(empty.GetSyncLevel(), 0);
+        empty.Undo(nullptr);
+        empty.Redo(nullptr);
+        QByteArray out;
+        empty.Print(out);
+        EXPECT_EQ(out, QByteArray("O ") + typeid(UnReMultipleOperations).name() + "\n");
+    }
+    LoggingEditor editor(log);
+    auto composite = std::make_unique<UnReMultipleOperations>(&editor);
+    composite->Append(std::make_unique<PlainProbe>(log, "first", 4));
+    composite->Append(std::make_unique<ClothProbe>(log, "second", 5, &editor));
+    EXPECT_EQ(composite->GetSyncLevel(), 5);
+    editor.m_TransformBox.m_Pivot = vec2(3.f, 4.f);
+    editor.PushBackUndoStack(std::move(composite));
+    EXPECT_EQ(log, (Log{"mark first", "mark second", "sync 5"}));
+    log.clear();
+    editor.m_TransformBox.m_Pivot = vec2(7.f, 8.f);
+    editor.Undo();
+    EXPECT_EQ(log, (Log{"undo second", "undo first", "mark first", "mark second", "sync 5 full"}));
+    EXPECT_EQ(editor.m_TransformBox.m_Pivot, vec2(7.f, 8.f)) << "the stack restores no pivot for a composite";
+    log.clear();
+    // The full synchronisation set the composite's own flag: redoing it is full as well.
+    editor.Redo();
+    EXPECT_EQ(log, (Log{"redo first", "redo second", "mark first", "mark second", "sync 5 full"}));
+    log.clear();
+    editor.undoStack.clear();
+    EXPECT_EQ(log, (Log{"delete second", "delete first"}));
+}
+
+TEST(Editor2DUndoStack, GarmentRecordsCarryTheTransformBoxPivot)
+{
+    Log log;
+    LoggingEditor editor(log);
+    editor.m_TransformBox.m_Pivot = vec2(1.f, 2.f);
+    auto record = std::make_unique<ClothProbe>(log, "move", 1, &editor);
+    EXPECT_EQ(record->m_Pivot, vec2(1.f, 2.f));
+    EXPECT_EQ(ClothProbe(log, "alone", 0, nullptr).m_Pivot, vec2(0.f, 0.f));
+    editor.PushBackUndoStack(std::move(record));
+    // The edit moved the pivot; undo brings back the one from before and keeps the moved one.
+    editor.m_TransformBox.m_Pivot = vec2(5.f, 6.f);
+    editor.Undo();
+    EXPECT_EQ(editor.m_TransformBox.m_Pivot, vec2(1.f, 2.f));
+    EXPECT_EQ(editor.m_TransformBox.m_SavedPivot, vec2(1.f, 2.f));
+    editor.Redo();
+    EXPECT_EQ(editor.m_TransformBox.m_Pivot, vec2(5.f, 6.f));
+    editor.Undo();
+    EXPECT_EQ(editor.m_TransformBox.m_Pivot, vec2(1.f, 2.f));
+
+    // Another editor than the pattern editor keeps its pivot.
+    Editor2D plain;
+    plain.m_TransformBox.m_Pivot = vec2(9.f, 9.f);
+    UnReFunctionCloth kept(nullptr);
+    kept.RestoreEditorState(&plain);
+    EXPECT_EQ(plain.m_TransformBox.m_Pivot, vec2(9.f, 9.f));
+}
+
+TEST(Editor2DUndoStack, PurgesKeepThePositionAndTheFullSynchronisationInStep)
+{
+    Log log;
+    LoggingEditor editor(log);
+    editor.PushBackUndoStack(std::make_unique<ClothProbe>(log, "g0", 0, &editor));
+    editor.PushBackUndoStack(std::make_unique<AvatarProbe>(log, "a1"));
+    editor.PushBackUndoStack(std::make_unique<ClothProbe>(log, "g2", 0, &editor));
+    editor.PushBackUndoStack(std::make_unique<AvatarProbe>(log, "a3"));
+    editor.undoStack[3]->m_FullSync = true;
+    editor.savedStackPos = 2;
+    editor.Undo();
+    log.clear();
+
+    // The avatar changed: a3 (undone) and a1 go; a3's flag passes to g2.
+    editor.RemoveAvatarUndoRecords();
+    EXPECT_EQ(log, (Log{"delete a3", "delete a1"}));
+    ASSERT_EQ(editor.undoStack.size(), 2u);
+    EXPECT_TRUE(editor.undoStack[1]->m_FullSync);
+    EXPECT_EQ(editor.curStackPos, 1);
+    EXPECT_EQ(editor.savedStackPos, 1);
+
+    // The garment was cleared: the garment records go, the avatar records stay.
+    editor.PushBackUndoStack(std::make_unique<AvatarProbe>(log, "a4"));
+    log.clear();
+    editor.RemoveGarmentUndoRecords();
+    EXPECT_EQ(log, (Log{"delete g2", "delete g0"}));
+    ASSERT_EQ(editor.undoStack.size(), 1u);
+    EXPECT_EQ(editor.curStackPos, 0);
+    EXPECT_EQ(editor.savedStackPos, -1);
+}
+
+TEST(Editor2DUndoStack, TheDumpListsEveryRecordWithItsSide)
+{
+    Log log;
+    LoggingEditor editor(log);
+    QByteArray empty;
+    editor.DumpUndoStack(empty);
+    EXPECT_EQ(empty, "stack size: 0, curStackPos: -1\n");
+    editor.PushBackUndoStack(std::make_unique<AvatarProbe>(log, "a"));
+    editor.PushBackUndoStack(std::make_unique<ClothProbe>(log, "g", 0, &editor));
+    editor.Undo();
+    QByteArray out;
+    editor.DumpUndoStack(out);
+    EXPECT_EQ(out, QByteArray("stack size: 2, curStackPos: 0\n[0] O ") + typeid(AvatarProbe).name() +
+                       "\n- Avatar\n[1] O " + typeid(ClothProbe).name() + "\n- Cloth\n");
+
+    // Measure records are avatar records that the dump shows without their side.
+    const UnReShowHideMeasure measures{std::vector<Measure*>()};
+    QByteArray line;
+    measures.Print(line);
+    EXPECT_EQ(line, QByteArray("O ") + typeid(UnReShowHideMeasure).name() + "\n");
+}
+
+namespace {
+struct CountingFabricStep : FabricUndoStep
+{
+    explicit CountingFabricStep(Log& log) : log(log) {}
+    void Undo() override { log.push_back("fabric undo"); }
+    void Redo() override { log.push_back("fabric redo"); }
+    Log& log;
+};
+} // namespace
+
+// The fabric commands below the records reach the stack through their slot.
+TEST(Editor2DUndoStack, AFabricStepIsAGarmentRecordOfTheStack)
+{
+    Log log;
+    LoggingEditor editor(log);
+    IFabricUndoStack& slot = editor;
+    slot.PushBackUndoStack(std::make_unique<CountingFabricStep>(log));
+    ASSERT_EQ(editor.undoStack.size(), 1u);
+    EXPECT_NE(dynamic_cast<UnReFunctionCloth*>(editor.undoStack[0].get()), nullptr);
+    editor.Undo();
+    editor.Redo();
+    EXPECT_EQ(log, (Log{"fabric undo", "fabric redo"}));
+}
+
+// Work at level 3 or more is reported to the progress display; a full synchronisation opens and
+// closes a progress level of its own.
+TEST(Editor2DUndoStack, TheSynchronisationReportsItsProgress)
+{
+    Log log;
+    LoggingEditor editor(log);
+    std::vector<std::pair<QString, int>> reports;
+    int deepest = 0;
+    const auto previous = VLProgressManager::InstallHandler([&](const QString& text, int percentage) {
+        reports.emplace_back(text, percentage);
+        deepest = std::max(deepest, VLProgressManager::GetDepth());
+    });
+    editor.PushBackUndoStack(std::make_unique<PlainProbe>(log, "low", 2));
+    EXPECT_TRUE(reports.empty());
+    editor.PushBackUndoStack(std::make_unique<PlainProbe>(log, "regions", 4));
+    EXPECT_EQ(reports, (std::vector<std::pair<QString, int>>{{"Synchronization: Start", 20},
+                                                             {"Synchronization: Complete", 90}}));
+    EXPECT_EQ(deepest, 0) << "a push's synchronisation is not full";
+    reports.clear();
+    editor.Undo();
+    editor.Undo();
+    EXPECT_EQ(reports, (std::vector<std::pair<QString, int>>{{"Synchronization: Start", 20},
+                                                             {"Synchronization: Complete", 90},
+                                                             {"Synchronization: Start", 20},
+                                                             {"Synchronization: Complete", 90}}));
+    EXPECT_EQ(deepest, 1);
+    EXPECT_EQ(VLProgressManager::GetDepth(), 0);
+    reports.clear();
+    editor.Redo();
+    editor.PushBackUndoStack(std::make_unique<PlainProbe>(log, "seams", 5));
+    EXPECT_EQ(reports, (std::vector<std::pair<QString, int>>{{"Synchronization: Start", 20},
+                                                             {"Synchronization: Recreate Cloth", 70},
+                                                             {"Synchronization: Complete", 90}}));
+    VLProgressManager::InstallHandler(previous);
+}
