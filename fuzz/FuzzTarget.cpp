@@ -56,7 +56,8 @@ const std::vector<Target>& AllTargets()
                                                 kPresetTexts,
                                                 kSketchBlock,
                                                 kFbxFile,
-                                                kSwatchFiles};
+                                                kSwatchFiles,
+                                                kAnimationRecords};
     return targets;
 }
 

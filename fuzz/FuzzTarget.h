@@ -181,5 +181,6 @@ extern const Target kPresetTexts;
 extern const Target kSketchBlock;
 extern const Target kFbxFile;
 extern const Target kSwatchFiles;
+extern const Target kAnimationRecords;
 
 } // namespace VeliraFuzz

@@ -13,8 +13,11 @@
 
 #include <array>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <vector>
+
+class QXmlStreamWriter;
 
 namespace Velira {
 
@@ -127,8 +130,26 @@ public:
     bool ReadMeasures(FILE* stream, int version, bool recordUndo);
     bool ReadAvatarTapes(FILE* stream, int version);
     // The sizes part of the avatar size file, after the avatar has read and accepted the header;
-    // with rebuild the avatar is refitted to them. False, with nothing changed, for a damaged file.
+    // with rebuild the avatar is refitted to them. False, with nothing changed, for a damaged file
+    // ("Invalid Avatar Size data."); the sizes are read into temporaries and taken only when the
+    // body space they form is valid.
     bool ReadAvatarSize(FILE* stream, int version, bool rebuild);
+    // ---- Avatar size file (AvatarRootSizeFile.cpp) --------------------------------------------------
+    // Writes the current body, the definitions, the body space and the segments; refuses, with a
+    // message, an avatar without body space or main skin controller.
+    void SaveAvatarSize(const QString& path) const;
+    void WriteAvatarSizeContent(FILE* stream) const;
+    // Rebuilds the segments from the skin weights of a COLLADA model's body skin (the skin on the
+    // node "bodyShape_skin"); the model is deleted afterwards. False, segments unchanged, for
+    // another suffix, an unreadable file or a model without that skin.
+    bool LoadBodySegments(const QString& path);
+    // The "Avatar" element of the pattern interchange XML: the current body's lengths, girths and
+    // widths in centimetres (nothing for a body without the standard tables).
+    void WriteAvatarElement(QXmlStreamWriter& writer, const QString& avatarName) const;
+    // Takes the element's values (centimetres, by attribute; 0 or absent leaves a size as it is)
+    // into the current body and rebuilds it.
+    void ApplyAvatarElement(const std::map<QString, float>& values);
+    // ---------------------------------------------------------------------------------------------
     // Bring the objects up to date with the mesh: after reading, every path is rebuilt from the
     // records (RefreshMeasures, RefreshLoadedAvatarTapes); files of version 0 have no paths, and
     // only their heights are rebuilt (RefreshLegacyMeasures); after the body moved, the clicked

@@ -127,6 +127,11 @@ void SkinController::UpdateSkinning(bool force, float /*timeStep*/)
 {
     if (!skinReady)
         return;
+    // The parent surface moves without a joint of its own changing: an accessory always follows.
+    if (IsAttachedToParent()) {
+        UpdateAttachedSkinning();
+        return;
+    }
     if (!force && !IsSkeletonChanged())
         return;
     for (Transformer3D* root : updateRoots) {
@@ -175,6 +180,10 @@ void SkinController::UpdateSkinning(bool force, float /*timeStep*/)
 
 bool SkinController::IsSkeletonChanged() const
 {
+    if (IsAttachedToParent()) {
+        if (const Transformer3D* joint = FindAttachJoint(); joint != nullptr && joint->SubtreeNeedsUpdate())
+            return true;
+    }
     for (const Transformer3D* root : updateRoots) {
         if (root != nullptr && root->SubtreeNeedsUpdate())
             return true;
@@ -184,6 +193,12 @@ bool SkinController::IsSkeletonChanged() const
 
 void SkinController::ClearJointChangeFlags()
 {
+    if (IsAttachedToParent()) {
+        if (Transformer3D* joint = FindAttachJoint()) {
+            joint->ClearDirty();
+            joint->ClearDirtySubtree();
+        }
+    }
     for (Transformer3D* root : updateRoots) {
         if (root == nullptr)
             continue;

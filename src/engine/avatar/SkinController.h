@@ -112,6 +112,40 @@ public:
     std::vector<JointWeight> vertexWeights;
     std::vector<vec3> restPositions;
     // ---------------------------------------------------------------------------------------------
+
+    // ---- Surface attachment of accessories (SkinControllerAttachment.cpp) -------------------------
+    // An accessory's skin follows the body skin: a vertex at most the avatar's demarcation distance
+    // off the body is glued to a triangle of the parent skin, one farther out moves rigidly with the
+    // attach joint.
+    //
+    // Projects point onto triangle of this mesh: (u, v) along its first and second edge into
+    // coordinates, the signed distance from its plane as the result. A degenerate triangle gives
+    // the largest float and leaves coordinates as they were.
+    float ProjectToTriangle(uint32_t triangle, const vec3& point, vec2& coordinates) const;
+    // Appends stored attachment data: the compact form (count, then per vertex triangle, u, v, d),
+    // or the text form, whose first line also names the parent skin's node. False on a record that
+    // is short or malformed, and in the text form when no skin of the avatar has that name.
+    bool ReadAttachment(FILE* file, bool textForm);
+
+    bool attached = false;
+    // The body skin followed (not owned), or none.
+    SkinController* parentSkin = nullptr;
+    // Element id of the attach joint in the parent avatar's tree.
+    uint32_t attachJointId = 0;
+    // Per vertex: the parent triangle and (u, v, d) on it.
+    std::vector<int32_t> attachTriangles;
+    std::vector<vec3> attachCoordinates;
+    // Per vertex, its position in the attach joint's frame.
+    std::vector<vec3> jointLocalPositions;
+
+private:
+    bool IsAttachedToParent() const { return attached && parentSkin != nullptr; }
+    // The node of the parent avatar whose id is attachJointId, or none.
+    Transformer3D* FindAttachJoint() const;
+    // The attached form of UpdateSkinning: glued vertices from the parent surface, the others from
+    // the attach joint.
+    void UpdateAttachedSkinning();
+    // ---------------------------------------------------------------------------------------------
 };
 
 } // namespace Velira

@@ -17,6 +17,7 @@ class ArrangementPlacement;
 class Camera;
 class IAvatarMeasureUndo;
 class IAvatarTapes;
+class IBodyModelFiles;
 class IClothPinItems;
 class IClothShapeUndo;
 class IClothSimulation;
@@ -91,6 +92,7 @@ using SketchEditorReader = std::unique_ptr<ISketchEditor> (*)(FILE* file, unsign
     X(SimulationProperties)                                                                                            \
     X(SimulationTimeStepSource)                                                                                        \
     X(IAvatarMeasureUndo)                                                                                              \
+    X(IBodyModelFiles)                                                                                                 \
     X(IPatternEditorLink)                                                                                              \
     X(IViewToolPicking)                                                                                                \
     X(SketchEditorReader)                                                                                              \

@@ -81,6 +81,23 @@ AvatarRoot* BuildMeshAvatar(std::unique_ptr<MatShape> built, const QString& shap
     return root;
 }
 
+// A body from a mesh file keeps the file's coordinates, which rarely put its feet at the height of
+// the ground the simulation collides with: the avatar is lifted or lowered until its lowest point
+// stands on it.
+void StandOnGround(AvatarRoot& root)
+{
+    SkinController* skin = root.GetMainSkinController();
+    if (skin == nullptr)
+        return;
+    skin->UpdateSkinning(true);
+    if (skin->vertexCount == 0 || skin->boundsMin.y == 0.0f)
+        return;
+    root.SetLocalTransform(Matrix4::Translation(vec3(0.0f, -skin->boundsMin.y, 0.0f)) * root.local);
+    root.UpdateWorldFromAncestors();
+    root.UpdateWorldTransform();
+    skin->UpdateSkinning(true);
+}
+
 } // namespace
 
 bool SceneGraph::ImportAvatar(const QString& path, float scale, bool autoScale, int xSource, int ySource, int zSource,
@@ -147,6 +164,8 @@ bool SceneGraph::ImportAvatar(const QString& path, float scale, bool autoScale, 
         DeleteAvatar(candidate);
     } else if (candidate != nullptr) {
         candidate->avatarId = avatarId.isEmpty() ? QStringLiteral("NULL") : avatarId;
+        if (suffix == QLatin1String(".obj") || suffix == QLatin1String(".zip") || suffix == QLatin1String(".stl"))
+            StandOnGround(*candidate);
         candidate->exportObj = exportObj;
         candidate->useOldPose = useOldPose;
         FinishImportedAvatar(candidate, path);

@@ -7,6 +7,7 @@
 #include <QtCore/QStringList>
 #include <QtCore/QtGlobal>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace Velira {
@@ -70,6 +71,9 @@ public:
     // file).
     bool ReadTriangles(FILE* stream, unsigned int fileVersion);
     bool ReadVertices(FILE* stream, unsigned int fileVersion);
+
+    // Takes over a new list of texture coordinates, one per vertex.
+    void SetTextureCoordinates(std::vector<vec2> coordinates) { textureCoordinates = std::move(coordinates); }
 
     // Merges vertices that lie on the same place (and have the same texture coordinates).
     void WeldCoincidentVertices();

@@ -264,7 +264,11 @@ uint32_t InteractiveMesh::GetVertexCount() const
     return vertexCount;
 }
 
-void InteractiveMesh::OnAnimationApplied(int /*matchClass*/, float /*distance*/) {}
+void InteractiveMesh::OnAnimationApplied(int matchClass, float distance)
+{
+    animationMatchClass = matchClass;
+    animationMatchDistance = distance;
+}
 
 void InteractiveMesh::SetVertexLerp(uint32_t vertex, const vec3& a, const vec3& b, float t)
 {

@@ -100,6 +100,8 @@ public:
     void SetTriangleLayer(uint32_t triangle, int layer);
     void UpdateNormalsAroundVertex(uint32_t vertex);
     virtual uint32_t GetVertexCount() const;
+    // Stores the priority (level and time distance) of the vertex animation that moved the mesh in
+    // this pass; owners also refresh what depends on the positions.
     virtual void OnAnimationApplied(int matchClass, float distance);
     virtual void SetVertexLerp(uint32_t vertex, const vec3& a, const vec3& b, float t);
     uint32_t OtherEndOfVertexEdge(uint32_t vertex, uint32_t k) const;

@@ -11,6 +11,7 @@
 #include "engine/material/IMaterialLibrary.h"
 #include "engine/material/MatMeshMaterials.h"
 #include "engine/material/graphic/PatternGraphicItems.h"
+#include "engine/project/ColladaBodyModel.h"
 #include "engine/seam/SeamLinePairServices.h"
 #include "engine/view/PatternHost.h"
 
@@ -55,6 +56,8 @@ void WireLibrary()
     Services::Set<LibraryPurgeFunction>(static_cast<LibraryPurgeFunction>(&Library::PurgeUnreferencedElements));
     Services::Set<SimulationProperties>(&Library::GetSimulationSettings());
     Services::Set<SimulationTimeStepSource>(&Library::GetSimulationTimeStep);
+    static ColladaBodyModels bodyModels;
+    Services::Set<IBodyModelFiles>(&bodyModels);
     Services::Set<ArrangementLibrary>(&Library::GetArrangementLink());
     Services::Set<IFabricHost>(&Library::GetFabricHost());
     Services::Set<IFabricHandler>(&Library::GetFabricHandler());

@@ -188,9 +188,11 @@ TEST_F(AvatarImport, FilesOfAnotherProgramImportWhole)
         EXPECT_EQ(shape->GetVertexCount(), c.vertices);
         EXPECT_EQ(skin->vertexCount, c.vertices);
         EXPECT_EQ(skin->triangleCount, c.triangles);
+        // The body stands on the ground: its lowest point is lifted to 0.
+        const vec3 lift(0.0f, -c.least.y, 0.0f);
         for (int axis = 0; axis < 3; ++axis) {
-            EXPECT_NEAR(skin->boundsMin[axis], c.least[axis], 1e-3f) << axis;
-            EXPECT_NEAR(skin->boundsMax[axis], c.most[axis], 1e-3f) << axis;
+            EXPECT_NEAR(skin->boundsMin[axis], c.least[axis] + lift[axis], 1e-3f) << axis;
+            EXPECT_NEAR(skin->boundsMax[axis], c.most[axis] + lift[axis], 1e-3f) << axis;
         }
         // Moved by its joint, every vertex of the drawn shape follows.
         Transformer3D* joint = skin->GetJoint(0);
@@ -200,7 +202,7 @@ TEST_F(AvatarImport, FilesOfAnotherProgramImportWhole)
         const float* positions = shape->GetPositionData();
         ASSERT_NE(positions, nullptr);
         for (unsigned int v = 0; v < c.vertices; ++v) {
-            EXPECT_NEAR(positions[3 * v + 1], skin->restPositions[v].y + 10.0f, 1e-3f) << v;
+            EXPECT_NEAR(positions[3 * v + 1], skin->restPositions[v].y + lift.y + 10.0f, 1e-3f) << v;
             EXPECT_NEAR(positions[3 * v], skin->restPositions[v].x, 1e-3f) << v;
         }
     }
@@ -350,6 +352,8 @@ TEST_F(AvatarImport, SharedBodyMeshImportsAtBodySize)
     EXPECT_EQ(skin->vertexCount, skin->renderShape->GetVertexCount());
     EXPECT_GT(skin->triangleCount, 13000u);
     const float height = skin->boundsMax.y - skin->boundsMin.y;
+    // The file puts the feet far below the ground; the imported body stands on it.
+    EXPECT_NEAR(skin->boundsMin.y, 0.0f, 1e-2f);
     EXPECT_GT(height, 1400.0f);
     EXPECT_LT(height, 2000.0f);
 }

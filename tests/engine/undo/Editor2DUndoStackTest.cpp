@@ -1,8 +1,8 @@
 // The editor's undo stack and the record protocol: pushing drops the redo tail, undo and redo
 // alternate, the synchronisation reads the records' levels and flags, composites group records,
 // garment records carry the transform-box pivot, and the purges keep the position in step.
-#include "engine/undo/Editor2D.h"
 #include "engine/core/VLProgressManager.h"
+#include "engine/undo/Editor2D.h"
 #include "engine/undo/UnReFunctionAvatar.h"
 #include "engine/undo/UnReFunctionCloth.h"
 #include "engine/undo/UnReMultipleOperations.h"

@@ -44,9 +44,16 @@ public:
     bool IsTimeInRange(float t) const override;
     bool IsBodyAnimation() const override { return true; }
     void ShiftTime(float delta) override;
-    // One joint-motion record of a motion file of that version, its channels bound to the nodes
-    // of nodeMap by name; false for a damaged record.
-    bool ReadMotion(std::FILE* stream, int version, const std::map<QString, Transformer3D*>& nodeMap);
+    // The joint-motion record of the animation file for [a, b]: the name and the channels.
+    void Save(std::FILE* stream, float a, float b) override;
+    // The joint-motion record of the motion file; whole writes the end time, else b - a.
+    void SaveMotion(std::FILE* stream, float a, float b, bool whole) override;
+    // Reads the animation-file record; channels whose node is not in the scene are dropped. False
+    // when none is left or the record is corrupted.
+    bool Load(std::FILE* stream, int version, const std::map<QString, Transformer3D*>& nodes) override;
+    // Reads the motion-file record (text up to version 3); channels without a node are kept. False
+    // when the record is corrupted.
+    bool ReadMotion(std::FILE* stream, int version, const std::map<QString, Transformer3D*>& nodes);
 
     std::vector<std::unique_ptr<TransformerAnimation>> channels;
 };

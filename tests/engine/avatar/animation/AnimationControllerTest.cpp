@@ -457,8 +457,10 @@ TEST(AnimationController, RecordedClothMovesFromTheRecordingToTheMainTimeLine)
     EXPECT_EQ(moved, (std::vector<bool>{true, true, true, false}));
     EXPECT_EQ(body.mesh.movedFlag, 1);
     EXPECT_EQ(cloth->frameTimes, (std::vector<float>{0.0f, 0.1f, 0.25f, 0.5f}));
-    ASSERT_EQ(cloth->framePositions.size(), 4u * 3u);
-    EXPECT_FLOAT_EQ(cloth->framePositions[3 * 3].y, -3.0f); // the garment as it was at 0.5
+    std::vector<vec3> lastFrame;
+    ASSERT_TRUE(cloth->ReadFrame(3, lastFrame));
+    ASSERT_EQ(lastFrame.size(), 3u);
+    EXPECT_FLOAT_EQ(lastFrame[0].y, -3.0f); // the garment as it was at 0.5
     EXPECT_FLOAT_EQ(recordingTimeLine.rangeEnd, 0.5f);
 
     // Stop: animations that recorded a span move; the recording time line forgets them.
@@ -485,9 +487,9 @@ TEST(AnimationController, SelectedCameraAnimationSwitchesTheViewsCamera)
     Transformer3D notACamera;
     AnimationController timeLine;
     auto* unselected = new CameraAnimation("first");
-    unselected->channel.target = &camera;
+    unselected->channel = std::make_unique<TransformerAnimation>(&camera);
     auto* withoutCamera = new CameraAnimation("second");
-    withoutCamera->channel.target = &notACamera;
+    withoutCamera->channel = std::make_unique<TransformerAnimation>(&notACamera);
     withoutCamera->Select();
     timeLine.AddAnimation(unselected, 0.0f, false);
     timeLine.AddAnimation(withoutCamera, 0.0f, false);
@@ -495,7 +497,7 @@ TEST(AnimationController, SelectedCameraAnimationSwitchesTheViewsCamera)
     EXPECT_TRUE(view.cameras.empty());
 
     auto* selected = new CameraAnimation("third");
-    selected->channel.target = &camera;
+    selected->channel = std::make_unique<TransformerAnimation>(&camera);
     selected->Select();
     timeLine.AddAnimation(selected, 0.0f, false);
     timeLine.UseSelectedCameraAnimation();

@@ -18,16 +18,42 @@ using namespace Velira;
 
 namespace timeline_file_test {
 
-// A joint motion over [0, length] of its own time, with one channel and no target.
+// The scene the saved animations move: a joint and a camera, found again by name when read.
+Transformer3D& Node(const char* name)
+{
+    static std::map<QString, std::unique_ptr<Transformer3D>> nodes;
+    std::unique_ptr<Transformer3D>& node = nodes[QString::fromLatin1(name)];
+    if (!node)
+        node = std::make_unique<Transformer3D>(QString::fromLatin1(name));
+    return *node;
+}
+
+const std::map<QString, Transformer3D*>& Nodes()
+{
+    static const std::map<QString, Transformer3D*> nodes = {{QStringLiteral("Hips"), &Node("Hips")},
+                                                            {QStringLiteral("Camera"), &Node("Camera")}};
+    return nodes;
+}
+
+// A joint motion over [0, length] of its own time, with one channel on the joint.
 ArticulatedBodyAnimation* Motion(float length)
 {
     auto* motion = new ArticulatedBodyAnimation(QStringLiteral("walk"));
     std::vector<std::unique_ptr<TransformerAnimation>> channels;
-    channels.push_back(std::make_unique<TransformerAnimation>());
+    channels.push_back(std::make_unique<TransformerAnimation>(&Node("Hips")));
     channels.back()->keys.emplace_back(0.0f, Matrix4::Identity());
     channels.back()->keys.emplace_back(length, Matrix4::Identity());
     motion->AddTransformerAnimations(std::move(channels));
     return motion;
+}
+
+// A camera motion over [0, 1].
+CameraAnimation* CameraMotion()
+{
+    auto channel = std::make_unique<TransformerAnimation>(&Node("Camera"));
+    channel->keys.emplace_back(0.0f, Matrix4::Identity());
+    channel->keys.emplace_back(1.0f, Matrix4::Identity());
+    return new CameraAnimation(QStringLiteral("fly"), std::move(channel));
 }
 
 QByteArray Written(const std::function<void(FILE*)>& write)
@@ -49,7 +75,7 @@ void ReadContent(AnimationController& timeLine, const QByteArray& bytes)
     FILE* stream = std::tmpfile();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
     std::rewind(stream);
-    timeLine.ReadTimeLine(stream, {});
+    timeLine.ReadTimeLine(stream, Nodes());
     std::fclose(stream);
 }
 
@@ -85,7 +111,7 @@ TEST(TimeLineFile, TheRangeChoosesWhatIsSavedAndTheRecordsComeBack)
     timeLine.AddAnimation(Motion(1.0f), 2.0f, false);      // inside
     timeLine.AddAnimation(Motion(1.0f), 5.000005f, false); // touches the range end within 1e-5
     timeLine.AddAnimation(Motion(1.0f), 6.0f, false);      // after it
-    timeLine.AddAnimation(new CameraAnimation, 3.0f, false);
+    timeLine.AddAnimation(CameraMotion(), 3.0f, false);
     timeLine.rangeStart = 1.5f;
     timeLine.rangeEnd = 5.0f;
     timeLine.currentTime = 1.5f;
@@ -181,7 +207,7 @@ TEST(TimeLineFile, ASavedFileLoadsIntoTheTimeLineAndBecomesTheCurrentMotionFile)
 
     CurrentFileRecords::Instance().motion.SetFile("NULL");
     AnimationController loaded;
-    loaded.LoadTimeLine(path, {});
+    loaded.LoadTimeLine(path, Nodes());
     ASSERT_EQ(loaded.instances.size(), 1u);
     EXPECT_FLOAT_EQ(loaded.currentTime, 1.5f);
     EXPECT_EQ(CurrentFileRecords::Instance().motion.path, path);
