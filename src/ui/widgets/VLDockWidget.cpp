@@ -133,25 +133,25 @@ VLDockWidgetTitleBar::~VLDockWidgetTitleBar() = default;
 
 void VLDockWidgetTitleBar::CreateButtons()
 {
-    struct Spec
+    struct TitleButton
     {
         QToolButton*& button;
         const char* name;
         VLIcons::Icon icon;
     };
-    const Spec specs[] = {
+    const TitleButton titleButtons[] = {
         {hideLeftButton, "HideButtonLeft", VLIcons::DockFoldLeft},
         {hideRightButton, "HideButtonRight", VLIcons::DockFoldRight},
         {closeButton, "CloseButton", VLIcons::DockClose},
         {floatButton, "FloatingButton", VLIcons::DockFloat},
     };
-    for (const Spec& spec : specs) {
-        spec.button = new QToolButton(this);
-        spec.button->setObjectName(QLatin1String(spec.name));
-        spec.button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        spec.button->setIcon(VLIcons::Get(spec.icon));
-        spec.button->setIconSize(QSize(14, 14));
-        spec.button->setStyleSheet(ButtonStyle(spec.name));
+    for (const TitleButton& entry : titleButtons) {
+        entry.button = new QToolButton(this);
+        entry.button->setObjectName(QLatin1String(entry.name));
+        entry.button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        entry.button->setIcon(VLIcons::Get(entry.icon));
+        entry.button->setIconSize(QSize(14, 14));
+        entry.button->setStyleSheet(ButtonStyle(entry.name));
     }
     floatButton->setVisible(true);
 }
