@@ -165,13 +165,13 @@ TEST(AcoReader, ColourSpacesConvertByTheirRules)
     Read read(file.data);
     ASSERT_EQ(read.reader.swatches.size(), 5);
     const QColor hsb = read.reader.swatches.at(0)->colour;
-    EXPECT_EQ(hsb.spec(), QColor::Hsv);
+    EXPECT_EQ(hsb, hsb.convertTo(QColor::Hsv)); // held as HSV
     EXPECT_EQ(hsb.hsvHue(), 358);
     EXPECT_EQ(hsb.hsvSaturation(), 255);
     EXPECT_EQ(At(read, 1), qRgb(255, 255, 255));
     EXPECT_EQ(At(read, 2), qRgb(0, 0, 0));
     const QColor cmyk = read.reader.swatches.at(3)->colour;
-    EXPECT_EQ(cmyk.spec(), QColor::Cmyk);
+    EXPECT_EQ(cmyk, cmyk.convertTo(QColor::Cmyk)); // held as CMYK
     EXPECT_EQ(cmyk.cyan(), 255);
     EXPECT_EQ(cmyk.magenta(), 0);
     EXPECT_EQ(cmyk.black(), 0);
@@ -246,7 +246,7 @@ TEST(AseReader, RgbAndCmykEntriesAndGroups)
     EXPECT_EQ(read.reader.swatches.at(0)->name, QStringLiteral("Half"));
     EXPECT_EQ(At(read, 0), qRgb(127, 255, 0));
     const QColor ink = read.reader.swatches.at(1)->colour;
-    EXPECT_EQ(ink.spec(), QColor::Cmyk);
+    EXPECT_EQ(ink, ink.convertTo(QColor::Cmyk)); // held as CMYK
     EXPECT_EQ(ink.cyan(), 255);
     EXPECT_EQ(ink.yellow(), 127);
     EXPECT_EQ(ink.black(), 63);
