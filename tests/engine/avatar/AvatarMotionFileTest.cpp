@@ -199,6 +199,9 @@ TEST_F(AvatarFiles, ABvhMotionStartsBehindItsTransition)
     // Some joint motion that the import replaces.
     std::vector<Transformer3D*> moved = {spine};
     timeLine.AddAnimation(new ArticulatedBodyAnimation("old", moved, {spine->local}, 9.0f), 0.0f, true);
+    // The capture's joints go by these names.
+    hips->name = "Hips";
+    spine->name = "Spine";
 
     ASSERT_TRUE(avatar.LoadBVH(path, true, 1.0f, 0, 1, 2, false, false, false));
     EXPECT_TRUE(boxes.shown.empty());
@@ -217,6 +220,31 @@ TEST_F(AvatarFiles, ABvhMotionStartsBehindItsTransition)
     EXPECT_FALSE(avatar.LoadBVH(PathOf("cut.bvh"), true, 1.0f, 0, 1, 2, false, false, false));
     EXPECT_EQ(Messages(), QStringList{"Failed to Load BVH!"});
     EXPECT_EQ(timeLine.instances.size(), 2u);
+}
+
+TEST_F(AvatarFiles, ABvhMotionOfOtherJointsIsRefusedAndChangesNothing)
+{
+    VELIRA_REQUIRE_SHARED_DATA(path, "motion/cmu_12_03_walk.bvh");
+    // The avatar's joints are Hips-node, Spine-node and Head-node: the capture names none of them.
+    std::vector<Transformer3D*> moved = {spine};
+    timeLine.AddAnimation(new ArticulatedBodyAnimation("old", moved, {Turned(spine->local, 1.f)}, 9.0f), 0.0f, true);
+    timeLine.currentTime = 4.0f;
+    CurrentFileRecords::Instance().motion.SetFile(PathOf("old.mtn"));
+    const std::vector<Matrix4> pose = Pose();
+
+    for (const bool transition : {true, false}) {
+        SCOPED_TRACE(transition);
+        boxes.shown.clear();
+        EXPECT_FALSE(avatar.LoadBVH(path, transition, 1.0f, 0, 1, 2, false, false, false));
+        ASSERT_EQ(Messages().size(), 1);
+        EXPECT_TRUE(Messages()[0].startsWith("Failed to Load BVH!\n"));
+        EXPECT_TRUE(Messages()[0].contains("joint"));
+        ASSERT_EQ(timeLine.instances.size(), 1u);
+        EXPECT_EQ(timeLine.instances[0].animation->name, "old");
+        EXPECT_EQ(timeLine.currentTime, 4.0f);
+        EXPECT_EQ(Pose(), pose);
+        EXPECT_EQ(CurrentFileRecords::Instance().motion.path, PathOf("old.mtn"));
+    }
 }
 
 } // namespace avatar_files_test
