@@ -104,9 +104,9 @@ protected:
         for (const std::unique_ptr<BvhJoint>& captured : motion.joints) {
             auto* joint = new Joint;
             joint->name = QString::fromLatin1(captured->name);
-            joint->local = Matrix4::Translation(vec3(float(captured->offset[0] * scale),
-                                                     float(captured->offset[1] * scale),
-                                                     float(captured->offset[2] * scale)));
+            joint->local =
+                Matrix4::Translation(vec3(float(captured->offset[0] * scale), float(captured->offset[1] * scale),
+                                          float(captured->offset[2] * scale)));
             Transformer3D* parent = captured->parent != nullptr ? joints[static_cast<size_t>(captured->parent->index)]
                                                                 : static_cast<Transformer3D*>(root);
             parent->AddChild(joint);
