@@ -13,6 +13,7 @@
 #include <memory>
 
 using namespace Velira;
+using VeliraTest::ExpectMatrixNear;
 
 namespace avatar_files_test {
 
@@ -214,6 +215,22 @@ TEST_F(AvatarFiles, ABvhMotionStartsBehindItsTransition)
     EXPECT_EQ(timeLine.instances[1].startTime, 0.0f);
     EXPECT_EQ(timeLine.currentTime, timeLine.rangeStart);
     EXPECT_EQ(CurrentFileRecords::Instance().motion.path, path);
+    // The transition carries the joints the capture drives, hips and spine, from where they stand
+    // into the capture's first frame.
+    const auto* captured = dynamic_cast<const ArticulatedBodyAnimation*>(walk.animation);
+    const auto* transition = dynamic_cast<const ArticulatedBodyAnimation*>(timeLine.instances[1].animation);
+    ASSERT_NE(captured, nullptr);
+    ASSERT_NE(transition, nullptr);
+    ASSERT_EQ(transition->channels.size(), 2u);
+    for (const auto& carried : transition->channels) {
+        ASSERT_TRUE(carried->target == hips || carried->target == spine);
+        ASSERT_EQ(carried->keys.size(), 2u);
+        EXPECT_EQ(carried->keys.front().matrix, Matrix4::Translation(vec3(0.f, 100.f, 0.f)));
+        for (const auto& channel : captured->channels) {
+            if (channel->target == carried->target)
+                ExpectMatrixNear(carried->keys.back().matrix, channel->keys.front().matrix);
+        }
+    }
 
     // A file the reader refuses leaves the time line as it was.
     WriteFile("cut.bvh", "HIERARCHY\nROOT Hips\n{\n}\n");
