@@ -148,9 +148,9 @@ bool Run(const std::uint8_t* data, std::size_t size)
         FuzzSkeleton skeleton;
         const std::vector<Matrix4> before = skeleton.Pose();
         AnimationController& timeLine = AnimationController::GetMainTimeLine();
-        const bool imported = Avatar::Instance().LoadBVH(path, (v & 0x200u) != 0, 1.0f, int(v % 4), int(v / 4 % 4),
-                                                         int(v / 16 % 4), (v & 0x40u) != 0, (v & 0x80u) != 0,
-                                                         (v & 0x100u) != 0);
+        const bool imported =
+            Avatar::Instance().LoadBVH(path, (v & 0x200u) != 0, 1.0f, int(v % 4), int(v / 4 % 4), int(v / 16 % 4),
+                                       (v & 0x40u) != 0, (v & 0x80u) != 0, (v & 0x100u) != 0);
         if (!imported && (timeLine.HasJointMotion() || skeleton.Pose() != before))
             OracleFailed(kTarget, "a refused BVH motion changed the avatar or its time line");
         if (imported)

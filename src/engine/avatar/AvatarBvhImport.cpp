@@ -30,17 +30,17 @@ bool Avatar::LoadBVH(const QString& path, bool transition, float scale, int xAxi
     }
     std::map<QString, Transformer3D*> nodes;
     avatarNode->CollectByName(nodes);
-    auto animation = std::make_unique<ArticulatedBodyAnimation>(QFileInfo(path).fileName(), motion, scale, xAxis,
-                                                                yAxis, zAxis, invertX, invertY, invertZ, nodes);
+    auto animation = std::make_unique<ArticulatedBodyAnimation>(QFileInfo(path).fileName(), motion, scale, xAxis, yAxis,
+                                                                zAxis, invertX, invertY, invertZ, nodes);
     // A motion none of whose joints the avatar has would replace the avatar's motion by one that
     // moves nothing: it is refused before anything changes.
-    const bool moves = std::any_of(animation->channels.begin(), animation->channels.end(),
-                                   [](const std::unique_ptr<TransformerAnimation>& channel) {
-                                       return channel->target != nullptr;
-                                   });
+    const bool moves =
+        std::any_of(animation->channels.begin(), animation->channels.end(),
+                    [](const std::unique_ptr<TransformerAnimation>& channel) { return channel->target != nullptr; });
     if (!moves) {
-        ShowMessage(QStringLiteral("Failed to Load BVH!") + QLatin1Char('\n') +
-                    QCoreApplication::translate("Avatar", "No joint of the motion has the name of a joint of the avatar."));
+        ShowMessage(
+            QStringLiteral("Failed to Load BVH!") + QLatin1Char('\n') +
+            QCoreApplication::translate("Avatar", "No joint of the motion has the name of a joint of the avatar."));
         return false;
     }
     ResetSkinHistory();
