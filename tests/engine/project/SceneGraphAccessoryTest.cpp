@@ -5,6 +5,7 @@
 
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/SkinController.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/util/Archives.h"
@@ -15,11 +16,13 @@
 
 #include "support/ColladaStrip.h"
 #include "support/RecordingMessageBoxService.h"
+#include "support/TestData.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 using namespace Velira;
@@ -280,6 +283,98 @@ TEST_F(SceneGraphAccessory, PathsThatAreNoAccessoryAndAMissingAvatarAreTold)
                         false, false);
     EXPECT_TRUE(Told("Invalid ACC file path."));
     EXPECT_TRUE(Attached(SceneGraphTest::AvatarRoots().back()).empty());
+}
+
+// A left shoe on the shared body: its mapping glues the vertices near the body to body triangles,
+// and the one farther out follows the avatar's left ankle.
+TEST_F(SceneGraphAccessory, AShoesMappingBindsItsVerticesToTheBodyAndItsFarVerticesToTheAnkle)
+{
+    VELIRA_REQUIRE_SHARED_DATA(bodyPath, "avatar/female_generic.obj");
+    // The file is in decimetres.
+    ASSERT_TRUE(scene.ImportAvatar(bodyPath, 100.f, false, 0, 1, 2, false, false, false, 3.f, 0.8f, 0.05f, false,
+                                   QString(), false, true));
+    AvatarRoot* avatar = SceneGraphTest::AvatarRoots().back();
+    SkinController* body = avatar->mainSkinController;
+    ASSERT_NE(body, nullptr);
+    ASSERT_GT(body->triangleIndices.size(), 3u);
+    // The mesh has no skeleton: a left ankle joint at the lowest vertex on the left side.
+    vec3 foot(0.f, 1e9f, 0.f);
+    for (const vec3& p : body->positions)
+        if (p.x > 0.f && p.y < foot.y)
+            foot = p;
+    const Matrix4 toAvatar = Matrix4Inverse(avatar->world);
+    auto* ankle = new Transformer3D(QStringLiteral("LeftFoot"));
+    ankle->SetLocalTransform(Matrix4::Translation(toAvatar.TransformPoint(foot)));
+    avatar->AddChild(ankle);
+    avatar->UpdateWorldRecursive(avatar->GetParentWorldMatrix());
+    avatar->SnapshotRestSkeleton();
+
+    struct Record
+    {
+        int triangle;
+        float u, v, d;
+    };
+    // Vertex 0 on the surface, vertex 1 inside the demarcation distance, vertex 2 beyond it.
+    const Record records[] = {{0, 0.25f, 0.25f, 0.f}, {1, 0.5f, 0.1f, 20.f}, {2, 0.2f, 0.3f, 90.f}};
+    const auto mapping = [&](int count) {
+        QByteArray text = QByteArray("VertexCount: 3|^^|\n");
+        for (int i = 0; i < count; ++i)
+            text += QStringLiteral("%1 %2 %3 %4 %5|^^|\n")
+                        .arg(avatar->name)
+                        .arg(records[i].triangle)
+                        .arg(double(records[i].u))
+                        .arg(double(records[i].v))
+                        .arg(double(records[i].d))
+                        .toUtf8();
+        return text;
+    };
+
+    // A mapping cut short loads no shoe.
+    Write(QStringLiteral("cut.acc"), mapping(2));
+    scene.LoadAccessory(Write(QStringLiteral("cut.dae"), AccessoryModel("shoes_l")), 1.f, false, 0, 1, 2, false, false,
+                        false);
+    EXPECT_TRUE(Attached(avatar).empty());
+
+    Write(QStringLiteral("shoes.acc"), mapping(3));
+    scene.LoadAccessory(Write(QStringLiteral("shoes.dae"), AccessoryModel("shoes_l")), 1.f, false, 0, 1, 2, false,
+                        false, false);
+    EXPECT_TRUE(boxes.shown.empty());
+    const std::vector<Transformer3D*> shoes = Attached(avatar);
+    ASSERT_EQ(shoes.size(), 1u);
+    EXPECT_EQ(scene.GetAccessoryMark(shoes[0]), 3);
+    std::vector<SkinController*> skins;
+    shoes[0]->CollectControllers(skins);
+    ASSERT_EQ(skins.size(), 1u);
+    SkinController& shoe = *skins[0];
+    EXPECT_TRUE(shoe.attached);
+    EXPECT_EQ(shoe.parentSkin, body);
+    EXPECT_EQ(shoe.attachJointId, ankle->id);
+    ASSERT_EQ(shoe.jointLocalPositions.size(), 3u);
+    // The model's vertices (0 2 0), (1 2 0), (0 2 1) against the ankle at rest.
+    const vec3 model[] = {{0.f, 2.f, 0.f}, {1.f, 2.f, 0.f}, {0.f, 2.f, 1.f}};
+    for (int j = 0; j < 3; ++j) {
+        EXPECT_NEAR(shoe.jointLocalPositions[j].x, model[j].x - foot.x, 1e-3f);
+        EXPECT_NEAR(shoe.jointLocalPositions[j].y, model[j].y - foot.y, 1e-3f);
+        EXPECT_NEAR(shoe.jointLocalPositions[j].z, model[j].z - foot.z, 1e-3f);
+    }
+
+    // The ankle steps 50 forward: the far vertex goes with it, the others stay on the body.
+    ankle->SetLocalTransform(Matrix4::Translation(toAvatar.TransformPoint(foot + vec3(0.f, 0.f, 50.f))));
+    avatar->UpdateWorldRecursive(avatar->GetParentWorldMatrix());
+    shoe.UpdateSkinning(true);
+    ASSERT_GE(shoe.positions.size(), 3u);
+    for (int j = 0; j < 2; ++j) {
+        SCOPED_TRACE(j);
+        const Record& r = records[j];
+        const vec3 p0 = body->positions[body->triangleIndices[3 * r.triangle]];
+        const vec3 p1 = body->positions[body->triangleIndices[3 * r.triangle + 1]];
+        const vec3 p2 = body->positions[body->triangleIndices[3 * r.triangle + 2]];
+        vec3 normal = Cross(p1 - p0, p2 - p0);
+        Normalize3(normal);
+        const vec3 expected = p0 + (p1 - p0) * r.u + (p2 - p0) * r.v + normal * r.d;
+        EXPECT_NEAR(Length(shoe.positions[j] - expected), 0.f, 1e-2f);
+    }
+    EXPECT_NEAR(Length(shoe.positions[2] - (model[2] + vec3(0.f, 0.f, 50.f))), 0.f, 1e-2f);
 }
 
 // An accessory file as the maker packs it: the model and the meta file in a zip, framed as a saved
