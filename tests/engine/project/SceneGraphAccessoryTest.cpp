@@ -353,6 +353,11 @@ TEST_F(SceneGraphAccessory, AShoesMappingBindsItsVerticesToTheBodyAndItsFarVerti
         return text;
     };
 
+    // The avatar is posed: its ankle has stepped 50 forward from where it is at rest.
+    ankle->SetLocalTransform(
+        Matrix4::Translation(Matrix4Inverse(avatar->world).TransformPoint(foot + vec3(0.f, 0.f, 50.f))));
+    avatar->UpdateWorldRecursive(avatar->GetParentWorldMatrix());
+
     // A mapping cut short loads no shoe.
     Write(QStringLiteral("cut.acc"), mapping(2));
     scene.LoadAccessory(Write(QStringLiteral("cut.dae"), AccessoryModel("shoes_l")), 1.f, false, 0, 1, 2, false, false,
@@ -375,10 +380,8 @@ TEST_F(SceneGraphAccessory, AShoesMappingBindsItsVerticesToTheBodyAndItsFarVerti
     EXPECT_EQ(shoe.attachJointId, ankle->id);
     ExpectPlacedAgainstAnkle(shoe, foot);
 
-    // The ankle steps 50 forward: the far vertex goes with it, the others stay on the body.
-    ankle->SetLocalTransform(
-        Matrix4::Translation(Matrix4Inverse(avatar->world).TransformPoint(foot + vec3(0.f, 0.f, 50.f))));
-    avatar->UpdateWorldRecursive(avatar->GetParentWorldMatrix());
+    // The shoe was placed against the ankle at rest while the avatar stood with the ankle 50
+    // forward: the far vertex goes with the ankle, the others stay on the body.
     shoe.UpdateSkinning(true);
     ASSERT_GE(shoe.positions.size(), 3u);
     for (int j = 0; j < 2; ++j) {
