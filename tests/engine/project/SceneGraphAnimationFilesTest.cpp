@@ -6,6 +6,8 @@
 #include "engine/avatar/animation/AnimationController.h"
 #include "engine/avatar/animation/ArticulatedBodyAnimation.h"
 #include "engine/cloth/ClothController.h"
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/Services.h"
 #include "engine/library/Library.h"
 #include "engine/scene/Transformer3D.h"
 
@@ -124,6 +126,40 @@ TEST_F(SceneAnimationFiles, APoseFilePutsItsJointsBackOnTheAvatarItWasSavedFrom)
     scene.ApplyPoseFile(dir.filePath("missing.pos"), 0, false, false, false);
     EXPECT_TRUE(Near(tip->local, Bent()));
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+// A main window that answers the pose question as the user would.
+class PoseTypeWindow : public MainFrameBase
+{
+public:
+    int AskPoseType(const QString& /*posePath*/, AvatarRoot* /*avatar*/, bool /*flag*/) override
+    {
+        ++asked;
+        return answer;
+    }
+    int answer = 0;
+    int asked = 0;
+};
+
+TEST_F(SceneAnimationFiles, AskedHowToLoadAPoseTheMainWindowChoosesOrCancels)
+{
+    const Matrix4 rest = tip->local;
+    const QString pose = dir.filePath("rest.pos");
+    Avatar::Instance().SavePose(pose, avatar);
+    PoseTypeWindow window;
+    const ScopedService<MainFrameBase> windowSlot(&window);
+    ASSERT_EQ(Library::GetMainFrame(), &window);
+
+    window.answer = 2;
+    tip->SetLocalTransform(Bent());
+    scene.ApplyPoseFile(pose, 0, true, true, false);
+    EXPECT_EQ(window.asked, 1);
+    EXPECT_TRUE(Near(tip->local, Bent()));
+
+    window.answer = 0;
+    scene.ApplyPoseFile(pose, 0, true, true, false);
+    EXPECT_EQ(window.asked, 2);
+    EXPECT_TRUE(Near(tip->local, rest));
 }
 
 TEST_F(SceneAnimationFiles, APoseAppliedWithATransitionLeavesTheAvatarAndSwitchesTheClothOnToFollow)
