@@ -23,7 +23,6 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QtEndian>
 
 #include <algorithm>
 #include <cstdio>
