@@ -288,10 +288,4 @@ void SceneGraph::DeleteAvatar(AvatarRoot* avatarRoot)
     Library::PurgeUnreferencedElements();
 }
 
-// ---- Stand-ins --------------------------------------------------------------------------------------
-
-void SceneGraph::ApplyPoseFile(const QString& /*path*/, int /*poseOption*/, bool /*askHow*/, bool /*useCurrentAvatar*/,
-                               bool /*poseFlag*/)
-{}
-
 } // namespace Velira
