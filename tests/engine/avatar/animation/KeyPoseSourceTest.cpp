@@ -62,7 +62,8 @@ TEST(DomSourceReader, ReadsEntriesByTheAccessorsStride)
     EXPECT_EQ(matrices.matrices[0][12], 7.f);
     EXPECT_EQ(matrices.matrices[0][14], 9.f);
 
-    const DomSourceReader names = ReadSource(SourceText("<Name_array id=\"a\" count=\"2\">LINEAR STEP</Name_array>", "2", "1"));
+    const DomSourceReader names =
+        ReadSource(SourceText("<Name_array id=\"a\" count=\"2\">LINEAR STEP</Name_array>", "2", "1"));
     EXPECT_EQ(names.kind, DomSourceReader::Names);
     EXPECT_EQ(names.names, QStringList({QStringLiteral("LINEAR"), QStringLiteral("STEP")}));
 }
@@ -70,17 +71,17 @@ TEST(DomSourceReader, ReadsEntriesByTheAccessorsStride)
 TEST(DomSourceReader, RefusesSourcesItCannotReadWhole)
 {
     const QByteArray cases[] = {
-        SourceText(FloatArray("1 2"), "3", "1"),                           // fewer values than entries
-        SourceText(FloatArray("1 2 3 4 5"), "1", "5"),                     // no such entry width
-        SourceText(FloatArray("1 x 3"), "3", "1"),                         // not a number
-        SourceText(FloatArray("1 nan 3"), "3", "1"),                       // not finite
-        SourceText(FloatArray("1 2 3"), "-1", "1"),                        // negative count
-        SourceText(FloatArray("1 2 3"), "99999999999", "1"),               // beyond the bound
+        SourceText(FloatArray("1 2"), "3", "1"),                       // fewer values than entries
+        SourceText(FloatArray("1 2 3 4 5"), "1", "5"),                 // no such entry width
+        SourceText(FloatArray("1 x 3"), "3", "1"),                     // not a number
+        SourceText(FloatArray("1 nan 3"), "3", "1"),                   // not finite
+        SourceText(FloatArray("1 2 3"), "-1", "1"),                    // negative count
+        SourceText(FloatArray("1 2 3"), "99999999999", "1"),           // beyond the bound
         SourceText("<Name_array id=\"a\">A B</Name_array>", "1", "2"), // names come one per entry
         "<source id=\"s\">" + FloatArray("1 2 3") + "</source>",       // no accessor
         SourceText("", "0", "1"),                                      // no array
-        SourceText(FloatArray("1 2 3"), "3", "1").chopped(3),              // not well formed
-        "<node>" + SourceText(FloatArray("1"), "1", "1") + "</node>",      // not a source
+        SourceText(FloatArray("1 2 3"), "3", "1").chopped(3),          // not well formed
+        "<node>" + SourceText(FloatArray("1"), "1", "1") + "</node>",  // not a source
     };
     for (const QByteArray& text : cases) {
         DomSourceReader reader;
@@ -95,26 +96,30 @@ TEST(DomSourceReader, RefusesSourcesItCannotReadWhole)
 TEST(TransformerAnimationKeyPose, InputsSetTimesValuesAndInterpolationOfTheKeys)
 {
     TransformerAnimation channel = KeyedChannel(TransformerAnimation::Translation);
-    ASSERT_TRUE(channel.SetKeyPose(QStringLiteral("INPUT"), ReadSource(SourceText(FloatArray("0 0.5 2"), "3", "1")), 10.f));
+    ASSERT_TRUE(
+        channel.SetKeyPose(QStringLiteral("INPUT"), ReadSource(SourceText(FloatArray("0 0.5 2"), "3", "1")), 10.f));
     EXPECT_EQ(channel.keys[2].time, 2.f);
     // Translations take the unit scale; times do not.
-    ASSERT_TRUE(
-        channel.SetKeyPose(QStringLiteral("OUTPUT"), ReadSource(SourceText(FloatArray("1 2 3 4 5 6 7 8 9"), "3", "3")), 10.f));
+    ASSERT_TRUE(channel.SetKeyPose(QStringLiteral("OUTPUT"),
+                                   ReadSource(SourceText(FloatArray("1 2 3 4 5 6 7 8 9"), "3", "3")), 10.f));
     EXPECT_EQ(channel.keys[1].matrix[12], 40.f);
     EXPECT_EQ(channel.keys[1].matrix[14], 60.f);
     EXPECT_EQ(channel.keys[1].time, 0.5f);
 
-    ASSERT_TRUE(channel.SetKeyPose(QStringLiteral("INTERPOLATION"),
-                                   ReadSource(SourceText("<Name_array id=\"a\">STEP STEP BEZIER</Name_array>", "3", "1")), 1.f));
+    ASSERT_TRUE(channel.SetKeyPose(
+        QStringLiteral("INTERPOLATION"),
+        ReadSource(SourceText("<Name_array id=\"a\">STEP STEP BEZIER</Name_array>", "3", "1")), 1.f));
     EXPECT_EQ(channel.interpolation, 0u);
     ASSERT_TRUE(channel.SetKeyPose(QStringLiteral("INTERPOLATION"),
-                                   ReadSource(SourceText("<Name_array id=\"a\">SMOOTH A B</Name_array>", "3", "1")), 1.f));
+                                   ReadSource(SourceText("<Name_array id=\"a\">SMOOTH A B</Name_array>", "3", "1")),
+                                   1.f));
     EXPECT_EQ(channel.interpolation, 0u);
 
     // Another count changes nothing; another semantic neither.
     const std::vector<KeyPose> before = channel.keys;
     EXPECT_FALSE(channel.SetKeyPose(QStringLiteral("INPUT"), ReadSource(SourceText(FloatArray("5 6"), "2", "1")), 1.f));
-    EXPECT_TRUE(channel.SetKeyPose(QStringLiteral("IN_TANGENT"), ReadSource(SourceText(FloatArray("5 6 7"), "3", "1")), 1.f));
+    EXPECT_TRUE(
+        channel.SetKeyPose(QStringLiteral("IN_TANGENT"), ReadSource(SourceText(FloatArray("5 6 7"), "3", "1")), 1.f));
     for (std::size_t i = 0; i < before.size(); ++i) {
         EXPECT_EQ(channel.keys[i].time, before[i].time);
         EXPECT_EQ(channel.keys[i].matrix, before[i].matrix);
@@ -154,7 +159,8 @@ TEST(TransformerAnimationKeyPose, OnlyTranslationValuesTakeTheUnitScale)
     element.AddIdentityKeys(0);
     element.keys.resize(1);
     ASSERT_TRUE(element.SetKeyPose(QStringLiteral("OUTPUT"),
-                                   ReadSource(SourceText(FloatArray("2 0 0 7 0 1 0 8 0 0 1 9 0 0 0 1"), "1", "16")), 10.f));
+                                   ReadSource(SourceText(FloatArray("2 0 0 7 0 1 0 8 0 0 1 9 0 0 0 1"), "1", "16")),
+                                   10.f));
     EXPECT_EQ(element.keys[0].matrix(0, 0), 2.f);
     EXPECT_EQ(element.keys[0].matrix[12], 70.f);
     EXPECT_EQ(element.keys[0].matrix[14], 90.f);
