@@ -14,6 +14,7 @@ namespace Velira {
 
 class BvhMotion;
 struct BvhJoint;
+class DomSourceReader;
 class Transformer3D;
 
 // One key of a transform channel: a time on the animation's own axis and a matrix. Channels of one
@@ -99,6 +100,12 @@ public:
     void AppendKey(float time, const Matrix4& matrix, float unitScale);
     // Appends a key holding the target's current local matrix.
     void AppendCurrentPose(float t);
+    // Takes one input of a COLLADA animation sampler into the keys (TransformerAnimationKeyPose.cpp):
+    // "INPUT" gives key i the time of entry i, "OUTPUT" its value by the source's kind (one float
+    // into element 12, three into 12 to 14, or a whole matrix; translations scaled by unitScale),
+    // "INTERPOLATION" the channel's code by the first name; other semantics change nothing. False,
+    // changing nothing, when the source's entry count is not the key count.
+    bool SetKeyPose(const QString& semantic, const DomSourceReader& source, float unitScale);
 
     // ---- Playback ---------------------------------------------------------------------------
     // The channel's matrix at t by its kind, with the priority of t; false when the channel cannot
