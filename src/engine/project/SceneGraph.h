@@ -399,6 +399,8 @@ public:
     std::array<float, 4> backgroundRectangle{0.f, 0.f, 0.f, 0.f};
 
 private:
+    // Has the 2D editor, when there is one, show the avatars as they are now.
+    static void RefreshEditorAvatarDisplay();
     // ---- Avatars from mesh files: helpers --------------------------------------------------------
     // Removes every avatar: through the main window when there is one, else avatar by avatar; the
     // kept FBX loader and the cameras the last FBX file brought are released with them.

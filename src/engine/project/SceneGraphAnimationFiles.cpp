@@ -77,6 +77,7 @@ void SceneGraph::LoadAnimation(const QString& path, bool fitRangeToCloth, bool /
     VLProgressManager::SetProgress(SceneGraphText("Loading Animation"), 98);
     if (currentCamera != nullptr)
         currentCamera->SetFrontView(3000.f);
+    RefreshEditorAvatarDisplay();
     VLProgressManager::SetProgress(SceneGraphText("Complete"), 100);
 }
 
