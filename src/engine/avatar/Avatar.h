@@ -180,6 +180,9 @@ public:
     // is refused with a message and changes nothing.
     bool LoadBVH(const QString& path, bool transition, float scale, int xAxis, int yAxis, int zAxis, bool invertX,
                  bool invertY, bool invertZ);
+    // Whether the last motion or BVH import put a transition in front of its motion; the project
+    // keeps it with its animation import settings.
+    bool motionImportTransition = false;
 
     // ---- Skeleton drawing (AvatarSkeletonDrawing.cpp) --------------------------------------------
     // Draws the joints and bones of every avatar root whose skeleton is shown, each under its

@@ -53,6 +53,7 @@ bool Avatar::LoadBVH(const QString& path, bool transition, float scale, int xAxi
     }
     timeLine.currentTime = timeLine.rangeStart;
     CurrentFileRecords::Instance().motion.SetFile(path);
+    motionImportTransition = transition;
     return true;
 }
 

@@ -215,6 +215,7 @@ TEST_F(AvatarFiles, ABvhMotionStartsBehindItsTransition)
     EXPECT_EQ(timeLine.instances[1].startTime, 0.0f);
     EXPECT_EQ(timeLine.currentTime, timeLine.rangeStart);
     EXPECT_EQ(CurrentFileRecords::Instance().motion.path, path);
+    EXPECT_TRUE(avatar.motionImportTransition);
     // The transition carries the joints the capture drives, hips and spine, from where they stand
     // into the capture's first frame.
     const auto* captured = dynamic_cast<const ArticulatedBodyAnimation*>(walk.animation);
@@ -237,6 +238,11 @@ TEST_F(AvatarFiles, ABvhMotionStartsBehindItsTransition)
     EXPECT_FALSE(avatar.LoadBVH(PathOf("cut.bvh"), true, 1.0f, 0, 1, 2, false, false, false));
     EXPECT_EQ(Messages(), QStringList{"Failed to Load BVH!"});
     EXPECT_EQ(timeLine.instances.size(), 2u);
+
+    // An import without a transition records that it made none.
+    ASSERT_TRUE(avatar.LoadBVH(path, false, 1.0f, 0, 1, 2, false, false, false));
+    EXPECT_FALSE(avatar.motionImportTransition);
+    ASSERT_EQ(timeLine.instances.size(), 1u);
 }
 
 TEST_F(AvatarFiles, ABvhMotionOfOtherJointsIsRefusedAndChangesNothing)
