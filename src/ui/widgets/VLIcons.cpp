@@ -28,7 +28,8 @@ constexpr Entry kIcons[] = {
     {FileOpen, "document-open", nullptr},           {FileSave, "document-save", nullptr},
     {Seam, nullptr, ":/velira/icons/seam.svg"},     {Pin, nullptr, ":/velira/icons/pin.svg"},
     {Fold, nullptr, ":/velira/icons/fold.svg"},     {Avatar, nullptr, ":/velira/icons/avatar.svg"},
-    {Fabric, nullptr, ":/velira/icons/fabric.svg"},
+    {Fabric, nullptr, ":/velira/icons/fabric.svg"}, {LibraryFolder, "folder", nullptr},
+    {LibraryFile, "text-x-generic", nullptr},
 };
 static_assert(std::size(kIcons) == IconCount, "every icon has one row");
 

@@ -21,6 +21,9 @@ enum Icon
     Fold,
     Avatar,
     Fabric,
+    // The library browser's pictures where its own are missing.
+    LibraryFolder,
+    LibraryFile,
     IconCount
 };
 
