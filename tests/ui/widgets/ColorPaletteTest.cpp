@@ -16,8 +16,11 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
 
@@ -219,6 +222,36 @@ TEST_F(ColorPalette, UnwritableFolderWarnsAndCancelClosesWithoutSaving)
     EXPECT_FALSE(QFile::exists(paletteFolder.path() + QStringLiteral("/missing/CustomPalette.aco")));
     EXPECT_EQ(Store("Path").value(QStringLiteral("CustomPaletteFolderPath")).toString(),
               paletteFolder.path() + QStringLiteral("/missing/"));
+}
+
+TEST_F(ColorPalette, UnwritableFolderWarnsAndOkSavesInTheChosenFolder)
+{
+    const QString missing = paletteFolder.path() + QStringLiteral("/missing/");
+    Store("Path").setValue(QStringLiteral("CustomPaletteFolderPath"), missing);
+    const QString chosen = paletteFolder.path() + QStringLiteral("/chosen");
+    ASSERT_TRUE(QDir().mkpath(chosen));
+    VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::Ok);
+    // The program's own folder dialog, not the desktop's, so that the test can answer it.
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
+    VLColorPalette dialog(nullptr, Qt::magenta);
+    dialog.customColors.append(new ColorSwatchRecord(ColorSwatchRecord::Rgb, 7, 8, 9, 0, QStringLiteral("Seven")));
+    Show(dialog);
+    bool answered = false;
+    QTimer::singleShot(300, [&] {
+        auto* folderDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(folderDialog, nullptr);
+        auto* nameEdit = folderDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(nameEdit, nullptr);
+        nameEdit->setText(chosen);
+        QTest::keyClick(nameEdit, Qt::Key_Return);
+        answered = true;
+    });
+    QTest::mouseClick(Button(dialog, "OkButton"), Qt::LeftButton);
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(QFile::exists(chosen + QStringLiteral("/CustomPalette.aco")));
+    EXPECT_EQ(Store("Path").value(QStringLiteral("CustomPaletteFolderPath")).toString(), chosen + QLatin1Char('/'));
 }
 
 TEST_F(ColorPalette, ChipsAreDeselected)

@@ -17,6 +17,8 @@
 #include <QtCore/QMimeData>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtGui/QDrag>
 #include <QtGui/QImage>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -302,10 +304,52 @@ TEST_F(Browser, PressHighlightsOneItemAndTheContextMenuAddsToTheScene)
     QTest::mouseClick(Item(*finder, QStringLiteral(".."))->GetPictureLabel(), Qt::RightButton);
     QTest::qWait(50);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
 
-    // A drag carries the full path as HTML text.
-    std::unique_ptr<QMimeData> data(dxf->CreateDragData());
-    EXPECT_EQ(data->html(), folder + QStringLiteral("/Pattern.dxf"));
+TEST_F(Browser, DraggingAnItemCarriesItsPath)
+{
+    std::unique_ptr<Finder> finder = OpenBrowser();
+    FinderViewFileProvider* tall = Item(*finder, QStringLiteral("Tall.png"));
+    ASSERT_NE(tall, nullptr);
+    finder->findChild<QScrollArea*>(QStringLiteral("FinderScrollArea"))->ensureWidgetVisible(tall);
+    QLabel* picture = tall->GetPictureLabel();
+    const QPoint start = picture->rect().center();
+    const QPoint end = start + QPoint(QApplication::startDragDistance() + 5, 0);
+
+    // Drags whatever it is offered while it runs, then lets go with Escape.
+    QString carried;
+    int drags = 0;
+    bool moveReturned = false;
+    auto dragWatch = [&] {
+        moveReturned = false;
+        QTimer::singleShot(200, [&] {
+            // A running drag holds the move that started it.
+            if (auto* drag = tall->findChild<QDrag*>(); drag != nullptr && !moveReturned) {
+                ++drags;
+                carried = drag->mimeData()->html();
+            }
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : tall, Qt::Key_Escape);
+        });
+    };
+    // Switched off program-wide: no drag.
+    DragDropEnabled = false;
+    dragWatch();
+    QTest::mousePress(picture, Qt::LeftButton, {}, start);
+    QTest::mouseMove(picture, end);
+    moveReturned = true;
+    QTest::mouseRelease(picture, Qt::LeftButton, {}, end);
+    QTest::qWait(300);
+    DragDropEnabled = true;
+    EXPECT_EQ(drags, 0);
+
+    dragWatch();
+    QTest::mousePress(picture, Qt::LeftButton, {}, start);
+    QTest::mouseMove(picture, end);
+    moveReturned = true;
+    QTest::mouseRelease(picture, Qt::LeftButton, {}, end);
+    QTest::qWait(300);
+    EXPECT_EQ(drags, 1);
+    EXPECT_EQ(carried, folder + QStringLiteral("/Tall.png"));
 }
 
 TEST_F(Browser, ViewToggleRebuildsAsListRows)
