@@ -139,9 +139,12 @@ Finder::~Finder()
     RemoveFolderView();
     // A refresh thread still sleeping would reach a panel that is gone.
     for (const QPointer<FinderRefreshThread>& thread : refreshThreads) {
-        if (!thread.isNull())
+        if (!thread.isNull()) {
             thread->wait();
+            delete thread.data();
+        }
     }
+    refreshThreads.clear();
     favorites.clear();
     for (auto& [path, entry] : thumbnailCache)
         delete entry.thumbnail;

@@ -390,6 +390,9 @@ void FinderViewFileProvider::mouseDoubleClickEvent(QMouseEvent* event)
             const QStringList sections = record.path.split(QLatin1Char('/'));
             if (sections.size() >= 2)
                 target.remove(QLatin1Char('/') + sections[sections.size() - 2] + QLatin1Char('/') + sections.last());
+            // The parent of a folder at the top of the tree is the root itself.
+            if (target.isEmpty() && record.path.startsWith(QLatin1Char('/')))
+                target = QStringLiteral("/");
         }
         if (!QFileInfo(target).isDir())
             return;

@@ -117,6 +117,7 @@ VLSpoidColorPicker::VLSpoidColorPicker(VLColorPalette* palette)
 {
     setObjectName(QStringLiteral("VLSpoidColorPicker"));
     setAttribute(Qt::WA_TranslucentBackground);
+    resize(1, 1);
     cursorLabel = new QLabel(nullptr, Qt::ToolTip | Qt::FramelessWindowHint);
     cursorLabel->setObjectName(QStringLiteral("SpoidCursorLabel"));
     cursorLabel->resize(30, 30);

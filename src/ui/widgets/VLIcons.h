@@ -24,6 +24,9 @@ enum Icon
     // The library browser's pictures where its own are missing.
     LibraryFolder,
     LibraryFile,
+    // A property row's arrows where the row's own pictures are missing.
+    RowClosed,
+    RowOpen,
     IconCount
 };
 

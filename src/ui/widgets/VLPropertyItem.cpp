@@ -2,6 +2,7 @@
 
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/VLEditColor.h"
+#include "ui/widgets/VLIcons.h"
 #include "ui/widgets/VLPropertyWidget.h"
 
 #include <QtGui/QMouseEvent>
@@ -16,14 +17,19 @@ namespace Ui {
 
 namespace {
 
-QLabel* ArrowLabel(QWidget* form, const char* name, const char* image)
+// An arrow label with its picture; where the resources lack it, the icon theme's arrow stands in.
+QLabel* ArrowLabel(QWidget* form, const char* name, const char* image, Velira::VLIcons::Icon standIn)
 {
     auto* label = new QLabel(form);
     label->setObjectName(QString::fromLatin1(name));
     label->setFixedSize(19, 19);
     label->setIndent(0);
-    if (image != nullptr)
-        label->setPixmap(QPixmap(QString::fromLatin1(image)));
+    if (image != nullptr) {
+        QPixmap picture(QString::fromLatin1(image));
+        if (picture.isNull())
+            picture = Velira::VLIcons::Get(standIn).pixmap(16, 16);
+        label->setPixmap(picture);
+    }
     return label;
 }
 
@@ -48,9 +54,11 @@ void VLPropertyItem::setupUi(QWidget* form)
     detailLayout = new QVBoxLayout();
     detailLayout->setObjectName(QStringLiteral("detailLayout"));
     detailLayout->setSpacing(0);
-    lbNone = ArrowLabel(form, "lbNone", nullptr);
-    lbClose = ArrowLabel(form, "lbClose", ":/VeliraRuzivodi/Resources/Property/property_icon_close.png");
-    lbOpen = ArrowLabel(form, "lbOpen", ":/VeliraRuzivodi/Resources/Property/property_icon_open.png");
+    lbNone = ArrowLabel(form, "lbNone", nullptr, Velira::VLIcons::RowClosed);
+    lbClose = ArrowLabel(form, "lbClose", ":/VeliraRuzivodi/Resources/Property/property_icon_close.png",
+                         Velira::VLIcons::RowClosed);
+    lbOpen = ArrowLabel(form, "lbOpen", ":/VeliraRuzivodi/Resources/Property/property_icon_open.png",
+                        Velira::VLIcons::RowOpen);
     detailLayout->addWidget(lbNone);
     detailLayout->addWidget(lbClose);
     detailLayout->addWidget(lbOpen);

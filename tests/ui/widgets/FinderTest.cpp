@@ -267,6 +267,16 @@ TEST_F(Browser, DoubleClicksEnterFoldersAndOpenFilesThroughTheMainWindow)
     EXPECT_TRUE(Names(*finder->GetFolderView()).contains(QStringLiteral("Shirt.zpac")));
 }
 
+TEST_F(Browser, TheRootFolderIsNotEntered)
+{
+    StoreFavorites({{QStringLiteral("usr"), QStringLiteral("/usr")}});
+    std::unique_ptr<Finder> finder = OpenBrowser();
+    QTest::mouseDClick(Item(*finder, QStringLiteral(".."))->GetPictureLabel(), Qt::LeftButton);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("Cannot move to the root folder."));
+    EXPECT_EQ(finder->GetCurrentFolderPath(), QStringLiteral("/usr"));
+}
+
 TEST_F(Browser, PressHighlightsOneItemAndTheContextMenuAddsToTheScene)
 {
     std::unique_ptr<Finder> finder = OpenBrowser();
