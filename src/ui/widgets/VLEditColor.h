@@ -31,8 +31,8 @@ public:
 namespace Velira {
 
 // What a colour slot stands for; handed on with ShowPalette so that a page knows which of its
-// colours asked. Pages number their kinds from 1.
-enum ColorType
+// colours asked. Pages number their kinds from 1, so the type holds any int.
+enum ColorType : int
 {
     ColorTypeDefault = 0
 };

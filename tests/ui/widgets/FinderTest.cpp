@@ -14,6 +14,7 @@
 #include "engine/core/util/ProgramFolders.h"
 #include "support/RecordingMessageBoxService.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QMimeData>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
@@ -251,20 +252,39 @@ TEST_F(Browser, DoubleClicksEnterFoldersAndOpenFilesThroughTheMainWindow)
     EXPECT_EQ(boxes.shown[1].request.text, QStringLiteral("File type not supported."));
     EXPECT_EQ(mainWindow.calls.size(), 1u);
 
-    // Into a folder; a second folder change inside the busy period is ignored.
+    // Into a folder; a folder change while the refresh thread has not yet ended the busy period is
+    // ignored.
     QTest::mouseDClick(Item(*finder, QStringLiteral("Tops"))->GetPictureLabel(), Qt::LeftButton);
     EXPECT_EQ(finder->GetCurrentFolderPath(), folder + QStringLiteral("/Tops"));
-    ASSERT_TRUE(finder->IsViewBusy());
+    WaitUntilIdle(*finder);
     FinderViewFileProvider* up = Item(*finder, QStringLiteral(".."));
     ASSERT_NE(up, nullptr);
+    finder->SetViewBusy(true);
     QTest::mouseDClick(up->GetPictureLabel(), Qt::LeftButton);
     EXPECT_EQ(finder->GetCurrentFolderPath(), folder + QStringLiteral("/Tops"));
+    finder->SetViewBusy(false);
 
-    WaitUntilIdle(*finder);
     QTest::mouseDClick(Item(*finder, QStringLiteral(".."))->GetPictureLabel(), Qt::LeftButton);
     EXPECT_EQ(finder->GetCurrentFolderPath(), folder + QStringLiteral("/Tops/.."));
     WaitUntilIdle(*finder);
     EXPECT_TRUE(Names(*finder->GetFolderView()).contains(QStringLiteral("Shirt.zpac")));
+}
+
+TEST_F(Browser, EveryRebuildStartsABusyPeriodThatTheRefreshThreadEnds)
+{
+    std::unique_ptr<Finder> finder = OpenBrowser();
+    QElapsedTimer clock;
+    clock.start();
+    finder->RefreshCurrentFolder();
+    const bool busy = finder->IsViewBusy();
+    // The thread sleeps 100 ms from the end of the rebuild: a rebuild that took less is still busy.
+    if (clock.elapsed() < 90)
+        EXPECT_TRUE(busy);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !finder->IsViewBusy(); }, 2000));
+    // The browser can go while a refresh thread still sleeps.
+    finder->RefreshCurrentFolder();
+    finder.reset();
+    QTest::qWait(150);
 }
 
 TEST_F(Browser, TheRootFolderIsNotEntered)
@@ -367,13 +387,15 @@ TEST_F(Browser, ViewToggleRebuildsAsListRows)
     std::unique_ptr<Finder> finder = OpenBrowser();
     EXPECT_EQ(finder->findChild<QPushButton*>(QStringLiteral("FinderButtonViewIcon")), nullptr);
     QTest::mouseClick(finder->findChild<QPushButton*>(QStringLiteral("FinderButtonViewList")), Qt::LeftButton);
-    EXPECT_EQ(finder->GetViewForm(), 1);
+    ASSERT_EQ(finder->GetViewForm(), 1);
+    WaitUntilIdle(*finder);
     // Inside the busy period the toggle back does nothing.
     QPushButton* iconButton = finder->findChild<QPushButton*>(QStringLiteral("FinderButtonViewIcon"));
     ASSERT_NE(iconButton, nullptr);
+    finder->SetViewBusy(true);
     QTest::mouseClick(iconButton, Qt::LeftButton);
     EXPECT_EQ(finder->GetViewForm(), 1);
-    WaitUntilIdle(*finder);
+    finder->SetViewBusy(false);
     EXPECT_EQ(finder->findChild<QPushButton*>(QStringLiteral("FinderButtonViewList")), nullptr);
     EXPECT_EQ(finder->GetCurrentFolderPath(), folder);
     const int entries = static_cast<int>(finder->GetFolderView()->GetEntries().size());
