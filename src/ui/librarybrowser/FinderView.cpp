@@ -219,15 +219,23 @@ QPixmap* LoadFinderThumbnail(const FinderFavoriteInfo& record)
     const qint64 size = file.size();
     if (size > kMaxFinderThumbnailFileSize)
         return nullptr;
-    // A file still being written (its length still changing) is not shown.
-    QByteArray bytes = file.read(size);
-    while (bytes.size() <= size && file.waitForReadyRead(10)) {
-        const QByteArray more = file.read(size + 1 - bytes.size());
-        if (more.isEmpty())
+    // A file still being written (its length still changing) is not shown. The bytes are only
+    // counted, a block at a time; the image loader reads the file itself.
+    constexpr qint64 kBlock = qint64(1) << 20;
+    QByteArray block(static_cast<qsizetype>(kBlock), Qt::Uninitialized);
+    qint64 total = 0;
+    for (;;) {
+        const qint64 got = file.read(block.data(), kBlock);
+        if (got > 0) {
+            total += got;
+            if (total > size)
+                break;
+            continue;
+        }
+        if (got < 0 || !file.waitForReadyRead(10))
             break;
-        bytes.append(more);
     }
-    if (bytes.size() != size)
+    if (total != size)
         return nullptr;
     file.close();
     auto* pixmap = new QPixmap();
