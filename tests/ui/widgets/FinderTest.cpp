@@ -10,6 +10,7 @@
 #include "ui/librarybrowser/FinderViewFileProvider.h"
 #include "ui/mainwindow/VeliraRuzivodiInterface.h"
 
+#include "engine/core/FileInfoHeader.h"
 #include "engine/core/VersionInfo.h"
 #include "engine/core/util/ProgramFolders.h"
 #include "support/RecordingMessageBoxService.h"
@@ -87,6 +88,17 @@ void WriteImage(const QString& path, int width, int height, const QColor& colour
     ASSERT_TRUE(image.save(path)) << path.toStdString();
 }
 
+// A garment file as the program saves it, with a picture in its header.
+void WriteGarmentWithThumbnail(const QString& path, const QImage& picture)
+{
+    const QString content = path + QStringLiteral(".content");
+    WriteFile(content, "garment content");
+    FileInfoHeader header(path, FileInfoHeader::AccessQtFile, FileKindNumber::ZPAC, QStringLiteral("w"));
+    ASSERT_TRUE(header.TakeContentFromFile(content));
+    header.SetThumbnail(picture);
+    ASSERT_TRUE(header.Write());
+}
+
 class Browser : public ::testing::Test
 {
 protected:
@@ -108,6 +120,9 @@ protected:
         WriteFile(folder + QStringLiteral("/Archive.zip"), "x");
         WriteFile(folder + QStringLiteral("/A very long file name that will not fit.dxf"), "x");
         WriteFile(folder + QStringLiteral("/notes.txt"), "x");
+        QImage coat(100, 50, QImage::Format_RGB32);
+        coat.fill(QColor(180, 40, 160));
+        WriteGarmentWithThumbnail(folder + QStringLiteral("/Coat.zpac"), coat);
         StoreFavorites(
             {{QStringLiteral("Garment"), folder}, {QStringLiteral("Tops"), folder + QStringLiteral("/Tops")}});
     }
@@ -199,6 +214,11 @@ TEST_F(Browser, ListsTheFolderWithPicturesInIconView)
     // A damaged picture, and a garment file that is no container, fall back to their suffix icons.
     EXPECT_EQ(Item(*finder, QStringLiteral("Broken.png"))->GetPicture(), finder->GetSuffixIcon("png"));
     EXPECT_EQ(Item(*finder, QStringLiteral("Shirt.zpac"))->GetPicture(), finder->GetSuffixIcon("zpac"));
+    // A saved garment shows the picture in its header, 70 pixels on the longer side.
+    const QPixmap* coat = Item(*finder, QStringLiteral("Coat.zpac"))->GetPicture();
+    ASSERT_NE(coat, nullptr);
+    EXPECT_EQ(coat->size(), QSize(70, 35));
+    EXPECT_EQ(QColor(coat->toImage().pixel(35, 17)), QColor(180, 40, 160));
     // The long name keeps its suffix after the dots.
     const QString shown =
         Item(*finder, QStringLiteral("A very long file name that will not fit.dxf"))->GetNameLabel()->text();
