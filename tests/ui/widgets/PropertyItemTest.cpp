@@ -96,8 +96,9 @@ TEST(PropertyItem, ArrowsOpenAndCloseNestedRows)
     EXPECT_TRUE(child->isVisible());
     const QImage open = Grab(&page, QStringLiteral("property-rows"));
     EXPECT_EQ(open.size(), page.frameGeometry().size());
-    EXPECT_GT(DistinctColours(open, AreaIn(&page, child)), 2); // the nested caption is drawn
-    EXPECT_GT(DistinctColours(open, AreaIn(&page, row->ui.lbOpen)), 2); // and the open arrow
+    // The nested caption and the open arrow are drawn.
+    EXPECT_GT(DistinctColours(open, AreaIn(&page, child)), 2);
+    EXPECT_GT(DistinctColours(open, AreaIn(&page, row->ui.lbOpen)), 2);
     // The nested row sits indented by the arrow column under the header control.
     EXPECT_EQ(child->mapTo(&page, QPoint(0, 0)).x() - row->mapTo(&page, QPoint(0, 0)).x(), 19);
 
