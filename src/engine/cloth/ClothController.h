@@ -281,9 +281,14 @@ public:
     // ---- Moving cloth vertices (ClothControllerVertexMoves.cpp) ---------------------------------------
     // Transforms the vertices of active patterns: a button head's key moves the whole button, a
     // vertex anchored through its welded group (to a pattern not active or a pin) stays unless
-    // pinned itself, and the welded partners of each moved vertex follow it. Then every pattern goes
-    // into the solver and the render shapes follow.
+    // pinned itself, and the welded partners of each moved vertex follow it; a button whose
+    // placement triangle moved whole goes along. Then every pattern goes into the solver and the
+    // render shapes follow.
     void TransformVertices(const Matrix4& matrix, const VertexSet& keys);
+    // The buttons whose first placement point lies in a triangle with all three corners among the
+    // keys: while simulating their vertices move by the matrix, otherwise their placement does and
+    // the vertices are made again from the style.
+    void MoveButtonsOnMovedTriangles(const Matrix4& matrix, const VertexSet& keys);
     // Rotates each pattern's selected vertices by angle (radians) about the axis through centre,
     // then mirrors them in the plane through centre with the normal.
     void RollUpSelectedVertices(const vec3& axis, float angle, const vec3& planeNormal, const vec3& centre);

@@ -15,6 +15,7 @@ struct ButtonPlacement
     bool inUse = false;
     bool selected = false;
     Pattern* pattern = nullptr; // the piece the point lies on; not owned
+    qint32 triangle = -1;       // the triangle of the piece's mesh the point lies in, -1 when none
 };
 
 // The placement points shared by buttons (ButtonHead) and buttonholes (ButtonHole).
