@@ -564,6 +564,27 @@ public:
     // The pattern at that position of the list, or none.
     Pattern* PatternAtIndex(qint32 index) const;
 
+    // ---- Drawing over the garment in the 3D window (ClothControllerDrawing.cpp) ----------------------
+    // Everything of the garment that its render shapes do not draw, pass by pass, in world space:
+    // the map, seam stitches, internal lines, sewing lines and trims, contact points, pins, cartoon
+    // outlines, pattern outlines and names, selected vertices. Nothing while the cloth node is
+    // absent or hidden. viewMatrix is the camera's.
+    void Draw(bool cartoon, const Matrix4& viewMatrix, bool hasProgram) override;
+    void DrawPins(PatternList& list);
+    void DrawSeamStitches();
+    void DrawTrims();
+    void DrawSelectedVertices();
+    // The cloth-editing tools' mesh lines over the active patterns, and the picked vertices.
+    void DrawMeshOverlay();
+    void DrawPickedVertexMarkers();
+    // Every pattern's render shape for selection picking, named by its list index when asked.
+    void DrawPatternsForPicking(bool named);
+    void DrawPatternOutlines(float lineWidth);
+    // The sewing lines of the pair: with P and Q its seam lines' point counts less one and n the
+    // larger, for k = 0 .. n the line from point round(P k / n) of the first to round(Q k / n) of
+    // the second; one line between the first points when n is 0.
+    static void DrawSewingLines(const SeamLinePair& pair);
+
     // ---- Stress, strain and fit maps (ClothControllerMaps.cpp) --------------------------------------
     // Recomputes the per-vertex map values (and the fit map's regions) from the solver's positions;
     // nothing outside the map display modes or before set-up.

@@ -1,0 +1,225 @@
+// What the garment's overlay drawing puts on screen, read back from a small framebuffer: sewing
+// lines, pins, selected vertices and the fit map, and nothing while the cloth node is hidden.
+#include "../ClothGarmentTestSupport.h"
+#include "support/GlFramebufferTest.h"
+
+#include "engine/cloth/StressMapSettings.h"
+#include "engine/pattern/line/Pin.h"
+#include "engine/scene/Transformer3D.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using namespace Velira;
+using namespace ClothGarmentTest;
+
+namespace {
+
+using Rgb = std::vector<int>;
+
+const Rgb kBlue = {0, 0, 255};
+
+// A garment drawn over the 32 x 32 framebuffer (one unit per pixel): piece A is a 5 x 5 grid
+// covering it at z = 0, vertex 12 at its centre (16, 16).
+class ClothOverlayDrawing : public VeliraTest::GlFramebufferTest
+{
+protected:
+    void SetUp() override
+    {
+        GlFramebufferTest::SetUp();
+        ASSERT_FALSE(HasFailure());
+        a = &garment.Add(GridPiece(5, 5, 32.f, 32.f));
+        a->BuildVertexTriangleLists();
+        a->ResetVertexFlags(true);
+    }
+
+    ClothController& Build()
+    {
+        ClothController& cloth = garment.Build();
+        cloth.clothNode = &node;
+        for (const auto& piece : garment.pieces)
+            cloth.CreatePatternMatShape(*piece);
+        // Only what the test switches on is drawn.
+        cloth.displayFlags.fill(0);
+        return cloth;
+    }
+
+    Pin& AddPin(qint32 vertex)
+    {
+        auto* pin = new Pin;
+        pin->vertexIndex = vertex;
+        a->OwnedPins->push_back(pin);
+        a->Pins->push_back(pin);
+        return *pin;
+    }
+
+    Transformer3D node;
+    Garment garment;
+    Pattern* a = nullptr;
+};
+
+// A piece whose 3D points lie on the vertical line x at the given heights (no triangles): one side
+// of a seam.
+std::unique_ptr<Pattern> Column(float x, const std::vector<float>& heights)
+{
+    auto piece = std::make_unique<Pattern>(std::vector<vec2>{{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    piece->vertexCount = static_cast<quint32>(heights.size());
+    piece->positions.assign(heights.size(), vec2());
+    piece->positions3D.clear();
+    for (const float y : heights)
+        piece->positions3D.insert(piece->positions3D.end(), {x, y, 0.f});
+    return piece;
+}
+
+std::vector<qint32> Indexes(std::size_t count)
+{
+    std::vector<qint32> out(count);
+    for (std::size_t i = 0; i < count; ++i)
+        out[i] = static_cast<qint32>(i);
+    return out;
+}
+
+bool AnyLit(const std::vector<Rgb>& pixels)
+{
+    for (const Rgb& p : pixels) {
+        if (p != kBlue)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// Five points sewn to nine: nine lines, the shorter side's points repeated by rounding; the
+// sewing thread is red on a pair with its option flag, faint white on one without; nothing at all
+// while the cloth node is hidden.
+TEST_F(ClothOverlayDrawing, SewingLinesJoinTheSeamPointsByRoundingAndHideWithTheClothNode)
+{
+    // A at x = 2, heights 2.5, 9.5, 16.5, 23.5, 30.5; B at x = 30, heights 2.5, 6, 9.5, ..., 30.5
+    // (level lines through the middle of a pixel row).
+    Pattern& left = garment.Add(Column(2.f, {2.5f, 9.5f, 16.5f, 23.5f, 30.5f}));
+    std::vector<float> heights;
+    for (int j = 0; j < 9; ++j)
+        heights.push_back(2.5f + 3.5f * static_cast<float>(j));
+    Pattern& right = garment.Add(Column(30.f, heights));
+    SeamLinePair& pair = garment.Sew(Seam(left, Indexes(5), right, Indexes(9)));
+    pair.optionFlag = true;
+    ClothController& cloth = garment.Build();
+    cloth.clothNode = &node;
+    cloth.displayFlags.fill(0);
+    cloth.displayFlags[ClothControllerDisplayState::SeamSpringsShown] = 1;
+    ASSERT_TRUE(cloth.seamLinePairs.loaded);
+    const Matrix4 view = Matrix4::Identity();
+
+    cloth.Draw(false, view, false);
+    // Line 1 runs from A's second point (2, 9.5) to B's second (30, 6): in column 16 it passes 7.7.
+    // Truncating instead of rounding would start it at A's first point and pass 4.3.
+    EXPECT_EQ(Pixel(16, 7), (Rgb{255, 0, 0}));
+    EXPECT_FALSE(AnyLit({Pixel(16, 3), Pixel(16, 4)}));
+    // Line 3 from (2, 16.5) to (30, 13) passes 14.7; lines 2, 4 and 8 are level in rows 9, 16 and 30.
+    EXPECT_EQ(Pixel(16, 14), (Rgb{255, 0, 0}));
+    for (const int y : {9, 16, 30})
+        EXPECT_EQ(Pixel(10, y), (Rgb{255, 0, 0})) << y;
+    EXPECT_EQ(Pixel(16, 20), kBlue);
+
+    glClear(GL_COLOR_BUFFER_BIT);
+    pair.optionFlag = false;
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    cloth.Draw(false, view, false);
+    glDisable(GL_BLEND);
+    const Rgb faint = Pixel(10, 16);
+    EXPECT_NEAR(faint[0], 51, 2);
+    EXPECT_NEAR(faint[1], 51, 2);
+    EXPECT_NEAR(faint[2], 255, 2);
+
+    glClear(GL_COLOR_BUFFER_BIT);
+    node.SetVisible(false);
+    cloth.Draw(false, view, false);
+    EXPECT_EQ(Pixel(10, 16), kBlue);
+    // Hiding the seam springs hides the lines as well.
+    node.SetVisible(true);
+    cloth.displayFlags[ClothControllerDisplayState::SeamSpringsShown] = 0;
+    cloth.Draw(false, view, false);
+    EXPECT_EQ(Pixel(10, 16), kBlue);
+}
+
+// A pin shows as a marker around its vertex in the pin colour; selected it turns orange, on a
+// frozen piece lilac; nothing while pins are hidden.
+TEST_F(ClothOverlayDrawing, PinsAreMarkedAroundTheirVertexInTheirStateColour)
+{
+    Pin& pin = AddPin(12);
+    ClothController& cloth = Build();
+    const Matrix4 view = Matrix4::Identity();
+    const vec4 preference = IPatternHost::Get().GetAppearanceColor("PinColor");
+    const Rgb pinColour = {int(preference.x * 255.f + 0.5f), int(preference.y * 255.f + 0.5f),
+                           int(preference.z * 255.f + 0.5f)};
+
+    cloth.Draw(false, view, false);
+    EXPECT_EQ(Pixel(17, 17), kBlue) << "pins hidden";
+
+    cloth.displayFlags[ClothControllerDisplayState::PinsShown] = 1;
+    struct Case
+    {
+        const char* what;
+        bool selected;
+        bool frozen;
+        Rgb colour;
+    };
+    for (const Case& c : {Case{"plain", false, false, pinColour}, Case{"selected", true, false, {240, 156, 64}},
+                          Case{"frozen", false, true, {148, 150, 232}}}) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        pin.selected = c.selected;
+        a->Frozen = c.frozen;
+        a->Active = !c.frozen;
+        cloth.Draw(false, view, false);
+        for (const auto& [x, y] : std::vector<std::pair<int, int>>{{17, 17}, {14, 15}, {17, 14}, {14, 17}})
+            EXPECT_EQ(Pixel(x, y), c.colour) << c.what << " at " << x << ", " << y;
+        // The marker keeps to the vertex's cell: half way to the neighbours at most.
+        EXPECT_EQ(Pixel(16, 22), kBlue) << c.what;
+        EXPECT_EQ(Pixel(2, 2), kBlue) << c.what;
+    }
+}
+
+// The selected vertices' cells are drawn in translucent green over the cloth, the others not.
+TEST_F(ClothOverlayDrawing, SelectedVerticesAreShownAsGreenCells)
+{
+    ClothController& cloth = Build();
+    a->selectedVertices = {6};
+    cloth.Draw(false, Matrix4::Identity(), false);
+    EXPECT_EQ(Pixel(10, 9), (Rgb{0, 204, 0}));
+    EXPECT_EQ(Pixel(6, 7), (Rgb{0, 204, 0}));
+    EXPECT_EQ(Pixel(17, 17), kBlue) << "vertex 12 is not selected";
+}
+
+// The fit map fills the triangles of its regions, list 0 yellow and list 1 red, at the solver's
+// positions; a map without regions draws nothing.
+TEST_F(ClothOverlayDrawing, FitMapFillsTheRegionsTriangles)
+{
+    ClothController& cloth = Build();
+    cloth.SetUpSimulation();
+    ASSERT_TRUE(cloth.IsSolverReady());
+    StressMapSettings& settings = StressMapSettings::Current();
+    const qint32 savedKind = settings.mapKind;
+    settings.mapKind = 2;
+    cloth.displayMode = 8;
+    cloth.mapValues.assign(cloth.positions.size(), 0.f);
+
+    cloth.Draw(false, Matrix4::Identity(), false);
+    EXPECT_EQ(Pixel(5, 2), kBlue);
+
+    // The first triangle of piece A, (0,0) (8,0) (8,8), and the last, (24,24) (32,32) (24,32).
+    const qint32 first = cloth.patterns.LookupTriangleIndex({0, 0});
+    const qint32 last = cloth.patterns.LookupTriangleIndex({0, static_cast<qint32>(a->triangleCount) - 1});
+    ASSERT_GE(first, 0);
+    ASSERT_GE(last, 0);
+    cloth.mapRegions[0] = {{first}};
+    cloth.mapRegions[1] = {{last}};
+    cloth.Draw(false, Matrix4::Identity(), false);
+    EXPECT_EQ(Pixel(5, 2), (Rgb{255, 228, 0}));
+    EXPECT_EQ(Pixel(26, 30), (Rgb{254, 17, 0}));
+    EXPECT_EQ(Pixel(2, 5), kBlue) << "the other half of the first cell";
+    settings.mapKind = savedKind;
+}
