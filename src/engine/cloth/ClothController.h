@@ -584,6 +584,9 @@ public:
     // larger, for k = 0 .. n the line from point round(P k / n) of the first to round(Q k / n) of
     // the second; one line between the first points when n is 0.
     static void DrawSewingLines(const SeamLinePair& pair);
+    // The switched-on collision diagnostics of the set-up solver: vertex-triangle and edge-edge
+    // proximities, triangle and vertex impacts with their directions, and edge impacts.
+    void DrawCollisionDiagnostics();
 
     // ---- Stress, strain and fit maps (ClothControllerMaps.cpp) --------------------------------------
     // Recomputes the per-vertex map values (and the fit map's regions) from the solver's positions;

@@ -265,6 +265,8 @@ void ClothController::Draw(bool cartoon, const Matrix4& viewMatrix, bool /*hasPr
     }
 
     glLineWidth(4.f);
+    if (solverReady)
+        DrawCollisionDiagnostics();
     // Vertices touching a body, stuck, or bound to a line.
     if (IsShown(ContactPointsShown) && solverReady) {
         glPointSize(6.f);
@@ -356,6 +358,107 @@ void ClothController::Draw(bool cartoon, const Matrix4& viewMatrix, bool /*hasPr
     if (HasSelectedVertices())
         DrawSelectedVertices();
     glPopAttrib();
+}
+
+void ClothController::DrawCollisionDiagnostics()
+{
+    const std::size_t vertexCount = positions.size();
+    const std::size_t triangleCount = triangleIndices.size() / 3;
+    const auto onTriangle = [&](std::size_t t, const float weights[3]) {
+        return positions[triangleIndices[3 * t]] * weights[0] + positions[triangleIndices[3 * t + 1]] * weights[1] +
+               positions[triangleIndices[3 * t + 2]] * weights[2];
+    };
+    const auto edgeValid = [&](std::size_t e) {
+        return e < edgeInfo.size() && edgeInfo[e].vertices[0] < vertexCount && edgeInfo[e].vertices[1] < vertexCount;
+    };
+    const auto onEdge = [&](std::size_t e, float t) {
+        const vec3& a = positions[edgeInfo[e].vertices[0]];
+        return a + (positions[edgeInfo[e].vertices[1]] - a) * t;
+    };
+    if (IsShown(VertexProximityShown)) {
+        glLineWidth(2.f);
+        glBegin(GL_LINES);
+        for (std::size_t v = 0; v < vertexInfo.size() && v < vertexCount; ++v) {
+            for (const VertexTriangleProximity& contact : vertexInfo[v].proximities) {
+                if (contact.triangle >= triangleCount)
+                    continue;
+                GlColour(contact.active != 0 ? vec3(0.1f, 0.f, 0.f) : vec3(0.2f, 0.2f, 0.2f));
+                GlVertex(positions[v]);
+                GlVertex(onTriangle(contact.triangle, contact.weights));
+            }
+        }
+        glEnd();
+    }
+    if (IsShown(EdgeProximityShown)) {
+        glLineWidth(4.f);
+        glBegin(GL_LINES);
+        for (std::size_t e = 0; e < edgeInfo.size(); ++e) {
+            for (const EdgeEdgeProximity& contact : edgeInfo[e].proximities) {
+                if (!edgeValid(e) || !edgeValid(contact.edge))
+                    continue;
+                GlColour(contact.active != 0 ? vec3(0.f, 1.f, 1.f) : vec3(0.8f, 0.8f, 0.8f));
+                GlVertex(onEdge(e, contact.parameters[0]));
+                GlVertex(onEdge(contact.edge, contact.parameters[1]));
+            }
+        }
+        glEnd();
+    }
+    if (IsShown(TriangleImpactsShown)) {
+        glLineWidth(2.f);
+        glPointSize(4.f);
+        glBegin(GL_TRIANGLES);
+        for (std::size_t t = 0; t < triangleInfo.size() && t < triangleCount; ++t) {
+            const TriangleVertexCollision& impact = triangleInfo[t].collision;
+            if (impact.time > 1.f)
+                continue;
+            GlColour(impact.time == 1.f ? vec3(1.f, 1.f, 0.f) : vec3(1.f, 0.f, 0.f));
+            for (int k = 0; k < 3; ++k)
+                GlVertex(positions[triangleIndices[3 * t + k]]);
+            if (impact.vertex >= vertexCount)
+                continue;
+            const float third[3] = {1.f / 3.f, 1.f / 3.f, 1.f / 3.f};
+            GlColour(vec3(0.4f, 0.4f, 0.4f));
+            GlVertex(onTriangle(t, third));
+            GlVertex(onTriangle(t, third));
+            GlVertex(positions[impact.vertex]);
+        }
+        glEnd();
+        glBegin(GL_POINTS);
+        for (std::size_t v = 0; v < vertexInfo.size() && v < vertexCount; ++v) {
+            const float time = vertexInfo[v].collision.time;
+            if (time > 1.f)
+                continue;
+            GlColour(time == 1.f ? vec3(0.f, 1.f, 1.f) : vec3(0.f, 0.f, 1.f));
+            GlVertex(positions[v]);
+        }
+        glEnd();
+        GlColour(vec3(0.f, 0.f, 0.f));
+        glBegin(GL_LINES);
+        for (std::size_t v = 0; v < vertexInfo.size() && v < vertexCount; ++v) {
+            const VertexTriangleCollision& impact = vertexInfo[v].collision;
+            if (impact.time > 1.f)
+                continue;
+            GlVertex(positions[v]);
+            GlVertex(positions[v] + impact.normal * 10.f);
+        }
+        glEnd();
+    }
+    if (IsShown(EdgeImpactsShown)) {
+        glBegin(GL_LINES);
+        for (std::size_t e = 0; e < edgeInfo.size(); ++e) {
+            const EdgeEdgeCollision& impact = edgeInfo[e].collision;
+            if (impact.time > 1.f || !edgeValid(e))
+                continue;
+            GlColour(impact.ignore != 0 ? vec3(1.f, 0.f, 1.f) : vec3(1.f, 1.f, 0.f));
+            for (const std::size_t edge : {e, static_cast<std::size_t>(impact.edge)}) {
+                if (!edgeValid(edge))
+                    continue;
+                GlVertex(positions[edgeInfo[edge].vertices[0]]);
+                GlVertex(positions[edgeInfo[edge].vertices[1]]);
+            }
+        }
+        glEnd();
+    }
 }
 
 void ClothController::DrawSewingLines(const SeamLinePair& pair)

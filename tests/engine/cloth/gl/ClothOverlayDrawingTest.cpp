@@ -223,3 +223,71 @@ TEST_F(ClothOverlayDrawing, FitMapFillsTheRegionsTriangles)
     EXPECT_EQ(Pixel(2, 5), kBlue) << "the other half of the first cell";
     settings.mapKind = savedKind;
 }
+
+// Each collision diagnostic draws its records while its switch is on, over a black background:
+// a vertex's contact point, a proximity between two edges, a triangle impact, an edge impact and
+// a vertex in contact with a body.
+TEST_F(ClothOverlayDrawing, CollisionDiagnosticsDrawTheirRecordsWhileSwitchedOn)
+{
+    ClothController& cloth = Build();
+    cloth.SetUpSimulation();
+    ASSERT_TRUE(cloth.IsSolverReady());
+    const auto solver = [&](qint32 vertex) { return static_cast<uint32_t>(cloth.patterns.LookupIndex({0, vertex})); };
+    const auto edgeOf = [&](qint32 a, qint32 b) {
+        const uint32_t lo = std::min(solver(a), solver(b));
+        const uint32_t hi = std::max(solver(a), solver(b));
+        for (std::size_t e = 0; e < cloth.edgeInfo.size(); ++e) {
+            if (cloth.edgeInfo[e].vertices[0] == lo && cloth.edgeInfo[e].vertices[1] == hi)
+                return static_cast<uint32_t>(e);
+        }
+        ADD_FAILURE() << "no edge " << a << ", " << b;
+        return 0u;
+    };
+    ASSERT_EQ(cloth.vertexInfo.size(), cloth.positions.size());
+    ASSERT_FALSE(cloth.triangleInfo.empty());
+    // Vertex 12 (16, 16) near the first triangle's corner (0, 0).
+    VertexTriangleProximity near;
+    near.triangle = static_cast<uint32_t>(cloth.patterns.LookupTriangleIndex({0, 0}));
+    near.weights[0] = 1.f;
+    cloth.vertexInfo[solver(12)].proximities.push_back(near);
+    // The middle of the edge (0, 0)-(8, 0) near the middle of (0, 32)-(8, 32): a line up x = 4.
+    EdgeEdgeProximity across;
+    across.edge = edgeOf(20, 21);
+    across.parameters[0] = 0.5f;
+    across.parameters[1] = 0.5f;
+    cloth.edgeInfo[edgeOf(0, 1)].proximities.push_back(across);
+    // The triangle (24, 0) (32, 0) (32, 8) hit at the end of the step.
+    const auto lastBottom = static_cast<std::size_t>(cloth.patterns.LookupTriangleIndex({0, 6}));
+    cloth.triangleInfo[lastBottom].collision.time = 1.f;
+    cloth.triangleInfo[lastBottom].collision.vertex = solver(4);
+    // The edge (16, 24)-(16, 32) hitting (24, 24)-(24, 32) half way.
+    cloth.edgeInfo[edgeOf(17, 22)].collision.time = 0.5f;
+    cloth.edgeInfo[edgeOf(17, 22)].collision.edge = edgeOf(18, 23);
+    // Vertex 6 (8, 8) in contact with a body.
+    cloth.state.constraintCodes[solver(6)] = ConstraintCode::Contact;
+
+    struct Case
+    {
+        const char* what;
+        ClothControllerDisplayState::Switch on;
+        int x, y;
+        Rgb colour;
+    };
+    const Case cases[] = {
+        {"vertex proximity", ClothControllerDisplayState::VertexProximityShown, 8, 8, {26, 0, 0}},
+        {"edge proximity", ClothControllerDisplayState::EdgeProximityShown, 4, 16, {0, 255, 255}},
+        {"triangle impact", ClothControllerDisplayState::TriangleImpactsShown, 28, 4, {255, 255, 0}},
+        {"edge impact", ClothControllerDisplayState::EdgeImpactsShown, 24, 28, {255, 255, 0}},
+        {"contact point", ClothControllerDisplayState::ContactPointsShown, 8, 8, {0, 0, 255}},
+    };
+    glClearColor(0.f, 0.f, 0.f, 1.f);
+    for (const Case& c : cases) {
+        cloth.displayFlags.fill(0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        cloth.Draw(false, Matrix4::Identity(), false);
+        EXPECT_EQ(Pixel(c.x, c.y), (Rgb{0, 0, 0})) << c.what << " switched off";
+        cloth.displayFlags[c.on] = 1;
+        cloth.Draw(false, Matrix4::Identity(), false);
+        EXPECT_EQ(Pixel(c.x, c.y), c.colour) << c.what;
+    }
+}
