@@ -6,6 +6,7 @@
 #include "engine/cloth/StressMapSettings.h"
 #include "engine/pattern/line/Pin.h"
 #include "engine/scene/Transformer3D.h"
+#include "engine/scene/shape/MatShape.h"
 
 #include <gtest/gtest.h>
 
@@ -289,5 +290,62 @@ TEST_F(ClothOverlayDrawing, CollisionDiagnosticsDrawTheirRecordsWhileSwitchedOn)
         cloth.displayFlags[c.on] = 1;
         cloth.Draw(false, Matrix4::Identity(), false);
         EXPECT_EQ(Pixel(c.x, c.y), c.colour) << c.what;
+    }
+}
+
+// The stress map colours the solver's triangles by their corners' values, from green at the
+// range's bottom to red at its top, only on patterns shown and only in the map display modes.
+TEST_F(ClothOverlayDrawing, StressMapColoursTheShownPatternsTrianglesByValue)
+{
+    ClothController& cloth = Build();
+    cloth.SetUpSimulation();
+    StressMapSettings& settings = StressMapSettings::Current();
+    const StressMapSettings saved = settings;
+    settings.mapKind = 0;
+    settings.stressMinimum = 0.f;
+    settings.stressMaximum = 10.f;
+    struct Case
+    {
+        const char* what;
+        qint32 mode;
+        float value;
+        bool shown;
+        Rgb colour;
+    };
+    for (const Case& c : {Case{"low", 6, 0.f, true, {0, 255, 0}}, Case{"high", 6, 10.f, true, {255, 0, 0}},
+                          Case{"hidden pattern", 6, 0.f, false, kBlue}, Case{"mesh mode", 4, 0.f, true, kBlue}}) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        cloth.displayMode = c.mode;
+        a->matShape->visible = c.shown;
+        cloth.mapValues.assign(cloth.positions.size(), c.value);
+        cloth.Draw(false, Matrix4::Identity(), false);
+        EXPECT_EQ(Pixel(5, 2), c.colour) << c.what;
+        EXPECT_EQ(Pixel(20, 27), c.colour) << c.what;
+    }
+    settings = saved;
+}
+
+// Cartoon outlines: the cloth's border and the edges where it turns away from the viewer, in
+// black; edges between triangles facing the same way are not drawn.
+TEST_F(ClothOverlayDrawing, CartoonOutlinesFollowTheBorderAndTheFolds)
+{
+    // The last column of vertices is folded back over onto x = 16: the cells between x = 24 and
+    // the fold face away, and the edge x = 24 is where the cloth turns.
+    for (const qint32 v : {4, 9, 14, 19, 24})
+        a->positions3D[3 * static_cast<std::size_t>(v)] = 16.f;
+    ClothController& cloth = Build();
+    cloth.SetUpSimulation();
+    cloth.Draw(false, Matrix4::Identity(), false);
+    EXPECT_EQ(Pixel(24, 12), kBlue) << "not in cartoon style";
+    for (const float facing : {1.f, -1.f}) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        Matrix4 view = Matrix4::Identity();
+        view.m[10] = facing;
+        cloth.Draw(true, view, false);
+        EXPECT_EQ(Pixel(24, 12), (Rgb{0, 0, 0})) << "the fold, facing " << facing;
+        EXPECT_EQ(Pixel(12, 0), (Rgb{0, 0, 0})) << "the border, facing " << facing;
+        EXPECT_EQ(Pixel(0, 12), (Rgb{0, 0, 0})) << "the border, facing " << facing;
+        EXPECT_EQ(Pixel(8, 12), kBlue) << "an edge inside, facing " << facing;
+        EXPECT_EQ(Pixel(12, 12), kBlue) << "a diagonal inside, facing " << facing;
     }
 }
