@@ -486,6 +486,9 @@ public:
     // 0 the back face and rim moved apart by the visual thickness.
     void UpdatePatternShapes(PatternList& list) override;
     void UpdateVertexOffsets(PatternList& list);
+    // The front and back offsets (half the pattern's thickness either way) of the listed patterns'
+    // graphics and bands and of the bands of the seam lines on them; part of the offset update.
+    void UpdateOverlayOffsets(PatternList& list);
     void UpdateRimTextureCoordinates(PatternList& list);
     void UpdateRimTextureCoordinates(Pattern* pattern);
     // The pattern's texture coordinates into the front and back of its render shape, then the rim's.
