@@ -7,7 +7,9 @@
 
 #include "engine/cloth/ClothShape.h"
 #include "engine/cloth/StressMapSettings.h"
+#include "engine/cloth/trim/ButtonArbiter.h"
 #include "engine/cloth/trim/ButtonHead.h"
+#include "engine/cloth/trim/ButtonHole.h"
 #include "engine/core/Assert.h"
 #include "engine/pattern/line/Basting.h"
 #include "engine/pattern/line/Line.h"
@@ -530,13 +532,18 @@ void ClothController::DrawTrims()
                             pointSize, IsShown(TackFlag), collisionBodies);
     }
     for (Pattern* pattern : patterns) {
-        auto* button = dynamic_cast<ButtonHead*>(pattern);
-        if (button == nullptr)
+        if (pattern == nullptr)
             continue;
-        const auto* style = dynamic_cast<const ButtonHeadStyle*>(button->style);
-        if (style != nullptr && style->headMesh != nullptr && style->headMesh->GetShape() != nullptr &&
-            !style->headMesh->GetShape()->meshes.empty())
-            button->DrawWithMesh(style->headMesh->GetShape()->meshes[0]);
+        if (const auto* button = dynamic_cast<const ButtonHead*>(pattern))
+            button->DrawTacks(collisionBodies);
+        for (const FabricShape2D* item : pattern->PrintTextures) {
+            if (const auto* hole = dynamic_cast<const ButtonHole*>(item))
+                hole->DrawTacks(collisionBodies);
+        }
+    }
+    for (const ButtonArbiter* pair : buttonArbiters) {
+        if (pair != nullptr)
+            pair->Draw(collisionBodies);
     }
     glPopAttrib();
 }

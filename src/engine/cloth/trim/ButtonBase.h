@@ -44,6 +44,14 @@ public:
             placements[static_cast<std::size_t>(index)].selected = false;
     }
 
+    // Record 0 is in use and every record in use lies on a pattern.
+    bool IsPlacementValid() const
+    {
+        return !placements.empty() && placements.front().inUse &&
+               std::all_of(placements.begin(), placements.end(),
+                           [](const ButtonPlacement& p) { return !p.inUse || p.pattern != nullptr; });
+    }
+
     // One record per placement point, in order.
     std::vector<ButtonPlacement> placements;
 

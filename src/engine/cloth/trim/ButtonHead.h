@@ -94,6 +94,9 @@ public:
     float threadLength = 0.f;
     // The tacks that hold the button on the cloth.
     std::vector<std::unique_ptr<Tack>> tacks;
+    // The thread over the cloth while the placement is valid: blue, red while the button is
+    // selected, with its ends then; the first tack (the one to the cloth) only while selected.
+    void DrawTacks(const std::vector<Mesh*>& bodies) const;
     // ---------------------------------------------------------------------------------------
 };
 

@@ -4,12 +4,14 @@
 #include "support/GlFramebufferTest.h"
 
 #include "engine/cloth/StressMapSettings.h"
+#include "engine/cloth/trim/ButtonHead.h"
 #include "engine/pattern/line/Pin.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/shape/MatShape.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -348,4 +350,75 @@ TEST_F(ClothOverlayDrawing, CartoonOutlinesFollowTheBorderAndTheFolds)
         EXPECT_EQ(Pixel(8, 12), kBlue) << "an edge inside, facing " << facing;
         EXPECT_EQ(Pixel(12, 12), kBlue) << "a diagonal inside, facing " << facing;
     }
+}
+
+namespace {
+
+class ThreadedButton : public ButtonHead
+{
+public:
+    void DrawWithMesh(IndexedMesh*) override {}
+};
+
+// A tack between two points of piece A's first triangle (0, 0) (8, 0) (8, 8) at height y, from
+// x = y to x = 8.
+std::unique_ptr<Tack> LevelTack(Pattern& piece, float y)
+{
+    const float w2 = y / 8.f;
+    ParametricPoint from;
+    from.SetOnTriangle(&piece, 0, vec3(1.f - w2, 0.f, w2));
+    ParametricPoint to;
+    to.SetOnTriangle(&piece, 0, vec3(0.f, 1.f - w2, w2));
+    return std::make_unique<Tack>(from, to);
+}
+
+// Whether a pixel of the row from x0 to x1 has the colour (a tack's line is stippled).
+bool RowHas(int y, int x0, int x1, const Rgb& colour, const std::function<Rgb(int, int)>& pixel)
+{
+    for (int x = x0; x <= x1; ++x) {
+        if (pixel(x, y) == colour)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// A button's thread: blue, without its first tack, while the button is not selected; red and
+// whole while it is; nothing while the sewing lines are hidden or the placement is not valid.
+TEST_F(ClothOverlayDrawing, AButtonsThreadIsDrawnWithTheSewingLines)
+{
+    auto* button = static_cast<ThreadedButton*>(&garment.Add(std::make_unique<ThreadedButton>()));
+    button->placements.push_back({true, false, a, 0});
+    // The first tack at height 2.5, the second at 4.5.
+    button->tacks.push_back(LevelTack(*a, 2.5f));
+    button->tacks.push_back(LevelTack(*a, 4.5f));
+    ClothController& cloth = garment.Build();
+    cloth.clothNode = &node;
+    cloth.displayFlags.fill(0);
+    const auto pixel = [this](int x, int y) { return Pixel(x, y); };
+    const Rgb blue = {0, 0, 255};
+    const Rgb red = {255, 0, 0};
+    glClearColor(0.f, 0.f, 0.f, 1.f);
+
+    glClear(GL_COLOR_BUFFER_BIT);
+    cloth.Draw(false, Matrix4::Identity(), false);
+    EXPECT_FALSE(RowHas(4, 5, 7, blue, pixel)) << "sewing lines hidden";
+
+    cloth.displayFlags[ClothControllerDisplayState::SeamSpringsShown] = 1;
+    glClear(GL_COLOR_BUFFER_BIT);
+    cloth.Draw(false, Matrix4::Identity(), false);
+    EXPECT_TRUE(RowHas(4, 5, 7, blue, pixel)) << "the second tack";
+    EXPECT_EQ(Pixel(5, 2), (Rgb{0, 0, 0})) << "the first tack waits for a selection";
+
+    button->selected = true;
+    glClear(GL_COLOR_BUFFER_BIT);
+    cloth.Draw(false, Matrix4::Identity(), false);
+    EXPECT_TRUE(RowHas(4, 5, 7, red, pixel));
+    EXPECT_TRUE(RowHas(2, 3, 7, red, pixel)) << "the first tack";
+
+    button->placements.front().inUse = false;
+    glClear(GL_COLOR_BUFFER_BIT);
+    cloth.Draw(false, Matrix4::Identity(), false);
+    EXPECT_FALSE(RowHas(4, 5, 7, red, pixel)) << "placement not valid";
 }
