@@ -156,15 +156,18 @@ void ClothController::Draw(bool cartoon, const Matrix4& viewMatrix, bool /*hasPr
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(-1.f, -3.f);
         const StressMapSettings& settings = StressMapSettings::Current();
-        vec3 labelPosition;
-        vec3 labelNormal;
-        if (pickedPattern >= 0 && pickedTriangle >= 0) {
-            const qint32 solverTriangle = patterns.LookupTriangleIndex({pickedPattern, pickedTriangle});
-            if (solverTriangle >= 0 &&
-                vlAssert(GetPickedSurfacePoint(labelPosition, labelNormal), __FILE__, __LINE__)) {
-                const QString label = settings.MapLabel(GetTriangleMapValue(solverTriangle));
+        // The value at the pick, 50 off the cloth along the picked solver triangle's normal.
+        if (pickedMeshOwner >= 0 && pickedTriangle >= 0) {
+            const qint32 solverTriangle = patterns.LookupTriangleIndex({pickedMeshOwner, pickedTriangle});
+            vec3 pickPoint;
+            vec3 pickNormal;
+            if (solverTriangle >= 0 && 3 * static_cast<std::size_t>(solverTriangle) + 2 < triangleIndices.size() &&
+                vlAssert(GetPickedSurfacePoint(pickPoint, pickNormal), __FILE__, __LINE__)) {
+                const uint32_t* c = &triangleIndices[3 * static_cast<std::size_t>(solverTriangle)];
+                const vec3 n = Normalized3(Cross(positions[c[1]] - positions[c[0]], positions[c[2]] - positions[c[0]]));
                 glColor3f(0.f, 0.f, 0.f);
-                IPatternHost::Get().DrawText3D(labelPosition + labelNormal * 50.f, label);
+                IPatternHost::Get().DrawText3D(pickPoint + n * 50.f,
+                                               settings.MapLabel(GetTriangleMapValue(solverTriangle)));
             }
         }
         const std::size_t triangleCount = triangleIndices.size() / 3;

@@ -5,6 +5,7 @@
 
 #include "engine/cloth/StressMapSettings.h"
 #include "engine/cloth/trim/ButtonHead.h"
+#include "engine/core/Services.h"
 #include "engine/pattern/line/Pin.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/shape/MatShape.h"
@@ -421,4 +422,56 @@ TEST_F(ClothOverlayDrawing, AButtonsThreadIsDrawnWithTheSewingLines)
     glClear(GL_COLOR_BUFFER_BIT);
     cloth.Draw(false, Matrix4::Identity(), false);
     EXPECT_FALSE(RowHas(4, 5, 7, red, pixel)) << "placement not valid";
+}
+
+namespace {
+
+// Keeps the texts the overlay drawing hands to the 3D text drawer.
+class LabelHost : public IPatternHost
+{
+public:
+    bool DrawText3D(const vec3& position, const QString& text) const override
+    {
+        labels.emplace_back(position, text);
+        return true;
+    }
+    mutable std::vector<std::pair<vec3, QString>> labels;
+    ScopedService<IPatternHost> slot{this};
+};
+
+} // namespace
+
+// With a pick on the cloth the map's value there is written 50 off the cloth along the picked
+// solver triangle's normal, also over a fit map without regions; a pick on a triangle the solver
+// does not have gets no label.
+TEST_F(ClothOverlayDrawing, TheMapValueAtThePickIsLabelledAboveTheCloth)
+{
+    LabelHost host;
+    ClothController& cloth = Build();
+    cloth.SetUpSimulation();
+    StressMapSettings& settings = StressMapSettings::Current();
+    const StressMapSettings saved = settings;
+    settings.mapKind = 1;
+    cloth.displayMode = 7;
+    cloth.mapValues.assign(cloth.positions.size(), 0.25f);
+    // The middle of the first triangle (0, 0) (8, 0) (8, 8), which faces +z.
+    cloth.pickedMeshOwner = 0;
+    cloth.pickedTriangle = 0;
+    cloth.pickHit[0] = 1.f / 3.f;
+    cloth.pickHit[1] = 1.f / 3.f;
+    for (const qint32 kind : {1, 2}) {
+        settings.mapKind = kind;
+        host.labels.clear();
+        cloth.Draw(false, Matrix4::Identity(), false);
+        ASSERT_EQ(host.labels.size(), 1u) << kind;
+        EXPECT_NEAR(host.labels[0].first.x, 16.f / 3.f, 1e-4f);
+        EXPECT_NEAR(host.labels[0].first.y, 8.f / 3.f, 1e-4f);
+        EXPECT_NEAR(host.labels[0].first.z, 50.f, 1e-4f);
+        EXPECT_EQ(host.labels[0].second, settings.MapLabel(0.25f)) << kind;
+    }
+    host.labels.clear();
+    cloth.patterns.triangleIndexMap.erase({0, 0});
+    cloth.Draw(false, Matrix4::Identity(), false);
+    EXPECT_TRUE(host.labels.empty());
+    settings = saved;
 }
