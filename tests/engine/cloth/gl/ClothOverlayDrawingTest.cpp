@@ -475,3 +475,50 @@ TEST_F(ClothOverlayDrawing, TheMapValueAtThePickIsLabelledAboveTheCloth)
     EXPECT_TRUE(host.labels.empty());
     settings = saved;
 }
+
+// In the thick display a pin shows on both faces of the two-sided piece: seen through a shear
+// that moves a point by 8 x its depth, the front face (z = +0.5) lies 4 to the right and the back
+// face (z = -0.5) 4 to the left.
+TEST_F(ClothOverlayDrawing, InTheThickDisplayAPinShowsOnBothFaces)
+{
+    AddPin(12);
+    a->VisualThickness = 1.f;
+    ClothController& cloth = garment.Build();
+    cloth.clothNode = &node;
+    cloth.displayMode = 0;
+    cloth.CreatePatternMatShape(*a);
+    cloth.RebuildPatternShapes(cloth.patterns);
+    cloth.displayFlags.fill(0);
+    cloth.displayFlags[ClothControllerDisplayState::PinsShown] = 1;
+    const GLfloat shear[16] = {1, 0, 0, 0, 0, 1, 0, 0, 8, 0, 1, 0, 0, 0, 0, 1};
+    glLoadMatrixf(shear);
+    const vec4 preference = IPatternHost::Get().GetAppearanceColor("PinColor");
+    const Rgb pinColour = {int(preference.x * 255.f + 0.5f), int(preference.y * 255.f + 0.5f),
+                           int(preference.z * 255.f + 0.5f)};
+    cloth.Draw(false, Matrix4::Identity(), false);
+    glLoadIdentity();
+    EXPECT_EQ(Pixel(20, 16), pinColour) << "front";
+    EXPECT_EQ(Pixel(12, 16), pinColour) << "back";
+    EXPECT_EQ(Pixel(16, 24), kBlue);
+}
+
+// The cloth tools' mesh lines over an active piece, and the picked vertex as a large red point;
+// a frozen piece gets no mesh lines.
+TEST_F(ClothOverlayDrawing, TheMeshOverlayDrawsTheActivePiecesMeshAndThePickedVertex)
+{
+    ClothController& cloth = Build();
+    cloth.DrawMeshOverlay();
+    // The diagonal of the cell (0, 0) (8, 8) in the plain tool colour.
+    EXPECT_EQ(Pixel(4, 4), (Rgb{180, 145, 160}));
+    EXPECT_EQ(Pixel(5, 2), kBlue);
+
+    glClear(GL_COLOR_BUFFER_BIT);
+    cloth.pickedPattern = 0;
+    cloth.pickedVertex = 12;
+    a->Frozen = true;
+    a->Active = false;
+    cloth.DrawMeshOverlay();
+    EXPECT_EQ(Pixel(4, 4), kBlue) << "frozen";
+    EXPECT_EQ(Pixel(19, 13), (Rgb{255, 0, 0})) << "the picked vertex";
+    EXPECT_EQ(Pixel(22, 10), kBlue);
+}
