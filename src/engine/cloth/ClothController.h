@@ -281,9 +281,14 @@ public:
     // ---- Moving cloth vertices (ClothControllerVertexMoves.cpp) ---------------------------------------
     // Transforms the vertices of active patterns: a button head's key moves the whole button, a
     // vertex anchored through its welded group (to a pattern not active or a pin) stays unless
-    // pinned itself, and the welded partners of each moved vertex follow it. Then every pattern goes
-    // into the solver and the render shapes follow.
+    // pinned itself, and the welded partners of each moved vertex follow it; a button whose
+    // placement triangle moved whole goes along. Then every pattern goes into the solver and the
+    // render shapes follow.
     void TransformVertices(const Matrix4& matrix, const VertexSet& keys);
+    // The buttons whose first placement point lies in a triangle with all three corners among the
+    // keys: while simulating their vertices move by the matrix, otherwise their placement does and
+    // the vertices are made again from the style.
+    void MoveButtonsOnMovedTriangles(const Matrix4& matrix, const VertexSet& keys);
     // Rotates each pattern's selected vertices by angle (radians) about the axis through centre,
     // then mirrors them in the plane through centre with the normal.
     void RollUpSelectedVertices(const vec3& axis, float angle, const vec3& planeNormal, const vec3& centre);
@@ -481,6 +486,9 @@ public:
     // 0 the back face and rim moved apart by the visual thickness.
     void UpdatePatternShapes(PatternList& list) override;
     void UpdateVertexOffsets(PatternList& list);
+    // The front and back offsets (half the pattern's thickness either way) of the listed patterns'
+    // graphics and bands and of the bands of the seam lines on them; part of the offset update.
+    void UpdateOverlayOffsets(PatternList& list);
     void UpdateRimTextureCoordinates(PatternList& list);
     void UpdateRimTextureCoordinates(Pattern* pattern);
     // The pattern's texture coordinates into the front and back of its render shape, then the rim's.
@@ -558,6 +566,30 @@ public:
     qint32 IndexOfPatternByMatShape(const MatShape* matShape) const;
     // The pattern at that position of the list, or none.
     Pattern* PatternAtIndex(qint32 index) const;
+
+    // ---- Drawing over the garment in the 3D window (ClothControllerDrawing.cpp) ----------------------
+    // Everything of the garment that its render shapes do not draw, pass by pass, in world space:
+    // the map, seam stitches, internal lines, sewing lines and trims, contact points, pins, cartoon
+    // outlines, pattern outlines and names, selected vertices. Nothing while the cloth node is
+    // absent or hidden. viewMatrix is the camera's.
+    void Draw(bool cartoon, const Matrix4& viewMatrix, bool hasProgram) override;
+    void DrawPins(PatternList& list);
+    void DrawSeamStitches();
+    void DrawTrims();
+    void DrawSelectedVertices();
+    // The cloth-editing tools' mesh lines over the active patterns, and the picked vertices.
+    void DrawMeshOverlay();
+    void DrawPickedVertexMarkers();
+    // Every pattern's render shape for selection picking, named by its list index when asked.
+    void DrawPatternsForPicking(bool named);
+    void DrawPatternOutlines(float lineWidth);
+    // The sewing lines of the pair: with P and Q its seam lines' point counts less one and n the
+    // larger, for k = 0 .. n the line from point round(P k / n) of the first to round(Q k / n) of
+    // the second; one line between the first points when n is 0.
+    static void DrawSewingLines(const SeamLinePair& pair);
+    // The switched-on collision diagnostics of the set-up solver: vertex-triangle and edge-edge
+    // proximities, triangle and vertex impacts with their directions, and edge impacts.
+    void DrawCollisionDiagnostics();
 
     // ---- Stress, strain and fit maps (ClothControllerMaps.cpp) --------------------------------------
     // Recomputes the per-vertex map values (and the fit map's regions) from the solver's positions;

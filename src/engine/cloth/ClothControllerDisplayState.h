@@ -23,7 +23,29 @@ public:
         secondDisplayMode = other.secondDisplayMode;
     }
 
-    std::array<quint8, 17> displayFlags{};
+    // The switch bytes, in their order in displayFlags.
+    enum Switch : std::size_t
+    {
+        PinsShown = 0,
+        ContactPointsShown = 1,
+        VertexProximityShown = 2,
+        EdgeProximityShown = 3,
+        CrossingsShown = 4,
+        TriangleImpactsShown = 5,
+        EdgeImpactsShown = 6,
+        SeamLinesShown = 7,
+        InternalLinesShown = 8,
+        InternalPolygonsShown = 9,
+        SeamSpringsShown = 10,
+        PatternOutlinesShown = 11,
+        MemoShown = 12,
+        PatternNamesShown = 13,
+        TackFlag = 14,
+    };
+    bool IsShown(Switch which) const { return displayFlags[which] != 0; }
+
+    // Pins, seam lines, internal lines and polygons and the sewing lines start shown.
+    std::array<quint8, 17> displayFlags{1, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0};
     float displayValue = 0.4f;
     // 0 thick textured, 1 textured, 2 monochrome, 3 transparent, 4 mesh, 6 stress, 7 strain, 8 fit
     // map, 10 the cloth-editing tool's mode.

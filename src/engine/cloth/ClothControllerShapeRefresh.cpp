@@ -6,6 +6,7 @@
 #include "engine/cloth/trim/ButtonHeadStyle.h"
 #include "engine/core/Assert.h"
 #include "engine/pattern/line/Line.h"
+#include "engine/pattern/line/ThickParametricLine.h"
 #include "engine/pattern/piece/CurvedPattern.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/IPatternEditorContext.h"
@@ -14,8 +15,12 @@
 #include "engine/scene/gl/VertexBuffer.h"
 #include "engine/scene/shape/MatMesh.h"
 #include "engine/scene/shape/MatShape.h"
+#include "engine/seam/SeamLinePair.h"
+#include "engine/seam/ThickRegion.h"
 
+#include <algorithm>
 #include <map>
+#include <set>
 #include <span>
 
 namespace Velira {
@@ -205,6 +210,64 @@ void ClothController::UpdateVertexOffsets(PatternList& list)
                                     column);
         });
         shape->SetVertexOffsets(offsets.data());
+    }
+    UpdateOverlayOffsets(list);
+}
+
+void ClothController::UpdateOverlayOffsets(PatternList& list)
+{
+    // What lies on a pattern sits half its thickness in front (first copy) and behind (second copy)
+    // of the cloth: graphics, buttonholes and the bands of its thick lines, and the bands of the seam
+    // lines on it.
+    const auto layers = [](std::size_t count, float thickness) {
+        std::vector<float> values(2 * count, thickness / 2.f);
+        std::fill(values.begin() + static_cast<std::ptrdiff_t>(count), values.end(), -thickness / 2.f);
+        return values;
+    };
+    const auto offsetBands = [&](ThickParametricLine& line, float thickness) {
+        for (IBandRegion* region : line.m_Regions) {
+            auto* band = dynamic_cast<ThickRegion*>(region);
+            if (band != nullptr && band->vertexCount != 0)
+                band->SetLayerOffsets(layers(band->vertexCount, thickness));
+        }
+    };
+    std::set<const Pattern*> listed;
+    for (Pattern* pattern : list) {
+        if (pattern == nullptr)
+            continue;
+        listed.insert(pattern);
+        const float thickness = pattern->VisualThickness;
+        for (FabricShape2D* item : pattern->PrintTextures) {
+            if (item == nullptr || item->vertexCount == 0 || item->matShape == nullptr ||
+                item->matShape->GetShape() == nullptr)
+                continue;
+            Shape& overlay = *item->matShape->GetShape();
+            std::vector<float> values = layers(item->vertexCount, thickness);
+            // A one-sided overlay has the front copy only; a two-sided one both.
+            values.resize(std::max<std::size_t>(values.size(), overlay.GetVertexCount()), 0.f);
+            overlay.SetVertexOffsets(values.data());
+        }
+        for (ThickParametricLine* line : pattern->m_ThickLineList) {
+            if (line != nullptr)
+                offsetBands(*line, thickness);
+        }
+        for (Shape2D* internal : pattern->InternalShapes) {
+            if (internal == nullptr)
+                continue;
+            for (ThickParametricLine* line : internal->m_ThickLineList) {
+                if (line != nullptr)
+                    offsetBands(*line, thickness);
+            }
+        }
+    }
+    for (SeamLinePair* pair : seamLinePairs) {
+        if (pair == nullptr)
+            continue;
+        for (SeamLine* side : {&pair->first, &pair->second}) {
+            const auto* pattern = dynamic_cast<const Pattern*>(side->shape);
+            if (pattern != nullptr && listed.count(pattern) != 0)
+                offsetBands(*side, pattern->VisualThickness);
+        }
     }
 }
 

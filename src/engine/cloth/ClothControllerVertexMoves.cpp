@@ -76,6 +76,7 @@ void ClothController::TransformVertices(const Matrix4& matrix, const VertexSet& 
         TransformVertex(*pattern, key.second, matrix);
         moved.push_back(key);
     }
+    MoveButtonsOnMovedTriangles(matrix, keys);
     for (const VertexKey& key : moved) {
         Pattern* pattern = PatternAtIndex(key.first);
         if (pattern->SeamWeldGroups.empty() || !HasVertexPosition(*pattern, key.second) ||
@@ -97,6 +98,40 @@ void ClothController::TransformVertices(const Matrix4& matrix, const VertexSet& 
     for (std::size_t p = 0; p < patterns.size(); ++p)
         PushPatternPositionsToSolver(static_cast<qint32>(p), false, true);
     UpdatePatternShapes(patterns);
+}
+
+void ClothController::MoveButtonsOnMovedTriangles(const Matrix4& matrix, const VertexSet& keys)
+{
+    // A button rides on the triangle its first placement point lies in: it goes along when all
+    // three corners moved, and stays when only some did.
+    for (Pattern* pattern : patterns) {
+        auto* button = dynamic_cast<ButtonHead*>(pattern);
+        if (button == nullptr || button->placements.empty())
+            continue;
+        const ButtonPlacement& placement = button->placements.front();
+        Pattern* host = placement.pattern;
+        if (host == nullptr || placement.triangle < 0 ||
+            static_cast<quint32>(placement.triangle) >= host->GetTriangleCount())
+            continue;
+        const qint32 hostIndex = IndexOfPattern(host);
+        if (!vlAssert(hostIndex >= 0, __FILE__, __LINE__))
+            continue;
+        const std::size_t corner = 3 * static_cast<std::size_t>(placement.triangle);
+        if (corner + 2 >= host->triangles.size())
+            continue;
+        bool whole = true;
+        for (std::size_t k = 0; k < 3 && whole; ++k)
+            whole = keys.count({hostIndex, static_cast<qint32>(host->triangles[corner + k])}) != 0;
+        if (!whole)
+            continue;
+        if (active) {
+            for (qint32 v = 0; v < static_cast<qint32>(button->positions3D.size() / 3); ++v)
+                TransformVertex(*button, v, matrix);
+        } else {
+            button->PlacementMatrix = matrix * button->PlacementMatrix;
+            button->TransformStyleVertices();
+        }
+    }
 }
 
 void ClothController::RollUpSelectedVertices(const vec3& axis, float angle, const vec3& planeNormal, const vec3& centre)

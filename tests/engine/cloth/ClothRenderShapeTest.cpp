@@ -3,6 +3,7 @@
 #include "engine/cloth/ClothShape.h"
 #include "engine/cloth/trim/ButtonHead.h"
 #include "engine/cloth/trim/ButtonHeadStyle.h"
+#include "engine/material/graphic/PrintTexture.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/shape/MatShape.h"
 #include "engine/scene/shape/ShapeTestSupport.h"
@@ -298,4 +299,42 @@ TEST(ClothRenderShape, AButtonIsDrawnOneSidedWithItsHeadStylesMeshes)
     ASSERT_NE(shape.GetVertexOffsets(), nullptr);
     EXPECT_EQ(std::vector<float>(shape.GetVertexOffsets(), shape.GetVertexOffsets() + 4),
               (std::vector<float>{1.f, 1.f, 1.f, 1.f}));
+}
+
+// In the thick display a graphic's overlay lies half the piece's thickness in front of the cloth,
+// and its turned copy half the thickness behind; only the listed pieces' graphics are touched.
+TEST(ClothRenderShape, AGraphicsOverlayLiesHalfTheThicknessOffTheClothOnEachSide)
+{
+    Transformer3D node;
+    Garment garment;
+    Pattern& piece = garment.Add(GridPiece(3, 3, 20.f, 20.f));
+    Pattern& other = garment.Add(GridPiece(3, 3, 20.f, 20.f, {30.f, 0.f}));
+    piece.VisualThickness = 3.f;
+    ClothController& cloth = garment.Build();
+    cloth.clothNode = &node;
+    cloth.displayMode = 0;
+    cloth.CreatePatternMatShape(piece);
+    cloth.CreatePatternMatShape(other);
+    // Overlays of three vertices, both with a turned copy.
+    Shape overlays[2];
+    MatShape overlayShapes[2];
+    PrintTexture graphics[2];
+    for (int i = 0; i < 2; ++i) {
+        ShapeTestSupport::AddPositionAndNormalSources(overlays[i],
+                                                      {0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0});
+        overlayShapes[i].shape = &overlays[i];
+        graphics[i].vertexCount = 3;
+        graphics[i].matShape = &overlayShapes[i];
+    }
+    piece.PrintTextures.push_back(&graphics[0]);
+    other.PrintTextures.push_back(&graphics[1]);
+    PatternList only;
+    only.push_back(&piece);
+    cloth.UpdateVertexOffsets(only);
+    ASSERT_NE(overlays[0].GetVertexOffsets(), nullptr);
+    EXPECT_EQ(std::vector<float>(overlays[0].GetVertexOffsets(), overlays[0].GetVertexOffsets() + 6),
+              (std::vector<float>{1.5f, 1.5f, 1.5f, -1.5f, -1.5f, -1.5f}));
+    EXPECT_EQ(overlays[1].GetVertexOffsets(), nullptr) << "not listed";
+    piece.PrintTextures.clear();
+    other.PrintTextures.clear();
 }

@@ -4,8 +4,12 @@
 #include "ClothGarmentTestSupport.h"
 #include "engine/cloth/ClothPinListChange.h"
 #include "engine/cloth/IClothShapeUndo.h"
+#include "engine/cloth/trim/ButtonHead.h"
+#include "engine/cloth/trim/ButtonHeadStyle.h"
 #include "engine/core/Services.h"
 #include "engine/pattern/line/Pin.h"
+#include "engine/scene/shape/MatShape.h"
+#include "engine/scene/shape/ShapeTestSupport.h"
 #include "engine/solver/GroundTriangle.h"
 #include "engine/solver/SkinMesh.h"
 
@@ -137,6 +141,78 @@ TEST(ClothVertexMoves, MovedVerticesTakeTheirWeldedPartnersAlong)
         g.a->PinnedVertexFlags[4] = 1;
         g.cloth->TransformVertices(lift, {{0, 4}});
         ExpectNear(PositionOf(*g.a, 4), {40.f, 0.f, 10.f}, "pinned itself");
+    }
+}
+
+namespace {
+
+class RidingButton : public ButtonHead
+{
+public:
+    void DrawWithMesh(IndexedMesh*) override {}
+};
+
+// A 40 x 20 piece of 5 x 3 vertices flat at z = 0 and a button of a one-triangle head placed at
+// (15, 5, 0) in the piece's triangle 2 (corners 1, 2, 7).
+struct ButtonGarment
+{
+    explicit ButtonGarment(bool simulating)
+    {
+        ShapeTestSupport::AddPositionAndNormalSources(head, {0, 0, 0, 2, 0, 0, 0, 2, 0});
+        headShape.shape = &head;
+        style.headMesh = &headShape;
+        piece = &garment.Add(GridPiece(5, 3, 40.f, 20.f));
+        piece->ResetVertexFlags(true);
+        button = static_cast<RidingButton*>(&garment.Add(std::make_unique<RidingButton>()));
+        button->style = &style;
+        button->placements.push_back({true, false, piece, 2});
+        button->PlacementMatrix = Matrix4::Translation(vec3(15.f, 5.f, 0.f));
+        button->TransformStyleVertices();
+        cloth = &garment.Build({}, simulating);
+    }
+
+    Shape head;
+    MatShape headShape;
+    ButtonHeadStyle style;
+    Garment garment;
+    Pattern* piece = nullptr;
+    RidingButton* button = nullptr;
+    ClothController* cloth = nullptr;
+};
+
+} // namespace
+
+// A button goes along when the whole triangle under it moves: while simulating its vertices move,
+// otherwise its placement does and the vertices follow from the style; a partly moved triangle
+// leaves it in place.
+TEST(ClothVertexMoves, AButtonRidesOnItsTriangleWhenTheWholeTriangleMoves)
+{
+    const Matrix4 lift = Matrix4::Translation(vec3(0.f, 0.f, 10.f));
+    {
+        ButtonGarment g(false);
+        ASSERT_EQ(g.button->positions3D.size(), 9u);
+        // The button's own vertices, scrambled, show that they are made again from the style.
+        g.button->positions3D.assign(9, -7.f);
+        g.cloth->TransformVertices(lift, {{0, 1}, {0, 2}, {0, 7}});
+        ExpectNear(g.button->PlacementMatrix.TransformPoint(vec3()), {15.f, 5.f, 10.f}, "the placement");
+        ExpectNear(PositionOf(*g.button, 0), {15.f, 5.f, 10.f}, "the head's first vertex");
+        ExpectNear(PositionOf(*g.button, 2), {15.f, 7.f, 10.f}, "the head's last vertex");
+    }
+    {
+        ButtonGarment g(true);
+        g.button->positions3D[0] = 100.f;
+        g.cloth->TransformVertices(lift, {{0, 1}, {0, 2}, {0, 7}});
+        ExpectNear(g.button->PlacementMatrix.TransformPoint(vec3()), {15.f, 5.f, 0.f},
+                   "the placement while simulating");
+        ExpectNear(PositionOf(*g.button, 0), {100.f, 5.f, 10.f}, "moved as it was");
+        ExpectNear(PositionOf(*g.button, 1), {17.f, 5.f, 10.f}, "moved with the cloth");
+    }
+    {
+        ButtonGarment g(false);
+        g.cloth->TransformVertices(lift, {{0, 1}, {0, 2}, {0, 6}, {0, 8}});
+        ExpectNear(g.button->PlacementMatrix.TransformPoint(vec3()), {15.f, 5.f, 0.f}, "a corner left behind");
+        ExpectNear(PositionOf(*g.button, 1), {17.f, 5.f, 0.f}, "the button stays");
+        ExpectNear(PositionOf(*g.piece, 1), {10.f, 0.f, 10.f}, "the cloth moved");
     }
 }
 

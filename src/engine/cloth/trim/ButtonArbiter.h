@@ -23,6 +23,9 @@ public:
 
     // Deletes the pair's tacks.
     void ReleaseRecords() { tacks.clear(); }
+    // The first tack, faint in the tack line colour with its ends, while both placements are
+    // valid.
+    void Draw(const std::vector<Mesh*>& bodies) const;
 
     // ---- The record of the garment file ----------------------------------------------------------
     // The positions of the button and of the buttonhole in the buttons and buttonholes the garment

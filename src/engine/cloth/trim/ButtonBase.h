@@ -15,6 +15,7 @@ struct ButtonPlacement
     bool inUse = false;
     bool selected = false;
     Pattern* pattern = nullptr; // the piece the point lies on; not owned
+    qint32 triangle = -1;       // the triangle of the piece's mesh the point lies in, -1 when none
 };
 
 // The placement points shared by buttons (ButtonHead) and buttonholes (ButtonHole).
@@ -41,6 +42,14 @@ public:
     {
         if (index >= 0 && static_cast<std::size_t>(index) < placements.size())
             placements[static_cast<std::size_t>(index)].selected = false;
+    }
+
+    // Record 0 is in use and every record in use lies on a pattern.
+    bool IsPlacementValid() const
+    {
+        return !placements.empty() && placements.front().inUse &&
+               std::all_of(placements.begin(), placements.end(),
+                           [](const ButtonPlacement& p) { return !p.inUse || p.pattern != nullptr; });
     }
 
     // One record per placement point, in order.

@@ -66,11 +66,37 @@ public:
     }
     // ---------------------------------------------------------------------------------------
 
+    // ---- The button's vertices from its style ---------------------------------------------------
+    // Every vertex of the style's head shape through the placement matrix becomes the button's
+    // vertex of the same index. Nothing without a head shape with positions.
+    void TransformStyleVertices()
+    {
+        const auto* headStyle = dynamic_cast<const ButtonHeadStyle*>(style);
+        const Shape* head =
+            headStyle != nullptr && headStyle->headMesh != nullptr ? headStyle->headMesh->GetShape() : nullptr;
+        const float* headPositions = head != nullptr ? head->GetPositionData() : nullptr;
+        if (headPositions == nullptr)
+            return;
+        const std::size_t count = head->GetVertexCount();
+        positions3D.resize(3 * count);
+        for (std::size_t i = 0; i < count; ++i) {
+            const vec3 p = PlacementMatrix.TransformPoint(
+                vec3(headPositions[3 * i], headPositions[3 * i + 1], headPositions[3 * i + 2]));
+            positions3D[3 * i] = p.x;
+            positions3D[3 * i + 1] = p.y;
+            positions3D[3 * i + 2] = p.z;
+        }
+    }
+    // ---------------------------------------------------------------------------------------
+
     // ---- Holding the button on its pattern in the simulation --------------------------------------
     // Length of the thread between the button and the cloth, mm.
     float threadLength = 0.f;
     // The tacks that hold the button on the cloth.
     std::vector<std::unique_ptr<Tack>> tacks;
+    // The thread over the cloth while the placement is valid: blue, red while the button is
+    // selected, with its ends then; the first tack (the one to the cloth) only while selected.
+    void DrawTacks(const std::vector<Mesh*>& bodies) const;
     // ---------------------------------------------------------------------------------------
 };
 

@@ -482,6 +482,11 @@ public:
     // The cell of each listed vertex, in ascending order, on the given 2D positions.
     void DrawVertexCells2D(const std::vector<vec2>& positions, const std::set<qint32>& vertices) const;
     void DrawVertexCell2D(const std::vector<vec2>& positions, qint32 vertex) const;
+    // The vertex's cell on the cloth as quads (the caller begins and ends them): per triangle
+    // around it the vertex, its two edge midpoints and the centre. Mesh vertex i lies at
+    // positions[3 (i + offset)], so a two-sided render shape's back face is reached through its
+    // front vertex count.
+    void DrawVertexMarker(std::span<const float> positions, quint32 offset, qint32 vertex) const;
     // The cell of a vertex as quads of four corners each: per triangle using it (its per-vertex
     // triangle list), the vertex, the middle of the edge to the next corner, the triangle's centre
     // and the middle of the edge to the previous corner. Nothing before the per-vertex triangle

@@ -1,6 +1,7 @@
 #include "engine/pattern/piece/Pattern.h"
 
 #include <GL/glew.h>
+#include <algorithm>
 
 namespace Velira {
 
@@ -34,6 +35,35 @@ void Pattern::CollectVertexCell2D(const std::vector<vec2>& positions, qint32 ver
         corners.push_back((p + next) * 0.5f);
         corners.push_back(centre);
         corners.push_back((p + previous) * 0.5f);
+    }
+}
+
+void Pattern::DrawVertexMarker(std::span<const float> positions, quint32 offset, qint32 vertex) const
+{
+    if (VertexTriangles.size() != vertexCount || vertex < 0 ||
+        static_cast<std::size_t>(vertex) >= VertexTriangles.size())
+        return;
+    const auto at = [&](quint32 c) {
+        const std::size_t i = 3 * (static_cast<std::size_t>(c) + offset);
+        return vec3(positions[i], positions[i + 1], positions[i + 2]);
+    };
+    const std::size_t count = positions.size() / 3;
+    const auto v = static_cast<quint32>(vertex);
+    for (const qint32 t : VertexTriangles[v]) {
+        if (t < 0 || 3 * static_cast<std::size_t>(t) + 2 >= triangles.size())
+            continue;
+        const quint32* c = &triangles[3 * static_cast<std::size_t>(t)];
+        int k = 0;
+        while (k < 3 && c[k] != v)
+            ++k;
+        if (k == 3 || std::max({c[0], c[1], c[2]}) + std::size_t(offset) >= count)
+            continue;
+        const vec3 p = at(v);
+        const vec3 next = at(c[(k + 1) % 3]);
+        const vec3 previous = at(c[(k + 2) % 3]);
+        const vec3 centre = (at(c[0]) + at(c[1]) + at(c[2])) * 0.33333334f;
+        for (const vec3& q : {p, (p + next) * 0.5f, centre, (p + previous) * 0.5f})
+            glVertex3f(q.x, q.y, q.z);
     }
 }
 
