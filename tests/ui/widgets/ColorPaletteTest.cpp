@@ -86,7 +86,7 @@ TEST_F(ColorPalette, OpensOpaqueOnItsColourWithLibraryAndButtons)
     EXPECT_EQ(dialog.spoidButton->size(), QSize(45, 30));
 
     const QImage image = Grab(&dialog, QStringLiteral("colour-dialog"));
-    EXPECT_EQ(image.size(), dialog.frameGeometry().size());
+    EXPECT_EQ(image.size(), dialog.size());
     EXPECT_GT(DistinctColours(image, image.rect()), 50);
     // The picker field is drawn at the colour's hue: its top-right corner is the pure hue.
     const QRect field = AreaIn(&dialog, dialog.picker);

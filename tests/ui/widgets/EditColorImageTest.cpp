@@ -90,7 +90,7 @@ TEST_F(EditColor, ShowsColoursOpaqueAndIgnoresInvalidOnes)
     EXPECT_EQ(swatch->ui.lbColorName->text(), QStringLiteral("Colour"));
 
     const QImage image = Grab(&page, QStringLiteral("colour-slot"));
-    EXPECT_EQ(image.size(), page.frameGeometry().size());
+    EXPECT_EQ(image.size(), page.size());
     const QRect well = AreaIn(&page, swatch->ui.lbNormal);
     EXPECT_GT(PixelsNear(image, well, QColor(30, 120, 200)), well.width() * well.height() * 8 / 10);
     EXPECT_GT(DistinctColours(image, AreaIn(&page, swatch->ui.lbColorName)), 2); // the caption is drawn
@@ -249,7 +249,7 @@ TEST(EditImage, OpensAnImageWithTheViewTimerStoppedAndFallsBackForTheStartFolder
     thumbnail.fill(QColor(220, 60, 160));
     slot.SetThumbnail(&thumbnail);
     const QImage shot = Grab(&slot, QStringLiteral("texture-slot"));
-    EXPECT_EQ(shot.size(), slot.frameGeometry().size());
+    EXPECT_EQ(shot.size(), slot.size());
     EXPECT_GT(PixelsNear(shot, AreaIn(&slot, slot.ui.lbModif), QColor(220, 60, 160)), 61 * 19 * 8 / 10);
     slot.SetThumbnail(nullptr);
     EXPECT_TRUE(slot.ui.lbModif->pixmap().isNull());

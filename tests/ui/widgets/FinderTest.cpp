@@ -228,7 +228,7 @@ TEST_F(Browser, ListsTheFolderWithPicturesInIconView)
 
     finder->findChild<QScrollArea*>(QStringLiteral("FinderScrollArea"))->ensureWidgetVisible(tall);
     const QImage image = Grab(finder.get(), QStringLiteral("library-browser-icons"));
-    EXPECT_EQ(image.size(), finder->frameGeometry().size());
+    EXPECT_EQ(image.size(), finder->size());
     EXPECT_GT(DistinctColours(image, image.rect()), 30);
     const QRect thumbnail = AreaIn(finder.get(), tall->GetPictureLabel());
     EXPECT_GT(PixelsNear(image, thumbnail, QColor(30, 160, 90)), 35 * 70 * 8 / 10);
@@ -426,7 +426,7 @@ TEST_F(Browser, ViewToggleRebuildsAsListRows)
     EXPECT_EQ(tall->GetNameLabel()->text(), QStringLiteral("Tall.png"));
 
     const QImage image = Grab(finder.get(), QStringLiteral("library-browser-list"));
-    EXPECT_EQ(image.size(), finder->frameGeometry().size());
+    EXPECT_EQ(image.size(), finder->size());
     EXPECT_GT(PixelsNear(image, AreaIn(finder.get(), tall->GetPictureLabel()), QColor(30, 160, 90)), 100);
 
     QTest::mouseClick(finder->findChild<QPushButton*>(QStringLiteral("FinderButtonViewIcon")), Qt::LeftButton);

@@ -95,7 +95,7 @@ TEST(PropertyItem, ArrowsOpenAndCloseNestedRows)
     EXPECT_TRUE(row->rememberedOpen);
     EXPECT_TRUE(child->isVisible());
     const QImage open = Grab(&page, QStringLiteral("property-rows"));
-    EXPECT_EQ(open.size(), page.frameGeometry().size());
+    EXPECT_EQ(open.size(), page.size());
     // The nested caption and the open arrow are drawn.
     EXPECT_GT(DistinctColours(open, AreaIn(&page, child)), 2);
     EXPECT_GT(DistinctColours(open, AreaIn(&page, row->ui.lbOpen)), 2);

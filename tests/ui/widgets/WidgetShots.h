@@ -5,7 +5,6 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtGui/QImage>
-#include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QWidget>
 
@@ -15,16 +14,14 @@
 
 namespace WidgetShots {
 
-// The screen over the window's frame, saved as <name>.png in "screenshots" beside the test program.
+// The window as it paints itself, saved as <name>.png in "screenshots" beside the test program.
+// The window renders into its own image, so windows of other test programs sharing the display
+// cannot cover it.
 inline QImage Grab(QWidget* window, const QString& name)
 {
     QTest::qWait(150);
     QCoreApplication::processEvents();
-    const QRect area = window->frameGeometry();
-    const QImage image = window->screen()
-                             ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
-                             .toImage()
-                             .convertToFormat(QImage::Format_RGB32);
+    const QImage image = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
     QDir().mkpath(folder);
     const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
@@ -60,11 +57,10 @@ inline int PixelsNear(const QImage& image, const QRect& area, const QColor& colo
     return count;
 }
 
-// The rectangle of a child in the coordinates of the window's grabbed frame.
+// The rectangle of a child in the coordinates of the window's grabbed image.
 inline QRect AreaIn(QWidget* window, QWidget* child)
 {
-    const QPoint topLeft = child->mapToGlobal(QPoint(0, 0)) - window->frameGeometry().topLeft();
-    return QRect(topLeft, child->size());
+    return QRect(child == window ? QPoint(0, 0) : child->mapTo(window, QPoint(0, 0)), child->size());
 }
 
 } // namespace WidgetShots
