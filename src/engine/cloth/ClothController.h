@@ -590,6 +590,10 @@ public:
     // The switched-on collision diagnostics of the set-up solver: vertex-triangle and edge-edge
     // proximities, triangle and vertex impacts with their directions, and edge impacts.
     void DrawCollisionDiagnostics();
+    // The crossing diagnostic: slivers where the cloth passes through itself, coloured by how the
+    // crossing's two ends are classified.
+    void DrawCrossings();
+    static vec3 CrossingColour(bool unresolvable, int first, int second);
 
     // ---- Stress, strain and fit maps (ClothControllerMaps.cpp) --------------------------------------
     // Recomputes the per-vertex map values (and the fit map's regions) from the solver's positions;

@@ -408,6 +408,8 @@ void ClothController::DrawCollisionDiagnostics()
         }
         glEnd();
     }
+    if (IsShown(CrossingsShown))
+        DrawCrossings();
     if (IsShown(TriangleImpactsShown)) {
         glLineWidth(2.f);
         glPointSize(4.f);
@@ -464,6 +466,101 @@ void ClothController::DrawCollisionDiagnostics()
         }
         glEnd();
     }
+}
+
+// Where two pieces of cloth pass through each other: for every edge piercing a triangle, a sliver
+// along the line where the pierced triangle and each triangle beside the edge meet, from the
+// piercing point as far as the nearer of the two triangles reaches.
+void ClothController::DrawCrossings()
+{
+    const std::size_t vertexCount = positions.size();
+    const std::size_t triangleCount = std::min(triangleIndices.size() / 3, triangleInfo.size());
+    const auto corner = [&](std::size_t t, int k) { return positions[triangleIndices[3 * t + k]]; };
+    const auto triangleValid = [&](std::size_t t) {
+        return t < triangleCount && triangleIndices[3 * t] < vertexCount && triangleIndices[3 * t + 1] < vertexCount &&
+               triangleIndices[3 * t + 2] < vertexCount;
+    };
+    const auto normal = [&](std::size_t t) { return Cross(corner(t, 1) - corner(t, 0), corner(t, 2) - corner(t, 0)); };
+    // The nearest hit ahead of the point over the given edges; false when none is hit.
+    const auto nearestHit = [&](const vec3& point, const vec3& direction, std::initializer_list<uint32_t> edges,
+                                uint32_t skipped, float& nearest) {
+        bool hit = false;
+        for (const uint32_t edge : edges) {
+            float distance = 0.f;
+            if (edge == skipped || !IntersectRayWithEdge(edge, point, direction, distance) || distance <= 0.f)
+                continue;
+            if (!hit || distance < nearest)
+                nearest = distance;
+            hit = true;
+        }
+        return hit;
+    };
+
+    glBegin(GL_TRIANGLES);
+    for (const IntersectionPath& path : intersectionPaths) {
+        GlColour(CrossingColour(path.unresolvable, path.endTypes[0], path.endTypes[1]));
+        for (const Intersection& contact : path) {
+            if (!triangleValid(contact.triangle) ||
+                contact.index >= triangleInfo[contact.triangle].intersections.size())
+                continue;
+            const TriangleEdgeIntersection& piercing = triangleInfo[contact.triangle].intersections[contact.index];
+            if (piercing.edge >= edgeInfo.size())
+                continue;
+            const InteractiveEdge& edge = edgeInfo[piercing.edge];
+            if (edge.vertices[0] >= vertexCount || edge.vertices[1] >= vertexCount)
+                continue;
+            const vec3& a = positions[edge.vertices[0]];
+            const vec3 point = a + (positions[edge.vertices[1]] - a) * piercing.edgeParameter;
+            const vec3 pierced = normal(contact.triangle);
+            const uint32_t* piercedEdges = triangleInfo[contact.triangle].edges;
+            for (const uint32_t beside : edge.triangles) {
+                if (!triangleValid(beside))
+                    continue;
+                vec3 direction = Cross(pierced, normal(beside));
+                if (Length(direction) < 1e-12f)
+                    continue;
+                direction = direction / Length(direction);
+                // Turned towards the corner of the triangle beside that is not on the edge.
+                for (int k = 0; k < 3; ++k) {
+                    const uint32_t v = triangleIndices[3 * beside + k];
+                    if (v != edge.vertices[0] && v != edge.vertices[1] && Dot(direction, positions[v] - point) < 0.f)
+                        direction = -direction;
+                }
+                const uint32_t* besideEdges = triangleInfo[beside].edges;
+                float inPierced = 0.f, inBeside = 0.f;
+                if (!nearestHit(point, direction, {piercedEdges[0], piercedEdges[1], piercedEdges[2]},
+                                static_cast<uint32_t>(-1), inPierced) ||
+                    !nearestHit(point, direction, {besideEdges[0], besideEdges[1], besideEdges[2]}, piercing.edge,
+                                inBeside))
+                    continue;
+                const vec3 end = point + direction * std::min(inPierced, inBeside);
+                GlVertex(point);
+                GlVertex(end);
+                GlVertex(end + vec3(0.f, 0.f, 0.01f));
+            }
+        }
+    }
+    glEnd();
+}
+
+vec3 ClothController::CrossingColour(bool unresolvable, int first, int second)
+{
+    const auto either = [&](int a, int b) { return (first == a && second == b) || (first == b && second == a); };
+    if (unresolvable)
+        return vec3(0.9f, 0.9f, 0.9f);
+    if (first == 0)
+        return vec3(0.f, 0.f, 1.f);
+    if (first == 2 && second == 2)
+        return vec3(0.f, 0.f, 0.5f);
+    if (either(1, 1) || either(3, 3))
+        return vec3(0.f, 1.f, 0.f);
+    if (either(1, 2))
+        return vec3(0.f, 1.f, 1.f);
+    if (either(1, 3))
+        return vec3(0.f, 0.1f, 0.1f);
+    if (first == 5 && second == 5)
+        return vec3(1.f, 1.f, 0.f);
+    return vec3(1.f, 0.f, 0.f);
 }
 
 void ClothController::DrawSewingLines(const SeamLinePair& pair)

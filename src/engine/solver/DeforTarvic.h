@@ -168,6 +168,16 @@ public:
     void LimitSeamProximityThickness();
     // Closest approach of a ray to an edge; result = (distance along the ray, distance along the edge).
     bool RayHitsEdge(uint32_t edge, const vec3& origin, const vec3& direction, float result[2]) const;
+    // Whether the line through point along the unit direction passes the edge ahead of the point,
+    // and the distance along the direction where it does.
+    bool IntersectRayWithEdge(uint32_t edge, const vec3& point, const vec3& direction, float& distance) const
+    {
+        float result[2];
+        if (!RayHitsEdge(edge, point, direction, result))
+            return false;
+        distance = result[0];
+        return true;
+    }
 
     // Internal forces and the system matrix of the implicit step.
     void AssembleSystem(bool isotropic, bool withBending);

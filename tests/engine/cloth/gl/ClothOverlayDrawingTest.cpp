@@ -12,8 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <set>
 #include <vector>
 
 using namespace Velira;
@@ -294,6 +297,84 @@ TEST_F(ClothOverlayDrawing, CollisionDiagnosticsDrawTheirRecordsWhileSwitchedOn)
         cloth.Draw(false, Matrix4::Identity(), false);
         EXPECT_EQ(Pixel(c.x, c.y), c.colour) << c.what;
     }
+}
+
+// A crossing is drawn as a sliver from where the edge pierces the triangle, along the line where
+// the pierced triangle and the triangle beside the edge meet, as far as the nearer of them reaches;
+// its colour says how the crossing's ends are classified.
+TEST_F(ClothOverlayDrawing, CrossingsAreSliversAlongWhereTheTwoTrianglesMeet)
+{
+    ClothController& cloth = Build();
+    cloth.SetUpSimulation();
+    ASSERT_TRUE(cloth.IsSolverReady());
+    const auto corners = [&](std::size_t t) {
+        return std::set<uint32_t>(cloth.triangleIndices.begin() + 3 * t, cloth.triangleIndices.begin() + 3 * t + 3);
+    };
+    // A border edge (one triangle beside it) and a triangle sharing no corner with that one.
+    std::size_t edge = cloth.edgeInfo.size(), beside = 0, pierced = 0;
+    for (std::size_t e = 0; e < cloth.edgeInfo.size() && edge == cloth.edgeInfo.size(); ++e) {
+        if (cloth.edgeInfo[e].triangles.size() == 1)
+            edge = e;
+    }
+    ASSERT_LT(edge, cloth.edgeInfo.size());
+    beside = cloth.edgeInfo[edge].triangles[0];
+    const std::set<uint32_t> besideCorners = corners(beside);
+    for (std::size_t t = 0; t < cloth.triangleInfo.size(); ++t) {
+        std::vector<uint32_t> shared;
+        std::ranges::set_intersection(corners(t), besideCorners, std::back_inserter(shared));
+        if (shared.empty()) {
+            pierced = t;
+            break;
+        }
+    }
+    ASSERT_NE(pierced, beside);
+    // The pierced triangle lies flat; the edge stands upright through it at (16, 12) and the
+    // triangle beside it stands in the plane x = 16, so they meet along +y.
+    const uint32_t* p = &cloth.triangleIndices[3 * pierced];
+    cloth.positions[p[0]] = vec3(4.f, 4.f, 0.f);
+    cloth.positions[p[1]] = vec3(28.f, 4.f, 0.f);
+    cloth.positions[p[2]] = vec3(16.f, 28.f, 0.f);
+    const InteractiveEdge& upright = cloth.edgeInfo[edge];
+    cloth.positions[upright.vertices[0]] = vec3(16.f, 12.f, -5.f);
+    cloth.positions[upright.vertices[1]] = vec3(16.f, 12.f, 5.f);
+    for (const uint32_t v : besideCorners) {
+        if (v != upright.vertices[0] && v != upright.vertices[1])
+            cloth.positions[v] = vec3(16.f, 20.f, -5.f);
+    }
+    TriangleEdgeIntersection piercing;
+    piercing.edge = static_cast<uint32_t>(edge);
+    piercing.edgeParameter = 0.5f;
+    cloth.triangleInfo[pierced].intersections = {piercing};
+    IntersectionPath path;
+    path.push_back({static_cast<uint32_t>(pierced), 0});
+    path.endTypes[0] = path.endTypes[1] = 1;
+    cloth.intersectionPaths = {path};
+
+    glClearColor(0.f, 0.f, 0.f, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    cloth.Draw(false, Matrix4::Identity(), false);
+    EXPECT_EQ(Pixel(16, 14), (Rgb{0, 0, 0})) << "switched off";
+    cloth.displayFlags[ClothControllerDisplayState::CrossingsShown] = 1;
+    cloth.Draw(false, Matrix4::Identity(), false);
+    // The edge beside ends at (16, 16): the sliver runs from (16, 12) to there and no further.
+    EXPECT_EQ(Pixel(16, 14), (Rgb{0, 255, 0}));
+    EXPECT_EQ(Pixel(16, 19), (Rgb{0, 0, 0}));
+    EXPECT_EQ(Pixel(16, 9), (Rgb{0, 0, 0}));
+
+    struct Kinds
+    {
+        bool unresolvable;
+        int first, second;
+        vec3 colour;
+    };
+    const Kinds kinds[] = {
+        {true, 1, 1, vec3(0.9f, 0.9f, 0.9f)}, {false, 0, 3, vec3(0.f, 0.f, 1.f)}, {false, 2, 2, vec3(0.f, 0.f, 0.5f)},
+        {false, 3, 3, vec3(0.f, 1.f, 0.f)},   {false, 2, 1, vec3(0.f, 1.f, 1.f)}, {false, 3, 1, vec3(0.f, 0.1f, 0.1f)},
+        {false, 5, 5, vec3(1.f, 1.f, 0.f)},   {false, 4, 2, vec3(1.f, 0.f, 0.f)},
+    };
+    for (const Kinds& k : kinds)
+        EXPECT_EQ(ClothController::CrossingColour(k.unresolvable, k.first, k.second), k.colour)
+            << k.first << " " << k.second;
 }
 
 // The stress map colours the solver's triangles by their corners' values, from green at the
