@@ -96,6 +96,11 @@ public:
 
     // ---- The slots of the modules below ---------------------------------------------------------
     void RecordClothShape(ClothController& cloth, int kind) override;
+    // The pin commands' steps; the stack takes over the pins a command made.
+    bool RecordPinListChange(ClothController& cloth, ClothPinListChange&& change) override;
+    void RecordReleaseAllPins(ClothController& cloth, ClothPinListChange&& change) override;
+    void RecordAttachPins(ClothController& cloth, ClothPinAttachment&& attached) override;
+    void RecordDetachPins(ClothController& cloth, ClothPinAttachment&& detached) override;
     void RecordMeasureChange(MeasureListChange change) override;
     void RecordAvatarTapeChange(MeasureListChange change) override;
     void RecordShowHideMeasures(const std::vector<Measure*>& changed) override;
