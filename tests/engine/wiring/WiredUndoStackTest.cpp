@@ -10,10 +10,13 @@
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "engine/material/IFabricUndoStack.h"
+#include "engine/pattern/line/Line.h"
+#include "engine/pattern/line/Pin.h"
 #include "engine/project/WindowlessScene.h"
 #include "engine/scene/arrange/Arrangement.h"
 #include "engine/scene/arrange/Pan.h"
 #include "engine/undo/UnReChangeClothShape.h"
+#include "engine/undo/UnReChangePinList.h"
 #include "engine/undo/UnReFunctionAvatar.h"
 #include "engine/undo/UnReSetArrangementPoint.h"
 #include "engine/undo/editing/UnReSetParameter.h"
@@ -21,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -281,4 +285,60 @@ TEST(WiredUndoStack, PickingAPointWithNoPieceSelectedRecordsNoPlacement)
     editor->Undo();
     EXPECT_FALSE(arrangement.point->IsSelected()) << "undo gives back the selection before the pick";
     EXPECT_EQ(a.positions3D, before);
+}
+
+// Pins made, toggled and removed at cloth vertices are steps on the wired editor's stack; when the
+// garment's steps are dropped with a command in effect, its pins stay with the piece that shows
+// them.
+TEST(WiredUndoStack, PinCommandsAreUndoneAndRedone)
+{
+    PatternEditor* editor = GetWiredPatternEditor();
+    ASSERT_NE(editor, nullptr);
+    VeliraTest::RecordingMessageBoxService boxes;
+    UndoStackGarment garment(*editor);
+    Pattern& a = garment.Add(GridPiece(5, 3, 40.f, 20.f));
+    SceneGraphTest::WindowlessScene scene;
+    std::vector<Mesh*> bodies;
+    scene.CollectCollisionMeshes(bodies);
+    ClothController* cloth = scene.BuildGarmentCloth(*editor, bodies, true);
+    ASSERT_NE(cloth, nullptr);
+    const auto pinned = [&a](qint32 vertex) { return a.PinnedVertexFlags.at(static_cast<std::size_t>(vertex)) != 0; };
+    const std::size_t records = editor->undoStack.size();
+
+    cloth->CreatePinsAtVertices({{0, 6}, {0, 0}});
+    ASSERT_EQ(editor->undoStack.size(), records + 1);
+    ASSERT_NE(dynamic_cast<UnReChangePinList*>(editor->undoStack.back().get()), nullptr);
+    ASSERT_EQ(a.Pins->size(), 1u);
+    Pin* inside = (*a.Pins)[0];
+    editor->Undo();
+    EXPECT_TRUE(a.Pins->empty());
+    EXPECT_FALSE(pinned(6));
+    EXPECT_FALSE(pinned(0));
+    editor->Redo();
+    ASSERT_EQ(a.Pins->size(), 1u);
+    EXPECT_EQ((*a.Pins)[0], inside);
+    EXPECT_TRUE(pinned(6));
+    EXPECT_TRUE(pinned(0));
+
+    cloth->TogglePinsAtVertices({{0, 6}, {0, 7}});
+    EXPECT_FALSE(pinned(6));
+    EXPECT_TRUE(pinned(7));
+    editor->Undo();
+    EXPECT_TRUE(pinned(6));
+    EXPECT_FALSE(pinned(7));
+    EXPECT_EQ((*a.Pins)[0], inside);
+
+    cloth->RemovePinsAtVertices({{0, 0}});
+    ASSERT_EQ(editor->undoStack.size(), records + 2) << "the new step took the undone toggle's place";
+    EXPECT_FALSE(pinned(0));
+    editor->Undo();
+    EXPECT_TRUE(pinned(0));
+    editor->Redo();
+    EXPECT_FALSE(pinned(0));
+    EXPECT_TRUE(boxes.shown.empty());
+
+    // The steps go while the pins they made are in effect: the pinned one passes to the piece.
+    editor->RemoveGarmentUndoRecords();
+    EXPECT_EQ(a.OwnedPins->size(), 1u);
+    EXPECT_EQ(std::count(a.OwnedPins->begin(), a.OwnedPins->end(), inside), 1);
 }
