@@ -231,6 +231,28 @@ void PatternEditor::RefreshAllStitchLines(bool /*force*/)
     }
 }
 
+void PatternEditor::UpdateButtonFastening()
+{
+    for (Pattern* pattern : patterns) {
+        if (pattern == nullptr)
+            continue;
+        if (auto* button = dynamic_cast<ButtonHead*>(pattern))
+            button->fastened = false;
+        for (FabricShape2D* graphic : pattern->PrintTextures) {
+            if (auto* hole = dynamic_cast<ButtonHole*>(graphic))
+                hole->fastened = false;
+        }
+    }
+    for (ButtonArbiter* arbiter : buttonArbiters) {
+        if (arbiter == nullptr)
+            continue;
+        if (arbiter->head != nullptr)
+            arbiter->head->fastened = true;
+        if (arbiter->hole != nullptr)
+            arbiter->hole->fastened = true;
+    }
+}
+
 void PatternEditor::SwapClothItems(ClothItems& items)
 {
     std::swap(patterns, static_cast<std::vector<Pattern*>&>(items.patterns));

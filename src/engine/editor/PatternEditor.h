@@ -161,6 +161,7 @@ public:
     // the cloth be made again from the patterns at the next step.
     bool RebuildCloth(int level, bool full) override;
     void RefreshAllStitchLines(bool force) override;
+    void UpdateButtonFastening() override;
     void SwapClothItems(ClothItems& items) override;
     void AddSeamTaping(Shape2D* shape, Line* line) override { SetSeamTaping(shape, line, true); }
     void RemoveSeamTaping(Shape2D* shape, Line* line) override { SetSeamTaping(shape, line, false); }

@@ -34,6 +34,27 @@ public:
     // The piece of the first placement point: the button sits on it.
     Pattern* GetButtonHostPattern() const override { return placements.empty() ? nullptr : placements.front().pattern; }
 
+    // The button's vertices become those of its style's head shape under the placement matrix;
+    // nothing without a style head.
+    void TransformStyleVertices()
+    {
+        const auto* headStyle = dynamic_cast<const ButtonHeadStyle*>(style);
+        const Shape* head =
+            headStyle != nullptr && headStyle->headMesh != nullptr ? headStyle->headMesh->GetShape() : nullptr;
+        const float* headPositions = head != nullptr ? head->GetPositionData() : nullptr;
+        if (headPositions == nullptr)
+            return;
+        const std::size_t count = head->GetVertexCount();
+        positions3D.resize(3 * count);
+        for (std::size_t v = 0; v < count; ++v) {
+            const vec3 p = PlacementMatrix.TransformPoint(
+                vec3(headPositions[3 * v], headPositions[3 * v + 1], headPositions[3 * v + 2]));
+            positions3D[3 * v] = p.x;
+            positions3D[3 * v + 1] = p.y;
+            positions3D[3 * v + 2] = p.z;
+        }
+    }
+
     // Draws the mesh's position list under the button's placement matrix when the button is shown.
     virtual void DrawWithMesh(IndexedMesh* mesh) = 0;
 
