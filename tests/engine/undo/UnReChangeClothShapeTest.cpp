@@ -6,6 +6,7 @@
 #include "engine/undo/UnReSetArrangementPoint.h"
 #include "engine/undo/UnReTranslation.h"
 
+#include "engine/cloth/trim/ButtonHead.h"
 #include "engine/core/ElementType.h"
 #include "engine/seam/SeamLinePair.h"
 
@@ -209,4 +210,43 @@ TEST(ClothArrangementPlacement, TheSeamsOfTheSelectedPiecesMustSettleAgain)
     EXPECT_TRUE(bc.foldSettled);
     EXPECT_FALSE(cloth.IsSolverReady());
     a.Deselect();
+}
+
+namespace {
+
+class TestButton : public ButtonHead
+{
+public:
+    void DrawWithMesh(IndexedMesh* /*mesh*/) override {}
+};
+
+} // namespace
+
+// Undoing a fold puts the buttons on the folded piece back where they were when the fold began;
+// a button on another piece is left alone.
+TEST(UnReChangeShapeWithFolding, UndoPutsTheButtonsOnTheFoldedPieceBack)
+{
+    Garment garment;
+    Pattern& piece = garment.Add(GridPiece(3, 3, 20.f, 20.f));
+    Pattern& other = garment.Add(GridPiece(3, 3, 20.f, 20.f, {30.f, 0.f}));
+    ClothController& cloth = garment.Build({}, false);
+    TestButton onPiece;
+    onPiece.placements.push_back({true, false, &piece});
+    onPiece.PlacementMatrix = Matrix4::Translation({1.f, 0.f, 0.f});
+    TestButton onOther;
+    onOther.placements.push_back({true, false, &other});
+    onOther.PlacementMatrix = Matrix4::Translation({2.f, 0.f, 0.f});
+    PatternList patterns(cloth.patterns);
+    patterns.push_back(&onOther);
+    patterns.push_back(&onPiece);
+    SeamLinePair pair;
+    UnReChangeShapeWithFolding record(nullptr, patterns, cloth.seamLinePairs, nullptr, &pair, &piece, 120);
+    ASSERT_EQ(record.m_ButtonMatrices.size(), 1u);
+    // The fold carries both buttons along.
+    onPiece.PlacementMatrix = Matrix4::Translation({1.f, 5.f, 0.f});
+    onOther.PlacementMatrix = Matrix4::Translation({2.f, 5.f, 0.f});
+
+    record.OnAfterChange(nullptr, true);
+    EXPECT_EQ(onPiece.PlacementMatrix, Matrix4::Translation({1.f, 0.f, 0.f}));
+    EXPECT_EQ(onOther.PlacementMatrix, Matrix4::Translation({2.f, 5.f, 0.f}));
 }
