@@ -20,6 +20,8 @@
 #include "engine/pattern/line/TackOnAvatar.h"
 #include "engine/pattern/piece/PatternList.h"
 #include "engine/pattern/shape/Transformer2D.h"
+#include "engine/seam/SeamLinePair.h"
+#include "engine/undo/editing/UnReSetParameter.h"
 
 #include <QtCore/QFileInfo>
 
@@ -251,6 +253,17 @@ void PatternEditor::UpdateButtonFastening()
         if (arbiter->hole != nullptr)
             arbiter->hole->fastened = true;
     }
+}
+
+void PatternEditor::RecordSeamFoldValues(const std::vector<SeamLinePair*>& pairs, const std::vector<float>& oldValues)
+{
+    if (pairs.empty() || pairs.size() != oldValues.size() ||
+        std::find(pairs.begin(), pairs.end(), nullptr) != pairs.end())
+        return;
+    // The values reach the solver through the setter: nothing is rebuilt.
+    PushBackUndoStack(std::make_unique<UnReSetParameter<SeamLinePair, float>>(
+        this, pairs, oldValues, [](const SeamLinePair& pair) { return pair.foldValue; },
+        [](SeamLinePair& pair, float value) { pair.SetFoldValue(value); }, 0));
 }
 
 void PatternEditor::SwapClothItems(ClothItems& items)

@@ -15,6 +15,7 @@
 #include "engine/project/WindowlessScene.h"
 #include "engine/scene/arrange/Arrangement.h"
 #include "engine/scene/arrange/Pan.h"
+#include "engine/seam/SeamLinePair.h"
 #include "engine/undo/UnReChangeClothShape.h"
 #include "engine/undo/UnReChangePinList.h"
 #include "engine/undo/UnReFunctionAvatar.h"
@@ -44,6 +45,7 @@ struct UndoStackGarment
         editor.RemoveGarmentUndoRecords();
         Library::RemoveClothController(Library::GetClothController());
         editor.patterns.clear();
+        editor.seamLinePairs.clear();
         for (auto& piece : pieces)
             --piece->referCount;
     }
@@ -55,9 +57,16 @@ struct UndoStackGarment
         pieces.push_back(std::move(piece));
         return *pieces.back();
     }
+    SeamLinePair& Sew(std::unique_ptr<SeamLinePair> pair)
+    {
+        editor.seamLinePairs.push_back(pair.get());
+        seams.push_back(std::move(pair));
+        return *seams.back();
+    }
     PatternEditor& editor;
     Fabric fabric;
     std::vector<std::unique_ptr<Pattern>> pieces;
+    std::vector<std::unique_ptr<SeamLinePair>> seams;
 };
 
 // The main window is not part of the engine: this one notes the element it is told is current.
@@ -341,4 +350,39 @@ TEST(WiredUndoStack, PinCommandsAreUndoneAndRedone)
     editor->RemoveGarmentUndoRecords();
     EXPECT_EQ(a.OwnedPins->size(), 1u);
     EXPECT_EQ(std::count(a.OwnedPins->begin(), a.OwnedPins->end(), inside), 1);
+}
+
+// The fold directions the cloth gives the seams between a piece and its neighbours are one step on
+// the wired editor: undo gives the seams their fold values back.
+TEST(WiredUndoStack, SeamFoldDirectionsTakenFromTheClothAreUndone)
+{
+    PatternEditor* editor = GetWiredPatternEditor();
+    ASSERT_NE(editor, nullptr);
+    VeliraTest::RecordingMessageBoxService boxes;
+    UndoStackGarment garment(*editor);
+    Pattern& a = garment.Add(GridPiece(5, 3, 40.f, 20.f));
+    Pattern& b = garment.Add(GridPiece(5, 3, 40.f, 20.f, {40.f, 0.f}));
+    SeamLinePair& seam = garment.Sew(Seam(a, SidePoints(a, 1, false), b, SidePoints(b, 3, true)));
+    SceneGraphTest::WindowlessScene scene;
+    std::vector<Mesh*> bodies;
+    scene.CollectCollisionMeshes(bodies);
+    ClothController* cloth = scene.BuildGarmentCloth(*editor, bodies, true);
+    ASSERT_NE(cloth, nullptr);
+    seam.foldValue = 0.25f;
+    const std::size_t records = editor->undoStack.size();
+
+    std::vector<SeamLinePair*> pairs;
+    PatternList others;
+    others.push_back(&b);
+    cloth->UpdateSeamFoldDirections(a, others, pairs);
+    ASSERT_EQ(pairs, std::vector<SeamLinePair*>{&seam});
+    ASSERT_EQ(editor->undoStack.size(), records + 1);
+    const float taken = seam.foldValue;
+    EXPECT_TRUE(taken == 1.f || taken == -1.f) << taken;
+
+    editor->Undo();
+    EXPECT_EQ(seam.foldValue, 0.25f);
+    editor->Redo();
+    EXPECT_EQ(seam.foldValue, taken);
+    EXPECT_TRUE(boxes.shown.empty());
 }
