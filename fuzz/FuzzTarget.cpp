@@ -37,6 +37,7 @@ const std::vector<Target>& AllTargets()
                                                 kObjText,
                                                 kStlText,
                                                 kColladaDocument,
+                                                kColladaSource,
                                                 kSeamBlock,
                                                 kSimulationSettings,
                                                 kGraphicRecords,

@@ -161,6 +161,7 @@ extern const Target kObjModel;
 extern const Target kObjText;
 extern const Target kStlText;
 extern const Target kColladaDocument;
+extern const Target kColladaSource;
 extern const Target kSeamBlock;
 extern const Target kSimulationSettings;
 extern const Target kGraphicRecords;

@@ -26,8 +26,19 @@ bool Run(const std::uint8_t* data, std::size_t size)
 
 void WriteSeeds(std::vector<QByteArray>& seeds)
 {
-    // Nothing in the program writes avatar meta files yet: laid out as the avatar save command
-    // writes them, at the current and at older versions.
+    // The avatar file writer's records, with every member named.
+    AvatarMetaFile written;
+    written.avatarId = QStringLiteral("Kim");
+    written.useOldPose = false;
+    written.scale = 10.0f;
+    written.axes = {2, 0, 1};
+    written.property = {3.0f, 0.8f, 0.05f};
+    const char* const names[] = {"body.dae", "hair.zacs", "shoes.zacs", "shoes.zacs", "kim.avs",
+                                 "kim.pan",  "kim.arr",   "kim.pos",    "kim.mea",    "kim.tap"};
+    for (int member = 0; member < AvatarMetaFile::MemberCount; ++member)
+        written.members[std::size_t(member)] = QLatin1String(names[member]);
+    seeds.push_back(written.Write());
+    // Laid out by hand as older writers wrote them.
     seeds.push_back("Version: 6|^^|AvatarID: Kim|^^|UseOldPose: 0|^^|ExportOBJ: 1|^^|Model: body.obj|^^|"
                     "ModelParameter: 10.000000 1 2 0 1 1 0 1|^^|Property: 3.000000 0.800000 0.050000|^^|"
                     "Size: kim.avs|^^|Pose: kim.pos|^^|ArrangementBV: kim.pan|^^|ArrangementPoint: kim.arr|^^|"

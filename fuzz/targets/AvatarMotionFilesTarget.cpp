@@ -141,7 +141,22 @@ bool Run(const std::uint8_t* data, std::size_t size)
         const BvhMotion motion(QFile::encodeName(path));
         if (motion.loaded && motion.values.size() != static_cast<size_t>(motion.frameCount) * motion.channelCount)
             OracleFailed(kTarget, "a loaded BVH motion does not hold a value per frame and channel");
-        return motion.loaded;
+        if (!motion.loaded)
+            return false;
+        // The version field picks the import's source axes (3 names none) and flips.
+        const unsigned v = input.version;
+        FuzzSkeleton skeleton;
+        const std::vector<Matrix4> before = skeleton.Pose();
+        AnimationController& timeLine = AnimationController::GetMainTimeLine();
+        const bool imported =
+            Avatar::Instance().LoadBVH(path, (v & 0x200u) != 0, 1.0f, int(v % 4), int(v / 4 % 4), int(v / 16 % 4),
+                                       (v & 0x40u) != 0, (v & 0x80u) != 0, (v & 0x100u) != 0);
+        if (!imported && (timeLine.HasJointMotion() || skeleton.Pose() != before))
+            OracleFailed(kTarget, "a refused BVH motion changed the avatar or its time line");
+        if (imported)
+            timeLine.SetTime(AnimationController::AllAnimations, 0.5f * (timeLine.rangeStart + timeLine.rangeEnd),
+                             0.0f);
+        return true;
     }
     FuzzSkeleton skeleton;
     std::map<QString, Transformer3D*> nodes;
@@ -205,6 +220,14 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
                     "Zrotation Xrotation Yrotation\n\tJOINT Spine\n\t{\n\t\tOFFSET 0 10 0\n\t\tCHANNELS 3 "
                     "Zrotation Xrotation Yrotation\n\t\tEnd Site\n\t\t{\n\t\t\tOFFSET 0 5 0\n\t\t}\n\t}\n}"
                     "\nMOTION\nFrames: 2\nFrame Time: 0.0333333\n0 90 0 0 0 0 0 0 0\n1 90 0 5 0 0 10 0 0\n"));
+    // One whose joints the avatar has, the second of sixteen matrix channels, imported with swapped
+    // and flipped axes behind a transition.
+    seeds.push_back(RecordInput(
+        7, 0x2C6,
+        "HIERARCHY\nROOT Hips-node\n{\n\tOFFSET 0 0 0\n\tCHANNELS 6 Xposition Yposition Zposition Zrotation "
+        "Xrotation Yrotation\n\tJOINT Spine-node\n\t{\n\t\tOFFSET 0 10 0\n\t\tCHANNELS 16 a b c d e f g h i j k "
+        "l m n o p\n\t\tEnd Site\n\t\t{\n\t\t\tOFFSET 0 5 0\n\t\t}\n\t}\n}\nMOTION\nFrames: 2\nFrame Time: "
+        "0.0333333\n0 90 0 0 0 0 1 0 0 0 0 1 0 10 0 0 1 0 0 0 0 1\n1 90 0 5 0 0 0 -1 0 0 1 0 0 10 0 0 1 0 0 0 0 1\n"));
     // No avatar size seed yet: nothing here writes avatar size files.
 }
 

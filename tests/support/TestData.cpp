@@ -27,4 +27,10 @@ bool sharedDataRequired()
            !sharedDataPath().isEmpty();
 }
 
+QString programDataFile(const QString& relative)
+{
+    const QFileInfo info(QStringLiteral(VELIRA_SOURCE_DIR "/data/") + relative);
+    return info.isFile() ? info.absoluteFilePath() : QString();
+}
+
 } // namespace VeliraTest

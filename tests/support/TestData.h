@@ -16,6 +16,10 @@ QString sharedDataFile(const QString& relative);
 // because a file it needs went missing.
 bool sharedDataRequired();
 
+// Absolute path of a file of the program's own assets (the repository's data folder), or empty
+// when it is absent.
+QString programDataFile(const QString& relative);
+
 } // namespace VeliraTest
 
 // Skips the current test with a clear message when a shared data file is missing; fails it

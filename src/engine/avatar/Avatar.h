@@ -176,9 +176,13 @@ public:
     // False when nothing was loaded.
     bool LoadMotion(const QString& path, AvatarRoot* root);
     // Replaces the main time line's joint motion by a BVH motion capture; scale, axes and flags go
-    // to the conversion unchanged.
+    // to the conversion unchanged. A motion none of whose joints names a node under the avatar node
+    // is refused with a message and changes nothing.
     bool LoadBVH(const QString& path, bool transition, float scale, int xAxis, int yAxis, int zAxis, bool invertX,
                  bool invertY, bool invertZ);
+    // Whether the last motion or BVH import put a transition in front of its motion; the project
+    // keeps it with its animation import settings.
+    bool motionImportTransition = false;
 
     // ---- Skeleton drawing (AvatarSkeletonDrawing.cpp) --------------------------------------------
     // Draws the joints and bones of every avatar root whose skeleton is shown, each under its

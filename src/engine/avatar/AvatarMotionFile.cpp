@@ -202,6 +202,7 @@ bool Avatar::LoadMotion(const QString& path, AvatarRoot* root)
     }
     timeLine.currentTime = timeLine.rangeStart;
     CurrentFileRecords::Instance().motion.SetFile(path);
+    motionImportTransition = transition;
     // In the simulation mode the time line plays the motion with the cloth.
     if (IPatternHost::Get().GetApplicationMode() == 1)
         timeLine.SetActive(true);

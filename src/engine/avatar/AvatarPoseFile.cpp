@@ -15,6 +15,7 @@
 #include "engine/core/Services.h"
 #include "engine/core/StringRecord.h"
 #include "engine/core/util/BinaryRecord.h"
+#include "engine/pattern/shape/IPatternEditorContext.h"
 #include "engine/scene/arrange/ArrangementLibrary.h"
 #include "engine/scene/arrange/Pan.h"
 
@@ -688,6 +689,8 @@ ArticulatedBodyAnimation* Avatar::LoadPose(const QString& path, AvatarRoot* root
         }
     }
     RefreshAvatarTapes();
+    if (IPatternEditorContext* editor = Services::Get<IPatternEditorContext>())
+        editor->RefreshAvatarDisplay();
     return nullptr;
 }
 

@@ -4,8 +4,6 @@
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/SkinController.h"
 #include "engine/core/Assert.h"
-#include "engine/core/MainFrameBase.h"
-#include "engine/core/View2DBase.h"
 #include "engine/pattern/shape/IPatternEditorContext.h"
 
 #include <algorithm>
@@ -137,19 +135,9 @@ bool AvatarRoot::RebuildBody()
         each->UpdateSkinning(true, kRefitSkinningStep);
     RefreshAvatarTapes();
 
-    if (Services::Get<IPatternEditorContext>() != nullptr) {
-        Avatar& avatar = Avatar::Instance();
-        const Transformer3D* avatarNode = avatar.GetAvatarNode();
-        // The skeleton display is built from the joints; showing it again makes it follow them.
-        if (avatarNode != nullptr && avatarNode->jointMarker) {
-            avatar.SetSkeletonVisible(false);
-            avatar.SetSkeletonVisible(true);
-        }
-        if (MainFrameBase* frame = Services::Get<MainFrameBase>()) {
-            if (View2DBase* view = frame->GetView2D())
-                view->Redraw();
-        }
-    }
+    // The skeleton display is built from the joints: the editor shows it again to follow them.
+    if (IPatternEditorContext* editor = Services::Get<IPatternEditorContext>())
+        editor->RefreshAvatarDisplay();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/editor/PatternEditor.h"
 
+#include "engine/avatar/Avatar.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/cloth/trim/ButtonArbiter.h"
 #include "engine/cloth/trim/ButtonHead.h"
@@ -10,6 +11,7 @@
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/PatternImportOption.h"
 #include "engine/core/Services.h"
+#include "engine/core/View2DBase.h"
 #include "engine/core/util/BinaryRecord.h"
 #include "engine/garment/ClothItems.h"
 #include "engine/material/ColorWay.h"
@@ -20,6 +22,7 @@
 #include "engine/pattern/line/TackOnAvatar.h"
 #include "engine/pattern/piece/PatternList.h"
 #include "engine/pattern/shape/Transformer2D.h"
+#include "engine/scene/Transformer3D.h"
 #include "engine/seam/SeamLinePair.h"
 #include "engine/undo/editing/UnReSetParameter.h"
 
@@ -166,6 +169,17 @@ void PatternEditor::MakeCurrent(PatternEditor* editor)
     Services::Set<IPatternEditorLink>(editor);
     Services::Set<PatternEditorPieces>(editor);
     Services::Set<BugReportDetailsWriter>(editor != nullptr ? &PrintLibraryEditorUndoStack : nullptr);
+}
+
+void PatternEditor::RefreshAvatarDisplay()
+{
+    Avatar& avatar = Avatar::Instance();
+    if (const Transformer3D* avatarNode = avatar.GetAvatarNode(); avatarNode != nullptr && avatarNode->jointMarker) {
+        avatar.SetSkeletonVisible(false);
+        avatar.SetSkeletonVisible(true);
+    }
+    if (MainFrameBase* frame = GetMainFrame(); frame != nullptr && frame->GetView2D() != nullptr)
+        frame->GetView2D()->Redraw();
 }
 
 void PatternEditor::ResetModificationLevels()

@@ -171,6 +171,10 @@ public:
     void SetSeamTaping(Shape2D* shape, Line* line, bool on);
     // ---------------------------------------------------------------------------------------
 
+    // When the avatar's skeleton is shown, hides and shows it again so that it takes up joints and
+    // parts loaded since; then the 2D window redraws.
+    void RefreshAvatarDisplay() override;
+
     void ClearGarmentItems() override
     {
         Library::DeselectAll();

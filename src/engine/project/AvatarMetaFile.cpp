@@ -147,6 +147,38 @@ AvatarMetaFile::Result AvatarMetaFile::Read(const QByteArray& text)
     return Result::Read;
 }
 
+QByteArray AvatarMetaFile::Write() const
+{
+    const auto name = [this](int member) {
+        const QString& value = members[std::size_t(member)];
+        return value.isEmpty() ? QByteArrayLiteral("NULL") : value.toLocal8Bit();
+    };
+    const auto flag = [](bool value) { return value ? QByteArrayLiteral("1") : QByteArrayLiteral("0"); };
+    const auto real = [](float value) { return QByteArray::number(double(value), 'f', 6); };
+    QByteArray text;
+    const auto record = [&text](const char* key, const QByteArray& value) {
+        text += QByteArray(key) + ": " + value + kSeparator;
+    };
+    record("Version", QByteArray::number(kVersion));
+    record("AvatarID", (avatarId.isEmpty() ? QStringLiteral("NULL") : avatarId).toLocal8Bit());
+    record("UseOldPose", flag(useOldPose));
+    record("ExportOBJ", flag(exportObj));
+    record("Model", name(Model));
+    record("ModelParameter", real(scale) + ' ' + flag(autoScale) + ' ' + QByteArray::number(axes[0]) + ' ' +
+                                 QByteArray::number(axes[1]) + ' ' + QByteArray::number(axes[2]) + ' ' +
+                                 flag(invert[0]) + ' ' + flag(invert[1]) + ' ' + flag(invert[2]));
+    record("Property", real(property[0]) + ' ' + real(property[1]) + ' ' + real(property[2]));
+    record("Size", name(Size));
+    record("Pose", name(Pose));
+    record("ArrangementBV", name(ArrangementVolume));
+    record("ArrangementPoint", name(ArrangementPoint));
+    for (int slot = 0; slot < 3; ++slot)
+        record("Accessory", QByteArray::number(slot) + ' ' + name(Hair + slot));
+    record("Measure", name(Measure));
+    record("AvatarTape", name(AvatarTape));
+    return text;
+}
+
 bool AvatarMetaFile::IsSafeMemberName(const QString& name)
 {
     if (name.isEmpty() || name == QLatin1String("NULL"))

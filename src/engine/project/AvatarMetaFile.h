@@ -46,6 +46,9 @@ public:
     // its value and the next record is tried at the same place. Records a file of an older version
     // lacks keep the values of a new meta file.
     Result Read(const QByteArray& text);
+    // The records of this file at version kVersion, in the order Read takes them. Empty member
+    // names are written as "NULL".
+    QByteArray Write() const;
 
     // A member named by this file: "NULL", or a plain file name without any folder part, "." or
     // "..", so that joining it to the extraction folder stays inside that folder. Empty names (no

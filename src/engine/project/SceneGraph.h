@@ -10,6 +10,7 @@
 #include <QtCore/QStringList>
 
 #include <array>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <set>
@@ -27,6 +28,7 @@ class FBXLoader;
 class Framebuffer;
 class Light;
 class MainFrameBase;
+class MatShape;
 class PatternEditor;
 class Texture;
 class Transformer3D;
@@ -188,13 +190,28 @@ public:
     // read (existing, readable files); the load tells the user about them too.
     QStringList projectOutsideFiles;
 
-    // ---- Stand-in until Cloth recording and scene animation files: replaces the main time line's
-    // animations by those of an animation file. Reads nothing yet. -----------------------------------
-    void LoadAnimation(const QString& path, bool fitRangeToCloth, bool spare);
     // ---- Stand-in until Scene props and Maya cache import: loads a scene prop and answers its node.
     // Loads nothing yet and answers none. ------------------------------------------------------------
     Transformer3D* LoadSceneProp(const QString& path, float scale, bool autoScale, int xAxis, int yAxis, int zAxis,
                                  bool invertX, bool invertY, bool invertZ, const Matrix4& placement);
+
+    // ---- Animation and pose files (SceneGraphAnimationFiles.cpp) -----------------------------------
+    // Replaces the main time line's animations by those of an animation file, its nodes bound by
+    // name to the avatar's; the playback settings stay. With fitRangeToCloth a file holding
+    // recorded cloth plays over the cloth's frames. A file that cannot be read is told to the user
+    // and leaves the time line as it was. The camera turns to the front view.
+    void LoadAnimation(const QString& path, bool fitRangeToCloth, bool spare);
+    // Writes the main time line to an animation file (whole: every animation; else only what
+    // overlaps the range, cut to it). False when the file could not be written.
+    bool SaveAnimation(const QString& path, bool whole);
+    // Applies a pose file to the avatar it belongs to: the current avatar for files that name none
+    // or with useCurrentAvatar, else the one the file names (the user chooses among several).
+    // With askHow the main frame chooses the pose type (whole joint transforms or rotations only)
+    // or cancels. With poseOption the avatar is not posed at once: a transition into the pose
+    // becomes the time line's only animation and the cloth is switched on to follow it. The flag
+    // is not used. "No matching Avatar." when the file fits no avatar; an unreadable file changes
+    // nothing.
+    void ApplyPoseFile(const QString& path, int poseOption, bool askHow, bool useCurrentAvatar, bool poseFlag);
 
     // ---- Cloth recording and pattern files (SceneGraphRecording.cpp) -------------------------------
     // Starts or stops recording the simulated cloth, in animation mode only. A start (when not
@@ -282,10 +299,6 @@ public:
     bool AttachAccessory(Transformer3D* node, int kind, AvatarRoot* avatarRoot, bool resetPlacement);
     // Which accessory a node carries: 1 hair, 3 left shoe, 2 right shoe; 0 for any other node.
     int GetAccessoryMark(const Transformer3D* node) const;
-
-    // Stand-in until Cloth recording and scene animation files: applies a pose file to the avatar
-    // it belongs to. Applies nothing yet.
-    void ApplyPoseFile(const QString& path, int poseOption, bool askHow, bool useCurrentAvatar, bool poseFlag);
 
     // ---- Environment file ------------------------------------------------------------------------
     // Reads the wind, the lights, the ground collision and height and the background of an
@@ -386,6 +399,8 @@ public:
     std::array<float, 4> backgroundRectangle{0.f, 0.f, 0.f, 0.f};
 
 private:
+    // Has the 2D editor, when there is one, show the avatars as they are now.
+    static void RefreshEditorAvatarDisplay();
     // ---- Avatars from mesh files: helpers --------------------------------------------------------
     // Removes every avatar: through the main window when there is one, else avatar by avatar; the
     // kept FBX loader and the cameras the last FBX file brought are released with them.
@@ -404,6 +419,14 @@ private:
     void RemoveAccessoryNode(Transformer3D* node);
     // Deletes a loaded model's root with whatever did not attach.
     void DeleteModelTree(Transformer3D* modelRoot);
+    // Reads the node's blocks of an accessory's mapping (one per skinned shape, shapes by element
+    // id) and binds a shoe's skins to the body: each vertex glued to its body triangle, or, farther
+    // out, following the shoe's ankle joint from its place against that ankle at rest. The body
+    // is the avatar whose skin the text form names, or chosenAvatar's main skin for the compact
+    // form. A block on a node that is no shoe is passed over. False when a block cannot be read
+    // or the body or the ankle at rest is missing.
+    bool BindToBody(Transformer3D& node, const std::map<quint32, MatShape*>& shapes, std::FILE* mapping, bool textForm,
+                    AvatarRoot* chosenAvatar);
     // The accessory marks by node id (ids are unique for the whole run).
     std::map<quint32, int> accessoryMarks;
 

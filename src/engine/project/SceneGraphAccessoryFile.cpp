@@ -9,6 +9,7 @@
 #include "engine/core/Messages.h"
 #include "engine/core/VLProgressManager.h"
 #include "engine/core/util/Archives.h"
+#include "engine/core/util/BinaryRecord.h"
 #include "engine/core/util/ContentExtraction.h"
 #include "engine/core/util/FileRemoval.h"
 #include "engine/library/Library.h"
@@ -22,9 +23,11 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QtEndian>
 
+#include <algorithm>
+#include <cstdio>
 #include <map>
+#include <memory>
 
 namespace Velira {
 
@@ -82,6 +85,30 @@ void ReplaceFaceTextures(AvatarRoot& avatar, const QString& skinTexturePath)
             }
         }
     }
+}
+
+struct FileCloser
+{
+    void operator()(FILE* file) const { std::fclose(file); }
+};
+
+// The first node, in order, that carries one of the names (each node tried against the names in
+// their order); none without such a node.
+Transformer3D* FirstNamed(const std::vector<Transformer3D*>& nodes, const QStringList& names)
+{
+    for (Transformer3D* node : nodes)
+        if (names.contains(node->name))
+            return node;
+    return nullptr;
+}
+
+// The ankle joints a shoe follows, by the naming of the skeletons avatars come with.
+QStringList AnkleNames(bool left)
+{
+    return left ? QStringList{QStringLiteral("j_l_ankle"), QStringLiteral("Character_LeftFoot"),
+                              QStringLiteral("LeftFoot")}
+                : QStringList{QStringLiteral("j_r_ankle"), QStringLiteral("Character_RightFoot"),
+                              QStringLiteral("RightFoot")};
 }
 
 // Material shapes that only the deleted nodes held leave the library's list.
@@ -282,18 +309,21 @@ void SceneGraph::LoadAccessory(const QString& path, float scale, bool /*autoScal
         return;
     }
 
+    // The mapping binds the shoes' vertices to the body; the accessory file packs it in its
+    // compact form, a COLLADA shoe model has it in text form beside it.
+    std::unique_ptr<FILE, FileCloser> mappingFile;
+    const bool textMapping = !loaded.fromAccessoryFile;
     if (loaded.mapping) {
-        QFile mappingFile(loaded.mappingPath);
-        if (!mappingFile.open(QIODevice::ReadOnly)) {
+        mappingFile.reset(std::fopen(QFile::encodeName(loaded.mappingPath).constData(), "rb"));
+        if (mappingFile == nullptr) {
             ShowMessageBox(SceneGraphText("Invalid ACC file path."), 0);
             DeleteModelTree(loaded.model);
             cleanUp();
             return;
         }
-        if (loaded.fromAccessoryFile) {
-            const QByteArray head = mappingFile.read(4);
-            const std::int32_t mappingVersion =
-                head.size() == 4 ? qFromLittleEndian<std::int32_t>(head.constData()) : std::int32_t(-1);
+        if (!textMapping) {
+            std::int32_t mappingVersion = -1;
+            BinaryRecord::Read(mappingFile.get(), mappingVersion);
             if (mappingVersion > 1) {
                 ShowMessage(SceneGraphText("Failed to load. The file was created in a higher version."));
                 DeleteModelTree(loaded.model);
@@ -313,6 +343,13 @@ void SceneGraph::LoadAccessory(const QString& path, float scale, bool /*autoScal
             accessoryMarks[node->id] = mark;
         std::map<quint32, MatShape*> shapes;
         node->CollectMatShapes(shapes, false);
+        if (loaded.mapping && !BindToBody(*node, shapes, mappingFile.get(), textMapping, chosenAvatar)) {
+            // An unreadable block: the nodes attached so far stay, the rest of the model goes.
+            mappingFile.reset();
+            DeleteModelTree(loaded.model);
+            cleanUp();
+            return;
+        }
         for (const auto& [id, matShape] : shapes) {
             if (matShape != nullptr && matShape->shape != nullptr) {
                 matShape->shape->OptimizeGeometry(false);
@@ -345,9 +382,87 @@ void SceneGraph::LoadAccessory(const QString& path, float scale, bool /*autoScal
         }
     }
 
+    mappingFile.reset();
     DeleteModelTree(loaded.model);
     cleanUp();
     VLProgressManager::SetProgress(QString(), 100);
+}
+
+bool SceneGraph::BindToBody(Transformer3D& node, const std::map<quint32, MatShape*>& shapes, FILE* mapping,
+                            bool textForm, AvatarRoot* chosenAvatar)
+{
+    std::vector<SkinController*> skins;
+    node.CollectControllers(skins);
+    const bool left = IsShoeNode(node.name, QLatin1Char('l'));
+    const bool right = IsShoeNode(node.name, QLatin1Char('r'));
+    for (const auto& [id, matShape] : shapes) {
+        if (matShape == nullptr || matShape->shape == nullptr)
+            continue;
+        Shape* shape = matShape->shape;
+        const auto driven =
+            std::find_if(skins.begin(), skins.end(), [&](SkinController* skin) { return skin->renderShape == shape; });
+        if (driven == skins.end())
+            continue;
+        SkinController& skin = **driven;
+        skin.attached = true;
+        VLProgressManager::SetProgress(SceneGraphText("Loading ACC Map"), 78);
+        if (!skin.ReadAttachment(mapping, textForm)) {
+            skin.attached = false;
+            return false;
+        }
+        // A mapping on a node that is no shoe has no ankle to follow: its block is passed over
+        // and the node keeps its own skin.
+        if (!left && !right) {
+            skin.attached = false;
+            skin.parentSkin = nullptr;
+            skin.attachTriangles.clear();
+            skin.attachCoordinates.clear();
+            continue;
+        }
+        AvatarRoot* body = nullptr;
+        if (textForm) {
+            body = Avatar::Instance().FindAvatarRoot(skin.parentSkin);
+        } else if (vlAssert(chosenAvatar != nullptr, __FILE__, __LINE__)) {
+            body = chosenAvatar;
+            skin.parentSkin = chosenAvatar->mainSkinController;
+        }
+        if (body == nullptr || skin.parentSkin == nullptr ||
+            !vlAssert(shape->GetVertexCount() > 0 && shape->GetPositionData() != nullptr, __FILE__, __LINE__)) {
+            skin.attached = false;
+            return false;
+        }
+        const std::size_t count = shape->GetVertexCount();
+        const float* positions = shape->GetPositionData();
+        skin.jointLocalPositions.assign(count, vec3());
+        skin.restPositions.assign(count, vec3());
+        for (std::size_t j = 0; j < count; ++j)
+            skin.jointLocalPositions[j] = vec3(positions[3 * j], positions[3 * j + 1], positions[3 * j + 2]);
+
+        // The shoe follows the ankle of the live skeleton and is placed against the same ankle of
+        // the skeleton at rest.
+        std::vector<Transformer3D*> liveNodes;
+        body->CollectSubtree(liveNodes);
+        std::vector<Transformer3D*> restNodes;
+        if (body->restSkeleton != nullptr) {
+            body->restSkeleton->UpdateWorldRecursive(body->GetParentWorldMatrix());
+            body->restSkeleton->CollectSubtree(restNodes);
+        }
+        const QStringList ankles = AnkleNames(left);
+        if (Transformer3D* anchor = FirstNamed(liveNodes, ankles))
+            skin.attachJointId = anchor->id;
+        Transformer3D* reference = FirstNamed(restNodes, ankles);
+        if (!vlAssert(reference != nullptr, __FILE__, __LINE__)) {
+            skin.attached = false;
+            return false;
+        }
+        const Matrix4 toJoint = Matrix4Inverse(reference->world);
+        for (std::size_t j = 0; j < count; ++j) {
+            const vec3 world = node.world.TransformPoint(skin.jointLocalPositions[j]);
+            skin.restPositions[j] = world;
+            skin.jointLocalPositions[j] = toJoint.TransformPoint(world);
+        }
+    }
+    return true;
 }
 
 void SceneGraph::DeleteModelTree(Transformer3D* modelRoot)

@@ -10,11 +10,13 @@
 #include "engine/core/LibraryPurge.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Messages.h"
+#include "engine/core/Services.h"
 #include "engine/core/util/Archives.h"
 #include "engine/core/util/ContentExtraction.h"
 #include "engine/core/util/FileRemoval.h"
 #include "engine/core/util/PathHelpers.h"
 #include "engine/library/Library.h"
+#include "engine/pattern/shape/IPatternEditorContext.h"
 #include "engine/project/AvatarMetaFile.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/shape/MatShape.h"
@@ -286,12 +288,13 @@ void SceneGraph::DeleteAvatar(AvatarRoot* avatarRoot)
     // The avatar's nodes held the only references to its material shapes.
     DeleteFromLibraryList(Library::MaterialShapes(), shapes);
     Library::PurgeUnreferencedElements();
+    RefreshEditorAvatarDisplay();
 }
 
-// ---- Stand-ins --------------------------------------------------------------------------------------
-
-void SceneGraph::ApplyPoseFile(const QString& /*path*/, int /*poseOption*/, bool /*askHow*/, bool /*useCurrentAvatar*/,
-                               bool /*poseFlag*/)
-{}
+void SceneGraph::RefreshEditorAvatarDisplay()
+{
+    if (IPatternEditorContext* editor = Services::Get<IPatternEditorContext>())
+        editor->RefreshAvatarDisplay();
+}
 
 } // namespace Velira

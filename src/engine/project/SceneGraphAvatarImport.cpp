@@ -197,6 +197,7 @@ bool SceneGraph::ImportAvatar(const QString& path, float scale, bool autoScale, 
         if (!add)
             RemoveAllAvatars();
     }
+    RefreshEditorAvatarDisplay();
     restoreDisplay();
     VLProgressManager::SetProgress(SceneGraphText("Complete"), 100);
     return added;

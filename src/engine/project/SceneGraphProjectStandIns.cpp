@@ -5,8 +5,6 @@
 
 namespace Velira {
 
-void SceneGraph::LoadAnimation(const QString& /*path*/, bool /*fitRangeToCloth*/, bool /*spare*/) {}
-
 Transformer3D* SceneGraph::LoadSceneProp(const QString& /*path*/, float /*scale*/, bool /*autoScale*/, int /*xAxis*/,
                                          int /*yAxis*/, int /*zAxis*/, bool /*invertX*/, bool /*invertY*/,
                                          bool /*invertZ*/, const Matrix4& /*placement*/)

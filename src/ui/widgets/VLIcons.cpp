@@ -22,13 +22,23 @@ struct Entry
 
 // The one table of the widgets' icons.
 constexpr Entry kIcons[] = {
-    {DialogClose, "window-close", nullptr},         {DockClose, "window-close", nullptr},
-    {DockFloat, "window-restore", nullptr},         {DockRefloat, "window-pin", nullptr},
-    {DockFoldLeft, "go-previous", nullptr},         {DockFoldRight, "go-next", nullptr},
-    {FileOpen, "document-open", nullptr},           {FileSave, "document-save", nullptr},
-    {Seam, nullptr, ":/velira/icons/seam.svg"},     {Pin, nullptr, ":/velira/icons/pin.svg"},
-    {Fold, nullptr, ":/velira/icons/fold.svg"},     {Avatar, nullptr, ":/velira/icons/avatar.svg"},
+    {DialogClose, "window-close", nullptr},
+    {DockClose, "window-close", nullptr},
+    {DockFloat, "window-restore", nullptr},
+    {DockRefloat, "window-pin", nullptr},
+    {DockFoldLeft, "go-previous", nullptr},
+    {DockFoldRight, "go-next", nullptr},
+    {FileOpen, "document-open", nullptr},
+    {FileSave, "document-save", nullptr},
+    {Seam, nullptr, ":/velira/icons/seam.svg"},
+    {Pin, nullptr, ":/velira/icons/pin.svg"},
+    {Fold, nullptr, ":/velira/icons/fold.svg"},
+    {Avatar, nullptr, ":/velira/icons/avatar.svg"},
     {Fabric, nullptr, ":/velira/icons/fabric.svg"},
+    {LibraryFolder, "folder", nullptr},
+    {LibraryFile, "text-x-generic", nullptr},
+    {RowClosed, "go-next", nullptr},
+    {RowOpen, "go-down", nullptr},
 };
 static_assert(std::size(kIcons) == IconCount, "every icon has one row");
 

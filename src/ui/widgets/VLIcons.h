@@ -21,6 +21,12 @@ enum Icon
     Fold,
     Avatar,
     Fabric,
+    // The library browser's pictures where its own are missing.
+    LibraryFolder,
+    LibraryFile,
+    // A property row's arrows where the row's own pictures are missing.
+    RowClosed,
+    RowOpen,
     IconCount
 };
 

@@ -13,6 +13,7 @@
 #include <memory>
 
 using namespace Velira;
+using VeliraTest::ExpectMatrixNear;
 
 namespace avatar_files_test {
 
@@ -199,6 +200,9 @@ TEST_F(AvatarFiles, ABvhMotionStartsBehindItsTransition)
     // Some joint motion that the import replaces.
     std::vector<Transformer3D*> moved = {spine};
     timeLine.AddAnimation(new ArticulatedBodyAnimation("old", moved, {spine->local}, 9.0f), 0.0f, true);
+    // The capture's joints go by these names.
+    hips->name = "Hips";
+    spine->name = "Spine";
 
     ASSERT_TRUE(avatar.LoadBVH(path, true, 1.0f, 0, 1, 2, false, false, false));
     EXPECT_TRUE(boxes.shown.empty());
@@ -211,12 +215,59 @@ TEST_F(AvatarFiles, ABvhMotionStartsBehindItsTransition)
     EXPECT_EQ(timeLine.instances[1].startTime, 0.0f);
     EXPECT_EQ(timeLine.currentTime, timeLine.rangeStart);
     EXPECT_EQ(CurrentFileRecords::Instance().motion.path, path);
+    EXPECT_TRUE(avatar.motionImportTransition);
+    // The transition carries the joints the capture drives, hips and spine, from where they stand
+    // into the capture's first frame.
+    const auto* captured = dynamic_cast<const ArticulatedBodyAnimation*>(walk.animation);
+    const auto* transition = dynamic_cast<const ArticulatedBodyAnimation*>(timeLine.instances[1].animation);
+    ASSERT_NE(captured, nullptr);
+    ASSERT_NE(transition, nullptr);
+    ASSERT_EQ(transition->channels.size(), 2u);
+    for (const auto& carried : transition->channels) {
+        ASSERT_TRUE(carried->target == hips || carried->target == spine);
+        ASSERT_EQ(carried->keys.size(), 2u);
+        EXPECT_EQ(carried->keys.front().matrix, Matrix4::Translation(vec3(0.f, 100.f, 0.f)));
+        for (const auto& channel : captured->channels) {
+            if (channel->target == carried->target)
+                ExpectMatrixNear(carried->keys.back().matrix, channel->keys.front().matrix);
+        }
+    }
 
     // A file the reader refuses leaves the time line as it was.
     WriteFile("cut.bvh", "HIERARCHY\nROOT Hips\n{\n}\n");
     EXPECT_FALSE(avatar.LoadBVH(PathOf("cut.bvh"), true, 1.0f, 0, 1, 2, false, false, false));
     EXPECT_EQ(Messages(), QStringList{"Failed to Load BVH!"});
     EXPECT_EQ(timeLine.instances.size(), 2u);
+
+    // An import without a transition records that it made none.
+    ASSERT_TRUE(avatar.LoadBVH(path, false, 1.0f, 0, 1, 2, false, false, false));
+    EXPECT_FALSE(avatar.motionImportTransition);
+    ASSERT_EQ(timeLine.instances.size(), 1u);
+}
+
+TEST_F(AvatarFiles, ABvhMotionOfOtherJointsIsRefusedAndChangesNothing)
+{
+    VELIRA_REQUIRE_SHARED_DATA(path, "motion/cmu_12_03_walk.bvh");
+    // The avatar's joints are Hips-node, Spine-node and Head-node: the capture names none of them.
+    std::vector<Transformer3D*> moved = {spine};
+    timeLine.AddAnimation(new ArticulatedBodyAnimation("old", moved, {Turned(spine->local, 1.f)}, 9.0f), 0.0f, true);
+    timeLine.currentTime = 4.0f;
+    CurrentFileRecords::Instance().motion.SetFile(PathOf("old.mtn"));
+    const std::vector<Matrix4> pose = Pose();
+
+    for (const bool transition : {true, false}) {
+        SCOPED_TRACE(transition);
+        boxes.shown.clear();
+        EXPECT_FALSE(avatar.LoadBVH(path, transition, 1.0f, 0, 1, 2, false, false, false));
+        ASSERT_EQ(Messages().size(), 1);
+        EXPECT_TRUE(Messages()[0].startsWith("Failed to Load BVH!\n"));
+        EXPECT_TRUE(Messages()[0].contains("joint"));
+        ASSERT_EQ(timeLine.instances.size(), 1u);
+        EXPECT_EQ(timeLine.instances[0].animation->name, "old");
+        EXPECT_EQ(timeLine.currentTime, 4.0f);
+        EXPECT_EQ(Pose(), pose);
+        EXPECT_EQ(CurrentFileRecords::Instance().motion.path, PathOf("old.mtn"));
+    }
 }
 
 } // namespace avatar_files_test

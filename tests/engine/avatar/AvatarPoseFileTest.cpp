@@ -7,6 +7,7 @@
 #include "engine/core/util/BinaryRecord.h"
 #include "support/RecordingMessageBoxService.h"
 
+#include "../pattern/PatternTestSupport.h"
 #include "SkeletonScene.h"
 
 #include <QtCore/QFile>
@@ -48,6 +49,30 @@ protected:
 };
 
 const QByteArray kUnit = "1 0 0 0 0 1 0 0 0 0 1 0 0 0 0 1";
+
+// The 2D editor, as far as the pose load asks it to refresh the avatar's display.
+class RefreshCountingEditor : public PatternTest::TestEditorContext
+{
+public:
+    void RefreshAvatarDisplay() override { ++refreshes; }
+    int refreshes = 0;
+    ScopedService<IPatternEditorContext> slot{this};
+};
+
+// A pose applied at once refreshes the editor's avatar display; one handed over as a transition
+// or one that failed does not.
+TEST_F(PoseFile, OnlyAPoseAppliedAtOnceRefreshesTheAvatarDisplay)
+{
+    avatar.SavePose(PathOf("p.pos"), root);
+    RefreshCountingEditor editor;
+    std::unique_ptr<ArticulatedBodyAnimation> transition(avatar.LoadPose(PathOf("p.pos"), root, true, 0));
+    ASSERT_NE(transition, nullptr);
+    EXPECT_EQ(editor.refreshes, 0);
+    EXPECT_EQ(avatar.LoadPose(PathOf("missing.pos"), root, false, 0), nullptr);
+    EXPECT_EQ(editor.refreshes, 0);
+    EXPECT_EQ(avatar.LoadPose(PathOf("p.pos"), root, false, 0), nullptr);
+    EXPECT_EQ(editor.refreshes, 1);
+}
 
 TEST_F(PoseFile, ASavedPoseLoadsBackExactlyAndNamesItsAvatar)
 {

@@ -1,9 +1,6 @@
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/core/Services.h"
 
-#include "engine/core/MainFrameBase.h"
-#include "engine/core/View2DBase.h"
-
 #include "../pattern/PatternTestSupport.h"
 #include "../scene/VectorExpectations.h"
 #include "RefitAvatar.h"
@@ -31,18 +28,6 @@ Matrix4 QuarterTurn(const vec3& at)
     m(1, 1) = 0.0f;
     return m;
 }
-
-struct CountingView2D : View2DBase
-{
-    void Redraw() override { ++redraws; }
-    int redraws = 0;
-};
-
-struct FrameWithView2D : MainFrameBase
-{
-    View2DBase* GetView2D() override { return &view; }
-    CountingView2D view;
-};
 
 } // namespace body_rebuild_test
 
@@ -285,17 +270,18 @@ TEST_F(BodyRebuild, PoseOffsetsHoldRotationAndTranslationAgainstTheRest)
     ExpectNear(hips->local, Matrix4::Translation(vec3(3, 1000, 0)));
 }
 
-// With the 2D pattern editor up, the 2D view is asked to redraw after a refit.
-TEST_F(BodyRebuild, AsksThe2DViewToRedrawWhenTheEditorIsUp)
+// With the 2D pattern editor up, a refit has it show the avatar again.
+TEST_F(BodyRebuild, AsksThe2DEditorToShowTheAvatarAgainWhenItIsUp)
 {
-    FrameWithView2D frame;
-    const ScopedService<MainFrameBase> frameSlot(&frame);
-    ASSERT_TRUE(root.RebuildBody());
-    EXPECT_EQ(frame.view.redraws, 0);
+    struct CountingEditor : PatternTest::TestEditorContext
     {
-        PatternTest::TestEditorContext editor;
+        void RefreshAvatarDisplay() override { ++refreshes; }
+        int refreshes = 0;
+    } editor;
+    ASSERT_TRUE(root.RebuildBody());
+    {
         const ScopedService<IPatternEditorContext> editorSlot(&editor);
         ASSERT_TRUE(root.RebuildBody());
     }
-    EXPECT_EQ(frame.view.redraws, 1);
+    EXPECT_EQ(editor.refreshes, 1);
 }

@@ -67,3 +67,73 @@ TEST(PatternEditor, CollectsTheShapesHoldingTheSelection)
     editor.CollectSelectedShapes(shapes, false);
     EXPECT_EQ(shapes, (std::vector<Shape2D*>{&a}));
 }
+
+#include "engine/avatar/Avatar.h"
+#include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/Joint.h"
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/View2DBase.h"
+
+namespace pattern_editor_avatar_test {
+
+struct CountingView2D : View2DBase
+{
+    void Redraw() override { ++redraws; }
+    int redraws = 0;
+};
+
+struct FrameWithView2D : MainFrameBase
+{
+    View2DBase* GetView2D() override { return &view; }
+    CountingView2D view;
+};
+
+// Adds an avatar root with one joint, its pelvis, under the avatar node; returns the pelvis.
+Joint* AddAvatarRoot(Transformer3D& avatarNode, const QString& name)
+{
+    auto* root = new AvatarRoot(name);
+    root->avatarId = name;
+    avatarNode.AddChild(root);
+    auto* pelvis = new Joint;
+    pelvis->name = QStringLiteral("Hips-node");
+    root->AddChild(pelvis);
+    root->pelvisId = pelvis->id;
+    return pelvis;
+}
+
+} // namespace pattern_editor_avatar_test
+
+// A shown skeleton takes up the parts loaded since it was shown; a hidden one stays hidden. The 2D
+// window redraws either way, also without an avatar.
+TEST(PatternEditor, RefreshingTheAvatarDisplayShowsLaterPartsAndRedrawsThe2DWindow)
+{
+    using namespace pattern_editor_avatar_test;
+    FrameWithView2D frame;
+    ScopedService<MainFrameBase> frameSlot{&frame};
+    Avatar& avatar = Avatar::Instance();
+    avatar.ResetAvatar();
+    PatternEditor editor;
+    editor.RefreshAvatarDisplay();
+    EXPECT_EQ(frame.view.redraws, 1);
+
+    auto* avatarNode = new Transformer3D(QStringLiteral("Avatar"));
+    avatar.SetAvatarNode(avatarNode);
+    Joint* first = AddAvatarRoot(*avatarNode, QStringLiteral("Anna"));
+    avatar.SetSkeletonVisible(true);
+    Joint* later = AddAvatarRoot(*avatarNode, QStringLiteral("Bert"));
+    ASSERT_FALSE(later->jointMarker);
+    editor.RefreshAvatarDisplay();
+    EXPECT_TRUE(avatarNode->jointMarker);
+    EXPECT_TRUE(first->jointMarker);
+    EXPECT_TRUE(later->jointMarker);
+    EXPECT_EQ(frame.view.redraws, 2);
+
+    avatar.SetSkeletonVisible(false);
+    AddAvatarRoot(*avatarNode, QStringLiteral("Cleo"));
+    editor.RefreshAvatarDisplay();
+    EXPECT_FALSE(avatarNode->jointMarker);
+    EXPECT_FALSE(first->jointMarker);
+    EXPECT_FALSE(later->jointMarker);
+    EXPECT_EQ(frame.view.redraws, 3);
+    avatar.ResetAvatar();
+}

@@ -3,6 +3,7 @@
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/SkinController.h"
+#include "engine/core/Services.h"
 #include "engine/core/util/Archives.h"
 #include "engine/library/Library.h"
 #include "engine/scene/Transformer3D.h"
@@ -13,6 +14,8 @@
 
 #include "support/RecordingMessageBoxService.h"
 #include "support/TestData.h"
+
+#include "../pattern/PatternTestSupport.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -401,4 +404,36 @@ TEST(AvatarImportLifetime, AvatarsLeaveWithTheScene)
     EXPECT_EQ(Avatar::Instance().GetAvatarNode(), nullptr);
     EXPECT_EQ(skinCount(), skinsBefore);
     EXPECT_EQ(Library::MaterialShapes().size(), shapesBefore);
+}
+
+namespace AvatarImportTestDetail {
+
+// The 2D editor, as far as avatar changes ask it to show the avatars again.
+class RefreshCountingEditor : public PatternTest::TestEditorContext
+{
+public:
+    void RefreshAvatarDisplay() override { ++refreshes; }
+    int refreshes = 0;
+    ScopedService<IPatternEditorContext> slot{this};
+};
+
+} // namespace AvatarImportTestDetail
+
+// The 2D editor shows the avatars again after an import, whether it succeeded or not, and after an
+// avatar is deleted.
+TEST_F(AvatarImport, ImportAndDeletionRefreshTheEditorsAvatarDisplay)
+{
+    RefreshCountingEditor editor;
+    ASSERT_TRUE(Import(Write("body.obj", kSquareObj), false));
+    EXPECT_GE(editor.refreshes, 1);
+
+    int before = editor.refreshes;
+    EXPECT_FALSE(Import(Write("broken.obj", "not a mesh"), true));
+    EXPECT_GT(editor.refreshes, before);
+
+    ASSERT_EQ(Roots().size(), 1u);
+    before = editor.refreshes;
+    scene.DeleteAvatar(Roots()[0]);
+    EXPECT_TRUE(Roots().empty());
+    EXPECT_EQ(editor.refreshes, before + 1);
 }

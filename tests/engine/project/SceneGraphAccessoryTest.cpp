@@ -5,6 +5,7 @@
 
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/SkinController.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/util/Archives.h"
@@ -14,12 +15,15 @@
 #include "engine/scene/Transformer3D.h"
 
 #include "support/ColladaStrip.h"
+#include "support/RecordBytes.h"
 #include "support/RecordingMessageBoxService.h"
+#include "support/TestData.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 using namespace Velira;
@@ -200,6 +204,42 @@ protected:
         return nullptr;
     }
 
+    // The shared body as an avatar, with a left ankle joint at its lowest vertex on the left side
+    // (the mesh has no skeleton), the joint also in the skeleton at rest.
+    AvatarRoot* ShoeAvatar(const QString& bodyPath, vec3& foot, Transformer3D*& ankle)
+    {
+        // The file is in decimetres.
+        if (!scene.ImportAvatar(bodyPath, 100.f, false, 0, 1, 2, false, false, false, 3.f, 0.8f, 0.05f, false,
+                                QString(), false, true))
+            return nullptr;
+        AvatarRoot* avatar = SceneGraphTest::AvatarRoots().back();
+        const SkinController* body = avatar->mainSkinController;
+        if (body == nullptr || body->triangleIndices.size() < 9)
+            return nullptr;
+        foot = vec3(0.f, 1e9f, 0.f);
+        for (const vec3& p : body->positions)
+            if (p.x > 0.f && p.y < foot.y)
+                foot = p;
+        ankle = new Transformer3D(QStringLiteral("LeftFoot"));
+        ankle->SetLocalTransform(Matrix4::Translation(Matrix4Inverse(avatar->world).TransformPoint(foot)));
+        avatar->AddChild(ankle);
+        avatar->UpdateWorldRecursive(avatar->GetParentWorldMatrix());
+        avatar->SnapshotRestSkeleton();
+        return avatar;
+    }
+
+    // The shoe model's vertices (0 2 0), (1 2 0), (0 2 1) against the ankle at rest.
+    static void ExpectPlacedAgainstAnkle(const SkinController& shoe, const vec3& foot)
+    {
+        const vec3 model[] = {{0.f, 2.f, 0.f}, {1.f, 2.f, 0.f}, {0.f, 2.f, 1.f}};
+        ASSERT_EQ(shoe.jointLocalPositions.size(), 3u);
+        for (int j = 0; j < 3; ++j) {
+            EXPECT_NEAR(shoe.jointLocalPositions[j].x, model[j].x - foot.x, 1e-3f);
+            EXPECT_NEAR(shoe.jointLocalPositions[j].y, model[j].y - foot.y, 1e-3f);
+            EXPECT_NEAR(shoe.jointLocalPositions[j].z, model[j].z - foot.z, 1e-3f);
+        }
+    }
+
     bool Told(const char* text) const
     {
         for (const auto& box : boxes.shown)
@@ -282,15 +322,99 @@ TEST_F(SceneGraphAccessory, PathsThatAreNoAccessoryAndAMissingAvatarAreTold)
     EXPECT_TRUE(Attached(SceneGraphTest::AvatarRoots().back()).empty());
 }
 
+// A left shoe on the shared body: its mapping glues the vertices near the body to body triangles,
+// and the one farther out follows the avatar's left ankle.
+TEST_F(SceneGraphAccessory, AShoesMappingBindsItsVerticesToTheBodyAndItsFarVerticesToTheAnkle)
+{
+    VELIRA_REQUIRE_SHARED_DATA(bodyPath, "avatar/female_generic.obj");
+    vec3 foot;
+    Transformer3D* ankle = nullptr;
+    AvatarRoot* avatar = ShoeAvatar(bodyPath, foot, ankle);
+    ASSERT_NE(avatar, nullptr);
+    SkinController* body = avatar->mainSkinController;
+
+    struct Record
+    {
+        int triangle;
+        float u, v, d;
+    };
+    // Vertex 0 on the surface, vertex 1 inside the demarcation distance, vertex 2 beyond it.
+    const Record records[] = {{0, 0.25f, 0.25f, 0.f}, {1, 0.5f, 0.1f, 20.f}, {2, 0.2f, 0.3f, 90.f}};
+    const auto mapping = [&](int count) {
+        QByteArray text = QByteArray("VertexCount: 3|^^|\n");
+        for (int i = 0; i < count; ++i)
+            text += QStringLiteral("%1 %2 %3 %4 %5|^^|\n")
+                        .arg(avatar->name)
+                        .arg(records[i].triangle)
+                        .arg(double(records[i].u))
+                        .arg(double(records[i].v))
+                        .arg(double(records[i].d))
+                        .toUtf8();
+        return text;
+    };
+
+    // The avatar is posed: its ankle has stepped 50 forward from where it is at rest.
+    ankle->SetLocalTransform(
+        Matrix4::Translation(Matrix4Inverse(avatar->world).TransformPoint(foot + vec3(0.f, 0.f, 50.f))));
+    avatar->UpdateWorldRecursive(avatar->GetParentWorldMatrix());
+
+    // A mapping cut short loads no shoe.
+    Write(QStringLiteral("cut.acc"), mapping(2));
+    scene.LoadAccessory(Write(QStringLiteral("cut.dae"), AccessoryModel("shoes_l")), 1.f, false, 0, 1, 2, false, false,
+                        false);
+    EXPECT_TRUE(Attached(avatar).empty());
+
+    Write(QStringLiteral("shoes.acc"), mapping(3));
+    scene.LoadAccessory(Write(QStringLiteral("shoes.dae"), AccessoryModel("shoes_l")), 1.f, false, 0, 1, 2, false,
+                        false, false);
+    EXPECT_TRUE(boxes.shown.empty());
+    const std::vector<Transformer3D*> shoes = Attached(avatar);
+    ASSERT_EQ(shoes.size(), 1u);
+    EXPECT_EQ(scene.GetAccessoryMark(shoes[0]), 3);
+    std::vector<SkinController*> skins;
+    shoes[0]->CollectControllers(skins);
+    ASSERT_EQ(skins.size(), 1u);
+    SkinController& shoe = *skins[0];
+    EXPECT_TRUE(shoe.attached);
+    EXPECT_EQ(shoe.parentSkin, body);
+    EXPECT_EQ(shoe.attachJointId, ankle->id);
+    ExpectPlacedAgainstAnkle(shoe, foot);
+
+    // The shoe was placed against the ankle at rest while the avatar stood with the ankle 50
+    // forward: the far vertex goes with the ankle, the others stay on the body.
+    shoe.UpdateSkinning(true);
+    ASSERT_GE(shoe.positions.size(), 3u);
+    for (int j = 0; j < 2; ++j) {
+        SCOPED_TRACE(j);
+        const Record& r = records[j];
+        const vec3 p0 = body->positions[body->triangleIndices[3 * r.triangle]];
+        const vec3 p1 = body->positions[body->triangleIndices[3 * r.triangle + 1]];
+        const vec3 p2 = body->positions[body->triangleIndices[3 * r.triangle + 2]];
+        vec3 normal = Cross(p1 - p0, p2 - p0);
+        Normalize3(normal);
+        const vec3 expected = p0 + (p1 - p0) * r.u + (p2 - p0) * r.v + normal * r.d;
+        EXPECT_NEAR(Length(shoe.positions[j] - expected), 0.f, 1e-2f);
+    }
+    EXPECT_NEAR(Length(shoe.positions[2] - vec3(0.f, 2.f, 51.f)), 0.f, 1e-2f);
+}
+
 // An accessory file as the maker packs it: the model and the meta file in a zip, framed as a saved
 // file of kind 23.
 class AccessoryFile : public SceneGraphAccessory
 {
 protected:
-    QString Pack(const AccessoryMetaFile& meta, const QByteArray& model, const QString& name = "hair.zacs")
+    QString Pack(const AccessoryMetaFile& meta, const QByteArray& model, const QString& name = "hair.zacs",
+                 const QByteArray& mapping = QByteArray())
     {
         QTemporaryDir members;
         std::set<QString> files;
+        if (meta.hasMapping) {
+            const QString mappingPath = members.filePath(meta.mappingName);
+            QFile mappingFile(mappingPath);
+            EXPECT_TRUE(mappingFile.open(QIODevice::WriteOnly));
+            mappingFile.write(mapping);
+            files.insert(mappingPath);
+        }
         const QString modelPath = members.filePath(meta.modelName.isEmpty() ? "hair.dae" : meta.modelName);
         QFile modelFile(modelPath);
         EXPECT_TRUE(modelFile.open(QIODevice::WriteOnly));
@@ -366,6 +490,52 @@ TEST_F(AccessoryFile, ANewerOrUnsafeMetaFileOrNoMatchingAvatarLoadsNothing)
     ASSERT_TRUE(SceneGraphTest::WriteContainerOf(damaged, FileKindNumber::ZACS, QByteArray("not a zip archive")));
     scene.LoadAccessory(damaged, 1.f, false, 0, 1, 2, false, false, false);
     EXPECT_TRUE(Told("Failed to read the Accessory file - unzip error"));
+}
+
+TEST_F(AccessoryFile, AShoeFromAnAccessoryFileBindsToTheBodyOfTheAvatarItFits)
+{
+    VELIRA_REQUIRE_SHARED_DATA(bodyPath, "avatar/female_generic.obj");
+    vec3 foot;
+    Transformer3D* ankle = nullptr;
+    AvatarRoot* avatar = ShoeAvatar(bodyPath, foot, ankle);
+    ASSERT_NE(avatar, nullptr);
+    AccessoryMetaFile meta = HairMeta();
+    meta.category = AccessoryMetaFile::kShoes;
+    meta.modelName = QStringLiteral("shoes.dae");
+    meta.hasMapping = true;
+    meta.mappingName = QStringLiteral("shoes.acc");
+    // The compact form: version, then the one skin's block of three vertices.
+    const auto mapping = [](qint32 version) {
+        VeliraTest::RecordBytes bytes;
+        bytes << version << quint32(3);
+        for (qint32 triangle = 0; triangle < 3; ++triangle)
+            bytes << triangle << 0.2f << 0.3f << float(40 * triangle);
+        return QByteArray(reinterpret_cast<const char*>(bytes.data.data()), qsizetype(bytes.data.size()));
+    };
+
+    scene.LoadAccessory(Pack(meta, AccessoryModel("shoes_l"), QStringLiteral("newer.zacs"), mapping(2)), 1.f, false, 0,
+                        1, 2, false, false, false);
+    EXPECT_TRUE(Told("Failed to load. The file was created in a higher version."));
+    EXPECT_TRUE(Attached(avatar).empty());
+
+    boxes.shown.clear();
+    const QString path = Pack(meta, AccessoryModel("shoes_l"), QStringLiteral("shoes.zacs"), mapping(1));
+    scene.LoadAccessory(path, 1.f, false, 0, 1, 2, false, false, false);
+    EXPECT_TRUE(boxes.shown.empty());
+    const std::vector<Transformer3D*> shoes = Attached(avatar);
+    ASSERT_EQ(shoes.size(), 1u);
+    EXPECT_EQ(scene.GetAccessoryMark(shoes[0]), 3);
+    std::vector<SkinController*> skins;
+    shoes[0]->CollectControllers(skins);
+    ASSERT_EQ(skins.size(), 1u);
+    EXPECT_TRUE(skins[0]->attached);
+    // The compact form names no skin: the body of the avatar the accessory fits is taken.
+    EXPECT_EQ(skins[0]->parentSkin, avatar->mainSkinController);
+    EXPECT_EQ(skins[0]->attachJointId, ankle->id);
+    EXPECT_EQ(skins[0]->attachTriangles, (std::vector<int32_t>{0, 1, 2}));
+    ExpectPlacedAgainstAnkle(*skins[0], foot);
+    EXPECT_EQ(Library::GetCurrentFile(Library::CurrentFile::LeftShoeAccessory).path, path);
+    EXPECT_EQ(Library::GetCurrentFile(Library::CurrentFile::RightShoeAccessory).path, path);
 }
 
 } // namespace accessory_test

@@ -1,5 +1,7 @@
 #include "ProjectTestScene.h"
 
+#include "engine/avatar/animation/AnimationController.h"
+
 #include "support/ProjectArchive.h"
 #include "support/RecordingMessageBoxService.h"
 
@@ -33,6 +35,17 @@ protected:
         const QString path = Path(name);
         EXPECT_TRUE(VeliraTest::WriteProjectArchive(path, Path(QStringLiteral("members")), members));
         return path;
+    }
+
+    // An animation file holding no animation.
+    QByteArray EmptyAnimation() const
+    {
+        const QString path = Path(QStringLiteral("empty.anm"));
+        AnimationController timeLine;
+        timeLine.SaveTimeLine(path, true);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
     }
 
     bool Load(WindowlessScene& scene, const QString& archive)
@@ -166,7 +179,7 @@ TEST_F(SceneGraphProject, LinkedEntriesNameMembersByTheirExactFileName)
         const QString archive =
             Archive(QStringLiteral("linked%1.zip").arg(index++),
                     {{c.manifestName, Version7Manifest({1, 1, 1, 1}, "NULL", "NULL", c.animationEntry)},
-                     {QStringLiteral("walk.anm"), "animation"}});
+                     {QStringLiteral("walk.anm"), EmptyAnimation()}});
         Library::GetCurrentFile(Library::CurrentFile::Animation).SetFile(QStringLiteral("NULL"));
         VeliraTest::RecordingMessageBoxService boxes;
         WindowlessScene scene;

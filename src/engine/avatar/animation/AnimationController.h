@@ -109,9 +109,10 @@ public:
     void WriteTimeLine(std::FILE* stream, bool whole);
     // Adds a time-line file's animations (versions 1 to 11, with or without container, also
     // gzip-compressed); animations bind their nodes by name through nodeMap. A damaged vertex or
-    // camera record takes back every animation this load added.
-    void LoadTimeLine(const QString& path, const std::map<QString, Transformer3D*>& nodeMap);
-    void ReadTimeLine(std::FILE* stream, const std::map<QString, Transformer3D*>& nodeMap);
+    // camera record takes back every animation this load added. False, after the message, when the
+    // file cannot be opened or is newer or damaged.
+    bool LoadTimeLine(const QString& path, const std::map<QString, Transformer3D*>& nodeMap);
+    bool ReadTimeLine(std::FILE* stream, const std::map<QString, Transformer3D*>& nodeMap);
     // The time-line block of the motion file: the range, two flags and the joint motions.
     void WriteMotion(std::FILE* stream, bool whole);
     // Replaces the joint motion by the block of a motion file of that version, each joint motion

@@ -113,7 +113,7 @@ void AnimationController::WriteTimeLine(std::FILE* stream, bool whole)
     VLProgressManager::SetProgress(D::Tr("Complete"), 100);
 }
 
-void AnimationController::LoadTimeLine(const QString& path, const std::map<QString, Transformer3D*>& nodeMap)
+bool AnimationController::LoadTimeLine(const QString& path, const std::map<QString, Transformer3D*>& nodeMap)
 {
     namespace D = AnimationControllerFilesDetail;
     auto container =
@@ -132,10 +132,11 @@ void AnimationController::LoadTimeLine(const QString& path, const std::map<QStri
         plain.reset(OpenFileMaybeGzip(path, scratch, wasGzip));
         stream = plain.get();
     }
+    bool read = false;
     if (stream == nullptr) {
         ShowMessage(path);
     } else {
-        ReadTimeLine(stream, nodeMap);
+        read = ReadTimeLine(stream, nodeMap);
         SetTime(AllAnimations, currentTime, frameRate > 0 ? 1.0f / static_cast<float>(frameRate) : 0.0f);
         CurrentFileRecords::Instance().motion.SetFile(path);
     }
@@ -143,21 +144,25 @@ void AnimationController::LoadTimeLine(const QString& path, const std::map<QStri
     plain.reset();
     if (wasGzip)
         QFile::remove(scratch);
+    return read;
 }
 
-void AnimationController::ReadTimeLine(std::FILE* stream, const std::map<QString, Transformer3D*>& nodeMap)
+bool AnimationController::ReadTimeLine(std::FILE* stream, const std::map<QString, Transformer3D*>& nodeMap)
 {
     namespace D = AnimationControllerFilesDetail;
     quint32 version = 0;
     if (!BinaryRecord::Read(stream, version)) {
         ShowMessage(D::Tr("Failed to load. Corrupted file."));
-        return;
+        return false;
     }
     if (version > D::kTimeLineVersion) {
         ShowMessage(D::Tr("Failed to load. The file was created in a higher version."));
-        return;
+        return false;
     }
-    const auto corrupted = [] { ShowMessage(D::Tr("Failed to load. Corrupted file.")); };
+    const auto corrupted = [] {
+        ShowMessage(D::Tr("Failed to load. Corrupted file."));
+        return false;
+    };
     if (version >= 2) {
         float range[3] = {};
         if (!BinaryRecord::Read(stream, range))
@@ -225,8 +230,10 @@ void AnimationController::ReadTimeLine(std::FILE* stream, const std::map<QString
             delete instances.back().animation;
             instances.pop_back();
         }
+        ShowMessage(D::Tr("Failed to load. Corrupted file."));
     }
     VLProgressManager::SetProgress(D::Tr("Loading Animation"), 95);
+    return !failed;
 }
 
 void AnimationController::WriteMotion(std::FILE* stream, bool whole)

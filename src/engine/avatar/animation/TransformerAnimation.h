@@ -12,6 +12,9 @@
 
 namespace Velira {
 
+class BvhMotion;
+struct BvhJoint;
+class DomSourceReader;
 class Transformer3D;
 
 // One key of a transform channel: a time on the animation's own axis and a matrix. Channels of one
@@ -77,6 +80,14 @@ public:
     explicit TransformerAnimation(Transformer3D* node) : target(node), kind(WholeMatrix) {}
     // A whole-matrix channel holding a copy of the keys, without target.
     explicit TransformerAnimation(const std::vector<KeyPose>& keyList) : keys(keyList), kind(WholeMatrix) {}
+    // A whole-matrix channel of one joint of a motion capture, one key per frame at frame x frame
+    // time. A key turns by the joint's rotation channels in their order and stands at the joint's
+    // offset plus its position channels (a joint of sixteen channels gives the matrix row by row
+    // instead); the translation is scaled, then the key's column i and translation component i are
+    // taken from the source axis given for i (0, 1 or 2; any other value keeps i) and negated when
+    // i's flip is set. The target is the node of the joint's name, or none.
+    TransformerAnimation(const BvhMotion& motion, const BvhJoint& joint, float scale, int axisX, int axisY, int axisZ,
+                         bool flipX, bool flipY, bool flipZ, const std::map<QString, Transformer3D*>& nodes);
     virtual ~TransformerAnimation() = default;
 
     // ---- Keys -------------------------------------------------------------------------------
@@ -89,6 +100,12 @@ public:
     void AppendKey(float time, const Matrix4& matrix, float unitScale);
     // Appends a key holding the target's current local matrix.
     void AppendCurrentPose(float t);
+    // Takes one input of a COLLADA animation sampler into the keys (TransformerAnimationKeyPose.cpp):
+    // "INPUT" gives key i the time of entry i, "OUTPUT" its value by the source's kind (one float
+    // into element 12, three into 12 to 14, or a whole matrix; translations scaled by unitScale),
+    // "INTERPOLATION" the channel's code by the first name; other semantics change nothing. False,
+    // changing nothing, when the source's entry count is not the key count.
+    bool SetKeyPose(const QString& semantic, const DomSourceReader& source, float unitScale);
 
     // ---- Playback ---------------------------------------------------------------------------
     // The channel's matrix at t by its kind, with the priority of t; false when the channel cannot

@@ -94,6 +94,12 @@ public:
     // Removes every item of the record from the garment (the editor's own item removal).
     virtual void RemoveItems(ClothItems& /*items*/) {}
     // ---------------------------------------------------------------------------------------
+
+    // ---- The avatar beside the garment ----------------------------------------------------------
+    // After the avatar's joints or parts changed: the avatar's display takes them up again and the
+    // 2D window redraws.
+    virtual void RefreshAvatarDisplay() {}
+    // ---------------------------------------------------------------------------------------
 };
 
 } // namespace Velira

@@ -1,0 +1,225 @@
+#include "engine/project/AvatarFileWriter.h"
+
+#include "engine/avatar/Avatar.h"
+#include "engine/avatar/AvatarRoot.h"
+#include "engine/core/FileInfoHeader.h"
+#include "engine/core/Messages.h"
+#include "engine/core/util/Archives.h"
+#include "engine/core/util/ContentExtraction.h"
+#include "engine/core/util/FileRemoval.h"
+#include "engine/core/util/PathHelpers.h"
+#include "engine/library/Library.h"
+#include "engine/project/AvatarMetaFile.h"
+#include "engine/project/SceneGraphText.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QScopeGuard>
+
+#include <set>
+
+namespace Velira {
+
+namespace AvatarFileWriterDetail {
+
+// A file name the meta reader reads back whole.
+QString MemberName(QString name)
+{
+    name.replace(QLatin1Char('|'), QLatin1Char('_'));
+    name.replace(QLatin1Char('^'), QLatin1Char('_'));
+    return name;
+}
+
+bool IsNamed(const QString& path)
+{
+    return !path.isEmpty() && path != QLatin1String("NULL");
+}
+
+// Collects the members of one avatar file in a staging folder.
+class Staging
+{
+public:
+    explicit Staging(QString folder) : folder(std::move(folder)) {}
+
+    QString PathOf(const QString& name) const { return QDir(folder).filePath(MemberName(name)); }
+
+    // Copies the file into the folder (once per name); its member name, or empty when it could not
+    // be copied.
+    QString Copy(const QString& source)
+    {
+        const QString target = PathOf(QFileInfo(source).fileName());
+        if (!files.contains(target)) {
+            if (!QFile::copy(source, target))
+                return QString();
+            files.append(target);
+        }
+        return QFileInfo(target).fileName();
+    }
+    // Takes a file written into the folder; its member name, or empty when it was not written.
+    QString Take(const QString& written)
+    {
+        if (!IsExistingFile(written))
+            return QString();
+        if (!files.contains(written))
+            files.append(written);
+        return QFileInfo(written).fileName();
+    }
+
+    QString folder;
+    QStringList files;
+};
+
+} // namespace AvatarFileWriterDetail
+
+using namespace AvatarFileWriterDetail;
+
+bool PackAvatarFile(const QString& path, const AvatarMetaFile& meta, const QStringList& memberFiles)
+{
+    const QString metaPath = GetFilePathForMakeContentToFile(QFileInfo(path).completeBaseName() + ".acs");
+    if (metaPath.isEmpty())
+        return false;
+    const QString metaFolder = QFileInfo(metaPath).absolutePath();
+    const auto removeMeta = qScopeGuard([&] { RemovePath(metaFolder); });
+    QFile metaFile(QDir(metaFolder).filePath(MemberName(QFileInfo(metaPath).fileName())));
+    const QByteArray text = meta.Write();
+    if (!metaFile.open(QIODevice::WriteOnly) || metaFile.write(text) != text.size())
+        return false;
+    metaFile.close();
+
+    std::set<QString> files{metaFile.fileName()};
+    for (const QString& member : memberFiles) {
+        const QString name = QFileInfo(member).fileName();
+        if (!IsExistingFile(member) || name != MemberName(name))
+            return false;
+        files.insert(member);
+    }
+    const QString zipPath = QDir(metaFolder).filePath(QStringLiteral("content.zip"));
+    if (!ZipFiles(zipPath, files))
+        return false;
+    // The container is written beside its path and moved over it only when complete.
+    const QString partPath = path + QStringLiteral(".part");
+    FileInfoHeader header(partPath, FileInfoHeader::AccessQtFile, FileKindNumber::AVT, "w");
+    if (!header.TakeContentFromFile(zipPath) || !header.Write()) {
+        QFile::remove(partPath);
+        return false;
+    }
+    QFile::remove(path);
+    if (!QFile::rename(partPath, path)) {
+        QFile::remove(partPath);
+        return false;
+    }
+    return true;
+}
+
+bool SaveAvatarFile(const QString& path, AvatarRoot* root, bool exportObj)
+{
+    const auto fail = [] {
+        ShowMessageBox(SceneGraphText("Failed to save AVT file."), 2);
+        return false;
+    };
+    if (root == nullptr)
+        return fail();
+    const QString base = MemberName(QFileInfo(path).completeBaseName());
+    const QString probe = GetFilePathForMakeContentToFile(base + QStringLiteral(".acs"));
+    if (probe.isEmpty())
+        return fail();
+    Staging staging(QFileInfo(probe).absolutePath());
+    const auto removeStaging = qScopeGuard([&] { RemovePath(staging.folder); });
+
+    AvatarMetaFile meta;
+    meta.avatarId = root->GetAvatarId();
+    meta.useOldPose = root->useOldPose;
+    meta.exportObj = exportObj;
+    meta.scale = root->GetScale();
+    meta.autoScale = root->IsAutoScale();
+    meta.axes = {root->GetXAxis(), root->GetYAxis(), root->GetZAxis()};
+    meta.invert = {root->IsInvertX(), root->IsInvertY(), root->IsInvertZ()};
+    meta.property = {root->GetSkinOffset(), root->GetStaticFriction(), root->GetKineticFriction()};
+    meta.members.fill(QStringLiteral("NULL"));
+
+    // Copied members: a named file that cannot be copied fails the save.
+    const auto copy = [&](const QString& source, int member) {
+        if (!IsNamed(source))
+            return true;
+        const QString name = staging.Copy(source);
+        meta.members[std::size_t(member)] = name.isEmpty() ? QStringLiteral("NULL") : name;
+        return !name.isEmpty();
+    };
+    const QString model = root->GetModelPath();
+    if (!copy(model, AvatarMetaFile::Model))
+        return fail();
+    if (IsNamed(model) && model.right(4).compare(QLatin1String(".obj"), Qt::CaseInsensitive) == 0) {
+        const QFileInfo modelInfo(model);
+        const QString sameName = modelInfo.dir().filePath(modelInfo.completeBaseName() + QStringLiteral(".mtl"));
+        QStringList materials;
+        if (IsExistingFile(sameName))
+            materials.append(sameName);
+        else
+            for (const QFileInfo& file : modelInfo.dir().entryInfoList({QStringLiteral("*.mtl")}, QDir::Files))
+                materials.append(file.filePath());
+        for (const QString& material : materials)
+            if (staging.Copy(material).isEmpty())
+                return fail();
+    }
+    if (!copy(root->hairPath, AvatarMetaFile::Hair))
+        return fail();
+    const std::array<QString, 2> shoes{root->leftShoePath, root->rightShoePath};
+    for (int side = 0; side < 2; ++side) {
+        const QString& shoe = shoes[std::size_t(side)];
+        if (!copy(shoe, AvatarMetaFile::LeftShoe + side))
+            return fail();
+        // A shoe that is not an accessory file keeps its mapping file beside it.
+        if (IsNamed(shoe) && !shoe.endsWith(QLatin1String(".zacs"), Qt::CaseInsensitive)) {
+            const QFileInfo info(shoe);
+            const QString mapping = info.dir().filePath(info.completeBaseName() + QStringLiteral(".acc"));
+            if (IsExistingFile(mapping) && staging.Copy(mapping).isEmpty())
+                return fail();
+        }
+    }
+
+    // Generated members, named after the avatar file.
+    const auto generated = [&](const char* suffix) { return staging.PathOf(base + QLatin1String(suffix)); };
+    if (!Library::CurrentArrangements().empty()) {
+        const QString points = generated(".arr");
+        if (!Library::SaveArrangementPoint(points))
+            return fail();
+        meta.members[AvatarMetaFile::ArrangementPoint] = staging.Take(points);
+    }
+    if (!Library::CurrentPans().empty()) {
+        const QString volumes = generated(".pan");
+        if (!Library::SaveArrangementBoundingVolume(volumes))
+            return fail();
+        meta.members[AvatarMetaFile::ArrangementVolume] = staging.Take(volumes);
+    }
+    const auto take = [&](const QString& written, int member) {
+        const QString name = staging.Take(written);
+        meta.members[std::size_t(member)] = name.isEmpty() ? QStringLiteral("NULL") : name;
+        return !name.isEmpty();
+    };
+    if (!root->bodySpace.empty() && !root->bodySpace.front().empty() && root->mainSkinController != nullptr) {
+        root->SaveAvatarSize(generated(".avs"));
+        if (!take(generated(".avs"), AvatarMetaFile::Size))
+            return fail();
+    }
+    if (!root->measures.empty()) {
+        root->SaveMeasures(generated(".mea"));
+        if (!take(generated(".mea"), AvatarMetaFile::Measure))
+            return fail();
+    }
+    if (!root->avatarTapes.empty()) {
+        root->SaveAvatarTapes(generated(".tap"));
+        if (!take(generated(".tap"), AvatarMetaFile::AvatarTape))
+            return fail();
+    }
+    Avatar::Instance().SavePose(generated(".pos"), root);
+    if (!take(generated(".pos"), AvatarMetaFile::Pose))
+        return fail();
+
+    if (!PackAvatarFile(path, meta, staging.files))
+        return fail();
+    Library::GetCurrentFile(Library::CurrentFile::Avatar).SetFile(path);
+    return true;
+}
+
+} // namespace Velira

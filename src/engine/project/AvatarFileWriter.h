@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+namespace Velira {
+
+class AvatarMetaFile;
+class AvatarRoot;
+
+// Packs an avatar file at path: a meta file named like the avatar file with suffix "acs", holding
+// meta, and the member files, each stored under its own file name. The members must be plain
+// files whose names hold neither '|' nor '^' (the meta reader stops at them). The zip becomes the
+// content of a saved-file container of the avatar kind. False, with nothing said and any earlier
+// file at path left in place, when a member is missing or a file cannot be written.
+bool PackAvatarFile(const QString& path, const AvatarMetaFile& meta, const QStringList& memberFiles);
+
+// Saves the avatar to an avatar file: its body model (with the MTL files of an OBJ model), its
+// hair and shoes, the library's arrangement volumes and points, its size when it has a body space
+// and a main skin, its measures and avatar tapes, and its pose, with its import options, collision
+// properties, avatar id and old-pose flag, and exportObj. Members whose file names hold '|' or '^'
+// are stored with '_' in their place. On success the avatar-file record names path; a failure
+// shows "Failed to save AVT file." and gives false.
+bool SaveAvatarFile(const QString& path, AvatarRoot* root, bool exportObj);
+
+} // namespace Velira

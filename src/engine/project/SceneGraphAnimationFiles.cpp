@@ -1,0 +1,131 @@
+// Animation files on the main time line, and pose files applied to the avatar they belong to.
+#include "engine/avatar/Avatar.h"
+#include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/animation/AnimationController.h"
+#include "engine/avatar/animation/ArticulatedBodyAnimation.h"
+#include "engine/cloth/ClothController.h"
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/Messages.h"
+#include "engine/core/VLProgressManager.h"
+#include "engine/library/Library.h"
+#include "engine/project/SceneGraph.h"
+#include "engine/project/SceneGraphText.h"
+#include "engine/scene/camera/Camera.h"
+
+#include <QtCore/QFileInfo>
+
+#include <map>
+
+namespace Velira {
+
+namespace SceneGraphAnimationDetail {
+
+void CopyPlayback(const AnimationControllerStatus& from, AnimationControllerStatus& to)
+{
+    to.loop = from.loop;
+    to.realTimePlayback = from.realTimePlayback;
+    to.playbackSpeed = from.playbackSpeed;
+    to.frameRate = from.frameRate;
+}
+
+// Empties the time line and puts it back to its start, keeping its playback settings.
+void ResetKeepingPlayback(AnimationController& timeLine)
+{
+    timeLine.ClearAnimations();
+    AnimationControllerStatus playback;
+    CopyPlayback(timeLine, playback);
+    timeLine.ResetTimeLine();
+    CopyPlayback(playback, timeLine);
+}
+
+} // namespace SceneGraphAnimationDetail
+
+using namespace SceneGraphAnimationDetail;
+
+void SceneGraph::LoadAnimation(const QString& path, bool fitRangeToCloth, bool /*spare*/)
+{
+    VLProgressManager::SetProgress(SceneGraphText("Loading Animation"), 1);
+    AnimationController& mainTimeLine = Library::GetMainTimeLine();
+    std::map<QString, Transformer3D*> nodes;
+    if (Transformer3D* avatarNode = Avatar::Instance().GetAvatarNode())
+        avatarNode->CollectByName(nodes);
+
+    // The file is read onto a time line of its own first, so that a file that cannot be read
+    // leaves the animations in the scene as they were.
+    AnimationController loaded;
+    CopyPlayback(mainTimeLine, loaded);
+    if (!loaded.LoadTimeLine(path, nodes)) {
+        VLProgressManager::SetProgress(SceneGraphText("Complete"), 100);
+        return;
+    }
+
+    ResetKeepingPlayback(mainTimeLine);
+    // The animations change hands: the loaded time line owns them until here.
+    mainTimeLine.instances = std::move(loaded.instances);
+    loaded.instances.clear();
+    mainTimeLine.rangeStart = loaded.rangeStart;
+    mainTimeLine.rangeEnd = loaded.rangeEnd;
+    mainTimeLine.currentTime = loaded.currentTime;
+    mainTimeLine.frameRate = loaded.frameRate;
+    mainTimeLine.SetTime(AnimationController::AllAnimations, mainTimeLine.currentTime,
+                         mainTimeLine.frameRate > 0 ? 1.0f / static_cast<float>(mainTimeLine.frameRate) : 0.0f);
+
+    if (fitRangeToCloth && mainTimeLine.HasClothAnimation()) {
+        mainTimeLine.rangeStart = mainTimeLine.GetClothAnimationStartTime();
+        mainTimeLine.rangeEnd = mainTimeLine.GetClothAnimationEndTime();
+    }
+    VLProgressManager::SetProgress(SceneGraphText("Loading Animation"), 98);
+    if (currentCamera != nullptr)
+        currentCamera->SetFrontView(3000.f);
+    RefreshEditorAvatarDisplay();
+    VLProgressManager::SetProgress(SceneGraphText("Complete"), 100);
+}
+
+bool SceneGraph::SaveAnimation(const QString& path, bool whole)
+{
+    VLProgressManager::SetProgress(SceneGraphText("Saving Animation"), 1);
+    Library::GetMainTimeLine().SaveTimeLine(path, whole);
+    // The writer removes a file it could not finish.
+    return QFileInfo::exists(path);
+}
+
+void SceneGraph::ApplyPoseFile(const QString& path, int poseOption, bool askHow, bool useCurrentAvatar,
+                               bool /*poseFlag*/)
+{
+    Avatar& avatar = Avatar::Instance();
+    if (avatar.GetAvatarNode() == nullptr)
+        return;
+    const int version = avatar.GetPoseFileVersion(path);
+    if (version < 0)
+        return;
+    // Files before version 17 name no avatar: they go on the current one.
+    AvatarRoot* target =
+        version < 17 || useCurrentAvatar ? avatar.GetCurrentAvatarRoot() : avatar.FindAvatarRootForPoseFile(path);
+    if (target == nullptr) {
+        ShowMessage(SceneGraphText("No matching Avatar."));
+        return;
+    }
+    int poseType = 0;
+    if (askHow) {
+        if (MainFrameBase* mainFrame = Library::GetMainFrame()) {
+            poseType = mainFrame->AskPoseType(path, target, false);
+            if (poseType > 1)
+                return;
+        }
+    }
+    ArticulatedBodyAnimation* transition = avatar.LoadPose(path, target, poseOption != 0, poseType);
+    if (transition == nullptr)
+        return;
+
+    // The garment follows the avatar into the pose in the simulation.
+    AnimationController& mainTimeLine = Library::GetMainTimeLine();
+    ResetKeepingPlayback(mainTimeLine);
+    mainTimeLine.loop = false;
+    mainTimeLine.AddAnimation(transition, 0.f, true);
+    mainTimeLine.currentTime = mainTimeLine.rangeStart;
+    SynchronizeWith3D(1);
+    if (ClothController* cloth = Library::GetClothController())
+        cloth->SetActive(true);
+}
+
+} // namespace Velira

@@ -1,0 +1,1 @@
+#include "ui/librarybrowser/FinderInterface.h"

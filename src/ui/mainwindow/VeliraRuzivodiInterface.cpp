@@ -1,0 +1,3 @@
+#include "ui/mainwindow/VeliraRuzivodiInterface.h"
+
+bool DragDropEnabled = true;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QtCore/QString>
+
+// What the widgets ask of the main window's file handling: opening a file as the open command does
+// and adding one to the open scene. The main window implements it and hands it to the library
+// browser, which passes it to its file items.
+class VeliraRuzivodiInterface
+{
+public:
+    // Kind codes of AddFileToWorkspace, as the open command numbers them.
+    enum FileKindCode
+    {
+        KindGarment = 0,
+        KindAvatar = 4,
+        KindDxf = 15,
+        KindPacX = 31,
+        KindGerberZip = 38,
+        KindMdl = 39,
+        KindDsn = 40
+    };
+
+    virtual ~VeliraRuzivodiInterface() = default;
+
+    // Opens the file as the open command does for the kind its suffix gives (a modified scene is
+    // offered for saving first where the kind replaces the scene). The update flag is passed on.
+    virtual void OpenFileByPath(const QString& path, bool update) = 0;
+    // Loads the file into the open scene with the open command's handling of the kind code, without
+    // a file dialog. The flag is passed on.
+    virtual void AddFileToWorkspace(int kind, const QString& path, bool flag) = 0;
+};
+
+// Program-wide drag-and-drop switch: no widget starts a drag or accepts a drop while it is false
+// (the main window clears it while it reads the 3D view's frame buffer). True from start.
+extern bool DragDropEnabled;

@@ -1,0 +1,277 @@
+#include "engine/avatar/Avatar.h"
+#include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/Joint.h"
+#include "engine/avatar/animation/AnimationController.h"
+#include "engine/avatar/animation/ArticulatedBodyAnimation.h"
+#include "engine/scene/BvhMotion.h"
+#include "support/RecordingMessageBoxService.h"
+#include "support/TestData.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+#include <cmath>
+#include <map>
+#include <memory>
+
+using namespace Velira;
+
+namespace bvh_import_test {
+
+// A rigid transform in double precision, for forward kinematics done apart from the engine's
+// matrices.
+struct Pose
+{
+    double r[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    double t[3] = {0, 0, 0};
+
+    Pose operator*(const Pose& b) const
+    {
+        Pose out;
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 3; ++j)
+                out.r[i][j] = r[i][0] * b.r[0][j] + r[i][1] * b.r[1][j] + r[i][2] * b.r[2][j];
+            out.t[i] = r[i][0] * b.t[0] + r[i][1] * b.t[1] + r[i][2] * b.t[2] + t[i];
+        }
+        return out;
+    }
+};
+
+// Turning by degrees about the x (0), y (1) or z (2) axis, right-handed.
+Pose Turn(int axis, double degrees)
+{
+    const double a = degrees * M_PI / 180.0;
+    const double c = std::cos(a);
+    const double s = std::sin(a);
+    const int u = (axis + 1) % 3;
+    const int v = (axis + 2) % 3;
+    Pose turn;
+    turn.r[u][u] = c;
+    turn.r[u][v] = -s;
+    turn.r[v][u] = s;
+    turn.r[v][v] = c;
+    return turn;
+}
+
+// The world pose of every joint of the capture at frame k, the translations times scale: each
+// joint stands at its offset plus its position channels and turns by its rotation channels in
+// their order.
+std::vector<Pose> CapturedWorld(const BvhMotion& motion, int64_t k, double scale)
+{
+    std::vector<Pose> world(motion.joints.size());
+    for (const std::unique_ptr<BvhJoint>& joint : motion.joints) {
+        Pose local;
+        double place[3] = {joint->offset[0], joint->offset[1], joint->offset[2]};
+        for (const BvhChannel* channel : joint->channels) {
+            const double value = motion.Value(k, static_cast<uint64_t>(channel->index));
+            if (channel->type < 3)
+                local = local * Turn(channel->type, value);
+            else
+                place[channel->type - 3] += value;
+        }
+        for (int i = 0; i < 3; ++i)
+            local.t[i] = place[i] * scale;
+        world[static_cast<size_t>(joint->index)] =
+            joint->parent != nullptr ? world[static_cast<size_t>(joint->parent->index)] * local : local;
+    }
+    return world;
+}
+
+// The program's avatar with one avatar root whose joints repeat a capture's hierarchy by name,
+// standing at the capture's offsets times the scale.
+class CapturedSkeleton : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        AnimationController::GetMainTimeLine().ClearAnimations();
+        AnimationController::GetMainTimeLine().ResetTimeLine();
+        avatar.ResetAvatar();
+    }
+
+    void Build(const BvhMotion& motion, float scale)
+    {
+        avatar.ResetAvatar();
+        AnimationController::GetMainTimeLine().ClearAnimations();
+        AnimationController::GetMainTimeLine().ResetTimeLine();
+        avatarNode = new Transformer3D(QStringLiteral("Avatar"));
+        avatar.SetAvatarNode(avatarNode);
+        root = new AvatarRoot(QStringLiteral("Anna"));
+        root->avatarId = root->name;
+        avatarNode->AddChild(root);
+        for (const std::unique_ptr<BvhJoint>& captured : motion.joints) {
+            auto* joint = new Joint;
+            joint->name = QString::fromLatin1(captured->name);
+            joint->local =
+                Matrix4::Translation(vec3(float(captured->offset[0] * scale), float(captured->offset[1] * scale),
+                                          float(captured->offset[2] * scale)));
+            Transformer3D* parent = captured->parent != nullptr ? joints[static_cast<size_t>(captured->parent->index)]
+                                                                : static_cast<Transformer3D*>(root);
+            parent->AddChild(joint);
+            joints.push_back(joint);
+        }
+        avatarNode->UpdateWorldRecursive(Matrix4::Identity());
+    }
+
+    // Plays the time line at frame k of the capture and brings the world transforms along.
+    void ShowFrame(const BvhMotion& motion, int64_t k)
+    {
+        const float t = static_cast<float>(static_cast<double>(k) * motion.frameTime);
+        AnimationController::GetMainTimeLine().SetTime(AnimationController::AllAnimations, t, 0.0f);
+        avatarNode->UpdateWorldRecursive(Matrix4::Identity());
+    }
+
+    Transformer3D* JointNamed(const BvhMotion& motion, const char* name) const
+    {
+        const auto found = motion.jointIndex.find(name);
+        return found != motion.jointIndex.end() ? joints[static_cast<size_t>(found->second->index)] : nullptr;
+    }
+
+    Avatar& avatar = Avatar::Instance();
+    Transformer3D* avatarNode = nullptr;
+    AvatarRoot* root = nullptr;
+    std::vector<Transformer3D*> joints;
+    VeliraTest::RecordingMessageBoxService boxes;
+};
+
+TEST_F(CapturedSkeleton, AWalkMovesEveryJointWhereTheCaptureHasIt)
+{
+    VELIRA_REQUIRE_SHARED_DATA(path, "motion/cmu_12_03_walk.bvh");
+    const BvhMotion motion(QFile::encodeName(path));
+    ASSERT_TRUE(motion.loaded);
+    constexpr float kScale = 10.0f;
+    Build(motion, kScale);
+    ASSERT_TRUE(avatar.LoadBVH(path, false, kScale, 0, 1, 2, false, false, false));
+    EXPECT_TRUE(boxes.shown.empty());
+
+    Transformer3D* hips = JointNamed(motion, "Hips");
+    Transformer3D* hand = JointNamed(motion, "LeftHand");
+    ASSERT_NE(hips, nullptr);
+    ASSERT_NE(hand, nullptr);
+    const int64_t last = motion.frameCount - 1;
+    std::map<int64_t, vec3> handAt;
+    std::map<int64_t, vec3> hipsAt;
+    for (const int64_t k : {int64_t(0), int64_t(60), last}) {
+        SCOPED_TRACE(k);
+        ShowFrame(motion, k);
+        const std::vector<Pose> expected = CapturedWorld(motion, k, kScale);
+        for (size_t j = 0; j < joints.size(); ++j) {
+            const vec3 at = joints[j]->world.GetTranslation();
+            EXPECT_NEAR(at.x, expected[j].t[0], 0.02) << qPrintable(joints[j]->name);
+            EXPECT_NEAR(at.y, expected[j].t[1], 0.02) << qPrintable(joints[j]->name);
+            EXPECT_NEAR(at.z, expected[j].t[2], 0.02) << qPrintable(joints[j]->name);
+        }
+        handAt[k] = hand->world.GetTranslation();
+        hipsAt[k] = hips->world.GetTranslation();
+    }
+    // The hand swings during the walk and the hips carry the body along the captured path.
+    const vec3 swing = handAt[60] - handAt[0];
+    EXPECT_GT(std::sqrt(swing.x * swing.x + swing.y * swing.y + swing.z * swing.z), 5.0f);
+    const BvhJoint& capturedHips = *motion.jointIndex.at("Hips");
+    for (int i = 0; i < 3; ++i) {
+        const double travelled = motion.Value(last, uint64_t(capturedHips.channels[size_t(i)]->index)) -
+                                 motion.Value(0, uint64_t(capturedHips.channels[size_t(i)]->index));
+        const float axis[3] = {hipsAt[last].x - hipsAt[0].x, hipsAt[last].y - hipsAt[0].y,
+                               hipsAt[last].z - hipsAt[0].z};
+        EXPECT_NEAR(axis[i], travelled * kScale, 0.02) << "axis " << i;
+    }
+}
+
+TEST_F(CapturedSkeleton, AnIdleMotionIsPlayedToItsLastFrame)
+{
+    VELIRA_REQUIRE_SHARED_DATA(path, "motion/reactidle_003_genuine_idle.bvh");
+    const BvhMotion motion(QFile::encodeName(path));
+    ASSERT_TRUE(motion.loaded);
+    Build(motion, 1.0f);
+    ASSERT_TRUE(avatar.LoadBVH(path, false, 1.0f, 0, 1, 2, false, false, false));
+    const AnimationController& timeLine = AnimationController::GetMainTimeLine();
+    ASSERT_EQ(timeLine.instances.size(), 1u);
+    EXPECT_FLOAT_EQ(timeLine.rangeEnd, float(double(motion.frameCount) * motion.frameTime));
+    const int64_t last = motion.frameCount - 1;
+    ShowFrame(motion, last);
+    const std::vector<Pose> expected = CapturedWorld(motion, last, 1.0);
+    Transformer3D* forearm = JointNamed(motion, "forearm.L");
+    ASSERT_NE(forearm, nullptr);
+    const BvhJoint& captured = *motion.jointIndex.at("forearm.L");
+    EXPECT_NEAR(forearm->world.GetTranslation().x, expected[size_t(captured.index)].t[0], 1e-3);
+    EXPECT_NEAR(forearm->world.GetTranslation().y, expected[size_t(captured.index)].t[1], 1e-3);
+    EXPECT_NEAR(forearm->world.GetTranslation().z, expected[size_t(captured.index)].t[2], 1e-3);
+}
+
+// A root of six channels turned 90 degrees about z at (1, 2, 3) + (10, 20, 30), and a child of
+// sixteen matrix channels holding a quarter turn about z standing at (5, 6, 7).
+constexpr const char* kTwoJoints = "HIERARCHY\nROOT Hips\n{\n\tOFFSET 1 2 3\n\tCHANNELS 6 Xposition Yposition "
+                                   "Zposition Zrotation Yrotation Xrotation\n\tJOINT Matrix\n\t{\n\t\tOFFSET 0 9 0\n"
+                                   "\t\tCHANNELS 16 a b c d e f g h i j k l m n o p\n\t\tEnd Site\n\t\t{\n\t\t\t"
+                                   "OFFSET 0 1 0\n\t\t}\n\t}\n}\nMOTION\nFrames: 2\nFrame Time: 0.04\n"
+                                   "0 0 0 0 0 0 1 0 0 0 0 1 0 0 0 0 1 0 0 0 0 1\n"
+                                   "10 20 30 90 0 0 0 -1 0 5 1 0 0 6 0 0 1 7 0 0 0 1\n";
+
+TEST(MotionCaptureConversion, AxesFlipsAndScalePickAndTurnTheColumns)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("two.bvh"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(kTwoJoints);
+    }
+    const BvhMotion motion(QFile::encodeName(path));
+    ASSERT_TRUE(motion.loaded);
+    Transformer3D hips(QStringLiteral("Hips"));
+    const std::map<QString, Transformer3D*> nodes = {{QStringLiteral("Hips"), &hips}};
+
+    struct Case
+    {
+        int axes[3];
+        bool flips[3];
+        // Of frame 1, scale 2, for both joints alike: columns 0 to 2 and the translations.
+        vec3 columns[3];
+        vec3 rootPlace;
+        vec3 matrixPlace;
+    };
+    const vec3 x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
+    const std::vector<Case> cases = {
+        {{0, 1, 2}, {false, false, false}, {y, -1.f * x, z}, {22, 44, 66}, {10, 12, 14}},
+        {{2, 1, 0}, {false, false, false}, {z, -1.f * x, y}, {66, 44, 22}, {14, 12, 10}},
+        {{0, 1, 2}, {true, false, true}, {-1.f * y, -1.f * x, -1.f * z}, {-22, 44, -66}, {-10, 12, -14}},
+        // A setting that names no axis keeps the slot's own.
+        {{7, -1, 2}, {false, false, false}, {y, -1.f * x, z}, {22, 44, 66}, {10, 12, 14}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.axes[0] << c.axes[1] << c.axes[2] << c.flips[0] << c.flips[2]);
+        const ArticulatedBodyAnimation walk(QStringLiteral("two.bvh"), motion, 2.0f, c.axes[0], c.axes[1], c.axes[2],
+                                            c.flips[0], c.flips[1], c.flips[2], nodes);
+        EXPECT_EQ(walk.startTime, 0.0f);
+        EXPECT_EQ(walk.endTime, float(2 * motion.frameTime));
+        ASSERT_EQ(walk.channels.size(), 2u);
+        EXPECT_EQ(walk.channels[0]->target, &hips);
+        EXPECT_EQ(walk.channels[1]->target, nullptr);
+        for (const auto& channel : walk.channels) {
+            ASSERT_EQ(channel->keys.size(), 2u);
+            EXPECT_EQ(channel->keys[0].time, 0.0f);
+            EXPECT_EQ(channel->keys[1].time, float(motion.frameTime));
+            const Matrix4& key = channel->keys[1].matrix;
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_NEAR(key.GetColumn(i).x, c.columns[i].x, 1e-6) << "column " << i;
+                EXPECT_NEAR(key.GetColumn(i).y, c.columns[i].y, 1e-6) << "column " << i;
+                EXPECT_NEAR(key.GetColumn(i).z, c.columns[i].z, 1e-6) << "column " << i;
+                EXPECT_EQ(key(3, i), 0.0f);
+            }
+            EXPECT_EQ(key(3, 3), 1.0f);
+        }
+        const auto place = [](const Matrix4& m) { return m.GetTranslation(); };
+        const vec3 root = place(walk.channels[0]->keys[1].matrix);
+        const vec3 matrix = place(walk.channels[1]->keys[1].matrix);
+        EXPECT_NEAR(root.x, c.rootPlace.x, 1e-5);
+        EXPECT_NEAR(root.y, c.rootPlace.y, 1e-5);
+        EXPECT_NEAR(root.z, c.rootPlace.z, 1e-5);
+        EXPECT_NEAR(matrix.x, c.matrixPlace.x, 1e-5);
+        EXPECT_NEAR(matrix.y, c.matrixPlace.y, 1e-5);
+        EXPECT_NEAR(matrix.z, c.matrixPlace.z, 1e-5);
+    }
+}
+
+} // namespace bvh_import_test

@@ -1,0 +1,176 @@
+#include "WindowlessScene.h"
+
+#include "engine/avatar/Avatar.h"
+#include "engine/avatar/AvatarRoot.h"
+#include "engine/library/Library.h"
+#include "engine/project/AvatarFileWriter.h"
+#include "engine/project/AvatarMetaFile.h"
+
+#include "support/RecordingMessageBoxService.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace Velira;
+
+namespace AvatarFileWriterTestDetail {
+
+constexpr Library::CurrentFile kRecords[] = {
+    Library::CurrentFile::Avatar,
+    Library::CurrentFile::AvatarModelMesh,
+    Library::CurrentFile::AvatarSize,
+    Library::CurrentFile::Pose,
+    Library::CurrentFile::ArrangementVolumes,
+    Library::CurrentFile::ArrangementPoints,
+    Library::CurrentFile::HairAccessory,
+    Library::CurrentFile::LeftShoeAccessory,
+    Library::CurrentFile::RightShoeAccessory,
+    Library::CurrentFile::Measures,
+    Library::CurrentFile::AvatarTapes,
+};
+
+class AvatarFileWriting : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        auto* node = new Transformer3D(QStringLiteral("Avatar"));
+        scene.rootNode->AddChild(node);
+        Avatar::Instance().SetAvatarNode(node);
+    }
+    void TearDown() override { Forget(); }
+
+    // Drops the avatars and the last-loaded records, so that a reload reads every member again.
+    void Forget()
+    {
+        Avatar::Instance().ResetAvatar();
+        for (Library::CurrentFile kind : kRecords)
+            Library::GetCurrentFile(kind).SetFile(QStringLiteral("NULL"));
+    }
+
+    QString Put(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+
+    static QString RecordName(Library::CurrentFile kind)
+    {
+        return QFileInfo(Library::GetCurrentFile(kind).path).fileName();
+    }
+
+    QTemporaryDir folder;
+    SceneGraphTest::WindowlessScene scene;
+};
+
+} // namespace AvatarFileWriterTestDetail
+
+using namespace AvatarFileWriterTestDetail;
+
+TEST(AvatarMetaFileWriting, TheWrittenRecordsReadBackAsTheyWere)
+{
+    AvatarMetaFile meta;
+    meta.avatarId = QStringLiteral("Tall_7");
+    meta.useOldPose = false;
+    meta.exportObj = false;
+    meta.scale = 10.5f;
+    meta.autoScale = true;
+    meta.axes = {2, 0, 1};
+    meta.invert = {true, false, true};
+    meta.property = {3.0f, 0.8f, 0.05f};
+    for (int member = 0; member < AvatarMetaFile::MemberCount; ++member)
+        meta.members[std::size_t(member)] = QStringLiteral("m%1.bin").arg(member);
+    meta.members[AvatarMetaFile::Pose].clear();
+
+    AvatarMetaFile read;
+    ASSERT_EQ(read.Read(meta.Write()), AvatarMetaFile::Result::Read);
+    EXPECT_EQ(read.version, AvatarMetaFile::kVersion);
+    EXPECT_EQ(read.avatarId, meta.avatarId);
+    EXPECT_EQ(read.useOldPose, meta.useOldPose);
+    EXPECT_EQ(read.exportObj, meta.exportObj);
+    EXPECT_FLOAT_EQ(read.scale, meta.scale);
+    EXPECT_EQ(read.autoScale, meta.autoScale);
+    EXPECT_EQ(read.axes, meta.axes);
+    EXPECT_EQ(read.invert, meta.invert);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(read.property[std::size_t(i)], meta.property[std::size_t(i)], 1e-6f);
+    meta.members[AvatarMetaFile::Pose] = QStringLiteral("NULL");
+    EXPECT_EQ(read.members, meta.members);
+}
+
+TEST_F(AvatarFileWriting, ASavedAvatarLoadsBackWithItsOptionsAndMembers)
+{
+    const QString body = Put(QStringLiteral("body.obj"), "v 0 0 0\nv 100 0 0\nv 100 200 0\nv 0 200 0\nf 1 2 3 4\n");
+    Put(QStringLiteral("body.mtl"), "newmtl skin\n");
+    // A name the meta reader would cut short is stored under a readable one.
+    const QString hair = Put(QStringLiteral("long|hair.zacs"), "not an accessory");
+    ASSERT_TRUE(scene.ImportAvatar(body, 10.0f, true, 2, 0, 1, true, false, true, 3.0f, 0.8f, 0.05f, false,
+                                   QStringLiteral("A7"), true, false));
+    AvatarRoot* root = Avatar::Instance().GetCurrentAvatarRoot();
+    ASSERT_NE(root, nullptr);
+    root->hairPath = hair;
+
+    const QString saved = folder.filePath(QStringLiteral("out/Saved.avt"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(saved).path()));
+    VeliraTest::RecordingMessageBoxService boxes;
+    ASSERT_TRUE(SaveAvatarFile(saved, root, false));
+    EXPECT_EQ(Library::GetCurrentFile(Library::CurrentFile::Avatar).path, saved);
+    EXPECT_TRUE(boxes.shown.empty());
+
+    Forget();
+    ASSERT_TRUE(scene.LoadAvatar(saved, false));
+    const std::vector<AvatarRoot*> roots = SceneGraphTest::AvatarRoots();
+    ASSERT_EQ(roots.size(), 1u);
+    const AvatarRoot& loaded = *roots[0];
+    EXPECT_EQ(QFileInfo(loaded.GetModelPath()).fileName(), QStringLiteral("body.obj"));
+    EXPECT_TRUE(QFileInfo::exists(QFileInfo(loaded.GetModelPath()).dir().filePath(QStringLiteral("body.mtl"))));
+    EXPECT_EQ(loaded.GetAvatarId(), QStringLiteral("A7"));
+    EXPECT_FALSE(loaded.useOldPose);
+    EXPECT_FALSE(loaded.exportObj);
+    EXPECT_FLOAT_EQ(loaded.GetScale(), 10.0f);
+    EXPECT_TRUE(loaded.IsAutoScale());
+    EXPECT_EQ(loaded.GetXAxis(), 2);
+    EXPECT_EQ(loaded.GetYAxis(), 0);
+    EXPECT_EQ(loaded.GetZAxis(), 1);
+    EXPECT_TRUE(loaded.IsInvertX());
+    EXPECT_FALSE(loaded.IsInvertY());
+    EXPECT_TRUE(loaded.IsInvertZ());
+    AvatarRoot& mutableLoaded = *roots[0];
+    EXPECT_FLOAT_EQ(mutableLoaded.GetSkinOffset(), 3.0f);
+    EXPECT_FLOAT_EQ(mutableLoaded.GetStaticFriction(), 0.8f);
+    EXPECT_FLOAT_EQ(mutableLoaded.GetKineticFriction(), 0.05f);
+    EXPECT_EQ(QFileInfo(loaded.GetHairPath()).fileName(), QStringLiteral("long_hair.zacs"));
+    // The pose is always written, named after the avatar file; the avatar had no size or measures.
+    EXPECT_EQ(RecordName(Library::CurrentFile::Pose), QStringLiteral("Saved.pos"));
+    EXPECT_EQ(RecordName(Library::CurrentFile::AvatarSize), QStringLiteral("NULL"));
+    EXPECT_EQ(RecordName(Library::CurrentFile::Measures), QStringLiteral("NULL"));
+}
+
+TEST_F(AvatarFileWriting, ASaveThatCannotBeWrittenSaysSoAndLeavesTheOldFile)
+{
+    const QString body = Put(QStringLiteral("body.obj"), "v 0 0 0\nv 100 0 0\nv 100 200 0\nf 1 2 3\n");
+    ASSERT_TRUE(scene.ImportAvatar(body, 1.0f, false, 0, 1, 2, false, false, false, 0.f, 0.f, 0.f, false, QString(),
+                                   true, true));
+    AvatarRoot* root = Avatar::Instance().GetCurrentAvatarRoot();
+    ASSERT_NE(root, nullptr);
+
+    VeliraTest::RecordingMessageBoxService boxes;
+    EXPECT_FALSE(SaveAvatarFile(folder.filePath(QStringLiteral("no/such/folder/a.avt")), root, true));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("Failed to save AVT file."));
+
+    // A member that is gone fails the packing before the old file is touched.
+    const QString old = Put(QStringLiteral("old.avt"), "old");
+    AvatarMetaFile meta;
+    EXPECT_FALSE(PackAvatarFile(old, meta, {folder.filePath(QStringLiteral("gone.pos"))}));
+    EXPECT_FALSE(PackAvatarFile(old, meta, {Put(QStringLiteral("a|b.pos"), "x")}));
+    QFile file(old);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("old"));
+}

@@ -1,0 +1,203 @@
+// The program's own avatars, as the program loads them: each avatar file of the asset folder builds
+// a skinned body standing on the ground, a cloth dropped on it comes to rest on it, and the avatar
+// saved again loads back the same.
+#include "engine/avatar/Avatar.h"
+#include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/SkinController.h"
+#include "engine/cloth/ClothController.h"
+#include "engine/cloth/ClothGarmentTestSupport.h"
+#include "engine/core/Services.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
+#include "engine/project/AvatarFileWriter.h"
+#include "engine/project/WindowlessScene.h"
+#include "engine/scene/Transformer3D.h"
+#include "engine/wiring/EngineWiring.h"
+
+#include "support/BodyDepth.h"
+#include "support/RecordingMessageBoxService.h"
+#include "support/TestData.h"
+
+#include <QtCore/QScopeGuard>
+#include <QtCore/QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <vector>
+
+using namespace Velira;
+using namespace ClothGarmentTest;
+
+namespace {
+
+constexpr Library::CurrentFile kRecords[] = {
+    Library::CurrentFile::Avatar,
+    Library::CurrentFile::AvatarModelMesh,
+    Library::CurrentFile::AvatarSize,
+    Library::CurrentFile::Pose,
+    Library::CurrentFile::ArrangementVolumes,
+    Library::CurrentFile::ArrangementPoints,
+    Library::CurrentFile::HairAccessory,
+    Library::CurrentFile::LeftShoeAccessory,
+    Library::CurrentFile::RightShoeAccessory,
+    Library::CurrentFile::Measures,
+    Library::CurrentFile::AvatarTapes,
+};
+
+// Forgets the last-loaded files, so that loading reads every member again.
+void ForgetRecords()
+{
+    for (Library::CurrentFile kind : kRecords)
+        Library::GetCurrentFile(kind).SetFile(QStringLiteral("NULL"));
+}
+
+// Takes the avatars out of the scene and forgets their files.
+void RemoveAvatars(SceneGraphTest::WindowlessScene& scene)
+{
+    for (AvatarRoot* root : SceneGraphTest::AvatarRoots())
+        scene.DeleteAvatar(root);
+    Avatar::Instance().ResetAvatar();
+    ForgetRecords();
+}
+
+struct Bounds
+{
+    vec3 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    vec3 high{-std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
+              -std::numeric_limits<float>::max()};
+    void Add(const vec3& p)
+    {
+        low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
+    }
+};
+
+Bounds BoundsOf(const SkinController& skin)
+{
+    Bounds bounds;
+    for (uint32_t v = 0; v < skin.vertexCount; ++v)
+        bounds.Add(skin.positions[v]);
+    return bounds;
+}
+
+// A piece put into the wired editor; taken out again, with the cloth, when the test ends.
+struct EditorPiece
+{
+    explicit EditorPiece(PatternEditor& editor, std::unique_ptr<Pattern> made) : editor(editor), piece(std::move(made))
+    {
+        piece->SetFabric(&fabric);
+        ++piece->referCount;
+        editor.patterns.push_back(piece.get());
+    }
+    EditorPiece(const EditorPiece&) = delete;
+    EditorPiece& operator=(const EditorPiece&) = delete;
+    ~EditorPiece()
+    {
+        editor.RemoveGarmentUndoRecords();
+        Library::RemoveClothController(Library::GetClothController());
+        editor.patterns.clear();
+        --piece->referCount;
+    }
+
+    PatternEditor& editor;
+    Fabric fabric;
+    std::unique_ptr<Pattern> piece;
+};
+
+AvatarRoot* LoadedRoot(SceneGraphTest::WindowlessScene& scene, const QString& path)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    if (!scene.LoadAvatar(path, false))
+        return nullptr;
+    EXPECT_TRUE(boxes.shown.empty()) << qPrintable(boxes.shown.front().request.text);
+    return Avatar::Instance().GetCurrentAvatarRoot();
+}
+
+} // namespace
+
+TEST(ShippedAvatars, EachStandsOnTheGroundHoldsADroppedClothAndSavesBackTheSame)
+{
+    PatternEditor* editor = GetWiredPatternEditor();
+    ASSERT_NE(editor, nullptr);
+    for (const char* name : {"Female_A_V0_2_2", "Female_B_V0_2_7", "Male_A_V0_1_8", "Male_B_V0_1_6", "Kid_A_V0_1_3"}) {
+        SCOPED_TRACE(name);
+        const QString path = VeliraTest::programDataFile(QStringLiteral("Avatar/Body/%1.avt").arg(QLatin1String(name)));
+        ASSERT_FALSE(path.isEmpty()) << "the asset folder lacks the avatar";
+        SceneGraphTest::WindowlessScene scene;
+        const auto forget = qScopeGuard([&scene] { RemoveAvatars(scene); });
+
+        AvatarRoot* root = LoadedRoot(scene, path);
+        ASSERT_NE(root, nullptr);
+        ASSERT_NE(root->mainSkinController, nullptr);
+        SkinController& skin = *root->mainSkinController;
+        // As the 3D view does before it draws the body or steps the cloth.
+        skin.UpdateSkinning(true);
+        ASSERT_TRUE(skin.skinReady);
+        ASSERT_EQ(skin.vertexNormals.size(), std::size_t(skin.vertexCount));
+        EXPECT_EQ(skin.GetJointCount(), 31u);
+        for (const Transformer3D* joint : skin.jointNodes)
+            EXPECT_NE(joint, nullptr);
+        const Bounds body = BoundsOf(skin);
+        const float height = body.high.y - body.low.y;
+        EXPECT_NEAR(body.low.y, 0.f, 1.f) << "the feet stand on the ground";
+        EXPECT_GT(height, 1100.f);
+        EXPECT_LT(height, 1900.f);
+
+        // A 300 mm square held flat 20 mm over the top of the head falls onto it and stays there.
+        std::vector<Mesh*> bodies;
+        scene.CollectCollisionMeshes(bodies);
+        ASSERT_EQ(bodies.size(), 2u) << "the ground and the avatar's body";
+        vec3 top = skin.positions[0];
+        for (uint32_t v = 0; v < skin.vertexCount; ++v)
+            if (skin.positions[v].y > top.y)
+                top = skin.positions[v];
+        const int columns = 11;
+        const float side = 300.f, drop = top.y + 20.f;
+        EditorPiece square(*editor, GridPiece(columns, columns, side, side, {}, [&](int c, int r) {
+            return vec3(top.x - side / 2 + side * float(c) / (columns - 1), drop,
+                        top.z - side / 2 + side * float(r) / (columns - 1));
+        }));
+        ClothController* cloth = scene.BuildGarmentCloth(*Services::Get<IPatternEditorLink>(), bodies, true);
+        ASSERT_NE(cloth, nullptr);
+        cloth->ResetSimulation();
+        cloth->SetUpSimulation();
+        ASSERT_TRUE(cloth->IsSolverReady());
+        cloth->SetSimulating(true);
+        // The ticks of the running simulation: the skins, then the cloth against them.
+        for (int k = 0; k < 150; ++k) {
+            bool ended = false;
+            Library::StepSimulation(1, 0.01f, 0, ended);
+        }
+        float lowest = std::numeric_limits<float>::max(), highest = -lowest;
+        for (const vec3& x : cloth->positions) {
+            ASSERT_TRUE(std::isfinite(x.x) && std::isfinite(x.y) && std::isfinite(x.z));
+            lowest = std::min(lowest, x.y);
+            highest = std::max(highest, x.y);
+        }
+        EXPECT_LT(highest, drop) << "the cloth fell";
+        EXPECT_LT(lowest, top.y - 30.f) << "and hangs down over the head";
+        EXPECT_GT(lowest, top.y - 0.5f * height) << "caught by the head and shoulders";
+        EXPECT_LE(VeliraTest::DeepestInsideBody(cloth->positions, skin), 2.f * cloth->vertexInfo[0].thickness);
+
+        // Saved again and reloaded: the same body, joints and properties.
+        const std::vector<QString> joints = skin.jointNames;
+        const uint32_t vertices = skin.vertexCount;
+        const float offset = root->GetSkinOffset();
+        QTemporaryDir folder;
+        const QString saved = folder.filePath(QStringLiteral("again.avt"));
+        ASSERT_TRUE(SaveAvatarFile(saved, root, true));
+        ForgetRecords();
+        AvatarRoot* again = LoadedRoot(scene, saved);
+        ASSERT_NE(again, nullptr);
+        ASSERT_NE(again->mainSkinController, nullptr);
+        EXPECT_EQ(again->GetAvatarId(), QLatin1String(name));
+        EXPECT_EQ(again->mainSkinController->vertexCount, vertices);
+        EXPECT_EQ(again->mainSkinController->jointNames, joints);
+        EXPECT_FLOAT_EQ(again->GetSkinOffset(), offset);
+        const Bounds reloaded = BoundsOf(*again->mainSkinController);
+        EXPECT_NEAR(reloaded.high.y, body.high.y, 0.01f);
+        EXPECT_NEAR(reloaded.low.x, body.low.x, 0.01f);
+    }
+}
