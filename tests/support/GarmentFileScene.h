@@ -47,7 +47,9 @@ public:
     ~GarmentFileScene()
     {
         ClearGarment();
-        Velira::PatternEditor::MakeCurrent(nullptr);
+        // The editor that was current before this scene's is current again (the wired one in the
+        // wired tests, which the tests after this one use).
+        Velira::PatternEditor::MakeCurrent(previousEditor);
         Velira::Library::SetTopStitchStyleList(previousStyles);
         Velira::Library::ReleaseButtonStyles();
     }
@@ -247,6 +249,8 @@ public:
     }
 
     Velira::TopStitchStylePropertyLibrary* previousStyles;
+    // Taken before the scene's own editor makes itself current.
+    Velira::PatternEditor* previousEditor = Velira::Library::GetPatternEditor();
     Velira::ElementPointerLibrary<Velira::TopStitchStyleProperty> styleStore{true};
     Velira::TopStitchStylePropertyLibrary styles;
     Velira::PatternEditor editor;

@@ -23,6 +23,8 @@
 #include "engine/pattern/piece/PatternList.h"
 #include "engine/pattern/shape/Transformer2D.h"
 #include "engine/scene/Transformer3D.h"
+#include "engine/seam/SeamLinePair.h"
+#include "engine/undo/editing/UnReSetParameter.h"
 
 #include <QtCore/QFileInfo>
 
@@ -243,6 +245,39 @@ void PatternEditor::RefreshAllStitchLines(bool /*force*/)
         if (pair != nullptr)
             pair->RebuildStitches();
     }
+}
+
+void PatternEditor::UpdateButtonFastening()
+{
+    for (Pattern* pattern : patterns) {
+        if (pattern == nullptr)
+            continue;
+        if (auto* button = dynamic_cast<ButtonHead*>(pattern))
+            button->fastened = false;
+        for (FabricShape2D* graphic : pattern->PrintTextures) {
+            if (auto* hole = dynamic_cast<ButtonHole*>(graphic))
+                hole->fastened = false;
+        }
+    }
+    for (ButtonArbiter* arbiter : buttonArbiters) {
+        if (arbiter == nullptr)
+            continue;
+        if (arbiter->head != nullptr)
+            arbiter->head->fastened = true;
+        if (arbiter->hole != nullptr)
+            arbiter->hole->fastened = true;
+    }
+}
+
+void PatternEditor::RecordSeamFoldValues(const std::vector<SeamLinePair*>& pairs, const std::vector<float>& oldValues)
+{
+    if (pairs.empty() || pairs.size() != oldValues.size() ||
+        std::find(pairs.begin(), pairs.end(), nullptr) != pairs.end())
+        return;
+    // The values reach the solver through the setter: nothing is rebuilt.
+    PushBackUndoStack(std::make_unique<UnReSetParameter<SeamLinePair, float>>(
+        this, pairs, oldValues, [](const SeamLinePair& pair) { return pair.foldValue; },
+        [](SeamLinePair& pair, float value) { pair.SetFoldValue(value); }, 0));
 }
 
 void PatternEditor::SwapClothItems(ClothItems& items)

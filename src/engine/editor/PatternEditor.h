@@ -161,6 +161,9 @@ public:
     // the cloth be made again from the patterns at the next step.
     bool RebuildCloth(int level, bool full) override;
     void RefreshAllStitchLines(bool force) override;
+    void UpdateButtonFastening() override;
+    // The fold values the cloth gave the pairs are one property step over the pairs.
+    void RecordSeamFoldValues(const std::vector<SeamLinePair*>& pairs, const std::vector<float>& oldValues) override;
     void SwapClothItems(ClothItems& items) override;
     void AddSeamTaping(Shape2D* shape, Line* line) override { SetSeamTaping(shape, line, true); }
     void RemoveSeamTaping(Shape2D* shape, Line* line) override { SetSeamTaping(shape, line, false); }

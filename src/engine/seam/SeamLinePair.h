@@ -98,6 +98,9 @@ public:
     quint32 solverEntryCount = 0;
     // Sewn in the current simulation.
     bool engaged = false;
+    // The fold has been settled by the simulation's folding steps; cleared when it must settle
+    // again (the pieces were placed anew).
+    bool foldSettled = false;
     // Solver elements of the seam, rebased by the cloth controller when it rebuilds.
     std::vector<qint32> solverElementIndices;
     // Overlaps another seam or its lines cannot be matched: never valid.

@@ -11,6 +11,7 @@
 #include "engine/undo/UnReChangeAvatarTape.h"
 #include "engine/undo/UnReChangeClothShape.h"
 #include "engine/undo/UnReChangeMeasure.h"
+#include "engine/undo/UnReChangePinList.h"
 #include "engine/undo/UnReFunctionAvatar.h"
 #include "engine/undo/UnReFunctionCloth.h"
 #include "engine/undo/UnReShowHideMeasure.h"
@@ -228,6 +229,27 @@ MainFrameBase* Editor2D::GetMainFrame() const
 void Editor2D::RecordClothShape(ClothController& cloth, int kind)
 {
     PushBackUndoStack(std::make_unique<UnReChangeClothShape>(this, cloth.patterns, cloth.seamLinePairs, kind));
+}
+
+bool Editor2D::RecordPinListChange(ClothController& /*cloth*/, ClothPinListChange&& change)
+{
+    PushBackUndoStack(std::make_unique<UnReChangePinList>(this, std::move(change)));
+    return true;
+}
+
+void Editor2D::RecordReleaseAllPins(ClothController& /*cloth*/, ClothPinListChange&& change)
+{
+    PushBackUndoStack(std::make_unique<UnReReleaseAllPins>(this, std::move(change)));
+}
+
+void Editor2D::RecordAttachPins(ClothController& /*cloth*/, ClothPinAttachment&& attached)
+{
+    PushBackUndoStack(std::make_unique<UnReAttachPins>(this, std::move(attached)));
+}
+
+void Editor2D::RecordDetachPins(ClothController& /*cloth*/, ClothPinAttachment&& detached)
+{
+    PushBackUndoStack(std::make_unique<UnReDetachPins>(this, std::move(detached)));
 }
 
 void Editor2D::RecordMeasureChange(MeasureListChange change)

@@ -84,6 +84,9 @@ public:
     // Exchanges the editor's item lists (patterns, seam-line pairs, pipings, bastings, sub-layers,
     // button pairs) with items; nothing is created or deleted.
     virtual void SwapClothItems(ClothItems& /*items*/) {}
+    // Appends the editor's item lists to items (the same pointers; no reference taken); nothing for
+    // editors without a garment.
+    virtual void CollectClothItems(ClothItems& /*items*/) const {}
     // The editor's seam-line pairs (none for editors without a garment).
     virtual SeamLinePairList* GetSeamLinePairs() { return nullptr; }
     // Seam taping on and off for an outline line of the shape and the line of the same index of
@@ -92,10 +95,18 @@ public:
     virtual void RemoveSeamTaping(Shape2D* /*shape*/, Line* /*line*/) {}
     // Regenerates every topstitch line and seam-line stitch of the editor.
     virtual void RefreshAllStitchLines(bool /*force*/) {}
+    // Sets the fastened flag of the buttons and buttonholes on the editor's pieces from its button
+    // arbiters: exactly the members of an arbiter are fastened.
+    virtual void UpdateButtonFastening() {}
     // ---------------------------------------------------------------------------------------
 
     // ---- The slots of the modules below ---------------------------------------------------------
     void RecordClothShape(ClothController& cloth, int kind) override;
+    // The pin commands' steps; the stack takes over the pins a command made.
+    bool RecordPinListChange(ClothController& cloth, ClothPinListChange&& change) override;
+    void RecordReleaseAllPins(ClothController& cloth, ClothPinListChange&& change) override;
+    void RecordAttachPins(ClothController& cloth, ClothPinAttachment&& attached) override;
+    void RecordDetachPins(ClothController& cloth, ClothPinAttachment&& detached) override;
     void RecordMeasureChange(MeasureListChange change) override;
     void RecordAvatarTapeChange(MeasureListChange change) override;
     void RecordShowHideMeasures(const std::vector<Measure*>& changed) override;

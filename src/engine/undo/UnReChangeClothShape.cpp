@@ -3,6 +3,7 @@
 #include "engine/cloth/ClothController.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/seam/SeamLinePair.h"
 #include "engine/undo/Editor2D.h"
 
 namespace Velira {
@@ -14,6 +15,8 @@ UnReChangeClothShape::UnReChangeClothShape(Editor2D* editor, const PatternList& 
 {
     m_Patterns.owning = false;
     m_FullSync = kind != 0;
+    for (const SeamLinePair* pair : m_SeamLinePairs)
+        m_FoldSettled.push_back(pair != nullptr && pair->foldSettled);
 }
 
 UnReChangeClothShape::Shape UnReChangeClothShape::Take(const PatternList& patterns)
@@ -38,6 +41,14 @@ bool UnReChangeClothShape::Exchange(Editor2D* editor)
         const Pattern* pattern = m_Patterns[i];
         if (pattern != nullptr && pattern->GetVertexCount() != m_Shape.vertexCounts[i])
             return false;
+    }
+    for (std::size_t i = 0; i < m_SeamLinePairs.size() && i < m_FoldSettled.size(); ++i) {
+        SeamLinePair* pair = m_SeamLinePairs[i];
+        if (pair == nullptr)
+            continue;
+        const bool live = pair->foldSettled;
+        pair->foldSettled = m_FoldSettled[i];
+        m_FoldSettled[i] = live;
     }
     Shape now = Take(m_Patterns);
     const std::vector<Pattern*> list(m_Patterns.begin(), m_Patterns.end());

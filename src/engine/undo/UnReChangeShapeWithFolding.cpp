@@ -1,6 +1,7 @@
 #include "engine/undo/UnReChangeShapeWithFolding.h"
 
 #include "engine/cloth/ClothController.h"
+#include "engine/cloth/trim/ButtonHead.h"
 #include "engine/core/Assert.h"
 #include "engine/core/ElementType.h"
 #include "engine/core/MainFrameBase.h"
@@ -18,7 +19,13 @@ UnReChangeShapeWithFolding::UnReChangeShapeWithFolding(Editor2D* editor, const P
                                                        SeamLinePair* pair, Pattern* pattern, int foldAngle)
     : UnReChangeClothShape(editor, patterns, seamLinePairs, 0), m_Shape(shape), m_SeamLinePair(pair),
       m_FoldAngle(foldAngle), m_Pattern(pattern)
-{}
+{
+    for (Pattern* candidate : m_Patterns) {
+        const auto* button = dynamic_cast<const ButtonHead*>(candidate);
+        if (button != nullptr && m_Pattern != nullptr && button->GetButtonHostPattern() == m_Pattern)
+            m_ButtonMatrices.push_back(button->PlacementMatrix);
+    }
+}
 
 int UnReChangeShapeWithFolding::AngleOf(float foldValue)
 {
@@ -71,6 +78,15 @@ void UnReChangeShapeWithFolding::OnAfterChange(Editor2D* editor, bool undo)
         PatternList folded;
         folded.push_back(m_Pattern);
         cloth->UpdateButtonsOnPatterns(folded);
+        return;
+    }
+    std::size_t next = 0;
+    for (Pattern* candidate : m_Patterns) {
+        auto* button = dynamic_cast<ButtonHead*>(candidate);
+        if (button == nullptr || button->GetButtonHostPattern() != m_Pattern || next >= m_ButtonMatrices.size())
+            continue;
+        button->PlacementMatrix = m_ButtonMatrices[next++];
+        button->TransformStyleVertices();
     }
 }
 

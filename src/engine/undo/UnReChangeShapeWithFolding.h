@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/core/math/Matrix.h"
 #include "engine/undo/UnReChangeClothShape.h"
+
+#include <vector>
 
 namespace Velira {
 
@@ -31,6 +34,9 @@ public:
     SeamLinePair* m_SeamLinePair = nullptr;
     int m_FoldAngle = 180;
     Pattern* m_Pattern = nullptr;
+    // The placements, when the record was made, of the buttons sitting on m_Pattern, in the order
+    // of the patterns; undo puts the buttons back there.
+    std::vector<Matrix4> m_ButtonMatrices;
 };
 
 } // namespace Velira

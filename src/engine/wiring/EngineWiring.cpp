@@ -13,6 +13,7 @@
 #include "engine/material/graphic/PatternGraphicItems.h"
 #include "engine/project/ColladaBodyModel.h"
 #include "engine/seam/SeamLinePairServices.h"
+#include "engine/undo/ClothArrangementPlacement.h"
 #include "engine/view/PatternHost.h"
 
 #include <memory>
@@ -26,6 +27,8 @@ namespace {
 struct WiredObjects
 {
     std::unique_ptr<PatternEditor> patternEditor;
+    // Records on the pattern editor: goes before it.
+    std::unique_ptr<ClothArrangementPlacement> arrangementPlacement;
 };
 
 WiredObjects* wired = nullptr;
@@ -79,13 +82,17 @@ void WireEditors(WiredObjects& objects)
     objects.patternEditor = std::make_unique<PatternEditor>();
 }
 
-void WireUndoStack(PatternEditor& editor)
+void WireUndoStack(WiredObjects& objects)
 {
+    PatternEditor& editor = *objects.patternEditor;
     // Fabric commands, the cloth controller's shape records and the avatar's measure lists record
     // on the pattern editor's stack; the editor empties these slots when it goes.
     Services::Set<IFabricUndoStack>(&editor);
     Services::Set<IClothShapeUndo>(&editor);
     Services::Set<IAvatarMeasureUndo>(&editor);
+    // Picking an arrangement point lays the selected pieces on it as one step on the same stack.
+    objects.arrangementPlacement = std::make_unique<ClothArrangementPlacement>(&editor);
+    Services::Set<ArrangementPlacement>(objects.arrangementPlacement.get());
 }
 
 } // namespace
@@ -99,7 +106,7 @@ void WireEngine()
     WireViewHosts();
     static WiredObjects objects;
     WireEditors(objects);
-    WireUndoStack(*objects.patternEditor);
+    WireUndoStack(objects);
     wired = &objects;
 }
 

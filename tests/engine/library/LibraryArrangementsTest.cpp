@@ -38,6 +38,11 @@ struct LibraryArrangements : LibraryFixture
     {
         undo.steps.clear();
         Library::ReleaseArrangements();
+        // Saving and loading named the test's files as the current ones: the program's records go
+        // back to what they were at start-up, for the tests after these.
+        const Library::State fresh;
+        for (const auto kind : {Library::CurrentFile::ArrangementVolumes, Library::CurrentFile::ArrangementPoints})
+            Library::GetCurrentFile(kind) = fresh.currentFiles[std::size_t(kind)];
     }
 
     QString Path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }

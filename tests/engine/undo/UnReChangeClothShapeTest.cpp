@@ -1,10 +1,12 @@
 #include "../cloth/ClothGarmentTestSupport.h"
 
+#include "engine/undo/ClothArrangementPlacement.h"
 #include "engine/undo/UnReChangeClothShape.h"
 #include "engine/undo/UnReChangeShapeWithFolding.h"
 #include "engine/undo/UnReSetArrangementPoint.h"
 #include "engine/undo/UnReTranslation.h"
 
+#include "engine/cloth/trim/ButtonHead.h"
 #include "engine/core/ElementType.h"
 #include "engine/seam/SeamLinePair.h"
 
@@ -154,4 +156,97 @@ TEST(UnReFlipNormal, UndoAndRedoFlipTheListedPatternsAgain)
     EXPECT_EQ(record.MarkShapesModified(), 5);
     EXPECT_EQ(a.m_ModificationLevel, 5);
     EXPECT_EQ(b.m_ModificationLevel, 0);
+}
+
+// The seams' fold-settled flags are part of the cloth shape: undo and redo exchange them with the
+// live ones, pair by pair.
+TEST(UnReChangeClothShape, TheSeamsFoldSettledFlagsAreExchanged)
+{
+    Garment garment;
+    Pattern& a = garment.Add(GridPiece(3, 3, 20.f, 20.f));
+    Pattern& b = garment.Add(GridPiece(3, 3, 20.f, 20.f, {20.f, 0.f}));
+    Pattern& c = garment.Add(GridPiece(3, 3, 20.f, 20.f, {-20.f, 0.f}));
+    SeamLinePair& ab = garment.Sew(Seam(a, SidePoints(a, 1, false), b, SidePoints(b, 3, true)));
+    SeamLinePair& ca = garment.Sew(Seam(c, SidePoints(c, 1, false), a, SidePoints(a, 3, true)));
+    ClothController& cloth = garment.Build({}, false);
+    ab.foldSettled = true;
+    ca.foldSettled = false;
+    UnReChangeClothShape record(nullptr, cloth.patterns, cloth.seamLinePairs, 0);
+    ab.foldSettled = false;
+    ca.foldSettled = true;
+
+    record.Undo(nullptr);
+    EXPECT_TRUE(ab.foldSettled);
+    EXPECT_FALSE(ca.foldSettled);
+    record.Redo(nullptr);
+    EXPECT_FALSE(ab.foldSettled);
+    EXPECT_TRUE(ca.foldSettled);
+}
+
+// Placing the selected pieces anew unsettles the folds of the seams that touch one of them, and
+// only those; the simulation state goes with them.
+TEST(ClothArrangementPlacement, TheSeamsOfTheSelectedPiecesMustSettleAgain)
+{
+    Garment garment;
+    Pattern& a = garment.Add(GridPiece(3, 3, 20.f, 20.f));
+    Pattern& b = garment.Add(GridPiece(3, 3, 20.f, 20.f, {20.f, 0.f}));
+    Pattern& c = garment.Add(GridPiece(3, 3, 20.f, 20.f, {40.f, 0.f}));
+    SeamLinePair& ab = garment.Sew(Seam(a, SidePoints(a, 1, false), b, SidePoints(b, 3, true)));
+    SeamLinePair& bc = garment.Sew(Seam(b, SidePoints(b, 1, false), c, SidePoints(c, 3, true)));
+    ClothController& cloth = garment.Build();
+    cloth.SetUpSimulation();
+    ASSERT_TRUE(cloth.IsSolverReady());
+    ab.foldSettled = true;
+    bc.foldSettled = true;
+
+    // Nothing selected: nothing is reset and the solver stays.
+    ClothArrangementPlacement::ResetSeamPairsOfSelectedPatterns(cloth);
+    EXPECT_TRUE(ab.foldSettled);
+    EXPECT_TRUE(cloth.IsSolverReady());
+
+    a.Select();
+    ClothArrangementPlacement::ResetSeamPairsOfSelectedPatterns(cloth);
+    EXPECT_FALSE(ab.foldSettled);
+    EXPECT_TRUE(bc.foldSettled);
+    EXPECT_FALSE(cloth.IsSolverReady());
+    a.Deselect();
+}
+
+namespace {
+
+class TestButton : public ButtonHead
+{
+public:
+    void DrawWithMesh(IndexedMesh* /*mesh*/) override {}
+};
+
+} // namespace
+
+// Undoing a fold puts the buttons on the folded piece back where they were when the fold began;
+// a button on another piece is left alone.
+TEST(UnReChangeShapeWithFolding, UndoPutsTheButtonsOnTheFoldedPieceBack)
+{
+    Garment garment;
+    Pattern& piece = garment.Add(GridPiece(3, 3, 20.f, 20.f));
+    Pattern& other = garment.Add(GridPiece(3, 3, 20.f, 20.f, {30.f, 0.f}));
+    ClothController& cloth = garment.Build({}, false);
+    TestButton onPiece;
+    onPiece.placements.push_back({true, false, &piece});
+    onPiece.PlacementMatrix = Matrix4::Translation({1.f, 0.f, 0.f});
+    TestButton onOther;
+    onOther.placements.push_back({true, false, &other});
+    onOther.PlacementMatrix = Matrix4::Translation({2.f, 0.f, 0.f});
+    PatternList patterns(cloth.patterns);
+    patterns.push_back(&onOther);
+    patterns.push_back(&onPiece);
+    SeamLinePair pair;
+    UnReChangeShapeWithFolding record(nullptr, patterns, cloth.seamLinePairs, nullptr, &pair, &piece, 120);
+    ASSERT_EQ(record.m_ButtonMatrices.size(), 1u);
+    // The fold carries both buttons along.
+    onPiece.PlacementMatrix = Matrix4::Translation({1.f, 5.f, 0.f});
+    onOther.PlacementMatrix = Matrix4::Translation({2.f, 5.f, 0.f});
+
+    record.OnAfterChange(nullptr, true);
+    EXPECT_EQ(onPiece.PlacementMatrix, Matrix4::Translation({1.f, 0.f, 0.f}));
+    EXPECT_EQ(onOther.PlacementMatrix, Matrix4::Translation({2.f, 5.f, 0.f}));
 }

@@ -23,7 +23,6 @@ const std::map<std::string, std::string> kWaitingSlots = {
     {"ViewCameraSwitch", "the 3D window, which makes the 3D view (window widgets)"},
     {"ISeamLineChooser", "the 2D window's choice menu (window widgets)"},
     {"IViewToolPicking", "the 3D view's tools (window tools)"},
-    {"ArrangementPlacement", "placing pieces on arrangement points (undo and redo)"},
 };
 
 // Slots the user interface's own wiring fills (WireUi, tested with the user interface).

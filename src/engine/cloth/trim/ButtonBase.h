@@ -54,6 +54,12 @@ public:
 
     // One record per placement point, in order.
     std::vector<ButtonPlacement> placements;
+    // Held in a buttonhole: a button arbiter of the garment pairs it (the editor sets it again from
+    // its arbiters after an edit).
+    bool fastened = false;
+    // Whether undoing or redoing an edit that changed the fastening puts the button back where
+    // the edit found it; true when made.
+    bool followsFasteningUndo = true;
 
 protected:
     // Moves the item's reference from the style it holds to newStyle (either may be none).

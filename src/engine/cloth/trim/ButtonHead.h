@@ -34,6 +34,32 @@ public:
     // The piece of the first placement point: the button sits on it.
     Pattern* GetButtonHostPattern() const override { return placements.empty() ? nullptr : placements.front().pattern; }
 
+    // The head shape of the button's style; null when the style has none.
+    const Shape* StyleHead() const
+    {
+        const auto* headStyle = dynamic_cast<const ButtonHeadStyle*>(style);
+        return headStyle != nullptr && headStyle->headMesh != nullptr ? headStyle->headMesh->GetShape() : nullptr;
+    }
+
+    // The button's vertices become those of its style's head shape under the placement matrix;
+    // nothing without a style head.
+    void TransformStyleVertices()
+    {
+        const Shape* head = StyleHead();
+        const float* headPositions = head != nullptr ? head->GetPositionData() : nullptr;
+        if (headPositions == nullptr)
+            return;
+        const std::size_t count = head->GetVertexCount();
+        positions3D.resize(3 * count);
+        for (std::size_t v = 0; v < count; ++v) {
+            const vec3 p = PlacementMatrix.TransformPoint(
+                vec3(headPositions[3 * v], headPositions[3 * v + 1], headPositions[3 * v + 2]));
+            positions3D[3 * v] = p.x;
+            positions3D[3 * v + 1] = p.y;
+            positions3D[3 * v + 2] = p.z;
+        }
+    }
+
     // Draws the mesh's position list under the button's placement matrix when the button is shown.
     virtual void DrawWithMesh(IndexedMesh* mesh) = 0;
 
@@ -43,9 +69,7 @@ public:
     // equally near ones. Vertex -1 when the button has no vertices or its style no such head vertex.
     std::pair<qint32, qint32> FindNearestVertex(const std::pair<qint32, qint32>& key) const
     {
-        const auto* headStyle = dynamic_cast<const ButtonHeadStyle*>(style);
-        const Shape* head =
-            headStyle != nullptr && headStyle->headMesh != nullptr ? headStyle->headMesh->GetShape() : nullptr;
+        const Shape* head = StyleHead();
         const float* headPositions = head != nullptr ? head->GetPositionData() : nullptr;
         if (headPositions == nullptr || key.second < 0 || static_cast<quint32>(key.second) >= head->GetVertexCount())
             return {key.first, -1};
@@ -63,29 +87,6 @@ public:
             }
         }
         return {key.first, nearest};
-    }
-    // ---------------------------------------------------------------------------------------
-
-    // ---- The button's vertices from its style ---------------------------------------------------
-    // Every vertex of the style's head shape through the placement matrix becomes the button's
-    // vertex of the same index. Nothing without a head shape with positions.
-    void TransformStyleVertices()
-    {
-        const auto* headStyle = dynamic_cast<const ButtonHeadStyle*>(style);
-        const Shape* head =
-            headStyle != nullptr && headStyle->headMesh != nullptr ? headStyle->headMesh->GetShape() : nullptr;
-        const float* headPositions = head != nullptr ? head->GetPositionData() : nullptr;
-        if (headPositions == nullptr)
-            return;
-        const std::size_t count = head->GetVertexCount();
-        positions3D.resize(3 * count);
-        for (std::size_t i = 0; i < count; ++i) {
-            const vec3 p = PlacementMatrix.TransformPoint(
-                vec3(headPositions[3 * i], headPositions[3 * i + 1], headPositions[3 * i + 2]));
-            positions3D[3 * i] = p.x;
-            positions3D[3 * i + 1] = p.y;
-            positions3D[3 * i + 2] = p.z;
-        }
     }
     // ---------------------------------------------------------------------------------------
 

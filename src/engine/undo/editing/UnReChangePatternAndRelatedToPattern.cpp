@@ -2,6 +2,7 @@
 
 #include "engine/cloth/ClothController.h"
 #include "engine/cloth/trim/ButtonArbiter.h"
+#include "engine/cloth/trim/ButtonHead.h"
 #include "engine/cloth/trim/Piping.h"
 #include "engine/core/Assert.h"
 #include "engine/core/MainFrameBase.h"
@@ -149,7 +150,21 @@ UnReChangePatternAndRelatedToPattern::UnReChangePatternAndRelatedToPattern(
         frame->RefreshFabricList();
     if (MainFrameBase* application = Services::Get<MainFrameBase>())
         application->RefreshColorwayPanel();
+    if (editor != nullptr && editor->IsPatternEditor()) {
+        editor->UpdateButtonFastening();
+        if (const ButtonHead* button = FindChangedButton(editor, m_Items))
+            m_ButtonMatrix = button->PlacementMatrix;
+    }
     SetTakenOwnership(true);
+}
+
+ButtonHead* UnReChangePatternAndRelatedToPattern::FindChangedButton(Editor2D* editor, const ClothItems& kept)
+{
+    if (editor == nullptr)
+        return nullptr;
+    ClothItems live;
+    editor->CollectClothItems(live);
+    return kept.FindUnmatchedButtonArbiter(live);
 }
 
 UnReChangePatternAndRelatedToPattern::~UnReChangePatternAndRelatedToPattern()
@@ -231,6 +246,13 @@ void UnReChangePatternAndRelatedToPattern::RestoreBody(Editor2D* editor, bool un
     if (!undo) {
         m_LinkedPairs.LinkPairs();
         m_UnlinkedPairs.UnlinkPairs();
+    }
+    if (editor != nullptr && editor->IsPatternEditor())
+        editor->UpdateButtonFastening();
+    // The button whose fastening changed goes back where it was in the other state.
+    if (ButtonHead* button = FindChangedButton(editor, m_Items); button != nullptr && button->followsFasteningUndo) {
+        std::swap(button->PlacementMatrix, m_ButtonMatrix);
+        button->TransformStyleVertices();
     }
     SwapLists(Library::GetShownFabrics(), m_Fabrics);
     if (TopStitchStylePropertyLibrary* styles = Library::GetTopStitchStyleList())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/FabricLibrary.h"
+#include "engine/core/math/Matrix.h"
 #include "engine/core/selection/SelectedElement.h"
 #include "engine/garment/ClothItems.h"
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
@@ -76,8 +77,13 @@ public:
     TopStitchStylePropertyLibrary m_TopStitchStyles;
     TopStitchStylePropertyLibrary m_AddedTopStitchStyles;
     std::vector<ParametricLineForUndo> m_ParametricLines;
+    // The placement of the button whose fastening the edit changed, in the state that is not live;
+    // the identity when no fastening changed.
+    Matrix4 m_ButtonMatrix;
 
 private:
+    // The button whose fastening differs between the kept item lists and the editor's.
+    static ButtonHead* FindChangedButton(Editor2D* editor, const ClothItems& kept);
     void RestoreBody(Editor2D* editor, bool undo);
     // The taken points and lines of the shape snapshots are owned by their lists while done.
     void SetTakenOwnership(bool owning);

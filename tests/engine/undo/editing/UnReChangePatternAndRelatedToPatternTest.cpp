@@ -3,6 +3,9 @@
 // deleted exactly once whether the record goes done or undone.
 #include "engine/undo/editing/UnReChangePatternAndRelatedToPattern.h"
 
+#include "engine/cloth/trim/ButtonArbiter.h"
+#include "engine/cloth/trim/ButtonHead.h"
+#include "engine/cloth/trim/ButtonHeadStyle.h"
 #include "engine/library/Library.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/ParametricLine.h"
@@ -12,6 +15,7 @@
 #include "engine/undo/Editor2D.h"
 
 #include "../../pattern/PatternTestSupport.h"
+#include "../../scene/shape/ShapeTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +39,11 @@ public:
     }
     bool IsPatternEditor() const override { return true; }
     void SwapClothItems(ClothItems& other) override { Velira::SwapClothItems(items, other); }
+    void CollectClothItems(ClothItems& out) const override
+    {
+        out.patterns.insert(out.patterns.end(), items.patterns.begin(), items.patterns.end());
+        out.buttonArbiters.insert(out.buttonArbiters.end(), items.buttonArbiters.begin(), items.buttonArbiters.end());
+    }
     ClothItems items;
 };
 
@@ -206,4 +215,88 @@ TEST(UnReChangePatternAndRelatedToPattern, SnapshotsAreExchangedWithTheLiveState
         EXPECT_EQ(line.startLine, third);
     }
     piece.InternalShapes.clear();
+}
+
+namespace {
+
+class TestButton : public ButtonHead
+{
+public:
+    void DrawWithMesh(IndexedMesh* /*mesh*/) override {}
+};
+
+// A button fastened into a buttonhole by an edit (the pair is new in the editor's items), with a
+// head of one vertex at (1, 0, 0).
+struct Fastening
+{
+    explicit Fastening(ItemEditor& editor) : arbiter(&button, nullptr)
+    {
+        ShapeTestSupport::AddPositionAndNormalSources(head, {1, 0, 0});
+        headShape.shape = &head;
+        style.headMesh = &headShape;
+        button.style = &style;
+        button.PlacementMatrix = Matrix4::Translation({0.f, 0.f, 5.f});
+        editor.items.buttonArbiters.push_back(&arbiter);
+        record = std::make_unique<UnReChangePatternAndRelatedToPattern>(
+            &editor, std::vector<UndoPatternAndShape>{}, std::vector<UndoShapePointLine>{},
+            std::make_unique<HierarchyDeposit>(&root), std::make_unique<HierarchyDeposit>(&root), SelectionList(),
+            SelectionList(), ClothItems(), ClothItems(), ClothItems(), Library::GetShownFabrics(), FabricLibrary(),
+            TopStitchStylePropertyLibrary(), TopStitchStylePropertyLibrary(), std::vector<ParametricLineForUndo>{},
+            Shape2DList(), DummyShape2DList(), PrintTextureList(), SymmetricPairList(), SymmetricPairList());
+        editor.items.buttonArbiters.clear();
+    }
+    ~Fastening() { button.style = nullptr; }
+    Transformer root;
+    Shape head;
+    MatShape headShape;
+    ButtonHeadStyle style;
+    TestButton button;
+    ButtonArbiter arbiter;
+    std::unique_ptr<UnReChangePatternAndRelatedToPattern> record;
+};
+
+} // namespace
+
+// The button whose fastening the edit changed keeps the placement it had when the record was made:
+// undo and redo exchange it with the live one and lay the button's vertices from its head again.
+TEST(UnReChangePatternAndRelatedToPattern, TheFastenedButtonGoesBackWhereItWas)
+{
+    ItemEditor editor;
+    Fastening fastening(editor);
+    EXPECT_EQ(fastening.record->m_ButtonMatrix, Matrix4::Translation({0.f, 0.f, 5.f}));
+    editor.items.buttonArbiters.push_back(&fastening.arbiter);
+    // The fastened button is pulled onto its buttonhole after the edit.
+    fastening.button.PlacementMatrix = Matrix4::Translation({0.f, 3.f, 0.f});
+
+    fastening.record->Undo(&editor);
+    EXPECT_TRUE(editor.items.buttonArbiters.empty());
+    EXPECT_EQ(fastening.button.PlacementMatrix, Matrix4::Translation({0.f, 0.f, 5.f}));
+    EXPECT_EQ(fastening.button.positions3D, (std::vector<float>{1.f, 0.f, 5.f}));
+    fastening.record->Redo(&editor);
+    EXPECT_EQ(fastening.button.PlacementMatrix, Matrix4::Translation({0.f, 3.f, 0.f}));
+    EXPECT_EQ(fastening.button.positions3D, (std::vector<float>{1.f, 3.f, 0.f}));
+
+    // A button that does not follow the fastening's undo stays where it is.
+    fastening.button.followsFasteningUndo = false;
+    fastening.record->Undo(&editor);
+    EXPECT_EQ(fastening.button.PlacementMatrix, Matrix4::Translation({0.f, 3.f, 0.f}));
+    fastening.record->Redo(&editor);
+}
+
+// An edit that changes no fastening keeps the identity and never moves a button.
+TEST(UnReChangePatternAndRelatedToPattern, AnEditWithoutAFasteningChangeMovesNoButton)
+{
+    ItemEditor editor;
+    TestButton button;
+    button.PlacementMatrix = Matrix4::Translation({2.f, 0.f, 0.f});
+    ButtonArbiter arbiter(&button, nullptr);
+    Deletion deletion(editor);
+    // The pair is in both states.
+    editor.items.buttonArbiters.push_back(&arbiter);
+    deletion.record->m_Items.buttonArbiters.push_back(&arbiter);
+    EXPECT_EQ(deletion.record->m_ButtonMatrix, Matrix4());
+    deletion.record->Undo(&editor);
+    deletion.record->Redo(&editor);
+    EXPECT_EQ(button.PlacementMatrix, Matrix4::Translation({2.f, 0.f, 0.f}));
+    editor.items.buttonArbiters.clear();
 }
