@@ -82,17 +82,17 @@ public:
     void ResetVertexStamps();
 
     void ResetEdgeStamps();
-    // Inside a parallel region, what ResetVertexStamps, ResetEdgeStamps or ResetContacts do for
-    // `records` (the vertices, edges or triangles), shared among the threads; ends in a barrier.
+    // Inside a run of the team, on its thread `thread`: what ResetVertexStamps, ResetEdgeStamps or
+    // ResetContacts do for `records` (the vertices, edges or triangles), shared among the threads;
+    // ends in a barrier.
     template <class Record>
-    void ResetStampsTogether(std::vector<Record>& records, size_t count)
+    void ResetStampsTogether(SolverTeam& team, int thread, std::vector<Record>& records, size_t count)
     {
-#pragma omp for schedule(static) nowait
-        for (int64_t i = 0; i < static_cast<int64_t>(records.size()); ++i)
-            records[i].stamp = -1;
-#pragma omp for schedule(static)
-        for (int64_t k = 0; k < static_cast<int64_t>(threadStamps.size()); ++k)
+        team.ForShare(thread, static_cast<int64_t>(records.size()), [&](int64_t i) { records[i].stamp = -1; });
+        team.ForShare(thread, static_cast<int64_t>(threadStamps.size()), [&](int64_t k) {
             std::fill_n(threadStamps[k].begin(), std::min(count, threadStamps[k].size()), -1);
+        });
+        team.Barrier();
     }
 
     // Thickness x 0.5 on the listed triangles and on their corners and edges.
