@@ -50,7 +50,7 @@ struct ThreadProximities
 // The collision-capable triangle mesh: a Mesh with the positions at the start of the step, one
 // record per vertex, edge and triangle, spatial hash grids over them and one stamp array per
 // thread for the parallel searches.
-class InteractiveMesh : public Mesh
+class InteractiveMesh : public Mesh, private VoxelFillTeam
 {
 public:
     InteractiveMesh();
@@ -255,6 +255,17 @@ protected:
         std::nth_element(sizes.begin(), middle, sizes.end());
         const float cap = 2.0f * *middle;
         return 2.0f * (mean > cap ? cap : mean);
+    }
+
+    // The grids fill on the threads of the parallel loops.
+    int FillThreads() override { return ParallelThreads(); }
+    void RunFill(int threads, const std::function<void(int)>& body) override { LoopTeam().Run(threads, body); }
+    void FillBarrier() override { LoopTeam().Barrier(); }
+    // The grid, lent the loop team for its fills.
+    Voxel& FillingGrid(Voxel& grid)
+    {
+        grid.fillTeam = this;
+        return grid;
     }
 
 private:

@@ -157,7 +157,7 @@ void InteractiveMesh::BuildIntersectionGrid()
         mask[e] =
             Length(positions[edgeInfo[e].vertices[1]] - positions[edgeInfo[e].vertices[0]]) >= D::kShortestGridEdge ? 1
                                                                                                                     : 0;
-    intersectionGrid.BuildFromEdges(static_cast<uint32_t>(edgeInfo.size()), edgeInfo.data(), mask.data());
+    FillingGrid(intersectionGrid).BuildFromEdges(static_cast<uint32_t>(edgeInfo.size()), edgeInfo.data(), mask.data());
 }
 
 void InteractiveMesh::FindIntersections(InteractiveMesh& other)

@@ -229,7 +229,7 @@ void InteractiveMesh::BuildProximityGrid()
     float mean = 0.0f;
     UpdateTriangleBoxes(ProximityDetail::kProximityMargin, mean);
     triangleGrid.cellSize = GridCellSize(triangleInfo, mean);
-    triangleGrid.BuildFromTriangles(static_cast<uint32_t>(triangleInfo.size()), triangleInfo.data());
+    FillingGrid(triangleGrid).BuildFromTriangles(static_cast<uint32_t>(triangleInfo.size()), triangleInfo.data());
 }
 
 void InteractiveMesh::BuildVertexGrid()
@@ -238,7 +238,7 @@ void InteractiveMesh::BuildVertexGrid()
     UpdateSweptTriangleBoxes(ProximityDetail::kSweptMargin, mean);
     vertexGrid.cellSize = GridCellSize(triangleInfo, mean);
     UpdateSweptVertexBoxes(ProximityDetail::kSweptMargin);
-    vertexGrid.BuildFromVertices(static_cast<uint32_t>(vertexInfo.size()), vertexInfo.data());
+    FillingGrid(vertexGrid).BuildFromVertices(static_cast<uint32_t>(vertexInfo.size()), vertexInfo.data());
 }
 
 void InteractiveMesh::BuildEdgeGrid()
@@ -254,7 +254,7 @@ void InteractiveMesh::BuildEdgeGrid()
             mask[e] = Length(d) >= ProximityDetail::kShortestGridEdge ? 1 : 0;
         }
     });
-    edgeGrid.BuildFromEdges(static_cast<uint32_t>(edgeInfo.size()), edgeInfo.data(), mask.data());
+    FillingGrid(edgeGrid).BuildFromEdges(static_cast<uint32_t>(edgeInfo.size()), edgeInfo.data(), mask.data());
 }
 
 // --- Proximity search ---

@@ -190,7 +190,8 @@ void SkinMesh::RebuildTriangleGrid()
                 value = 1;
         }
     }
-    vertexGrid.BuildFromActiveTriangles(triangleCount, triangleInfo.data(), masked ? triangleMask.data() : nullptr);
+    FillingGrid(vertexGrid)
+        .BuildFromActiveTriangles(triangleCount, triangleInfo.data(), masked ? triangleMask.data() : nullptr);
 }
 
 void SkinMesh::Advance(bool reset, float dt)
