@@ -110,8 +110,10 @@ void DeforTarvic::AssembleSystem(bool isotropic, bool withBending)
     // Contact springs of the last step are dropped; this step's join in the accumulation.
     workspace.dynamicSpringCount = workspace.baseDynamicSpringCount;
     AccumulateInternalForces(isotropic, withBending, implicitScale);
-    BuildMatrixStructure();
-    FillSystemMatrix();
+    times.matrixTime = StepKernels::Timed([this] {
+        BuildMatrixStructure();
+        FillSystemMatrix();
+    });
 }
 
 void DeforTarvic::AddSeamAndElasticSprings(bool isotropic, float implicitScale)

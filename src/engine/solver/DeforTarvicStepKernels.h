@@ -4,6 +4,7 @@
 #include "engine/solver/Block3.h"
 #include "engine/solver/ConstraintCode.h"
 
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -93,6 +94,15 @@ inline void SelectIndices(Mesh& mesh, uint32_t count, std::vector<uint8_t>& mark
         if (marks[i] != 0)
             selected.push_back(i);
     }
+}
+
+// Seconds that work() takes.
+template <class Work>
+inline double Timed(Work work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // Unit direction of e, or (1, 0, 0) when it is shorter than 1e-5; returns the length.
