@@ -75,8 +75,11 @@ void ReferenceScene(benchmark::State& state)
     const int steps = static_cast<int>(kSimulatedSeconds / DeforTarvicProperty().timeStep + 0.5);
     const double frames = kSimulatedSeconds * kFrameRate;
 
-    constexpr int kPhases = 6;
-    const char* names[kPhases] = {"contacts_ms", "assembly_ms", "solve_ms", "bodies_ms", "self_ms", "step_ms"};
+    // The phases of the step, then parts of them: the contact search's grid and search, the
+    // system matrix's layout and fill, the conjugate gradients and the self-collision searches.
+    constexpr int kPhases = 10;
+    const char* names[kPhases] = {"contacts_ms", "assembly_ms",        "solve_ms",  "bodies_ms", "self_ms",
+                                  "step_ms",     "contacts_search_ms", "matrix_ms", "cg_ms",     "self_search_ms"};
     double phase[kPhases] = {};
     uint64_t checksum = 0;
     uint32_t vertices = 0;
@@ -94,9 +97,11 @@ void ReferenceScene(benchmark::State& state)
             scene->Step();
             const SolverStepTimes& t = scene->cloth.times;
             const double lap[kPhases] = {
-                t.proximityTime, t.assemblyTime,
-                t.solveTime,     t.collisionTime,
-                t.finishTime,    t.proximityTime + t.assemblyTime + t.solveTime + t.collisionTime + t.finishTime};
+                t.proximityTime,       t.assemblyTime,
+                t.solveTime,           t.collisionTime,
+                t.finishTime,          t.proximityTime + t.assemblyTime + t.solveTime + t.collisionTime + t.finishTime,
+                t.proximitySearchTime, t.matrixTime,
+                t.cgTotalTime,         t.selfSearchTime};
             for (int p = 0; p < kPhases; ++p)
                 phase[p] += lap[p];
             teamSum += t.threads;

@@ -14,6 +14,8 @@
 
 namespace Velira {
 
+class SolverTeam;
+
 // The contacts of the cloth with the collision bodies, found afresh by every collision pass. In
 // every list the first record is the earliest contact.
 struct BodyContacts
@@ -49,6 +51,7 @@ struct ClothCollisionInput
     bool surfaceVertexAgainstCloth = false; // the body's vertices against cloth triangles
     bool alwaysNear = false;                // treat every cloth vertex as already near the body
     int threadCount = 0;                    // threads the body may use for the pass; 0: its own
+    SolverTeam* team = nullptr;             // the threads of the pass; none: the body's own
 };
 
 // A collision body that finds its own contacts with the cloth: the solver hands it the cloth's

@@ -3,8 +3,6 @@
 
 #include "engine/core/math/Matrix.h"
 
-#include <omp.h>
-
 #include <algorithm>
 #include <cassert>
 #include <cmath>
@@ -112,8 +110,10 @@ void DeforTarvic::AssembleSystem(bool isotropic, bool withBending)
     // Contact springs of the last step are dropped; this step's join in the accumulation.
     workspace.dynamicSpringCount = workspace.baseDynamicSpringCount;
     AccumulateInternalForces(isotropic, withBending, implicitScale);
-    BuildMatrixStructure();
-    FillSystemMatrix();
+    times.matrixTime = StepKernels::Timed([this] {
+        BuildMatrixStructure();
+        FillSystemMatrix();
+    });
 }
 
 void DeforTarvic::AddSeamAndElasticSprings(bool isotropic, float implicitScale)
@@ -125,7 +125,7 @@ void DeforTarvic::AddSeamAndElasticSprings(bool isotropic, float implicitScale)
     const vec3* x = previousPositions.data();
     vec3* F = workspace.forces.data();
     // The other springs' blocks start from zero in the accumulation.
-    StepKernels::SelectIndices(elements.SpringCount(), workspace.selectionMarks, workspace.selectedSprings,
+    StepKernels::SelectIndices(*this, elements.SpringCount(), workspace.selectionMarks, workspace.selectedSprings,
                                [this](uint32_t s) { return D::AssembledAlone(elements.springs[s]); });
     for (const uint32_t s : workspace.selectedSprings) {
         DeforTarvicSpring& spring = elements.springs[s];
@@ -325,12 +325,13 @@ void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, flo
     if (parameters.proximityVertexTriangle || parameters.proximityEdgeEdge)
         AddRepulsionForces();
 
-#pragma omp parallel num_threads(workspace.threads.team)
-    {
-        // The lanes' triangles and bending wings; lanes differ in cost, and which thread takes
-        // one does not matter to the sums.
-#pragma omp for schedule(dynamic, 1)
-        for (int k = 0; k < AssemblyLanes::kCount; ++k) {
+    SolverTeam& team = LoopTeam();
+    // Lanes differ in cost, and which thread takes one does not matter to the sums.
+    SolverChunks stretchLanes(AssemblyLanes::kCount, 1);
+    SolverChunks dampingLanes(AssemblyLanes::kCount, 1);
+    team.Run(workspace.threads.team, [&](int thread) {
+        // The lanes' triangles and bending wings.
+        stretchLanes.ForEach([&](int64_t k) {
             AssemblyLane& lane = L.lanes[k];
             std::fill(lane.forces.begin(), lane.forces.end(), vec3());
             std::fill(lane.blocksA.begin(), lane.blocksA.end(), Block3());
@@ -338,11 +339,11 @@ void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, flo
             AddTriangleStretch(isotropic, implicitScale, lane);
             if (withBending)
                 AddBendingWings(lane);
-        }
+        });
+        team.Barrier();
 
         // Every spring's blocks from the lanes that touch it, in lane order.
-#pragma omp for schedule(static)
-        for (int64_t s = 0; s < springTotal; ++s) {
+        team.ForShare(thread, springTotal, [&](int64_t s) {
             DeforTarvicSpring& spring = elements.springs[s];
             if (!D::AssembledAlone(spring)) {
                 spring.jacobianA = Block3();
@@ -355,20 +356,18 @@ void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, flo
                 D::AddBlock(spring.jacobianA, lane.blocksA[s - lane.springBegin]);
                 D::AddBlock(spring.jacobianB, lane.blocksB[s - lane.springBegin]);
             }
-        }
+        });
+        team.Barrier();
 
         // Intersection springs may be appended: one thread, while the others start on the
-        // damping forces' history term of the BDF-2 scheme. Which thread takes a lane does not
-        // matter to the sums.
-#pragma omp single nowait
-        {
+        // damping forces' history term of the BDF-2 scheme.
+        if (thread == 0) {
             if (parameters.intersectionResolution)
                 AddIntersectionForces(IntersectionPush::Force);
             workspace.blockCount = workspace.staticBlockCount;
             workspace.rowAdjacency.resize(n);
         }
-#pragma omp for schedule(dynamic, 1)
-        for (int k = 0; k < AssemblyLanes::kCount; ++k) {
+        dampingLanes.ForEach([&](int64_t k) {
             AssemblyLane& lane = L.lanes[k];
             const D::LaneSpan<vec3> forces{lane.forces.data(), lane.vertexBegin};
             for (int64_t s = lane.dampingBegin; s < lane.dampingEnd; ++s) {
@@ -379,14 +378,14 @@ void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, flo
                 forces[spring.vertexA] -= damping;
                 forces[spring.vertexB] += damping;
             }
-        }
+        });
+        team.Barrier();
 
         // The right-hand side, all forces scaled by (4/9) h^2, and the static sparsity pattern.
-#pragma omp for schedule(static)
-        for (int64_t v = 0; v < static_cast<int64_t>(n); ++v) {
+        team.ForShare(thread, static_cast<int64_t>(n), [&](int64_t v) {
             workspace.rowAdjacency[v] = workspace.adjacencyTemplate[v];
             if (v >= activeVertices)
-                continue;
+                return;
             vec3 sum = F[v];
             for (uint16_t k : L.vertexBlockLanes[static_cast<size_t>(v / AssemblyLanes::kBlock)]) {
                 const AssemblyLane& lane = L.lanes[k];
@@ -394,11 +393,11 @@ void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, flo
                     sum += lane.forces[v - lane.vertexBegin];
             }
             F[v] = sum * implicitScale;
-        }
+        });
+        team.Barrier();
 
         // The dynamic springs of this step join it.
-#pragma omp single
-        {
+        if (thread == 0) {
             for (uint32_t i = 0; i < workspace.dynamicSpringCount; ++i) {
                 const DeforTarvicSpring& spring = workspace.dynamicSprings[i];
                 if (spring.vertexA == spring.vertexB)
@@ -409,7 +408,7 @@ void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, flo
                 workspace.blockCount += 2;
             }
         }
-    }
+    });
 }
 
 void DeforTarvic::AddTriangleStretch(bool isotropic, float implicitScale, AssemblyLane& lane)

@@ -70,8 +70,9 @@ void DeforTarvic::FindBodyContacts(bool surfaceVertexAgainstCloth, bool alwaysNe
     UpdateThickSweptTriangleBoxes(static_cast<uint32_t>(std::max(activeTriangleCount, 0)), 0.3f);
     UpdateThickSweptVertexBoxes(static_cast<uint32_t>(std::max(activeVertexCount, 0)), 0.3f);
     ClearBodyContacts();
-    const ClothCollisionInput input =
+    ClothCollisionInput input =
         BodyCollisionInput(parameters.avatarCollisionTriangleVertex, surfaceVertexAgainstCloth, alwaysNear);
+    input.team = &LoopTeam();
     for (Mesh* body : colliders) {
         if (auto* collider = dynamic_cast<BodyCollider*>(body))
             collider->CollideCloth(input, bodyContacts);

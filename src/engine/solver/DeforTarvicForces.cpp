@@ -75,7 +75,7 @@ void DeforTarvic::AssembleVertexForces(bool gravityOn)
     const uint32_t triangles =
         std::min<uint32_t>(static_cast<uint32_t>(std::max(activeTriangleCount, 0)),
                            static_cast<uint32_t>(std::min(elements.triangleRecords.size(), faceNormals.size())));
-    StepKernels::SelectIndices(triangles, workspace.selectionMarks, workspace.selectedTriangles,
+    StepKernels::SelectIndices(*this, triangles, workspace.selectionMarks, workspace.selectedTriangles,
                                [this](uint32_t j) { return elements.triangleRecords[j].pressure != 0.0f; });
     for (const uint32_t j : workspace.selectedTriangles) {
         const DeforTarvicTriangle& record = elements.triangleRecords[j];

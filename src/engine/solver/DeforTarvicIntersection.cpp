@@ -192,11 +192,12 @@ void DeforTarvic::LimitSeamProximityThickness()
         }
     };
     const auto springTotal = static_cast<uint32_t>(std::min<size_t>(elements.SpringCount(), elements.springs.size()));
-    StepKernels::SelectIndices(springTotal, workspace.selectionMarks, workspace.selectedSprings, [this](uint32_t s) {
-        const DeforTarvicSpring& spring = elements.springs[s];
-        return spring.type == SpringKind::SecondSeam && spring.vertexA < vertexInfo.size() &&
-               spring.vertexB < vertexInfo.size();
-    });
+    StepKernels::SelectIndices(*this, springTotal, workspace.selectionMarks, workspace.selectedSprings,
+                               [this](uint32_t s) {
+                                   const DeforTarvicSpring& spring = elements.springs[s];
+                                   return spring.type == SpringKind::SecondSeam && spring.vertexA < vertexInfo.size() &&
+                                          spring.vertexB < vertexInfo.size();
+                               });
     for (const uint32_t s : workspace.selectedSprings) {
         const DeforTarvicSpring& spring = elements.springs[s];
         // The two sides of such a seam are meant to lie this close: the proximity response must

@@ -34,10 +34,10 @@ inline void SetBlockAnisotropic(Block3& block, const vec3& u, float l, float m, 
 void DeforTarvic::SelectElementsWithProximities()
 {
     StepKernels::SelectIndices(
-        static_cast<uint32_t>(vertexInfo.size()), workspace.selectionMarks, workspace.collidingVertices,
+        *this, static_cast<uint32_t>(vertexInfo.size()), workspace.selectionMarks, workspace.collidingVertices,
         [this](uint32_t i) { return !vertexInfo[i].triangles.empty() && !vertexInfo[i].proximities.empty(); });
     StepKernels::SelectIndices(
-        static_cast<uint32_t>(edgeInfo.size()), workspace.selectionMarks, workspace.collidingEdges,
+        *this, static_cast<uint32_t>(edgeInfo.size()), workspace.selectionMarks, workspace.collidingEdges,
         [this](uint32_t e) { return !edgeInfo[e].triangles.empty() && !edgeInfo[e].proximities.empty(); });
 }
 

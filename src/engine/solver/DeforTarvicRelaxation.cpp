@@ -1,8 +1,6 @@
 #include "engine/solver/DeforTarvic.h"
 #include "engine/solver/DeforTarvicStepKernels.h"
 
-#include <omp.h>
-
 #include <algorithm>
 #include <cassert>
 
@@ -71,25 +69,26 @@ void DeforTarvic::MoveExplicit(float substep)
 {
     namespace D = RelaxationDetail;
     const int64_t n = vertexCount;
-#pragma omp parallel for schedule(static)
-    for (int64_t j = 0; j < n; ++j) {
-        const ConstraintCode code = state.constraintCodes[static_cast<size_t>(j)];
-        vec3& x = positions[static_cast<size_t>(j)];
-        const vec3& xn = previousPositions[static_cast<size_t>(j)];
-        vec3 move;
-        if (code == ConstraintCode::Free || code == ConstraintCode::Contact || code == ConstraintCode::Line) {
-            const float mass = state.vertexMasses[static_cast<size_t>(j)];
-            // A vertex without mass (no triangle) has no acceleration to speak of; it coasts.
-            const vec3 acceleration = mass > 0.0f ? workspace.forces[static_cast<size_t>(j)] / mass : vec3();
-            move = (acceleration * substep + velocities[static_cast<size_t>(j)]) * substep;
-            move = StepKernels::FilterByCode(code, state.contactNormals[static_cast<size_t>(j)], move);
-        } else {
-            move = x - xn;
+    ParallelRange(n, [&](int64_t first, int64_t last) {
+        for (int64_t j = first; j < last; ++j) {
+            const ConstraintCode code = state.constraintCodes[static_cast<size_t>(j)];
+            vec3& x = positions[static_cast<size_t>(j)];
+            const vec3& xn = previousPositions[static_cast<size_t>(j)];
+            vec3 move;
+            if (code == ConstraintCode::Free || code == ConstraintCode::Contact || code == ConstraintCode::Line) {
+                const float mass = state.vertexMasses[static_cast<size_t>(j)];
+                // A vertex without mass (no triangle) has no acceleration to speak of; it coasts.
+                const vec3 acceleration = mass > 0.0f ? workspace.forces[static_cast<size_t>(j)] / mass : vec3();
+                move = (acceleration * substep + velocities[static_cast<size_t>(j)]) * substep;
+                move = StepKernels::FilterByCode(code, state.contactNormals[static_cast<size_t>(j)], move);
+            } else {
+                move = x - xn;
+            }
+            workspace.stepDisplacement[static_cast<size_t>(j)] = move;
+            x = xn + move;
+            velocities[static_cast<size_t>(j)] = move / substep;
         }
-        workspace.stepDisplacement[static_cast<size_t>(j)] = move;
-        x = xn + move;
-        velocities[static_cast<size_t>(j)] = move / substep;
-    }
+    });
 }
 
 void DeforTarvic::LimitStrain(float limitRatio)
@@ -229,10 +228,9 @@ void DeforTarvic::AssembleDiagonalSystem()
         std::min<int64_t>(activeTriangleCount, static_cast<int64_t>(elements.triangleRecords.size()));
     const int64_t springTotal = elements.SpringCount();
 
-#pragma omp parallel num_threads(threadTotal)
-    {
-        const int thread = omp_get_thread_num();
-        const int threads = omp_get_num_threads();
+    SolverTeam& team = LoopTeam();
+    team.Run(threadTotal, [&](int thread) {
+        const int threads = team.Threads();
         // Each thread clears its own arrays; only the threads of this team are summed below.
         std::vector<vec3>& ownForces = workspace.threads.forces[static_cast<size_t>(thread)];
         std::vector<Block3>& ownA = workspace.threads.blocksA[static_cast<size_t>(thread)];
@@ -292,9 +290,8 @@ void DeforTarvic::AssembleDiagonalSystem()
                 }
             }
         }
-#pragma omp barrier
-#pragma omp for schedule(static)
-        for (int64_t j = 0; j < springTotal; ++j) {
+        team.Barrier();
+        team.ForShare(thread, springTotal, [&](int64_t j) {
             DeforTarvicSpring& spring = elements.springs[static_cast<size_t>(j)];
             for (int t = 0; t < threads; ++t) {
                 StepKernels::AddBlock(spring.jacobianA,
@@ -302,7 +299,8 @@ void DeforTarvic::AssembleDiagonalSystem()
                 StepKernels::AddBlock(spring.jacobianB,
                                       workspace.threads.blocksB[static_cast<size_t>(t)][static_cast<size_t>(j)]);
             }
-        }
+        });
+        team.Barrier();
         for (int64_t j = thread; j < springTotal; j += threads) {
             const DeforTarvicSpring& spring = elements.springs[static_cast<size_t>(j)];
             const vec3 g =
@@ -311,15 +309,14 @@ void DeforTarvic::AssembleDiagonalSystem()
             force[spring.vertexA] -= damping;
             force[spring.vertexB] += damping;
         }
-#pragma omp barrier
-#pragma omp for schedule(static)
-        for (int64_t v = 0; v < n; ++v) {
+        team.Barrier();
+        team.ForShare(thread, n, [&](int64_t v) {
             vec3 sum;
             for (int t = 0; t < threads; ++t)
                 sum += workspace.threads.forces[static_cast<size_t>(t)][static_cast<size_t>(v)];
             workspace.forces[static_cast<size_t>(v)] = (workspace.forces[static_cast<size_t>(v)] + sum) * scale;
-        }
-    }
+        });
+    });
 
     for (int64_t v = 0; v < n; ++v)
         workspace.preconditionerBlocks[static_cast<size_t>(v)] = workspace.diagonalBlocks[static_cast<size_t>(v)];

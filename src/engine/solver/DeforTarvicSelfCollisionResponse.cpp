@@ -50,13 +50,13 @@ void DeforTarvic::SelectCollidingElements()
     // of reading through every element's record on one thread.
     const auto notAfterStep = [](float time) { return !(time > 1.0f); };
     const uint32_t vertexTotal = static_cast<uint32_t>(std::min<size_t>(vertexCount, vertexInfo.size()));
-    StepKernels::SelectIndices(vertexTotal, workspace.selectionMarks, workspace.collidingVertices,
+    StepKernels::SelectIndices(*this, vertexTotal, workspace.selectionMarks, workspace.collidingVertices,
                                [&](uint32_t i) { return notAfterStep(vertexInfo[i].collision.time); });
     const uint32_t activeTriangles = std::min<uint32_t>(static_cast<uint32_t>(std::max(activeTriangleCount, 0)),
                                                         static_cast<uint32_t>(triangleInfo.size()));
-    StepKernels::SelectIndices(activeTriangles, workspace.selectionMarks, workspace.collidingTriangles,
+    StepKernels::SelectIndices(*this, activeTriangles, workspace.selectionMarks, workspace.collidingTriangles,
                                [&](uint32_t t) { return notAfterStep(triangleInfo[t].collision.time); });
-    StepKernels::SelectIndices(static_cast<uint32_t>(edgeInfo.size()), workspace.selectionMarks,
+    StepKernels::SelectIndices(*this, static_cast<uint32_t>(edgeInfo.size()), workspace.selectionMarks,
                                workspace.collidingEdges,
                                [&](uint32_t e) { return notAfterStep(edgeInfo[e].collision.time); });
 }

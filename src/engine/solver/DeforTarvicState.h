@@ -148,6 +148,12 @@ struct SolverStepTimes
     double finishTime = 0.0;
     double cgTotalTime = 0.0;
     double cgFirstProductTime = 0.0;
+    // Parts of the phases above in the last implicit step: the contact search's boxes, grid and
+    // search (of proximityTime), the system matrix's layout and fill (of assemblyTime), and the
+    // self-collision passes' boxes, grids and searches (of finishTime).
+    double proximitySearchTime = 0.0;
+    double matrixTime = 0.0;
+    double selfSearchTime = 0.0;
     int threads = 0; // thread count of the last step
 
     // Every time back to 0; the timer keeps running.

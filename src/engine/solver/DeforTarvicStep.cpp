@@ -22,9 +22,11 @@ inline void CopyArray(std::vector<T>& to, const std::vector<T>& from, size_t cou
 void DeforTarvic::DetectProximities()
 {
     // Boxes with the proximity margin, then the triangle grid at twice their mean size.
-    BuildProximityGrid();
-    FindProximities(*this, parameters.proximityVertexTriangle, parameters.proximityEdgeEdge,
-                    parameters.intersectionResolution);
+    times.proximitySearchTime = StepKernels::Timed([this] {
+        BuildProximityGrid();
+        FindProximities(*this, parameters.proximityVertexTriangle, parameters.proximityEdgeEdge,
+                        parameters.intersectionResolution);
+    });
     LimitSeamProximityThickness();
 }
 
@@ -73,6 +75,7 @@ void DeforTarvic::Step(StepMode mode)
 
 void DeforTarvic::StepImplicit(StepMode mode)
 {
+    times.proximitySearchTime = times.matrixTime = times.selfSearchTime = 0.0;
     FindStepContacts();
     times.proximityTime = times.stepTimer.Lap();
     AssembleImplicitSystem(mode);
@@ -127,8 +130,10 @@ void DeforTarvic::ResolveSelfCollisionPasses()
     if (!parameters.selfCollisionTriangleVertex && !parameters.selfCollisionEdgeEdge)
         return;
     for (int k = 0; k < parameters.selfCollisionIterationCount; ++k) {
-        DetectCollisions();
-        MarkCollisionsInIntersections();
+        times.selfSearchTime += StepKernels::Timed([this] {
+            DetectCollisions();
+            MarkCollisionsInIntersections();
+        });
         ResolveSelfCollisions();
     }
 }

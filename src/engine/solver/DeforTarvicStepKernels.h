@@ -4,6 +4,7 @@
 #include "engine/solver/Block3.h"
 #include "engine/solver/ConstraintCode.h"
 
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -76,20 +77,32 @@ inline vec3 FilterByCode(ConstraintCode code, const vec3& n, const vec3& v)
 }
 
 // The indices below `count` for which keep(i) holds, in increasing order, into `selected`; the
-// tests run on the threads of the caller (keep must only read), `marks` is scratch. For the few
-// items of a kind among many large records, which one thread would spend long reading through.
-template <class Keep>
-inline void SelectIndices(uint32_t count, std::vector<uint8_t>& marks, std::vector<uint32_t>& selected, Keep keep)
+// tests run on the threads of the mesh's parallel loops (keep must only read), `marks` is
+// scratch. For the few items of a kind among many large records, which one thread would spend
+// long reading through.
+template <class Mesh, class Keep>
+inline void SelectIndices(Mesh& mesh, uint32_t count, std::vector<uint8_t>& marks, std::vector<uint32_t>& selected,
+                          Keep keep)
 {
     marks.resize(count);
-#pragma omp parallel for schedule(static)
-    for (int64_t i = 0; i < static_cast<int64_t>(count); ++i)
-        marks[i] = keep(static_cast<uint32_t>(i)) ? 1 : 0;
+    mesh.ParallelRange(static_cast<int64_t>(count), [&](int64_t first, int64_t last) {
+        for (int64_t i = first; i < last; ++i)
+            marks[i] = keep(static_cast<uint32_t>(i)) ? 1 : 0;
+    });
     selected.clear();
     for (uint32_t i = 0; i < count; ++i) {
         if (marks[i] != 0)
             selected.push_back(i);
     }
+}
+
+// Seconds that work() takes.
+template <class Work>
+inline double Timed(Work work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // Unit direction of e, or (1, 0, 0) when it is shorter than 1e-5; returns the length.

@@ -50,7 +50,7 @@ struct ThreadProximities
 // The collision-capable triangle mesh: a Mesh with the positions at the start of the step, one
 // record per vertex, edge and triangle, spatial hash grids over them and one stamp array per
 // thread for the parallel searches.
-class InteractiveMesh : public Mesh
+class InteractiveMesh : public Mesh, private VoxelFillTeam
 {
 public:
     InteractiveMesh();
@@ -82,17 +82,17 @@ public:
     void ResetVertexStamps();
 
     void ResetEdgeStamps();
-    // Inside a parallel region, what ResetVertexStamps, ResetEdgeStamps or ResetContacts do for
-    // `records` (the vertices, edges or triangles), shared among the threads; ends in a barrier.
+    // Inside a run of the team, on its thread `thread`: what ResetVertexStamps, ResetEdgeStamps or
+    // ResetContacts do for `records` (the vertices, edges or triangles), shared among the threads;
+    // ends in a barrier.
     template <class Record>
-    void ResetStampsTogether(std::vector<Record>& records, size_t count)
+    void ResetStampsTogether(SolverTeam& team, int thread, std::vector<Record>& records, size_t count)
     {
-#pragma omp for schedule(static) nowait
-        for (int64_t i = 0; i < static_cast<int64_t>(records.size()); ++i)
-            records[i].stamp = -1;
-#pragma omp for schedule(static)
-        for (int64_t k = 0; k < static_cast<int64_t>(threadStamps.size()); ++k)
+        team.ForShare(thread, static_cast<int64_t>(records.size()), [&](int64_t i) { records[i].stamp = -1; });
+        team.ForShare(thread, static_cast<int64_t>(threadStamps.size()), [&](int64_t k) {
             std::fill_n(threadStamps[k].begin(), std::min(count, threadStamps[k].size()), -1);
+        });
+        team.Barrier();
     }
 
     // Thickness x 0.5 on the listed triangles and on their corners and edges.
@@ -255,6 +255,17 @@ protected:
         std::nth_element(sizes.begin(), middle, sizes.end());
         const float cap = 2.0f * *middle;
         return 2.0f * (mean > cap ? cap : mean);
+    }
+
+    // The grids fill on the threads of the parallel loops.
+    int FillThreads() override { return ParallelThreads(); }
+    void RunFill(int threads, const std::function<void(int)>& body) override { LoopTeam().Run(threads, body); }
+    void FillBarrier() override { LoopTeam().Barrier(); }
+    // The grid, lent the loop team for its fills.
+    Voxel& FillingGrid(Voxel& grid)
+    {
+        grid.fillTeam = this;
+        return grid;
     }
 
 private:

@@ -3,8 +3,6 @@
 #include "engine/solver/CollisionQueries.h"
 #include "engine/solver/MovingTriangle.h"
 
-#include <omp.h>
-
 #include <algorithm>
 
 namespace Velira {
@@ -61,23 +59,18 @@ void InteractiveMesh::FindVertexTriangleCollisions()
     const int64_t activeTriangles = activeTriangleCount;
     threadCandidates.resize(threadStamps.size());
     const auto activeVertices = static_cast<uint32_t>(std::max(activeVertexCount, 0));
-#pragma omp parallel num_threads(threadTotal)
-    {
-#pragma omp for schedule(static) nowait
-        for (int64_t i = 0; i < vertexTotal; ++i)
-            vertexInfo[i].collision.time = kNoCollisionTime;
-#pragma omp for schedule(static) nowait
-        for (int64_t i = 0; i < triangleTotal; ++i)
-            triangleInfo[i].collision.time = kNoCollisionTime;
-        ResetStampsTogether(vertexInfo, vertexCount);
+    SolverTeam& team = LoopTeam();
+    SolverChunks chunks(searched, kSearchChunk);
+    team.Run(threadTotal, [&](int thread) {
+        team.ForShare(thread, vertexTotal, [&](int64_t i) { vertexInfo[i].collision.time = kNoCollisionTime; });
+        team.ForShare(thread, triangleTotal, [&](int64_t i) { triangleInfo[i].collision.time = kNoCollisionTime; });
+        ResetStampsTogether(team, thread, vertexInfo, vertexCount);
 
-        const int thread = omp_get_thread_num();
         int32_t* stamps = threadStamps[static_cast<size_t>(thread)].data();
         std::vector<VertexTriangleCandidate>& candidates = threadCandidates[static_cast<size_t>(thread)];
         candidates.clear();
         MovingTriangle moving;
-#pragma omp for schedule(monotonic : dynamic, kSearchChunk) nowait
-        for (int64_t ti = 0; ti < searched; ++ti) {
+        chunks.ForEach([&](int64_t ti) {
             const auto T = static_cast<uint32_t>(ti);
             const InteractiveTriangle& tri = triangleInfo[T];
             const uint32_t* c = triangleIndices.data() + 3 * T;
@@ -112,8 +105,8 @@ void InteractiveMesh::FindVertexTriangleCollisions()
                 }
                 candidates.push_back({T, V, 1.0f - u - v, u, v, t, n, kept});
             });
-        }
-    }
+        });
+    });
 
     // The hits are taken triangle by triangle, each triangle's by vertex: an earlier hit
     // displaces both partners' previous hits, so the order decides which of two chained
@@ -159,18 +152,15 @@ void InteractiveMesh::FindEdgeEdgeCollisions()
     const auto edgeTotal = static_cast<int64_t>(edgeInfo.size());
     const int64_t searched = D::GridUsable(edgeGrid) ? edgeTotal : 0;
     const auto activeVertices = static_cast<uint32_t>(std::max(activeVertexCount, 0));
-#pragma omp parallel num_threads(threadTotal)
-    {
-#pragma omp for schedule(static) nowait
-        for (int64_t i = 0; i < edgeTotal; ++i)
-            edgeInfo[i].collision.time = kNoCollisionTime;
-        ResetStampsTogether(edgeInfo, edgeCount);
+    SolverTeam& team = LoopTeam();
+    SolverChunks chunks(searched, kSearchChunk);
+    team.Run(threadTotal, [&](int thread) {
+        team.ForShare(thread, edgeTotal, [&](int64_t i) { edgeInfo[i].collision.time = kNoCollisionTime; });
+        ResetStampsTogether(team, thread, edgeInfo, edgeCount);
 
-        const int thread = omp_get_thread_num();
         int32_t* stamps = threadStamps[static_cast<size_t>(thread)].data();
         MovingEdge moving;
-#pragma omp for schedule(monotonic : dynamic, kSearchChunk) nowait
-        for (int64_t ei = 0; ei < searched; ++ei) {
+        chunks.ForEach([&](int64_t ei) {
             const auto E = static_cast<uint32_t>(ei);
             const InteractiveEdge& edge = edgeInfo[E];
             const uint32_t ea0 = edge.vertices[0], ea1 = edge.vertices[1];
@@ -223,8 +213,8 @@ void InteractiveMesh::FindEdgeEdgeCollisions()
                     ec.ignore = 0;
                 }
             });
-        }
-    }
+        });
+    });
 }
 
 } // namespace Velira

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 namespace Velira {
 
@@ -14,6 +15,10 @@ constexpr float kGridMargin = 0.1f;
 constexpr float kShortestGridEdge = 1e-5f;
 constexpr float kClassClosed = 5.0f;
 constexpr float kClassConnected = 25.0f;
+
+// The piercing records the threads of a proximity search add to the triangles' lists; the lists
+// are put in edge order after the search.
+std::mutex recordsLock;
 
 inline vec3 UnitOr(vec3 v)
 {
@@ -131,7 +136,7 @@ void InteractiveMesh::PierceTrianglePair(uint32_t a, uint32_t b)
             TriangleEdgeIntersection record;
             if (!MakePiercingRecord(*this, edge, target, true, record))
                 continue;
-#pragma omp critical(VeliraTriangleIntersection)
+            const std::lock_guard<std::mutex> lock(IntersectionDetail::recordsLock);
             triangleInfo[target].intersections.push_back(record);
         }
     }
@@ -152,7 +157,7 @@ void InteractiveMesh::BuildIntersectionGrid()
         mask[e] =
             Length(positions[edgeInfo[e].vertices[1]] - positions[edgeInfo[e].vertices[0]]) >= D::kShortestGridEdge ? 1
                                                                                                                     : 0;
-    intersectionGrid.BuildFromEdges(static_cast<uint32_t>(edgeInfo.size()), edgeInfo.data(), mask.data());
+    FillingGrid(intersectionGrid).BuildFromEdges(static_cast<uint32_t>(edgeInfo.size()), edgeInfo.data(), mask.data());
 }
 
 void InteractiveMesh::FindIntersections(InteractiveMesh& other)
@@ -205,7 +210,7 @@ void InteractiveMesh::AddToPath(IntersectionPath& path, uint32_t triangle, uint3
 
 void InteractiveMesh::SelectIntersectedTriangles()
 {
-    StepKernels::SelectIndices(static_cast<uint32_t>(triangleInfo.size()), selectionMarks, intersectedTriangles,
+    StepKernels::SelectIndices(*this, static_cast<uint32_t>(triangleInfo.size()), selectionMarks, intersectedTriangles,
                                [this](uint32_t t) { return !triangleInfo[t].intersections.empty(); });
 }
 
@@ -561,10 +566,8 @@ void InteractiveMesh::MarkCollisionsInIntersections()
     // Each vertex and edge decides from its own records alone.
     const auto vertexTotal = static_cast<int64_t>(vertexInfo.size());
     const auto edgeTotal = static_cast<int64_t>(edgeInfo.size());
-#pragma omp parallel num_threads(std::max(SearchTeam(), 1))
-    {
-#pragma omp for schedule(static) nowait
-        for (int64_t i = 0; i < vertexTotal; ++i) {
+    ParallelRange(vertexTotal, [&](int64_t first, int64_t last) {
+        for (int64_t i = first; i < last; ++i) {
             InteractiveVertex& v = vertexInfo[i];
             if (v.collision.time > 1.0f)
                 continue;
@@ -573,8 +576,9 @@ void InteractiveMesh::MarkCollisionsInIntersections()
                     return p.inRegion && static_cast<int32_t>(p.triangle) == v.collision.triangle;
                 });
         }
-#pragma omp for schedule(static)
-        for (int64_t i = 0; i < edgeTotal; ++i) {
+    });
+    ParallelRange(edgeTotal, [&](int64_t first, int64_t last) {
+        for (int64_t i = first; i < last; ++i) {
             InteractiveEdge& e = edgeInfo[i];
             if (e.collision.time > 1.0f)
                 continue;
@@ -584,7 +588,7 @@ void InteractiveMesh::MarkCollisionsInIntersections()
                     ? 1
                     : 0;
         }
-    }
+    });
     SelectIntersectedTriangles();
     for (const uint32_t t : intersectedTriangles) {
         for (const TriangleEdgeIntersection& record : triangleInfo[t].intersections) {

@@ -2,8 +2,6 @@
 
 #include "engine/solver/MovingTriangle.h"
 
-#include <omp.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -231,7 +229,7 @@ void InteractiveMesh::BuildProximityGrid()
     float mean = 0.0f;
     UpdateTriangleBoxes(ProximityDetail::kProximityMargin, mean);
     triangleGrid.cellSize = GridCellSize(triangleInfo, mean);
-    triangleGrid.BuildFromTriangles(static_cast<uint32_t>(triangleInfo.size()), triangleInfo.data());
+    FillingGrid(triangleGrid).BuildFromTriangles(static_cast<uint32_t>(triangleInfo.size()), triangleInfo.data());
 }
 
 void InteractiveMesh::BuildVertexGrid()
@@ -240,7 +238,7 @@ void InteractiveMesh::BuildVertexGrid()
     UpdateSweptTriangleBoxes(ProximityDetail::kSweptMargin, mean);
     vertexGrid.cellSize = GridCellSize(triangleInfo, mean);
     UpdateSweptVertexBoxes(ProximityDetail::kSweptMargin);
-    vertexGrid.BuildFromVertices(static_cast<uint32_t>(vertexInfo.size()), vertexInfo.data());
+    FillingGrid(vertexGrid).BuildFromVertices(static_cast<uint32_t>(vertexInfo.size()), vertexInfo.data());
 }
 
 void InteractiveMesh::BuildEdgeGrid()
@@ -256,7 +254,7 @@ void InteractiveMesh::BuildEdgeGrid()
             mask[e] = Length(d) >= ProximityDetail::kShortestGridEdge ? 1 : 0;
         }
     });
-    edgeGrid.BuildFromEdges(static_cast<uint32_t>(edgeInfo.size()), edgeInfo.data(), mask.data());
+    FillingGrid(edgeGrid).BuildFromEdges(static_cast<uint32_t>(edgeInfo.size()), edgeInfo.data(), mask.data());
 }
 
 // --- Proximity search ---
@@ -276,38 +274,32 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
     const auto activeTriangles = static_cast<uint32_t>(std::max(activeTriangleCount, 0));
     const bool gridUsable = triangleGrid.bucketCount != 0 && triangleGrid.cellSize > 0.0f;
 
-#pragma omp parallel num_threads(SearchTeam())
-    {
+    // Candidates come after a; past the cloth they would pair two inactive triangles.
+    const int64_t searched = gridUsable ? std::min<int64_t>(triangleTotal, activeTriangles) : 0;
+    SolverTeam& team = LoopTeam();
+    SolverChunks chunks(searched, kSearchChunk);
+    team.Run(SearchTeam(), [&](int thread) {
+        const int threadTotal = team.Threads();
         // What ResetContacts does, with the lists emptied and the prisms made.
-        ResetStampsTogether(triangleInfo, triangleCount);
-#pragma omp for schedule(static) nowait
-        for (int64_t i = 0; i < vertexTotal; ++i)
-            vertexInfo[i].proximities.clear();
-#pragma omp for schedule(static) nowait
-        for (int64_t i = 0; i < edgeTotal; ++i)
-            edgeInfo[i].proximities.clear();
-#pragma omp for schedule(static)
-        for (int64_t i = 0; i < triangleTotal; ++i) {
+        team.ForShare(thread, vertexTotal, [&](int64_t i) { vertexInfo[i].proximities.clear(); });
+        team.ForShare(thread, edgeTotal, [&](int64_t i) { edgeInfo[i].proximities.clear(); });
+        team.ForShare(thread, triangleTotal, [&](int64_t i) {
             InteractiveTriangle& t = triangleInfo[i];
             t.intersections.clear();
             const uint32_t* c = triangleIndices.data() + 3 * i;
             t.ComputePrism(positions[c[0]], positions[c[1]], positions[c[2]], vertexNormals[c[0]], vertexNormals[c[1]],
                            vertexNormals[c[2]]);
-        }
-        // The loops above end in a barrier: every prism exists before any test reads it.
+        });
+        // Ends in a barrier: every prism exists before any test reads it.
+        ResetStampsTogether(team, thread, triangleInfo, triangleCount);
 
-        const int thread = omp_get_thread_num();
-        const int threadTotal = omp_get_num_threads();
         int32_t* stamps = threadStamps[static_cast<size_t>(thread)].data();
         const Voxel& grid = triangleGrid;
         ThreadProximities& found = threadProximities[static_cast<size_t>(thread)];
         found.vertexTriangle.clear();
         found.edgeEdge.clear();
 
-        // Candidates come after a; past the cloth they would pair two inactive triangles.
-        const int64_t searched = gridUsable ? std::min<int64_t>(triangleTotal, activeTriangles) : 0;
-#pragma omp for schedule(monotonic : dynamic, kSearchChunk) nowait
-        for (int64_t ai = 0; ai < searched; ++ai) {
+        chunks.ForEach([&](int64_t ai) {
             const auto a = static_cast<uint32_t>(ai);
             const InteractiveTriangle& ta = triangleInfo[a];
             const uint32_t* ca = triangleIndices.data() + 3 * a;
@@ -364,7 +356,7 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
                         PierceTrianglePair(a, b);
                 }
             });
-        }
+        });
 
         ProximityDetail::SortByElement(found.vertexTriangle);
         ProximityDetail::SortByElement(found.edgeEdge);
@@ -372,7 +364,7 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
         // Every thread hands its records out to the vertices and edges of its own share, and
         // every list goes into the order of the element it names, which it names at most once:
         // the responses add the records up alike on every run and for any thread count.
-#pragma omp barrier
+        team.Barrier();
         const auto share = [thread, threadTotal](int64_t total, int64_t& begin, int64_t& end) {
             begin = total * thread / threadTotal;
             end = total * (thread + 1) / threadTotal;
@@ -388,14 +380,13 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
             threadProximities, threadTotal, &ThreadProximities::edgeEdge, begin, end,
             [this](int64_t e) -> std::vector<EdgeEdgeProximity>& { return edgeInfo[e].proximities; },
             [](const EdgeEdgeProximity& record) { return record.edge; });
-#pragma omp for schedule(static)
-        for (int64_t i = 0; i < triangleTotal; ++i) {
+        team.ForShare(thread, triangleTotal, [&](int64_t i) {
             std::vector<TriangleEdgeIntersection>& list = triangleInfo[i].intersections;
             std::sort(
                 list.begin(), list.end(),
                 [](const TriangleEdgeIntersection& a, const TriangleEdgeIntersection& b) { return a.edge < b.edge; });
-        }
-    }
+        });
+    });
     PostProcessIntersections();
 }
 

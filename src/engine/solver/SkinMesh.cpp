@@ -3,8 +3,6 @@
 #include "engine/solver/CollisionQueries.h"
 #include "engine/solver/MovingTriangle.h"
 
-#include <omp.h>
-
 #include <algorithm>
 #include <cassert>
 #include <cfloat>
@@ -150,23 +148,25 @@ void SkinMesh::UpdateOffsetSurface(bool reset, float dt)
     if (velocities.size() < vertexCount)
         velocities.resize(vertexCount);
     const float offset = thickness;
-#pragma omp parallel for schedule(static)
-    for (int64_t i = 0; i < n; ++i) {
-        offsetPositions[i] = positions[i] + vertexNormals[i] * offset;
-        velocities[i] = reset ? vec3() : (offsetPositions[i] - previousOffsetPositions[i]) / dt;
-    }
+    ParallelRange(n, [&](int64_t first, int64_t last) {
+        for (int64_t i = first; i < last; ++i) {
+            offsetPositions[i] = positions[i] + vertexNormals[i] * offset;
+            velocities[i] = reset ? vec3() : (offsetPositions[i] - previousOffsetPositions[i]) / dt;
+        }
+    });
     const auto triangles = static_cast<int64_t>(triangleCount);
     const bool masked = triangleMask.size() >= triangleCount;
-#pragma omp parallel for schedule(static)
-    for (int64_t t = 0; t < triangles; ++t) {
-        if (masked && triangleMask[t] < 0)
-            continue; // keeps the face normal it was given
-        const uint32_t* c = triangleIndices.data() + 3 * t;
-        vec3 normal =
-            Cross(offsetPositions[c[1]] - offsetPositions[c[0]], offsetPositions[c[2]] - offsetPositions[c[0]]);
-        Normalize3(normal);
-        faceNormals[t] = normal;
-    }
+    ParallelRange(triangles, [&](int64_t first, int64_t last) {
+        for (int64_t t = first; t < last; ++t) {
+            if (masked && triangleMask[t] < 0)
+                continue; // keeps the face normal it was given
+            const uint32_t* c = triangleIndices.data() + 3 * t;
+            vec3 normal =
+                Cross(offsetPositions[c[1]] - offsetPositions[c[0]], offsetPositions[c[2]] - offsetPositions[c[0]]);
+            Normalize3(normal);
+            faceNormals[t] = normal;
+        }
+    });
 }
 
 void SkinMesh::RebuildTriangleGrid()
@@ -190,7 +190,8 @@ void SkinMesh::RebuildTriangleGrid()
                 value = 1;
         }
     }
-    vertexGrid.BuildFromActiveTriangles(triangleCount, triangleInfo.data(), masked ? triangleMask.data() : nullptr);
+    FillingGrid(vertexGrid)
+        .BuildFromActiveTriangles(triangleCount, triangleInfo.data(), masked ? triangleMask.data() : nullptr);
 }
 
 void SkinMesh::Advance(bool reset, float dt)
@@ -330,18 +331,17 @@ void SkinMesh::CollideCloth(const ClothCollisionInput& c, BodyContacts& out)
     const int threadTotal =
         c.threadCount > 0 ? std::min(c.threadCount, static_cast<int>(threadStamps.size())) : SearchTeam();
 
-#pragma omp parallel num_threads(threadTotal)
-    {
-        const int thread = omp_get_thread_num();
+    SolverTeam& team = c.team != nullptr ? *c.team : LoopTeam();
+    SolverChunks chunks(clothTriangles, kSearchChunk);
+    team.Run(threadTotal, [&](int thread) {
         int32_t* stamps = threadStamps[static_cast<size_t>(thread)].data();
-#pragma omp for schedule(monotonic : dynamic, kSearchChunk)
-        for (int64_t ti = 0; ti < clothTriangles; ++ti) {
+        chunks.ForEach([&](int64_t ti) {
             const auto i = static_cast<uint32_t>(ti);
             const InteractiveTriangle& clothTriangle = c.triangles[i];
             const uint32_t* cc = c.triangleIndices.data() + 3 * i;
             int32_t from[3] = {}, to[3] = {};
             if (!D::CellRange(grid, clothTriangle.boxMin, clothTriangle.boxMax, from, to))
-                continue;
+                return;
             grid.ForEachCellBucket3D(clothTriangle.boxMin, clothTriangle.boxMax, [&](uint32_t bucket) {
                 for (uint32_t k = 0; k < grid.counts[bucket]; ++k) {
                     const uint32_t s = grid.buckets[bucket][k];
@@ -405,8 +405,8 @@ void SkinMesh::CollideCloth(const ClothCollisionInput& c, BodyContacts& out)
                     }
                 }
             });
-        }
-    }
+        });
+    });
 }
 
 void SkinMesh::CollideVertex(int stamp, const vec3& position, const vec3& previousPosition, bool near, float tolerance,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -35,6 +36,16 @@ public:
 
     // The share of [0, count) of `thread`: contiguous blocks in thread order, as even as can be.
     static void Share(int thread, int threads, int64_t count, int64_t& begin, int64_t& end);
+    // Inside a body: body(item) for every item of this thread's share of [0, count); no barrier.
+    template <class Body>
+    void ForShare(int thread, int64_t count, Body&& body) const
+    {
+        int64_t begin = 0;
+        int64_t end = 0;
+        Share(thread, runThreads, count, begin, end);
+        for (int64_t i = begin; i < end; ++i)
+            body(i);
+    }
 
     // Spins of a waiting thread before it sleeps.
     static constexpr int kSpins = 2000;
@@ -53,6 +64,44 @@ private:
     std::atomic<uint32_t> arrived{0};  // threads at the current barrier
     std::atomic<uint32_t> barriers{0}; // counts barriers passed
     std::atomic<bool> stopping{false};
+};
+
+// Hands out [0, count) in runs of `chunk` items, in increasing order, to whichever thread of a
+// run asks first: for loops whose items differ much in cost. Each thread's runs come to it in
+// increasing order. Made before the team runs, one for each such loop of the run.
+class SolverChunks
+{
+public:
+    SolverChunks(int64_t count_, int64_t chunk_) : count(count_), chunk(std::max<int64_t>(chunk_, 1)) {}
+    SolverChunks(const SolverChunks&) = delete;
+    SolverChunks& operator=(const SolverChunks&) = delete;
+
+    // The next run [first, last); false when none is left.
+    bool Next(int64_t& first, int64_t& last)
+    {
+        const int64_t begin = next.fetch_add(chunk, std::memory_order_relaxed);
+        if (begin >= count)
+            return false;
+        first = begin;
+        last = std::min(begin + chunk, count);
+        return true;
+    }
+    // body(item) for every item of the runs this thread takes.
+    template <class Body>
+    void ForEach(Body&& body)
+    {
+        int64_t first = 0;
+        int64_t last = 0;
+        while (Next(first, last)) {
+            for (int64_t i = first; i < last; ++i)
+                body(i);
+        }
+    }
+
+private:
+    alignas(64) std::atomic<int64_t> next{0};
+    int64_t count;
+    int64_t chunk;
 };
 
 // A team made on first use. A copy of its owner gets a team of its own, never a share of this one.

@@ -1,4 +1,5 @@
 #include "ClothStepTestSupport.h"
+#include "ReferenceScene.h"
 #include "engine/solver/GroundTriangle.h"
 
 #include <gtest/gtest.h>
@@ -71,4 +72,29 @@ TEST(ClothStepTest, ExtraPassKeepsTheStepsCodesAndForces)
     EXPECT_EQ(cloth->previousPositions, cloth->positions);
     for (uint32_t i = 0; i < cloth->vertexCount; ++i)
         EXPECT_GE(cloth->positions[i].y, -0.5f);
+}
+
+TEST(ClothStepTest, StepTimesItsPhasesAndTheirParts)
+{
+    // A drape over the ball: every part runs, and each lies within its phase.
+    ReferenceScene::Scene scene(16, 2);
+    for (int k = 0; k < 3; ++k)
+        scene.Step();
+    const SolverStepTimes& t = scene.cloth.times;
+    const struct
+    {
+        const char* name;
+        double part;
+        double phase;
+    } parts[] = {
+        {"contact search", t.proximitySearchTime, t.proximityTime},
+        {"system matrix", t.matrixTime, t.assemblyTime},
+        {"conjugate gradients", t.cgTotalTime, t.solveTime},
+        {"self-collision search", t.selfSearchTime, t.finishTime},
+    };
+    for (const auto& p : parts) {
+        SCOPED_TRACE(p.name);
+        EXPECT_GT(p.part, 0.0);
+        EXPECT_LE(p.part, p.phase);
+    }
 }

@@ -1,10 +1,13 @@
 #include "engine/scene/mesh/Voxel.h"
+#include "engine/solver/SolverTeam.h"
 
 #include <gtest/gtest.h>
 #include <omp.h>
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <vector>
 
 using namespace Velira;
@@ -54,13 +57,31 @@ Snapshot Take(const Voxel& grid)
     return s;
 }
 
-// Two fills of one grid on `threads` threads, the second over boxes moved a little (the buckets
-// keep the room the first grew).
-std::vector<Snapshot> FillTwice(const std::vector<Box>& boxes, const std::vector<uint8_t>& mask, int threads)
+// A solver team lent to a grid's fills.
+class TeamFill final : public VoxelFillTeam
+{
+public:
+    explicit TeamFill(int threads_) : threads(threads_) {}
+    int FillThreads() override { return threads; }
+    void RunFill(int count, const std::function<void(int)>& body) override { team.Run(count, body); }
+    void FillBarrier() override { team.Barrier(); }
+
+private:
+    SolverTeam team;
+    int threads;
+};
+
+// Two fills of one grid on `threads` threads (OpenMP's or, with `onTeam`, a solver team's), the
+// second over boxes moved a little (the buckets keep the room the first grew).
+std::vector<Snapshot> FillTwice(const std::vector<Box>& boxes, const std::vector<uint8_t>& mask, int threads,
+                                bool onTeam = false)
 {
     const int previous = omp_get_max_threads();
-    omp_set_num_threads(threads);
+    omp_set_num_threads(onTeam ? 1 : threads);
+    TeamFill team(threads);
     Voxel grid;
+    if (onTeam)
+        grid.fillTeam = &team;
     grid.Initialize(static_cast<int32_t>(boxes.size() / 4), 3);
     grid.cellSize = 4.0f;
     std::vector<Snapshot> fills;
@@ -92,9 +113,9 @@ TEST(GridFillTest, ParallelFillGivesTheBucketsOfTheSerialOne)
     for (size_t room : serial[0].room)
         grown += room > 3 ? 1 : 0;
     ASSERT_GT(grown, 100u); // the fills do grow buckets
-    for (const int threads : {2, 3, 8}) {
-        SCOPED_TRACE(testing::Message() << threads << " threads");
-        const std::vector<Snapshot> parallel = FillTwice(boxes, mask, threads);
+    for (const auto [threads, onTeam] : {std::pair{2, false}, {3, false}, {8, false}, {3, true}, {8, true}}) {
+        SCOPED_TRACE(testing::Message() << threads << " threads" << (onTeam ? " of a solver team" : ""));
+        const std::vector<Snapshot> parallel = FillTwice(boxes, mask, threads, onTeam);
         for (size_t f = 0; f < serial.size(); ++f) {
             SCOPED_TRACE(testing::Message() << "fill " << f);
             EXPECT_EQ(parallel[f].origin, serial[f].origin);

@@ -60,3 +60,38 @@ TEST(SolverTeamTest, EveryThreadRunsOnceAndBarriersHoldBackTheEarlyOnes)
             EXPECT_EQ(count, 1);
     }
 }
+
+TEST(SolverTeamTest, ChunksHandOutEveryItemOnceAndInIncreasingOrderPerThread)
+{
+    SolverTeam team;
+    const struct
+    {
+        int threads;
+        int64_t count;
+        int64_t chunk;
+    } cases[] = {{1, 5, 64}, {4, 0, 8}, {3, 1000, 7}, {8, 20000, 64}, {6, 13, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.threads << " threads over " << c.count << " by " << c.chunk);
+        SolverChunks chunks(c.count, c.chunk);
+        std::vector<std::atomic<int>> taken(static_cast<size_t>(c.count));
+        std::atomic<int> outOfOrder{0};
+        team.Run(c.threads, [&](int thread) {
+            int64_t last = -1;
+            chunks.ForEach([&](int64_t i) {
+                if (i <= last)
+                    outOfOrder.fetch_add(1);
+                last = i;
+                taken[static_cast<size_t>(i)].fetch_add(1);
+                // Uneven costs, so that threads overtake one another.
+                volatile int64_t sink = 0;
+                for (int64_t k = 0; k < (i * 7919 + thread) % 97; ++k)
+                    sink = sink + k;
+            });
+        });
+        EXPECT_EQ(outOfOrder.load(), 0);
+        int64_t wrong = 0;
+        for (const std::atomic<int>& count : taken)
+            wrong += count.load() != 1 ? 1 : 0;
+        EXPECT_EQ(wrong, 0);
+    }
+}

@@ -114,9 +114,9 @@ void Mesh::ComputeNormals()
         faceNormals[t] = n;
     }
 
-    const std::int64_t count = vertexCount;
-#pragma omp parallel for schedule(static)
-    for (std::int64_t v = 0; v < count; ++v)
+    // On the caller's thread, as the sums above: a parallel region here would cost the solver's
+    // step more in starting and in its threads spinning afterwards than it takes off.
+    for (std::uint32_t v = 0; v < vertexCount; ++v)
         Normalize3(vn[v]);
 
     OnNormalsChanged();

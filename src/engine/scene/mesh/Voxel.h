@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #if defined(_OPENMP)
@@ -13,6 +14,20 @@
 #endif
 
 namespace Velira {
+
+// Threads a grid's owner lends to the grid's parallel fills, in place of OpenMP's.
+class VoxelFillTeam
+{
+public:
+    virtual ~VoxelFillTeam() = default;
+    // Threads a fill may run on.
+    virtual int FillThreads() = 0;
+    // body(thread) for thread 0 .. threads - 1, each on a thread of its own; returns when all are
+    // done.
+    virtual void RunFill(int threads, const std::function<void(int)>& body) = 0;
+    // Inside a body: returns when every thread of the run has reached it.
+    virtual void FillBarrier() = 0;
+};
 
 // The prime nearest to a requested size (the larger one on a tie), used as a bucket count.
 // Its primality test treats 1 as prime and 2 and 3 as not, so requests 0..2 give 1 and 3..4
@@ -54,6 +69,8 @@ public:
     std::vector<std::uint32_t> counts;
     std::uint32_t bucketCount = 0;
     vec3 origin; // minimum corner over the items of the last build (2D builds set x and y)
+    // The threads of the parallel 3D fills; none: OpenMP's. Not owned.
+    VoxelFillTeam* fillTeam = nullptr;
 
     // Bucket count = NearestPrime(requested); every bucket gets one chunk of room. Call Free
     // first when the grid already holds storage.
@@ -148,14 +165,15 @@ private:
     void InsertBox2D(std::uint32_t item, const vec2& lo, const vec2& hi);
     void InsertBox3D(std::uint32_t item, const vec3& lo, const vec3& hi);
 
-    // The 3D builds: the origin, then the items in item order, on the OpenMP threads of the
-    // caller when there are many; the buckets come out the same either way.
+    // The 3D builds: the origin, then the items in item order, on the threads of the fill team
+    // (or OpenMP's) when there are many; the buckets come out the same either way.
     template <class Record, class Pass>
     void Fill3D(std::uint32_t count, const Record* records, Pass pass);
 
     static constexpr std::uint32_t kParallelFillItems = 4096;
     std::vector<std::vector<std::uint32_t>> fillCounts;  // per thread of a parallel fill, per bucket
     std::vector<std::vector<std::uint64_t>> fillEntries; // per thread of a parallel fill: bucket << 32 | item
+    std::vector<vec3> fillCorners;                       // per thread of a parallel fill: its items' least corner
 };
 
 // ---- cell walks -----------------------------------------------------------------------------------
@@ -202,10 +220,14 @@ template <class Record, class Pass>
 void Voxel::Fill3D(std::uint32_t count, const Record* records, Pass pass)
 {
     int threads = 1;
+    if (count >= kParallelFillItems) {
+        if (fillTeam != nullptr)
+            threads = fillTeam->FillThreads();
 #if defined(_OPENMP)
-    if (count >= kParallelFillItems)
-        threads = omp_get_max_threads();
+        else
+            threads = omp_get_max_threads();
 #endif
+    }
     // The least corner of the items' boxes, into x, y and z.
     const auto lowerCorner = [&](std::int64_t i, float& x, float& y, float& z) {
         if (!pass(static_cast<std::uint32_t>(i)))
@@ -215,8 +237,8 @@ void Voxel::Fill3D(std::uint32_t count, const Record* records, Pass pass)
         y = m.y < y ? m.y : y;
         z = m.z < z ? m.z : z;
     };
-    float loX = FLT_MAX, loY = FLT_MAX, loZ = FLT_MAX;
     if (threads <= 1) {
+        float loX = FLT_MAX, loY = FLT_MAX, loZ = FLT_MAX;
         for (std::int64_t i = 0; i < static_cast<std::int64_t>(count); ++i)
             lowerCorner(i, loX, loY, loZ);
         origin = vec3(loX, loY, loZ);
@@ -232,36 +254,37 @@ void Voxel::Fill3D(std::uint32_t count, const Record* records, Pass pass)
     // items, walks their cells once, keeping each (bucket, item) entry in walk order, and counts
     // its entries per bucket; the counts give each thread its place in every bucket after the
     // threads before it, where it then writes its entries in order. Every bucket's count is
-    // set, as after ResetCounts and the serial inserts.
+    // set, as after ResetCounts and the serial inserts. The origin is the least of the threads'
+    // corners, which does not depend on how the items were shared.
     if (fillCounts.size() < static_cast<size_t>(threads))
         fillCounts.resize(static_cast<size_t>(threads));
     if (fillEntries.size() < static_cast<size_t>(threads))
         fillEntries.resize(static_cast<size_t>(threads));
-#if defined(_OPENMP)
-#pragma omp parallel num_threads(threads)
-#endif
-    {
-#if defined(_OPENMP)
-#pragma omp for schedule(static) reduction(min : loX, loY, loZ)
-#endif
-        for (std::int64_t i = 0; i < static_cast<std::int64_t>(count); ++i)
-            lowerCorner(i, loX, loY, loZ);
-#if defined(_OPENMP)
-#pragma omp single
-#endif
-        origin = vec3(loX, loY, loZ);
+    if (fillCorners.size() < static_cast<size_t>(threads))
+        fillCorners.resize(static_cast<size_t>(threads));
+    const auto fill = [&](int thread, int team, const auto& barrier) {
+        const std::uint32_t begin = static_cast<std::uint32_t>(static_cast<std::uint64_t>(count) * thread / team);
+        const std::uint32_t end = static_cast<std::uint32_t>(static_cast<std::uint64_t>(count) * (thread + 1) / team);
+        float x = FLT_MAX, y = FLT_MAX, z = FLT_MAX;
+        for (std::uint32_t i = begin; i < end; ++i)
+            lowerCorner(i, x, y, z);
+        fillCorners[static_cast<size_t>(thread)] = vec3(x, y, z);
+        barrier();
+        if (thread == 0) {
+            for (int t = 1; t < team; ++t) {
+                const vec3& m = fillCorners[static_cast<size_t>(t)];
+                x = m.x < x ? m.x : x;
+                y = m.y < y ? m.y : y;
+                z = m.z < z ? m.z : z;
+            }
+            origin = vec3(x, y, z);
+        }
+        barrier();
 
-        int thread = 0, team = 1;
-#if defined(_OPENMP)
-        thread = omp_get_thread_num();
-        team = omp_get_num_threads();
-#endif
         std::vector<std::uint32_t>& mine = fillCounts[static_cast<size_t>(thread)];
         mine.assign(bucketCount, 0u);
         std::vector<std::uint64_t>& entries = fillEntries[static_cast<size_t>(thread)];
         entries.clear();
-        const std::uint32_t begin = static_cast<std::uint32_t>(static_cast<std::uint64_t>(count) * thread / team);
-        const std::uint32_t end = static_cast<std::uint32_t>(static_cast<std::uint64_t>(count) * (thread + 1) / team);
         for (std::uint32_t i = begin; i < end; ++i) {
             if (!pass(i))
                 continue;
@@ -270,11 +293,11 @@ void Voxel::Fill3D(std::uint32_t count, const Record* records, Pass pass)
                 entries.push_back(static_cast<std::uint64_t>(b) << 32 | i);
             });
         }
-#if defined(_OPENMP)
-#pragma omp barrier
-#pragma omp for schedule(static)
-#endif
-        for (std::int64_t b = 0; b < static_cast<std::int64_t>(bucketCount); ++b) {
+        barrier();
+        const auto bucketsBegin = static_cast<std::uint32_t>(static_cast<std::uint64_t>(bucketCount) * thread / team);
+        const auto bucketsEnd =
+            static_cast<std::uint32_t>(static_cast<std::uint64_t>(bucketCount) * (thread + 1) / team);
+        for (std::uint32_t b = bucketsBegin; b < bucketsEnd; ++b) {
             std::uint32_t offset = 0;
             for (int t = 0; t < team; ++t) {
                 std::uint32_t& c = fillCounts[static_cast<size_t>(t)][b];
@@ -290,11 +313,22 @@ void Voxel::Fill3D(std::uint32_t count, const Record* records, Pass pass)
                 items.resize(items.size() + (missing + chunk - 1) / chunk * chunk);
             }
         }
+        barrier();
         for (const std::uint64_t entry : entries) {
             const auto b = static_cast<std::uint32_t>(entry >> 32);
             buckets[b][mine[b]++] = static_cast<std::uint32_t>(entry);
         }
+    };
+    if (fillTeam != nullptr) {
+        fillTeam->RunFill(threads, [&](int thread) { fill(thread, threads, [this] { fillTeam->FillBarrier(); }); });
+        return;
     }
+#if defined(_OPENMP)
+#pragma omp parallel num_threads(threads)
+    fill(omp_get_thread_num(), omp_get_num_threads(), [] {
+#pragma omp barrier
+    });
+#endif
 }
 
 template <class BoxOf>
