@@ -694,6 +694,26 @@ VLCustomColorPalette::~VLCustomColorPalette() = default;
 
 void VLCustomColorPalette::UpdateChipStyle(int /*index*/) {}
 
+void VLCustomColorPalette::MoveOrInsertChip(int target, int sourceIndex, int kind)
+{
+    ColorSwatchList& colours = palette->customColors;
+    target = qBound(0, target, static_cast<int>(colours.size()));
+    if (kind == 0) {
+        if (sourceIndex < 0 || sourceIndex >= colours.size())
+            return;
+        ColorSwatchRecord* moved = colours[sourceIndex];
+        colours.insert(target, moved);
+        colours.removeAt(sourceIndex < target ? sourceIndex : sourceIndex + 1);
+        return;
+    }
+    palette->DeselectAllChips();
+    auto* copy = new ColorSwatchRecord();
+    copy->name = palette->GetCurrentRecord()->name;
+    copy->colour = palette->GetCurrentColor();
+    copy->selected = true;
+    colours.insert(target, copy);
+}
+
 // ---- VLColorSwatchPalette --------------------------------------------------------------------------------
 
 VLColorSwatchPalette::VLColorSwatchPalette(QWidget* parent) : QWidget(parent) {}

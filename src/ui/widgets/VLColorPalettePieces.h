@@ -196,6 +196,9 @@ public:
 
     // Restyles the chip of custom colour index after its selected flag changed.
     void UpdateChipStyle(int index);
+    // A chip dropped before position target: a custom chip (kind 0) moves its colour there, a
+    // library chip (kind 1) inserts a selected copy of the dialog's current colour there.
+    void MoveOrInsertChip(int target, int sourceIndex, int kind);
 
 private:
     VLColorPalette* palette = nullptr;

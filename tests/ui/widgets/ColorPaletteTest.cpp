@@ -7,6 +7,7 @@
 #include "ui/widgets/TitleBar.h"
 #include "ui/widgets/VLColorPalette.h"
 #include "ui/widgets/VLColorPalettePieces.h"
+#include "ui/widgets/VLColorSwatchChip.h"
 #include "ui/widgets/VLDockingBar.h"
 
 #include "engine/core/VersionInfo.h"
@@ -22,6 +23,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QFileDialog>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -450,6 +452,118 @@ TEST_F(ColorPalette, NumericFieldsEditTheColourAndFollowIt)
     EXPECT_GT(PixelsNear(shot, AreaIn(&dialog, upper).adjusted(3, 3, -3, -3), QColor(30, 160, 90), 2), 300);
     EXPECT_GT(PixelsNear(shot, AreaIn(&dialog, lower).adjusted(3, 3, -3, -3), QColor(200, 40, 20), 2), 300);
     EXPECT_GT(DistinctColours(shot, AreaIn(&dialog, code)), 2); // the code is drawn
+}
+
+TEST_F(ColorPalette, CustomChipsSelectRenameAndShowWhereADropGoes)
+{
+    VLColorPalette dialog(nullptr, Qt::white);
+    const struct
+    {
+        const char* name;
+        QColor colour;
+    } colours[] = {{"Rose", QColor(220, 30, 60)}, {"Sky", QColor(40, 120, 230)}, {"Leaf", QColor(30, 170, 60)}};
+    for (const auto& c : colours) {
+        auto* record = new ColorSwatchRecord(ColorSwatchRecord::Rgb, c.colour.red(), c.colour.green(), c.colour.blue(),
+                                             0, QString::fromLatin1(c.name));
+        dialog.customColors.append(record);
+    }
+    dialog.customColors[0]->selected = true;
+    QWidget host;
+    host.setStyleSheet(QStringLiteral("background: #202020; color: #e0e0e0;"));
+    auto* row = new QHBoxLayout(&host);
+    const int showNames = 1;
+    std::vector<VLColorSwatchChip*> chips;
+    for (int i = 0; i < 3; ++i) {
+        chips.push_back(new VLColorSwatchChip(&dialog, i, 1.5f, 90, 0, &showNames));
+        row->addWidget(chips.back());
+    }
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    EXPECT_EQ(chips[0]->GetColorLabel()->width(), 33);
+    EXPECT_EQ(chips[1]->GetNameLabel()->text(), QStringLiteral("Sky"));
+    EXPECT_EQ(chips[1]->toolTip(), QStringLiteral("Sky"));
+    EXPECT_TRUE(chips[0]->acceptDrops());
+
+    // A press selects the chip alone and makes its colour and name the dialog's.
+    QTest::mouseClick(chips[1]->GetColorLabel(), Qt::LeftButton);
+    EXPECT_TRUE(dialog.customColors[1]->selected);
+    EXPECT_FALSE(dialog.customColors[0]->selected);
+    EXPECT_EQ(dialog.GetCurrentColor(), QColor(40, 120, 230));
+    EXPECT_EQ(dialog.GetCurrentRecord()->name, QStringLiteral("Sky"));
+    const QImage shot = Grab(&host, QStringLiteral("swatch-chips"));
+    EXPECT_GT(PixelsNear(shot, AreaIn(&host, chips[2]->GetColorLabel()).adjusted(3, 3, -3, -3), QColor(30, 170, 60), 2),
+              300);
+    EXPECT_GT(DistinctColours(shot, AreaIn(&host, chips[2]->GetNameLabel())), 2); // the name is drawn
+
+    // In-place rename: Return keeps the typed name, Escape the old one, Return without typing too.
+    QLabel* name = chips[1]->GetNameLabel();
+    QLineEdit* edit = chips[1]->GetNameEdit();
+    QTest::mouseDClick(name, Qt::LeftButton);
+    ASSERT_TRUE(edit->isVisible());
+    EXPECT_FALSE(name->isVisible());
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("Sky"));
+    QTest::keyClicks(edit, QStringLiteral("Ocean"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_FALSE(edit->isVisible());
+    EXPECT_EQ(dialog.customColors[1]->name, QStringLiteral("Ocean"));
+    EXPECT_EQ(name->text(), QStringLiteral("Ocean"));
+    EXPECT_EQ(dialog.GetCurrentRecord()->name, QStringLiteral("Sky")); // until the chip is pressed again
+    QTest::mouseDClick(name, Qt::LeftButton);
+    QTest::keyClicks(edit, QStringLiteral("Lost"));
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_FALSE(edit->isVisible());
+    EXPECT_TRUE(name->isVisible());
+    EXPECT_EQ(dialog.customColors[1]->name, QStringLiteral("Ocean"));
+    QTest::mouseDClick(name, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(dialog.customColors[1]->name, QStringLiteral("Ocean"));
+
+    // A drag over a custom chip narrows its square by 3 pixels behind the guide line; leaving restores it.
+    QMimeData data;
+    data.setColorData(QColor(Qt::red));
+    QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(chips[2], &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    EXPECT_EQ(chips[2]->GetColorLabel()->width(), 30);
+    EXPECT_FALSE(chips[2]->GetGuideLine()->isHidden());
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(chips[2], &leave);
+    EXPECT_EQ(chips[2]->GetColorLabel()->width(), 33);
+    EXPECT_TRUE(chips[2]->GetGuideLine()->isHidden());
+}
+
+TEST_F(ColorPalette, DroppedChipsLandBeforeTheChipTheyAreDroppedOn)
+{
+    VLColorPalette dialog(nullptr, QColor(5, 6, 7));
+    auto names = [&] {
+        QStringList list;
+        for (const ColorSwatchRecord* record : dialog.customColors)
+            list.append(record->name);
+        return list;
+    };
+    for (const char* name : {"A", "B", "C", "D"})
+        dialog.customColors.append(
+            new ColorSwatchRecord(ColorSwatchRecord::Rgb, 1, 2, 3, 0, QString::fromLatin1(name)));
+    const struct
+    {
+        int target, source;
+        QStringList expected;
+    } moves[] = {{0, 2, {"C", "A", "B", "D"}},
+                 {3, 0, {"A", "B", "C", "D"}},
+                 {1, 1, {"A", "B", "C", "D"}},
+                 {4, 1, {"A", "C", "D", "B"}}};
+    for (const auto& move : moves) {
+        dialog.customPalette->MoveOrInsertChip(move.target, move.source, 0);
+        EXPECT_EQ(names(), move.expected) << move.target << " " << move.source;
+    }
+    // A library chip inserts a selected copy of the current colour, every other chip deselected.
+    dialog.customColors[0]->selected = true;
+    dialog.SetCurrentColor(QColor(9, 99, 199), QStringLiteral("Ink"));
+    dialog.customPalette->MoveOrInsertChip(1, 0, 1);
+    EXPECT_EQ(names(), (QStringList{"A", "Ink", "C", "D", "B"}));
+    EXPECT_EQ(dialog.customColors[1]->colour, QColor(9, 99, 199));
+    EXPECT_TRUE(dialog.customColors[1]->selected);
+    EXPECT_FALSE(dialog.customColors[0]->selected);
 }
 
 TEST(ColorShow, PressReportsTheColourAndOnlyColoursDrop)
