@@ -1,5 +1,6 @@
 #include "ui/widgets/VLColorSwatchChip.h"
 
+#include "ui/dialogs/DialogInsertString.h"
 #include "ui/mainwindow/VeliraRuzivodiInterface.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/ColorSwatchFile.h"
@@ -16,7 +17,9 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 
 using Velira::g_colorAndStyleSheet;
 
@@ -212,6 +215,34 @@ void VLColorSwatchChip::dropEvent(QDropEvent* event)
     RestoreSquare();
 }
 
+void VLColorSwatchChip::AskName()
+{
+    if (palette->spoidButton != nullptr)
+        palette->spoidButton->setChecked(false);
+    ColorSwatchRecord* record = GetSwatchColor();
+    if (record == nullptr)
+        return;
+    QPixmap picture(43, 36);
+    picture.fill(record->colour);
+    {
+        QPainter painter(&picture);
+        painter.drawRect(0, 0, 42, 35);
+    }
+    // The colour dialog is modal, so the question sits over it.
+    DialogInsertString dialog(palette, tr("Color Swatch Name"), tr("Name"), record->name, false, QString(), true,
+                              picture);
+    dialog.setMinimumWidth(300);
+    dialog.lineEdit->setFixedWidth(150);
+    dialog.layout()->setContentsMargins(20, 20, 20, 20);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString name = dialog.lineEdit->text();
+    record->name = name;
+    nameLabel->setText(name);
+    nameEdit->setText(name);
+    setToolTip(name);
+}
+
 void VLColorSwatchChip::OntextChanged(const QString& /*text*/)
 {
     nameEdited = true;
@@ -250,6 +281,10 @@ bool VLColorSwatchChip::eventFilter(QObject* watched, QEvent* event)
         nameEdit->selectAll();
         event->accept();
         return true;
+    }
+    if (watched == colorLabel && event->type() == QEvent::MouseButtonDblClick) {
+        AskName();
+        return QWidget::eventFilter(watched, event);
     }
     if (watched == nameEdit && event->type() == QEvent::FocusOut) {
         OnreturnPressed();

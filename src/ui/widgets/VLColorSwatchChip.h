@@ -49,6 +49,8 @@ protected:
 private:
     // The zoom of the palette that holds chips of this kind.
     float OwnerScale() const;
+    // Asks for a new name in a small dialog showing the colour.
+    void AskName();
     void RestoreSquare();
 
     VLColorPalette* palette = nullptr;

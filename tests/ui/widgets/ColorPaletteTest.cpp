@@ -2,6 +2,7 @@
 // the eyedropper and Escape, OK and Cancel with the custom palette saved on the way out.
 #include "WidgetShots.h"
 
+#include "ui/dialogs/DialogInsertString.h"
 #include "ui/mainwindow/VeliraRuzivodiInterface.h"
 #include "ui/widgets/ColorSwatchFile.h"
 #include "ui/widgets/TitleBar.h"
@@ -517,6 +518,42 @@ TEST_F(ColorPalette, CustomChipsSelectRenameAndShowWhereADropGoes)
     QTest::mouseDClick(name, Qt::LeftButton);
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(dialog.customColors[1]->name, QStringLiteral("Ocean"));
+
+    // A double click on the square asks for the name in a small dialog showing the colour.
+    auto answerName = [&](const QString& typed, bool accept, bool* asked) {
+        QTimer::singleShot(300, [=, &dialog] {
+            auto* question = qobject_cast<DialogInsertString*>(QApplication::activeModalWidget());
+            ASSERT_NE(question, nullptr);
+            *asked = true;
+            EXPECT_EQ(question->lineEdit->text(), QStringLiteral("Ocean"));
+            EXPECT_EQ(question->lineEdit->width(), 150);
+            EXPECT_GE(question->width(), 300);
+            ASSERT_NE(question->pictureLabel, nullptr);
+            EXPECT_EQ(question->pictureLabel->size(), QSize(43, 36));
+            const QImage look = Grab(question, QStringLiteral("swatch-chip-name-dialog"));
+            EXPECT_GT(PixelsNear(look, AreaIn(question, question->pictureLabel).adjusted(2, 2, -2, -2),
+                                 QColor(40, 120, 230), 2),
+                      300);
+            question->lineEdit->selectAll();
+            QTest::keyClicks(question->lineEdit, typed);
+            QTest::mouseClick(
+                question->findChild<QPushButton*>(accept ? QStringLiteral("OkButton") : QStringLiteral("CancelButton")),
+                Qt::LeftButton);
+        });
+    };
+    bool asked = false;
+    answerName(QStringLiteral("Never"), false, &asked);
+    QTest::mouseDClick(chips[1]->GetColorLabel(), Qt::LeftButton);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(dialog.customColors[1]->name, QStringLiteral("Ocean"));
+    asked = false;
+    answerName(QStringLiteral("Deep"), true, &asked);
+    QTest::mouseDClick(chips[1]->GetColorLabel(), Qt::LeftButton);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(dialog.customColors[1]->name, QStringLiteral("Deep"));
+    EXPECT_EQ(name->text(), QStringLiteral("Deep"));
+    EXPECT_EQ(edit->text(), QStringLiteral("Deep"));
+    EXPECT_EQ(chips[1]->toolTip(), QStringLiteral("Deep"));
 
     // A drag over a custom chip narrows its square by 3 pixels behind the guide line; leaving restores it.
     QMimeData data;
