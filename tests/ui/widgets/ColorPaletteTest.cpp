@@ -70,6 +70,33 @@ QPushButton* Button(VLColorPalette& dialog, const char* name)
     return dialog.findChild<QPushButton*>(QString::fromLatin1(name));
 }
 
+// Presses on widget, moves by distance and lets go; a drag that source (the widget itself when
+// null) started on the way is recorded (what its data carries) and ended with Escape. Returns the
+// number of drags started.
+int DragBy(QWidget* widget, int distance, QMimeData* carried, QObject* source = nullptr)
+{
+    if (source == nullptr)
+        source = widget;
+    int drags = 0;
+    bool moveReturned = false;
+    QTimer::singleShot(200, [&] {
+        if (auto* drag = source->findChild<QDrag*>(); drag != nullptr && !moveReturned) {
+            ++drags;
+            carried->setColorData(drag->mimeData()->colorData());
+            carried->setText(drag->mimeData()->text());
+        }
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : widget, Qt::Key_Escape);
+    });
+    const QPoint start(4, 4);
+    const QPoint end = start + QPoint(distance, 0);
+    QTest::mousePress(widget, Qt::LeftButton, {}, start);
+    QTest::mouseMove(widget, end);
+    moveReturned = true;
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, end);
+    QTest::qWait(300);
+    return drags;
+}
+
 TEST_F(ColorPalette, OpensOpaqueOnItsColourWithLibraryAndButtons)
 {
     VLColorPalette dialog(nullptr, QColor(200, 40, 20, 90));
@@ -555,6 +582,14 @@ TEST_F(ColorPalette, CustomChipsSelectRenameAndShowWhereADropGoes)
     EXPECT_EQ(edit->text(), QStringLiteral("Deep"));
     EXPECT_EQ(chips[1]->toolTip(), QStringLiteral("Deep"));
 
+    // Dragging a chip carries its colour and name.
+    QMimeData carried;
+    EXPECT_EQ(DragBy(chips[0]->GetColorLabel(), QApplication::startDragDistance(), &carried, chips[0]), 0);
+    EXPECT_EQ(DragBy(chips[0]->GetColorLabel(), QApplication::startDragDistance() + 3, &carried, chips[0]), 1);
+    EXPECT_EQ(qvariant_cast<QColor>(carried.colorData()), QColor(220, 30, 60));
+    EXPECT_EQ(carried.text(), QStringLiteral("Rose"));
+    EXPECT_FALSE(dialog.chipDragging);
+
     // A drag over a custom chip narrows its square by 3 pixels behind the guide line; leaving restores it.
     QMimeData data;
     data.setColorData(QColor(Qt::red));
@@ -644,6 +679,15 @@ TEST(ColorShow, PressReportsTheColourAndOnlyColoursDrop)
     EXPECT_TRUE(dropped(colour));
     EXPECT_EQ(swatch->colour, QColor(10, 120, 250));
     EXPECT_EQ(pressed.count(), 1); // a drop is no press
+
+    // A drag starts one pixel past the start distance and carries the colour; none while switched off.
+    QMimeData carried;
+    EXPECT_EQ(DragBy(swatch, QApplication::startDragDistance(), &carried), 0);
+    EXPECT_EQ(DragBy(swatch, QApplication::startDragDistance() + 1, &carried), 1);
+    EXPECT_EQ(qvariant_cast<QColor>(carried.colorData()), QColor(10, 120, 250));
+    DragDropEnabled = false;
+    EXPECT_EQ(DragBy(swatch, QApplication::startDragDistance() + 5, &carried), 0);
+    DragDropEnabled = true;
 }
 
 } // namespace
