@@ -25,6 +25,8 @@
 
 using Velira::vlAssert;
 
+namespace Velira {
+
 // ---- VLColorPicker ------------------------------------------------------------------------------------
 
 namespace {
@@ -174,6 +176,8 @@ void VLColorPicker::paintEvent(QPaintEvent* /*event*/)
     painter.fillRect(QRect(QPoint(x - 9, y), QPoint(x + 10, y + 1)), Qt::black);
     painter.fillRect(QRect(QPoint(x, y - 9), QPoint(x + 1, y + 10)), Qt::black);
 }
+
+} // namespace Velira
 
 // ---- VLColorShow ----------------------------------------------------------------------------------------
 

@@ -18,6 +18,8 @@ class VLColorPalette;
 // dialog's current colour. Picking by pointer, the numeric fields, the chips and the swatch tabs
 // are built on these classes.
 
+namespace Velira {
+
 // The two-channel picker field: the two channels the channel bar does not show, with the bar's
 // channel (the dialog's ChannelMode) held fixed. Horizontal grows to the right, vertical upwards.
 class VLColorPicker : public QFrame
@@ -57,6 +59,8 @@ private:
     int horizontalChannel = 0;
     int verticalChannel = 0;
 };
+
+} // namespace Velira
 
 // A framed colour swatch: a press reports its colour, a drag carries it away and a dropped colour
 // replaces it.
