@@ -147,6 +147,7 @@ TEST(Frames, GroupBoxOpensByItsArrowAndReportsItsCheckBox)
     EXPECT_EQ(QColor(shot.pixel(AreaIn(&window, contents).center())),
               QColor(g_colorAndStyleSheet.VL_BG_BASE_2DEPTH_COLOR));
     EXPECT_GT(DistinctColours(shot, AreaIn(&window, box->TitleCheckBox())), 3); // the title text is drawn
+    EXPECT_GT(DistinctColours(shot, AreaIn(&window, arrow)), 1);                // so is the arrow
 
     QTest::mouseClick(arrow, Qt::LeftButton);
     EXPECT_FALSE(box->IsOpen());
