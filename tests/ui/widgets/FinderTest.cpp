@@ -11,8 +11,11 @@
 #include "ui/librarybrowser/FinderViewFileProvider.h"
 #include "ui/mainwindow/VeliraRuzivodiInterface.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
+#include "ui/widgets/VLProgressBar.h"
 
 #include "engine/core/FileInfoHeader.h"
+#include "engine/core/Services.h"
+#include "engine/core/VLProgressManager.h"
 #include "engine/core/VersionInfo.h"
 #include "engine/core/util/ProgramFolders.h"
 #include "support/RecordingMessageBoxService.h"
@@ -534,6 +537,18 @@ TEST_F(Browser, FavouriteRowsShowTheirVersionOnHoverAndCopyTheirPath)
     EXPECT_TRUE(QTest::qWaitFor([&] { return chosen; }, 2000));
     EXPECT_EQ(QApplication::clipboard()->text(), versioned);
     EXPECT_EQ(finder->GetCurrentIndex(), 0); // the right click chose nothing
+
+    // While a long operation shows its progress bar, a click chooses nothing.
+    {
+        VLProgressDisplay display(finder.get());
+        ScopedService<IProgressDisplay> displaySlot(&display);
+        display.ShowBar();
+        EXPECT_TRUE(VLProgressManager::HasProgressBar());
+        QTest::mouseClick(assets, Qt::LeftButton);
+        EXPECT_EQ(finder->GetCurrentIndex(), 0);
+        EXPECT_FALSE(assets->IsSelected());
+        display.RemoveBar();
+    }
 
     // A left click chooses the row: the highlight moves with it.
     QTest::mouseClick(assets, Qt::LeftButton);
