@@ -133,7 +133,7 @@ VLColorPalette::VLColorPalette(QWidget* parent, const QColor& initial) : VLDialo
     barLayout->setSpacing(25);
     barLayout->setContentsMargins(0, 0, 0, 0);
 
-    picker = new VLColorPicker(this);
+    picker = new Velira::VLColorPicker(this);
     picker->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     picker->setFixedHeight(95);
     channelBar = new VLColorLuminancePicker(this);

@@ -12,7 +12,6 @@ class QPushButton;
 class QVBoxLayout;
 class VLColorLuminancePicker;
 class VLColorPaletteColorView;
-class VLColorPicker;
 class VLColorSwatchPaletteFrame;
 class VLCustomColorPalette;
 class VLPushButton;
@@ -20,6 +19,7 @@ class VLSpoidColorPicker;
 
 namespace Velira {
 class TitleBar;
+class VLColorPicker;
 }
 
 // The modal colour dialog. It owns the current colour: every piece (picker field, channel bar,
@@ -55,7 +55,7 @@ public:
     QSize rememberedSize{-1, -1};
     bool chipDragging = false;
 
-    VLColorPicker* picker = nullptr;
+    Velira::VLColorPicker* picker = nullptr;
     VLColorLuminancePicker* channelBar = nullptr;
     VLColorPaletteColorView* colorView = nullptr;
     VLCustomColorPalette* customPalette = nullptr;

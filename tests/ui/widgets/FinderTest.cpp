@@ -6,11 +6,16 @@
 
 #include "ui/librarybrowser/Finder.h"
 #include "ui/librarybrowser/FinderFavoriteList.h"
+#include "ui/librarybrowser/FinderListWidgetItem.h"
 #include "ui/librarybrowser/FinderView.h"
 #include "ui/librarybrowser/FinderViewFileProvider.h"
 #include "ui/mainwindow/VeliraRuzivodiInterface.h"
+#include "ui/widgets/ColorAndStyleSheet.h"
+#include "ui/widgets/VLProgressBar.h"
 
 #include "engine/core/FileInfoHeader.h"
+#include "engine/core/Services.h"
+#include "engine/core/VLProgressManager.h"
 #include "engine/core/VersionInfo.h"
 #include "engine/core/util/ProgramFolders.h"
 #include "support/RecordingMessageBoxService.h"
@@ -20,10 +25,13 @@
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtGui/QClipboard>
 #include <QtGui/QDrag>
 #include <QtGui/QImage>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
@@ -453,6 +461,241 @@ TEST_F(Browser, FavouritesChooseTheFolderAndDeletingTheLastLeavesAnEmptyView)
     // Stored empty with version 2: the next browser starts empty, without the defaults.
     Finder again(&mainWindow, nullptr);
     EXPECT_TRUE(again.GetFavorites().empty());
+}
+
+namespace {
+
+QPushButton* FavoriteButton(Finder& finder, const char* name)
+{
+    auto* button = finder.GetFavoriteList()->findChild<QPushButton*>(QString::fromLatin1(name));
+    EXPECT_NE(button, nullptr) << name;
+    return button;
+}
+
+QStringList FavoriteNames(const Finder& finder)
+{
+    QStringList names;
+    for (const FinderFavoriteInfo& favorite : finder.GetFavorites())
+        names.append(favorite.name);
+    return names;
+}
+
+// Answers the next folder dialog with path (cancels it when path is empty).
+void AnswerFolderDialog(const QString& path, QString* startFolder)
+{
+    QTimer::singleShot(300, [path, startFolder] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        if (startFolder != nullptr)
+            *startFolder = dialog->directory().absolutePath();
+        if (path.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(nameEdit, nullptr);
+        nameEdit->setText(path);
+        QTest::keyClick(nameEdit, Qt::Key_Return);
+    });
+}
+
+} // namespace
+
+TEST_F(Browser, FavouriteRowsShowTheirVersionOnHoverAndCopyTheirPath)
+{
+    const QString versioned = folder + QStringLiteral("/Assets_ver_1.0/Assets_ver_2.3.52");
+    ASSERT_TRUE(QDir().mkpath(versioned));
+    StoreFavorites({{QStringLiteral("Garment"), folder}, {QStringLiteral("Assets"), versioned}});
+    std::unique_ptr<Finder> finder = OpenBrowser();
+    FinderFavoriteList* list = finder->GetFavoriteList();
+    ASSERT_EQ(list->ItemCount(), 2);
+    FinderListWidgetItem* assets = list->ItemAt(1);
+    EXPECT_TRUE(list->ItemAt(0)->IsSelected());
+    EXPECT_FALSE(assets->IsSelected());
+
+    // The later asset section's version while the pointer is over the row, nothing after.
+    QTest::mouseMove(assets, QPoint(40, 12));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !assets->GetVersionLabel()->text().isEmpty(); }, 1000));
+    EXPECT_EQ(assets->GetVersionLabel()->text(), QStringLiteral(" 2.3.52"));
+    QTest::mouseMove(finder->GetFolderView(), QPoint(5, 5));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return assets->GetVersionLabel()->text().isEmpty(); }, 1000));
+    EXPECT_EQ(FinderListWidgetItem::AssetVersionOfPath(folder), QString());
+
+    // Right click, "Copy the path": exactly the stored path on the clipboard.
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    bool chosen = false;
+    QTimer::singleShot(300, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        ASSERT_EQ(menu->actions().size(), 1);
+        EXPECT_EQ(menu->actions()[0]->text(), QStringLiteral("Copy the path"));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions()[0]).center());
+        chosen = true;
+    });
+    // Through the window, as the pointer would: the window turns the right press into a context menu.
+    QTest::mouseClick(finder->windowHandle(), Qt::RightButton, {}, assets->mapTo(finder.get(), QPoint(40, 12)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return chosen; }, 2000));
+    EXPECT_EQ(QApplication::clipboard()->text(), versioned);
+    EXPECT_EQ(finder->GetCurrentIndex(), 0); // the right click chose nothing
+
+    // While a long operation shows its progress bar, a click chooses nothing.
+    {
+        VLProgressDisplay display(finder.get());
+        ScopedService<IProgressDisplay> displaySlot(&display);
+        display.ShowBar();
+        EXPECT_TRUE(VLProgressManager::HasProgressBar());
+        QTest::mouseClick(assets, Qt::LeftButton);
+        EXPECT_EQ(finder->GetCurrentIndex(), 0);
+        EXPECT_FALSE(assets->IsSelected());
+        display.RemoveBar();
+    }
+
+    // A left click chooses the row: the highlight moves with it.
+    QTest::mouseClick(assets, Qt::LeftButton);
+    EXPECT_EQ(finder->GetCurrentIndex(), 1);
+    EXPECT_TRUE(assets->IsSelected());
+    EXPECT_FALSE(list->ItemAt(0)->IsSelected());
+    WaitUntilIdle(*finder);
+    const QImage image = Grab(finder.get(), QStringLiteral("library-browser-favourites"));
+    EXPECT_EQ(image.size(), finder->size());
+    const QRect selectedRow = AreaIn(finder.get(), assets->GetFrame());
+    const QRect otherRow = AreaIn(finder.get(), list->ItemAt(0)->GetFrame());
+    EXPECT_GT(PixelsNear(image, selectedRow, QColor(g_colorAndStyleSheet.VL_HIGHLIGHT_LIST_COLOR), 2),
+              selectedRow.width() * selectedRow.height() / 2);
+    EXPECT_LT(PixelsNear(image, otherRow, QColor(g_colorAndStyleSheet.VL_HIGHLIGHT_LIST_COLOR), 2),
+              otherRow.width() * otherRow.height() / 20);
+    EXPECT_GT(DistinctColours(image, AreaIn(finder.get(), assets->GetNameLabel())), 2); // the name is drawn
+}
+
+TEST_F(Browser, RenameCommitsWithReturnAndOtherButtonsCancelIt)
+{
+    std::unique_ptr<Finder> finder = OpenBrowser();
+    QTest::mouseClick(FavoriteButton(*finder, "FinderButtonRename"), Qt::LeftButton);
+    FinderListWidgetItem* row = finder->GetFavoriteList()->ItemAt(0);
+    ASSERT_TRUE(row->IsRenaming());
+    FinderLineEdit* edit = row->GetRenameEdit();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), QStringLiteral("Garment"));
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("Shirts"));
+    QTest::keyClick(edit, Qt::Key_Escape); // no meaning of its own
+    EXPECT_TRUE(row->IsRenaming());
+    QTest::keyClick(edit, Qt::Key_Return);
+    WaitUntilIdle(*finder);
+    EXPECT_EQ(FavoriteNames(*finder), (QStringList{"Shirts", "Tops"}));
+    EXPECT_EQ(finder->GetCurrentRecord().name, QStringLiteral("Shirts"));
+    EXPECT_FALSE(finder->GetFavoriteList()->IsRenamePending());
+    // Saved: a new browser reads the new name.
+    EXPECT_EQ(FavoritesStore().value(QStringLiteral("FavoriteList/favorite_list/1/name")).toString(),
+              QStringLiteral("Shirts"));
+
+    // Add, Rename, Delete and a press on the list drop a rename and do nothing else; Return on an
+    // empty text stores an empty name.
+    for (const char* cancel : {"FinderButtonAdd", "FinderButtonRename", "FinderButtonDelete", "list"}) {
+        QTest::mouseClick(FavoriteButton(*finder, "FinderButtonRename"), Qt::LeftButton);
+        edit = finder->GetFavoriteList()->ItemAt(0)->GetRenameEdit();
+        ASSERT_NE(edit, nullptr) << cancel;
+        edit->setText(QStringLiteral("Typed"));
+        if (QString::fromLatin1(cancel) == QLatin1String("list"))
+            QTest::mouseClick(finder->GetFavoriteList(), Qt::LeftButton, {}, QPoint(3, 3));
+        else
+            QTest::mouseClick(FavoriteButton(*finder, cancel), Qt::LeftButton);
+        WaitUntilIdle(*finder);
+        EXPECT_EQ(FavoriteNames(*finder), (QStringList{"Shirts", "Tops"})) << cancel;
+        EXPECT_FALSE(finder->GetFavoriteList()->IsRenamePending()) << cancel;
+        for (const auto& box : boxes.shown) // the damaged picture's loader message comes with every rebuild
+            EXPECT_NE(box.request.boxType, MessageBoxType::YesNo) << cancel << ": " << box.request.text.toStdString();
+    }
+    QTest::mouseClick(FavoriteButton(*finder, "FinderButtonRename"), Qt::LeftButton);
+    edit = finder->GetFavoriteList()->ItemAt(0)->GetRenameEdit();
+    ASSERT_NE(edit, nullptr);
+    edit->clear();
+    QTest::keyClick(edit, Qt::Key_Enter);
+    WaitUntilIdle(*finder);
+    EXPECT_EQ(FavoriteNames(*finder), (QStringList{"", "Tops"}));
+}
+
+TEST_F(Browser, DeleteAndResetAskFirstAndAddTakesAChosenFolder)
+{
+    std::unique_ptr<Finder> finder = OpenBrowser();
+    // NO keeps the favourite; YES deletes the current one.
+    boxes.answer = MessageBoxResult::No;
+    QTest::mouseClick(FavoriteButton(*finder, "FinderButtonDelete"), Qt::LeftButton);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("Do you want to delete favorites?"));
+    EXPECT_EQ(boxes.shown[0].request.boxType, MessageBoxType::YesNo);
+    EXPECT_EQ(FavoriteNames(*finder), (QStringList{"Garment", "Tops"}));
+    boxes.answer = MessageBoxResult::Yes;
+    QTest::mouseClick(FavoriteButton(*finder, "FinderButtonDelete"), Qt::LeftButton);
+    WaitUntilIdle(*finder);
+    EXPECT_EQ(FavoriteNames(*finder), (QStringList{"Tops"}));
+
+    // Add: the dialog opens in Documents the first time and remembers that folder; the chosen
+    // folder becomes the last favourite, named by its last section, and the current one.
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
+    QSettings(GetVersionInfo().GetProductFullName(), QStringLiteral("Path")).remove(QStringLiteral("favoriteAddPath"));
+    const QString fabrics = root.path() + QStringLiteral("/Data/Fabrics");
+    ASSERT_TRUE(QDir().mkpath(fabrics));
+    ASSERT_TRUE(QDir().mkpath(GetDocumentsFolderPath()));
+    QString start;
+    AnswerFolderDialog(fabrics, &start);
+    QTest::mouseClick(FavoriteButton(*finder, "FinderButtonAdd"), Qt::LeftButton);
+    WaitUntilIdle(*finder);
+    EXPECT_EQ(QDir(start).canonicalPath(), QDir(GetDocumentsFolderPath()).canonicalPath());
+    QString stored;
+    ASSERT_TRUE(FinderFavoriteList::GetFavoriteAddPath(stored));
+    EXPECT_EQ(stored, GetDocumentsFolderPath());
+    ASSERT_EQ(finder->GetFavorites().size(), 2u);
+    EXPECT_EQ(finder->GetFavorites()[1].name, QStringLiteral("Fabrics"));
+    EXPECT_EQ(finder->GetFavorites()[1].path, fabrics);
+    EXPECT_EQ(finder->GetFavorites()[1].type, 1);
+    EXPECT_EQ(finder->GetCurrentIndex(), 1);
+    EXPECT_EQ(finder->GetCurrentFolderPath(), fabrics);
+
+    // The root folder, and a cancelled dialog, change nothing.
+    for (const QString& answer : {QStringLiteral("/"), QString()}) {
+        AnswerFolderDialog(answer, nullptr);
+        QTest::mouseClick(FavoriteButton(*finder, "FinderButtonAdd"), Qt::LeftButton);
+        WaitUntilIdle(*finder);
+        EXPECT_EQ(finder->GetFavorites().size(), 2u) << answer.toStdString();
+    }
+
+    // Relocate keeps the name and takes the new folder.
+    const QString moved = root.path() + QStringLiteral("/Moved");
+    ASSERT_TRUE(QDir().mkpath(moved));
+    AnswerFolderDialog(moved, nullptr);
+    finder->GetFavoriteList()->RelocateClicked();
+    WaitUntilIdle(*finder);
+    EXPECT_EQ(finder->GetFavorites()[1].name, QStringLiteral("Fabrics"));
+    EXPECT_EQ(finder->GetFavorites()[1].path, moved);
+
+    // Reset asks and brings back the six asset folders.
+    boxes.shown.clear();
+    QTest::mouseClick(FavoriteButton(*finder, "FinderButtonReset"), Qt::LeftButton);
+    WaitUntilIdle(*finder);
+    // The question, then the view's word that the new current folder (an asset folder not
+    // installed here) does not exist.
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("Do you want to reset favorites?"));
+    EXPECT_EQ(FavoriteNames(*finder), (QStringList{"Garment", "Avatar", "Hanger", "Pose", "Shoulder Pad", "Motion"}));
+    EXPECT_EQ(finder->GetFavoriteList()->ItemCount(), 6);
+}
+
+TEST_F(Browser, WithNoFavouritesOnlyAddAndResetDoAnything)
+{
+    StoreFavorites({});
+    std::unique_ptr<Finder> finder = OpenBrowser();
+    ASSERT_EQ(finder->GetFavoriteList()->ItemCount(), 0);
+    for (const char* name : {"FinderButtonRename", "FinderButtonDelete"})
+        QTest::mouseClick(FavoriteButton(*finder, name), Qt::LeftButton);
+    finder->GetFavoriteList()->RelocateClicked();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(finder->GetFavorites().empty());
+    boxes.answer = MessageBoxResult::Yes;
+    QTest::mouseClick(FavoriteButton(*finder, "FinderButtonReset"), Qt::LeftButton);
+    WaitUntilIdle(*finder);
+    EXPECT_EQ(finder->GetFavorites().size(), 6u);
 }
 
 TEST(FinderFavorites, FirstStartGivesTheSixAssetFoldersAndOldVersionsMigrate)
