@@ -167,12 +167,15 @@ function(velira_check_module_graph layer_file)
     file(CONFIGURE OUTPUT "${layer_file}" CONTENT "${text}")
 endfunction()
 
-# velira_module_tests(<name> [WIRED] [APP core|gui|widgets] [LABELS gl] [TARGET exe] [DEPS extra targets...])
+# velira_module_tests(<name> [WIRED] [WINDOWS] [APP core|gui|widgets] [LABELS gl] [TARGET exe]
+#                     [DEPS extra targets...])
 # -> executable test_<name>, each of its test suites registered in CTest. APP chooses the Qt application
 # object the test main creates; tests labelled gl run under Xvfb, the others on the offscreen
-# platform. WIRED tests run on the engine as the program wires it (engine/wiring).
+# platform. WIRED tests run on the engine as the program wires it (engine/wiring). WINDOWS tests
+# show real windows that take the keyboard focus: they have the X display to themselves, one
+# suite at a time, so that no other test's window covers theirs or takes their focus.
 function(velira_module_tests name)
-    cmake_parse_arguments(ARG "WIRED" "APP;TARGET" "LABELS;DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "WIRED;WINDOWS" "APP;TARGET" "LABELS;DEPS" ${ARGN})
     if(NOT ARG_APP)
         set(ARG_APP core)
     endif()
@@ -211,6 +214,9 @@ function(velira_module_tests name)
         endif()
     else()
         list(APPEND props LABELS ${name} ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    endif()
+    if(ARG_WINDOWS)
+        list(APPEND props RESOURCE_LOCK x_display)
     endif()
     # Each test suite becomes one CTest test, registered when CTest runs (cmake/VeliraTestSuites.cmake).
     string(JOIN " " props ${props})

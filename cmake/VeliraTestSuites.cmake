@@ -11,7 +11,13 @@ if(NOT EXISTS "${VELIRA_SUITES_EXE}")
     add_test("${VELIRA_SUITES_TARGET}_NOT_BUILT" "${VELIRA_SUITES_EXE}")
     return()
 endif()
-if(NOT EXISTS "${VELIRA_SUITES_FILE}" OR "${VELIRA_SUITES_EXE}" IS_NEWER_THAN "${VELIRA_SUITES_FILE}")
+# The registrations carry the properties: a change of either rewrites them.
+set(stored_props "")
+if(EXISTS "${VELIRA_SUITES_FILE}.props")
+    file(READ "${VELIRA_SUITES_FILE}.props" stored_props)
+endif()
+if(NOT EXISTS "${VELIRA_SUITES_FILE}" OR "${VELIRA_SUITES_EXE}" IS_NEWER_THAN "${VELIRA_SUITES_FILE}"
+   OR NOT stored_props STREQUAL VELIRA_SUITES_PROPS)
     execute_process(COMMAND "${VELIRA_SUITES_EXE}" --gtest_list_tests
         WORKING_DIRECTORY "${VELIRA_SUITES_DIR}"
         OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE status TIMEOUT 120)
@@ -34,5 +40,6 @@ if(NOT EXISTS "${VELIRA_SUITES_FILE}" OR "${VELIRA_SUITES_EXE}" IS_NEWER_THAN "$
         endif()
     endforeach()
     file(WRITE "${VELIRA_SUITES_FILE}" "${text}")
+    file(WRITE "${VELIRA_SUITES_FILE}.props" "${VELIRA_SUITES_PROPS}")
 endif()
 include("${VELIRA_SUITES_FILE}")

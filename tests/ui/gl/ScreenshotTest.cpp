@@ -1,5 +1,5 @@
 // What a person sees of the widgets on a real X screen: each test drives a widget with mouse and
-// key events, grabs the screen over it, saves the picture and checks its size, that it is not
+// key events, grabs the window as it paints itself, saves the picture and checks its size, that it is not
 // blank, and the pixels that must show (title text, icons, the orange of a fill or a selection).
 #include "ui/mainwindow/VeliraRuzivodi.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
@@ -17,6 +17,7 @@
 #include "engine/core/Services.h"
 #include "engine/core/VLProgressManager.h"
 #include "engine/library/Library.h"
+#include "support/WidgetShots.h"
 
 #include <gtest/gtest.h>
 
@@ -39,56 +40,12 @@ using namespace Velira;
 
 namespace ScreenshotTestDetail {
 
-// The screen over the window's frame, saved as <name>.png beside the test program.
-QImage Screenshot(QWidget* window, const QString& name)
-{
-    QTest::qWait(150);
-    QCoreApplication::processEvents();
-    const QRect area = window->frameGeometry();
-    const QImage image = window->screen()
-                             ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
-                             .toImage()
-                             .convertToFormat(QImage::Format_RGB32);
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
-    QDir().mkpath(folder);
-    const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
-    EXPECT_TRUE(image.save(path)) << path.toStdString();
-    std::printf("screenshot: %s\n", qPrintable(path));
-    return image;
-}
-
-int DistinctColours(const QImage& image, const QRect& area)
-{
-    std::set<QRgb> colours;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x)
-            colours.insert(image.pixel(x, y));
-    }
-    return static_cast<int>(colours.size());
-}
-
-// Pixels in the area close to the colour (each channel within tolerance).
-int PixelsNear(const QImage& image, const QRect& area, const QColor& colour, int tolerance = 40)
-{
-    int count = 0;
-    const QRect inside = area.intersected(image.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            const QColor c(image.pixel(x, y));
-            if (std::abs(c.red() - colour.red()) <= tolerance && std::abs(c.green() - colour.green()) <= tolerance &&
-                std::abs(c.blue() - colour.blue()) <= tolerance)
-                ++count;
-        }
-    }
-    return count;
-}
+using namespace WidgetShots;
 
 // Where a child widget lies in its window's screenshot.
 QRect InWindow(QWidget* child)
 {
-    QWidget* window = child->window();
-    const QPoint offset = window->mapToGlobal(QPoint(0, 0)) - window->frameGeometry().topLeft();
-    return QRect(child->mapTo(window, QPoint(0, 0)) + offset, child->size());
+    return AreaIn(child->window(), child);
 }
 
 class Dialog : public VLDialog
@@ -146,7 +103,7 @@ TEST(Screenshot, DialogWithTitleBarAndSelectedSpinBox)
     QTest::mouseRelease(dialog.titleBar, Qt::LeftButton, Qt::NoModifier, QPoint(160, 42));
     EXPECT_EQ(dialog.pos(), QPoint(160, 150));
 
-    const QImage image = Screenshot(&dialog, QStringLiteral("dialog"));
+    const QImage image = Grab(&dialog, QStringLiteral("dialog"));
     ASSERT_EQ(image.size(), QSize(320, 180));
     EXPECT_GT(DistinctColours(image, image.rect()), 20);
     const QRect caption = InWindow(dialog.titleBar);
@@ -196,7 +153,7 @@ TEST(Screenshot, DocksWithAFoldedDockInTheSideBar)
     ASSERT_TRUE(window.rightDockingBar->isVisible());
     ASSERT_FALSE(library->isVisible());
 
-    const QImage image = Screenshot(&window, QStringLiteral("docks"));
+    const QImage image = Grab(&window, QStringLiteral("docks"));
     ASSERT_EQ(image.size(), window.frameGeometry().size());
     EXPECT_GT(DistinctColours(image, image.rect()), 20);
     // Each visible dock's title bar carries its title and icons.
@@ -223,7 +180,7 @@ TEST(Screenshot, DocksWithAFoldedDockInTheSideBar)
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_TRUE(library->isVisible());
     EXPECT_FALSE(window.rightDockingBar->isVisible());
-    Screenshot(&window, QStringLiteral("docks-unfolded"));
+    Grab(&window, QStringLiteral("docks-unfolded"));
     Library::GetState().applicationMode = savedMode;
 }
 
@@ -257,11 +214,11 @@ TEST(Screenshot, PropertyRowControlsWhileEditingAName)
     QTest::keyClicks(name->ui.lineEdit, QStringLiteral("Back Panel"));
     ASSERT_EQ(name->ui.lineEdit->text(), QStringLiteral("Back Panel"));
 
-    const QImage image = Screenshot(&page, QStringLiteral("property-row"));
+    const QImage image = Grab(&page, QStringLiteral("property-row"));
     ASSERT_EQ(image.size(), QSize(260, 140));
     EXPECT_GT(DistinctColours(image, image.rect()), 10);
     // The editing mark is the orange pencil; the line edit shows its input-box colour.
-    EXPECT_GT(PixelsNear(image, InWindow(name->ui.labelEdit), QColor(0xE8, 0x9F, 0x0C)), 5);
+    EXPECT_GT(PixelsNear(image, InWindow(name->ui.labelEdit), QColor(0xE8, 0x9F, 0x0C), 40), 5);
     EXPECT_GT(PixelsNear(image, InWindow(name->ui.lineEdit), QColor(0x36, 0x36, 0x38), 6), 50);
     EXPECT_GT(DistinctColours(image, InWindow(combo.comboBox)), 4);
 }
@@ -283,7 +240,7 @@ TEST(Screenshot, ProgressBarOverTheMainWindow)
     VLProgressBar* bar = display.GetBar();
     ASSERT_NE(bar, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(bar));
-    const QImage image = Screenshot(bar, QStringLiteral("progress"));
+    const QImage image = Grab(bar, QStringLiteral("progress"));
     ASSERT_EQ(image.size(), bar->size());
     EXPECT_GT(DistinctColours(image, image.rect()), 8);
     // The fill is orange up to 60% and the groove dark beyond it.

@@ -1,6 +1,6 @@
 // The modal colour dialog as a person uses it: its layout and remembered size, the library toggle,
 // the eyedropper and Escape, OK and Cancel with the custom palette saved on the way out.
-#include "WidgetShots.h"
+#include "support/WidgetShots.h"
 
 #include "ui/dialogs/DialogInsertString.h"
 #include "ui/mainwindow/VeliraRuzivodiInterface.h"

@@ -1,7 +1,7 @@
 // The colour slot and the texture slot of the property pages: the swatch shows its colour opaque,
 // a press runs the colour dialog with a live preview, OK keeps and Cancel restores the colour; the
 // texture slot asks for an image file with the 3D view's timer stopped meanwhile.
-#include "WidgetShots.h"
+#include "support/WidgetShots.h"
 
 #include "ui/widgets/VLColorPalette.h"
 #include "ui/widgets/VLEditColor.h"

@@ -2,7 +2,7 @@
 // list rows with thumbnails and shortened names, double clicks that enter folders or open files
 // through the main window, the context menu that adds a file to the scene, the view toggle, and
 // the busy period after every rebuild.
-#include "WidgetShots.h"
+#include "support/WidgetShots.h"
 
 #include "ui/librarybrowser/Finder.h"
 #include "ui/librarybrowser/FinderFavoriteList.h"
@@ -301,6 +301,9 @@ TEST_F(Browser, DoubleClicksEnterFoldersAndOpenFilesThroughTheMainWindow)
 TEST_F(Browser, EveryRebuildStartsABusyPeriodThatTheRefreshThreadEnds)
 {
     std::unique_ptr<Finder> finder = OpenBrowser();
+    // Any build's thread ends the busy period, so every thread of the opening builds must have
+    // ended before the rebuild below (each sleeps 100 ms).
+    QTest::qWait(200);
     QElapsedTimer clock;
     clock.start();
     finder->RefreshCurrentFolder();

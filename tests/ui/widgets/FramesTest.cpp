@@ -1,6 +1,6 @@
 // The dialogs' styled panels and collapsible sections as a form builds them and a person clicks
 // them: fixed names whatever the form says, theme-coloured panels, arrows that open and close.
-#include "WidgetShots.h"
+#include "support/WidgetShots.h"
 
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/VLFrame.h"

@@ -1,6 +1,6 @@
 // Property rows as a page builds them: a header control behind the arrow column, nested rows that
 // open and close by their arrows, check-box and colour headers that drive the open state.
-#include "WidgetShots.h"
+#include "support/WidgetShots.h"
 
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/VLEditColor.h"
