@@ -116,6 +116,10 @@ public:
     void OnMouseRelease(const vec2& position);
     // 0 to 10 as the cloth controller defines them; the render shapes follow.
     void SetClothDisplayMode(int mode);
+    // After the cloth changed: a picking tool keeps its pick when it is still one of the cloth's
+    // patterns, else takes the first selected pattern that is not a piping; when there is none and
+    // it had picked a pattern, the tool hears that the pattern is gone.
+    void RevalidatePick();
 
     // The current 3D tool id lives in MatMesh::currentToolId; the measure and avatar-tape drawing
     // reads these.

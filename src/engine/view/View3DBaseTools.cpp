@@ -2,11 +2,13 @@
 
 #include "engine/cloth/ClothController.h"
 #include "engine/core/CurrentInputState.h"
+#include "engine/core/ElementIdMap.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
 #include "engine/core/View2DBase.h"
 #include "engine/core/util/ViewControlInput.h"
 #include "engine/library/Library.h"
+#include "engine/pattern/piece/Pattern.h"
 #include "engine/render/AVPreset.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/shape/MatMesh.h"
@@ -198,6 +200,29 @@ void View3DBase::SetClothDisplayMode(int mode)
     MainFrameBase* frame = mainFrame != nullptr ? mainFrame : Services::Get<MainFrameBase>();
     if (frame != nullptr)
         frame->RefreshObjectTreeSelection();
+}
+
+void View3DBase::RevalidatePick()
+{
+    ClothController* cloth = Library::GetClothController();
+    auto* picking = dynamic_cast<AvatarWindowPickingBase*>(currentTool.get());
+    if (cloth == nullptr || picking == nullptr)
+        return;
+    const int pickedId = picking->GetPickedElementId();
+    Element* picked = pickedId >= 0 ? ElementIdMap::Find(static_cast<quint32>(pickedId)) : nullptr;
+    picking->UpdatePickCenter();
+    const auto& patterns = cloth->patterns;
+    if (picked != nullptr && std::find(patterns.begin(), patterns.end(), picked) != patterns.end())
+        return;
+    for (Pattern* pattern : patterns) {
+        if (pattern != nullptr && !pattern->IsSpecialPattern() && pattern->IsSelected()) {
+            picking->SetPickedElementId(static_cast<int>(pattern->id));
+            picking->UpdatePickCenter();
+            return;
+        }
+    }
+    if (dynamic_cast<Pattern*>(picked) != nullptr)
+        currentTool->OnPickedPatternLost();
 }
 
 } // namespace Velira

@@ -6,6 +6,7 @@
 #include "engine/core/Services.h"
 #include "engine/core/ViewControlBindings.h"
 #include "engine/library/Library.h"
+#include "engine/pattern/piece/Pattern.h"
 #include "engine/render/AVPreset.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/shape/MatMesh.h"
@@ -28,7 +29,8 @@ class FakeTool : public AvatarWindowGizmoAction, public AvatarWindowPickingBase
 public:
     explicit FakeTool(int id, std::vector<std::string>& log) : id(id), log(log) {}
     void CancelOperation() override { log.push_back("cancel " + std::to_string(id)); }
-    void UpdatePickCenter() override {}
+    void UpdatePickCenter() override { log.push_back("pivot " + std::to_string(GetPickedElementId())); }
+    void OnPickedPatternLost() override { log.push_back("lost"); }
     void BeginGizmoDrag() override { log.push_back("gizmo drag"); }
     void OnGizmoMove(const vec2& /*position*/) override { log.push_back("gizmo move"); }
     bool OnCameraPress(const vec2&, bool&, bool, bool, int& mode) override
@@ -286,6 +288,52 @@ TEST_F(ViewToolsTest, TheChalkToolSwitchesChalkOnAndTheDisplayModeReachesTheCont
     EXPECT_EQ(view.buttonsPressed, (std::array<bool, 4>{}));
     EXPECT_EQ(tools.log, std::vector<std::string>{"cancel 27"});
     EXPECT_EQ(frame.treeRefreshes, 1);
+}
+
+// A piping's strip: a pattern the pick never falls back to.
+class Strip : public Pattern
+{
+public:
+    bool IsSpecialPattern() const override { return true; }
+};
+
+TEST_F(ViewToolsTest, AfterTheClothChangedThePickStaysOrFallsBackToASelectedPattern)
+{
+    ClothController cloth;
+    Library::SetClothController(&cloth);
+    Pattern kept, gone, selected;
+    Strip strip;
+    // A pattern counts as selected while it has selected vertices.
+    strip.selectedVertices.insert(0);
+    selected.selectedVertices.insert(0);
+    view.currentTool = std::make_unique<FakeTool>(0, tools.log);
+    const auto id = [](const Element& e) { return static_cast<int>(e.id); };
+
+    cloth.patterns.push_back(&kept);
+    Tool()->SetPickedElementId(id(kept));
+    view.RevalidatePick();
+    EXPECT_EQ(tools.log, std::vector<std::string>{"pivot " + std::to_string(id(kept))});
+
+    // The picked pattern left the cloth: the first selected pattern that is no strip takes over.
+    cloth.patterns.clear();
+    cloth.patterns.push_back(&strip);
+    cloth.patterns.push_back(&selected);
+    Tool()->SetPickedElementId(id(gone));
+    tools.log.clear();
+    view.RevalidatePick();
+    EXPECT_EQ(Tool()->GetPickedElementId(), id(selected));
+    EXPECT_EQ(tools.log.back(), "pivot " + std::to_string(id(selected)));
+
+    // Nothing selected: a lost pattern is reported, a pick of nothing is not.
+    selected.Deselect();
+    for (const auto& [picked, lost] : {std::pair{id(gone), true}, std::pair{-1, false}}) {
+        Tool()->SetPickedElementId(picked);
+        tools.log.clear();
+        view.RevalidatePick();
+        EXPECT_EQ(Tool()->GetPickedElementId(), picked);
+        EXPECT_EQ(tools.log.back() == "lost", lost) << picked;
+    }
+    cloth.patterns.clear();
 }
 
 } // namespace view_tools_test
