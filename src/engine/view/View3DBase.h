@@ -68,6 +68,9 @@ public:
     virtual bool ChangeToolKind(AvatarWindowAction& /*tool*/, int /*id*/) { return false; }
     virtual int GetEditorMode() const { return -1; }
     virtual void SetEditorMode(int /*mode*/) {}
+    // In sketch mode the 2D editor draws its sketch strokes over the frame (viewport size); the
+    // window's scene forwards it when an editor exists.
+    virtual void DrawSketchOverlay(int /*width*/, int /*height*/) {}
 
     // ---- Drawing a frame ---------------------------------------------------------------------------
     // One frame of the window: the scene (through the current tool, the window's renderer or the

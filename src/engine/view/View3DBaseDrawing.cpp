@@ -106,6 +106,8 @@ void View3DBase::DrawBackground(double width, double height)
     } else {
         DrawSceneWithoutTool(w, h);
     }
+    if (Library::GetState().applicationMode == 2)
+        DrawSketchOverlay(viewportWidth, viewportHeight);
     DrawOverlay();
     FinishFrame();
     glPopAttrib();

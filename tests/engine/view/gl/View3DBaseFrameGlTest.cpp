@@ -25,10 +25,26 @@ namespace view_frame_gl_test {
 constexpr int kWidth = 320;
 constexpr int kHeight = 240;
 
+// The view as the window's scene makes it; its editor's sketch strokes are a green square at the
+// lower right.
 class GlView : public View3DBase
 {
 public:
     bool MakeCurrent() override { return true; }
+    void DrawSketchOverlay(int width, int height) override
+    {
+        sketchSize = {width, height};
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(0, width, 0, height, -1, 1);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glDisable(GL_LIGHTING);
+        glDisable(GL_DEPTH_TEST);
+        glColor3f(0.f, 1.f, 0.f);
+        glRectf(width - 20.f, 0.f, width, 20.f);
+    }
+    std::pair<int, int> sketchSize{0, 0};
 };
 
 // A tool that lets the view draw the scene and marks the upper left corner magenta.
@@ -256,6 +272,17 @@ TEST_F(ViewFrameTest, ACurrentToolDrawsTheSceneAndThenItsOwnOverlay)
     // The overlay comes after the tool's drawing, in the viewport's own coordinates.
     EXPECT_GT(BlackPixels(8, 8, 150, 24), 20);
     view->currentTool.reset();
+}
+
+TEST_F(ViewFrameTest, InSketchModeTheEditorsStrokesAreDrawnOverTheScene)
+{
+    Draw();
+    EXPECT_NE(At(kWidth - 10, 10), QColor(0, 255, 0));
+    EXPECT_EQ(view->sketchSize, std::make_pair(0, 0));
+    Library::GetState().applicationMode = 2;
+    Draw();
+    EXPECT_EQ(At(kWidth - 10, 10), QColor(0, 255, 0));
+    EXPECT_EQ(view->sketchSize, std::make_pair(kWidth, kHeight));
 }
 
 } // namespace view_frame_gl_test
