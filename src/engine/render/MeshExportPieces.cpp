@@ -1,6 +1,11 @@
 #include "engine/render/MeshExportPieces.h"
 
+#include "engine/cloth/ClothController.h"
+#include "engine/cloth/trim/ButtonHead.h"
+#include "engine/core/Assert.h"
+#include "engine/material/Fabric.h"
 #include "engine/material/Material.h"
+#include "engine/pattern/piece/Pattern.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/shape/IndexedMesh.h"
 #include "engine/scene/shape/MatMesh.h"
@@ -8,6 +13,9 @@
 #include "engine/scene/shape/PrintOverlayMatMesh.h"
 #include "engine/scene/shape/Shape.h"
 #include "engine/scene/shape/Source.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Velira::MeshExport {
 
@@ -25,6 +33,33 @@ bool HasGeometry(const MatShape& shape)
 const PrintOverlayMatMesh* FirstPrintOverlay(const MatShape& shape)
 {
     return shape.matMeshes.empty() ? nullptr : dynamic_cast<const PrintOverlayMatMesh*>(shape.matMeshes[0]);
+}
+
+// The pattern piece behind a material shape, or none.
+Pattern* OwningPattern(const MatShape& shape)
+{
+    return shape.shape != nullptr ? dynamic_cast<Pattern*>(shape.shape->GetPatternElement()) : nullptr;
+}
+
+bool IsThinDisplay()
+{
+    const ClothController* cloth = ClothController::Instance();
+    return cloth != nullptr && cloth->displayMode != 0;
+}
+
+vec3 Normalised(const vec3& v)
+{
+    const float length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+    if (length < 0.00001f)
+        return {1.f, 0.f, 0.f};
+    return {v.x / length, v.y / length, v.z / length};
+}
+
+template <typename Map>
+auto Lookup(const Map& map, const typename Map::key_type& key, typename Map::mapped_type fallback)
+{
+    const auto found = map.find(key);
+    return found != map.end() ? found->second : fallback;
 }
 
 } // namespace MeshExportDetail
@@ -170,6 +205,194 @@ void WriteObjShapeFaces(const MatShape& shape, FILE* file, int vertexOffset, int
         std::fprintf(file, "usemtl %s\n", material.constData());
         if (mesh != nullptr && mesh->indexedMesh != nullptr)
             mesh->indexedMesh->WriteObjFaces(file, vertexOffset, normalOffset, texCoordOffset);
+    }
+}
+
+bool IsExportVertexWritten(const MatShape& shape, bool thinDisplay, const VertexWritten& written, qint32 vertex)
+{
+    const Pattern* pattern = MeshExportDetail::OwningPattern(shape);
+    if (pattern == nullptr)
+        return false;
+    if (!thinDisplay || dynamic_cast<const ButtonHead*>(pattern) != nullptr)
+        return true;
+    return MeshExportDetail::Lookup(written, {pattern->patternIndex, vertex}, false);
+}
+
+std::unique_ptr<float[]> GetExportVertexPositions(const MatShape& shape, std::uint32_t& count,
+                                                  const VertexWritten& vertexWritten, const MeshExportOption& options,
+                                                  bool convertAxes, std::uint32_t& written)
+{
+    namespace D = MeshExportDetail;
+    count = 0;
+    const Pattern* pattern = D::OwningPattern(shape);
+    if (pattern == nullptr || ClothController::Instance() == nullptr)
+        return nullptr;
+    const bool thin = D::IsThinDisplay();
+    const float* source = nullptr;
+    if (thin) {
+        count = pattern->GetVertexCount();
+        source =
+            pattern->positions3D.size() >= static_cast<std::size_t>(count) * 3 ? pattern->positions3D.data() : nullptr;
+    } else if (const Source* positions = shape.shape->GetSource(shape.shape->positionSource)) {
+        count = positions->GetCount();
+        source = positions->GetData();
+    }
+    if (!vlAssert(source != nullptr || count == 0, __FILE__, __LINE__)) {
+        count = 0;
+        return nullptr;
+    }
+    auto out = std::make_unique<float[]>(static_cast<std::size_t>(count) * 3);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (!IsExportVertexWritten(shape, thin, vertexWritten, static_cast<qint32>(i)))
+            continue;
+        vec3 point(source[3 * i], source[3 * i + 1], source[3 * i + 2]);
+        if (convertAxes)
+            point = ConvertAxes(point, options);
+        point = point * options.scale;
+        out[3 * i] = point.x;
+        out[3 * i + 1] = point.y;
+        out[3 * i + 2] = point.z;
+        ++written;
+    }
+    return out;
+}
+
+std::unique_ptr<float[]> GetExportVertexNormals(const MatShape& shape, std::uint32_t& count,
+                                                const ExportNormals& exportNormals, const VertexWritten& vertexWritten,
+                                                std::uint32_t& written)
+{
+    namespace D = MeshExportDetail;
+    count = 0;
+    const Pattern* pattern = D::OwningPattern(shape);
+    if (pattern == nullptr || ClothController::Instance() == nullptr)
+        return nullptr;
+    const bool thin = D::IsThinDisplay();
+    const float* source = nullptr;
+    if (thin) {
+        count = pattern->GetVertexCount();
+        const auto index = static_cast<std::size_t>(pattern->patternIndex);
+        if (index < exportNormals.size() && exportNormals[index].size() >= static_cast<std::size_t>(count) * 3)
+            source = exportNormals[index].data();
+    } else {
+        const Source* positions = shape.shape->GetSource(shape.shape->positionSource);
+        const Source* normals = shape.shape->GetSource(shape.shape->normalSource);
+        count = positions != nullptr ? positions->GetCount() : 0;
+        if (normals != nullptr && normals->GetCount() >= count)
+            source = normals->GetData();
+    }
+    if (!vlAssert(source != nullptr || count == 0, __FILE__, __LINE__)) {
+        count = 0;
+        return nullptr;
+    }
+    auto out = std::make_unique<float[]>(static_cast<std::size_t>(count) * 3);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (!IsExportVertexWritten(shape, thin, vertexWritten, static_cast<qint32>(i)))
+            continue;
+        const vec3 normal = D::Normalised(D::Normalised(vec3(source[3 * i], source[3 * i + 1], source[3 * i + 2])));
+        out[3 * i] = normal.x;
+        out[3 * i + 1] = normal.y;
+        out[3 * i + 2] = normal.z;
+        ++written;
+    }
+    return out;
+}
+
+std::uint32_t WriteObjVertices(const MatShape& shape, FILE* file, const VertexWritten& vertexWritten,
+                               const MeshExportOption& options)
+{
+    if (!MeshExportDetail::HasGeometry(shape) || ClothController::Instance() == nullptr)
+        return 0;
+    std::uint32_t count = 0;
+    std::uint32_t written = 0;
+    const auto positions = GetExportVertexPositions(shape, count, vertexWritten, options, true, written);
+    const bool thin = MeshExportDetail::IsThinDisplay();
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (IsExportVertexWritten(shape, thin, vertexWritten, static_cast<qint32>(i)))
+            std::fprintf(file, "v %f %f %f\n", positions[3 * i], positions[3 * i + 1], positions[3 * i + 2]);
+    }
+    return written;
+}
+
+std::uint32_t WriteObjNormals(const MatShape& shape, FILE* file, const ExportNormals& exportNormals,
+                              const VertexWritten& vertexWritten, const MeshExportOption& options)
+{
+    if (!MeshExportDetail::HasGeometry(shape) || ClothController::Instance() == nullptr)
+        return 0;
+    std::uint32_t count = 0;
+    std::uint32_t written = 0;
+    const auto normals = GetExportVertexNormals(shape, count, exportNormals, vertexWritten, written);
+    const bool thin = MeshExportDetail::IsThinDisplay();
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (!IsExportVertexWritten(shape, thin, vertexWritten, static_cast<qint32>(i)))
+            continue;
+        const vec3 n = ConvertAxes(vec3(normals[3 * i], normals[3 * i + 1], normals[3 * i + 2]), options);
+        std::fprintf(file, "vn %f %f %f\n", n.x, n.y, n.z);
+    }
+    return written;
+}
+
+void WriteObjFaces(const MatShape& shape, FILE* file, const VertexNumbers& vertexNumbers,
+                   const TexCoordStarts& texCoordStarts, bool reflection, const MeshExportOption& options)
+{
+    namespace D = MeshExportDetail;
+    if (!D::HasGeometry(shape))
+        return;
+    if (!options.singleObject)
+        std::fprintf(file, "g %s\n", shape.GetName().toUtf8().constData());
+    Pattern* pattern = D::OwningPattern(shape);
+    if (pattern == nullptr || ClothController::Instance() == nullptr)
+        return;
+    const qint32 list = pattern->patternIndex;
+    const int textureStart = D::Lookup(texCoordStarts, list, 0);
+    std::fprintf(file, "s %d\n", 1);
+    Fabric* fabric = pattern->GetFabric();
+    const Material* front = fabric != nullptr ? fabric->GetMaterial(0) : nullptr;
+    std::fprintf(file, "usemtl %s\n", front != nullptr ? front->GetName().toUtf8().constData() : "");
+    if (dynamic_cast<const ButtonHead*>(pattern) != nullptr)
+        return;
+    const auto number = [&](quint32 vertex) {
+        return D::Lookup(vertexNumbers, {list, static_cast<qint32>(vertex)}, -1) + 1;
+    };
+    const auto texture = [&](quint32 vertex) { return static_cast<int>(vertex) + textureStart + 1; };
+
+    if (pattern->HasQuads()) {
+        for (std::size_t q = 0; q + 3 < pattern->quads.size(); q += 4) {
+            int vertices[4];
+            int textures[4];
+            int kept = 0;
+            for (int c = 0; c < 4; ++c) {
+                const quint32 corner = pattern->quads[q + c];
+                const int n = number(corner);
+                if (options.dropCollapsedFaces && std::find(vertices, vertices + kept, n) != vertices + kept)
+                    continue;
+                vertices[kept] = n;
+                textures[kept] = texture(corner);
+                ++kept;
+            }
+            if (kept < 3)
+                continue;
+            std::fputs("f", file);
+            for (int k = 0; k < 4; ++k) {
+                const int position = reflection ? 3 - k : k;
+                if (position >= kept)
+                    continue;
+                std::fprintf(file, " %d/%d/%d", vertices[position], textures[position], vertices[position]);
+            }
+            std::fputs("\n", file);
+        }
+        return;
+    }
+    const std::vector<quint32>& corners = pattern->GetTriangleIndices();
+    for (std::size_t t = 0; t + 2 < corners.size(); t += 3) {
+        const int n[3] = {number(corners[t]), number(corners[t + 1]), number(corners[t + 2])};
+        if (options.dropCollapsedFaces && (n[0] == n[1] || n[1] == n[2] || n[0] == n[2]))
+            continue;
+        std::fputs("f", file);
+        for (int k = 0; k < 3; ++k) {
+            const int c = reflection ? 2 - k : k;
+            std::fprintf(file, " %d/%d/%d", n[c], texture(corners[t + c]), n[c]);
+        }
+        std::fputs("\n", file);
     }
 }
 

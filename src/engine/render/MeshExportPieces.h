@@ -3,9 +3,14 @@
 #include "engine/core/math/Vector.h"
 #include "engine/render/MeshExportOption.h"
 
+#include <QtCore/QtGlobal>
+
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace Velira {
 
@@ -44,6 +49,42 @@ std::uint32_t WriteObjShapeTexCoords(const MatShape& shape, FILE* file);
 // the stored one whatever the reflection flag says.
 void WriteObjShapeFaces(const MatShape& shape, FILE* file, int vertexOffset, int normalOffset, int texCoordOffset,
                         const MeshExportOption& options, bool reflection, bool firstIsPrintOverlay, bool singleObject);
+
+// ---- Garment pieces -------------------------------------------------------------------------
+// The export maps the caller builds from the cloth controller, keyed by (pattern list index,
+// vertex): the output vertex number (a welded vertex carries the number of its group) and whether
+// the vertex writes its own records; per pattern list index the number of "vt" records written
+// before the pattern's own, and one export normal per vertex.
+using VertexNumbers = std::map<std::pair<qint32, qint32>, qint32>;
+using VertexWritten = std::map<std::pair<qint32, qint32>, bool>;
+using TexCoordStarts = std::map<qint32, qint32>;
+using ExportNormals = std::vector<std::vector<float>>;
+
+// A pattern piece's shape writes its vertex when the display is thick (one record per render
+// vertex) and otherwise when the vertex stands for its weld group.
+bool IsExportVertexWritten(const MatShape& shape, bool thinDisplay, const VertexWritten& written, qint32 vertex);
+// 3 floats per vertex index of the piece: the simulated mesh in the thin display, the render shape
+// in the thick one; only written vertices are filled (axis-converted when asked, always scaled) and
+// counted in `written`. Null (count 0) for a shape of no pattern or without the garment controller.
+std::unique_ptr<float[]> GetExportVertexPositions(const MatShape& shape, std::uint32_t& count,
+                                                  const VertexWritten& vertexWritten, const MeshExportOption& options,
+                                                  bool convertAxes, std::uint32_t& written);
+// Unit normals of the written vertices (thin: the export normals of the pattern; thick: the
+// render shape's); a normal shorter than 0.00001 becomes (1, 0, 0). No axis conversion.
+std::unique_ptr<float[]> GetExportVertexNormals(const MatShape& shape, std::uint32_t& count,
+                                                const ExportNormals& exportNormals, const VertexWritten& vertexWritten,
+                                                std::uint32_t& written);
+std::uint32_t WriteObjVertices(const MatShape& shape, FILE* file, const VertexWritten& vertexWritten,
+                               const MeshExportOption& options);
+std::uint32_t WriteObjNormals(const MatShape& shape, FILE* file, const ExportNormals& exportNormals,
+                              const VertexWritten& vertexWritten, const MeshExportOption& options);
+// The piece's group, smoothing group, front material and faces: quads (collapsed corners dropped:
+// a quad with one welded pair becomes a triangle, fewer than three corners no face) or triangles
+// (left out when two corners share a vertex number), corners reversed under a mirroring
+// conversion. Each corner is vertex/texture/normal with the normal number equal to the vertex
+// number and the texture number counted from the pattern's first "vt" record.
+void WriteObjFaces(const MatShape& shape, FILE* file, const VertexNumbers& vertexNumbers,
+                   const TexCoordStarts& texCoordStarts, bool reflection, const MeshExportOption& options);
 
 } // namespace MeshExport
 

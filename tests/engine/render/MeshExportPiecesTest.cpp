@@ -1,8 +1,11 @@
 // The OBJ records of material shapes that belong to no pattern: placed, converted and scaled
 // positions, converted normals, texture coordinates and per-mesh face groups.
 #include "engine/render/MeshExportPieces.h"
+#include "engine/cloth/ClothController.h"
 #include "engine/core/Element.h"
+#include "engine/material/Fabric.h"
 #include "engine/material/Material.h"
+#include "engine/pattern/piece/Pattern.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/shape/IndexedMesh.h"
 #include "engine/scene/shape/MatShape.h"
@@ -144,6 +147,134 @@ TEST_F(MeshExportTest, FacesAreGroupedPerMaterialMeshUnlessOneObjectIsAsked)
                   MeshExport::WriteObjShapeFaces(empty, f, 0, 0, 0, options, false, false, false);
               }),
               "");
+}
+
+// A piece's render shape: the pattern behind it.
+class PieceShape : public Shape
+{
+public:
+    Element* GetPatternElement() const override { return pattern; }
+    Pattern* pattern = nullptr;
+};
+
+// Two square pieces of four vertices and two triangles each, side by side, sewn along the shared
+// edge: vertices 0 and 3 of the second are welded to vertices 1 and 2 of the first.
+class GarmentExportTest : public MeshExportTest
+{
+protected:
+    GarmentExportTest()
+    {
+        ClothController::SetInstance(&cloth);
+        cloth.displayMode = 1;
+        for (int p = 0; p < 2; ++p) {
+            Pattern& piece = pieces[p];
+            piece.patternIndex = p;
+            piece.SetFabric(&fabric);
+            const float x = 10.f * static_cast<float>(p);
+            piece.positions3D = {x, 0, 0, x + 10, 0, 0, x + 10, 10, 0, x, 10, 0};
+            piece.m_VertexCount = 4;
+            piece.m_Indices = {0, 1, 2, 0, 2, 3};
+            piece.m_TriangleCount = 2;
+            shapes[p] = std::make_unique<PieceShape>();
+            shapes[p]->sources.push_back(new Source(3, 1, CopyOf({0, 0, 0})));
+            shapes[p]->SetPositionSource(0);
+            const unsigned int corner[] = {0, 0, 0};
+            shapes[p]->meshes.push_back(new IndexedMesh(shapes[p].get(), PrimitiveKind::Triangles, 3, corner, false));
+            shapes[p]->pattern = &piece;
+            matShapes[p] = std::make_unique<MatShape>(shapes[p].get(), std::vector<Material*>{&material});
+            matShapes[p]->name = QStringLiteral("Piece%1").arg(p);
+            normals.push_back({0, 0, 2, 0, 0, 1, 0, 0, 1e-7f, 0, 3, 0});
+        }
+        for (qint32 v = 0; v < 4; ++v) {
+            numbers[{0, v}] = v;
+            written[{0, v}] = true;
+        }
+        numbers[{1, 0}] = 1;
+        numbers[{1, 3}] = 2;
+        numbers[{1, 1}] = 4;
+        numbers[{1, 2}] = 5;
+        written[{1, 0}] = written[{1, 3}] = false;
+        written[{1, 1}] = written[{1, 2}] = true;
+        starts = {{0, 0}, {1, 4}};
+        const Material* front = fabric.GetMaterial(0);
+        usemtl = "usemtl " + (front != nullptr ? front->GetName().toStdString() : std::string()) + "\n";
+    }
+    ~GarmentExportTest() override { ClothController::SetInstance(nullptr); }
+
+    ClothController cloth;
+    Fabric fabric;
+    Pattern pieces[2];
+    std::string usemtl;
+    std::unique_ptr<PieceShape> shapes[2];
+    std::unique_ptr<MatShape> matShapes[2];
+    MeshExport::VertexNumbers numbers;
+    MeshExport::VertexWritten written;
+    MeshExport::TexCoordStarts starts;
+    MeshExport::ExportNormals normals;
+};
+
+TEST_F(GarmentExportTest, WeldedSeamVerticesAreWrittenOnceAndFacesShareTheirNumbers)
+{
+    MeshExportOption options;
+    options.weldMode = 2;
+    options.scale = 0.5f;
+    EXPECT_EQ(
+        Written([&](FILE* f) { EXPECT_EQ(MeshExport::WriteObjVertices(*matShapes[1], f, written, options), 2u); }),
+        "v 10.000000 0.000000 0.000000\nv 10.000000 5.000000 0.000000\n");
+    // Normals of the same vertices, unit length; a vanishing normal is (1, 0, 0).
+    EXPECT_EQ(Written([&](FILE* f) {
+                  EXPECT_EQ(MeshExport::WriteObjNormals(*matShapes[1], f, normals, written, options), 2u);
+              }),
+              "vn 0.000000 0.000000 1.000000\nvn 1.000000 0.000000 0.000000\n");
+    EXPECT_EQ(Written([&](FILE* f) { MeshExport::WriteObjFaces(*matShapes[1], f, numbers, starts, false, options); }),
+              "g Piece1\ns 1\n" + usemtl + "f 2/5/2 5/6/5 6/7/6\nf 2/5/2 6/7/6 3/8/3\n");
+    // A mirroring conversion reverses the corners; one object has no group record.
+    options.singleObject = true;
+    EXPECT_EQ(Written([&](FILE* f) { MeshExport::WriteObjFaces(*matShapes[0], f, numbers, starts, true, options); }),
+              "s 1\n" + usemtl + "f 3/3/3 2/2/2 1/1/1\nf 4/4/4 3/3/3 1/1/1\n");
+}
+
+TEST_F(GarmentExportTest, FacesWhoseCornersWeldTogetherCollapse)
+{
+    const MeshExportOption options;
+    Pattern& piece = pieces[0];
+    // Vertex 3 welded onto vertex 2: the second triangle collapses.
+    numbers[{0, 3}] = 2;
+    EXPECT_EQ(Written([&](FILE* f) { MeshExport::WriteObjFaces(*matShapes[0], f, numbers, starts, false, options); }),
+              "g Piece0\ns 1\n" + usemtl + "f 1/1/1 2/2/2 3/3/3\n");
+
+    // As one quad: a welded pair leaves a triangle, two welded pairs no face.
+    piece.quads = {0, 1, 2, 3};
+    piece.quadCount = 1;
+    const auto faces = [&](bool reflection) {
+        return Written(
+            [&](FILE* f) { MeshExport::WriteObjFaces(*matShapes[0], f, numbers, starts, reflection, options); });
+    };
+    EXPECT_EQ(faces(false), "g Piece0\ns 1\n" + usemtl + "f 1/1/1 2/2/2 3/3/3\n");
+    EXPECT_EQ(faces(true), "g Piece0\ns 1\n" + usemtl + "f 3/3/3 2/2/2 1/1/1\n");
+    numbers[{0, 3}] = 3;
+    EXPECT_EQ(faces(true), "g Piece0\ns 1\n" + usemtl + "f 4/4/4 3/3/3 2/2/2 1/1/1\n");
+    numbers[{0, 1}] = 0;
+    numbers[{0, 3}] = 2;
+    EXPECT_EQ(faces(false), "g Piece0\ns 1\n" + usemtl);
+}
+
+TEST_F(GarmentExportTest, TheThickDisplayWritesEveryRenderVertexAndAShapeOfNoPatternNothing)
+{
+    cloth.displayMode = 0;
+    const MeshExportOption options;
+    EXPECT_EQ(
+        Written([&](FILE* f) { EXPECT_EQ(MeshExport::WriteObjVertices(*matShapes[1], f, written, options), 1u); }),
+        "v 0.000000 0.000000 0.000000\n");
+    shapes[1]->pattern = nullptr;
+    std::uint32_t count = 7;
+    std::uint32_t counter = 0;
+    EXPECT_EQ(MeshExport::GetExportVertexPositions(*matShapes[1], count, written, options, true, counter), nullptr);
+    EXPECT_EQ(count, 0u);
+    ClothController::SetInstance(nullptr);
+    shapes[1]->pattern = &pieces[1];
+    EXPECT_EQ(
+        Written([&](FILE* f) { EXPECT_EQ(MeshExport::WriteObjVertices(*matShapes[1], f, written, options), 0u); }), "");
 }
 
 } // namespace mesh_export_test
