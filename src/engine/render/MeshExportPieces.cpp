@@ -297,6 +297,60 @@ std::unique_ptr<float[]> GetExportVertexNormals(const MatShape& shape, std::uint
     return out;
 }
 
+std::unique_ptr<float[]> GetExportVertexTexCoords(const MatShape& shape, const MeshExportOption& options,
+                                                  std::uint32_t& counter, std::uint32_t& count)
+{
+    namespace D = MeshExportDetail;
+    count = 0;
+    const Pattern* pattern = D::OwningPattern(shape);
+    if (pattern == nullptr || ClothController::Instance() == nullptr || options.unifiedUV)
+        return nullptr;
+    if (D::IsThinDisplay()) {
+        count = pattern->GetVertexCount();
+        counter += count;
+        if (count == 0)
+            return nullptr;
+        const std::vector<vec2> coordinates = pattern->ComputeTextureCoordinates(0);
+        auto out = std::make_unique<float[]>(static_cast<std::size_t>(count) * 2);
+        for (std::uint32_t i = 0; i < count; ++i) {
+            const vec2 uv = i < coordinates.size() ? coordinates[i] : vec2();
+            out[2 * i] = uv.x;
+            out[2 * i + 1] = uv.y;
+        }
+        return out;
+    }
+    const Source* positions = shape.shape->GetSource(shape.shape->positionSource);
+    count = positions != nullptr ? positions->GetCount() : 0;
+    counter += count;
+    const float* local = shape.shape->GetExtraSourceData(0);
+    if (count == 0)
+        return nullptr;
+    const Matrix3 placement = pattern->GetTextureMatrix(0);
+    auto out = std::make_unique<float[]>(static_cast<std::size_t>(count) * 2);
+    const bool complete = local != nullptr && shape.shape->GetExtraSourceCount(0) >= count;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const float x = complete ? local[2 * i] : 0.f;
+        const float y = complete ? local[2 * i + 1] : 0.f;
+        out[2 * i] = placement[0] * x + placement[3] * y + placement[6];
+        out[2 * i + 1] = placement[1] * x + placement[4] * y + placement[7];
+    }
+    return out;
+}
+
+std::uint32_t WriteObjTexCoords(const MatShape& shape, FILE* file, const MeshExportOption& options)
+{
+    if (!MeshExportDetail::HasGeometry(shape) || ClothController::Instance() == nullptr)
+        return 0;
+    std::uint32_t counter = 0;
+    std::uint32_t count = 0;
+    const auto texCoords = GetExportVertexTexCoords(shape, options, counter, count);
+    if (texCoords == nullptr)
+        return 0;
+    for (std::uint32_t i = 0; i < count; ++i)
+        std::fprintf(file, "vt %f %f\n", texCoords[2 * i], texCoords[2 * i + 1]);
+    return count;
+}
+
 std::uint32_t WriteObjVertices(const MatShape& shape, FILE* file, const VertexWritten& vertexWritten,
                                const MeshExportOption& options)
 {

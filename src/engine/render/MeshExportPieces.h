@@ -74,6 +74,13 @@ std::unique_ptr<float[]> GetExportVertexPositions(const MatShape& shape, std::ui
 std::unique_ptr<float[]> GetExportVertexNormals(const MatShape& shape, std::uint32_t& count,
                                                 const ExportNormals& exportNormals, const VertexWritten& vertexWritten,
                                                 std::uint32_t& written);
+// 2 floats for every vertex index of the piece, welded or not (N entries, added to `counter`):
+// thin display, the pattern's own texture coordinates of each mesh vertex; thick display, the
+// render shape's 2D pattern coordinates through the pattern's texture placement. Null when N is 0.
+// Coordinates from the 2D arrangement (unifiedUV) are not produced here.
+std::unique_ptr<float[]> GetExportVertexTexCoords(const MatShape& shape, const MeshExportOption& options,
+                                                  std::uint32_t& counter, std::uint32_t& count);
+std::uint32_t WriteObjTexCoords(const MatShape& shape, FILE* file, const MeshExportOption& options);
 std::uint32_t WriteObjVertices(const MatShape& shape, FILE* file, const VertexWritten& vertexWritten,
                                const MeshExportOption& options);
 std::uint32_t WriteObjNormals(const MatShape& shape, FILE* file, const ExportNormals& exportNormals,

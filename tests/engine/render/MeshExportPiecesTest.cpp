@@ -175,6 +175,11 @@ protected:
             piece.m_VertexCount = 4;
             piece.m_Indices = {0, 1, 2, 0, 2, 3};
             piece.m_TriangleCount = 2;
+            // The flat mesh the texture coordinates come from.
+            piece.positions = {{x, 0}, {x + 10, 0}, {x + 10, 10}, {x, 10}};
+            piece.vertexCount = 4;
+            piece.triangles = {0, 1, 2, 0, 2, 3};
+            piece.triangleCount = 2;
             shapes[p] = std::make_unique<PieceShape>();
             shapes[p]->sources.push_back(new Source(3, 1, CopyOf({0, 0, 0})));
             shapes[p]->SetPositionSource(0);
@@ -257,6 +262,31 @@ TEST_F(GarmentExportTest, FacesWhoseCornersWeldTogetherCollapse)
     numbers[{0, 1}] = 0;
     numbers[{0, 3}] = 2;
     EXPECT_EQ(faces(false), "g Piece0\ns 1\n" + usemtl);
+}
+
+TEST_F(GarmentExportTest, EveryVertexOfAPieceHasItsTextureRecordWeldedOrNot)
+{
+    const MeshExportOption options;
+    const std::vector<vec2> own = pieces[1].ComputeTextureCoordinates(0);
+    ASSERT_GE(own.size(), 4u);
+    std::string expected;
+    for (int i = 0; i < 4; ++i)
+        expected += QString::asprintf("vt %f %f\n", own[i].x, own[i].y).toStdString();
+    EXPECT_EQ(Written([&](FILE* f) { EXPECT_EQ(MeshExport::WriteObjTexCoords(*matShapes[1], f, options), 4u); }),
+              expected);
+
+    // Thick display: the render shape's pattern coordinates through the texture placement.
+    cloth.displayMode = 0;
+    shapes[1]->sources.push_back(new Source(2, 1, CopyOf({4.f, 2.f})));
+    const Matrix3 placement = pieces[1].GetTextureMatrix(0);
+    std::uint32_t counter = 3;
+    std::uint32_t count = 0;
+    const auto uv = MeshExport::GetExportVertexTexCoords(*matShapes[1], options, counter, count);
+    ASSERT_NE(uv, nullptr);
+    EXPECT_EQ(count, 1u);
+    EXPECT_EQ(counter, 4u);
+    EXPECT_FLOAT_EQ(uv[0], placement[0] * 4.f + placement[3] * 2.f + placement[6]);
+    EXPECT_FLOAT_EQ(uv[1], placement[1] * 4.f + placement[4] * 2.f + placement[7]);
 }
 
 TEST_F(GarmentExportTest, TheThickDisplayWritesEveryRenderVertexAndAShapeOfNoPatternNothing)
