@@ -2,6 +2,7 @@
 
 #include "engine/cloth/ClothController.h"
 #include "engine/cloth/trim/ButtonHead.h"
+#include "engine/cloth/trim/ButtonHeadStyle.h"
 #include "engine/core/Assert.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/Material.h"
@@ -228,8 +229,17 @@ std::unique_ptr<float[]> GetExportVertexPositions(const MatShape& shape, std::ui
     if (pattern == nullptr || ClothController::Instance() == nullptr)
         return nullptr;
     const bool thin = D::IsThinDisplay();
+    const auto* button = dynamic_cast<const ButtonHead*>(pattern);
     const float* source = nullptr;
-    if (thin) {
+    Matrix4 placement;
+    if (button != nullptr) {
+        const Shape* head = button->StyleHead();
+        if (const Source* positions = head != nullptr ? head->GetSource(head->positionSource) : nullptr) {
+            count = positions->GetCount();
+            source = positions->GetData();
+            placement = button->PlacementMatrix;
+        }
+    } else if (thin) {
         count = pattern->GetVertexCount();
         source =
             pattern->positions3D.size() >= static_cast<std::size_t>(count) * 3 ? pattern->positions3D.data() : nullptr;
@@ -245,7 +255,10 @@ std::unique_ptr<float[]> GetExportVertexPositions(const MatShape& shape, std::ui
     for (std::uint32_t i = 0; i < count; ++i) {
         if (!IsExportVertexWritten(shape, thin, vertexWritten, static_cast<qint32>(i)))
             continue;
-        vec3 point(source[3 * i], source[3 * i + 1], source[3 * i + 2]);
+        const float x = source[3 * i], y = source[3 * i + 1], z = source[3 * i + 2];
+        const Matrix4& m = placement;
+        vec3 point(m[0] * x + m[4] * y + m[8] * z + m[12], m[1] * x + m[5] * y + m[9] * z + m[13],
+                   m[2] * x + m[6] * y + m[10] * z + m[14]);
         if (convertAxes)
             point = ConvertAxes(point, options);
         point = point * options.scale;
@@ -267,8 +280,18 @@ std::unique_ptr<float[]> GetExportVertexNormals(const MatShape& shape, std::uint
     if (pattern == nullptr || ClothController::Instance() == nullptr)
         return nullptr;
     const bool thin = D::IsThinDisplay();
+    const auto* button = dynamic_cast<const ButtonHead*>(pattern);
     const float* source = nullptr;
-    if (thin) {
+    // A button's normals turn with its placement (its linear part; the result is normalised).
+    Matrix4 turn;
+    if (button != nullptr) {
+        const Shape* head = button->StyleHead();
+        if (const Source* normals = head != nullptr ? head->GetSource(head->normalSource) : nullptr) {
+            count = normals->GetCount();
+            source = normals->GetData();
+            turn = button->PlacementMatrix;
+        }
+    } else if (thin) {
         count = pattern->GetVertexCount();
         const auto index = static_cast<std::size_t>(pattern->patternIndex);
         if (index < exportNormals.size() && exportNormals[index].size() >= static_cast<std::size_t>(count) * 3)
@@ -288,7 +311,10 @@ std::unique_ptr<float[]> GetExportVertexNormals(const MatShape& shape, std::uint
     for (std::uint32_t i = 0; i < count; ++i) {
         if (!IsExportVertexWritten(shape, thin, vertexWritten, static_cast<qint32>(i)))
             continue;
-        const vec3 normal = D::Normalised(D::Normalised(vec3(source[3 * i], source[3 * i + 1], source[3 * i + 2])));
+        const float x = source[3 * i], y = source[3 * i + 1], z = source[3 * i + 2];
+        const vec3 turned(turn[0] * x + turn[4] * y + turn[8] * z, turn[1] * x + turn[5] * y + turn[9] * z,
+                          turn[2] * x + turn[6] * y + turn[10] * z);
+        const vec3 normal = D::Normalised(D::Normalised(turned));
         out[3 * i] = normal.x;
         out[3 * i + 1] = normal.y;
         out[3 * i + 2] = normal.z;
@@ -303,7 +329,20 @@ std::unique_ptr<float[]> GetExportVertexTexCoords(const MatShape& shape, const M
     namespace D = MeshExportDetail;
     count = 0;
     const Pattern* pattern = D::OwningPattern(shape);
-    if (pattern == nullptr || ClothController::Instance() == nullptr || options.unifiedUV)
+    if (pattern == nullptr || ClothController::Instance() == nullptr)
+        return nullptr;
+    if (const auto* button = dynamic_cast<const ButtonHead*>(pattern)) {
+        const Shape* head = button->StyleHead();
+        count = head != nullptr ? head->GetExtraSourceCount(0) : 0;
+        counter += count;
+        if (count == 0)
+            return nullptr;
+        auto out = std::make_unique<float[]>(static_cast<std::size_t>(count) * 2);
+        std::copy(head->GetExtraSourceData(0), head->GetExtraSourceData(0) + static_cast<std::size_t>(count) * 2,
+                  out.get());
+        return out;
+    }
+    if (options.unifiedUV)
         return nullptr;
     if (D::IsThinDisplay()) {
         count = pattern->GetVertexCount();
@@ -396,19 +435,39 @@ void WriteObjFaces(const MatShape& shape, FILE* file, const VertexNumbers& verte
     Pattern* pattern = D::OwningPattern(shape);
     if (pattern == nullptr || ClothController::Instance() == nullptr)
         return;
+    // A button without a head has no geometry and no material.
+    const auto* button = dynamic_cast<const ButtonHead*>(pattern);
+    if (button != nullptr && button->StyleHead() == nullptr)
+        return;
     const qint32 list = pattern->patternIndex;
     const int textureStart = D::Lookup(texCoordStarts, list, 0);
     std::fprintf(file, "s %d\n", 1);
     Fabric* fabric = pattern->GetFabric();
     const Material* front = fabric != nullptr ? fabric->GetMaterial(0) : nullptr;
     std::fprintf(file, "usemtl %s\n", front != nullptr ? front->GetName().toUtf8().constData() : "");
-    if (dynamic_cast<const ButtonHead*>(pattern) != nullptr)
-        return;
     const auto number = [&](quint32 vertex) {
         return D::Lookup(vertexNumbers, {list, static_cast<qint32>(vertex)}, -1) + 1;
     };
     const auto texture = [&](quint32 vertex) { return static_cast<int>(vertex) + textureStart + 1; };
 
+    if (button != nullptr) {
+        const auto* style = dynamic_cast<const ButtonHeadStyle*>(button->style);
+        const MatShape* head = style != nullptr ? style->headMesh : nullptr;
+        const MatMesh* mesh = head != nullptr && !head->matMeshes.empty() ? head->matMeshes[0] : nullptr;
+        const IndexedMesh* corners = mesh != nullptr ? mesh->indexedMesh : nullptr;
+        if (corners == nullptr || corners->positionIndices == nullptr)
+            return;
+        for (unsigned int t = 0; t + 2 < corners->indexCount; t += 3) {
+            std::fputs("f", file);
+            for (unsigned int k = 0; k < 3; ++k) {
+                const quint32 vertex = corners->positionIndices[t + (reflection ? 2 - k : k)];
+                const int n = options.weldMode == 0 ? texture(vertex) : number(vertex);
+                std::fprintf(file, " %d/%d/%d", n, texture(vertex), n);
+            }
+            std::fputs("\n", file);
+        }
+        return;
+    }
     if (pattern->HasQuads()) {
         for (std::size_t q = 0; q + 3 < pattern->quads.size(); q += 4) {
             int vertices[4];

@@ -2,6 +2,8 @@
 // positions, converted normals, texture coordinates and per-mesh face groups.
 #include "engine/render/MeshExportPieces.h"
 #include "engine/cloth/ClothController.h"
+#include "engine/cloth/trim/ButtonHead.h"
+#include "engine/cloth/trim/ButtonHeadStyle.h"
 #include "engine/core/Element.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/Material.h"
@@ -305,6 +307,75 @@ TEST_F(GarmentExportTest, TheThickDisplayWritesEveryRenderVertexAndAShapeOfNoPat
     shapes[1]->pattern = &pieces[1];
     EXPECT_EQ(
         Written([&](FILE* f) { EXPECT_EQ(MeshExport::WriteObjVertices(*matShapes[1], f, written, options), 0u); }), "");
+}
+
+class TestButton : public ButtonHead
+{
+public:
+    void DrawWithMesh(IndexedMesh* /*mesh*/) override {}
+};
+
+TEST_F(GarmentExportTest, AButtonWritesItsHeadUnderItsPlacement)
+{
+    // The head: one triangle with its normals along x and its own texture coordinates.
+    Shape head;
+    head.sources.push_back(new Source(3, 3, CopyOf({1, 0, 0, 0, 1, 0, 0, 0, 0})));
+    head.SetPositionSource(0);
+    head.sources.push_back(new Source(3, 3, CopyOf({1, 0, 0, 1, 0, 0, 1, 0, 0})));
+    head.SetNormalSource(1);
+    head.sources.push_back(new Source(2, 3, CopyOf({0, 0, 1, 0, 0, 1})));
+    const unsigned int corner[] = {0, 1, 2};
+    head.meshes.push_back(new IndexedMesh(&head, PrimitiveKind::Triangles, 3, corner, false));
+    MatShape headShape(&head, {&material});
+    ButtonHeadStyle style;
+    style.headMesh = &headShape;
+
+    TestButton button;
+    button.patternIndex = 2;
+    button.SetFabric(&fabric);
+    // A quarter turn about z, then 100 along x.
+    button.PlacementMatrix[0] = 0.f;
+    button.PlacementMatrix[1] = 1.f;
+    button.PlacementMatrix[4] = -1.f;
+    button.PlacementMatrix[5] = 0.f;
+    button.PlacementMatrix[12] = 100.f;
+    PieceShape render;
+    render.sources.push_back(new Source(3, 1, CopyOf({0, 0, 0})));
+    render.SetPositionSource(0);
+    render.meshes.push_back(new IndexedMesh(&render, PrimitiveKind::Triangles, 3, corner, false));
+    render.pattern = &button;
+    MatShape buttonShape(&render, {&material});
+    buttonShape.name = QStringLiteral("Button");
+    starts[2] = 10;
+    for (qint32 v = 0; v < 3; ++v)
+        numbers[{2, v}] = 20 + v;
+
+    MeshExportOption options;
+    // Without a head the button writes its group record only.
+    EXPECT_EQ(Written([&](FILE* f) {
+                  EXPECT_EQ(MeshExport::WriteObjVertices(buttonShape, f, written, options), 0u);
+                  MeshExport::WriteObjFaces(buttonShape, f, numbers, starts, false, options);
+              }),
+              "g Button\n");
+
+    button.style = &style;
+    EXPECT_EQ(Written([&](FILE* f) { EXPECT_EQ(MeshExport::WriteObjVertices(buttonShape, f, written, options), 3u); }),
+              "v 100.000000 1.000000 0.000000\nv 99.000000 0.000000 0.000000\nv 100.000000 0.000000 0.000000\n");
+    EXPECT_EQ(Written([&](FILE* f) {
+                  EXPECT_EQ(MeshExport::WriteObjNormals(buttonShape, f, normals, written, options), 3u);
+              }),
+              "vn 0.000000 1.000000 0.000000\nvn 0.000000 1.000000 0.000000\nvn 0.000000 1.000000 0.000000\n");
+    EXPECT_EQ(Written([&](FILE* f) { EXPECT_EQ(MeshExport::WriteObjTexCoords(buttonShape, f, options), 3u); }),
+              "vt 0.000000 0.000000\nvt 1.000000 0.000000\nvt 0.000000 1.000000\n");
+    // Unwelded, every number counts from the button's first texture record; welded, vertex and
+    // normal numbers come from the weld map.
+    EXPECT_EQ(Written([&](FILE* f) { MeshExport::WriteObjFaces(buttonShape, f, numbers, starts, true, options); }),
+              "g Button\ns 1\n" + usemtl + "f 13/13/13 12/12/12 11/11/11\n");
+    options.weldMode = 2;
+    EXPECT_EQ(Written([&](FILE* f) { MeshExport::WriteObjFaces(buttonShape, f, numbers, starts, false, options); }),
+              "g Button\ns 1\n" + usemtl + "f 21/11/21 22/12/22 23/13/23\n");
+    button.style = nullptr;
+    style.headMesh = nullptr;
 }
 
 } // namespace mesh_export_test
