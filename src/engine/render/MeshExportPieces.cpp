@@ -148,6 +148,19 @@ std::unique_ptr<float[]> GetExportShapeTexCoords(const MatShape& matShape, std::
         const Source* source = shape->GetSource(indexed->texCoordSources[0]);
         if (source == nullptr || source->GetComponentCount() != 2)
             continue;
+        // A graphic's shape takes the graphic's own coordinates from its placement, per 2D vertex.
+        if (const auto* graphic = dynamic_cast<const FabricShape2D*>(shape->GetGraphicElement())) {
+            const std::vector<vec2> own = graphic->ComputeTextureCoordinates(0);
+            count = static_cast<std::uint32_t>(own.size());
+            if (count == 0)
+                return nullptr;
+            auto out = std::make_unique<float[]>(static_cast<std::size_t>(count) * 2);
+            for (std::uint32_t i = 0; i < count; ++i) {
+                out[2 * i] = own[i].x;
+                out[2 * i + 1] = own[i].y;
+            }
+            return out;
+        }
         count = source->GetCount();
         auto out = std::make_unique<float[]>(static_cast<std::size_t>(count) * 2);
         std::copy(source->GetData(), source->GetData() + static_cast<std::size_t>(count) * 2, out.get());

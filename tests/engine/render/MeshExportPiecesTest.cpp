@@ -378,4 +378,45 @@ TEST_F(GarmentExportTest, AButtonWritesItsHeadUnderItsPlacement)
     style.headMesh = nullptr;
 }
 
+// A graphic's overlay shape: the graphic behind it.
+class GraphicShape : public Shape
+{
+public:
+    Element* GetGraphicElement() const override { return graphic; }
+    Element* graphic = nullptr;
+};
+
+TEST_F(MeshExportTest, AGraphicsShapeTakesTheGraphicsOwnTextureCoordinates)
+{
+    GraphicShape shape;
+    shape.sources.push_back(new Source(3, 3, CopyOf({0, 0, 0, 1, 0, 0, 0, 1, 0})));
+    shape.SetPositionSource(0);
+    shape.sources.push_back(new Source(3, 3, CopyOf({0, 0, 1, 0, 0, 1, 0, 0, 1})));
+    shape.SetNormalSource(1);
+    shape.sources.push_back(new Source(2, 3, CopyOf({9, 9, 9, 9, 9, 9})));
+    const unsigned int corner[] = {0, 1, 2};
+    shape.meshes.push_back(new IndexedMesh(&shape, PrimitiveKind::Triangles, 3, corner, true));
+    MatShape matShape(&shape, {&material});
+    std::uint32_t count = 0;
+    auto stored = MeshExport::GetExportShapeTexCoords(matShape, count);
+    ASSERT_EQ(count, 3u);
+    EXPECT_EQ(stored[4], 9.f);
+
+    // The graphic's 2D mesh of four vertices decides the coordinates and their number.
+    Pattern graphic;
+    graphic.positions = {{0, 0}, {40, 0}, {40, 20}, {0, 20}};
+    graphic.vertexCount = 4;
+    graphic.triangles = {0, 1, 2, 0, 2, 3};
+    graphic.triangleCount = 2;
+    shape.graphic = &graphic;
+    const std::vector<vec2> own = graphic.ComputeTextureCoordinates(0);
+    ASSERT_EQ(own.size(), 4u);
+    const auto replaced = MeshExport::GetExportShapeTexCoords(matShape, count);
+    ASSERT_EQ(count, 4u);
+    for (std::uint32_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(replaced[2 * i], own[i].x);
+        EXPECT_EQ(replaced[2 * i + 1], own[i].y);
+    }
+}
+
 } // namespace mesh_export_test
