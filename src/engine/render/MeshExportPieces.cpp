@@ -4,9 +4,12 @@
 #include "engine/cloth/trim/ButtonHead.h"
 #include "engine/cloth/trim/ButtonHeadStyle.h"
 #include "engine/core/Assert.h"
+#include "engine/core/Services.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/Material.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/shape/BoundingRectangle.h"
+#include "engine/pattern/shape/IPatternEditorContext.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/shape/IndexedMesh.h"
 #include "engine/scene/shape/MatMesh.h"
@@ -61,6 +64,47 @@ auto Lookup(const Map& map, const typename Map::key_type& key, typename Map::map
 {
     const auto found = map.find(key);
     return found != map.end() ? found->second : fallback;
+}
+
+// Texture coordinates from the 2D arrangement: every vertex's place in the pattern editor's square
+// transform box, drawn with a margin of 15 on every side. A degenerate box is first made again
+// over the patterns (the selected ones for a selection export). Null without an editor.
+std::unique_ptr<float[]> ArrangementTexCoords(const MatShape& shape, const Pattern& pattern,
+                                              const MeshExportOption& options, std::uint32_t& counter,
+                                              std::uint32_t& count)
+{
+    const bool thin = IsThinDisplay();
+    const Source* positions = shape.shape->GetSource(shape.shape->positionSource);
+    count = thin ? pattern.GetVertexCount() : (positions != nullptr ? positions->GetCount() : 0);
+    counter += count;
+    IPatternEditorContext* editor = Services::Get<IPatternEditorContext>();
+    if (count == 0 || editor == nullptr)
+        return nullptr;
+    BoundingRectangle& box = editor->GetUVGuideBox();
+    if (!box.IsValid()) {
+        std::vector<Shape2D*> shapes;
+        for (Pattern* candidate : editor->GetPatterns()) {
+            if (candidate != nullptr && (!options.selectedOnly || candidate->IsSelected()))
+                shapes.push_back(candidate);
+        }
+        box.SetFromShapes(shapes);
+        box.MakeSquare();
+    }
+    constexpr float kMargin = 15.f;
+    const float side = box.m_Max.x - box.m_Min.x + 2.f * kMargin;
+    const float* local = thin ? nullptr : shape.shape->GetExtraSourceData(0);
+    const bool fromRender = !thin && local != nullptr && shape.shape->GetExtraSourceCount(0) >= count;
+    auto out = std::make_unique<float[]>(static_cast<std::size_t>(count) * 2);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        vec2 point;
+        if (fromRender)
+            point = vec2(local[2 * i], local[2 * i + 1]);
+        else if (thin && i < pattern.positions.size())
+            point = pattern.positions[i];
+        out[2 * i] = (point.x - (box.m_Min.x - kMargin)) / side;
+        out[2 * i + 1] = (point.y - (box.m_Min.y - kMargin)) / side;
+    }
+    return out;
 }
 
 } // namespace MeshExportDetail
@@ -356,7 +400,7 @@ std::unique_ptr<float[]> GetExportVertexTexCoords(const MatShape& shape, const M
         return out;
     }
     if (options.unifiedUV)
-        return nullptr;
+        return D::ArrangementTexCoords(shape, *pattern, options, counter, count);
     if (D::IsThinDisplay()) {
         count = pattern->GetVertexCount();
         counter += count;

@@ -76,8 +76,9 @@ std::unique_ptr<float[]> GetExportVertexNormals(const MatShape& shape, std::uint
                                                 std::uint32_t& written);
 // 2 floats for every vertex index of the piece, welded or not (N entries, added to `counter`):
 // thin display, the pattern's own texture coordinates of each mesh vertex; thick display, the
-// render shape's 2D pattern coordinates through the pattern's texture placement. Null when N is 0.
-// Coordinates from the 2D arrangement (unifiedUV) are not produced here.
+// render shape's 2D pattern coordinates through the pattern's texture placement; with unifiedUV
+// the vertex's place in the pattern editor's transform box (null without an editor). A button
+// copies its head's coordinates. Null when N is 0.
 std::unique_ptr<float[]> GetExportVertexTexCoords(const MatShape& shape, const MeshExportOption& options,
                                                   std::uint32_t& counter, std::uint32_t& count);
 std::uint32_t WriteObjTexCoords(const MatShape& shape, FILE* file, const MeshExportOption& options);

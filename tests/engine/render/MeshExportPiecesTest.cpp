@@ -5,9 +5,12 @@
 #include "engine/cloth/trim/ButtonHead.h"
 #include "engine/cloth/trim/ButtonHeadStyle.h"
 #include "engine/core/Element.h"
+#include "engine/core/Services.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/Material.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/shape/BoundingRectangle.h"
+#include "engine/pattern/shape/IPatternEditorContext.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/shape/IndexedMesh.h"
 #include "engine/scene/shape/MatShape.h"
@@ -289,6 +292,48 @@ TEST_F(GarmentExportTest, EveryVertexOfAPieceHasItsTextureRecordWeldedOrNot)
     EXPECT_EQ(counter, 4u);
     EXPECT_FLOAT_EQ(uv[0], placement[0] * 4.f + placement[3] * 2.f + placement[6]);
     EXPECT_FLOAT_EQ(uv[1], placement[1] * 4.f + placement[4] * 2.f + placement[7]);
+}
+
+// The pattern editor as the export sees it: its arrangement box.
+class Editor : public IPatternEditorContext
+{
+public:
+    const std::vector<Pattern*>& GetPatterns() const override { return patterns; }
+    int GetEditMode() const override { return 0; }
+    Camera* GetCamera() const override { return nullptr; }
+    BoundingRectangle& GetUVGuideBox() override { return box; }
+    bool IsUVGuideShown() const override { return false; }
+    bool HasLockedInternalShape() const override { return false; }
+    std::vector<Pattern*> patterns;
+    BoundingRectangle box;
+};
+
+TEST_F(GarmentExportTest, UnifiedCoordinatesPlaceEveryVertexInTheArrangementsSquare)
+{
+    MeshExportOption options;
+    options.unifiedUV = true;
+    {
+        const ScopedService<IPatternEditorContext> noEditor(nullptr);
+        std::uint32_t counter = 0;
+        std::uint32_t count = 0;
+        EXPECT_EQ(MeshExport::GetExportVertexTexCoords(*matShapes[1], options, counter, count), nullptr);
+    }
+    // A layout 400 wide and 200 high from (0, 0): the square of side 400 with the 15 margin.
+    Editor editor;
+    editor.box.m_Min = vec2(0.f, 0.f);
+    editor.box.m_Max = vec2(400.f, 400.f);
+    const ScopedService<IPatternEditorContext> slot(&editor);
+    std::uint32_t counter = 0;
+    std::uint32_t count = 0;
+    const auto uv = MeshExport::GetExportVertexTexCoords(*matShapes[1], options, counter, count);
+    ASSERT_NE(uv, nullptr);
+    ASSERT_EQ(count, 4u);
+    EXPECT_EQ(counter, 4u);
+    const vec2 corners[] = {{10, 0}, {20, 0}, {20, 10}, {10, 10}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(uv[2 * i], (corners[i].x + 15.f) / 430.f);
+        EXPECT_FLOAT_EQ(uv[2 * i + 1], (corners[i].y + 15.f) / 430.f);
+    }
 }
 
 TEST_F(GarmentExportTest, TheThickDisplayWritesEveryRenderVertexAndAShapeOfNoPatternNothing)
