@@ -41,11 +41,13 @@ public:
         MemoShown = 12,
         PatternNamesShown = 13,
         TackFlag = 14,
+        // Chalk shapes are drawn on the cloth; choosing the chalk tool switches it on again.
+        ChalkShown = 16,
     };
     bool IsShown(Switch which) const { return displayFlags[which] != 0; }
 
-    // Pins, seam lines, internal lines and polygons and the sewing lines start shown.
-    std::array<quint8, 17> displayFlags{1, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0};
+    // Pins, seam lines, internal lines and polygons, the sewing lines and chalk start shown.
+    std::array<quint8, 17> displayFlags{1, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 0, 0, 0, 0, 0, 1};
     float displayValue = 0.4f;
     // 0 thick textured, 1 textured, 2 monochrome, 3 transparent, 4 mesh, 6 stress, 7 strain, 8 fit
     // map, 10 the cloth-editing tool's mode.

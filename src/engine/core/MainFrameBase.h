@@ -65,6 +65,14 @@ public:
     virtual void ShowCurvedPatternMenu(int /*x*/, int /*y*/, bool /*notArranged*/, bool /*related*/) {}
     // clicked: the click in 2D pattern coordinates.
     virtual void ShowPatternContextMenu(int /*x*/, int /*y*/, const vec2& /*clicked*/) {}
+    // The 3D window's context menu at the point of the window.
+    virtual void ShowViewContextMenu(int /*x*/, int /*y*/) {}
+    // The property tab that fits the 3D window's current tool.
+    virtual void ShowButtonTab() {}
+    virtual void ShowButtonholeTab() {}
+    virtual void ShowGeneralTab() {}
+    // The object tree selects what is selected in the scene.
+    virtual void RefreshObjectTreeSelection() {}
     virtual void ShowPatternTextureMenu(int /*x*/, int /*y*/, const vec2& /*clicked*/) {}
     virtual void ShowPrintTextureMenu(int /*x*/, int /*y*/, const vec2& /*clicked*/) {}
     virtual void ShowPrintTextureEditMenu(int /*x*/, int /*y*/, const vec2& /*clicked*/) {}

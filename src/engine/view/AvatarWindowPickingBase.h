@@ -11,6 +11,12 @@ public:
 
     // Recomputes the pivot of the current pick (the picked cloth moved).
     virtual void UpdatePickCenter() = 0;
+    // The id of the picked element, -1 for none; a new picking tool takes it over from the old one.
+    virtual int GetPickedElementId() const { return pickedElementId; }
+    virtual void SetPickedElementId(int id) { pickedElementId = id; }
+
+protected:
+    int pickedElementId = -1;
 };
 
 } // namespace Velira

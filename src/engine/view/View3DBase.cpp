@@ -13,6 +13,7 @@
 #include "engine/core/VLProgressManager.h"
 #include "engine/library/Library.h"
 #include "engine/scene/camera/Camera.h"
+#include "engine/scene/shape/MatMesh.h"
 #include "engine/view/AvatarWindowCameraAction.h"
 #include "engine/view/AvatarWindowPickingAction.h"
 
@@ -41,33 +42,12 @@ View3DBase::View3DBase() : gridGrey(ThemeGridBrightness::grid), axisGrey(ThemeGr
 {
     Library::GetMainTimeLine().playbackClock.start();
     Services::Set<ViewCameraSwitch>(this);
+    SetTool(MatMesh::currentToolId);
 }
 
 View3DBase::~View3DBase()
 {
     Services::Release<ViewCameraSwitch>(this);
-}
-
-void View3DBase::DrawGrid()
-{
-    constexpr float kHalf = 1500.f;
-    constexpr float kSpacing = 100.f;
-    glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_CURRENT_BIT);
-    glDisable(GL_LIGHTING);
-    glDisable(GL_TEXTURE_2D);
-    glLineWidth(1.f);
-    glBegin(GL_LINES);
-    for (float offset = -kHalf; offset <= kHalf; offset += kSpacing) {
-        const bool axis = offset == 0.f;
-        glColor4ub(axis ? axisGrey : gridGrey, axis ? axisGrey : gridGrey, axis ? axisGrey : gridGrey,
-                   axis ? axisAlpha : gridAlpha);
-        glVertex3f(offset, 0.f, -kHalf);
-        glVertex3f(offset, 0.f, kHalf);
-        glVertex3f(-kHalf, 0.f, offset);
-        glVertex3f(kHalf, 0.f, offset);
-    }
-    glEnd();
-    glPopAttrib();
 }
 
 // ---- The tick -------------------------------------------------------------------------------------

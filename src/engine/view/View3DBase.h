@@ -57,6 +57,37 @@ public:
     // Brings the 3D cloth in line with the 2D editor's edits at the level; the window's scene, which
     // knows the editor, does it.
     virtual void SynchronizeWith3D(int /*level*/) {}
+    // The window tools and the 2D editor sit above the view; the window's scene, which knows them,
+    // makes the tool of a tool id (on the view's camera, scene root and cloth; none for the ids it
+    // handles itself: 1, 7 to 11, 28 and unknown ids) and reaches the editor's edit mode (-1 without
+    // an editor). The base makes no tools and has no editor; a scene that makes tools calls SetTool
+    // once it is built.
+    virtual std::unique_ptr<AvatarWindowAction> CreateTool(int /*id*/) { return nullptr; }
+    // The measure tools (ids 2 to 5) and the avatar-tape tools (ids 29 to 31) change kind in place:
+    // when the tool is of the id's family it takes the id's kind and refreshes; true then.
+    virtual bool ChangeToolKind(AvatarWindowAction& /*tool*/, int /*id*/) { return false; }
+    virtual int GetEditorMode() const { return -1; }
+    virtual void SetEditorMode(int /*mode*/) {}
+    // In sketch mode the 2D editor draws its sketch strokes over the frame (viewport size); the
+    // window's scene forwards it when an editor exists.
+    virtual void DrawSketchOverlay(int /*width*/, int /*height*/) {}
+
+    // ---- Drawing a frame ---------------------------------------------------------------------------
+    // One frame of the window: the scene (through the current tool, the window's renderer or the
+    // scene graph), the overlay texts and map legend, then the renderer's end of frame; sets
+    // frameDrawn. Nothing, and frameDrawn left as it is, while 3D drawing is switched off. The
+    // window's scene calls it with the OpenGL context current, viewportWidth and viewportHeight set.
+    void DrawBackground(double width, double height);
+    // The scene without a tool: through the window's renderer when there is one, else the scene
+    // graph's own passes.
+    void DrawSceneWithoutTool(int width, int height);
+    // The 2D texts over the frame, in black, one pixel per unit over the camera's viewport: the
+    // polygon count and the statistics line (with showStatistics), the remaining recording time,
+    // and the legend of the pressure, strain or fit map. Nothing without a camera.
+    virtual void DrawOverlay();
+    // The three labels of a pressure (kind 0) or strain (kind 1) legend, top to bottom, from the
+    // program's map settings.
+    static std::array<QString, 3> MapLegendLabels(int kind);
 
     // ---- The tick ---------------------------------------------------------------------------------
     void Tick();
@@ -73,6 +104,32 @@ public:
     // Appends a command for the tick to carry out; any thread.
     void QueueCommand(std::unique_ptr<RemoteCommandPacket> packet);
     std::size_t GetQueuedCommandCount();
+
+    // ---- Tools and input -------------------------------------------------------------------------
+    // Makes the tool of the id current: the tool that is current already stays (a measure or
+    // avatar-tape tool only changes its kind), a picking tool hands its pick to the next one, the
+    // show-measures and show-avatar-tapes switches, the 2D editor's mode and the main window's
+    // property tab follow the id, and the new tool starts with no operation under way.
+    void SetTool(int id);
+    // Scene coordinates; nothing without a current camera tool. A plain left drag of the move tool
+    // drags its gizmo while the simulation is not running; everything else navigates the camera.
+    // A release that matches the context-menu binding opens the view's context menu.
+    void OnMousePress(const vec2& position, const vec2& screenPosition);
+    void OnMouseMove(const vec2& position);
+    void OnMouseRelease(const vec2& position);
+    // 0 to 10 as the cloth controller defines them; the render shapes follow.
+    void SetClothDisplayMode(int mode);
+    // After the cloth changed: a picking tool keeps its pick when it is still one of the cloth's
+    // patterns, else takes the first selected pattern that is not a piping; when there is none and
+    // it had picked a pattern, the tool hears that the pattern is gone.
+    void RevalidatePick();
+
+    // The current 3D tool id lives in MatMesh::currentToolId; the measure and avatar-tape drawing
+    // reads these.
+    static inline bool showMeasures = false;
+    static inline bool showAvatarTapes = false;
+    // A multiview snapshot is being composed: no context menu then.
+    static inline bool composingMultiviewSnapshot = false;
 
     // ---- Cameras ----------------------------------------------------------------------------------
     // The camera becomes the view's only active camera and the camera tool's camera; the view is

@@ -3,6 +3,7 @@
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/animation/Animation.h"
 #include "engine/cloth/SimulationProperties.h"
+#include "engine/cloth/StressMapSettings.h"
 #include "engine/cloth/trim/ButtonHead.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
@@ -525,4 +526,32 @@ TEST(View3DBase, TheViewIsTheCameraSwitchOnlyWhileItExists)
     camera.isActive = false;
     camera.PickSelect(vec3(), vec3(0.f, 0.f, -1.f), Qt::LeftButton, Qt::NoModifier);
     EXPECT_TRUE(camera.isActive);
+}
+
+TEST(View3DBaseLegend, PressureLabelsFollowTheUnitAndStrainLabelsArePercent)
+{
+    StressMapSettings& settings = StressMapSettings::Current();
+    const StressMapSettings saved = settings;
+    settings.stressMinimum = 0.f;
+    settings.stressMaximum = 10.f;
+    struct Case
+    {
+        int unit;
+        std::array<const char*, 3> labels;
+    };
+    for (const Case& c :
+         {Case{0, {"10.00 kPa", "5.00 kPa", "0.00 kPa"}}, Case{1, {"102.04 gf/cm2", "51.02 gf/cm2", "0.00 gf/cm2"}},
+          Case{2, {"75.10 mmHg", "37.55 mmHg", "0.00 mmHg"}}}) {
+        settings.pressureUnit = c.unit;
+        const std::array<QString, 3> labels = View3DBase::MapLegendLabels(0);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(labels[i].toStdString(), c.labels[i]) << c.unit;
+    }
+    settings.strainMinimum = 1.0f;
+    settings.strainMaximum = 1.25f;
+    const std::array<QString, 3> strain = View3DBase::MapLegendLabels(1);
+    EXPECT_EQ(strain[0].toStdString(), "125.0%");
+    EXPECT_EQ(strain[1].toStdString(), "112.5%");
+    EXPECT_EQ(strain[2].toStdString(), "100.0%");
+    settings = saved;
 }

@@ -1,0 +1,569 @@
+#include "engine/render/MeshExportPieces.h"
+
+#include "engine/cloth/ClothController.h"
+#include "engine/cloth/trim/ButtonHead.h"
+#include "engine/cloth/trim/ButtonHeadStyle.h"
+#include "engine/core/Assert.h"
+#include "engine/core/Services.h"
+#include "engine/material/Fabric.h"
+#include "engine/material/Material.h"
+#include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/shape/BoundingRectangle.h"
+#include "engine/pattern/shape/IPatternEditorContext.h"
+#include "engine/scene/Transformer3D.h"
+#include "engine/scene/shape/IndexedMesh.h"
+#include "engine/scene/shape/MatMesh.h"
+#include "engine/scene/shape/MatShape.h"
+#include "engine/scene/shape/PrintOverlayMatMesh.h"
+#include "engine/scene/shape/Shape.h"
+#include "engine/scene/shape/Source.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Velira::MeshExport {
+
+namespace MeshExportDetail {
+
+// Print overlays lie this far off the surface they cover; bands of thick regions a little more.
+constexpr float kOverlayOffset = 0.33f;
+constexpr float kThickRegionOffset = 0.3f;
+
+bool HasGeometry(const MatShape& shape)
+{
+    return shape.shape != nullptr && !shape.matMeshes.empty();
+}
+
+const PrintOverlayMatMesh* FirstPrintOverlay(const MatShape& shape)
+{
+    return shape.matMeshes.empty() ? nullptr : dynamic_cast<const PrintOverlayMatMesh*>(shape.matMeshes[0]);
+}
+
+// The pattern piece behind a material shape, or none.
+Pattern* OwningPattern(const MatShape& shape)
+{
+    return shape.shape != nullptr ? dynamic_cast<Pattern*>(shape.shape->GetPatternElement()) : nullptr;
+}
+
+bool IsThinDisplay()
+{
+    const ClothController* cloth = ClothController::Instance();
+    return cloth != nullptr && cloth->displayMode != 0;
+}
+
+vec3 Normalised(const vec3& v)
+{
+    const float length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+    if (length < 0.00001f)
+        return {1.f, 0.f, 0.f};
+    return {v.x / length, v.y / length, v.z / length};
+}
+
+template <typename Map>
+auto Lookup(const Map& map, const typename Map::key_type& key, typename Map::mapped_type fallback)
+{
+    const auto found = map.find(key);
+    return found != map.end() ? found->second : fallback;
+}
+
+// Texture coordinates from the 2D arrangement: every vertex's place in the pattern editor's square
+// transform box, drawn with a margin of 15 on every side. A degenerate box is first made again
+// over the patterns (the selected ones for a selection export). Null without an editor.
+std::unique_ptr<float[]> ArrangementTexCoords(const MatShape& shape, const Pattern& pattern,
+                                              const MeshExportOption& options, std::uint32_t& counter,
+                                              std::uint32_t& count)
+{
+    const bool thin = IsThinDisplay();
+    const Source* positions = shape.shape->GetSource(shape.shape->positionSource);
+    count = thin ? pattern.GetVertexCount() : (positions != nullptr ? positions->GetCount() : 0);
+    counter += count;
+    IPatternEditorContext* editor = Services::Get<IPatternEditorContext>();
+    if (count == 0 || editor == nullptr)
+        return nullptr;
+    BoundingRectangle& box = editor->GetUVGuideBox();
+    if (!box.IsValid()) {
+        std::vector<Shape2D*> shapes;
+        for (Pattern* candidate : editor->GetPatterns()) {
+            if (candidate != nullptr && (!options.selectedOnly || candidate->IsSelected()))
+                shapes.push_back(candidate);
+        }
+        box.SetFromShapes(shapes);
+        box.MakeSquare();
+    }
+    constexpr float kMargin = 15.f;
+    const float side = box.m_Max.x - box.m_Min.x + 2.f * kMargin;
+    const float* local = thin ? nullptr : shape.shape->GetExtraSourceData(0);
+    const bool fromRender = !thin && local != nullptr && shape.shape->GetExtraSourceCount(0) >= count;
+    auto out = std::make_unique<float[]>(static_cast<std::size_t>(count) * 2);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        vec2 point;
+        if (fromRender)
+            point = vec2(local[2 * i], local[2 * i + 1]);
+        else if (thin && i < pattern.positions.size())
+            point = pattern.positions[i];
+        out[2 * i] = (point.x - (box.m_Min.x - kMargin)) / side;
+        out[2 * i + 1] = (point.y - (box.m_Min.y - kMargin)) / side;
+    }
+    return out;
+}
+
+} // namespace MeshExportDetail
+
+vec3 ConvertAxes(const vec3& point, const MeshExportOption& options)
+{
+    const float source[3] = {point.x, point.y, point.z};
+    const auto pick = [&source](int axis, bool invert) {
+        const float value = axis >= 0 && axis <= 2 ? source[axis] : 0.f;
+        return invert ? -value : value;
+    };
+    return {pick(options.axisSourceX, options.invertX), pick(options.axisSourceY, options.invertY),
+            pick(options.axisSourceZ, options.invertZ)};
+}
+
+std::unique_ptr<float[]> GetExportShapePositions(const MatShape& matShape, const MeshExportOption& options,
+                                                 std::uint32_t& count)
+{
+    namespace D = MeshExportDetail;
+    count = 0;
+    const Shape* shape = matShape.shape;
+    const Source* positions = shape != nullptr ? shape->GetSource(shape->positionSource) : nullptr;
+    if (positions == nullptr)
+        return nullptr;
+    count = positions->GetCount();
+    const Source* normals = shape->GetSource(shape->normalSource);
+    const PrintOverlayMatMesh* overlay = normals != nullptr ? D::FirstPrintOverlay(matShape) : nullptr;
+    const float offset =
+        overlay == nullptr ? 0.f : D::kOverlayOffset + (overlay->hasThickRegion ? D::kThickRegionOffset : 0.f);
+    Matrix4 world;
+    const auto* node = dynamic_cast<const Transformer3D*>(matShape.parent);
+    if (shape->owner == nullptr && node != nullptr)
+        world = node->GetMatrix();
+
+    auto out = std::make_unique<float[]>(static_cast<std::size_t>(count) * 3);
+    const float* p = positions->GetData();
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const float x = p[3 * i], y = p[3 * i + 1], z = p[3 * i + 2];
+        vec3 point = shape->owner != nullptr ? vec3(x, y, z)
+                                             : vec3(world[0] * x + world[4] * y + world[8] * z + world[12],
+                                                    world[1] * x + world[5] * y + world[9] * z + world[13],
+                                                    world[2] * x + world[6] * y + world[10] * z + world[14]);
+        if (overlay != nullptr && i < normals->GetCount()) {
+            const float* n = normals->GetData() + 3 * i;
+            point = point + vec3(n[0], n[1], n[2]) * offset;
+        }
+        point = ConvertAxes(point, options) * options.scale;
+        out[3 * i] = point.x;
+        out[3 * i + 1] = point.y;
+        out[3 * i + 2] = point.z;
+    }
+    return out;
+}
+
+std::unique_ptr<float[]> GetExportShapeNormals(const MatShape& matShape, const MeshExportOption& options,
+                                               std::uint32_t& count)
+{
+    count = 0;
+    const Shape* shape = matShape.shape;
+    const Source* normals = shape != nullptr ? shape->GetSource(shape->normalSource) : nullptr;
+    if (normals == nullptr)
+        return nullptr;
+    count = normals->GetCount();
+    auto out = std::make_unique<float[]>(static_cast<std::size_t>(count) * 3);
+    const float* n = normals->GetData();
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const vec3 normal = ConvertAxes(vec3(n[3 * i], n[3 * i + 1], n[3 * i + 2]), options);
+        out[3 * i] = normal.x;
+        out[3 * i + 1] = normal.y;
+        out[3 * i + 2] = normal.z;
+    }
+    return out;
+}
+
+std::unique_ptr<float[]> GetExportShapeTexCoords(const MatShape& matShape, std::uint32_t& count)
+{
+    count = 0;
+    const Shape* shape = matShape.shape;
+    if (shape == nullptr)
+        return nullptr;
+    for (const MatMesh* mesh : matShape.matMeshes) {
+        const IndexedMesh* indexed = mesh != nullptr ? mesh->indexedMesh : nullptr;
+        if (indexed == nullptr || indexed->texCoordSources.empty())
+            continue;
+        const Source* source = shape->GetSource(indexed->texCoordSources[0]);
+        if (source == nullptr || source->GetComponentCount() != 2)
+            continue;
+        // A graphic's shape takes the graphic's own coordinates from its placement, per 2D vertex.
+        if (const auto* graphic = dynamic_cast<const FabricShape2D*>(shape->GetGraphicElement())) {
+            const std::vector<vec2> own = graphic->ComputeTextureCoordinates(0);
+            count = static_cast<std::uint32_t>(own.size());
+            if (count == 0)
+                return nullptr;
+            auto out = std::make_unique<float[]>(static_cast<std::size_t>(count) * 2);
+            for (std::uint32_t i = 0; i < count; ++i) {
+                out[2 * i] = own[i].x;
+                out[2 * i + 1] = own[i].y;
+            }
+            return out;
+        }
+        count = source->GetCount();
+        auto out = std::make_unique<float[]>(static_cast<std::size_t>(count) * 2);
+        std::copy(source->GetData(), source->GetData() + static_cast<std::size_t>(count) * 2, out.get());
+        return out;
+    }
+    return nullptr;
+}
+
+std::uint32_t WriteObjShapeVertices(const MatShape& shape, FILE* file, const MeshExportOption& options)
+{
+    if (!MeshExportDetail::HasGeometry(shape))
+        return 0;
+    std::uint32_t count = 0;
+    const std::unique_ptr<float[]> positions = GetExportShapePositions(shape, options, count);
+    for (std::uint32_t i = 0; i < count; ++i)
+        std::fprintf(file, "v %f %f %f\n", positions[3 * i], positions[3 * i + 1], positions[3 * i + 2]);
+    return count;
+}
+
+std::uint32_t WriteObjShapeNormals(const MatShape& shape, FILE* file, const MeshExportOption& options)
+{
+    if (!MeshExportDetail::HasGeometry(shape))
+        return 0;
+    std::uint32_t count = 0;
+    const std::unique_ptr<float[]> normals = GetExportShapeNormals(shape, options, count);
+    for (std::uint32_t i = 0; i < count; ++i)
+        std::fprintf(file, "vn %f %f %f\n", normals[3 * i], normals[3 * i + 1], normals[3 * i + 2]);
+    return count;
+}
+
+std::uint32_t WriteObjShapeTexCoords(const MatShape& shape, FILE* file)
+{
+    if (!MeshExportDetail::HasGeometry(shape))
+        return 0;
+    std::uint32_t count = 0;
+    const std::unique_ptr<float[]> texCoords = GetExportShapeTexCoords(shape, count);
+    for (std::uint32_t i = 0; i < count; ++i)
+        std::fprintf(file, "vt %f %f\n", texCoords[2 * i], texCoords[2 * i + 1]);
+    return count;
+}
+
+void WriteObjShapeFaces(const MatShape& shape, FILE* file, int vertexOffset, int normalOffset, int texCoordOffset,
+                        const MeshExportOption& /*options*/, bool /*reflection*/, bool firstIsPrintOverlay,
+                        bool singleObject)
+{
+    if (!MeshExportDetail::HasGeometry(shape))
+        return;
+    const QByteArray name = shape.GetName().toUtf8();
+    for (std::size_t i = 0; i < shape.matMeshes.size(); ++i) {
+        const MatMesh* mesh = shape.matMeshes[i];
+        if (!firstIsPrintOverlay && !singleObject)
+            std::fprintf(file, "g %s%d\n", name.constData(), static_cast<int>(i));
+        std::fprintf(file, "s %d\n", static_cast<int>(i) + 1);
+        const QByteArray material =
+            mesh != nullptr && mesh->material != nullptr ? mesh->material->GetName().toUtf8() : QByteArray();
+        std::fprintf(file, "usemtl %s\n", material.constData());
+        if (mesh != nullptr && mesh->indexedMesh != nullptr)
+            mesh->indexedMesh->WriteObjFaces(file, vertexOffset, normalOffset, texCoordOffset);
+    }
+}
+
+bool IsExportVertexWritten(const MatShape& shape, bool thinDisplay, const VertexWritten& written, qint32 vertex)
+{
+    const Pattern* pattern = MeshExportDetail::OwningPattern(shape);
+    if (pattern == nullptr)
+        return false;
+    if (!thinDisplay || dynamic_cast<const ButtonHead*>(pattern) != nullptr)
+        return true;
+    return MeshExportDetail::Lookup(written, {pattern->patternIndex, vertex}, false);
+}
+
+std::unique_ptr<float[]> GetExportVertexPositions(const MatShape& shape, std::uint32_t& count,
+                                                  const VertexWritten& vertexWritten, const MeshExportOption& options,
+                                                  bool convertAxes, std::uint32_t& written)
+{
+    namespace D = MeshExportDetail;
+    count = 0;
+    const Pattern* pattern = D::OwningPattern(shape);
+    if (pattern == nullptr || ClothController::Instance() == nullptr)
+        return nullptr;
+    const bool thin = D::IsThinDisplay();
+    const auto* button = dynamic_cast<const ButtonHead*>(pattern);
+    const float* source = nullptr;
+    Matrix4 placement;
+    if (button != nullptr) {
+        const Shape* head = button->StyleHead();
+        if (const Source* positions = head != nullptr ? head->GetSource(head->positionSource) : nullptr) {
+            count = positions->GetCount();
+            source = positions->GetData();
+            placement = button->PlacementMatrix;
+        }
+    } else if (thin) {
+        count = pattern->GetVertexCount();
+        source =
+            pattern->positions3D.size() >= static_cast<std::size_t>(count) * 3 ? pattern->positions3D.data() : nullptr;
+    } else if (const Source* positions = shape.shape->GetSource(shape.shape->positionSource)) {
+        count = positions->GetCount();
+        source = positions->GetData();
+    }
+    if (!vlAssert(source != nullptr || count == 0, __FILE__, __LINE__)) {
+        count = 0;
+        return nullptr;
+    }
+    auto out = std::make_unique<float[]>(static_cast<std::size_t>(count) * 3);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (!IsExportVertexWritten(shape, thin, vertexWritten, static_cast<qint32>(i)))
+            continue;
+        const float x = source[3 * i], y = source[3 * i + 1], z = source[3 * i + 2];
+        const Matrix4& m = placement;
+        vec3 point(m[0] * x + m[4] * y + m[8] * z + m[12], m[1] * x + m[5] * y + m[9] * z + m[13],
+                   m[2] * x + m[6] * y + m[10] * z + m[14]);
+        if (convertAxes)
+            point = ConvertAxes(point, options);
+        point = point * options.scale;
+        out[3 * i] = point.x;
+        out[3 * i + 1] = point.y;
+        out[3 * i + 2] = point.z;
+        ++written;
+    }
+    return out;
+}
+
+std::unique_ptr<float[]> GetExportVertexNormals(const MatShape& shape, std::uint32_t& count,
+                                                const ExportNormals& exportNormals, const VertexWritten& vertexWritten,
+                                                std::uint32_t& written)
+{
+    namespace D = MeshExportDetail;
+    count = 0;
+    const Pattern* pattern = D::OwningPattern(shape);
+    if (pattern == nullptr || ClothController::Instance() == nullptr)
+        return nullptr;
+    const bool thin = D::IsThinDisplay();
+    const auto* button = dynamic_cast<const ButtonHead*>(pattern);
+    const float* source = nullptr;
+    // A button's normals turn with its placement (its linear part; the result is normalised).
+    Matrix4 turn;
+    if (button != nullptr) {
+        const Shape* head = button->StyleHead();
+        if (const Source* normals = head != nullptr ? head->GetSource(head->normalSource) : nullptr) {
+            count = normals->GetCount();
+            source = normals->GetData();
+            turn = button->PlacementMatrix;
+        }
+    } else if (thin) {
+        count = pattern->GetVertexCount();
+        const auto index = static_cast<std::size_t>(pattern->patternIndex);
+        if (index < exportNormals.size() && exportNormals[index].size() >= static_cast<std::size_t>(count) * 3)
+            source = exportNormals[index].data();
+    } else {
+        const Source* positions = shape.shape->GetSource(shape.shape->positionSource);
+        const Source* normals = shape.shape->GetSource(shape.shape->normalSource);
+        count = positions != nullptr ? positions->GetCount() : 0;
+        if (normals != nullptr && normals->GetCount() >= count)
+            source = normals->GetData();
+    }
+    if (!vlAssert(source != nullptr || count == 0, __FILE__, __LINE__)) {
+        count = 0;
+        return nullptr;
+    }
+    auto out = std::make_unique<float[]>(static_cast<std::size_t>(count) * 3);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (!IsExportVertexWritten(shape, thin, vertexWritten, static_cast<qint32>(i)))
+            continue;
+        const float x = source[3 * i], y = source[3 * i + 1], z = source[3 * i + 2];
+        const vec3 turned(turn[0] * x + turn[4] * y + turn[8] * z, turn[1] * x + turn[5] * y + turn[9] * z,
+                          turn[2] * x + turn[6] * y + turn[10] * z);
+        const vec3 normal = D::Normalised(D::Normalised(turned));
+        out[3 * i] = normal.x;
+        out[3 * i + 1] = normal.y;
+        out[3 * i + 2] = normal.z;
+        ++written;
+    }
+    return out;
+}
+
+std::unique_ptr<float[]> GetExportVertexTexCoords(const MatShape& shape, const MeshExportOption& options,
+                                                  std::uint32_t& counter, std::uint32_t& count)
+{
+    namespace D = MeshExportDetail;
+    count = 0;
+    const Pattern* pattern = D::OwningPattern(shape);
+    if (pattern == nullptr || ClothController::Instance() == nullptr)
+        return nullptr;
+    if (const auto* button = dynamic_cast<const ButtonHead*>(pattern)) {
+        const Shape* head = button->StyleHead();
+        count = head != nullptr ? head->GetExtraSourceCount(0) : 0;
+        counter += count;
+        if (count == 0)
+            return nullptr;
+        auto out = std::make_unique<float[]>(static_cast<std::size_t>(count) * 2);
+        std::copy(head->GetExtraSourceData(0), head->GetExtraSourceData(0) + static_cast<std::size_t>(count) * 2,
+                  out.get());
+        return out;
+    }
+    if (options.unifiedUV)
+        return D::ArrangementTexCoords(shape, *pattern, options, counter, count);
+    if (D::IsThinDisplay()) {
+        count = pattern->GetVertexCount();
+        counter += count;
+        if (count == 0)
+            return nullptr;
+        const std::vector<vec2> coordinates = pattern->ComputeTextureCoordinates(0);
+        auto out = std::make_unique<float[]>(static_cast<std::size_t>(count) * 2);
+        for (std::uint32_t i = 0; i < count; ++i) {
+            const vec2 uv = i < coordinates.size() ? coordinates[i] : vec2();
+            out[2 * i] = uv.x;
+            out[2 * i + 1] = uv.y;
+        }
+        return out;
+    }
+    const Source* positions = shape.shape->GetSource(shape.shape->positionSource);
+    count = positions != nullptr ? positions->GetCount() : 0;
+    counter += count;
+    const float* local = shape.shape->GetExtraSourceData(0);
+    if (count == 0)
+        return nullptr;
+    const Matrix3 placement = pattern->GetTextureMatrix(0);
+    auto out = std::make_unique<float[]>(static_cast<std::size_t>(count) * 2);
+    const bool complete = local != nullptr && shape.shape->GetExtraSourceCount(0) >= count;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const float x = complete ? local[2 * i] : 0.f;
+        const float y = complete ? local[2 * i + 1] : 0.f;
+        out[2 * i] = placement[0] * x + placement[3] * y + placement[6];
+        out[2 * i + 1] = placement[1] * x + placement[4] * y + placement[7];
+    }
+    return out;
+}
+
+std::uint32_t WriteObjTexCoords(const MatShape& shape, FILE* file, const MeshExportOption& options)
+{
+    if (!MeshExportDetail::HasGeometry(shape) || ClothController::Instance() == nullptr)
+        return 0;
+    std::uint32_t counter = 0;
+    std::uint32_t count = 0;
+    const auto texCoords = GetExportVertexTexCoords(shape, options, counter, count);
+    if (texCoords == nullptr)
+        return 0;
+    for (std::uint32_t i = 0; i < count; ++i)
+        std::fprintf(file, "vt %f %f\n", texCoords[2 * i], texCoords[2 * i + 1]);
+    return count;
+}
+
+std::uint32_t WriteObjVertices(const MatShape& shape, FILE* file, const VertexWritten& vertexWritten,
+                               const MeshExportOption& options)
+{
+    if (!MeshExportDetail::HasGeometry(shape) || ClothController::Instance() == nullptr)
+        return 0;
+    std::uint32_t count = 0;
+    std::uint32_t written = 0;
+    const auto positions = GetExportVertexPositions(shape, count, vertexWritten, options, true, written);
+    const bool thin = MeshExportDetail::IsThinDisplay();
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (IsExportVertexWritten(shape, thin, vertexWritten, static_cast<qint32>(i)))
+            std::fprintf(file, "v %f %f %f\n", positions[3 * i], positions[3 * i + 1], positions[3 * i + 2]);
+    }
+    return written;
+}
+
+std::uint32_t WriteObjNormals(const MatShape& shape, FILE* file, const ExportNormals& exportNormals,
+                              const VertexWritten& vertexWritten, const MeshExportOption& options)
+{
+    if (!MeshExportDetail::HasGeometry(shape) || ClothController::Instance() == nullptr)
+        return 0;
+    std::uint32_t count = 0;
+    std::uint32_t written = 0;
+    const auto normals = GetExportVertexNormals(shape, count, exportNormals, vertexWritten, written);
+    const bool thin = MeshExportDetail::IsThinDisplay();
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (!IsExportVertexWritten(shape, thin, vertexWritten, static_cast<qint32>(i)))
+            continue;
+        const vec3 n = ConvertAxes(vec3(normals[3 * i], normals[3 * i + 1], normals[3 * i + 2]), options);
+        std::fprintf(file, "vn %f %f %f\n", n.x, n.y, n.z);
+    }
+    return written;
+}
+
+void WriteObjFaces(const MatShape& shape, FILE* file, const VertexNumbers& vertexNumbers,
+                   const TexCoordStarts& texCoordStarts, bool reflection, const MeshExportOption& options)
+{
+    namespace D = MeshExportDetail;
+    if (!D::HasGeometry(shape))
+        return;
+    if (!options.singleObject)
+        std::fprintf(file, "g %s\n", shape.GetName().toUtf8().constData());
+    Pattern* pattern = D::OwningPattern(shape);
+    if (pattern == nullptr || ClothController::Instance() == nullptr)
+        return;
+    // A button without a head has no geometry and no material.
+    const auto* button = dynamic_cast<const ButtonHead*>(pattern);
+    if (button != nullptr && button->StyleHead() == nullptr)
+        return;
+    const qint32 list = pattern->patternIndex;
+    const int textureStart = D::Lookup(texCoordStarts, list, 0);
+    std::fprintf(file, "s %d\n", 1);
+    Fabric* fabric = pattern->GetFabric();
+    const Material* front = fabric != nullptr ? fabric->GetMaterial(0) : nullptr;
+    std::fprintf(file, "usemtl %s\n", front != nullptr ? front->GetName().toUtf8().constData() : "");
+    const auto number = [&](quint32 vertex) {
+        return D::Lookup(vertexNumbers, {list, static_cast<qint32>(vertex)}, -1) + 1;
+    };
+    const auto texture = [&](quint32 vertex) { return static_cast<int>(vertex) + textureStart + 1; };
+
+    if (button != nullptr) {
+        const auto* style = dynamic_cast<const ButtonHeadStyle*>(button->style);
+        const MatShape* head = style != nullptr ? style->headMesh : nullptr;
+        const MatMesh* mesh = head != nullptr && !head->matMeshes.empty() ? head->matMeshes[0] : nullptr;
+        const IndexedMesh* corners = mesh != nullptr ? mesh->indexedMesh : nullptr;
+        if (corners == nullptr || corners->positionIndices == nullptr)
+            return;
+        for (unsigned int t = 0; t + 2 < corners->indexCount; t += 3) {
+            std::fputs("f", file);
+            for (unsigned int k = 0; k < 3; ++k) {
+                const quint32 vertex = corners->positionIndices[t + (reflection ? 2 - k : k)];
+                const int n = options.weldMode == 0 ? texture(vertex) : number(vertex);
+                std::fprintf(file, " %d/%d/%d", n, texture(vertex), n);
+            }
+            std::fputs("\n", file);
+        }
+        return;
+    }
+    if (pattern->HasQuads()) {
+        for (std::size_t q = 0; q + 3 < pattern->quads.size(); q += 4) {
+            int vertices[4];
+            int textures[4];
+            int kept = 0;
+            for (int c = 0; c < 4; ++c) {
+                const quint32 corner = pattern->quads[q + c];
+                const int n = number(corner);
+                if (options.dropCollapsedFaces && std::find(vertices, vertices + kept, n) != vertices + kept)
+                    continue;
+                vertices[kept] = n;
+                textures[kept] = texture(corner);
+                ++kept;
+            }
+            if (kept < 3)
+                continue;
+            std::fputs("f", file);
+            for (int k = 0; k < 4; ++k) {
+                const int position = reflection ? 3 - k : k;
+                if (position >= kept)
+                    continue;
+                std::fprintf(file, " %d/%d/%d", vertices[position], textures[position], vertices[position]);
+            }
+            std::fputs("\n", file);
+        }
+        return;
+    }
+    const std::vector<quint32>& corners = pattern->GetTriangleIndices();
+    for (std::size_t t = 0; t + 2 < corners.size(); t += 3) {
+        const int n[3] = {number(corners[t]), number(corners[t + 1]), number(corners[t + 2])};
+        if (options.dropCollapsedFaces && (n[0] == n[1] || n[1] == n[2] || n[0] == n[2]))
+            continue;
+        std::fputs("f", file);
+        for (int k = 0; k < 3; ++k) {
+            const int c = reflection ? 2 - k : k;
+            std::fprintf(file, " %d/%d/%d", n[c], texture(corners[t + c]), n[c]);
+        }
+        std::fputs("\n", file);
+    }
+}
+
+} // namespace Velira::MeshExport

@@ -1,0 +1,467 @@
+// The OBJ records of material shapes that belong to no pattern: placed, converted and scaled
+// positions, converted normals, texture coordinates and per-mesh face groups.
+#include "engine/render/MeshExportPieces.h"
+#include "engine/cloth/ClothController.h"
+#include "engine/cloth/trim/ButtonHead.h"
+#include "engine/cloth/trim/ButtonHeadStyle.h"
+#include "engine/core/Element.h"
+#include "engine/core/Services.h"
+#include "engine/material/Fabric.h"
+#include "engine/material/Material.h"
+#include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/shape/BoundingRectangle.h"
+#include "engine/pattern/shape/IPatternEditorContext.h"
+#include "engine/scene/Transformer3D.h"
+#include "engine/scene/shape/IndexedMesh.h"
+#include "engine/scene/shape/MatShape.h"
+#include "engine/scene/shape/PrintOverlayMatMesh.h"
+#include "engine/scene/shape/Shape.h"
+#include "engine/scene/shape/Source.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+
+using namespace Velira;
+
+namespace mesh_export_test {
+
+float* CopyOf(std::initializer_list<float> values)
+{
+    auto* data = new float[values.size()];
+    std::copy(values.begin(), values.end(), data);
+    return data;
+}
+
+// A 10 by 20 rectangle in the plane z = 0 with normals along +z and texture coordinates.
+std::unique_ptr<Shape> Rectangle(bool withTexCoords)
+{
+    auto shape = std::make_unique<Shape>();
+    shape->sources.push_back(new Source(3, 4, CopyOf({0, 0, 0, 10, 0, 0, 10, 20, 0, 0, 20, 0})));
+    shape->SetPositionSource(0);
+    shape->sources.push_back(new Source(3, 4, CopyOf({0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1})));
+    shape->SetNormalSource(1);
+    shape->sources.push_back(new Source(2, 4, CopyOf({0, 0, 1, 0, 1, 1, 0, 1})));
+    const unsigned int corners[] = {0, 1, 2, 0, 2, 3};
+    shape->meshes.push_back(new IndexedMesh(shape.get(), PrimitiveKind::Triangles, 6, corners, withTexCoords));
+    return shape;
+}
+
+// What the writers put into a file.
+std::string Written(const std::function<void(FILE*)>& write)
+{
+    FILE* file = std::tmpfile();
+    write(file);
+    std::rewind(file);
+    std::string text;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, file) != nullptr)
+        text += buffer;
+    std::fclose(file);
+    return text;
+}
+
+class MeshExportTest : public ::testing::Test
+{
+protected:
+    MeshExportTest() { material.name = QStringLiteral("Skin"); }
+    Material material;
+};
+
+TEST_F(MeshExportTest, PositionsArePlacedConvertedAndScaledNormalsOnlyConverted)
+{
+    auto shape = Rectangle(true);
+    MatShape matShape(shape.get(), {&material});
+    Transformer3D node;
+    node.SetLocalTransform(Matrix4::Translation(vec3(100.f, 0.f, 0.f)));
+    node.UpdateWorldTransform();
+    matShape.parent = &node;
+
+    MeshExportOption options;
+    options.axisSourceX = 2; // x from z, z from x, y negated
+    options.axisSourceZ = 0;
+    options.invertY = true;
+    options.scale = 0.1f;
+    Element controller;
+    for (bool driven : {false, true}) {
+        SCOPED_TRACE(driven);
+        shape->owner = driven ? &controller : nullptr;
+        // A shape fed by a controller is in world space already; the others follow their node
+        // (x + 100).
+        EXPECT_EQ(Written([&](FILE* f) { EXPECT_EQ(MeshExport::WriteObjShapeVertices(matShape, f, options), 4u); }),
+                  driven ? "v 0.000000 -0.000000 0.000000\nv 0.000000 -0.000000 1.000000\n"
+                           "v 0.000000 -2.000000 1.000000\nv 0.000000 -2.000000 0.000000\n"
+                         : "v 0.000000 -0.000000 10.000000\nv 0.000000 -0.000000 11.000000\n"
+                           "v 0.000000 -2.000000 11.000000\nv 0.000000 -2.000000 10.000000\n");
+    }
+    EXPECT_EQ(Written([&](FILE* f) { EXPECT_EQ(MeshExport::WriteObjShapeNormals(matShape, f, options), 4u); }),
+              "vn 1.000000 -0.000000 0.000000\nvn 1.000000 -0.000000 0.000000\n"
+              "vn 1.000000 -0.000000 0.000000\nvn 1.000000 -0.000000 0.000000\n");
+    EXPECT_EQ(Written([&](FILE* f) { EXPECT_EQ(MeshExport::WriteObjShapeTexCoords(matShape, f), 4u); }),
+              "vt 0.000000 0.000000\nvt 1.000000 0.000000\nvt 1.000000 1.000000\nvt 0.000000 1.000000\n");
+}
+
+TEST_F(MeshExportTest, APrintOverlayLiesOffTheSurfaceAndWritesNoGroups)
+{
+    auto shape = Rectangle(true);
+    shape->owner = &material; // any driving controller: positions stay as stored
+    MatShape matShape(shape.get(), {&material});
+    matShape.name = QStringLiteral("Print");
+    auto* overlay = new PrintOverlayMatMesh();
+    overlay->indexedMesh = shape->meshes[0];
+    overlay->material = &material;
+    delete matShape.matMeshes[0];
+    matShape.matMeshes[0] = overlay;
+    const MeshExportOption options;
+    for (bool thick : {false, true}) {
+        overlay->hasThickRegion = thick;
+        std::uint32_t count = 0;
+        const auto positions = MeshExport::GetExportShapePositions(matShape, options, count);
+        ASSERT_EQ(count, 4u);
+        EXPECT_NEAR(positions[2], thick ? 0.63f : 0.33f, 1e-6f);
+        EXPECT_NEAR(positions[3], 10.f, 1e-6f);
+    }
+    EXPECT_EQ(
+        Written([&](FILE* f) { MeshExport::WriteObjShapeFaces(matShape, f, 5, 7, 9, options, false, true, false); }),
+        "s 1\nusemtl Skin\nf 6/10/8 7/11/9 8/12/10\nf 6/10/8 8/12/10 9/13/11\n");
+    overlay->indexedMesh = nullptr;
+    overlay->material = nullptr;
+}
+
+TEST_F(MeshExportTest, FacesAreGroupedPerMaterialMeshUnlessOneObjectIsAsked)
+{
+    auto shape = Rectangle(false);
+    MatShape matShape(shape.get(), {&material});
+    matShape.name = QStringLiteral("Body");
+    const MeshExportOption options;
+    EXPECT_EQ(
+        Written([&](FILE* f) { MeshExport::WriteObjShapeFaces(matShape, f, 0, 0, 0, options, true, false, false); }),
+        "g Body0\ns 1\nusemtl Skin\nf 1//1 2//2 3//3\nf 1//1 3//3 4//4\n");
+    EXPECT_EQ(
+        Written([&](FILE* f) { MeshExport::WriteObjShapeFaces(matShape, f, 0, 0, 0, options, false, false, true); }),
+        "s 1\nusemtl Skin\nf 1//1 2//2 3//3\nf 1//1 3//3 4//4\n");
+    // Without a texture set the shape has no "vt" records.
+    EXPECT_EQ(Written([&](FILE* f) { EXPECT_EQ(MeshExport::WriteObjShapeTexCoords(matShape, f), 0u); }), "");
+
+    MatShape empty;
+    EXPECT_EQ(Written([&](FILE* f) {
+                  EXPECT_EQ(MeshExport::WriteObjShapeVertices(empty, f, options), 0u);
+                  MeshExport::WriteObjShapeFaces(empty, f, 0, 0, 0, options, false, false, false);
+              }),
+              "");
+}
+
+// A piece's render shape: the pattern behind it.
+class PieceShape : public Shape
+{
+public:
+    Element* GetPatternElement() const override { return pattern; }
+    Pattern* pattern = nullptr;
+};
+
+// Two square pieces of four vertices and two triangles each, side by side, sewn along the shared
+// edge: vertices 0 and 3 of the second are welded to vertices 1 and 2 of the first.
+class GarmentExportTest : public MeshExportTest
+{
+protected:
+    GarmentExportTest()
+    {
+        ClothController::SetInstance(&cloth);
+        cloth.displayMode = 1;
+        for (int p = 0; p < 2; ++p) {
+            Pattern& piece = pieces[p];
+            piece.patternIndex = p;
+            piece.SetFabric(&fabric);
+            const float x = 10.f * static_cast<float>(p);
+            piece.positions3D = {x, 0, 0, x + 10, 0, 0, x + 10, 10, 0, x, 10, 0};
+            piece.m_VertexCount = 4;
+            piece.m_Indices = {0, 1, 2, 0, 2, 3};
+            piece.m_TriangleCount = 2;
+            // The flat mesh the texture coordinates come from.
+            piece.positions = {{x, 0}, {x + 10, 0}, {x + 10, 10}, {x, 10}};
+            piece.vertexCount = 4;
+            piece.triangles = {0, 1, 2, 0, 2, 3};
+            piece.triangleCount = 2;
+            shapes[p] = std::make_unique<PieceShape>();
+            shapes[p]->sources.push_back(new Source(3, 1, CopyOf({0, 0, 0})));
+            shapes[p]->SetPositionSource(0);
+            const unsigned int corner[] = {0, 0, 0};
+            shapes[p]->meshes.push_back(new IndexedMesh(shapes[p].get(), PrimitiveKind::Triangles, 3, corner, false));
+            shapes[p]->pattern = &piece;
+            matShapes[p] = std::make_unique<MatShape>(shapes[p].get(), std::vector<Material*>{&material});
+            matShapes[p]->name = QStringLiteral("Piece%1").arg(p);
+            normals.push_back({0, 0, 2, 0, 0, 1, 0, 0, 1e-7f, 0, 3, 0});
+        }
+        for (qint32 v = 0; v < 4; ++v) {
+            numbers[{0, v}] = v;
+            written[{0, v}] = true;
+        }
+        numbers[{1, 0}] = 1;
+        numbers[{1, 3}] = 2;
+        numbers[{1, 1}] = 4;
+        numbers[{1, 2}] = 5;
+        written[{1, 0}] = written[{1, 3}] = false;
+        written[{1, 1}] = written[{1, 2}] = true;
+        starts = {{0, 0}, {1, 4}};
+        const Material* front = fabric.GetMaterial(0);
+        usemtl = "usemtl " + (front != nullptr ? front->GetName().toStdString() : std::string()) + "\n";
+    }
+    ~GarmentExportTest() override { ClothController::SetInstance(nullptr); }
+
+    ClothController cloth;
+    Fabric fabric;
+    Pattern pieces[2];
+    std::string usemtl;
+    std::unique_ptr<PieceShape> shapes[2];
+    std::unique_ptr<MatShape> matShapes[2];
+    MeshExport::VertexNumbers numbers;
+    MeshExport::VertexWritten written;
+    MeshExport::TexCoordStarts starts;
+    MeshExport::ExportNormals normals;
+};
+
+TEST_F(GarmentExportTest, WeldedSeamVerticesAreWrittenOnceAndFacesShareTheirNumbers)
+{
+    MeshExportOption options;
+    options.weldMode = 2;
+    options.scale = 0.5f;
+    EXPECT_EQ(
+        Written([&](FILE* f) { EXPECT_EQ(MeshExport::WriteObjVertices(*matShapes[1], f, written, options), 2u); }),
+        "v 10.000000 0.000000 0.000000\nv 10.000000 5.000000 0.000000\n");
+    // Normals of the same vertices, unit length; a vanishing normal is (1, 0, 0).
+    EXPECT_EQ(Written([&](FILE* f) {
+                  EXPECT_EQ(MeshExport::WriteObjNormals(*matShapes[1], f, normals, written, options), 2u);
+              }),
+              "vn 0.000000 0.000000 1.000000\nvn 1.000000 0.000000 0.000000\n");
+    EXPECT_EQ(Written([&](FILE* f) { MeshExport::WriteObjFaces(*matShapes[1], f, numbers, starts, false, options); }),
+              "g Piece1\ns 1\n" + usemtl + "f 2/5/2 5/6/5 6/7/6\nf 2/5/2 6/7/6 3/8/3\n");
+    // A mirroring conversion reverses the corners; one object has no group record.
+    options.singleObject = true;
+    EXPECT_EQ(Written([&](FILE* f) { MeshExport::WriteObjFaces(*matShapes[0], f, numbers, starts, true, options); }),
+              "s 1\n" + usemtl + "f 3/3/3 2/2/2 1/1/1\nf 4/4/4 3/3/3 1/1/1\n");
+}
+
+TEST_F(GarmentExportTest, FacesWhoseCornersWeldTogetherCollapse)
+{
+    const MeshExportOption options;
+    Pattern& piece = pieces[0];
+    // Vertex 3 welded onto vertex 2: the second triangle collapses.
+    numbers[{0, 3}] = 2;
+    EXPECT_EQ(Written([&](FILE* f) { MeshExport::WriteObjFaces(*matShapes[0], f, numbers, starts, false, options); }),
+              "g Piece0\ns 1\n" + usemtl + "f 1/1/1 2/2/2 3/3/3\n");
+
+    // As one quad: a welded pair leaves a triangle, two welded pairs no face.
+    piece.quads = {0, 1, 2, 3};
+    piece.quadCount = 1;
+    const auto faces = [&](bool reflection) {
+        return Written(
+            [&](FILE* f) { MeshExport::WriteObjFaces(*matShapes[0], f, numbers, starts, reflection, options); });
+    };
+    EXPECT_EQ(faces(false), "g Piece0\ns 1\n" + usemtl + "f 1/1/1 2/2/2 3/3/3\n");
+    EXPECT_EQ(faces(true), "g Piece0\ns 1\n" + usemtl + "f 3/3/3 2/2/2 1/1/1\n");
+    numbers[{0, 3}] = 3;
+    EXPECT_EQ(faces(true), "g Piece0\ns 1\n" + usemtl + "f 4/4/4 3/3/3 2/2/2 1/1/1\n");
+    numbers[{0, 1}] = 0;
+    numbers[{0, 3}] = 2;
+    EXPECT_EQ(faces(false), "g Piece0\ns 1\n" + usemtl);
+}
+
+TEST_F(GarmentExportTest, EveryVertexOfAPieceHasItsTextureRecordWeldedOrNot)
+{
+    const MeshExportOption options;
+    const std::vector<vec2> own = pieces[1].ComputeTextureCoordinates(0);
+    ASSERT_GE(own.size(), 4u);
+    std::string expected;
+    for (int i = 0; i < 4; ++i)
+        expected += QString::asprintf("vt %f %f\n", own[i].x, own[i].y).toStdString();
+    EXPECT_EQ(Written([&](FILE* f) { EXPECT_EQ(MeshExport::WriteObjTexCoords(*matShapes[1], f, options), 4u); }),
+              expected);
+
+    // Thick display: the render shape's pattern coordinates through the texture placement.
+    cloth.displayMode = 0;
+    shapes[1]->sources.push_back(new Source(2, 1, CopyOf({4.f, 2.f})));
+    const Matrix3 placement = pieces[1].GetTextureMatrix(0);
+    std::uint32_t counter = 3;
+    std::uint32_t count = 0;
+    const auto uv = MeshExport::GetExportVertexTexCoords(*matShapes[1], options, counter, count);
+    ASSERT_NE(uv, nullptr);
+    EXPECT_EQ(count, 1u);
+    EXPECT_EQ(counter, 4u);
+    EXPECT_FLOAT_EQ(uv[0], placement[0] * 4.f + placement[3] * 2.f + placement[6]);
+    EXPECT_FLOAT_EQ(uv[1], placement[1] * 4.f + placement[4] * 2.f + placement[7]);
+}
+
+// The pattern editor as the export sees it: its arrangement box.
+class Editor : public IPatternEditorContext
+{
+public:
+    const std::vector<Pattern*>& GetPatterns() const override { return patterns; }
+    int GetEditMode() const override { return 0; }
+    Camera* GetCamera() const override { return nullptr; }
+    BoundingRectangle& GetUVGuideBox() override { return box; }
+    bool IsUVGuideShown() const override { return false; }
+    bool HasLockedInternalShape() const override { return false; }
+    std::vector<Pattern*> patterns;
+    BoundingRectangle box;
+};
+
+TEST_F(GarmentExportTest, UnifiedCoordinatesPlaceEveryVertexInTheArrangementsSquare)
+{
+    MeshExportOption options;
+    options.unifiedUV = true;
+    {
+        const ScopedService<IPatternEditorContext> noEditor(nullptr);
+        std::uint32_t counter = 0;
+        std::uint32_t count = 0;
+        EXPECT_EQ(MeshExport::GetExportVertexTexCoords(*matShapes[1], options, counter, count), nullptr);
+    }
+    // A layout 400 wide and 200 high from (0, 0): the square of side 400 with the 15 margin.
+    Editor editor;
+    editor.box.m_Min = vec2(0.f, 0.f);
+    editor.box.m_Max = vec2(400.f, 400.f);
+    const ScopedService<IPatternEditorContext> slot(&editor);
+    std::uint32_t counter = 0;
+    std::uint32_t count = 0;
+    const auto uv = MeshExport::GetExportVertexTexCoords(*matShapes[1], options, counter, count);
+    ASSERT_NE(uv, nullptr);
+    ASSERT_EQ(count, 4u);
+    EXPECT_EQ(counter, 4u);
+    const vec2 corners[] = {{10, 0}, {20, 0}, {20, 10}, {10, 10}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(uv[2 * i], (corners[i].x + 15.f) / 430.f);
+        EXPECT_FLOAT_EQ(uv[2 * i + 1], (corners[i].y + 15.f) / 430.f);
+    }
+}
+
+TEST_F(GarmentExportTest, TheThickDisplayWritesEveryRenderVertexAndAShapeOfNoPatternNothing)
+{
+    cloth.displayMode = 0;
+    const MeshExportOption options;
+    EXPECT_EQ(
+        Written([&](FILE* f) { EXPECT_EQ(MeshExport::WriteObjVertices(*matShapes[1], f, written, options), 1u); }),
+        "v 0.000000 0.000000 0.000000\n");
+    shapes[1]->pattern = nullptr;
+    std::uint32_t count = 7;
+    std::uint32_t counter = 0;
+    EXPECT_EQ(MeshExport::GetExportVertexPositions(*matShapes[1], count, written, options, true, counter), nullptr);
+    EXPECT_EQ(count, 0u);
+    ClothController::SetInstance(nullptr);
+    shapes[1]->pattern = &pieces[1];
+    EXPECT_EQ(
+        Written([&](FILE* f) { EXPECT_EQ(MeshExport::WriteObjVertices(*matShapes[1], f, written, options), 0u); }), "");
+}
+
+class TestButton : public ButtonHead
+{
+public:
+    void DrawWithMesh(IndexedMesh* /*mesh*/) override {}
+};
+
+TEST_F(GarmentExportTest, AButtonWritesItsHeadUnderItsPlacement)
+{
+    // The head: one triangle with its normals along x and its own texture coordinates.
+    Shape head;
+    head.sources.push_back(new Source(3, 3, CopyOf({1, 0, 0, 0, 1, 0, 0, 0, 0})));
+    head.SetPositionSource(0);
+    head.sources.push_back(new Source(3, 3, CopyOf({1, 0, 0, 1, 0, 0, 1, 0, 0})));
+    head.SetNormalSource(1);
+    head.sources.push_back(new Source(2, 3, CopyOf({0, 0, 1, 0, 0, 1})));
+    const unsigned int corner[] = {0, 1, 2};
+    head.meshes.push_back(new IndexedMesh(&head, PrimitiveKind::Triangles, 3, corner, false));
+    MatShape headShape(&head, {&material});
+    ButtonHeadStyle style;
+    style.headMesh = &headShape;
+
+    TestButton button;
+    button.patternIndex = 2;
+    button.SetFabric(&fabric);
+    // A quarter turn about z, then 100 along x.
+    button.PlacementMatrix[0] = 0.f;
+    button.PlacementMatrix[1] = 1.f;
+    button.PlacementMatrix[4] = -1.f;
+    button.PlacementMatrix[5] = 0.f;
+    button.PlacementMatrix[12] = 100.f;
+    PieceShape render;
+    render.sources.push_back(new Source(3, 1, CopyOf({0, 0, 0})));
+    render.SetPositionSource(0);
+    render.meshes.push_back(new IndexedMesh(&render, PrimitiveKind::Triangles, 3, corner, false));
+    render.pattern = &button;
+    MatShape buttonShape(&render, {&material});
+    buttonShape.name = QStringLiteral("Button");
+    starts[2] = 10;
+    for (qint32 v = 0; v < 3; ++v)
+        numbers[{2, v}] = 20 + v;
+
+    MeshExportOption options;
+    // Without a head the button writes its group record only.
+    EXPECT_EQ(Written([&](FILE* f) {
+                  EXPECT_EQ(MeshExport::WriteObjVertices(buttonShape, f, written, options), 0u);
+                  MeshExport::WriteObjFaces(buttonShape, f, numbers, starts, false, options);
+              }),
+              "g Button\n");
+
+    button.style = &style;
+    EXPECT_EQ(Written([&](FILE* f) { EXPECT_EQ(MeshExport::WriteObjVertices(buttonShape, f, written, options), 3u); }),
+              "v 100.000000 1.000000 0.000000\nv 99.000000 0.000000 0.000000\nv 100.000000 0.000000 0.000000\n");
+    EXPECT_EQ(Written([&](FILE* f) {
+                  EXPECT_EQ(MeshExport::WriteObjNormals(buttonShape, f, normals, written, options), 3u);
+              }),
+              "vn 0.000000 1.000000 0.000000\nvn 0.000000 1.000000 0.000000\nvn 0.000000 1.000000 0.000000\n");
+    EXPECT_EQ(Written([&](FILE* f) { EXPECT_EQ(MeshExport::WriteObjTexCoords(buttonShape, f, options), 3u); }),
+              "vt 0.000000 0.000000\nvt 1.000000 0.000000\nvt 0.000000 1.000000\n");
+    // Unwelded, every number counts from the button's first texture record; welded, vertex and
+    // normal numbers come from the weld map.
+    EXPECT_EQ(Written([&](FILE* f) { MeshExport::WriteObjFaces(buttonShape, f, numbers, starts, true, options); }),
+              "g Button\ns 1\n" + usemtl + "f 13/13/13 12/12/12 11/11/11\n");
+    options.weldMode = 2;
+    EXPECT_EQ(Written([&](FILE* f) { MeshExport::WriteObjFaces(buttonShape, f, numbers, starts, false, options); }),
+              "g Button\ns 1\n" + usemtl + "f 21/11/21 22/12/22 23/13/23\n");
+    button.style = nullptr;
+    style.headMesh = nullptr;
+}
+
+// A graphic's overlay shape: the graphic behind it.
+class GraphicShape : public Shape
+{
+public:
+    Element* GetGraphicElement() const override { return graphic; }
+    Element* graphic = nullptr;
+};
+
+TEST_F(MeshExportTest, AGraphicsShapeTakesTheGraphicsOwnTextureCoordinates)
+{
+    GraphicShape shape;
+    shape.sources.push_back(new Source(3, 3, CopyOf({0, 0, 0, 1, 0, 0, 0, 1, 0})));
+    shape.SetPositionSource(0);
+    shape.sources.push_back(new Source(3, 3, CopyOf({0, 0, 1, 0, 0, 1, 0, 0, 1})));
+    shape.SetNormalSource(1);
+    shape.sources.push_back(new Source(2, 3, CopyOf({9, 9, 9, 9, 9, 9})));
+    const unsigned int corner[] = {0, 1, 2};
+    shape.meshes.push_back(new IndexedMesh(&shape, PrimitiveKind::Triangles, 3, corner, true));
+    MatShape matShape(&shape, {&material});
+    std::uint32_t count = 0;
+    auto stored = MeshExport::GetExportShapeTexCoords(matShape, count);
+    ASSERT_EQ(count, 3u);
+    EXPECT_EQ(stored[4], 9.f);
+
+    // The graphic's 2D mesh of four vertices decides the coordinates and their number.
+    Pattern graphic;
+    graphic.positions = {{0, 0}, {40, 0}, {40, 20}, {0, 20}};
+    graphic.vertexCount = 4;
+    graphic.triangles = {0, 1, 2, 0, 2, 3};
+    graphic.triangleCount = 2;
+    shape.graphic = &graphic;
+    const std::vector<vec2> own = graphic.ComputeTextureCoordinates(0);
+    ASSERT_EQ(own.size(), 4u);
+    const auto replaced = MeshExport::GetExportShapeTexCoords(matShape, count);
+    ASSERT_EQ(count, 4u);
+    for (std::uint32_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(replaced[2 * i], own[i].x);
+        EXPECT_EQ(replaced[2 * i + 1], own[i].y);
+    }
+}
+
+} // namespace mesh_export_test

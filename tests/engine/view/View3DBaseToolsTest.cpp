@@ -1,0 +1,339 @@
+// The 3D view's tools: switching by tool id, mouse input to the tool and the camera navigation,
+// the context menu, and the cloth display mode.
+#include "engine/cloth/ClothController.h"
+#include "engine/core/CurrentInputState.h"
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/Services.h"
+#include "engine/core/ViewControlBindings.h"
+#include "engine/library/Library.h"
+#include "engine/pattern/piece/Pattern.h"
+#include "engine/render/AVPreset.h"
+#include "engine/scene/camera/Camera.h"
+#include "engine/scene/shape/MatMesh.h"
+#include "engine/view/AvatarWindowCameraAction.h"
+#include "engine/view/AvatarWindowPickingBase.h"
+#include "engine/view/View3DBase.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace Velira;
+
+namespace view_tools_test {
+
+// Every tool the fake factory makes: a gizmo tool that picks, records what the view tells it.
+class FakeTool : public AvatarWindowGizmoAction, public AvatarWindowPickingBase
+{
+public:
+    explicit FakeTool(int id, std::vector<std::string>& log) : id(id), log(log) {}
+    void CancelOperation() override { log.push_back("cancel " + std::to_string(id)); }
+    void UpdatePickCenter() override { log.push_back("pivot " + std::to_string(GetPickedElementId())); }
+    void OnPickedPatternLost() override { log.push_back("lost"); }
+    void BeginGizmoDrag() override { log.push_back("gizmo drag"); }
+    void OnGizmoMove(const vec2& /*position*/) override { log.push_back("gizmo move"); }
+    bool OnCameraPress(const vec2&, bool&, bool, bool, int& mode) override
+    {
+        log.push_back("camera press");
+        mode = 3;
+        return true;
+    }
+    bool OnCameraMove(const vec2&, bool shift, bool, int&) override
+    {
+        log.push_back(shift ? "camera move shift" : "camera move");
+        return true;
+    }
+    bool OnCameraRelease(const vec2&, int& mode) override
+    {
+        log.push_back("camera release");
+        mode = 0;
+        return false;
+    }
+    bool IsBusy() const override { return busy; }
+
+    int id;
+    int kind = 0;
+    bool busy = false;
+    std::vector<std::string>& log;
+};
+
+class Frame : public MainFrameBase
+{
+public:
+    void ShowButtonTab() override { tabs.push_back("button"); }
+    void ShowButtonholeTab() override { tabs.push_back("buttonhole"); }
+    void ShowGeneralTab() override { tabs.push_back("general"); }
+    void ShowViewContextMenu(int x, int y) override { menus.push_back({x, y}); }
+    void RefreshObjectTreeSelection() override { ++treeRefreshes; }
+    std::vector<std::string> tabs;
+    std::vector<std::pair<int, int>> menus;
+    int treeRefreshes = 0;
+};
+
+// The view with the window scene's tool table: every id the scene does not handle itself gets a
+// fake tool; the measure and avatar-tape families change kind in place.
+class View : public View3DBase
+{
+public:
+    void Redraw(bool force) override { ++(force ? forced : unforced); }
+    std::unique_ptr<AvatarWindowAction> CreateTool(int id) override
+    {
+        if (id == 1 || (id >= 7 && id <= 11) || id == 28 || id > 37)
+            return nullptr;
+        ++created;
+        auto tool = std::make_unique<FakeTool>(id, log);
+        tool->kind = id;
+        return tool;
+    }
+    bool ChangeToolKind(AvatarWindowAction& tool, int id) override
+    {
+        auto* fake = dynamic_cast<FakeTool*>(&tool);
+        const auto family = [](int i) { return i >= 2 && i <= 5 ? 0 : (i >= 29 && i <= 31 ? 1 : -1); };
+        if (fake == nullptr || family(fake->id) != family(id))
+            return false;
+        fake->kind = id;
+        return true;
+    }
+    int GetEditorMode() const override { return editorMode; }
+    void SetEditorMode(int mode) override { editorMode = mode; }
+
+    int forced = 0;
+    int unforced = 0;
+    int created = 0;
+    int editorMode = 35;
+    std::vector<std::string> log;
+};
+
+class ViewToolsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        view.mainFrame = &frame;
+        // The program's defaults: middle button pans, right button rotates and opens the menu.
+        AVPreset& preset = AVPreset::Program();
+        preset = AVPreset();
+        preset.panningMouse = preset.panningSubMouse = CurrentInputState::MiddleButton;
+        preset.rotationMouse = preset.popupMenuMouse = CurrentInputState::RightButton;
+    }
+    void TearDown() override
+    {
+        view.currentTool.reset();
+        MatMesh::currentToolId = 0;
+        View3DBase::showMeasures = View3DBase::showAvatarTapes = false;
+        View3DBase::composingMultiviewSnapshot = false;
+        CurrentInputState::Get() = CurrentInputState();
+        AVPreset::Program() = AVPreset();
+        Library::SetClothController(nullptr);
+    }
+    FakeTool* Tool() const { return dynamic_cast<FakeTool*>(view.currentTool.get()); }
+
+    Frame frame;
+    View view;
+    View& tools = view;
+};
+
+TEST_F(ViewToolsTest, EachToolIdMakesItsToolSetsItsSwitchesEditorModeAndPropertyTab)
+{
+    struct Case
+    {
+        int id;
+        bool tool;
+        bool measures;
+        bool tapes;
+        int editorMode; // from 35
+        const char* tab;
+    };
+    const Case cases[] = {
+        {2, true, true, false, 9, "general"},       {21, true, false, true, 9, "general"},
+        {30, true, false, true, 9, "general"},      {13, true, false, false, 35, "general"},
+        {16, true, false, false, 38, "general"},    {23, true, false, false, 44, "button"},
+        {24, true, false, false, 45, "buttonhole"}, {25, true, false, false, 9, "button"},
+        {26, true, false, false, 46, "button"},     {1, false, false, false, 9, "general"},
+        {9, false, false, false, 9, "general"},     {99, false, false, false, 9, "general"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        view.currentTool.reset();
+        MatMesh::currentToolId = -1;
+        View3DBase::showMeasures = View3DBase::showAvatarTapes = false;
+        tools.editorMode = 35;
+        frame.tabs.clear();
+        view.buttonsPressed = {true, true, true, true};
+        view.SetTool(c.id);
+        EXPECT_EQ(MatMesh::currentToolId, c.id);
+        ASSERT_EQ(view.currentTool != nullptr, c.tool);
+        if (c.tool)
+            EXPECT_EQ(Tool()->id, c.id);
+        EXPECT_EQ(View3DBase::showMeasures, c.measures);
+        EXPECT_EQ(View3DBase::showAvatarTapes, c.tapes);
+        EXPECT_EQ(tools.editorMode, c.editorMode);
+        EXPECT_EQ(frame.tabs, std::vector<std::string>{c.tab});
+        EXPECT_EQ(view.buttonsPressed, (std::array<bool, 4>{}));
+    }
+}
+
+TEST_F(ViewToolsTest, TheCurrentToolStaysAMeasureToolChangesKindAndThePickSurvivesTheSwitch)
+{
+    view.SetTool(3);
+    FakeTool* measure = Tool();
+    measure->SetPickedElementId(42);
+    view.SetTool(3);
+    EXPECT_EQ(Tool(), measure);
+    view.SetTool(4);
+    EXPECT_EQ(Tool(), measure) << "a measure tool only changes its kind";
+    EXPECT_EQ(measure->kind, 4);
+    EXPECT_EQ(tools.created, 1);
+    EXPECT_TRUE(View3DBase::showMeasures);
+
+    // Another tool: a new object that takes over the picked element and the gizmo space.
+    view.gizmoSpace = 2;
+    view.SetTool(0);
+    ASSERT_NE(Tool(), nullptr);
+    EXPECT_EQ(Tool()->id, 0);
+    EXPECT_EQ(Tool()->GetPickedElementId(), 42);
+    EXPECT_EQ(Tool()->gizmoSpace, 2);
+    EXPECT_FALSE(View3DBase::showMeasures);
+    EXPECT_EQ(tools.log.back(), "cancel 0");
+}
+
+TEST_F(ViewToolsTest, APlainLeftDragMovesTheGizmoOtherMovesNavigateTheCamera)
+{
+    constexpr int kShift = CurrentInputState::Shift;
+    constexpr int kControl = CurrentInputState::Control;
+    constexpr int kLeft = CurrentInputState::LeftButton;
+    struct Case
+    {
+        int modifiers;
+        int buttons;
+        int rotationKeys;
+        int gizmoState;
+        int toolId;
+        int interaction;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {0, kLeft, 0, 1, 0, 0, "gizmo move"},
+        {kControl, kLeft, kShift, 3, 0, 0, "gizmo move"},
+        {kShift, kLeft, kShift, 1, 0, 0, "camera move shift"}, // Shift is the rotation binding
+        {0, kLeft | CurrentInputState::RightButton, 0, 1, 0, 0, "camera move"},
+        {0, kLeft, 0, 2, 0, 0, "camera move"},  // the gizmo is not grabbed
+        {0, kLeft, 0, 1, 17, 0, "camera move"}, // not the move tool's id
+        {0, kLeft, 0, 1, 0, 3, "camera move"},  // rotating
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.expected) + " " + std::to_string(&c - cases));
+        view.currentTool = std::make_unique<FakeTool>(0, tools.log);
+        Tool()->gizmoState = c.gizmoState;
+        MatMesh::currentToolId = c.toolId;
+        view.interactionMode = c.interaction;
+        AVPreset::Program().rotationKey1 = c.rotationKeys;
+        CurrentInputState::Get().modifiers = c.modifiers;
+        CurrentInputState::Get().buttons = c.buttons;
+        tools.log.clear();
+        view.unforced = 0;
+        view.OnMouseMove(vec2(5.f, 6.f));
+        EXPECT_EQ(tools.log.back(), c.expected);
+        EXPECT_EQ(view.unforced, std::string(c.expected) == "gizmo move" ? 0 : 1);
+    }
+}
+
+TEST_F(ViewToolsTest, ARightReleaseOpensTheContextMenuOnlyInAPerspectiveViewWithAnIdleTool)
+{
+    view.currentTool = std::make_unique<FakeTool>(0, tools.log);
+    CurrentInputState::Get().buttons = CurrentInputState::RightButton;
+    view.OnMousePress(vec2(10.f, 20.f), vec2());
+    EXPECT_EQ(view.interactionMode, 3);
+    view.OnMouseRelease(vec2(10.6f, 20.2f));
+    EXPECT_EQ(view.interactionMode, 0);
+    ASSERT_EQ(frame.menus.size(), 1u);
+    EXPECT_EQ(frame.menus[0], std::make_pair(10, 20));
+
+    // A middle-button release, a busy tool, a snapshot being composed and an orthographic camera
+    // give no menu.
+    CurrentInputState::Get().buttons = CurrentInputState::MiddleButton;
+    view.OnMouseRelease(vec2());
+    CurrentInputState::Get().buttons = CurrentInputState::RightButton;
+    Tool()->busy = true;
+    view.OnMouseRelease(vec2());
+    Tool()->busy = false;
+    View3DBase::composingMultiviewSnapshot = true;
+    view.OnMouseRelease(vec2());
+    View3DBase::composingMultiviewSnapshot = false;
+    view.GetCurrentCamera()->projectionMode = Camera::OrthographicWidth;
+    view.OnMouseRelease(vec2());
+    EXPECT_EQ(frame.menus.size(), 1u);
+
+    // Without a tool nothing reaches the camera.
+    view.currentTool.reset();
+    tools.log.clear();
+    view.OnMousePress(vec2(), vec2());
+    view.OnMouseMove(vec2());
+    EXPECT_TRUE(tools.log.empty());
+}
+
+TEST_F(ViewToolsTest, TheChalkToolSwitchesChalkOnAndTheDisplayModeReachesTheController)
+{
+    ClothController cloth;
+    Library::SetClothController(&cloth);
+    cloth.displayFlags[ClothControllerDisplayState::ChalkShown] = 0;
+    view.SetTool(27);
+    EXPECT_TRUE(cloth.IsShown(ClothControllerDisplayState::ChalkShown));
+
+    view.buttonsPressed = {true, false, true, false};
+    tools.log.clear();
+    view.SetClothDisplayMode(7);
+    EXPECT_EQ(cloth.displayMode, 7);
+    EXPECT_EQ(view.buttonsPressed, (std::array<bool, 4>{}));
+    EXPECT_EQ(tools.log, std::vector<std::string>{"cancel 27"});
+    EXPECT_EQ(frame.treeRefreshes, 1);
+}
+
+// A piping's strip: a pattern the pick never falls back to.
+class Strip : public Pattern
+{
+public:
+    bool IsSpecialPattern() const override { return true; }
+};
+
+TEST_F(ViewToolsTest, AfterTheClothChangedThePickStaysOrFallsBackToASelectedPattern)
+{
+    ClothController cloth;
+    Library::SetClothController(&cloth);
+    Pattern kept, gone, selected;
+    Strip strip;
+    // A pattern counts as selected while it has selected vertices.
+    strip.selectedVertices.insert(0);
+    selected.selectedVertices.insert(0);
+    view.currentTool = std::make_unique<FakeTool>(0, tools.log);
+    const auto id = [](const Element& e) { return static_cast<int>(e.id); };
+
+    cloth.patterns.push_back(&kept);
+    Tool()->SetPickedElementId(id(kept));
+    view.RevalidatePick();
+    EXPECT_EQ(tools.log, std::vector<std::string>{"pivot " + std::to_string(id(kept))});
+
+    // The picked pattern left the cloth: the first selected pattern that is no strip takes over.
+    cloth.patterns.clear();
+    cloth.patterns.push_back(&strip);
+    cloth.patterns.push_back(&selected);
+    Tool()->SetPickedElementId(id(gone));
+    tools.log.clear();
+    view.RevalidatePick();
+    EXPECT_EQ(Tool()->GetPickedElementId(), id(selected));
+    EXPECT_EQ(tools.log.back(), "pivot " + std::to_string(id(selected)));
+
+    // Nothing selected: a lost pattern is reported, a pick of nothing is not.
+    selected.Deselect();
+    for (const auto& [picked, lost] : {std::pair{id(gone), true}, std::pair{-1, false}}) {
+        Tool()->SetPickedElementId(picked);
+        tools.log.clear();
+        view.RevalidatePick();
+        EXPECT_EQ(Tool()->GetPickedElementId(), picked);
+        EXPECT_EQ(tools.log.back() == "lost", lost) << picked;
+    }
+    cloth.patterns.clear();
+}
+
+} // namespace view_tools_test
