@@ -1,0 +1,242 @@
+#include "engine/editor/PatternEditor.h"
+#include "engine/pattern/line/Line.h"
+#include "engine/pattern/line/SeamLine.h"
+#include "engine/pattern/line/Segment.h"
+#include "engine/pattern/line/SegmentSet.h"
+#include "engine/seam/SeamLinePair.h"
+#include "support/RecordingMessageBoxService.h"
+
+#include "../pattern/PatternTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+using namespace Velira;
+using VeliraTest::RecordingMessageBoxService;
+
+namespace pattern_editor_seam_segments_test {
+
+// A skirt panel from the hem up: 600 mm at the hem, 368 mm at the waist, 600 mm long. Lines: 0 the
+// hem, 1 the right side, 2 the waist, 3 the left side.
+void BuildPanel(Pattern& panel, float x)
+{
+    PatternTest::BuildStraightOutline(panel, {{x, 0}, {x + 600, 0}, {x + 484, 600}, {x + 116, 600}}, true);
+}
+
+// A seam line on shape from local position from on line first to to on line last.
+std::unique_ptr<SeamLine> Along(Shape2D& shape, int first, float from, int last, float to, bool forward)
+{
+    auto line = std::make_unique<SeamLine>();
+    line->Set(&shape, vec3(1.f, 0.f, 0.f), shape.m_LineList[std::size_t(first)], shape.m_LineList[std::size_t(last)],
+              from, to, forward);
+    return line;
+}
+
+std::unique_ptr<SeamLinePair> Sew(const SeamLine& a, const SeamLine& b)
+{
+    return std::make_unique<SeamLinePair>(a, b, 0);
+}
+
+struct Skirt
+{
+    Skirt()
+    {
+        BuildPanel(front, 0);
+        BuildPanel(back, 700);
+        editor.patterns = {&front, &back};
+    }
+    ~Skirt() { editor.patterns.clear(); }
+
+    RecordingMessageBoxService messages;
+    Pattern front;
+    Pattern back;
+    PatternEditor editor;
+};
+
+// The k-th covered segments of the two sides share one set, for every k.
+void ExpectSidesMatched(const SeamLinePair& pair, std::size_t count)
+{
+    ASSERT_EQ(pair.first.segments.size(), count);
+    ASSERT_EQ(pair.second.segments.size(), count);
+    for (std::size_t k = 0; k < count; ++k) {
+        EXPECT_NE(pair.first.segments[k]->set, nullptr);
+        EXPECT_EQ(pair.first.segments[k]->set, pair.second.segments[k]->set) << k;
+    }
+}
+
+} // namespace pattern_editor_seam_segments_test
+
+using namespace pattern_editor_seam_segments_test;
+
+// Both side seams of a two-panel skirt: the outlines are cut at the seam ends and the sides' segments
+// are sewn set to set, with nothing prepared by hand beforehand.
+TEST(PatternEditorSeamSegments, TwoPanelSkirtIsSegmentedAndSewnAlongBothSides)
+{
+    Skirt skirt;
+    // The front's right side up to the back's left side down, and the back's right side up to the
+    // front's left side down; the back's left side is sewn on its upper half only, so its line is
+    // cut in two there and the front's side gets no cut.
+    const auto right = Sew(*Along(skirt.front, 1, 0.f, 1, 1.f, true), *Along(skirt.back, 3, 1.f, 3, 0.f, false));
+    const auto left = Sew(*Along(skirt.back, 1, 0.f, 1, 1.f, true), *Along(skirt.front, 3, 1.f, 3, 0.f, false));
+    SeamLinePairList given;
+    given.push_back(right.get());
+    given.push_back(left.get());
+    SeamLinePairList collected;
+    SeamLinePairList result;
+    ASSERT_TRUE(skirt.editor.PrepareSeamSegments(true, skirt.editor.patterns, given, collected, result));
+    EXPECT_TRUE(skirt.messages.shown.empty());
+    EXPECT_TRUE(collected.empty());
+    ASSERT_EQ(result.size(), 2u);
+    for (const Pattern* panel : {&skirt.front, &skirt.back})
+        EXPECT_EQ(panel->m_SegmentList.size(), 4u);
+    ExpectSidesMatched(*right, 1);
+    ExpectSidesMatched(*left, 1);
+    // Eight segments, two pairs of them sewn together.
+    EXPECT_EQ(skirt.editor.segmentSets.size(), 6u);
+    std::set<const SegmentSet*> distinct;
+    for (const Pattern* panel : {&skirt.front, &skirt.back}) {
+        for (const Segment* segment : panel->m_SegmentList)
+            distinct.insert(segment->set);
+    }
+    EXPECT_EQ(distinct.size(), 6u);
+    // The split positions were working state only.
+    for (const Line* line : skirt.front.m_LineList)
+        EXPECT_TRUE(line->m_MarkerParameters.empty());
+}
+
+// A seam end inside a line cuts that line's segment, and a side that ends mid-line is matched
+// with the segments up to there.
+TEST(PatternEditorSeamSegments, SeamEndsInsideALineCutItsSegment)
+{
+    Skirt skirt;
+    const auto half = Sew(*Along(skirt.front, 1, 0.f, 1, 0.5f, true), *Along(skirt.back, 3, 1.f, 3, 0.5f, false));
+    SeamLinePairList given;
+    given.push_back(half.get());
+    SeamLinePairList collected;
+    SeamLinePairList result;
+    ASSERT_TRUE(skirt.editor.PrepareSeamSegments(true, skirt.editor.patterns, given, collected, result));
+    EXPECT_EQ(skirt.front.m_SegmentList.size(), 5u);
+    EXPECT_EQ(skirt.back.m_SegmentList.size(), 5u);
+    ExpectSidesMatched(*half, 1);
+}
+
+// A side that runs over two segments sewn to a side of one is refused, and the editor keeps no
+// segment sets from the dry run; matching sides pass.
+TEST(PatternEditorSeamSegments, OverlappingSewingIsRefused)
+{
+    Skirt skirt;
+    // The front's right side and waist against the back's left side alone.
+    const auto wrong = Sew(*Along(skirt.front, 1, 0.f, 2, 1.f, true), *Along(skirt.back, 3, 1.f, 3, 0.f, false));
+    SeamLinePairList pairs;
+    pairs.push_back(wrong.get());
+    EXPECT_TRUE(skirt.editor.CheckOverlappingSewing(pairs));
+    ASSERT_FALSE(skirt.messages.shown.empty());
+    EXPECT_TRUE(skirt.messages.shown.front().request.text.startsWith("Overlapping sewing line."));
+    EXPECT_TRUE(skirt.editor.segmentSets.empty());
+
+    skirt.messages.shown.clear();
+    const auto right = Sew(*Along(skirt.front, 1, 0.f, 1, 1.f, true), *Along(skirt.back, 3, 1.f, 3, 0.f, false));
+    SeamLinePairList fine;
+    fine.push_back(right.get());
+    EXPECT_FALSE(skirt.editor.CheckOverlappingSewing(fine));
+    EXPECT_TRUE(skirt.messages.shown.empty());
+    EXPECT_TRUE(skirt.editor.segmentSets.empty());
+}
+
+// Two internal lines that cross get one split position each and one seam point pair tying them;
+// an internal line never pairs with itself and the outline with a hole never pairs.
+TEST(PatternEditorSeamSegments, CrossingInternalLinesGetSplitPositionsAndOnePair)
+{
+    RecordingMessageBoxService messages;
+    Pattern panel;
+    PatternTest::BuildStraightOutline(panel, {{0, 0}, {100, 0}, {100, 100}, {0, 100}}, true);
+    Shape2D across;
+    Shape2D down;
+    Shape2D hole;
+    PatternTest::BuildStraightOutline(across, {{10, 40}, {90, 40}}, false);
+    PatternTest::BuildStraightOutline(down, {{30, 10}, {30, 90}}, false);
+    // The hole overlaps the outline's bottom line: boundary edges are never paired.
+    PatternTest::BuildStraightOutline(hole, {{60, -5}, {80, -5}, {70, 20}}, true);
+    hole.m_IsHole = true;
+    for (Shape2D* inner : {&across, &down, &hole}) {
+        panel.InternalShapes.push_back(inner);
+        panel.AddChild(inner);
+    }
+    PatternEditor editor;
+    editor.ComputeVirtualSeamPoints({&panel}, SeamLinePairList());
+    const Line& a = *across.m_LineList[0];
+    const Line& d = *down.m_LineList[0];
+    ASSERT_EQ(a.m_MarkerParameters.size(), 1u);
+    ASSERT_EQ(d.m_MarkerParameters.size(), 1u);
+    EXPECT_NEAR(a.m_MarkerParameters[0], 0.25f, 1e-5f);
+    EXPECT_NEAR(d.m_MarkerParameters[0], 0.375f, 1e-5f);
+    ASSERT_EQ(editor.virtualSeamPointPairs[&panel].size(), 1u);
+    const VirtualSeamPointPair& pair = *editor.virtualSeamPointPairs[&panel][0];
+    EXPECT_EQ(pair.first.line, &a);
+    EXPECT_EQ(pair.second.line, &d);
+    for (const Line* line : panel.m_LineList)
+        EXPECT_TRUE(line->m_MarkerParameters.empty());
+    for (const Line* line : hole.m_LineList)
+        EXPECT_TRUE(line->m_MarkerParameters.empty());
+
+    // A second run replaces the first one's results.
+    editor.ComputeVirtualSeamPoints({&panel}, SeamLinePairList());
+    EXPECT_EQ(a.m_MarkerParameters.size(), 1u);
+    EXPECT_EQ(editor.virtualSeamPointPairs[&panel].size(), 1u);
+    for (Shape2D* inner : {&across, &down, &hole})
+        inner->DetachFromParent();
+}
+
+// The status text's seam lengths: nothing pending gives 0; a pending side seam its covered length.
+TEST(PatternEditorSeamSegments, TotalSeamLengthOfThePendingPairs)
+{
+    Skirt skirt;
+    EXPECT_EQ(skirt.editor.GetTotalSeamLength(true), 0.f);
+    EXPECT_EQ(skirt.editor.GetTotalSeamLength(false), 0.f);
+    const auto right = Sew(*Along(skirt.front, 1, 0.f, 1, 1.f, true), *Along(skirt.back, 3, 1.f, 3, 0.5f, false));
+    skirt.editor.pendingSeamLinePairs.push_back(right.get());
+    const float side = std::sqrt(116.f * 116.f + 600.f * 600.f);
+    EXPECT_NEAR(skirt.editor.GetTotalSeamLength(true), side, 0.01f);
+    EXPECT_NEAR(skirt.editor.GetTotalSeamLength(false), 0.5f * side, 0.01f);
+    skirt.editor.pendingSeamLinePairs.clear();
+}
+
+// An internal line ending on the outline away from its corners: the outline line gets a split
+// position there and the end a pair with it; the segment preparation then cuts the outline there.
+TEST(PatternEditorSeamSegments, InternalLineEndingOnTheOutlineCutsIt)
+{
+    RecordingMessageBoxService messages;
+    Pattern panel;
+    PatternTest::BuildStraightOutline(panel, {{0, 0}, {100, 0}, {100, 100}, {0, 100}}, true);
+    Shape2D dart;
+    // Starts 0.3 mm above the bottom line, within the contact distance.
+    PatternTest::BuildStraightOutline(dart, {{40, 0.3f}, {50, 60}}, false);
+    panel.InternalShapes.push_back(&dart);
+    panel.AddChild(&dart);
+    PatternEditor editor;
+    editor.ComputeVirtualSeamPoints({&panel}, SeamLinePairList());
+    const Line& bottom = *panel.m_LineList[0];
+    ASSERT_EQ(bottom.m_MarkerParameters.size(), 1u);
+    EXPECT_NEAR(bottom.m_MarkerParameters[0], 0.4f, 1e-5f);
+    ASSERT_EQ(editor.virtualSeamPointPairs[&panel].size(), 1u);
+    const VirtualSeamPointPair& pair = *editor.virtualSeamPointPairs[&panel][0];
+    EXPECT_EQ(pair.first.line, dart.m_LineList[0]);
+    EXPECT_EQ(pair.first.position, 0.f);
+    EXPECT_EQ(pair.second.line, &bottom);
+    EXPECT_NEAR(pair.second.position, 0.4f, 1e-5f);
+    ASSERT_EQ(bottom.m_SeamPointPairs.size(), 1u);
+    for (std::size_t k = 1; k < panel.m_LineList.size(); ++k)
+        EXPECT_TRUE(panel.m_LineList[k]->m_MarkerParameters.empty()) << k;
+
+    SeamLinePairList collected;
+    SeamLinePairList result;
+    editor.patterns = {&panel};
+    ASSERT_TRUE(editor.PrepareSeamSegments(true, editor.patterns, SeamLinePairList(), collected, result));
+    EXPECT_EQ(panel.m_SegmentList.size(), 5u);
+    for (SeamLinePair* made : collected)
+        delete made;
+    editor.patterns.clear();
+    dart.DetachFromParent();
+}
