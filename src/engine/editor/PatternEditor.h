@@ -288,6 +288,14 @@ public:
     // segment to it and internal segments to what they cross (PatternEditorSegmentValidation.cpp).
     // False at the first failing pattern, with message the error and the pattern's name.
     bool ValidatePatternSegments(const std::vector<Pattern*>& patternList, QString& message);
+    // Brings the segments, boundary points and segment lists of the seams back in line with the
+    // outlines: the preparation above, points along every segment (sewn segments as many as each
+    // other), the lines running together and the places where lines meet joined, the check of the
+    // segments, and the seam lines' segment lists. False, after telling the user, when the
+    // garment cannot be segmented; no pattern keeps segments then.
+    bool RebuildSeamSegments(bool full, const std::vector<Pattern*>& patternList, SeamLinePairList& pairs);
+    // The segments as above, then the patterns meshed again and every valid seam's mesh points.
+    bool RebuildSeamLinePairs(bool full, const std::vector<Pattern*>& patternList, SeamLinePairList& pairs);
     // The covered length (mm) of the first or second seam lines of the pairs being sewn.
     float GetTotalSeamLength(bool firstSide) const;
     SegmentSetList* GetSegmentSets() override { return &segmentSets; }

@@ -472,3 +472,132 @@ float PatternEditor::GetTotalSeamLength(bool firstSide) const
 }
 
 } // namespace Velira
+
+namespace Velira {
+
+namespace {
+
+void ClearAllSegments(const std::vector<Pattern*>& patternList)
+{
+    for (Pattern* pattern : patternList) {
+        if (pattern == nullptr)
+            continue;
+        pattern->ClearSegments();
+        for (Shape2D* inner : pattern->InternalShapes) {
+            if (inner != nullptr)
+                inner->ClearSegments();
+        }
+    }
+}
+
+} // namespace
+
+bool PatternEditor::RebuildSeamSegments(bool full, const std::vector<Pattern*>& patternList, SeamLinePairList& pairs)
+{
+    pairs.SnapSeamLineEnds(0.55f);
+    SeamLinePairList collected;
+    SeamLinePairList result;
+    const auto release = [&collected] {
+        for (SeamLinePair* pair : collected)
+            delete pair;
+        collected.clear();
+    };
+    if (!PrepareSeamSegments(full, patternList, pairs, collected, result)) {
+        ClearAllSegments(patternList);
+        release();
+        return false;
+    }
+    // Every segment gets points at the pattern's particle distance, and the segments sewn together
+    // as many as the one that needs most, so that the two sides of a seam meet point for point.
+    for (Pattern* pattern : patternList) {
+        if (pattern == nullptr)
+            continue;
+        pattern->UpdateLineParameters(pattern->type == ElementType::PatternOutline);
+        pattern->ComputeSegmentSubdivisions();
+    }
+    for (SegmentSet* set : segmentSets) {
+        if (set != nullptr)
+            set->EqualizePointCounts();
+    }
+    for (Pattern* pattern : patternList) {
+        if (pattern != nullptr)
+            pattern->RebuildBoundaryPoints();
+    }
+    // Lines running together share their points; a pair of two outline stretches cannot be joined
+    // and takes no part in the sewing.
+    for (SeamLinePair* pair : collected) {
+        if (pair != nullptr && pair->IsValidPair(false, true) && !pair->first.MergePointsWith(pair->second))
+            pair->rejected = true;
+    }
+    for (Pattern* pattern : patternList) {
+        const auto owned = virtualSeamPointPairs.find(pattern);
+        if (owned == virtualSeamPointPairs.end())
+            continue;
+        for (const std::unique_ptr<VirtualSeamPointPair>& pair : owned->second)
+            pair->MergePoints();
+        virtualSeamPointPairs.erase(owned);
+    }
+    QString message;
+    if (!ValidatePatternSegments(patternList, message)) {
+        ClearAllSegments(patternList);
+        release();
+        ShowMessage(message);
+        return false;
+    }
+    // Positions along the boundary polyline: of every segment's points and of every line's span,
+    // which the meshing hands the line's mesh points by.
+    for (Pattern* pattern : patternList) {
+        if (pattern == nullptr)
+            continue;
+        pattern->UpdateBoundaryLength();
+        pattern->UpdateBoundaryPositions();
+        std::vector<Shape2D*> shapes{pattern};
+        shapes.insert(shapes.end(), pattern->InternalShapes.begin(), pattern->InternalShapes.end());
+        for (Shape2D* shape : shapes) {
+            if (shape == nullptr)
+                continue;
+            shape->RebuildLineSegmentLists();
+            for (Line* line : shape->m_LineList) {
+                line->m_SegmentStart = line->m_BoundaryStart;
+                line->m_SegmentEnd = line->m_BoundaryEnd;
+            }
+        }
+    }
+    for (SeamLinePair* pair : result) {
+        if (pair == nullptr)
+            continue;
+        if (IsMatchable(*pair) && !pair->rejected) {
+            pair->first.UpdateSegments(false);
+            pair->second.UpdateSegments(false);
+        } else {
+            pair->first.segments.clear();
+            pair->second.segments.clear();
+        }
+    }
+    release();
+    return true;
+}
+
+bool PatternEditor::RebuildSeamLinePairs(bool full, const std::vector<Pattern*>& patternList, SeamLinePairList& pairs)
+{
+    if (!RebuildSeamSegments(full, patternList, pairs))
+        return false;
+    for (Pattern* pattern : patternList) {
+        if (pattern != nullptr)
+            pattern->GenerateMesh(false, false);
+    }
+    for (SeamLinePair* pair : pairs) {
+        if (pair == nullptr)
+            continue;
+        if (!pair->IsValidPair(false, true) || pair->first.segments.empty() || pair->second.segments.empty()) {
+            pair->first.meshPointIndexes.clear();
+            pair->second.meshPointIndexes.clear();
+            continue;
+        }
+        pair->first.BuildMeshPointIndexes();
+        pair->second.BuildMeshPointIndexes();
+    }
+    return true;
+}
+
+} // namespace Velira

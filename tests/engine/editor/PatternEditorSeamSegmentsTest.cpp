@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <set>
 
@@ -75,9 +76,9 @@ using namespace pattern_editor_seam_segments_test;
 TEST(PatternEditorSeamSegments, TwoPanelSkirtIsSegmentedAndSewnAlongBothSides)
 {
     Skirt skirt;
-    // The front's right side up to the back's left side down, and the back's right side up to the
-    // front's left side down; the back's left side is sewn on its upper half only, so its line is
-    // cut in two there and the front's side gets no cut.
+    // The front's right side to the back's left side and the back's right side to the front's left
+    // side, hem to hem: each panel's left side line runs from the waist down, so its seam line runs
+    // against it.
     const auto right = Sew(*Along(skirt.front, 1, 0.f, 1, 1.f, true), *Along(skirt.back, 3, 1.f, 3, 0.f, false));
     const auto left = Sew(*Along(skirt.back, 1, 0.f, 1, 1.f, true), *Along(skirt.front, 3, 1.f, 3, 0.f, false));
     SeamLinePairList given;
@@ -239,4 +240,64 @@ TEST(PatternEditorSeamSegments, InternalLineEndingOnTheOutlineCutsIt)
         delete made;
     editor.patterns.clear();
     dart.DetachFromParent();
+}
+
+// From outlines and seam lines alone to meshed panels whose seams know their mesh points: the two
+// sides of a seam get as many points even when one side is half as long, and run from the seam's
+// start to its end on both panels.
+TEST(PatternEditorSeamSegments, RebuildMeshesTheSkirtAndMatchesTheSeamPoints)
+{
+    Skirt skirt;
+    const auto right = Sew(*Along(skirt.front, 1, 0.f, 1, 1.f, true), *Along(skirt.back, 3, 1.f, 3, 0.5f, false));
+    const auto left = Sew(*Along(skirt.back, 1, 0.f, 1, 1.f, true), *Along(skirt.front, 3, 1.f, 3, 0.f, false));
+    SeamLinePairList pairs;
+    pairs.push_back(right.get());
+    pairs.push_back(left.get());
+    ASSERT_TRUE(skirt.editor.RebuildSeamLinePairs(true, skirt.editor.patterns, pairs));
+    EXPECT_TRUE(skirt.messages.shown.empty());
+    for (const Pattern* panel : {&skirt.front, &skirt.back})
+        EXPECT_GT(panel->GetVertexCount(), 100);
+    const float side = std::sqrt(116.f * 116.f + 600.f * 600.f);
+    const struct
+    {
+        const SeamLinePair* pair;
+        vec2 firstStart, firstEnd, secondStart, secondEnd;
+    } seams[] = {
+        // Hem to hem, up to the waist (the left sides' lines run down: the seams go against them).
+        {right.get(), {600, 0}, {484, 600}, {700, 0}, {700 + 58, 300}},
+        {left.get(), {1300, 0}, {1184, 600}, {0, 0}, {116, 600}},
+    };
+    for (const auto& seam : seams) {
+        const std::vector<qint32>& a = seam.pair->first.meshPointIndexes;
+        const std::vector<qint32>& b = seam.pair->second.meshPointIndexes;
+        ASSERT_EQ(a.size(), b.size());
+        // At least one point per particle distance along the longer side.
+        EXPECT_GE(a.size(), static_cast<std::size_t>(side / 20.f));
+        const auto at = [](const Pattern& panel, qint32 v) { return panel.positions[std::size_t(v)]; };
+        const Pattern& one = *static_cast<Pattern*>(seam.pair->first.shape);
+        const Pattern& two = *static_cast<Pattern*>(seam.pair->second.shape);
+        EXPECT_LT(Length(at(one, a.front()) - seam.firstStart), 0.01f);
+        EXPECT_LT(Length(at(one, a.back()) - seam.firstEnd), 0.01f);
+        EXPECT_LT(Length(at(two, b.front()) - seam.secondStart), 0.01f);
+        EXPECT_LT(Length(at(two, b.back()) - seam.secondEnd), 0.01f);
+    }
+}
+
+// A pattern that fails the segment check stops the rebuild with one message and keeps no segments.
+TEST(PatternEditorSeamSegments, RebuildRefusesAHoleCrossingTheOutline)
+{
+    Skirt skirt;
+    Shape2D hole;
+    PatternTest::BuildStraightOutline(hole, {{900, -10}, {950, 10}, {920, 40}}, true);
+    hole.m_IsHole = true;
+    skirt.back.InternalShapes.push_back(&hole);
+    skirt.back.AddChild(&hole);
+    SeamLinePairList pairs;
+    EXPECT_FALSE(skirt.editor.RebuildSeamLinePairs(true, skirt.editor.patterns, pairs));
+    ASSERT_EQ(skirt.messages.shown.size(), 1u);
+    EXPECT_TRUE(skirt.messages.shown.front().request.text.contains("(W14006)"));
+    for (const Shape2D* shape :
+         {static_cast<Shape2D*>(&skirt.front), static_cast<Shape2D*>(&skirt.back), static_cast<Shape2D*>(&hole)})
+        EXPECT_TRUE(shape->m_SegmentList.empty());
+    hole.DetachFromParent();
 }
