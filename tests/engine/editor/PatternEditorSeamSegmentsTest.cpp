@@ -301,3 +301,21 @@ TEST(PatternEditorSeamSegments, RebuildRefusesAHoleCrossingTheOutline)
         EXPECT_TRUE(shape->m_SegmentList.empty());
     hole.DetachFromParent();
 }
+
+// A side given against its line runs round the rest of the outline: the rebuild refuses the seam
+// by name instead of sewing the first points of the two sides together.
+TEST(PatternEditorSeamSegments, RebuildRefusesASideThatRunsOverLinesItWasNotGiven)
+{
+    Skirt skirt;
+    const auto wrong = Sew(*Along(skirt.front, 1, 0.f, 1, 1.f, true), *Along(skirt.back, 3, 0.f, 3, 1.f, false));
+    wrong->name = "Side";
+    SeamLinePairList pairs;
+    pairs.push_back(wrong.get());
+    EXPECT_FALSE(skirt.editor.RebuildSeamLinePairs(true, skirt.editor.patterns, pairs));
+    ASSERT_EQ(skirt.messages.shown.size(), 1u);
+    const QString text = skirt.messages.shown.front().request.text;
+    EXPECT_TRUE(text.startsWith("Overlapping sewing line.")) << text.toStdString();
+    EXPECT_TRUE(text.endsWith("Side")) << text.toStdString();
+    EXPECT_TRUE(wrong->first.meshPointIndexes.empty());
+    EXPECT_TRUE(wrong->second.meshPointIndexes.empty());
+}
