@@ -114,6 +114,8 @@ TEST(SkirtFromOutlines, TwoPanelSkirtSewnInTheEditorDrapesOnTheBody)
 
     PatternEditor* editor = GetWiredPatternEditor();
     ASSERT_NE(editor, nullptr);
+    // Editors that other tests of this program made took the library's place while they lived.
+    PatternEditor::MakeCurrent(editor);
     VeliraTest::RecordingMessageBoxService boxes;
     EditorSkirt skirt(*editor);
     ASSERT_TRUE(editor->RebuildSeamLinePairs(true, editor->patterns, editor->seamLinePairs));
