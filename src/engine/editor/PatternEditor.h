@@ -160,8 +160,10 @@ public:
     bool IsPatternEditor() const override { return true; }
     void DeselectAll() override { Library::DeselectAll(); }
     void ResetModificationLevels() override;
-    // Level 4: the changed patterns' search grids and the cloth's render shapes; level 5 also lets
-    // the cloth be made again from the patterns at the next step.
+    // Level 4: the changed patterns' search grids and the cloth's render shapes; level 5 first
+    // rebuilds the seams of the whole garment when some pattern changed at that level (always
+    // with full; false when they cannot be matched) and lets the cloth be made again from the
+    // patterns at the next step.
     bool RebuildCloth(int level, bool full) override;
     void RefreshAllStitchLines(bool force) override;
     void UpdateButtonFastening() override;

@@ -319,3 +319,58 @@ TEST(PatternEditorSeamSegments, RebuildRefusesASideThatRunsOverLinesItWasNotGive
     EXPECT_TRUE(wrong->first.meshPointIndexes.empty());
     EXPECT_TRUE(wrong->second.meshPointIndexes.empty());
 }
+
+namespace pattern_editor_seam_segments_test {
+
+// Turns the second side of a seam, on the back panel's left side, round (from its line's start to
+// its end, backwards), or back.
+class TurnSeamSide : public UnReFunction
+{
+public:
+    TurnSeamSide(SeamLinePair& seam, Pattern& a, Pattern& b) : seam(seam), panels{&a, &b} {}
+    static void Turn(SeamLinePair& seam, bool wrong)
+    {
+        SeamLine& side = seam.second;
+        Line* line = side.shape->m_LineList[3];
+        side.Set(side.shape, vec3(1.f, 0.f, 0.f), line, line, wrong ? 0.f : 1.f, wrong ? 1.f : 0.f, false);
+    }
+    void Undo(Editor2D* /*editor*/) override { Turn(seam, false); }
+    void Redo(Editor2D* /*editor*/) override { Turn(seam, true); }
+    int GetSyncLevel() const override { return 5; }
+    int MarkShapesModified() override
+    {
+        for (Pattern* panel : panels)
+            panel->m_ModificationLevel = std::max(panel->m_ModificationLevel, 5);
+        return 5;
+    }
+
+private:
+    SeamLinePair& seam;
+    Pattern* panels[2];
+};
+
+} // namespace pattern_editor_seam_segments_test
+
+// An edit of the sewing pushed on the undo stack rebuilds the seams; one whose sides no longer
+// correspond is refused and taken back at once, and the seams are rebuilt as they were.
+TEST(PatternEditorSeamSegments, PushedSewingEditThatCannotBeMatchedIsTakenBack)
+{
+    Skirt skirt;
+    const auto right = Sew(*Along(skirt.front, 1, 0.f, 1, 1.f, true), *Along(skirt.back, 3, 1.f, 3, 0.f, false));
+    skirt.editor.seamLinePairs.push_back(right.get());
+    skirt.editor.PushBackUndoStack(std::make_unique<TurnSeamSide>(*right, skirt.front, skirt.back));
+    ASSERT_TRUE(skirt.messages.shown.empty());
+    const std::size_t matched = right->first.meshPointIndexes.size();
+    EXPECT_GT(matched, 25u);
+    EXPECT_EQ(right->second.meshPointIndexes.size(), matched);
+
+    TurnSeamSide::Turn(*right, true);
+    skirt.editor.PushBackUndoStack(std::make_unique<TurnSeamSide>(*right, skirt.front, skirt.back));
+    ASSERT_EQ(skirt.messages.shown.size(), 1u);
+    EXPECT_TRUE(skirt.messages.shown.front().request.text.startsWith("Overlapping sewing line."));
+    EXPECT_EQ(skirt.editor.curStackPos, 0);
+    EXPECT_EQ(right->second.startPosition, 1.f);
+    EXPECT_EQ(right->first.meshPointIndexes.size(), matched);
+    EXPECT_EQ(right->second.meshPointIndexes.size(), matched);
+    skirt.editor.seamLinePairs.clear();
+}
