@@ -9,7 +9,6 @@
 #include "engine/project/WindowlessScene.h"
 #include "engine/seam/SeamLinePair.h"
 #include "engine/solver/SkinMesh.h"
-#include "engine/wiring/EngineWiring.h"
 
 #include "../pattern/PatternTestSupport.h"
 #include "support/BodyDepth.h"
@@ -112,10 +111,10 @@ TEST(SkirtFromOutlines, TwoPanelSkirtSewnInTheEditorDrapesOnTheBody)
                     static_cast<uint32_t>(obj.indices.size() / 3), obj.indices.data(), 2);
     body.RebuildBroadPhase(true);
 
-    PatternEditor* editor = GetWiredPatternEditor();
-    ASSERT_NE(editor, nullptr);
-    // Editors that other tests of this program made took the library's place while they lived.
-    PatternEditor::MakeCurrent(editor);
+    // A new editor becomes the library's, as the program's own does.
+    auto ownEditor = std::make_unique<PatternEditor>();
+    PatternEditor* editor = ownEditor.get();
+    ASSERT_EQ(Library::GetPatternEditor(), editor);
     VeliraTest::RecordingMessageBoxService boxes;
     EditorSkirt skirt(*editor);
     ASSERT_TRUE(editor->RebuildSeamLinePairs(true, editor->patterns, editor->seamLinePairs));
