@@ -582,9 +582,10 @@ bool PatternEditor::RebuildSeamLinePairs(bool full, const std::vector<Pattern*>&
 {
     if (!RebuildSeamSegments(full, patternList, pairs))
         return false;
+    // A piece that was draped keeps its shape in the new mesh.
     for (Pattern* pattern : patternList) {
         if (pattern != nullptr)
-            pattern->GenerateMesh(false, false);
+            pattern->GenerateMesh(true, false);
     }
     for (SeamLinePair* pair : pairs) {
         if (pair == nullptr)

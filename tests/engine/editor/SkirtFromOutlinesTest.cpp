@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -186,6 +187,19 @@ TEST(SkirtFromOutlines, TwoPanelSkirtSewnInTheEditorDrapesOnTheBody)
             EXPECT_LT(Length(a - b), 5.f) << k;
         }
     }
-    EXPECT_NEAR(waistHeight(), placedWaist, 20.f);
+    const float drapedWaist = waistHeight();
+    EXPECT_NEAR(drapedWaist, placedWaist, 20.f);
+    // A later rebuild of the seams meshes the pieces again in their draped shape.
+    const float drapedLowest = std::min_element(cloth->positions.begin(), cloth->positions.end(), [](auto& a, auto& b) {
+                                   return a.y < b.y;
+                               })->y;
+    ASSERT_TRUE(editor->RebuildSeamLinePairs(true, editor->patterns, editor->seamLinePairs));
+    EXPECT_NEAR(waistHeight(), drapedWaist, 1.f);
+    float lowest = std::numeric_limits<float>::max();
+    for (const auto& panel : skirt.panels) {
+        for (std::size_t v = 0; v < panel->positions.size(); ++v)
+            lowest = std::min(lowest, panel->positions3D[3 * v + 1]);
+    }
+    EXPECT_NEAR(lowest, drapedLowest, 5.f);
     EXPECT_TRUE(boxes.shown.empty());
 }
