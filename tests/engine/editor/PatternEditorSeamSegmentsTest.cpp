@@ -201,6 +201,10 @@ TEST(PatternEditorSeamSegments, TotalSeamLengthOfThePendingPairs)
     const float side = std::sqrt(116.f * 116.f + 600.f * 600.f);
     EXPECT_NEAR(skirt.editor.GetTotalSeamLength(true), side, 0.01f);
     EXPECT_NEAR(skirt.editor.GetTotalSeamLength(false), 0.5f * side, 0.01f);
+    // A side that starts and ends at one place of a closed outline goes all round it.
+    const auto loop = Sew(*Along(skirt.front, 1, 0.5f, 1, 0.5f, true), *Along(skirt.back, 1, 0.f, 1, 1.f, true));
+    skirt.editor.pendingSeamLinePairs.push_back(loop.get());
+    EXPECT_NEAR(skirt.editor.GetTotalSeamLength(true), side + 600.f + 368.f + 2.f * side, 0.05f);
     skirt.editor.pendingSeamLinePairs.clear();
 }
 
