@@ -197,6 +197,17 @@ void PatternEditor::ResetModificationLevels()
 
 bool PatternEditor::RebuildCloth(int level, bool full)
 {
+    // Outlines, internal lines or seams changed: the seams are matched again before the cloth is
+    // made anew; a garment whose seams cannot be matched keeps its cloth and the edit is refused.
+    // The segment sets tie segments of different patterns together, so the whole garment is
+    // segmented again even when only some patterns changed.
+    if (level >= 5 && (full || std::any_of(patterns.begin(), patterns.end(), [](const Pattern* pattern) {
+                           return pattern != nullptr && pattern->m_ModificationLevel >= 5;
+                       }))) {
+        SeamLinePairList pairs = seamLinePairs;
+        if (!RebuildSeamLinePairs(true, patterns, pairs))
+            return false;
+    }
     PatternList changed;
     for (Pattern* pattern : patterns) {
         if (pattern == nullptr || (!full && pattern->m_ModificationLevel < 4))

@@ -5,7 +5,9 @@
 #include "engine/core/SeamLinePairList.h"
 #include "engine/library/IPatternEditorLink.h"
 #include "engine/library/Library.h"
+#include "engine/pattern/line/SegmentSetList.h"
 #include "engine/pattern/line/ThickParametricLine.h"
+#include "engine/pattern/line/VirtualSeamPointPair.h"
 #include "engine/pattern/piece/CurvedPattern.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/BoundingRectangle.h"
@@ -22,6 +24,7 @@
 #include <QtCore/QCoreApplication>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -157,8 +160,10 @@ public:
     bool IsPatternEditor() const override { return true; }
     void DeselectAll() override { Library::DeselectAll(); }
     void ResetModificationLevels() override;
-    // Level 4: the changed patterns' search grids and the cloth's render shapes; level 5 also lets
-    // the cloth be made again from the patterns at the next step.
+    // Level 4: the changed patterns' search grids and the cloth's render shapes; level 5 first
+    // rebuilds the seams of the whole garment when some pattern changed at that level (always
+    // with full; false when they cannot be matched) and lets the cloth be made again from the
+    // patterns at the next step.
     bool RebuildCloth(int level, bool full) override;
     void RefreshAllStitchLines(bool force) override;
     void UpdateButtonFastening() override;
@@ -254,6 +259,54 @@ public:
             [](const SeamLineStitchPair& pair) { return pair.GetStyle(); },
             [style](SeamLineStitchPair& pair) { pair.SetStitchProperty(style, true); });
     }
+    // ---------------------------------------------------------------------------------------
+
+    // ---- Seam segments (PatternEditorSeamSegments.cpp) -------------------------------------------
+    // Inside every pattern, the places where a line crosses another line of the pattern (one of the
+    // two on an internal shape that is no hole) become split positions of both lines and a virtual
+    // seam point pair tying them together; the ends of the given seam lines become split positions
+    // too. Replaces the split positions and seam point pairs of every line of the patterns.
+    void ComputeVirtualSeamPoints(const std::vector<Pattern*>& patternList, const SeamLinePairList& pairs);
+    // Cuts every outline and internal shape of the patterns into segments at its line ends and
+    // split positions, each with a segment set of its own; the seam-line pairs that the lines make
+    // of their seam point pairs go to collected (the caller deletes them).
+    void SegmentOutlines(const std::vector<Pattern*>& patternList, const SeamLinePairList& pairs,
+                         SeamLinePairList& collected);
+    // Pair by pair, joins the sets of the k-th segments the two seam lines cover. False, after
+    // telling the user with the seam's name, when the two sides cover different numbers of
+    // segments.
+    bool MergeSegmentSetsAlongSeams(const SeamLinePairList& result);
+    // Segments the patterns and merges their sets along the seams: result gets the given pairs
+    // (when full) and the collected ones, and every matchable pair of it its segment lists (the
+    // others have none). False when the merge failed.
+    bool PrepareSeamSegments(bool full, const std::vector<Pattern*>& patternList, const SeamLinePairList& given,
+                             SeamLinePairList& collected, SeamLinePairList& result);
+    // A dry run of the preparation over the editor's patterns with the sewing as it would be after
+    // an edit: true, after telling the user, when the edit must be refused because a seam's two
+    // sides do not run over corresponding segments.
+    bool CheckOverlappingSewing(SeamLinePairList& pairs);
+    // Per ordinary pattern, over its segments' boundary points: refuses an outline or hole that
+    // touches itself (W14005) or crosses itself (W14006), joins points within 0.5 of another
+    // segment to it and internal segments to what they cross (PatternEditorSegmentValidation.cpp).
+    // False at the first failing pattern, with message the error and the pattern's name.
+    bool ValidatePatternSegments(const std::vector<Pattern*>& patternList, QString& message);
+    // Brings the segments, boundary points and segment lists of the seams back in line with the
+    // outlines: the preparation above, points along every segment (sewn segments as many as each
+    // other), the lines running together and the places where lines meet joined, the check of the
+    // segments, and the seam lines' segment lists. False, after telling the user, when the
+    // garment cannot be segmented; no pattern keeps segments then.
+    bool RebuildSeamSegments(bool full, const std::vector<Pattern*>& patternList, SeamLinePairList& pairs);
+    // The segments as above, then the patterns meshed again and every valid seam's mesh points.
+    bool RebuildSeamLinePairs(bool full, const std::vector<Pattern*>& patternList, SeamLinePairList& pairs);
+    // The covered length (mm) of the first or second seam lines of the pairs being sewn.
+    float GetTotalSeamLength(bool firstSide) const;
+    SegmentSetList* GetSegmentSets() override { return &segmentSets; }
+    // One set per segment of the editor's patterns, merged along the seams.
+    SegmentSetList segmentSets;
+    // The virtual seam point pairs of each pattern, owned until the next run.
+    std::map<const Pattern*, std::vector<std::unique_ptr<VirtualSeamPointPair>>> virtualSeamPointPairs;
+    // The pairs being sewn by the segment sewing tools.
+    SeamLinePairList pendingSeamLinePairs;
     // ---------------------------------------------------------------------------------------
 
     // ---- Garment files (PatternEditor.cpp) --------------------------------------------------------

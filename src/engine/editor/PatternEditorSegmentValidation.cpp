@@ -1,0 +1,393 @@
+// The check of the pattern segments before meshing: outlines and holes that touch or cross
+// themselves are refused, internal lines are joined to the outline where they end on it and to
+// each other where they cross.
+
+#include "engine/editor/PatternEditor.h"
+
+#include "engine/core/math/GeometricQueries.h"
+#include "engine/pattern/line/Segment.h"
+#include "engine/pattern/line/UBP.h"
+#include "engine/pattern/line/UBPOnSegment.h"
+
+#include <QtCore/QCoreApplication>
+
+#include <algorithm>
+#include <set>
+
+namespace Velira {
+
+namespace {
+
+constexpr float kTouching = 0.00001f;
+constexpr float kSnapDistance = 0.5f;
+constexpr float kCrossingReuse = 0.1f;
+constexpr float kCornerRatio = 2.f;
+
+// The piece of a segment between two consecutive boundary points.
+struct SegmentEdge
+{
+    Segment* segment = nullptr;
+    UBPOnSegment* from = nullptr;
+    UBPOnSegment* to = nullptr;
+    bool boundary = false;
+    int previous = -1;
+    int next = -1;
+
+    vec2 Start() const { return from->GetRoot()->position; }
+    vec2 End() const { return to->GetRoot()->position; }
+    UBP* End(bool start) const { return (start ? from : to)->GetRoot(); }
+};
+
+bool IsBoundaryShape(const Shape2D& shape)
+{
+    return shape.type == ElementType::PatternOutline || shape.m_IsHole;
+}
+
+void AppendSegmentEdges(Shape2D& shape, std::vector<SegmentEdge>& edges)
+{
+    const int first = static_cast<int>(edges.size());
+    for (Segment* segment : shape.m_SegmentList) {
+        if (segment == nullptr)
+            continue;
+        for (std::size_t i = 0; i + 1 < segment->points.size(); ++i) {
+            const int index = static_cast<int>(edges.size());
+            edges.push_back(
+                {segment, segment->points[i], segment->points[i + 1], IsBoundaryShape(shape), index - 1, index + 1});
+        }
+    }
+    const int last = static_cast<int>(edges.size()) - 1;
+    if (last < first)
+        return;
+    const bool closed = shape.m_LineList.IsClosed();
+    edges[std::size_t(first)].previous = closed ? last : -1;
+    edges[std::size_t(last)].next = closed ? first : -1;
+}
+
+// The vertex before and after the given end of edge q (none at an open end).
+void VertexNeighbours(const std::vector<SegmentEdge>& edges, int q, bool start, UBP*& before, UBP*& after)
+{
+    const SegmentEdge& e = edges[std::size_t(q)];
+    if (start) {
+        before = e.previous >= 0 ? edges[std::size_t(e.previous)].End(true) : nullptr;
+        after = e.End(false);
+    } else {
+        before = e.End(true);
+        after = e.next >= 0 ? edges[std::size_t(e.next)].End(false) : nullptr;
+    }
+}
+
+// An end point of edge r is a vertex next to the given end of edge q.
+bool TouchesVertexNeighbours(const std::vector<SegmentEdge>& edges, int r, int q, bool start)
+{
+    UBP* before = nullptr;
+    UBP* after = nullptr;
+    VertexNeighbours(edges, q, start, before, after);
+    for (UBP* end : {edges[std::size_t(r)].End(true), edges[std::size_t(r)].End(false)}) {
+        if (end == before || end == after)
+            return true;
+    }
+    return false;
+}
+
+// The vertices next to one end of an edge and those next to an end of another share a point.
+bool ShareVertexNeighbour(const std::vector<SegmentEdge>& edges, int a, bool aStart, int b, bool bStart)
+{
+    UBP* a0 = nullptr;
+    UBP* a1 = nullptr;
+    UBP* b0 = nullptr;
+    UBP* b1 = nullptr;
+    VertexNeighbours(edges, a, aStart, a0, a1);
+    VertexNeighbours(edges, b, bStart, b0, b1);
+    for (UBP* x : {a0, a1}) {
+        if (x != nullptr && (x == b0 || x == b1))
+            return true;
+    }
+    return false;
+}
+
+int IndexOf(const Segment& segment, const UBPOnSegment* entry)
+{
+    for (std::size_t i = 0; i < segment.points.size(); ++i) {
+        if (segment.points[i] == entry)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+// Whether the edge's part of its segment (its two ends and what was added between them) holds root.
+bool PartHolds(const SegmentEdge& edge, const UBP* root)
+{
+    const int from = IndexOf(*edge.segment, edge.from);
+    const int to = IndexOf(*edge.segment, edge.to);
+    for (int i = std::min(from, to); i >= 0 && i <= std::max(from, to); ++i) {
+        if (edge.segment->points[std::size_t(i)]->GetRoot() == root)
+            return true;
+    }
+    return false;
+}
+
+// The root on the edge's part nearest to position within radius (strictly nearer replaces).
+UBP* NearestOnPart(const SegmentEdge& edge, const vec2& position, float radius)
+{
+    const int from = IndexOf(*edge.segment, edge.from);
+    const int to = IndexOf(*edge.segment, edge.to);
+    UBP* best = nullptr;
+    float bestDistance = radius;
+    for (int i = std::min(from, to); i >= 0 && i <= std::max(from, to); ++i) {
+        UBP* root = edge.segment->points[std::size_t(i)]->GetRoot();
+        const float d = Length(root->position - position);
+        if (d <= bestDistance && (best == nullptr || d < bestDistance)) {
+            best = root;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+// The root on the whole segment nearest to position within radius.
+UBP* NearestOnSegment(const Segment& segment, const vec2& position, float radius)
+{
+    UBP* best = nullptr;
+    float bestDistance = radius;
+    for (const UBPOnSegment* entry : segment.points) {
+        UBP* root = entry->GetRoot();
+        const float d = Length(root->position - position);
+        if (d <= bestDistance && (best == nullptr || d < bestDistance)) {
+            best = root;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+// A new point at position on the edge's segment, entered between the edge's two ends.
+UBP* AddPointOnEdge(Pattern& pattern, SegmentEdge& edge, const vec2& position)
+{
+    UBP* point = pattern.boundaryPoints.AddPoint(position, edge.segment->shape);
+    const int from = IndexOf(*edge.segment, edge.from);
+    const int to = IndexOf(*edge.segment, edge.to);
+    point->isShared = true;
+    edge.segment->points.InsertNearest(point, std::min(from, to), std::max(from, to));
+    point->SetNeighbours(edge.segment->points);
+    return point;
+}
+
+vec2 ClosestOn(const SegmentEdge& edge, const vec2& p, float& s)
+{
+    const vec2 a = edge.Start();
+    const vec2 b = edge.End();
+    if (Length(b - a) < kTouching) {
+        // Too short for a direction of its own: along x.
+        s = std::clamp(p.x - a.x, 0.f, Length(b - a));
+        s = Length(b - a) > 0.f ? s / Length(b - a) : 0.f;
+        return a + vec2(s * Length(b - a), 0.f);
+    }
+    return ClosestPointOnSegment2D(a, b, p, s);
+}
+
+bool Intersect(const SegmentEdge& k, const SegmentEdge& l, float& s, float& t)
+{
+    return IntersectLines2D(k.Start(), k.End(), l.Start(), l.End(), s, t) && s >= -kTouching && s <= 1.f + kTouching &&
+           t >= -kTouching && t <= 1.f + kTouching;
+}
+
+// Joins the end of the source edge to the target edge at contact: to a root already there, or to a
+// new point on the target; boundary points are never merged away.
+void SnapBoundaryPoint(Pattern& pattern, const vec2& contact, std::vector<SegmentEdge>& edges, int target, int source,
+                       bool sourceStart, bool before, bool sourceBoundary, std::set<UBP*>& processed)
+{
+    SegmentEdge& onto = edges[std::size_t(target)];
+    UBP* from = edges[std::size_t(source)].End(sourceStart);
+    UBP* found = NearestOnSegment(*onto.segment, contact, kSnapDistance);
+    if (found != nullptr && found != from) {
+        if (from->IsNeighbourOf(found))
+            return;
+        const bool fromBoundary = from->IsBoundaryShape();
+        const bool foundBoundary = found->IsBoundaryShape();
+        if (fromBoundary && foundBoundary)
+            return;
+        if (before) {
+            if (fromBoundary)
+                return;
+            from->MergeInto(found);
+        } else {
+            if (foundBoundary)
+                return;
+            found->MergeInto(from);
+        }
+        if (sourceBoundary)
+            found->GetRoot()->isBoundary = true;
+        return;
+    }
+    if (found == from)
+        return;
+    const bool fromBoundary = from->IsBoundaryShape();
+    if (fromBoundary && onto.from->GetRoot()->IsBoundaryShape() && onto.to->GetRoot()->IsBoundaryShape())
+        return;
+    if (before && fromBoundary)
+        return;
+    UBP* point = AddPointOnEdge(pattern, onto, contact);
+    processed.insert(point);
+    if (sourceBoundary)
+        point->isBoundary = true;
+    if (before)
+        from->MergeInto(point);
+    else
+        point->MergeInto(from);
+}
+
+// False with the message when the pattern's boundary touches or crosses itself.
+bool ValidatePattern(Pattern& pattern, QString& message)
+{
+    std::vector<SegmentEdge> edges;
+    AppendSegmentEdges(pattern, edges);
+    for (bool holes : {true, false}) {
+        for (Shape2D* inner : pattern.InternalShapes) {
+            if (inner != nullptr && inner->m_IsHole == holes)
+                AppendSegmentEdges(*inner, edges);
+        }
+    }
+    const int count = static_cast<int>(edges.size());
+    std::set<UBP*> processed;
+    for (int q = 0; q < count; ++q) {
+        for (bool start : {true, false}) {
+            UBP* root = edges[std::size_t(q)].End(start);
+            if (!processed.insert(root).second)
+                continue;
+            const vec2 p = root->position;
+            struct Candidate
+            {
+                vec2 c;
+                int edge;
+                bool before;
+                float distance;
+            };
+            std::vector<Candidate> candidates;
+            for (int r = 0; r < count; ++r) {
+                if (r == q)
+                    continue;
+                const SegmentEdge& R = edges[std::size_t(r)];
+                float s = 0.f;
+                if (edges[std::size_t(q)].boundary && R.boundary) {
+                    if (!TouchesVertexNeighbours(edges, r, q, start) && !PartHolds(R, root) &&
+                        Length(ClosestOn(R, p, s) - p) <= kTouching) {
+                        message = QCoreApplication::translate(
+                            "PatternEditor", "Pattern segments are too close. Please move them apart (W14005).");
+                        return false;
+                    }
+                    continue;
+                }
+                if (TouchesVertexNeighbours(edges, r, q, start) || PartHolds(R, root))
+                    continue;
+                const vec2 c = ClosestOn(R, p, s);
+                const float distance = Length(c - p);
+                if (distance > kSnapDistance)
+                    continue;
+                const bool nearStart = s < 0.5f && Length(c - R.Start()) <= kSnapDistance;
+                const bool nearEnd = s >= 0.5f && Length(c - R.End()) <= kSnapDistance;
+                if ((nearStart && ShareVertexNeighbour(edges, r, true, q, start)) ||
+                    (nearEnd && ShareVertexNeighbour(edges, r, false, q, start)))
+                    continue;
+                candidates.push_back({c, r, r < q, distance});
+            }
+            if (candidates.empty())
+                continue;
+            const Candidate* nearest = &candidates.front();
+            for (const Candidate& candidate : candidates) {
+                if (candidate.distance < nearest->distance)
+                    nearest = &candidate;
+            }
+            // A corner: another candidate on an edge that meets the nearest one's edge at a vertex
+            // near the end point.
+            const SegmentEdge& N = edges[std::size_t(nearest->edge)];
+            const Candidate* corner = nullptr;
+            UBP* cornerVertex = nullptr;
+            for (const Candidate& other : candidates) {
+                if (&other == nearest)
+                    continue;
+                const SegmentEdge& O = edges[std::size_t(other.edge)];
+                UBP* shared = nullptr;
+                if (N.End(true) == O.End(true) || N.End(true) == O.End(false))
+                    shared = N.End(true);
+                else if (N.End(false) == O.End(true) || N.End(false) == O.End(false))
+                    shared = N.End(false);
+                if (shared == nullptr || Length(shared->position - p) > kSnapDistance)
+                    continue;
+                corner = &other;
+                cornerVertex = shared;
+                break;
+            }
+            const bool sourceBoundary = edges[std::size_t(q)].boundary;
+            if (corner == nullptr || nearest->distance < kTouching ||
+                corner->distance / nearest->distance >= kCornerRatio)
+                SnapBoundaryPoint(pattern, nearest->c, edges, nearest->edge, q, start, nearest->before, sourceBoundary,
+                                  processed);
+            else
+                SnapBoundaryPoint(pattern, cornerVertex->position, edges, nearest->edge, q, start, nearest->before,
+                                  sourceBoundary, processed);
+        }
+    }
+    // Crossings: each pair of edges that do not meet at one end point, once.
+    for (int m = 0; m < count; ++m) {
+        for (int l = m + 1; l < count; ++l) {
+            SegmentEdge& K = edges[std::size_t(m)];
+            SegmentEdge& L = edges[std::size_t(l)];
+            const bool same = K.End(true) == L.End(true) && K.End(false) == L.End(false);
+            const bool reversed = K.End(true) == L.End(false) && K.End(false) == L.End(true);
+            const int shared = (K.End(true) == L.End(true) || K.End(true) == L.End(false) ? 1 : 0) +
+                               (K.End(false) == L.End(true) || K.End(false) == L.End(false) ? 1 : 0);
+            if (!same && !reversed && shared > 0)
+                continue;
+            float s = 0.f;
+            float t = 0.f;
+            if (K.boundary && L.boundary) {
+                if (Intersect(K, L, s, t)) {
+                    message = QCoreApplication::translate(
+                        "PatternEditor",
+                        "Pattern outlines are intersecting. Please decrease the Particle Distance value (W14006).");
+                    return false;
+                }
+                continue;
+            }
+            bool common = false;
+            const int from = IndexOf(*K.segment, K.from);
+            const int to = IndexOf(*K.segment, K.to);
+            for (int i = std::min(from, to); !common && i >= 0 && i <= std::max(from, to); ++i)
+                common = PartHolds(L, K.segment->points[std::size_t(i)]->GetRoot());
+            if (common || !Intersect(K, L, s, t))
+                continue;
+            const vec2 x = K.Start() + s * (K.End() - K.Start());
+            UBP* onK = NearestOnPart(K, x, kCrossingReuse);
+            if (onK == nullptr)
+                onK = AddPointOnEdge(pattern, K, x);
+            UBP* onL = NearestOnPart(L, x, kCrossingReuse);
+            if (onL == nullptr)
+                onL = AddPointOnEdge(pattern, L, x);
+            if (onL->GetRoot() != onK->GetRoot())
+                onL->GetRoot()->MergeInto(onK->GetRoot());
+            if (K.boundary) {
+                onK->isBoundary = true;
+                onL->isBoundary = true;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool PatternEditor::ValidatePatternSegments(const std::vector<Pattern*>& patternList, QString& message)
+{
+    for (Pattern* pattern : patternList) {
+        if (pattern == nullptr || dynamic_cast<CurvedPattern*>(pattern) != nullptr)
+            continue;
+        QString text;
+        if (!ValidatePattern(*pattern, text)) {
+            message = text + QCoreApplication::translate("PatternEditor", "Pattern Name : %1").arg(pattern->GetName());
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace Velira
