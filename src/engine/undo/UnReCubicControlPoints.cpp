@@ -1,0 +1,205 @@
+#include "engine/undo/UnReCubicControlPoints.h"
+
+#include "engine/core/MainFrameBase.h"
+#include "engine/garment/GarmentSelection.h"
+#include "engine/pattern/line/Line.h"
+#include "engine/pattern/line/Point.h"
+#include "engine/pattern/shape/Shape2D.h"
+#include "engine/undo/Editor2D.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Velira {
+
+namespace {
+
+Line* TwinLine(const Line& line)
+{
+    return dynamic_cast<Line*>(line.GetTwin());
+}
+
+// The line's control points as a kept list, and the line set to a kept list.
+KeptControlPoints Keep(const Line& line)
+{
+    KeptControlPoints kept;
+    kept.points.assign(line.m_ControlPoints.begin(), line.m_ControlPoints.end());
+    kept.owning = line.m_ControlPoints.owning;
+    return kept;
+}
+
+void Apply(Line& line, const KeptControlPoints& kept, bool mirror)
+{
+    line.SetControlPoints(kept.points, mirror);
+    line.m_ControlPoints.owning = kept.owning;
+}
+
+void ClearSamples(Line& line)
+{
+    line.m_Samples.clear();
+    line.m_SampleParameters.clear();
+}
+
+// Takes the point out of the line's own list without deleting it.
+void Disown(Line& line, Point* point)
+{
+    auto& owned = static_cast<std::vector<Point*>&>(line.m_OwnedControlPoints);
+    owned.erase(std::remove(owned.begin(), owned.end(), point), owned.end());
+}
+
+// The line's own list takes the point, unless its control-point list already owns it.
+void Own(Line& line, Point* point)
+{
+    if (line.m_ControlPoints.owning)
+        return;
+    if (std::find(line.m_OwnedControlPoints.begin(), line.m_OwnedControlPoints.end(), point) ==
+        line.m_OwnedControlPoints.end())
+        line.m_OwnedControlPoints.push_back(point);
+}
+
+void Reselect(Editor2D* editor, const SelectionList& selection)
+{
+    if (editor == nullptr)
+        return;
+    editor->DeselectAll();
+    for (const SelectedElement& entry : selection)
+        RestoreSelection(entry);
+    editor->UpdateView3D();
+    if (MainFrameBase* frame = editor->GetMainFrame())
+        frame->RefreshObjectBrowserItem(selection.empty() ? nullptr : selection.front().GetElement());
+}
+
+void RefreshFirstShape(Editor2D* editor, const std::vector<Shape2D*>& shapes)
+{
+    MainFrameBase* frame = editor != nullptr ? editor->GetMainFrame() : nullptr;
+    if (frame != nullptr && !shapes.empty())
+        frame->RefreshObjectBrowserItem(shapes.front());
+}
+
+int MarkModified(const std::vector<Shape2D*>& shapes, int level)
+{
+    for (Shape2D* shape : shapes)
+        shape->MarkModified(level);
+    return level;
+}
+
+} // namespace
+
+UnReAddCubicControlPoint::UnReAddCubicControlPoint(Editor2D* editor, std::vector<Shape2D*> shapes,
+                                                   std::vector<KeptControlPoints> saved,
+                                                   std::vector<Point*> addedPoints, std::uint64_t lineIndex,
+                                                   std::vector<std::int32_t> kinds, SelectionList selectionBefore,
+                                                   SelectionList selectionAfter)
+    : UnReFunctionCloth(editor), m_Shapes(std::move(shapes)), m_SavedControlPoints(std::move(saved)),
+      m_AddedPoints(std::move(addedPoints)), m_LineIndex(lineIndex), m_SavedKinds(std::move(kinds)),
+      m_SelectionBefore(std::move(selectionBefore)), m_SelectionAfter(std::move(selectionAfter))
+{
+    for (Point* point : m_AddedPoints)
+        m_AddedTwinPoints.push_back(point != nullptr ? dynamic_cast<Point*>(point->GetTwin()) : nullptr);
+    // The edit is done: its points are the lines' from now on.
+    GiveAddedPointsToLines(true);
+    RefreshFirstShape(editor, m_Shapes);
+}
+
+UnReAddCubicControlPoint::~UnReAddCubicControlPoint()
+{
+    // Done, the lines own the points; undone, they are outside the model and only the record has them.
+    if (!m_Undone)
+        return;
+    for (std::size_t i = 0; i < m_AddedPoints.size(); ++i) {
+        delete m_AddedTwinPoints[i];
+        delete m_AddedPoints[i];
+    }
+}
+
+Line* UnReAddCubicControlPoint::EditedLine(std::size_t entry) const
+{
+    return m_Shapes[entry]->m_LineList[static_cast<std::size_t>(m_LineIndex)];
+}
+
+void UnReAddCubicControlPoint::GiveAddedPointsToLines(bool give)
+{
+    for (std::size_t i = 0; i < m_AddedPoints.size(); ++i) {
+        Line* line = EditedLine(i);
+        Line* twin = TwinLine(*line);
+        if (m_AddedPoints[i] != nullptr)
+            give ? Own(*line, m_AddedPoints[i]) : Disown(*line, m_AddedPoints[i]);
+        if (twin != nullptr && m_AddedTwinPoints[i] != nullptr)
+            give ? Own(*twin, m_AddedTwinPoints[i]) : Disown(*twin, m_AddedTwinPoints[i]);
+    }
+}
+
+void UnReAddCubicControlPoint::Exchange()
+{
+    for (std::size_t i = 0; i < m_AddedPoints.size(); ++i) {
+        Line* line = EditedLine(i);
+        KeptControlPoints current = Keep(*line);
+        const std::int32_t kind = line->m_Kind;
+        line->SetKind(m_SavedKinds[i], true);
+        Apply(*line, m_SavedControlPoints[i], true);
+        line->UnselectControlPoints(true);
+        ClearSamples(*line);
+        if (Line* twin = TwinLine(*line))
+            ClearSamples(*twin);
+        m_SavedControlPoints[i] = std::move(current);
+        m_SavedKinds[i] = kind;
+        m_Shapes[i]->RefreshGeometry(true);
+    }
+}
+
+void UnReAddCubicControlPoint::Undo(Editor2D* editor)
+{
+    if (m_Undone)
+        return;
+    Exchange();
+    GiveAddedPointsToLines(false);
+    m_Undone = true;
+    Reselect(editor, m_SelectionBefore);
+}
+
+void UnReAddCubicControlPoint::Redo(Editor2D* editor)
+{
+    if (!m_Undone)
+        return;
+    Exchange();
+    GiveAddedPointsToLines(true);
+    m_Undone = false;
+    Reselect(editor, m_SelectionAfter);
+}
+
+int UnReAddCubicControlPoint::MarkShapesModified()
+{
+    return MarkModified(m_Shapes, GetSyncLevel());
+}
+
+UnReDeleteCubicControlPoint::UnReDeleteCubicControlPoint(Editor2D* editor, std::vector<Shape2D*> shapes,
+                                                         std::vector<KeptControlPoints> saved,
+                                                         std::vector<std::uint64_t> lineIndices,
+                                                         std::vector<std::int32_t> kinds)
+    : UnReFunctionCloth(editor), m_Shapes(std::move(shapes)), m_SavedControlPoints(std::move(saved)),
+      m_LineIndices(std::move(lineIndices)), m_SavedKinds(std::move(kinds))
+{}
+
+void UnReDeleteCubicControlPoint::Exchange(Editor2D* editor)
+{
+    for (std::size_t i = 0; i < m_Shapes.size(); ++i) {
+        Line* line = m_Shapes[i]->m_LineList[static_cast<std::size_t>(m_LineIndices[i])];
+        KeptControlPoints current = Keep(*line);
+        const std::int32_t kind = line->m_Kind;
+        line->SetKind(m_SavedKinds[i], false);
+        Apply(*line, m_SavedControlPoints[i], false);
+        line->UnselectControlPoints(false);
+        ClearSamples(*line);
+        m_SavedControlPoints[i] = std::move(current);
+        m_SavedKinds[i] = kind;
+        m_Shapes[i]->RefreshGeometry(true);
+    }
+    RefreshFirstShape(editor, m_Shapes);
+}
+
+int UnReDeleteCubicControlPoint::MarkShapesModified()
+{
+    return MarkModified(m_Shapes, GetSyncLevel());
+}
+
+} // namespace Velira

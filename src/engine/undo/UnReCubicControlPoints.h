@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/core/selection/SelectedElement.h"
+#include "engine/pattern/line/PointList.h"
+#include "engine/undo/UnReFunctionCloth.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Velira {
+
+class Line;
+class Point;
+class Shape2D;
+
+// The control points of outline lines as an undo record keeps them: a list that never deletes its
+// points (whatever flag the line's list had), with that flag beside it.
+struct KeptControlPoints
+{
+    PointList points;
+    bool owning = false;
+};
+
+// Control points added to the line at one position of the line lists of one or more shapes (one
+// entry per added point). Undo and redo exchange the lines' control points and curve kinds with
+// the kept ones, the twin lines following; the shapes are refreshed and re-paired with their twins.
+//
+// The added points (and their twin points) belong to whichever side holds them: while the record
+// is done the lines own them, while it is undone the record does. So the stack may drop the record
+// in either state without a point being freed twice or left behind.
+class UnReAddCubicControlPoint : public UnReFunctionCloth
+{
+public:
+    // Built right after the edit: saved holds each entry's control points and kinds before it.
+    UnReAddCubicControlPoint(Editor2D* editor, std::vector<Shape2D*> shapes, std::vector<KeptControlPoints> saved,
+                             std::vector<Point*> addedPoints, std::uint64_t lineIndex, std::vector<std::int32_t> kinds,
+                             SelectionList selectionBefore, SelectionList selectionAfter);
+    ~UnReAddCubicControlPoint() override;
+
+    void Undo(Editor2D* editor) override;
+    void Redo(Editor2D* editor) override;
+    int GetSyncLevel() const override { return 5; }
+    int MarkShapesModified() override;
+
+    std::vector<Shape2D*> m_Shapes;
+    std::vector<KeptControlPoints> m_SavedControlPoints;
+    std::vector<Point*> m_AddedPoints;
+    // Per added point its twin point, or null when it has none.
+    std::vector<Point*> m_AddedTwinPoints;
+    std::uint64_t m_LineIndex = 0;
+    std::vector<std::int32_t> m_SavedKinds;
+    SelectionList m_SelectionBefore;
+    SelectionList m_SelectionAfter;
+
+private:
+    void Exchange();
+    // Moves the added points between the lines' ownership and the record's.
+    void GiveAddedPointsToLines(bool give);
+    Line* EditedLine(std::size_t entry) const;
+    bool m_Undone = false;
+};
+
+// The control points taken off curved lines (one entry per line, which becomes straight). Undo and
+// redo are the same exchange; the twin lines are left as they are and only re-paired. The points
+// taken off stay with the lines that own them, so the record deletes none.
+class UnReDeleteCubicControlPoint : public UnReFunctionCloth
+{
+public:
+    UnReDeleteCubicControlPoint(Editor2D* editor, std::vector<Shape2D*> shapes, std::vector<KeptControlPoints> saved,
+                                std::vector<std::uint64_t> lineIndices, std::vector<std::int32_t> kinds);
+
+    void Undo(Editor2D* editor) override { Exchange(editor); }
+    void Redo(Editor2D* editor) override { Exchange(editor); }
+    int GetSyncLevel() const override { return 5; }
+    int MarkShapesModified() override;
+
+    std::vector<Shape2D*> m_Shapes;
+    std::vector<KeptControlPoints> m_SavedControlPoints;
+    std::vector<std::uint64_t> m_LineIndices;
+    std::vector<std::int32_t> m_SavedKinds;
+
+private:
+    void Exchange(Editor2D* editor);
+};
+
+} // namespace Velira
