@@ -85,6 +85,71 @@ int MarkModified(const std::vector<Shape2D*>& shapes, int level)
 
 } // namespace
 
+UnReChangeToCurve::UnReChangeToCurve(Editor2D* editor, Shape2D* shape, Line* line, Point* controlPoint, bool toStraight,
+                                     SelectionList selectionBefore, SelectionList selectionAfter)
+    : UnReFunctionCloth(editor), m_Shape(shape), m_Line(line), m_ControlPoint(controlPoint),
+      m_TwinControlPoint(controlPoint != nullptr ? dynamic_cast<Point*>(controlPoint->GetTwin()) : nullptr),
+      m_ToStraight(toStraight), m_SelectionBefore(std::move(selectionBefore)),
+      m_SelectionAfter(std::move(selectionAfter))
+{
+    // A curve's point is the line's for good once it is straightened; a new curve's while it exists.
+    GivePointsToLines(true);
+}
+
+UnReChangeToCurve::~UnReChangeToCurve()
+{
+    if (m_ToStraight || !m_Undone)
+        return;
+    delete m_TwinControlPoint;
+    delete m_ControlPoint;
+}
+
+void UnReChangeToCurve::GivePointsToLines(bool give)
+{
+    Line* twin = TwinLine(*m_Line);
+    for (auto [line, point] : {std::pair{m_Line, m_ControlPoint}, std::pair{twin, m_TwinControlPoint}}) {
+        if (line == nullptr || point == nullptr)
+            continue;
+        give ? Own(*line, point) : Disown(*line, point);
+    }
+}
+
+void UnReChangeToCurve::SetCurved(bool curved)
+{
+    if (curved)
+        m_Line->MakeQuadratic(m_ControlPoint, true);
+    else
+        m_Line->MakeStraight(true);
+    m_Shape->RefreshGeometry(true);
+}
+
+void UnReChangeToCurve::Undo(Editor2D* editor)
+{
+    if (m_Undone)
+        return;
+    SetCurved(m_ToStraight);
+    if (!m_ToStraight)
+        GivePointsToLines(false);
+    m_Undone = true;
+    Reselect(editor, m_SelectionBefore);
+}
+
+void UnReChangeToCurve::Redo(Editor2D* editor)
+{
+    if (!m_Undone)
+        return;
+    SetCurved(!m_ToStraight);
+    if (!m_ToStraight)
+        GivePointsToLines(true);
+    m_Undone = false;
+    Reselect(editor, m_SelectionAfter);
+}
+
+int UnReChangeToCurve::MarkShapesModified()
+{
+    return MarkModified({m_Shape}, GetSyncLevel());
+}
+
 UnReAddCubicControlPoint::UnReAddCubicControlPoint(Editor2D* editor, std::vector<Shape2D*> shapes,
                                                    std::vector<KeptControlPoints> saved,
                                                    std::vector<Point*> addedPoints, std::uint64_t lineIndex,

@@ -21,6 +21,39 @@ struct KeptControlPoints
     bool owning = false;
 };
 
+// A straight line pulled into a curve through one control point (toStraight false), or such a curve
+// made straight (toStraight true); the twin line follows. Undo and redo switch between the two.
+//
+// A control point the edit created belongs to the line while the curve is in the model and to the
+// record while it is not; a point the line had before a straightening stays the line's throughout.
+class UnReChangeToCurve : public UnReFunctionCloth
+{
+public:
+    UnReChangeToCurve(Editor2D* editor, Shape2D* shape, Line* line, Point* controlPoint, bool toStraight,
+                      SelectionList selectionBefore, SelectionList selectionAfter);
+    ~UnReChangeToCurve() override;
+
+    void Undo(Editor2D* editor) override;
+    void Redo(Editor2D* editor) override;
+    int GetSyncLevel() const override { return 5; }
+    int MarkShapesModified() override;
+
+    Shape2D* m_Shape = nullptr;
+    Line* m_Line = nullptr;
+    Point* m_ControlPoint = nullptr;
+    // The control point's twin point, or null.
+    Point* m_TwinControlPoint = nullptr;
+    bool m_ToStraight = false;
+    SelectionList m_SelectionBefore;
+    SelectionList m_SelectionAfter;
+
+private:
+    void SetCurved(bool curved);
+    // Moves the edit's own points between the lines and the record (curves made by the edit only).
+    void GivePointsToLines(bool give);
+    bool m_Undone = false;
+};
+
 // Control points added to the line at one position of the line lists of one or more shapes (one
 // entry per added point). Undo and redo exchange the lines' control points and curve kinds with
 // the kept ones, the twin lines following; the shapes are refreshed and re-paired with their twins.

@@ -139,3 +139,39 @@ TEST(CubicControlPointRecords, DeletingControlPointsIsOneExchangeBothWays)
     editor.Undo();
     EXPECT_EQ(ControlPoints(*line), std::vector<Point*>{point});
 }
+
+TEST(CubicControlPointRecords, ACurveThroughAPointAndItsStraighteningSwitchBackAndForth)
+{
+    // toStraight false: the edit pulled a straight line into a curve through a new point.
+    // toStraight true: the edit straightened a curve whose point its own list owned.
+    for (const bool toStraight : {false, true}) {
+        for (int steps = 0; steps <= 3; ++steps) {
+            SCOPED_TRACE(std::string(toStraight ? "straighten" : "curve") + " after " + std::to_string(steps));
+            Pattern pattern;
+            BuildStraightOutline(pattern, cubic_points_test::kSquare, true);
+            Line* line = pattern.m_LineList[0];
+            auto* point = new Point(vec2(50.f, -20.f), false);
+            if (toStraight) {
+                line->MakeQuadratic(point, false);
+                line->m_ControlPoints.owning = true;
+                line->MakeStraight(false);
+            } else {
+                line->MakeQuadratic(point, false);
+            }
+            {
+                Editor2D editor;
+                editor.PushBackUndoStack(std::make_unique<UnReChangeToCurve>(&editor, &pattern, line, point, toStraight,
+                                                                             SelectionList{}, SelectionList{}));
+                for (int step = 1; step <= steps; ++step)
+                    step % 2 == 1 ? editor.Undo() : editor.Redo();
+                const bool curved = (steps % 2 == 1) == toStraight;
+                EXPECT_EQ(ControlPoints(*line), curved ? std::vector<Point*>{point} : std::vector<Point*>{});
+                EXPECT_EQ(line->IsCurved(), curved);
+                if (curved)
+                    EXPECT_FALSE(line->m_Samples.empty());
+            }
+            // Leaving the pattern's scope frees the line's points; AddressSanitizer reports a point
+            // freed twice or not at all.
+        }
+    }
+}
