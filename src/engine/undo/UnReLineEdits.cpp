@@ -1,8 +1,10 @@
-#include "engine/undo/UnReCubicControlPoints.h"
+#include "engine/undo/UnReLineEdits.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/garment/GarmentSelection.h"
 #include "engine/pattern/line/Line.h"
+#include "engine/pattern/line/ParametricLine.h"
 #include "engine/pattern/line/Point.h"
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/undo/Editor2D.h"
@@ -84,6 +86,124 @@ int MarkModified(const std::vector<Shape2D*>& shapes, int level)
 }
 
 } // namespace
+
+UnReMergeLine::UnReMergeLine(Editor2D* editor, std::vector<Shape2D*> shapes, std::vector<PointList> savedPoints,
+                             std::vector<LineList> savedLines, std::vector<LineList*> mergedLines,
+                             std::vector<std::vector<ParametricLine*>> attachedParametricLines,
+                             std::vector<std::vector<Line*>> savedEndLines,
+                             std::vector<std::vector<float>> savedEndPositions,
+                             std::vector<std::vector<bool>> endIsStart, SelectionList selectionBefore,
+                             SelectionList selectionAfter)
+    : UnReFunctionCloth(editor), m_Shapes(std::move(shapes)), m_SavedPoints(std::move(savedPoints)),
+      m_SavedLines(std::move(savedLines)), m_MergedLines(std::move(mergedLines)),
+      m_AttachedParametricLines(std::move(attachedParametricLines)), m_SavedEndLines(std::move(savedEndLines)),
+      m_SavedEndPositions(std::move(savedEndPositions)), m_EndIsStart(std::move(endIsStart)),
+      m_SelectionBefore(std::move(selectionBefore)), m_SelectionAfter(std::move(selectionAfter))
+{
+    for (PointList& points : m_SavedPoints) {
+        m_SavedPointsOwning.push_back(points.owning);
+        points.owning = false;
+    }
+    for (LineList& lines : m_SavedLines) {
+        m_SavedLinesOwning.push_back(lines.owning);
+        lines.owning = false;
+    }
+    GiveMergedLinesToShapes(true);
+    RefreshFirstShape(editor, m_Shapes);
+}
+
+UnReMergeLine::~UnReMergeLine()
+{
+    // An owning list deletes its merged line: only while the merge is undone does the record own it.
+    for (LineList* merged : m_MergedLines) {
+        vlAssert(merged != nullptr, "UndoFunctions", __LINE__);
+        delete merged;
+    }
+}
+
+void UnReMergeLine::GiveMergedLinesToShapes(bool give)
+{
+    for (std::size_t i = 0; i < m_Shapes.size() && i < m_MergedLines.size(); ++i) {
+        LineList* merged = m_MergedLines[i];
+        if (merged == nullptr)
+            continue;
+        auto& owned = static_cast<std::vector<Line*>&>(m_Shapes[i]->m_OwnedLineList);
+        for (Line* line : *merged) {
+            if (give) {
+                if (std::find(owned.begin(), owned.end(), line) == owned.end())
+                    owned.push_back(line);
+            } else {
+                owned.erase(std::remove(owned.begin(), owned.end(), line), owned.end());
+            }
+        }
+        merged->owning = !give;
+    }
+}
+
+void UnReMergeLine::Exchange()
+{
+    for (std::size_t i = 0; i < m_Shapes.size(); ++i) {
+        Shape2D& shape = *m_Shapes[i];
+        PointList points = shape.m_PointList;
+        LineList lines = shape.m_LineList;
+        const bool pointsOwning = points.owning;
+        const bool linesOwning = lines.owning;
+        // The copies must not delete what they share with the shape.
+        points.owning = false;
+        lines.owning = false;
+        shape.m_PointList.owning = false;
+        shape.m_LineList.owning = false;
+        shape.m_PointList = m_SavedPoints[i];
+        shape.m_LineList = m_SavedLines[i];
+        shape.m_PointList.owning = m_SavedPointsOwning[i];
+        shape.m_LineList.owning = m_SavedLinesOwning[i];
+        m_SavedPoints[i] = std::move(points);
+        m_SavedLines[i] = std::move(lines);
+        m_SavedPointsOwning[i] = pointsOwning;
+        m_SavedLinesOwning[i] = linesOwning;
+
+        std::vector<ParametricLine*>& attached = m_AttachedParametricLines[i];
+        std::vector<Line*> endLines(attached.size());
+        std::vector<float> endPositions(attached.size());
+        for (std::size_t k = 0; k < attached.size(); ++k) {
+            ParametricLine& line = *attached[k];
+            const bool start = m_EndIsStart[i][k];
+            endLines[k] = start ? line.startLine : line.endLine;
+            endPositions[k] = start ? line.startPosition : line.endPosition;
+            (start ? line.startLine : line.endLine) = m_SavedEndLines[i][k];
+            (start ? line.startPosition : line.endPosition) = m_SavedEndPositions[i][k];
+        }
+        m_SavedEndLines[i] = std::move(endLines);
+        m_SavedEndPositions[i] = std::move(endPositions);
+        shape.m_LineList.RebuildAllPoints();
+        shape.RefreshGeometry(true);
+    }
+}
+
+void UnReMergeLine::Undo(Editor2D* editor)
+{
+    if (m_Undone)
+        return;
+    Exchange();
+    GiveMergedLinesToShapes(false);
+    m_Undone = true;
+    Reselect(editor, m_SelectionBefore);
+}
+
+void UnReMergeLine::Redo(Editor2D* editor)
+{
+    if (!m_Undone)
+        return;
+    Exchange();
+    GiveMergedLinesToShapes(true);
+    m_Undone = false;
+    Reselect(editor, m_SelectionAfter);
+}
+
+int UnReMergeLine::MarkShapesModified()
+{
+    return MarkModified(m_Shapes, GetSyncLevel());
+}
 
 UnReChangeToCurve::UnReChangeToCurve(Editor2D* editor, Shape2D* shape, Line* line, Point* controlPoint, bool toStraight,
                                      SelectionList selectionBefore, SelectionList selectionAfter)

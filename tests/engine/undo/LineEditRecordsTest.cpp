@@ -1,10 +1,12 @@
-// Control points added to and taken off outline lines: undo and redo exchange the lines' points and
-// kinds, and the added points are freed exactly once whichever state the stack is dropped in.
+// Edits of outline lines: merges, curves and control points. Undo and redo exchange the model's
+// state with the kept one, and what an edit created is freed exactly once in whichever state the
+// stack drops its record.
 #include "engine/pattern/line/Line.h"
+#include "engine/pattern/line/ParametricLine.h"
 #include "engine/pattern/line/Point.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/undo/Editor2D.h"
-#include "engine/undo/UnReCubicControlPoints.h"
+#include "engine/undo/UnReLineEdits.h"
 
 #include "../pattern/PatternTestSupport.h"
 
@@ -16,7 +18,7 @@
 using namespace Velira;
 using PatternTest::BuildStraightOutline;
 
-namespace cubic_points_test {
+namespace line_edit_test {
 
 const std::vector<vec2> kSquare = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
 
@@ -31,8 +33,8 @@ struct AddedPoints
 {
     AddedPoints()
     {
-        BuildStraightOutline(pattern, cubic_points_test::kSquare, true);
-        BuildStraightOutline(copy, cubic_points_test::kSquare, true);
+        BuildStraightOutline(pattern, line_edit_test::kSquare, true);
+        BuildStraightOutline(copy, line_edit_test::kSquare, true);
         Pattern* shapes[2] = {&pattern, &copy};
         for (int i = 0; i < 2; ++i) {
             points[i] = new Point(vec2(50.f, -10.f), false);
@@ -53,12 +55,12 @@ struct AddedPoints
     UnReAddCubicControlPoint* record = nullptr;
 };
 
-} // namespace cubic_points_test
+} // namespace line_edit_test
 
-using cubic_points_test::AddedPoints;
-using cubic_points_test::ControlPoints;
+using line_edit_test::AddedPoints;
+using line_edit_test::ControlPoints;
 
-TEST(CubicControlPointRecords, AddedPointsGoAndComeBackAndAreFreedOnceInEveryState)
+TEST(LineEditRecords, AddedPointsGoAndComeBackAndAreFreedOnceInEveryState)
 {
     // Steps taken before the stack (and with it the record) is destroyed: done, undone, redone,
     // undone again. AddressSanitizer tells a double free or a leak in any of them.
@@ -92,7 +94,7 @@ TEST(CubicControlPointRecords, AddedPointsGoAndComeBackAndAreFreedOnceInEverySta
     }
 }
 
-TEST(CubicControlPointRecords, ANewEditDropsTheUndoneRecordWithItsPoints)
+TEST(LineEditRecords, ANewEditDropsTheUndoneRecordWithItsPoints)
 {
     AddedPoints edit;
     edit.editor.Undo();
@@ -109,10 +111,10 @@ TEST(CubicControlPointRecords, ANewEditDropsTheUndoneRecordWithItsPoints)
     EXPECT_EQ(ControlPoints(*line), std::vector<Point*>{point});
 }
 
-TEST(CubicControlPointRecords, DeletingControlPointsIsOneExchangeBothWays)
+TEST(LineEditRecords, DeletingControlPointsIsOneExchangeBothWays)
 {
     Pattern pattern;
-    BuildStraightOutline(pattern, cubic_points_test::kSquare, true);
+    BuildStraightOutline(pattern, line_edit_test::kSquare, true);
     Line* line = pattern.m_LineList[2];
     auto* point = new Point(vec2(50.f, 110.f), false);
     line->AddControlPoint(point, nullptr, false);
@@ -140,7 +142,7 @@ TEST(CubicControlPointRecords, DeletingControlPointsIsOneExchangeBothWays)
     EXPECT_EQ(ControlPoints(*line), std::vector<Point*>{point});
 }
 
-TEST(CubicControlPointRecords, ACurveThroughAPointAndItsStraighteningSwitchBackAndForth)
+TEST(LineEditRecords, ACurveThroughAPointAndItsStraighteningSwitchBackAndForth)
 {
     // toStraight false: the edit pulled a straight line into a curve through a new point.
     // toStraight true: the edit straightened a curve whose point its own list owned.
@@ -148,7 +150,7 @@ TEST(CubicControlPointRecords, ACurveThroughAPointAndItsStraighteningSwitchBackA
         for (int steps = 0; steps <= 3; ++steps) {
             SCOPED_TRACE(std::string(toStraight ? "straighten" : "curve") + " after " + std::to_string(steps));
             Pattern pattern;
-            BuildStraightOutline(pattern, cubic_points_test::kSquare, true);
+            BuildStraightOutline(pattern, line_edit_test::kSquare, true);
             Line* line = pattern.m_LineList[0];
             auto* point = new Point(vec2(50.f, -20.f), false);
             if (toStraight) {
@@ -173,5 +175,58 @@ TEST(CubicControlPointRecords, ACurveThroughAPointAndItsStraighteningSwitchBackA
             // Leaving the pattern's scope frees the line's points; AddressSanitizer reports a point
             // freed twice or not at all.
         }
+    }
+}
+
+TEST(LineEditRecords, AMergeOfTwoLinesComesApartAndTogetherWithTheSeamEndsOnIt)
+{
+    for (int steps = 0; steps <= 3; ++steps) {
+        SCOPED_TRACE(steps);
+        Pattern pattern;
+        BuildStraightOutline(pattern, line_edit_test::kSquare, true);
+        const std::vector<Line*> before(pattern.m_LineList.begin(), pattern.m_LineList.end());
+        const PointList pointsBefore = pattern.m_PointList;
+        ParametricLine seam;
+        seam.shape = &pattern;
+        seam.startLine = before[1];
+        seam.startPosition = 0.5f;
+        seam.endLine = before[2];
+        seam.endPosition = 0.5f;
+
+        // The merge at the second corner: lines 0 and 1 become one line from corner 0 to corner 2.
+        auto* mergedList = new LineList(true);
+        auto* merged = new Line(pattern.m_PointList[0], pattern.m_PointList[2]);
+        mergedList->push_back(merged);
+        const LineList linesBefore = pattern.m_LineList;
+        pattern.m_PointList.erase(pattern.m_PointList.begin() + 1);
+        pattern.m_LineList.assign({merged, before[2], before[3]});
+        seam.startLine = merged;
+        seam.startPosition = 0.75f;
+        {
+            Editor2D editor;
+            editor.PushBackUndoStack(std::make_unique<UnReMergeLine>(
+                &editor, std::vector<Shape2D*>{&pattern}, std::vector<PointList>{pointsBefore},
+                std::vector<LineList>{linesBefore}, std::vector<LineList*>{mergedList},
+                std::vector<std::vector<ParametricLine*>>{{&seam}}, std::vector<std::vector<Line*>>{{before[1]}},
+                std::vector<std::vector<float>>{{0.5f}}, std::vector<std::vector<bool>>{{true}}, SelectionList{},
+                SelectionList{}));
+            for (int step = 1; step <= steps; ++step)
+                step % 2 == 1 ? editor.Undo() : editor.Redo();
+            const std::vector<Line*> lines(pattern.m_LineList.begin(), pattern.m_LineList.end());
+            if (steps % 2 == 1) {
+                EXPECT_EQ(lines, before);
+                EXPECT_EQ(pattern.m_PointList.size(), 4u);
+                EXPECT_EQ(seam.startLine, before[1]);
+                EXPECT_EQ(seam.startPosition, 0.5f);
+            } else {
+                EXPECT_EQ(lines, (std::vector<Line*>{merged, before[2], before[3]}));
+                EXPECT_EQ(pattern.m_PointList.size(), 3u);
+                EXPECT_EQ(seam.startLine, merged);
+                EXPECT_EQ(seam.startPosition, 0.75f);
+            }
+            EXPECT_EQ(seam.endLine, before[2]) << "the other end stays";
+        }
+        // Dropping the stack leaves the merged line to the pattern when the merge is done and frees
+        // it with the record when undone; AddressSanitizer reports anything freed twice or never.
     }
 }

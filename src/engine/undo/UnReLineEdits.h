@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/selection/SelectedElement.h"
+#include "engine/pattern/line/LineList.h"
 #include "engine/pattern/line/PointList.h"
 #include "engine/undo/UnReFunctionCloth.h"
 
@@ -10,6 +11,7 @@
 namespace Velira {
 
 class Line;
+class ParametricLine;
 class Point;
 class Shape2D;
 
@@ -19,6 +21,50 @@ struct KeptControlPoints
 {
     PointList points;
     bool owning = false;
+};
+
+// Two outline lines meeting at a point merged into one new line, in a shape and in its twin shape
+// (one entry per shape). Undo and redo exchange the shapes' point and line lists and the ends of
+// the seam and stitch lines that lay on a replaced line with the kept ones, then refresh and
+// re-pair the shapes.
+//
+// The merged line (one per shape, in an owning list of the record) belongs to its shape while the
+// merge is done and to the record while it is undone; the kept point and line lists never delete.
+class UnReMergeLine : public UnReFunctionCloth
+{
+public:
+    UnReMergeLine(Editor2D* editor, std::vector<Shape2D*> shapes, std::vector<PointList> savedPoints,
+                  std::vector<LineList> savedLines, std::vector<LineList*> mergedLines,
+                  std::vector<std::vector<ParametricLine*>> attachedParametricLines,
+                  std::vector<std::vector<Line*>> savedEndLines, std::vector<std::vector<float>> savedEndPositions,
+                  std::vector<std::vector<bool>> endIsStart, SelectionList selectionBefore,
+                  SelectionList selectionAfter);
+    ~UnReMergeLine() override;
+
+    void Undo(Editor2D* editor) override;
+    void Redo(Editor2D* editor) override;
+    int GetSyncLevel() const override { return 5; }
+    int MarkShapesModified() override;
+
+    std::vector<Shape2D*> m_Shapes;
+    std::vector<PointList> m_SavedPoints;
+    std::vector<LineList> m_SavedLines;
+    std::vector<LineList*> m_MergedLines;
+    std::vector<std::vector<ParametricLine*>> m_AttachedParametricLines;
+    std::vector<std::vector<Line*>> m_SavedEndLines;
+    std::vector<std::vector<float>> m_SavedEndPositions;
+    std::vector<std::vector<bool>> m_EndIsStart;
+    SelectionList m_SelectionBefore;
+    SelectionList m_SelectionAfter;
+
+private:
+    void Exchange();
+    // Moves the merged lines between the shapes' ownership and the record's.
+    void GiveMergedLinesToShapes(bool give);
+    // The owning flags of the kept lists (the lists themselves are kept non-owning).
+    std::vector<bool> m_SavedPointsOwning;
+    std::vector<bool> m_SavedLinesOwning;
+    bool m_Undone = false;
 };
 
 // A straight line pulled into a curve through one control point (toStraight false), or such a curve
