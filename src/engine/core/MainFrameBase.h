@@ -208,6 +208,9 @@ public:
     virtual int SaveGarmentAs() { return 0; }
     // Refuses a garment without patterns. Every main window provides it; the base saves nothing.
     virtual bool SaveGarment(const QString& /*path*/, int /*fileKind*/, bool /*quickSave*/) { return false; }
+    // Writes the garment (synchronised with the 3D cloth first) and its thumbnail image to the two
+    // paths, reporting its own failures. The base writes nothing.
+    virtual bool WriteGarmentFile(const QString& /*path*/, const QString& /*thumbnailPath*/) { return false; }
     // The 3D view's front buffer; clean: with the view's display flag off for the grab.
     virtual void GrabFrameImage(QImage& image, bool /*alpha*/, bool /*clean*/) { image = QImage(); }
     virtual void GrabFrameImageAsShown(QImage& image, bool alpha) { GrabFrameImage(image, alpha, false); }

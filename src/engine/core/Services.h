@@ -51,6 +51,9 @@ class ViewCameraSwitch;
 
 // The time step (seconds) of the active simulation settings, as the time lines read it.
 using SimulationTimeStepSource = float (*)();
+// Writes the open garment to the autosave file when the autosave interval has passed; the undo
+// stack calls it after an edit that rebuilt the cloth at level 4 or more.
+using AutosaveFunction = void (*)();
 // Builds a sketch editor from its record of a garment stream (file version, the scene's camera, the
 // edit mode it starts in); null when the record is damaged.
 using SketchEditorReader = std::unique_ptr<ISketchEditor> (*)(FILE* file, unsigned int version, Camera* camera,
@@ -61,6 +64,7 @@ using SketchEditorReader = std::unique_ptr<ISketchEditor> (*)(FILE* file, unsign
 #define VELIRA_SERVICE_SLOTS(X)                                                                                        \
     X(MainFrameBase)                                                                                                   \
     X(LibraryPurgeFunction)                                                                                            \
+    X(AutosaveFunction)                                                                                                \
     X(BugReportDetailsWriter)                                                                                          \
     X(PatternEditorPieces)                                                                                             \
     X(IMatShapeList)                                                                                                   \

@@ -44,6 +44,20 @@ public:
         Base::clear();
     }
 
+    // Takes the first entry equal to element out of the vector (deleting the element first when the
+    // vector is owning); the entries behind it keep their order. Nothing for an element it lacks.
+    void Remove(T* element)
+    {
+        for (auto it = Base::begin(); it != Base::end(); ++it) {
+            if (*it != element)
+                continue;
+            if (owning && deleter && element)
+                deleter(element);
+            Base::erase(it);
+            return;
+        }
+    }
+
     // Deselects every element, in order; the elements must not be null.
     void UnselectAll()
     {

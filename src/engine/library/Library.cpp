@@ -59,6 +59,11 @@ namespace detail_library {
 struct TopStitchStyleStores
 {
     TopStitchStyleStores() { ElementIdMap::Size(); }
+    // Static objects made before the stores (the library's own lifetime among them) still run their
+    // exit code after the stores are gone, and must not reach them.
+    ~TopStitchStyleStores() { gone = true; }
+
+    static inline bool gone = false;
 
     std::unique_ptr<ElementPointerLibrary<TopStitchStyleProperty>> store;
     TopStitchStylePropertyLibrary list;
@@ -320,6 +325,13 @@ void Library::ReleaseAll()
     // before the lists they refer into.
     ReleasePresetCollections();
     ReleaseButtonStyles();
+    // The topstitch styles' stitch materials hold references on the material list: the styles go
+    // now, not with the store at program exit when the materials are long gone.
+    if (ElementPointerLibrary<TopStitchStyleProperty>* store = GetTopStitchStyleStore()) {
+        if (TopStitchStylePropertyLibrary* list = GetTopStitchStyleList())
+            list->clear();
+        store->Clear(true);
+    }
     // The sketch design node may be gone with its scene: the editors leave it as they die.
     sketchEditors.clear();
     current2DEditor = nullptr;
@@ -723,6 +735,8 @@ void Library::CreateGLResources()
 
 ElementPointerLibrary<TopStitchStyleProperty>* Library::GetTopStitchStyleStore()
 {
+    if (detail_library::TopStitchStyleStores::gone)
+        return nullptr;
     return detail_library::Stores().store.get();
 }
 

@@ -146,6 +146,44 @@ public:
     static QString GetPressureUnitText() { return StressMapSettings::Current().GetPressureUnitText(); }
     // ---------------------------------------------------------------------------------------------
 
+    // ---- Autosave and the graphics device ----------------------------------------------------------
+    // Writes the open garment and its thumbnail to "autosave.zpac" and "autosave.png" of the autosave
+    // folder, at most once every kAutosaveInterval milliseconds (a monotonic clock) and only with a
+    // main window. The file is written beside the old one and then renamed over it, so a write that
+    // breaks off leaves the previous autosave whole. The garment's file record and the editor's
+    // saved undo position are as before afterwards: the window title, the file "save" writes to and
+    // the modified state do not change. A failed write still counts for the interval.
+    static void Autosave();
+    static constexpr double kAutosaveInterval = 180000.0;
+    // The folder the autosave goes to, ending in "/": the "autosaveFilePath" path setting when it is
+    // set, else "Autosave" in the user's own data folder (never the working folder).
+    static QString GetAutosaveFolder();
+
+    // What the graphics device is asked once its OpenGL context is set up. Each probe makes its
+    // objects and releases them again.
+    class IGraphicsDeviceProbe
+    {
+    public:
+        virtual ~IGraphicsDeviceProbe() = default;
+        // The main, cartoon and partial-physical-property shader programs all load.
+        virtual bool LoadsShaderPrograms() = 0;
+        virtual bool HasExtension(const char* name) = 0;
+        virtual bool CreatesShadowFramebuffer() = 0;
+        // The off-screen normal-map target at 1 x 1 pixels with that multisampling.
+        virtual bool CreatesNormalMapTarget(int samples) = 0;
+        virtual QString GetVendor() = 0;
+    };
+    // Once per run: finds out whether shaders, shadow maps, normal maps and vertex buffers work,
+    // switches off the graphic options of each missing one and tells the user about it (in that
+    // order). Later calls do nothing.
+    static void CheckGraphicsCapabilities(IGraphicsDeviceProbe& device);
+    // The answers of the check; asking before the check ran is a failed assertion.
+    static bool IsShaderSupported();
+    static bool IsShadowMapSupported();
+    static bool IsNormalMapSupported();
+    static bool IsVertexBufferSupported();
+    // ---------------------------------------------------------------------------------------------
+
     // ---- Start-up appearance step ---------------------------------------------------------------
     // Runs once at start-up, after the OpenGL check and before the main window is built: removes the
     // scratch folders earlier runs left in the temporary folder (only the ones the program recorded:
@@ -237,7 +275,7 @@ public:
         std::int32_t topStitchStyleIndexBase = 0;
         // Shader, shadow-map, normal-map and vertex-buffer support, then whether the check has run.
         std::array<bool, 5> graphicsCapabilities{};
-        // Milliseconds since system start when the library was made; the autosave counts from it.
+        // Monotonic milliseconds when the library was made, then of the last autosave.
         double lastAutosaveTime = 0.0;
     };
     static State& GetState();

@@ -60,8 +60,15 @@ void Editor2D::PushBackUndoStack(std::unique_ptr<UnReFunction> record)
         undoStack.pop_back();
     undoStack.push_back(std::move(record));
     ++curStackPos;
-    if (!SynchronizeWith3D(false))
+    if (!SynchronizeWith3D(false)) {
         Undo();
+        return;
+    }
+    // An edit that reached the cloth's mesh or seams is worth an autosave (the autosave itself keeps
+    // to its interval).
+    if (GetRequiredSyncLevel(false, curStackPos) >= 4)
+        if (AutosaveFunction autosave = Services::Get<AutosaveFunction>())
+            autosave();
 }
 
 void Editor2D::PushBackUndoStack(std::unique_ptr<FabricUndoStep> step)

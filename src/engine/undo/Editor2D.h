@@ -41,7 +41,8 @@ public:
     Editor2D& operator=(const Editor2D&) = delete;
 
     // Drops the redo tail (newest first), takes the record over as the newest done one and
-    // synchronises; when that fails the record is undone at once (it stays as the redo tail).
+    // synchronises; when that fails the record is undone at once (it stays as the redo tail). After
+    // a synchronisation at level 4 or more that succeeded, the autosave slot runs.
     virtual void PushBackUndoStack(std::unique_ptr<UnReFunction> record);
     // A fabric command's step, kept on the stack as a garment record of level 0.
     void PushBackUndoStack(std::unique_ptr<FabricUndoStep> step) override;

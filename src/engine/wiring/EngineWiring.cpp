@@ -57,6 +57,7 @@ void WireLibrary()
     Services::Set<ISeamAllowanceLibrary>(&Library::GetPieceServices());
     Services::Set<IStitchPresetLibrary>(&Library::GetStitchPresets());
     Services::Set<LibraryPurgeFunction>(static_cast<LibraryPurgeFunction>(&Library::PurgeUnreferencedElements));
+    Services::Set<AutosaveFunction>(&Library::Autosave);
     Services::Set<SimulationProperties>(&Library::GetSimulationSettings());
     Services::Set<SimulationTimeStepSource>(&Library::GetSimulationTimeStep);
     static ColladaBodyModels bodyModels;

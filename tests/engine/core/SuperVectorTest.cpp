@@ -131,3 +131,31 @@ TEST(SuperVectorTest, PurgeDeletesUnreferencedElementsAndClosesGaps)
     DeleteUnreferencedElements(library);
     EXPECT_TRUE(library.empty());
 }
+
+TEST(SuperVectorTest, RemoveTakesOutTheFirstEqualEntryAndDeletesOnlyWhenOwning)
+{
+    for (const bool owning : {true, false}) {
+        SCOPED_TRACE(owning ? "owning" : "not owning");
+        std::vector<std::string> log;
+        auto* a = new svt::Probe("a", log);
+        auto* b = new svt::Probe("b", log);
+        auto* c = new svt::Probe("c", log);
+        {
+            ElementVector<svt::Probe*> list(owning);
+            list.assign({a, b, c, b});
+            list.Remove(b);
+            EXPECT_EQ(std::vector<svt::Probe*>(list.begin(), list.end()), (std::vector<svt::Probe*>{a, c, b}));
+            EXPECT_EQ(log, owning ? std::vector<std::string>{"b"} : std::vector<std::string>{});
+            if (owning)
+                list.pop_back(); // the deleted element's second entry
+            log.clear();
+        }
+        // Destruction deletes each remaining element once, in order, only when owning.
+        EXPECT_EQ(log, owning ? (std::vector<std::string>{"a", "c"}) : std::vector<std::string>{});
+        if (!owning) {
+            delete a;
+            delete b;
+            delete c;
+        }
+    }
+}

@@ -1,5 +1,6 @@
 #include "engine/core/Services.h"
 #include "engine/library/Library.h"
+#include "engine/seam/TopStitchStyleProperty.h"
 
 #include "engine/avatar/animation/Animation.h"
 #include "engine/cloth/SimulationProperties.h"
@@ -195,6 +196,22 @@ TEST(LibraryLifetime, ReleaseAllEmptiesEveryListOnceAndForAll)
     for (std::vector<Element*>* list : lists)
         EXPECT_TRUE(list->empty());
     EXPECT_EQ(&IMaterialLibrary::Get(), &Library::GetMaterialStore()) << "the library still serves materials";
+}
+
+// The topstitch styles hold references on the material list through their stitch materials: they
+// go with the release, not at program exit after the materials.
+TEST(LibraryLifetime, ReleaseAllLetsTheTopStitchStylesGoToo)
+{
+    Library::InitializeAppearanceDefaults();
+    ASSERT_NE(Library::GetTopStitchStyleStore(), nullptr);
+    auto* style = new TopStitchStyleProperty;
+    const quint32 id = style->id;
+    Library::GetTopStitchStyleStore()->push_back(style);
+    Library::GetTopStitchStyleList()->push_back(style);
+    Library::ReleaseAll();
+    EXPECT_FALSE(ElementIdMap::IsLive(style, id));
+    EXPECT_TRUE(Library::GetTopStitchStyleStore()->empty());
+    EXPECT_TRUE(Library::GetTopStitchStyleList()->empty());
 }
 
 // At exit the library releases what is left in its lists, in list order (a holder before what it

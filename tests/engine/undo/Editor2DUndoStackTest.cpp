@@ -1,6 +1,7 @@
 // The editor's undo stack and the record protocol: pushing drops the redo tail, undo and redo
 // alternate, the synchronisation reads the records' levels and flags, composites group records,
 // garment records carry the transform-box pivot, and the purges keep the position in step.
+#include "engine/core/Services.h"
 #include "engine/core/VLProgressManager.h"
 #include "engine/undo/Editor2D.h"
 #include "engine/undo/UnReFunctionAvatar.h"
@@ -343,4 +344,34 @@ TEST(Editor2DUndoStack, TheSynchronisationReportsItsProgress)
                                                              {"Synchronization: Recreate Cloth", 70},
                                                              {"Synchronization: Complete", 90}}));
     VLProgressManager::InstallHandler(previous);
+}
+
+namespace {
+int autosaves = 0;
+void CountAutosave()
+{
+    ++autosaves;
+}
+} // namespace
+
+TEST(Editor2DUndoStack, OnlyAPushThatRebuiltTheClothAtLevelFourOrMoreAsksForAnAutosave)
+{
+    ScopedService<AutosaveFunction> slot(&CountAutosave);
+    Log log;
+    LoggingEditor editor(log);
+    autosaves = 0;
+    editor.PushBackUndoStack(std::make_unique<PlainProbe>(log, "move", 3));
+    EXPECT_EQ(autosaves, 0);
+    editor.PushBackUndoStack(std::make_unique<PlainProbe>(log, "mesh", 4));
+    EXPECT_EQ(autosaves, 1);
+    // Undo and redo are no edits of their own.
+    editor.Undo();
+    editor.Redo();
+    EXPECT_EQ(autosaves, 1);
+    editor.failSync = true;
+    editor.PushBackUndoStack(std::make_unique<PlainProbe>(log, "bad", 5));
+    EXPECT_EQ(autosaves, 1);
+    editor.failSync = false;
+    editor.PushBackUndoStack(std::make_unique<PlainProbe>(log, "seams", 5));
+    EXPECT_EQ(autosaves, 2);
 }

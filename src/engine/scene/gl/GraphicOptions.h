@@ -9,6 +9,9 @@ struct GraphicOptions
     bool useVBOs = false; // draw from vertex buffer objects ("UseVBOs")
     bool useShader = false; // shader drawing; seam-allowance bands exist only with it ("useShader")
     bool useNormalBump = false; // the stitch pass and its normal map on pattern meshes ("useNormalBump")
+    bool viewShadow = false;    // shadow maps ("viewShadow")
+    int samples = 0;            // multisampling of off-screen targets ("samples")
+    bool turnOffOption = false; // ("turnOffOption")
 
     static GraphicOptions& Get()
     {
