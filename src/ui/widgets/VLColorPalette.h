@@ -20,7 +20,7 @@ class VLSpoidColorPicker;
 namespace Velira {
 class TitleBar;
 class VLColorPicker;
-}
+} // namespace Velira
 
 // The modal colour dialog. It owns the current colour: every piece (picker field, channel bar,
 // numeric view, chips, eyedropper) changes it through SetCurrentColor, which shows it in the others
