@@ -31,6 +31,8 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QSettings>
 
+#include <cstring>
+
 namespace Velira {
 
 namespace SceneGraphDetail {
@@ -131,6 +133,50 @@ void SceneGraph::Render()
     renderer->DrawFrame();
 }
 
+namespace {
+
+// The library's capability check asks the graphics device through the scene graph's own probes.
+class SceneGraphDeviceProbe : public Library::IGraphicsDeviceProbe
+{
+public:
+    explicit SceneGraphDeviceProbe(SceneGraph& scene) : scene(scene) {}
+
+    bool LoadsShaderPrograms() override { return scene.LoadsShaderPrograms(); }
+    bool HasExtension(const char* name) override
+    {
+        // Vertex buffers are core from OpenGL 1.5 on, with or without the extension's name.
+        if (std::strcmp(name, "GL_ARB_vertex_buffer_object") == 0) {
+            bool flag = false;
+            return scene.CanUseVertexBuffers(flag);
+        }
+        return glewIsSupported(name) == GL_TRUE;
+    }
+    bool CreatesShadowFramebuffer() override
+    {
+        bool flag = false;
+        return scene.CanUseShadows(flag);
+    }
+    bool CreatesNormalMapTarget(int /*samples: the graphic options' own, which the target takes*/) override
+    {
+        bool flag = false;
+        return scene.CanUseNormalMapPass(flag);
+    }
+    QString GetVendor() override { return scene.GetGLVendor(); }
+
+private:
+    SceneGraph& scene;
+};
+
+} // namespace
+
+bool SceneGraph::LoadsShaderPrograms()
+{
+    CreateShaderPrograms();
+    const bool loaded = standardProgram != nullptr && cartoonProgram != nullptr && physicalPropertyProgram != nullptr;
+    ReleaseShaderPrograms();
+    return loaded;
+}
+
 void SceneGraph::InitializeGL()
 {
     glInitialized = true;
@@ -155,6 +201,9 @@ void SceneGraph::InitializeGL()
 
     glFrontFace(GL_CCW);
     glEnable(GL_SCISSOR_TEST);
+
+    SceneGraphDeviceProbe probe(*this);
+    Library::CheckGraphicsCapabilities(probe);
 }
 
 void SceneGraph::SetupGLState()

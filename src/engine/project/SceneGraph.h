@@ -105,6 +105,9 @@ public:
     // Each answers and sets flag alike, except that vertex buffers are refused (flag false) on
     // Intel drivers while the answer still tells whether the extension exists.
     bool CanUseShadows(bool& flag);
+    // Whether the standard, cartoon and physical-property programs all load (they are released
+    // again).
+    bool LoadsShaderPrograms();
     bool CanUseNormalMapPass(bool& flag);
     bool CanUseVertexBuffers(bool& flag);
 

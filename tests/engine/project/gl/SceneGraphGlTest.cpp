@@ -53,6 +53,13 @@ TEST(SceneGraphGl, InitializeGLReadsTheLimitsAndSetsTheFixedState)
     glGetIntegerv(GL_FRONT_FACE, &value);
     EXPECT_EQ(value, GL_CCW);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+
+    // The library has asked the device what it can do, through the scene graph's probes; the
+    // test's software OpenGL has shaders, shadow maps, the normal-map pass and vertex buffers.
+    EXPECT_TRUE(Library::IsShaderSupported());
+    EXPECT_TRUE(Library::IsShadowMapSupported());
+    EXPECT_TRUE(Library::IsNormalMapSupported());
+    EXPECT_TRUE(Library::IsVertexBufferSupported());
 }
 
 TEST(SceneGraphGl, ANewBackgroundImageReplacesTheOldOneWhichLeavesTheLibrary)
