@@ -78,10 +78,13 @@ QString CurrentAssetVersion()
     return QString();
 }
 
-QPushButton* StatusButton(QWidget* parent, const char* name, const char* tip)
+QPushButton* StatusButton(QWidget* parent, const char* name, const char* tip, VLIcons::Icon icon)
 {
     auto* button = new QPushButton(parent);
     button->setObjectName(QString::fromLatin1(name));
+    button->setIcon(VLIcons::Get(icon));
+    button->setIconSize(QSize(15, 15));
+    button->setFlat(true);
     button->setFixedSize(19, 19);
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     button->setToolTip(QString::fromLatin1(tip));
@@ -291,15 +294,15 @@ void Finder::CreateStatusRow()
     rowLayout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     status = new FinderStatus(this);
     rowLayout->addWidget(status);
-    refreshButton = StatusButton(statusRow, "FinderButtonRefresh", "Refresh");
+    refreshButton = StatusButton(statusRow, "FinderButtonRefresh", "Refresh", VLIcons::LibraryRefresh);
     connect(refreshButton, &QPushButton::clicked, this, &Finder::RefreshClicked);
     rowLayout->addWidget(refreshButton);
     if (viewForm == kIconView) {
-        viewListButton = StatusButton(statusRow, "FinderButtonViewList", "List View");
+        viewListButton = StatusButton(statusRow, "FinderButtonViewList", "List View", VLIcons::LibraryListView);
         connect(viewListButton, &QPushButton::clicked, this, &Finder::ViewListClicked);
         rowLayout->addWidget(viewListButton);
     } else {
-        viewIconButton = StatusButton(statusRow, "FinderButtonViewIcon", "Icon View");
+        viewIconButton = StatusButton(statusRow, "FinderButtonViewIcon", "Icon View", VLIcons::LibraryIconView);
         connect(viewIconButton, &QPushButton::clicked, this, &Finder::ViewIconClicked);
         rowLayout->addWidget(viewIconButton);
     }

@@ -1,6 +1,7 @@
 #include "ui/librarybrowser/FinderFavoriteList.h"
 
 #include "ui/widgets/ColorAndStyleSheet.h"
+#include "ui/widgets/VLIcons.h"
 
 #include "engine/core/MessageBoxService.h"
 #include "engine/core/Messages.h"
@@ -26,10 +27,13 @@ using namespace Velira;
 
 namespace {
 
-QPushButton* FavoriteHeaderButton(QWidget* parent, const char* name, const QString& toolTip)
+QPushButton* FavoriteHeaderButton(QWidget* parent, const char* name, const QString& toolTip, VLIcons::Icon icon)
 {
     auto* button = new QPushButton(parent);
     button->setObjectName(QString::fromLatin1(name));
+    button->setIcon(VLIcons::Get(icon));
+    button->setIconSize(QSize(15, 15));
+    button->setFlat(true);
     button->setFixedSize(20, 19);
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     button->setToolTip(toolTip);
@@ -93,10 +97,10 @@ FinderFavoriteList::FinderFavoriteList(std::vector<FinderFavoriteInfo>* favorite
                              .arg(theme.VL_FONT_BASE_STRENGTH_SIZE, theme.VL_HIGHLIGHT_PROPERTY_COLOR));
     headerLayout->addWidget(title);
     headerLayout->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Expanding));
-    QPushButton* add = FavoriteHeaderButton(header, "FinderButtonAdd", tr("Add"));
-    QPushButton* rename = FavoriteHeaderButton(header, "FinderButtonRename", tr("Rename"));
-    QPushButton* reset = FavoriteHeaderButton(header, "FinderButtonReset", tr("Reset"));
-    QPushButton* remove = FavoriteHeaderButton(header, "FinderButtonDelete", tr("Delete"));
+    QPushButton* add = FavoriteHeaderButton(header, "FinderButtonAdd", tr("Add"), VLIcons::FavoriteAdd);
+    QPushButton* rename = FavoriteHeaderButton(header, "FinderButtonRename", tr("Rename"), VLIcons::FavoriteRename);
+    QPushButton* reset = FavoriteHeaderButton(header, "FinderButtonReset", tr("Reset"), VLIcons::FavoriteReset);
+    QPushButton* remove = FavoriteHeaderButton(header, "FinderButtonDelete", tr("Delete"), VLIcons::FavoriteDelete);
     buttons = {add, rename, reset, remove};
     for (QPushButton* button : buttons)
         headerLayout->addWidget(button);

@@ -4,12 +4,14 @@
 #include "ui/widgets/TitleBar.h"
 #include "ui/widgets/VLColorPalettePieces.h"
 #include "ui/widgets/VLDockingBar.h"
+#include "ui/widgets/VLIcons.h"
 
 #include "engine/core/MessageBoxService.h"
 #include "engine/core/Messages.h"
 #include "engine/core/VersionInfo.h"
 #include "engine/core/util/ProgramFolders.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QSettings>
 #include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
@@ -173,7 +175,13 @@ VLColorPalette::VLColorPalette(QWidget* parent, const QColor& initial) : VLDialo
     spoidButton->setCheckable(true);
     spoidButton->setChecked(false);
     spoidButton->setToolTip(tr("Eyedropper"));
-    spoidButton->setStyleSheet(SpoidButtonStyleSheet());
+    if (QFile::exists(QStringLiteral(":/VeliraRuzivodi/Resources/Popup/pop_btn_spoid_none.png"))) {
+        spoidButton->setStyleSheet(SpoidButtonStyleSheet());
+    } else {
+        spoidButton->setIcon(VLIcons::Get(VLIcons::Eyedropper));
+        spoidButton->setIconSize(QSize(18, 18));
+        spoidButton->setFlat(true);
+    }
     connect(spoidButton, &QPushButton::toggled, this, &VLColorPalette::OnSpoidButtonClick);
 
     buttonBox = new QDialogButtonBox(this);

@@ -39,6 +39,14 @@ constexpr Entry kIcons[] = {
     {LibraryFile, "text-x-generic", nullptr},
     {RowClosed, "go-next", nullptr},
     {RowOpen, "go-down", nullptr},
+    {LibraryRefresh, "view-refresh", nullptr},
+    {LibraryListView, "view-list-details", nullptr},
+    {LibraryIconView, "view-list-icons", nullptr},
+    {FavoriteAdd, "list-add", nullptr},
+    {FavoriteRename, "edit-rename", nullptr},
+    {FavoriteReset, "edit-undo", nullptr},
+    {FavoriteDelete, "edit-delete", nullptr},
+    {Eyedropper, "color-picker", nullptr},
 };
 static_assert(std::size(kIcons) == IconCount, "every icon has one row");
 

@@ -27,6 +27,16 @@ enum Icon
     // A property row's arrows where the row's own pictures are missing.
     RowClosed,
     RowOpen,
+    // The library browser's buttons: its status row and its favourites' header.
+    LibraryRefresh,
+    LibraryListView,
+    LibraryIconView,
+    FavoriteAdd,
+    FavoriteRename,
+    FavoriteReset,
+    FavoriteDelete,
+    // The colour dialog's eyedropper where its own pictures are missing.
+    Eyedropper,
     IconCount
 };
 

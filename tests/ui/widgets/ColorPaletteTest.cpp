@@ -129,8 +129,9 @@ TEST_F(ColorPalette, OpensOpaqueOnItsColourWithLibraryAndButtons)
     EXPECT_GT(PixelsNear(image, QRect(field.right() - 6, field.top(), 6, 4),
                          QColor::fromHsv(QColor(200, 40, 20).hue(), 255, 255), 20),
               10);
-    // The title bar shows its caption.
+    // The title bar shows its caption, and the eyedropper button its picture.
     EXPECT_GT(DistinctColours(image, AreaIn(&dialog, dialog.titleBar)), 3);
+    EXPECT_GT(DistinctColours(image, AreaIn(&dialog, dialog.spoidButton).adjusted(4, 4, -4, -4)), 6);
 }
 
 TEST_F(ColorPalette, LiveColourReachesEveryPieceAndTheSignal)

@@ -568,6 +568,13 @@ TEST_F(Browser, FavouriteRowsShowTheirVersionOnHoverAndCopyTheirPath)
     EXPECT_LT(PixelsNear(image, otherRow, QColor(g_colorAndStyleSheet.VL_HIGHLIGHT_LIST_COLOR), 2),
               otherRow.width() * otherRow.height() / 20);
     EXPECT_GT(DistinctColours(image, AreaIn(finder.get(), assets->GetNameLabel())), 2); // the name is drawn
+    // Every button of the favourites' header and the status row shows its picture, not a blank face.
+    for (const char* name :
+         {"FinderButtonAdd", "FinderButtonRename", "FinderButtonReset", "FinderButtonDelete", "FinderButtonRefresh"}) {
+        auto* button = finder->findChild<QPushButton*>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_GT(DistinctColours(image, AreaIn(finder.get(), button).adjusted(3, 3, -3, -3)), 6) << name;
+    }
 }
 
 TEST_F(Browser, RenameCommitsWithReturnAndOtherButtonsCancelIt)
