@@ -1,6 +1,7 @@
 #include "ui/librarybrowser/Finder.h"
 
 #include "ui/librarybrowser/FinderFavoriteList.h"
+#include "ui/librarybrowser/FinderStatus.h"
 #include "ui/librarybrowser/FinderView.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/VLIcons.h"

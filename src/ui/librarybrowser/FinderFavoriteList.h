@@ -73,16 +73,3 @@ private:
     std::vector<FinderListWidgetItem*> items;
     std::vector<QPushButton*> buttons;
 };
-
-// The status bar at the left of the browser's status row: it keeps the row's free width for one
-// line in the list font and colour.
-class FinderStatus : public QWidget
-{
-    Q_OBJECT
-public:
-    explicit FinderStatus(QWidget* parent);
-    ~FinderStatus() override;
-
-    QString text;
-    QLabel* label = nullptr;
-};

@@ -204,6 +204,9 @@ public:
     // library chip (kind 1) inserts a selected copy of the dialog's current colour there.
     void MoveOrInsertChip(int target, int sourceIndex, int kind);
 
+    // The scale of the chips, 0.5 to 2.0.
+    float zoom = 1.0f;
+
 private:
     VLColorPalette* palette = nullptr;
 };
@@ -231,6 +234,10 @@ public:
     // The index of the tab shown (-1 without tabs) and the palette of a tab (null without one).
     int CurrentIndex() const { return -1; }
     VLColorSwatchPalette* PaletteAt(int /*index*/) const { return nullptr; }
+    VLColorSwatchPalette* GetCurrentPalette() const { return PaletteAt(CurrentIndex()); }
+
+    // The scale of the chips of every tab, 0.5 to 2.0.
+    float zoom = 1.0f;
 
 private:
     VLColorPalette* palette = nullptr;

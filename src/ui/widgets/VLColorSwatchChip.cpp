@@ -122,8 +122,9 @@ void VLColorSwatchChip::SetScale(float newScale)
 
 float VLColorSwatchChip::OwnerScale() const
 {
-    // The palettes keep no zoom of their own yet: the chip's scale is theirs.
-    return scale;
+    if (source == 0)
+        return palette->customPalette != nullptr ? palette->customPalette->zoom : scale;
+    return palette->libraryFrame != nullptr ? palette->libraryFrame->zoom : scale;
 }
 
 void VLColorSwatchChip::RestoreSquare()
@@ -141,8 +142,9 @@ void VLColorSwatchChip::mousePressEvent(QMouseEvent* event)
     record->selected = true;
     if (source == 0) {
         palette->customPalette->UpdateChipStyle(index);
-    } else if (VLColorSwatchPalette* tab = palette->libraryFrame->PaletteAt(palette->libraryFrame->CurrentIndex())) {
-        tab->RefreshChip(index);
+    } else if (palette->libraryFrame != nullptr) {
+        if (VLColorSwatchPalette* tab = palette->libraryFrame->GetCurrentPalette())
+            tab->RefreshChip(index);
     }
     palette->SetCurrentColor(record->colour, record->name);
     pressed = true;

@@ -4,6 +4,7 @@
 
 #include "ui/dialogs/DialogInsertString.h"
 #include "ui/mainwindow/VeliraRuzivodiInterface.h"
+#include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/ColorSwatchFile.h"
 #include "ui/widgets/TitleBar.h"
 #include "ui/widgets/VLColorPalette.h"
@@ -31,6 +32,8 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QToolButton>
+
+#include <functional>
 
 using namespace Velira;
 using namespace WidgetShots;
@@ -95,6 +98,27 @@ int DragBy(QWidget* widget, int distance, QMimeData* carried, QObject* source = 
     QTest::mouseRelease(widget, Qt::LeftButton, {}, end);
     QTest::qWait(300);
     return drags;
+}
+
+// Presses on widget and drags it far enough for source to start a drag; while that drag runs,
+// during(drag) acts as the pointer would over other widgets, then Escape ends the drag.
+void DuringDrag(QWidget* widget, QObject* source, const std::function<void(QDrag*)>& during)
+{
+    bool ran = false;
+    QTimer::singleShot(200, [&] {
+        if (auto* drag = source->findChild<QDrag*>(); drag != nullptr) {
+            ran = true;
+            during(drag);
+        }
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : widget, Qt::Key_Escape);
+    });
+    const QPoint start(4, 4);
+    const QPoint end = start + QPoint(QApplication::startDragDistance() + 5, 0);
+    QTest::mousePress(widget, Qt::LeftButton, {}, start);
+    QTest::mouseMove(widget, end);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, end);
+    QTest::qWait(300);
+    EXPECT_TRUE(ran) << "no drag started";
 }
 
 TEST_F(ColorPalette, OpensOpaqueOnItsColourWithLibraryAndButtons)
@@ -501,6 +525,7 @@ TEST_F(ColorPalette, CustomChipsSelectRenameAndShowWhereADropGoes)
     host.setStyleSheet(QStringLiteral("background: #202020; color: #e0e0e0;"));
     auto* row = new QHBoxLayout(&host);
     const int showNames = 1;
+    dialog.customPalette->zoom = 1.5f;
     std::vector<VLColorSwatchChip*> chips;
     for (int i = 0; i < 3; ++i) {
         chips.push_back(new VLColorSwatchChip(&dialog, i, 1.5f, 90, 0, &showNames));
@@ -603,6 +628,94 @@ TEST_F(ColorPalette, CustomChipsSelectRenameAndShowWhereADropGoes)
     QApplication::sendEvent(chips[2], &leave);
     EXPECT_EQ(chips[2]->GetColorLabel()->width(), 33);
     EXPECT_TRUE(chips[2]->GetGuideLine()->isHidden());
+}
+
+// Chips dragged by the pointer and let go over another custom chip, or over themselves.
+TEST_F(ColorPalette, CustomChipsTakeChipsDroppedOnThem)
+{
+    VLColorPalette dialog(nullptr, Qt::white);
+    const QColor colours[] = {QColor(220, 30, 60), QColor(40, 120, 230), QColor(30, 170, 60)};
+    const char* names[] = {"Rose", "Sky", "Leaf"};
+    for (int i = 0; i < 3; ++i)
+        dialog.customColors.append(new ColorSwatchRecord(ColorSwatchRecord::Rgb, colours[i].red(), colours[i].green(),
+                                                         colours[i].blue(), 0, QString::fromLatin1(names[i])));
+    auto order = [&] {
+        QStringList list;
+        for (const ColorSwatchRecord* record : dialog.customColors)
+            list.append(record->name);
+        return list;
+    };
+    QWidget host;
+    host.setStyleSheet(QStringLiteral("background: #202020; color: #e0e0e0;"));
+    auto* row = new QHBoxLayout(&host);
+    const int showNames = 1;
+    std::vector<VLColorSwatchChip*> chips;
+    for (int i = 0; i < 3; ++i) {
+        chips.push_back(new VLColorSwatchChip(&dialog, i, 1.0f, 60, 0, &showNames));
+        row->addWidget(chips.back());
+    }
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+
+    // Over another chip: the square gives way to the guide line; let go, the dragged colour moves
+    // before that chip and the square comes back.
+    VLColorSwatchChip* target = chips[2];
+    QImage hovering;
+    DuringDrag(chips[0]->GetColorLabel(), chips[0], [&](QDrag* drag) {
+        EXPECT_TRUE(dialog.chipDragging);
+        QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        EXPECT_EQ(enter.dropAction(), Qt::MoveAction);
+        EXPECT_EQ(target->GetColorLabel()->width(), 19);
+        EXPECT_TRUE(target->GetGuideLine()->isVisible());
+        hovering = Grab(&host, QStringLiteral("swatch-chip-drop-guide"));
+        QDropEvent drop(QPointF(5, 5), Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+        EXPECT_TRUE(drop.isAccepted());
+    });
+    const QRect guide = AreaIn(&host, target).adjusted(0, 0, 3 - target->width(), 0);
+    EXPECT_GT(PixelsNear(hovering, guide, QColor(g_colorAndStyleSheet.VL_HIGHLIGHT_PROPERTY_COLOR), 2), 3 * 15);
+    EXPECT_EQ(order(), (QStringList{"Sky", "Rose", "Leaf"}));
+    EXPECT_EQ(target->GetColorLabel()->width(), 22);
+    EXPECT_TRUE(target->GetGuideLine()->isHidden());
+    EXPECT_FALSE(dialog.chipDragging);
+
+    // Over itself: nothing moves, the square and the guide line are restored.
+    VLColorSwatchChip* self = chips[1];
+    DuringDrag(self->GetColorLabel(), self, [&](QDrag* drag) {
+        QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(self, &enter);
+        QDropEvent drop(QPointF(5, 5), Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(self, &drop);
+        EXPECT_FALSE(drop.isAccepted());
+    });
+    EXPECT_EQ(order(), (QStringList{"Sky", "Rose", "Leaf"}));
+    EXPECT_EQ(self->GetColorLabel()->width(), 22);
+    EXPECT_TRUE(self->GetGuideLine()->isHidden());
+
+    // The square narrows by the palette's zoom, which may already differ from the chip's own scale
+    // while the palette waits to lay its chips out again.
+    dialog.customPalette->zoom = 2.0f;
+    DuringDrag(chips[0]->GetColorLabel(), chips[0], [&](QDrag* drag) {
+        QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        EXPECT_EQ(target->GetColorLabel()->width(), 41);
+        QDragLeaveEvent leave;
+        QApplication::sendEvent(target, &leave);
+        EXPECT_EQ(target->GetColorLabel()->width(), 44);
+    });
+
+    // The palette's new zoom reaches the chip: square, picture, name and guide line all scale.
+    target->SetScale(2.0f);
+    QTest::qWait(50);
+    EXPECT_EQ(target->GetColorLabel()->size(), QSize(44, 44));
+    EXPECT_EQ(target->GetColorLabel()->pixmap().size(), QSize(44, 44));
+    EXPECT_EQ(QColor(target->GetColorLabel()->pixmap().toImage().pixel(40, 40)), QColor(30, 170, 60));
+    EXPECT_EQ(target->GetNameLabel()->minimumWidth(), 120);
+    EXPECT_EQ(target->GetNameLabel()->maximumWidth(), 120);
+    EXPECT_EQ(target->GetNameLabel()->height(), 44);
+    EXPECT_EQ(target->GetGuideLine()->minimumHeight(), 43);
 }
 
 TEST_F(ColorPalette, DroppedChipsLandBeforeTheChipTheyAreDroppedOn)

@@ -7,6 +7,7 @@
 #include "ui/librarybrowser/Finder.h"
 #include "ui/librarybrowser/FinderFavoriteList.h"
 #include "ui/librarybrowser/FinderListWidgetItem.h"
+#include "ui/librarybrowser/FinderStatus.h"
 #include "ui/librarybrowser/FinderView.h"
 #include "ui/librarybrowser/FinderViewFileProvider.h"
 #include "ui/mainwindow/VeliraRuzivodiInterface.h"
@@ -232,7 +233,6 @@ TEST_F(Browser, ListsTheFolderWithPicturesInIconView)
         Item(*finder, QStringLiteral("A very long file name that will not fit.dxf"))->GetNameLabel()->text();
     EXPECT_TRUE(shown.startsWith(QStringLiteral("A ")));
     EXPECT_TRUE(shown.endsWith(QStringLiteral("...dxf")));
-    EXPECT_EQ(finder->GetStatus()->label->text(), QString());
 
     finder->findChild<QScrollArea*>(QStringLiteral("FinderScrollArea"))->ensureWidgetVisible(tall);
     const QImage image = Grab(finder.get(), QStringLiteral("library-browser-icons"));
@@ -240,6 +240,111 @@ TEST_F(Browser, ListsTheFolderWithPicturesInIconView)
     EXPECT_GT(DistinctColours(image, image.rect()), 30);
     const QRect thumbnail = AreaIn(finder.get(), tall->GetPictureLabel());
     EXPECT_GT(PixelsNear(image, thumbnail, QColor(30, 160, 90)), 35 * 70 * 8 / 10);
+
+    // The status bar keeps its own height inside the 25-pixel status row, and its line stays empty
+    // while items are hovered and pressed.
+    FinderStatus* status = finder->GetStatus();
+    EXPECT_EQ(status->height(), 36);
+    EXPECT_EQ(status->parentWidget()->height(), 25);
+    EXPECT_EQ(status->label->objectName(), QStringLiteral("FinderStatusFileNameLabel"));
+    QTest::mouseMove(tall->GetPictureLabel());
+    QTest::mouseClick(tall->GetPictureLabel(), Qt::LeftButton);
+    EXPECT_EQ(status->label->text(), QString());
+    EXPECT_EQ(status->text, QString());
+}
+
+// A view made for any folder: its entries in the browser's order, its items laid out for the width
+// the panel gives it.
+TEST_F(Browser, FolderViewsOrderAndLayOutTheirEntries)
+{
+    std::unique_ptr<Finder> finder = OpenBrowser();
+    const QString five = root.path() + QStringLiteral("/Five");
+    for (const char* sub : {"/a", "/B"})
+        ASSERT_TRUE(QDir().mkpath(five + QString::fromLatin1(sub)));
+    WriteFile(five + QStringLiteral("/y.txt"), "x");
+    WriteFile(five + QStringLiteral("/Z.txt"), "x");
+    const QString empty = root.path() + QStringLiteral("/Empty");
+    ASSERT_TRUE(QDir().mkpath(empty));
+
+    struct Case
+    {
+        QString path;
+        QStringList names;
+        QString firstPath;
+        QString lastPath;
+    };
+    const Case cases[] = {
+        // Folders first, each group in case-sensitive order.
+        {five, {"..", "B", "a", "Z.txt", "y.txt"}, five + QStringLiteral("/.."), five + QStringLiteral("/y.txt")},
+        // A folder path ending in "/" gives single separators.
+        {five + QLatin1Char('/'),
+         {"..", "B", "a", "Z.txt", "y.txt"},
+         five + QStringLiteral("/.."),
+         five + QStringLiteral("/y.txt")},
+        {empty, {".."}, empty + QStringLiteral("/.."), empty + QStringLiteral("/..")},
+        // The root folder shows nothing and says nothing.
+        {QStringLiteral("/"), {}, QString(), QString()},
+    };
+    for (const Case& c : cases) {
+        const FinderFavoriteInfo record(QStringLiteral("Shown"), c.path);
+        FinderView view(&record, finder.get(), &mainWindow, 0, nullptr);
+        EXPECT_EQ(Names(view), c.names) << c.path.toStdString();
+        EXPECT_EQ(view.GetIconItems().size(), static_cast<size_t>(c.names.size())) << c.path.toStdString();
+        if (!c.names.isEmpty()) {
+            EXPECT_EQ(view.GetEntries().front().path, c.firstPath);
+            EXPECT_EQ(view.GetEntries().back().path, c.lastPath);
+        }
+    }
+    EXPECT_TRUE(boxes.shown.empty());
+
+    // The grid takes as many 84-pixel columns as the width holds, at least one; rows are 114 high.
+    const FinderFavoriteInfo record(QStringLiteral("Five"), five);
+    FinderView grid(&record, finder.get(), &mainWindow, 0, nullptr);
+    const struct
+    {
+        int width, columns, height;
+    } widths[] = {{250, 2, 342}, {270, 3, 228}, {83, 1, 570}, {0, 1, 570}};
+    for (const auto& w : widths) {
+        grid.viewWidth = w.width;
+        grid.LayoutItems();
+        EXPECT_EQ(grid.columnCount, w.columns) << w.width;
+        EXPECT_EQ(grid.contentHeight, w.height) << w.width;
+    }
+    grid.viewWidth = 250;
+    grid.LayoutItems();
+    grid.resize(grid.viewWidth, grid.contentHeight);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    const QImage tiles = Grab(&grid, QStringLiteral("folder-view-grid"));
+    EXPECT_EQ(tiles.size(), QSize(250, 342));
+    // Five tiles in two columns: the fifth sits alone at the left of the third row.
+    std::vector<QRect> cells;
+    for (FinderViewFileIconProvider* item : grid.GetIconItems())
+        cells.push_back(AreaIn(&grid, item));
+    EXPECT_EQ(cells[1].topLeft(), QPoint(84, 0));
+    EXPECT_EQ(cells[2].left(), 0);
+    EXPECT_EQ(cells[4].left(), 0);
+    EXPECT_GT(cells[2].top(), cells[0].bottom());
+    EXPECT_GT(cells[4].top(), cells[2].bottom());
+    EXPECT_GT(DistinctColours(tiles, cells[4]), 3);
+    const QRect besideLast(cells[4].right() + 1, cells[4].top(), 250 - cells[4].right() - 1, cells[4].height());
+    EXPECT_EQ(PixelsNear(tiles, besideLast, QColor(g_colorAndStyleSheet.VL_BG_POPUP_3DEPTH_COLOR), 0),
+              besideLast.width() * besideLast.height());
+
+    // Rows of 24 with one row to spare.
+    FinderView list(&record, finder.get(), &mainWindow, 1, nullptr);
+    ASSERT_EQ(list.GetListItems().size(), 5u);
+    EXPECT_TRUE(list.GetIconItems().empty());
+    EXPECT_EQ(list.contentHeight, 144);
+
+    // A folder that is gone: the message, and an empty view.
+    const FinderFavoriteInfo gone(QStringLiteral("Gone"), root.path() + QStringLiteral("/Gone"));
+    FinderView missing(&gone, finder.get(), &mainWindow, 0, nullptr);
+    EXPECT_TRUE(missing.GetEntries().empty());
+    EXPECT_TRUE(missing.GetIconItems().empty());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("The folder assigned to Favorites does not exist.  The "
+                                                          "contents of the folder cannot be viewed."));
 }
 
 TEST_F(Browser, ThumbnailsAreCachedUntilTheFileChanges)
@@ -741,6 +846,47 @@ TEST(FinderFavorites, FirstStartGivesTheSixAssetFoldersAndOldVersionsMigrate)
     EXPECT_EQ(boxes.shown[1].request.text, QStringLiteral("Migration has been completed."));
     EXPECT_EQ(migrated.GetFavorites()[0].path, current);
     EXPECT_EQ(migrated.GetFavorites()[1].path, QStringLiteral("/data/fabrics"));
+}
+
+TEST(FinderFavorites, DeclinedMigrationAndAnEmptyListAreKept)
+{
+    VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::No);
+    RecordingMainWindow mainWindow;
+    const QString current = GetAssetFolderPath() + QStringLiteral("Avatar/Pose");
+    ASSERT_TRUE(QDir().mkpath(current));
+    QString old = current;
+    old.replace(QStringLiteral("Assets_ver_2.3.52"), QStringLiteral("Assets_ver_2.2.10"));
+    StoreFavorites({{QStringLiteral("Pose"), old}});
+    {
+        Finder finder(&mainWindow, nullptr);
+        // The question, then the folder view's word on the old folder, which is not there.
+        ASSERT_EQ(boxes.shown.size(), 2u);
+        EXPECT_EQ(boxes.shown[0].request.boxType, MessageBoxType::YesNo);
+        EXPECT_TRUE(boxes.shown[0].request.text.startsWith(QStringLiteral("The specified path for Favorites")));
+        EXPECT_TRUE(boxes.shown[1].request.text.startsWith(QStringLiteral("The folder assigned to Favorites")));
+        ASSERT_EQ(finder.GetFavorites().size(), 1u);
+        EXPECT_EQ(finder.GetFavorites()[0].path, old);
+    }
+    // Stored again as it was; the question comes back at the next start.
+    EXPECT_EQ(FavoritesStore().value(QStringLiteral("FavoriteList/favorite_list/1/path")).toString(), old);
+    boxes.shown.clear();
+    {
+        Finder finder(&mainWindow, nullptr);
+        ASSERT_FALSE(boxes.shown.empty());
+        EXPECT_EQ(boxes.shown[0].request.boxType, MessageBoxType::YesNo);
+    }
+
+    // A list the user emptied stays empty: no defaults come back, and no favourite is current.
+    StoreFavorites({});
+    boxes.shown.clear();
+    for (int start = 0; start < 2; ++start) {
+        Finder finder(&mainWindow, nullptr);
+        EXPECT_TRUE(finder.GetFavorites().empty()) << start;
+        EXPECT_TRUE(finder.GetCurrentRecord().path.isEmpty()) << start;
+        EXPECT_EQ(finder.GetFavoriteList()->ItemCount(), 0) << start;
+    }
+    EXPECT_EQ(FavoritesStore().value(QStringLiteral("FavoriteList/version")).toInt(), 2);
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST(FinderNames, LongNamesAreShortenedBeforeTheSuffix)
