@@ -8,6 +8,7 @@
 #include "engine/core/Services.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
+#include "engine/material/graphic/PrintTexture.h"
 #include "engine/pattern/piece/PipingPattern.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/shape/MatShape.h"
@@ -230,6 +231,39 @@ TEST_F(WiredViewCommandsTest, ADropSelectsWhatItLandsOnAsOneUndoStep)
     tool->hit = &b;
     EXPECT_EQ(view.PickDropTarget(0.f, 0.f), nullptr);
     EXPECT_FALSE(b.IsSelected());
+}
+
+TEST_F(WiredViewCommandsTest, ADropOnAGraphicsOverlayLandsOnTheGraphic)
+{
+    Pattern& a = AddPiece(0.f);
+    Rebuild();
+    // The graphic on the piece, drawn by an overlay shape under the cloth node.
+    PrintTexture graphic;
+    a.PrintTextures.push_back(&graphic);
+    MatShape overlay;
+    overlay.matMeshes.push_back(new MatMesh);
+    graphic.matShape = &overlay;
+    view.clothNode->AddSceneObject(&overlay);
+    MatMesh* overlayMesh = overlay.GetMatMesh(0);
+
+    Library::DeselectAll();
+    const std::size_t before = RecordCount();
+    tool->hit = overlayMesh;
+    EXPECT_EQ(view.PickDropTarget(5.f, 5.f), &graphic);
+    EXPECT_TRUE(overlayMesh->IsSelected());
+    EXPECT_EQ(RecordCount(), before + 1);
+
+    // A mesh that draws no graphic is no target, though it is selected.
+    MatShape stray;
+    stray.matMeshes.push_back(new MatMesh);
+    tool->hit = stray.GetMatMesh(0);
+    EXPECT_EQ(view.PickDropTarget(5.f, 5.f), nullptr);
+    EXPECT_TRUE(stray.GetMatMesh(0)->IsSelected());
+
+    Library::DeselectAll();
+    view.clothNode->RemoveSceneObject(&overlay);
+    graphic.matShape = nullptr;
+    a.PrintTextures.clear();
 }
 
 TEST_F(WiredViewCommandsTest, DeselectingAllIsOneUndoStepOnlyWhenSomethingWasSelected)
