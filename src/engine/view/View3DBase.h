@@ -148,6 +148,7 @@ public:
     // with (else with the ground and the avatar's skins), with render shapes for the listed patterns.
     // The tool's operation is cancelled and its pick re-checked.
     void RebuildCloth(IPatternEditorLink& editor, PatternList& patterns, int level);
+    // The same, under the name the 2D editor's synchronisation uses.
     void RecreateCloth(IPatternEditorLink& editor, PatternList& patterns, int level = 0)
     {
         RebuildCloth(editor, patterns, level);
