@@ -7,9 +7,11 @@
 #include "engine/core/Services.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/Material.h"
+#include "engine/pattern/line/Line.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/BoundingRectangle.h"
 #include "engine/pattern/shape/IPatternEditorContext.h"
+#include "engine/pattern/shape/Shape2D.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/shape/IndexedMesh.h"
 #include "engine/scene/shape/MatMesh.h"
@@ -563,6 +565,62 @@ void WriteObjFaces(const MatShape& shape, FILE* file, const VertexNumbers& verte
             std::fprintf(file, " %d/%d/%d", n[c], texture(corners[t + c]), n[c]);
         }
         std::fputs("\n", file);
+    }
+}
+
+void WriteObjCurves(const MatShape& shape, FILE* file, qint32& vertexCount, const MeshExportOption& options)
+{
+    namespace D = MeshExportDetail;
+    const Pattern* pattern = D::OwningPattern(shape);
+    if (pattern == nullptr || ClothController::Instance() == nullptr)
+        return;
+    const float* positions = nullptr;
+    std::uint32_t count = 0;
+    if (D::IsThinDisplay()) {
+        count = pattern->GetVertexCount();
+        if (pattern->positions3D.size() >= static_cast<std::size_t>(count) * 3)
+            positions = pattern->positions3D.data();
+    } else if (const Source* source = shape.shape->GetSource(shape.shape->positionSource)) {
+        count = source->GetCount();
+        positions = source->GetData();
+    }
+    if (!vlAssert(positions != nullptr || count == 0, __FILE__, __LINE__))
+        return;
+    const QByteArray name = shape.GetName().toUtf8();
+    for (const Shape2D* internal : pattern->InternalShapes) {
+        if (internal == nullptr)
+            continue;
+        std::fprintf(file, "g %s_InnerShape_%u\n", name.constData(), static_cast<unsigned>(internal->id));
+        std::vector<qint32> indices;
+        std::vector<float> parameters{0.f};
+        vec3 previous;
+        for (const Line* line : internal->m_LineList) {
+            if (line == nullptr)
+                continue;
+            for (const quint32 vertex : line->m_MeshPointIndexes) {
+                // A point outside the mesh has no position to write.
+                if (vertex >= count)
+                    continue;
+                const vec3 point(positions[3 * vertex], positions[3 * vertex + 1], positions[3 * vertex + 2]);
+                const vec3 written = ConvertAxes(point, options) * options.scale;
+                std::fprintf(file, "v %f %f %f\n", written.x, written.y, written.z);
+                indices.push_back(++vertexCount);
+                const vec3 step = point - previous;
+                parameters.push_back(indices.size() == 1
+                                         ? 0.f
+                                         : parameters.back() +
+                                               std::sqrt(step.x * step.x + step.y * step.y + step.z * step.z));
+                previous = point;
+            }
+        }
+        parameters.push_back(parameters.back());
+        std::fprintf(file, "cstype bspline\ndeg 1\ncurv %f %f ", parameters.front(), parameters.back());
+        for (const qint32 index : indices)
+            std::fprintf(file, "%d ", static_cast<int>(index));
+        std::fprintf(file, "\nparm u ");
+        for (const float parameter : parameters)
+            std::fprintf(file, "%f ", parameter);
+        std::fprintf(file, "\nend\n");
     }
 }
 

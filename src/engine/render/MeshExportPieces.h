@@ -94,6 +94,15 @@ std::uint32_t WriteObjNormals(const MatShape& shape, FILE* file, const ExportNor
 void WriteObjFaces(const MatShape& shape, FILE* file, const VertexNumbers& vertexNumbers,
                    const TexCoordStarts& texCoordStarts, bool reflection, const MeshExportOption& options);
 
+// The internal shapes of the piece as curves, after every face record: per internal shape a group
+// "<name>_InnerShape_<id>", a "v" record per mesh point of its lines in order (axis-converted and
+// scaled; the simulated mesh in the thin display, the render shape in the thick one), then a
+// degree-1 B-spline over those points whose parameters are the running distance between
+// consecutive unconverted points, the first and last doubled. The points take the vertex numbers
+// after vertexCount, which counts them. Nothing for a shape of no pattern or without the garment
+// controller.
+void WriteObjCurves(const MatShape& shape, FILE* file, qint32& vertexCount, const MeshExportOption& options);
+
 } // namespace MeshExport
 
 } // namespace Velira

@@ -19,7 +19,10 @@ class QObject;
 namespace Velira {
 
 class ClothController;
+class Element;
+class IPatternEditorLink;
 class MainFrameBase;
+class PatternList;
 
 // The engine side of the 3D window: what happens from one frame to the next. A repeating 1 ms timer
 // of the window's scene calls Tick, which runs the main window's deferred start-up steps once,
@@ -123,6 +126,38 @@ public:
     // patterns, else takes the first selected pattern that is not a piping; when there is none and
     // it had picked a pattern, the tool hears that the pattern is gone.
     void RevalidatePick();
+    // What a drop at the point of the window lands on, with the current picking tool (a failed check
+    // without one): a pattern, or the graphic whose overlay was hit; null for empty space, without a
+    // cloth controller and for anything else hit. What was hit becomes selected, recorded as one undo
+    // step on the 2D editor's stack when the selection changed.
+    Element* PickDropTarget(float x, float y);
+    // Deselects everything (the texture tool forgets its pick), recorded as one undo step on the 2D
+    // editor's stack when something was selected.
+    void DeselectAllWithUndo();
+
+    // ---- Pipings ---------------------------------------------------------------------------------
+    // Shows or hides the strips of every piping of the 2D editor in 3D (a failed check for a piping
+    // without its strip).
+    void SetAllPipingVisible(bool visible);
+    // The selected pipings are hidden when one of them is shown, else shown; one undo step.
+    void ToggleSelectedPipingVisibility();
+
+    // ---- The garment's cloth -----------------------------------------------------------------------
+    // After the 2D editor changed the garment: the old cloth goes and, when the editor has patterns,
+    // a new cloth over the editor's items takes its place, colliding with what the old one collided
+    // with (else with the ground and the avatar's skins), with render shapes for the listed patterns.
+    // The tool's operation is cancelled and its pick re-checked.
+    void RebuildCloth(IPatternEditorLink& editor, PatternList& patterns, int level);
+    // The same, under the name the 2D editor's synchronisation uses.
+    void RecreateCloth(IPatternEditorLink& editor, PatternList& patterns, int level = 0)
+    {
+        RebuildCloth(editor, patterns, level);
+    }
+    // The garment's cloth goes with its render shapes, the sketches and every element nobody holds.
+    void RemoveCloth();
+    // Takes every material shape off the cloth node and deletes the material shapes, shapes and
+    // materials of the library that nobody holds any more.
+    void ClearClothShapes();
 
     // The current 3D tool id lives in MatMesh::currentToolId; the measure and avatar-tape drawing
     // reads these.
@@ -130,6 +165,8 @@ public:
     static inline bool showAvatarTapes = false;
     // A multiview snapshot is being composed: no context menu then.
     static inline bool composingMultiviewSnapshot = false;
+    // The strips of the pipings are shown in 3D.
+    bool showPipings = true;
 
     // ---- Cameras ----------------------------------------------------------------------------------
     // The camera becomes the view's only active camera and the camera tool's camera; the view is

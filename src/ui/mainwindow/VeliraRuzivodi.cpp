@@ -1,6 +1,7 @@
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
 #include "engine/library/Library.h"
+#include "engine/render/AVPreset.h"
 #include "ui/widgets/VLDockWidget.h"
 #include "ui/widgets/VLDockingBar.h"
 
@@ -18,6 +19,10 @@ VeliraRuzivodi::VeliraRuzivodi(QWidget* parent) : QMainWindow(parent)
     rightDockingBar->setWindowTitle(tr("Right Docking Bar"));
     addDockWidget(Qt::RightDockWidgetArea, rightDockingBar);
     rightDockingBar->hide();
+    // The 3D window's navigation bindings: the defaults of what the settings lack, then the
+    // program's preset reads them.
+    Velira::AVPreset::WriteMissingDefaults();
+    Velira::AVPreset::Program().ReadFromSettings();
 }
 
 VeliraRuzivodi::~VeliraRuzivodi() = default;

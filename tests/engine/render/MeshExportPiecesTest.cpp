@@ -2,6 +2,7 @@
 // positions, converted normals, texture coordinates and per-mesh face groups.
 #include "engine/render/MeshExportPieces.h"
 #include "engine/cloth/ClothController.h"
+#include "engine/cloth/ClothGarmentTestSupport.h"
 #include "engine/cloth/trim/ButtonHead.h"
 #include "engine/cloth/trim/ButtonHeadStyle.h"
 #include "engine/core/Element.h"
@@ -352,6 +353,56 @@ TEST_F(GarmentExportTest, TheThickDisplayWritesEveryRenderVertexAndAShapeOfNoPat
     shapes[1]->pattern = &pieces[1];
     EXPECT_EQ(
         Written([&](FILE* f) { EXPECT_EQ(MeshExport::WriteObjVertices(*matShapes[1], f, written, options), 0u); }), "");
+}
+
+TEST_F(GarmentExportTest, InternalShapesBecomeCurvesOverTheirMeshPointsNumberedAfterTheRecordsSoFar)
+{
+    Pattern& piece = pieces[0];
+    // Steps of 2, 3 and 4 between the points of the piece's simulated mesh.
+    piece.positions3D = {0, 0, 0, 2, 0, 0, 2, 3, 0, 2, 3, 4};
+    // Two lines meeting at vertex 2, and a shape without points.
+    const auto lines = ClothGarmentTest::InternalShape(piece, {{0, 1, 2}, {2, 3}}, false);
+    const auto empty = ClothGarmentTest::InternalShape(piece, {{0}, {1}}, false);
+    for (Line* line : empty->m_LineList)
+        line->m_MeshPointIndexes.clear();
+    MeshExportOption options;
+    options.axisSourceX = 2;
+    options.axisSourceZ = 0;
+    options.invertY = true;
+    options.scale = 0.5f;
+    qint32 vertexCount = 10;
+    const std::string text =
+        Written([&](FILE* f) { MeshExport::WriteObjCurves(*matShapes[0], f, vertexCount, options); });
+    const std::string group = "g Piece0_InnerShape_";
+    EXPECT_EQ(text, group + std::to_string(lines->id) +
+                        "\n"
+                        "v 0.000000 -0.000000 0.000000\n"
+                        "v 0.000000 -0.000000 1.000000\n"
+                        "v 0.000000 -1.500000 1.000000\n"
+                        "v 0.000000 -1.500000 1.000000\n"
+                        "v 2.000000 -1.500000 1.000000\n"
+                        "cstype bspline\ndeg 1\n"
+                        "curv 0.000000 9.000000 11 12 13 14 15 \n"
+                        "parm u 0.000000 0.000000 2.000000 5.000000 5.000000 9.000000 9.000000 \n"
+                        "end\n" +
+                        group + std::to_string(empty->id) +
+                        "\n"
+                        "cstype bspline\ndeg 1\ncurv 0.000000 0.000000 \nparm u 0.000000 0.000000 \nend\n");
+    EXPECT_EQ(vertexCount, 15);
+
+    // The thick display takes the render shape's points; a shape of no pattern writes nothing.
+    cloth.displayMode = 0;
+    piece.InternalShapes.clear();
+    piece.InternalShapes.push_back(empty.get());
+    empty->m_LineList[0]->m_MeshPointIndexes = {0};
+    EXPECT_EQ(Written([&](FILE* f) { MeshExport::WriteObjCurves(*matShapes[0], f, vertexCount, options); }),
+              group + std::to_string(empty->id) +
+                  "\nv 0.000000 -0.000000 0.000000\ncstype bspline\ndeg 1\ncurv 0.000000 0.000000 16 \n"
+                  "parm u 0.000000 0.000000 0.000000 \nend\n");
+    shapes[0]->pattern = nullptr;
+    EXPECT_EQ(Written([&](FILE* f) { MeshExport::WriteObjCurves(*matShapes[0], f, vertexCount, options); }), "");
+    EXPECT_EQ(vertexCount, 16);
+    piece.InternalShapes.clear();
 }
 
 class TestButton : public ButtonHead
