@@ -1,6 +1,7 @@
 // The program's own avatars, as the program loads them: each avatar file of the asset folder builds
 // a skinned body standing on the ground, a cloth dropped on it comes to rest on it, and the avatar
-// saved again loads back the same.
+// saved again loads back the same. Their joints carry frames along their bones, and their
+// arrangement volumes and points lay pieces around the body.
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/SkinController.h"
@@ -12,6 +13,8 @@
 #include "engine/project/AvatarFileWriter.h"
 #include "engine/project/WindowlessScene.h"
 #include "engine/scene/Transformer3D.h"
+#include "engine/scene/arrange/Arrangement.h"
+#include "engine/scene/arrange/Pan.h"
 #include "engine/wiring/EngineWiring.h"
 
 #include "support/BodyDepth.h"
@@ -199,5 +202,112 @@ TEST(ShippedAvatars, EachStandsOnTheGroundHoldsADroppedClothAndSavesBackTheSame)
         const Bounds reloaded = BoundsOf(*again->mainSkinController);
         EXPECT_NEAR(reloaded.high.y, body.high.y, 0.01f);
         EXPECT_NEAR(reloaded.low.x, body.low.x, 0.01f);
+    }
+}
+
+TEST(ShippedAvatars, JointsCarryFramesAlongTheirBonesAndTheRestPoseSkinsToTheMesh)
+{
+    for (const char* name : {"Female_A_V0_2_2", "Male_B_V0_1_6", "Kid_A_V0_1_3"}) {
+        SCOPED_TRACE(name);
+        SceneGraphTest::WindowlessScene scene;
+        const auto forget = qScopeGuard([&scene] { RemoveAvatars(scene); });
+        AvatarRoot* root = LoadedRoot(
+            scene, VeliraTest::programDataFile(QStringLiteral("Avatar/Body/%1.avt").arg(QLatin1String(name))));
+        ASSERT_NE(root, nullptr);
+        ASSERT_NE(root->mainSkinController, nullptr);
+        SkinController& skin = *root->mainSkinController;
+        skin.UpdateSkinning(true);
+        ASSERT_EQ(skin.restPositions.size(), std::size_t(skin.vertexCount));
+        float moved = 0.f;
+        for (uint32_t v = 0; v < skin.vertexCount; ++v)
+            moved = std::max(moved, Length(skin.positions[v] - skin.restPositions[v]));
+        // Within a few steps of single precision at a head's height (1.2e-4 mm above 1024 mm).
+        EXPECT_LT(moved, 5e-4f) << "the rest pose leaves the body as modelled";
+
+        // Every joint's frame is a rotation whose x axis runs along its bone: some child joint (or,
+        // for a joint at the end of a chain, none) lies on it.
+        int turned = 0;
+        for (const Transformer3D* joint : skin.jointNodes) {
+            SCOPED_TRACE(qPrintable(joint->name));
+            const vec3 x = joint->world.GetColumn(0), y = joint->world.GetColumn(1), z = joint->world.GetColumn(2);
+            EXPECT_NEAR(Length(x), 1.f, 1e-4f);
+            EXPECT_NEAR(Length(y), 1.f, 1e-4f);
+            EXPECT_NEAR(Dot(x, y), 0.f, 1e-4f);
+            EXPECT_NEAR(Dot(Cross(x, y), z), 1.f, 1e-4f) << "right-handed";
+            if (std::abs(x.x - 1.f) > 1e-3f)
+                ++turned;
+            float best = -1.f;
+            bool hasJointChild = false;
+            for (const Transformer3D* other : skin.jointNodes)
+                if (other->parent == joint) {
+                    hasJointChild = true;
+                    const vec3 bone = other->world.GetTranslation() - joint->world.GetTranslation();
+                    if (Length(bone) > 1e-3f)
+                        best = std::max(best, Dot(Normalized3(bone), x));
+                }
+            if (hasJointChild)
+                EXPECT_GT(best, 0.999f) << "a child lies along the joint's x axis";
+        }
+        EXPECT_GT(turned, 20) << "the joints are turned along their bones";
+    }
+}
+
+TEST(ShippedAvatars, CarryVolumesAndPointsThatLayPiecesAroundTheBody)
+{
+    PatternEditor* editor = GetWiredPatternEditor();
+    ASSERT_NE(editor, nullptr);
+    const QStringList volumeNames{"Torso", "Left Arm", "Right Arm", "Left Leg", "Right Leg"};
+    for (const char* name : {"Female_A_V0_2_2", "Female_B_V0_2_7", "Male_A_V0_1_8", "Male_B_V0_1_6", "Kid_A_V0_1_3"}) {
+        SCOPED_TRACE(name);
+        SceneGraphTest::WindowlessScene scene;
+        const auto forget = qScopeGuard([&scene] { RemoveAvatars(scene); });
+        AvatarRoot* root = LoadedRoot(
+            scene, VeliraTest::programDataFile(QStringLiteral("Avatar/Body/%1.avt").arg(QLatin1String(name))));
+        ASSERT_NE(root, nullptr);
+        ASSERT_NE(root->mainSkinController, nullptr);
+        SkinController& skin = *root->mainSkinController;
+        skin.UpdateSkinning(true);
+
+        QStringList names;
+        for (const Pan* volume : Library::CurrentPans()) {
+            names.append(volume->name);
+            // Placed between the loaded joints, not where a file left it.
+            EXPECT_GT(Length(volume->jointFrame.GetTranslation()), 1.f) << qPrintable(volume->name);
+            EXPECT_GT(volume->height, 200.f) << qPrintable(volume->name);
+        }
+        EXPECT_EQ(names, volumeNames);
+        ASSERT_EQ(Library::CurrentArrangements().size(), std::size_t(2 * volumeNames.size()));
+
+        // A 200 mm square of the garment, laid on each point in turn, lies outside the body and
+        // close to it, in front of the body for a front point and behind it for a back point.
+        EditorPiece square(*editor, GridPiece(9, 9, 200.f, 200.f));
+        std::vector<Mesh*> bodies;
+        scene.CollectCollisionMeshes(bodies);
+        ASSERT_NE(scene.BuildGarmentCloth(*Services::Get<IPatternEditorLink>(), bodies, true), nullptr);
+        Pattern* piece = square.piece.get();
+        float front = 0.f;
+        for (const Arrangement* point : Library::CurrentArrangements()) {
+            SCOPED_TRACE(qPrintable(point->name));
+            ASSERT_TRUE(volumeNames.contains(point->GetVolumeName()));
+            piece->SetArrangementPoint(*point);
+            std::vector<vec3> laid;
+            vec3 centre;
+            for (std::size_t v = 0; v < piece->positions3D.size() / 3; ++v) {
+                laid.emplace_back(piece->positions3D[3 * v], piece->positions3D[3 * v + 1],
+                                  piece->positions3D[3 * v + 2]);
+                centre += laid.back() / float(piece->vertexCount);
+            }
+            ASSERT_EQ(laid.size(), std::size_t(81));
+            EXPECT_EQ(VeliraTest::DeepestInsideBody(laid, skin), 0.f) << "the piece lies outside the body";
+            float nearest = std::numeric_limits<float>::max();
+            for (const vec3& p : laid)
+                for (uint32_t v = 0; v < skin.vertexCount; ++v)
+                    nearest = std::min(nearest, Length(skin.positions[v] - p));
+            EXPECT_LT(nearest, 110.f) << "and near it";
+            const float side = point->name.endsWith(QLatin1String("Front")) ? 1.f : -1.f;
+            if (point->GetVolumeName() == QLatin1String("Torso"))
+                front += side * centre.z;
+        }
+        EXPECT_GT(front, 200.f) << "the torso's front point lies before its back point";
     }
 }
