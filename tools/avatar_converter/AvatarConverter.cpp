@@ -2,18 +2,27 @@
 // morphed by shape targets, rigged with the 31-joint motion-capture skeleton whose joints are
 // centroids of base-mesh vertices, and skinned with the default skeleton's weights folded onto it.
 // Each avatar is a COLLADA body model (millimetres, Y up, feet on the ground) packed into an
-// avatar file with the project's writer.
+// avatar file with the project's writer, with arrangement volumes and points around the body; the
+// avatar is then loaded as the program loads it, given its sizes (AvatarSizes) and saved again with
+// the program's avatar file writer.
 //
 //   avatar_converter <source folder> <output folder>
 //
 // The source folder holds base.obj, rig/cmu_mb.mhskel, rig/default.mhskel,
 // rig/default_weights.mhw and targets/*.target.
 
+#include "AvatarSizes.h"
+
+#include "engine/avatar/Avatar.h"
+#include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/SkinController.h"
 #include "engine/library/Library.h"
 #include "engine/project/AvatarFileWriter.h"
 #include "engine/project/AvatarMetaFile.h"
+#include "engine/project/SceneGraph.h"
 #include "engine/scene/arrange/Arrangement.h"
 #include "engine/scene/arrange/Pan.h"
+#include "engine/wiring/EngineWiring.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -620,6 +629,44 @@ bool MakeAvatar(const AvatarKind& kind, const QString& source, const QString& ou
     return true;
 }
 
+// The scene the avatars are loaded into to be finished: no window, no drawing.
+class ConverterScene : public Velira::SceneGraph
+{
+public:
+    bool MakeCurrent() override { return false; }
+    void SwapBuffers() override {}
+    Velira::IContext* GetContext() override { return nullptr; }
+    void DrawGrid() override {}
+    bool IsGridVisible() const override { return false; }
+};
+
+// Loads the avatar file as the program does, gives the avatar its sizes and saves it again with
+// the program's avatar file writer.
+bool AddSizes(ConverterScene& scene, const QString& path)
+{
+    if (!scene.LoadAvatar(path, false))
+        return Fail(QStringLiteral("cannot load ") + path);
+    Velira::AvatarRoot* root = Velira::Avatar::Instance().GetCurrentAvatarRoot();
+    if (root == nullptr || root->mainSkinController == nullptr)
+        return Fail(QStringLiteral("no body in ") + path);
+    root->mainSkinController->UpdateSkinning(true);
+    if (!AvatarSizes::BuildSizes(*root))
+        return Fail(QStringLiteral("cannot measure the body of ") + path);
+    const bool saved = Velira::SaveAvatarFile(path, root, true);
+    // The program rebuilds the body from its sizes when it loads it: how far that moves it.
+    const std::vector<Velira::vec3> modelled = root->mainSkinController->restPositions;
+    if (!root->RebuildBody())
+        return Fail(QStringLiteral("cannot rebuild the body of ") + path);
+    float moved = 0.0f;
+    for (std::size_t v = 0; v < modelled.size(); ++v)
+        moved = std::max(moved, Velira::Length(root->mainSkinController->restPositions[v] - modelled[v]));
+    const Velira::Body& body = root->body;
+    std::printf("%s: height %.0f mm, chest %.0f, waist %.0f, hip %.0f mm; rebuilt within %.4f mm\n", qPrintable(path),
+                body.GetTotalHeight(), body.GetChestWidth(), body.GetWaistWidth(), body.GetHipWidth(), moved);
+    scene.DeleteAvatar(root);
+    return saved || Fail(QStringLiteral("cannot write ") + path);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -660,5 +707,15 @@ int main(int argc, char** argv)
     for (const AvatarKind& kind : kinds)
         if (!MakeAvatar(kind, source, output, base, skeleton, weights))
             return 1;
+
+    Velira::WireEngine();
+    ConverterScene scene;
+    for (const AvatarKind& kind : kinds) {
+        // Every member of the next file is read afresh.
+        for (int record = 0; record < int(Velira::Library::CurrentFile::Count); ++record)
+            Velira::Library::GetCurrentFile(Velira::Library::CurrentFile(record)).SetFile(QStringLiteral("NULL"));
+        if (!AddSizes(scene, QDir(output).filePath(QLatin1String(kind.name) + QStringLiteral(".avt"))))
+            return 1;
+    }
     return 0;
 }

@@ -25,6 +25,7 @@
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -221,8 +222,9 @@ TEST(ShippedAvatars, JointsCarryFramesAlongTheirBonesAndTheRestPoseSkinsToTheMes
         float moved = 0.f;
         for (uint32_t v = 0; v < skin.vertexCount; ++v)
             moved = std::max(moved, Length(skin.positions[v] - skin.restPositions[v]));
-        // Within a few steps of single precision at a head's height (1.2e-4 mm above 1024 mm).
-        EXPECT_LT(moved, 5e-4f) << "the rest pose leaves the body as modelled";
+        // The body as its sizes rebuilt it, with the bind matrices inverted in single precision:
+        // within a few of its steps at a head's height (1.2e-4 mm above 1024 mm).
+        EXPECT_LT(moved, 1e-3f) << "the rest pose leaves the body where it is";
 
         // Every joint's frame is a rotation whose x axis runs along its bone: some child joint (or,
         // for a joint at the end of a chain, none) lies on it.
@@ -309,5 +311,97 @@ TEST(ShippedAvatars, CarryVolumesAndPointsThatLayPiecesAroundTheBody)
                 front += side * centre.z;
         }
         EXPECT_GT(front, 200.f) << "the torso's front point lies before its back point";
+    }
+}
+
+TEST(ShippedAvatars, SizesSaveAndLoadBackAndAnotherSizeReshapesTheBody)
+{
+    for (const char* name : {"Female_A_V0_2_2", "Female_B_V0_2_7", "Male_A_V0_1_8", "Male_B_V0_1_6", "Kid_A_V0_1_3"}) {
+        SCOPED_TRACE(name);
+        SceneGraphTest::WindowlessScene scene;
+        const auto forget = qScopeGuard([&scene] { RemoveAvatars(scene); });
+        AvatarRoot* root = LoadedRoot(
+            scene, VeliraTest::programDataFile(QStringLiteral("Avatar/Body/%1.avt").arg(QLatin1String(name))));
+        ASSERT_NE(root, nullptr);
+        ASSERT_NE(root->mainSkinController, nullptr);
+        SkinController& skin = *root->mainSkinController;
+        skin.UpdateSkinning(true);
+        ASSERT_TRUE(root->HasValidBodySpace(root->bodySpace));
+        ASSERT_EQ(root->bodySpace.size(), 2u);
+        ASSERT_EQ(root->bodySpace[0].size(), 2u);
+
+        // The sizes are the body's own: its height, and girths that grow and shrink along the body.
+        const Body own = root->body;
+        const Bounds shape = BoundsOf(skin);
+        const float height = shape.high.y - shape.low.y;
+        EXPECT_NEAR(own.GetTotalHeight(), height, 1.f);
+        EXPECT_LT(own.GetWaistWidth(), own.GetChestWidth());
+        EXPECT_LT(own.GetWaistWidth(), own.GetHipWidth());
+        EXPECT_LT(own.GetWristWidth(), own.GetForearmWidth());
+        EXPECT_LT(own.GetAnkleWidth(), own.GetCalfWidth());
+        EXPECT_LT(own.GetCalfWidth(), own.GetThighWidth());
+        EXPECT_LT(own.GetNeckWidth(), own.GetHeadWidth());
+        // Rows grow in height, columns in girth.
+        const auto& grid = root->bodySpace;
+        EXPECT_LT(grid[0][0].lengths[Body::kToNeck], own.lengths[Body::kToNeck]);
+        EXPECT_GT(grid[1][0].lengths[Body::kToNeck], own.lengths[Body::kToNeck]);
+        EXPECT_LT(grid[0][0].GetWaistWidth(), grid[0][1].GetWaistWidth());
+
+        // Saved to a size file and read back: the same sizes, samples and segments.
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("sizes.avs"));
+        root->SaveAvatarSize(path);
+        const std::vector<std::vector<Body>> samples = root->bodySpace;
+        const std::size_t segments = root->segments.size();
+        root->bodySpace.clear();
+        root->segments.clear();
+        root->body.lengths.assign(root->body.lengths.size(), 0.f);
+        ASSERT_TRUE(Avatar::Instance().LoadAvatarSize(path, false));
+        EXPECT_EQ(root->body.lengths, own.lengths);
+        EXPECT_EQ(root->body.widths, own.widths);
+        EXPECT_EQ(root->segments.size(), segments);
+        ASSERT_EQ(root->bodySpace.size(), 2u);
+        EXPECT_EQ(root->bodySpace[1][1].points, samples[1][1].points);
+        EXPECT_EQ(root->bodySpace[1][1].widths, samples[1][1].widths);
+
+        // Another size reshapes the body: taller and fuller, then shorter; its own sizes bring it back.
+        const std::vector<vec3> before = skin.positions;
+        // The girth of the waist: how far the vertices the spine carries lie from its bone.
+        const auto waist = [&] {
+            const auto segment = std::find_if(root->segments.begin(), root->segments.end(),
+                                              [](const BodySegment& s) { return s.name == QLatin1String("Spine"); });
+            EXPECT_NE(segment, root->segments.end());
+            if (segment == root->segments.end())
+                return 0.f;
+            const Matrix4& frame = skin.jointNodes[std::size_t(segment->joint0)]->world;
+            const vec3 axis = Normalized3(frame.GetColumn(0));
+            float sum = 0.f, count = 0.f;
+            for (std::size_t k = 0; k < segment->vertices.size(); ++k)
+                if (segment->weights[k] > 0.5f) {
+                    const vec3 d = skin.positions[segment->vertices[k]] - frame.GetTranslation();
+                    sum += Length(d - axis * Dot(d, axis));
+                    count += 1.f;
+                }
+            return sum / std::max(count, 1.f);
+        };
+        const float ownWaist = waist();
+        ASSERT_GT(ownWaist, 50.f);
+        const auto expectShape = [&](int row, int column, float tall, float full) {
+            SCOPED_TRACE(qPrintable(root->bodySpace[row][column].name));
+            root->UseSampleBody(row, column, true);
+            const Bounds resized = BoundsOf(skin);
+            EXPECT_NEAR((resized.high.y - resized.low.y) / height, tall, 0.005f);
+            EXPECT_NEAR(waist() / ownWaist, tall * full, 0.02f);
+        };
+        expectShape(1, 1, 1.06f, 1.10f);
+        expectShape(1, 0, 1.06f, 0.92f);
+        expectShape(0, 0, 0.94f, 0.92f);
+        std::vector<float> sizes;
+        own.GetSizeParameters(sizes);
+        ASSERT_TRUE(root->SetSizeParameters(sizes));
+        float moved = 0.f;
+        for (uint32_t v = 0; v < skin.vertexCount; ++v)
+            moved = std::max(moved, Length(skin.positions[v] - before[v]));
+        EXPECT_LT(moved, 0.5f);
     }
 }
