@@ -15,6 +15,7 @@
 
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/Measure.h"
 #include "engine/avatar/SkinController.h"
 #include "engine/library/Library.h"
 #include "engine/project/AvatarFileWriter.h"
@@ -650,7 +651,7 @@ bool AddSizes(ConverterScene& scene, const QString& path)
     if (root == nullptr || root->mainSkinController == nullptr)
         return Fail(QStringLiteral("no body in ") + path);
     root->mainSkinController->UpdateSkinning(true);
-    if (!AvatarSizes::BuildSizes(*root))
+    if (!AvatarSizes::BuildSizes(*root) || !AvatarSizes::AddMeasures(*root))
         return Fail(QStringLiteral("cannot measure the body of ") + path);
     const bool saved = Velira::SaveAvatarFile(path, root, true);
     // The program rebuilds the body from its sizes when it loads it: how far that moves it.
@@ -661,8 +662,12 @@ bool AddSizes(ConverterScene& scene, const QString& path)
     for (std::size_t v = 0; v < modelled.size(); ++v)
         moved = std::max(moved, Velira::Length(root->mainSkinController->restPositions[v] - modelled[v]));
     const Velira::Body& body = root->body;
-    std::printf("%s: height %.0f mm, chest %.0f, waist %.0f, hip %.0f mm; rebuilt within %.4f mm\n", qPrintable(path),
-                body.GetTotalHeight(), body.GetChestWidth(), body.GetWaistWidth(), body.GetHipWidth(), moved);
+    std::printf("%s: height %.0f mm, chest %.0f, waist %.0f, hip %.0f mm; rebuilt within %.4f mm; measures",
+                qPrintable(path), body.GetTotalHeight(), body.GetChestWidth(), body.GetWaistWidth(), body.GetHipWidth(),
+                moved);
+    for (const Velira::Measure* measure : root->measures)
+        std::printf(" %s %.0f/%.0f", qPrintable(measure->name), measure->lengths[0], measure->lengths[1]);
+    std::printf("\n");
     scene.DeleteAvatar(root);
     return saved || Fail(QStringLiteral("cannot write ") + path);
 }

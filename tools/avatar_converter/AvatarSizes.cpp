@@ -1,6 +1,8 @@
 #include "AvatarSizes.h"
 
 #include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/CircumMeasure.h"
+#include "engine/avatar/HeightMeasure.h"
 #include "engine/avatar/SkinController.h"
 
 #include <algorithm>
@@ -232,7 +234,7 @@ bool Measure(const Skin& data, const Shape& reference, const Shape& shape, Measu
         halfWidth(false),
         girth(joints({"Spine", "Spine1", "LeftShoulder", "RightShoulder"}),
               [](const Shape& s, J j) {
-                  return Plane{lerp(j(s, "Spine1"), j(s, "Neck"), 0.1f), vec3(0.0f, 1.0f, 0.0f)};
+                  return Plane{j(s, "Spine1"), vec3(0.0f, 1.0f, 0.0f)};
               }),
         girth(joints({"LowerBack", "Spine", "Hips"}),
               [](const Shape& s, J j) {
@@ -420,6 +422,92 @@ bool BuildSizes(AvatarRoot& root)
         if (segment.joint1 < 0)
             return false;
     return root.HasValidBodySpace(root.bodySpace);
+}
+
+bool AddMeasures(AvatarRoot& root)
+{
+    if (root.mainSkinController == nullptr)
+        return false;
+    SkinController& skin = *root.mainSkinController;
+    const Skin data(skin);
+    const auto y = [&](const char* name) {
+        const int joint = data.Joint(name);
+        return joint >= 0 ? skin.jointNodes[std::size_t(joint)]->world.GetTranslation().y : -1.0f;
+    };
+    std::set<int> torso;
+    for (const char* name : {"Hips", "LowerBack", "Spine", "Spine1", "Neck", "LeftShoulder", "RightShoulder",
+                             "LHipJoint", "RHipJoint", "LeftUpLeg", "RightUpLeg"})
+        torso.insert(data.Joint(name));
+    if (torso.contains(-1))
+        return false;
+
+    // The height: from the top of the head down to the ground.
+    std::uint32_t top = 0;
+    for (std::uint32_t v = 0; v < skin.vertexCount; ++v)
+        if (skin.positions[v].y > skin.positions[top].y)
+            top = v;
+    TrianglePointRecord crown;
+    bool found = false;
+    for (std::uint32_t t = 0; t < skin.triangleCount && !found; ++t)
+        for (int corner = 0; corner < 3 && !found; ++corner)
+            if (skin.triangleIndices[3 * t + std::size_t(corner)] == top) {
+                crown.triangle = t;
+                for (int c = 0; c < 3; ++c)
+                    crown.vertices[c] = skin.triangleIndices[3 * t + std::size_t(c)];
+                crown.weights[corner] = 1.0f;
+                found = true;
+            }
+    if (!found)
+        return false;
+    HeightMeasure height(&skin);
+    height.baseRecord = crown;
+    height.level = 0.0f;
+    height.Recompute();
+    root.AddHeightMeasure(height);
+    root.measures.back()->name = QStringLiteral("Height");
+
+    // A girth round the torso at a level: through the points where the level crosses an edge of
+    // the torso furthest to the front, to the left and to the right.
+    const auto girth = [&](const QString& name, float level) {
+        TrianglePointRecord picks[3];
+        float best[3] = {-1e30f, -1e30f, -1e30f};
+        for (std::uint32_t t = 0; t < skin.triangleCount; ++t) {
+            const std::uint32_t* corners = &skin.triangleIndices[3 * std::size_t(t)];
+            if (!torso.contains(data.dominant[corners[0]]) || !torso.contains(data.dominant[corners[1]]) ||
+                !torso.contains(data.dominant[corners[2]]))
+                continue;
+            for (int i = 0; i < 3; ++i) {
+                const int j = (i + 1) % 3;
+                const vec3& a = skin.positions[corners[i]];
+                const vec3& b = skin.positions[corners[j]];
+                if ((a.y - level) * (b.y - level) >= 0.0f)
+                    continue;
+                const float along = (level - a.y) / (b.y - a.y);
+                const vec3 p = a + (b - a) * along;
+                const float score[3] = {p.z, p.x, -p.x};
+                for (int k = 0; k < 3; ++k)
+                    if (score[k] > best[k]) {
+                        best[k] = score[k];
+                        picks[k] = TrianglePointRecord{t, {corners[0], corners[1], corners[2]}, {0.0f, 0.0f, 0.0f}};
+                        picks[k].weights[i] = 1.0f - along;
+                        picks[k].weights[j] = along;
+                    }
+            }
+        }
+        if (best[0] < -1e29f)
+            return false;
+        CircumMeasure measure(&skin);
+        for (int k = 0; k < 3; ++k)
+            measure.pickRecords[std::size_t(k)] = picks[k];
+        measure.Recompute();
+        if (!(measure.lengths[Measure::kBasic] > 0.0f))
+            return false;
+        root.AddCircumMeasure(measure);
+        root.measures.back()->name = name;
+        return true;
+    };
+    return girth(QStringLiteral("Waist"), y("Spine")) &&
+           girth(QStringLiteral("Hip"), (y("LeftUpLeg") + y("RightUpLeg")) / 2.0f);
 }
 
 } // namespace AvatarSizes

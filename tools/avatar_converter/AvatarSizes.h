@@ -15,4 +15,9 @@ namespace AvatarSizes {
 // joint the measuring needs.
 bool BuildSizes(Velira::AvatarRoot& root);
 
+// Gives a loaded avatar its measures, as a user would lay them with the measuring tools: its height
+// from the top of the head to the ground, and its waist and hip girths round the torso at the
+// levels its sizes measure them. False when a level does not cut the torso.
+bool AddMeasures(Velira::AvatarRoot& root);
+
 } // namespace AvatarSizes

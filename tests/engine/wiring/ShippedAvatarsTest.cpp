@@ -4,6 +4,7 @@
 // arrangement volumes and points lay pieces around the body.
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/Measure.h"
 #include "engine/avatar/SkinController.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/cloth/ClothGarmentTestSupport.h"
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -314,7 +316,7 @@ TEST(ShippedAvatars, CarryVolumesAndPointsThatLayPiecesAroundTheBody)
     }
 }
 
-TEST(ShippedAvatars, SizesSaveAndLoadBackAndAnotherSizeReshapesTheBody)
+TEST(ShippedAvatars, MeasuresAndSizesMatchTheBodySaveAndLoadBackAndAnotherSizeReshapesIt)
 {
     for (const char* name : {"Female_A_V0_2_2", "Female_B_V0_2_7", "Male_A_V0_1_8", "Male_B_V0_1_6", "Kid_A_V0_1_3"}) {
         SCOPED_TRACE(name);
@@ -341,6 +343,15 @@ TEST(ShippedAvatars, SizesSaveAndLoadBackAndAnotherSizeReshapesTheBody)
         EXPECT_LT(own.GetAnkleWidth(), own.GetCalfWidth());
         EXPECT_LT(own.GetCalfWidth(), own.GetThighWidth());
         EXPECT_LT(own.GetNeckWidth(), own.GetHeadWidth());
+        // The measures laid on the body agree with its sizes.
+        std::map<QString, const Measure*> measures;
+        for (const Measure* measure : root->measures)
+            measures[measure->name] = measure;
+        ASSERT_EQ(measures.size(), 3u);
+        ASSERT_TRUE(measures.contains("Height") && measures.contains("Waist") && measures.contains("Hip"));
+        EXPECT_NEAR(measures["Height"]->lengths[Measure::kSurface], height, 1.f);
+        EXPECT_NEAR(measures["Waist"]->lengths[Measure::kBasic] / own.GetWaistWidth(), 1.f, 0.02f);
+        EXPECT_NEAR(measures["Hip"]->lengths[Measure::kBasic] / own.GetHipWidth(), 1.f, 0.02f);
         // Rows grow in height, columns in girth.
         const auto& grid = root->bodySpace;
         EXPECT_LT(grid[0][0].lengths[Body::kToNeck], own.lengths[Body::kToNeck]);
