@@ -105,7 +105,7 @@ Mat4 JointFrame(const Vec3& head, const Vec3& tail)
 {
     const Vec3 x = Normalized(Minus(tail, head));
     const Vec3 front{0, 0, 1};
-    const Vec3 second = std::abs(Dot(x, front)) > 0.7 ? Vec3{0, 1, 0} : front;
+    const Vec3 second = std::abs(Dot(x, front)) > 0.85 ? Vec3{0, 1, 0} : front;
     const double along = Dot(second, x);
     const Vec3 y = Normalized({second[0] - along * x[0], second[1] - along * x[1], second[2] - along * x[2]});
     return FromColumns(x, y, Cross(x, y), head);
@@ -404,8 +404,10 @@ QByteArray ColladaDocument(const std::vector<Vec3>& positions, const std::vector
     return doc;
 }
 
-// An arrangement volume of the avatars: a band from one joint to another around the body part
-// whose vertices are mostly moved by the listed joints, reaching `below` mm under its lower end.
+// An arrangement volume of the avatars: a band from one joint up to another (so that pieces laid
+// on it stand upright) around the body part whose vertices are mostly moved by the listed joints;
+// it reaches on below its first joint down to the joint `down` when one is named, and holds the
+// part to `below` mm under its lower end.
 struct VolumeKind
 {
     const char* name;
@@ -413,6 +415,7 @@ struct VolumeKind
     const char* joint1;
     std::vector<const char*> parts;
     double below;
+    const char* down;
 };
 
 const VolumeKind kVolumes[] = {
@@ -421,11 +424,14 @@ const VolumeKind kVolumes[] = {
      "Neck",
      {"Hips", "LowerBack", "Spine", "Spine1", "Neck", "LHipJoint", "RHipJoint", "LeftShoulder", "RightShoulder",
       "LeftUpLeg", "RightUpLeg"},
-     150},
-    {"Left Arm", "LeftArm", "LeftHand", {"LeftArm", "LeftForeArm", "LeftHand"}, 0},
-    {"Right Arm", "RightArm", "RightHand", {"RightArm", "RightForeArm", "RightHand"}, 0},
-    {"Left Leg", "LeftUpLeg", "LeftFoot", {"LeftUpLeg", "LeftLeg", "LeftFoot"}, 0},
-    {"Right Leg", "RightUpLeg", "RightFoot", {"RightUpLeg", "RightLeg", "RightFoot"}, 0},
+     150,
+     nullptr},
+    // The upper arms, from the elbow to the shoulder.
+    {"Left Arm", "LeftForeArm", "LeftArm", {"LeftArm", "LeftForeArm"}, 0, nullptr},
+    {"Right Arm", "RightForeArm", "RightArm", {"RightArm", "RightForeArm"}, 0, nullptr},
+    // The legs, from the knee to the hip and on down to the ankle.
+    {"Left Leg", "LeftLeg", "LeftUpLeg", {"LeftUpLeg", "LeftLeg", "LeftFoot"}, 0, "LeftFoot"},
+    {"Right Leg", "RightLeg", "RightUpLeg", {"RightUpLeg", "RightLeg", "RightFoot"}, 0, "RightFoot"},
 };
 
 // Room left between the body and its volumes, in millimetres.
@@ -462,6 +468,13 @@ void BuildArrangements(const Skeleton& skeleton, const std::vector<Mat4>& jointF
         const Vec3 y{frame(0, 1), frame(1, 1), frame(2, 1)};
         const Vec3 z{frame(0, 2), frame(1, 2), frame(2, 2)};
         const Vec3 origin{frame(0, 3), frame(1, 3), frame(2, 3)};
+        // The reach below the first joint, down to the named joint.
+        double extra = 0;
+        if (kind.down != nullptr) {
+            const auto first = joints.find(volume->jointName0), last = joints.find(QLatin1String(kind.down));
+            if (first != joints.end() && last != joints.end())
+                extra = Velira::Length(first->second->world.GetTranslation() - last->second->world.GetTranslation());
+        }
         std::vector<int> parts;
         for (const char* part : kind.parts)
             parts.push_back(int(skeleton.names.indexOf(QLatin1String(part))));
@@ -472,7 +485,7 @@ void BuildArrangements(const Skeleton& skeleton, const std::vector<Mat4>& jointF
                 continue;
             const Vec3 d = Minus(positions[v], origin);
             const double along = Dot(d, y);
-            if (along < -volume->height / 2 - kind.below * scale || along > volume->height / 2)
+            if (along < -volume->height / 2 - extra - kind.below * scale || along > volume->height / 2)
                 continue;
             section.emplace_back(Dot(d, x), Dot(d, z));
         }
@@ -500,18 +513,17 @@ void BuildArrangements(const Skeleton& skeleton, const std::vector<Mat4>& jointF
         volume->radiusX = float(a * reach + kVolumeMargin);
         volume->radiusY = float(b * reach + kVolumeMargin);
         volume->RebuildOutline();
-        volume->userOffset = Velira::Matrix4::Translation({float(centre[0]), 0.0f, float(centre[1])});
+        volume->userOffset = Velira::Matrix4::Translation({float(centre[0]), float(-extra / 2), float(centre[1])});
+        volume->height += float(extra);
         volume->SetLocalTransform(volume->jointFrame * volume->userOffset);
         volumes.push_back(volume);
 
-        const bool limb = volume->name != QLatin1String("Torso");
         for (const auto& [side, around] : {std::pair{"Front", 0.0f}, std::pair{"Back", 0.5f}}) {
             auto* point = new Velira::Arrangement();
             point->name = volume->name + QLatin1Char(' ') + QLatin1String(side);
             point->volumeName = volume->name;
             point->arrangementType = Velira::Arrangement::Curved;
             point->positionX = around;
-            point->orientation = limb ? 180.0f : 0.0f;
             points.push_back(point);
         }
     }

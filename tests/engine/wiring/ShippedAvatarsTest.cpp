@@ -277,22 +277,24 @@ TEST(ShippedAvatars, CarryVolumesAndPointsThatLayPiecesAroundTheBody)
             names.append(volume->name);
             // Placed between the loaded joints, not where a file left it.
             EXPECT_GT(Length(volume->jointFrame.GetTranslation()), 1.f) << qPrintable(volume->name);
-            EXPECT_GT(volume->height, 200.f) << qPrintable(volume->name);
+            EXPECT_GT(volume->height, 150.f) << qPrintable(volume->name);
         }
         EXPECT_EQ(names, volumeNames);
         ASSERT_EQ(Library::CurrentArrangements().size(), std::size_t(2 * volumeNames.size()));
 
-        // A 200 mm square of the garment, laid on each point in turn, lies outside the body and
-        // close to it, in front of the body for a front point and behind it for a back point.
-        EditorPiece square(*editor, GridPiece(9, 9, 200.f, 200.f));
+        // A piece of the garment a quarter of the way round a volume and half its height, laid on
+        // each of its points, lies upright outside the body and close to it, in front of the body
+        // for a front point and behind it for a back point.
         std::vector<Mesh*> bodies;
         scene.CollectCollisionMeshes(bodies);
-        ASSERT_NE(scene.BuildGarmentCloth(*Services::Get<IPatternEditorLink>(), bodies, true), nullptr);
-        Pattern* piece = square.piece.get();
         float front = 0.f;
         for (const Arrangement* point : Library::CurrentArrangements()) {
             SCOPED_TRACE(qPrintable(point->name));
-            ASSERT_TRUE(volumeNames.contains(point->GetVolumeName()));
+            const Pan* volume = Library::FindPanByName(point->GetVolumeName());
+            ASSERT_NE(volume, nullptr);
+            EditorPiece square(*editor, GridPiece(9, 9, volume->GetPerimeter() / 4.f, volume->height / 2.f));
+            ASSERT_NE(scene.BuildGarmentCloth(*Services::Get<IPatternEditorLink>(), bodies, true), nullptr);
+            Pattern* piece = square.piece.get();
             piece->SetArrangementPoint(*point);
             std::vector<vec3> laid;
             vec3 centre;
@@ -308,6 +310,8 @@ TEST(ShippedAvatars, CarryVolumesAndPointsThatLayPiecesAroundTheBody)
                 for (uint32_t v = 0; v < skin.vertexCount; ++v)
                     nearest = std::min(nearest, Length(skin.positions[v] - p));
             EXPECT_LT(nearest, 110.f) << "and near it";
+            // The piece stands upright: its top edge (the grid's last row) above its bottom edge.
+            EXPECT_GT(laid[76].y, laid[4].y + volume->height / 4.f) << "upright";
             const float side = point->name.endsWith(QLatin1String("Front")) ? 1.f : -1.f;
             if (point->GetVolumeName() == QLatin1String("Torso"))
                 front += side * centre.z;
