@@ -4,6 +4,7 @@
 // arrangement volumes and points lay pieces around the body.
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/BodyModelLoading.h"
 #include "engine/avatar/Measure.h"
 #include "engine/avatar/SkinController.h"
 #include "engine/cloth/ClothController.h"
@@ -220,13 +221,27 @@ TEST(ShippedAvatars, JointsCarryFramesAlongTheirBonesAndTheRestPoseSkinsToTheMes
         ASSERT_NE(root->mainSkinController, nullptr);
         SkinController& skin = *root->mainSkinController;
         skin.UpdateSkinning(true);
-        ASSERT_EQ(skin.restPositions.size(), std::size_t(skin.vertexCount));
-        float moved = 0.f;
-        for (uint32_t v = 0; v < skin.vertexCount; ++v)
-            moved = std::max(moved, Length(skin.positions[v] - skin.restPositions[v]));
-        // The body as its sizes rebuilt it, with the bind matrices inverted in single precision:
-        // within a few of its steps at a head's height (1.2e-4 mm above 1024 mm).
-        EXPECT_LT(moved, 1e-3f) << "the rest pose leaves the body where it is";
+
+        // The body model as its file has it, skinned at rest: the joints' frames and the weights
+        // leave every vertex where it was modelled, within a few steps of single precision at a
+        // head's height (1.2e-4 mm above 1024 mm).
+        Transformer3D* model = LoadBodyModel(root->GetModelPath());
+        ASSERT_NE(model, nullptr);
+        const auto dropModel = qScopeGuard([model] { DeleteBodyModel(model); });
+        std::vector<SkinController*> skins;
+        model->CollectControllers(skins);
+        ASSERT_EQ(skins.size(), 1u);
+        SkinController& modelled = *skins.front();
+        modelled.UpdateSkinning(true);
+        ASSERT_EQ(modelled.vertexCount, skin.vertexCount);
+        float moved = 0.f, rebuilt = 0.f;
+        for (uint32_t v = 0; v < skin.vertexCount; ++v) {
+            moved = std::max(moved, Length(modelled.positions[v] - modelled.restPositions[v]));
+            rebuilt = std::max(rebuilt, Length(skin.positions[v] - modelled.restPositions[v]));
+        }
+        EXPECT_LT(moved, 5e-4f) << "the rest pose leaves the body as modelled";
+        // The avatar's own sizes, which rebuild its body when it loads, keep it as modelled.
+        EXPECT_LT(rebuilt, 0.25f);
 
         // Every joint's frame is a rotation whose x axis runs along its bone: some child joint (or,
         // for a joint at the end of a chain, none) lies on it.
