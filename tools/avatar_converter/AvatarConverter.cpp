@@ -2,15 +2,28 @@
 // morphed by shape targets, rigged with the 31-joint motion-capture skeleton whose joints are
 // centroids of base-mesh vertices, and skinned with the default skeleton's weights folded onto it.
 // Each avatar is a COLLADA body model (millimetres, Y up, feet on the ground) packed into an
-// avatar file with the project's writer.
+// avatar file with the project's writer, with arrangement volumes and points around the body; the
+// avatar is then loaded as the program loads it, given its sizes (AvatarSizes) and saved again with
+// the program's avatar file writer.
 //
 //   avatar_converter <source folder> <output folder>
 //
 // The source folder holds base.obj, rig/cmu_mb.mhskel, rig/default.mhskel,
 // rig/default_weights.mhw and targets/*.target.
 
+#include "AvatarSizes.h"
+
+#include "engine/avatar/Avatar.h"
+#include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/Measure.h"
+#include "engine/avatar/SkinController.h"
+#include "engine/library/Library.h"
 #include "engine/project/AvatarFileWriter.h"
 #include "engine/project/AvatarMetaFile.h"
+#include "engine/project/SceneGraph.h"
+#include "engine/scene/arrange/Arrangement.h"
+#include "engine/scene/arrange/Pan.h"
+#include "engine/wiring/EngineWiring.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -22,13 +35,81 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace {
 
 using Vec3 = std::array<double, 3>;
+// A 4 x 4 matrix, row by row.
+using Mat4 = std::array<double, 16>;
+
+Vec3 Minus(const Vec3& a, const Vec3& b)
+{
+    return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
+}
+
+double Dot(const Vec3& a, const Vec3& b)
+{
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+Vec3 Cross(const Vec3& a, const Vec3& b)
+{
+    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+
+Vec3 Normalized(const Vec3& a)
+{
+    const double length = std::sqrt(Dot(a, a));
+    return length > 1e-12 ? Vec3{a[0] / length, a[1] / length, a[2] / length} : Vec3{1, 0, 0};
+}
+
+Mat4 Multiply(const Mat4& a, const Mat4& b)
+{
+    Mat4 product{};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            for (int k = 0; k < 4; ++k)
+                product[size_t(4 * r + c)] += a[size_t(4 * r + k)] * b[size_t(4 * k + c)];
+    return product;
+}
+
+// The inverse of a rigid transform.
+Mat4 RigidInverse(const Mat4& m)
+{
+    Mat4 inverse{};
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c)
+            inverse[size_t(4 * r + c)] = m[size_t(4 * c + r)];
+        inverse[size_t(4 * r + 3)] = -(m[size_t(r)] * m[3] + m[size_t(4 + r)] * m[7] + m[size_t(8 + r)] * m[11]);
+    }
+    inverse[15] = 1;
+    return inverse;
+}
+
+// A frame with the given axes as its columns and origin at place.
+Mat4 FromColumns(const Vec3& x, const Vec3& y, const Vec3& z, const Vec3& place)
+{
+    return {x[0], y[0], z[0], place[0], x[1], y[1], z[1], place[1], x[2], y[2], z[2], place[2], 0, 0, 0, 1};
+}
+
+// A joint's frame at its head: x along its bone towards the bone's end, y the body's front (+z)
+// made square to the bone (its up, +y, for a bone that points mostly forward, as a foot does), z
+// completing a right-handed frame. Every joint so has a full frame that arrangement volumes and
+// measures built along it can use.
+Mat4 JointFrame(const Vec3& head, const Vec3& tail)
+{
+    const Vec3 x = Normalized(Minus(tail, head));
+    const Vec3 front{0, 0, 1};
+    const Vec3 second = std::abs(Dot(x, front)) > 0.85 ? Vec3{0, 1, 0} : front;
+    const double along = Dot(second, x);
+    const Vec3 y = Normalized({second[0] - along * x[0], second[1] - along * x[1], second[2] - along * x[2]});
+    return FromColumns(x, y, Cross(x, y), head);
+}
 
 struct BaseMesh
 {
@@ -102,8 +183,10 @@ struct Skeleton
 {
     QStringList names;
     std::vector<int> parents;
-    // Per joint the base-mesh vertices whose centroid is its place.
+    // Per joint the base-mesh vertices whose centroid is its place, and those whose centroid is
+    // the end of its bone.
     std::vector<std::vector<int>> places;
+    std::vector<std::vector<int>> tails;
     // Per default-skeleton bone the joint its weights go to.
     std::map<QString, int> weightTarget;
 };
@@ -134,13 +217,17 @@ bool ReadSkeleton(const QString& rigFolder, Skeleton& skeleton)
         const int index = int(skeleton.names.size());
         skeleton.names.append(name);
         skeleton.parents.push_back(parent);
-        std::vector<int> place;
-        for (const QJsonValue v :
-             joints.value(bones.value(name).toObject().value(QStringLiteral("head")).toString()).toArray())
-            place.push_back(v.toInt());
-        if (place.empty())
+        const auto vertices = [&](const char* end) {
+            std::vector<int> list;
+            for (const QJsonValue v :
+                 joints.value(bones.value(name).toObject().value(QLatin1String(end)).toString()).toArray())
+                list.push_back(v.toInt());
+            return list;
+        };
+        skeleton.places.push_back(vertices("head"));
+        skeleton.tails.push_back(vertices("tail"));
+        if (skeleton.places.back().empty() || skeleton.tails.back().empty())
             return Fail(QStringLiteral("joint without vertices: ") + name);
-        skeleton.places.push_back(place);
         for (const QJsonValue reference : bones.value(name).toObject().value(QStringLiteral("reference")).toArray())
             skeleton.weightTarget[reference.toString()] = index;
         const QStringList below = children[name];
@@ -225,7 +312,7 @@ QByteArray Integers(const std::vector<int>& values)
 
 // A COLLADA 1.4 document of the skinned body.
 QByteArray ColladaDocument(const std::vector<Vec3>& positions, const std::vector<std::array<int, 3>>& triangles,
-                           const Skeleton& skeleton, const std::vector<Vec3>& jointPlaces,
+                           const Skeleton& skeleton, const std::vector<Mat4>& jointFrames,
                            const std::vector<std::vector<std::pair<int, double>>>& influences)
 {
     std::vector<double> flat;
@@ -235,9 +322,10 @@ QByteArray ColladaDocument(const std::vector<Vec3>& positions, const std::vector
     for (const auto& t : triangles)
         corners.insert(corners.end(), t.begin(), t.end());
     std::vector<double> inverseBinds;
-    for (const Vec3& place : jointPlaces)
-        inverseBinds.insert(inverseBinds.end(),
-                            {1, 0, 0, -place[0], 0, 1, 0, -place[1], 0, 0, 1, -place[2], 0, 0, 0, 1});
+    for (const Mat4& frame : jointFrames) {
+        const Mat4 inverse = RigidInverse(frame);
+        inverseBinds.insert(inverseBinds.end(), inverse.begin(), inverse.end());
+    }
     std::vector<double> weightValues;
     std::vector<int> counts, pairs;
     for (const auto& vertex : influences) {
@@ -273,7 +361,7 @@ QByteArray ColladaDocument(const std::vector<Vec3>& positions, const std::vector
         "</Name_array><technique_common><accessor source=\"#body-joints-array\" count=\"" + n(skeleton.names.size()) +
         "\" stride=\"1\"><param name=\"JOINT\" type=\"name\"/></accessor></technique_common></source>\n"
         "<source id=\"body-binds\"><float_array id=\"body-binds-array\" count=\"" +
-        n(qsizetype(inverseBinds.size())) + "\">" + Numbers(inverseBinds, 3) +
+        n(qsizetype(inverseBinds.size())) + "\">" + Numbers(inverseBinds, 9) +
         "</float_array><technique_common><accessor source=\"#body-binds-array\" count=\"" + n(skeleton.names.size()) +
         "\" stride=\"16\"><param name=\"TRANSFORM\" type=\"float4x4\"/></accessor></technique_common></source>\n"
         "<source id=\"body-weights\"><float_array id=\"body-weights-array\" count=\"" +
@@ -298,13 +386,12 @@ QByteArray ColladaDocument(const std::vector<Vec3>& positions, const std::vector
             doc += "</node>\n";
             open.pop_back();
         }
-        Vec3 local = jointPlaces[size_t(j)];
+        Mat4 local = jointFrames[size_t(j)];
         if (const int parent = skeleton.parents[size_t(j)]; parent >= 0)
-            for (int c = 0; c < 3; ++c)
-                local[size_t(c)] -= jointPlaces[size_t(parent)][size_t(c)];
+            local = Multiply(RigidInverse(jointFrames[size_t(parent)]), local);
         const QByteArray name = skeleton.names[j].toUtf8();
-        doc += "<node id=\"" + name + "\" sid=\"" + name + "\" name=\"" + name + "\" type=\"JOINT\"><translate>" +
-               Numbers({local[0], local[1], local[2]}, 3) + "</translate>";
+        doc += "<node id=\"" + name + "\" sid=\"" + name + "\" name=\"" + name + "\" type=\"JOINT\"><matrix>" +
+               Numbers(std::vector<double>(local.begin(), local.end()), 9) + "</matrix>";
         open.push_back(j);
     }
     for (size_t i = 0; i < open.size(); ++i)
@@ -315,6 +402,131 @@ QByteArray ColladaDocument(const std::vector<Vec3>& positions, const std::vector
            "</visual_scene></library_visual_scenes>\n"
            "<scene><instance_visual_scene url=\"#scene\"/></scene>\n</COLLADA>\n";
     return doc;
+}
+
+// An arrangement volume of the avatars: a band from one joint up to another (so that pieces laid
+// on it stand upright) around the body part whose vertices are mostly moved by the listed joints;
+// it reaches on below its first joint down to the joint `down` when one is named, and holds the
+// part to `below` mm under its lower end.
+struct VolumeKind
+{
+    const char* name;
+    const char* joint0;
+    const char* joint1;
+    std::vector<const char*> parts;
+    double below;
+    const char* down;
+};
+
+const VolumeKind kVolumes[] = {
+    {"Torso",
+     "Hips",
+     "Neck",
+     {"Hips", "LowerBack", "Spine", "Spine1", "Neck", "LHipJoint", "RHipJoint", "LeftShoulder", "RightShoulder",
+      "LeftUpLeg", "RightUpLeg"},
+     150,
+     nullptr},
+    // The upper arms, from the elbow to the shoulder.
+    {"Left Arm", "LeftForeArm", "LeftArm", {"LeftArm", "LeftForeArm"}, 0, nullptr},
+    {"Right Arm", "RightForeArm", "RightArm", {"RightArm", "RightForeArm"}, 0, nullptr},
+    // The legs, from the knee to the hip and on down to the ankle.
+    {"Left Leg", "LeftLeg", "LeftUpLeg", {"LeftUpLeg", "LeftLeg", "LeftFoot"}, 0, "LeftFoot"},
+    {"Right Leg", "RightLeg", "RightUpLeg", {"RightUpLeg", "RightLeg", "RightFoot"}, 0, "RightFoot"},
+};
+
+// Room left between the body and its volumes, in millimetres.
+constexpr double kVolumeMargin = 40.0;
+
+// The avatar's arrangement volumes, placed between their joints as the program places them, each
+// an ellipse that holds its body part with kVolumeMargin to spare; and on each volume a point at
+// its front and one at its back. On the limbs, whose volumes run down from the body, the points
+// turn a piece upright.
+void BuildArrangements(const Skeleton& skeleton, const std::vector<Mat4>& jointFrames,
+                       const std::vector<Vec3>& positions,
+                       const std::vector<std::vector<std::pair<int, double>>>& influences, double scale,
+                       std::vector<Velira::Pan*>& volumes, std::vector<Velira::Arrangement*>& points)
+{
+    // The joints as the program's nodes, for the volumes to attach to.
+    std::vector<std::unique_ptr<Velira::Transformer3D>> nodes;
+    std::map<QString, Velira::Transformer3D*> joints;
+    for (size_t j = 0; j < jointFrames.size(); ++j) {
+        auto node = std::make_unique<Velira::Transformer3D>(skeleton.names[qsizetype(j)]);
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 4; ++c)
+                node->world(r, c) = float(jointFrames[j][size_t(4 * r + c)]);
+        joints[skeleton.names[qsizetype(j)]] = node.get();
+        nodes.push_back(std::move(node));
+    }
+    for (const VolumeKind& kind : kVolumes) {
+        auto* volume = new Velira::Pan();
+        volume->name = QLatin1String(kind.name);
+        volume->jointName0 = QLatin1String(kind.joint0);
+        volume->jointName1 = QLatin1String(kind.joint1);
+        volume->AttachToJoints(true, joints);
+        const Velira::Matrix4& frame = volume->jointFrame;
+        const Vec3 x{frame(0, 0), frame(1, 0), frame(2, 0)};
+        const Vec3 y{frame(0, 1), frame(1, 1), frame(2, 1)};
+        const Vec3 z{frame(0, 2), frame(1, 2), frame(2, 2)};
+        const Vec3 origin{frame(0, 3), frame(1, 3), frame(2, 3)};
+        // The reach below the first joint, down to the named joint.
+        double extra = 0;
+        if (kind.down != nullptr) {
+            const auto first = joints.find(volume->jointName0), last = joints.find(QLatin1String(kind.down));
+            if (first != joints.end() && last != joints.end())
+                extra = Velira::Length(first->second->world.GetTranslation() - last->second->world.GetTranslation());
+        }
+        std::vector<int> parts;
+        for (const char* part : kind.parts)
+            parts.push_back(int(skeleton.names.indexOf(QLatin1String(part))));
+        // The cross section of the part over the band's height, in the band's x and z.
+        std::vector<std::pair<double, double>> section;
+        for (size_t v = 0; v < positions.size(); ++v) {
+            if (std::find(parts.begin(), parts.end(), influences[v].front().first) == parts.end())
+                continue;
+            const Vec3 d = Minus(positions[v], origin);
+            const double along = Dot(d, y);
+            if (along < -volume->height / 2 - extra - kind.below * scale || along > volume->height / 2)
+                continue;
+            section.emplace_back(Dot(d, x), Dot(d, z));
+        }
+        // The band is centred on the section (the user's offset from the joints, which the
+        // program keeps when it attaches the volume to the loaded joints).
+        double low[2] = {1e300, 1e300}, high[2] = {-1e300, -1e300};
+        for (const auto& [u, w] : section) {
+            low[0] = std::min(low[0], u);
+            high[0] = std::max(high[0], u);
+            low[1] = std::min(low[1], w);
+            high[1] = std::max(high[1], w);
+        }
+        const double centre[2] = {section.empty() ? 0.0 : (low[0] + high[0]) / 2,
+                                  section.empty() ? 0.0 : (low[1] + high[1]) / 2};
+        double a = 1, b = 1;
+        for (auto& [u, w] : section) {
+            u -= centre[0];
+            w -= centre[1];
+            a = std::max(a, std::abs(u));
+            b = std::max(b, std::abs(w));
+        }
+        double reach = 1;
+        for (const auto& [u, w] : section)
+            reach = std::max(reach, std::sqrt((u / a) * (u / a) + (w / b) * (w / b)));
+        volume->radiusX = float(a * reach + kVolumeMargin);
+        volume->radiusY = float(b * reach + kVolumeMargin);
+        volume->RebuildOutline();
+        volume->userOffset = Velira::Matrix4::Translation({float(centre[0]), float(-extra / 2), float(centre[1])});
+        volume->height += float(extra);
+        volume->SetLocalTransform(volume->jointFrame * volume->userOffset);
+        volumes.push_back(volume);
+
+        for (const auto& [side, around] : {std::pair{"Front", 0.0f}, std::pair{"Back", 0.5f}}) {
+            auto* point = new Velira::Arrangement();
+            point->name = volume->name + QLatin1Char(' ') + QLatin1String(side);
+            point->volumeName = volume->name;
+            point->arrangementType = Velira::Arrangement::Curved;
+            point->positionX = around;
+            points.push_back(point);
+        }
+    }
 }
 
 bool MakeAvatar(const AvatarKind& kind, const QString& source, const QString& output, const BaseMesh& base,
@@ -353,16 +565,18 @@ bool MakeAvatar(const AvatarKind& kind, const QString& source, const QString& ou
     std::vector<Vec3> positions;
     for (const int v : used)
         positions.push_back(place(morphed[size_t(v)]));
-    std::vector<Vec3> jointPlaces;
-    for (const auto& vertices : skeleton.places) {
+    const auto centroid = [&](const std::vector<int>& vertices) {
         Vec3 sum{0, 0, 0};
         for (const int v : vertices)
             for (int c = 0; c < 3; ++c)
                 sum[size_t(c)] += morphed[size_t(v)][size_t(c)];
         for (double& s : sum)
             s /= double(vertices.size());
-        jointPlaces.push_back(place(sum));
-    }
+        return place(sum);
+    };
+    std::vector<Mat4> jointFrames;
+    for (size_t j = 0; j < skeleton.places.size(); ++j)
+        jointFrames.push_back(JointFrame(centroid(skeleton.places[j]), centroid(skeleton.tails[j])));
 
     // At most four influences per vertex, the smallest dropped, the rest summing to one.
     std::vector<std::vector<std::pair<int, double>>> influences;
@@ -375,20 +589,38 @@ bool MakeAvatar(const AvatarKind& kind, const QString& source, const QString& ou
         double total = 0.0;
         for (const auto& entry : list)
             total += entry.second;
-        if (list.empty())
+        if (list.empty()) {
             list = {{0, 1.0}};
-        else
-            for (auto& entry : list)
-                entry.second /= total;
+        } else {
+            // Stored to three decimals, summing to exactly one: the skinning does not normalise
+            // them, and the body at rest must skin to itself.
+            double others = 0.0;
+            for (size_t k = 1; k < list.size(); ++k) {
+                list[k].second = std::round(list[k].second / total * 1000.0) / 1000.0;
+                others += list[k].second;
+            }
+            list.front().second = std::round((1.0 - others) * 1000.0) / 1000.0;
+        }
         influences.push_back(list);
     }
 
     const QString name = QLatin1String(kind.name);
     QDir staging(output + QStringLiteral("/.staging"));
     staging.mkpath(QStringLiteral("."));
+
+    std::vector<Velira::Pan*> volumes;
+    std::vector<Velira::Arrangement*> points;
+    BuildArrangements(skeleton, jointFrames, positions, influences, kind.scale, volumes, points);
+    Velira::Library::SetCurrentPans(volumes);
+    Velira::Library::SetCurrentArrangements(points);
+    const QString volumePath = staging.filePath(name + QStringLiteral(".pan"));
+    const QString pointPath = staging.filePath(name + QStringLiteral(".arr"));
+    if (!Velira::Library::SaveArrangementBoundingVolume(volumePath) ||
+        !Velira::Library::SaveArrangementPoint(pointPath))
+        return Fail(QStringLiteral("cannot write the arrangement files of ") + name);
     const QString modelPath = staging.filePath(name + QStringLiteral(".dae"));
     QFile model(modelPath);
-    const QByteArray document = ColladaDocument(positions, triangles, skeleton, jointPlaces, influences);
+    const QByteArray document = ColladaDocument(positions, triangles, skeleton, jointFrames, influences);
     if (!model.open(QIODevice::WriteOnly) || model.write(document) != document.size())
         return Fail(QStringLiteral("cannot write ") + modelPath);
     model.close();
@@ -397,15 +629,59 @@ bool MakeAvatar(const AvatarKind& kind, const QString& source, const QString& ou
     meta.avatarId = name;
     meta.members.fill(QStringLiteral("NULL"));
     meta.members[Velira::AvatarMetaFile::Model] = name + QStringLiteral(".dae");
+    meta.members[Velira::AvatarMetaFile::ArrangementVolume] = name + QStringLiteral(".pan");
+    meta.members[Velira::AvatarMetaFile::ArrangementPoint] = name + QStringLiteral(".arr");
     meta.property = {3.0f, 0.3f, 0.3f};
     const QString path = QDir(output).filePath(name + QStringLiteral(".avt"));
-    const bool packed = Velira::PackAvatarFile(path, meta, {modelPath});
+    const bool packed = Velira::PackAvatarFile(path, meta, {modelPath, volumePath, pointPath});
     staging.removeRecursively();
     if (!packed)
         return Fail(QStringLiteral("cannot write ") + path);
     std::printf("%s: %zu vertices, %zu triangles, %lld joints\n", qPrintable(path), positions.size(), triangles.size(),
                 static_cast<long long>(skeleton.names.size()));
     return true;
+}
+
+// The scene the avatars are loaded into to be finished: no window, no drawing.
+class ConverterScene : public Velira::SceneGraph
+{
+public:
+    bool MakeCurrent() override { return false; }
+    void SwapBuffers() override {}
+    Velira::IContext* GetContext() override { return nullptr; }
+    void DrawGrid() override {}
+    bool IsGridVisible() const override { return false; }
+};
+
+// Loads the avatar file as the program does, gives the avatar its sizes and saves it again with
+// the program's avatar file writer.
+bool AddSizes(ConverterScene& scene, const QString& path)
+{
+    if (!scene.LoadAvatar(path, false))
+        return Fail(QStringLiteral("cannot load ") + path);
+    Velira::AvatarRoot* root = Velira::Avatar::Instance().GetCurrentAvatarRoot();
+    if (root == nullptr || root->mainSkinController == nullptr)
+        return Fail(QStringLiteral("no body in ") + path);
+    root->mainSkinController->UpdateSkinning(true);
+    if (!AvatarSizes::BuildSizes(*root) || !AvatarSizes::AddMeasures(*root))
+        return Fail(QStringLiteral("cannot measure the body of ") + path);
+    const bool saved = Velira::SaveAvatarFile(path, root, true);
+    // The program rebuilds the body from its sizes when it loads it: how far that moves it.
+    const std::vector<Velira::vec3> modelled = root->mainSkinController->restPositions;
+    if (!root->RebuildBody())
+        return Fail(QStringLiteral("cannot rebuild the body of ") + path);
+    float moved = 0.0f;
+    for (std::size_t v = 0; v < modelled.size(); ++v)
+        moved = std::max(moved, Velira::Length(root->mainSkinController->restPositions[v] - modelled[v]));
+    const Velira::Body& body = root->body;
+    std::printf("%s: height %.0f mm, chest %.0f, waist %.0f, hip %.0f mm; rebuilt within %.4f mm; measures",
+                qPrintable(path), body.GetTotalHeight(), body.GetChestWidth(), body.GetWaistWidth(), body.GetHipWidth(),
+                moved);
+    for (const Velira::Measure* measure : root->measures)
+        std::printf(" %s %.0f/%.0f", qPrintable(measure->name), measure->lengths[0], measure->lengths[1]);
+    std::printf("\n");
+    scene.DeleteAvatar(root);
+    return saved || Fail(QStringLiteral("cannot write ") + path);
 }
 
 } // namespace
@@ -448,5 +724,15 @@ int main(int argc, char** argv)
     for (const AvatarKind& kind : kinds)
         if (!MakeAvatar(kind, source, output, base, skeleton, weights))
             return 1;
+
+    Velira::WireEngine();
+    ConverterScene scene;
+    for (const AvatarKind& kind : kinds) {
+        // Every member of the next file is read afresh.
+        for (int record = 0; record < int(Velira::Library::CurrentFile::Count); ++record)
+            Velira::Library::GetCurrentFile(Velira::Library::CurrentFile(record)).SetFile(QStringLiteral("NULL"));
+        if (!AddSizes(scene, QDir(output).filePath(QLatin1String(kind.name) + QStringLiteral(".avt"))))
+            return 1;
+    }
     return 0;
 }

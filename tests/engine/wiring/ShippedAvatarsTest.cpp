@@ -1,8 +1,11 @@
 // The program's own avatars, as the program loads them: each avatar file of the asset folder builds
 // a skinned body standing on the ground, a cloth dropped on it comes to rest on it, and the avatar
-// saved again loads back the same.
+// saved again loads back the same. Their joints carry frames along their bones, and their
+// arrangement volumes and points lay pieces around the body.
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/BodyModelLoading.h"
+#include "engine/avatar/Measure.h"
 #include "engine/avatar/SkinController.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/cloth/ClothGarmentTestSupport.h"
@@ -12,6 +15,8 @@
 #include "engine/project/AvatarFileWriter.h"
 #include "engine/project/WindowlessScene.h"
 #include "engine/scene/Transformer3D.h"
+#include "engine/scene/arrange/Arrangement.h"
+#include "engine/scene/arrange/Pan.h"
 #include "engine/wiring/EngineWiring.h"
 
 #include "support/BodyDepth.h"
@@ -22,8 +27,10 @@
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -199,5 +206,232 @@ TEST(ShippedAvatars, EachStandsOnTheGroundHoldsADroppedClothAndSavesBackTheSame)
         const Bounds reloaded = BoundsOf(*again->mainSkinController);
         EXPECT_NEAR(reloaded.high.y, body.high.y, 0.01f);
         EXPECT_NEAR(reloaded.low.x, body.low.x, 0.01f);
+    }
+}
+
+TEST(ShippedAvatars, JointsCarryFramesAlongTheirBonesAndTheRestPoseSkinsToTheMesh)
+{
+    for (const char* name : {"Female_A_V0_2_2", "Male_B_V0_1_6", "Kid_A_V0_1_3"}) {
+        SCOPED_TRACE(name);
+        SceneGraphTest::WindowlessScene scene;
+        const auto forget = qScopeGuard([&scene] { RemoveAvatars(scene); });
+        AvatarRoot* root = LoadedRoot(
+            scene, VeliraTest::programDataFile(QStringLiteral("Avatar/Body/%1.avt").arg(QLatin1String(name))));
+        ASSERT_NE(root, nullptr);
+        ASSERT_NE(root->mainSkinController, nullptr);
+        SkinController& skin = *root->mainSkinController;
+        skin.UpdateSkinning(true);
+
+        // The body model as its file has it, skinned at rest: the joints' frames and the weights
+        // leave every vertex where it was modelled, within a few steps of single precision at a
+        // head's height (1.2e-4 mm above 1024 mm).
+        Transformer3D* model = LoadBodyModel(root->GetModelPath());
+        ASSERT_NE(model, nullptr);
+        const auto dropModel = qScopeGuard([model] { DeleteBodyModel(model); });
+        std::vector<SkinController*> skins;
+        model->CollectControllers(skins);
+        ASSERT_EQ(skins.size(), 1u);
+        SkinController& modelled = *skins.front();
+        modelled.UpdateSkinning(true);
+        ASSERT_EQ(modelled.vertexCount, skin.vertexCount);
+        float moved = 0.f, rebuilt = 0.f;
+        for (uint32_t v = 0; v < skin.vertexCount; ++v) {
+            moved = std::max(moved, Length(modelled.positions[v] - modelled.restPositions[v]));
+            rebuilt = std::max(rebuilt, Length(skin.positions[v] - modelled.restPositions[v]));
+        }
+        EXPECT_LT(moved, 5e-4f) << "the rest pose leaves the body as modelled";
+        // The avatar's own sizes, which rebuild its body when it loads, keep it as modelled.
+        EXPECT_LT(rebuilt, 0.25f);
+
+        // Every joint's frame is a rotation whose x axis runs along its bone: some child joint (or,
+        // for a joint at the end of a chain, none) lies on it.
+        int turned = 0;
+        for (const Transformer3D* joint : skin.jointNodes) {
+            SCOPED_TRACE(qPrintable(joint->name));
+            const vec3 x = joint->world.GetColumn(0), y = joint->world.GetColumn(1), z = joint->world.GetColumn(2);
+            EXPECT_NEAR(Length(x), 1.f, 1e-4f);
+            EXPECT_NEAR(Length(y), 1.f, 1e-4f);
+            EXPECT_NEAR(Dot(x, y), 0.f, 1e-4f);
+            EXPECT_NEAR(Dot(Cross(x, y), z), 1.f, 1e-4f) << "right-handed";
+            if (std::abs(x.x - 1.f) > 1e-3f)
+                ++turned;
+            float best = -1.f;
+            bool hasJointChild = false;
+            for (const Transformer3D* other : skin.jointNodes)
+                if (other->parent == joint) {
+                    hasJointChild = true;
+                    const vec3 bone = other->world.GetTranslation() - joint->world.GetTranslation();
+                    if (Length(bone) > 1e-3f)
+                        best = std::max(best, Dot(Normalized3(bone), x));
+                }
+            if (hasJointChild)
+                EXPECT_GT(best, 0.999f) << "a child lies along the joint's x axis";
+        }
+        EXPECT_GT(turned, 20) << "the joints are turned along their bones";
+    }
+}
+
+TEST(ShippedAvatars, CarryVolumesAndPointsThatLayPiecesAroundTheBody)
+{
+    PatternEditor* editor = GetWiredPatternEditor();
+    ASSERT_NE(editor, nullptr);
+    const QStringList volumeNames{"Torso", "Left Arm", "Right Arm", "Left Leg", "Right Leg"};
+    for (const char* name : {"Female_A_V0_2_2", "Female_B_V0_2_7", "Male_A_V0_1_8", "Male_B_V0_1_6", "Kid_A_V0_1_3"}) {
+        SCOPED_TRACE(name);
+        SceneGraphTest::WindowlessScene scene;
+        const auto forget = qScopeGuard([&scene] { RemoveAvatars(scene); });
+        AvatarRoot* root = LoadedRoot(
+            scene, VeliraTest::programDataFile(QStringLiteral("Avatar/Body/%1.avt").arg(QLatin1String(name))));
+        ASSERT_NE(root, nullptr);
+        ASSERT_NE(root->mainSkinController, nullptr);
+        SkinController& skin = *root->mainSkinController;
+        skin.UpdateSkinning(true);
+
+        QStringList names;
+        for (const Pan* volume : Library::CurrentPans()) {
+            names.append(volume->name);
+            // Placed between the loaded joints, not where a file left it.
+            EXPECT_GT(Length(volume->jointFrame.GetTranslation()), 1.f) << qPrintable(volume->name);
+            EXPECT_GT(volume->height, 150.f) << qPrintable(volume->name);
+        }
+        EXPECT_EQ(names, volumeNames);
+        ASSERT_EQ(Library::CurrentArrangements().size(), std::size_t(2 * volumeNames.size()));
+
+        // A piece of the garment a quarter of the way round a volume and half its height, laid on
+        // each of its points, lies upright outside the body and close to it, in front of the body
+        // for a front point and behind it for a back point.
+        std::vector<Mesh*> bodies;
+        scene.CollectCollisionMeshes(bodies);
+        float front = 0.f;
+        for (const Arrangement* point : Library::CurrentArrangements()) {
+            SCOPED_TRACE(qPrintable(point->name));
+            const Pan* volume = Library::FindPanByName(point->GetVolumeName());
+            ASSERT_NE(volume, nullptr);
+            EditorPiece square(*editor, GridPiece(9, 9, volume->GetPerimeter() / 4.f, volume->height / 2.f));
+            ASSERT_NE(scene.BuildGarmentCloth(*Services::Get<IPatternEditorLink>(), bodies, true), nullptr);
+            Pattern* piece = square.piece.get();
+            piece->SetArrangementPoint(*point);
+            std::vector<vec3> laid;
+            vec3 centre;
+            for (std::size_t v = 0; v < piece->positions3D.size() / 3; ++v) {
+                laid.emplace_back(piece->positions3D[3 * v], piece->positions3D[3 * v + 1],
+                                  piece->positions3D[3 * v + 2]);
+                centre += laid.back() / float(piece->vertexCount);
+            }
+            ASSERT_EQ(laid.size(), std::size_t(81));
+            EXPECT_EQ(VeliraTest::DeepestInsideBody(laid, skin), 0.f) << "the piece lies outside the body";
+            float nearest = std::numeric_limits<float>::max();
+            for (const vec3& p : laid)
+                for (uint32_t v = 0; v < skin.vertexCount; ++v)
+                    nearest = std::min(nearest, Length(skin.positions[v] - p));
+            EXPECT_LT(nearest, 110.f) << "and near it";
+            // The piece stands upright: its top edge (the grid's last row) above its bottom edge.
+            EXPECT_GT(laid[76].y, laid[4].y + volume->height / 4.f) << "upright";
+            const float side = point->name.endsWith(QLatin1String("Front")) ? 1.f : -1.f;
+            if (point->GetVolumeName() == QLatin1String("Torso"))
+                front += side * centre.z;
+        }
+        EXPECT_GT(front, 200.f) << "the torso's front point lies before its back point";
+    }
+}
+
+TEST(ShippedAvatars, MeasuresAndSizesMatchTheBodySaveAndLoadBackAndAnotherSizeReshapesIt)
+{
+    for (const char* name : {"Female_A_V0_2_2", "Female_B_V0_2_7", "Male_A_V0_1_8", "Male_B_V0_1_6", "Kid_A_V0_1_3"}) {
+        SCOPED_TRACE(name);
+        SceneGraphTest::WindowlessScene scene;
+        const auto forget = qScopeGuard([&scene] { RemoveAvatars(scene); });
+        AvatarRoot* root = LoadedRoot(
+            scene, VeliraTest::programDataFile(QStringLiteral("Avatar/Body/%1.avt").arg(QLatin1String(name))));
+        ASSERT_NE(root, nullptr);
+        ASSERT_NE(root->mainSkinController, nullptr);
+        SkinController& skin = *root->mainSkinController;
+        skin.UpdateSkinning(true);
+        ASSERT_TRUE(root->HasValidBodySpace(root->bodySpace));
+        ASSERT_EQ(root->bodySpace.size(), 2u);
+        ASSERT_EQ(root->bodySpace[0].size(), 2u);
+
+        // The sizes are the body's own: its height, and girths that grow and shrink along the body.
+        const Body own = root->body;
+        const Bounds shape = BoundsOf(skin);
+        const float height = shape.high.y - shape.low.y;
+        EXPECT_NEAR(own.GetTotalHeight(), height, 1.f);
+        EXPECT_LT(own.GetWaistWidth(), own.GetChestWidth());
+        EXPECT_LT(own.GetWaistWidth(), own.GetHipWidth());
+        EXPECT_LT(own.GetWristWidth(), own.GetForearmWidth());
+        EXPECT_LT(own.GetAnkleWidth(), own.GetCalfWidth());
+        EXPECT_LT(own.GetCalfWidth(), own.GetThighWidth());
+        EXPECT_LT(own.GetNeckWidth(), own.GetHeadWidth());
+        // The measures laid on the body agree with its sizes.
+        std::map<QString, const Measure*> measures;
+        for (const Measure* measure : root->measures)
+            measures[measure->name] = measure;
+        ASSERT_EQ(measures.size(), 3u);
+        ASSERT_TRUE(measures.contains("Height") && measures.contains("Waist") && measures.contains("Hip"));
+        EXPECT_NEAR(measures["Height"]->lengths[Measure::kSurface], height, 1.f);
+        EXPECT_NEAR(measures["Waist"]->lengths[Measure::kBasic] / own.GetWaistWidth(), 1.f, 0.02f);
+        EXPECT_NEAR(measures["Hip"]->lengths[Measure::kBasic] / own.GetHipWidth(), 1.f, 0.02f);
+        // Rows grow in height, columns in girth.
+        const auto& grid = root->bodySpace;
+        EXPECT_LT(grid[0][0].lengths[Body::kToNeck], own.lengths[Body::kToNeck]);
+        EXPECT_GT(grid[1][0].lengths[Body::kToNeck], own.lengths[Body::kToNeck]);
+        EXPECT_LT(grid[0][0].GetWaistWidth(), grid[0][1].GetWaistWidth());
+
+        // Saved to a size file and read back: the same sizes, samples and segments.
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("sizes.avs"));
+        root->SaveAvatarSize(path);
+        const std::vector<std::vector<Body>> samples = root->bodySpace;
+        const std::size_t segments = root->segments.size();
+        root->bodySpace.clear();
+        root->segments.clear();
+        root->body.lengths.assign(root->body.lengths.size(), 0.f);
+        ASSERT_TRUE(Avatar::Instance().LoadAvatarSize(path, false));
+        EXPECT_EQ(root->body.lengths, own.lengths);
+        EXPECT_EQ(root->body.widths, own.widths);
+        EXPECT_EQ(root->segments.size(), segments);
+        ASSERT_EQ(root->bodySpace.size(), 2u);
+        EXPECT_EQ(root->bodySpace[1][1].points, samples[1][1].points);
+        EXPECT_EQ(root->bodySpace[1][1].widths, samples[1][1].widths);
+
+        // Another size reshapes the body: taller and fuller, then shorter; its own sizes bring it back.
+        const std::vector<vec3> before = skin.positions;
+        // The girth of the waist: how far the vertices the spine carries lie from its bone.
+        const auto waist = [&] {
+            const auto segment = std::find_if(root->segments.begin(), root->segments.end(),
+                                              [](const BodySegment& s) { return s.name == QLatin1String("Spine"); });
+            EXPECT_NE(segment, root->segments.end());
+            if (segment == root->segments.end())
+                return 0.f;
+            const Matrix4& frame = skin.jointNodes[std::size_t(segment->joint0)]->world;
+            const vec3 axis = Normalized3(frame.GetColumn(0));
+            float sum = 0.f, count = 0.f;
+            for (std::size_t k = 0; k < segment->vertices.size(); ++k)
+                if (segment->weights[k] > 0.5f) {
+                    const vec3 d = skin.positions[segment->vertices[k]] - frame.GetTranslation();
+                    sum += Length(d - axis * Dot(d, axis));
+                    count += 1.f;
+                }
+            return sum / std::max(count, 1.f);
+        };
+        const float ownWaist = waist();
+        ASSERT_GT(ownWaist, 50.f);
+        const auto expectShape = [&](int row, int column, float tall, float full) {
+            SCOPED_TRACE(qPrintable(root->bodySpace[row][column].name));
+            root->UseSampleBody(row, column, true);
+            const Bounds resized = BoundsOf(skin);
+            EXPECT_NEAR((resized.high.y - resized.low.y) / height, tall, 0.005f);
+            EXPECT_NEAR(waist() / ownWaist, tall * full, 0.02f);
+        };
+        expectShape(1, 1, 1.06f, 1.10f);
+        expectShape(1, 0, 1.06f, 0.92f);
+        expectShape(0, 0, 0.94f, 0.92f);
+        std::vector<float> sizes;
+        own.GetSizeParameters(sizes);
+        ASSERT_TRUE(root->SetSizeParameters(sizes));
+        float moved = 0.f;
+        for (uint32_t v = 0; v < skin.vertexCount; ++v)
+            moved = std::max(moved, Length(skin.positions[v] - before[v]));
+        EXPECT_LT(moved, 0.5f);
     }
 }
