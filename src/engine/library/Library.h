@@ -537,6 +537,12 @@ public:
     static void ReleaseElement(Element* element);
     // Gives every selected pattern piece one new fabric, with one undo step.
     static void AssignSelectionToNewFabric();
+    // Gives the shapes whose fabric differs the fabric (one of the library's), with one undo step.
+    static void AssignFabricToShapes(Fabric* fabric, const std::vector<FabricShape2D*>& shapes);
+    // Gives the shapes a fabric read from a file, with one undo step: an equal fabric of the shown
+    // list is used instead when there is one (the loaded one is then deleted), else the loaded
+    // fabric joins the library.
+    static void LoadFabricOntoShapes(Fabric* loaded, const std::vector<FabricShape2D*>& shapes);
     // The image becomes the base texture of the fabrics of the selected shapes of the element's type;
     // false when the file is no image or nothing changed.
     static bool ApplyImageToSelection(Element* element, const QString& imagePath, int side);
