@@ -21,6 +21,7 @@ class Piping : public ParametricLineGroup, public Element
 public:
     // True when the piping is hidden.
     bool IsHidden() const { return hidden; }
+    void SetHidden(bool value) { hidden = value; }
 
     // ---- The record of the garment file ----------------------------------------------------------
     // The line count and the lines, the strip's position in patterns, the pair count and each
