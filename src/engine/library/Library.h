@@ -7,6 +7,7 @@
 #include "engine/cloth/StressMapSettings.h"
 #include "engine/core/Element.h"
 #include "engine/core/ElementIdMap.h"
+#include "engine/core/ElementVector.h"
 #include "engine/core/FabricLibrary.h"
 #include "engine/core/LibraryPurge.h"
 #include "engine/core/Services.h"
@@ -891,10 +892,10 @@ private:
     static inline IAvatarScene* avatarScene = nullptr;
     // The scene props by the element id of their node, ordered by id.
     static inline std::map<std::uint32_t, std::unique_ptr<SceneProp>> sceneProps;
-    static inline std::vector<Element*> controllers;
-    static inline std::vector<Element*> shapes;
-    static inline std::vector<Element*> materialShapes;
-    static inline std::vector<Element*> cameras;
+    static inline ElementVector<Element*> controllers{false};
+    static inline ElementVector<Element*> shapes{false};
+    static inline ElementVector<Element*> materialShapes{false};
+    static inline ElementVector<Element*> cameras{false};
     static inline std::int32_t nextFabricImageNumber = 1;
 
     static inline std::vector<std::unique_ptr<PatternPhysicalProperty>> physicalPresets;
@@ -914,12 +915,12 @@ private:
     static inline Transformer* sketchDesignNode = nullptr;
     // ----
     static inline PatternEditor* patternEditor = nullptr;
-    static inline std::vector<Element*> patterns;
-    static inline std::vector<Element*> seamLinePairs;
-    static inline std::vector<Element*> fabrics;
-    static inline std::vector<Element*> materials;
-    static inline std::vector<Element*> textures;
-    static inline std::vector<Element*> images;
+    static inline ElementVector<Element*> patterns{false};
+    static inline ElementVector<Element*> seamLinePairs{false};
+    static inline ElementVector<Element*> fabrics{false};
+    static inline ElementVector<Element*> materials{false};
+    static inline ElementVector<Element*> textures{false};
+    static inline ElementVector<Element*> images{false};
 };
 
 } // namespace Velira

@@ -198,6 +198,27 @@ TEST(LibraryLifetime, ReleaseAllEmptiesEveryListOnceAndForAll)
     EXPECT_EQ(&IMaterialLibrary::Get(), &Library::GetMaterialStore()) << "the library still serves materials";
 }
 
+// The purge deletes what nobody references and keeps the rest in order; a list with nothing to
+// purge stays as it is.
+TEST(LibraryLifetime, PurgeKeepsTheReferencedElementsInTheirOrder)
+{
+    std::vector<std::pair<Element*, quint32>> made;
+    for (const quint32 count : {0u, 1u, 0u, 0u, 2u}) {
+        auto* element = new Element;
+        element->referCount = count;
+        made.emplace_back(element, element->id);
+        Library::Materials().push_back(element);
+    }
+    Library::PurgeUnreferencedElements(false);
+    EXPECT_EQ(Library::Materials(), (std::vector<Element*>{made[1].first, made[4].first}));
+    for (const std::size_t gone : {0u, 2u, 3u})
+        EXPECT_FALSE(ElementIdMap::IsLive(made[gone].first, made[gone].second));
+    Library::PurgeUnreferencedElements(false);
+    EXPECT_EQ(Library::Materials().size(), 2u);
+    Library::ReleaseAll();
+    EXPECT_TRUE(Library::Materials().empty());
+}
+
 // The topstitch styles hold references on the material list through their stitch materials: they
 // go with the release, not at program exit after the materials.
 TEST(LibraryLifetime, ReleaseAllLetsTheTopStitchStylesGoToo)
