@@ -3,6 +3,7 @@
 #include "engine/cloth/trim/Piping.h"
 #include "engine/core/Assert.h"
 #include "engine/core/MainFrameBase.h"
+#include "engine/garment/ClothItems.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/piece/PipingPattern.h"
 #include "engine/scene/shape/MatShape.h"
@@ -20,6 +21,58 @@ MainFrameBase* MainFrameOf(Editor2D* editor)
 }
 
 } // namespace
+
+// ---- UnReChangeOrder -----------------------------------------------------------------------------
+
+UnReChangeOrder::UnReChangeOrder(const PatternList& patternsBefore, std::unique_ptr<HierarchyDeposit> hierarchyBefore,
+                                 std::unique_ptr<HierarchyDeposit> hierarchyAfter)
+    : m_HierarchyBefore(std::move(hierarchyBefore)), m_HierarchyAfter(std::move(hierarchyAfter))
+{
+    m_Patterns.CopyFrom(patternsBefore);
+}
+
+UnReChangeOrder::~UnReChangeOrder()
+{
+    vlAssert(m_HierarchyBefore != nullptr && m_HierarchyAfter != nullptr, __FILE__, __LINE__);
+}
+
+void UnReChangeOrder::Undo(Editor2D* editor)
+{
+    if (m_HierarchyBefore != nullptr)
+        m_HierarchyBefore->Restore();
+    Exchange(editor);
+}
+
+void UnReChangeOrder::Redo(Editor2D* editor)
+{
+    if (m_HierarchyAfter != nullptr)
+        m_HierarchyAfter->Restore();
+    Exchange(editor);
+}
+
+void UnReChangeOrder::Exchange(Editor2D* editor)
+{
+    if (editor == nullptr)
+        return;
+    // The editor's lists come out whole and go back whole, with only the pattern order exchanged.
+    ClothItems items;
+    editor->SwapClothItems(items);
+    PatternList live;
+    live.CopyFrom(items.patterns);
+    items.patterns.CopyFrom(m_Patterns);
+    m_Patterns.CopyFrom(live);
+    editor->SwapClothItems(items);
+    if (MainFrameBase* frame = MainFrameOf(editor))
+        frame->RefreshObjectBrowser();
+}
+
+int UnReChangeOrder::MarkShapesModified()
+{
+    for (Pattern* pattern : m_Patterns)
+        if (pattern != nullptr)
+            pattern->MarkModified(GetSyncLevel());
+    return GetSyncLevel();
+}
 
 // ---- UnReShapeLockState --------------------------------------------------------------------------
 
@@ -67,11 +120,21 @@ UnReTriQuadConversion::UnReTriQuadConversion(Editor2D* editor, const PatternList
     m_Patterns.owning = false;
 }
 
-void UnReTriQuadConversion::OnAfterChange(Editor2D* /*editor*/, bool undo)
+void UnReTriQuadConversion::OnAfterChange(Editor2D* editor, bool undo)
 {
     const std::vector<bool>& bits = undo ? m_QuadBefore : m_QuadAfter;
-    for (std::size_t i = 0; i < m_Patterns.size() && i < bits.size(); ++i)
-        m_Patterns[i]->quadMode = bits[i];
+    PatternList current;
+    if (editor != nullptr) {
+        ClothItems items;
+        editor->SwapClothItems(items);
+        current.CopyFrom(items.patterns);
+        editor->SwapClothItems(items);
+    } else {
+        current.CopyFrom(m_Patterns);
+    }
+    for (std::size_t i = 0; i < current.size() && i < bits.size(); ++i)
+        if (current[i] != nullptr)
+            current[i]->quadMode = bits[i];
 }
 
 int UnReTriQuadConversion::MarkShapesModified()

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/pattern/piece/PatternList.h"
+#include "engine/undo/HierarchyDeposit.h"
 #include "engine/undo/UnReFunctionCloth.h"
 
+#include <memory>
 #include <vector>
 
 namespace Velira {
@@ -10,6 +12,28 @@ namespace Velira {
 class Pattern;
 class Piping;
 class Shape2D;
+
+// The order of the editor's pattern list changed. m_Patterns holds the order that is not live;
+// undo and redo put back the 2D tree of their side, then exchange the order with the editor's.
+class UnReChangeOrder : public UnReFunction
+{
+public:
+    UnReChangeOrder(const PatternList& patternsBefore, std::unique_ptr<HierarchyDeposit> hierarchyBefore,
+                    std::unique_ptr<HierarchyDeposit> hierarchyAfter);
+    ~UnReChangeOrder() override;
+
+    void Undo(Editor2D* editor) override;
+    void Redo(Editor2D* editor) override;
+    int GetSyncLevel() const override { return 5; }
+    int MarkShapesModified() override;
+
+    PatternList m_Patterns;
+    std::unique_ptr<HierarchyDeposit> m_HierarchyBefore;
+    std::unique_ptr<HierarchyDeposit> m_HierarchyAfter;
+
+private:
+    void Exchange(Editor2D* editor);
+};
 
 // Shapes locked or unlocked: undo and redo invert the lock flag of every listed shape.
 class UnReShapeLockState : public UnReFunctionCloth
@@ -40,9 +64,10 @@ public:
     bool m_Strengthened = false;
 };
 
-// Patterns switched between triangle and quad meshing. Undo gives pattern i the before bit i,
-// redo the after bit; patterns beyond the recorded bits are left alone. The synchronisation at
-// level 5 meshes them again.
+// Patterns switched between triangle and quad meshing. Undo gives the pattern at position i of the
+// editor's pattern list (of the recorded list without editor) the before bit i, redo the after bit;
+// positions beyond the recorded bits are left alone. The synchronisation at level 5 meshes them
+// again.
 class UnReTriQuadConversion : public UnReFunctionCloth
 {
 public:

@@ -5,9 +5,11 @@
 #include "engine/undo/UnReRemoveSymmetry.h"
 
 #include "engine/cloth/trim/Piping.h"
+#include "engine/garment/ClothItems.h"
 #include "engine/material/Fabric.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/piece/PipingPattern.h"
+#include "engine/scene/Transformer.h"
 #include "engine/scene/shape/MatShape.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +25,14 @@ class PatternEditorStandIn : public Editor2D
 {
 public:
     bool IsPatternEditor() const override { return true; }
+    void SwapClothItems(ClothItems& other) override { Velira::SwapClothItems(items, other); }
+    ClothItems items;
 };
+
+std::vector<Pattern*> Order(const PatternList& list)
+{
+    return {list.begin(), list.end()};
+}
 
 } // namespace
 
@@ -91,6 +100,39 @@ TEST(PatternStateRecords, TriQuadConversionAppliesTheBitsByPosition)
     EXPECT_EQ(record.MarkShapesModified(), 5);
     EXPECT_EQ(a.m_ModificationLevel, 5);
     EXPECT_EQ(b.m_ModificationLevel, 0);
+
+    // With an editor the bits go by position in its list as it is now: c took a's place.
+    PatternEditorStandIn editor;
+    editor.items.patterns.push_back(&c);
+    editor.items.patterns.push_back(&b);
+    record.Undo(&editor);
+    EXPECT_FALSE(c.quadMode);
+    EXPECT_TRUE(a.quadMode) << "no longer in the editor";
+    record.Redo(&editor);
+    EXPECT_TRUE(c.quadMode);
+    EXPECT_EQ(Order(editor.items.patterns), (std::vector<Pattern*>{&c, &b})) << "the editor's list is kept";
+}
+
+TEST(PatternStateRecords, ChangingTheOrderExchangesTheEditorsPatternList)
+{
+    Transformer root;
+    Pattern a, b, c;
+    PatternEditorStandIn editor;
+    PatternList before;
+    for (Pattern* pattern : {&a, &b, &c})
+        before.push_back(pattern);
+    for (Pattern* pattern : {&c, &a, &b})
+        editor.items.patterns.push_back(pattern);
+    editor.PushBackUndoStack(std::make_unique<UnReChangeOrder>(before, std::make_unique<HierarchyDeposit>(&root),
+                                                               std::make_unique<HierarchyDeposit>(&root)));
+    for (int round = 0; round < 2; ++round) {
+        editor.Undo();
+        EXPECT_EQ(Order(editor.items.patterns), (std::vector<Pattern*>{&a, &b, &c}));
+        editor.Redo();
+        EXPECT_EQ(Order(editor.items.patterns), (std::vector<Pattern*>{&c, &a, &b}));
+    }
+    editor.undoStack.clear();
+    editor.items.patterns.clear();
 }
 
 // A pattern without render shape is left alone and records false; once it has one, the next
