@@ -18,9 +18,13 @@
 #include "engine/library/IAvatarScene.h"
 #include "engine/library/IPatternEditorLink.h"
 #include "engine/library/ISketchEditor.h"
+#include "engine/material/Image.h"
 #include "engine/material/PatternPhysicalProperty.h"
 #include "engine/renderlink/RenderProperties.h"
+#include "engine/scene/SceneObjectVector.h"
+#include "engine/scene/camera/Camera.h"
 #include "engine/scene/shape/IMatShapeList.h"
+#include "engine/scene/shape/Shape.h"
 #include "engine/seam/IStitchPresetLibrary.h"
 #include "engine/seam/MultiStitchProperty.h"
 #include "engine/seam/SeamAllowanceProperty.h"
@@ -125,7 +129,7 @@ public:
     static std::vector<Element*>& Fabrics() { return fabrics; }
     static std::vector<Element*>& Materials() { return materials; }
     static std::vector<Element*>& Textures() { return textures; }
-    static std::vector<Element*>& Images() { return images; }
+    static ElementVector<Image*>& Images() { return images; }
 
     // Deletes every unreferenced element of the pattern list (of the seam-line pair list when
     // seamLinePairList is set), then of the fabric, material, texture and image lists, in that order.
@@ -316,9 +320,9 @@ public:
 
     // Further owned element lists: every controller, 3D shape, drawable material shape and camera.
     static std::vector<Element*>& Controllers() { return controllers; }
-    static std::vector<Element*>& Shapes() { return shapes; }
+    static ElementVector<Shape*>& Shapes() { return shapes; }
     static std::vector<Element*>& MaterialShapes() { return materialShapes; }
-    static std::vector<Element*>& Cameras() { return cameras; }
+    static SceneObjectVector<Camera*>& Cameras() { return cameras; }
 
     // Empties the element lists (deleting the elements they own) and drops the library's singletons.
     // The quit handler runs it and program exit runs it again; the second run finds nothing to do.
@@ -893,9 +897,9 @@ private:
     // The scene props by the element id of their node, ordered by id.
     static inline std::map<std::uint32_t, std::unique_ptr<SceneProp>> sceneProps;
     static inline ElementVector<Element*> controllers{false};
-    static inline ElementVector<Element*> shapes{false};
+    static inline ElementVector<Shape*> shapes{false};
     static inline ElementVector<Element*> materialShapes{false};
-    static inline ElementVector<Element*> cameras{false};
+    static inline SceneObjectVector<Camera*> cameras{false};
     static inline std::int32_t nextFabricImageNumber = 1;
 
     static inline std::vector<std::unique_ptr<PatternPhysicalProperty>> physicalPresets;
@@ -920,7 +924,7 @@ private:
     static inline ElementVector<Element*> fabrics{false};
     static inline ElementVector<Element*> materials{false};
     static inline ElementVector<Element*> textures{false};
-    static inline ElementVector<Element*> images{false};
+    static inline ElementVector<Image*> images{false};
 };
 
 } // namespace Velira
