@@ -72,17 +72,10 @@ void UnReActivatePatternAndSeamLine::CapturePositions(std::vector<std::vector<fl
     }
 }
 
-void UnReActivatePatternAndSeamLine::RestorePositions() const
+void UnReActivatePatternAndSeamLine::RestorePositions(ClothController& controller) const
 {
-    for (std::size_t i = 0; i < m_Patterns.size() && i < m_VertexPositions.size(); ++i) {
-        Pattern* pattern = m_Patterns[i];
-        if (pattern->GetVertexCount() != m_VertexCounts[i])
-            break;
-        const std::vector<float>& kept = m_VertexPositions[i];
-        if (pattern->positions3D.size() < kept.size())
-            pattern->positions3D.resize(kept.size());
-        std::copy(kept.begin(), kept.end(), pattern->positions3D.begin());
-    }
+    const std::vector<Pattern*> list(m_Patterns.begin(), m_Patterns.end());
+    controller.RestoreClothShape(list, m_VertexCounts, m_VertexPositions, {}, {}, {}, true);
 }
 
 void UnReActivatePatternAndSeamLine::Undo(Editor2D* editor)
@@ -107,7 +100,7 @@ void UnReActivatePatternAndSeamLine::Undo(Editor2D* editor)
         std::vector<std::vector<float>> positions;
         std::vector<std::uint32_t> counts;
         CapturePositions(positions, counts);
-        RestorePositions();
+        RestorePositions(*controller);
         m_VertexPositions = std::move(positions);
         m_VertexCounts = std::move(counts);
         controller->SetSimulating(false);

@@ -9,6 +9,8 @@
 
 namespace Velira {
 
+class ClothController;
+
 // Patterns activated, deactivated, frozen or unfrozen with the seam-line pairs switched with them.
 // Besides the changed patterns' flags the record keeps the draped 3D positions of every pattern of
 // the garment, so that undo gives back the cloth as it was. Undo and redo are one toggle: each
@@ -38,8 +40,9 @@ public:
 
 private:
     void CapturePositions(std::vector<std::vector<float>>& positions, std::vector<std::uint32_t>& counts) const;
-    // Puts the kept positions back, pattern by pattern, up to the first pattern meshed anew since.
-    void RestorePositions() const;
+    // Puts the kept positions back, pattern by pattern, up to the first pattern meshed anew since,
+    // and refreshes the cloth's shapes.
+    void RestorePositions(ClothController& controller) const;
 };
 
 } // namespace Velira
