@@ -155,11 +155,12 @@ Lifetime& TheLifetime()
 // go with the scene (or the program), so the count is dropped rather than reported. An element
 // whose destructor deleted a later one of the list is not deleted twice: the list is taken over
 // first, and each element is checked against the registry before it goes.
-void ClearOwnedList(std::vector<Element*>& list)
+template <typename T>
+void ClearOwnedList(std::vector<T*>& list)
 {
-    std::vector<std::pair<Element*, quint32>> owned;
+    std::vector<std::pair<T*, quint32>> owned;
     owned.reserve(list.size());
-    for (Element* element : list) {
+    for (T* element : list) {
         if (element != nullptr)
             owned.emplace_back(element, element->id);
     }

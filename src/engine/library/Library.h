@@ -7,6 +7,7 @@
 #include "engine/cloth/StressMapSettings.h"
 #include "engine/core/Element.h"
 #include "engine/core/ElementIdMap.h"
+#include "engine/core/ElementVector.h"
 #include "engine/core/FabricLibrary.h"
 #include "engine/core/LibraryPurge.h"
 #include "engine/core/Services.h"
@@ -17,9 +18,13 @@
 #include "engine/library/IAvatarScene.h"
 #include "engine/library/IPatternEditorLink.h"
 #include "engine/library/ISketchEditor.h"
+#include "engine/material/Image.h"
 #include "engine/material/PatternPhysicalProperty.h"
 #include "engine/renderlink/RenderProperties.h"
+#include "engine/scene/SceneObjectVector.h"
+#include "engine/scene/camera/Camera.h"
 #include "engine/scene/shape/IMatShapeList.h"
+#include "engine/scene/shape/Shape.h"
 #include "engine/seam/IStitchPresetLibrary.h"
 #include "engine/seam/MultiStitchProperty.h"
 #include "engine/seam/SeamAllowanceProperty.h"
@@ -124,7 +129,7 @@ public:
     static std::vector<Element*>& Fabrics() { return fabrics; }
     static std::vector<Element*>& Materials() { return materials; }
     static std::vector<Element*>& Textures() { return textures; }
-    static std::vector<Element*>& Images() { return images; }
+    static ElementVector<Image*>& Images() { return images; }
 
     // Deletes every unreferenced element of the pattern list (of the seam-line pair list when
     // seamLinePairList is set), then of the fabric, material, texture and image lists, in that order.
@@ -315,9 +320,9 @@ public:
 
     // Further owned element lists: every controller, 3D shape, drawable material shape and camera.
     static std::vector<Element*>& Controllers() { return controllers; }
-    static std::vector<Element*>& Shapes() { return shapes; }
+    static ElementVector<Shape*>& Shapes() { return shapes; }
     static std::vector<Element*>& MaterialShapes() { return materialShapes; }
-    static std::vector<Element*>& Cameras() { return cameras; }
+    static SceneObjectVector<Camera*>& Cameras() { return cameras; }
 
     // Empties the element lists (deleting the elements they own) and drops the library's singletons.
     // The quit handler runs it and program exit runs it again; the second run finds nothing to do.
@@ -537,6 +542,12 @@ public:
     static void ReleaseElement(Element* element);
     // Gives every selected pattern piece one new fabric, with one undo step.
     static void AssignSelectionToNewFabric();
+    // Gives the shapes whose fabric differs the fabric (one of the library's), with one undo step.
+    static void AssignFabricToShapes(Fabric* fabric, const std::vector<FabricShape2D*>& shapes);
+    // Gives the shapes a fabric read from a file, with one undo step: an equal fabric of the shown
+    // list is used instead when there is one (the loaded one is then deleted), else the loaded
+    // fabric joins the library.
+    static void LoadFabricOntoShapes(Fabric* loaded, const std::vector<FabricShape2D*>& shapes);
     // The image becomes the base texture of the fabrics of the selected shapes of the element's type;
     // false when the file is no image or nothing changed.
     static bool ApplyImageToSelection(Element* element, const QString& imagePath, int side);
@@ -885,10 +896,10 @@ private:
     static inline IAvatarScene* avatarScene = nullptr;
     // The scene props by the element id of their node, ordered by id.
     static inline std::map<std::uint32_t, std::unique_ptr<SceneProp>> sceneProps;
-    static inline std::vector<Element*> controllers;
-    static inline std::vector<Element*> shapes;
-    static inline std::vector<Element*> materialShapes;
-    static inline std::vector<Element*> cameras;
+    static inline ElementVector<Element*> controllers{false};
+    static inline ElementVector<Shape*> shapes{false};
+    static inline ElementVector<Element*> materialShapes{false};
+    static inline SceneObjectVector<Camera*> cameras{false};
     static inline std::int32_t nextFabricImageNumber = 1;
 
     static inline std::vector<std::unique_ptr<PatternPhysicalProperty>> physicalPresets;
@@ -908,12 +919,12 @@ private:
     static inline Transformer* sketchDesignNode = nullptr;
     // ----
     static inline PatternEditor* patternEditor = nullptr;
-    static inline std::vector<Element*> patterns;
-    static inline std::vector<Element*> seamLinePairs;
-    static inline std::vector<Element*> fabrics;
-    static inline std::vector<Element*> materials;
-    static inline std::vector<Element*> textures;
-    static inline std::vector<Element*> images;
+    static inline ElementVector<Element*> patterns{false};
+    static inline ElementVector<Element*> seamLinePairs{false};
+    static inline ElementVector<Element*> fabrics{false};
+    static inline ElementVector<Element*> materials{false};
+    static inline ElementVector<Element*> textures{false};
+    static inline ElementVector<Image*> images{false};
 };
 
 } // namespace Velira

@@ -1,6 +1,7 @@
 #include "engine/library/Library.h"
 
 #include "engine/avatar/AvatarRoot.h"
+#include "engine/core/ElementVector.h"
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/Messages.h"
 #include "engine/core/VLProgressManager.h"
@@ -42,9 +43,9 @@ QString Tr(const char* text)
 template <typename Item>
 struct Lists
 {
-    std::vector<Item*> current;
-    std::vector<Item*> avatar;
-    std::vector<Item*> pool;
+    ElementVector<Item*> current;
+    ElementVector<Item*> avatar;
+    ElementVector<Item*> pool{true};
 
     ~Lists() { Release(); }
 
@@ -58,23 +59,22 @@ struct Lists
     }
 
     // Moves the list's references to the new elements.
-    static void Replace(std::vector<Item*>& list, const std::vector<Item*>& items)
+    static void Replace(ElementVector<Item*>& list, const std::vector<Item*>& items)
     {
         for (Item* item : items)
             ++item->referCount;
         for (Item* item : list)
             item->MinusRefer();
-        list = items;
+        list.assign(items.begin(), items.end());
     }
     void Release()
     {
         current.clear();
         avatar.clear();
-        for (Item* item : pool) {
-            item->referCount = 0;
-            delete item;
-        }
-        pool.clear();
+        for (Item* item : pool)
+            if (item != nullptr)
+                item->referCount = 0;
+        pool.Clear();
     }
 };
 

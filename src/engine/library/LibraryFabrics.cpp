@@ -256,10 +256,61 @@ void Library::AssignSelectionToNewFabric()
         oldFabrics.push_back(old);
         piece->SetFabric(fabric);
     }
-    LibraryUndoStep::Record<UnReAssignToNewFabric>(std::move(shownCopy), fabric, std::move(oldFabrics),
+    LibraryUndoStep::Record<UnReAssignToNewFabric>(std::move(shownCopy), fabric, currentFabric, std::move(oldFabrics),
                                                    std::move(changed), std::move(before), std::move(after));
     RefreshFabricList();
     RebuildColorwayPanel();
+}
+
+void Library::AssignFabricToShapes(Fabric* fabric, const std::vector<FabricShape2D*>& shapes)
+{
+    if (!vlAssert(fabric != nullptr, __FILE__, __LINE__))
+        return;
+    std::vector<FabricShape2D*> changed;
+    std::vector<Fabric*> oldFabrics;
+    for (FabricShape2D* shape : shapes) {
+        if (shape == nullptr || shape->fabric == fabric)
+            continue;
+        changed.push_back(shape);
+        oldFabrics.push_back(shape->fabric);
+        shape->SetFabric(fabric);
+    }
+    if (!changed.empty())
+        LibraryUndoStep::Record<UnReChangeFabric>(std::move(oldFabrics), std::move(changed));
+}
+
+void Library::LoadFabricOntoShapes(Fabric* loaded, const std::vector<FabricShape2D*>& shapes)
+{
+    if (!vlAssert(loaded != nullptr, __FILE__, __LINE__))
+        return;
+    SelectionList before;
+    CollectSelectedElements(before);
+    FabricLibrary shownCopy = shownFabrics;
+    std::vector<Fabric*> added;
+    Fabric* fabric = FindEqualFabric(loaded, shownFabrics);
+    if (fabric != nullptr) {
+        delete loaded;
+    } else {
+        fabric = loaded;
+        AppendFabric(fabric);
+        added.push_back(fabric);
+    }
+    std::vector<FabricShape2D*> changed;
+    std::vector<Fabric*> oldFabrics;
+    for (FabricShape2D* shape : shapes) {
+        if (shape == nullptr || shape->fabric == fabric)
+            continue;
+        changed.push_back(shape);
+        oldFabrics.push_back(shape->fabric);
+        shape->SetFabric(fabric);
+    }
+    SelectionList after;
+    CollectSelectedElements(after);
+    if (changed.empty() && added.empty())
+        return;
+    LibraryUndoStep::Record<UnReLoadFabric>(std::move(shownCopy), std::move(added), std::move(oldFabrics),
+                                            std::move(changed), std::move(before), std::move(after));
+    RefreshFabricList();
 }
 
 bool Library::ApplyImageToSelection(Element* element, const QString& imagePath, int side)

@@ -2,6 +2,8 @@
 
 #include "engine/cloth/trim/Piping.h"
 #include "engine/core/ElementType.h"
+#include "engine/library/FabricAssignment.h"
+#include "engine/library/UnReAssignToNewFabric.h"
 #include "engine/library/UnReChangeFaceMaterialTexture.h"
 #include "engine/material/FaceMaterial.h"
 #include "engine/material/ImageLibrary.h"
@@ -361,4 +363,155 @@ TEST_F(LibraryFabrics, AssigningTheSelectionToANewFabric)
     EXPECT_EQ(first.GetFabric(), made);
     EXPECT_EQ(third.GetFabric(), made);
     Library::DeselectAll();
+}
+
+// The step holds the new fabric: it stays while the step lives, and when the step goes the purge
+// deletes it only if the pieces no longer use it (the step was undone). Undo and redo also swap
+// the current fabric.
+TEST_F(LibraryFabrics, ANewFabricOutlivesItsStepOnlyWhilePiecesUseIt)
+{
+    Library::CreateDefaultFabric();
+    Fabric* old = Shown().front();
+    for (int steps = 0; steps <= 3; ++steps) {
+        SCOPED_TRACE(steps);
+        Pattern piece;
+        piece.SetFabric(old);
+        FabricLibrary shownBefore = Library::GetShownFabrics();
+        Fabric* made = NewFabric();
+        Library::Fabrics().push_back(made);
+        Library::GetShownFabrics().push_back(made);
+        Library::SetCurrentFabric(made);
+        piece.SetFabric(made);
+        undo.steps.push_back(std::make_unique<UnReAssignToNewFabric>(shownBefore, made, old, std::vector<Fabric*>{old},
+                                                                     std::vector<FabricShape2D*>{&piece},
+                                                                     SelectionList{}, SelectionList{}));
+        for (int step = 1; step <= steps; ++step) {
+            const bool undone = step % 2 == 1;
+            if (undone)
+                undo.steps.back()->Undo();
+            else
+                undo.steps.back()->Redo();
+            EXPECT_EQ(piece.GetFabric(), undone ? old : made);
+            EXPECT_EQ(Library::GetCurrentFabric(), undone ? old : made);
+            EXPECT_EQ(Library::GetShownFabrics().Contains(made), !undone);
+        }
+        Library::PurgeFabricsAndMaterials();
+        EXPECT_TRUE(InMaster(made)) << "the step holds it";
+        undo.steps.clear();
+        EXPECT_EQ(InMaster(made), steps % 2 == 0);
+        EXPECT_EQ(piece.GetFabric(), steps % 2 == 0 ? made : old);
+        Library::SetCurrentFabric(old);
+        piece.SetFabric(old);
+        Library::PurgeFabricsAndMaterials();
+        EXPECT_EQ(Library::Fabrics(), std::vector<Element*>{old});
+    }
+}
+
+// Undo and redo swap the shape's texture frame and the fabrics' base texture sizes with those of
+// the previous step; the grain angle comes back brought into [0, 360).
+TEST_F(LibraryFabrics, ChangingFabricSwapsTextureFramesAndSizes)
+{
+    struct Case
+    {
+        float angle;
+        float applied;
+    };
+    for (const Case& c : {Case{-30.f, 330.f}, Case{725.5f, 5.5f}, Case{45.f, 45.f}}) {
+        SCOPED_TRACE(c.angle);
+        Fabric* a = NewFabric();
+        Library::AddFabric(a, false);
+        Fabric* b = NewFabric();
+        Library::AddFabric(b, false);
+        Texture* texture = GiveBaseTexture(*b->GetMaterial(0), QStringLiteral("/images/frame.png"));
+        texture->m_Width = 40.f;
+        texture->m_Height = 50.f;
+        Pattern piece;
+        piece.SetFabric(a);
+        piece.SetFabric(b);
+        piece.grainAngle = c.angle;
+        piece.textureOrigin = vec2(1.f, 2.f);
+        auto owned = std::make_unique<UnReChangeFabric>(std::vector<Fabric*>{a}, std::vector<FabricShape2D*>{&piece});
+        UnReChangeFabric& step = *owned;
+
+        // Changes made after the step: the next exchange takes them back.
+        piece.textureOrigin = vec2(7.f, 8.f);
+        texture->m_Width = 60.f;
+        texture->m_Height = 70.f;
+        step.Undo();
+        EXPECT_EQ(piece.GetFabric(), a);
+        EXPECT_EQ(piece.textureOrigin, vec2(1.f, 2.f));
+        EXPECT_FLOAT_EQ(piece.grainAngle, c.applied);
+        EXPECT_FLOAT_EQ(texture->m_Width, 40.f);
+        EXPECT_FLOAT_EQ(texture->m_Height, 50.f);
+        step.Redo();
+        EXPECT_EQ(piece.GetFabric(), b);
+        EXPECT_EQ(piece.textureOrigin, vec2(7.f, 8.f));
+        EXPECT_FLOAT_EQ(texture->m_Width, 60.f);
+        EXPECT_FLOAT_EQ(texture->m_Height, 70.f);
+        step.Undo();
+        EXPECT_EQ(piece.GetFabric(), a);
+        // Once the step goes nothing holds the fabric the piece left: the purge takes it.
+        owned.reset();
+        EXPECT_FALSE(InMaster(b));
+        EXPECT_TRUE(InMaster(a));
+        EXPECT_EQ(a->referCount, 1u);
+    }
+}
+
+// One entry per face in use, front then back then side; a face without base texture counts 1 x 1.
+TEST_F(LibraryFabrics, TextureSizesAreKeptPerFaceInUse)
+{
+    Fabric* plain = NewFabric();
+    Library::AddFabric(plain, false);
+    Fabric* full = NewFabric();
+    Library::AddFabric(full, false);
+    full->useBackFace = true;
+    full->useSideFace = true;
+    Texture* texture = GiveBaseTexture(*full->GetMaterial(0), QStringLiteral("/images/full.png"));
+    texture->m_Width = 12.f;
+    texture->m_Height = 13.f;
+    const FabricAssignment::TextureSizes sizes = FabricAssignment::CaptureTextureSizes({plain, full});
+    using Entry = std::pair<std::uint32_t, std::uint32_t>;
+    EXPECT_EQ(sizes.faces, (std::vector<Entry>{{0, 0}, {1, 0}, {1, 1}, {1, 2}}));
+    ASSERT_EQ(sizes.sizes.size(), 4u);
+    EXPECT_EQ(sizes.sizes[0], vec2(1.f, 1.f));
+    EXPECT_EQ(sizes.sizes[1], vec2(12.f, 13.f));
+}
+
+// A fabric file whose fabric equals one of the shown list re-points the shapes to that one: the
+// list stays as it was and undo only gives the shapes their fabric back. A new fabric joins the
+// list and leaves it again with undo.
+TEST_F(LibraryFabrics, LoadingAFabricOntoShapesReusesAnEqualOne)
+{
+    Library::CreateDefaultFabric();
+    Fabric* old = Shown().front();
+    Fabric* existing = NewFabric();
+    existing->sourcePath = QStringLiteral("/fabrics/wool.zfab");
+    Library::AddFabric(existing, false);
+    Pattern piece;
+    piece.SetFabric(old);
+
+    auto* equal = new Fabric(*existing);
+    equal->sourcePath = existing->sourcePath;
+    Library::LoadFabricOntoShapes(equal, {&piece});
+    EXPECT_EQ(piece.GetFabric(), existing);
+    EXPECT_EQ(Shown().size(), 2u);
+    ASSERT_EQ(undo.steps.size(), 1u);
+    undo.steps.back()->Undo();
+    EXPECT_EQ(piece.GetFabric(), old);
+    EXPECT_EQ(Shown().size(), 2u);
+
+    auto* fresh = NewFabric();
+    fresh->sourcePath = QStringLiteral("/fabrics/silk.zfab");
+    Library::LoadFabricOntoShapes(fresh, {&piece});
+    EXPECT_EQ(piece.GetFabric(), fresh);
+    EXPECT_EQ(Shown().back(), fresh);
+    undo.steps.back()->Undo();
+    EXPECT_EQ(piece.GetFabric(), old);
+    EXPECT_FALSE(Library::GetShownFabrics().Contains(fresh));
+    undo.steps.back()->Redo();
+    EXPECT_EQ(piece.GetFabric(), fresh);
+    EXPECT_EQ(Shown().back(), fresh);
+    piece.SetFabric(old);
+    undo.steps.clear();
 }

@@ -169,15 +169,23 @@ TEST(LibraryLifetime, ReleaseAllEmptiesEveryListOnceAndForAll)
     auto* held = new Element;
     ++held->referCount;
     std::vector<std::vector<Element*>*> lists{
-        &Library::Controllers(),    &Library::Patterns(), &Library::SeamLinePairs(), &Library::Fabrics(),
-        &Library::MaterialShapes(), &Library::Shapes(),   &Library::Materials(),     &Library::Textures(),
-        &Library::Images(),         &Library::Cameras()};
+        &Library::Controllers(),    &Library::Patterns(),  &Library::SeamLinePairs(), &Library::Fabrics(),
+        &Library::MaterialShapes(), &Library::Materials(), &Library::Textures()};
     std::vector<std::pair<Element*, quint32>> made;
     for (std::vector<Element*>* list : lists) {
         auto* element = new Element;
         made.emplace_back(element, element->id);
         list->push_back(element);
     }
+    // The lists of one kind each.
+    auto* shape = new Shape;
+    auto* camera = new Camera;
+    auto* image = new Image;
+    for (Element* element : std::initializer_list<Element*>{shape, camera, image})
+        made.emplace_back(element, element->id);
+    Library::Shapes().push_back(shape);
+    Library::Cameras().push_back(camera);
+    Library::Images().push_back(image);
     Library::Patterns().push_back(owner);
     Library::Patterns().push_back(owned);
     Library::Materials().push_back(held);
@@ -190,12 +198,34 @@ TEST(LibraryLifetime, ReleaseAllEmptiesEveryListOnceAndForAll)
         EXPECT_FALSE(ElementIdMap::IsLive(element, id));
     for (std::vector<Element*>* list : lists)
         EXPECT_TRUE(list->empty());
+    EXPECT_TRUE(Library::Shapes().empty() && Library::Cameras().empty() && Library::Images().empty());
     EXPECT_EQ(Library::GetClothController(), nullptr);
 
     Library::ReleaseAll();
     for (std::vector<Element*>* list : lists)
         EXPECT_TRUE(list->empty());
     EXPECT_EQ(&IMaterialLibrary::Get(), &Library::GetMaterialStore()) << "the library still serves materials";
+}
+
+// The purge deletes what nobody references and keeps the rest in order; a list with nothing to
+// purge stays as it is.
+TEST(LibraryLifetime, PurgeKeepsTheReferencedElementsInTheirOrder)
+{
+    std::vector<std::pair<Element*, quint32>> made;
+    for (const quint32 count : {0u, 1u, 0u, 0u, 2u}) {
+        auto* element = new Element;
+        element->referCount = count;
+        made.emplace_back(element, element->id);
+        Library::Materials().push_back(element);
+    }
+    Library::PurgeUnreferencedElements(false);
+    EXPECT_EQ(Library::Materials(), (std::vector<Element*>{made[1].first, made[4].first}));
+    for (const std::size_t gone : {0u, 2u, 3u})
+        EXPECT_FALSE(ElementIdMap::IsLive(made[gone].first, made[gone].second));
+    Library::PurgeUnreferencedElements(false);
+    EXPECT_EQ(Library::Materials().size(), 2u);
+    Library::ReleaseAll();
+    EXPECT_TRUE(Library::Materials().empty());
 }
 
 // The topstitch styles hold references on the material list through their stitch materials: they

@@ -1,0 +1,91 @@
+#include "engine/undo/editing/UnReSymmetricMerge.h"
+
+#include "engine/core/Assert.h"
+#include "engine/pattern/piece/Pattern.h"
+#include "engine/undo/Editor2D.h"
+
+#include <utility>
+
+namespace Velira {
+
+UnReSymmetricMerge::UnReSymmetricMerge(
+    Editor2D* editor, std::vector<UndoPatternAndShape> patternSnapshots, std::vector<UndoShapePointLine> shapeSnapshots,
+    std::unique_ptr<HierarchyDeposit> hierarchyBefore, std::unique_ptr<HierarchyDeposit> hierarchyAfter,
+    SelectionList selectionBefore, SelectionList selectionAfter, const ClothItems& itemsBefore,
+    const ClothItems& addedItems, const ClothItems& removedItems, const FabricLibrary& fabricsBefore,
+    const FabricLibrary& addedFabrics, const TopStitchStylePropertyLibrary& topStitchStylesBefore,
+    const TopStitchStylePropertyLibrary& addedTopStitchStyles, std::vector<ParametricLineForUndo> parametricLines,
+    const Shape2DList& createdShapes, const DummyShape2DList& createdDummyShapes,
+    const PrintTextureList& createdPrintTextures, const SymmetricPairList& linkedPairs,
+    const SymmetricPairList& unlinkedPairs, std::vector<Piping*> pipings, Pattern* mergedPattern,
+    MergedPatternMesh mesh, std::vector<MovedPlacement> placements)
+    : UnReChangePatternAndRelatedToPattern(
+          editor, std::move(patternSnapshots), std::move(shapeSnapshots), std::move(hierarchyBefore),
+          std::move(hierarchyAfter), std::move(selectionBefore), std::move(selectionAfter), ClothItems(itemsBefore),
+          ClothItems(addedItems), ClothItems(removedItems), FabricLibrary(fabricsBefore), FabricLibrary(addedFabrics),
+          TopStitchStylePropertyLibrary(topStitchStylesBefore), TopStitchStylePropertyLibrary(addedTopStitchStyles),
+          std::move(parametricLines), createdShapes, createdDummyShapes, createdPrintTextures, linkedPairs,
+          unlinkedPairs),
+      m_MergedPattern(mergedPattern), m_Mesh(std::move(mesh)), m_Placements(std::move(placements))
+{
+    // The piping list of the state that is not live travels with the kept item lists, which undo
+    // and redo exchange with the editor's as a whole.
+    m_Items.pipings = std::move(pipings);
+    vlAssert(m_MergedPattern != nullptr, __FILE__, __LINE__);
+}
+
+void UnReSymmetricMerge::Undo(Editor2D* editor)
+{
+    UnReChangePatternAndRelatedToPattern::Undo(editor);
+    OnAfterChange(editor, true);
+}
+
+void UnReSymmetricMerge::Redo(Editor2D* editor)
+{
+    UnReChangePatternAndRelatedToPattern::Redo(editor);
+    OnAfterChange(editor, false);
+}
+
+void UnReSymmetricMerge::OnAfterChange(Editor2D* editor, bool undo)
+{
+    if (!vlAssert(editor != nullptr, __FILE__, __LINE__))
+        return;
+    for (const MovedPlacement& moved : m_Placements) {
+        if (moved.owner == nullptr || moved.index >= moved.owner->placements.size())
+            continue;
+        ButtonPlacement& placement = moved.owner->placements[moved.index];
+        const ButtonPlacement& kept = undo ? moved.before : moved.after;
+        placement.pattern = kept.pattern;
+        placement.triangle = kept.triangle;
+    }
+
+    if (m_MergedPattern == nullptr)
+        return;
+    Pattern& pattern = *m_MergedPattern;
+    if (pattern.vertexCount != 0 && m_Mesh.vertexCount != 0)
+        std::swap(pattern.vertexCount, m_Mesh.vertexCount);
+    if (pattern.triangleCount != 0 && m_Mesh.triangleCount != 0)
+        std::swap(pattern.triangleCount, m_Mesh.triangleCount);
+    if (pattern.quadCount != 0 && m_Mesh.quadCount != 0)
+        std::swap(pattern.quadCount, m_Mesh.quadCount);
+    if (!pattern.triangles.empty() && !m_Mesh.triangles.empty())
+        std::swap(pattern.triangles, m_Mesh.triangles);
+    if (pattern.quadCount != 0 && !pattern.quads.empty() && !m_Mesh.quads.empty())
+        std::swap(pattern.quads, m_Mesh.quads);
+    if (!pattern.positions.empty() && !m_Mesh.positions.empty())
+        std::swap(pattern.positions, m_Mesh.positions);
+    if (!m_Mesh.positions3D.empty() && !pattern.positions.empty())
+        std::swap(pattern.positions3D, m_Mesh.positions3D);
+    pattern.BuildTriangleSearchGrid();
+    pattern.AttachPinsToMesh(pattern.GetGlobalMatrix());
+}
+
+int UnReSymmetricMerge::MarkShapesModified()
+{
+    UnReChangePatternAndRelatedToPattern::MarkShapesModified();
+    if (m_MergedPattern != nullptr)
+        m_MergedPattern->MarkModified(5);
+    return GetSyncLevel();
+}
+
+} // namespace Velira
