@@ -1,0 +1,255 @@
+#include "engine/cloth/trim/ButtonBase.h"
+#include "engine/cloth/trim/Piping.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/pattern/line/Line.h"
+#include "engine/pattern/line/Point.h"
+#include "engine/pattern/line/SeamLine.h"
+#include "engine/pattern/line/Segment.h"
+#include "engine/pattern/line/SegmentSet.h"
+#include "engine/pattern/piece/PipingPattern.h"
+#include "engine/seam/SeamLinePair.h"
+#include "support/RecordingMessageBoxService.h"
+
+#include "../pattern/PatternTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using namespace Velira;
+using VeliraTest::RecordingMessageBoxService;
+
+namespace pattern_editor_seam_rebuild_test {
+
+// A skirt panel from the hem up: 600 mm at the hem, 368 mm at the waist, 600 mm long. Lines: 0 the
+// hem, 1 the right side, 2 the waist, 3 the left side.
+void BuildSkirtPanel(Pattern& panel, float x)
+{
+    PatternTest::BuildStraightOutline(panel, {{x, 0}, {x + 600, 0}, {x + 484, 600}, {x + 116, 600}}, true);
+}
+
+std::unique_ptr<SeamLinePair> SewSides(Shape2D& a, int lineA, bool forwardA, Shape2D& b, int lineB, bool forwardB)
+{
+    SeamLine one;
+    SeamLine two;
+    Line* onA = a.m_LineList[std::size_t(lineA)];
+    Line* onB = b.m_LineList[std::size_t(lineB)];
+    one.Set(&a, vec3(1.f, 0.f, 0.f), onA, onA, forwardA ? 0.f : 1.f, forwardA ? 1.f : 0.f, forwardA);
+    two.Set(&b, vec3(1.f, 0.f, 0.f), onB, onB, forwardB ? 0.f : 1.f, forwardB ? 1.f : 0.f, forwardB);
+    return std::make_unique<SeamLinePair>(one, two, 0);
+}
+
+// A trim placed on the pieces, as buttons are.
+class PlacedTrim : public Pattern, public ButtonBase
+{};
+
+// Two panels sewn at both sides, hem to hem.
+struct SewnSkirt
+{
+    SewnSkirt()
+    {
+        BuildSkirtPanel(front, 0);
+        BuildSkirtPanel(back, 700);
+        editor.patterns = {&front, &back};
+        right = SewSides(front, 1, true, back, 3, false);
+        left = SewSides(back, 1, true, front, 3, false);
+        pairs.push_back(right.get());
+        pairs.push_back(left.get());
+    }
+    ~SewnSkirt() { editor.patterns.clear(); }
+
+    RecordingMessageBoxService messages;
+    Pattern front;
+    Pattern back;
+    PatternEditor editor;
+    std::unique_ptr<SeamLinePair> right;
+    std::unique_ptr<SeamLinePair> left;
+    SeamLinePairList pairs;
+};
+
+void ExpectSidesShareSets(const SeamLinePair& pair)
+{
+    ASSERT_FALSE(pair.first.segments.empty());
+    ASSERT_EQ(pair.first.segments.size(), pair.second.segments.size());
+    for (std::size_t k = 0; k < pair.first.segments.size(); ++k) {
+        ASSERT_NE(pair.first.segments[k]->set, nullptr);
+        EXPECT_EQ(pair.first.segments[k]->set, pair.second.segments[k]->set) << k;
+    }
+}
+
+// The centre of a triangle of the pattern's 2D mesh.
+vec2 TriangleMidpoint(const Pattern& pattern, qint32 triangle)
+{
+    vec2 sum(0.f, 0.f);
+    for (int k = 0; k < 3; ++k)
+        sum = sum + pattern.positions[pattern.triangles[3 * std::size_t(triangle) + std::size_t(k)]];
+    return sum / 3.f;
+}
+
+} // namespace pattern_editor_seam_rebuild_test
+
+using namespace pattern_editor_seam_rebuild_test;
+
+// After a whole rebuild every seam's k-th segments share their set, the patterns' virtual pair
+// lists are spent, and each segment counts its inner points.
+TEST(PatternEditorSeamRebuild, WholeRebuildSewsSegmentToSegment)
+{
+    SewnSkirt skirt;
+    ASSERT_TRUE(skirt.editor.RebuildSeamLinePairs(true, skirt.editor.patterns, skirt.pairs));
+    EXPECT_TRUE(skirt.messages.shown.empty());
+    ExpectSidesShareSets(*skirt.right);
+    ExpectSidesShareSets(*skirt.left);
+    for (const Pattern* panel : {&skirt.front, &skirt.back}) {
+        EXPECT_TRUE(panel->virtualSeamPointPairs.empty());
+        EXPECT_TRUE(const_cast<Pattern*>(panel)->HasValidSegments());
+        for (const Segment* segment : panel->m_SegmentList)
+            EXPECT_EQ(segment->pointCount, static_cast<qint32>(segment->points.size()) - 2);
+    }
+}
+
+// A rebuild of the changed patterns only leaves the seam lines on the other patterns as they were,
+// and gives the changed pattern's sides their segments again.
+TEST(PatternEditorSeamRebuild, PartialRebuildLeavesUnchangedPatternsAlone)
+{
+    SewnSkirt skirt;
+    ASSERT_TRUE(skirt.editor.RebuildSeamLinePairs(true, skirt.editor.patterns, skirt.pairs));
+    const std::vector<Segment*> backRight = skirt.right->second.segments;
+    const std::vector<Segment*> backLeft = skirt.left->first.segments;
+    const std::vector<qint32> backRightPoints = skirt.right->second.meshPointIndexes;
+    const std::vector<Segment*> backOutline(skirt.back.m_SegmentList.begin(), skirt.back.m_SegmentList.end());
+    const std::vector<Segment*> frontOutline(skirt.front.m_SegmentList.begin(), skirt.front.m_SegmentList.end());
+    ASSERT_FALSE(backRight.empty());
+
+    skirt.front.m_ModificationLevel = 5;
+    skirt.back.m_ModificationLevel = 0;
+    ASSERT_TRUE(skirt.editor.RebuildSeamLinePairs(false, {&skirt.front}, skirt.pairs));
+    EXPECT_TRUE(skirt.messages.shown.empty());
+    EXPECT_EQ(skirt.right->second.segments, backRight);
+    EXPECT_EQ(skirt.left->first.segments, backLeft);
+    EXPECT_EQ(skirt.right->second.meshPointIndexes, backRightPoints);
+    EXPECT_EQ(std::vector<Segment*>(skirt.back.m_SegmentList.begin(), skirt.back.m_SegmentList.end()), backOutline);
+    // The front was cut again: its sides cover as many new segments as the back's sides.
+    EXPECT_NE(std::vector<Segment*>(skirt.front.m_SegmentList.begin(), skirt.front.m_SegmentList.end()), frontOutline);
+    EXPECT_EQ(skirt.right->first.segments.size(), backRight.size());
+    EXPECT_EQ(skirt.left->second.segments.size(), backLeft.size());
+    EXPECT_EQ(skirt.right->first.meshPointIndexes.size(), backRightPoints.size());
+}
+
+// Only the first pattern with two crossed consecutive points is reported, and piping strips are
+// never checked.
+TEST(PatternEditorSeamRebuild, OnlyTheFirstCrossedPatternIsReported)
+{
+    RecordingMessageBoxService messages;
+    PatternEditor editor;
+    Pattern first;
+    Pattern second;
+    // Two points 0.05 apart on each outline.
+    PatternTest::BuildStraightOutline(first, {{0, 0}, {100, 0}, {100, 0.05f}, {100, 100}}, true);
+    PatternTest::BuildStraightOutline(second, {{200, 0}, {300, 0}, {300, 0.05f}, {300, 100}}, true);
+    first.patternIndex = 7;
+    second.patternIndex = 8;
+    PipingPattern strip(0.05f, 5.f, 0);
+    strip.patternIndex = 6;
+
+    EXPECT_FALSE(editor.FindCrossedOutline({&strip}));
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(editor.FindCrossedOutline({&strip, &first, &second}));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    const QString text = messages.shown.front().request.text;
+    EXPECT_TRUE(text.startsWith("Two continuous points are crossed. Please remove a point.")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Pattern: 7")) << text.toStdString();
+
+    // The rebuild stops there, before anything is segmented.
+    messages.shown.clear();
+    SeamLinePairList none;
+    EXPECT_FALSE(editor.RebuildSeamLinePairs(true, {&second, &first}, none));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown.front().request.text.contains("Pattern: 8"));
+    EXPECT_TRUE(first.m_SegmentList.empty());
+}
+
+// A piping whose path goes once round a closed outline gets a strip as long as the outline.
+TEST(PatternEditorSeamRebuild, PipingRoundAClosedOutlineTakesItsWholeLength)
+{
+    RecordingMessageBoxService messages;
+    PatternEditor editor;
+    Pattern square;
+    PatternTest::BuildStraightOutline(square, {{0, 0}, {100, 0}, {100, 100}, {0, 100}}, true);
+    PipingPattern strip(10.f, 5.f, 0);
+    Piping piping;
+    piping.pipingPattern = &strip;
+    auto* path = new ParametricLine;
+    Line* line = square.m_LineList[1];
+    path->Set(&square, line, line, 0.5f, 0.5f, true);
+    path->m_FullLoopAllowed = true;
+    piping.lines.push_back(path);
+    editor.patterns = {&square};
+    editor.pipings = {&piping};
+
+    SeamLinePairList none;
+    EXPECT_TRUE(editor.RebuildSeamLinePairs(true, editor.patterns, none));
+    EXPECT_NEAR(strip.PipingLength, 400.f, 0.01f);
+    EXPECT_TRUE(messages.shown.empty());
+    float least = 1e9f;
+    float most = -1e9f;
+    for (const Point* point : strip.m_PointList) {
+        least = std::min(least, point->position.x);
+        most = std::max(most, point->position.x);
+    }
+    EXPECT_NEAR(least, -200.f, 0.01f);
+    EXPECT_NEAR(most, 200.f, 0.01f);
+
+    // Without the full-loop flag the same ends cover nothing.
+    path->m_FullLoopAllowed = false;
+    editor.RebuildSeamLinePairs(true, editor.patterns, none);
+    EXPECT_NEAR(strip.PipingLength, 0.f, 0.01f);
+    editor.pipings.clear();
+    editor.patterns.clear();
+}
+
+// A button placed on a triangle of a panel's mesh stays where it was when the panel is meshed
+// again at another particle distance, and a pin on an internal line keeps holding the vertex at its
+// place on the line.
+TEST(PatternEditorSeamRebuild, ItemsBoundToTheMeshStayInPlaceAcrossARebuild)
+{
+    SewnSkirt skirt;
+    Shape2D dart;
+    PatternTest::BuildStraightOutline(dart, {{250, 200}, {300, 450}}, false);
+    skirt.front.InternalShapes.push_back(&dart);
+    skirt.front.AddChild(&dart);
+    ASSERT_TRUE(skirt.editor.RebuildSeamLinePairs(true, skirt.editor.patterns, skirt.pairs));
+
+    PlacedTrim button;
+    qint32 triangle = -1;
+    vec3 weights;
+    skirt.front.LocateLocalPoint(vec2(300.f, 300.f), triangle, weights);
+    ASSERT_GE(triangle, 0);
+    button.placements.push_back({true, false, &skirt.front, triangle});
+    const vec2 place = TriangleMidpoint(skirt.front, triangle);
+    skirt.editor.patterns.push_back(&button);
+
+    Pin pin(0.5f, 0, 0, 0);
+    dart.m_LineList[0]->m_Pins.push_back(&pin);
+
+    const quint32 before = skirt.front.triangleCount;
+    skirt.front.MeshResolution = 12.f;
+    ASSERT_TRUE(skirt.editor.RebuildSeamLinePairs(true, {&skirt.front, &skirt.back}, skirt.pairs));
+    ASSERT_NE(skirt.front.triangleCount, before);
+    EXPECT_TRUE(skirt.messages.shown.empty());
+    const qint32 now = button.placements.front().triangle;
+    ASSERT_GE(now, 0);
+    qint32 holding = -1;
+    skirt.front.LocateLocalPoint(place, holding, weights);
+    EXPECT_EQ(now, holding);
+    EXPECT_LT(Length(TriangleMidpoint(skirt.front, now) - place), 12.f);
+
+    const vec2 onLine(275.f, 325.f);
+    const qint32 nearest = skirt.front.FindNearestVertex2D(onLine);
+    EXPECT_EQ(pin.vertexIndex, nearest);
+    EXPECT_LT(Length(skirt.front.positions[std::size_t(pin.vertexIndex)] - onLine), 6.f);
+
+    dart.m_LineList[0]->m_Pins.clear();
+    skirt.editor.patterns.pop_back();
+    dart.DetachFromParent();
+}
