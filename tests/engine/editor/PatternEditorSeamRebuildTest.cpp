@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -132,6 +133,11 @@ TEST(PatternEditorSeamRebuild, PartialRebuildLeavesUnchangedPatternsAlone)
     // The front was cut again: its sides cover as many new segments as the back's sides.
     EXPECT_NE(std::vector<Segment*>(skirt.front.m_SegmentList.begin(), skirt.front.m_SegmentList.end()), frontOutline);
     EXPECT_EQ(skirt.right->first.segments.size(), backRight.size());
+    for (const SeamLine* side : {&skirt.right->first, &skirt.left->second}) {
+        for (const Segment* segment : side->segments)
+            EXPECT_NE(std::find(skirt.front.m_SegmentList.begin(), skirt.front.m_SegmentList.end(), segment),
+                      skirt.front.m_SegmentList.end());
+    }
     EXPECT_EQ(skirt.left->second.segments.size(), backLeft.size());
     EXPECT_EQ(skirt.right->first.meshPointIndexes.size(), backRightPoints.size());
 }
@@ -252,4 +258,86 @@ TEST(PatternEditorSeamRebuild, ItemsBoundToTheMeshStayInPlaceAcrossARebuild)
     dart.m_LineList[0]->m_Pins.clear();
     skirt.editor.patterns.pop_back();
     dart.DetachFromParent();
+}
+
+// An internal line ending in a corner of the outline, as near to both outline lines: it cuts
+// neither of them, and its end is paired with the corner end of each.
+TEST(PatternEditorSeamRebuild, LineEndInACornerPairsWithBothCornerEnds)
+{
+    RecordingMessageBoxService messages;
+    Pattern panel;
+    PatternTest::BuildStraightOutline(panel, {{0, 0}, {100, 0}, {100, 100}, {0, 100}}, true);
+    Shape2D dart;
+    PatternTest::BuildStraightOutline(dart, {{0.3f, 0.3f}, {50, 50}}, false);
+    panel.InternalShapes.push_back(&dart);
+    panel.AddChild(&dart);
+    panel.UpdateLineParameters(true);
+    PatternEditor editor;
+    editor.ComputeVirtualSeamPoints({&panel}, SeamLinePairList());
+
+    Line* bottom = panel.m_LineList[0];
+    Line* left = panel.m_LineList[3];
+    for (const Line* line : panel.m_LineList)
+        EXPECT_TRUE(line->m_MarkerParameters.empty());
+    // The outline's corner end meets the line end too: the pattern keeps those pairs, but the
+    // lines hold only one pair per place.
+    const Line& line = *dart.m_LineList[0];
+    ASSERT_EQ(line.m_SeamPointPairs.size(), 2u);
+    EXPECT_EQ(panel.virtualSeamPointPairs.size(), 4u);
+    std::vector<std::pair<Line*, float>> ends;
+    for (const VirtualSeamPointPair* pair : line.m_SeamPointPairs) {
+        const bool dartFirst = pair->first.line == &line;
+        const VirtualSeamPoint& here = dartFirst ? pair->first : pair->second;
+        const VirtualSeamPoint& there = dartFirst ? pair->second : pair->first;
+        EXPECT_EQ(here.position, 0.f);
+        ends.emplace_back(there.line, there.position);
+    }
+    std::sort(ends.begin(), ends.end());
+    std::vector<std::pair<Line*, float>> expected{{bottom, 0.f}, {left, 1.f}};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(ends, expected);
+    dart.DetachFromParent();
+}
+
+// An internal line lying on a stretch of the outline is joined to it: after the rebuild its
+// segment and the outline's segment there run between the same points and share their set.
+TEST(PatternEditorSeamRebuild, InternalLineOnTheOutlineSharesItsSegmentSet)
+{
+    RecordingMessageBoxService messages;
+    PatternEditor editor;
+    Pattern panel;
+    PatternTest::BuildStraightOutline(panel, {{0, 0}, {100, 0}, {100, 100}, {0, 100}}, true);
+    Shape2D fold;
+    PatternTest::BuildStraightOutline(fold, {{20, 0}, {60, 0}}, false);
+    panel.InternalShapes.push_back(&fold);
+    panel.AddChild(&fold);
+    editor.patterns = {&panel};
+    SeamLinePairList none;
+    ASSERT_TRUE(editor.RebuildSeamLinePairs(true, editor.patterns, none));
+    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_EQ(fold.m_SegmentList.size(), 1u);
+    const Segment& inner = *fold.m_SegmentList[0];
+    const Segment* onOutline = nullptr;
+    for (const Segment* segment : panel.m_SegmentList) {
+        if (segment->set == inner.set)
+            onOutline = segment;
+    }
+    ASSERT_NE(onOutline, nullptr);
+    EXPECT_NEAR(onOutline->start * 400.f, 20.f, 0.01f);
+    EXPECT_NEAR(onOutline->end * 400.f, 60.f, 0.01f);
+    EXPECT_EQ(inner.points.front()->GetRoot(), onOutline->points.front()->GetRoot());
+    EXPECT_EQ(inner.points.back()->GetRoot(), onOutline->points.back()->GetRoot());
+
+    // The two segments get one joining pair, from the outline to the line.
+    SeamLinePairList joining;
+    editor.CreateJoiningSeamPairs(editor.patterns, joining);
+    ASSERT_EQ(joining.size(), 1u);
+    EXPECT_EQ(joining[0]->first.shape, &panel);
+    EXPECT_EQ(joining[0]->second.shape, &fold);
+    EXPECT_NEAR(PatternEditor::GetCoveredLength(joining[0]->first), 40.f, 0.01f);
+    EXPECT_NEAR(PatternEditor::GetCoveredLength(joining[0]->second), 40.f, 0.01f);
+    for (SeamLinePair* pair : joining)
+        delete pair;
+    editor.patterns.clear();
+    fold.DetachFromParent();
 }
