@@ -360,6 +360,12 @@ bool PatternEditor::RebuildSeamSegments(bool full, const std::vector<Pattern*>& 
         return false;
     }
 
+    // Segments cleaned of points merged into their neighbours and cut where the check put points
+    // that other outlines share.
+    for (Pattern* pattern : patternList) {
+        if (pattern != nullptr)
+            pattern->SplitSegmentsAtSharedPoints(false);
+    }
     for (SeamLinePair* pair : result) {
         if (pair == nullptr)
             continue;
@@ -401,6 +407,10 @@ bool PatternEditor::RebuildSeamSegments(bool full, const std::vector<Pattern*>& 
         }
     }
 
+    for (Pattern* pattern : patternList) {
+        if (pattern != nullptr)
+            pattern->SplitSegmentsAtSharedPoints(true);
+    }
     // The sets again, one per segment, then merged along every seam of the result.
     CreateSegmentSets(patternList);
     if (!MergeSegmentSetsAlongSeams(result)) {

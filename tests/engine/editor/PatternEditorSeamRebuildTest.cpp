@@ -315,27 +315,37 @@ TEST(PatternEditorSeamRebuild, InternalLineOnTheOutlineSharesItsSegmentSet)
     SeamLinePairList none;
     ASSERT_TRUE(editor.RebuildSeamLinePairs(true, editor.patterns, none));
     EXPECT_TRUE(messages.shown.empty());
-    ASSERT_EQ(fold.m_SegmentList.size(), 1u);
-    const Segment& inner = *fold.m_SegmentList[0];
-    const Segment* onOutline = nullptr;
-    for (const Segment* segment : panel.m_SegmentList) {
-        if (segment->set == inner.set)
-            onOutline = segment;
+    // Every piece of the line shares its set and its end points with a piece of the outline, and
+    // together they run from 20 to 60 mm along the outline.
+    ASSERT_FALSE(fold.m_SegmentList.empty());
+    float covered = 0.f;
+    for (const Segment* inner : fold.m_SegmentList) {
+        const Segment* onOutline = nullptr;
+        for (const Segment* segment : panel.m_SegmentList) {
+            if (segment->set == inner->set)
+                onOutline = segment;
+        }
+        ASSERT_NE(onOutline, nullptr);
+        EXPECT_EQ(inner->points.front()->GetRoot(), onOutline->points.front()->GetRoot());
+        EXPECT_EQ(inner->points.back()->GetRoot(), onOutline->points.back()->GetRoot());
+        EXPECT_GE(onOutline->start * 400.f, 20.f - 0.01f);
+        EXPECT_LE(onOutline->end * 400.f, 60.f + 0.01f);
+        covered += (onOutline->end - onOutline->start) * 400.f;
     }
-    ASSERT_NE(onOutline, nullptr);
-    EXPECT_NEAR(onOutline->start * 400.f, 20.f, 0.01f);
-    EXPECT_NEAR(onOutline->end * 400.f, 60.f, 0.01f);
-    EXPECT_EQ(inner.points.front()->GetRoot(), onOutline->points.front()->GetRoot());
-    EXPECT_EQ(inner.points.back()->GetRoot(), onOutline->points.back()->GetRoot());
+    EXPECT_NEAR(covered, 40.f, 0.01f);
 
-    // The two segments get one joining pair, from the outline to the line.
+    // Each two pieces get one joining pair, from the outline to the line.
     SeamLinePairList joining;
     editor.CreateJoiningSeamPairs(editor.patterns, joining);
-    ASSERT_EQ(joining.size(), 1u);
-    EXPECT_EQ(joining[0]->first.shape, &panel);
-    EXPECT_EQ(joining[0]->second.shape, &fold);
-    EXPECT_NEAR(PatternEditor::GetCoveredLength(joining[0]->first), 40.f, 0.01f);
-    EXPECT_NEAR(PatternEditor::GetCoveredLength(joining[0]->second), 40.f, 0.01f);
+    ASSERT_EQ(joining.size(), fold.m_SegmentList.size());
+    float joined = 0.f;
+    for (const SeamLinePair* pair : joining) {
+        EXPECT_EQ(pair->first.shape, &panel);
+        EXPECT_EQ(pair->second.shape, &fold);
+        EXPECT_NEAR(PatternEditor::GetCoveredLength(pair->first), PatternEditor::GetCoveredLength(pair->second), 0.01f);
+        joined += PatternEditor::GetCoveredLength(pair->first);
+    }
+    EXPECT_NEAR(joined, 40.f, 0.01f);
     for (SeamLinePair* pair : joining)
         delete pair;
     editor.patterns.clear();
