@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -350,4 +351,49 @@ TEST(PatternEditorSeamRebuild, InternalLineOnTheOutlineSharesItsSegmentSet)
         delete pair;
     editor.patterns.clear();
     fold.DetachFromParent();
+}
+
+// A curve that runs within half a millimetre of another line without crossing it: only its sample
+// nearest to the line is tied to the line, once, and both lines are cut there.
+TEST(PatternEditorSeamRebuild, CurveTouchingALinePairsItsNearestSample)
+{
+    RecordingMessageBoxService messages;
+    Pattern panel;
+    PatternTest::BuildStraightOutline(panel, {{0, 0}, {100, 0}, {100, 100}, {0, 100}}, true);
+    Shape2D rule;
+    PatternTest::BuildStraightOutline(rule, {{10, 50}, {90, 50}}, false);
+    // A curve whose samples make a V from (10, 60.3) down to (50, 50.3) and up to (90, 60.3).
+    Shape2D bow;
+    PatternTest::BuildStraightOutline(bow, {{10, 60}, {90, 60}}, false);
+    for (Shape2D* inner : {&rule, &bow}) {
+        panel.InternalShapes.push_back(inner);
+        panel.AddChild(inner);
+    }
+    Line& curve = *bow.m_LineList[0];
+    curve.m_Kind = static_cast<qint32>(LineKind::CubicCurve);
+    curve.m_Samples.clear();
+    for (int k = 0; k <= 16; ++k) {
+        const float x = 10.f + 5.f * static_cast<float>(k);
+        curve.m_Samples.push_back(vec2(x, 50.3f + 0.25f * std::fabs(x - 50.f)));
+    }
+    panel.UpdateLineParameters(true);
+    PatternEditor editor;
+    editor.ComputeVirtualSeamPoints({&panel}, SeamLinePairList());
+
+    const Line& straight = *rule.m_LineList[0];
+    ASSERT_EQ(panel.virtualSeamPointPairs.size(), 1u);
+    const VirtualSeamPointPair& pair = *panel.virtualSeamPointPairs[0];
+    const bool ruleFirst = pair.first.line == &straight;
+    const VirtualSeamPoint& onRule = ruleFirst ? pair.first : pair.second;
+    const VirtualSeamPoint& onCurve = ruleFirst ? pair.second : pair.first;
+    EXPECT_EQ(onRule.line, &straight);
+    EXPECT_NEAR(onRule.position, 0.5f, 1e-5f);
+    EXPECT_EQ(onCurve.line, &curve);
+    EXPECT_NEAR(onCurve.position, 0.5f, 1e-5f);
+    ASSERT_EQ(straight.m_MarkerParameters.size(), 1u);
+    ASSERT_EQ(curve.m_MarkerParameters.size(), 1u);
+    EXPECT_EQ(straight.m_SeamPointPairs.size(), 1u);
+    EXPECT_EQ(curve.m_SeamPointPairs.size(), 1u);
+    for (Shape2D* inner : {&rule, &bow})
+        inner->DetachFromParent();
 }
