@@ -398,7 +398,7 @@ bool PatternEditor::RebuildSeamSegments(bool full, const std::vector<Pattern*>& 
         pair->second.isVirtualPair = true;
     }
     for (SeamLinePair* pair : result) {
-        if (pair->IsValidPair(false, true)) {
+        if (pair->IsValidPair(true, true)) {
             pair->first.UpdateSegments(false);
             pair->second.UpdateSegments(false);
         } else {
@@ -426,7 +426,7 @@ bool PatternEditor::RebuildSeamSegments(bool full, const std::vector<Pattern*>& 
     for (SeamLinePair* pair : pairs) {
         if (pair == nullptr)
             continue;
-        if (!pair->IsValidPair(false, true)) {
+        if (!pair->IsValidPair(true, true)) {
             pair->first.segments.clear();
             pair->second.segments.clear();
             continue;
@@ -489,7 +489,7 @@ bool PatternEditor::RebuildSeamLinePairs(bool full, const std::vector<Pattern*>&
     for (SeamLinePair* pair : pairs) {
         if (pair == nullptr)
             continue;
-        if (!pair->IsValidPair(false, true) || pair->first.segments.empty() || pair->second.segments.empty()) {
+        if (!pair->IsValidPair(true, true) || pair->first.segments.empty() || pair->second.segments.empty()) {
             pair->first.meshPointIndexes.clear();
             pair->second.meshPointIndexes.clear();
             continue;
