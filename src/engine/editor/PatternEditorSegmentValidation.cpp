@@ -58,8 +58,14 @@ void AppendSegmentEdges(Shape2D& shape, std::vector<SegmentEdge>& edges)
             continue;
         for (std::size_t i = 0; i + 1 < segment->points.size(); ++i) {
             const int index = static_cast<int>(edges.size());
-            edges.push_back(
-                {segment, segment->points[i], segment->points[i + 1], IsBoundaryShape(shape), index - 1, index + 1});
+            SegmentEdge edge;
+            edge.segment = segment;
+            edge.from = segment->points[i];
+            edge.to = segment->points[i + 1];
+            edge.boundary = IsBoundaryShape(shape);
+            edge.previous = index - 1;
+            edge.next = index + 1;
+            edges.push_back(edge);
         }
     }
     const int last = static_cast<int>(edges.size()) - 1;
