@@ -73,6 +73,30 @@ bool SidesCorrespond(const SeamLinePair& pair, bool sets)
     return true;
 }
 
+// In a partial rebuild the sides on unchanged patterns keep their points and their sets are gone:
+// the changed side of such a seam takes their point counts, segment by segment, so that the two
+// sides still meet point for point. A side whose segments no longer correspond is left to the end
+// of the rebuild, which takes its segments away.
+void MatchUnchangedSides(const SeamLinePairList& pairs)
+{
+    for (SeamLinePair* pair : pairs) {
+        if (pair == nullptr || !pair->IsValidPair(false, true))
+            continue;
+        for (auto [changed, kept] : {std::pair{&pair->first, &pair->second}, std::pair{&pair->second, &pair->first}}) {
+            if (!IsOnChangedPattern(*changed) || IsOnChangedPattern(*kept) || kept->segments.empty())
+                continue;
+            changed->UpdateSegments(false);
+            if (changed->segments.size() != kept->segments.size())
+                continue;
+            for (std::size_t k = 0; k < kept->segments.size(); ++k) {
+                const std::size_t points = kept->segments[k]->points.size();
+                if (points >= 2)
+                    changed->segments[k]->pointCount = static_cast<qint32>(points) - 2;
+            }
+        }
+    }
+}
+
 // The centre of a triangle of the pattern's 2D mesh, in mesh coordinates; false for a triangle
 // the mesh does not hold.
 bool TriangleCentre(const Pattern& pattern, qint32 triangle, vec2& centre)
@@ -334,6 +358,8 @@ bool PatternEditor::RebuildSeamSegments(bool full, const std::vector<Pattern*>& 
     // Points along every segment at the pattern's particle distance, sewn segments as many as the
     // one that needs most, so that the two sides of a seam meet point for point.
     RefreshOutlinesAndSegmentSets(patternList);
+    if (!full)
+        MatchUnchangedSides(pairs);
     for (Pattern* pattern : patternList) {
         if (pattern != nullptr)
             pattern->RebuildBoundaryPoints();

@@ -143,6 +143,27 @@ TEST(PatternEditorSeamRebuild, PartialRebuildLeavesUnchangedPatternsAlone)
     EXPECT_EQ(skirt.right->first.meshPointIndexes.size(), backRightPoints.size());
 }
 
+// A panel meshed again by itself at a finer particle distance keeps its sewn sides point for point
+// with the unchanged panel's.
+TEST(PatternEditorSeamRebuild, PartialRebuildKeepsTheSeamsPointForPoint)
+{
+    SewnSkirt skirt;
+    ASSERT_TRUE(skirt.editor.RebuildSeamLinePairs(true, skirt.editor.patterns, skirt.pairs));
+    const std::size_t right = skirt.right->second.meshPointIndexes.size();
+    const std::size_t left = skirt.left->first.meshPointIndexes.size();
+    const int vertices = skirt.front.GetVertexCount();
+
+    skirt.front.MeshResolution = 12.f;
+    skirt.front.m_ModificationLevel = 5;
+    ASSERT_TRUE(skirt.editor.RebuildSeamLinePairs(false, {&skirt.front}, skirt.pairs));
+    EXPECT_TRUE(skirt.messages.shown.empty());
+    EXPECT_GT(skirt.front.GetVertexCount(), vertices);
+    EXPECT_EQ(skirt.right->first.meshPointIndexes.size(), right);
+    EXPECT_EQ(skirt.right->second.meshPointIndexes.size(), right);
+    EXPECT_EQ(skirt.left->second.meshPointIndexes.size(), left);
+    EXPECT_EQ(skirt.left->first.meshPointIndexes.size(), left);
+}
+
 // Only the first pattern with two crossed consecutive points is reported, and piping strips are
 // never checked.
 TEST(PatternEditorSeamRebuild, OnlyTheFirstCrossedPatternIsReported)
