@@ -6,6 +6,7 @@
 #include "engine/pattern/line/SeamLine.h"
 #include "engine/pattern/line/Segment.h"
 #include "engine/pattern/line/SegmentSet.h"
+#include "engine/pattern/line/UBPOnSegment.h"
 #include "engine/pattern/piece/PipingPattern.h"
 #include "engine/seam/SeamLinePair.h"
 #include "support/RecordingMessageBoxService.h"
@@ -416,5 +417,44 @@ TEST(PatternEditorSeamRebuild, CurveTouchingALinePairsItsNearestSample)
     EXPECT_EQ(straight.m_SeamPointPairs.size(), 1u);
     EXPECT_EQ(curve.m_SeamPointPairs.size(), 1u);
     for (Shape2D* inner : {&rule, &bow})
+        inner->DetachFromParent();
+}
+
+// An internal line running between the outline and a hole, within half a millimetre of both: its
+// points are joined to the outline's, after which its stretch along the hole pairs two boundary
+// points that cannot be merged; that virtual seam is removed and the hole stays apart.
+TEST(PatternEditorSeamRebuild, VirtualSeamBetweenTwoBoundariesIsRemoved)
+{
+    RecordingMessageBoxService messages;
+    PatternEditor editor;
+    Pattern panel;
+    PatternTest::BuildStraightOutline(panel, {{0, 0}, {100, 0}, {100, 100}, {0, 100}}, true);
+    Shape2D hole;
+    PatternTest::BuildStraightOutline(hole, {{20, 0.8f}, {60, 0.8f}, {60, 30}, {20, 30}}, true);
+    hole.m_IsHole = true;
+    Shape2D stay;
+    PatternTest::BuildStraightOutline(stay, {{20, 0.4f}, {60, 0.4f}}, false);
+    for (Shape2D* inner : {&hole, &stay}) {
+        panel.InternalShapes.push_back(inner);
+        panel.AddChild(inner);
+    }
+    editor.patterns = {&panel};
+    SeamLinePairList none;
+    ASSERT_TRUE(editor.RebuildSeamLinePairs(true, editor.patterns, none));
+    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_FALSE(stay.m_SegmentList.empty());
+    for (const Segment* inner : stay.m_SegmentList) {
+        bool onOutline = false;
+        for (const Segment* segment : panel.m_SegmentList)
+            onOutline = onOutline || segment->set == inner->set;
+        EXPECT_TRUE(onOutline);
+        for (const Segment* segment : hole.m_SegmentList) {
+            EXPECT_NE(segment->set, inner->set);
+            for (const UBPOnSegment* point : segment->points)
+                EXPECT_NE(point->GetRoot(), inner->points.front()->GetRoot());
+        }
+    }
+    editor.patterns.clear();
+    for (Shape2D* inner : {&hole, &stay})
         inner->DetachFromParent();
 }
