@@ -473,6 +473,18 @@ bool PatternEditor::RebuildSeamSegments(bool full, const std::vector<Pattern*>& 
                 line->UpdateSegments(false);
         }
     }
+    // A partial rebuild has matched a seam with an unchanged side only by its point counts: a
+    // changed side that no longer runs over as many segments is refused like any other seam whose
+    // sides do not correspond.
+    for (SeamLinePair* pair : pairs) {
+        if (full || pair == nullptr || !pair->IsValidPair(true, true) ||
+            pair->first.segments.size() == pair->second.segments.size())
+            continue;
+        ShowMessage(QCoreApplication::translate("PatternEditor", "Overlapping sewing line.") + "\n" +
+                    QCoreApplication::translate("PatternEditor", "Seam Name:") + " " + pair->GetName());
+        release();
+        return false;
+    }
     ReanchorSeamLines(full, patternList, pairs, true);
     FinishSeamSegments(full, pairs);
     for (Pattern* pattern : patternList) {

@@ -597,8 +597,16 @@ bool PatternEditor::PrepareSeamSegments(bool full, const std::vector<Pattern*>& 
                                         SeamLinePairList& result)
 {
     SegmentOutlines(patternList, given, collected);
-    if (full)
-        result.insert(result.end(), given.begin(), given.end());
+    // A partial preparation sews the given pairs that lie wholly on the prepared patterns as well:
+    // their segments were all cut again, and their two sides must get as many points.
+    const auto prepared = [&patternList](const SeamLine& line) {
+        const Pattern* pattern = line.shape != nullptr ? line.shape->GetPattern() : nullptr;
+        return std::find(patternList.begin(), patternList.end(), pattern) != patternList.end();
+    };
+    for (SeamLinePair* pair : given) {
+        if (pair != nullptr && (full || (prepared(pair->first) && prepared(pair->second))))
+            result.push_back(pair);
+    }
     result.insert(result.end(), collected.begin(), collected.end());
     if (!MergeSegmentSetsAlongSeams(result))
         return false;

@@ -165,6 +165,34 @@ TEST(PatternEditorSeamRebuild, PartialRebuildKeepsTheSeamsPointForPoint)
     EXPECT_EQ(skirt.left->first.meshPointIndexes.size(), left);
 }
 
+// A partial rebuild of both panels sews a full side to a half side point for point; one of a single
+// panel whose side now runs round the rest of its outline is refused by the seam's name.
+TEST(PatternEditorSeamRebuild, PartialRebuildMatchesAndRefusesSeamsLikeAWholeOne)
+{
+    SewnSkirt skirt;
+    Line* backLeft = skirt.back.m_LineList[3];
+    skirt.right->second.Set(&skirt.back, vec3(1.f, 0.f, 0.f), backLeft, backLeft, 1.f, 0.5f, false);
+    ASSERT_TRUE(skirt.editor.RebuildSeamLinePairs(true, skirt.editor.patterns, skirt.pairs));
+    skirt.front.m_ModificationLevel = 5;
+    skirt.back.m_ModificationLevel = 5;
+    skirt.front.MeshResolution = 12.f;
+    ASSERT_TRUE(skirt.editor.RebuildSeamLinePairs(false, skirt.editor.patterns, skirt.pairs));
+    EXPECT_TRUE(skirt.messages.shown.empty());
+    ExpectSidesShareSets(*skirt.right);
+    EXPECT_GT(skirt.right->first.meshPointIndexes.size(), 25u);
+    EXPECT_EQ(skirt.right->first.meshPointIndexes.size(), skirt.right->second.meshPointIndexes.size());
+
+    skirt.back.m_ModificationLevel = 0;
+    Line* frontRight = skirt.front.m_LineList[1];
+    skirt.right->first.Set(&skirt.front, vec3(1.f, 0.f, 0.f), frontRight, frontRight, 0.f, 1.f, false);
+    skirt.right->name = "Side";
+    EXPECT_FALSE(skirt.editor.RebuildSeamLinePairs(false, {&skirt.front}, skirt.pairs));
+    ASSERT_EQ(skirt.messages.shown.size(), 1u);
+    const QString text = skirt.messages.shown.front().request.text;
+    EXPECT_TRUE(text.startsWith("Overlapping sewing line.")) << text.toStdString();
+    EXPECT_TRUE(text.endsWith("Side")) << text.toStdString();
+}
+
 // Only the first pattern with two crossed consecutive points is reported, and piping strips are
 // never checked.
 TEST(PatternEditorSeamRebuild, OnlyTheFirstCrossedPatternIsReported)
