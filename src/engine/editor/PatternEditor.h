@@ -279,9 +279,10 @@ public:
     // telling the user with the seam's name, when the two sides cover different numbers of
     // segments.
     bool MergeSegmentSetsAlongSeams(const SeamLinePairList& result);
-    // Segments the patterns and merges their sets along the seams: result gets the given pairs
-    // (when full) and the collected ones, and every matchable pair of it its segment lists (the
-    // others have none). False when the merge failed.
+    // Segments the patterns and merges their sets along the seams: result gets the given pairs (all
+    // of them when full, else those whose two sides lie on the patterns) and the collected ones, and
+    // every matchable pair of it its segment lists (the others have none). False when the merge
+    // failed.
     bool PrepareSeamSegments(bool full, const std::vector<Pattern*>& patternList, const SeamLinePairList& given,
                              SeamLinePairList& collected, SeamLinePairList& result);
     // A dry run of the preparation over the editor's patterns with the sewing as it would be after

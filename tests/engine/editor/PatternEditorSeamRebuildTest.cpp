@@ -486,3 +486,18 @@ TEST(PatternEditorSeamRebuild, VirtualSeamBetweenTwoBoundariesIsRemoved)
     for (Shape2D* inner : {&hole, &stay})
         inner->DetachFromParent();
 }
+
+// With no patterns to look into, the seam-line ends still become split positions of their lines,
+// and nothing else is found.
+TEST(PatternEditorSeamRebuild, SeamEndsAloneWithoutPatterns)
+{
+    SewnSkirt skirt;
+    skirt.editor.ComputeVirtualSeamPoints({}, skirt.pairs);
+    const Line& frontRight = *skirt.front.m_LineList[1];
+    const Line& backLeft = *skirt.back.m_LineList[3];
+    EXPECT_EQ(frontRight.m_MarkerParameters, (std::vector<float>{0.f, 1.f}));
+    EXPECT_EQ(backLeft.m_MarkerParameters, (std::vector<float>{1.f, 0.f}));
+    EXPECT_TRUE(skirt.front.m_LineList[0]->m_MarkerParameters.empty());
+    EXPECT_TRUE(skirt.front.virtualSeamPointPairs.empty());
+    EXPECT_TRUE(skirt.back.virtualSeamPointPairs.empty());
+}
