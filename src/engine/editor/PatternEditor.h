@@ -34,7 +34,9 @@ class Basting;
 class ButtonArbiter;
 class Camera;
 class FabricLibrary;
+class Pin;
 class Piping;
+struct ButtonPlacement;
 
 // The 2D pattern editor, as far as the pattern meshes, shapes and anchors use it: its pattern list,
 // edit mode, camera and UV-guide frame.
@@ -261,11 +263,12 @@ public:
     }
     // ---------------------------------------------------------------------------------------
 
-    // ---- Seam segments (PatternEditorSeamSegments.cpp) -------------------------------------------
-    // Inside every pattern, the places where a line crosses another line of the pattern (one of the
-    // two on an internal shape that is no hole) become split positions of both lines and a virtual
-    // seam point pair tying them together; the ends of the given seam lines become split positions
-    // too. Replaces the split positions and seam point pairs of every line of the patterns.
+    // ---- Seam segments (PatternEditorSeamSegments.cpp, PatternEditorSeamRebuild.cpp) -------------
+    // Inside every pattern, the places where a line ends on, crosses or runs within reach of another
+    // line of the pattern (one of the two on an internal shape that is no hole) become split
+    // positions of both lines and virtual seam point pairs tying them together, held in the
+    // pattern's pair list; the ends of the given seam lines become split positions too. Replaces the
+    // split positions and seam point pairs of every line of the patterns and their pair lists.
     void ComputeVirtualSeamPoints(const std::vector<Pattern*>& patternList, const SeamLinePairList& pairs);
     // Cuts every outline and internal shape of the patterns into segments at its line ends and
     // split positions, each with a segment set of its own; the seam-line pairs that the lines make
@@ -276,9 +279,10 @@ public:
     // telling the user with the seam's name, when the two sides cover different numbers of
     // segments.
     bool MergeSegmentSetsAlongSeams(const SeamLinePairList& result);
-    // Segments the patterns and merges their sets along the seams: result gets the given pairs
-    // (when full) and the collected ones, and every matchable pair of it its segment lists (the
-    // others have none). False when the merge failed.
+    // Segments the patterns and merges their sets along the seams: result gets the given pairs (all
+    // of them when full, else those whose two sides lie on the patterns) and the collected ones, and
+    // every matchable pair of it its segment lists (the others have none). False when the merge
+    // failed.
     bool PrepareSeamSegments(bool full, const std::vector<Pattern*>& patternList, const SeamLinePairList& given,
                              SeamLinePairList& collected, SeamLinePairList& result);
     // A dry run of the preparation over the editor's patterns with the sewing as it would be after
@@ -290,21 +294,75 @@ public:
     // segment to it and internal segments to what they cross (PatternEditorSegmentValidation.cpp).
     // False at the first failing pattern, with message the error and the pattern's name.
     bool ValidatePatternSegments(const std::vector<Pattern*>& patternList, QString& message);
+    // The length (mm) of the outline a seam line covers: a full loop of a closed outline all of it,
+    // else the span from its start to its end in its direction; 0 for an invalid line.
+    static float GetCoveredLength(const ParametricLine& line);
+    // Not removed, both sides valid and apart, and the longer side at most 30 times the shorter.
+    static bool IsMatchablePair(const SeamLinePair& pair);
+
+    // Renumbers the editor's transformers and runs the crossed-points check of every ordinary
+    // pattern in order: true, after the first such pattern's message, when one has two crossed
+    // consecutive points.
+    bool FindCrossedOutline(const std::vector<Pattern*>& patternList);
+    // The outline positions and segment point counts of the patterns, then every segment set's
+    // point counts made equal.
+    void RefreshOutlinesAndSegmentSets(const std::vector<Pattern*>& patternList);
+    // Deletes the editor's segment sets; a segment of the editor's patterns or of the given ones
+    // that belonged to one is left without a set rather than pointing at a deleted one.
+    void ClearSegmentSets(const std::vector<Pattern*>& patternList);
+    // One segment set per segment of the patterns (outlines first, then the internal shapes).
+    void CreateSegmentSets(const std::vector<Pattern*>& patternList);
+    // Seam-line pairs between segments of different shapes of one pattern that run between the same
+    // boundary points (curved patterns left out), appended to joining (the caller deletes them).
+    void CreateJoiningSeamPairs(const std::vector<Pattern*>& patternList, SeamLinePairList& joining);
+    // The segment positions of the patterns refreshed (boundary lengths, point positions, the lines'
+    // segment lists and spans), then the ends of the seam lines of the valid pairs put on their
+    // first and last covered segments: all of them, or when not full only those on changed patterns.
+    // cached tells whether the pairs are judged by their cached outline positions.
+    void ReanchorSeamLines(bool full, const std::vector<Pattern*>& patternList, const SeamLinePairList& pairs,
+                           bool cached);
+    // The last step of the rebuild: a pair (changed only, when not full) whose two sides do not
+    // cover as many segments of shared sets keeps no segments, so that it is never sewn point to
+    // point.
+    void FinishSeamSegments(bool full, const SeamLinePairList& pairs);
+
+    // What the meshes of the patterns hold while they are made again: the button and buttonhole
+    // placements with the place (mesh coordinates) of their triangle, and the pins on internal
+    // lines, which are bound to mesh vertices by their line position.
+    using MeshBindingMap = std::map<const ButtonPlacement*, vec2>;
+    // Records, over the patterns, the placements (into the map and the second list, in order) and
+    // the internal-line pins (into the first list) bound to the current meshes.
+    void CaptureMeshBindings(const std::vector<Pattern*>& patternList, MeshBindingMap& places,
+                             std::vector<Pin*>& linePins, std::vector<ButtonPlacement*>& placements);
+    // After re-meshing: every recorded placement lies in the new triangle under its place.
+    void RestoreMeshBindings(const std::vector<Pattern*>& patternList, const MeshBindingMap& places,
+                             const std::vector<Pin*>& linePins, const std::vector<ButtonPlacement*>& placements);
+    // After re-meshing: every recorded internal-line pin holds the new vertex nearest to its place on
+    // the line.
+    void RestoreLineBindings(const std::vector<Pattern*>& patternList, const MeshBindingMap& places,
+                             const std::vector<Pin*>& linePins);
+    // After re-meshing: the bastings with an end on the patterns find their triangles again (mode -1:
+    // every basting of the editor).
+    void RefreshItemsAfterRemesh(int mode, const std::vector<Pattern*>& patternList);
+
     // Brings the segments, boundary points and segment lists of the seams back in line with the
-    // outlines: the preparation above, points along every segment (sewn segments as many as each
-    // other), the lines running together and the places where lines meet joined, the check of the
-    // segments, and the seam lines' segment lists. False, after telling the user, when the
-    // garment cannot be segmented; no pattern keeps segments then.
+    // outlines (with full, of every pattern and pair; else only of the patterns at modification
+    // level 5 or more and the seam lines on them): the preparation above, boundary points along
+    // every segment (sewn segments as many as each other), the lines running together and the
+    // places where lines meet joined, the check of the segments, segments that run between the
+    // same points joined, the segment sets merged along the seams, and the seam lines' segment
+    // lists. False, after telling the user, when the garment cannot be segmented.
     bool RebuildSeamSegments(bool full, const std::vector<Pattern*>& patternList, SeamLinePairList& pairs);
-    // The segments as above, then the patterns meshed again and every valid seam's mesh points.
+    // The pipings' strips take the length of their paths; then the segments as above, the patterns
+    // meshed again with what is bound to their meshes kept in place, and every valid seam's mesh
+    // points. False, after telling the user, when a pattern has crossed points or the segments
+    // cannot be rebuilt.
     bool RebuildSeamLinePairs(bool full, const std::vector<Pattern*>& patternList, SeamLinePairList& pairs);
     // The covered length (mm) of the first or second seam lines of the pairs being sewn.
     float GetTotalSeamLength(bool firstSide) const;
     SegmentSetList* GetSegmentSets() override { return &segmentSets; }
     // One set per segment of the editor's patterns, merged along the seams.
     SegmentSetList segmentSets;
-    // The virtual seam point pairs of each pattern, owned until the next run.
-    std::map<const Pattern*, std::vector<std::unique_ptr<VirtualSeamPointPair>>> virtualSeamPointPairs;
     // The pairs being sewn by the segment sewing tools.
     SeamLinePairList pendingSeamLinePairs;
     // ---------------------------------------------------------------------------------------

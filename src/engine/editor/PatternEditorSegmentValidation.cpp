@@ -8,6 +8,7 @@
 #include "engine/pattern/line/Segment.h"
 #include "engine/pattern/line/UBP.h"
 #include "engine/pattern/line/UBPOnSegment.h"
+#include "engine/pattern/shape/EdgeVoxel.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -22,6 +23,8 @@ constexpr float kTouching = 0.00001f;
 constexpr float kSnapDistance = 0.5f;
 constexpr float kCrossingReuse = 0.1f;
 constexpr float kCornerRatio = 2.f;
+// Every edge box is grown by this (and the 0.00001 of every box) before the grid is built.
+constexpr float kEdgeBoxMargin = 0.50001f + 0.00001f;
 
 // The piece of a segment between two consecutive boundary points.
 struct SegmentEdge
@@ -32,6 +35,10 @@ struct SegmentEdge
     bool boundary = false;
     int previous = -1;
     int next = -1;
+    // The box of the two ends when the grid was built, grown by the margin.
+    vec2 boxMin;
+    vec2 boxMax;
+    int stamp = -1;
 
     vec2 Start() const { return from->GetRoot()->position; }
     vec2 End() const { return to->GetRoot()->position; }
@@ -51,8 +58,14 @@ void AppendSegmentEdges(Shape2D& shape, std::vector<SegmentEdge>& edges)
             continue;
         for (std::size_t i = 0; i + 1 < segment->points.size(); ++i) {
             const int index = static_cast<int>(edges.size());
-            edges.push_back(
-                {segment, segment->points[i], segment->points[i + 1], IsBoundaryShape(shape), index - 1, index + 1});
+            SegmentEdge edge;
+            edge.segment = segment;
+            edge.from = segment->points[i];
+            edge.to = segment->points[i + 1];
+            edge.boundary = IsBoundaryShape(shape);
+            edge.previous = index - 1;
+            edge.next = index + 1;
+            edges.push_back(edge);
         }
     }
     const int last = static_cast<int>(edges.size()) - 1;
@@ -103,6 +116,30 @@ bool ShareVertexNeighbour(const std::vector<SegmentEdge>& edges, int a, bool aSt
             return true;
     }
     return false;
+}
+
+// Whether the given end of edge q is not farther from point than the edge's other end, nor (when
+// the edge before a start end, or after an end end, joins it at that end alone) than that edge's
+// far end; the points as stored.
+bool IsNearestVertex(const std::vector<SegmentEdge>& edges, int q, bool start, const vec2& point)
+{
+    const SegmentEdge& e = edges[std::size_t(q)];
+    const UBP* mine = (start ? e.from : e.to)->point;
+    const UBP* other = (start ? e.to : e.from)->point;
+    const float d = Length(mine->position - point);
+    if (d > Length(other->position - point))
+        return false;
+    const int n = start ? e.previous : e.next;
+    if (n < 0)
+        return true;
+    const SegmentEdge& beside = edges[std::size_t(n)];
+    const UBP* a = beside.from->point;
+    const UBP* b = beside.to->point;
+    const bool sharesOne = (a == mine) != (b == mine) && a != other && b != other;
+    if (!sharesOne)
+        return true;
+    const UBP* far = a == mine ? b : a;
+    return d <= Length(far->position - point);
 }
 
 int IndexOf(const Segment& segment, const UBPOnSegment* entry)
@@ -248,6 +285,34 @@ bool ValidatePattern(Pattern& pattern, QString& message)
         }
     }
     const int count = static_cast<int>(edges.size());
+    if (count == 0)
+        return true;
+    // The grid over the edge boxes: a point looks in the bucket of its cell, an edge in those of
+    // its box's cells.
+    std::vector<vec2> mins;
+    std::vector<vec2> maxs;
+    float cellSum = 0.f;
+    for (SegmentEdge& edge : edges) {
+        const vec2 a = edge.Start();
+        const vec2 b = edge.End();
+        edge.boxMin = vec2(std::min(a.x, b.x) - kEdgeBoxMargin, std::min(a.y, b.y) - kEdgeBoxMargin);
+        edge.boxMax = vec2(std::max(a.x, b.x) + kEdgeBoxMargin, std::max(a.y, b.y) + kEdgeBoxMargin);
+        mins.push_back(edge.boxMin);
+        maxs.push_back(edge.boxMax);
+        cellSum += (edge.boxMax.x - edge.boxMin.x) + (edge.boxMax.y - edge.boxMin.y);
+    }
+    EdgeVoxel grid;
+    grid.kind = Voxel::Edges;
+    grid.Initialize(2 * count, 10);
+    grid.cellSize = cellSum / static_cast<float>(count);
+    grid.BuildFromCornerLists(edges, mins, maxs);
+    const auto inBox = [](const SegmentEdge& edge, const vec2& p) {
+        return p.x >= edge.boxMin.x && p.x <= edge.boxMax.x && p.y >= edge.boxMin.y && p.y <= edge.boxMax.y;
+    };
+    const auto boxesOverlap = [](const SegmentEdge& a, const SegmentEdge& b) {
+        return a.boxMin.x <= b.boxMax.x && b.boxMin.x <= a.boxMax.x && a.boxMin.y <= b.boxMax.y &&
+               b.boxMin.y <= a.boxMax.y;
+    };
     std::set<UBP*> processed;
     for (int q = 0; q < count; ++q) {
         for (bool start : {true, false}) {
@@ -263,7 +328,9 @@ bool ValidatePattern(Pattern& pattern, QString& message)
                 float distance;
             };
             std::vector<Candidate> candidates;
-            for (int r = 0; r < count; ++r) {
+            const std::uint32_t bucket = grid.BucketOfPoint2D(p);
+            for (std::uint32_t k = 0; k < grid.counts[bucket]; ++k) {
+                const int r = static_cast<int>(grid.buckets[bucket][k]);
                 if (r == q)
                     continue;
                 const SegmentEdge& R = edges[std::size_t(r)];
@@ -277,7 +344,7 @@ bool ValidatePattern(Pattern& pattern, QString& message)
                     }
                     continue;
                 }
-                if (TouchesVertexNeighbours(edges, r, q, start) || PartHolds(R, root))
+                if (!inBox(R, p) || TouchesVertexNeighbours(edges, r, q, start) || PartHolds(R, root))
                     continue;
                 const vec2 c = ClosestOn(R, p, s);
                 const float distance = Length(c - p);
@@ -311,7 +378,8 @@ bool ValidatePattern(Pattern& pattern, QString& message)
                     shared = N.End(true);
                 else if (N.End(false) == O.End(true) || N.End(false) == O.End(false))
                     shared = N.End(false);
-                if (shared == nullptr || Length(shared->position - p) > kSnapDistance)
+                if (shared == nullptr || Length(shared->position - p) > kSnapDistance ||
+                    !IsNearestVertex(edges, q, start, shared->position))
                     continue;
                 corner = &other;
                 cornerVertex = shared;
@@ -327,9 +395,16 @@ bool ValidatePattern(Pattern& pattern, QString& message)
                                   sourceBoundary, processed);
         }
     }
-    // Crossings: each pair of edges that do not meet at one end point, once.
+    // Crossings: each pair of edges that do not meet at one end point, once from the lower one.
     for (int m = 0; m < count; ++m) {
-        for (int l = m + 1; l < count; ++l) {
+        std::vector<int> near;
+        grid.ForEachCellBucket2D(edges[std::size_t(m)].boxMin, edges[std::size_t(m)].boxMax, [&](std::uint32_t b) {
+            for (std::uint32_t k = 0; k < grid.counts[b]; ++k)
+                near.push_back(static_cast<int>(grid.buckets[b][k]));
+        });
+        for (int l : near) {
+            if (l <= m)
+                continue;
             SegmentEdge& K = edges[std::size_t(m)];
             SegmentEdge& L = edges[std::size_t(l)];
             const bool same = K.End(true) == L.End(true) && K.End(false) == L.End(false);
@@ -349,6 +424,9 @@ bool ValidatePattern(Pattern& pattern, QString& message)
                 }
                 continue;
             }
+            if (!boxesOverlap(K, L) || L.stamp >= m)
+                continue;
+            L.stamp = m;
             bool common = false;
             const int from = IndexOf(*K.segment, K.from);
             const int to = IndexOf(*K.segment, K.to);

@@ -173,8 +173,8 @@ TEST(PatternEditorSeamSegments, CrossingInternalLinesGetSplitPositionsAndOnePair
     ASSERT_EQ(d.m_MarkerParameters.size(), 1u);
     EXPECT_NEAR(a.m_MarkerParameters[0], 0.25f, 1e-5f);
     EXPECT_NEAR(d.m_MarkerParameters[0], 0.375f, 1e-5f);
-    ASSERT_EQ(editor.virtualSeamPointPairs[&panel].size(), 1u);
-    const VirtualSeamPointPair& pair = *editor.virtualSeamPointPairs[&panel][0];
+    ASSERT_EQ(panel.virtualSeamPointPairs.size(), 1u);
+    const VirtualSeamPointPair& pair = *panel.virtualSeamPointPairs[0];
     EXPECT_EQ(pair.first.line, &a);
     EXPECT_EQ(pair.second.line, &d);
     for (const Line* line : panel.m_LineList)
@@ -185,7 +185,7 @@ TEST(PatternEditorSeamSegments, CrossingInternalLinesGetSplitPositionsAndOnePair
     // A second run replaces the first one's results.
     editor.ComputeVirtualSeamPoints({&panel}, SeamLinePairList());
     EXPECT_EQ(a.m_MarkerParameters.size(), 1u);
-    EXPECT_EQ(editor.virtualSeamPointPairs[&panel].size(), 1u);
+    EXPECT_EQ(panel.virtualSeamPointPairs.size(), 1u);
     for (Shape2D* inner : {&across, &down, &hole})
         inner->DetachFromParent();
 }
@@ -225,8 +225,8 @@ TEST(PatternEditorSeamSegments, InternalLineEndingOnTheOutlineCutsIt)
     const Line& bottom = *panel.m_LineList[0];
     ASSERT_EQ(bottom.m_MarkerParameters.size(), 1u);
     EXPECT_NEAR(bottom.m_MarkerParameters[0], 0.4f, 1e-5f);
-    ASSERT_EQ(editor.virtualSeamPointPairs[&panel].size(), 1u);
-    const VirtualSeamPointPair& pair = *editor.virtualSeamPointPairs[&panel][0];
+    ASSERT_EQ(panel.virtualSeamPointPairs.size(), 1u);
+    const VirtualSeamPointPair& pair = *panel.virtualSeamPointPairs[0];
     EXPECT_EQ(pair.first.line, dart.m_LineList[0]);
     EXPECT_EQ(pair.first.position, 0.f);
     EXPECT_EQ(pair.second.line, &bottom);

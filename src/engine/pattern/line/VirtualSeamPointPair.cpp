@@ -4,7 +4,7 @@
 
 namespace Velira {
 
-void VirtualSeamPointPair::MergePoints()
+void VirtualSeamPointPair::Apply()
 {
     UBP* a = first.GetUBP();
     UBP* b = second.GetUBP();

@@ -16,7 +16,7 @@ public:
 
     // Joins the boundary points at the two places into one (through their roots), unless they are
     // neighbours along an outline; the merge itself refuses two boundary points.
-    void MergePoints();
+    void Apply();
 
     VirtualSeamPoint first;
     VirtualSeamPoint second;

@@ -8,6 +8,7 @@
 #include "engine/pattern/line/PatternTextList.h"
 #include "engine/pattern/line/PinList.h"
 #include "engine/pattern/line/UBPList.h"
+#include "engine/pattern/line/VirtualSeamPointPair.h"
 #include "engine/pattern/piece/MemoList.h"
 #include "engine/pattern/piece/PatternDynamicsProperties.h"
 #include "engine/pattern/piece/PatternRenderable.h"
@@ -732,7 +733,7 @@ public:
     void PrepareDeletion(std::vector<UndoPatternAndShape>& snapshots, std::vector<UndoShapePointLine>& records);
     // Flags each segment of an internal line that runs outside the piece or inside a hole, and marks
     // the root boundary points on it; the marks of points on the outline and the holes are cleared.
-    void MarkOutsideSegments();
+    void UpdateSegmentFlags();
     // ---------------------------------------------------------------------------------------------
 
     // ---- Folding the 3D cloth about a line (PatternFolding.cpp) -----------------------------------
@@ -838,6 +839,9 @@ public:
     qint32 patternIndex = 0;
     // Boundary points of the outline, internal shapes and holes (the meshing input).
     UBPList boundaryPoints{true};
+    // The places inside the piece where two of its lines meet without sharing a point, as the seam
+    // preparation found them; the seam rebuild joins their boundary points and then empties the list.
+    SuperVector<VirtualSeamPointPair*> virtualSeamPointPairs{true};
     GrainLine grainLine;
     PatternTextList texts{true};
 

@@ -124,7 +124,7 @@ void Pattern::PrepareDeletion(std::vector<UndoPatternAndShape>& snapshots, std::
     }
 }
 
-void Pattern::MarkOutsideSegments()
+void Pattern::UpdateSegmentFlags()
 {
     const auto markOutside = [](Segment& segment) {
         segment.isOutside = true;

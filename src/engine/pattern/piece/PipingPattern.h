@@ -55,6 +55,8 @@ public:
     // The strip's own mesh resolution along its two sewn sides (mm between mesh points); the short
     // sides take the pattern's particle distance. Not stored: a read strip has the default.
     float SewnSideSpacing = 20.f;
+    // Stores the length (mm) and moves the strip's corner points to half of it on either side.
+    void SetLength(float length);
     // Whether the line is one of the two sewn sides.
     bool IsSewnSide(const Line* line) const;
 };

@@ -1,5 +1,6 @@
 #include "engine/core/Assert.h"
 #include "engine/core/triangulate/Triangulate.h"
+#include "engine/pattern/line/Point.h"
 #include "engine/pattern/piece/PipingPattern.h"
 
 #include <algorithm>
@@ -35,6 +36,19 @@ std::size_t GridLineOf(const std::vector<double>& lines, double value)
 }
 
 } // namespace
+
+void PipingPattern::SetLength(float length)
+{
+    PipingLength = length;
+    // The strip lies centred on its origin along x: its corners sit on either side of it.
+    for (Point* point : m_PointList) {
+        if (point == nullptr || point->position.x == 0.f)
+            continue;
+        point->position.x = point->position.x < 0.f ? -0.5f * length : 0.5f * length;
+    }
+    m_LineList.RebuildAllPoints();
+    UpdateBounds(true);
+}
 
 bool PipingPattern::IsSewnSide(const Line* line) const
 {

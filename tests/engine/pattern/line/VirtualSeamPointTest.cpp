@@ -82,7 +82,7 @@ TEST(VirtualSeamPoint, PairsMergeTheirPointsUnlessTheyAreNeighbours)
     UBP* p = pair.first.GetUBP();
     UBP* q = pair.second.GetUBP();
     ASSERT_NE(p, q);
-    pair.MergePoints();
+    pair.Apply();
     EXPECT_EQ(p->GetRoot(), q->GetRoot());
 
     // Consecutive points of one outline stay apart: the two ends of the first line, whose segment
@@ -94,7 +94,7 @@ TEST(VirtualSeamPoint, PairsMergeTheirPointsUnlessTheyAreNeighbours)
     VirtualSeamPointPair neighbours;
     neighbours.first = VirtualSeamPoint(lines.a, 0.f, lines.LineOf(lines.a, 0));
     neighbours.second = VirtualSeamPoint(lines.a, 1.f, lines.LineOf(lines.a, 0));
-    neighbours.MergePoints();
+    neighbours.Apply();
     EXPECT_NE(points[0]->GetRoot(), points[1]->GetRoot());
     EXPECT_TRUE(boxes.shown.empty());
 }

@@ -144,7 +144,7 @@ TEST(PatternUpkeep, OutsideSegmentsAreThoseOutsideTheClothOrInsideAHole)
     // A flag already set on a segment that lies inside is left as it was.
     hole->m_SegmentList.front()->isOutside = false;
 
-    piece->MarkOutsideSegments();
+    piece->UpdateSegmentFlags();
 
     const struct
     {

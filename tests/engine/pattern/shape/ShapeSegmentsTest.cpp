@@ -218,17 +218,17 @@ TEST(ShapeBoundaryPoints, BoundaryPositionsAndLengths)
     EXPECT_EQ(shape.m_LineList[1]->m_BoundaryStart, shape.m_SegmentList[1]->GetLastPosition());
     EXPECT_EQ(shape.m_LineList[1]->m_BoundaryEnd, shape.m_SegmentList[3]->GetLastPosition());
     EXPECT_EQ(shape.m_LineList[0]->m_BoundaryStart, 0.f);
-    EXPECT_TRUE(shape.CheckBoundaryPoints());
+    EXPECT_TRUE(shape.HasValidSegments());
 
     Segment* thin = shape.m_SegmentList[5];
     while (thin->points.size() > 1) {
         delete thin->points.back();
         thin->points.pop_back();
     }
-    EXPECT_FALSE(shape.CheckBoundaryPoints());
+    EXPECT_FALSE(shape.HasValidSegments());
     shape.RemoveDegenerateSegments();
     EXPECT_EQ(shape.m_SegmentList.size(), 7u);
-    EXPECT_TRUE(shape.CheckBoundaryPoints());
+    EXPECT_TRUE(shape.HasValidSegments());
 }
 
 TEST(ShapeBoundaryPoints, PatternsReachTheirInternalShapes)
@@ -249,10 +249,10 @@ TEST(ShapeBoundaryPoints, PatternsReachTheirInternalShapes)
     EXPECT_NEAR(piece.fold.m_LineList.boundaryLength, 2.f, 1e-5f);
     piece.pattern.UpdateBoundaryPositions();
     EXPECT_EQ(piece.fold.m_SegmentList[0]->points.back()->position, 1.f);
-    EXPECT_TRUE(piece.pattern.CheckBoundaryPoints());
+    EXPECT_TRUE(piece.pattern.HasValidSegments());
     piece.fold.EmptySegmentPoints();
     EXPECT_TRUE(piece.fold.m_SegmentList[0]->points.empty());
-    EXPECT_FALSE(piece.pattern.CheckBoundaryPoints());
+    EXPECT_FALSE(piece.pattern.HasValidSegments());
     piece.pattern.RemoveAllDegenerateSegments();
     EXPECT_EQ(piece.fold.m_SegmentList.size(), 1u); // no point: not degenerate
     piece.pattern.ClearSegments();

@@ -1,0 +1,546 @@
+// The rebuild of the seam-line pairs before the cloth is made again: piping lengths, the outline
+// check, the segments with their boundary points and sets, the meshes and what is bound to them,
+// and the mesh points of every seam.
+
+#include "engine/editor/PatternEditor.h"
+
+#include "engine/cloth/trim/ButtonBase.h"
+#include "engine/cloth/trim/Piping.h"
+#include "engine/core/Assert.h"
+#include "engine/pattern/line/Basting.h"
+#include "engine/pattern/line/Line.h"
+#include "engine/pattern/line/Pin.h"
+#include "engine/pattern/line/SeamLine.h"
+#include "engine/pattern/line/Segment.h"
+#include "engine/pattern/line/SegmentSet.h"
+#include "engine/pattern/piece/PipingPattern.h"
+#include "engine/seam/SeamLinePair.h"
+
+#include <set>
+
+namespace Velira {
+
+namespace {
+
+// Level from which an edit of a pattern asks for its seams to be rebuilt.
+constexpr int kSeamRebuildLevel = 5;
+
+// The pattern, then its internal shapes.
+std::vector<Shape2D*> ShapesOf(Pattern& pattern)
+{
+    std::vector<Shape2D*> shapes{&pattern};
+    for (Shape2D* inner : pattern.InternalShapes) {
+        if (inner != nullptr)
+            shapes.push_back(inner);
+    }
+    return shapes;
+}
+
+void ClearAllSegments(const std::vector<Pattern*>& patternList)
+{
+    for (Pattern* pattern : patternList) {
+        if (pattern != nullptr)
+            pattern->ClearSegments();
+    }
+}
+
+// The seam line lies on a pattern that an edit changed at the rebuild's level.
+bool IsOnChangedPattern(const SeamLine& line)
+{
+    const Pattern* pattern = line.shape != nullptr ? line.shape->GetPattern() : nullptr;
+    return pattern != nullptr && pattern->m_ModificationLevel >= kSeamRebuildLevel;
+}
+
+void DeletePairs(SeamLinePairList& pairs)
+{
+    for (SeamLinePair* pair : pairs)
+        delete pair;
+    pairs.clear();
+}
+
+// The two sides cover as many segments and, with sets, the k-th ones share their set. (A partial
+// rebuild makes sets for the changed patterns only.)
+bool SidesCorrespond(const SeamLinePair& pair, bool sets)
+{
+    const std::vector<Segment*>& a = pair.first.segments;
+    const std::vector<Segment*>& b = pair.second.segments;
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t k = 0; sets && k < a.size(); ++k) {
+        if (a[k]->set == nullptr || a[k]->set != b[k]->set)
+            return false;
+    }
+    return true;
+}
+
+// In a partial rebuild the sides on unchanged patterns keep their points and their sets are gone:
+// the changed side of such a seam takes their point counts, segment by segment, so that the two
+// sides still meet point for point. A side whose segments no longer correspond is left to the end
+// of the rebuild, which takes its segments away.
+void MatchUnchangedSides(const SeamLinePairList& pairs)
+{
+    for (SeamLinePair* pair : pairs) {
+        if (pair == nullptr || !pair->IsValidPair(false, true))
+            continue;
+        for (auto [changed, kept] : {std::pair{&pair->first, &pair->second}, std::pair{&pair->second, &pair->first}}) {
+            if (!IsOnChangedPattern(*changed) || IsOnChangedPattern(*kept) || kept->segments.empty())
+                continue;
+            changed->UpdateSegments(false);
+            if (changed->segments.size() != kept->segments.size())
+                continue;
+            for (std::size_t k = 0; k < kept->segments.size(); ++k) {
+                const std::size_t points = kept->segments[k]->points.size();
+                if (points >= 2)
+                    changed->segments[k]->pointCount = static_cast<qint32>(points) - 2;
+            }
+        }
+    }
+}
+
+// The centre of a triangle of the pattern's 2D mesh, in mesh coordinates; false for a triangle
+// the mesh does not hold.
+bool TriangleCentre(const Pattern& pattern, qint32 triangle, vec2& centre)
+{
+    if (triangle < 0 || static_cast<quint32>(triangle) >= pattern.triangleCount ||
+        pattern.triangles.size() < 3 * (static_cast<std::size_t>(triangle) + 1))
+        return false;
+    vec2 sum(0.f, 0.f);
+    for (int k = 0; k < 3; ++k) {
+        const quint32 vertex = pattern.triangles[3 * static_cast<std::size_t>(triangle) + static_cast<std::size_t>(k)];
+        if (vertex >= pattern.positions.size())
+            return false;
+        sum = sum + pattern.positions[vertex];
+    }
+    centre = sum / 3.f;
+    return true;
+}
+
+// The button and buttonhole placement records of the editor's items: buttons are entries of the
+// pattern list, buttonholes sit among the patterns' graphics.
+std::vector<ButtonPlacement*> CollectPlacements(const std::vector<Pattern*>& editorPatterns)
+{
+    std::vector<ButtonPlacement*> placements;
+    const auto take = [&placements](ButtonBase* item) {
+        if (item == nullptr)
+            return;
+        for (ButtonPlacement& placement : item->placements)
+            placements.push_back(&placement);
+    };
+    for (Pattern* pattern : editorPatterns) {
+        if (pattern == nullptr)
+            continue;
+        take(dynamic_cast<ButtonBase*>(pattern));
+        for (FabricShape2D* graphic : pattern->PrintTextures)
+            take(dynamic_cast<ButtonBase*>(graphic));
+    }
+    return placements;
+}
+
+} // namespace
+
+void PatternEditor::ClearSegmentSets(const std::vector<Pattern*>& patternList)
+{
+    const std::set<const SegmentSet*> doomed(segmentSets.begin(), segmentSets.end());
+    const auto release = [&doomed](Pattern* pattern) {
+        if (pattern == nullptr)
+            return;
+        for (Shape2D* shape : ShapesOf(*pattern)) {
+            for (Segment* segment : shape->m_SegmentList) {
+                if (segment != nullptr && doomed.count(segment->set) != 0)
+                    segment->set = nullptr;
+            }
+        }
+    };
+    for (Pattern* pattern : patterns)
+        release(pattern);
+    for (Pattern* pattern : patternList)
+        release(pattern);
+    segmentSets.Clear(true);
+}
+
+bool PatternEditor::FindCrossedOutline(const std::vector<Pattern*>& patternList)
+{
+    Library::GetEditorRoot().RenumberChildren();
+    for (Pattern* pattern : patternList) {
+        if (pattern == nullptr || pattern->IsSpecialPattern())
+            continue;
+        if (pattern->HasCrossedPoints(true))
+            return true;
+    }
+    return false;
+}
+
+void PatternEditor::RefreshOutlinesAndSegmentSets(const std::vector<Pattern*>& patternList)
+{
+    for (Pattern* pattern : patternList) {
+        if (pattern == nullptr)
+            continue;
+        pattern->UpdateLineParameters(pattern->type == ElementType::PatternOutline);
+        pattern->ComputeSegmentSubdivisions();
+    }
+    for (SegmentSet* set : segmentSets) {
+        if (vlAssert(set != nullptr && !set->segments.empty(), __FILE__, __LINE__))
+            set->EqualizePointCounts();
+    }
+}
+
+void PatternEditor::CreateSegmentSets(const std::vector<Pattern*>& patternList)
+{
+    ClearSegmentSets(patternList);
+    for (Pattern* pattern : patternList) {
+        if (pattern == nullptr)
+            continue;
+        for (Shape2D* shape : ShapesOf(*pattern)) {
+            for (Segment* segment : shape->m_SegmentList) {
+                if (segment == nullptr)
+                    continue;
+                auto* set = new SegmentSet;
+                set->segments.insert(segment);
+                segment->set = set;
+                segmentSets.push_back(set);
+            }
+        }
+    }
+}
+
+void PatternEditor::CreateJoiningSeamPairs(const std::vector<Pattern*>& patternList, SeamLinePairList& joining)
+{
+    for (Pattern* pattern : patternList) {
+        if (pattern == nullptr || dynamic_cast<CurvedPattern*>(pattern) != nullptr)
+            continue;
+        Shape2D::SegmentEndMap ends;
+        const std::vector<Shape2D*> shapes = ShapesOf(*pattern);
+        for (Shape2D* shape : shapes)
+            shape->GatherSegmentPoints(ends);
+        std::vector<SeamLinePair*> made;
+        for (Shape2D* shape : shapes)
+            shape->CreateJoiningSeamPairs(ends, made);
+        joining.insert(joining.end(), made.begin(), made.end());
+    }
+}
+
+void PatternEditor::ReanchorSeamLines(bool full, const std::vector<Pattern*>& patternList,
+                                      const SeamLinePairList& pairs, bool cached)
+{
+    for (Pattern* pattern : patternList) {
+        if (pattern == nullptr)
+            continue;
+        pattern->UpdateBoundaryLength();
+        pattern->UpdateBoundaryPositions();
+        for (Shape2D* shape : ShapesOf(*pattern)) {
+            shape->RebuildLineSegmentLists();
+            for (Line* line : shape->m_LineList) {
+                line->m_SegmentStart = line->m_BoundaryStart;
+                line->m_SegmentEnd = line->m_BoundaryEnd;
+            }
+        }
+    }
+    for (SeamLinePair* pair : pairs) {
+        if (pair == nullptr || !pair->IsValidPair(cached, true))
+            continue;
+        for (SeamLine* line : {&pair->first, &pair->second}) {
+            if (!line->segments.empty() && (full || IsOnChangedPattern(*line)))
+                line->SnapToSegments();
+        }
+    }
+}
+
+void PatternEditor::FinishSeamSegments(bool full, const SeamLinePairList& pairs)
+{
+    for (SeamLinePair* pair : pairs) {
+        if (pair == nullptr || (!full && !IsOnChangedPattern(pair->first) && !IsOnChangedPattern(pair->second)))
+            continue;
+        if (!SidesCorrespond(*pair, full)) {
+            pair->first.segments.clear();
+            pair->second.segments.clear();
+        }
+    }
+}
+
+void PatternEditor::CaptureMeshBindings(const std::vector<Pattern*>& patternList, MeshBindingMap& places,
+                                        std::vector<Pin*>& linePins, std::vector<ButtonPlacement*>& placements)
+{
+    const std::set<const Pattern*> listed(patternList.begin(), patternList.end());
+    for (ButtonPlacement* placement : CollectPlacements(patterns)) {
+        vec2 centre;
+        if (!placement->inUse || listed.count(placement->pattern) == 0 ||
+            !TriangleCentre(*placement->pattern, placement->triangle, centre))
+            continue;
+        places[placement] = centre;
+        placements.push_back(placement);
+    }
+    for (Pattern* pattern : patternList) {
+        if (pattern == nullptr)
+            continue;
+        for (Shape2D* inner : pattern->InternalShapes) {
+            if (inner == nullptr)
+                continue;
+            for (Line* line : inner->m_LineList) {
+                for (Pin* pin : line->m_Pins) {
+                    if (pin != nullptr)
+                        linePins.push_back(pin);
+                }
+            }
+        }
+    }
+}
+
+void PatternEditor::RestoreMeshBindings(const std::vector<Pattern*>& /*patternList*/, const MeshBindingMap& places,
+                                        const std::vector<Pin*>& /*linePins*/,
+                                        const std::vector<ButtonPlacement*>& placements)
+{
+    for (ButtonPlacement* placement : placements) {
+        const auto place = places.find(placement);
+        if (place == places.end() || placement->pattern == nullptr)
+            continue;
+        Pattern& pattern = *placement->pattern;
+        qint32 triangle = -1;
+        vec3 weights;
+        pattern.LocateLocalPoint(pattern.GetInverseGlobalMatrix().TransformPoint(place->second), triangle, weights);
+        placement->triangle = triangle;
+    }
+}
+
+void PatternEditor::RestoreLineBindings(const std::vector<Pattern*>& patternList, const MeshBindingMap& /*places*/,
+                                        const std::vector<Pin*>& linePins)
+{
+    const std::set<const Pin*> recorded(linePins.begin(), linePins.end());
+    for (Pattern* pattern : patternList) {
+        if (pattern == nullptr || pattern->GetVertexCount() == 0)
+            continue;
+        for (Shape2D* inner : pattern->InternalShapes) {
+            if (inner == nullptr)
+                continue;
+            const Matrix3 global = inner->GetGlobalMatrix();
+            for (Line* line : inner->m_LineList) {
+                for (Pin* pin : line->m_Pins) {
+                    if (pin == nullptr || recorded.count(pin) == 0)
+                        continue;
+                    const qint32 vertex =
+                        pattern->FindNearestVertex2D(global.TransformPoint(line->GetPointAt(pin->lineParam)));
+                    if (vertex >= 0)
+                        pin->vertexIndex = vertex;
+                }
+            }
+        }
+    }
+}
+
+void PatternEditor::RefreshItemsAfterRemesh(int /*mode*/, const std::vector<Pattern*>& patternList)
+{
+    if (patternList.empty())
+        return;
+    // A basting end keeps its place on its pattern and only looks up its triangle again.
+    for (Basting* basting : bastings) {
+        if (basting != nullptr)
+            basting->UpdateTriangles();
+    }
+}
+
+bool PatternEditor::RebuildSeamSegments(bool full, const std::vector<Pattern*>& patternList, SeamLinePairList& pairs)
+{
+    pairs.SnapSeamLineEnds(0.55f);
+    SeamLinePairList collected;
+    SeamLinePairList joining;
+    SeamLinePairList result;
+    const auto release = [&collected, &joining] {
+        DeletePairs(collected);
+        DeletePairs(joining);
+    };
+    const auto fail = [&] {
+        ClearSegmentSets(patternList);
+        ClearAllSegments(patternList);
+        release();
+        return false;
+    };
+    if (!PrepareSeamSegments(full, patternList, pairs, collected, result))
+        return fail();
+    // Points along every segment at the pattern's particle distance, sewn segments as many as the
+    // one that needs most, so that the two sides of a seam meet point for point.
+    RefreshOutlinesAndSegmentSets(patternList);
+    if (!full)
+        MatchUnchangedSides(pairs);
+    for (Pattern* pattern : patternList) {
+        if (pattern != nullptr)
+            pattern->RebuildBoundaryPoints();
+    }
+    // Lines running together share their points; a pair of two outline stretches cannot be joined
+    // and takes no part in the sewing.
+    for (SeamLinePair* pair : collected) {
+        if (pair != nullptr && pair->IsValidPair(false, true) && !pair->first.MergePointsWith(pair->second))
+            pair->rejected = true;
+    }
+    for (Pattern* pattern : patternList) {
+        if (pattern == nullptr)
+            continue;
+        for (Shape2D* shape : ShapesOf(*pattern))
+            shape->RebuildLineSegmentLists();
+        for (VirtualSeamPointPair* pair : pattern->virtualSeamPointPairs)
+            pair->Apply();
+        pattern->virtualSeamPointPairs.Clear();
+    }
+    QString message;
+    if (!ValidatePatternSegments(patternList, message)) {
+        fail();
+        ShowMessage(message);
+        return false;
+    }
+
+    // Segments cleaned of points merged into their neighbours and cut where the check put points
+    // that other outlines share.
+    for (Pattern* pattern : patternList) {
+        if (pattern != nullptr)
+            pattern->SplitSegmentsAtSharedPoints(false);
+    }
+    for (SeamLinePair* pair : result) {
+        if (pair == nullptr)
+            continue;
+        if (IsMatchablePair(*pair)) {
+            pair->first.UpdateSegments(false);
+            pair->second.UpdateSegments(false);
+        } else {
+            pair->first.segments.clear();
+            pair->second.segments.clear();
+        }
+    }
+    ReanchorSeamLines(full, patternList, result, false);
+    if (!full) {
+        for (SeamLinePair* pair : pairs) {
+            if (pair == nullptr || !pair->IsValidPair(false, true))
+                continue;
+            for (SeamLine* line : {&pair->first, &pair->second}) {
+                if (!IsOnChangedPattern(*line))
+                    continue;
+                line->UpdateSegments(false);
+                if (!line->segments.empty())
+                    line->SnapToSegments();
+            }
+        }
+    }
+    CreateJoiningSeamPairs(patternList, joining);
+    result.insert(result.end(), joining.begin(), joining.end());
+    for (SeamLinePair* pair : collected) {
+        pair->first.isVirtualPair = true;
+        pair->second.isVirtualPair = true;
+    }
+    for (SeamLinePair* pair : result) {
+        if (pair->IsValidPair(true, true)) {
+            pair->first.UpdateSegments(false);
+            pair->second.UpdateSegments(false);
+        } else {
+            pair->first.segments.clear();
+            pair->second.segments.clear();
+        }
+    }
+
+    for (Pattern* pattern : patternList) {
+        if (pattern != nullptr)
+            pattern->SplitSegmentsAtSharedPoints(true);
+    }
+    // The sets again, one per segment, then merged along every seam of the result.
+    CreateSegmentSets(patternList);
+    if (!MergeSegmentSetsAlongSeams(result)) {
+        release();
+        return false;
+    }
+    for (Pattern* pattern : patternList) {
+        if (pattern == nullptr)
+            continue;
+        pattern->UpdateSegmentFlags();
+        vlAssert(pattern->HasValidSegments(), __FILE__, __LINE__);
+    }
+    for (SeamLinePair* pair : pairs) {
+        if (pair == nullptr)
+            continue;
+        if (!pair->IsValidPair(true, true)) {
+            pair->first.segments.clear();
+            pair->second.segments.clear();
+            continue;
+        }
+        if (full) {
+            pair->first.UpdateSegments(false);
+            pair->second.UpdateSegments(false);
+            const std::vector<Segment*>& a = pair->first.segments;
+            const std::vector<Segment*>& b = pair->second.segments;
+            if (vlAssert(a.size() == b.size(), __FILE__, __LINE__)) {
+                for (std::size_t k = 0; k < a.size(); ++k)
+                    vlAssert(a[k]->set == b[k]->set, __FILE__, __LINE__);
+            }
+            continue;
+        }
+        for (SeamLine* line : {&pair->first, &pair->second}) {
+            if (IsOnChangedPattern(*line))
+                line->UpdateSegments(false);
+        }
+    }
+    // A partial rebuild has matched a seam with an unchanged side only by its point counts: a
+    // changed side that no longer runs over as many segments is refused like any other seam whose
+    // sides do not correspond.
+    for (SeamLinePair* pair : pairs) {
+        if (full || pair == nullptr || !pair->IsValidPair(true, true) ||
+            pair->first.segments.size() == pair->second.segments.size())
+            continue;
+        ShowMessage(QCoreApplication::translate("PatternEditor", "Overlapping sewing line.") + "\n" +
+                    QCoreApplication::translate("PatternEditor", "Seam Name:") + " " + pair->GetName());
+        release();
+        return false;
+    }
+    ReanchorSeamLines(full, patternList, pairs, true);
+    FinishSeamSegments(full, pairs);
+    for (Pattern* pattern : patternList) {
+        if (pattern == nullptr)
+            continue;
+        for (Shape2D* shape : ShapesOf(*pattern)) {
+            for (Segment* segment : shape->m_SegmentList)
+                segment->pointCount = static_cast<qint32>(segment->points.size()) - 2;
+        }
+    }
+    release();
+    return true;
+}
+
+bool PatternEditor::RebuildSeamLinePairs(bool full, const std::vector<Pattern*>& patternList, SeamLinePairList& pairs)
+{
+    for (Piping* piping : pipings) {
+        if (piping == nullptr || !vlAssert(piping->pipingPattern != nullptr, __FILE__, __LINE__))
+            continue;
+        float length = 0.f;
+        for (const ParametricLine* line : piping->lines) {
+            if (line != nullptr)
+                length += GetCoveredLength(*line);
+        }
+        piping->pipingPattern->SetLength(length);
+    }
+
+    MeshBindingMap places;
+    std::vector<Pin*> linePins;
+    std::vector<ButtonPlacement*> placements;
+    CaptureMeshBindings(patternList, places, linePins, placements);
+    if (FindCrossedOutline(patternList) || !RebuildSeamSegments(full, patternList, pairs))
+        return false;
+
+    // A piece that was draped keeps its shape in the new mesh.
+    for (Pattern* pattern : patternList) {
+        if (pattern != nullptr)
+            pattern->GenerateMesh(true, false);
+    }
+    for (SeamLinePair* pair : pairs) {
+        if (pair == nullptr)
+            continue;
+        if (!pair->IsValidPair(true, true) || pair->first.segments.empty() || pair->second.segments.empty()) {
+            pair->first.meshPointIndexes.clear();
+            pair->second.meshPointIndexes.clear();
+            continue;
+        }
+        for (SeamLine* line : {&pair->first, &pair->second}) {
+            if (full || IsOnChangedPattern(*line))
+                line->BuildMeshPointIndexes();
+        }
+    }
+    RefreshItemsAfterRemesh(-1, patternList);
+    RestoreMeshBindings(patternList, places, linePins, placements);
+    RestoreLineBindings(patternList, places, linePins);
+    return true;
+}
+
+} // namespace Velira
