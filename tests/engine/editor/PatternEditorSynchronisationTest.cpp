@@ -269,6 +269,25 @@ TEST(PatternEditorSynchronisation, ASaveAfterPushesOfFiveThreeAndFourRunsFullAtF
     }
 }
 
+// Switching the simulation on synchronises first; the cloth it then switches on is the one the
+// synchronisation made.
+TEST(PatternEditorSynchronisation, TheSimulationSwitchesOnTheClothMadeForIt)
+{
+    Garment garment;
+    ASSERT_NE(garment.Build(), nullptr);
+    garment.editor.PushBackUndoStack(
+        std::make_unique<Step>(garment.log, "edit", 5, std::vector<Shape2D*>{garment.panels[0].get()}));
+    garment.editor.m_DeferredSyncLevel = 5;
+    const quint32 before = Garment::ClothId();
+    garment.frame.view3D.SetSimulation(true);
+    const ClothController* cloth = Library::GetClothController();
+    ASSERT_NE(cloth, nullptr);
+    EXPECT_NE(cloth->id, before);
+    EXPECT_TRUE(cloth->IsActive());
+    EXPECT_EQ(garment.editor.m_DeferredSyncLevel, 0);
+    garment.frame.view3D.SetSimulation(false);
+}
+
 TEST(PatternEditorSynchronisation, UndoIsFullAtTheBottomAndIncrementalAboveAnUnmarkedRecord)
 {
     Garment garment;
