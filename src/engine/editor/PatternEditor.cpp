@@ -298,8 +298,12 @@ bool PatternEditor::SynchronizeWith3D(bool full)
         }
         VLProgressManager::SetProgress(QCoreApplication::translate("PatternEditor", "Synchronization: Recreate Cloth"),
                                        70);
-        if (View3DBase* view = frame != nullptr ? frame->GetView3D() : nullptr)
-            view->RecreateCloth(*this, changed, false);
+        // The new cloth has no render shape of the old one's: every pattern gets its own again.
+        if (View3DBase* view = frame != nullptr ? frame->GetView3D() : nullptr) {
+            PatternList shown;
+            shown.assign(patterns.begin(), patterns.end());
+            view->RecreateCloth(*this, shown);
+        }
     }
     VLProgressManager::SetProgress(QCoreApplication::translate("PatternEditor", "Synchronization: Complete"), 90);
     if (full)

@@ -448,10 +448,13 @@ TEST(PatternEditorSynchronisation, AMovedPointReachesTheClothAndUndoTakesItBack)
             x = std::max(x, p.x);
         return x;
     };
-    const auto clothHolds = [](const Pattern& pattern) {
+    // The cloth holds the panel, meshed, and shows every panel of the garment.
+    const auto clothHolds = [&garment](const Pattern& pattern) {
         const ClothController* cloth = Library::GetClothController();
+        const bool shown = std::all_of(garment.panels.begin(), garment.panels.end(),
+                                       [](const auto& panel) { return panel->matShape != nullptr; });
         return cloth != nullptr && cloth->patterns.Contains(const_cast<Pattern*>(&pattern)) &&
-               pattern.GetVertexCount() > 10u;
+               pattern.GetVertexCount() > 10u && shown;
     };
     const auto sewn = [&garment] {
         const SeamLinePair& seam = *garment.seams[0];
