@@ -1,17 +1,22 @@
 // Time per simulation step of a simple skirt on the shared avatar body (about 28,000 triangles),
-// stepped through the cloth controller as the 3D view steps a garment: two panels sewn by two side
-// seams, and a waistband sewn to both panels' tops and closed at the back. The pieces start around
-// the body as cones clear of it (waistband at the waist, hem below the hips); the seams are
-// merged, so the garment is one welded cloth, and it drapes for 40 steps before timing starts.
-// Each iteration is one frame of the library's loop: PrepareStep, then Update for one substep.
-// Arguments: mesh spacing in millimetres at the hem (20, 10: about 1,700 and 6,300 solver
-// vertices), thread count (0: every core).
+// stepped through the cloth controller as the 3D view steps a garment. The garment is made as a
+// person makes it in the 2D editor: two A-line panels and a waistband drawn as outlines, sewn
+// along their sides (side seams, the waistband's bottom to both panels' tops, its two ends to each
+// other), and the editor's seam rebuild segments, meshes and matches them. The pieces start around
+// the body as cones clear of it (waistband at the waist, hem below the hips) and drape for 40 steps
+// before timing starts. Each iteration is one frame of the library's loop: PrepareStep, then Update
+// for one substep.
+// Arguments: mesh spacing in millimetres (20, 10), thread count (0: every core).
 
 #include "../ClothBenchmarkSupport.h"
-#include "engine/cloth/ClothGarmentTestSupport.h"
+#include "engine/cloth/ClothController.h"
 #include "engine/cloth/SimulationProperties.h"
 #include "engine/core/Services.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/pattern/PatternTestSupport.h"
+#include "engine/seam/SeamLinePair.h"
 #include "engine/solver/SkinMesh.h"
+#include "support/RecordingMessageBoxService.h"
 
 #include <benchmark/benchmark.h>
 #include <omp.h>
@@ -40,6 +45,9 @@ constexpr float kRestWaistRadius = 125.0f;
 constexpr float kPanelWidth = kPi * kBottomRadius;
 constexpr float kPanelTopWidth = kPi * kRestWaistRadius;
 constexpr float kWaistbandLength = 2.0f * kPi * kRestWaistRadius;
+// Where the pieces lie in the 2D window: the panels side by side, the waistband above them.
+constexpr float kPanelGap = 50.0f;
+constexpr float kBandBottom = kPanelLength + 50.0f;
 
 // A point at the angle around the body's axis, at radius and height.
 vec3 AroundTheBody(float angle, float radius, float height)
@@ -47,73 +55,131 @@ vec3 AroundTheBody(float angle, float radius, float height)
     return {radius * std::cos(angle), height, kAxisZ + radius * std::sin(angle)};
 }
 
-// Narrows a rectangular grid piece (rows from the hem up) into a trapezoid whose top is topWidth
-// wide, about the piece's vertical centre line.
-void Taper(Pattern& piece, int columns, int rows, float width, float topWidth)
+// The left end of a panel's hem in the 2D window.
+float PanelLeft(int half)
 {
-    const float centre = piece.positions[0].x + 0.5f * width;
-    for (std::size_t v = 0; v < piece.positions.size(); ++v) {
-        const float up = static_cast<float>(static_cast<int>(v) / columns) / static_cast<float>(rows - 1);
-        const float scale = 1.0f + up * (topWidth / width - 1.0f);
-        piece.positions[v].x = centre + (piece.positions[v].x - centre) * scale;
-    }
+    return (kPanelWidth + kPanelGap) * static_cast<float>(half);
 }
 
-int Count(float length, float spacing)
+// A panel's point as the panel starts around the body: its half of the circle from its left side
+// (at angle pi x half) to its right side, the hem kPanelLength below the waist.
+vec3 PlacePanelPoint(const vec2& p, int half)
 {
-    return std::max(2, static_cast<int>(std::lround(length / spacing)) + 1);
+    const float up = p.y / kPanelLength;
+    const float inset = 0.5f * (kPanelWidth - kPanelTopWidth) * up;
+    const float across = (p.x - PanelLeft(half) - inset) / (kPanelWidth - 2.0f * inset);
+    return AroundTheBody(kPi * (static_cast<float>(half) + across), kBottomRadius + up * (kTopRadius - kBottomRadius),
+                         kWaist - kPanelLength * (1.0f - up));
 }
 
-// The skirt, sewn, with the controller over it, set up as one welded cloth.
+// The waistband runs once around the waist, from angle 0 at its left end.
+vec3 PlaceBandPoint(const vec2& p)
+{
+    return AroundTheBody(2.0f * kPi * p.x / kWaistbandLength, kTopRadius, kWaist + (p.y - kBandBottom));
+}
+
+// A seam line along one outline line of the piece, from one local position to another.
+void Along(SeamLine& side, Pattern& piece, int line, float from, float to)
+{
+    Line* on = piece.m_LineList[static_cast<std::size_t>(line)];
+    side.Set(&piece, vec3(1, 0, 0), on, on, from, to, from < to);
+}
+
+// The skirt drawn and sewn in an editor of its own, its pieces placed around the body, and the
+// controller over the editor's items set up as one cloth.
 struct Skirt
 {
     Skirt(float spacing, const std::vector<Mesh*>& bodies)
     {
-        const int columns = Count(kPanelWidth, spacing);
-        const int rows = Count(kPanelLength, spacing);
-        // Front (angles 0 to pi) and back (pi to 2 pi), from the hem (row 0) up to the waist.
+        // The panels' corners: hem left, hem right, top right, top left. Their lines: 0 the hem,
+        // 1 the right side (up), 2 the top (right to left), 3 the left side (down).
+        const float inset = 0.5f * (kPanelWidth - kPanelTopWidth);
         for (int half = 0; half < 2; ++half) {
-            garment.Add(ClothGarmentTest::GridPiece(
-                columns, rows, kPanelWidth, kPanelLength, {(kPanelWidth + 50.0f) * static_cast<float>(half), 0.0f},
-                [&](int c, int r) {
-                    const float up = static_cast<float>(r) / static_cast<float>(rows - 1);
-                    const float angle = kPi * (static_cast<float>(half) + static_cast<float>(c) / (columns - 1));
-                    return AroundTheBody(angle, kBottomRadius + up * (kTopRadius - kBottomRadius),
-                                         kWaist - kPanelLength * (1.0f - up));
-                }));
-            Taper(*garment.pieces.back(), columns, rows, kPanelWidth, kPanelTopWidth);
+            const float left = PanelLeft(half);
+            Add({{left, 0},
+                 {left + kPanelWidth, 0},
+                 {left + kPanelWidth - inset, kPanelLength},
+                 {left + inset, kPanelLength}},
+                spacing);
         }
-        // The waistband runs once around the waist: its bottom side meets the front's top, then
-        // the back's, so it has one column less than both panels together.
-        const int bandColumns = 2 * columns - 1;
-        const int bandRows = Count(kWaistbandHeight, spacing);
-        garment.Add(ClothGarmentTest::GridPiece(
-            bandColumns, bandRows, kWaistbandLength, kWaistbandHeight, {0.0f, kPanelLength + 50.0f}, [&](int c, int r) {
-                return AroundTheBody(2.0f * kPi * static_cast<float>(c) / static_cast<float>(bandColumns - 1),
-                                     kTopRadius, kWaist + kWaistbandHeight * r / (bandRows - 1));
-            }));
-        Pattern& front = *garment.pieces[0];
-        Pattern& back = *garment.pieces[1];
-        Pattern& band = *garment.pieces[2];
-        using ClothGarmentTest::Seam;
-        using ClothGarmentTest::SidePoints;
+        // The waistband's lines: 0 the bottom (left to right), 1 the right end, 2 the top, 3 the left end.
+        Add({{0, kBandBottom},
+             {kWaistbandLength, kBandBottom},
+             {kWaistbandLength, kBandBottom + kWaistbandHeight},
+             {0, kBandBottom + kWaistbandHeight}},
+            spacing);
+        Pattern& front = *pieces[0];
+        Pattern& back = *pieces[1];
+        Pattern& band = *pieces[2];
         // Side seams: the front's right side to the back's left, the back's right to the front's left.
-        garment.Sew(Seam(front, SidePoints(front, 1, false), back, SidePoints(back, 3, true)));
-        garment.Sew(Seam(back, SidePoints(back, 1, false), front, SidePoints(front, 3, true)));
-        // The waistband's bottom (left to right) to the tops of the front and the back (their top
-        // sides run right to left), and its two ends to each other.
-        const std::vector<qint32> bottom = SidePoints(band, 0, false);
-        const auto half = static_cast<std::ptrdiff_t>(columns);
-        garment.Sew(Seam(band, {bottom.begin(), bottom.begin() + half}, front, SidePoints(front, 2, true)));
-        garment.Sew(Seam(band, {bottom.begin() + half - 1, bottom.end()}, back, SidePoints(back, 2, true)));
-        garment.Sew(Seam(band, SidePoints(band, 1, false), band, SidePoints(band, 3, true)));
-        ClothController& cloth = garment.Build(bodies);
-        cloth.ResetSimulation();
-        cloth.SetUpSimulation();
+        Sew(front, 1, 0.f, 1.f, back, 3, 1.f, 0.f);
+        Sew(back, 1, 0.f, 1.f, front, 3, 1.f, 0.f);
+        // The waistband's bottom, half by half, to the tops of the front and the back, and its two
+        // ends to each other.
+        Sew(band, 0, 0.f, 0.5f, front, 2, 1.f, 0.f);
+        Sew(band, 0, 0.5f, 1.f, back, 2, 1.f, 0.f);
+        Sew(band, 1, 0.f, 1.f, band, 3, 1.f, 0.f);
+        ready = editor.RebuildSeamLinePairs(true, editor.patterns, editor.seamLinePairs) && boxes.shown.empty();
+        if (!ready)
+            return;
+        for (int piece = 0; piece < 3; ++piece) {
+            Pattern& pattern = *pieces[static_cast<std::size_t>(piece)];
+            for (std::size_t v = 0; v < pattern.positions.size(); ++v) {
+                const vec3 p =
+                    piece < 2 ? PlacePanelPoint(pattern.positions[v], piece) : PlaceBandPoint(pattern.positions[v]);
+                pattern.positions3D[3 * v] = p.x;
+                pattern.positions3D[3 * v + 1] = p.y;
+                pattern.positions3D[3 * v + 2] = p.z;
+            }
+        }
+        ClothItems items;
+        editor.CollectClothItems(items);
+        cloth = std::make_unique<ClothController>(items, bodies, ClothControllerDisplayState());
+        ClothController::SetInstance(cloth.get());
+        cloth->ResetSimulation();
+        cloth->SetUpSimulation();
     }
-    ClothController& Cloth() { return *garment.controller; }
+    Skirt(const Skirt&) = delete;
+    Skirt& operator=(const Skirt&) = delete;
+    ~Skirt()
+    {
+        cloth.reset();
+        ClothController::SetInstance(nullptr);
+        editor.RemoveGarmentUndoRecords();
+        editor.patterns.clear();
+        editor.seamLinePairs.clear();
+        for (auto& piece : pieces)
+            --piece->referCount;
+    }
 
-    ClothGarmentTest::Garment garment;
+    void Add(const std::vector<vec2>& corners, float spacing)
+    {
+        auto piece = std::make_unique<Pattern>();
+        PatternTest::BuildStraightOutline(*piece, corners, true);
+        piece->SetMeshResolution(spacing);
+        piece->SetFabric(&fabric);
+        ++piece->referCount;
+        editor.patterns.push_back(piece.get());
+        pieces.push_back(std::move(piece));
+    }
+    // Line lineA of a, from fromA to toA, to line lineB of b.
+    void Sew(Pattern& a, int lineA, float fromA, float toA, Pattern& b, int lineB, float fromB, float toB)
+    {
+        SeamLine one;
+        Along(one, a, lineA, fromA, toA);
+        SeamLine two;
+        Along(two, b, lineB, fromB, toB);
+        seams.push_back(std::make_unique<SeamLinePair>(one, two, 0));
+        editor.seamLinePairs.push_back(seams.back().get());
+    }
+
+    VeliraTest::RecordingMessageBoxService boxes;
+    PatternEditor editor;
+    Fabric fabric;
+    std::vector<std::unique_ptr<Pattern>> pieces;
+    std::vector<std::unique_ptr<SeamLinePair>> seams;
+    std::unique_ptr<ClothController> cloth;
+    bool ready = false;
 };
 
 void SkirtStep(benchmark::State& state)
@@ -132,11 +198,11 @@ void SkirtStep(benchmark::State& state)
     settings.SetGroundCollision(false);
     const ScopedService<SimulationProperties> settingsSlot(&settings);
     Skirt skirt(spacing, {&body});
-    ClothController& cloth = skirt.Cloth();
-    if (!cloth.IsSolverReady()) {
+    if (!skirt.ready || !skirt.cloth->IsSolverReady()) {
         state.SkipWithError("the skirt could not be set up");
         return;
     }
+    ClothController& cloth = *skirt.cloth;
     // Timings at the stated thread count, not at whatever a busy machine leaves free.
     cloth.threading.Configure(threads, SolverThreads::Policy::Exact);
     cloth.SetSimulating(true);

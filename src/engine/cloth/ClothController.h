@@ -357,6 +357,10 @@ public:
     void AssignLineSpringRestLengths();
     void AssignFoldLines();
     void SetPatternPairRelations();
+    // The layer order of the sub-layer list to the solver (nothing before the solver is set up).
+    void ApplySubLayers() { SetPatternPairRelations(); }
+    // Numbers the patterns by their place in the pattern list again (their patternIndex).
+    void RefreshPatternIndices() { patterns.UpdatePatternIndices(); }
     // A button thread length (mm) in the library's display unit.
     static float ThreadLengthInDisplayUnit(float millimetres);
 

@@ -11,6 +11,7 @@
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/PatternImportOption.h"
 #include "engine/core/Services.h"
+#include "engine/core/VLProgressManager.h"
 #include "engine/core/View2DBase.h"
 #include "engine/core/util/BinaryRecord.h"
 #include "engine/garment/ClothItems.h"
@@ -25,6 +26,7 @@
 #include "engine/scene/Transformer3D.h"
 #include "engine/seam/SeamLinePair.h"
 #include "engine/undo/editing/UnReSetParameter.h"
+#include "engine/view/View3DBase.h"
 
 #include <QtCore/QFileInfo>
 
@@ -182,8 +184,163 @@ void PatternEditor::RefreshAvatarDisplay()
         frame->GetView2D()->Redraw();
 }
 
-void PatternEditor::ResetModificationLevels()
+void PatternEditor::PushBackUndoStack(std::unique_ptr<UnReFunction> record)
 {
+    if (record == nullptr)
+        return;
+    PushRecord(std::move(record));
+    const int level = GetSyncLevel(false, curStackPos);
+    if (!SynchronizeWith3D(false)) {
+        // The edit cannot reach the cloth: it is taken back and stays as the redo tail.
+        Undo();
+        return;
+    }
+    if (level >= 4)
+        if (AutosaveFunction autosave = Services::Get<AutosaveFunction>())
+            autosave();
+}
+
+void PatternEditor::ApplyUndo(UnReFunction& record)
+{
+    Editor2D::ApplyUndo(record);
+    // Undoing the bottom record, or down to a record that was synchronised fully, brings back a
+    // state the incremental levels cannot describe.
+    const bool full = curStackPos <= 0 || undoStack[static_cast<std::size_t>(curStackPos) - 1]->m_FullSync;
+    SynchronizeWith3D(full);
+    ResetInteraction();
+}
+
+void PatternEditor::ApplyRedo(UnReFunction& record)
+{
+    Editor2D::ApplyRedo(record);
+    SynchronizeWith3D(record.m_FullSync);
+    ResetInteraction();
+}
+
+int PatternEditor::GetSyncLevel(bool full, int index) const
+{
+    const bool valid = index >= 0 && index < static_cast<int>(undoStack.size());
+    const int level = valid ? undoStack[static_cast<std::size_t>(index)]->GetSyncLevel() : 0;
+    return full ? std::max(m_DeferredSyncLevel, level) : level;
+}
+
+bool PatternEditor::SynchronizeWith3D(bool full)
+{
+    const bool valid = curStackPos >= 0 && curStackPos < static_cast<int>(undoStack.size());
+    UnReFunction* current = valid ? undoStack[static_cast<std::size_t>(curStackPos)].get() : nullptr;
+    if (full && current != nullptr)
+        current->m_FullSync = true;
+    int level = GetSyncLevel(full, curStackPos);
+    if (!full)
+        m_DeferredSyncLevel = std::max(m_DeferredSyncLevel, level);
+    if (level < 3) {
+        ClearModificationLevels(full);
+        return true;
+    }
+
+    // The full form holds the simulation under a progress of its own. The incremental form opens
+    // none, and so closes none either: a push made inside someone else's progress leaves it open.
+    if (full)
+        VLProgressManager::StartProgress(true);
+    VLProgressManager::SetProgress(QCoreApplication::translate("PatternEditor", "Synchronization: Start"), 20);
+    if (current != nullptr)
+        current->MarkShapesModified();
+    level = GetSyncLevel(full, curStackPos);
+
+    PatternList changed;
+    for (Pattern* pattern : patterns) {
+        if (pattern != nullptr && (full || pattern->m_ModificationLevel >= 4))
+            changed.push_back(pattern);
+    }
+    ClothController* cloth = Library::GetClothController();
+    MainFrameBase* frame = GetMainFrame();
+    if (level == 3 && cloth != nullptr) {
+        cloth->subLayers = subLayers;
+        cloth->ApplySubLayers();
+    }
+    if (level == 4) {
+        for (Pattern* pattern : changed)
+            pattern->BuildTriangleSearchGrid();
+        if (cloth != nullptr)
+            cloth->RefreshPatternIndices();
+        for (Pattern* pattern : changed)
+            pattern->UpdateThickRegionMeshes();
+        if (cloth != nullptr) {
+            // The controller rebuilds the render shapes of its own patterns only.
+            PatternList shown;
+            for (Pattern* pattern : changed) {
+                if (cloth->patterns.Contains(pattern))
+                    shown.push_back(pattern);
+            }
+            if (cloth->clothNode != nullptr)
+                cloth->SyncRenderShapes(true, shown, cloth->clothNode);
+            if (frame != nullptr)
+                frame->RefreshObjectBrowserForSelection();
+        }
+    }
+    if (level >= 5) {
+        std::vector<Pattern*> rebuilt;
+        SeamLinePairList pairs;
+        if (full) {
+            rebuilt.assign(patterns.begin(), patterns.end());
+            pairs.assign(seamLinePairs.begin(), seamLinePairs.end());
+        } else {
+            for (Pattern* pattern : patterns) {
+                if (pattern != nullptr && pattern->m_ModificationLevel >= 5)
+                    rebuilt.push_back(pattern);
+            }
+            CollectChangedSeamLinePairs(pairs);
+        }
+        if (!RebuildSeamLinePairs(full, rebuilt, pairs)) {
+            if (full)
+                VLProgressManager::EndProgress();
+            return false;
+        }
+        VLProgressManager::SetProgress(QCoreApplication::translate("PatternEditor", "Synchronization: Recreate Cloth"),
+                                       70);
+        // The new cloth has no render shape of the old one's: every pattern gets its own again.
+        if (View3DBase* view = frame != nullptr ? frame->GetView3D() : nullptr) {
+            PatternList shown;
+            shown.assign(patterns.begin(), patterns.end());
+            view->RecreateCloth(*this, shown);
+        }
+    }
+    VLProgressManager::SetProgress(QCoreApplication::translate("PatternEditor", "Synchronization: Complete"), 90);
+    if (full)
+        VLProgressManager::EndProgress();
+
+    ClearModificationLevels(full);
+    // Pieces, fabrics and the render data nobody holds any more go; the style lists stay, as the
+    // garment's lines keep their styles without counting.
+    Library::PurgeUnreferencedElements(false);
+    if (frame != nullptr) {
+        if (View2DBase* view2D = frame->GetView2D())
+            view2D->Redraw();
+        if (View3DBase* view3D = frame->GetView3D())
+            view3D->Redraw(false);
+    }
+    return true;
+}
+
+void PatternEditor::CollectChangedSeamLinePairs(SeamLinePairList& pairs) const
+{
+    for (SeamLinePair* pair : seamLinePairs) {
+        if (pair == nullptr)
+            continue;
+        for (const SeamLine* line : {&pair->first, &pair->second}) {
+            const Pattern* pattern = line->shape != nullptr ? line->shape->GetPattern() : nullptr;
+            if (pattern != nullptr && pattern->m_ModificationLevel > 4) {
+                pairs.push_back(pair);
+                break;
+            }
+        }
+    }
+}
+
+void PatternEditor::ClearModificationLevels(bool full)
+{
+    if (full)
+        m_DeferredSyncLevel = 0;
     for (Pattern* pattern : patterns) {
         if (pattern == nullptr)
             continue;
@@ -192,46 +349,11 @@ void PatternEditor::ResetModificationLevels()
             if (shape != nullptr)
                 shape->m_ModificationLevel = 0;
         }
-    }
-}
-
-bool PatternEditor::RebuildCloth(int level, bool full)
-{
-    // Outlines, internal lines or seams changed: the seams are matched again before the cloth is
-    // made anew; a garment whose seams cannot be matched keeps its cloth and the edit is refused.
-    // The segment sets tie segments of different patterns together, so the whole garment is
-    // segmented again even when only some patterns changed.
-    if (level >= 5 && (full || std::any_of(patterns.begin(), patterns.end(), [](const Pattern* pattern) {
-                           return pattern != nullptr && pattern->m_ModificationLevel >= 5;
-                       }))) {
-        SeamLinePairList pairs = seamLinePairs;
-        if (!RebuildSeamLinePairs(true, patterns, pairs))
-            return false;
-    }
-    PatternList changed;
-    for (Pattern* pattern : patterns) {
-        if (pattern == nullptr || (!full && pattern->m_ModificationLevel < 4))
-            continue;
-        pattern->BuildTriangleSearchGrid();
-        changed.push_back(pattern);
-    }
-    if (ClothController* cloth = Library::GetClothController()) {
-        if (level >= 5 && !changed.empty())
-            cloth->ClearSimulationData();
-        PatternList shown;
-        for (Pattern* pattern : changed) {
-            if (cloth->patterns.Contains(pattern))
-                shown.push_back(pattern);
+        for (FabricShape2D* texture : pattern->PrintTextures) {
+            if (texture != nullptr)
+                texture->m_ModificationLevel = 0;
         }
-        if (!shown.empty())
-            cloth->UpdatePatternShapes(shown);
     }
-    if (MainFrameBase* frame = GetMainFrame()) {
-        if (level == 4)
-            frame->RefreshObjectBrowser();
-        frame->Redraw3DView();
-    }
-    return true;
 }
 
 void PatternEditor::RefreshAllStitchLines(bool /*force*/)

@@ -152,21 +152,40 @@ public:
     float grainToolAngle = 0.f;
     // ---------------------------------------------------------------------------------------
 
-    // ---- The undo stack --------------------------------------------------------------------------
+    // ---- The undo stack and the synchronisation with the 3D cloth ------------------------------
     using Editor2D::PushBackUndoStack;
-    void PushBackUndoStack(std::unique_ptr<UnReFunction> record) override
-    {
-        Editor2D::PushBackUndoStack(std::move(record));
-    }
+    // Pushes the record (Editor2D::PushRecord) and synchronises incrementally; when that fails the
+    // record is undone at once and stays as the redo tail, where the next push deletes it. After a
+    // push of level 4 or more the autosave runs when it is due.
+    void PushBackUndoStack(std::unique_ptr<UnReFunction> record) override;
+    // The record's undo (redo) as the base runs it, then the synchronisation: full when undoing the
+    // bottom record or a record whose lower neighbour carries the full-synchronisation mark, or
+    // when redoing a record that carries it; incremental otherwise. The interaction is reset.
+    void ApplyUndo(UnReFunction& record) override;
+    void ApplyRedo(UnReFunction& record) override;
+    // Brings the 3D cloth in line with the 2D patterns at the level GetSyncLevel reports: below 3
+    // nothing in 3D; 3 the cloth controller takes the sub-layers; 4 the changed patterns' search
+    // grids, thick-region meshes and render shapes; 5 and more the seam-line pairs are rebuilt and
+    // the 3D view recreates the cloth. Incremental (full false) works on the patterns whose
+    // modification level shows they changed and remembers the level in m_DeferredSyncLevel; full
+    // works on every pattern and seam-line pair at least at m_DeferredSyncLevel, then clears it and
+    // marks the current record. False only when the seam-line pairs cannot be rebuilt (the 3D cloth
+    // and the modification levels are then left as they were).
+    bool SynchronizeWith3D(bool full) override;
+    // The level of the record at index (0 for -1); with full at least m_DeferredSyncLevel.
+    int GetSyncLevel(bool full, int index) const;
+    // Appends every seam-line pair one of whose seam lines (the first one set) lies on a pattern of
+    // modification level 5 or more.
+    void CollectChangedSeamLinePairs(SeamLinePairList& pairs) const;
+    // Sets the modification level of every pattern, internal shape and print texture to 0; full
+    // also clears m_DeferredSyncLevel.
+    void ClearModificationLevels(bool full);
+    // The highest level of the pushes since the last full synchronisation.
+    int m_DeferredSyncLevel = 0;
+
     void RemoveAvatarUndoRecords() override { Editor2D::RemoveAvatarUndoRecords(); }
     bool IsPatternEditor() const override { return true; }
     void DeselectAll() override { Library::DeselectAll(); }
-    void ResetModificationLevels() override;
-    // Level 4: the changed patterns' search grids and the cloth's render shapes; level 5 first
-    // rebuilds the seams of the whole garment when some pattern changed at that level (always
-    // with full; false when they cannot be matched) and lets the cloth be made again from the
-    // patterns at the next step.
-    bool RebuildCloth(int level, bool full) override;
     void RefreshAllStitchLines(bool force) override;
     void UpdateButtonFastening() override;
     // The fold values the cloth gave the pairs are one property step over the pairs.
@@ -189,6 +208,7 @@ public:
         seamLinePairs.Clear();
         DeleteGarmentLists();
         RemoveGarmentUndoRecords();
+        m_DeferredSyncLevel = 0;
         Library::RemoveClothController(Library::GetClothController());
         Library::ReleaseDefaultFabric();
         Library::CreateDefaultFabric();

@@ -32,6 +32,9 @@ public:
     virtual void PushBackUndoStack(std::unique_ptr<UnReFunction> record) = 0;
     // The avatar changed: the avatar's undo records leave the stack.
     virtual void RemoveAvatarUndoRecords() = 0;
+    // Brings the 3D cloth in line with every edit so far (full) or with the latest (incremental).
+    // False when the seams could not be rebuilt.
+    virtual bool SynchronizeWith3D(bool full) = 0;
 
     // Appends every selected parametric line of every piece and of each piece's internal shapes.
     virtual void CollectSelectedThickLines(std::vector<ParametricLine*>& lines) const = 0;

@@ -384,6 +384,9 @@ void Library::CollectSelectedElements(std::vector<SelectedElement>& selection)
 MergedGraph* Library::GetMergedGraph(bool& rebuilt)
 {
     rebuilt = false;
+    // The graph follows the lines of the cloth as the patterns make it now.
+    if (IPatternEditorLink* editor = Services::Get<IPatternEditorLink>())
+        editor->SynchronizeWith3D(true);
     if (clothController == nullptr)
         return nullptr;
     std::unique_ptr<MergedGraph>& graph = detail_library::TheLifetime().mergedGraph;

@@ -443,6 +443,7 @@ public:
     static void CollectSelectedElements(std::vector<SelectedElement>& selection);
     // The graph of the simulated garment's lines, built again only after the cloth controller's
     // mesh changed (rebuilt tells whether this call built it); null without a cloth controller.
+    // The pattern editor's edits reach the cloth first.
     // The library owns it; it lives until the next rebuild or the teardown.
     static MergedGraph* GetMergedGraph(bool& rebuilt);
     // The shown, selected fabrics of the master fabric list, in list order.

@@ -6,6 +6,7 @@
 #include "engine/cloth/SimulationProperties.h"
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/Messages.h"
+#include "engine/core/Services.h"
 #include "engine/core/VLProgressManager.h"
 #include "engine/core/VersionInfo.h"
 #include "engine/core/util/ContentExtraction.h"
@@ -92,6 +93,12 @@ SceneGraph::SceneGraph() : shaderManager(std::make_unique<glShaderManager>())
     CreateCamera(vec3(), vec3(), true, false);
     Library::SetAvatarScene(this);
     groundHeight = Library::GetSimulationSettings().parameters.groundHeight - 0.1f;
+}
+
+void SceneGraph::SynchronizeWith3D(int /*level*/)
+{
+    if (IPatternEditorLink* editor = Services::Get<IPatternEditorLink>())
+        editor->SynchronizeWith3D(true);
 }
 
 SceneGraph::~SceneGraph()

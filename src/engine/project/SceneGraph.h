@@ -229,9 +229,9 @@ public:
     // Imports a pattern file (PacX, DXF with its grading rules, AMX) into the pattern editor, added
     // to the garment with merge. Nothing without a pattern editor.
     void LoadPatternFile(const QString& path, bool merge, int importOption, const QString& unused);
-    // Brings the 3D cloth in line with the 2D editor's edits at the level; the window's scene, which
-    // knows the editor, does it.
-    virtual void SynchronizeWith3D(int /*level*/) {}
+    // Brings the 3D cloth in line with every edit of the pattern editor (its full synchronisation)
+    // before the cloth is simulated, recorded or saved; nothing without an editor.
+    virtual void SynchronizeWith3D(int level);
 
     // ---- COLLADA models (SceneGraphColladaImport.cpp) ----------------------------------------------
     // Reads the COLLADA file at path into a node tree and, when a parent is given, hangs the tree

@@ -519,6 +519,8 @@ bool SceneGraph::SaveGarmentContainer(const QString& path, const QString& /*thum
     garmentFilesLeftOut.clear();
     if (Services::Get<IPatternEditorLink>() == nullptr)
         return false;
+    // The cloth saved with the garment is the one the patterns make now.
+    SynchronizeWith3D(1);
     QString folder;
     if (!GetNewTemporaryFolder(folder)) {
         ShowMessage(Tr("Failed to save PAC file."));

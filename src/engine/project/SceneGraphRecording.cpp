@@ -22,7 +22,11 @@ void SceneGraph::SetClothRecording(View3DBase* /*view*/, bool start)
     if (start) {
         if (mainTimeLine.recording || cloth == nullptr)
             return;
+        // The synchronisation may make the cloth anew.
         SynchronizeWith3D(1);
+        cloth = Library::GetClothController();
+        if (cloth == nullptr)
+            return;
         cloth->SetActive(true);
         auto* recording = new DeformableBodyAnimation(QStringLiteral("Cloth"), static_cast<InteractiveMesh*>(cloth));
         recordingStartTime = mainTimeLine.instances.empty() ? 0.f : mainTimeLine.currentTime;

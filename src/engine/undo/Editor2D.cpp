@@ -5,8 +5,6 @@
 #include "engine/core/ElementIdMap.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
-#include "engine/core/VLProgressManager.h"
-#include "engine/core/View2DBase.h"
 #include "engine/core/selection/SelectedElement.h"
 #include "engine/undo/UnReChangeAvatarTape.h"
 #include "engine/undo/UnReChangeClothShape.h"
@@ -15,10 +13,6 @@
 #include "engine/undo/UnReFunctionAvatar.h"
 #include "engine/undo/UnReFunctionCloth.h"
 #include "engine/undo/UnReShowHideMeasure.h"
-
-#include <QtCore/QCoreApplication>
-
-#include <algorithm>
 
 namespace Velira {
 
@@ -52,7 +46,7 @@ Editor2D::~Editor2D()
         undoStack.pop_back();
 }
 
-void Editor2D::PushBackUndoStack(std::unique_ptr<UnReFunction> record)
+void Editor2D::PushRecord(std::unique_ptr<UnReFunction> record)
 {
     if (record == nullptr)
         return;
@@ -60,15 +54,11 @@ void Editor2D::PushBackUndoStack(std::unique_ptr<UnReFunction> record)
         undoStack.pop_back();
     undoStack.push_back(std::move(record));
     ++curStackPos;
-    if (!SynchronizeWith3D(false)) {
-        Undo();
-        return;
-    }
-    // An edit that reached the cloth's mesh or seams is worth an autosave (the autosave itself keeps
-    // to its interval).
-    if (GetRequiredSyncLevel(false, curStackPos) >= 4)
-        if (AutosaveFunction autosave = Services::Get<AutosaveFunction>())
-            autosave();
+}
+
+void Editor2D::PushBackUndoStack(std::unique_ptr<UnReFunction> record)
+{
+    PushRecord(std::move(record));
 }
 
 void Editor2D::PushBackUndoStack(std::unique_ptr<FabricUndoStep> step)
@@ -79,42 +69,37 @@ void Editor2D::PushBackUndoStack(std::unique_ptr<FabricUndoStep> step)
 
 void Editor2D::Undo()
 {
-    if (IsBusy() || curStackPos < 0 || curStackPos >= static_cast<int>(undoStack.size()))
+    if (m_IsDragging || m_IsPanning || m_IsPopupPending || curStackPos < 0 ||
+        curStackPos >= static_cast<int>(undoStack.size()))
         return;
-    UndoRecord(*undoStack[static_cast<std::size_t>(curStackPos)]);
+    ApplyUndo(*undoStack[static_cast<std::size_t>(curStackPos)]);
     --curStackPos;
 }
 
 void Editor2D::Redo()
 {
-    if (IsBusy() || !CanRedo())
+    if (m_IsDragging || m_IsPanning || m_IsPopupPending || !CanRedo())
         return;
     ++curStackPos;
-    RedoRecord(*undoStack[static_cast<std::size_t>(curStackPos)]);
+    ApplyRedo(*undoStack[static_cast<std::size_t>(curStackPos)]);
 }
 
-void Editor2D::UndoRecord(UnReFunction& record)
+void Editor2D::ApplyUndo(UnReFunction& record)
 {
     record.Undo(this);
     if (auto* cloth = dynamic_cast<UnReFunctionCloth*>(&record))
         cloth->RestoreEditorState(this);
     if (record.m_RefreshMeasures)
         RefreshMeasures();
-    // Undoing the lowest record, or crossing one that asked for it, synchronises fully.
-    const bool full = curStackPos <= 0 || undoStack[static_cast<std::size_t>(curStackPos) - 1]->m_FullSync;
-    SynchronizeWith3D(full);
-    ResetInteraction();
 }
 
-void Editor2D::RedoRecord(UnReFunction& record)
+void Editor2D::ApplyRedo(UnReFunction& record)
 {
     record.Redo(this);
     if (auto* cloth = dynamic_cast<UnReFunctionCloth*>(&record))
         cloth->RestoreEditorStateAfterRedo(this);
     if (record.m_RefreshMeasures)
         RefreshMeasures();
-    SynchronizeWith3D(record.m_FullSync);
-    ResetInteraction();
 }
 
 void Editor2D::RefreshMeasures()
@@ -135,53 +120,6 @@ void Editor2D::RefreshMeasures()
     } else {
         frame->RefreshObjectBrowserForSelection();
     }
-}
-
-int Editor2D::GetRequiredSyncLevel(bool full, int index) const
-{
-    const bool valid = index >= 0 && index < static_cast<int>(undoStack.size());
-    const int level = valid ? undoStack[static_cast<std::size_t>(index)]->GetSyncLevel() : 0;
-    return full ? std::max(accumulatedSyncLevel, level) : level;
-}
-
-bool Editor2D::SynchronizeWith3D(bool full)
-{
-    const bool valid = curStackPos >= 0 && curStackPos < static_cast<int>(undoStack.size());
-    UnReFunction* current = valid ? undoStack[static_cast<std::size_t>(curStackPos)].get() : nullptr;
-    if (full && current != nullptr)
-        current->m_FullSync = true;
-    int level = GetRequiredSyncLevel(full, curStackPos);
-    if (!full)
-        accumulatedSyncLevel = std::max(accumulatedSyncLevel, level);
-    bool done = true;
-    if (level >= 3) {
-        // A full synchronisation has a progress bar of its own, which holds the simulation.
-        if (full)
-            VLProgressManager::StartProgress(true);
-        VLProgressManager::SetProgress(QCoreApplication::translate("Editor2D", "Synchronization: Start"), 20);
-        if (current != nullptr)
-            current->MarkShapesModified();
-        level = GetRequiredSyncLevel(full, curStackPos);
-        if (level >= 5)
-            VLProgressManager::SetProgress(QCoreApplication::translate("Editor2D", "Synchronization: Recreate Cloth"),
-                                           70);
-        busy[2] = true;
-        done = RebuildCloth(level, full);
-        busy[2] = false;
-        VLProgressManager::SetProgress(QCoreApplication::translate("Editor2D", "Synchronization: Complete"), 90);
-        if (full)
-            VLProgressManager::EndProgress();
-    }
-    ResetModificationLevels();
-    if (full)
-        accumulatedSyncLevel = 0;
-    if (level >= 3) {
-        if (LibraryPurgeFunction purge = Services::Get<LibraryPurgeFunction>())
-            purge(false);
-        if (MainFrameBase* frame = GetMainFrame(); frame != nullptr && frame->GetView2D() != nullptr)
-            frame->GetView2D()->Redraw();
-    }
-    return done;
 }
 
 void Editor2D::RemoveGarmentUndoRecords()

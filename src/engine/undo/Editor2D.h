@@ -24,10 +24,9 @@ class Shape2D;
 // (-1 when none): the records up to it are done, those above it were undone (the redo tail, dropped
 // by the next push).
 //
-// After a push, an undo or a redo the editor brings the 3D side in line (SynchronizeWith3D): the
-// level comes from the record, and a "full" synchronisation (undoing the lowest record, or crossing
-// a record whose m_FullSync is set) also takes the levels accumulated by the pushes since the last
-// full one and works on every pattern. The work itself is the pattern editor's (RebuildCloth).
+// This base keeps the stack alone: a push only stores the record, an undo or a redo runs the
+// record, gives the transform box its pivot back and refreshes the measure views. The pattern
+// editor adds the synchronisation of the 3D cloth to each of the three.
 //
 // The editor is also the undo stack that the modules below reach through their slots: fabric
 // commands, the cloth controller's shape records and the avatar's measure lists.
@@ -40,17 +39,24 @@ public:
     Editor2D(const Editor2D&) = delete;
     Editor2D& operator=(const Editor2D&) = delete;
 
-    // Drops the redo tail (newest first), takes the record over as the newest done one and
-    // synchronises; when that fails the record is undone at once (it stays as the redo tail). After
-    // a synchronisation at level 4 or more that succeeded, the autosave slot runs.
+    // Drops the redo tail (newest first) and takes the record over as the newest done one.
+    void PushRecord(std::unique_ptr<UnReFunction> record);
+    // The push of the editor: PushRecord here; the pattern editor synchronises afterwards.
     virtual void PushBackUndoStack(std::unique_ptr<UnReFunction> record);
     // A fabric command's step, kept on the stack as a garment record of level 0.
     void PushBackUndoStack(std::unique_ptr<FabricUndoStep> step) override;
-    // Nothing while busy or when there is nothing to undo (redo).
-    void Undo();
-    void Redo();
+    // Nothing during a drag, a pan or with a context menu pending, or when there is nothing to undo
+    // (redo); else ApplyUndo with the current record and one step down (one step up, then
+    // ApplyRedo).
+    virtual void Undo();
+    virtual void Redo();
     bool CanUndo() const { return curStackPos >= 0; }
     bool CanRedo() const { return curStackPos + 1 < static_cast<int>(undoStack.size()); }
+    // The record's own undo (redo), the pivot exchange of a garment record and, for a record with
+    // the measures flag, the refresh of the measure tree or object browser. curStackPos still points
+    // at the record.
+    virtual void ApplyUndo(UnReFunction& record);
+    virtual void ApplyRedo(UnReFunction& record);
 
     // The garment was cleared: every record that is not an avatar record goes, newest first.
     void RemoveGarmentUndoRecords();
@@ -61,21 +67,10 @@ public:
     // "stack size: <records>, curStackPos: <position>\n", then per record "[<index>] " and its lines.
     void DumpUndoStack(QByteArray& out) const;
 
-    // The level a synchronisation works at for the record at index (see the class comment).
-    int GetRequiredSyncLevel(bool full, int index) const;
-    // Brings the 3D side in line with the record at curStackPos; false when the seams of the
-    // changed patterns do not validate.
-    bool SynchronizeWith3D(bool full);
-
     // ---- What the pattern editor adds ----------------------------------------------------------
     virtual bool IsPatternEditor() const { return false; }
     // The main window the editor reports to, or null.
     virtual MainFrameBase* GetMainFrame() const;
-    // Sets every pattern's and internal shape's modification level to 0.
-    virtual void ResetModificationLevels() {}
-    // The 3D work of a synchronisation at level (3 or more); full works on every pattern. False
-    // when the rebuilt seams do not validate.
-    virtual bool RebuildCloth(int /*level*/, bool /*full*/) { return true; }
     // Deselects every element (the pattern editor also resets the views' picks).
     virtual void DeselectAll();
     // Forgets the picked shape and point, drags, guides and snap markers.
@@ -117,18 +112,16 @@ public:
     int curStackPos = -1;
     // curStackPos when the garment was last saved.
     int savedStackPos = -1;
-    // The levels of the pushes since the last full synchronisation.
-    int accumulatedSyncLevel = 0;
-    // While any is set (a drag, a tool's own operation, a synchronisation) undo and redo do nothing.
-    bool busy[3] = {false, false, false};
+    // The left button is down without a navigation binding; the panning binding is active; the
+    // context-menu binding was pressed and the menu follows. While any is set undo and redo do
+    // nothing.
+    bool m_IsDragging = false;
+    bool m_IsPanning = false;
+    bool m_IsPopupPending = false;
     // The box drawn around the selection; its pivot follows undo and redo.
     BoundingRectangle m_TransformBox;
 
 private:
-    bool IsBusy() const { return busy[0] || busy[1] || busy[2]; }
-    // The record's own undo or redo, the pivot, the measure refresh and the synchronisation.
-    void UndoRecord(UnReFunction& record);
-    void RedoRecord(UnReFunction& record);
     // After a record with m_RefreshMeasures: the measure tree for a selected measure, else the
     // object browser for the selection.
     void RefreshMeasures();

@@ -306,8 +306,11 @@ void View3DBase::SetSimulation(bool on)
             break;
         }
     }
-    if (on)
+    if (on) {
+        // The synchronisation may make the cloth anew.
         SynchronizeWith3D(1);
+        cloth = Library::GetClothController();
+    }
     if (cloth != nullptr)
         cloth->SetSimulating(on);
     if (on) {

@@ -57,9 +57,6 @@ public:
     virtual void Redraw(bool /*force*/) {}
     virtual QObject* GetGLWidget() { return nullptr; }
     virtual void SetGizmoMode(int /*mode*/) {}
-    // Brings the 3D cloth in line with the 2D editor's edits at the level; the window's scene, which
-    // knows the editor, does it.
-    virtual void SynchronizeWith3D(int /*level*/) {}
     // The window tools and the 2D editor sit above the view; the window's scene, which knows them,
     // makes the tool of a tool id (on the view's camera, scene root and cloth; none for the ids it
     // handles itself: 1, 7 to 11, 28 and unknown ids) and reaches the editor's edit mode (-1 without

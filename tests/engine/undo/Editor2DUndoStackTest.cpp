@@ -1,8 +1,6 @@
 // The editor's undo stack and the record protocol: pushing drops the redo tail, undo and redo
-// alternate, the synchronisation reads the records' levels and flags, composites group records,
-// garment records carry the transform-box pivot, and the purges keep the position in step.
-#include "engine/core/Services.h"
-#include "engine/core/VLProgressManager.h"
+// alternate, composites group records, garment records carry the transform-box pivot, and the
+// purges keep the position in step.
 #include "engine/undo/Editor2D.h"
 #include "engine/undo/UnReFunctionAvatar.h"
 #include "engine/undo/UnReFunctionCloth.h"
@@ -61,20 +59,14 @@ struct ClothProbe : Probe<UnReFunctionCloth>
     ClothProbe(Log& log, std::string name, int level, Editor2D* editor) : Probe(log, std::move(name), level, editor) {}
 };
 
-// The pattern editor as far as the stack sees it: it logs the 3D work asked of it and can make the
-// seam validation fail.
+// The stack of an editor that exchanges the transform-box pivot with garment records, as the
+// pattern editor does.
 class LoggingEditor : public Editor2D
 {
 public:
     explicit LoggingEditor(Log& log) : log(log) {}
     bool IsPatternEditor() const override { return true; }
-    bool RebuildCloth(int level, bool full) override
-    {
-        log.push_back("sync " + std::to_string(level) + (full ? " full" : ""));
-        return !failSync;
-    }
     Log& log;
-    bool failSync = false;
 };
 
 } // namespace
@@ -108,68 +100,21 @@ TEST(Editor2DUndoStack, PushUndoRedoAndTheDroppedRedoTail)
     editor.Redo();
     EXPECT_EQ(editor.curStackPos, 2) << "nothing above the position to redo";
 
-    // Busy, the editor neither undoes nor redoes.
-    log.clear();
-    editor.busy[1] = true;
+    // During a drag, a pan or with a context menu pending the editor neither undoes nor redoes.
     editor.Undo();
-    EXPECT_TRUE(log.empty());
-    editor.busy[1] = false;
-}
-
-TEST(Editor2DUndoStack, TheSynchronisationFollowsTheRecordsLevelsAndFlags)
-{
-    Log log;
-    LoggingEditor editor(log);
-    // A push synchronises at the record's own level; below 3 nothing is marked or rebuilt.
-    editor.PushBackUndoStack(std::make_unique<PlainProbe>(log, "low", 2));
-    EXPECT_TRUE(log.empty());
-    EXPECT_EQ(editor.accumulatedSyncLevel, 2);
-    editor.PushBackUndoStack(std::make_unique<PlainProbe>(log, "seam", 5));
-    EXPECT_EQ(log, (Log{"mark seam", "sync 5"}));
-    EXPECT_EQ(editor.accumulatedSyncLevel, 5);
-    editor.PushBackUndoStack(std::make_unique<PlainProbe>(log, "move", 1));
     log.clear();
-
-    // Undoing a record above another uses the flag of the record below it (not set: not full).
-    editor.Undo();
-    EXPECT_EQ(log, (Log{"undo move"}));
-    log.clear();
-    editor.Undo();
-    EXPECT_EQ(log, (Log{"undo seam", "mark seam", "sync 5"}));
-    log.clear();
-
-    // Undoing the lowest record is full: the accumulated level counts, the record is marked and
-    // its flag set, and the accumulated level starts again.
-    editor.Undo();
-    EXPECT_EQ(log, (Log{"undo low", "mark low", "sync 5 full"}));
-    EXPECT_TRUE(editor.undoStack[0]->m_FullSync);
-    EXPECT_EQ(editor.accumulatedSyncLevel, 0);
-    log.clear();
-
-    // Redoing a record with the flag is full; the level is then the record's own.
-    editor.Redo();
-    EXPECT_EQ(log, (Log{"redo low"}));
-    log.clear();
-    // Undoing "seam" later crosses "low", whose flag is now set.
-    editor.Redo();
-    editor.Undo();
-    EXPECT_EQ(log, (Log{"redo seam", "mark seam", "sync 5", "undo seam", "mark seam", "sync 5 full"}));
-}
-
-TEST(Editor2DUndoStack, AFailedSynchronisationAfterAPushUndoesTheRecordAtOnce)
-{
-    Log log;
-    LoggingEditor editor(log);
-    editor.PushBackUndoStack(std::make_unique<PlainProbe>(log, "a", 0));
-    editor.failSync = true;
-    editor.PushBackUndoStack(std::make_unique<PlainProbe>(log, "bad", 5));
-    EXPECT_EQ(log, (Log{"mark bad", "sync 5", "undo bad", "mark bad", "sync 5"}));
-    EXPECT_EQ(editor.curStackPos, 0);
-    ASSERT_EQ(editor.undoStack.size(), 2u) << "the undone record stays as the redo tail";
-    editor.failSync = false;
-    log.clear();
-    editor.PushBackUndoStack(std::make_unique<PlainProbe>(log, "next", 0));
-    EXPECT_EQ(log, (Log{"delete bad"}));
+    for (bool Editor2D::*flag : {&Editor2D::m_IsDragging, &Editor2D::m_IsPanning, &Editor2D::m_IsPopupPending}) {
+        editor.*flag = true;
+        editor.Undo();
+        editor.Redo();
+        EXPECT_TRUE(log.empty());
+        EXPECT_EQ(editor.curStackPos, 1);
+        editor.*flag = false;
+    }
+    // A plain push stores the record and leaves it alone.
+    editor.PushRecord(std::make_unique<PlainProbe>(log, "e", 5));
+    EXPECT_EQ(log, (Log{"delete d"}));
+    EXPECT_EQ(editor.curStackPos, 2);
 }
 
 TEST(Editor2DUndoStack, ACompositeUndoesNewestFirstAndTakesTheHighestLevel)
@@ -191,16 +136,14 @@ TEST(Editor2DUndoStack, ACompositeUndoesNewestFirstAndTakesTheHighestLevel)
     EXPECT_EQ(composite->GetSyncLevel(), 5);
     editor.m_TransformBox.m_Pivot = vec2(3.f, 4.f);
     editor.PushBackUndoStack(std::move(composite));
-    EXPECT_EQ(log, (Log{"mark first", "mark second", "sync 5"}));
-    log.clear();
+    EXPECT_TRUE(log.empty()) << "the base stack marks nothing";
     editor.m_TransformBox.m_Pivot = vec2(7.f, 8.f);
     editor.Undo();
-    EXPECT_EQ(log, (Log{"undo second", "undo first", "mark first", "mark second", "sync 5 full"}));
+    EXPECT_EQ(log, (Log{"undo second", "undo first"}));
     EXPECT_EQ(editor.m_TransformBox.m_Pivot, vec2(7.f, 8.f)) << "the stack restores no pivot for a composite";
     log.clear();
-    // The full synchronisation set the composite's own flag: redoing it is full as well.
     editor.Redo();
-    EXPECT_EQ(log, (Log{"redo first", "redo second", "mark first", "mark second", "sync 5 full"}));
+    EXPECT_EQ(log, (Log{"redo first", "redo second"}));
     log.clear();
     editor.undoStack.clear();
     EXPECT_EQ(log, (Log{"delete second", "delete first"}));
@@ -308,70 +251,4 @@ TEST(Editor2DUndoStack, AFabricStepIsAGarmentRecordOfTheStack)
     editor.Undo();
     editor.Redo();
     EXPECT_EQ(log, (Log{"fabric undo", "fabric redo"}));
-}
-
-// Work at level 3 or more is reported to the progress display; a full synchronisation opens and
-// closes a progress level of its own.
-TEST(Editor2DUndoStack, TheSynchronisationReportsItsProgress)
-{
-    Log log;
-    LoggingEditor editor(log);
-    std::vector<std::pair<QString, int>> reports;
-    int deepest = 0;
-    const auto previous = VLProgressManager::InstallHandler([&](const QString& text, int percentage) {
-        reports.emplace_back(text, percentage);
-        deepest = std::max(deepest, VLProgressManager::GetDepth());
-    });
-    editor.PushBackUndoStack(std::make_unique<PlainProbe>(log, "low", 2));
-    EXPECT_TRUE(reports.empty());
-    editor.PushBackUndoStack(std::make_unique<PlainProbe>(log, "regions", 4));
-    EXPECT_EQ(reports, (std::vector<std::pair<QString, int>>{{"Synchronization: Start", 20},
-                                                             {"Synchronization: Complete", 90}}));
-    EXPECT_EQ(deepest, 0) << "a push's synchronisation is not full";
-    reports.clear();
-    editor.Undo();
-    editor.Undo();
-    EXPECT_EQ(reports, (std::vector<std::pair<QString, int>>{{"Synchronization: Start", 20},
-                                                             {"Synchronization: Complete", 90},
-                                                             {"Synchronization: Start", 20},
-                                                             {"Synchronization: Complete", 90}}));
-    EXPECT_EQ(deepest, 1);
-    EXPECT_EQ(VLProgressManager::GetDepth(), 0);
-    reports.clear();
-    editor.Redo();
-    editor.PushBackUndoStack(std::make_unique<PlainProbe>(log, "seams", 5));
-    EXPECT_EQ(reports, (std::vector<std::pair<QString, int>>{{"Synchronization: Start", 20},
-                                                             {"Synchronization: Recreate Cloth", 70},
-                                                             {"Synchronization: Complete", 90}}));
-    VLProgressManager::InstallHandler(previous);
-}
-
-namespace {
-int autosaves = 0;
-void CountAutosave()
-{
-    ++autosaves;
-}
-} // namespace
-
-TEST(Editor2DUndoStack, OnlyAPushThatRebuiltTheClothAtLevelFourOrMoreAsksForAnAutosave)
-{
-    ScopedService<AutosaveFunction> slot(&CountAutosave);
-    Log log;
-    LoggingEditor editor(log);
-    autosaves = 0;
-    editor.PushBackUndoStack(std::make_unique<PlainProbe>(log, "move", 3));
-    EXPECT_EQ(autosaves, 0);
-    editor.PushBackUndoStack(std::make_unique<PlainProbe>(log, "mesh", 4));
-    EXPECT_EQ(autosaves, 1);
-    // Undo and redo are no edits of their own.
-    editor.Undo();
-    editor.Redo();
-    EXPECT_EQ(autosaves, 1);
-    editor.failSync = true;
-    editor.PushBackUndoStack(std::make_unique<PlainProbe>(log, "bad", 5));
-    EXPECT_EQ(autosaves, 1);
-    editor.failSync = false;
-    editor.PushBackUndoStack(std::make_unique<PlainProbe>(log, "seams", 5));
-    EXPECT_EQ(autosaves, 2);
 }

@@ -47,18 +47,6 @@ struct Shapes
     Shape2D inner;
 };
 
-class CountingEditor : public Editor2D
-{
-public:
-    bool IsPatternEditor() const override { return true; }
-    bool RebuildCloth(int /*level*/, bool /*full*/) override
-    {
-        ++rebuilds;
-        return true;
-    }
-    int rebuilds = 0;
-};
-
 } // namespace
 
 TEST(TransformRecords, TheLevelTellsWholePatternsFromEverythingElse)
@@ -169,17 +157,15 @@ TEST(TransformRecords, ScalingAndFlippingRebuildSeamsAndClothAndPrintTheirSize)
     EXPECT_EQ(noTurn.GetSyncLevel(), 0);
 }
 
-// Pushed on the stack, a move of whole patterns costs no 3D work and leaves the shapes unmarked;
-// a point move rebuilds.
-TEST(TransformRecords, OnTheStackOnlyTheHighLevelsRebuild)
+// A move of whole patterns marks nothing for a rebuild; a point move marks its pattern at 5.
+TEST(TransformRecords, OnlyAPointMoveMarksItsPatternForARebuild)
 {
     Shapes shapes;
-    CountingEditor editor;
-    editor.PushBackUndoStack(std::make_unique<UnReTranslation>(&editor, std::vector{Whole(shapes.a), Whole(shapes.b)}));
-    EXPECT_EQ(editor.rebuilds, 0);
-    EXPECT_EQ(shapes.a.m_ModificationLevel, 0);
+    UnReTranslation whole(nullptr, std::vector{Whole(shapes.a), Whole(shapes.b)});
+    EXPECT_EQ(whole.MarkShapesModified(), 1);
+    EXPECT_EQ(shapes.a.m_ModificationLevel, 1);
     shapes.b.DeselectAll();
-    editor.PushBackUndoStack(std::make_unique<UnReTranslation>(&editor, std::vector{OnePoint(shapes.b)}));
-    EXPECT_EQ(editor.rebuilds, 1);
-    EXPECT_EQ(shapes.b.m_ModificationLevel, 5) << "the editor of this test resets no level";
+    UnReTranslation point(nullptr, std::vector{OnePoint(shapes.b)});
+    EXPECT_EQ(point.MarkShapesModified(), 5);
+    EXPECT_EQ(shapes.b.m_ModificationLevel, 5);
 }
