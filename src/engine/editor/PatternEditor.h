@@ -31,6 +31,8 @@
 namespace Velira {
 
 class Basting;
+class ClothItems;
+class UnReMultipleOperations;
 class ButtonArbiter;
 class Camera;
 class FabricLibrary;
@@ -416,6 +418,65 @@ public:
     bool uvGuideSelectable = false;
     // Deletes the pipings, bastings and button pairs and empties those lists and the sub-layers.
     void DeleteGarmentLists();
+    // ---------------------------------------------------------------------------------------
+
+    // ---- Free sewing and adding seams (PatternEditorSewing.cpp) ---------------------------------
+    // The sewing in progress of the free-sewing modes (7 one line to one line, 8 one line to
+    // several): the click points (an odd count means a seam line is open), the pairs under
+    // construction (owned by the editor until the seam is added; the seam gets copies), the number
+    // of seam lines finished, the outline shape under the last click (its picked line and picked
+    // parameter are the click's place), the double-click flag of the current press and the latch
+    // the move step sets once the direction along a closed outline is known.
+    struct SewingPairList : SeamLinePairList
+    {
+        SewingPairList() = default;
+        SewingPairList(const SewingPairList&) = delete;
+        SewingPairList& operator=(const SewingPairList&) = delete;
+        ~SewingPairList() override { DeleteAll(); }
+        void DeleteAll();
+    };
+    std::vector<vec2> m_SewingClicks;
+    SewingPairList m_SewingPairs;
+    quint32 m_FinishedLineCount = 0;
+    Shape2D* m_SewingShape = nullptr;
+    bool m_SewingDoubleClick = false;
+    bool m_SewingDirectionLatched = false;
+    // Added to a pair's index when its seam colour is chosen; grows by the number of pairs each
+    // time seam-line pairs are added.
+    quint32 m_SeamColorCounter = 0;
+    // Ends the sewing in progress (its pairs deleted); then nothing is picked or dragged.
+    void ResetInteraction() override;
+    // The click step of free sewing, after the mouse handler appended the click point: finishes a
+    // seam line, adds a finished one-to-one seam, or spreads the single line of a one-to-many seam
+    // over the other lines. manyToOne is Shift held or mode 8. True when the press goes on; false
+    // when the sewing was refused (with the sewing-check message, and reset) or a further line of
+    // a one-to-many seam was dropped silently.
+    bool FreeSewingClick(bool manyToOne);
+    // The typed length (millimetres) of the line being drawn: its end is put that far along the
+    // outline from its start (at most the whole outline), point is recorded as the click, the ends
+    // snap to outline points and seam-line ends within 0.55, and the click step runs.
+    bool SetFreeSewingLength(const vec2& point, float length, bool manyToOne);
+    // Adds new seam-line pairs (created on the heap by the caller) to the garment in one undo step.
+    // False, leaving the pairs to the caller, when they overlap seams of the garment (the user was
+    // told); then nothing changed.
+    bool AddSeamLinePairs(const SeamLinePairList& pairs);
+    // Adds the patterns and seam-line pairs of added (new items created by the caller, whose
+    // reference passes to the record) to the editor and the library, selected when asked, and
+    // records one change of the pattern set: appended to group when one is given, else pushed.
+    void AddPatternsWithUndo(const ClothItems& added, bool select, UnReMultipleOperations* group);
+    // A dry run of the garment's sewing with the pairs added: true, after showing "Overlapping
+    // sewing line.", when they overlap the garment's seams or each other.
+    bool RejectOverlappingSeams(const SeamLinePairList& pairs);
+    // The steps of the click step:
+    // the sewing-check refusal: the message, the interaction reset, false.
+    bool RefuseSewing();
+    // Cuts the single side of a one-to-many seam (from the start of the first pair's line 1 to the
+    // end of the last pair's line 1, or the last-but-one pair's when the last has none yet and
+    // lastButOneEnd is set) over the sewing pairs' line 1.
+    void SpreadSingleSide(bool leaveLast, float tolerance, bool lastButOneEnd);
+    // The line being drawn: line 2 of the last pair of a one-to-many seam, else line k of the first
+    // pair (k the finished-line count); none without pairs.
+    SeamLine* GetLineBeingSewn();
     // ---------------------------------------------------------------------------------------
 
 private:

@@ -1,0 +1,301 @@
+// Free sewing in the 2D window: the click step that finishes seam lines, adds one-to-one seams and
+// spreads the single line of a one-to-many seam, and the adding of new seams with their undo step.
+#include "engine/core/Assert.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/garment/ClothItems.h"
+#include "engine/library/Library.h"
+#include "engine/pattern/line/Line.h"
+#include "engine/pattern/line/LineList.h"
+#include "engine/scene/SeamColorPalette.h"
+#include "engine/undo/HierarchyDeposit.h"
+#include "engine/undo/UnReMultipleOperations.h"
+#include "engine/undo/editing/UnReChangePatternAndRelatedToPattern.h"
+
+#include <algorithm>
+
+namespace Velira {
+
+namespace {
+
+const char* const kSewingRefusal =
+    QT_TRANSLATE_NOOP("PatternEditor", "The difference between the sewing lines is disproportionately large, or there "
+                                       "is an unusual overlapping of sewing lines.");
+
+// The outline position of the line's start or end, from its end lines.
+float StartOf(const ParametricLine& line)
+{
+    return line.startLine != nullptr ? line.startLine->ToOutlineParameter(line.startPosition) : 0.f;
+}
+
+float EndOf(const ParametricLine& line)
+{
+    return line.endLine != nullptr ? line.endLine->ToOutlineParameter(line.endPosition) : 0.f;
+}
+
+// Start and end at one place of a closed outline (0 and 1 included).
+bool EndsMeetOnClosedOutline(const ParametricLine& line)
+{
+    if (line.shape == nullptr || !line.shape->m_LineList.IsClosed())
+        return false;
+    const float s = StartOf(line);
+    const float e = EndOf(line);
+    return s == e || (s == 0.f && e == 1.f) || (s == 1.f && e == 0.f);
+}
+
+} // namespace
+
+void PatternEditor::SewingPairList::DeleteAll()
+{
+    for (SeamLinePair* pair : *this)
+        delete pair;
+    clear();
+}
+
+void PatternEditor::ResetInteraction()
+{
+    Editor2D::ResetInteraction();
+    m_SewingClicks.clear();
+    m_SewingPairs.DeleteAll();
+    m_FinishedLineCount = 0;
+    m_SewingShape = nullptr;
+    m_SewingDoubleClick = false;
+    m_SewingDirectionLatched = false;
+}
+
+bool PatternEditor::RefuseSewing()
+{
+    ShowMessage(QCoreApplication::translate("PatternEditor", kSewingRefusal));
+    ResetInteraction();
+    return false;
+}
+
+SeamLine* PatternEditor::GetLineBeingSewn()
+{
+    if (m_SewingPairs.empty() || m_SewingPairs.front() == nullptr || m_SewingPairs.back() == nullptr)
+        return nullptr;
+    if (m_SewingPairs.size() >= 2)
+        return &m_SewingPairs.back()->second;
+    return m_FinishedLineCount == 0 ? &m_SewingPairs.front()->first : &m_SewingPairs.front()->second;
+}
+
+void PatternEditor::SpreadSingleSide(bool leaveLast, float tolerance, bool lastButOneEnd)
+{
+    if (m_SewingPairs.empty())
+        return;
+    const SeamLine& single = m_SewingPairs.front()->first;
+    const SeamLinePair* endPair = m_SewingPairs.back();
+    if (lastButOneEnd && m_SewingPairs.size() >= 2 && !endPair->first.IsValid(false))
+        endPair = m_SewingPairs[m_SewingPairs.size() - 2];
+    SeamLine line;
+    line.Reset();
+    line.m_FullLoopAllowed = single.m_FullLoopAllowed;
+    line.Reposition(single.shape, single.startLine, endPair->first.endLine, single.startPosition,
+                    endPair->first.endPosition, single.isForward);
+    m_SewingPairs.DistributeSeamLine(seamLinePairs, line, leaveLast, tolerance);
+}
+
+bool PatternEditor::FreeSewingClick(bool manyToOne)
+{
+    const std::size_t n = m_SewingClicks.size();
+    if (n <= 1)
+        return true;
+    // The move step gives the sewing its first pair before any line can be finished.
+    if (m_SewingPairs.empty() || std::find(m_SewingPairs.begin(), m_SewingPairs.end(), nullptr) != m_SewingPairs.end())
+        return RefuseSewing();
+    SeamLinePair& first = *m_SewingPairs.front();
+
+    if (n == 2) {
+        if (m_SewingDoubleClick)
+            first.first.m_FullLoopAllowed = true;
+        if (!first.first.IsValid(false))
+            return RefuseSewing();
+        ++m_FinishedLineCount;
+        m_SewingShape = nullptr;
+        return true;
+    }
+
+    if (n == 3) {
+        // The second line may start at an end of the first, never inside it.
+        if (first.second.shape != nullptr && first.second.shape == first.first.shape &&
+            first.first.ContainsOutlinePosition(StartOf(first.second), false, false))
+            return RefuseSewing();
+        return true;
+    }
+
+    if (!manyToOne) {
+        if (m_SewingDoubleClick)
+            first.second.m_FullLoopAllowed = true;
+        if (!first.second.IsValid(false) || !m_SewingPairs.AreAllValid(true))
+            return RefuseSewing();
+        SeamLinePairList seams;
+        for (const SeamLinePair* pair : m_SewingPairs)
+            seams.push_back(new SeamLinePair(pair->first, pair->second, 0));
+        if (!AddSeamLinePairs(seams)) {
+            for (SeamLinePair* pair : seams)
+                delete pair;
+        }
+        ResetInteraction();
+        return true;
+    }
+
+    if (n % 2 == 0) {
+        // A line of the many side is finished.
+        SeamLine& line = m_SewingPairs.back()->second;
+        if (m_SewingDoubleClick) {
+            line.m_FullLoopAllowed = true;
+            if (EndsMeetOnClosedOutline(line))
+                line.isTooShort = false;
+        }
+        if (m_SewingPairs.size() >= 2)
+            SpreadSingleSide(false, 0.f, false);
+        if (!m_SewingPairs.AreAllValid(false) || m_SewingPairs.HasShortPiece()) {
+            if (m_SewingPairs.size() == 1)
+                return RefuseSewing();
+            // Only the refused line goes; the single side is shared out among the others again.
+            SpreadSingleSide(true, 0.f, false);
+            delete m_SewingPairs.back();
+            m_SewingPairs.pop_back();
+            return false;
+        }
+        m_SewingShape = nullptr;
+        ++m_FinishedLineCount;
+        return true;
+    }
+
+    // A further line of the many side has just started.
+    if (m_SewingPairs.size() >= m_FinishedLineCount)
+        return true;
+    if (m_SewingShape == nullptr || m_SewingShape->m_PickedLine == nullptr)
+        return true;
+    auto* pair = new SeamLinePair;
+    m_SewingPairs.push_back(pair);
+    const vec3 colour = SeamColorPalette::Get(int(m_SewingPairs.size() + m_SeamColorCounter) - 1);
+    m_SewingDirectionLatched = false;
+    SeamLine& line = pair->second;
+    line.Reset();
+    line.m_FullLoopAllowed = false;
+    line.Reposition(m_SewingShape, m_SewingShape->m_PickedLine, m_SewingShape->m_PickedLine,
+                    m_SewingShape->m_PickedParameter, m_SewingShape->m_PickedParameter, true);
+    line.m_Color = colour;
+    SpreadSingleSide(false, 0.55f, true);
+    const bool fits = pair->IsValidPair(false, true) && !m_SewingPairs.OverlapsLine(line);
+    pair->first.isTooShort = !fits;
+    pair->second.isTooShort = !fits;
+    return true;
+}
+
+bool PatternEditor::SetFreeSewingLength(const vec2& point, float length, bool manyToOne)
+{
+    SeamLine* line = GetLineBeingSewn();
+    if (line == nullptr || line->shape == nullptr || line->endLine == nullptr)
+        return false;
+    LineList& outline = line->shape->m_LineList;
+    const float outlineLength = outline.outlineLength;
+    if (!(outlineLength > 0.f))
+        return false;
+    const float t = std::clamp(length / outlineLength, 0.f, 1.f);
+    const float d = t - line->GetLength(false) / outlineLength;
+    float e = EndOf(*line) + (line->isForward ? d : -d);
+    const bool closed = outline.IsClosed();
+    if (e >= 1.f)
+        e = closed ? e - 1.f : 1.f;
+    else if (e < 0.f)
+        e = closed ? e + 1.f : 0.f;
+    float local = 0.f;
+    Line* at = outline.FindLineAt(e, local);
+    if (at == nullptr)
+        return false;
+    line->endLine = at;
+    line->endPosition = local;
+    line->NormalizeEndPoints();
+    m_SewingClicks.push_back(point);
+    seamLinePairs.SnapSeamLine(*line, 0.55f);
+    return FreeSewingClick(manyToOne);
+}
+
+bool PatternEditor::RejectOverlappingSeams(const SeamLinePairList& pairs)
+{
+    // A new seam line within a line of a seam already there would tie the new seam's other side to
+    // both sides of that seam.
+    for (const SeamLinePair* added : pairs) {
+        for (const SeamLinePair* existing : seamLinePairs) {
+            if (added == nullptr || existing == nullptr || !existing->IsValidPair(false, false))
+                continue;
+            for (const SeamLine* line : {&added->first, &added->second}) {
+                if (line->IsCoveredBy(&existing->first) || line->IsCoveredBy(&existing->second)) {
+                    ShowMessage(QCoreApplication::translate("PatternEditor", "Overlapping sewing line."));
+                    return true;
+                }
+            }
+        }
+    }
+    SeamLinePairList sewing(seamLinePairs);
+    sewing.insert(sewing.end(), pairs.begin(), pairs.end());
+    return CheckOverlappingSewing(sewing);
+}
+
+bool PatternEditor::AddSeamLinePairs(const SeamLinePairList& pairs)
+{
+    if (pairs.empty() || std::find(pairs.begin(), pairs.end(), nullptr) != pairs.end())
+        return false;
+    if (RejectOverlappingSeams(pairs))
+        return false;
+    seamLinePairs.pickedPair = pairs.back();
+    seamLinePairs.pickedLine = &pairs.back()->second;
+    m_SeamColorCounter += quint32(pairs.size());
+    ClothItems added;
+    added.seamLinePairs.insert(added.seamLinePairs.end(), pairs.begin(), pairs.end());
+    AddPatternsWithUndo(added, false, nullptr);
+    return true;
+}
+
+void PatternEditor::AddPatternsWithUndo(const ClothItems& added, bool select, UnReMultipleOperations* group)
+{
+    Transformer& root = Library::GetEditorRoot();
+    ClothItems before;
+    CollectClothItems(before);
+    SelectionList selectionBefore;
+    SelectionList selectionAfter;
+    auto hierarchyBefore = std::make_unique<HierarchyDeposit>(&root);
+    // The library keeps every item; the creator's reference passes to the record.
+    const auto keep = [](std::vector<Element*>& store, Element* item) {
+        if (std::find(store.begin(), store.end(), item) == store.end())
+            store.push_back(item);
+        ++item->referCount;
+    };
+    for (Pattern* pattern : added.patterns) {
+        if (pattern == nullptr)
+            continue;
+        keep(Library::Patterns(), pattern);
+        patterns.push_back(pattern);
+        root.AddChild(pattern);
+        if (select)
+            pattern->Select();
+    }
+    for (SeamLinePair* pair : added.seamLinePairs) {
+        if (pair == nullptr)
+            continue;
+        keep(Library::SeamLinePairs(), pair);
+        seamLinePairs.push_back(pair);
+        if (select)
+            pair->Select();
+    }
+    if (select) {
+        for (Pattern* pattern : added.patterns) {
+            if (pattern != nullptr)
+                pattern->GetSelection(selectionAfter);
+        }
+    }
+    auto record = std::make_unique<UnReChangePatternAndRelatedToPattern>(
+        this, std::vector<UndoPatternAndShape>{}, std::vector<UndoShapePointLine>{}, std::move(hierarchyBefore),
+        std::make_unique<HierarchyDeposit>(&root), std::move(selectionBefore), std::move(selectionAfter), before, added,
+        ClothItems(), Library::GetShownFabrics(), FabricLibrary(), TopStitchStylePropertyLibrary(),
+        TopStitchStylePropertyLibrary(), std::vector<ParametricLineForUndo>{}, Shape2DList(), DummyShape2DList(),
+        PrintTextureList(), SymmetricPairList(), SymmetricPairList());
+    if (group != nullptr)
+        group->Append(std::move(record));
+    else
+        PushBackUndoStack(std::move(record));
+}
+
+} // namespace Velira
