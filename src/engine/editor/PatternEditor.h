@@ -477,6 +477,20 @@ public:
     // The line being drawn: line 2 of the last pair of a one-to-many seam, else line k of the first
     // pair (k the finished-line count); none without pairs.
     SeamLine* GetLineBeingSewn();
+
+    // ---- Seam-line alignment (PatternEditorSeamAlignment.cpp) ----------------------------------
+    // Brings the two seam lines of every pair of allPairs to meet boundary for boundary (the pairs
+    // from the count of existingPairs on are the new ones, newPairs those an edit added): walking
+    // both lines from their ends, boundaries within reach of each other are joined, and where only
+    // one side has a boundary the other side's segments are cut there; the matching stretches'
+    // segment sets are joined. Existing pairs that no other contains go first, new pairs last. A
+    // pair whose two sides share a segment set (an existing pair's sides with the other side of a
+    // new pair lying within them) is marked rejected, or with showMessage, for an existing pair,
+    // reported with its name and false returned at once. useMergedPoints works on the boundary
+    // points as merged so far instead of the positions the lines give.
+    bool AlignSeamLinePairs(const std::vector<Pattern*>& patternList, const SeamLinePairList& allPairs,
+                            const SeamLinePairList& existingPairs, const SeamLinePairList& newPairs, bool showMessage,
+                            bool useMergedPoints);
     // ---------------------------------------------------------------------------------------
 
 private:
