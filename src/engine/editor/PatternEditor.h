@@ -120,7 +120,8 @@ public:
     // ---- The shapes holding the selection ----------------------------------------------------
     // The selected patterns (with includeTwins also those whose twin is selected), curved
     // patterns and locked ones left out, and of each pattern not wholly selected its selected (or
-    // twin-selected) internal shapes that are not locked; each once, in list order.
+    // twin-selected) internal shapes that are not locked, each once, in list order, then its
+    // selected graphics.
     void CollectSelectedShapes(std::vector<Shape2D*>& shapes, bool includeTwins) const override
     {
         const auto selected = [includeTwins](const Shape2D* shape) {
@@ -141,6 +142,10 @@ public:
             for (Shape2D* shape : pattern->InternalShapes) {
                 if (shape != nullptr && !shape->m_IsLocked && selected(shape))
                     add(shape);
+            }
+            for (FabricShape2D* graphic : pattern->PrintTextures) {
+                if (graphic != nullptr && graphic->IsSelected())
+                    shapes.push_back(graphic);
             }
         }
     }
@@ -491,6 +496,22 @@ public:
     bool AlignSeamLinePairs(const std::vector<Pattern*>& patternList, const SeamLinePairList& allPairs,
                             const SeamLinePairList& existingPairs, const SeamLinePairList& newPairs, bool showMessage,
                             bool useMergedPoints);
+
+    // ---- Selection, cursor and line chains (PatternEditorSelect.cpp) ---------------------------
+    // The editor's own placeholder shapes (not owned), whose lines take part in line chains.
+    std::vector<Shape2D*> dummyShapes;
+    // Each selected pattern and, of each pattern not wholly selected, each selected child.
+    void CollectSelectedItems(std::vector<Element*>& items) const;
+    // The cursor for the shape under the mouse: 11 over a picked point or line, else by the
+    // transform-box handle under the mouse (5 to 8 the scale handles, opposite ones alike; 10 the
+    // rotation handle; 11 the pivot), 12 over the shape itself; unchanged without a shape.
+    void GetCursorCode(const Shape2D* shape, int& code) const;
+    // The outline lines of the editor's placeholder shapes, then per pattern its own, its
+    // children's and its chalk shapes', each with the global matrix of its shape.
+    void CollectAllLines(std::vector<Line*>& lines, std::vector<Matrix3>& matrices) const;
+    // Selects the shape's picked line and every line that joins the chain at either open end
+    // (end points closer than 1 mm), pass after pass while the chain grows.
+    void SelectConnectedLines(const Shape2D* shape);
     // ---------------------------------------------------------------------------------------
 
 private:
