@@ -512,6 +512,14 @@ public:
     // Selects the shape's picked line and every line that joins the chain at either open end
     // (end points closer than 1 mm), pass after pass while the chain grows.
     void SelectConnectedLines(const Shape2D* shape);
+
+    // ---- Broken symmetric pairs (PatternEditorSymmetry.cpp) ------------------------------------
+    // Unlinks each listed pattern from its twin; the patterns whose former twin is a pattern are
+    // recorded with it in one undo step (nothing recorded when there is none).
+    void RemoveSymmetry(const std::vector<Pattern*>& list);
+    // Twin patterns that differ in their numbers of internal shapes, outline points or outline
+    // lines are unlinked (one undo step) after telling the user once; true when any was.
+    bool RemoveInconsistentSymmetry();
     // ---------------------------------------------------------------------------------------
 
 private:
