@@ -512,6 +512,12 @@ public:
     // Selects the shape's picked line and every line that joins the chain at either open end
     // (end points closer than 1 mm), pass after pass while the chain grows.
     void SelectConnectedLines(const Shape2D* shape);
+    // The shape under point (pattern-window coordinates), within 12 view units: a line of the
+    // editor's placeholder shapes first, then the editor's 2D tree (the hit becomes the picked
+    // shape), then the chalk shapes of the patterns; none when nothing is hit.
+    Transformer* PickShapeAt(const vec2& point);
+    // The result of the last pick of the 2D tree.
+    Shape2D* m_PickedShape = nullptr;
 
     // ---- Broken symmetric pairs (PatternEditorSymmetry.cpp) ------------------------------------
     // Unlinks each listed pattern from its twin; the patterns whose former twin is a pattern are

@@ -1,6 +1,7 @@
 // What the pattern editor tells the window about the selection and the shape under the mouse, and
 // the chain selection of connected lines.
 #include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
 #include "engine/pattern/line/DummyShape2D.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/Point.h"
@@ -26,6 +27,32 @@ void AppendOutline(const Shape2D* shape, std::vector<Line*>& lines, std::vector<
 }
 
 } // namespace
+
+Transformer* PatternEditor::PickShapeAt(const vec2& point)
+{
+    const float tolerance = 12.f * BoundingRectangle::ScreenUnit(camera);
+    // The editor's placeholder shapes answer first, without becoming the picked shape.
+    for (Shape2D* shape : dummyShapes) {
+        if (shape != nullptr && shape->PickLine(point, tolerance, false, camera))
+            return shape;
+    }
+    Transformer* hit = Library::GetEditorRoot().PickFirst(point, tolerance, false, 4, camera);
+    m_PickedShape = dynamic_cast<Shape2D*>(hit);
+    if (hit != nullptr)
+        return hit;
+    for (Pattern* pattern : patterns) {
+        if (pattern == nullptr)
+            continue;
+        for (DummyShape2D* chalk : pattern->DummyShapes) {
+            if (chalk == nullptr)
+                continue;
+            chalk->UpdateBounds();
+            if (Transformer* found = chalk->PickFirst(point, tolerance, false, 4, camera))
+                return found;
+        }
+    }
+    return nullptr;
+}
 
 void PatternEditor::CollectSelectedItems(std::vector<Element*>& items) const
 {

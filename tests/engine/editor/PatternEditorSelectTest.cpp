@@ -1,7 +1,10 @@
 // What the pattern editor reports about the selection and the shape under the mouse, and the chain
 // of connected lines a double click selects.
 #include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
+#include "engine/pattern/line/DummyShape2D.h"
 #include "engine/pattern/line/Line.h"
+#include "engine/scene/camera/Camera.h"
 
 #include "../pattern/PatternTestSupport.h"
 
@@ -172,4 +175,49 @@ TEST(PatternEditorSelect, LockedPiecesAreLeftOutAndPartlySelectedOnesGiveTheirSe
     EXPECT_EQ(items, (std::vector<Element*>{&locked, &inOpen})) << "the locked piece is wholly selected";
     locked.InternalShapes.clear();
     open.InternalShapes.clear();
+}
+
+TEST(PatternEditorSelect, PickingTriesPlaceholdersThenTheTreeThenChalkShapes)
+{
+    PatternEditor editor;
+    SelectScene scene(editor);
+    // One view unit is 0.5 mm: the pick reaches 6 mm.
+    Camera camera;
+    camera.halfWidth = 500.f;
+    camera.viewportWidth = 1000;
+    editor.camera = &camera;
+    Pattern& piece = scene.Piece({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
+    piece.UpdateBounds();
+    Library::GetEditorRoot().AddChild(&piece);
+    Shape2D& placeholder = scene.Polyline({{200, 0}, {300, 0}});
+    placeholder.UpdateBounds();
+    editor.dummyShapes = {&placeholder};
+    DummyShape2D chalk({{400, 0}, {500, 0}}, {0, 0}, &piece, 0, false);
+    piece.DummyShapes.push_back(&chalk);
+
+    struct Case
+    {
+        const char* name;
+        vec2 point;
+        Transformer* expected;
+        bool picksShape;
+    };
+    const Case cases[] = {
+        {"on the piece's bottom line", {50, 5.5f}, &piece, true},
+        {"too far from it", {50, 6.5f}, nullptr, true},
+        {"on the placeholder", {250, 3}, &placeholder, false},
+        {"on the chalk shape", {450, -3}, &chalk, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor.m_PickedShape = &placeholder;
+        EXPECT_EQ(editor.PickShapeAt(c.point), c.expected);
+        if (c.picksShape)
+            EXPECT_EQ(editor.m_PickedShape, c.expected == &piece ? &piece : nullptr);
+        else
+            EXPECT_EQ(editor.m_PickedShape, &placeholder) << "a placeholder is no picked shape";
+    }
+    piece.DummyShapes.clear();
+    Library::GetEditorRoot().RemoveChild(&piece);
+    editor.camera = nullptr;
 }
