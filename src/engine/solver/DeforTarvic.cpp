@@ -279,13 +279,16 @@ void DeforTarvic::UpdateMaxSpeed()
     const int64_t runs = (static_cast<int64_t>(vertexCount) + kRun - 1) / kRun;
     workspace.speedMaxima.assign(static_cast<size_t>(runs), 0.0f);
     float* fastest = workspace.speedMaxima.data();
-    ParallelRange(runs, [&](int64_t first, int64_t last) {
-        for (int64_t run = first; run < last; ++run) {
-            const int64_t end = std::min<int64_t>(vertexCount, (run + 1) * kRun);
-            for (int64_t i = run * kRun; i < end; ++i)
-                fastest[run] = std::max(fastest[run], Length(velocities[i]));
-        }
-    });
+    ParallelRange(
+        runs,
+        [&](int64_t first, int64_t last) {
+            for (int64_t run = first; run < last; ++run) {
+                const int64_t end = std::min<int64_t>(vertexCount, (run + 1) * kRun);
+                for (int64_t i = run * kRun; i < end; ++i)
+                    fastest[run] = std::max(fastest[run], Length(velocities[i]));
+            }
+        },
+        1);
     state.maxSpeed = runs > 0 ? *std::max_element(fastest, fastest + runs) : 0.0f;
 }
 

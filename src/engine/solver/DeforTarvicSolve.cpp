@@ -88,7 +88,7 @@ void DeforTarvic::MultiplyMatrix(const vec3* vector)
     vec3* product = workspace.cgProduct.data();
     const ClothSolveDetail::RowView a(workspace.systemMatrix);
     SolverTeam& team = LoopTeam();
-    team.Run(workspace.threads.team, [&](int thread) {
+    team.Run(ThreadsForWork(active, ClothSolveDetail::kRowsPerSum, workspace.threads.team), [&](int thread) {
         int64_t begin = 0;
         int64_t end = 0;
         SolverTeam::Share(thread, team.Threads(), active, begin, end);
@@ -141,8 +141,10 @@ void DeforTarvic::SolveConjugateGradient(int iterationCount, float tolerance, So
     float* curvatureSums = workspace.cgRangeSums.data();
     float* residualSums = curvatureSums + allRanges;
 
+    // A thread takes at least one range of rows: the solve's three barriers an iteration cost
+    // more than the rows of a small cloth, which runs its iterations on fewer threads.
     SolverTeam& team = LoopTeam();
-    team.Run(workspace.threads.team, [&](int thread) {
+    team.Run(ThreadsForWork(active, D::kRowsPerSum, workspace.threads.team), [&](int thread) {
         D::SumOverRanges(team, thread, n, residualSums, [&](int64_t v, float& sum) {
             const ConstraintCode code = codes[v];
             if (IsHeld(code)) {

@@ -45,7 +45,7 @@ void DeforTarvic::UpdateContactStates()
     vec3* products = workspace.springProducts.data();
 
     SolverTeam& team = LoopTeam();
-    team.Run(threadTotal, [&](int thread) {
+    team.Run(ThreadsForWork(std::max<int64_t>(springTotal, n), kLoopItemsPerThread, threadTotal), [&](int thread) {
         int64_t first = 0;
         int64_t last = 0;
         // Every spring's part of A dx once, then gathered row by row over the row's springs in

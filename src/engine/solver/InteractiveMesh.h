@@ -192,14 +192,29 @@ public:
     // a thread's elements still come in increasing order, as its stamps require.
     static constexpr int kSearchChunk = 64;
 
-    // body(first, last) over contiguous shares of [0, count), one per thread of the team, on
-    // threads that do not spin while they wait; returns when all are done. Not inside another.
+    // The least items a thread of a parallel loop takes. Waking a thread, and waiting for it at
+    // the end, costs some microseconds: a loop over a small cloth's vertices is done sooner on
+    // the threads its work fills than on the whole team. Loops and searches give every thread at
+    // least this many of their items; their results do not depend on the count.
+    static constexpr int64_t kLoopItemsPerThread = 1024;
+    static constexpr int64_t kSearchItemsPerThread = 2 * kSearchChunk;
+    // Threads for `items` items of which a thread takes at least `perThread`: one at least, at
+    // most `most`.
+    static int ThreadsForWork(int64_t items, int64_t perThread, int most)
+    {
+        const int64_t byWork = perThread > 0 ? (items + perThread - 1) / perThread : most;
+        return static_cast<int>(std::clamp<int64_t>(byWork, 1, std::max(most, 1)));
+    }
+
+    // body(first, last) over contiguous shares of [0, count), one per thread the work fills (at
+    // least `perThread` items each, up to the team), on threads that do not spin while they wait;
+    // returns when all are done. Not inside another.
     template <class Body>
-    void ParallelRange(int64_t count, Body&& body)
+    void ParallelRange(int64_t count, Body&& body, int64_t perThread = kLoopItemsPerThread)
     {
         if (count <= 0)
             return;
-        const int threads = static_cast<int>(std::min<int64_t>(ParallelThreads(), count));
+        const int threads = ThreadsForWork(count, perThread, ParallelThreads());
         if (threads <= 1) {
             body(int64_t{0}, count);
             return;
@@ -228,6 +243,11 @@ public:
     {
         const int arrays = static_cast<int>(threadStamps.size());
         return teamSize > 0 && teamSize < arrays ? teamSize : arrays;
+    }
+    // Threads of a search over `items` elements: at least kSearchItemsPerThread each.
+    int SearchTeam(int64_t items) const
+    {
+        return ThreadsForWork(items, kSearchItemsPerThread, SearchTeam());
     }
 
 protected:

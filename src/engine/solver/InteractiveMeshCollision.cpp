@@ -49,13 +49,13 @@ void InteractiveMesh::FindCollisions(ContinuousSearch kind)
 void InteractiveMesh::FindVertexTriangleCollisions()
 {
     namespace D = ContinuousCollisionDetail;
-    const int threadTotal = SearchTeam();
     if (vertexGrid.kind != Voxel::Points)
         return;
 
     const auto vertexTotal = static_cast<int64_t>(vertexInfo.size());
     const auto triangleTotal = static_cast<int64_t>(triangleInfo.size());
     const int64_t searched = D::GridUsable(vertexGrid) ? triangleTotal : 0;
+    const int threadTotal = SearchTeam(std::max(searched, vertexTotal));
     const int64_t activeTriangles = activeTriangleCount;
     threadCandidates.resize(threadStamps.size());
     const auto activeVertices = static_cast<uint32_t>(std::max(activeVertexCount, 0));
@@ -145,12 +145,12 @@ void InteractiveMesh::FindVertexTriangleCollisions()
 void InteractiveMesh::FindEdgeEdgeCollisions()
 {
     namespace D = ContinuousCollisionDetail;
-    const int threadTotal = SearchTeam();
     if (edgeGrid.kind != Voxel::Edges)
         return;
 
     const auto edgeTotal = static_cast<int64_t>(edgeInfo.size());
     const int64_t searched = D::GridUsable(edgeGrid) ? edgeTotal : 0;
+    const int threadTotal = SearchTeam(edgeTotal);
     const auto activeVertices = static_cast<uint32_t>(std::max(activeVertexCount, 0));
     SolverTeam& team = LoopTeam();
     SolverChunks chunks(searched, kSearchChunk);

@@ -89,15 +89,18 @@ double UpdateAndSum(InteractiveMesh& mesh, int64_t count, Update update)
     constexpr int64_t kRange = 4096;
     const int64_t ranges = (count + kRange - 1) / kRange;
     std::vector<double> sums(static_cast<size_t>(ranges));
-    mesh.ParallelRange(ranges, [&](int64_t first, int64_t last) {
-        for (int64_t r = first; r < last; ++r) {
-            double sum = 0.0;
-            const int64_t end = std::min(count, (r + 1) * kRange);
-            for (int64_t i = r * kRange; i < end; ++i)
-                sum += update(i);
-            sums[static_cast<size_t>(r)] = sum;
-        }
-    });
+    mesh.ParallelRange(
+        ranges,
+        [&](int64_t first, int64_t last) {
+            for (int64_t r = first; r < last; ++r) {
+                double sum = 0.0;
+                const int64_t end = std::min(count, (r + 1) * kRange);
+                for (int64_t i = r * kRange; i < end; ++i)
+                    sum += update(i);
+                sums[static_cast<size_t>(r)] = sum;
+            }
+        },
+        1);
     double total = 0.0;
     for (double sum : sums)
         total += sum;
@@ -278,7 +281,7 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
     const int64_t searched = gridUsable ? std::min<int64_t>(triangleTotal, activeTriangles) : 0;
     SolverTeam& team = LoopTeam();
     SolverChunks chunks(searched, kSearchChunk);
-    team.Run(SearchTeam(), [&](int thread) {
+    team.Run(SearchTeam(std::max(searched, vertexTotal)), [&](int thread) {
         const int threadTotal = team.Threads();
         // What ResetContacts does, with the lists emptied and the prisms made.
         team.ForShare(thread, vertexTotal, [&](int64_t i) { vertexInfo[i].proximities.clear(); });
