@@ -39,6 +39,16 @@ struct VertexTriangleCandidate
     bool faceNormalKept = true;
 };
 
+// An element's box and two of its vertices side by side, as the searches test candidates: the
+// records themselves are several cache lines each, and a search reads far more candidates than it
+// keeps.
+struct SearchBox
+{
+    vec3 boxMin;
+    vec3 boxMax;
+    uint32_t vertices[2] = {0, 0};
+};
+
 // The proximity records one thread of the search found, each with the vertex or edge whose
 // list it joins.
 struct ThreadProximities
@@ -176,6 +186,7 @@ public:
     std::vector<std::vector<int32_t>> threadStamps;
     std::vector<std::vector<VertexTriangleCandidate>> threadCandidates; // per thread, of the continuous search
     std::vector<ThreadProximities> threadProximities;                   // per thread, of the proximity search
+    std::vector<SearchBox> searchBoxes; // the searched elements' boxes, scratch of the continuous searches
     int threadStampCount = -1;
     int teamSize = 0; // threads of the searches; 0: one per stamp array
     SolverTeamSlot loopTeam;

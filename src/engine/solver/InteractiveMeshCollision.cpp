@@ -61,8 +61,15 @@ void InteractiveMesh::FindVertexTriangleCollisions()
     const auto activeVertices = static_cast<uint32_t>(std::max(activeVertexCount, 0));
     SolverTeam& team = LoopTeam();
     SolverChunks chunks(searched, kSearchChunk);
+    searchBoxes.resize(static_cast<size_t>(vertexTotal));
+    SearchBox* boxes = searchBoxes.data();
     team.Run(threadTotal, [&](int thread) {
-        team.ForShare(thread, vertexTotal, [&](int64_t i) { vertexInfo[i].collision.time = kNoCollisionTime; });
+        team.ForShare(thread, vertexTotal, [&](int64_t i) {
+            InteractiveVertex& v = vertexInfo[i];
+            v.collision.time = kNoCollisionTime;
+            boxes[i].boxMin = v.boxMin;
+            boxes[i].boxMax = v.boxMax;
+        });
         team.ForShare(thread, triangleTotal, [&](int64_t i) { triangleInfo[i].collision.time = kNoCollisionTime; });
         ResetStampsTogether(team, thread, vertexInfo, vertexCount);
 
@@ -80,13 +87,14 @@ void InteractiveMesh::FindVertexTriangleCollisions()
             D::QueryGrid(vertexGrid, tri.boxMin, tri.boxMax, [&](uint32_t V) {
                 if (!triangleActive && V >= activeVertices)
                     return;
+                // The box first: it holds on every visit of the pair or on none, so the pairs
+                // tested and their order are those of the stamps alone.
+                if (!D::BoxesOverlap(boxes[V].boxMin, boxes[V].boxMax, tri.boxMin, tri.boxMax))
+                    return;
                 if (stamps[V] >= static_cast<int32_t>(T))
                     return;
                 stamps[V] = static_cast<int32_t>(T);
                 if (V == c[0] || V == c[1] || V == c[2])
-                    return;
-                const InteractiveVertex& vi = vertexInfo[V];
-                if (!D::BoxesOverlap(vi.boxMin, vi.boxMax, tri.boxMin, tri.boxMax))
                     return;
                 const vec3 p = previousPositions[V];
                 const vec3 dp = positions[V] - p;
@@ -154,8 +162,17 @@ void InteractiveMesh::FindEdgeEdgeCollisions()
     const auto activeVertices = static_cast<uint32_t>(std::max(activeVertexCount, 0));
     SolverTeam& team = LoopTeam();
     SolverChunks chunks(searched, kSearchChunk);
+    searchBoxes.resize(static_cast<size_t>(edgeTotal));
+    SearchBox* boxes = searchBoxes.data();
     team.Run(threadTotal, [&](int thread) {
-        team.ForShare(thread, edgeTotal, [&](int64_t i) { edgeInfo[i].collision.time = kNoCollisionTime; });
+        team.ForShare(thread, edgeTotal, [&](int64_t i) {
+            InteractiveEdge& e = edgeInfo[i];
+            e.collision.time = kNoCollisionTime;
+            boxes[i].boxMin = e.boxMin;
+            boxes[i].boxMax = e.boxMax;
+            boxes[i].vertices[0] = e.vertices[0];
+            boxes[i].vertices[1] = e.vertices[1];
+        });
         ResetStampsTogether(team, thread, edgeInfo, edgeCount);
 
         int32_t* stamps = threadStamps[static_cast<size_t>(thread)].data();
@@ -170,7 +187,11 @@ void InteractiveMesh::FindEdgeEdgeCollisions()
             D::QueryGrid(edgeGrid, edge.boxMin, edge.boxMax, [&](uint32_t F) {
                 if (F <= E)
                     return;
-                const InteractiveEdge& other = edgeInfo[F];
+                // The box first: it holds on every visit of the pair or on none, so the pairs
+                // tested and their order are those of the stamps alone.
+                const SearchBox& other = boxes[F];
+                if (!D::BoxesOverlap(edge.boxMin, edge.boxMax, other.boxMin, other.boxMax))
+                    return;
                 const uint32_t eb0 = other.vertices[0], eb1 = other.vertices[1];
                 if (!edgeActive && !(eb0 < activeVertices && eb1 < activeVertices))
                     return;
@@ -178,8 +199,6 @@ void InteractiveMesh::FindEdgeEdgeCollisions()
                     return;
                 stamps[F] = static_cast<int32_t>(E);
                 if (ea0 == eb0 || ea0 == eb1 || ea1 == eb0 || ea1 == eb1)
-                    return;
-                if (!D::BoxesOverlap(edge.boxMin, edge.boxMax, other.boxMin, other.boxMax))
                     return;
                 const vec3 b0 = previousPositions[eb0], b1 = previousPositions[eb1];
                 const vec3 db0 = positions[eb0] - b0, db1 = positions[eb1] - b1;
