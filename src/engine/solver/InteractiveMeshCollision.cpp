@@ -29,6 +29,20 @@ inline void QueryGrid(const Voxel& grid, const vec3& lo, const vec3& hi, Visit v
     });
 }
 
+// Calls visit(item) for every entry above `above` of every bucket the box's cells hash to, in
+// bucket order. A bucket holds its items in increasing order (the fills insert them so), so its
+// entries up to `above` are skipped at once.
+template <class Visit>
+inline void QueryGridAbove(const Voxel& grid, const vec3& lo, const vec3& hi, uint32_t above, Visit visit)
+{
+    grid.ForEachCellBucket3D(lo, hi, [&](uint32_t bucket) {
+        const uint32_t* items = grid.buckets[bucket].data();
+        const uint32_t* end = items + grid.counts[bucket];
+        for (const uint32_t* item = std::upper_bound(items, end, above); item != end; ++item)
+            visit(*item);
+    });
+}
+
 inline bool GridUsable(const Voxel& grid)
 {
     return grid.bucketCount != 0 && grid.cellSize > 0.0f && grid.counts.size() == grid.bucketCount;
@@ -184,9 +198,7 @@ void InteractiveMesh::FindEdgeEdgeCollisions()
             const bool edgeActive = ea0 < activeVertices && ea1 < activeVertices;
             const vec3 a0 = previousPositions[ea0], a1 = previousPositions[ea1];
             const vec3 da0 = positions[ea0] - a0, da1 = positions[ea1] - a1;
-            D::QueryGrid(edgeGrid, edge.boxMin, edge.boxMax, [&](uint32_t F) {
-                if (F <= E)
-                    return;
+            D::QueryGridAbove(edgeGrid, edge.boxMin, edge.boxMax, E, [&](uint32_t F) {
                 // The box first: it holds on every visit of the pair or on none, so the pairs
                 // tested and their order are those of the stamps alone.
                 const SearchBox& other = boxes[F];

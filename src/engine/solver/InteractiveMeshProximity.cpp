@@ -307,11 +307,12 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
             const InteractiveTriangle& ta = triangleInfo[a];
             const uint32_t* ca = triangleIndices.data() + 3 * a;
             grid.ForEachCellBucket3D(ta.boxMin, ta.boxMax, [&](uint32_t bucket) {
+                // A bucket holds its triangles in increasing order: those up to a are skipped at once.
                 const uint32_t* items = grid.buckets[bucket].data();
-                const uint32_t itemCount = grid.counts[bucket];
-                for (uint32_t n = 0; n < itemCount; ++n) {
-                    const uint32_t b = items[n];
-                    if (b <= a || stamps[b] >= static_cast<int32_t>(a))
+                const uint32_t* end = items + grid.counts[bucket];
+                for (const uint32_t* item = std::upper_bound(items, end, a); item != end; ++item) {
+                    const uint32_t b = *item;
+                    if (stamps[b] >= static_cast<int32_t>(a))
                         continue;
                     stamps[b] = static_cast<int32_t>(a);
                     const InteractiveTriangle& tb = triangleInfo[b];
