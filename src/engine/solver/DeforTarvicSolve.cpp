@@ -48,6 +48,25 @@ struct RowView
 // order: the same result whatever the number of threads and whichever thread takes a range.
 constexpr int64_t kRowsPerSum = 512;
 
+// The same products over the solve's copy of the entries, in the same order.
+struct FlatRowView
+{
+    const uint32_t* starts = nullptr;
+    const SolverWorkspace::MatrixEntry* entries = nullptr;
+    int64_t rows = 0;
+
+    vec3 Row(int64_t v, const vec3* x) const
+    {
+        vec3 sum;
+        if (v >= rows)
+            return sum;
+        const SolverWorkspace::MatrixEntry* end = entries + starts[v + 1];
+        for (const SolverWorkspace::MatrixEntry* e = entries + starts[v]; e != end; ++e)
+            sum += StepKernels::MultiplyBlock(e->block, x[e->column]);
+        return sum;
+    }
+};
+
 inline int64_t RangeCount(int64_t rows)
 {
     return (rows + kRowsPerSum - 1) / kRowsPerSum;
@@ -128,7 +147,12 @@ void DeforTarvic::SolveConjugateGradient(int iterationCount, float tolerance, So
     const vec3* normals = state.contactNormals.data();
     const ConstraintCode* codes = state.constraintCodes.data();
     const Block3* preconditioner = workspace.preconditionerBlocks.data();
-    const D::RowView a(workspace.systemMatrix);
+    const D::RowView matrix(workspace.systemMatrix);
+    const size_t entryTotal = matrix.rows > 0 ? matrix.starts[matrix.rows] : 0;
+    if (workspace.cgEntries.size() < entryTotal)
+        workspace.cgEntries.resize(entryTotal);
+    SolverWorkspace::MatrixEntry* entries = workspace.cgEntries.data();
+    const D::FlatRowView a{matrix.starts, entries, matrix.rows};
 
     // Rows of every range of kRowsPerSum: those beyond the active vertices only take part in the
     // first residual.
@@ -145,6 +169,14 @@ void DeforTarvic::SolveConjugateGradient(int iterationCount, float tolerance, So
     // more than the rows of a small cloth, which runs its iterations on fewer threads.
     SolverTeam& team = LoopTeam();
     team.Run(ThreadsForWork(active, D::kRowsPerSum, workspace.threads.team), [&](int thread) {
+        // The copy of the entries, done before the first barrier below.
+        int64_t rowBegin = 0;
+        int64_t rowEnd = 0;
+        SolverTeam::Share(thread, team.Threads(), matrix.rows, rowBegin, rowEnd);
+        for (uint32_t k = rowBegin < rowEnd ? matrix.starts[rowBegin] : 0,
+                      end = rowBegin < rowEnd ? matrix.starts[rowEnd] : 0;
+             k < end; ++k)
+            entries[k] = {matrix.blocks[matrix.entryBlocks[k]], matrix.columns[k]};
         D::SumOverRanges(team, thread, n, residualSums, [&](int64_t v, float& sum) {
             const ConstraintCode code = codes[v];
             if (IsHeld(code)) {
