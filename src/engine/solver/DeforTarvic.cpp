@@ -174,6 +174,7 @@ void DeforTarvic::UseTeam(int team)
 {
     workspace.threads.team = std::clamp(team, 1, std::max(workspace.threads.count, 1));
     teamSize = workspace.threads.team;
+    threadsByWork = threading.VerticesPerThread() != 0;
     omp_set_num_threads(workspace.threads.team);
     times.threads = workspace.threads.team;
 }

@@ -210,12 +210,15 @@ public:
     static constexpr int64_t kLoopItemsPerThread = 1024;
     static constexpr int64_t kSearchItemsPerThread = 2 * kSearchChunk;
     // Threads for `items` items of which a thread takes at least `perThread`: one at least, at
-    // most `most`.
-    static int ThreadsForWork(int64_t items, int64_t perThread, int most)
+    // most `most`; `most` when threadsByWork is off.
+    int ThreadsForWork(int64_t items, int64_t perThread, int most) const
     {
-        const int64_t byWork = perThread > 0 ? (items + perThread - 1) / perThread : most;
+        const int64_t byWork = threadsByWork && perThread > 0 ? (items + perThread - 1) / perThread : most;
         return static_cast<int>(std::clamp<int64_t>(byWork, 1, std::max(most, 1)));
     }
+    // Whether loops and searches take no more threads than their work fills (off: the whole team,
+    // as tests that must see a small mesh's loops run on several threads set it).
+    bool threadsByWork = true;
 
     // body(first, last) over contiguous shares of [0, count), one per thread the work fills (at
     // least `perThread` items each, up to the team), on threads that do not spin while they wait;
