@@ -2,6 +2,7 @@
 #include "engine/solver/DeforTarvicStepKernels.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <chrono>
 #include <cmath>
@@ -72,24 +73,6 @@ inline int64_t RangeCount(int64_t rows)
     return (rows + kRowsPerSum - 1) / kRowsPerSum;
 }
 
-// Inside a run of the team, on its thread `thread`: row(v, sum) for every row below `rows`, each
-// range of rows on one thread with its own sum, stored in sums[range]; ends at a barrier.
-template <class Row>
-inline void SumOverRanges(SolverTeam& team, int thread, int64_t rows, float* sums, Row row)
-{
-    int64_t first = 0;
-    int64_t last = 0;
-    SolverTeam::Share(thread, team.Threads(), RangeCount(rows), first, last);
-    for (int64_t range = first; range < last; ++range) {
-        float sum = 0.0f;
-        const int64_t end = std::min(rows, (range + 1) * kRowsPerSum);
-        for (int64_t v = range * kRowsPerSum; v < end; ++v)
-            row(v, sum);
-        sums[range] = sum;
-    }
-    team.Barrier();
-}
-
 inline float SumOfRanges(const float* sums, int64_t ranges)
 {
     float total = 0.0f;
@@ -97,6 +80,77 @@ inline float SumOfRanges(const float* sums, int64_t ranges)
         total += sums[k];
     return total;
 }
+
+// The phases of a solve within one run of the team, without barriers. The ranges of rows of a
+// phase are tickets of one counter, taken by whichever thread asks first; the thread that
+// finishes the phase's last range adds the range sums up in range order, publishes the total and
+// so lets the next phase begin. A thread that a busy machine stops between two ranges holds
+// nobody up: the others take its share, where at a barrier they would all wait for it. Every
+// thread walks the same phases in the same order and reads the same published totals, so all
+// take the same path; the totals are those of fixed ranges added in order, whoever ran them.
+struct PhaseTickets
+{
+    alignas(64) std::atomic<uint32_t> next{0};      // tickets handed out
+    alignas(64) std::atomic<uint32_t> done{0};      // tickets finished
+    alignas(64) std::atomic<uint32_t> published{0}; // phases finished
+    float* totals = nullptr;                        // per phase, in phase order
+};
+
+// One thread's walk through the phases of a solve.
+class PhaseWalk
+{
+public:
+    explicit PhaseWalk(PhaseTickets& tickets_) : tickets(tickets_) {}
+
+    // The next phase: sums[range] = range(range) for the `count` ranges (at least one) of which
+    // this thread takes any; its total is that of the sums (zero without `sums`).
+    template <class Range>
+    void Run(int64_t count, float* sums, Range range)
+    {
+        const uint32_t end = base + static_cast<uint32_t>(count);
+        // The ranges of a phase read what the phase before wrote anywhere.
+        SolverTeam::WaitUntil(tickets.published, phase);
+        for (;;) {
+            // A ticket taken beyond the last phase's end is kept for the phase it falls in.
+            if (!holding) {
+                held = tickets.next.fetch_add(1, std::memory_order_relaxed);
+                holding = true;
+            }
+            if (held >= end)
+                break;
+            const int64_t k = held - base;
+            const float sum = range(k);
+            if (sums != nullptr)
+                sums[k] = sum;
+            holding = false;
+            if (tickets.done.fetch_add(1, std::memory_order_acq_rel) + 1 == end) {
+                tickets.totals[phase] = sums != nullptr ? SumOfRanges(sums, count) : 0.0f;
+                tickets.published.store(phase + 1, std::memory_order_release);
+                tickets.published.notify_all();
+            }
+        }
+        base = end;
+        ++phase;
+    }
+
+    // The total of the phase run last, once its last range is done.
+    float Total() const
+    {
+        SolverTeam::WaitUntil(tickets.published, phase);
+        return tickets.totals[phase - 1];
+    }
+
+private:
+    PhaseTickets& tickets;
+    uint32_t phase = 0; // phases walked
+    uint32_t base = 0;  // the first ticket of the next phase
+    uint32_t held = 0;
+    bool holding = false;
+};
+
+// Phases of a solve of at most kMostIterations: the first residual and three an iteration.
+constexpr int kMostIterations = 1001;
+constexpr size_t kMostPhases = 1 + 3 * static_cast<size_t>(kMostIterations);
 
 } // namespace ClothSolveDetail
 
@@ -158,46 +212,59 @@ void DeforTarvic::SolveConjugateGradient(int iterationCount, float tolerance, So
     // first residual.
     const int64_t allRanges = D::RangeCount(n);
     const int64_t activeRanges = D::RangeCount(active);
-    // Two sets of range sums, one per kind of product: a thread may start writing one set while
-    // the others still read the other.
     if (workspace.cgRangeSums.size() < 2 * static_cast<size_t>(allRanges))
         workspace.cgRangeSums.resize(2 * static_cast<size_t>(allRanges));
     float* curvatureSums = workspace.cgRangeSums.data();
     float* residualSums = curvatureSums + allRanges;
+    if (workspace.cgPhaseTotals.size() < D::kMostPhases)
+        workspace.cgPhaseTotals.resize(D::kMostPhases);
+    D::PhaseTickets tickets;
+    tickets.totals = workspace.cgPhaseTotals.data();
 
-    // A thread takes at least one range of rows: the solve's three barriers an iteration cost
-    // more than the rows of a small cloth, which runs its iterations on fewer threads.
+    // The rows of range k below `rows`.
+    const auto rowsOf = [](int64_t k, int64_t rows, int64_t& first, int64_t& last) {
+        first = k * D::kRowsPerSum;
+        last = std::min(rows, first + D::kRowsPerSum);
+    };
+
+    // A thread takes at least one range of rows: a small cloth runs its iterations on fewer
+    // threads.
     SolverTeam& team = LoopTeam();
-    team.Run(ThreadsForWork(active, D::kRowsPerSum, workspace.threads.team), [&](int thread) {
-        // The copy of the entries, done before the first barrier below.
-        int64_t rowBegin = 0;
-        int64_t rowEnd = 0;
-        SolverTeam::Share(thread, team.Threads(), matrix.rows, rowBegin, rowEnd);
-        for (uint32_t k = rowBegin < rowEnd ? matrix.starts[rowBegin] : 0,
-                      end = rowBegin < rowEnd ? matrix.starts[rowEnd] : 0;
-             k < end; ++k)
-            entries[k] = {matrix.blocks[matrix.entryBlocks[k]], matrix.columns[k]};
-        D::SumOverRanges(team, thread, n, residualSums, [&](int64_t v, float& sum) {
-            const ConstraintCode code = codes[v];
-            if (IsHeld(code)) {
-                r[v] = vec3();
-                d[v] = vec3();
-                return;
+    team.Run(ThreadsForWork(active, D::kRowsPerSum, workspace.threads.team), [&](int /*thread*/) {
+        D::PhaseWalk walk(tickets);
+        // The first residual, with the solve's copy of the matrix entries of the range's rows.
+        walk.Run(allRanges, residualSums, [&](int64_t k) {
+            int64_t first = 0;
+            int64_t last = 0;
+            rowsOf(k, std::min(n, matrix.rows), first, last);
+            if (first < last) {
+                for (uint32_t e = matrix.starts[first]; e < matrix.starts[last]; ++e)
+                    entries[e] = {matrix.blocks[matrix.entryBlocks[e]], matrix.columns[e]};
             }
-            // Rows beyond the active vertices are never multiplied; their product is zero.
-            const vec3 product = v < active ? q[v] : vec3();
-            r[v] = FilterByCode(code, normals[v], b[v] - product);
-            z[v] = FilterByCode(code, normals[v], MultiplyBlock(preconditioner[v], r[v]));
-            d[v] = z[v];
-            sum += Dot(r[v], z[v]);
+            rowsOf(k, n, first, last);
+            float sum = 0.0f;
+            for (int64_t v = first; v < last; ++v) {
+                const ConstraintCode code = codes[v];
+                if (IsHeld(code)) {
+                    r[v] = vec3();
+                    d[v] = vec3();
+                    continue;
+                }
+                // Rows beyond the active vertices are never multiplied; their product is zero.
+                const vec3 product = v < active ? q[v] : vec3();
+                r[v] = FilterByCode(code, normals[v], b[v] - product);
+                z[v] = FilterByCode(code, normals[v], MultiplyBlock(preconditioner[v], r[v]));
+                d[v] = z[v];
+                sum += Dot(r[v], z[v]);
+            }
+            return sum;
         });
-        // Every thread adds the range sums up itself after the loop's barrier: all of them derive
-        // the same scalars and so take the same path.
-        const float delta0 = D::SumOfRanges(residualSums, allRanges);
+        const float delta0 = walk.Total();
         float delta = delta0;
         float beta = 0.0f;
         int i = 0;
-        for (;;) {
+        // Without active rows the curvature is zero and the first step size undefined: nothing moves.
+        while (active > 0) {
             // Written as continue conditions so that an undefined delta ends the loop.
             if (!(delta >= 1e-7f * delta0 && delta >= 1e-7f))
                 break;
@@ -211,39 +278,53 @@ void DeforTarvic::SolveConjugateGradient(int iterationCount, float tolerance, So
             }
 
             if (i >= 1) {
-                int64_t begin = 0;
-                int64_t end = 0;
-                SolverTeam::Share(thread, team.Threads(), active, begin, end);
-                for (int64_t v = begin; v < end; ++v) {
-                    const ConstraintCode code = codes[v];
-                    if (!IsHeld(code))
-                        d[v] = FilterByCode(code, normals[v], z[v] + d[v] * beta);
-                }
-                team.Barrier();
+                walk.Run(activeRanges, nullptr, [&](int64_t k) {
+                    int64_t first = 0;
+                    int64_t last = 0;
+                    rowsOf(k, active, first, last);
+                    for (int64_t v = first; v < last; ++v) {
+                        const ConstraintCode code = codes[v];
+                        if (!IsHeld(code))
+                            d[v] = FilterByCode(code, normals[v], z[v] + d[v] * beta);
+                    }
+                    return 0.0f;
+                });
             }
-            D::SumOverRanges(team, thread, active, curvatureSums, [&](int64_t v, float& sum) {
-                const ConstraintCode code = codes[v];
-                if (IsHeld(code))
-                    return;
-                q[v] = FilterByCode(code, normals[v], a.Row(v, d));
-                sum += Dot(d[v], q[v]);
+            walk.Run(activeRanges, curvatureSums, [&](int64_t k) {
+                int64_t first = 0;
+                int64_t last = 0;
+                rowsOf(k, active, first, last);
+                float sum = 0.0f;
+                for (int64_t v = first; v < last; ++v) {
+                    const ConstraintCode code = codes[v];
+                    if (IsHeld(code))
+                        continue;
+                    q[v] = FilterByCode(code, normals[v], a.Row(v, d));
+                    sum += Dot(d[v], q[v]);
+                }
+                return sum;
             });
-            const float alpha = delta / D::SumOfRanges(curvatureSums, activeRanges);
+            const float alpha = delta / walk.Total();
             // A matrix that is not positive on the search direction would only spread
             // infinities through the positions; keep the displacement found so far.
             if (!std::isfinite(alpha))
                 break;
-            D::SumOverRanges(team, thread, active, residualSums, [&](int64_t v, float& sum) {
-                if (IsHeld(codes[v]))
-                    return;
-                x[v] += d[v] * alpha;
-                r[v] -= q[v] * alpha;
-                z[v] = MultiplyBlock(preconditioner[v], r[v]);
-                sum += Dot(r[v], z[v]);
+            walk.Run(activeRanges, residualSums, [&](int64_t k) {
+                int64_t first = 0;
+                int64_t last = 0;
+                rowsOf(k, active, first, last);
+                float sum = 0.0f;
+                for (int64_t v = first; v < last; ++v) {
+                    if (IsHeld(codes[v]))
+                        continue;
+                    x[v] += d[v] * alpha;
+                    r[v] -= q[v] * alpha;
+                    z[v] = MultiplyBlock(preconditioner[v], r[v]);
+                    sum += Dot(r[v], z[v]);
+                }
+                return sum;
             });
-            // Each set is written again only after a barrier that every thread reaches after
-            // reading it.
-            const float deltaNext = D::SumOfRanges(residualSums, activeRanges);
+            const float deltaNext = walk.Total();
             beta = deltaNext / delta;
             delta = deltaNext;
             ++i;

@@ -117,6 +117,7 @@ struct SolverWorkspace
     std::vector<vec3> cgProduct;
     std::vector<vec3> cgResidual;
     std::vector<float> cgRangeSums;   // the solve's dot products over fixed ranges of rows
+    std::vector<float> cgPhaseTotals; // the solve's dot products, one per phase of the solve
     // The system matrix's entries in row order, each with its own copy of its block: the solve's
     // products read them in one stream instead of through the shared blocks.
     struct MatrixEntry

@@ -50,11 +50,19 @@ public:
     // Spins of a waiting thread before it sleeps.
     static constexpr int kSpins = 2000;
 
+    // Waits until `word` is no longer `seen`: spins kSpins times, then sleeps until notified.
+    static void WaitWhile(const std::atomic<uint32_t>& word, uint32_t seen);
+    // Waits until `word` is at least `target`.
+    static void WaitUntil(const std::atomic<uint32_t>& word, uint32_t target)
+    {
+        for (uint32_t seen = word.load(std::memory_order_acquire); seen < target;
+             seen = word.load(std::memory_order_acquire))
+            WaitWhile(word, seen);
+    }
+
 private:
     // A worker's loop; `seen` is the count of runs when it was made.
     void Work(int thread, uint32_t seen);
-    // Waits until `word` is no longer `seen`.
-    static void WaitWhile(const std::atomic<uint32_t>& word, uint32_t seen);
 
     std::vector<std::thread> workers;
     const std::function<void(int)>* job = nullptr;
