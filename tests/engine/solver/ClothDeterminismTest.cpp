@@ -172,6 +172,25 @@ TEST(ClothDeterminismTest, DrapeIsBitIdenticalOnEveryRunAndThreadCount)
     EXPECT_EQ(DrapedChecksum(8, true), reference);
 }
 
+TEST(ClothDeterminismTest, SolveOfManyRangesIsBitIdenticalOnEveryThreadCount)
+{
+    // Enough rows for the solve's phases to hand several ranges to each thread, in whatever
+    // order the threads come; a few steps of the falling cloth.
+    const auto checksum = [](int threads) {
+        ReferenceScene::Scene scene(72, threads);
+        scene.cloth.threading.Configure(threads, SolverThreads::Policy::Exact);
+        scene.cloth.threading.SetVerticesPerThread(0);
+        for (int k = 0; k < 3; ++k)
+            scene.Step();
+        return ReferenceScene::PositionsChecksum(scene.cloth.positions.data(), scene.cloth.vertexCount);
+    };
+    const uint64_t reference = checksum(1);
+    for (const int threads : {3, 8, 8}) {
+        SCOPED_TRACE(testing::Message() << threads << " threads");
+        EXPECT_EQ(checksum(threads), reference);
+    }
+}
+
 TEST(ClothDeterminismTest, FoldedClothResolvesTheSameCollisionsOnAnyThreadCount)
 {
     const FoldedCloth folded(24);
