@@ -12,12 +12,12 @@ namespace Velira {
 
 // Threads of the solver's loops that never hold a processor while they wait.
 //
-// A waiting thread (for the next loop, at a barrier, for the others to finish) spins only for a
-// few microseconds, long enough for the next loop of a step or the last thread of a barrier to
-// come, and then sleeps in the kernel until it is woken. On a machine whose other programs take
-// some of the cores, a waiting thread thus gives its core back to the thread that is late, where
-// a spinning wait would take it from it at every barrier. The bound is the team's own: no setting
-// of the environment changes it.
+// A waiting thread (for the next loop, at a barrier, for the others to finish) spins only for
+// some tens of microseconds (kSpins pauses), long enough for the next loop of a step or the last
+// thread of a barrier to come, and then sleeps in the kernel until it is woken. On a machine
+// whose other programs take some of the cores, a waiting thread thus gives its core back to the
+// thread that is late, where a spinning wait would take it from it at every barrier. The bound
+// is the team's own: no setting of the environment changes it.
 class SolverTeam
 {
 public:
