@@ -2,7 +2,6 @@
 #include "engine/solver/DeforTarvicStepKernels.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cassert>
 #include <chrono>
 #include <cmath>
@@ -72,81 +71,6 @@ inline int64_t RangeCount(int64_t rows)
 {
     return (rows + kRowsPerSum - 1) / kRowsPerSum;
 }
-
-inline float SumOfRanges(const float* sums, int64_t ranges)
-{
-    float total = 0.0f;
-    for (int64_t k = 0; k < ranges; ++k)
-        total += sums[k];
-    return total;
-}
-
-// The phases of a solve within one run of the team, without barriers. The ranges of rows of a
-// phase are tickets of one counter, taken by whichever thread asks first; the thread that
-// finishes the phase's last range adds the range sums up in range order, publishes the total and
-// so lets the next phase begin. A thread that a busy machine stops between two ranges holds
-// nobody up: the others take its share, where at a barrier they would all wait for it. Every
-// thread walks the same phases in the same order and reads the same published totals, so all
-// take the same path; the totals are those of fixed ranges added in order, whoever ran them.
-struct PhaseTickets
-{
-    alignas(64) std::atomic<uint32_t> next{0};      // tickets handed out
-    alignas(64) std::atomic<uint32_t> done{0};      // tickets finished
-    alignas(64) std::atomic<uint32_t> published{0}; // phases finished
-    float* totals = nullptr;                        // per phase, in phase order
-};
-
-// One thread's walk through the phases of a solve.
-class PhaseWalk
-{
-public:
-    explicit PhaseWalk(PhaseTickets& tickets_) : tickets(tickets_) {}
-
-    // The next phase: sums[range] = range(range) for the `count` ranges (at least one) of which
-    // this thread takes any; its total is that of the sums (zero without `sums`).
-    template <class Range>
-    void Run(int64_t count, float* sums, Range range)
-    {
-        const uint32_t end = base + static_cast<uint32_t>(count);
-        // The ranges of a phase read what the phase before wrote anywhere.
-        SolverTeam::WaitUntil(tickets.published, phase);
-        for (;;) {
-            // A ticket taken beyond the last phase's end is kept for the phase it falls in.
-            if (!holding) {
-                held = tickets.next.fetch_add(1, std::memory_order_relaxed);
-                holding = true;
-            }
-            if (held >= end)
-                break;
-            const int64_t k = held - base;
-            const float sum = range(k);
-            if (sums != nullptr)
-                sums[k] = sum;
-            holding = false;
-            if (tickets.done.fetch_add(1, std::memory_order_acq_rel) + 1 == end) {
-                tickets.totals[phase] = sums != nullptr ? SumOfRanges(sums, count) : 0.0f;
-                tickets.published.store(phase + 1, std::memory_order_release);
-                tickets.published.notify_all();
-            }
-        }
-        base = end;
-        ++phase;
-    }
-
-    // The total of the phase run last, once its last range is done.
-    float Total() const
-    {
-        SolverTeam::WaitUntil(tickets.published, phase);
-        return tickets.totals[phase - 1];
-    }
-
-private:
-    PhaseTickets& tickets;
-    uint32_t phase = 0; // phases walked
-    uint32_t base = 0;  // the first ticket of the next phase
-    uint32_t held = 0;
-    bool holding = false;
-};
 
 // Phases of a solve of at most kMostIterations: the first residual and three an iteration.
 constexpr int kMostIterations = 1001;
@@ -218,8 +142,7 @@ void DeforTarvic::SolveConjugateGradient(int iterationCount, float tolerance, So
     float* residualSums = curvatureSums + allRanges;
     if (workspace.cgPhaseTotals.size() < D::kMostPhases)
         workspace.cgPhaseTotals.resize(D::kMostPhases);
-    D::PhaseTickets tickets;
-    tickets.totals = workspace.cgPhaseTotals.data();
+    SolverPhases phases(workspace.cgPhaseTotals.data());
 
     // The rows of range k below `rows`.
     const auto rowsOf = [](int64_t k, int64_t rows, int64_t& first, int64_t& last) {
@@ -231,7 +154,7 @@ void DeforTarvic::SolveConjugateGradient(int iterationCount, float tolerance, So
     // threads.
     SolverTeam& team = LoopTeam();
     team.Run(ThreadsForWork(active, D::kRowsPerSum, workspace.threads.team), [&](int /*thread*/) {
-        D::PhaseWalk walk(tickets);
+        SolverPhaseWalk walk(phases);
         // The first residual, with the solve's copy of the matrix entries of the range's rows.
         walk.Run(allRanges, residualSums, [&](int64_t k) {
             int64_t first = 0;

@@ -112,6 +112,92 @@ private:
     int64_t chunk;
 };
 
+// The phases of a computation within one run of a team, without barriers. The parts of a phase
+// are tickets of one counter, taken by whichever thread asks first; the thread that finishes a
+// phase's last part adds the parts' sums up in part order, publishes the total and so lets the
+// next phase begin. A thread that a busy machine stops between two parts holds nobody up: the
+// others take its share, where at a barrier they would all wait for it. Every thread walks the
+// same phases in the same order (each with a SolverPhaseWalk) and reads the same totals, so all
+// take the same path; a total does not depend on which thread ran which part. Made before the
+// run, with room for a total per phase.
+class SolverPhases
+{
+public:
+    explicit SolverPhases(float* totals_) : totals(totals_) {}
+    SolverPhases(const SolverPhases&) = delete;
+    SolverPhases& operator=(const SolverPhases&) = delete;
+
+private:
+    friend class SolverPhaseWalk;
+    alignas(64) std::atomic<uint32_t> next{0};      // tickets handed out
+    alignas(64) std::atomic<uint32_t> done{0};      // tickets finished
+    alignas(64) std::atomic<uint32_t> published{0}; // phases finished
+    float* totals;                                  // per phase that has parts, in phase order
+};
+
+// One thread's walk through the phases of a SolverPhases.
+class SolverPhaseWalk
+{
+public:
+    explicit SolverPhaseWalk(SolverPhases& phases_) : phases(phases_) {}
+
+    // The next phase: sums[k] = part(k) for every part k < count this thread takes (without
+    // `sums` the parts' results are dropped). A phase of no parts does nothing; its total is zero.
+    template <class Part>
+    void Run(int64_t count, float* sums, Part part)
+    {
+        empty = count <= 0;
+        if (empty)
+            return;
+        const uint32_t end = base + static_cast<uint32_t>(count);
+        // The parts of a phase read what the phase before wrote anywhere.
+        SolverTeam::WaitUntil(phases.published, phase);
+        for (;;) {
+            // A ticket taken beyond a phase's end is kept for the phase it falls in.
+            if (!holding) {
+                held = phases.next.fetch_add(1, std::memory_order_relaxed);
+                holding = true;
+            }
+            if (held >= end)
+                break;
+            const int64_t k = held - base;
+            const float sum = part(k);
+            if (sums != nullptr)
+                sums[k] = sum;
+            holding = false;
+            if (phases.done.fetch_add(1, std::memory_order_acq_rel) + 1 == end) {
+                float total = 0.0f;
+                for (int64_t j = 0; sums != nullptr && j < count; ++j)
+                    total += sums[j];
+                phases.totals[phase] = total;
+                phases.published.store(phase + 1, std::memory_order_release);
+                phases.published.notify_all();
+            }
+        }
+        base = end;
+        ++phase;
+    }
+
+    // The total of the phase run last, once all its parts are done.
+    float Total() const
+    {
+        if (empty)
+            return 0.0f;
+        SolverTeam::WaitUntil(phases.published, phase);
+        return phases.totals[phase - 1];
+    }
+    // Returns once the phase run last is done everywhere.
+    void Finish() const { Total(); }
+
+private:
+    SolverPhases& phases;
+    uint32_t phase = 0; // phases with parts walked
+    uint32_t base = 0;  // the first ticket of the next phase
+    uint32_t held = 0;
+    bool holding = false;
+    bool empty = false;
+};
+
 // A team made on first use. A copy of its owner gets a team of its own, never a share of this one.
 class SolverTeamSlot
 {
