@@ -337,10 +337,11 @@ void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, flo
             body(i);
         return 0.0f;
     };
+    const int threads = workspace.threads.team;
     float totals[4] = {};
-    SolverPhases phases(totals);
-    team.Run(workspace.threads.team, [&](int /*thread*/) {
-        SolverPhaseWalk walk(phases);
+    SolverPhases phases(totals, PhaseClaims(threads, 4), threads, 4);
+    team.Run(threads, [&](int thread) {
+        SolverPhaseWalk walk(phases, thread);
         // The lanes' triangles and bending wings.
         walk.Run(AssemblyLanes::kCount, nullptr, [&](int64_t k) {
             AssemblyLane& lane = L.lanes[k];
@@ -354,7 +355,7 @@ void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, flo
         });
 
         // Every spring's blocks from the lanes that touch it, in lane order.
-        walk.Run(parts(springTotal), nullptr, [&](int64_t part) {
+        walk.RunShares(parts(springTotal), nullptr, [&](int64_t part) {
             return forPart(part, springTotal, [&](int64_t s) {
                 DeforTarvicSpring& spring = elements.springs[s];
                 if (!D::AssembledAlone(spring)) {
@@ -395,7 +396,7 @@ void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, flo
         });
 
         // The right-hand side, all forces scaled by (4/9) h^2, and the static sparsity pattern.
-        walk.Run(parts(n), nullptr, [&](int64_t part) {
+        walk.RunShares(parts(n), nullptr, [&](int64_t part) {
             return forPart(part, n, [&](int64_t v) {
                 workspace.rowAdjacency[v] = workspace.adjacencyTemplate[v];
                 if (v >= activeVertices)

@@ -142,7 +142,11 @@ void DeforTarvic::SolveConjugateGradient(int iterationCount, float tolerance, So
     float* residualSums = curvatureSums + allRanges;
     if (workspace.cgPhaseTotals.size() < D::kMostPhases)
         workspace.cgPhaseTotals.resize(D::kMostPhases);
-    SolverPhases phases(workspace.cgPhaseTotals.data());
+    const int threads = ThreadsForWork(active, D::kRowsPerSum, workspace.threads.team);
+    const int iterations =
+        stop == SolveStop::AfterIterations ? std::clamp(iterationCount, 0, D::kMostIterations) : D::kMostIterations;
+    const int phaseTotal = 1 + 3 * iterations;
+    SolverPhases phases(workspace.cgPhaseTotals.data(), PhaseClaims(threads, phaseTotal), threads, phaseTotal);
 
     // The rows of range k below `rows`.
     const auto rowsOf = [](int64_t k, int64_t rows, int64_t& first, int64_t& last) {
@@ -153,10 +157,10 @@ void DeforTarvic::SolveConjugateGradient(int iterationCount, float tolerance, So
     // A thread takes at least one range of rows: a small cloth runs its iterations on fewer
     // threads.
     SolverTeam& team = LoopTeam();
-    team.Run(ThreadsForWork(active, D::kRowsPerSum, workspace.threads.team), [&](int /*thread*/) {
-        SolverPhaseWalk walk(phases);
+    team.Run(threads, [&](int thread) {
+        SolverPhaseWalk walk(phases, thread);
         // The first residual, with the solve's copy of the matrix entries of the range's rows.
-        walk.Run(allRanges, residualSums, [&](int64_t k) {
+        walk.RunShares(allRanges, residualSums, [&](int64_t k) {
             int64_t first = 0;
             int64_t last = 0;
             rowsOf(k, std::min(n, matrix.rows), first, last);
@@ -201,7 +205,7 @@ void DeforTarvic::SolveConjugateGradient(int iterationCount, float tolerance, So
             }
 
             if (i >= 1) {
-                walk.Run(activeRanges, nullptr, [&](int64_t k) {
+                walk.RunShares(activeRanges, nullptr, [&](int64_t k) {
                     int64_t first = 0;
                     int64_t last = 0;
                     rowsOf(k, active, first, last);
@@ -213,7 +217,7 @@ void DeforTarvic::SolveConjugateGradient(int iterationCount, float tolerance, So
                     return 0.0f;
                 });
             }
-            walk.Run(activeRanges, curvatureSums, [&](int64_t k) {
+            walk.RunShares(activeRanges, curvatureSums, [&](int64_t k) {
                 int64_t first = 0;
                 int64_t last = 0;
                 rowsOf(k, active, first, last);
@@ -232,7 +236,7 @@ void DeforTarvic::SolveConjugateGradient(int iterationCount, float tolerance, So
             // infinities through the positions; keep the displacement found so far.
             if (!std::isfinite(alpha))
                 break;
-            walk.Run(activeRanges, residualSums, [&](int64_t k) {
+            walk.RunShares(activeRanges, residualSums, [&](int64_t k) {
                 int64_t first = 0;
                 int64_t last = 0;
                 rowsOf(k, active, first, last);

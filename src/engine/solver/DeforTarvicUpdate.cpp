@@ -48,14 +48,15 @@ void DeforTarvic::UpdateContactStates()
     // and a loop begins once the one before is done everywhere.
     constexpr int64_t kPart = 512;
     const auto parts = [](int64_t items) { return (items + kPart - 1) / kPart; };
+    const int threads = ThreadsForWork(std::max<int64_t>(springTotal, n), kLoopItemsPerThread, threadTotal);
     float totals[4] = {};
-    SolverPhases phases(totals);
+    SolverPhases phases(totals, PhaseClaims(threads, 4), threads, 4);
     SolverTeam& team = LoopTeam();
-    team.Run(ThreadsForWork(std::max<int64_t>(springTotal, n), kLoopItemsPerThread, threadTotal), [&](int /*thread*/) {
-        SolverPhaseWalk walk(phases);
+    team.Run(threads, [&](int thread) {
+        SolverPhaseWalk walk(phases, thread);
         // Every spring's part of A dx once, then gathered row by row over the row's springs in
         // spring order: R = b - A dx.
-        walk.Run(parts(springTotal), nullptr, [&](int64_t part) {
+        walk.RunShares(parts(springTotal), nullptr, [&](int64_t part) {
             const int64_t first = part * kPart;
             const int64_t last = std::min<int64_t>(springTotal, first + kPart);
             for (int64_t j = first; j < last; ++j) {
@@ -64,7 +65,7 @@ void DeforTarvic::UpdateContactStates()
             }
             return 0.0f;
         });
-        walk.Run(parts(n), nullptr, [&](int64_t part) {
+        walk.RunShares(parts(n), nullptr, [&](int64_t part) {
             const int64_t first = part * kPart;
             const int64_t last = std::min<int64_t>(n, first + kPart);
             for (int64_t v = first; v < last; ++v) {
@@ -89,7 +90,7 @@ void DeforTarvic::UpdateContactStates()
             return 0.0f;
         });
         // R = b - A dx is the force the constraint had to supply; Coulomb's law decides the state.
-        walk.Run(parts(active), nullptr, [&](int64_t part) {
+        walk.RunShares(parts(active), nullptr, [&](int64_t part) {
             const int64_t first = part * kPart;
             const int64_t last = std::min<int64_t>(active, first + kPart);
             for (int64_t v = first; v < last; ++v) {
@@ -123,7 +124,7 @@ void DeforTarvic::UpdateContactStates()
             }
             return 0.0f;
         });
-        walk.Run(parts(static_cast<int64_t>(activeTriangleCount)), nullptr, [&](int64_t part) {
+        walk.RunShares(parts(static_cast<int64_t>(activeTriangleCount)), nullptr, [&](int64_t part) {
             const int64_t first = part * kPart;
             const int64_t last = std::min<int64_t>(static_cast<int64_t>(activeTriangleCount), first + kPart);
             for (int64_t t = first; t < last; ++t) {

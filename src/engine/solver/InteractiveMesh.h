@@ -187,6 +187,15 @@ public:
     std::vector<std::vector<VertexTriangleCandidate>> threadCandidates; // per thread, of the continuous search
     std::vector<ThreadProximities> threadProximities;                   // per thread, of the proximity search
     std::vector<SearchBox> searchBoxes; // the searched elements' boxes, scratch of the continuous searches
+    std::vector<uint32_t> phaseClaims;  // the claim counters of a run's SolverPhases
+    // Room for the claim counters of `phases` phases on `threads` threads.
+    uint32_t* PhaseClaims(int threads, int phases)
+    {
+        const size_t size = static_cast<size_t>(std::max(threads, 1)) * static_cast<size_t>(std::max(phases, 0));
+        if (phaseClaims.size() < size)
+            phaseClaims.resize(size);
+        return phaseClaims.data();
+    }
     int threadStampCount = -1;
     int teamSize = 0; // threads of the searches; 0: one per stamp array
     SolverTeamSlot loopTeam;

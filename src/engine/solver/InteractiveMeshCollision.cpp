@@ -101,11 +101,11 @@ void InteractiveMesh::FindVertexTriangleCollisions()
     const int64_t triangleParts = D::ResetParts(triangleTotal);
     const auto stampArrays = static_cast<int64_t>(threadStamps.size());
     float totals[2] = {};
-    SolverPhases phases(totals);
+    SolverPhases phases(totals, PhaseClaims(threadTotal, 2), threadTotal, 2);
     team.Run(threadTotal, [&](int thread) {
         std::vector<VertexTriangleCandidate>& candidates = threadCandidates[static_cast<size_t>(thread)];
         candidates.clear();
-        SolverPhaseWalk walk(phases);
+        SolverPhaseWalk walk(phases, thread);
         walk.Run(vertexParts + triangleParts + stampArrays, nullptr, [&](int64_t part) {
             if (part < vertexParts) {
                 D::ForResetPart(part, vertexTotal, [&](int64_t i) {
@@ -221,9 +221,9 @@ void InteractiveMesh::FindEdgeEdgeCollisions()
     const int64_t edgeParts = D::ResetParts(edgeTotal);
     const auto stampArrays = static_cast<int64_t>(threadStamps.size());
     float totals[2] = {};
-    SolverPhases phases(totals);
+    SolverPhases phases(totals, PhaseClaims(threadTotal, 2), threadTotal, 2);
     team.Run(threadTotal, [&](int thread) {
-        SolverPhaseWalk walk(phases);
+        SolverPhaseWalk walk(phases, thread);
         walk.Run(edgeParts + stampArrays, nullptr, [&](int64_t part) {
             if (part < edgeParts) {
                 D::ForResetPart(part, edgeTotal, [&](int64_t i) {
