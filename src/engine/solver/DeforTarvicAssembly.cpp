@@ -570,8 +570,8 @@ void DeforTarvic::FillSystemMatrix()
     Block3* blocks = matrix.blocks.data();
 
     SolverTeam& team = LoopTeam();
-    team.Run(ThreadsForWork(std::max<int64_t>(springTotal, n), kLoopItemsPerThread, workspace.threads.team),
-             [&](int thread) {
+    const int threads = ThreadsForWork(std::max<int64_t>(springTotal, n), kLoopItemsPerThread, workspace.threads.team);
+    team.Run(threads, [&](int thread) {
         int64_t first = 0;
         int64_t last = 0;
         SolverTeam::Share(thread, team.Threads(), springTotal, first, last);

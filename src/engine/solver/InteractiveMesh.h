@@ -268,10 +268,7 @@ public:
         return teamSize > 0 && teamSize < arrays ? teamSize : arrays;
     }
     // Threads of a search over `items` elements: at least kSearchItemsPerThread each.
-    int SearchTeam(int64_t items) const
-    {
-        return ThreadsForWork(items, kSearchItemsPerThread, SearchTeam());
-    }
+    int SearchTeam(int64_t items) const { return ThreadsForWork(items, kSearchItemsPerThread, SearchTeam()); }
 
 protected:
     // Resets the members to their constructed values without freeing the grids' storage.
