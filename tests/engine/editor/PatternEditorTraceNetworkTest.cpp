@@ -289,4 +289,61 @@ TEST(TraceSearch, ChainsOfTheNetwork)
     }
 }
 
+TEST(TracePoints, LinesOfALoopAreWalkedEachFromTheEndItSharesWithThePreviousOne)
+{
+    // A square whose lines run either way; the loop 0, 1, 2, 3 walks (0,0), (10,0), (10,10), (0,10).
+    Network net;
+    net.Add({{0, 0}, {10, 0}});
+    net.Add({{10, 10}, {10, 0}});
+    net.Add({{10, 10}, {0, 10}});
+    net.Add({{0, 0}, {0, 10}});
+    net.Arrange();
+    const std::vector<quint32> loop{0, 1, 2, 3};
+    std::vector<vec2> positions;
+    std::vector<qint32> kinds;
+    std::vector<std::vector<vec2>> extras;
+    std::vector<bool> directions;
+    for (std::size_t i = 0; i < loop.size(); ++i) {
+        bool forward = false;
+        net.lines.AppendTracedLine(loop, i, positions, kinds, extras, forward);
+        directions.push_back(forward);
+    }
+    EXPECT_EQ(directions, (std::vector<bool>{true, false, true, false}));
+    const std::vector<vec2> expected{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    ASSERT_EQ(positions.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(positions[i].x, expected[i].x, 1e-4f) << i;
+        EXPECT_NEAR(positions[i].y, expected[i].y, 1e-4f) << i;
+    }
+    EXPECT_EQ(kinds.size(), 4u);
+    EXPECT_EQ(extras.size(), 4u);
+}
+
+TEST(TracePoints, TwoLineLoopTakesTheFirstLineBackwardAndTheSecondForward)
+{
+    Network net;
+    Shape2D& shape = net.Add({{0, 0}, {10, 0}});
+    auto* curve = new Line(shape.m_PointList[0], shape.m_PointList[1], {{5, 5}}, 2, ElementGID(), ElementGID());
+    shape.m_OwnedLineList.push_back(curve);
+    shape.m_LineList.push_back(curve);
+    curve->RebuildPoints();
+    net.lines.push_back(curve);
+    net.owners.push_back(&shape);
+    net.Arrange();
+    const std::vector<quint32> loop{0, 1};
+    std::vector<vec2> positions;
+    std::vector<qint32> kinds;
+    std::vector<std::vector<vec2>> extras;
+    bool first = true;
+    bool second = false;
+    net.lines.AppendTracedLine(loop, 0, positions, kinds, extras, first);
+    net.lines.AppendTracedLine(loop, 1, positions, kinds, extras, second);
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(second);
+    ASSERT_EQ(positions.size(), 3u);
+    EXPECT_EQ(positions[0], vec2(10, 0));
+    EXPECT_EQ(positions[1], vec2(0, 0));
+    EXPECT_EQ(positions[2], vec2(5, 5));
+}
+
 } // namespace pattern_editor_trace_network_test

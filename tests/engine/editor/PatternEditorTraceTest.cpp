@@ -237,6 +237,22 @@ TEST(Trace, LoopAsInternalShapeIsClosedUnlessItComesBackNearItself)
         EXPECT_EQ(PatternEditor::IsOutlineClear(c.points), c.clear);
 }
 
+TEST(Trace, ChainOffEveryPatternIsReported)
+{
+    TraceFixture f;
+    Pattern& source = f.AddPattern(kSquare);
+    // An internal line lying outside its pattern's outline.
+    TraceFixture::SelectLines(f.AddInternal(source, {{200, 200}, {250, 200}}, false));
+    const int records = f.Records();
+
+    f.editor->CreateTraceShape(false);
+
+    EXPECT_EQ(source.InternalShapes.size(), 1u);
+    EXPECT_EQ(f.Records(), records);
+    ASSERT_EQ(f.boxes.shown.size(), 1u);
+    EXPECT_EQ(f.boxes.shown[0].request.text, QStringLiteral("Cannot create internal shape."));
+}
+
 TEST(Trace, NothingSelectedDoesNothing)
 {
     TraceFixture f;
