@@ -136,6 +136,37 @@ TEST(TraceNetwork, EndNearACornerJoinsOnlyAClearlyNearerLine)
     }
 }
 
+TEST(TraceNetwork, CurveCrossingALineIsCutIntoPiecesOfItsOwnKind)
+{
+    Network net;
+    Shape2D& shape = net.Add({{4, -5}, {4, 10}});
+    auto* from = new Point(vec2(0, 0), false);
+    auto* to = new Point(vec2(10, 0), false);
+    shape.m_OwnedPointList.push_back(from);
+    shape.m_OwnedPointList.push_back(to);
+    auto* curve = new Line(from, to, {{5, 5}}, static_cast<qint32>(LineKind::CubicCurve), ElementGID(), ElementGID());
+    shape.m_OwnedLineList.push_back(curve);
+    shape.m_LineList.push_back(curve);
+    curve->RebuildPoints();
+    shape.m_LineList.UpdateParameters(shape.GetGlobalMatrix());
+    ASSERT_GT(curve->m_Samples.size(), 2u);
+    net.lines.push_back(curve);
+    net.owners.push_back(&shape);
+    net.Arrange();
+    ASSERT_EQ(net.lines.size(), 4u);
+    // One crossing point shared by the two pieces of each line.
+    const Point* crossing = net.lines[0]->m_EndPoint;
+    EXPECT_EQ(crossing->auxValues, (std::vector<qint32>{0, 1, 2, 3}));
+    EXPECT_NEAR(crossing->position.x, 4.f, 1e-3f);
+    EXPECT_GT(crossing->position.y, 0.f);
+    EXPECT_EQ(net.lines[2]->m_StartPoint, from);
+    EXPECT_EQ(net.lines[3]->m_EndPoint, to);
+    EXPECT_EQ(net.lines[2]->m_EndPoint, crossing);
+    for (const Line* piece : {net.lines[2], net.lines[3]})
+        EXPECT_EQ(piece->GetKind(), LineKind::CubicCurve);
+    EXPECT_EQ(net.lines[0]->GetKind(), LineKind::Straight);
+}
+
 TEST(TraceNetwork, ParallelAndDuplicateLines)
 {
     {
