@@ -171,7 +171,8 @@ TEST(Trace, HashSignGivesItsMiddleSquareAndATracedPatternMeshes)
 TEST(Trace, OpenPolylineIsRefusedAsPatternAndBecomesAnInternalLine)
 {
     TraceFixture f;
-    Pattern& source = f.AddPattern(kSquare);
+    // A moved pattern: the new line lies where the traced one is in the window.
+    Pattern& source = f.AddPattern(kSquare, {30, -20});
     Shape2D& stroke = f.AddInternal(source, {{20, 20}, {50, 20}, {50, 60}, {80, 60}}, false);
     TraceFixture::SelectLines(stroke);
     const int records = f.Records();
@@ -195,7 +196,7 @@ TEST(Trace, OpenPolylineIsRefusedAsPatternAndBecomesAnInternalLine)
     const Shape2D* line = source.InternalShapes[1];
     EXPECT_FALSE(line->m_LineList.IsClosed());
     EXPECT_EQ(line->m_LineList.size(), 3u);
-    ExpectCorners(*line, {{20, 20}, {50, 20}, {50, 60}, {80, 60}});
+    ExpectCorners(*line, {{50, 0}, {80, 0}, {80, 40}, {110, 40}});
     EXPECT_EQ(f.boxes.shown.size(), 1u);
 
     f.editor->Undo();
