@@ -257,25 +257,25 @@ void PatternEditor::AddPatternsWithUndo(const ClothItems& added, bool select, Un
     SelectionList selectionBefore;
     SelectionList selectionAfter;
     auto hierarchyBefore = std::make_unique<HierarchyDeposit>(&root);
-    // The library keeps every item; the creator's reference passes to the record.
-    const auto keep = [](std::vector<Element*>& store, Element* item) {
-        if (std::find(store.begin(), store.end(), item) == store.end())
-            store.push_back(item);
-        ++item->referCount;
-    };
+    // The library keeps every item. Each takes two references: the editor's list's and the
+    // creator's, which passes to the record.
     for (Pattern* pattern : added.patterns) {
         if (pattern == nullptr)
             continue;
-        keep(Library::Patterns(), pattern);
+        Library::AddFabricShape(pattern);
+        pattern->referCount += 2;
         patterns.push_back(pattern);
         root.AddChild(pattern);
         if (select)
             pattern->Select();
     }
+    std::vector<Element*>& pairStore = Library::SeamLinePairs();
     for (SeamLinePair* pair : added.seamLinePairs) {
         if (pair == nullptr)
             continue;
-        keep(Library::SeamLinePairs(), pair);
+        if (std::find(pairStore.begin(), pairStore.end(), pair) == pairStore.end())
+            pairStore.push_back(pair);
+        pair->referCount += 2;
         seamLinePairs.push_back(pair);
         if (select)
             pair->Select();
