@@ -1,11 +1,13 @@
 // Free sewing click by click: one line to one line, one line to several, the typed length, the
 // sewing check with its message, and the new seam's undo step with the seam rebuild behind it.
 #include "engine/editor/PatternEditor.h"
+#include "engine/garment/ClothItems.h"
 #include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/scene/SeamColorPalette.h"
 #include "engine/seam/SeamLinePair.h"
+#include "engine/undo/UnReMultipleOperations.h"
 
 #include "../pattern/PatternTestSupport.h"
 #include "support/RecordingMessageBoxService.h"
@@ -380,4 +382,61 @@ TEST(PatternEditorSewing, TypedLengthPutsTheEndAlongTheOutline)
     EXPECT_FALSE(editor.SetFreeSewingLength({0, 0}, 5000.f, false));
     EXPECT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(SewingEnded(editor));
+}
+
+TEST(PatternEditorSewing, AddingIntoAGroupLeavesTheRecordToTheGroup)
+{
+    PatternEditor editor;
+    VeliraTest::RecordingMessageBoxService boxes;
+    SewingGarment garment(editor);
+    auto* piece = new Pattern;
+    PatternTest::BuildStraightOutline(*piece, {{0, 400}, {100, 400}, {100, 500}}, true);
+    SeamLine a;
+    a.Set(piece, vec3(1, 0, 0), piece->m_LineList[0], piece->m_LineList[0], 0.f, 1.f, true);
+    SeamLine b;
+    b.Set(&garment.square(), vec3(1, 0, 0), garment.square().m_LineList[2], garment.square().m_LineList[2], 0.f,
+          100.f / 256.f, true);
+    auto* seam = new SeamLinePair(a, b, 0);
+    ClothItems added;
+    added.patterns.push_back(piece);
+    added.seamLinePairs.push_back(seam);
+    Transformer& root = Library::GetEditorRoot();
+    {
+        UnReMultipleOperations group(&editor);
+        editor.AddPatternsWithUndo(added, true, &group);
+        EXPECT_TRUE(editor.undoStack.empty()) << "the outer command pushes the group";
+        EXPECT_EQ(editor.patterns.size(), 3u);
+        EXPECT_EQ(editor.patterns.back(), piece);
+        EXPECT_EQ(piece->parent, &root);
+        EXPECT_TRUE(piece->IsSelected());
+        ASSERT_EQ(editor.seamLinePairs.size(), 1u);
+        EXPECT_EQ(editor.seamLinePairs.front(), seam);
+        EXPECT_EQ(group.GetSyncLevel(), 5);
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round);
+            group.Undo(&editor);
+            EXPECT_EQ(editor.patterns.size(), 2u);
+            EXPECT_TRUE(editor.seamLinePairs.empty());
+            EXPECT_EQ(std::count(root.children.begin(), root.children.end(), piece), 0);
+            group.Redo(&editor);
+            EXPECT_EQ(editor.patterns.size(), 3u);
+            EXPECT_EQ(editor.seamLinePairs.size(), 1u);
+            EXPECT_EQ(std::count(root.children.begin(), root.children.end(), piece), 1);
+        }
+    }
+    // The editor's references stay when the done record goes.
+    EXPECT_EQ(piece->referCount, 1u);
+    EXPECT_EQ(seam->referCount, 1u);
+    EXPECT_TRUE(boxes.shown.empty());
+    // The test takes the two back from the editor and the library.
+    editor.seamLinePairs.clear();
+    editor.patterns.pop_back();
+    std::vector<Element*>& pairStore = Library::SeamLinePairs();
+    pairStore.erase(std::remove(pairStore.begin(), pairStore.end(), seam), pairStore.end());
+    std::vector<Element*>& patternStore = Library::Patterns();
+    patternStore.erase(std::remove(patternStore.begin(), patternStore.end(), piece), patternStore.end());
+    --seam->referCount;
+    --piece->referCount;
+    delete seam;
+    delete piece;
 }
