@@ -3,6 +3,8 @@
 #include "engine/core/BugReport.h"
 #include "engine/core/Messages.h"
 #include "engine/core/SeamLinePairList.h"
+#include "engine/editor/EditMode.h"
+#include "engine/editor/PatternWindowAction.h"
 #include "engine/library/IPatternEditorLink.h"
 #include "engine/library/Library.h"
 #include "engine/pattern/line/SegmentSetList.h"
@@ -13,6 +15,7 @@
 #include "engine/pattern/shape/BoundingRectangle.h"
 #include "engine/pattern/shape/IPatternEditorContext.h"
 #include "engine/pattern/shape/SubLayer.h"
+#include "engine/pattern/shape/Transformer2D.h"
 #include "engine/scene/PatternEditorPieces.h"
 #include "engine/seam/SeamLinePair.h"
 #include "engine/seam/SeamLineStitchPair.h"
@@ -24,13 +27,19 @@
 #include <QtCore/QCoreApplication>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
 
+class QPainter;
+
 namespace Velira {
 
 class Basting;
+class ClothItems;
+class SymmetricPairList;
+class UnReMultipleOperations;
 class ButtonArbiter;
 class Camera;
 class FabricLibrary;
@@ -108,7 +117,8 @@ public:
 
     // ---- Edit mode and the style base of garment reading -----------------------------------
     // In mode 43 lines are coloured by their seam taping first.
-    void SetEditMode(int mode) { editMode = mode; }
+    // The mode with its side effects (PatternEditorModes.cpp).
+    void SetEditMode(int mode);
     int GetStyleBase() const override { return styleBase; }
     // Set by the garment and editor resets before garments are read: the number of topstitch
     // styles already in the style list, added to the style indexes stored in the file.
@@ -418,7 +428,121 @@ public:
     void DeleteGarmentLists();
     // ---------------------------------------------------------------------------------------
 
+    // ---- Edit modes and the input state of the 2D window (PatternEditorModes.cpp,
+    // PatternEditorInput.cpp) ---------------------------------------------------------------------
+    // True when the numeric length dialog may open: in the free-sewing modes while a stretch is
+    // open over a hovered shape, in SeamModify while an end of a seam line is being dragged.
+    bool CanEnterSewingLength() const;
+    // Whether the drag moves points of the picked shape.
+    bool IsDraggingPoints() const;
+    // Forgets the interaction: picked and hovered shapes, drag and curve flags, input points and
+    // kinds, guide lines, the multi-click flag and the pending sewing.
+    void ResetInteraction() override;
+
+    // The press step: true when the press was navigation or a context-menu request (the shape
+    // under the cursor is then picked for the menu) and the press handler must stop. navigation: 0
+    // none, 1 panning, 2 zooming.
+    bool BeginMouseInput(const vec2& viewPoint, vec2& worldPoint, int& navigation, bool doubleClick);
+    // The move step: true when the move panned or zoomed the view.
+    bool ContinueMouseInput(const vec2& viewPoint, vec2& worldPoint, const vec2& worldDelta, bool buttonHeld,
+                            int& navigation, bool& dragStartedNow, int& cursorHint, vec2& move);
+    // The release step: true when the release ended panning or a consumed popup press.
+    bool EndMouseInput(const vec2& worldPoint, int& navigation, int& cursorHint, vec2& drag);
+    // While drawing, the rubber point constrained with Shift and snapped to the line's first or
+    // last point within six pixels; false when no point has been drawn.
+    bool SnapInputToEnds(bool constrain);
+    // Each coordinate to the nearest multiple of the grid distance, halves away from zero.
+    void SnapToGrid(vec2& point) const;
+    // The offset from anchor to the current point along the nearest of the horizontal, vertical and
+    // two diagonal directions (its length on the grid when snapping); the guide lines become the
+    // four lines through anchor.
+    vec2 ConstrainDirection(const vec2& anchor);
+    // The world length of pixels pixels at the camera's zoom (1 without a camera or viewport).
+    float PixelTolerance(float pixels) const;
+
+    // The tool of the current mode (null in modes without one) and the mode left for a paste.
+    std::unique_ptr<PatternWindowAction> m_ToolAction;
+    int m_ModeBeforePaste = EditMode::PatternEdit;
+    // What the pattern drawing shows: the seam-line pairs, the stitches; the UV guides were shown
+    // by entering EditUVGuide.
+    bool m_Show2DSeamLine = true;
+    bool m_ShowStitchLines = false;
+    bool m_UVGuideShownByMode = false;
+    // Options handed to the pattern drawing: 4 outline points, 8 curve control points, 0x100 the
+    // grain-line handles; 1, 0x10, 0x40 and 0x80 are the editor's own display switches.
+    std::uint32_t m_DisplayFlags = 0xD5;
+    // A multi-click interaction is under way: the 2D window keeps handing over the cursor.
+    bool m_InputInsidePattern = false;
+
+    Shape2D* m_PickedShape = nullptr;
+    Shape2D* m_HoverShape = nullptr;
+    bool m_SnapToGrid = false;
+    float m_GridDistance = 10.f;
+    bool m_IsDoubleClick = false;
+    bool m_DragStarted = false;
+    bool m_CurveInput = false;
+    vec2 m_CurrentPoint{0.f, 0.f};
+    vec2 m_PressPoint{0.f, 0.f};
+    vec2 m_LastPoint{0.f, 0.f};
+    vec2 m_ZoomAnchor{0.f, 0.f};
+    // The line being drawn: its points and their kinds (0 corner, 2 curve point).
+    std::vector<vec2> m_InputPoints;
+    std::vector<int> m_InputPointKinds;
+    // Guide lines as consecutive point pairs.
+    std::vector<vec2> m_GuideLines;
+    // ---------------------------------------------------------------------------------------
+
+    // ---- Adding garment items with undo (PatternEditorAddItems.cpp) ---------------------------
+    // Inserts the items (patterns, seam-line pairs, sub-layers, pipings, bastings, button pairs)
+    // with the fabrics and topstitch styles they bring (null styles skipped) as one undo step,
+    // pushed, or appended to group when one is given. With select, exactly the new patterns, pairs
+    // and bastings end selected. The caller keeps added and disposes of it.
+    void AddPatternsWithUndo(const ClothItems& added, const FabricLibrary& addedFabrics,
+                             const TopStitchStylePropertyLibrary& addedStyles, const SymmetricPairList& symmetricPairs,
+                             bool select, UnReMultipleOperations* group);
+    void AddPatternWithUndo(Pattern* pattern, bool select);
+    void AddPatternWithUndo(const std::vector<Pattern*>& list, bool select);
+    void AddBastingWithUndo(Basting* basting);
+    void AddButtonArbiterWithUndo(ButtonArbiter* arbiter);
+    // False, changing nothing, when the new pairs overlap the sewing; else the last pair becomes the
+    // current one and the colour counter advances by their number.
+    bool AddSeamLinePairsWithUndo(const std::vector<SeamLinePair*>& pairs);
+    // The transform box around the movable selection, both pivots at its centre; with nothing
+    // selected an empty box and both pivots at the origin.
+    void FitTransformBox();
+    // The node every pattern of the editor hangs under.
+    Transformer2D m_Root2D;
+    vec2 m_RotationPivot{0.f, 0.f};
+    vec2 m_ScalePivot{0.f, 0.f};
+    // The next seam-line pair sewn by hand takes seam colour (counter mod 23).
+    int m_SeamColourCounter = 0;
+    // ---------------------------------------------------------------------------------------
+
+    // ---- View set-up and queries on the picked shape (PatternEditorView.cpp) ----------------------
+    // The fixed GL state of the 2D window, its clear colour the "PatternEditorColor" preference.
+    void InitializeView();
+    // Centres the camera on the shapes' bounds and widens it to show them with a 10 mm margin,
+    // keeping its aspect; nothing for no shapes.
+    void FitViewToShapes(const std::vector<Shape2D*>& shapes);
+    void FitViewToPatterns();
+    // The live selected shapes; nothing with nothing selected.
+    void FitViewToSelection();
+    // The patterns drawn through painter on a width x height page (printing).
+    void DrawWithPainter(QPainter* painter, int width, int height);
+    // The pattern of the picked shape (the graphic itself for a picked graphic), or null.
+    Shape2D* GetPickedPattern() const;
+    // What lies at point on the picked outline: the first seam-line pair with a side there, the
+    // first thick line, the first stitch of that pair; null when there is none.
+    SeamLinePair* FindPickedSeamLinePair(const vec2& point) const;
+    ThickParametricLine* FindPickedThickLine(const vec2& point) const;
+    SeamLineStitchPair* FindPickedSeamLineStitch(const vec2& point) const;
+    Piping* FindPipingByPattern(const Pattern* pattern) const;
+    // ---------------------------------------------------------------------------------------
+
 private:
+    // The picked line's position mapped onto the picked shape's whole outline; -1 without one.
+    float PickedOutlinePosition() const;
+
     // Every bug report ends with the undo stack of the library's editor, when there is one.
     static void PrintLibraryEditorUndoStack(QByteArray& out)
     {
