@@ -539,6 +539,24 @@ public:
     Piping* FindPipingByPattern(const Pattern* pattern) const;
     // ---------------------------------------------------------------------------------------
 
+    // ---- Drawing of the pattern window (PatternEditorDraw.cpp) -----------------------------------
+    // The whole 2D window for a width x height viewport into the current GL context: the grid, the
+    // patterns in the look of the edit mode (or the mode's tool), the seams, the transform box,
+    // bastings, stitches, the overlay of the edit mode and the UV guide.
+    void DrawScene(int width, int height);
+    // The millimetre grid (the fine one only when its cells are wider than ten pixels) and the axes.
+    void DrawGrid(int width, int height);
+    // The line being drawn with its guide lines, rubber segment and last point.
+    void DrawInput();
+    // The feedback of the edit mode drawn over the patterns.
+    void DrawModeOverlay();
+    bool m_ShowGrid = true;
+    bool m_ShowInputLength = false;
+    // Seam-line pairs of different lengths are marked; their lengths are labelled.
+    bool m_CheckSewingLength = false;
+    bool m_ShowSeamLineLength = false;
+    // ---------------------------------------------------------------------------------------
+
 private:
     // The picked line's position mapped onto the picked shape's whole outline; -1 without one.
     float PickedOutlinePosition() const;

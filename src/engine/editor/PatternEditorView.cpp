@@ -118,8 +118,11 @@ void PatternEditor::DrawWithPainter(QPainter* painter, int width, int height)
 {
     if (painter == nullptr || camera == nullptr || width <= 0)
         return;
+    // The viewport alone changes; the zoom (half-width) stays.
+    const float halfWidth = camera->halfWidth;
     camera->SetViewport(0, 0, width, height);
     camera->projectionMode = 1;
+    camera->halfWidth = halfWidth;
     camera->halfHeight = static_cast<float>(height) * camera->halfWidth / static_cast<float>(width);
     camera->ApplyProjection(true);
     painter->setWindow(static_cast<int>(-camera->halfWidth), static_cast<int>(camera->halfHeight),
