@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -183,4 +184,55 @@ TEST(PatternEditorDrawGl, TwoPiecesWithASeamAndASelection)
     editor.seamLinePairs.clear();
     editor.patterns.clear();
     Library::DeselectAll();
+}
+
+// The fine grid shows only when its cells are wider than ten pixels; with snapping the fine, coarse
+// and axis lines take their darker greys.
+TEST(PatternEditorDrawGl, FineGridOnlyWhenCellsAreWiderThanTenPixels)
+{
+    VeliraTest::GlTestContext gl;
+    ASSERT_EQ(gl.MakeCurrent(), "");
+    constexpr int width = 400;
+    constexpr int height = 100;
+    QOpenGLFramebufferObject fbo(width, height, QOpenGLFramebufferObject::CombinedDepthStencil);
+    ASSERT_TRUE(fbo.bind());
+    Host host;
+    // The darkest grey of the columns next to world x on a row between grid lines (y about 35 and
+    // 47); 255 for none.
+    const auto columnGrey = [](const QImage& image, float x, float halfWidth) {
+        const float pixel = 2.f * halfWidth / width;
+        const int column = static_cast<int>((x + halfWidth) / pixel);
+        int darkest = 255;
+        for (int dx = -1; dx <= 1; ++dx) {
+            const QColor c = image.pixelColor(column + dx, 3);
+            if (c.red() == c.green() && c.green() == c.blue())
+                darkest = std::min(darkest, c.red());
+        }
+        return darkest;
+    };
+    struct Case
+    {
+        float halfWidth;
+        bool snap;
+        int fine, coarse, axis;
+    };
+    const Case cases[] = {{150.f, false, 190, 190, 145}, {200.f, false, 255, 190, 145}, {150.f, true, 170, 150, 110}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.halfWidth);
+        Camera camera(vec3{0, 0, 0}, vec3{0, 0, 0}, true, false);
+        camera.halfWidth = c.halfWidth;
+        camera.SetPosition(vec3{0.f, 0.f, 0.f});
+        PatternEditor editor;
+        editor.camera = &camera;
+        editor.m_SnapToGrid = c.snap;
+        editor.InitializeView();
+        editor.DrawScene(width, height);
+        glFinish();
+        const QImage image = fbo.toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(columnGrey(image, 30.f, c.halfWidth), c.fine);
+        EXPECT_EQ(columnGrey(image, 100.f, c.halfWidth), c.coarse);
+        EXPECT_EQ(columnGrey(image, 0.f, c.halfWidth), c.axis);
+        EXPECT_EQ(columnGrey(image, 35.f, c.halfWidth), 255);
+    }
+    fbo.release();
 }
