@@ -557,6 +557,19 @@ public:
     bool m_ShowSeamLineLength = false;
     // ---------------------------------------------------------------------------------------
 
+    // ---- Hover highlighting (PatternEditorHover.cpp) ---------------------------------------------
+    // With no button down: highlights what a press at point would hit (the whole selection when
+    // that is already selected and Shift is up), keeps the shape in m_HoverShape and sets cursor to
+    // the code the window shows.
+    void HighlightAt(const vec2& point, int& cursor, bool shift);
+    // Highlights the selected points and lines of every pattern.
+    void RefreshShapes();
+    // The seam-line pairs on the line under point light up (not over a piping pattern).
+    void HighlightSeamLinesAt(const vec2& point, float tolerance);
+    // The first hit of the patterns from the topmost down; its pick fields tell the point and line.
+    Shape2D* PickTopmost(const vec2& point, float tolerance, bool whole, int kinds);
+    // ---------------------------------------------------------------------------------------
+
 private:
     // The picked line's position mapped onto the picked shape's whole outline; -1 without one.
     float PickedOutlinePosition() const;
