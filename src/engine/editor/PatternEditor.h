@@ -436,7 +436,7 @@ public:
     // Whether the drag moves points of the picked shape.
     bool IsDraggingPoints() const;
     // Forgets the interaction: picked and hovered shapes, drag and curve flags, input points and
-    // kinds, guide lines, the multi-click flag and the pending sewing.
+    // kinds, guide lines, the multi-click flag and the highlights of the patterns.
     void ResetInteraction() override;
 
     // The press step: true when the press was navigation or a context-menu request (the shape

@@ -118,6 +118,10 @@ void PatternEditor::ResetInteraction()
     m_InputPointKinds.clear();
     m_GuideLines.clear();
     m_InputInsidePattern = false;
+    for (Pattern* pattern : patterns) {
+        if (pattern != nullptr)
+            pattern->ClearHighlight();
+    }
 }
 
 } // namespace Velira

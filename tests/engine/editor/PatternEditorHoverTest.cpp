@@ -96,6 +96,12 @@ TEST(PatternEditorHover, TheHitLightsUpAndTheNextMoveClearsIt)
     scene.editor.HighlightAt({125, 50}, cursor, false);
     EXPECT_FALSE(Scene::AnyLineLit(scene.right));
 
+    // A mode change forgets the highlight.
+    scene.editor.HighlightAt({50, 0.5f}, cursor, false);
+    scene.editor.SetEditMode(EditMode::SegmentSewing);
+    EXPECT_FALSE(Scene::AnyLineLit(scene.left));
+    EXPECT_EQ(scene.editor.m_HoverShape, nullptr);
+
     // Bending lines lights the line only, and nothing over the inside.
     scene.editor.editMode = EditMode::ChangeToCurve;
     scene.editor.HighlightAt({200, 50}, cursor, false);

@@ -43,8 +43,10 @@ public:
             return {0, 0.8f, 0, 1};
         if (name == "PatternColor")
             return {1, 0, 0, 1};
-        if (name == "SelectedColor" || name == "SelectingColor")
+        if (name == "SelectedColor")
             return {1, 0, 1, 1};
+        if (name == "SelectingColor")
+            return {0, 1, 1, 1};
         if (name == "InternalShapeColor")
             return {0, 0, 0, 1};
         return DefaultAppearanceColor(name);
@@ -92,6 +94,10 @@ bool Magenta(const QColor& c)
 bool SeamBlue(const QColor& c)
 {
     return c.blue() > 200 && c.red() < 170 && c.green() < 100;
+}
+bool Cyan(const QColor& c)
+{
+    return c.green() > 200 && c.blue() > 200 && c.red() < 130;
 }
 bool Background(const QColor& c)
 {
@@ -153,6 +159,10 @@ TEST(PatternEditorDrawGl, TwoPiecesWithASeamAndASelection)
     editor.m_InputPoints = {{20, 130}, {100, 130}};
     editor.m_InputPointKinds = {0, 0};
     editor.m_CurrentPoint = {100, 160};
+    // The cursor rests on the left piece's top line.
+    int cursor = 0;
+    editor.HighlightAt({50, 100}, cursor, false);
+    ASSERT_EQ(editor.m_HoverShape, &left);
 
     editor.InitializeView();
     editor.DrawScene(kWidth, kHeight);
@@ -165,8 +175,9 @@ TEST(PatternEditorDrawGl, TwoPiecesWithASeamAndASelection)
     ASSERT_EQ(image.size(), QSize(kWidth, kHeight));
     EXPECT_FLOAT_EQ(camera.halfHeight, kHeight / 2.f);
     // The fill of both pieces (grey without a fabric), the unselected outline in the pattern
-    // colour, the selected one in the selection colour, the seam over the two sewn sides, the line
-    // being drawn in the pattern colour, the coarse grid and the background between the pieces.
+    // colour, the hovered line in the highlight colour, the selected outline in the selection colour, the seam over the
+    // two sewn sides, the line being drawn in the pattern colour, the coarse grid and the background between the
+    // pieces.
     const QColor fill = image.pixelColor(35 + 50, kHeight - 1 - 120);
     EXPECT_EQ(fill, image.pixelColor(35 + 200, kHeight - 1 - 120)) << Describe(image, 200, 50);
     EXPECT_FALSE(Background(fill)) << Describe(image, 50, 50);
@@ -174,6 +185,8 @@ TEST(PatternEditorDrawGl, TwoPiecesWithASeamAndASelection)
     EXPECT_FALSE(Near(image, 50, 0, 2, Magenta)) << Describe(image, 50, 0);
     EXPECT_TRUE(Near(image, 200, 0, 2, Magenta)) << Describe(image, 200, 0);
     EXPECT_FALSE(Near(image, 200, 0, 2, Reddish)) << Describe(image, 200, 0);
+    EXPECT_TRUE(Near(image, 50, 100, 2, Cyan)) << Describe(image, 50, 100);
+    EXPECT_FALSE(Near(image, 50, 0, 2, Cyan)) << Describe(image, 50, 0);
     EXPECT_TRUE(Near(image, 100, 50, 2, SeamBlue)) << Describe(image, 100, 50);
     EXPECT_TRUE(Near(image, 150, 50, 2, SeamBlue)) << Describe(image, 150, 50);
     EXPECT_FALSE(Near(image, 50, 100, 2, SeamBlue)) << Describe(image, 50, 100);
