@@ -12,6 +12,7 @@
 #include "engine/pattern/line/VirtualSeamPointPair.h"
 #include "engine/pattern/piece/CurvedPattern.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/piece/PatternList.h"
 #include "engine/pattern/shape/BoundingRectangle.h"
 #include "engine/pattern/shape/IPatternEditorContext.h"
 #include "engine/pattern/shape/SubLayer.h"
@@ -436,7 +437,7 @@ public:
     // Whether the drag moves points of the picked shape.
     bool IsDraggingPoints() const;
     // Forgets the interaction: picked and hovered shapes, drag and curve flags, input points and
-    // kinds, guide lines, the multi-click flag and the highlights of the patterns.
+    // kinds, guide lines, the multi-click flag, the previews and the highlights of the patterns.
     void ResetInteraction() override;
 
     // The press step: true when the press was navigation or a context-menu request (the shape
@@ -570,7 +571,41 @@ public:
     Shape2D* PickTopmost(const vec2& point, float tolerance, bool whole, int kinds);
     // ---------------------------------------------------------------------------------------
 
+    // ---- Drag and nudge previews (PatternEditorPreview.cpp) ----------------------------------------
+    // A pattern list that deletes its copies.
+    struct PreviewPatternList : PatternList
+    {
+        PreviewPatternList() = default;
+        PreviewPatternList(const PreviewPatternList&) = delete;
+        PreviewPatternList& operator=(const PreviewPatternList&) = delete;
+        ~PreviewPatternList() override;
+        void DeleteAll();
+    };
+    // Discards the previews and builds new ones from the selection: the real shapes stay as they
+    // are while the copies move.
+    void CreateDragPreview();
+    // One preview per moved item, in order: a pattern's own copy (with a copy of its twin), an
+    // internal shape's or graphic's counterpart inside its pattern's copy; curved patterns none. A
+    // pattern copied earlier (also as a twin) is reused with its selection brought up to date.
+    void BuildPreviews(const std::vector<Transformer*>& items);
+    void AddShapePreview(Shape2D& shape);
+    // Empties the four preview lists, deleting the copies.
+    void ClearPreviews();
+    // The moved items' previews and their twins' (not owned), and the pattern copies (owned).
+    std::vector<Shape2D*> m_PreviewShapes;
+    std::vector<Shape2D*> m_PreviewTwinShapes;
+    PreviewPatternList m_PreviewPatterns;
+    PreviewPatternList m_PreviewTwins;
+    // The entry of m_PreviewShapes that stands for m_PickedShape; -1 for none.
+    int m_PickedPreviewIndex = -1;
+    // ---------------------------------------------------------------------------------------
+
 private:
+    // The copy of pattern among the previews, taken over from the twin copies when it was made as
+    // a twin; null when there is none.
+    Pattern* FindOrMovePreview(Pattern& pattern);
+    // A new copy of pattern (listed as a moved item when listAsShape) and of its twin.
+    Pattern* MakePreview(Pattern& pattern, bool listAsShape);
     // The picked line's position mapped onto the picked shape's whole outline; -1 without one.
     float PickedOutlinePosition() const;
 

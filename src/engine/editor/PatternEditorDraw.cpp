@@ -324,6 +324,18 @@ void PatternEditor::DrawScene(int width, int height)
             basting->Draw2D();
     }
 
+    int previewFlags = 4;
+    int previewMode = 0;
+    if ((editMode >= EditMode::CreatePattern && editMode <= EditMode::CreateInnerRectangle) ||
+        (editMode >= EditMode::EditCurvePoint && editMode <= EditMode::CreateInnerCircle))
+        previewFlags = 12;
+    else if (editMode == EditMode::ChangeToCurve || editMode == EditMode::TransformShape)
+        previewMode = 5;
+    else if (editMode == EditMode::EditUVGuide)
+        previewFlags = 0;
+    m_PreviewPatterns.Draw2D(previewFlags, false, previewMode, true, camera);
+    m_PreviewTwins.Draw2D(previewFlags, false, previewMode, true, camera);
+
     const bool sewing = (editMode >= EditMode::SegmentSewing && editMode <= EditMode::OneToNFreeSewing) ||
                         editMode == EditMode::SeamModify;
     const bool stitchFlag = !sewing && m_ShowStitchLines;

@@ -118,6 +118,7 @@ void PatternEditor::ResetInteraction()
     m_InputPointKinds.clear();
     m_GuideLines.clear();
     m_InputInsidePattern = false;
+    ClearPreviews();
     for (Pattern* pattern : patterns) {
         if (pattern != nullptr)
             pattern->ClearHighlight();
