@@ -153,21 +153,23 @@ void SkinController::UpdateSkinning(bool force, float /*timeStep*/)
         static_cast<int>(std::min<size_t>({vertexCount, positions.size(), restPositions.size(), vertexWeights.size()}));
     const Matrix4* matrices = skinMatrices.data();
     // Each vertex sums its own influences in their stored order, so the result does not depend on
-    // how the range is split between threads.
-#pragma omp parallel for schedule(static)
-    for (int v = 0; v < count; ++v) {
-        const JointWeight& influence = vertexWeights[v];
-        const vec3& rest = restPositions[v];
-        const int used = std::min<int>(influence.count,
-                                       static_cast<int>(std::min(influence.joints.size(), influence.weights.size())));
-        vec3 sum;
-        for (int k = 0; k < used; ++k) {
-            const uint32_t j = influence.joints[k];
-            if (j < joints)
-                sum += matrices[j].TransformPoint(rest) * influence.weights[k];
+    // how the range is split between threads. The mesh's own threads run it: they sleep after a
+    // short spin instead of holding their cores between frames.
+    ParallelRange(count, [&](int64_t first, int64_t last) {
+        for (int64_t v = first; v < last; ++v) {
+            const JointWeight& influence = vertexWeights[v];
+            const vec3& rest = restPositions[v];
+            const int used = std::min<int>(
+                influence.count, static_cast<int>(std::min(influence.joints.size(), influence.weights.size())));
+            vec3 sum;
+            for (int k = 0; k < used; ++k) {
+                const uint32_t j = influence.joints[k];
+                if (j < joints)
+                    sum += matrices[j].TransformPoint(rest) * influence.weights[k];
+            }
+            positions[v] = sum;
         }
-        positions[v] = sum;
-    }
+    });
     for (size_t v = static_cast<size_t>(count); v < positions.size(); ++v)
         positions[v] = vec3();
 

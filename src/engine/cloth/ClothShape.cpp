@@ -221,7 +221,6 @@ void ClothShape::ApplyVertexOffsets(const float* directions)
         return;
     const float* offsets = vertexOffsets.get();
     const int count = static_cast<int>(GetVertexCount());
-#pragma omp parallel for schedule(static)
     for (int i = 0; i < count; ++i)
         for (int k = 0; k < 3; ++k)
             positions[3 * i + k] += offsets[i] * directions[3 * i + k];
@@ -300,7 +299,6 @@ void ClothShape::UpdateFromClothMesh(const Pattern* pattern)
     const float* cloth = pattern->positions3D.data();
     const unsigned int* map = clothVertexMap.get();
     const int count = static_cast<int>(GetVertexCount());
-#pragma omp parallel for schedule(static)
     for (int i = 0; i < count; ++i)
         std::memcpy(positions + 3 * i, cloth + 3 * static_cast<size_t>(map[i]), sizeof(float) * 3);
     MarkPositionsDirty();
@@ -316,7 +314,6 @@ void ClothShape::UpdateFromButtonStyle(const ButtonHead* button)
         return;
     // The head shape is the one this shape was copied from; never read past its end.
     const int count = static_cast<int>(std::min(GetVertexCount(), head->GetVertexCount()));
-#pragma omp parallel for schedule(static)
     for (int i = 0; i < count; ++i)
         std::memcpy(positions + 3 * i, headPositions + 3 * i, sizeof(float) * 3);
     MarkPositionsDirty();

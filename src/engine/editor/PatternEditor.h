@@ -31,6 +31,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 class QPainter;
@@ -40,6 +41,7 @@ namespace Velira {
 class Basting;
 class ClothItems;
 class SymmetricPairList;
+class TransformerList;
 class UnReMultipleOperations;
 class ButtonArbiter;
 class Camera;
@@ -75,6 +77,73 @@ public:
     // Makes editor the library's pattern editor and the one behind the service slots; none empties
     // them.
     static void MakeCurrent(PatternEditor* editor);
+
+    // ---- Tracing selected lines into patterns and internal shapes (PatternEditorTrace*.cpp) --------
+    // The traced lines are held in a non-owning list; owners[i] is the shape that holds lines[i].
+    // All positions are in pattern-window coordinates and all tolerances compare with
+    // ColorAndStyle::TraceThreshold.
+    //
+    // Joins line ends that stop within the tolerance of another line and cuts crossing lines by
+    // filling the lines' split-point lists (m_PointsOnLine); the points made go to createdPoints.
+    static void IntersectTraceLines(const std::vector<Shape2D*>& owners, LineList& lines, PointList& createdPoints);
+    // Replaces every line with split points by its pieces (owned by newLines); owners follows.
+    static void SplitTraceLines(std::vector<Shape2D*>& owners, LineList& lines, LineList& newLines);
+    // Drops duplicate straight lines (the last of each set stays), then builds the incidence.
+    static void RemoveDuplicateTraceLines(LineList& lines);
+    // The index list (auxValues) of every line end becomes the ascending indices of the lines in
+    // the list that start or end there.
+    static void BuildTraceIncidence(LineList& lines);
+    // Depth-first search for a closed loop continuing with line index away from the point from;
+    // on success path holds the loop in walking order.
+    static bool FindTraceLoop(const LineList& lines, const Point* from, quint32 index, std::vector<quint32>& path,
+                              bool& found);
+    // Greedy walk along line index away from from, appending unvisited lines to chain; true always.
+    static bool WalkTraceChain(const LineList& lines, const Point* from, quint32 index, std::vector<quint32>& chain,
+                               std::set<quint32>& visited, bool stop);
+    // The open chains of the network, in the order they are found.
+    static std::vector<std::vector<quint32>> CollectTraceChains(const LineList& lines);
+    // A new pattern (asPattern) or closed internal shape along the loop: false when the loop has
+    // fewer than three points or nothing was added (the outline check shows its own message).
+    bool CreateShapeFromTraceLoop(const LineList& lines, const std::vector<quint32>& loop, bool asPattern);
+    // One internal shape per point set on the first pattern the set touches (closed only when
+    // asked and the outline does not come back near itself), each validated on a scratch copy of
+    // the pattern and added with its own undo step; sets on no pattern are skipped. True when one
+    // was added.
+    bool AddTracedInternalShapes(const std::vector<std::vector<vec2>>& pointSets,
+                                 const std::vector<std::vector<qint32>>& kindSets,
+                                 const std::vector<std::vector<std::vector<vec2>>>& extraSets, bool closed);
+    // The open chains as internal lines; true when one was added.
+    bool CreateInternalLinesFromChains(const LineList& lines, const std::vector<std::vector<quint32>>& chains);
+    // The first pattern of the list that the positions, or the centre of their bounding box, touch.
+    Pattern* FindPatternAtPoints(const std::vector<vec2>& positions) const;
+    // No point comes within 0.1 of a segment between earlier points that it does not end.
+    static bool IsOutlineClear(const std::vector<vec2>& points);
+    // Adds the pattern to the editor and the library as one undoable step (level 5).
+    void AddPatternWithUndo(Pattern* pattern, bool select);
+    // Adds the shapes to the pattern's internal shapes as one undoable step (level 5).
+    void AddInternalShapesWithUndo(Pattern* pattern, const std::vector<Shape2D*>& shapes, bool select);
+    // The owner's lines resampled and re-parametrised, its bounds refreshed and its twin link renewed.
+    static void RefreshTraceOwner(Shape2D& owner);
+    // The trace command: a new pattern (asPattern) or new internal shapes from the selected lines
+    // of the patterns, their internal shapes and placeholder shapes. The patterns themselves are
+    // never changed: the lines are taken from scratch copies, dropped at the end. Failures are told
+    // to the user; a run that adds nothing records nothing.
+    void CreateTraceShape(bool asPattern);
+    // The selected patterns and, of those not wholly selected, the selected internal and
+    // placeholder shapes, in list order.
+    void CollectTraceSelection(TransformerList& selection) const;
+    // Scratch copies of the selected patterns.
+    std::vector<std::unique_ptr<Pattern>> PrepareTraceSelection() const;
+    // The selected lines of the copies, their internal shapes and placeholder shapes, with the
+    // shape holding each.
+    static void CollectTraceLines(const std::vector<std::unique_ptr<Pattern>>& copies, std::vector<Shape2D*>& owners,
+                                  LineList& lines);
+    // The edit mode in which selected lines are traced.
+    static constexpr int kTraceMode = 22;
+    // The key-release step of the trace mode: Return or Enter traces the selection as internal
+    // shapes. True when the editor is in trace mode, where the key does nothing else.
+    bool TraceOnKeyRelease(int key);
+    // ---------------------------------------------------------------------------------------
 
     // The editor's pieces in list order, for the modules below the editor.
     void Collect(std::vector<Transformer*>& pieces) const override

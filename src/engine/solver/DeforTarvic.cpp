@@ -174,6 +174,7 @@ void DeforTarvic::UseTeam(int team)
 {
     workspace.threads.team = std::clamp(team, 1, std::max(workspace.threads.count, 1));
     teamSize = workspace.threads.team;
+    threadsByWork = threading.VerticesPerThread() != 0;
     omp_set_num_threads(workspace.threads.team);
     times.threads = workspace.threads.team;
 }
@@ -279,13 +280,16 @@ void DeforTarvic::UpdateMaxSpeed()
     const int64_t runs = (static_cast<int64_t>(vertexCount) + kRun - 1) / kRun;
     workspace.speedMaxima.assign(static_cast<size_t>(runs), 0.0f);
     float* fastest = workspace.speedMaxima.data();
-    ParallelRange(runs, [&](int64_t first, int64_t last) {
-        for (int64_t run = first; run < last; ++run) {
-            const int64_t end = std::min<int64_t>(vertexCount, (run + 1) * kRun);
-            for (int64_t i = run * kRun; i < end; ++i)
-                fastest[run] = std::max(fastest[run], Length(velocities[i]));
-        }
-    });
+    ParallelRange(
+        runs,
+        [&](int64_t first, int64_t last) {
+            for (int64_t run = first; run < last; ++run) {
+                const int64_t end = std::min<int64_t>(vertexCount, (run + 1) * kRun);
+                for (int64_t i = run * kRun; i < end; ++i)
+                    fastest[run] = std::max(fastest[run], Length(velocities[i]));
+            }
+        },
+        1);
     state.maxSpeed = runs > 0 ? *std::max_element(fastest, fastest + runs) : 0.0f;
 }
 

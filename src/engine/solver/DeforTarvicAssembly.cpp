@@ -326,12 +326,24 @@ void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, flo
         AddRepulsionForces();
 
     SolverTeam& team = LoopTeam();
-    // Lanes differ in cost, and which thread takes one does not matter to the sums.
-    SolverChunks stretchLanes(AssemblyLanes::kCount, 1);
-    SolverChunks dampingLanes(AssemblyLanes::kCount, 1);
-    team.Run(workspace.threads.team, [&](int thread) {
+    // The loops below are phases of one run: a lane or a part of a loop goes to whichever thread
+    // asks first (lanes differ in cost, and which thread takes one does not matter to the sums),
+    // and a loop begins once the one before is done everywhere.
+    constexpr int64_t kPart = 512;
+    const auto parts = [](int64_t items) { return (items + kPart - 1) / kPart; };
+    const auto forPart = [](int64_t part, int64_t items, auto&& body) {
+        const int64_t last = std::min(items, (part + 1) * kPart);
+        for (int64_t i = part * kPart; i < last; ++i)
+            body(i);
+        return 0.0f;
+    };
+    const int threads = workspace.threads.team;
+    float totals[4] = {};
+    SolverPhases phases(totals, PhaseClaims(threads, 4), threads, 4);
+    team.Run(threads, [&](int thread) {
+        SolverPhaseWalk walk(phases, thread);
         // The lanes' triangles and bending wings.
-        stretchLanes.ForEach([&](int64_t k) {
+        walk.Run(AssemblyLanes::kCount, nullptr, [&](int64_t k) {
             AssemblyLane& lane = L.lanes[k];
             std::fill(lane.forces.begin(), lane.forces.end(), vec3());
             std::fill(lane.blocksA.begin(), lane.blocksA.end(), Block3());
@@ -339,36 +351,38 @@ void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, flo
             AddTriangleStretch(isotropic, implicitScale, lane);
             if (withBending)
                 AddBendingWings(lane);
+            return 0.0f;
         });
-        team.Barrier();
 
         // Every spring's blocks from the lanes that touch it, in lane order.
-        team.ForShare(thread, springTotal, [&](int64_t s) {
-            DeforTarvicSpring& spring = elements.springs[s];
-            if (!D::AssembledAlone(spring)) {
-                spring.jacobianA = Block3();
-                spring.jacobianB = Block3();
-            }
-            for (uint16_t k : L.springBlockLanes[static_cast<size_t>(s / AssemblyLanes::kBlock)]) {
-                const AssemblyLane& lane = L.lanes[k];
-                if (s < lane.springBegin || s >= lane.springEnd)
-                    continue;
-                D::AddBlock(spring.jacobianA, lane.blocksA[s - lane.springBegin]);
-                D::AddBlock(spring.jacobianB, lane.blocksB[s - lane.springBegin]);
-            }
+        walk.RunShares(parts(springTotal), nullptr, [&](int64_t part) {
+            return forPart(part, springTotal, [&](int64_t s) {
+                DeforTarvicSpring& spring = elements.springs[s];
+                if (!D::AssembledAlone(spring)) {
+                    spring.jacobianA = Block3();
+                    spring.jacobianB = Block3();
+                }
+                for (uint16_t k : L.springBlockLanes[static_cast<size_t>(s / AssemblyLanes::kBlock)]) {
+                    const AssemblyLane& lane = L.lanes[k];
+                    if (s < lane.springBegin || s >= lane.springEnd)
+                        continue;
+                    D::AddBlock(spring.jacobianA, lane.blocksA[s - lane.springBegin]);
+                    D::AddBlock(spring.jacobianB, lane.blocksB[s - lane.springBegin]);
+                }
+            });
         });
-        team.Barrier();
 
-        // Intersection springs may be appended: one thread, while the others start on the
-        // damping forces' history term of the BDF-2 scheme.
-        if (thread == 0) {
-            if (parameters.intersectionResolution)
-                AddIntersectionForces(IntersectionPush::Force);
-            workspace.blockCount = workspace.staticBlockCount;
-            workspace.rowAdjacency.resize(n);
-        }
-        dampingLanes.ForEach([&](int64_t k) {
-            AssemblyLane& lane = L.lanes[k];
+        // Intersection springs may be appended: one part, while the others take on the damping
+        // forces' history term of the BDF-2 scheme, lane by lane.
+        walk.Run(1 + AssemblyLanes::kCount, nullptr, [&](int64_t part) {
+            if (part == 0) {
+                if (parameters.intersectionResolution)
+                    AddIntersectionForces(IntersectionPush::Force);
+                workspace.blockCount = workspace.staticBlockCount;
+                workspace.rowAdjacency.resize(n);
+                return 0.0f;
+            }
+            AssemblyLane& lane = L.lanes[part - 1];
             const D::LaneSpan<vec3> forces{lane.forces.data(), lane.vertexBegin};
             for (int64_t s = lane.dampingBegin; s < lane.dampingEnd; ++s) {
                 const DeforTarvicSpring& spring = elements.springs[s];
@@ -378,37 +392,36 @@ void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, flo
                 forces[spring.vertexA] -= damping;
                 forces[spring.vertexB] += damping;
             }
+            return 0.0f;
         });
-        team.Barrier();
 
         // The right-hand side, all forces scaled by (4/9) h^2, and the static sparsity pattern.
-        team.ForShare(thread, static_cast<int64_t>(n), [&](int64_t v) {
-            workspace.rowAdjacency[v] = workspace.adjacencyTemplate[v];
-            if (v >= activeVertices)
-                return;
-            vec3 sum = F[v];
-            for (uint16_t k : L.vertexBlockLanes[static_cast<size_t>(v / AssemblyLanes::kBlock)]) {
-                const AssemblyLane& lane = L.lanes[k];
-                if (v >= lane.vertexBegin && v < lane.vertexEnd)
-                    sum += lane.forces[v - lane.vertexBegin];
-            }
-            F[v] = sum * implicitScale;
+        walk.RunShares(parts(n), nullptr, [&](int64_t part) {
+            return forPart(part, n, [&](int64_t v) {
+                workspace.rowAdjacency[v] = workspace.adjacencyTemplate[v];
+                if (v >= activeVertices)
+                    return;
+                vec3 sum = F[v];
+                for (uint16_t k : L.vertexBlockLanes[static_cast<size_t>(v / AssemblyLanes::kBlock)]) {
+                    const AssemblyLane& lane = L.lanes[k];
+                    if (v >= lane.vertexBegin && v < lane.vertexEnd)
+                        sum += lane.forces[v - lane.vertexBegin];
+                }
+                F[v] = sum * implicitScale;
+            });
         });
-        team.Barrier();
-
-        // The dynamic springs of this step join it.
-        if (thread == 0) {
-            for (uint32_t i = 0; i < workspace.dynamicSpringCount; ++i) {
-                const DeforTarvicSpring& spring = workspace.dynamicSprings[i];
-                if (spring.vertexA == spring.vertexB)
-                    continue;
-                const uint64_t index = static_cast<uint64_t>(elements.SpringCount()) + i;
-                workspace.rowAdjacency[spring.vertexA].push_back((static_cast<uint64_t>(spring.vertexB) << 32) | index);
-                workspace.rowAdjacency[spring.vertexB].push_back((static_cast<uint64_t>(spring.vertexA) << 32) | index);
-                workspace.blockCount += 2;
-            }
-        }
     });
+
+    // The dynamic springs of this step join it.
+    for (uint32_t i = 0; i < workspace.dynamicSpringCount; ++i) {
+        const DeforTarvicSpring& spring = workspace.dynamicSprings[i];
+        if (spring.vertexA == spring.vertexB)
+            continue;
+        const uint64_t index = static_cast<uint64_t>(elements.SpringCount()) + i;
+        workspace.rowAdjacency[spring.vertexA].push_back((static_cast<uint64_t>(spring.vertexB) << 32) | index);
+        workspace.rowAdjacency[spring.vertexB].push_back((static_cast<uint64_t>(spring.vertexA) << 32) | index);
+        workspace.blockCount += 2;
+    }
 }
 
 void DeforTarvic::AddTriangleStretch(bool isotropic, float implicitScale, AssemblyLane& lane)
@@ -557,7 +570,8 @@ void DeforTarvic::FillSystemMatrix()
     Block3* blocks = matrix.blocks.data();
 
     SolverTeam& team = LoopTeam();
-    team.Run(workspace.threads.team, [&](int thread) {
+    const int threads = ThreadsForWork(std::max<int64_t>(springTotal, n), kLoopItemsPerThread, workspace.threads.team);
+    team.Run(threads, [&](int thread) {
         int64_t first = 0;
         int64_t last = 0;
         SolverTeam::Share(thread, team.Threads(), springTotal, first, last);

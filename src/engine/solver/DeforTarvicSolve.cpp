@@ -48,36 +48,33 @@ struct RowView
 // order: the same result whatever the number of threads and whichever thread takes a range.
 constexpr int64_t kRowsPerSum = 512;
 
+// The same products over the solve's copy of the entries, in the same order.
+struct FlatRowView
+{
+    const uint32_t* starts = nullptr;
+    const SolverWorkspace::MatrixEntry* entries = nullptr;
+    int64_t rows = 0;
+
+    vec3 Row(int64_t v, const vec3* x) const
+    {
+        vec3 sum;
+        if (v >= rows)
+            return sum;
+        const SolverWorkspace::MatrixEntry* end = entries + starts[v + 1];
+        for (const SolverWorkspace::MatrixEntry* e = entries + starts[v]; e != end; ++e)
+            sum += StepKernels::MultiplyBlock(e->block, x[e->column]);
+        return sum;
+    }
+};
+
 inline int64_t RangeCount(int64_t rows)
 {
     return (rows + kRowsPerSum - 1) / kRowsPerSum;
 }
 
-// Inside a run of the team, on its thread `thread`: row(v, sum) for every row below `rows`, each
-// range of rows on one thread with its own sum, stored in sums[range]; ends at a barrier.
-template <class Row>
-inline void SumOverRanges(SolverTeam& team, int thread, int64_t rows, float* sums, Row row)
-{
-    int64_t first = 0;
-    int64_t last = 0;
-    SolverTeam::Share(thread, team.Threads(), RangeCount(rows), first, last);
-    for (int64_t range = first; range < last; ++range) {
-        float sum = 0.0f;
-        const int64_t end = std::min(rows, (range + 1) * kRowsPerSum);
-        for (int64_t v = range * kRowsPerSum; v < end; ++v)
-            row(v, sum);
-        sums[range] = sum;
-    }
-    team.Barrier();
-}
-
-inline float SumOfRanges(const float* sums, int64_t ranges)
-{
-    float total = 0.0f;
-    for (int64_t k = 0; k < ranges; ++k)
-        total += sums[k];
-    return total;
-}
+// Phases of a solve of at most kMostIterations: the first residual and three an iteration.
+constexpr int kMostIterations = 1001;
+constexpr size_t kMostPhases = 1 + 3 * static_cast<size_t>(kMostIterations);
 
 } // namespace ClothSolveDetail
 
@@ -88,7 +85,7 @@ void DeforTarvic::MultiplyMatrix(const vec3* vector)
     vec3* product = workspace.cgProduct.data();
     const ClothSolveDetail::RowView a(workspace.systemMatrix);
     SolverTeam& team = LoopTeam();
-    team.Run(workspace.threads.team, [&](int thread) {
+    team.Run(ThreadsForWork(active, ClothSolveDetail::kRowsPerSum, workspace.threads.team), [&](int thread) {
         int64_t begin = 0;
         int64_t end = 0;
         SolverTeam::Share(thread, team.Threads(), active, begin, end);
@@ -128,42 +125,73 @@ void DeforTarvic::SolveConjugateGradient(int iterationCount, float tolerance, So
     const vec3* normals = state.contactNormals.data();
     const ConstraintCode* codes = state.constraintCodes.data();
     const Block3* preconditioner = workspace.preconditionerBlocks.data();
-    const D::RowView a(workspace.systemMatrix);
+    const D::RowView matrix(workspace.systemMatrix);
+    const size_t entryTotal = matrix.rows > 0 ? matrix.starts[matrix.rows] : 0;
+    if (workspace.cgEntries.size() < entryTotal)
+        workspace.cgEntries.resize(entryTotal);
+    SolverWorkspace::MatrixEntry* entries = workspace.cgEntries.data();
+    const D::FlatRowView a{matrix.starts, entries, matrix.rows};
 
     // Rows of every range of kRowsPerSum: those beyond the active vertices only take part in the
     // first residual.
     const int64_t allRanges = D::RangeCount(n);
     const int64_t activeRanges = D::RangeCount(active);
-    // Two sets of range sums, one per kind of product: a thread may start writing one set while
-    // the others still read the other.
     if (workspace.cgRangeSums.size() < 2 * static_cast<size_t>(allRanges))
         workspace.cgRangeSums.resize(2 * static_cast<size_t>(allRanges));
     float* curvatureSums = workspace.cgRangeSums.data();
     float* residualSums = curvatureSums + allRanges;
+    if (workspace.cgPhaseTotals.size() < D::kMostPhases)
+        workspace.cgPhaseTotals.resize(D::kMostPhases);
+    const int threads = ThreadsForWork(active, D::kRowsPerSum, workspace.threads.team);
+    const int iterations =
+        stop == SolveStop::AfterIterations ? std::clamp(iterationCount, 0, D::kMostIterations) : D::kMostIterations;
+    const int phaseTotal = 1 + 3 * iterations;
+    SolverPhases phases(workspace.cgPhaseTotals.data(), PhaseClaims(threads, phaseTotal), threads, phaseTotal);
 
+    // The rows of range k below `rows`.
+    const auto rowsOf = [](int64_t k, int64_t rows, int64_t& first, int64_t& last) {
+        first = k * D::kRowsPerSum;
+        last = std::min(rows, first + D::kRowsPerSum);
+    };
+
+    // A thread takes at least one range of rows: a small cloth runs its iterations on fewer
+    // threads.
     SolverTeam& team = LoopTeam();
-    team.Run(workspace.threads.team, [&](int thread) {
-        D::SumOverRanges(team, thread, n, residualSums, [&](int64_t v, float& sum) {
-            const ConstraintCode code = codes[v];
-            if (IsHeld(code)) {
-                r[v] = vec3();
-                d[v] = vec3();
-                return;
+    team.Run(threads, [&](int thread) {
+        SolverPhaseWalk walk(phases, thread);
+        // The first residual, with the solve's copy of the matrix entries of the range's rows.
+        walk.RunShares(allRanges, residualSums, [&](int64_t k) {
+            int64_t first = 0;
+            int64_t last = 0;
+            rowsOf(k, std::min(n, matrix.rows), first, last);
+            if (first < last) {
+                for (uint32_t e = matrix.starts[first]; e < matrix.starts[last]; ++e)
+                    entries[e] = {matrix.blocks[matrix.entryBlocks[e]], matrix.columns[e]};
             }
-            // Rows beyond the active vertices are never multiplied; their product is zero.
-            const vec3 product = v < active ? q[v] : vec3();
-            r[v] = FilterByCode(code, normals[v], b[v] - product);
-            z[v] = FilterByCode(code, normals[v], MultiplyBlock(preconditioner[v], r[v]));
-            d[v] = z[v];
-            sum += Dot(r[v], z[v]);
+            rowsOf(k, n, first, last);
+            float sum = 0.0f;
+            for (int64_t v = first; v < last; ++v) {
+                const ConstraintCode code = codes[v];
+                if (IsHeld(code)) {
+                    r[v] = vec3();
+                    d[v] = vec3();
+                    continue;
+                }
+                // Rows beyond the active vertices are never multiplied; their product is zero.
+                const vec3 product = v < active ? q[v] : vec3();
+                r[v] = FilterByCode(code, normals[v], b[v] - product);
+                z[v] = FilterByCode(code, normals[v], MultiplyBlock(preconditioner[v], r[v]));
+                d[v] = z[v];
+                sum += Dot(r[v], z[v]);
+            }
+            return sum;
         });
-        // Every thread adds the range sums up itself after the loop's barrier: all of them derive
-        // the same scalars and so take the same path.
-        const float delta0 = D::SumOfRanges(residualSums, allRanges);
+        const float delta0 = walk.Total();
         float delta = delta0;
         float beta = 0.0f;
         int i = 0;
-        for (;;) {
+        // Without active rows the curvature is zero and the first step size undefined: nothing moves.
+        while (active > 0) {
             // Written as continue conditions so that an undefined delta ends the loop.
             if (!(delta >= 1e-7f * delta0 && delta >= 1e-7f))
                 break;
@@ -177,39 +205,53 @@ void DeforTarvic::SolveConjugateGradient(int iterationCount, float tolerance, So
             }
 
             if (i >= 1) {
-                int64_t begin = 0;
-                int64_t end = 0;
-                SolverTeam::Share(thread, team.Threads(), active, begin, end);
-                for (int64_t v = begin; v < end; ++v) {
-                    const ConstraintCode code = codes[v];
-                    if (!IsHeld(code))
-                        d[v] = FilterByCode(code, normals[v], z[v] + d[v] * beta);
-                }
-                team.Barrier();
+                walk.RunShares(activeRanges, nullptr, [&](int64_t k) {
+                    int64_t first = 0;
+                    int64_t last = 0;
+                    rowsOf(k, active, first, last);
+                    for (int64_t v = first; v < last; ++v) {
+                        const ConstraintCode code = codes[v];
+                        if (!IsHeld(code))
+                            d[v] = FilterByCode(code, normals[v], z[v] + d[v] * beta);
+                    }
+                    return 0.0f;
+                });
             }
-            D::SumOverRanges(team, thread, active, curvatureSums, [&](int64_t v, float& sum) {
-                const ConstraintCode code = codes[v];
-                if (IsHeld(code))
-                    return;
-                q[v] = FilterByCode(code, normals[v], a.Row(v, d));
-                sum += Dot(d[v], q[v]);
+            walk.RunShares(activeRanges, curvatureSums, [&](int64_t k) {
+                int64_t first = 0;
+                int64_t last = 0;
+                rowsOf(k, active, first, last);
+                float sum = 0.0f;
+                for (int64_t v = first; v < last; ++v) {
+                    const ConstraintCode code = codes[v];
+                    if (IsHeld(code))
+                        continue;
+                    q[v] = FilterByCode(code, normals[v], a.Row(v, d));
+                    sum += Dot(d[v], q[v]);
+                }
+                return sum;
             });
-            const float alpha = delta / D::SumOfRanges(curvatureSums, activeRanges);
+            const float alpha = delta / walk.Total();
             // A matrix that is not positive on the search direction would only spread
             // infinities through the positions; keep the displacement found so far.
             if (!std::isfinite(alpha))
                 break;
-            D::SumOverRanges(team, thread, active, residualSums, [&](int64_t v, float& sum) {
-                if (IsHeld(codes[v]))
-                    return;
-                x[v] += d[v] * alpha;
-                r[v] -= q[v] * alpha;
-                z[v] = MultiplyBlock(preconditioner[v], r[v]);
-                sum += Dot(r[v], z[v]);
+            walk.RunShares(activeRanges, residualSums, [&](int64_t k) {
+                int64_t first = 0;
+                int64_t last = 0;
+                rowsOf(k, active, first, last);
+                float sum = 0.0f;
+                for (int64_t v = first; v < last; ++v) {
+                    if (IsHeld(codes[v]))
+                        continue;
+                    x[v] += d[v] * alpha;
+                    r[v] -= q[v] * alpha;
+                    z[v] = MultiplyBlock(preconditioner[v], r[v]);
+                    sum += Dot(r[v], z[v]);
+                }
+                return sum;
             });
-            // Each set is written again only after a barrier that every thread reaches after
-            // reading it.
-            const float deltaNext = D::SumOfRanges(residualSums, activeRanges);
+            const float deltaNext = walk.Total();
             beta = deltaNext / delta;
             delta = deltaNext;
             ++i;

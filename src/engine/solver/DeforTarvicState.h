@@ -117,6 +117,15 @@ struct SolverWorkspace
     std::vector<vec3> cgProduct;
     std::vector<vec3> cgResidual;
     std::vector<float> cgRangeSums;   // the solve's dot products over fixed ranges of rows
+    std::vector<float> cgPhaseTotals; // the solve's dot products, one per phase of the solve
+    // The system matrix's entries in row order, each with its own copy of its block: the solve's
+    // products read them in one stream instead of through the shared blocks.
+    struct MatrixEntry
+    {
+        Block3 block;
+        uint32_t column = 0;
+    };
+    std::vector<MatrixEntry> cgEntries;
     std::vector<vec3> springProducts; // per spring, its block times the difference of its ends' displacements
     static constexpr uint32_t kDynamicSpringChunk = 5000;
     std::vector<DeforTarvicSpring> dynamicSprings; // size is the capacity, a multiple of the chunk

@@ -44,83 +44,101 @@ void DeforTarvic::UpdateContactStates()
         workspace.springProducts.resize(static_cast<size_t>(springTotal));
     vec3* products = workspace.springProducts.data();
 
+    // The four loops are phases of one run: a part of a loop goes to whichever thread asks first,
+    // and a loop begins once the one before is done everywhere.
+    constexpr int64_t kPart = 512;
+    const auto parts = [](int64_t items) { return (items + kPart - 1) / kPart; };
+    const int threads = ThreadsForWork(std::max<int64_t>(springTotal, n), kLoopItemsPerThread, threadTotal);
+    float totals[4] = {};
+    SolverPhases phases(totals, PhaseClaims(threads, 4), threads, 4);
     SolverTeam& team = LoopTeam();
-    team.Run(threadTotal, [&](int thread) {
-        int64_t first = 0;
-        int64_t last = 0;
+    team.Run(threads, [&](int thread) {
+        SolverPhaseWalk walk(phases, thread);
         // Every spring's part of A dx once, then gathered row by row over the row's springs in
         // spring order: R = b - A dx.
-        SolverTeam::Share(thread, team.Threads(), springTotal, first, last);
-        for (int64_t j = first; j < last; ++j) {
-            const DeforTarvicSpring& spring = SpringOfIndex(static_cast<uint32_t>(j));
-            products[j] = MultiplyBlock(spring.jacobianA, dx[spring.vertexA] - dx[spring.vertexB]);
-        }
-        team.Barrier();
-        SolverTeam::Share(thread, team.Threads(), n, first, last);
-        for (int64_t v = first; v < last; ++v) {
-            vec3 r = workspace.forces[static_cast<size_t>(v)];
-            if (v < active) {
-                vec3 springs;
-                if (v < rows) {
-                    for (uint64_t entry : workspace.rowAdjacency[v]) {
-                        if (static_cast<int64_t>(entry >> 32) == v)
-                            continue;
-                        const auto index = static_cast<uint32_t>(entry & 0xffffffffu);
-                        if (index >= springTotal)
-                            continue;
-                        const vec3& w = products[index];
-                        springs += SpringOfIndex(index).vertexA == v ? -w : w;
+        walk.RunShares(parts(springTotal), nullptr, [&](int64_t part) {
+            const int64_t first = part * kPart;
+            const int64_t last = std::min<int64_t>(springTotal, first + kPart);
+            for (int64_t j = first; j < last; ++j) {
+                const DeforTarvicSpring& spring = SpringOfIndex(static_cast<uint32_t>(j));
+                products[j] = MultiplyBlock(spring.jacobianA, dx[spring.vertexA] - dx[spring.vertexB]);
+            }
+            return 0.0f;
+        });
+        walk.RunShares(parts(n), nullptr, [&](int64_t part) {
+            const int64_t first = part * kPart;
+            const int64_t last = std::min<int64_t>(n, first + kPart);
+            for (int64_t v = first; v < last; ++v) {
+                vec3 r = workspace.forces[static_cast<size_t>(v)];
+                if (v < active) {
+                    vec3 springs;
+                    if (v < rows) {
+                        for (uint64_t entry : workspace.rowAdjacency[v]) {
+                            if (static_cast<int64_t>(entry >> 32) == v)
+                                continue;
+                            const auto index = static_cast<uint32_t>(entry & 0xffffffffu);
+                            if (index >= springTotal)
+                                continue;
+                            const vec3& w = products[index];
+                            springs += SpringOfIndex(index).vertexA == v ? -w : w;
+                        }
+                    }
+                    r = r - MultiplyBlock(workspace.diagonalBlocks[static_cast<size_t>(v)], dx[v]) + springs;
+                }
+                residual[v] = r;
+            }
+            return 0.0f;
+        });
+        // R = b - A dx is the force the constraint had to supply; Coulomb's law decides the state.
+        walk.RunShares(parts(active), nullptr, [&](int64_t part) {
+            const int64_t first = part * kPart;
+            const int64_t last = std::min<int64_t>(active, first + kPart);
+            for (int64_t v = first; v < last; ++v) {
+                ConstraintCode& code = state.constraintCodes[static_cast<size_t>(v)];
+                if (code == ConstraintCode::Fixed)
+                    continue;
+                DeforTarvicVertex& record = state.vertexRecords[static_cast<size_t>(v)];
+                const vec3& normal = state.contactNormals[static_cast<size_t>(v)];
+                const vec3& b = workspace.forces[static_cast<size_t>(v)];
+                const vec3 tangential = b - normal * Dot(b, normal);
+                const float load = Length(tangential);
+                const float rn = Dot(residual[v], normal);
+                const float pressure = -rn;
+                if (IsHeld(code)) {
+                    const float bodyStaticFriction =
+                        record.contactBody != nullptr ? record.contactBody->staticFriction : 0.0f;
+                    if (load > pressure * bodyStaticFriction)
+                        code = ConstraintCode::Contact;
+                } else if (code == ConstraintCode::Contact) {
+                    if (rn > 0.0f) {
+                        record.contactBody = nullptr;
+                        code = ConstraintCode::Free;
+                    } else if (record.contactBody != nullptr && !vertexInfo[static_cast<size_t>(v)].triangles.empty()) {
+                        const uint32_t first = vertexInfo[static_cast<size_t>(v)].triangles.front();
+                        const float mu =
+                            (elements.triangleRecords[first].friction + record.contactBody->kineticFriction) * 0.5f;
+                        if (load < mu * pressure)
+                            code = ConstraintCode::Stuck;
                     }
                 }
-                r = r - MultiplyBlock(workspace.diagonalBlocks[static_cast<size_t>(v)], dx[v]) + springs;
             }
-            residual[v] = r;
-        }
-        team.Barrier();
-        // R = b - A dx is the force the constraint had to supply; Coulomb's law decides the state.
-        SolverTeam::Share(thread, team.Threads(), active, first, last);
-        for (int64_t v = first; v < last; ++v) {
-            ConstraintCode& code = state.constraintCodes[static_cast<size_t>(v)];
-            if (code == ConstraintCode::Fixed)
-                continue;
-            DeforTarvicVertex& record = state.vertexRecords[static_cast<size_t>(v)];
-            const vec3& normal = state.contactNormals[static_cast<size_t>(v)];
-            const vec3& b = workspace.forces[static_cast<size_t>(v)];
-            const vec3 tangential = b - normal * Dot(b, normal);
-            const float load = Length(tangential);
-            const float rn = Dot(residual[v], normal);
-            const float pressure = -rn;
-            if (IsHeld(code)) {
-                const float bodyStaticFriction =
-                    record.contactBody != nullptr ? record.contactBody->staticFriction : 0.0f;
-                if (load > pressure * bodyStaticFriction)
-                    code = ConstraintCode::Contact;
-            } else if (code == ConstraintCode::Contact) {
-                if (rn > 0.0f) {
-                    record.contactBody = nullptr;
-                    code = ConstraintCode::Free;
-                } else if (record.contactBody != nullptr && !vertexInfo[static_cast<size_t>(v)].triangles.empty()) {
-                    const uint32_t first = vertexInfo[static_cast<size_t>(v)].triangles.front();
-                    const float mu =
-                        (elements.triangleRecords[first].friction + record.contactBody->kineticFriction) * 0.5f;
-                    if (load < mu * pressure)
-                        code = ConstraintCode::Stuck;
-                }
+            return 0.0f;
+        });
+        walk.RunShares(parts(static_cast<int64_t>(activeTriangleCount)), nullptr, [&](int64_t part) {
+            const int64_t first = part * kPart;
+            const int64_t last = std::min<int64_t>(static_cast<int64_t>(activeTriangleCount), first + kPart);
+            for (int64_t t = first; t < last; ++t) {
+                DeforTarvicTriangle& triangle = elements.triangleRecords[static_cast<size_t>(t)];
+                if (!triangle.inContact)
+                    continue;
+                const uint32_t* c = triangleIndices.data() + 3 * t;
+                if (state.constraintCodes[c[0]] == ConstraintCode::Free ||
+                    state.constraintCodes[c[1]] == ConstraintCode::Free ||
+                    state.constraintCodes[c[2]] == ConstraintCode::Free)
+                    triangle.inContact = false;
             }
-        }
-        team.Barrier();
-        SolverTeam::Share(thread, team.Threads(), static_cast<int64_t>(activeTriangleCount), first, last);
-        for (int64_t t = first; t < last; ++t) {
-            DeforTarvicTriangle& triangle = elements.triangleRecords[static_cast<size_t>(t)];
-            if (!triangle.inContact)
-                continue;
-            const uint32_t* c = triangleIndices.data() + 3 * t;
-            if (state.constraintCodes[c[0]] == ConstraintCode::Free ||
-                state.constraintCodes[c[1]] == ConstraintCode::Free ||
-                state.constraintCodes[c[2]] == ConstraintCode::Free)
-                triangle.inContact = false;
-        }
-        team.Barrier();
+            return 0.0f;
+        });
     });
 }
 

@@ -39,6 +39,16 @@ struct VertexTriangleCandidate
     bool faceNormalKept = true;
 };
 
+// An element's box and two of its vertices side by side, as the searches test candidates: the
+// records themselves are several cache lines each, and a search reads far more candidates than it
+// keeps.
+struct SearchBox
+{
+    vec3 boxMin;
+    vec3 boxMax;
+    uint32_t vertices[2] = {0, 0};
+};
+
 // The proximity records one thread of the search found, each with the vertex or edge whose
 // list it joins.
 struct ThreadProximities
@@ -176,6 +186,16 @@ public:
     std::vector<std::vector<int32_t>> threadStamps;
     std::vector<std::vector<VertexTriangleCandidate>> threadCandidates; // per thread, of the continuous search
     std::vector<ThreadProximities> threadProximities;                   // per thread, of the proximity search
+    std::vector<SearchBox> searchBoxes; // the searched elements' boxes, scratch of the continuous searches
+    std::vector<uint32_t> phaseClaims;  // the claim counters of a run's SolverPhases
+    // Room for the claim counters of `phases` phases on `threads` threads.
+    uint32_t* PhaseClaims(int threads, int phases)
+    {
+        const size_t size = static_cast<size_t>(std::max(threads, 1)) * static_cast<size_t>(std::max(phases, 0));
+        if (phaseClaims.size() < size)
+            phaseClaims.resize(size);
+        return phaseClaims.data();
+    }
     int threadStampCount = -1;
     int teamSize = 0; // threads of the searches; 0: one per stamp array
     SolverTeamSlot loopTeam;
@@ -192,14 +212,32 @@ public:
     // a thread's elements still come in increasing order, as its stamps require.
     static constexpr int kSearchChunk = 64;
 
-    // body(first, last) over contiguous shares of [0, count), one per thread of the team, on
-    // threads that do not spin while they wait; returns when all are done. Not inside another.
+    // The least items a thread of a parallel loop takes. Waking a thread, and waiting for it at
+    // the end, costs some microseconds: a loop over a small cloth's vertices is done sooner on
+    // the threads its work fills than on the whole team. Loops and searches give every thread at
+    // least this many of their items; their results do not depend on the count.
+    static constexpr int64_t kLoopItemsPerThread = 1024;
+    static constexpr int64_t kSearchItemsPerThread = 2 * kSearchChunk;
+    // Threads for `items` items of which a thread takes at least `perThread`: one at least, at
+    // most `most`; `most` when threadsByWork is off.
+    int ThreadsForWork(int64_t items, int64_t perThread, int most) const
+    {
+        const int64_t byWork = threadsByWork && perThread > 0 ? (items + perThread - 1) / perThread : most;
+        return static_cast<int>(std::clamp<int64_t>(byWork, 1, std::max(most, 1)));
+    }
+    // Whether loops and searches take no more threads than their work fills (off: the whole team,
+    // as tests that must see a small mesh's loops run on several threads set it).
+    bool threadsByWork = true;
+
+    // body(first, last) over contiguous shares of [0, count), one per thread the work fills (at
+    // least `perThread` items each, up to the team), on threads that do not spin while they wait;
+    // returns when all are done. Not inside another.
     template <class Body>
-    void ParallelRange(int64_t count, Body&& body)
+    void ParallelRange(int64_t count, Body&& body, int64_t perThread = kLoopItemsPerThread)
     {
         if (count <= 0)
             return;
-        const int threads = static_cast<int>(std::min<int64_t>(ParallelThreads(), count));
+        const int threads = ThreadsForWork(count, perThread, ParallelThreads());
         if (threads <= 1) {
             body(int64_t{0}, count);
             return;
@@ -229,6 +267,8 @@ public:
         const int arrays = static_cast<int>(threadStamps.size());
         return teamSize > 0 && teamSize < arrays ? teamSize : arrays;
     }
+    // Threads of a search over `items` elements: at least kSearchItemsPerThread each.
+    int SearchTeam(int64_t items) const { return ThreadsForWork(items, kSearchItemsPerThread, SearchTeam()); }
 
 protected:
     // Resets the members to their constructed values without freeing the grids' storage.

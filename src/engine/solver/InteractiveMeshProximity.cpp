@@ -89,15 +89,18 @@ double UpdateAndSum(InteractiveMesh& mesh, int64_t count, Update update)
     constexpr int64_t kRange = 4096;
     const int64_t ranges = (count + kRange - 1) / kRange;
     std::vector<double> sums(static_cast<size_t>(ranges));
-    mesh.ParallelRange(ranges, [&](int64_t first, int64_t last) {
-        for (int64_t r = first; r < last; ++r) {
-            double sum = 0.0;
-            const int64_t end = std::min(count, (r + 1) * kRange);
-            for (int64_t i = r * kRange; i < end; ++i)
-                sum += update(i);
-            sums[static_cast<size_t>(r)] = sum;
-        }
-    });
+    mesh.ParallelRange(
+        ranges,
+        [&](int64_t first, int64_t last) {
+            for (int64_t r = first; r < last; ++r) {
+                double sum = 0.0;
+                const int64_t end = std::min(count, (r + 1) * kRange);
+                for (int64_t i = r * kRange; i < end; ++i)
+                    sum += update(i);
+                sums[static_cast<size_t>(r)] = sum;
+            }
+        },
+        1);
     double total = 0.0;
     for (double sum : sums)
         total += sum;
@@ -278,7 +281,7 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
     const int64_t searched = gridUsable ? std::min<int64_t>(triangleTotal, activeTriangles) : 0;
     SolverTeam& team = LoopTeam();
     SolverChunks chunks(searched, kSearchChunk);
-    team.Run(SearchTeam(), [&](int thread) {
+    team.Run(SearchTeam(std::max(searched, vertexTotal)), [&](int thread) {
         const int threadTotal = team.Threads();
         // What ResetContacts does, with the lists emptied and the prisms made.
         team.ForShare(thread, vertexTotal, [&](int64_t i) { vertexInfo[i].proximities.clear(); });
@@ -304,11 +307,12 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
             const InteractiveTriangle& ta = triangleInfo[a];
             const uint32_t* ca = triangleIndices.data() + 3 * a;
             grid.ForEachCellBucket3D(ta.boxMin, ta.boxMax, [&](uint32_t bucket) {
+                // A bucket holds its triangles in increasing order: those up to a are skipped at once.
                 const uint32_t* items = grid.buckets[bucket].data();
-                const uint32_t itemCount = grid.counts[bucket];
-                for (uint32_t n = 0; n < itemCount; ++n) {
-                    const uint32_t b = items[n];
-                    if (b <= a || stamps[b] >= static_cast<int32_t>(a))
+                const uint32_t* end = items + grid.counts[bucket];
+                for (const uint32_t* item = std::upper_bound(items, end, a); item != end; ++item) {
+                    const uint32_t b = *item;
+                    if (stamps[b] >= static_cast<int32_t>(a))
                         continue;
                     stamps[b] = static_cast<int32_t>(a);
                     const InteractiveTriangle& tb = triangleInfo[b];

@@ -328,8 +328,9 @@ void SkinMesh::CollideCloth(const ClothCollisionInput& c, BodyContacts& out)
     const bool alwaysNear = c.alwaysNear;
     const bool haveRecords = c.triangleRecords.size() >= c.triangles.size();
     const auto clothTriangles = static_cast<int64_t>(std::min<size_t>(c.activeTriangleCount, c.triangles.size()));
-    const int threadTotal =
-        c.threadCount > 0 ? std::min(c.threadCount, static_cast<int>(threadStamps.size())) : SearchTeam();
+    const int threadTotal = ThreadsForWork(
+        clothTriangles, kSearchItemsPerThread,
+        c.threadCount > 0 ? std::min(c.threadCount, static_cast<int>(threadStamps.size())) : SearchTeam());
 
     SolverTeam& team = c.team != nullptr ? *c.team : LoopTeam();
     SolverChunks chunks(clothTriangles, kSearchChunk);

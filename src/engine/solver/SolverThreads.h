@@ -37,9 +37,10 @@ public:
     int Requested() const { return requested; }
     Policy CurrentPolicy() const { return policy; }
 
-    // The least vertices a thread of a step gets (0: no limit by the work). Tests that must see
-    // threads at work on a small cloth set 0.
+    // The least vertices a thread of a step gets (0: no limit by the work, neither for the step
+    // nor for its loops). Tests that must see threads at work on a small cloth set 0.
     void SetVerticesPerThread(uint32_t vertices) { verticesPerThread = vertices; }
+    uint32_t VerticesPerThread() const { return verticesPerThread; }
     static constexpr uint32_t kVerticesPerThread = 128;
 
     // The thread count of the next step over a cloth of `vertices` vertices. Looks at the

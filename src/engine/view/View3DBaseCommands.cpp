@@ -160,6 +160,8 @@ void View3DBase::RebuildCloth(IPatternEditorLink& editor, PatternList& patterns,
     buttonsPressed = {};
     if (currentTool)
         currentTool->CancelOperation();
+    // The pieces under the editor's root learn their places before the cloth is built from them.
+    Library::GetEditorRoot().RenumberChildren();
     ClothController* old = Library::GetClothController();
     std::vector<Mesh*> bodies;
     if (old != nullptr)

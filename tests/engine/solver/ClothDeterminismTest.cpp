@@ -17,20 +17,27 @@ namespace ClothDeterminismTestDetail {
 // The reference scene, small and dropped from just above the ball, after it has come down onto
 // the ball and begun to drape over it: the body contacts, the proximities and the
 // self-collisions have all been at work. Few solver iterations keep it quick on a busy machine.
-uint64_t DrapedChecksum(int threads)
+// With `fitToWork` the step and its loops take the threads the cloth's work fills, as the program
+// runs them: a few for the step, fewer or one for most loops.
+uint64_t DrapedChecksum(int threads, bool fitToWork = false)
 {
     constexpr uint32_t kSide = 20;
     constexpr int kSteps = 12;
     ReferenceScene::Scene scene(kSide, threads, 30.0f);
     scene.cloth.threading.Configure(threads, SolverThreads::Policy::Exact);
-    // The cloth is far too small to earn several threads; they must run all the same.
-    scene.cloth.threading.SetVerticesPerThread(0);
+    // Otherwise the cloth is far too small to earn several threads; they must run all the same.
+    if (!fitToWork)
+        scene.cloth.threading.SetVerticesPerThread(0);
     for (int k = 0; k < kSteps; ++k) {
         scene.cloth.parameters.cgIterationCount = 10;
         scene.Step();
     }
     // A step runs on no more threads than the processors this process may use.
-    EXPECT_EQ(scene.cloth.times.threads, std::min(threads, SolverThreads::UsableProcessors()));
+    const int most = std::min(threads, SolverThreads::UsableProcessors());
+    if (fitToWork)
+        EXPECT_LE(scene.cloth.times.threads, most);
+    else
+        EXPECT_EQ(scene.cloth.times.threads, most);
     // It did come down onto the ball: the centre lies on top of it, the corners hang lower.
     const vec3& centre = scene.cloth.positions[kSide / 2 * kSide + kSide / 2];
     EXPECT_LT(centre.y, ReferenceScene::kBallRadius + 20.0f);
@@ -83,6 +90,8 @@ ResolvedPass ResolveFolded(const FoldedCloth& folded, int threads)
     auto cloth = VeliraTest::SetUpSolver(folded.soup, std::move(input));
     cloth->RebuildBroadPhase(true);
     cloth->threading.Configure(threads, SolverThreads::Policy::Exact);
+    // The cloth is too small to earn several threads in most loops; they must run all the same.
+    cloth->threading.SetVerticesPerThread(0);
     cloth->UseTeam(threads);
     std::copy(folded.start.begin(), folded.start.end(), cloth->previousPositions.begin());
     std::copy(folded.end.begin(), folded.end.end(), cloth->positions.begin());
@@ -158,6 +167,27 @@ TEST(ClothDeterminismTest, DrapeIsBitIdenticalOnEveryRunAndThreadCount)
     for (const int threads : {4, 4, 1, 3}) {
         SCOPED_TRACE(testing::Message() << threads << " threads");
         EXPECT_EQ(DrapedChecksum(threads), reference);
+    }
+    // Nor when the loops take fewer threads than the step.
+    EXPECT_EQ(DrapedChecksum(8, true), reference);
+}
+
+TEST(ClothDeterminismTest, SolveOfManyRangesIsBitIdenticalOnEveryThreadCount)
+{
+    // Enough rows for the solve's phases to hand several ranges to each thread, in whatever
+    // order the threads come; a few steps of the falling cloth.
+    const auto checksum = [](int threads) {
+        ReferenceScene::Scene scene(72, threads);
+        scene.cloth.threading.Configure(threads, SolverThreads::Policy::Exact);
+        scene.cloth.threading.SetVerticesPerThread(0);
+        for (int k = 0; k < 3; ++k)
+            scene.Step();
+        return ReferenceScene::PositionsChecksum(scene.cloth.positions.data(), scene.cloth.vertexCount);
+    };
+    const uint64_t reference = checksum(1);
+    for (const int threads : {3, 8, 8}) {
+        SCOPED_TRACE(testing::Message() << threads << " threads");
+        EXPECT_EQ(checksum(threads), reference);
     }
 }
 

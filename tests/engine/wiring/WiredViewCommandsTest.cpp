@@ -124,6 +124,25 @@ protected:
     std::vector<std::unique_ptr<Pattern>> pieces;
 };
 
+TEST_F(WiredViewCommandsTest, RebuildingTheClothRenumbersTheEditorsPieces)
+{
+    // Pieces moved in the editor's list keep stale places until the cloth is rebuilt over them.
+    Transformer& root = Library::GetEditorRoot();
+    Transformer first;
+    Transformer second;
+    root.AddChild(&first);
+    root.AddChild(&second);
+    first.orderIndex = 7;
+    second.orderIndex = 7;
+    const auto firstPlace = static_cast<qint32>(root.children.size()) - 2;
+    AddPiece(0.f);
+    Rebuild();
+    EXPECT_EQ(first.orderIndex, firstPlace);
+    EXPECT_EQ(second.orderIndex, firstPlace + 1);
+    root.RemoveChild(&second);
+    root.RemoveChild(&first);
+}
+
 TEST_F(WiredViewCommandsTest, TheClothIsRebuiltOverTheEditorsPiecesAndGoesWithAnEmptyEditor)
 {
     Pattern& a = AddPiece(0.f);

@@ -225,7 +225,7 @@ void DeformableBodyAnimation::ApplyFramePair(uint32_t i, float u)
     }
     const auto count = static_cast<int64_t>(std::min<size_t>(vertexCount, target->positions.size()));
     vec3* positions = target->positions.data();
-#pragma omp parallel for schedule(static)
+    // One pass over memory: threads would cost as much to wake as they take off.
     for (int64_t v = 0; v < count; ++v) {
         const float* a = &current[static_cast<size_t>(3 * v)];
         const float* b = &next[static_cast<size_t>(3 * v)];

@@ -18,6 +18,10 @@ class QXmlStreamWriter;
 
 namespace Velira {
 
+// Sorts indices by their keys (same length), largest first; a neighbour exchange sort that swaps
+// only on a strictly greater later key, so equal keys keep their order.
+void SortIndicesByKeyDescending(std::vector<float>& keys, std::vector<quint32>& indices);
+
 class DisplayStatePointLine;
 class Fabric;
 class LineElement;
@@ -181,6 +185,9 @@ public:
     // indexes come from files, so one outside the arrays makes the strip count as missing.
     // Nearest point of the line and its parameter; a curve with exactly one sample answers nothing.
     void FindNearestPoint(const vec2& p, vec2& nearest, float& parameter) const;
+    // Orders candidate lines (indices into lines) by how straight they carry on from this line:
+    // |u . v| of the unit directions (start minus end), largest first, ties in their given order.
+    void SortByAlignment(const std::vector<Line*>& lines, std::vector<quint32>& candidates) const;
     // The same over the mesh strip (parameters from m_MeshPointParameters); returns the number of
     // mesh segments, 1 for a one-point strip (which answers nothing), 0 without a usable strip.
     int FindNearestMeshPoint(const vec2& p, std::span<const vec2> meshPositions2D, vec2& nearest,

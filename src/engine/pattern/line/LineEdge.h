@@ -62,6 +62,10 @@ public:
     // the line (or a point within tolerance of one, on an edge at a line end) or a point already
     // recorded.
     void AddPointToLine(Point* point, float tolerance);
+    // The position of the end of this edge's line that it shares with the other edge's line (its
+    // start point when that is an end of the other line, else its end point); on an outline of
+    // exactly two lines, the end whose line parameter is nearer to u. Under the edge's matrix.
+    vec2 SharedEndPosition(const LineEdge& other, float u) const;
 
     Point* startPoint = nullptr;
     Point* endPoint = nullptr;

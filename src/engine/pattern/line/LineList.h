@@ -83,6 +83,12 @@ public:
     // The unselected end points of unselected lines whose neighbour there is missing or
     // unselected.
     void CollectFreeEndPoints(std::set<Point*>& points);
+    // Appends the points of the line at position of a loop or chain of this list's lines (indices
+    // in sequence): its first end and its control points in the direction the line runs in the
+    // sequence, each with its position, kind and size positions; forward tells the direction.
+    void AppendTracedLine(const std::vector<quint32>& sequence, std::size_t position, std::vector<vec2>& positions,
+                          std::vector<qint32>& kinds, std::vector<std::vector<vec2>>& extraPositions,
+                          bool& forward) const;
     void ClearMeshData();
     void GradeControlPoints(int baseSize);
 

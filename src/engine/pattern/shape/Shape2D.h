@@ -204,6 +204,9 @@ public:
     // Even-odd crossings of the ray towards -x, or of the ray towards -y when the first met an end
     // level with the point; false for an open outline.
     bool IsPointInside(const vec2& localPoint) const;
+    // Whether the points (pattern-window coordinates) touch the shape: one of them or the midpoint
+    // of two consecutive ones inside the outline, or one within 0.1 of an outline line's chord.
+    bool TouchesPoints(const std::vector<vec2>& points) const;
     // Whether the point lies within 0.001 of the chord of some outline line.
     bool IsPointOnOutlineChord(const vec2& localPoint) const;
     bool OutlinesIntersect(const Shape2D& other) const;

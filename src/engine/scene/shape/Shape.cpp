@@ -320,7 +320,6 @@ void Shape::NormalizeNormals()
     if (normals == nullptr)
         return;
     const int count = static_cast<int>(GetNormalCount());
-#pragma omp parallel for schedule(static)
     for (int i = 0; i < count; ++i) {
         vec3 n(normals[3 * i], normals[3 * i + 1], normals[3 * i + 2]);
         Normalize3(n);
@@ -484,7 +483,6 @@ void Shape::UpdateFromBaseVertices(const float* sourcePositions, const float* so
     float* normals = sourceNormals != nullptr ? GetNormalData() : nullptr;
     const unsigned int* map = baseVertexMap.get();
     const int count = static_cast<int>(GetVertexCount());
-#pragma omp parallel for schedule(static)
     for (int i = 0; i < count; ++i) {
         const size_t from = 3 * static_cast<size_t>(map[i]);
         std::memcpy(positions + 3 * i, sourcePositions + from, sizeof(float) * 3);
