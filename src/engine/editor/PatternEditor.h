@@ -118,8 +118,6 @@ public:
     Pattern* FindPatternAtPoints(const std::vector<vec2>& positions) const;
     // No point comes within 0.1 of a segment between earlier points that it does not end.
     static bool IsOutlineClear(const std::vector<vec2>& points);
-    // Adds the pattern to the editor and the library as one undoable step (level 5).
-    void AddPatternWithUndo(Pattern* pattern, bool select);
     // Adds the shapes to the pattern's internal shapes as one undoable step (level 5).
     void AddInternalShapesWithUndo(Pattern* pattern, const std::vector<Shape2D*>& shapes, bool select);
     // The owner's lines resampled and re-parametrised, its bounds refreshed and its twin link renewed.

@@ -77,29 +77,6 @@ Pattern* PatternEditor::FindPatternAtPoints(const std::vector<vec2>& positions) 
     return nullptr;
 }
 
-void PatternEditor::AddPatternWithUndo(Pattern* pattern, bool select)
-{
-    if (pattern == nullptr)
-        return;
-    ClothItems before;
-    CollectClothItems(before);
-    auto hierarchyBefore = std::make_unique<HierarchyDeposit>(pattern);
-    Library::AddFabricShape(pattern);
-    // One reference for the editor's list and the creator's one, which the record keeps.
-    pattern->referCount += 2;
-    patterns.push_back(pattern);
-    if (select)
-        pattern->Select();
-    ClothItems added;
-    added.patterns.push_back(pattern);
-    PushBackUndoStack(std::make_unique<UnReChangePatternAndRelatedToPattern>(
-        this, std::vector<UndoPatternAndShape>{}, std::vector<UndoShapePointLine>{}, std::move(hierarchyBefore),
-        std::make_unique<HierarchyDeposit>(pattern), SelectionList(), SelectionList(), before, added, ClothItems(),
-        Library::GetShownFabrics(), FabricLibrary(), TopStitchStylePropertyLibrary(), TopStitchStylePropertyLibrary(),
-        std::vector<ParametricLineForUndo>{}, Shape2DList(), DummyShape2DList(), PrintTextureList(),
-        SymmetricPairList(), SymmetricPairList()));
-}
-
 void PatternEditor::AddInternalShapesWithUndo(Pattern* pattern, const std::vector<Shape2D*>& shapes, bool select)
 {
     if (pattern == nullptr || shapes.empty())
@@ -129,7 +106,10 @@ bool PatternEditor::CreateShapeFromTraceLoop(const LineList& lines, const std::v
     auto pattern = std::make_unique<Pattern>(points.positions, points.kinds, points.extras);
     if (!pattern->ValidateOutline(true))
         return false;
-    AddPatternWithUndo(pattern.release(), false);
+    // The creator's reference, which the insert's undo record keeps.
+    Pattern* made = pattern.release();
+    ++made->referCount;
+    AddPatternWithUndo(made, false);
     return true;
 }
 

@@ -86,6 +86,7 @@ TEST(PatternEditorView, FittingToTheSelection)
     near.UpdateBounds();
     far.UpdateBounds();
     view.editor.patterns = {&near, &far};
+    Library::DeselectAll();
     view.editor.FitViewToSelection();
     EXPECT_FLOAT_EQ(view.camera.halfWidth, 500.f);
     EXPECT_NEAR(view.Eye().x, 0.f, 1e-3);
