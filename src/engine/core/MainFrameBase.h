@@ -69,6 +69,10 @@ public:
     virtual void ShowViewContextMenu(int /*x*/, int /*y*/) {}
     // The property tab that fits the 3D window's current tool.
     virtual void ShowButtonTab() {}
+    // Make the object browser's sewing-style page ("tabSewingStyle") or fabric page ("tabFabric")
+    // current.
+    virtual void ShowSewingStyleTab() {}
+    virtual void ShowFabricTab() {}
     virtual void ShowButtonholeTab() {}
     virtual void ShowGeneralTab() {}
     // The object tree selects what is selected in the scene.

@@ -3,6 +3,8 @@
 #include "engine/core/BugReport.h"
 #include "engine/core/Messages.h"
 #include "engine/core/SeamLinePairList.h"
+#include "engine/editor/EditMode.h"
+#include "engine/editor/PatternWindowAction.h"
 #include "engine/library/IPatternEditorLink.h"
 #include "engine/library/Library.h"
 #include "engine/pattern/line/SegmentSetList.h"
@@ -10,9 +12,11 @@
 #include "engine/pattern/line/VirtualSeamPointPair.h"
 #include "engine/pattern/piece/CurvedPattern.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/piece/PatternList.h"
 #include "engine/pattern/shape/BoundingRectangle.h"
 #include "engine/pattern/shape/IPatternEditorContext.h"
 #include "engine/pattern/shape/SubLayer.h"
+#include "engine/pattern/shape/Transformer2D.h"
 #include "engine/scene/PatternEditorPieces.h"
 #include "engine/seam/SeamLinePair.h"
 #include "engine/seam/SeamLineStitchPair.h"
@@ -24,15 +28,19 @@
 #include <QtCore/QCoreApplication>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
 #include <vector>
 
+class QPainter;
+
 namespace Velira {
 
 class Basting;
 class ClothItems;
+class SymmetricPairList;
 class TransformerList;
 class UnReMultipleOperations;
 class ButtonArbiter;
@@ -110,8 +118,6 @@ public:
     Pattern* FindPatternAtPoints(const std::vector<vec2>& positions) const;
     // No point comes within 0.1 of a segment between earlier points that it does not end.
     static bool IsOutlineClear(const std::vector<vec2>& points);
-    // Adds the pattern to the editor and the library as one undoable step (level 5).
-    void AddPatternWithUndo(Pattern* pattern, bool select);
     // Adds the shapes to the pattern's internal shapes as one undoable step (level 5).
     void AddInternalShapesWithUndo(Pattern* pattern, const std::vector<Shape2D*>& shapes, bool select);
     // The owner's lines resampled and re-parametrised, its bounds refreshed and its twin link renewed.
@@ -179,7 +185,8 @@ public:
 
     // ---- Edit mode and the style base of garment reading -----------------------------------
     // In mode 43 lines are coloured by their seam taping first.
-    void SetEditMode(int mode) { editMode = mode; }
+    // The mode with its side effects (PatternEditorModes.cpp).
+    void SetEditMode(int mode);
     int GetStyleBase() const override { return styleBase; }
     // Set by the garment and editor resets before garments are read: the number of topstitch
     // styles already in the style list, added to the style indexes stored in the file.
@@ -515,11 +522,6 @@ public:
     Shape2D* m_SewingShape = nullptr;
     bool m_SewingDoubleClick = false;
     bool m_SewingDirectionLatched = false;
-    // Added to a pair's index when its seam colour is chosen; grows by the number of pairs each
-    // time seam-line pairs are added.
-    quint32 m_SeamColorCounter = 0;
-    // Ends the sewing in progress (its pairs deleted); then nothing is picked or dragged.
-    void ResetInteraction() override;
     // The click step of free sewing, after the mouse handler appended the click point: finishes a
     // seam line, adds a finished one-to-one seam, or spreads the single line of a one-to-many seam
     // over the other lines. manyToOne is Shift held or mode 8. True when the press goes on; false
@@ -530,14 +532,6 @@ public:
     // outline from its start (at most the whole outline), point is recorded as the click, the ends
     // snap to outline points and seam-line ends within 0.55, and the click step runs.
     bool SetFreeSewingLength(const vec2& point, float length, bool manyToOne);
-    // Adds new seam-line pairs (created on the heap by the caller) to the garment in one undo step.
-    // False, leaving the pairs to the caller, when they overlap seams of the garment (the user was
-    // told); then nothing changed.
-    bool AddSeamLinePairs(const SeamLinePairList& pairs);
-    // Adds the patterns and seam-line pairs of added (new items created by the caller, whose
-    // reference passes to the record) to the editor and the library, selected when asked, and
-    // records one change of the pattern set: appended to group when one is given, else pushed.
-    void AddPatternsWithUndo(const ClothItems& added, bool select, UnReMultipleOperations* group);
     // A dry run of the garment's sewing with the pairs added: true, after showing "Overlapping
     // sewing line.", when they overlap the garment's seams or each other.
     bool RejectOverlappingSeams(const SeamLinePairList& pairs);
@@ -585,8 +579,6 @@ public:
     // editor's placeholder shapes first, then the editor's 2D tree (the hit becomes the picked
     // shape), then the chalk shapes of the patterns; none when nothing is hit.
     Transformer* PickShapeAt(const vec2& point);
-    // The result of the last pick of the 2D tree.
-    Shape2D* m_PickedShape = nullptr;
 
     // ---- Broken symmetric pairs (PatternEditorSymmetry.cpp) ------------------------------------
     // Unlinks each listed pattern from its twin; the patterns whose former twin is a pattern are
@@ -595,9 +587,184 @@ public:
     // Twin patterns that differ in their numbers of internal shapes, outline points or outline
     // lines are unlinked (one undo step) after telling the user once; true when any was.
     bool RemoveInconsistentSymmetry();
+    // ---- Edit modes and the input state of the 2D window (PatternEditorModes.cpp,
+    // PatternEditorInput.cpp) ---------------------------------------------------------------------
+    // True when the numeric length dialog may open: in the free-sewing modes while a stretch is
+    // open over a hovered shape, in SeamModify while an end of a seam line is being dragged.
+    bool CanEnterSewingLength() const;
+    // Whether the drag moves points of the picked shape.
+    bool IsDraggingPoints() const;
+    // Forgets the interaction: picked and hovered shapes, drag and curve flags, input points and
+    // kinds, guide lines, the multi-click flag, the previews and the highlights of the patterns.
+    void ResetInteraction() override;
+
+    // The press step: true when the press was navigation or a context-menu request (the shape
+    // under the cursor is then picked for the menu) and the press handler must stop. navigation: 0
+    // none, 1 panning, 2 zooming.
+    bool BeginMouseInput(const vec2& viewPoint, vec2& worldPoint, int& navigation, bool doubleClick);
+    // The move step: true when the move panned or zoomed the view.
+    bool ContinueMouseInput(const vec2& viewPoint, vec2& worldPoint, const vec2& worldDelta, bool buttonHeld,
+                            int& navigation, bool& dragStartedNow, int& cursorHint, vec2& move);
+    // The release step: true when the release ended panning or a consumed popup press.
+    bool EndMouseInput(const vec2& worldPoint, int& navigation, int& cursorHint, vec2& drag);
+    // While drawing, the rubber point constrained with Shift and snapped to the line's first or
+    // last point within six pixels; false when no point has been drawn.
+    bool SnapInputToEnds(bool constrain);
+    // Each coordinate to the nearest multiple of the grid distance, halves away from zero.
+    void SnapToGrid(vec2& point) const;
+    // The offset from anchor to the current point along the nearest of the horizontal, vertical and
+    // two diagonal directions (its length on the grid when snapping); the guide lines become the
+    // four lines through anchor.
+    vec2 ConstrainDirection(const vec2& anchor);
+    // The world length of pixels pixels at the camera's zoom (1 without a camera or viewport).
+    float PixelTolerance(float pixels) const;
+
+    // The tool of the current mode (null in modes without one) and the mode left for a paste.
+    std::unique_ptr<PatternWindowAction> m_ToolAction;
+    int m_ModeBeforePaste = EditMode::PatternEdit;
+    // What the pattern drawing shows: the seam-line pairs, the stitches; the UV guides were shown
+    // by entering EditUVGuide.
+    bool m_Show2DSeamLine = true;
+    bool m_ShowStitchLines = false;
+    bool m_UVGuideShownByMode = false;
+    // Options handed to the pattern drawing: 4 outline points, 8 curve control points, 0x100 the
+    // grain-line handles; 1, 0x10, 0x40 and 0x80 are the editor's own display switches.
+    std::uint32_t m_DisplayFlags = 0xD5;
+    // A multi-click interaction is under way: the 2D window keeps handing over the cursor.
+    bool m_InputInsidePattern = false;
+
+    Shape2D* m_PickedShape = nullptr;
+    Shape2D* m_HoverShape = nullptr;
+    bool m_SnapToGrid = false;
+    float m_GridDistance = 10.f;
+    bool m_IsDoubleClick = false;
+    bool m_DragStarted = false;
+    bool m_CurveInput = false;
+    vec2 m_CurrentPoint{0.f, 0.f};
+    vec2 m_PressPoint{0.f, 0.f};
+    vec2 m_LastPoint{0.f, 0.f};
+    vec2 m_ZoomAnchor{0.f, 0.f};
+    // The line being drawn: its points and their kinds (0 corner, 2 curve point).
+    std::vector<vec2> m_InputPoints;
+    std::vector<int> m_InputPointKinds;
+    // Guide lines as consecutive point pairs.
+    std::vector<vec2> m_GuideLines;
+    // ---------------------------------------------------------------------------------------
+
+    // ---- Adding garment items with undo (PatternEditorAddItems.cpp) ---------------------------
+    // Inserts the items (patterns, seam-line pairs, sub-layers, pipings, bastings, button pairs)
+    // with the fabrics and topstitch styles they bring (null styles skipped) as one undo step,
+    // pushed, or appended to group when one is given. With select, exactly the new patterns, pairs
+    // and bastings end selected. The caller keeps added and disposes of it.
+    void AddPatternsWithUndo(const ClothItems& added, const FabricLibrary& addedFabrics,
+                             const TopStitchStylePropertyLibrary& addedStyles, const SymmetricPairList& symmetricPairs,
+                             bool select, UnReMultipleOperations* group);
+    void AddPatternWithUndo(Pattern* pattern, bool select);
+    void AddPatternWithUndo(const std::vector<Pattern*>& list, bool select);
+    void AddBastingWithUndo(Basting* basting);
+    void AddButtonArbiterWithUndo(ButtonArbiter* arbiter);
+    // False, changing nothing, when the new pairs overlap the sewing; else the last pair becomes the
+    // current one and the colour counter advances by their number.
+    bool AddSeamLinePairsWithUndo(const std::vector<SeamLinePair*>& pairs);
+    // The transform box around the movable selection, both pivots at its centre; with nothing
+    // selected an empty box and both pivots at the origin.
+    void FitTransformBox();
+    vec2 m_RotationPivot{0.f, 0.f};
+    vec2 m_ScalePivot{0.f, 0.f};
+    // The next seam-line pair sewn by hand takes seam colour (counter mod 23).
+    int m_SeamColourCounter = 0;
+    // ---------------------------------------------------------------------------------------
+
+    // ---- View set-up and queries on the picked shape (PatternEditorView.cpp) ----------------------
+    // The fixed GL state of the 2D window, its clear colour the "PatternEditorColor" preference.
+    void InitializeView();
+    // Centres the camera on the shapes' bounds and widens it to show them with a 10 mm margin,
+    // keeping its aspect; nothing for no shapes.
+    void FitViewToShapes(const std::vector<Shape2D*>& shapes);
+    void FitViewToPatterns();
+    // The live selected shapes; nothing with nothing selected.
+    void FitViewToSelection();
+    // The patterns drawn through painter on a width x height page (printing).
+    void DrawWithPainter(QPainter* painter, int width, int height);
+    // The pattern of the picked shape (the graphic itself for a picked graphic), or null.
+    Shape2D* GetPickedPattern() const;
+    // What lies at point on the picked outline: the first seam-line pair with a side there, the
+    // first thick line, the first stitch of that pair; null when there is none.
+    SeamLinePair* FindPickedSeamLinePair(const vec2& point) const;
+    ThickParametricLine* FindPickedThickLine(const vec2& point) const;
+    SeamLineStitchPair* FindPickedSeamLineStitch(const vec2& point) const;
+    Piping* FindPipingByPattern(const Pattern* pattern) const;
+    // ---------------------------------------------------------------------------------------
+
+    // ---- Drawing of the pattern window (PatternEditorDraw.cpp) -----------------------------------
+    // The whole 2D window for a width x height viewport into the current GL context: the grid, the
+    // patterns in the look of the edit mode (or the mode's tool), the seams, the transform box,
+    // bastings, stitches, the overlay of the edit mode and the UV guide.
+    void DrawScene(int width, int height);
+    // The millimetre grid (the fine one only when its cells are wider than ten pixels) and the axes.
+    void DrawGrid(int width, int height);
+    // The line being drawn with its guide lines, rubber segment and last point.
+    void DrawInput();
+    // The feedback of the edit mode drawn over the patterns.
+    void DrawModeOverlay();
+    bool m_ShowGrid = true;
+    bool m_ShowInputLength = false;
+    // Seam-line pairs of different lengths are marked; their lengths are labelled.
+    bool m_CheckSewingLength = false;
+    bool m_ShowSeamLineLength = false;
+    // ---------------------------------------------------------------------------------------
+
+    // ---- Hover highlighting (PatternEditorHover.cpp) ---------------------------------------------
+    // With no button down: highlights what a press at point would hit (the whole selection when
+    // that is already selected and Shift is up), keeps the shape in m_HoverShape and sets cursor to
+    // the code the window shows.
+    void HighlightAt(const vec2& point, int& cursor, bool shift);
+    // Highlights the selected points and lines of every pattern.
+    void RefreshShapes();
+    // The seam-line pairs on the line under point light up (not over a piping pattern).
+    void HighlightSeamLinesAt(const vec2& point, float tolerance);
+    // The first hit of the patterns from the topmost down; its pick fields tell the point and line.
+    Shape2D* PickTopmost(const vec2& point, float tolerance, bool whole, int kinds);
+    // ---------------------------------------------------------------------------------------
+
+    // ---- Drag and nudge previews (PatternEditorPreview.cpp) ----------------------------------------
+    // A pattern list that deletes its copies.
+    struct PreviewPatternList : PatternList
+    {
+        PreviewPatternList() = default;
+        PreviewPatternList(const PreviewPatternList&) = delete;
+        PreviewPatternList& operator=(const PreviewPatternList&) = delete;
+        ~PreviewPatternList() override;
+        void DeleteAll();
+    };
+    // Discards the previews and builds new ones from the selection: the real shapes stay as they
+    // are while the copies move.
+    void CreateDragPreview();
+    // One preview per moved item, in order: a pattern's own copy (with a copy of its twin), an
+    // internal shape's or graphic's counterpart inside its pattern's copy; curved patterns none. A
+    // pattern copied earlier (also as a twin) is reused with its selection brought up to date.
+    void BuildPreviews(const std::vector<Transformer*>& items);
+    void AddShapePreview(Shape2D& shape);
+    // Empties the four preview lists, deleting the copies.
+    void ClearPreviews();
+    // The moved items' previews and their twins' (not owned), and the pattern copies (owned).
+    std::vector<Shape2D*> m_PreviewShapes;
+    std::vector<Shape2D*> m_PreviewTwinShapes;
+    PreviewPatternList m_PreviewPatterns;
+    PreviewPatternList m_PreviewTwins;
+    // The entry of m_PreviewShapes that stands for m_PickedShape; -1 for none.
+    int m_PickedPreviewIndex = -1;
     // ---------------------------------------------------------------------------------------
 
 private:
+    // The copy of pattern among the previews, taken over from the twin copies when it was made as
+    // a twin; null when there is none.
+    Pattern* FindOrMovePreview(Pattern& pattern);
+    // A new copy of pattern (listed as a moved item when listAsShape) and of its twin.
+    Pattern* MakePreview(Pattern& pattern, bool listAsShape);
+    // The picked line's position mapped onto the picked shape's whole outline; -1 without one.
+    float PickedOutlinePosition() const;
+
     // Every bug report ends with the undo stack of the library's editor, when there is one.
     static void PrintLibraryEditorUndoStack(QByteArray& out)
     {

@@ -51,17 +51,6 @@ void PatternEditor::SewingPairList::DeleteAll()
     clear();
 }
 
-void PatternEditor::ResetInteraction()
-{
-    Editor2D::ResetInteraction();
-    m_SewingClicks.clear();
-    m_SewingPairs.DeleteAll();
-    m_FinishedLineCount = 0;
-    m_SewingShape = nullptr;
-    m_SewingDoubleClick = false;
-    m_SewingDirectionLatched = false;
-}
-
 bool PatternEditor::RefuseSewing()
 {
     ShowMessage(QCoreApplication::translate("PatternEditor", kSewingRefusal));
@@ -127,12 +116,17 @@ bool PatternEditor::FreeSewingClick(bool manyToOne)
             first.second.m_FullLoopAllowed = true;
         if (!first.second.IsValid(false) || !m_SewingPairs.AreAllValid(true))
             return RefuseSewing();
-        SeamLinePairList seams;
-        for (const SeamLinePair* pair : m_SewingPairs)
+        // The new pairs come with their creator's reference, which passes to the undo record.
+        std::vector<SeamLinePair*> seams;
+        for (const SeamLinePair* pair : m_SewingPairs) {
             seams.push_back(new SeamLinePair(pair->first, pair->second, 0));
-        if (!AddSeamLinePairs(seams)) {
-            for (SeamLinePair* pair : seams)
+            ++seams.back()->referCount;
+        }
+        if (!AddSeamLinePairsWithUndo(seams)) {
+            for (SeamLinePair* pair : seams) {
+                --pair->referCount;
                 delete pair;
+            }
         }
         ResetInteraction();
         return true;
@@ -169,7 +163,7 @@ bool PatternEditor::FreeSewingClick(bool manyToOne)
         return true;
     auto* pair = new SeamLinePair;
     m_SewingPairs.push_back(pair);
-    const vec3 colour = SeamColorPalette::Get(int(m_SewingPairs.size() + m_SeamColorCounter) - 1);
+    const vec3 colour = SeamColorPalette::Get(int(m_SewingPairs.size()) + m_SeamColourCounter - 1);
     m_SewingDirectionLatched = false;
     SeamLine& line = pair->second;
     line.Reset();
@@ -232,70 +226,6 @@ bool PatternEditor::RejectOverlappingSeams(const SeamLinePairList& pairs)
     SeamLinePairList sewing(seamLinePairs);
     sewing.insert(sewing.end(), pairs.begin(), pairs.end());
     return CheckOverlappingSewing(sewing);
-}
-
-bool PatternEditor::AddSeamLinePairs(const SeamLinePairList& pairs)
-{
-    if (pairs.empty() || std::find(pairs.begin(), pairs.end(), nullptr) != pairs.end())
-        return false;
-    if (RejectOverlappingSeams(pairs))
-        return false;
-    seamLinePairs.pickedPair = pairs.back();
-    seamLinePairs.pickedLine = &pairs.back()->second;
-    m_SeamColorCounter += quint32(pairs.size());
-    ClothItems added;
-    added.seamLinePairs.insert(added.seamLinePairs.end(), pairs.begin(), pairs.end());
-    AddPatternsWithUndo(added, false, nullptr);
-    return true;
-}
-
-void PatternEditor::AddPatternsWithUndo(const ClothItems& added, bool select, UnReMultipleOperations* group)
-{
-    Transformer& root = Library::GetEditorRoot();
-    ClothItems before;
-    CollectClothItems(before);
-    SelectionList selectionBefore;
-    SelectionList selectionAfter;
-    auto hierarchyBefore = std::make_unique<HierarchyDeposit>(&root);
-    // The library keeps every item. Each takes two references: the editor's list's and the
-    // creator's, which passes to the record.
-    for (Pattern* pattern : added.patterns) {
-        if (pattern == nullptr)
-            continue;
-        Library::AddFabricShape(pattern);
-        pattern->referCount += 2;
-        patterns.push_back(pattern);
-        root.AddChild(pattern);
-        if (select)
-            pattern->Select();
-    }
-    std::vector<Element*>& pairStore = Library::SeamLinePairs();
-    for (SeamLinePair* pair : added.seamLinePairs) {
-        if (pair == nullptr)
-            continue;
-        if (std::find(pairStore.begin(), pairStore.end(), pair) == pairStore.end())
-            pairStore.push_back(pair);
-        pair->referCount += 2;
-        seamLinePairs.push_back(pair);
-        if (select)
-            pair->Select();
-    }
-    if (select) {
-        for (Pattern* pattern : added.patterns) {
-            if (pattern != nullptr)
-                pattern->GetSelection(selectionAfter);
-        }
-    }
-    auto record = std::make_unique<UnReChangePatternAndRelatedToPattern>(
-        this, std::vector<UndoPatternAndShape>{}, std::vector<UndoShapePointLine>{}, std::move(hierarchyBefore),
-        std::make_unique<HierarchyDeposit>(&root), std::move(selectionBefore), std::move(selectionAfter), before, added,
-        ClothItems(), Library::GetShownFabrics(), FabricLibrary(), TopStitchStylePropertyLibrary(),
-        TopStitchStylePropertyLibrary(), std::vector<ParametricLineForUndo>{}, Shape2DList(), DummyShape2DList(),
-        PrintTextureList(), SymmetricPairList(), SymmetricPairList());
-    if (group != nullptr)
-        group->Append(std::move(record));
-    else
-        PushBackUndoStack(std::move(record));
 }
 
 } // namespace Velira

@@ -77,15 +77,6 @@ Pattern* PatternEditor::FindPatternAtPoints(const std::vector<vec2>& positions) 
     return nullptr;
 }
 
-void PatternEditor::AddPatternWithUndo(Pattern* pattern, bool select)
-{
-    if (pattern == nullptr)
-        return;
-    ClothItems added;
-    added.patterns.push_back(pattern);
-    AddPatternsWithUndo(added, select, nullptr);
-}
-
 void PatternEditor::AddInternalShapesWithUndo(Pattern* pattern, const std::vector<Shape2D*>& shapes, bool select)
 {
     if (pattern == nullptr || shapes.empty())
@@ -115,7 +106,10 @@ bool PatternEditor::CreateShapeFromTraceLoop(const LineList& lines, const std::v
     auto pattern = std::make_unique<Pattern>(points.positions, points.kinds, points.extras);
     if (!pattern->ValidateOutline(true))
         return false;
-    AddPatternWithUndo(pattern.release(), false);
+    // The creator's reference, which the insert's undo record keeps.
+    Pattern* made = pattern.release();
+    ++made->referCount;
+    AddPatternWithUndo(made, false);
     return true;
 }
 

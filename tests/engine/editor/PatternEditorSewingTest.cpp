@@ -1,10 +1,12 @@
 // Free sewing click by click: one line to one line, one line to several, the typed length, the
 // sewing check with its message, and the new seam's undo step with the seam rebuild behind it.
+#include "engine/core/FabricLibrary.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/garment/ClothItems.h"
 #include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
 #include "engine/pattern/line/Line.h"
+#include "engine/pattern/shape/SymmetricPairList.h"
 #include "engine/scene/SeamColorPalette.h"
 #include "engine/seam/SeamLinePair.h"
 #include "engine/undo/UnReMultipleOperations.h"
@@ -136,7 +138,7 @@ TEST(PatternEditorSewing, OneToOneSeamIsAddedAsOneUndoStepAndSewsInTheRebuild)
     EXPECT_EQ(seam->second.shape, &garment.square());
     EXPECT_EQ(editor.seamLinePairs.pickedPair, seam);
     EXPECT_EQ(editor.seamLinePairs.pickedLine, &seam->second);
-    EXPECT_EQ(editor.m_SeamColorCounter, 1u);
+    EXPECT_EQ(editor.m_SeamColourCounter, 1);
     // The library keeps the new seam; the push rebuilt the seams, and the two sides meet point
     // for point.
     EXPECT_NE(std::find(Library::SeamLinePairs().begin(), Library::SeamLinePairs().end(), seam),
@@ -325,14 +327,14 @@ TEST(PatternEditorSewing, SeamOverlappingAnExistingSeamIsNotAdded)
     EXPECT_EQ(boxes.shown[0].request.text, "Overlapping sewing line.");
     EXPECT_EQ(editor.seamLinePairs.size(), 1u);
     EXPECT_EQ(editor.undoStack.size(), 1u);
-    EXPECT_EQ(editor.m_SeamColorCounter, 1u);
+    EXPECT_EQ(editor.m_SeamColourCounter, 1);
     EXPECT_TRUE(SewingEnded(editor));
     // Another stretch of the strip is free to be sewn there.
     ASSERT_TRUE(clicks.Line(garment.strip(), 3, 0.f, 3, 1.f, true));
     ASSERT_TRUE(clicks.Line(garment.square(), 1, 0.f, 1, 0.125f, true));
     EXPECT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(editor.seamLinePairs.size(), 2u);
-    EXPECT_EQ(editor.m_SeamColorCounter, 2u);
+    EXPECT_EQ(editor.m_SeamColourCounter, 2);
 }
 
 TEST(PatternEditorSewing, TypedLengthPutsTheEndAlongTheOutline)
@@ -397,13 +399,17 @@ TEST(PatternEditorSewing, AddingIntoAGroupLeavesTheRecordToTheGroup)
     b.Set(&garment.square(), vec3(1, 0, 0), garment.square().m_LineList[2], garment.square().m_LineList[2], 0.f,
           100.f / 256.f, true);
     auto* seam = new SeamLinePair(a, b, 0);
+    // The creator's references pass to the record.
+    ++piece->referCount;
+    ++seam->referCount;
     ClothItems added;
     added.patterns.push_back(piece);
     added.seamLinePairs.push_back(seam);
     Transformer& root = Library::GetEditorRoot();
     {
         UnReMultipleOperations group(&editor);
-        editor.AddPatternsWithUndo(added, true, &group);
+        editor.AddPatternsWithUndo(added, FabricLibrary(), TopStitchStylePropertyLibrary(), SymmetricPairList(), true,
+                                   &group);
         EXPECT_TRUE(editor.undoStack.empty()) << "the outer command pushes the group";
         EXPECT_EQ(editor.patterns.size(), 3u);
         EXPECT_EQ(editor.patterns.back(), piece);

@@ -1,0 +1,153 @@
+#include "engine/editor/PatternEditor.h"
+#include "engine/pattern/line/Line.h"
+#include "engine/pattern/line/Point.h"
+#include "engine/pattern/piece/PipingPattern.h"
+#include "engine/pattern/shape/Shape2D.h"
+#include "engine/seam/SeamLinePair.h"
+
+namespace Velira {
+
+namespace detail_editor_hover {
+
+// The cursor of a transform-box handle: the four corner and edge pairs, the pivot, the rotation.
+int HandleCursor(int handle)
+{
+    switch (handle) {
+    case 0:
+    case 4:
+        return 5;
+    case 1:
+    case 5:
+        return 6;
+    case 2:
+    case 6:
+        return 7;
+    case 3:
+    case 7:
+        return 8;
+    case 9:
+        return 11;
+    default:
+        return 10;
+    }
+}
+
+int EmptyCursor(int mode)
+{
+    switch (mode) {
+    case EditMode::PatternEdit:
+        return 13;
+    case EditMode::ChangeToCurve:
+        return 19;
+    case EditMode::EditCurvePoint:
+        return 25;
+    case EditMode::TraceShape:
+        return 34;
+    case EditMode::EditSeamTaping:
+        return 43;
+    case EditMode::EditUVGuide:
+        return 114;
+    case EditMode::RoundCorner:
+        return 113;
+    default:
+        return 29;
+    }
+}
+
+} // namespace detail_editor_hover
+
+using namespace detail_editor_hover;
+
+Shape2D* PatternEditor::PickTopmost(const vec2& point, float tolerance, bool whole, int kinds)
+{
+    // The last pattern lies on top.
+    for (auto it = patterns.rbegin(); it != patterns.rend(); ++it) {
+        if (*it == nullptr)
+            continue;
+        if (auto* hit = dynamic_cast<Shape2D*>((*it)->PickFirst(point, tolerance, whole, kinds, camera)))
+            return hit;
+    }
+    return nullptr;
+}
+
+void PatternEditor::HighlightAt(const vec2& point, int& cursor, bool shift)
+{
+    for (Pattern* pattern : patterns) {
+        if (pattern != nullptr)
+            pattern->ClearHighlight();
+    }
+    m_HoverShape = nullptr;
+    int kinds = 21;
+    bool whole = false;
+    if (editMode == EditMode::EditCurvePoint) {
+        kinds = 7;
+    } else if (editMode == EditMode::TransformShape || editMode == EditMode::EditUVGuide) {
+        kinds = 29;
+        whole = true;
+    } else if (editMode == EditMode::EditSeamTaping) {
+        kinds = 4;
+    }
+    Shape2D* hit = PickTopmost(point, PixelTolerance(6.f), whole, kinds);
+    m_HoverShape = hit;
+    if (hit == nullptr) {
+        cursor = EmptyCursor(editMode);
+        return;
+    }
+
+    Point* hitPoint = hit->m_PickedPoint;
+    Line* hitLine = hit->m_PickedLine;
+    const int handle = hit->m_BoundingRectangle.m_HoverHandle;
+    if (hitPoint == nullptr && hitLine == nullptr && handle >= 0) {
+        cursor = HandleCursor(handle);
+    } else if (hitPoint != nullptr) {
+        cursor = 11;
+    } else if (hitLine != nullptr) {
+        cursor = editMode == EditMode::ChangeToCurve    ? 19
+                 : editMode == EditMode::TraceShape     ? 34
+                 : editMode == EditMode::EditSeamTaping ? 43
+                                                        : 11;
+    } else if (editMode != EditMode::ChangeToCurve) {
+        cursor = 12;
+    }
+
+    if (editMode == EditMode::ChangeToCurve || editMode == EditMode::TraceShape) {
+        if (hitLine != nullptr)
+            hitLine->Highlight();
+        return;
+    }
+    if ((editMode == EditMode::PatternEdit || editMode == EditMode::TransformShape ||
+         editMode == EditMode::EditUVGuide) &&
+        !shift) {
+        const bool inSelection = (hitPoint == nullptr && hitLine == nullptr && hit->IsWhollySelected(true)) ||
+                                 (hitPoint != nullptr && hitPoint->IsSelected()) ||
+                                 (hitLine != nullptr && hitLine->IsSelected());
+        if (inSelection) {
+            RefreshShapes();
+            return;
+        }
+    }
+    hit->HighlightPicked();
+}
+
+void PatternEditor::RefreshShapes()
+{
+    for (Pattern* pattern : patterns) {
+        if (pattern != nullptr)
+            pattern->HighlightSelected();
+    }
+}
+
+void PatternEditor::HighlightSeamLinesAt(const vec2& point, float tolerance)
+{
+    Shape2D* hit = PickTopmost(point, tolerance, false, 13);
+    if (dynamic_cast<PipingPattern*>(hit) != nullptr)
+        return;
+    for (SeamLinePair* pair : seamLinePairs) {
+        if (pair != nullptr)
+            pair->Unhighlight();
+    }
+    if (hit != nullptr && hit->m_PickedLine != nullptr)
+        seamLinePairs.HighlightAt(hit, point, hit->m_PickedLine->ToOutlineParameter(hit->m_PickedParameter), tolerance);
+}
+
+} // namespace Velira

@@ -1,0 +1,252 @@
+#include "engine/core/CurrentInputState.h"
+#include "engine/core/util/ViewControlInput.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/pattern/shape/Shape2D.h"
+#include "engine/render/AVPreset.h"
+#include "engine/scene/camera/Camera.h"
+
+#include <cmath>
+
+namespace Velira {
+
+namespace detail_editor_input {
+
+bool IsPolylineMode(int mode)
+{
+    return mode == EditMode::CreatePattern || mode == EditMode::CreateInnerPolygon || mode == EditMode::SketchPolyline;
+}
+
+bool IsPopupInput()
+{
+    const AVPreset& preset = AVPreset::Program();
+    return IsInputBindingActive(preset.GetPopupMenuKeys(), preset.popupMenuMouse);
+}
+
+bool IsZoomInput()
+{
+    const AVPreset& preset = AVPreset::Program();
+    return IsInputBindingActive(preset.GetZoomKeys(), preset.zoomMouse);
+}
+
+bool HasSelection()
+{
+    std::vector<SelectedElement> selection;
+    Library::CollectSelectedElements(selection);
+    return !selection.empty();
+}
+
+float RoundToGrid(float value, float grid)
+{
+    if (value > 0.f)
+        return std::trunc((value + grid / 2.f) / grid) * grid;
+    return std::trunc((value - grid / 2.f) / grid) * grid;
+}
+
+} // namespace detail_editor_input
+
+using namespace detail_editor_input;
+
+float PatternEditor::PixelTolerance(float pixels) const
+{
+    if (camera == nullptr || camera->viewportWidth <= 0)
+        return 1.f;
+    return 2.f * pixels * camera->halfWidth / static_cast<float>(camera->viewportWidth);
+}
+
+void PatternEditor::SnapToGrid(vec2& point) const
+{
+    if (m_GridDistance <= 0.f)
+        return;
+    point.x = RoundToGrid(point.x, m_GridDistance);
+    point.y = RoundToGrid(point.y, m_GridDistance);
+}
+
+vec2 PatternEditor::ConstrainDirection(const vec2& anchor)
+{
+    constexpr float kDiagonal = 0.70710678f;
+    const vec2 directions[4] = {{1.f, 0.f}, {0.f, 1.f}, {kDiagonal, kDiagonal}, {-kDiagonal, kDiagonal}};
+    const vec2 d{m_CurrentPoint.x - anchor.x, m_CurrentPoint.y - anchor.y};
+    vec2 best{0.f, 0.f};
+    float bestDistance = 0.f;
+    for (int i = 0; i < 4; ++i) {
+        const float along = d.x * directions[i].x + d.y * directions[i].y;
+        const vec2 projected{directions[i].x * along, directions[i].y * along};
+        const float distance = Length(vec2{d.x - projected.x, d.y - projected.y});
+        if (i == 0 || distance < bestDistance) {
+            bestDistance = distance;
+            best = projected;
+        }
+    }
+    if (m_SnapToGrid && m_GridDistance > 0.f) {
+        const float length = Length(best);
+        if (length > 0.f) {
+            const float snapped = std::trunc((length + m_GridDistance / 2.f) / m_GridDistance) * m_GridDistance;
+            best = vec2{best.x / length * snapped, best.y / length * snapped};
+        }
+    }
+    const float x = anchor.x;
+    const float y = anchor.y;
+    m_GuideLines.clear();
+    m_GuideLines.insert(m_GuideLines.end(),
+                        {vec2{x + 10000.f, y}, vec2{x - 10000.f, y}, vec2{x, y + 10000.f}, vec2{x, y - 10000.f},
+                         vec2{x + 10000.f, y + 10000.f}, vec2{x - 10000.f, y - 10000.f}, vec2{x - 10000.f, y + 10000.f},
+                         vec2{x + 10000.f, y - 10000.f}});
+    return best;
+}
+
+bool PatternEditor::SnapInputToEnds(bool constrain)
+{
+    if (m_InputPoints.empty())
+        return false;
+    if (constrain) {
+        const vec2 last = m_InputPoints.back();
+        const vec2 offset = ConstrainDirection(last);
+        m_CurrentPoint = vec2{last.x + offset.x, last.y + offset.y};
+    }
+    const float tolerance = PixelTolerance(6.f);
+    const auto near = [this, tolerance](const vec2& p) {
+        return Length(vec2{m_CurrentPoint.x - p.x, m_CurrentPoint.y - p.y}) < tolerance;
+    };
+    if (near(m_InputPoints.front()))
+        m_CurrentPoint = m_InputPoints.front();
+    else if (near(m_InputPoints.back()))
+        m_CurrentPoint = m_InputPoints.back();
+    return true;
+}
+
+bool PatternEditor::IsDraggingPoints() const
+{
+    return m_IsDragging && m_PickedShape != nullptr && m_PickedShape->m_PickedPoint != nullptr;
+}
+
+bool PatternEditor::BeginMouseInput(const vec2& viewPoint, vec2& worldPoint, int& navigation, bool doubleClick)
+{
+    if (IsPopupInput() && !m_IsDragging) {
+        m_IsPopupPending = true;
+        m_PickedShape = nullptr;
+        const bool sewing = (editMode >= EditMode::SegmentSewing && editMode <= EditMode::OneToNFreeSewing) ||
+                            editMode == EditMode::SeamModify;
+        if (sewing) {
+            float bestDistance = 0.f;
+            for (Pattern* pattern : patterns) {
+                if (pattern == nullptr)
+                    continue;
+                float distance = 0.f;
+                Transformer* hit = pattern->PickNearest(worldPoint, PixelTolerance(15.f), distance, false, camera);
+                if (hit != nullptr && (m_PickedShape == nullptr || distance < bestDistance)) {
+                    m_PickedShape = dynamic_cast<Shape2D*>(hit);
+                    bestDistance = distance;
+                }
+            }
+        } else if (editMode != EditMode::EditTexture) {
+            const float tolerance = std::max(PixelTolerance(6.f), 0.1f);
+            for (Pattern* pattern : patterns) {
+                if (pattern == nullptr)
+                    continue;
+                if (Transformer* hit = pattern->PickFirst(worldPoint, tolerance, true, 5, camera)) {
+                    m_PickedShape = dynamic_cast<Shape2D*>(hit);
+                    break;
+                }
+            }
+        }
+        return true;
+    }
+    if (IsPanningInput()) {
+        navigation = 1;
+        m_IsPanning = true;
+        return true;
+    }
+    if (IsZoomInput()) {
+        m_ZoomAnchor = viewPoint;
+        if (!HasSelection())
+            navigation = 2;
+        return true;
+    }
+    if (!IsPlainSelectInput())
+        return true;
+    m_IsDragging = true;
+    m_IsDoubleClick = doubleClick;
+    if (m_SnapToGrid && IsPolylineMode(editMode))
+        SnapToGrid(worldPoint);
+    const bool shift = (CurrentInputState::Get().modifiers & CurrentInputState::Shift) != 0;
+    if (IsPolylineMode(editMode) && shift && !m_InputPoints.empty()) {
+        const vec2 last = m_InputPoints.back();
+        m_CurrentPoint = worldPoint;
+        const vec2 offset = ConstrainDirection(last);
+        worldPoint = vec2{last.x + offset.x, last.y + offset.y};
+    }
+    m_PressPoint = worldPoint;
+    m_LastPoint = worldPoint;
+    m_CurrentPoint = worldPoint;
+    return false;
+}
+
+bool PatternEditor::ContinueMouseInput(const vec2& viewPoint, vec2& worldPoint, const vec2& worldDelta, bool buttonHeld,
+                                       int& navigation, bool& dragStartedNow, int& cursorHint, vec2& move)
+{
+    m_IsDragging = IsPlainSelectInput();
+    m_IsPopupPending = IsPopupInput();
+    m_IsPanning = IsPanningInput();
+    if (IsZoomInput()) {
+        const AVPreset& preset = AVPreset::Program();
+        const float dx = viewPoint.x - m_ZoomAnchor.x;
+        const float dy = viewPoint.y - m_ZoomAnchor.y;
+        float amount = (std::fabs(dx) > std::fabs(dy) ? dx : dy) * 4.f * preset.zoomIncrement;
+        if (preset.zoomDirection == 0)
+            amount = -amount;
+        if (camera != nullptr)
+            camera->ZoomOrthographic(static_cast<int>(amount));
+        navigation = 2;
+        m_ZoomAnchor = viewPoint;
+        return true;
+    }
+    if (m_IsPopupPending)
+        return false;
+    if (m_IsPanning) {
+        navigation = 1;
+        if (camera != nullptr)
+            camera->Move(vec3{-worldDelta.x, -worldDelta.y, 0.f});
+        return true;
+    }
+    cursorHint = editMode == EditMode::EditCurvePoint ? 2 : (editMode == EditMode::ChangeToCurve ? 1 : 0);
+    dragStartedNow = buttonHeld && !m_DragStarted;
+    if (buttonHeld)
+        m_DragStarted = true;
+    if (m_SnapToGrid) {
+        const int modifiers = CurrentInputState::Get().modifiers;
+        const bool constrained = (modifiers & (CurrentInputState::Shift | CurrentInputState::Control)) != 0;
+        if (IsPolylineMode(editMode) || (IsDraggingPoints() && buttonHeld && !constrained))
+            SnapToGrid(worldPoint);
+    }
+    m_CurrentPoint = worldPoint;
+    move = vec2{m_CurrentPoint.x - m_LastPoint.x, m_CurrentPoint.y - m_LastPoint.y};
+    m_LastPoint = worldPoint;
+    return false;
+}
+
+bool PatternEditor::EndMouseInput(const vec2& /*worldPoint*/, int& navigation, int& cursorHint, vec2& drag)
+{
+    CurrentInputState& input = CurrentInputState::Get();
+    if (IsPanningInput()) {
+        m_IsPanning = false;
+        navigation = 0;
+        input.buttons ^= CurrentInputState::MiddleButton;
+        return true;
+    }
+    if (IsPopupInput()) {
+        m_IsPopupPending = false;
+        if (m_IsDragging || (IsZoomInput() && HasSelection()) ||
+            (editMode == EditMode::PointAdd && m_PickedShape != nullptr)) {
+            navigation = 0;
+            input.buttons ^= CurrentInputState::RightButton;
+            return true;
+        }
+    } else {
+        m_IsDragging = false;
+    }
+    cursorHint = editMode == EditMode::EditCurvePoint ? 2 : (editMode == EditMode::ChangeToCurve ? 1 : 0);
+    drag = vec2{m_CurrentPoint.x - m_PressPoint.x, m_CurrentPoint.y - m_PressPoint.y};
+    return false;
+}
+
+} // namespace Velira

@@ -1,0 +1,135 @@
+#include "engine/core/MainFrameBase.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/pattern/shape/Shape2D.h"
+
+namespace Velira {
+
+namespace detail_editor_modes {
+
+bool IsSewingStyleMode(int mode)
+{
+    return (mode >= EditMode::SegmentSewing && mode <= EditMode::OneToNFreeSewing) || mode == EditMode::SeamModify ||
+           (mode >= EditMode::SegmentStitching && mode <= EditMode::SeamLineStitching);
+}
+
+constexpr std::uint32_t kOutlinePoints = 0x4;
+constexpr std::uint32_t kControlPoints = 0x8;
+constexpr std::uint32_t kGrainHandles = 0x100;
+
+} // namespace detail_editor_modes
+
+using namespace detail_editor_modes;
+
+void PatternEditor::SetEditMode(int mode)
+{
+    if (mode == editMode)
+        return;
+    m_ToolAction.reset();
+    if (mode == EditMode::PastePlacement)
+        m_ModeBeforePaste = editMode;
+    ResetInteraction();
+    editMode = mode;
+
+    switch (mode) {
+    case EditMode::SegmentSewing:
+    case EditMode::OneToNSegmentSewing:
+    case EditMode::FreeSewing:
+    case EditMode::OneToNFreeSewing:
+    case EditMode::SeamModify:
+        m_Show2DSeamLine = true;
+        m_ShowStitchLines = true;
+        break;
+    case EditMode::PastePlacement:
+        m_Show2DSeamLine = false;
+        m_ShowStitchLines = false;
+        m_InputInsidePattern = true;
+        break;
+    case EditMode::SegmentStitching:
+    case EditMode::FreeStitching:
+    case EditMode::FreeHem:
+        m_Show2DSeamLine = false;
+        m_ShowStitchLines = true;
+        DeselectAll();
+        break;
+    case EditMode::EditStitch:
+    case EditMode::SeamLineStitching:
+        m_Show2DSeamLine = true;
+        m_ShowStitchLines = true;
+        DeselectAll();
+        break;
+    case EditMode::EditUVGuide:
+        showUVGuide = true;
+        m_UVGuideShownByMode = true;
+        break;
+    default:
+        // The tools of modes 34 to 38 and 44 to 47 belong to the window tools above the editor,
+        // which hand them over through m_ToolAction.
+        m_Show2DSeamLine = false;
+        m_ShowStitchLines = false;
+        break;
+    }
+    if (m_UVGuideShownByMode && mode != EditMode::EditUVGuide) {
+        showUVGuide = false;
+        m_UVGuideShownByMode = false;
+    }
+
+    if (MainFrameBase* frame = GetMainFrame()) {
+        if (IsSewingStyleMode(mode))
+            frame->ShowSewingStyleTab();
+        else
+            frame->ShowFabricTab();
+    }
+
+    if (mode == EditMode::EditTexture || mode == EditMode::EditGrainLine)
+        m_DisplayFlags &= ~(kOutlinePoints | kControlPoints);
+    else if ((mode >= EditMode::CreatePattern && mode <= EditMode::CreateInnerRectangle) ||
+             (mode >= EditMode::EditCurvePoint && mode <= EditMode::CreateInnerCircle))
+        m_DisplayFlags |= kOutlinePoints | kControlPoints;
+    else
+        m_DisplayFlags = (m_DisplayFlags | kOutlinePoints) & ~kControlPoints;
+    if (mode == EditMode::EditGrainLine)
+        m_DisplayFlags |= kGrainHandles;
+    else
+        m_DisplayFlags &= ~kGrainHandles;
+}
+
+bool PatternEditor::CanEnterSewingLength() const
+{
+    switch (editMode) {
+    case EditMode::FreeSewing:
+    case EditMode::OneToNFreeSewing:
+        return m_InputPoints.size() % 2 == 1 && m_HoverShape != nullptr;
+    case EditMode::SeamModify:
+        return m_PickedShape != nullptr && m_PickedShape->m_PickedLine != nullptr && m_IsDragging &&
+               (seamLinePairs.pickCode == 1 || seamLinePairs.pickCode == 2);
+    default:
+        return false;
+    }
+}
+
+void PatternEditor::ResetInteraction()
+{
+    Editor2D::ResetInteraction();
+    // A sewing in progress ends: its unfinished pairs go.
+    m_SewingClicks.clear();
+    m_SewingPairs.DeleteAll();
+    m_FinishedLineCount = 0;
+    m_SewingShape = nullptr;
+    m_SewingDoubleClick = false;
+    m_SewingDirectionLatched = false;
+    m_PickedShape = nullptr;
+    m_HoverShape = nullptr;
+    m_DragStarted = false;
+    m_CurveInput = false;
+    m_InputPoints.clear();
+    m_InputPointKinds.clear();
+    m_GuideLines.clear();
+    m_InputInsidePattern = false;
+    ClearPreviews();
+    for (Pattern* pattern : patterns) {
+        if (pattern != nullptr)
+            pattern->ClearHighlight();
+    }
+}
+
+} // namespace Velira

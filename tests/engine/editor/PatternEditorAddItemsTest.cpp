@@ -1,0 +1,213 @@
+// Inserting garment items is one undo step each: the lists, the 2D tree, the selection and the
+// transform box follow the insert, its undo and its redo.
+#include "engine/editor/PatternEditor.h"
+#include "engine/garment/ClothItems.h"
+#include "engine/library/Library.h"
+#include "engine/pattern/line/Line.h"
+#include "engine/pattern/line/SeamLine.h"
+#include "engine/pattern/line/Tack.h"
+#include "engine/pattern/shape/SymmetricPairList.h"
+#include "engine/seam/SeamLinePair.h"
+#include "engine/undo/UnReMultipleOperations.h"
+#include "support/RecordingMessageBoxService.h"
+
+#include "../pattern/PatternTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+
+using namespace Velira;
+
+namespace pattern_editor_add_items_test {
+
+// A new square piece as a command makes it: on the heap, with the creator's reference; the
+// library deletes it once nobody holds it.
+Pattern* NewPanel(float left)
+{
+    auto* panel = new Pattern;
+    PatternTest::BuildStraightOutline(*panel, {{left, 0}, {left + 100, 0}, {left + 100, 80}, {left, 80}}, true);
+    ++panel->referCount;
+    return panel;
+}
+
+// From the start of line first to the end of line last of one, against line otherLine of other run
+// backwards.
+SeamLinePair* NewSeam(Pattern& one, int first, int last, Pattern& other, int otherLine)
+{
+    SeamLine a;
+    a.Set(&one, vec3(1, 0, 0), one.m_LineList[std::size_t(first)], one.m_LineList[std::size_t(last)], 0.f, 1.f, true);
+    SeamLine b;
+    b.Set(&other, vec3(1, 0, 0), other.m_LineList[std::size_t(otherLine)], other.m_LineList[std::size_t(otherLine)],
+          1.f, 0.f, false);
+    auto* pair = new SeamLinePair(a, b, 0);
+    ++pair->referCount;
+    return pair;
+}
+
+bool AllSelected(const Pattern& pattern)
+{
+    return std::all_of(pattern.m_LineList.begin(), pattern.m_LineList.end(),
+                       [](const Line* line) { return line->IsSelected(); });
+}
+
+bool NothingSelected()
+{
+    SelectionList selection;
+    Library::CollectSelectedElements(selection);
+    return selection.empty();
+}
+
+struct Fixture
+{
+    ~Fixture()
+    {
+        // The done records give the creators' references back; the editor's go with its lists.
+        editor.RemoveGarmentUndoRecords();
+        for (Pattern* pattern : editor.patterns)
+            --pattern->referCount;
+        for (SeamLinePair* pair : editor.seamLinePairs)
+            --pair->referCount;
+        editor.patterns.clear();
+        editor.seamLinePairs.clear();
+        Library::PurgeUnreferencedElements(true);
+        Library::PurgeUnreferencedElements(false);
+    }
+    VeliraTest::RecordingMessageBoxService messages;
+    PatternEditor editor;
+};
+
+} // namespace pattern_editor_add_items_test
+
+using namespace pattern_editor_add_items_test;
+
+// One selected piece: exactly it is selected, in the tree under the editor's root, boxed with both pivots
+// at its centre; undo takes all of it back and redo brings it again.
+TEST(PatternEditorAddItems, APieceIsOneStepThatUndoAndRedoExchange)
+{
+    Fixture f;
+    Transformer& root = Library::GetEditorRoot();
+    const std::size_t base = root.children.size();
+    Pattern* first = NewPanel(0);
+    f.editor.AddPatternWithUndo(first, false);
+    Pattern* panel = NewPanel(200);
+    f.editor.AddPatternWithUndo(panel, true);
+
+    ASSERT_EQ(f.editor.undoStack.size(), 2u);
+    EXPECT_EQ(f.editor.curStackPos, 1);
+    EXPECT_EQ(f.editor.patterns, (std::vector<Pattern*>{first, panel}));
+    EXPECT_EQ(panel->referCount, 2u);
+    EXPECT_EQ(panel->parent, &root);
+    EXPECT_TRUE(AllSelected(*panel));
+    EXPECT_FALSE(AllSelected(*first));
+    EXPECT_FLOAT_EQ(f.editor.m_TransformBox.m_Min.x, 200.f);
+    EXPECT_FLOAT_EQ(f.editor.m_TransformBox.m_Max.x, 300.f);
+    EXPECT_FLOAT_EQ(f.editor.m_TransformBox.m_Max.y, 80.f);
+    EXPECT_FLOAT_EQ(f.editor.m_RotationPivot.x, 250.f);
+    EXPECT_FLOAT_EQ(f.editor.m_RotationPivot.y, 40.f);
+    EXPECT_FLOAT_EQ(f.editor.m_ScalePivot.x, 250.f);
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        f.editor.Undo();
+        EXPECT_EQ(f.editor.patterns, (std::vector<Pattern*>{first}));
+        EXPECT_EQ(root.children.size(), base + 1);
+        EXPECT_TRUE(NothingSelected());
+        f.editor.Redo();
+        EXPECT_EQ(f.editor.patterns, (std::vector<Pattern*>{first, panel}));
+        EXPECT_EQ(root.children.size(), base + 2);
+        EXPECT_TRUE(AllSelected(*panel));
+    }
+    EXPECT_TRUE(f.messages.shown.empty());
+}
+
+// Without the select flag nothing ends selected, the box is empty and both pivots sit at the origin.
+TEST(PatternEditorAddItems, UnselectedInsertLeavesAnEmptyBox)
+{
+    Fixture f;
+    Pattern* earlier = NewPanel(-300);
+    f.editor.AddPatternWithUndo(earlier, true);
+    ASSERT_TRUE(AllSelected(*earlier));
+    f.editor.AddPatternWithUndo(NewPanel(0), false);
+    EXPECT_TRUE(NothingSelected());
+    const float largest = std::numeric_limits<float>::max();
+    EXPECT_EQ(f.editor.m_TransformBox.m_Min.x, largest);
+    EXPECT_EQ(f.editor.m_TransformBox.m_Max.y, -largest);
+    EXPECT_EQ(f.editor.m_RotationPivot.x, 0.f);
+    EXPECT_EQ(f.editor.m_ScalePivot.y, 0.f);
+}
+
+// With a group the record joins it and nothing is pushed; undoing the group takes the items out.
+TEST(PatternEditorAddItems, AGroupTakesTheRecordInsteadOfTheStack)
+{
+    Fixture f;
+    auto group = std::make_unique<UnReMultipleOperations>();
+    ClothItems added;
+    Pattern* panel = NewPanel(0);
+    added.patterns.push_back(panel);
+    TopStitchStylePropertyLibrary styles;
+    styles.push_back(nullptr); // skipped
+    f.editor.AddPatternsWithUndo(added, FabricLibrary(), styles, SymmetricPairList(), true, group.get());
+    EXPECT_TRUE(f.editor.undoStack.empty());
+    ASSERT_EQ(group->m_Operations.size(), 1u);
+    EXPECT_EQ(f.editor.patterns, (std::vector<Pattern*>{panel}));
+    f.editor.PushBackUndoStack(std::move(group));
+    f.editor.Undo();
+    EXPECT_TRUE(f.editor.patterns.empty());
+    f.editor.Redo();
+    EXPECT_EQ(f.editor.patterns, (std::vector<Pattern*>{panel}));
+}
+
+// A basting is selected after its insert; a basting and a button pair each are one step.
+TEST(PatternEditorAddItems, BastingsAndButtonPairsAreOneStepEach)
+{
+    Fixture f;
+    auto* tack = new Tack;
+    f.editor.AddBastingWithUndo(tack);
+    EXPECT_EQ(f.editor.bastings, (std::vector<Basting*>{tack}));
+    EXPECT_TRUE(tack->IsSelected());
+    EXPECT_EQ(f.editor.undoStack.size(), 1u);
+    f.editor.Undo();
+    EXPECT_TRUE(f.editor.bastings.empty());
+    f.editor.Redo();
+    EXPECT_EQ(f.editor.bastings, (std::vector<Basting*>{tack}));
+}
+
+// Overlapping pairs are refused without a trace; accepted ones advance the colour counter and the
+// last becomes the current pair.
+TEST(PatternEditorAddItems, SeamPairsAreCheckedForOverlapBeforeTheyEnter)
+{
+    Fixture f;
+    Pattern* front = NewPanel(0);
+    Pattern* back = NewPanel(200);
+    f.editor.AddPatternWithUndo(std::vector<Pattern*>{front, back}, false);
+    ASSERT_EQ(f.editor.curStackPos, 0);
+
+    // The front's right side against the back's left side; its right side and top against the
+    // back's left side alone do not match.
+    SeamLinePair* right = NewSeam(*front, 1, 1, *back, 3);
+    SeamLinePair* wrong = NewSeam(*front, 1, 2, *back, 3);
+    EXPECT_FALSE(f.editor.AddSeamLinePairsWithUndo({wrong}));
+    ASSERT_FALSE(f.messages.shown.empty());
+    EXPECT_TRUE(f.messages.shown.front().request.text.startsWith("Overlapping sewing line."));
+    EXPECT_EQ(f.editor.m_SeamColourCounter, 0);
+    EXPECT_EQ(f.editor.curStackPos, 0);
+    EXPECT_TRUE(f.editor.seamLinePairs.empty());
+    --wrong->referCount;
+    delete wrong;
+
+    f.messages.shown.clear();
+    EXPECT_TRUE(f.editor.AddSeamLinePairsWithUndo({right}));
+    EXPECT_EQ(f.editor.m_SeamColourCounter, 1);
+    EXPECT_EQ(f.editor.seamLinePairs.pickedPair, right);
+    EXPECT_EQ(f.editor.seamLinePairs.pickedLine, &right->second);
+    EXPECT_EQ(f.editor.curStackPos, 1);
+    EXPECT_TRUE(right->IsSelected());
+    EXPECT_EQ(std::count(Library::SeamLinePairs().begin(), Library::SeamLinePairs().end(), right), 1);
+    f.editor.Undo();
+    EXPECT_TRUE(f.editor.seamLinePairs.empty());
+    f.editor.Redo();
+    EXPECT_EQ(f.editor.seamLinePairs.size(), 1u);
+}

@@ -1,0 +1,127 @@
+// What a press would hit lights up under the cursor, with the cursor code of the 2D window.
+#include "engine/editor/PatternEditor.h"
+#include "engine/pattern/line/Line.h"
+#include "engine/pattern/line/Point.h"
+#include "engine/scene/camera/Camera.h"
+
+#include "../pattern/PatternTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace Velira;
+
+namespace pattern_editor_hover_test {
+
+struct Scene
+{
+    Scene()
+    {
+        camera.halfWidth = 200.f;
+        camera.halfHeight = 200.f;
+        camera.viewportWidth = 400; // one pixel a millimetre
+        camera.viewportHeight = 400;
+        editor.camera = &camera;
+        PatternTest::BuildStraightOutline(left, {{0, 0}, {100, 0}, {100, 100}, {0, 100}}, true);
+        PatternTest::BuildStraightOutline(right, {{150, 0}, {250, 0}, {250, 100}, {150, 100}}, true);
+        left.UpdateBounds();
+        right.UpdateBounds();
+        editor.patterns = {&left, &right};
+    }
+    ~Scene()
+    {
+        Library::DeselectAll();
+        editor.patterns.clear();
+    }
+    static bool AnyLineLit(const Shape2D& shape)
+    {
+        return std::any_of(shape.m_LineList.begin(), shape.m_LineList.end(),
+                           [](const Line* line) { return line->highlighted; });
+    }
+    static int LitLines(const Shape2D& shape)
+    {
+        return static_cast<int>(std::count_if(shape.m_LineList.begin(), shape.m_LineList.end(),
+                                              [](const Line* line) { return line->highlighted; }));
+    }
+    Camera camera;
+    PatternEditor editor;
+    Pattern left, right;
+};
+
+} // namespace pattern_editor_hover_test
+
+using namespace pattern_editor_hover_test;
+
+// The cursor code by what is under the cursor and the mode.
+TEST(PatternEditorHover, CursorCodesByHitAndMode)
+{
+    struct Case
+    {
+        int mode;
+        vec2 point;
+        int cursor;
+        bool hover;
+    };
+    const Case cases[] = {
+        {EditMode::PatternEdit, {125, 50}, 13, false},   {EditMode::EditUVGuide, {125, 50}, 114, false},
+        {EditMode::RoundCorner, {125, 50}, 113, false},  {EditMode::FreeSewing, {125, 50}, 29, false},
+        {EditMode::PatternEdit, {50, 0.5f}, 11, true},   {EditMode::PatternEdit, {100, 100}, 11, true},
+        {EditMode::ChangeToCurve, {50, 0.5f}, 19, true}, {EditMode::EditSeamTaping, {50, 0.5f}, 43, true},
+        {EditMode::PatternEdit, {50, 50}, 12, true},     {EditMode::ChangeToCurve, {50, 50}, 77, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        Scene scene;
+        scene.editor.editMode = c.mode;
+        int cursor = 77;
+        scene.editor.HighlightAt(c.point, cursor, false);
+        EXPECT_EQ(cursor, c.cursor) << c.point.x << "," << c.point.y;
+        EXPECT_EQ(scene.editor.m_HoverShape, c.hover ? &scene.left : nullptr);
+    }
+}
+
+// Over a line the line lights up, over the inside the whole shape, and the next move clears it.
+TEST(PatternEditorHover, TheHitLightsUpAndTheNextMoveClearsIt)
+{
+    Scene scene;
+    scene.editor.editMode = EditMode::PatternEdit;
+    int cursor = 0;
+    scene.editor.HighlightAt({50, 0.5f}, cursor, false);
+    EXPECT_TRUE(scene.left.m_LineList[0]->highlighted);
+    EXPECT_EQ(Scene::LitLines(scene.left), 1);
+    scene.editor.HighlightAt({200, 50}, cursor, false);
+    EXPECT_FALSE(Scene::AnyLineLit(scene.left));
+    EXPECT_EQ(Scene::LitLines(scene.right), 4);
+    scene.editor.HighlightAt({125, 50}, cursor, false);
+    EXPECT_FALSE(Scene::AnyLineLit(scene.right));
+
+    // A mode change forgets the highlight.
+    scene.editor.HighlightAt({50, 0.5f}, cursor, false);
+    scene.editor.SetEditMode(EditMode::SegmentSewing);
+    EXPECT_FALSE(Scene::AnyLineLit(scene.left));
+    EXPECT_EQ(scene.editor.m_HoverShape, nullptr);
+
+    // Bending lines lights the line only, and nothing over the inside.
+    scene.editor.editMode = EditMode::ChangeToCurve;
+    scene.editor.HighlightAt({200, 50}, cursor, false);
+    EXPECT_FALSE(Scene::AnyLineLit(scene.right));
+}
+
+// Over something selected the whole selection lights up, unless Shift is held.
+TEST(PatternEditorHover, OverTheSelectionTheWholeSelectionLightsUp)
+{
+    Scene scene;
+    scene.editor.editMode = EditMode::PatternEdit;
+    scene.left.m_LineList[0]->Select();
+    scene.right.m_LineList[2]->Select();
+    int cursor = 0;
+    scene.editor.HighlightAt({50, 0.5f}, cursor, false);
+    EXPECT_TRUE(scene.left.m_LineList[0]->highlighted);
+    EXPECT_TRUE(scene.right.m_LineList[2]->highlighted);
+    EXPECT_EQ(cursor, 11);
+
+    scene.editor.HighlightAt({50, 0.5f}, cursor, true);
+    EXPECT_TRUE(scene.left.m_LineList[0]->highlighted);
+    EXPECT_FALSE(scene.right.m_LineList[2]->highlighted);
+}
