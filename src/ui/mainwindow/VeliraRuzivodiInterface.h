@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QtCore/QList>
 #include <QtCore/QString>
+
+class QAction;
 
 // What the widgets ask of the main window's file handling: opening a file as the open command does
 // and adding one to the open scene. The main window implements it and hands it to the library
@@ -28,6 +31,12 @@ public:
     // Loads the file into the open scene with the open command's handling of the kind code, without
     // a file dialog. The flag is passed on.
     virtual void AddFileToWorkspace(int kind, const QString& path, bool flag) = 0;
+    // Re-checks the tool-bar show actions so that each matches whether its tool bar is visible.
+    virtual void UpdateToolBarActions() {}
+    // Fill the list with the tool-bar menu actions of the 3D window's tool-bar window ("dummyWin1")
+    // and of the 2D window's ("dummyWin2"); without such a menu the list stays as it is.
+    virtual void Get3DWindowToolBarMenuActions(QList<QAction*>& /*actions*/) {}
+    virtual void Get2DWindowToolBarMenuActions(QList<QAction*>& /*actions*/) {}
 };
 
 // Program-wide drag-and-drop switch: no widget starts a drag or accepts a drop while it is false

@@ -2,13 +2,20 @@
 
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/VLColorPalette.h"
+#include "ui/widgets/VLColorSwatchChip.h"
+#include "ui/widgets/VLTabWidget.h"
 
 #include "ui/mainwindow/VeliraRuzivodiInterface.h"
 
 #include "engine/core/Assert.h"
+#include "engine/core/MessageBoxService.h"
+#include "engine/core/Messages.h"
+#include "engine/core/VersionInfo.h"
+#include "engine/core/util/ProgramFolders.h"
 
 #include <QtCore/QMimeData>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QSettings>
 #include <QtCore/QTimer>
 #include <QtGui/QDrag>
 #include <QtGui/QMouseEvent>
@@ -19,7 +26,10 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QSlider>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/qdrawutil.h>
 
@@ -718,22 +728,503 @@ void VLCustomColorPalette::MoveOrInsertChip(int target, int sourceIndex, int kin
     colours.insert(target, copy);
 }
 
+void VLCustomColorPalette::OnCopyFromColorPalette(bool bAdd)
+{
+    VLColorSwatchPaletteFrame* frame = palette->libraryFrame;
+    const int tab = frame != nullptr ? frame->CurrentIndex() : -1;
+    if (tab < 0 || tab >= palette->swatchPalettes.size())
+        return;
+    palette->DeselectAllChips();
+    const ColorSwatchList& source = palette->swatchPalettes[tab];
+    if (!bAdd)
+        DeleteSwatchRecords(palette->customColors);
+    for (const ColorSwatchRecord* record : source) {
+        auto* copy = new ColorSwatchRecord();
+        copy->name = record->name;
+        copy->colour = record->colour;
+        palette->customColors.append(copy);
+    }
+}
+
 // ---- VLColorSwatchPalette --------------------------------------------------------------------------------
 
-VLColorSwatchPalette::VLColorSwatchPalette(QWidget* parent) : QWidget(parent) {}
+namespace {
+
+QSettings SwatchPaletteStore()
+{
+    return QSettings(Velira::GetVersionInfo().GetProductFullName(), QStringLiteral("Palette"));
+}
+
+// The style of a chip by its place in the grid and its selected flag; neighbours share borders.
+QString SwatchChipStyle(bool firstColumn, bool firstRow, bool selected, float zoom, const QString& selectedBackground)
+{
+    const int thin = selected ? 1 : 0;
+    const int left = (firstColumn ? 1 : 0) + thin;
+    const int top = (firstRow ? 1 : 0) + thin;
+    const int side = 1 + thin;
+    const QString border = Velira::g_colorAndStyleSheet.VL_BORDER_BASE_NORMAL_COLOR;
+    const QString font = QString::number(static_cast<double>(zoom * 9), 'g', 6);
+    const QString label =
+        QStringLiteral("QFrame#Frame_Outter {background: transparent; border: 1px solid %1;}QFrame#ColorLabel "
+                       "{border-left: %2px solid %1; border-top: %3px solid %1; border-right: %4px solid %1; "
+                       "border-bottom: %4px solid %1;}")
+            .arg(border)
+            .arg(left)
+            .arg(top)
+            .arg(side);
+    if (selected)
+        return label +
+               QStringLiteral("QLabel#colorNameLabel {background: %1; font: %2pt;}").arg(selectedBackground, font);
+    return label + QStringLiteral("QLabel#colorNameLabel {background: transparent; font: %1pt;}").arg(font);
+}
+
+void RestartTimer(QObject* owner, int& timerId, int interval)
+{
+    if (timerId != 0)
+        owner->killTimer(timerId);
+    timerId = owner->startTimer(interval);
+}
+
+} // namespace
+
+VLColorSwatchPalette::VLColorSwatchPalette(VLColorSwatchPaletteFrame* frame, const QString& path)
+    : QWidget(frame), frame(frame)
+{
+    using Velira::g_colorAndStyleSheet;
+    setObjectName(QStringLiteral("ColorSwatchPalette"));
+    setStyleSheet(
+        QStringLiteral("QWidget {background: %1;}QFrame#Frame_Outter {background: %1; border: 1px solid "
+                       "%2;}QLabel#paletteNameLabel {font: %3; color: %4; background: transparent;border: "
+                       "1px solid; border-top-color: %5; border-left-color: %5; border-bottom-color: %6; "
+                       "border-right-color: %6;}")
+            .arg(g_colorAndStyleSheet.VL_BG_BASE_1DEPTH_COLOR, g_colorAndStyleSheet.VL_BORDER_BASE_NORMAL_COLOR,
+                 g_colorAndStyleSheet.VL_FONT_BASE_NORMAL_SIZE, g_colorAndStyleSheet.VL_FONT_LIST_NORMAL_COLOR,
+                 g_colorAndStyleSheet.VL_BORDER_TOP_1DEPTH_COLOR, g_colorAndStyleSheet.VL_BORDER_BOTTOM_1DEPTH_COLOR));
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    setFocusPolicy(Qt::StrongFocus);
+    layout = new QVBoxLayout(this);
+    layout->setSpacing(10);
+    layout->setContentsMargins(10, 10, 0, 0);
+    nameLabel = new QLabel(this);
+    nameLabel->setObjectName(QStringLiteral("paletteNameLabel"));
+    nameLabel->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
+    nameLabel->setStyleSheet(QStringLiteral("background: transparent; border: none; border-image: none; font: 8pt;"));
+    nameLabel->setMinimumHeight(20);
+    nameLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    layout->addWidget(nameLabel);
+    scrollArea = new QScrollArea(this);
+    scrollArea->setObjectName(QStringLiteral("paletteScrollArea"));
+    scrollArea->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scrollArea->setWidgetResizable(true);
+    contents = new QWidget();
+    contents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
+    grid = new QGridLayout(contents);
+    grid->setObjectName(QStringLiteral("m_PaletteScrollAreaLayout"));
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    grid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    scrollArea->setWidget(contents);
+    layout->addWidget(scrollArea);
+    LoadFile(path);
+}
 
 VLColorSwatchPalette::~VLColorSwatchPalette() = default;
 
-void VLColorSwatchPalette::RefreshChip(int /*index*/) {}
+void VLColorSwatchPalette::LoadFile(const QString& path)
+{
+    VLColorSwatchFileReader reader;
+    if (path.isEmpty())
+        reader.OpenWithDialog();
+    else
+        reader.ReadFile(path);
+    if (reader.loaded) {
+        filePath = reader.GetFilePath();
+        name = reader.GetFileName();
+        const int dot = name.lastIndexOf(QLatin1Char('.'));
+        if (dot >= 0)
+            name.remove(name.mid(dot));
+        nameLabel->setText(name);
+    }
+    if (name.isEmpty()) {
+        DeleteSwatchRecords(reader.swatches);
+        return;
+    }
+    frame->GetColorDialog()->swatchPalettes.append(reader.swatches);
+    reader.swatches.clear();
+    if (reader.labFound)
+        Velira::ShowMessage(tr("LAB color type is not supported."));
+}
+
+void VLColorSwatchPalette::OnUpdate()
+{
+    if (!frame->isVisible() || scrollArea->width() == 0 || scrollArea->height() == 0)
+        return;
+    ClearChips();
+    VLColorPalette* dialog = frame->GetColorDialog();
+    const float zoom = frame->zoom;
+    const int available = scrollArea->width() - 15;
+    const int mode = frame->displayMode;
+    if (mode == 0)
+        columns = static_cast<int>(static_cast<float>(available) / (zoom * 22));
+    else if (mode == 1)
+        columns = 1;
+    else
+        columns = zoom * 82 > available ? 1 : static_cast<int>(static_cast<float>(available) / (zoom * 82));
+    columns = qMax(1, columns);
+    const int nameWidth = static_cast<int>(static_cast<float>(available / columns) - zoom * 22);
+    const int tab = frame->CurrentIndex();
+    if (tab < 0 || tab >= dialog->swatchPalettes.size())
+        return;
+    const int count = static_cast<int>(dialog->swatchPalettes[tab].size());
+    for (int i = 0; i < count; ++i) {
+        auto* chip = new VLColorSwatchChip(dialog, i, zoom, nameWidth, 1, &frame->displayMode);
+        chips.append(chip);
+        RefreshChip(i);
+        grid->addWidget(chip, i / columns, i % columns);
+    }
+    contents->adjustSize();
+}
+
+void VLColorSwatchPalette::RefreshChip(int index)
+{
+    if (index < 0 || index >= chips.size() || columns < 1)
+        return;
+    VLColorSwatchChip* chip = chips[index];
+    const ColorSwatchRecord* record = chip->GetSwatchColor();
+    const bool firstColumn = frame->displayMode != 0 || index % columns == 0;
+    const bool firstRow = index / columns == 0;
+    chip->setStyleSheet(SwatchChipStyle(firstColumn, firstRow, record != nullptr && record->selected, frame->zoom,
+                                        Velira::g_colorAndStyleSheet.VL_BG_POPUP_3DEPTH_COLOR));
+}
+
+void VLColorSwatchPalette::ClearChips()
+{
+    for (VLColorSwatchChip* chip : chips) {
+        grid->removeWidget(chip);
+        chip->hide();
+        chip->deleteLater();
+    }
+    chips.clear();
+}
+
+void VLColorSwatchPalette::RestartUpdateTimer()
+{
+    RestartTimer(this, updateTimer, 15);
+}
+
+void VLColorSwatchPalette::resizeEvent(QResizeEvent* event)
+{
+    RestartUpdateTimer();
+    QWidget::resizeEvent(event);
+}
+
+void VLColorSwatchPalette::timerEvent(QTimerEvent* /*event*/)
+{
+    OnUpdate();
+    if (updateTimer != 0)
+        killTimer(updateTimer);
+    updateTimer = 0;
+}
 
 // ---- VLColorSwatchPaletteFrame ---------------------------------------------------------------------------
 
-VLColorSwatchPaletteFrame::VLColorSwatchPaletteFrame(VLColorPalette* palette) : QFrame(palette), palette(palette)
+namespace {
+
+QString DisplayModeStyle(int mode)
 {
-    setObjectName(QStringLiteral("VLColorSwatchPaletteFrame"));
+    const char* normal = nullptr;
+    const char* hover = nullptr;
+    switch (mode) {
+    case 0:
+        normal = "property_btn_viewlist_none.png";
+        hover = "property_btn_viewlist_over.png";
+        break;
+    case 1:
+        normal = "property_btn_viewlist_small_none.png";
+        hover = "property_btn_viewlist_small_over.png";
+        break;
+    case 2:
+        normal = "property_btn_viewthumb_none.png";
+        hover = "property_btn_viewthumb_over.png";
+        break;
+    default:
+        return QString();
+    }
+    return QStringLiteral("QPushButton {border-image: url(:/VeliraRuzivodi/Resources/Property/%1);}QPushButton:hover "
+                          "{border-image: url(:/VeliraRuzivodi/Resources/Property/%2);}")
+        .arg(QLatin1String(normal), QLatin1String(hover));
 }
 
-VLColorSwatchPaletteFrame::~VLColorSwatchPaletteFrame() = default;
+} // namespace
+
+VLColorSwatchPaletteFrame::VLColorSwatchPaletteFrame(VLColorPalette* palette) : QFrame(palette), palette(palette)
+{
+    using Velira::g_colorAndStyleSheet;
+    setObjectName(QStringLiteral("Frame_Outter"));
+    setStyleSheet(
+        QStringLiteral("QFrame {background: %1;}QFrame#Frame_Outter {background: %2; border-top: 1px solid "
+                       "%3; border-right: 1px solid %3; border-bottom: 1px solid %3; border-left: 0px;}QTabBar "
+                       "{background: %2;}")
+            .arg(g_colorAndStyleSheet.VL_BG_BASE_1DEPTH_COLOR, g_colorAndStyleSheet.VL_BG_POPUP_3DEPTH_COLOR,
+                 g_colorAndStyleSheet.VL_BORDER_BASE_NORMAL_COLOR));
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    layout = new QVBoxLayout(this);
+    layout->setSpacing(5);
+    layout->setContentsMargins(20, 20, 20, 20);
+
+    tabs = new VLTabWidget();
+    layout->addWidget(tabs);
+    connect(tabs->tabs, &VLQTabWidgetEdit::PlusButtonClicked, this, &VLColorSwatchPaletteFrame::OnOpenSwatchPalette);
+    connect(tabs->tabs, &QTabWidget::currentChanged, this, &VLColorSwatchPaletteFrame::OnCurrentChanged);
+    connect(tabs, &VLTabWidget::TabClosed, this, &VLColorSwatchPaletteFrame::OnTabClosed);
+
+    const QString popup = g_colorAndStyleSheet.VL_BG_POPUP_3DEPTH_COLOR;
+    bottomBar = new QWidget(this);
+    bottomBar->setStyleSheet(QStringLiteral("QWidget {background: %1;}").arg(popup));
+    auto* bar = new QHBoxLayout(bottomBar);
+    bar->setContentsMargins(0, 0, 0, 0);
+    bar->setSpacing(2);
+    minusButton = new QPushButton(bottomBar);
+    minusButton->setObjectName(QStringLiteral("MinusButton"));
+    minusButton->setFixedSize(12, 12);
+    minusButton->setStyleSheet(
+        QStringLiteral("QPushButton#MinusButton {border-image: none; border: %1; image: "
+                       "url(:VeliraRuzivodi/Resources/Popup/pop_img_colorpalette_view_zoomout.png);}")
+            .arg(popup));
+    slider = new QSlider(Qt::Horizontal, bottomBar);
+    slider->setRange(1, 100);
+    plusButton = new QPushButton(bottomBar);
+    plusButton->setObjectName(QStringLiteral("PlusButton"));
+    plusButton->setFixedSize(12, 12);
+    plusButton->setStyleSheet(
+        QStringLiteral("QPushButton#PlusButton {border-image: none; border: %1; image: "
+                       "url(:VeliraRuzivodi/Resources/Popup/pop_img_colorpalette_view_zoomin.png);}")
+            .arg(popup));
+    copyButton = new QPushButton(bottomBar);
+    copyButton->setObjectName(QStringLiteral("CopyButton"));
+    copyButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    copyButton->setFixedSize(19, 19);
+    copyButton->setEnabled(false);
+    copyButton->setToolTip(tr("Copy to Custom Palette"));
+    copyButton->setStyleSheet(QStringLiteral(
+        "QPushButton#CopyButton {border-image: "
+        "url(:/VeliraRuzivodi/Resources/Popup/pop_btn_colorpalette_none.png);}QPushButton#CopyButton:hover "
+        "{border-image: url(:/VeliraRuzivodi/Resources/Popup/pop_btn_colorpalette_over.png);}"));
+    displayModeButton = new QPushButton(bottomBar);
+    displayModeButton->setObjectName(QStringLiteral("PaletteModeButton"));
+    displayModeButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    displayModeButton->setFixedSize(19, 19);
+    for (QWidget* w :
+         {static_cast<QWidget*>(minusButton), static_cast<QWidget*>(slider), static_cast<QWidget*>(plusButton),
+          static_cast<QWidget*>(copyButton), static_cast<QWidget*>(displayModeButton)})
+        bar->addWidget(w);
+    layout->addWidget(bottomBar, 0, Qt::AlignRight);
+    connect(minusButton, &QPushButton::clicked, this, &VLColorSwatchPaletteFrame::OnClickMinusButton);
+    connect(slider, &QSlider::valueChanged, this, &VLColorSwatchPaletteFrame::OnChangeSlider);
+    connect(plusButton, &QPushButton::clicked, this, &VLColorSwatchPaletteFrame::OnClickPlusButton);
+    connect(copyButton, &QPushButton::clicked, this, &VLColorSwatchPaletteFrame::OnClickedCopyButton);
+    connect(displayModeButton, &QPushButton::clicked, this, &VLColorSwatchPaletteFrame::OnChangeDisplayMode);
+    UpdateDisplayModeButton();
+
+    LoadViewSettings();
+    RestoreOpenedPalettes();
+}
+
+VLColorSwatchPaletteFrame::~VLColorSwatchPaletteFrame()
+{
+    SaveOpenedPalettes();
+    SaveViewSettings();
+}
+
+QString VLColorSwatchPaletteFrame::DefaultPalettePath()
+{
+    return Velira::GetAssetFolderPath() + QStringLiteral("Palette/Default_Palette.aco");
+}
+
+int VLColorSwatchPaletteFrame::CurrentIndex() const
+{
+    const int index = tabs->tabs->currentIndex();
+    return PaletteAt(index) != nullptr ? index : -1;
+}
+
+VLColorSwatchPalette* VLColorSwatchPaletteFrame::PaletteAt(int index) const
+{
+    return qobject_cast<VLColorSwatchPalette*>(tabs->tabs->widget(index));
+}
+
+bool VLColorSwatchPaletteFrame::OpenPalette(const QString& path)
+{
+    auto* page = new VLColorSwatchPalette(this, path);
+    if (page->GetName().isEmpty()) {
+        delete page;
+        return false;
+    }
+    tabs->AddTab(page, page->GetName());
+    copyButton->setEnabled(true);
+    return true;
+}
+
+void VLColorSwatchPaletteFrame::OnOpenSwatchPalette()
+{
+    if (palette->spoidButton != nullptr && palette->spoidButton->isChecked())
+        palette->spoidButton->setChecked(false);
+    RestartTimer(this, openTimer, 500);
+}
+
+void VLColorSwatchPaletteFrame::timerEvent(QTimerEvent* event)
+{
+    if (openTimer != 0 && event->timerId() == openTimer) {
+        killTimer(openTimer);
+        openTimer = 0;
+        OpenPalette(QString());
+    }
+}
+
+void VLColorSwatchPaletteFrame::OnCurrentChanged(int index)
+{
+    if (VLColorSwatchPalette* page = PaletteAt(index))
+        page->OnUpdate();
+}
+
+void VLColorSwatchPaletteFrame::OnTabClosed(int tabIndex)
+{
+    if (tabIndex >= 0 && tabIndex < palette->swatchPalettes.size()) {
+        DeleteSwatchRecords(palette->swatchPalettes[tabIndex]);
+        palette->swatchPalettes.removeAt(tabIndex);
+    }
+    if (VLColorSwatchPalette* page = PaletteAt(tabIndex))
+        page->ClearChips();
+    if (tabs->tabs->count() - 1 <= 1)
+        copyButton->setEnabled(false);
+}
+
+void VLColorSwatchPaletteFrame::OnClickMinusButton()
+{
+    slider->setValue(slider->value() - 10);
+}
+
+void VLColorSwatchPaletteFrame::OnClickPlusButton()
+{
+    slider->setValue(slider->value() + 10);
+}
+
+void VLColorSwatchPaletteFrame::OnChangeSlider(int i)
+{
+    if ((i >= 46 && i <= 49) || (i >= 51 && i <= 54)) {
+        slider->setValue(50);
+        return;
+    }
+    zoom = i >= 50 ? static_cast<float>(i) / 50.0f
+                   : static_cast<float>(static_cast<double>(static_cast<float>(i) / 98.0f) + 24.0 / 49.0);
+    if (VLColorSwatchPalette* page = GetCurrentPalette())
+        page->RestartUpdateTimer();
+}
+
+void VLColorSwatchPaletteFrame::OnClickedCopyButton()
+{
+    using namespace Velira;
+    if (palette->spoidButton != nullptr && palette->spoidButton->isChecked())
+        palette->spoidButton->setChecked(false);
+    const QString text = tr("Select \"New\" to delete the existing custom color swatches.") + QStringLiteral("<br>") +
+                         tr("Select \"Add\" to keep the existing custom color swatches.");
+    const int answer = ShowMessageBox(text, MessageBoxType::CopyToCustomPalette);
+    if (answer == MessageBoxResult::Cancel)
+        return;
+    palette->customPalette->OnCopyFromColorPalette(answer == MessageBoxResult::Add);
+}
+
+void VLColorSwatchPaletteFrame::OnChangeDisplayMode()
+{
+    displayMode = (displayMode + 1) % 3;
+    UpdateDisplayModeButton();
+    if (VLColorSwatchPalette* page = GetCurrentPalette())
+        page->OnUpdate();
+}
+
+void VLColorSwatchPaletteFrame::UpdateDisplayModeButton()
+{
+    displayModeButton->setStyleSheet(DisplayModeStyle(displayMode));
+}
+
+void VLColorSwatchPaletteFrame::hideEvent(QHideEvent* event)
+{
+    if (palette->libraryButton != nullptr)
+        palette->libraryButton->setChecked(false);
+    event->accept();
+}
+
+void VLColorSwatchPaletteFrame::LoadViewSettings()
+{
+    QSettings store = SwatchPaletteStore();
+    const int value = store.value(QStringLiteral("LibrarySliderValue"), -1).toInt();
+    if (value == -1) {
+        slider->setValue(50);
+    } else if (value >= 1 && value <= 100) {
+        slider->setValue(value);
+        if (value == 1) {
+            zoom = 0.5f;
+            if (VLColorSwatchPalette* page = GetCurrentPalette())
+                page->RestartUpdateTimer();
+        }
+    }
+    displayMode = store.value(QStringLiteral("LibraryDisplayType"), 0).toInt();
+    UpdateDisplayModeButton();
+}
+
+void VLColorSwatchPaletteFrame::SaveViewSettings()
+{
+    QSettings store = SwatchPaletteStore();
+    store.setValue(QStringLiteral("LibraryDisplayType"), displayMode);
+    store.setValue(QStringLiteral("LibrarySliderValue"), slider->value());
+}
+
+void VLColorSwatchPaletteFrame::RestoreOpenedPalettes()
+{
+    QSettings store = SwatchPaletteStore();
+    const int last = store.value(QStringLiteral("LastPaletteIndex"), 0).toInt();
+    int selected = last;
+    store.beginGroup(QStringLiteral("Opened Palette"));
+    const int keys = static_cast<int>(store.childKeys().size());
+    bool lastFailed = false;
+    for (int i = 0; i < keys; ++i) {
+        const bool opened = OpenPalette(store.value(QString::number(i)).toString());
+        lastFailed = !opened;
+        if (opened)
+            continue;
+        if (i == last)
+            selected = -1;
+        else if (i < last && selected >= 0)
+            --selected;
+    }
+    if (keys == 0 || lastFailed)
+        OpenPalette(DefaultPalettePath());
+    tabs->SetCurrentIndex(selected < 0 ? 0 : selected);
+    if (VLColorSwatchPalette* page = GetCurrentPalette())
+        page->RestartUpdateTimer();
+    store.endGroup();
+}
+
+void VLColorSwatchPaletteFrame::SaveOpenedPalettes()
+{
+    QSettings store = SwatchPaletteStore();
+    store.setValue(QStringLiteral("LastPaletteIndex"), tabs->tabs->currentIndex());
+    store.beginGroup(QStringLiteral("Opened Palette"));
+    const QStringList old = store.childKeys();
+    for (const QString& key : old)
+        store.remove(key);
+    const int pages = tabs->tabs->count() - 1;
+    if (pages <= 0) {
+        store.setValue(QStringLiteral("0"), DefaultPalettePath());
+    } else {
+        for (int i = 0; i < pages; ++i) {
+            if (VLColorSwatchPalette* page = PaletteAt(i))
+                store.setValue(QString::number(i), page->GetFilePath());
+        }
+    }
+    store.endGroup();
+}
 
 // ---- VLSpoidColorPicker ----------------------------------------------------------------------------------
 

@@ -8,7 +8,15 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QWidget>
 
+class QGridLayout;
 class QLineEdit;
+class QPushButton;
+class QScrollArea;
+class QSlider;
+class QVBoxLayout;
+class VLColorSwatchChip;
+class VLColorSwatchPaletteFrame;
+class VLTabWidget;
 class QRadioButton;
 class QSpinBox;
 class QTimer;
@@ -204,6 +212,12 @@ public:
     // library chip (kind 1) inserts a selected copy of the dialog's current colour there.
     void MoveOrInsertChip(int target, int sourceIndex, int kind);
 
+public slots:
+    // Copies the colours of the swatch tab shown into the custom list: after the existing ones when
+    // bAdd, in their place otherwise. Without an open swatch tab nothing changes.
+    void OnCopyFromColorPalette(bool bAdd);
+
+public:
     // The scale of the chips, 0.5 to 2.0.
     float zoom = 1.0f;
 
@@ -211,19 +225,57 @@ private:
     VLColorPalette* palette = nullptr;
 };
 
-// One tab of the swatch library.
+// One tab of the swatch library: the palette's name over a scrolling grid of chips showing the
+// colour dialog's swatch list of the frame's current tab. Chips are rebuilt 15 ms after the last
+// resize or zoom change.
 class VLColorSwatchPalette : public QWidget
 {
     Q_OBJECT
 public:
-    explicit VLColorSwatchPalette(QWidget* parent);
+    // Reads the swatch file (an empty path asks for one); a palette that read nothing keeps an
+    // empty name.
+    VLColorSwatchPalette(VLColorSwatchPaletteFrame* frame, const QString& path);
     ~VLColorSwatchPalette() override;
 
     // Restyles the chip of colour index after its selected flag changed.
     void RefreshChip(int index);
+    void ClearChips();
+    // Kills a pending rebuild and starts a new 15 ms one.
+    void RestartUpdateTimer();
+    QString GetName() const { return name; }
+    QString GetFilePath() const { return filePath; }
+    const QList<VLColorSwatchChip*>& GetChips() const { return chips; }
+    int GetColumns() const { return columns; }
+    QScrollArea* GetScrollArea() const { return scrollArea; }
+
+    int updateTimer = 0;
+
+public slots:
+    void OnUpdate();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    void LoadFile(const QString& path);
+
+    int columns = -1;
+    QVBoxLayout* layout = nullptr;
+    QScrollArea* scrollArea = nullptr;
+    QLabel* nameLabel = nullptr;
+    QGridLayout* grid = nullptr;
+    QWidget* contents = nullptr;
+    VLColorSwatchPaletteFrame* frame = nullptr;
+    QString name;
+    QString filePath;
+    QList<VLColorSwatchChip*> chips;
 };
 
-// The swatch library beside the dialog's outer frame.
+// The swatch library beside the dialog's outer frame: one tab per opened swatch file and a "+"
+// tab that opens another, a zoom slider, a button copying the current palette into the custom
+// palette and a button cycling the display mode. Tab i belongs to the dialog's swatch list i. The
+// open palettes, the current tab, the zoom and the display mode are kept in the "Palette" store.
 class VLColorSwatchPaletteFrame : public QFrame
 {
     Q_OBJECT
@@ -231,16 +283,54 @@ public:
     explicit VLColorSwatchPaletteFrame(VLColorPalette* palette);
     ~VLColorSwatchPaletteFrame() override;
 
-    // The index of the tab shown (-1 without tabs) and the palette of a tab (null without one).
-    int CurrentIndex() const { return -1; }
-    VLColorSwatchPalette* PaletteAt(int /*index*/) const { return nullptr; }
+    // Opens a palette tab for the file (an empty path asks for one); false when it read nothing.
+    bool OpenPalette(const QString& path);
+    // The index of the tab shown (-1 without palette tabs) and the palette of a tab (null for the
+    // "+" tab or an index out of range).
+    int CurrentIndex() const;
+    VLColorSwatchPalette* PaletteAt(int index) const;
     VLColorSwatchPalette* GetCurrentPalette() const { return PaletteAt(CurrentIndex()); }
+    VLColorPalette* GetColorDialog() const { return palette; }
+    // The swatch file opened when no palette was open before.
+    static QString DefaultPalettePath();
 
+    // 0 a grid of chips without names, 1 one column with names, 2 columns with names.
+    int displayMode = 0;
+    int openTimer = 0;
     // The scale of the chips of every tab, 0.5 to 2.0.
     float zoom = 1.0f;
 
+    VLTabWidget* tabs = nullptr;
+    QWidget* bottomBar = nullptr;
+    QPushButton* minusButton = nullptr;
+    QSlider* slider = nullptr;
+    QPushButton* plusButton = nullptr;
+    QPushButton* copyButton = nullptr;
+    QPushButton* displayModeButton = nullptr;
+
+public slots:
+    void OnOpenSwatchPalette();
+    void OnCurrentChanged(int index);
+    void OnTabClosed(int tabIndex);
+    void OnClickMinusButton();
+    void OnClickPlusButton();
+    void OnChangeSlider(int i);
+    void OnClickedCopyButton();
+    void OnChangeDisplayMode();
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
 private:
+    void LoadViewSettings();
+    void SaveViewSettings();
+    void RestoreOpenedPalettes();
+    void SaveOpenedPalettes();
+    void UpdateDisplayModeButton();
+
     VLColorPalette* palette = nullptr;
+    QVBoxLayout* layout = nullptr;
 };
 
 // The screen eyedropper: a window over the screen with a label that follows the pointer.
