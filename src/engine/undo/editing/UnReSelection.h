@@ -29,4 +29,64 @@ private:
     void Restore(Editor2D* editor, const SelectionList& selection);
 };
 
+// A click on a colorway item that changed the selection with it: undo and redo first exchange the
+// kept colorway index with the current one, then restore the selection as UnReSelection does.
+class UnReSelectionSetColorway : public UnReSelection
+{
+public:
+    // colorway: the index that was current before the click.
+    UnReSelectionSetColorway(Editor2D* editor, SelectionList selectionBefore, SelectionList selectionAfter,
+                             int colorway);
+
+    void Undo(Editor2D* editor) override;
+    void Redo(Editor2D* editor) override;
+
+    int m_Colorway = 0;
+
+private:
+    void SwapColorway(Editor2D* editor);
+};
+
+// A switch of the application mode: undo and redo switch to the kept mode by its name (recording
+// nothing), keep the mode they left, and restore the selection of their direction.
+class UnReChangeMode : public UnReFunctionCloth
+{
+public:
+    // mode: the mode before the switch.
+    UnReChangeMode(Editor2D* editor, int mode, SelectionList selectionBefore, SelectionList selectionAfter);
+
+    void Undo(Editor2D* editor) override { Switch(editor, true); }
+    void Redo(Editor2D* editor) override { Switch(editor, false); }
+
+    // "animation", "simulation", "sketch", "placement_on_fabric", "colorway" for 0 to 4; else empty.
+    static QString ModeName(int mode);
+
+    int m_Mode = 0;
+    SelectionList m_SelectionBefore;
+    SelectionList m_SelectionAfter;
+
+private:
+    void Switch(Editor2D* editor, bool undo);
+};
+
+// A change of the placement-on-fabric tab: undo and redo make the tab of their direction current
+// (without a new change being reported) and restore the selection of that direction.
+class UnReChangePlacementOnFabricTab : public UnReFunctionCloth
+{
+public:
+    UnReChangePlacementOnFabricTab(Editor2D* editor, int tabBefore, int tabAfter, SelectionList selectionBefore,
+                                   SelectionList selectionAfter);
+
+    void Undo(Editor2D* /*editor*/) override { Select(m_TabBefore, m_SelectionBefore); }
+    void Redo(Editor2D* /*editor*/) override { Select(m_TabAfter, m_SelectionAfter); }
+
+    int m_TabBefore = 0;
+    int m_TabAfter = 0;
+    SelectionList m_SelectionAfter;
+    SelectionList m_SelectionBefore;
+
+private:
+    static void Select(int tab, const SelectionList& selection);
+};
+
 } // namespace Velira
