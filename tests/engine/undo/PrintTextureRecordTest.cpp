@@ -57,8 +57,8 @@ TEST(UnReAddPrintTextureList, AddedGraphicsFollowTheRecordsState)
         const bool done = steps % 2 == 0;
         EXPECT_EQ(record->IsDone(), done);
         record.reset();
-        const bool owned = std::find(pattern->OwnedPrintTextures.begin(), pattern->OwnedPrintTextures.end(),
-                                     graphic) != pattern->OwnedPrintTextures.end();
+        const bool owned = std::find(pattern->OwnedPrintTextures.begin(), pattern->OwnedPrintTextures.end(), graphic) !=
+                           pattern->OwnedPrintTextures.end();
         EXPECT_EQ(owned, done);
         pattern.reset();
     }
