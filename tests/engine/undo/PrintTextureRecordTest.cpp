@@ -19,6 +19,8 @@ TEST(UnReAddPrintTextureList, AddedGraphicsFollowTheRecordsState)
     for (int steps = 0; steps <= 3; ++steps) {
         SCOPED_TRACE(steps); // 0 as made, 1 undone, 2 redone, 3 undone again
         auto pattern = std::make_unique<Pattern>();
+        // As a read or copied pattern has it: the pattern frees the graphics it owns.
+        pattern->OwnedPrintTextures.owning = true;
         auto* kept = new FabricShape2D;
         pattern->PrintTextures.push_back(kept);
         pattern->OwnedPrintTextures.push_back(kept);
