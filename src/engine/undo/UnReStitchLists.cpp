@@ -16,7 +16,7 @@ namespace Velira {
 
 namespace {
 
-MainFrameBase* MainFrameOf(Editor2D* editor)
+MainFrameBase* StitchListMainFrame(Editor2D* editor)
 {
     return editor != nullptr ? editor->GetMainFrame() : nullptr;
 }
@@ -28,7 +28,7 @@ Element* FirstLive(const SelectionList& selection)
 
 void RefreshBrowser(Editor2D* editor, const SelectionList& selection)
 {
-    if (MainFrameBase* frame = MainFrameOf(editor))
+    if (MainFrameBase* frame = StitchListMainFrame(editor))
         frame->RefreshObjectBrowserItem(FirstLive(selection));
 }
 
@@ -149,7 +149,7 @@ UnReAddOuterLineDecorStitch::UnReAddOuterLineDecorStitch(Editor2D* editor, Shape
     // The record decides itself when an added line is deleted.
     for (ThickParametricLineList& added : m_AddedLines)
         added.owning = false;
-    if (MainFrameBase* frame = MainFrameOf(editor)) {
+    if (MainFrameBase* frame = StitchListMainFrame(editor)) {
         if (!m_SelectionAfter.empty())
             frame->RefreshObjectBrowserItem(FirstLive(m_SelectionAfter));
         else
@@ -253,7 +253,7 @@ UnReTranslateSeamLineStitch::UnReTranslateSeamLineStitch(Editor2D* editor, SeamL
                                                          SeamLineStitchPair* stitchPair, float start, float end)
     : UnReFunctionCloth(editor), m_SeamPair(seamPair), m_StitchPair(stitchPair), m_Start(start), m_End(end)
 {
-    if (MainFrameBase* frame = MainFrameOf(editor))
+    if (MainFrameBase* frame = StitchListMainFrame(editor))
         frame->UpdateObjectBrowserItem(m_StitchPair);
 }
 
@@ -266,7 +266,7 @@ void UnReTranslateSeamLineStitch::Undo(Editor2D* editor)
     m_StitchPair->SetRange(m_SeamPair, m_Start, m_End, false);
     m_Start = start;
     m_End = end;
-    if (MainFrameBase* frame = MainFrameOf(editor))
+    if (MainFrameBase* frame = StitchListMainFrame(editor))
         frame->UpdateObjectBrowserItem(m_StitchPair);
 }
 
