@@ -17,6 +17,8 @@ public:
 
     void Undo(Editor2D* editor) override { Restore(editor, m_SelectionBefore); }
     void Redo(Editor2D* editor) override { Restore(editor, m_SelectionAfter); }
+    // The dump names the record only.
+    void Print(QByteArray& out) const override { UnReFunction::Print(out); }
 
     // Set by an element list widget before the push: undo and redo also rebuild the colorway list.
     bool m_RefreshColorway = false;
@@ -57,6 +59,7 @@ public:
 
     void Undo(Editor2D* editor) override { Switch(editor, true); }
     void Redo(Editor2D* editor) override { Switch(editor, false); }
+    void Print(QByteArray& out) const override { UnReFunction::Print(out); }
 
     // "animation", "simulation", "sketch", "placement_on_fabric", "colorway" for 0 to 4; else empty.
     static QString ModeName(int mode);
@@ -79,6 +82,7 @@ public:
 
     void Undo(Editor2D* /*editor*/) override { Select(m_TabBefore, m_SelectionBefore); }
     void Redo(Editor2D* /*editor*/) override { Select(m_TabAfter, m_SelectionAfter); }
+    void Print(QByteArray& out) const override { UnReFunction::Print(out); }
 
     int m_TabBefore = 0;
     int m_TabAfter = 0;

@@ -138,6 +138,11 @@ TEST(UnReChangeMode, SwitchesBackAndForthByName)
     EXPECT_TRUE(a.IsSelected());
     EXPECT_EQ(UnReChangeMode::ModeName(0), QStringLiteral("animation"));
     EXPECT_EQ(UnReChangeMode::ModeName(4), QStringLiteral("colorway"));
+    // The undo-stack dump names the record only, without the garment line.
+    QByteArray dump;
+    record.Print(dump);
+    EXPECT_FALSE(dump.contains("- Cloth"));
+    EXPECT_TRUE(dump.startsWith("O "));
     Library::DeselectAll();
 }
 
