@@ -83,7 +83,9 @@ void UnReChangeButtonItems::OnAfterChange(Editor2D* editor, bool /*undo*/)
         for (FabricShape2D* graphic : pattern.PrintTextures) {
             if (graphic == nullptr)
                 continue;
-            pattern.AddChild(graphic);
+            // The restored hierarchy may have made it the pattern's child already: never twice.
+            if (graphic->parent != &pattern)
+                pattern.AddChild(graphic);
             graphic->m_Pattern = &pattern;
         }
     }

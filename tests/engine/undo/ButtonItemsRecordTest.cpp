@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Velira;
@@ -65,6 +66,7 @@ TEST(UnReChangeButtonItems, ExchangesPlacementsMatricesAndGraphics)
     EXPECT_EQ(button.PlacementMatrix.m[13], 7.f);
     ASSERT_EQ(piece.PrintTextures.size(), 1u);
     EXPECT_TRUE(piece.IsInSubtree(&hole));
+    EXPECT_EQ(std::count(piece.children.begin(), piece.children.end(), &hole), 1) << "a child once only";
     EXPECT_EQ(hole.m_Pattern, &piece);
 
     // Buttons only: nothing for the 3D side.
