@@ -241,6 +241,11 @@ public:
     // "animation", "simulation", "sketch", "placement_on_fabric" or "colorway"; other names change
     // nothing.
     virtual void SetPlayModeByName(const QString& /*mode*/, bool /*undo*/) {}
+    // The application mode now (0 animation .. 4 colorway); the base knows none (-1).
+    virtual int GetPlayMode() const { return -1; }
+    // Makes the placement-on-fabric tab current without reporting a change, hands its fabric to the
+    // placement tool and shows the fabric's page; an index out of range changes nothing.
+    virtual void SelectPlacementTab(int /*index*/) {}
     virtual void SetFabricTab(int /*index*/) {}
     virtual void SelectFabricTab(int /*index*/) {}
     virtual void SetFabricPlacementTab(bool /*keepCurrent*/) {}

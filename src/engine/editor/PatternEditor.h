@@ -21,9 +21,8 @@
 #include "engine/seam/SeamLinePair.h"
 #include "engine/seam/SeamLineStitchPair.h"
 #include "engine/undo/Editor2D.h"
-#include "engine/undo/UnReChangeSeamLineStitchByPointerList.h"
-#include "engine/undo/UnReChangeThickParametricLineByPointerList.h"
 #include "engine/undo/UnReFunction.h"
+#include "engine/undo/editing/UnReChangeTopStitchStyle.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -339,7 +338,7 @@ public:
     void AssignTopStitchStyleToLines(TopStitchStyleProperty* style, const std::vector<ThickParametricLine*>& lines,
                                      bool /*flag*/, bool recordUndo) override
     {
-        AssignStyleTo<UnReChangeThickParametricLineByPointerList>(
+        AssignStyleTo<UnReChangeThickParametricLine, UnReChangeThickParametricLineByPointerList>(
             style, lines, recordUndo, QT_TRANSLATE_NOOP("PatternEditor", "Stitch Style must be placed on Topstitches."),
             [](const ThickParametricLine& line) { return line.style; },
             [style](ThickParametricLine& line) { line.SetStyle(style, true); });
@@ -358,7 +357,7 @@ public:
                                                 const std::vector<SeamLineStitchPair*>& pairs, bool /*flag*/,
                                                 bool recordUndo) override
     {
-        AssignStyleTo<UnReChangeSeamLineStitchByPointerList>(
+        AssignStyleTo<UnReChangeSeamLineStitch, UnReChangeSeamLineStitchByPointerList>(
             style, pairs, recordUndo,
             QT_TRANSLATE_NOOP("PatternEditor", "Stitch Style must be placed on Seam Line Stitches."),
             [](const SeamLineStitchPair& pair) { return pair.GetStyle(); },
@@ -773,8 +772,9 @@ private:
     }
 
     // Gives the style to every item (telling the user where styles go when there is none) and, with
-    // recordUndo, pushes one Record of each item's style before and after.
-    template <typename Record, typename Item, typename Current, typename Give>
+    // recordUndo, pushes one record of each item's style before and after: by position in the
+    // style list when the style is shown there, else by pointer (the record then lists the style).
+    template <typename ByPosition, typename ByPointer, typename Item, typename Current, typename Give>
     void AssignStyleTo(TopStitchStyleProperty* style, const std::vector<Item*>& items, bool recordUndo,
                        const char* emptyText, Current current, Give give)
     {
@@ -787,9 +787,22 @@ private:
             before.push_back(current(*item));
             give(*item);
         }
-        if (recordUndo)
-            PushBackUndoStack(std::make_unique<Record>(items, std::move(before),
-                                                       std::vector<TopStitchStyleProperty*>(items.size(), style)));
+        if (!recordUndo)
+            return;
+        const TopStitchStylePropertyLibrary* list = Library::GetTopStitchStyleList();
+        const bool shown = style != nullptr && style->IsVisible() && list != nullptr &&
+                           std::find(list->begin(), list->end(), style) != list->end();
+        if (!shown) {
+            PushBackUndoStack(std::make_unique<ByPointer>(
+                this, std::move(before), std::vector<TopStitchStyleProperty*>(items.size(), style), items));
+            return;
+        }
+        std::vector<int> positionsBefore;
+        for (TopStitchStyleProperty* old : before)
+            positionsBefore.push_back(old != nullptr ? Library::GetTopStitchStyleListIndex(old) : -1);
+        PushBackUndoStack(std::make_unique<ByPosition>(
+            this, std::move(positionsBefore),
+            std::vector<int>(items.size(), Library::GetTopStitchStyleListIndex(style)), items));
     }
 };
 

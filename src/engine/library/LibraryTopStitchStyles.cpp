@@ -17,6 +17,7 @@
 #include "engine/seam/SeamLineStitch.h"
 #include "engine/seam/SeamLineStitchPair.h"
 #include "engine/seam/SewingStyleStitchProperty.h"
+#include "engine/undo/Editor2D.h"
 #include "engine/undo/UnReAssignToNewTopStitchStyle.h"
 
 #include <QtCore/QCoreApplication>
@@ -286,7 +287,7 @@ void Library::AssignSelectionToNewTopStitchStyle()
     for (ParametricLine* candidate : selectedLines) {
         if (auto* line = dynamic_cast<ThickParametricLine*>(candidate)) {
             lines.push_back(line);
-            oldPositions.push_back(GarmentListPosition(*list, line->style));
+            oldPositions.push_back(line->style != nullptr ? GetTopStitchStyleListIndex(line->style) : -1);
         }
     }
     if (lines.empty()) {
@@ -294,7 +295,8 @@ void Library::AssignSelectionToNewTopStitchStyle()
             if (!vlAssert(pair->lines[0] != nullptr, __FILE__, __LINE__))
                 continue;
             pairs.push_back(pair);
-            oldPositions.push_back(GarmentListPosition(*list, pair->lines[0]->style));
+            const TopStitchStyleProperty* old = pair->lines[0]->style;
+            oldPositions.push_back(old != nullptr ? GetTopStitchStyleListIndex(old) : -1);
         }
     }
 
@@ -310,7 +312,7 @@ void Library::AssignSelectionToNewTopStitchStyle()
         style = list->front();
     if (style == nullptr)
         return;
-    const int newPosition = GarmentListPosition(*list, style);
+    const int newPosition = GetTopStitchStyleListIndex(style);
     std::vector<int> newPositions;
     for (ThickParametricLine* line : lines) {
         editor->AssignTopStitchStyleToLine(style, line, false, false);
@@ -323,12 +325,12 @@ void Library::AssignSelectionToNewTopStitchStyle()
     UpdateColorwayStitchMaterials();
     if (!lines.empty())
         editor->PushBackUndoStack(std::make_unique<UnReAssignToNewTopStitchStyle>(
-            std::move(listBefore), style, std::move(oldPositions), std::move(newPositions), std::move(lines),
-            std::move(before), std::move(styleSelection)));
+            dynamic_cast<Editor2D*>(editor), std::move(listBefore), style, std::move(oldPositions),
+            std::move(newPositions), std::move(lines), std::move(before), std::move(styleSelection)));
     else if (!pairs.empty())
         editor->PushBackUndoStack(std::make_unique<UnReAssignToNewTopStitchStyle>(
-            std::move(listBefore), style, std::move(oldPositions), std::move(newPositions), std::move(pairs),
-            std::move(before), std::move(styleSelection)));
+            dynamic_cast<Editor2D*>(editor), std::move(listBefore), style, std::move(oldPositions),
+            std::move(newPositions), std::move(pairs), std::move(before), std::move(styleSelection)));
     if (MainFrameBase* frame = Services::Get<MainFrameBase>())
         frame->ScrollTopStitchStyleListToEnd();
 }

@@ -1,69 +1,113 @@
 #include "engine/undo/UnReAddInnerShapeAndSeamList.h"
 
+#include "engine/core/Assert.h"
+#include "engine/core/ElementIdMap.h"
+#include "engine/core/LibraryPurge.h"
+#include "engine/core/MainFrameBase.h"
+#include "engine/garment/GarmentSelection.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/shape/Shape2D.h"
+#include "engine/seam/SeamLinePair.h"
+#include "engine/undo/Editor2D.h"
+#include "engine/undo/HierarchyDeposit.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace Velira {
 
 namespace {
 
-template <class List>
-void Erase(List& list, const Shape2D* shape)
+void RefreshInnerShapeBrowser(Editor2D* editor, const SelectionList& selection)
 {
-    list.erase(std::remove(list.begin(), list.end(), shape), list.end());
+    if (editor == nullptr)
+        return;
+    editor->UpdateView3D();
+    if (MainFrameBase* frame = editor->GetMainFrame())
+        frame->RefreshObjectBrowserItem(selection.empty() ? nullptr : selection.front().GetElement());
 }
 
 } // namespace
 
-UnReAddInnerShapeAndSeamList::UnReAddInnerShapeAndSeamList(Pattern* pattern, std::vector<Shape2D*> shapes)
-    : m_Pattern(pattern), m_Shapes(std::move(shapes))
-{}
+UnReAddInnerShapeAndSeamList::UnReAddInnerShapeAndSeamList(
+    Editor2D* editor, std::unique_ptr<HierarchyDeposit> hierarchyBefore,
+    std::unique_ptr<HierarchyDeposit> hierarchyAfter, std::vector<Pattern*> patterns,
+    std::vector<Shape2DList> savedInternalShapes, SeamLinePairList savedSeamLinePairs,
+    std::vector<Shape2DList> createdShapes, SeamLinePairList addedSeamLinePairs, SelectionList selectionBefore,
+    SelectionList selectionAfter)
+    : UnReFunctionCloth(editor), m_Patterns(std::move(patterns)), m_SavedInternalShapes(std::move(savedInternalShapes)),
+      m_CreatedShapes(std::move(createdShapes)), m_SavedSeamLinePairs(std::move(savedSeamLinePairs)),
+      m_AddedSeamLinePairs(std::move(addedSeamLinePairs)), m_SelectionBefore(std::move(selectionBefore)),
+      m_SelectionAfter(std::move(selectionAfter)), m_HierarchyBefore(std::move(hierarchyBefore)),
+      m_HierarchyAfter(std::move(hierarchyAfter))
+{
+    vlAssert(m_SavedInternalShapes.size() == m_Patterns.size() && m_CreatedShapes.size() == m_Patterns.size(),
+             "UndoFunctions", __LINE__);
+    vlAssert(m_HierarchyBefore != nullptr && m_HierarchyAfter != nullptr, "UndoFunctions", __LINE__);
+    // The record decides who frees the created shapes.
+    for (Shape2DList& created : m_CreatedShapes)
+        created.owning = false;
+    for (SeamLinePair* pair : m_AddedSeamLinePairs)
+        ++pair->referCount;
+    RefreshInnerShapeBrowser(editor, m_SelectionAfter);
+}
 
 UnReAddInnerShapeAndSeamList::~UnReAddInnerShapeAndSeamList()
 {
-    if (!m_Done) {
-        for (Shape2D* shape : m_Shapes)
-            delete shape;
+    for (std::size_t k = 0; k < m_CreatedShapes.size(); ++k) {
+        for (Shape2D* shape : m_CreatedShapes[k]) {
+            if (shape == nullptr)
+                continue;
+            if (m_Done && k < m_Patterns.size() && m_Patterns[k] != nullptr)
+                m_Patterns[k]->OwnedInternalShapes.push_back(shape);
+            else
+                delete shape;
+        }
+        m_CreatedShapes[k].clear();
     }
-}
-
-void UnReAddInnerShapeAndSeamList::Undo(Editor2D* /*editor*/)
-{
-    if (m_Pattern == nullptr || !m_Done)
-        return;
-    for (Shape2D* shape : m_Shapes) {
-        Erase(m_Pattern->InternalShapes, shape);
-        Erase(m_Pattern->OwnedInternalShapes, shape);
-        m_Pattern->RemoveChild(shape);
-        shape->Deselect();
+    for (SeamLinePair* pair : m_AddedSeamLinePairs) {
+        pair->MinusRefer();
+        PurgeLibrary(true);
     }
-    m_Pattern->RenumberChildren();
-    m_Pattern->UpdateBounds(true);
-    m_Done = false;
-}
-
-void UnReAddInnerShapeAndSeamList::Redo(Editor2D* /*editor*/)
-{
-    if (m_Pattern == nullptr || m_Done)
-        return;
-    for (Shape2D* shape : m_Shapes) {
-        m_Pattern->AddChild(shape);
-        m_Pattern->InternalShapes.push_back(shape);
-        m_Pattern->OwnedInternalShapes.push_back(shape);
-    }
-    m_Pattern->RenumberChildren();
-    m_Pattern->UpdateBounds(true);
-    m_Done = true;
 }
 
 int UnReAddInnerShapeAndSeamList::MarkShapesModified()
 {
-    if (m_Pattern != nullptr)
-        m_Pattern->MarkModified(5);
-    for (Shape2D* shape : m_Shapes)
-        shape->MarkModified(5);
-    return GetSyncLevel();
+    for (const Shape2DList& created : m_CreatedShapes) {
+        for (Shape2D* shape : created)
+            shape->MarkModified(5);
+    }
+    for (SeamLinePair* pair : m_AddedSeamLinePairs) {
+        if (pair->first.shape != nullptr)
+            pair->first.shape->MarkModified(5);
+        if (pair->second.shape != nullptr)
+            pair->second.shape->MarkModified(5);
+    }
+    return 5;
+}
+
+void UnReAddInnerShapeAndSeamList::Apply(Editor2D* editor, HierarchyDeposit& hierarchy, const SelectionList& selection,
+                                         bool done)
+{
+    hierarchy.Restore();
+    for (Pattern* pattern : m_Patterns)
+        vlAssert(!pattern->InternalShapes.owning, "UndoFunctions", __LINE__);
+    for (const Shape2DList& created : m_CreatedShapes) {
+        for (Shape2D* shape : created)
+            shape->ClearLineMeshData();
+    }
+    for (std::size_t k = 0; k < m_Patterns.size() && k < m_SavedInternalShapes.size(); ++k) {
+        Shape2DList& live = m_Patterns[k]->InternalShapes;
+        std::swap(static_cast<std::vector<Shape2D*>&>(live),
+                  static_cast<std::vector<Shape2D*>&>(m_SavedInternalShapes[k]));
+        std::swap(live.owning, m_SavedInternalShapes[k].owning);
+    }
+    if (SeamLinePairList* pairs = editor != nullptr ? editor->GetSeamLinePairs() : nullptr)
+        std::swap(*pairs, m_SavedSeamLinePairs);
+    m_Done = done;
+    ElementIdMap::DeselectAll();
+    for (const SelectedElement& entry : selection)
+        RestoreSelection(entry);
+    RefreshInnerShapeBrowser(editor, selection);
 }
 
 } // namespace Velira

@@ -1,85 +1,153 @@
 #include "engine/undo/UnReAssignToNewTopStitchStyle.h"
 
 #include "engine/core/ElementIdMap.h"
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/Services.h"
+#include "engine/garment/ClothItems.h"
+#include "engine/garment/ElementLibraryFunction.h"
 #include "engine/garment/GarmentSelection.h"
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
 #include "engine/pattern/line/ThickParametricLine.h"
+#include "engine/pattern/piece/IPatternLibrary.h"
+#include "engine/pattern/piece/Pattern.h"
 #include "engine/seam/SeamLineStitchPair.h"
+#include "engine/undo/Editor2D.h"
 
 #include <utility>
 
 namespace Velira {
 
-UnReAssignToNewTopStitchStyle::UnReAssignToNewTopStitchStyle(
-    std::vector<TopStitchStyleProperty*> styleList, TopStitchStyleProperty* newStyle, std::vector<int> positionsBefore,
-    std::vector<int> positionsAfter, std::vector<ThickParametricLine*> lines, SelectionList selectionBefore,
-    SelectionList selectionAfter)
-    : m_StyleList(std::move(styleList)), m_NewStyle(newStyle), m_SelectionBefore(std::move(selectionBefore)),
-      m_SelectionAfter(std::move(selectionAfter)), m_Lines(std::move(lines)), m_PositionsA(std::move(positionsBefore)),
-      m_PositionsB(std::move(positionsAfter))
+namespace {
+
+// The style at a position among the shown styles of the program's list, or none.
+TopStitchStyleProperty* StyleAtShownPosition(int position)
 {
-    if (m_NewStyle != nullptr)
-        ++m_NewStyle->referCount;
+    const TopStitchStylePropertyLibrary* list = TopStitchStylePropertyLibrary::GetProgramList();
+    if (list == nullptr || position < 0)
+        return nullptr;
+    int shown = 0;
+    for (TopStitchStyleProperty* style : *list) {
+        if (style == nullptr || !style->IsVisible())
+            continue;
+        if (shown == position)
+            return style;
+        ++shown;
+    }
+    return nullptr;
+}
+
+Element* FirstLiveOfSelection(const SelectionList& selection)
+{
+    return selection.empty() ? nullptr : selection.front().GetElement();
+}
+
+MainFrameBase* EditorFrame(const Editor2D* editor)
+{
+    return editor != nullptr ? editor->GetMainFrame() : nullptr;
+}
+
+} // namespace
+
+UnReAssignToNewTopStitchStyle::UnReAssignToNewTopStitchStyle(
+    Editor2D* editor, std::vector<TopStitchStyleProperty*> styleList, TopStitchStyleProperty* newStyle,
+    std::vector<int> positionsBefore, std::vector<int> positionsAfter, std::vector<ThickParametricLine*> lines,
+    SelectionList selectionBefore, SelectionList selectionAfter)
+    : UnReFunctionCloth(editor), m_StyleList(std::move(styleList)), m_NewStyle(newStyle),
+      m_SelectionBefore(std::move(selectionBefore)), m_SelectionAfter(std::move(selectionAfter)),
+      m_Lines(std::move(lines)), m_PositionsA(std::move(positionsBefore)), m_PositionsB(std::move(positionsAfter))
+{
+    Init(editor);
 }
 
 UnReAssignToNewTopStitchStyle::UnReAssignToNewTopStitchStyle(
-    std::vector<TopStitchStyleProperty*> styleList, TopStitchStyleProperty* newStyle, std::vector<int> positionsBefore,
-    std::vector<int> positionsAfter, std::vector<SeamLineStitchPair*> pairs, SelectionList selectionBefore,
-    SelectionList selectionAfter)
-    : m_StyleList(std::move(styleList)), m_NewStyle(newStyle), m_SelectionBefore(std::move(selectionBefore)),
-      m_SelectionAfter(std::move(selectionAfter)), m_StitchPairs(std::move(pairs)),
-      m_PositionsA(std::move(positionsBefore)), m_PositionsB(std::move(positionsAfter))
+    Editor2D* editor, std::vector<TopStitchStyleProperty*> styleList, TopStitchStyleProperty* newStyle,
+    std::vector<int> positionsBefore, std::vector<int> positionsAfter, std::vector<SeamLineStitchPair*> pairs,
+    SelectionList selectionBefore, SelectionList selectionAfter)
+    : UnReFunctionCloth(editor), m_StyleList(std::move(styleList)), m_NewStyle(newStyle),
+      m_SelectionBefore(std::move(selectionBefore)), m_SelectionAfter(std::move(selectionAfter)),
+      m_StitchPairs(std::move(pairs)), m_PositionsA(std::move(positionsBefore)), m_PositionsB(std::move(positionsAfter))
+{
+    Init(editor);
+}
+
+void UnReAssignToNewTopStitchStyle::Init(Editor2D* editor)
 {
     if (m_NewStyle != nullptr)
         ++m_NewStyle->referCount;
+    if (editor == nullptr)
+        return;
+    ClothItems items;
+    editor->CollectClothItems(items);
+    for (Pattern* pattern : items.patterns)
+        m_Patterns.push_back(pattern);
+    if (MainFrameBase* frame = EditorFrame(editor)) {
+        frame->RefreshTopStitchStyleList();
+        frame->RefreshColorwayList(true);
+        frame->ShowPropertyPageFor(FirstLiveOfSelection(m_SelectionAfter));
+        frame->Redraw2DView();
+        frame->Redraw3DView();
+    }
 }
 
 UnReAssignToNewTopStitchStyle::~UnReAssignToNewTopStitchStyle()
 {
-    if (m_NewStyle != nullptr)
-        m_NewStyle->MinusRefer();
+    if (m_NewStyle == nullptr)
+        return;
+    m_NewStyle->MinusRefer();
+    // The store drops the styles nobody holds and the list is made again from it.
+    ElementLibraryFunction<TopStitchStyleProperty>().SyncFromLibrary();
 }
 
-void UnReAssignToNewTopStitchStyle::Exchange()
+int UnReAssignToNewTopStitchStyle::MarkShapesModified()
 {
-    TopStitchStylePropertyLibrary* list = TopStitchStylePropertyLibrary::GetProgramList();
-    if (list != nullptr)
+    for (Shape2D* pattern : m_Patterns) {
+        if (pattern != nullptr)
+            pattern->MarkModified(4);
+    }
+    return 4;
+}
+
+void UnReAssignToNewTopStitchStyle::Exchange(Editor2D* editor)
+{
+    if (TopStitchStylePropertyLibrary* list = TopStitchStylePropertyLibrary::GetProgramList())
         std::swap(static_cast<std::vector<TopStitchStyleProperty*>&>(*list), m_StyleList);
+    if (IPatternLibrary* library = Services::Get<IPatternLibrary>())
+        library->UpdateColorwayStitchMaterials();
     std::swap(m_PositionsA, m_PositionsB);
     ElementIdMap::DeselectAll();
     std::swap(m_SelectionBefore, m_SelectionAfter);
     for (const SelectedElement& entry : m_SelectionAfter)
         RestoreSelection(entry);
 
-    // Positions were taken in the garment list, so they are resolved there; -1 is no style. A
-    // position the list does not have leaves the object alone.
-    const auto styleAt = [list](int position, bool& found) -> TopStitchStyleProperty* {
-        found = position == -1;
-        if (list == nullptr || position < 0 || std::size_t(position) >= list->size())
-            return nullptr;
-        found = true;
-        return (*list)[std::size_t(position)];
-    };
+    // -1 is no style and gives the object none; a position that names no shown style leaves the
+    // object as it is.
     for (std::size_t i = 0; i < m_Lines.size() && i < m_PositionsB.size(); ++i) {
-        bool found = false;
-        TopStitchStyleProperty* style = styleAt(m_PositionsB[i], found);
-        if (m_Lines[i] != nullptr && found)
-            m_Lines[i]->SetStyle(style, true);
+        ThickParametricLine* line = m_Lines[i];
+        TopStitchStyleProperty* style = StyleAtShownPosition(m_PositionsB[i]);
+        if (line != nullptr && (style != nullptr || m_PositionsB[i] == -1))
+            line->SetStyle(style, true);
     }
     for (std::size_t i = 0; i < m_StitchPairs.size() && i < m_PositionsB.size(); ++i) {
-        bool found = false;
-        TopStitchStyleProperty* style = styleAt(m_PositionsB[i], found);
         SeamLineStitchPair* pair = m_StitchPairs[i];
-        if (pair == nullptr || !found)
+        if (pair == nullptr)
             continue;
-        if (style != nullptr) {
+        if (TopStitchStyleProperty* style = StyleAtShownPosition(m_PositionsB[i])) {
             pair->SetStitchProperty(style, true);
-            continue;
+        } else if (m_PositionsB[i] == -1) {
+            for (const auto& line : pair->lines) {
+                if (line)
+                    line->SetStyle(nullptr, true);
+            }
         }
-        for (const auto& line : pair->lines) {
-            if (line)
-                line->SetStyle(nullptr, true);
-        }
+    }
+    MainFrameBase* frame = EditorFrame(editor);
+    if (frame != nullptr)
+        frame->ShowPropertyPageFor(FirstLiveOfSelection(m_SelectionAfter));
+    if (MainFrameBase* view = Services::Get<MainFrameBase>())
+        view->Redraw3DView();
+    if (frame != nullptr) {
+        frame->RefreshTopStitchStyleList();
+        frame->RefreshColorwayList(true);
     }
 }
 

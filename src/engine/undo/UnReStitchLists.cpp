@@ -16,29 +16,29 @@ namespace Velira {
 
 namespace {
 
-MainFrameBase* MainFrameOf(Editor2D* editor)
+MainFrameBase* StitchListMainFrame(Editor2D* editor)
 {
     return editor != nullptr ? editor->GetMainFrame() : nullptr;
 }
 
-Element* FirstLive(const SelectionList& selection)
+Element* StitchListFirstLive(const SelectionList& selection)
 {
     return selection.empty() ? nullptr : selection.front().GetElement();
 }
 
-void RefreshBrowser(Editor2D* editor, const SelectionList& selection)
+void StitchListRefreshBrowser(Editor2D* editor, const SelectionList& selection)
 {
-    if (MainFrameBase* frame = MainFrameOf(editor))
-        frame->RefreshObjectBrowserItem(FirstLive(selection));
+    if (MainFrameBase* frame = StitchListMainFrame(editor))
+        frame->RefreshObjectBrowserItem(StitchListFirstLive(selection));
 }
 
-void Reselect(Editor2D* editor, const SelectionList& selection)
+void StitchListReselect(Editor2D* editor, const SelectionList& selection)
 {
     if (editor != nullptr)
         editor->DeselectAll();
     for (const SelectedElement& entry : selection)
         RestoreSelection(entry);
-    RefreshBrowser(editor, selection);
+    StitchListRefreshBrowser(editor, selection);
 }
 
 void ExchangeTopStitchLists(const Shape2DList& shapes, std::vector<ThickParametricLineList>& kept)
@@ -53,14 +53,14 @@ void ExchangeStitchLists(const std::vector<SeamLinePair*>& pairs, std::vector<Se
         std::swap(pairs[i]->stitches, kept[i]);
 }
 
-int MarkShapes(const Shape2DList& shapes, int level)
+int StitchListMarkShapes(const Shape2DList& shapes, int level)
 {
     for (Shape2D* shape : shapes)
         shape->MarkModified(level);
     return level;
 }
 
-int MarkSeamPairs(const std::vector<SeamLinePair*>& pairs, int level)
+int StitchListMarkSeamPairs(const std::vector<SeamLinePair*>& pairs, int level)
 {
     for (SeamLinePair* pair : pairs) {
         if (pair == nullptr)
@@ -73,7 +73,7 @@ int MarkSeamPairs(const std::vector<SeamLinePair*>& pairs, int level)
 }
 
 template <typename List, typename T>
-bool Holds(const List& list, const T* element)
+bool StitchListHolds(const List& list, const T* element)
 {
     return std::find(list.begin(), list.end(), element) != list.end();
 }
@@ -88,24 +88,24 @@ UnReDeleteDecorStitch::UnReDeleteDecorStitch(Editor2D* editor, Shape2DList shape
     : UnReFunctionCloth(editor), m_Shapes(std::move(shapes)), m_TopStitchLists(std::move(listsBefore)),
       m_SelectionBefore(std::move(selectionBefore)), m_SelectionAfter(std::move(selectionAfter))
 {
-    RefreshBrowser(editor, m_SelectionAfter);
+    StitchListRefreshBrowser(editor, m_SelectionAfter);
 }
 
 void UnReDeleteDecorStitch::Undo(Editor2D* editor)
 {
     ExchangeTopStitchLists(m_Shapes, m_TopStitchLists);
-    Reselect(editor, m_SelectionBefore);
+    StitchListReselect(editor, m_SelectionBefore);
 }
 
 void UnReDeleteDecorStitch::Redo(Editor2D* editor)
 {
     ExchangeTopStitchLists(m_Shapes, m_TopStitchLists);
-    Reselect(editor, m_SelectionAfter);
+    StitchListReselect(editor, m_SelectionAfter);
 }
 
 int UnReDeleteDecorStitch::MarkShapesModified()
 {
-    return MarkShapes(m_Shapes, GetSyncLevel());
+    return StitchListMarkShapes(m_Shapes, GetSyncLevel());
 }
 
 // ---- UnReDeleteSeamLineStitch -------------------------------------------------------------------
@@ -116,24 +116,24 @@ UnReDeleteSeamLineStitch::UnReDeleteSeamLineStitch(Editor2D* editor, std::vector
     : UnReFunctionCloth(editor), m_SeamPairs(std::move(seamPairs)), m_StitchLists(std::move(listsBefore)),
       m_SelectionBefore(std::move(selectionBefore)), m_SelectionAfter(std::move(selectionAfter))
 {
-    RefreshBrowser(editor, m_SelectionAfter);
+    StitchListRefreshBrowser(editor, m_SelectionAfter);
 }
 
 void UnReDeleteSeamLineStitch::Undo(Editor2D* editor)
 {
     ExchangeStitchLists(m_SeamPairs, m_StitchLists);
-    Reselect(editor, m_SelectionBefore);
+    StitchListReselect(editor, m_SelectionBefore);
 }
 
 void UnReDeleteSeamLineStitch::Redo(Editor2D* editor)
 {
     ExchangeStitchLists(m_SeamPairs, m_StitchLists);
-    Reselect(editor, m_SelectionAfter);
+    StitchListReselect(editor, m_SelectionAfter);
 }
 
 int UnReDeleteSeamLineStitch::MarkShapesModified()
 {
-    return MarkSeamPairs(m_SeamPairs, GetSyncLevel());
+    return StitchListMarkSeamPairs(m_SeamPairs, GetSyncLevel());
 }
 
 // ---- UnReAddOuterLineDecorStitch ----------------------------------------------------------------
@@ -149,9 +149,9 @@ UnReAddOuterLineDecorStitch::UnReAddOuterLineDecorStitch(Editor2D* editor, Shape
     // The record decides itself when an added line is deleted.
     for (ThickParametricLineList& added : m_AddedLines)
         added.owning = false;
-    if (MainFrameBase* frame = MainFrameOf(editor)) {
+    if (MainFrameBase* frame = StitchListMainFrame(editor)) {
         if (!m_SelectionAfter.empty())
-            frame->RefreshObjectBrowserItem(FirstLive(m_SelectionAfter));
+            frame->RefreshObjectBrowserItem(StitchListFirstLive(m_SelectionAfter));
         else
             frame->RefreshObjectBrowserForSelection();
     }
@@ -162,11 +162,11 @@ UnReAddOuterLineDecorStitch::~UnReAddOuterLineDecorStitch()
     for (std::size_t j = 0; j < m_AddedLines.size(); ++j) {
         Shape2D* shape = j < m_Shapes.size() ? m_Shapes[j] : nullptr;
         for (ThickParametricLine* line : m_AddedLines[j]) {
-            if (line == nullptr || (shape != nullptr && Holds(shape->m_OwnedThickLineList, line)))
+            if (line == nullptr || (shape != nullptr && StitchListHolds(shape->m_OwnedThickLineList, line)))
                 continue;
             if (!m_Undone && shape != nullptr)
                 shape->m_OwnedThickLineList.push_back(line);
-            else if (shape == nullptr || !Holds(shape->m_ThickLineList, line))
+            else if (shape == nullptr || !StitchListHolds(shape->m_ThickLineList, line))
                 delete line;
         }
     }
@@ -184,18 +184,18 @@ void UnReAddOuterLineDecorStitch::Exchange()
 void UnReAddOuterLineDecorStitch::Undo(Editor2D* editor)
 {
     Exchange();
-    Reselect(editor, m_SelectionBefore);
+    StitchListReselect(editor, m_SelectionBefore);
 }
 
 void UnReAddOuterLineDecorStitch::Redo(Editor2D* editor)
 {
     Exchange();
-    Reselect(editor, m_SelectionAfter);
+    StitchListReselect(editor, m_SelectionAfter);
 }
 
 int UnReAddOuterLineDecorStitch::MarkShapesModified()
 {
-    return MarkShapes(m_Shapes, GetSyncLevel());
+    return StitchListMarkShapes(m_Shapes, GetSyncLevel());
 }
 
 // ---- UnReAddSeamLineStitch ----------------------------------------------------------------------
@@ -210,7 +210,7 @@ UnReAddSeamLineStitch::UnReAddSeamLineStitch(Editor2D* editor, std::vector<SeamL
 {
     for (SeamLineStitchPairList& added : m_AddedStitches)
         added.owning = false;
-    RefreshBrowser(editor, m_SelectionAfter);
+    StitchListRefreshBrowser(editor, m_SelectionAfter);
 }
 
 UnReAddSeamLineStitch::~UnReAddSeamLineStitch()
@@ -218,11 +218,11 @@ UnReAddSeamLineStitch::~UnReAddSeamLineStitch()
     for (std::size_t i = 0; i < m_AddedStitches.size(); ++i) {
         SeamLinePair* pair = i < m_SeamPairs.size() ? m_SeamPairs[i] : nullptr;
         for (SeamLineStitchPair* stitch : m_AddedStitches[i]) {
-            if (stitch == nullptr || (pair != nullptr && Holds(pair->ownedStitches, stitch)))
+            if (stitch == nullptr || (pair != nullptr && StitchListHolds(pair->ownedStitches, stitch)))
                 continue;
             if (!m_Undone && pair != nullptr)
                 pair->ownedStitches.push_back(stitch);
-            else if (pair == nullptr || !Holds(pair->stitches, stitch))
+            else if (pair == nullptr || !StitchListHolds(pair->stitches, stitch))
                 delete stitch;
         }
     }
@@ -232,19 +232,19 @@ void UnReAddSeamLineStitch::Undo(Editor2D* editor)
 {
     ExchangeStitchLists(m_SeamPairs, m_StitchLists);
     m_Undone = true;
-    Reselect(editor, m_SelectionBefore);
+    StitchListReselect(editor, m_SelectionBefore);
 }
 
 void UnReAddSeamLineStitch::Redo(Editor2D* editor)
 {
     ExchangeStitchLists(m_SeamPairs, m_StitchLists);
     m_Undone = false;
-    Reselect(editor, m_SelectionAfter);
+    StitchListReselect(editor, m_SelectionAfter);
 }
 
 int UnReAddSeamLineStitch::MarkShapesModified()
 {
-    return MarkSeamPairs(m_SeamPairs, GetSyncLevel());
+    return StitchListMarkSeamPairs(m_SeamPairs, GetSyncLevel());
 }
 
 // ---- UnReTranslateSeamLineStitch ----------------------------------------------------------------
@@ -253,7 +253,7 @@ UnReTranslateSeamLineStitch::UnReTranslateSeamLineStitch(Editor2D* editor, SeamL
                                                          SeamLineStitchPair* stitchPair, float start, float end)
     : UnReFunctionCloth(editor), m_SeamPair(seamPair), m_StitchPair(stitchPair), m_Start(start), m_End(end)
 {
-    if (MainFrameBase* frame = MainFrameOf(editor))
+    if (MainFrameBase* frame = StitchListMainFrame(editor))
         frame->UpdateObjectBrowserItem(m_StitchPair);
 }
 
@@ -266,7 +266,7 @@ void UnReTranslateSeamLineStitch::Undo(Editor2D* editor)
     m_StitchPair->SetRange(m_SeamPair, m_Start, m_End, false);
     m_Start = start;
     m_End = end;
-    if (MainFrameBase* frame = MainFrameOf(editor))
+    if (MainFrameBase* frame = StitchListMainFrame(editor))
         frame->UpdateObjectBrowserItem(m_StitchPair);
 }
 
@@ -274,7 +274,7 @@ int UnReTranslateSeamLineStitch::MarkShapesModified()
 {
     if (!vlAssert(m_SeamPair != nullptr, __FILE__, __LINE__))
         return GetSyncLevel();
-    return MarkSeamPairs({m_SeamPair}, GetSyncLevel());
+    return StitchListMarkSeamPairs({m_SeamPair}, GetSyncLevel());
 }
 
 } // namespace Velira

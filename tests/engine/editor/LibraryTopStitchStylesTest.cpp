@@ -392,8 +392,9 @@ TEST_F(TopStitchFixture, NewStyleCommandGivesTheLinesANewStyleInOneUndoStep)
     ASSERT_EQ(editor.undoStack.size(), 1u);
     auto* record = dynamic_cast<UnReAssignToNewTopStitchStyle*>(editor.undoStack.back().get());
     ASSERT_NE(record, nullptr);
-    EXPECT_EQ(record->GetPositionsA(), (std::vector<int>{1, -1}));
-    EXPECT_EQ(record->GetPositionsB(), (std::vector<int>{2, 2}));
+    // Positions among the shown styles: the hidden one does not count.
+    EXPECT_EQ(record->GetPositionsA(), (std::vector<int>{0, -1}));
+    EXPECT_EQ(record->GetPositionsB(), (std::vector<int>{1, 1}));
     EXPECT_TRUE(record->GetStitchPairs().empty());
     EXPECT_EQ(added->referCount, 3u) << "the record and the two lines hold the new style";
 

@@ -6,9 +6,11 @@
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
 #include "engine/library/IPatternEditorLink.h"
 #include "engine/library/Library.h"
+#include "engine/material/IMaterialLibrary.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/undo/Editor2D.h"
 
+#include <iterator>
 #include <utility>
 
 namespace Velira {
@@ -76,6 +78,99 @@ void UnReSelection::Restore(Editor2D* editor, const SelectionList& selection)
     if (m_RefreshColorway) {
         if (MainFrameBase* frame = Services::Get<MainFrameBase>())
             frame->RefreshColorwayList(true);
+    }
+}
+
+// ---- Colorway clicks ----------------------------------------------------------------------------
+
+UnReSelectionSetColorway::UnReSelectionSetColorway(Editor2D* editor, SelectionList selectionBefore,
+                                                   SelectionList selectionAfter, int colorway)
+    : UnReSelection(editor, std::move(selectionBefore), std::move(selectionAfter)), m_Colorway(colorway)
+{}
+
+void UnReSelectionSetColorway::Undo(Editor2D* editor)
+{
+    SwapColorway(editor);
+    UnReSelection::Undo(editor);
+}
+
+void UnReSelectionSetColorway::Redo(Editor2D* editor)
+{
+    SwapColorway(editor);
+    UnReSelection::Redo(editor);
+}
+
+void UnReSelectionSetColorway::SwapColorway(Editor2D* editor)
+{
+    const int current = Library::GetMaterialStore().GetCurrentColorwayIndex();
+    if (current == m_Colorway)
+        return;
+    Library::SetCurrentColorway(m_Colorway, false, true);
+    m_Colorway = current;
+    if (MainFrameBase* frame = FrameOf(editor)) {
+        frame->Redraw3DView();
+        frame->RefreshColorwayPanel();
+    }
+}
+
+// ---- Application modes ----------------------------------------------------------------------------
+
+UnReChangeMode::UnReChangeMode(Editor2D* editor, int mode, SelectionList selectionBefore, SelectionList selectionAfter)
+    : UnReFunctionCloth(editor), m_Mode(mode), m_SelectionBefore(std::move(selectionBefore)),
+      m_SelectionAfter(std::move(selectionAfter))
+{}
+
+QString UnReChangeMode::ModeName(int mode)
+{
+    static const char* const names[] = {"animation", "simulation", "sketch", "placement_on_fabric", "colorway"};
+    if (mode < 0 || mode >= int(std::size(names)))
+        return QString();
+    return QString::fromLatin1(names[mode]);
+}
+
+void UnReChangeMode::Switch(Editor2D* editor, bool undo)
+{
+    MainFrameBase* frame = FrameOf(editor);
+    const int left = frame != nullptr ? frame->GetPlayMode() : m_Mode;
+    if (frame != nullptr)
+        frame->SetPlayModeByName(ModeName(m_Mode), false);
+    m_Mode = left;
+    if (editor != nullptr) {
+        const SelectionList& selection = undo ? m_SelectionBefore : m_SelectionAfter;
+        for (const SelectedElement& entry : selection)
+            RestoreSelection(entry);
+        if (frame != nullptr) {
+            frame->ShowPropertyPageFor(selection.empty() ? nullptr : selection.front().GetElement());
+            RefreshStyleLists();
+        }
+    }
+    if (MainFrameBase* global = Services::Get<MainFrameBase>()) {
+        global->Redraw2DView();
+        global->Redraw3DView();
+    }
+}
+
+// ---- Placement-on-fabric tabs -----------------------------------------------------------------------
+
+UnReChangePlacementOnFabricTab::UnReChangePlacementOnFabricTab(Editor2D* editor, int tabBefore, int tabAfter,
+                                                               SelectionList selectionBefore,
+                                                               SelectionList selectionAfter)
+    : UnReFunctionCloth(editor), m_TabBefore(tabBefore), m_TabAfter(tabAfter),
+      m_SelectionAfter(std::move(selectionAfter)), m_SelectionBefore(std::move(selectionBefore))
+{}
+
+void UnReChangePlacementOnFabricTab::Select(int tab, const SelectionList& selection)
+{
+    MainFrameBase* frame = Services::Get<MainFrameBase>();
+    if (frame != nullptr)
+        frame->SelectPlacementTab(tab);
+    Library::DeselectAll();
+    for (const SelectedElement& entry : selection)
+        RestoreSelection(entry);
+    if (frame != nullptr) {
+        frame->Redraw2DView();
+        frame->Redraw3DView();
+        frame->UpdateFabricListState();
     }
 }
 

@@ -1,0 +1,96 @@
+#include "engine/undo/UnReChangeButtonItems.h"
+
+#include "engine/cloth/trim/ButtonHead.h"
+#include "engine/cloth/trim/ButtonHole.h"
+#include "engine/core/Assert.h"
+#include "engine/pattern/piece/Pattern.h"
+#include "engine/undo/Editor2D.h"
+#include "engine/undo/HierarchyDeposit.h"
+
+#include <utility>
+
+namespace Velira {
+
+UnReChangeButtonItems::UnReChangeButtonItems(Editor2D* editor, std::vector<ButtonHead*> buttons,
+                                             std::vector<ButtonHole*> buttonHoles,
+                                             std::vector<std::vector<ButtonPlacement>> placements,
+                                             std::vector<Matrix4> buttonMatrices, std::vector<Pattern*> patterns,
+                                             std::vector<PrintTextureList> graphicsLists,
+                                             std::unique_ptr<HierarchyDeposit> hierarchyBefore,
+                                             std::unique_ptr<HierarchyDeposit> hierarchyAfter)
+    : UnReFunctionCloth(editor), m_ButtonHeads(std::move(buttons)), m_ButtonHoles(std::move(buttonHoles)),
+      m_Placements(std::move(placements)), m_ButtonMatrices(std::move(buttonMatrices)), m_Patterns(std::move(patterns)),
+      m_GraphicsLists(std::move(graphicsLists)), m_HierarchyBefore(std::move(hierarchyBefore)),
+      m_HierarchyAfter(std::move(hierarchyAfter))
+{
+    vlAssert(m_Placements.size() == m_ButtonHeads.size() + m_ButtonHoles.size(), "UndoFunctions", __LINE__);
+    vlAssert(m_ButtonMatrices.size() == m_ButtonHeads.size(), "UndoFunctions", __LINE__);
+    vlAssert(m_GraphicsLists.size() == m_Patterns.size(), "UndoFunctions", __LINE__);
+    if (editor != nullptr && editor->IsPatternEditor())
+        editor->UpdateButtonFastening();
+}
+
+UnReChangeButtonItems::~UnReChangeButtonItems()
+{
+    vlAssert(m_HierarchyBefore != nullptr && m_HierarchyAfter != nullptr, "UndoFunctions", __LINE__);
+}
+
+void UnReChangeButtonItems::Undo(Editor2D* editor)
+{
+    if (m_HierarchyBefore)
+        m_HierarchyBefore->Restore();
+    OnAfterChange(editor, true);
+}
+
+void UnReChangeButtonItems::Redo(Editor2D* editor)
+{
+    if (m_HierarchyAfter)
+        m_HierarchyAfter->Restore();
+    OnAfterChange(editor, false);
+}
+
+int UnReChangeButtonItems::MarkShapesModified()
+{
+    for (ButtonHole* hole : m_ButtonHoles)
+        hole->MarkModified(4);
+    for (Pattern* pattern : m_Patterns)
+        pattern->MarkModified(4);
+    return GetSyncLevel();
+}
+
+void UnReChangeButtonItems::OnAfterChange(Editor2D* editor, bool /*undo*/)
+{
+    const std::size_t buttons = m_ButtonHeads.size();
+    for (std::size_t i = 0; i < buttons && i < m_Placements.size(); ++i)
+        std::swap(m_ButtonHeads[i]->placements, m_Placements[i]);
+    // A buttonhole's placement records name the piece and triangle it sits on; the hole itself is
+    // put back by the hierarchy and the graphics lists.
+    for (std::size_t i = 0; i < m_ButtonHoles.size() && buttons + i < m_Placements.size(); ++i)
+        std::swap(m_ButtonHoles[i]->placements, m_Placements[buttons + i]);
+    for (std::size_t i = 0; i < buttons && i < m_ButtonMatrices.size(); ++i) {
+        std::swap(m_ButtonHeads[i]->PlacementMatrix, m_ButtonMatrices[i]);
+        m_ButtonHeads[i]->TransformStyleVertices();
+    }
+    for (std::size_t k = 0; k < m_Patterns.size() && k < m_GraphicsLists.size(); ++k) {
+        Pattern& pattern = *m_Patterns[k];
+        for (FabricShape2D* graphic : pattern.PrintTextures) {
+            if (graphic != nullptr)
+                pattern.RemoveChild(graphic);
+        }
+        std::swap(static_cast<std::vector<FabricShape2D*>&>(pattern.PrintTextures),
+                  static_cast<std::vector<FabricShape2D*>&>(m_GraphicsLists[k]));
+        std::swap(pattern.PrintTextures.owning, m_GraphicsLists[k].owning);
+        for (FabricShape2D* graphic : pattern.PrintTextures) {
+            if (graphic == nullptr)
+                continue;
+            // The restored hierarchy may have made it the pattern's child already: never twice.
+            if (graphic->parent != &pattern)
+                pattern.AddChild(graphic);
+            graphic->m_Pattern = &pattern;
+        }
+    }
+    if (editor != nullptr && editor->IsPatternEditor())
+        editor->UpdateButtonFastening();
+}
+
+} // namespace Velira
