@@ -14,7 +14,6 @@
 #include "engine/library/Library.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/shape/MatMesh.h"
-#include "engine/view/AvatarWindowCameraAction.h"
 #include "engine/view/AvatarWindowPickingAction.h"
 
 #include <GL/glew.h>
@@ -315,7 +314,7 @@ void View3DBase::SetSimulation(bool on)
         cloth->SetSimulating(on);
     if (on) {
         if (currentTool)
-            currentTool->OnSimulationStarted();
+            currentTool->OnSimulationStart();
         return;
     }
     UpdateToolPickCenter(false);
@@ -404,8 +403,8 @@ void View3DBase::SetActiveCamera(Camera* camera)
     if (camera == currentCamera)
         return;
     SceneGraph::SetActiveCamera(camera);
-    if (auto* cameraTool = dynamic_cast<AvatarWindowCameraAction*>(currentTool.get()))
-        cameraTool->SetCamera(camera);
+    if (currentTool)
+        currentTool->SetCamera(camera);
     Redraw(true);
 }
 
