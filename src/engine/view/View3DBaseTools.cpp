@@ -74,7 +74,7 @@ void View3DBase::SetTool(int id)
     if (id == MatMesh::currentToolId && currentTool)
         return;
     const auto* oldPicking = dynamic_cast<const AvatarWindowPickingBase*>(currentTool.get());
-    const int pickedId = oldPicking != nullptr ? oldPicking->GetPickedElementId() : -1;
+    const std::uint32_t pickedId = oldPicking != nullptr ? oldPicking->GetPickedId() : 0;
 
     if (IsMeasureTool(id))
         showMeasures = true;
@@ -102,8 +102,8 @@ void View3DBase::SetTool(int id)
         Redraw(false);
     }
 
-    if (auto* picking = dynamic_cast<AvatarWindowPickingBase*>(currentTool.get()); picking != nullptr && pickedId >= 0)
-        picking->SetPickedElementId(pickedId);
+    if (auto* picking = dynamic_cast<AvatarWindowPickingBase*>(currentTool.get()); picking != nullptr)
+        picking->SetPickedId(pickedId);
     if (currentTool)
         currentTool->SetGizmoMode(gizmoSpace);
     MatMesh::currentToolId = id;
@@ -291,15 +291,14 @@ void View3DBase::RevalidatePick()
     auto* picking = dynamic_cast<AvatarWindowPickingBase*>(currentTool.get());
     if (cloth == nullptr || picking == nullptr)
         return;
-    const int pickedId = picking->GetPickedElementId();
-    Element* picked = pickedId >= 0 ? ElementIdMap::Find(static_cast<quint32>(pickedId)) : nullptr;
+    Element* picked = picking->GetPickedElement();
     picking->UpdatePickCenter();
     const auto& patterns = cloth->patterns;
     if (picked != nullptr && std::find(patterns.begin(), patterns.end(), picked) != patterns.end())
         return;
     for (Pattern* pattern : patterns) {
         if (pattern != nullptr && !pattern->IsSpecialPattern() && pattern->IsSelected()) {
-            picking->SetPickedElementId(static_cast<int>(pattern->id));
+            picking->SetPickedId(pattern->id);
             picking->UpdatePickCenter();
             return;
         }

@@ -32,7 +32,7 @@ public:
     explicit FakeTool(int id, std::vector<std::string>& log) : id(id), log(log) {}
     void CancelOperation() override { log.push_back("cancel " + std::to_string(id)); }
     void ResetState() override { log.push_back("reset"); }
-    void UpdatePickCenter() override { log.push_back("pivot " + std::to_string(GetPickedElementId())); }
+    void UpdatePickCenter(Element* /*element*/) override { log.push_back("pivot " + std::to_string(GetPickedId())); }
     void SetGizmoMode(int mode) override { gizmoMode = mode; }
     bool ShowsGizmoOnHover() const override { return showsGizmoOnHover; }
     void ShowGizmo(bool show) override { log.push_back(show ? "show gizmo" : "hide gizmo"); }
@@ -204,7 +204,7 @@ TEST_F(ViewToolsTest, TheCurrentToolStaysAMeasureToolChangesKindAndThePickSurviv
 {
     view.SetTool(3);
     FakeTool* measure = Tool();
-    measure->SetPickedElementId(42);
+    measure->SetPickedId(42);
     view.SetTool(3);
     EXPECT_EQ(Tool(), measure);
     view.SetTool(4);
@@ -218,7 +218,7 @@ TEST_F(ViewToolsTest, TheCurrentToolStaysAMeasureToolChangesKindAndThePickSurviv
     view.SetTool(0);
     ASSERT_NE(Tool(), nullptr);
     EXPECT_EQ(Tool()->id, 0);
-    EXPECT_EQ(Tool()->GetPickedElementId(), 42);
+    EXPECT_EQ(Tool()->GetPickedId(), 42u);
     EXPECT_EQ(Tool()->gizmoMode, 2);
     EXPECT_FALSE(View3DBase::showMeasures);
     EXPECT_EQ(tools.log.back(), "cancel 0");
@@ -394,10 +394,10 @@ TEST_F(ViewToolsTest, AfterTheClothChangedThePickStaysOrFallsBackToASelectedPatt
     strip.selectedVertices.insert(0);
     selected.selectedVertices.insert(0);
     view.currentTool = std::make_unique<FakeTool>(0, tools.log);
-    const auto id = [](const Element& e) { return static_cast<int>(e.id); };
+    const auto id = [](const Element& e) { return e.id; };
 
     cloth.patterns.push_back(&kept);
-    Tool()->SetPickedElementId(id(kept));
+    Tool()->SetPickedId(id(kept));
     view.RevalidatePick();
     EXPECT_EQ(tools.log, std::vector<std::string>{"pivot " + std::to_string(id(kept))});
 
@@ -405,19 +405,19 @@ TEST_F(ViewToolsTest, AfterTheClothChangedThePickStaysOrFallsBackToASelectedPatt
     cloth.patterns.clear();
     cloth.patterns.push_back(&strip);
     cloth.patterns.push_back(&selected);
-    Tool()->SetPickedElementId(id(gone));
+    Tool()->SetPickedId(id(gone));
     tools.log.clear();
     view.RevalidatePick();
-    EXPECT_EQ(Tool()->GetPickedElementId(), id(selected));
+    EXPECT_EQ(Tool()->GetPickedId(), id(selected));
     EXPECT_EQ(tools.log.back(), "pivot " + std::to_string(id(selected)));
 
     // Nothing selected: a tool that lost its pattern forgets its pick, a pick of nothing stays.
     selected.Deselect();
-    for (const auto& [picked, lost] : {std::pair{id(gone), true}, std::pair{-1, false}}) {
-        Tool()->SetPickedElementId(picked);
+    for (const auto& [picked, lost] : {std::pair{id(gone), true}, std::pair{0u, false}}) {
+        Tool()->SetPickedId(picked);
         tools.log.clear();
         view.RevalidatePick();
-        EXPECT_EQ(Tool()->GetPickedElementId(), picked);
+        EXPECT_EQ(Tool()->GetPickedId(), picked);
         EXPECT_EQ(tools.log.back() == "reset", lost) << picked;
     }
     cloth.patterns.clear();
