@@ -218,10 +218,9 @@ bool AvatarWindowCameraAction::MouseMove(const vec2& position, bool shift, bool 
 bool AvatarWindowCameraAction::MouseRelease(const vec2& /*position*/, const vec2& /*screenPosition*/,
                                             int* /*cursorCode*/)
 {
-    const AVPreset& preset = AVPreset::Program();
     const bool rotation = IsRotationInput();
-    const bool navigating = IsPanningInput() || IsInputBindingActive(preset.GetPanningKeys(), preset.panningSubMouse) ||
-                            rotation || IsZoomInput();
+    // The panning test covers both panning buttons.
+    const bool navigating = IsPanningInput() || rotation || IsZoomInput();
     if (!navigating)
         return false;
     if (Length(pressPosition - lastPosition) <= 0.1f)

@@ -84,6 +84,8 @@ public:
     // A gizmo tool whose gizmo shows no handles or only its rotation handles: a plain hover shows
     // the gizmo instead of reaching the tool.
     virtual bool ShowsGizmoOnHover() const { return false; }
+    // The picking tools refresh their pivot after every simulation step.
+    virtual bool IsPickingAction() const { return false; }
 
     // Rebuilds the press and last positions and the camera snapshot from the camera, so that
     // navigation continues from the current camera with another button.

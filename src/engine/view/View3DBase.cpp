@@ -14,7 +14,7 @@
 #include "engine/library/Library.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/shape/MatMesh.h"
-#include "engine/view/AvatarWindowPickingAction.h"
+#include "engine/view/AvatarWindowPickingBase.h"
 
 #include <GL/glew.h>
 
@@ -212,8 +212,9 @@ void View3DBase::RequestFrame()
 
 void View3DBase::UpdateToolPickCenter(bool onlyPickingAction)
 {
-    AvatarWindowPickingBase* picking = onlyPickingAction ? dynamic_cast<AvatarWindowPickingAction*>(currentTool.get())
-                                                         : dynamic_cast<AvatarWindowPickingBase*>(currentTool.get());
+    auto* picking = dynamic_cast<AvatarWindowPickingBase*>(currentTool.get());
+    if (onlyPickingAction && currentTool && !currentTool->IsPickingAction())
+        picking = nullptr;
     if (picking != nullptr)
         picking->UpdatePickCenter();
 }
