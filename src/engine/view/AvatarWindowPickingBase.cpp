@@ -167,6 +167,8 @@ int AvatarWindowPickingBase::PickDraw(int x, int y, int mask, bool /*pushAvatars
                     object->DrawAlternate(0, true);
         }
     }
+    if ((mask & (PickGizmo | PickNewGizmo)) != 0)
+        DrawGizmoForPicking(x, y);
     if ((mask & PickPins) != 0 && cloth != nullptr)
         cloth->DrawPins(cloth->patterns);
     DrawPickExtras();

@@ -95,6 +95,8 @@ public:
     std::vector<Transformer3D*>* sceneObjects = nullptr;
 
 protected:
+    // A gizmo tool draws its handles into the selection pass (mask bits PickGizmo, PickNewGizmo).
+    virtual void DrawGizmoForPicking(int /*x*/, int /*y*/) {}
     // A gizmo tool resolves a handle name to its gizmo's element id; 0 when the name is none of its.
     virtual std::uint32_t ResolveHandleName(std::uint32_t /*name*/, int /*x*/, int /*y*/) { return 0; }
     // Draws the masked kinds in selection mode; the number of hit records (0 for an overflow).

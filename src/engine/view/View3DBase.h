@@ -63,7 +63,8 @@ public:
     // handles itself: 1, 7 to 11, 28 and unknown ids) and reaches the editor's edit mode (-1 without
     // an editor). The base makes no tools and has no editor; a scene that makes tools calls SetTool
     // once it is built.
-    virtual std::unique_ptr<AvatarWindowAction> CreateTool(int /*id*/) { return nullptr; }
+    // The base asks the program's tool factory (IView3DToolFactory) when there is one.
+    virtual std::unique_ptr<AvatarWindowAction> CreateTool(int id);
     // The measure tools (ids 2 to 5) and the avatar-tape tools (ids 29 to 31) change kind in place:
     // when the tool is of the id's family it takes the id's kind and refreshes; true then.
     virtual bool ChangeToolKind(AvatarWindowAction& /*tool*/, int /*id*/) { return false; }
@@ -177,6 +178,8 @@ public:
     static inline bool showAvatarTapes = false;
     // A multiview snapshot is being composed: no context menu then.
     static inline bool composingMultiviewSnapshot = false;
+    // The scene objects the tools pick besides the garment (lights, cameras); not owned.
+    std::vector<Transformer3D*> toolSceneObjects;
     // The strips of the pipings are shown in 3D.
     bool showPipings = true;
 

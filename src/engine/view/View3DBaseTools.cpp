@@ -13,6 +13,7 @@
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/shape/MatMesh.h"
 #include "engine/view/AvatarWindowPickingBase.h"
+#include "engine/view/IView3DToolFactory.h"
 
 #include <QtGui/QKeyEvent>
 
@@ -67,6 +68,12 @@ void Redraw2D(MainFrameBase* frame)
 }
 
 } // namespace View3DBaseToolsDetail
+
+std::unique_ptr<AvatarWindowAction> View3DBase::CreateTool(int id)
+{
+    IView3DToolFactory* factory = Services::Get<IView3DToolFactory>();
+    return factory != nullptr ? factory->CreateTool(id, GetCurrentCamera(), &toolSceneObjects, gizmoSpace) : nullptr;
+}
 
 void View3DBase::SetTool(int id)
 {

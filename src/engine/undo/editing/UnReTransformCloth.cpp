@@ -53,3 +53,23 @@ void UnReTransformTransformer3D::Redo(Editor2D* /*editor*/)
 }
 
 } // namespace Velira
+
+namespace Velira {
+
+UnReRotateTransformer3D::UnReRotateTransformer3D(Editor2D* editor, const std::vector<Element*>& targets,
+                                                 const vec3& axis, float angle, const vec3& centre)
+    : UnReFunctionCloth(editor), m_Axis(axis), m_Angle(angle), m_Centre(centre)
+{
+    for (const Element* target : targets)
+        if (target != nullptr)
+            m_Ids.push_back(target->id);
+}
+
+void UnReRotateTransformer3D::Turn(float angle)
+{
+    for (const std::uint32_t id : m_Ids)
+        if (Element* element = ElementIdMap::Find(id))
+            element->RotateAbout(m_Axis, angle, m_Centre);
+}
+
+} // namespace Velira

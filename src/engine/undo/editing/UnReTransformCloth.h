@@ -50,3 +50,38 @@ public:
 };
 
 } // namespace Velira
+
+namespace Velira {
+
+// A turn of cloth elements or scene objects with the gizmo, recorded after the drag turned them:
+// undo turns every target back about the axis through the centre, redo turns it again.
+class UnReRotateTransformer3D : public UnReFunctionCloth
+{
+public:
+    UnReRotateTransformer3D(Editor2D* editor, const std::vector<Element*>& targets, const vec3& axis, float angle,
+                            const vec3& centre);
+
+    void Undo(Editor2D* /*editor*/) override { Turn(-m_Angle); }
+    void Redo(Editor2D* /*editor*/) override { Turn(m_Angle); }
+
+    std::vector<std::uint32_t> m_Ids;
+    vec3 m_Axis;
+    float m_Angle = 0.f;
+    vec3 m_Centre;
+
+private:
+    void Turn(float angle);
+};
+
+// The same for patterns and pins, whose cloth turns its selected vertices or whole pieces.
+class UnReRotateCloth : public UnReRotateTransformer3D
+{
+public:
+    UnReRotateCloth(Editor2D* editor, const std::vector<Element*>& targets, const vec3& axis, float angle,
+                    const vec3& centre, bool moveCloth)
+        : UnReRotateTransformer3D(editor, targets, axis, angle, centre), m_MoveCloth(moveCloth)
+    {}
+    bool m_MoveCloth = false;
+};
+
+} // namespace Velira
