@@ -188,7 +188,10 @@ void AvatarWindowPickingAction::ClickSelect(const vec2& position, int mask, bool
         if (IsTextureTool(toolId) && dynamic_cast<Pattern*>(target) == nullptr &&
             dynamic_cast<MatMesh*>(target) == nullptr)
             return;
-        target->PickSelect(origin, direction, Qt::LeftButton, modifiers);
+        if (auto* pattern = dynamic_cast<Pattern*>(target))
+            pattern->PickSelect(origin, direction, doubleClick, true, modifiers);
+        else
+            target->PickSelect(origin, direction, Qt::LeftButton, modifiers);
         SetPickedId(target->id);
         UpdatePickCenter(target);
         if (!IsTextureTool(toolId))
