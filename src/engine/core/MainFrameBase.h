@@ -287,6 +287,9 @@ public:
     // ---- Loading files into elements: the views stop their interaction and the 3D timer while a
     // file is read, and take them up again afterwards. The base does nothing.
     virtual void ReleaseViewInteraction() {}
+    // Cancels the operations of the 2D and 3D windows' current tools (Escape, undo while a tool is
+    // busy). The base does nothing.
+    virtual void CancelCurrentTools() {}
     virtual void StopView3DTimer() {}
     virtual void StartView3DTimer() {}
     virtual void ResumeView3DTimer() {}

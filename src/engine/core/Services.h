@@ -34,6 +34,7 @@ class IPatternHost;
 class IPatternItems;
 class IPatternLibrary;
 class IPrintTextureHost;
+class IView3DToolFactory;
 class IProgressDisplay;
 class ISeamAllowanceLibrary;
 class ISeamLineChooser;
@@ -77,6 +78,7 @@ using SketchEditorReader = std::unique_ptr<ISketchEditor> (*)(FILE* file, unsign
     X(IFabricUndoStack)                                                                                                \
     X(IPrintTextureHost)                                                                                               \
     X(IPatternHost)                                                                                                    \
+    X(IView3DToolFactory)                                                                                              \
     X(IPatternEditorContext)                                                                                           \
     X(IPatternLibrary)                                                                                                 \
     X(IPatternClothLink)                                                                                               \

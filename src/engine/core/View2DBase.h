@@ -11,6 +11,8 @@ public:
 
     // Schedules a repaint of the 2D window.
     virtual void Redraw() = 0;
+    // Deletes what is selected in the 2D window.
+    virtual void DeleteSelection() {}
 };
 
 } // namespace Velira

@@ -2,32 +2,106 @@
 
 #include "engine/core/math/Vector.h"
 
+#include <array>
+#include <cstdint>
+#include <vector>
+
 namespace Velira {
 
 class Camera;
 class Element;
+class Pattern;
+class Transformer3D;
 
-// The pick support of the 3D window's tools: a picked element with the pivot the tool turns and
-// drags about.
+// The picking half of the 3D window's tools: which element lies under the mouse, found by drawing
+// the pickable kinds with OpenGL selection under their element ids as names, the id of the element
+// the tool works on (0 for none) and the pivot of that pick. The picked id survives a tool switch.
 class AvatarWindowPickingBase
 {
 public:
+    // Bits of the mask of PickElement: the kinds drawn for picking.
+    enum PickMask : int
+    {
+        PickPatterns = 0x1,
+        PickAvatars = 0x2,
+        PickGizmo = 0x4,
+        PickArrangementVolumes = 0x8,
+        PickArrangementPoints = 0x10,
+        PickMeasures = 0x20,
+        PickSceneObjects = 0x40,
+        PickPins = 0x80,
+        PickJoints = 0x100,
+        PickTextureHandles = 0x200,
+        PickAvatarMap = 0x400,
+        PickPipings = 0x800,
+        PickTacks = 0x1000,
+        PickAvatarTapes = 0x8000,
+        PickNewGizmo = 0x10000,
+        PickSeamLinePairs = 0x20000,
+    };
+    // Names of gizmo handles: no element carries them.
+    static constexpr std::uint32_t kFirstHandleName = 300000001;
+    static constexpr std::uint32_t kLastHandleName = 400000000;
+
+    explicit AvatarWindowPickingBase(std::vector<Transformer3D*>* sceneObjects = nullptr) : sceneObjects(sceneObjects)
+    {}
     virtual ~AvatarWindowPickingBase() = default;
 
-    // The element under the point of the window within a pick region of the size (pixels), seen
-    // with the camera; null for none.
-    virtual Element* PickElement(const vec2& /*point*/, int /*regionWidth*/, int /*regionHeight*/, Camera* /*camera*/)
+    virtual void SetPickCenter(const vec3& centre, const vec3& normal)
     {
-        return nullptr;
+        pickCenter = centre;
+        pickNormal = normal;
     }
-    // Recomputes the pivot of the current pick (the picked cloth moved).
-    virtual void UpdatePickCenter() = 0;
-    // The id of the picked element, -1 for none; a new picking tool takes it over from the old one.
-    virtual int GetPickedElementId() const { return pickedElementId; }
-    virtual void SetPickedElementId(int id) { pickedElementId = id; }
+    virtual void SetPickedId(std::uint32_t id) { pickedId = id; }
+    std::uint32_t GetPickedId() const { return pickedId; }
+    // The element of the picked id, or null.
+    Element* GetPickedElement() const;
+    // Remembers the pick centre as the previous centre and takes the cloth controller's current
+    // pick: the position of the picked pattern's vertex (a pin's vertex for a pin), else the origin.
+    virtual void UpdatePickedPoint(const vec2& position);
+    // Extra names a tool draws into every pick.
+    virtual void DrawPickExtras() {}
+
+    // The element under the mouse (scene coordinates) among the kinds of the mask, seen with the
+    // camera through a pick window of the size (pixels); null for none. Pushing avatars or patterns
+    // back draws them at a depth range of (0.1, 1) so that other kinds win; skipping selected
+    // patterns leaves them out. A pattern hit near a pinned vertex answers the pin (not for tool
+    // id 36), a piping's pattern answers the piping.
+    virtual Element* PickElement(const vec2& position, int mask, bool pushAvatarsBack, bool pushPatternsBack,
+                                 bool skipSelected, float pickWidth, float pickHeight, Camera* camera);
+    // Recomputes the pick centre and normal for the element, or the picked element without one.
+    virtual void UpdatePickCenter(Element* element = nullptr);
+    // The pattern whose 3D mesh the ray through the mouse hits (mask 3), with the hit triangle and
+    // its weights; null for none.
+    Pattern* PickPatternTriangle(const vec2& position, bool skipSelected, int& triangle, vec3& weights, Camera* camera);
+
+    // The name of the hit records that wins: the smallest minimum depth (the first of equal ones),
+    // a joint of the shown skeleton before anything else, only buttonholes, buttons and gizmo
+    // handles for tool ids 25 and 26, the first print-texture mesh at once for tool id 6; -1 for
+    // none.
+    static std::int64_t ResolveHit(int hitCount, const std::uint32_t* buffer);
+    // The ray through a window point (OpenGL window coordinates) of the camera.
+    static void MouseRay(const Camera& camera, float x, float y, vec3& origin, vec3& direction);
+
+    vec3 previousCenter;
+    vec3 pickedPoint;
+    int pickedPatternIndex = -1;
+    int pickedVertexIndex = -1;
+    std::array<std::uint32_t, 512> selectionBuffer{};
+    vec3 pickCenter;
+    vec3 pickNormal{0.f, 1.f, 0.f};
+    std::uint32_t pickedId = 0;
+    // The 3D view's scene objects (lights, cameras); not owned.
+    std::vector<Transformer3D*>* sceneObjects = nullptr;
 
 protected:
-    int pickedElementId = -1;
+    // A gizmo tool draws its handles into the selection pass (mask bits PickGizmo, PickNewGizmo).
+    virtual void DrawGizmoForPicking(int /*x*/, int /*y*/) {}
+    // A gizmo tool resolves a handle name to its gizmo's element id; 0 when the name is none of its.
+    virtual std::uint32_t ResolveHandleName(std::uint32_t /*name*/, int /*x*/, int /*y*/) { return 0; }
+    // Draws the masked kinds in selection mode; the number of hit records (0 for an overflow).
+    int PickDraw(int x, int y, int mask, bool pushAvatarsBack, bool pushPatternsBack, bool skipSelected,
+                 float pickWidth, float pickHeight, Camera& camera);
 };
 
 } // namespace Velira

@@ -14,8 +14,7 @@
 #include "engine/library/Library.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/shape/MatMesh.h"
-#include "engine/view/AvatarWindowCameraAction.h"
-#include "engine/view/AvatarWindowPickingAction.h"
+#include "engine/view/AvatarWindowPickingBase.h"
 
 #include <GL/glew.h>
 
@@ -213,8 +212,9 @@ void View3DBase::RequestFrame()
 
 void View3DBase::UpdateToolPickCenter(bool onlyPickingAction)
 {
-    AvatarWindowPickingBase* picking = onlyPickingAction ? dynamic_cast<AvatarWindowPickingAction*>(currentTool.get())
-                                                         : dynamic_cast<AvatarWindowPickingBase*>(currentTool.get());
+    auto* picking = dynamic_cast<AvatarWindowPickingBase*>(currentTool.get());
+    if (onlyPickingAction && currentTool && !currentTool->IsPickingAction())
+        picking = nullptr;
     if (picking != nullptr)
         picking->UpdatePickCenter();
 }
@@ -315,7 +315,7 @@ void View3DBase::SetSimulation(bool on)
         cloth->SetSimulating(on);
     if (on) {
         if (currentTool)
-            currentTool->OnSimulationStarted();
+            currentTool->OnSimulationStart();
         return;
     }
     UpdateToolPickCenter(false);
@@ -404,8 +404,8 @@ void View3DBase::SetActiveCamera(Camera* camera)
     if (camera == currentCamera)
         return;
     SceneGraph::SetActiveCamera(camera);
-    if (auto* cameraTool = dynamic_cast<AvatarWindowCameraAction*>(currentTool.get()))
-        cameraTool->SetCamera(camera);
+    if (currentTool)
+        currentTool->SetCamera(camera);
     Redraw(true);
 }
 

@@ -14,6 +14,7 @@
 #include <deque>
 #include <memory>
 
+class QKeyEvent;
 class QObject;
 
 namespace Velira {
@@ -62,7 +63,8 @@ public:
     // handles itself: 1, 7 to 11, 28 and unknown ids) and reaches the editor's edit mode (-1 without
     // an editor). The base makes no tools and has no editor; a scene that makes tools calls SetTool
     // once it is built.
-    virtual std::unique_ptr<AvatarWindowAction> CreateTool(int /*id*/) { return nullptr; }
+    // The base asks the program's tool factory (IView3DToolFactory) when there is one.
+    virtual std::unique_ptr<AvatarWindowAction> CreateTool(int id);
     // The measure tools (ids 2 to 5) and the avatar-tape tools (ids 29 to 31) change kind in place:
     // when the tool is of the id's family it takes the id's kind and refreshes; true then.
     virtual bool ChangeToolKind(AvatarWindowAction& /*tool*/, int /*id*/) { return false; }
@@ -111,12 +113,26 @@ public:
     // show-measures and show-avatar-tapes switches, the 2D editor's mode and the main window's
     // property tab follow the id, and the new tool starts with no operation under way.
     void SetTool(int id);
-    // Scene coordinates; nothing without a current camera tool. A plain left drag of the move tool
-    // drags its gizmo while the simulation is not running; everything else navigates the camera.
-    // A release that matches the context-menu binding opens the view's context menu.
-    void OnMousePress(const vec2& position, const vec2& screenPosition);
+    // The 3D window's mouse events, scene coordinates, after the window rebuilt the input state
+    // (CurrentInputState) from the event; the screen position is where a context menu opens. Every
+    // event goes to the current tool through the Dispatch functions of AvatarWindowAction, and a
+    // true answer redraws both views. A press sets the pressed flag of each held button (of the
+    // double-click for a double-clicked left button). Moves within 2 pixels horizontally and under
+    // 3 vertically of the press while the left or right button is held are ignored until the
+    // first move beyond; a plain hover of a gizmo tool that shows its gizmo on hover (tool id 0,
+    // the simulation not running) only shows the gizmo. A release of a button that the view did
+    // not see pressed clears every pressed flag and is ignored; otherwise, when the tool did not
+    // take it and the context-menu binding is active outside the real-scale view and snapshots,
+    // the view's context menu opens; the button leaves the input state, and while another
+    // navigation binding stays active the tool's navigation restarts from the current camera.
+    void OnMousePress(const vec2& position, const vec2& screenPosition, bool doubleClick = false);
     void OnMouseMove(const vec2& position);
-    void OnMouseRelease(const vec2& position);
+    void OnMouseRelease(const vec2& position, const vec2& screenPosition, int button);
+    // A key of the 3D window, outside sketch mode: the tool's answer redraws both views; a key the
+    // tool ignores that is Tab switches to the tool's Tab target, which learns the previous id.
+    // Escape cancels the current tools. True when the event is taken.
+    bool OnKeyPress(QKeyEvent& event);
+    void OnKeyRelease(QKeyEvent& event);
     // 0 to 10 as the cloth controller defines them; the render shapes follow.
     void SetClothDisplayMode(int mode);
     // After the cloth changed: a picking tool keeps its pick when it is still one of the cloth's
@@ -162,6 +178,8 @@ public:
     static inline bool showAvatarTapes = false;
     // A multiview snapshot is being composed: no context menu then.
     static inline bool composingMultiviewSnapshot = false;
+    // The scene objects the tools pick besides the garment (lights, cameras); not owned.
+    std::vector<Transformer3D*> toolSceneObjects;
     // The strips of the pipings are shown in 3D.
     bool showPipings = true;
 
@@ -228,7 +246,7 @@ public:
     // A settling sequence runs.
     bool settling = false;
     std::array<bool, 4> buttonsPressed{};
-    // 0 none, 1 panning, 2 zooming, 3 rotating.
+    // The cursor code the tools set: 0 none, 1 panning, 2 zooming, 3 rotating.
     int interactionMode = 0;
     // 0 world, 1 screen, 2 local, 3 scale.
     int gizmoSpace = 1;
@@ -257,6 +275,13 @@ private:
     void UpdateStatistics(ClothController* cloth);
     // Refreshes the pick pivot of the current tool when it picks.
     void UpdateToolPickCenter(bool onlyPickingAction);
+    MainFrameBase* Frame() const;
+    // Presses and releases in the real-scale view and while a multi-view snapshot is composed.
+    bool RefusesToolInput() const;
+
+    bool jitterArmed = false;
+    vec2 jitterOrigin;
+    vec2 lastMovePosition{-1.e30f, -1.e30f};
 
     QMutex commandLock;
     std::deque<std::unique_ptr<RemoteCommandPacket>> commandQueue;

@@ -92,7 +92,8 @@ Element* View3DBase::PickDropTarget(float x, float y)
     auto* picking = dynamic_cast<AvatarWindowPickingBase*>(currentTool.get());
     if (!vlAssert(picking != nullptr, __FILE__, __LINE__))
         return nullptr;
-    Element* hit = picking->PickElement(vec2(x, y), 12, 12, GetCurrentCamera());
+    Element* hit = picking->PickElement(vec2(x, y), AvatarWindowPickingBase::PickPatterns, false, false, false, 12.f,
+                                        12.f, GetCurrentCamera());
     ClothController* cloth = Library::GetClothController();
     if (hit == nullptr || cloth == nullptr)
         return nullptr;
@@ -117,7 +118,7 @@ void View3DBase::DeselectAllWithUndo()
     Library::DeselectAll();
     if (MatMesh::currentToolId == 6) {
         if (auto* picking = dynamic_cast<AvatarWindowPickingBase*>(currentTool.get()))
-            picking->SetPickedElementId(-1);
+            picking->SetPickedId(0);
     }
     RecordSelectionChange(before);
 }

@@ -102,7 +102,7 @@ void View3DBase::DrawBackground(double width, double height)
     SetupGLState();
     if (currentTool) {
         currentTool->DrawScene(*this, w, h);
-        currentTool->DrawToolOverlay();
+        currentTool->DrawOverlay();
     } else {
         DrawSceneWithoutTool(w, h);
     }

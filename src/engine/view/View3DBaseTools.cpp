@@ -12,8 +12,12 @@
 #include "engine/render/AVPreset.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/shape/MatMesh.h"
-#include "engine/view/AvatarWindowCameraAction.h"
 #include "engine/view/AvatarWindowPickingBase.h"
+#include "engine/view/IView3DToolFactory.h"
+
+#include <QtGui/QKeyEvent>
+
+#include <cmath>
 
 namespace Velira {
 
@@ -65,13 +69,19 @@ void Redraw2D(MainFrameBase* frame)
 
 } // namespace View3DBaseToolsDetail
 
+std::unique_ptr<AvatarWindowAction> View3DBase::CreateTool(int id)
+{
+    IView3DToolFactory* factory = Services::Get<IView3DToolFactory>();
+    return factory != nullptr ? factory->CreateTool(id, GetCurrentCamera(), &toolSceneObjects, gizmoSpace) : nullptr;
+}
+
 void View3DBase::SetTool(int id)
 {
     using namespace View3DBaseToolsDetail;
     if (id == MatMesh::currentToolId && currentTool)
         return;
     const auto* oldPicking = dynamic_cast<const AvatarWindowPickingBase*>(currentTool.get());
-    const int pickedId = oldPicking != nullptr ? oldPicking->GetPickedElementId() : -1;
+    const std::uint32_t pickedId = oldPicking != nullptr ? oldPicking->GetPickedId() : 0;
 
     if (IsMeasureTool(id))
         showMeasures = true;
@@ -99,10 +109,10 @@ void View3DBase::SetTool(int id)
         Redraw(false);
     }
 
-    if (auto* picking = dynamic_cast<AvatarWindowPickingBase*>(currentTool.get()); picking != nullptr && pickedId >= 0)
-        picking->SetPickedElementId(pickedId);
-    if (auto* gizmo = dynamic_cast<AvatarWindowGizmoAction*>(currentTool.get()))
-        gizmo->SetGizmoSpace(gizmoSpace);
+    if (auto* picking = dynamic_cast<AvatarWindowPickingBase*>(currentTool.get()); picking != nullptr)
+        picking->SetPickedId(pickedId);
+    if (currentTool)
+        currentTool->SetGizmoMode(gizmoSpace);
     MatMesh::currentToolId = id;
 
     if (toolMode < 0 && IsToolEditorMode(GetEditorMode()))
@@ -126,65 +136,145 @@ void View3DBase::SetTool(int id)
     Redraw2D(frame);
 }
 
-void View3DBase::OnMousePress(const vec2& position, const vec2& /*screenPosition*/)
+MainFrameBase* View3DBase::Frame() const
 {
-    auto* tool = dynamic_cast<AvatarWindowCameraAction*>(currentTool.get());
-    if (tool == nullptr)
-        return;
-    const int modifiers = CurrentInputState::Get().modifiers;
-    if (tool->OnCameraPress(position, buttonsPressed[3], (modifiers & CurrentInputState::Shift) != 0,
-                            (modifiers & CurrentInputState::Control) != 0, interactionMode)) {
-        Redraw(false);
-        View3DBaseToolsDetail::Redraw2D(mainFrame != nullptr ? mainFrame : Services::Get<MainFrameBase>());
+    return mainFrame != nullptr ? mainFrame : Services::Get<MainFrameBase>();
+}
+
+bool View3DBase::RefusesToolInput() const
+{
+    const Camera* camera = GetCurrentCamera();
+    return (camera != nullptr && camera->projectionMode == Camera::OrthographicWidth) || composingMultiviewSnapshot;
+}
+
+void View3DBase::OnMousePress(const vec2& position, const vec2& screenPosition, bool doubleClick)
+{
+    const CurrentInputState& input = CurrentInputState::Get();
+    jitterArmed = true;
+    jitterOrigin = position;
+    if ((input.buttons & CurrentInputState::LeftButton) != 0)
+        (doubleClick ? buttonsPressed[3] : buttonsPressed[0]) = true;
+    if ((input.buttons & CurrentInputState::RightButton) != 0)
+        buttonsPressed[1] = true;
+    if ((input.buttons & CurrentInputState::MiddleButton) != 0)
+        buttonsPressed[2] = true;
+    if (currentTool) {
+        const int modifiers = input.modifiers;
+        if (DispatchMousePress(*currentTool, position, screenPosition, doubleClick,
+                               (modifiers & CurrentInputState::Shift) != 0,
+                               (modifiers & CurrentInputState::Control) != 0, &interactionMode)) {
+            Redraw(false);
+            View3DBaseToolsDetail::Redraw2D(Frame());
+        }
     }
+    Redraw(false);
+    UpdateCursor();
 }
 
 void View3DBase::OnMouseMove(const vec2& position)
 {
-    auto* tool = dynamic_cast<AvatarWindowCameraAction*>(currentTool.get());
-    if (tool == nullptr)
+    if (std::abs(position.x - lastMovePosition.x) <= 1e-12f && std::abs(position.y - lastMovePosition.y) <= 1e-12f)
         return;
+    lastMovePosition = position;
     const CurrentInputState& input = CurrentInputState::Get();
-    const AVPreset& preset = AVPreset::Program();
-    const bool leftAlone = input.buttons == CurrentInputState::LeftButton;
-    const bool plainLeftDrag =
-        leftAlone && (input.modifiers == 0 ||
-                      (input.modifiers != preset.GetPanningKeys() && input.modifiers != preset.GetZoomKeys() &&
-                       input.modifiers != preset.GetRotationKeys() && input.modifiers != preset.GetPopupMenuKeys()));
+    if (jitterArmed) {
+        const bool held = (input.buttons & (CurrentInputState::LeftButton | CurrentInputState::RightButton)) != 0;
+        if (held && std::abs(position.x - jitterOrigin.x) <= 2.f && std::abs(position.y - jitterOrigin.y) < 3.f)
+            return;
+        jitterArmed = false;
+    }
+    if (!currentTool) {
+        UpdateCursor();
+        return;
+    }
     ClothController* cloth = Library::GetClothController();
     const bool simulationRunning =
         Library::GetState().applicationMode == 1 && IsTimerActive() && cloth != nullptr && cloth->IsActive();
-    auto* gizmo = dynamic_cast<AvatarWindowGizmoAction*>(tool);
-    if (!simulationRunning && gizmo != nullptr && (gizmo->gizmoState == 1 || gizmo->gizmoState == 3) && plainLeftDrag &&
-        MatMesh::currentToolId == 0 && interactionMode != 3) {
-        gizmo->BeginGizmoDrag();
-        gizmo->OnGizmoMove(position);
+    if (!simulationRunning && currentTool->ShowsGizmoOnHover() && IsPlainSelectInput() && MatMesh::currentToolId == 0 &&
+        interactionMode != 3) {
+        currentTool->ShowGizmo(true);
+        currentTool->DrawOverlay();
         return;
     }
     const int modifiers = input.modifiers;
-    if (tool->OnCameraMove(position, (modifiers & CurrentInputState::Shift) != 0,
-                           (modifiers & CurrentInputState::Control) != 0, interactionMode)) {
+    if (DispatchMouseMove(*currentTool, position, (modifiers & CurrentInputState::Shift) != 0,
+                          (modifiers & CurrentInputState::Control) != 0, &interactionMode)) {
         Redraw(false);
         if (MatMesh::currentToolId != 6)
-            View3DBaseToolsDetail::Redraw2D(mainFrame != nullptr ? mainFrame : Services::Get<MainFrameBase>());
+            View3DBaseToolsDetail::Redraw2D(Frame());
     }
+    UpdateCursor();
 }
 
-void View3DBase::OnMouseRelease(const vec2& position)
+void View3DBase::OnMouseRelease(const vec2& position, const vec2& screenPosition, int button)
 {
-    auto* tool = dynamic_cast<AvatarWindowCameraAction*>(currentTool.get());
-    if (tool == nullptr)
+    const bool known = button == CurrentInputState::LeftButton     ? buttonsPressed[0] || buttonsPressed[3]
+                       : button == CurrentInputState::RightButton  ? buttonsPressed[1]
+                       : button == CurrentInputState::MiddleButton ? buttonsPressed[2]
+                                                                   : false;
+    if (!known) {
+        buttonsPressed = {};
         return;
-    MainFrameBase* frame = mainFrame != nullptr ? mainFrame : Services::Get<MainFrameBase>();
-    if (tool->OnCameraRelease(position, interactionMode)) {
-        Redraw(false);
-        View3DBaseToolsDetail::Redraw2D(frame);
+    }
+    MainFrameBase* frame = Frame();
+    if (currentTool) {
+        if (DispatchMouseRelease(*currentTool, position, screenPosition, &interactionMode)) {
+            Redraw(false);
+            View3DBaseToolsDetail::Redraw2D(frame);
+        }
     }
     const AVPreset& preset = AVPreset::Program();
-    const Camera* camera = GetCurrentCamera();
-    if (!tool->IsBusy() && IsInputBindingActive(preset.GetPopupMenuKeys(), preset.popupMenuMouse) && frame != nullptr &&
-        camera != nullptr && camera->projectionMode == Camera::Perspective && !composingMultiviewSnapshot)
-        frame->ShowViewContextMenu(static_cast<int>(position.x), static_cast<int>(position.y));
+    const bool toolTookIt = currentTool && currentTool->handled;
+    if (!toolTookIt && IsInputBindingActive(preset.GetPopupMenuKeys(), preset.popupMenuMouse) && frame != nullptr &&
+        !RefusesToolInput())
+        frame->ShowViewContextMenu(static_cast<int>(screenPosition.x), static_cast<int>(screenPosition.y));
+
+    CurrentInputState& input = CurrentInputState::Get();
+    input.buttons &= ~button;
+    if (button == CurrentInputState::LeftButton)
+        buttonsPressed[0] = buttonsPressed[3] = false;
+    else if (button == CurrentInputState::RightButton)
+        buttonsPressed[1] = false;
+    else if (button == CurrentInputState::MiddleButton)
+        buttonsPressed[2] = false;
+    const bool navigating = IsPanningInput() || IsInputBindingActive(preset.GetRotationKeys(), preset.rotationMouse) ||
+                            IsInputBindingActive(preset.GetZoomKeys(), preset.zoomMouse);
+    if (currentTool && navigating && input.buttons != 0)
+        currentTool->RestartNavigation(position, GetCurrentCamera());
+    UpdateCursor();
+}
+
+bool View3DBase::OnKeyPress(QKeyEvent& event)
+{
+    bool accepted = false;
+    if (currentTool && Library::GetState().applicationMode != 2) {
+        currentTool->handled = false;
+        if (currentTool->KeyPress(event, &interactionMode)) {
+            accepted = true;
+            Redraw(false);
+            View3DBaseToolsDetail::Redraw2D(Frame());
+        } else if (event.key() == Qt::Key_Tab) {
+            accepted = true;
+            const int previous = MatMesh::currentToolId;
+            SetTool(currentTool->tabTarget);
+            if (currentTool)
+                currentTool->SetTabTarget(previous);
+        }
+    }
+    if (event.key() == Qt::Key_Escape) {
+        if (MainFrameBase* frame = Frame())
+            frame->CancelCurrentTools();
+    }
+    return accepted;
+}
+
+void View3DBase::OnKeyRelease(QKeyEvent& event)
+{
+    if (!currentTool)
+        return;
+    currentTool->handled = false;
+    currentTool->KeyRelease(event, &interactionMode);
+    Redraw(false);
 }
 
 void View3DBase::SetClothDisplayMode(int mode)
@@ -208,21 +298,20 @@ void View3DBase::RevalidatePick()
     auto* picking = dynamic_cast<AvatarWindowPickingBase*>(currentTool.get());
     if (cloth == nullptr || picking == nullptr)
         return;
-    const int pickedId = picking->GetPickedElementId();
-    Element* picked = pickedId >= 0 ? ElementIdMap::Find(static_cast<quint32>(pickedId)) : nullptr;
+    Element* picked = picking->GetPickedElement();
     picking->UpdatePickCenter();
     const auto& patterns = cloth->patterns;
     if (picked != nullptr && std::find(patterns.begin(), patterns.end(), picked) != patterns.end())
         return;
     for (Pattern* pattern : patterns) {
         if (pattern != nullptr && !pattern->IsSpecialPattern() && pattern->IsSelected()) {
-            picking->SetPickedElementId(static_cast<int>(pattern->id));
+            picking->SetPickedId(pattern->id);
             picking->UpdatePickCenter();
             return;
         }
     }
     if (dynamic_cast<Pattern*>(picked) != nullptr)
-        currentTool->OnPickedPatternLost();
+        currentTool->ResetState();
 }
 
 } // namespace Velira

@@ -13,6 +13,7 @@
 #include "engine/material/graphic/PatternGraphicItems.h"
 #include "engine/project/ColladaBodyModel.h"
 #include "engine/seam/SeamLinePairServices.h"
+#include "engine/tools/View3DToolFactory.h"
 #include "engine/undo/ClothArrangementPlacement.h"
 #include "engine/view/PatternHost.h"
 
@@ -74,6 +75,9 @@ void WireViewHosts()
     // Answers from the library's state, the avatar and the main window: it holds nothing itself.
     static PatternHost patternHost;
     Services::Set<IPatternHost>(&patternHost);
+    // The 3D view makes its tools through the tool table.
+    static View3DToolFactory toolFactory;
+    Services::Set<IView3DToolFactory>(&toolFactory);
 }
 
 void WireEditors(WiredObjects& objects)

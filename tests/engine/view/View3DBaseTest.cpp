@@ -10,7 +10,7 @@
 #include "engine/core/VLProgressManager.h"
 #include "engine/library/Library.h"
 #include "engine/scene/camera/Camera.h"
-#include "engine/view/AvatarWindowCameraAction.h"
+#include "engine/view/AvatarWindowAction.h"
 #include "engine/view/View3DBase.h"
 
 #include <gtest/gtest.h>
@@ -484,8 +484,15 @@ TEST_F(View3DBaseTest, PickingACameraMakesItTheViewsOnlyActiveCamera)
     Camera* first = view.cameras[0];
     Camera* second = view.CreateCamera(vec3(), vec3(), false, false);
     Camera* third = view.CreateCamera(vec3(), vec3(), false, false);
-    auto tool = std::make_unique<AvatarWindowCameraAction>();
-    AvatarWindowCameraAction* cameraTool = tool.get();
+    // A tool that navigates: it keeps the camera the view hands it.
+    struct CameraTool : AvatarWindowAction
+    {
+        void SetCamera(Camera* newCamera) override { camera = newCamera; }
+        Camera* GetCamera() const { return camera; }
+        Camera* camera = nullptr;
+    };
+    auto tool = std::make_unique<CameraTool>();
+    CameraTool* cameraTool = tool.get();
     view.currentTool = std::move(tool);
     ASSERT_EQ(Services::Get<ViewCameraSwitch>(), &view);
 

@@ -10,11 +10,13 @@
 #include "engine/render/AVPreset.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/shape/MatMesh.h"
-#include "engine/view/AvatarWindowCameraAction.h"
+#include "engine/view/AvatarWindowAction.h"
 #include "engine/view/AvatarWindowPickingBase.h"
 #include "engine/view/View3DBase.h"
 
 #include <gtest/gtest.h>
+
+#include <QtGui/QKeyEvent>
 
 #include <string>
 #include <vector>
@@ -23,40 +25,62 @@ using namespace Velira;
 
 namespace view_tools_test {
 
-// Every tool the fake factory makes: a gizmo tool that picks, records what the view tells it.
-class FakeTool : public AvatarWindowGizmoAction, public AvatarWindowPickingBase
+// Every tool the fake factory makes: a picking tool that records what the view tells it.
+class FakeTool : public AvatarWindowAction, public AvatarWindowPickingBase
 {
 public:
     explicit FakeTool(int id, std::vector<std::string>& log) : id(id), log(log) {}
     void CancelOperation() override { log.push_back("cancel " + std::to_string(id)); }
-    void UpdatePickCenter() override { log.push_back("pivot " + std::to_string(GetPickedElementId())); }
-    void OnPickedPatternLost() override { log.push_back("lost"); }
-    void BeginGizmoDrag() override { log.push_back("gizmo drag"); }
-    void OnGizmoMove(const vec2& /*position*/) override { log.push_back("gizmo move"); }
-    bool OnCameraPress(const vec2&, bool&, bool, bool, int& mode) override
+    void ResetState() override { log.push_back("reset"); }
+    void UpdatePickCenter(Element* /*element*/) override { log.push_back("pivot " + std::to_string(GetPickedId())); }
+    void SetGizmoMode(int mode) override { gizmoMode = mode; }
+    bool ShowsGizmoOnHover() const override { return showsGizmoOnHover; }
+    void ShowGizmo(bool show) override { log.push_back(show ? "show gizmo" : "hide gizmo"); }
+    void SetTabTarget(int previous) override { log.push_back("tab from " + std::to_string(previous)); }
+    bool MousePress(const vec2& position, const vec2&, bool doubleClick, bool shift, bool, int* cursor) override
     {
-        log.push_back("camera press");
-        mode = 3;
+        log.push_back(std::string(doubleClick ? "double " : "") + "press " + std::to_string(int(position.x)) +
+                      (shift ? " shift" : ""));
+        *cursor = 3;
+        handled = takesGestures;
         return true;
     }
-    bool OnCameraMove(const vec2&, bool shift, bool, int&) override
+    bool MouseMove(const vec2& position, bool shift, bool, int*) override
     {
-        log.push_back(shift ? "camera move shift" : "camera move");
+        log.push_back("move " + std::to_string(int(position.x)) + "," + std::to_string(int(position.y)) +
+                      (shift ? " shift" : ""));
         return true;
     }
-    bool OnCameraRelease(const vec2&, int& mode) override
+    bool MouseRelease(const vec2&, const vec2&, int* cursor) override
     {
-        log.push_back("camera release");
-        mode = 0;
+        log.push_back("release");
+        *cursor = 0;
+        handled = takesGestures;
         return false;
     }
-    bool IsBusy() const override { return busy; }
 
     int id;
     int kind = 0;
-    bool busy = false;
+    int gizmoMode = -1;
+    bool showsGizmoOnHover = false;
+    bool takesGestures = false;
     std::vector<std::string>& log;
 };
+
+// The input tests read the bindings the program's preset publishes: the tests publish theirs.
+void PublishBindings(const AVPreset& preset)
+{
+    static ViewControlBindings bindings;
+    bindings = ViewControlBindings();
+    bindings.AVPanning_key1 = preset.panningKey1;
+    bindings.AVZoom_key1 = preset.zoomKey1;
+    bindings.AVRotation_key1 = preset.rotationKey1;
+    bindings.AVPopupMenu_key1 = preset.popupMenuKey1;
+    bindings.AxisMovementKey = preset.axisMovementKey;
+    bindings.AVPanning_mouse = preset.panningMouse;
+    bindings.AVPanning_sub_mouse = preset.panningSubMouse;
+    InstallViewControlBindings(&bindings);
+}
 
 class Frame : public MainFrameBase
 {
@@ -116,6 +140,7 @@ protected:
         preset = AVPreset();
         preset.panningMouse = preset.panningSubMouse = CurrentInputState::MiddleButton;
         preset.rotationMouse = preset.popupMenuMouse = CurrentInputState::RightButton;
+        PublishBindings(preset);
     }
     void TearDown() override
     {
@@ -125,6 +150,7 @@ protected:
         View3DBase::composingMultiviewSnapshot = false;
         CurrentInputState::Get() = CurrentInputState();
         AVPreset::Program() = AVPreset();
+        InstallViewControlBindings(nullptr);
         Library::SetClothController(nullptr);
     }
     FakeTool* Tool() const { return dynamic_cast<FakeTool*>(view.currentTool.get()); }
@@ -178,7 +204,7 @@ TEST_F(ViewToolsTest, TheCurrentToolStaysAMeasureToolChangesKindAndThePickSurviv
 {
     view.SetTool(3);
     FakeTool* measure = Tool();
-    measure->SetPickedElementId(42);
+    measure->SetPickedId(42);
     view.SetTool(3);
     EXPECT_EQ(Tool(), measure);
     view.SetTool(4);
@@ -192,13 +218,13 @@ TEST_F(ViewToolsTest, TheCurrentToolStaysAMeasureToolChangesKindAndThePickSurviv
     view.SetTool(0);
     ASSERT_NE(Tool(), nullptr);
     EXPECT_EQ(Tool()->id, 0);
-    EXPECT_EQ(Tool()->GetPickedElementId(), 42);
-    EXPECT_EQ(Tool()->gizmoSpace, 2);
+    EXPECT_EQ(Tool()->GetPickedId(), 42u);
+    EXPECT_EQ(Tool()->gizmoMode, 2);
     EXPECT_FALSE(View3DBase::showMeasures);
     EXPECT_EQ(tools.log.back(), "cancel 0");
 }
 
-TEST_F(ViewToolsTest, APlainLeftDragMovesTheGizmoOtherMovesNavigateTheCamera)
+TEST_F(ViewToolsTest, APlainHoverOfTheMoveToolShowsItsGizmoOtherMovesReachTheTool)
 {
     constexpr int kShift = CurrentInputState::Shift;
     constexpr int kControl = CurrentInputState::Control;
@@ -208,69 +234,130 @@ TEST_F(ViewToolsTest, APlainLeftDragMovesTheGizmoOtherMovesNavigateTheCamera)
         int modifiers;
         int buttons;
         int rotationKeys;
-        int gizmoState;
+        bool showsOnHover;
         int toolId;
-        int interaction;
+        int cursor;
         const char* expected;
     };
     const Case cases[] = {
-        {0, kLeft, 0, 1, 0, 0, "gizmo move"},
-        {kControl, kLeft, kShift, 3, 0, 0, "gizmo move"},
-        {kShift, kLeft, kShift, 1, 0, 0, "camera move shift"}, // Shift is the rotation binding
-        {0, kLeft | CurrentInputState::RightButton, 0, 1, 0, 0, "camera move"},
-        {0, kLeft, 0, 2, 0, 0, "camera move"},  // the gizmo is not grabbed
-        {0, kLeft, 0, 1, 17, 0, "camera move"}, // not the move tool's id
-        {0, kLeft, 0, 1, 0, 3, "camera move"},  // rotating
+        {0, kLeft, 0, true, 0, 0, "show gizmo"},
+        {kControl, kLeft, kShift, true, 0, 0, "show gizmo"},
+        {kShift, kLeft, kShift, true, 0, 0, "move 5,6 shift"}, // Shift is the rotation binding
+        {0, kLeft | CurrentInputState::RightButton, 0, true, 0, 0, "move 5,6"},
+        {0, kLeft, 0, false, 0, 0, "move 5,6"}, // the gizmo shows its handles anyway
+        {0, kLeft, 0, true, 17, 0, "move 5,6"}, // not the move tool's id
+        {0, kLeft, 0, true, 0, 3, "move 5,6"},  // rotating
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.expected) + " " + std::to_string(&c - cases));
         view.currentTool = std::make_unique<FakeTool>(0, tools.log);
-        Tool()->gizmoState = c.gizmoState;
+        Tool()->showsGizmoOnHover = c.showsOnHover;
         MatMesh::currentToolId = c.toolId;
-        view.interactionMode = c.interaction;
+        view.interactionMode = c.cursor;
         AVPreset::Program().rotationKey1 = c.rotationKeys;
+        PublishBindings(AVPreset::Program());
         CurrentInputState::Get().modifiers = c.modifiers;
         CurrentInputState::Get().buttons = c.buttons;
         tools.log.clear();
         view.unforced = 0;
+        view.OnMouseMove(vec2(5.f + static_cast<float>(&c - cases), 6.f));
         view.OnMouseMove(vec2(5.f, 6.f));
         EXPECT_EQ(tools.log.back(), c.expected);
-        EXPECT_EQ(view.unforced, std::string(c.expected) == "gizmo move" ? 0 : 1);
+        EXPECT_EQ(view.unforced, std::string(c.expected) == "show gizmo" ? 0 : 2);
     }
 }
 
-TEST_F(ViewToolsTest, ARightReleaseOpensTheContextMenuOnlyInAPerspectiveViewWithAnIdleTool)
+TEST_F(ViewToolsTest, MovesWithinTheJitterOfAPressNeverReachTheTool)
 {
     view.currentTool = std::make_unique<FakeTool>(0, tools.log);
-    CurrentInputState::Get().buttons = CurrentInputState::RightButton;
-    view.OnMousePress(vec2(10.f, 20.f), vec2());
-    EXPECT_EQ(view.interactionMode, 3);
-    view.OnMouseRelease(vec2(10.6f, 20.2f));
+    CurrentInputState::Get().buttons = CurrentInputState::LeftButton;
+    view.OnMousePress(vec2(100.f, 100.f), vec2());
+    for (const vec2 jitter : {vec2(102.f, 100.f), vec2(98.f, 102.f), vec2(101.f, 97.5f)})
+        view.OnMouseMove(jitter);
+    EXPECT_EQ(tools.log, std::vector<std::string>{"press 100"});
+    // Three pixels down leaves the jitter; from then on every move counts.
+    view.OnMouseMove(vec2(100.f, 103.f));
+    view.OnMouseMove(vec2(100.f, 102.f));
+    EXPECT_EQ(tools.log, (std::vector<std::string>{"press 100", "move 100,103", "move 100,102"}));
+
+    // Without a held button there is no jitter.
+    view.OnMouseRelease(vec2(), vec2(), CurrentInputState::LeftButton);
+    CurrentInputState::Get().buttons = CurrentInputState::LeftButton;
+    view.OnMousePress(vec2(50.f, 50.f), vec2());
+    CurrentInputState::Get().buttons = 0;
+    view.OnMouseMove(vec2(51.f, 50.f));
+    EXPECT_EQ(tools.log.back(), "move 51,50");
+}
+
+TEST_F(ViewToolsTest, ARightReleaseThatNoToolTookOpensTheContextMenu)
+{
+    view.currentTool = std::make_unique<FakeTool>(0, tools.log);
+    const auto rightClick = [&](vec2 screen) {
+        CurrentInputState::Get().buttons = CurrentInputState::RightButton;
+        view.OnMousePress(vec2(10.f, 20.f), screen);
+        view.OnMouseRelease(vec2(10.6f, 20.2f), screen, CurrentInputState::RightButton);
+    };
+    rightClick(vec2(310.f, 420.f));
     EXPECT_EQ(view.interactionMode, 0);
     ASSERT_EQ(frame.menus.size(), 1u);
-    EXPECT_EQ(frame.menus[0], std::make_pair(10, 20));
+    EXPECT_EQ(frame.menus[0], std::make_pair(310, 420));
+    EXPECT_EQ(CurrentInputState::Get().buttons, 0) << "the released button leaves the input state";
+    EXPECT_EQ(view.buttonsPressed, (std::array<bool, 4>{}));
 
-    // A middle-button release, a busy tool, a snapshot being composed and an orthographic camera
-    // give no menu.
-    CurrentInputState::Get().buttons = CurrentInputState::MiddleButton;
-    view.OnMouseRelease(vec2());
-    CurrentInputState::Get().buttons = CurrentInputState::RightButton;
-    Tool()->busy = true;
-    view.OnMouseRelease(vec2());
-    Tool()->busy = false;
+    // A tool that takes the gesture, a snapshot being composed and the real-scale view give no menu.
+    Tool()->takesGestures = true;
+    rightClick(vec2());
+    Tool()->takesGestures = false;
     View3DBase::composingMultiviewSnapshot = true;
-    view.OnMouseRelease(vec2());
+    rightClick(vec2());
     View3DBase::composingMultiviewSnapshot = false;
     view.GetCurrentCamera()->projectionMode = Camera::OrthographicWidth;
-    view.OnMouseRelease(vec2());
+    rightClick(vec2());
     EXPECT_EQ(frame.menus.size(), 1u);
 
-    // Without a tool nothing reaches the camera.
-    view.currentTool.reset();
+    // A release whose press the view never saw is ignored and clears the pressed flags.
+    view.GetCurrentCamera()->projectionMode = Camera::Perspective;
+    view.buttonsPressed = {false, false, true, true};
     tools.log.clear();
-    view.OnMousePress(vec2(), vec2());
-    view.OnMouseMove(vec2());
+    CurrentInputState::Get().buttons = CurrentInputState::RightButton;
+    view.OnMouseRelease(vec2(), vec2(), CurrentInputState::RightButton);
     EXPECT_TRUE(tools.log.empty());
+    EXPECT_EQ(frame.menus.size(), 1u);
+    EXPECT_EQ(view.buttonsPressed, (std::array<bool, 4>{}));
+
+    // Without a tool the handlers still redraw.
+    view.currentTool.reset();
+    view.unforced = 0;
+    CurrentInputState::Get().buttons = CurrentInputState::LeftButton;
+    view.OnMousePress(vec2(), vec2());
+    view.OnMouseMove(vec2(30.f, 30.f));
+    EXPECT_EQ(view.unforced, 1);
+}
+
+TEST_F(ViewToolsTest, AReleaseWithAnotherNavigationButtonHeldRestartsNavigationFromTheCamera)
+{
+    view.currentTool = std::make_unique<FakeTool>(0, tools.log);
+    CurrentInputState::Get().buttons = CurrentInputState::RightButton | CurrentInputState::MiddleButton;
+    view.OnMousePress(vec2(10.f, 10.f), vec2());
+    view.GetCurrentCamera()->RotateAboutAxis(0.5f, vec3(), vec3(0.f, 1.f, 0.f));
+    view.OnMouseRelease(vec2(40.f, 50.f), vec2(), CurrentInputState::RightButton);
+    EXPECT_EQ(CurrentInputState::Get().buttons, CurrentInputState::MiddleButton);
+    EXPECT_EQ(Tool()->pressPosition, vec2(40.f, 50.f));
+    EXPECT_EQ(Tool()->lastPosition, vec2(40.f, 50.f));
+    EXPECT_EQ(Tool()->cameraSnapshot, view.GetCurrentCamera()->GetViewMatrix());
+}
+
+TEST_F(ViewToolsTest, TabSwitchesToTheToolsTabTargetWhichLearnsThePreviousTool)
+{
+    view.SetTool(17);
+    tools.log.clear();
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    EXPECT_TRUE(view.OnKeyPress(tab));
+    EXPECT_EQ(MatMesh::currentToolId, 0);
+    EXPECT_EQ(tools.log.back(), "tab from 17");
+    QKeyEvent other(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+    EXPECT_FALSE(view.OnKeyPress(other));
+    EXPECT_EQ(MatMesh::currentToolId, 0);
 }
 
 TEST_F(ViewToolsTest, TheChalkToolSwitchesChalkOnAndTheDisplayModeReachesTheController)
@@ -307,10 +394,10 @@ TEST_F(ViewToolsTest, AfterTheClothChangedThePickStaysOrFallsBackToASelectedPatt
     strip.selectedVertices.insert(0);
     selected.selectedVertices.insert(0);
     view.currentTool = std::make_unique<FakeTool>(0, tools.log);
-    const auto id = [](const Element& e) { return static_cast<int>(e.id); };
+    const auto id = [](const Element& e) { return e.id; };
 
     cloth.patterns.push_back(&kept);
-    Tool()->SetPickedElementId(id(kept));
+    Tool()->SetPickedId(id(kept));
     view.RevalidatePick();
     EXPECT_EQ(tools.log, std::vector<std::string>{"pivot " + std::to_string(id(kept))});
 
@@ -318,20 +405,20 @@ TEST_F(ViewToolsTest, AfterTheClothChangedThePickStaysOrFallsBackToASelectedPatt
     cloth.patterns.clear();
     cloth.patterns.push_back(&strip);
     cloth.patterns.push_back(&selected);
-    Tool()->SetPickedElementId(id(gone));
+    Tool()->SetPickedId(id(gone));
     tools.log.clear();
     view.RevalidatePick();
-    EXPECT_EQ(Tool()->GetPickedElementId(), id(selected));
+    EXPECT_EQ(Tool()->GetPickedId(), id(selected));
     EXPECT_EQ(tools.log.back(), "pivot " + std::to_string(id(selected)));
 
-    // Nothing selected: a lost pattern is reported, a pick of nothing is not.
+    // Nothing selected: a tool that lost its pattern forgets its pick, a pick of nothing stays.
     selected.Deselect();
-    for (const auto& [picked, lost] : {std::pair{id(gone), true}, std::pair{-1, false}}) {
-        Tool()->SetPickedElementId(picked);
+    for (const auto& [picked, lost] : {std::pair{id(gone), true}, std::pair{0u, false}}) {
+        Tool()->SetPickedId(picked);
         tools.log.clear();
         view.RevalidatePick();
-        EXPECT_EQ(Tool()->GetPickedElementId(), picked);
-        EXPECT_EQ(tools.log.back() == "lost", lost) << picked;
+        EXPECT_EQ(Tool()->GetPickedId(), picked);
+        EXPECT_EQ(tools.log.back() == "reset", lost) << picked;
     }
     cloth.patterns.clear();
 }

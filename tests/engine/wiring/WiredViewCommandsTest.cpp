@@ -32,13 +32,14 @@ namespace wired_view_commands_test {
 class DropTool : public AvatarWindowAction, public AvatarWindowPickingBase
 {
 public:
-    Element* PickElement(const vec2& point, int width, int height, Camera* /*camera*/) override
+    Element* PickElement(const vec2& point, int /*mask*/, bool, bool, bool, float width, float height,
+                         Camera* /*camera*/) override
     {
         lastPoint = point;
-        lastRegion = {width, height};
+        lastRegion = {static_cast<int>(width), static_cast<int>(height)};
         return hit;
     }
-    void UpdatePickCenter() override {}
+    void UpdatePickCenter(Element* /*element*/) override {}
     void CancelOperation() override { ++cancels; }
 
     Element* hit = nullptr;
@@ -297,13 +298,13 @@ TEST_F(WiredViewCommandsTest, DeselectingAllIsOneUndoStepOnlyWhenSomethingWasSel
     b.Select();
     // The texture tool forgets its pick.
     MatMesh::currentToolId = 6;
-    tool->SetPickedElementId(static_cast<int>(a.id));
+    tool->SetPickedId(a.id);
     frame.current.clear();
     view.DeselectAllWithUndo();
     MatMesh::currentToolId = 0;
     EXPECT_FALSE(a.IsSelected());
     EXPECT_FALSE(b.IsSelected());
-    EXPECT_EQ(tool->GetPickedElementId(), -1);
+    EXPECT_EQ(tool->GetPickedId(), 0u);
     ASSERT_EQ(RecordCount(), start + 1);
 
     editor->Undo();

@@ -51,12 +51,12 @@ public:
 class MarkingTool : public AvatarWindowAction
 {
 public:
-    void DrawScene(View3DBase& view, int width, int height) override
+    int DrawScene(View3DBase& view, int width, int height) override
     {
         ++scenes;
-        AvatarWindowAction::DrawScene(view, width, height);
+        return AvatarWindowAction::DrawScene(view, width, height);
     }
-    void DrawToolOverlay() override
+    void DrawOverlay() override
     {
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();

@@ -1,0 +1,382 @@
+#include "engine/tools/AvatarWindowGizmoAction.h"
+
+#include "engine/cloth/ClothController.h"
+#include "engine/core/CurrentInputState.h"
+#include "engine/core/Services.h"
+#include "engine/core/util/ViewControlInput.h"
+#include "engine/library/IPatternEditorLink.h"
+#include "engine/library/Library.h"
+#include "engine/pattern/line/Pin.h"
+#include "engine/pattern/piece/Pattern.h"
+#include "engine/render/AVPreset.h"
+#include "engine/scene/Transformer3D.h"
+#include "engine/scene/camera/Camera.h"
+#include "engine/scene/shape/MatMesh.h"
+#include "engine/undo/Editor2D.h"
+#include "engine/undo/editing/UnReTransformCloth.h"
+
+#include <QtGui/QKeyEvent>
+
+namespace Velira {
+
+namespace {
+
+bool NavigationInput()
+{
+    const AVPreset& preset = AVPreset::Program();
+    return IsPanningInput() || IsInputBindingActive(preset.GetRotationKeys(), preset.rotationMouse) ||
+           IsInputBindingActive(preset.GetZoomKeys(), preset.zoomMouse);
+}
+
+bool IsScaleHandle(GizmoHandle handle)
+{
+    return handle >= GizmoHandle::ScaleX && handle <= GizmoHandle::ScaleUniform;
+}
+
+Editor2D* UndoEditor2D()
+{
+    return dynamic_cast<Editor2D*>(Services::Get<IPatternEditorLink>());
+}
+
+} // namespace
+
+AvatarWindowGizmoAction::AvatarWindowGizmoAction(Camera* camera, std::vector<Transformer3D*>* sceneObjects,
+                                                 GizmoKind kind)
+    : AvatarWindowPickingAction(camera, sceneObjects)
+{
+    gizmo.kind = kind;
+    gizmo.camera = camera;
+}
+
+void AvatarWindowGizmoAction::SetCamera(Camera* newCamera)
+{
+    AvatarWindowPickingAction::SetCamera(newCamera);
+    gizmo.camera = newCamera;
+}
+
+void AvatarWindowGizmoAction::SetGizmoMode(int mode)
+{
+    if (mode >= 0 && mode <= 3)
+        gizmo.kind = static_cast<GizmoKind>(mode);
+}
+
+bool AvatarWindowGizmoAction::ShowsGizmoOnHover() const
+{
+    return gizmo.displayMode == GizmoDisplayMode::NoHandles || gizmo.displayMode == GizmoDisplayMode::RotateHandles;
+}
+
+void AvatarWindowGizmoAction::ReleaseHandle()
+{
+    gizmo.activeHandle = GizmoHandle::None;
+    gizmo.dragging = false;
+    gizmo.relocateHighlight = false;
+}
+
+void AvatarWindowGizmoAction::ShowGizmo(bool shown)
+{
+    gizmoShown = shown;
+    if (!shown)
+        ReleaseHandle();
+}
+
+void AvatarWindowGizmoAction::ResetState()
+{
+    AvatarWindowPickingAction::ResetState();
+    ReleaseHandle();
+}
+
+void AvatarWindowGizmoAction::OnSimulationStart()
+{
+    ReleaseHandle();
+}
+
+bool AvatarWindowGizmoAction::CanShowGizmo() const
+{
+    if (relocating || Library::GetState().applicationMode == 0)
+        return false;
+    Element* element = GetPickedElement();
+    if (element == nullptr)
+        return false;
+    if (dynamic_cast<Pattern*>(element) != nullptr) {
+        ClothController* cloth = Library::GetClothController();
+        if (cloth == nullptr)
+            return false;
+        const bool simulating = cloth->IsActive();
+        if (!simulating && cloth->displayMode >= 6 && cloth->displayMode <= 8)
+            return false;
+        const int toolId = MatMesh::currentToolId;
+        if (toolId == 0)
+            return !simulating;
+        if (toolId >= 13 && toolId <= 16)
+            return cloth->HasSelectedVertices();
+        return true;
+    }
+    return dynamic_cast<MatMesh*>(element) != nullptr || dynamic_cast<Transformer3D*>(element) != nullptr ||
+           dynamic_cast<Pin*>(element) != nullptr || dynamic_cast<Gizmo*>(element) != nullptr;
+}
+
+Matrix4 AvatarWindowGizmoAction::GizmoFrame() const
+{
+    Element* element = GetPickedElement();
+    Matrix4 frame = element != nullptr ? element->GetMatrix() : Matrix4();
+    frame.SetColumn(3, pickCenter);
+    return frame;
+}
+
+void AvatarWindowGizmoAction::DrawGizmoForPicking(int x, int y)
+{
+    if (gizmoShown && CanShowGizmo())
+        gizmo.Draw(true, GizmoFrame(), vec2(static_cast<float>(x), static_cast<float>(y)));
+}
+
+std::uint32_t AvatarWindowGizmoAction::ResolveHandleName(std::uint32_t name, int x, int y)
+{
+    if (name < kFirstHandleName || name > kLastHandleName)
+        return 0;
+    gizmo.SetActiveHandle(GetPickedElement(), static_cast<GizmoHandle>(name), static_cast<float>(x),
+                          static_cast<float>(y));
+    return gizmo.id;
+}
+
+void AvatarWindowGizmoAction::DrawOverlay()
+{
+    if (gizmoShown && CanShowGizmo() && gizmo.camera != nullptr)
+        gizmo.Draw(false, GizmoFrame(), vec2());
+}
+
+void AvatarWindowGizmoAction::UpdatePickedPoint(const vec2& position)
+{
+    AvatarWindowPickingBase::UpdatePickedPoint(position);
+    Element* element = GetPickedElement();
+    if (element == nullptr)
+        return;
+    grabReference = position * 0.007f;
+    if (gizmo.IsRing() && gizmo.camera != nullptr && static_cast<std::uint32_t>(gizmo.activeHandle) <= 300000005u)
+        rotationAxis = gizmo.GetRingAxis(element);
+}
+
+bool AvatarWindowGizmoAction::KeyPress(QKeyEvent& event, int* cursorCode)
+{
+    const bool answer = AvatarWindowCameraAction::KeyPress(event, cursorCode);
+    if (!handled && event.key() == Qt::Key_Z && event.modifiers().testFlag(Qt::ControlModifier)) {
+        ShowGizmo(false);
+        handled = true;
+    }
+    return answer;
+}
+
+bool AvatarWindowGizmoAction::MousePress(const vec2& position, const vec2& screenPosition, bool doubleClick, bool shift,
+                                         bool control, int* cursorCode)
+{
+    const bool answer =
+        AvatarWindowPickingAction::MousePress(position, screenPosition, doubleClick, shift, control, cursorCode);
+    if (!IsPlainSelectInput() || NavigationInput())
+        return answer;
+    if (gizmo.activeHandle == GizmoHandle::None) {
+        if (!handled)
+            ShowGizmo(false);
+        return answer;
+    }
+    claimedByGizmo = true;
+    gizmo.BeginRotate(position, pickCenter);
+    UpdatePickedPoint(position);
+    if (ClothController* cloth = Library::GetClothController())
+        cloth->HoldSelectedVertices();
+    handled = true;
+    return true;
+}
+
+bool AvatarWindowGizmoAction::MouseMove(const vec2& position, bool shift, bool control, int* cursorCode)
+{
+    const bool answer = AvatarWindowPickingAction::MouseMove(position, shift, control, cursorCode);
+    if (handled)
+        return answer;
+    const bool plain = IsPlainSelectInput() && !NavigationInput();
+    const bool dragging = plain && (CurrentInputState::Get().buttons & CurrentInputState::LeftButton) != 0;
+    Element* element = GetPickedElement();
+    if (dragging) {
+        if (gizmo.activeHandle == GizmoHandle::None) {
+            ShowGizmo(false);
+            return answer;
+        }
+        if (gizmo.IsRing()) {
+            gizmo.Rotate(element, position, lastPosition, pickCenter, clothMoveMode);
+            *cursorCode = 3;
+        } else if (gizmo.IsMoveHandle()) {
+            vec3 centre = pickCenter;
+            gizmo.Move(element, position, lastPosition, centre, clothMoveMode);
+            SetPickCenter(centre, pickNormal);
+        } else if (IsScaleHandle(gizmo.activeHandle)) {
+            gizmo.Scale(element, position, lastPosition);
+            *cursorCode = gizmo.activeHandle == GizmoHandle::ScaleX         ? 8
+                          : gizmo.activeHandle == GizmoHandle::ScaleUniform ? 5
+                                                                            : 6;
+        } else {
+            return answer;
+        }
+        handled = true;
+        return true;
+    }
+    // Hover.
+    if (!gizmoShown || !CanShowGizmo() || camera == nullptr) {
+        ReleaseHandle();
+        *cursorCode = 0;
+        return answer;
+    }
+    Element* hit = PickElement(position, PickGizmo, false, false, false, 12.f, 12.f, camera);
+    if (hit != &gizmo)
+        ReleaseHandle();
+    const GizmoHandle handle = gizmo.activeHandle;
+    if (handle == GizmoHandle::None) {
+        *cursorCode = 0;
+        return true;
+    }
+    handled = true;
+    gizmo.relocateHighlight = handle == GizmoHandle::Relocate;
+    if (gizmo.IsRing())
+        *cursorCode = 3;
+    else if (handle == GizmoHandle::MoveX || handle == GizmoHandle::ScaleX)
+        *cursorCode = 8;
+    else if (handle == GizmoHandle::MoveY || handle == GizmoHandle::MoveZ || handle == GizmoHandle::ScaleY ||
+             handle == GizmoHandle::ScaleZ)
+        *cursorCode = 6;
+    else if (handle >= GizmoHandle::MoveXY && handle <= GizmoHandle::MoveXZ)
+        *cursorCode = 9;
+    else if (handle == GizmoHandle::ScaleUniform)
+        *cursorCode = 5;
+    else
+        *cursorCode = 0;
+    return true;
+}
+
+float AvatarWindowGizmoAction::TotalAngle(const vec2& release) const
+{
+    float angle = 0.f;
+    if (gizmo.kind == GizmoKind::Screen && gizmo.activeHandle == GizmoHandle::RotateX)
+        angle = release.y * 0.007f - grabReference.y;
+    else if (gizmo.kind == GizmoKind::Screen && gizmo.activeHandle == GizmoHandle::RotateY)
+        angle = release.x * 0.007f - grabReference.x;
+    else if (gizmo.activeHandle == GizmoHandle::RotateZ)
+        angle = gizmo.RingAngleZ(release, pressPosition, previousCenter, rotationAxis);
+    else if (gizmo.edgeOn)
+        angle = gizmo.RingAngleEdgeOn(release, pressPosition, previousCenter, rotationAxis);
+    else
+        angle = gizmo.RingAngle(release, pressPosition, previousCenter, rotationAxis);
+    return gizmo.snapOffset + angle;
+}
+
+bool AvatarWindowGizmoAction::MouseRelease(const vec2& position, const vec2& screenPosition, int* cursorCode)
+{
+    const bool answer = AvatarWindowPickingAction::MouseRelease(position, screenPosition, cursorCode);
+    if (handled)
+        return answer;
+    if (!IsPlainSelectInput() || NavigationInput())
+        return false;
+    const bool click = position == pressPosition;
+    if (gizmo.activeHandle == GizmoHandle::None && !(CanShowGizmo() && click)) {
+        ShowGizmo(false);
+        return answer;
+    }
+    const CurrentInputState& input = CurrentInputState::Get();
+    const bool keepHidden = input.IsKeyHeld(Qt::Key_W) || shiftHeld || controlHeld;
+    ShowGizmo(!keepHidden);
+    handled = true;
+    Element* element = GetPickedElement();
+    const GizmoHandle handle = gizmo.activeHandle;
+    if (element != nullptr && handle != GizmoHandle::None && handle != GizmoHandle::Relocate && !click) {
+        const bool clothElement = dynamic_cast<Pattern*>(element) != nullptr || dynamic_cast<Pin*>(element) != nullptr;
+        IPatternEditorLink* editor = Services::Get<IPatternEditorLink>();
+        std::vector<Element*> targets;
+        element->GetSelectedSubElements(targets);
+        if (clothElement && Library::GetClothController() != nullptr && editor != nullptr) {
+            if (gizmo.IsRing())
+                editor->PushBackUndoStack(std::make_unique<UnReRotateCloth>(
+                    UndoEditor2D(), targets, rotationAxis, TotalAngle(position), previousCenter, clothMoveMode));
+            else if (gizmo.IsMoveHandle() && HasMoved())
+                RecordClothMove(*element);
+        } else if ((dynamic_cast<MatMesh*>(element) != nullptr || dynamic_cast<Transformer3D*>(element) != nullptr) &&
+                   editor != nullptr) {
+            if (gizmo.IsRing())
+                editor->PushBackUndoStack(std::make_unique<UnReRotateTransformer3D>(
+                    UndoEditor2D(), targets, rotationAxis, TotalAngle(position), previousCenter));
+            else if (gizmo.IsMoveHandle())
+                RecordTransformerMove(*element);
+        }
+    }
+    if (handle == GizmoHandle::Relocate) {
+        // Relocation onto another surface is not offered yet: the handle only highlights.
+        ReleaseHandle();
+    } else {
+        ReleaseHandle();
+        if (ClothController* cloth = Library::GetClothController())
+            cloth->ReleaseHeldVertices();
+    }
+    return true;
+}
+
+// ---- The default tool ---------------------------------------------------------------------------------
+
+AvatarWindowMoveObjectAction::AvatarWindowMoveObjectAction(Camera* camera, std::vector<Transformer3D*>* sceneObjects,
+                                                           GizmoKind kind)
+    : AvatarWindowGizmoAction(camera, sceneObjects, kind)
+{
+    ApplyToolDisplayMode();
+    InitTabTarget();
+}
+
+bool AvatarWindowMoveObjectAction::MousePress(const vec2& position, const vec2& screenPosition, bool doubleClick,
+                                              bool shift, bool control, int* cursorCode)
+{
+    const bool answer =
+        AvatarWindowGizmoAction::MousePress(position, screenPosition, doubleClick, shift, control, cursorCode);
+    if (!handled)
+        *cursorCode = kCursor;
+    return answer;
+}
+
+bool AvatarWindowMoveObjectAction::MouseMove(const vec2& position, bool shift, bool control, int* cursorCode)
+{
+    const bool answer = AvatarWindowGizmoAction::MouseMove(position, shift, control, cursorCode);
+    if (handled)
+        return answer;
+    *cursorCode = kCursor;
+    return true;
+}
+
+bool AvatarWindowMoveObjectAction::MouseRelease(const vec2& position, const vec2& screenPosition, int* cursorCode)
+{
+    const bool answer = AvatarWindowGizmoAction::MouseRelease(position, screenPosition, cursorCode);
+    if (!handled)
+        *cursorCode = kCursor;
+    return answer;
+}
+
+bool AvatarWindowMoveObjectAction::KeyPress(QKeyEvent& event, int* cursorCode)
+{
+    const bool answer = AvatarWindowGizmoAction::KeyPress(event, cursorCode);
+    if (handled)
+        return answer;
+    if (event.key() != Qt::Key_Q)
+        return false;
+    handled = true;
+    ClothController* cloth = Library::GetClothController();
+    if (cloth == nullptr)
+        return false;
+    ClothController::VertexSet selected;
+    cloth->GetSelectedVertices(selected);
+    if (selected.empty())
+        return false;
+    const Pattern* picked = cloth->PatternAtIndex(cloth->pickedPattern);
+    const bool pinned =
+        picked != nullptr && cloth->pickedVertex >= 0 && picked->FindPinAtVertex(cloth->pickedVertex) != nullptr;
+    if (pinned) {
+        cloth->RemovePinsAtVertices(selected);
+    } else {
+        ++Pin::groupCounter;
+        cloth->CreatePinsAtVertices(selected);
+        cloth->ReleaseHeldVertices();
+    }
+    return true;
+}
+
+} // namespace Velira

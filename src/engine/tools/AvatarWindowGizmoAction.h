@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/tools/AvatarWindowPickingAction.h"
+#include "engine/tools/Gizmo.h"
+
+namespace Velira {
+
+// The tool that shows a gizmo at the picked element and moves, turns or scales the element with
+// it: a whole pattern or its selected cloth vertices, a pin, a light, a wind source, a scene node or
+// a movable mesh. A click on an element shows the gizmo, hovering highlights its handles, a press
+// on a handle grabs it and the drag changes the element; finished turns are recorded here, moves
+// by the picking tool, scaling is not recorded.
+class AvatarWindowGizmoAction : public AvatarWindowPickingAction
+{
+public:
+    AvatarWindowGizmoAction(Camera* camera, std::vector<Transformer3D*>* sceneObjects, GizmoKind kind);
+
+    void SetCamera(Camera* newCamera) override;
+    void ShowGizmo(bool shown) override;
+    void ResetState() override;
+    void DrawOverlay() override;
+    void OnSimulationStart() override;
+    bool MousePress(const vec2& position, const vec2& screenPosition, bool doubleClick, bool shift, bool control,
+                    int* cursorCode) override;
+    bool MouseMove(const vec2& position, bool shift, bool control, int* cursorCode) override;
+    bool MouseRelease(const vec2& position, const vec2& screenPosition, int* cursorCode) override;
+    bool KeyPress(QKeyEvent& event, int* cursorCode) override;
+    void UpdatePickedPoint(const vec2& position) override;
+    void SetGizmoMode(int mode) override;
+    bool ShowsGizmoOnHover() const override;
+
+    // Whether the gizmo may be shown for the picked element now.
+    bool CanShowGizmo() const;
+    // The picked element's matrix with the pick centre as its translation.
+    Matrix4 GizmoFrame() const;
+
+    Gizmo gizmo;
+    bool relocating = false;
+    bool gizmoShown = false;
+    vec2 grabReference;
+    vec3 rotationAxis;
+
+protected:
+    void DrawGizmoForPicking(int x, int y) override;
+    std::uint32_t ResolveHandleName(std::uint32_t name, int x, int y) override;
+    // Clears the active handle, the drag and the relocate highlight.
+    void ReleaseHandle();
+    // The whole angle turned from the press to the release about the rotation axis.
+    float TotalAngle(const vec2& release) const;
+};
+
+// The default tool of the 3D window (tool id 0): selects and moves, turns and scales patterns,
+// pins, meshes and scene objects with the gizmo; Q pins or unpins the selected cloth vertices, and
+// Tab switches back to the tool used before.
+class AvatarWindowMoveObjectAction : public AvatarWindowGizmoAction
+{
+public:
+    AvatarWindowMoveObjectAction(Camera* camera, std::vector<Transformer3D*>* sceneObjects, GizmoKind kind);
+
+    void SetTabTarget(int previousId) override { tabTarget = previousId; }
+    bool MousePress(const vec2& position, const vec2& screenPosition, bool doubleClick, bool shift, bool control,
+                    int* cursorCode) override;
+    bool MouseMove(const vec2& position, bool shift, bool control, int* cursorCode) override;
+    bool MouseRelease(const vec2& position, const vec2& screenPosition, int* cursorCode) override;
+    bool KeyPress(QKeyEvent& event, int* cursorCode) override;
+
+    // The 3D window's object-transform cursor.
+    static constexpr int kCursor = 42;
+};
+
+} // namespace Velira

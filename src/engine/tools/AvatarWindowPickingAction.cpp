@@ -1,0 +1,357 @@
+#include "engine/tools/AvatarWindowPickingAction.h"
+
+#include "engine/cloth/ClothController.h"
+#include "engine/cloth/trim/ButtonHead.h"
+#include "engine/core/CurrentInputState.h"
+#include "engine/core/ElementIdMap.h"
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/Services.h"
+#include "engine/core/selection/SelectedElement.h"
+#include "engine/core/util/ViewControlInput.h"
+#include "engine/library/IPatternEditorLink.h"
+#include "engine/library/Library.h"
+#include "engine/pattern/line/Pin.h"
+#include "engine/pattern/piece/Pattern.h"
+#include "engine/render/AVPreset.h"
+#include "engine/scene/Transformer3D.h"
+#include "engine/scene/arrange/Arrangement.h"
+#include "engine/scene/camera/Camera.h"
+#include "engine/scene/shape/MatMesh.h"
+#include "engine/undo/Editor2D.h"
+#include "engine/undo/editing/UnReSelection.h"
+#include "engine/undo/editing/UnReTransformCloth.h"
+
+#include <QtCore/Qt>
+
+#include <cmath>
+
+namespace Velira {
+
+namespace {
+
+// Element type of the gizmo handles (the gizmo and the texture tool's handle element).
+constexpr qint32 kHandleType = 36;
+
+bool IsWindowTool(int id)
+{
+    return id >= 13 && id <= 16;
+}
+
+bool IsTextureTool(int id)
+{
+    return id == 6 || id == 12;
+}
+
+void PushRecord(std::unique_ptr<UnReFunction> record)
+{
+    if (IPatternEditorLink* editor = Services::Get<IPatternEditorLink>())
+        editor->PushBackUndoStack(std::move(record));
+}
+
+Editor2D* UndoEditor()
+{
+    return dynamic_cast<Editor2D*>(Services::Get<IPatternEditorLink>());
+}
+
+vec3 VertexOf(const Pattern& pattern, qint32 vertex)
+{
+    const auto v = static_cast<std::size_t>(vertex);
+    if (vertex < 0 || 3 * v + 2 >= pattern.positions3D.size())
+        return {};
+    return {pattern.positions3D[3 * v], pattern.positions3D[3 * v + 1], pattern.positions3D[3 * v + 2]};
+}
+
+bool AnyNavigation()
+{
+    const AVPreset& preset = AVPreset::Program();
+    return IsPanningInput() || IsInputBindingActive(preset.GetRotationKeys(), preset.rotationMouse) ||
+           IsInputBindingActive(preset.GetZoomKeys(), preset.zoomMouse);
+}
+
+} // namespace
+
+AvatarWindowPickingAction::AvatarWindowPickingAction(Camera* camera, std::vector<Transformer3D*>* sceneObjects)
+    : AvatarWindowCameraAction(camera), AvatarWindowPickingBase(sceneObjects)
+{
+    pickCenter = vec3();
+    pickNormal = vec3(0.f, 1.f, 0.f);
+}
+
+void AvatarWindowPickingAction::BeforeFilteredPress()
+{
+    ClothController* cloth = Library::GetClothController();
+    simulatingAtPress = cloth != nullptr && cloth->IsActive();
+    claimed = claimedByGizmo = false;
+}
+
+void AvatarWindowPickingAction::ResetState()
+{
+    pickedId = 0;
+    pickCenter = vec3();
+    if (ClothController* cloth = Library::GetClothController())
+        cloth->ClearPickedVertices();
+}
+
+bool AvatarWindowPickingAction::MousePress(const vec2& position, const vec2& screenPosition, bool doubleClick,
+                                           bool shift, bool control, int* cursorCode)
+{
+    bool answer =
+        AvatarWindowCameraAction::MousePress(position, screenPosition, doubleClick, shift, control, cursorCode);
+    doubleClicked = doubleClick;
+    const int toolId = MatMesh::currentToolId;
+    if (handled || (toolId >= 2 && toolId <= 5) || (toolId >= 29 && toolId <= 31))
+        return answer;
+    if (!IsPlainSelectInput() || AnyNavigation())
+        return answer;
+    if (Library::GetClothController() != nullptr && !shift && !control)
+        ++Pin::groupCounter;
+    const int mask = IsWindowTool(toolId) ? 133 : 0x2fff;
+    ClickSelect(position, mask, answer, doubleClick);
+    return answer;
+}
+
+void AvatarWindowPickingAction::ClickSelect(const vec2& position, int mask, bool& result, bool doubleClick)
+{
+    if (camera == nullptr)
+        return;
+    const int toolId = MatMesh::currentToolId;
+    Element* hit = PickElement(position, mask, false, false, false, 12.f, 12.f, camera);
+    Element* current = GetPickedElement();
+    if (hit != nullptr && hit->IsSelected())
+        current = hit;
+    SelectionList before;
+    Library::CollectSelectedElements(before);
+
+    ClothController* cloth = Library::GetClothController();
+    clothMoveMode = cloth != nullptr && (simulatingAtPress || IsWindowTool(toolId));
+    vec3 origin;
+    vec3 direction;
+    MouseRay(*camera, position.x, static_cast<float>(camera->viewportHeight) - position.y, origin, direction);
+    Qt::KeyboardModifiers modifiers;
+    if (shiftHeld)
+        modifiers |= Qt::ShiftModifier;
+    if (controlHeld)
+        modifiers |= Qt::ControlModifier;
+
+    if (dynamic_cast<Arrangement*>(hit) != nullptr) {
+        arrangementClick = true;
+        hit->PickSelect(origin, direction, Qt::LeftButton, modifiers);
+        result = false;
+        UpdatePickCenter();
+        handled = true;
+        return;
+    }
+    arrangementClick = false;
+
+    const bool modified = shiftHeld || controlHeld;
+    Element* target = nullptr;
+    bool clearFirst = false;
+    bool keptCurrent = false;
+    if (current == nullptr) {
+        target = hit;
+        clearFirst = !modified;
+    } else if (hit != nullptr && hit->type == kHandleType) {
+        target = current;
+        keptCurrent = true;
+    } else if (hit != nullptr && hit->type == current->type) {
+        if (modified) {
+            if ((toolId == 13 || toolId == 14) && dynamic_cast<Pattern*>(hit) != nullptr) {
+                result = false;
+                return;
+            }
+            target = hit;
+        } else {
+            if (dynamic_cast<Pattern*>(hit) != nullptr)
+                clearFirst = !hit->IsSelected();
+            else
+                clearFirst = !hit->IsSelected();
+            if (!clearFirst && !IsTextureTool(toolId))
+                handled = true;
+            target = hit;
+        }
+    } else if (modified) {
+        const bool hoverTool = ((toolId == 15 || toolId == 16) && dynamic_cast<Pin*>(current) != nullptr) ||
+                               ((toolId == 13 || toolId == 14) && dynamic_cast<Pattern*>(current) != nullptr);
+        if (hoverTool) {
+            result = false;
+            return;
+        }
+        handled = true;
+    } else {
+        clearFirst = true;
+        target = hit;
+    }
+
+    if (clearFirst)
+        Library::DeselectAll();
+    if (target != nullptr && (!keptCurrent || doubleClick)) {
+        if (IsTextureTool(toolId) && dynamic_cast<Pattern*>(target) == nullptr &&
+            dynamic_cast<MatMesh*>(target) == nullptr)
+            return;
+        if (auto* pattern = dynamic_cast<Pattern*>(target))
+            pattern->PickSelect(origin, direction, doubleClick, true, modifiers);
+        else
+            target->PickSelect(origin, direction, Qt::LeftButton, modifiers);
+        SetPickedId(target->id);
+        UpdatePickCenter(target);
+        if (!IsTextureTool(toolId))
+            handled = true;
+    }
+    UpdatePickedPoint(position);
+    SelectionList after;
+    Library::CollectSelectedElements(after);
+    const bool wHeld = CurrentInputState::Get().IsKeyHeld(Qt::Key_W);
+    if (wHeld || IsSameSelection(before, after)) {
+        MainFrameBase* frame = Services::Get<MainFrameBase>();
+        if (frame != nullptr && !after.empty())
+            frame->SetCurrentElement(after.front().GetElement());
+    } else {
+        PushRecord(std::make_unique<UnReSelection>(UndoEditor(), std::move(before), std::move(after)));
+    }
+    result = target != nullptr;
+}
+
+bool AvatarWindowPickingAction::MouseMove(const vec2& position, bool shift, bool control, int* cursorCode)
+{
+    const bool answer = AvatarWindowCameraAction::MouseMove(position, shift, control, cursorCode);
+    const int toolId = MatMesh::currentToolId;
+    if (handled || !IsPlainSelectInput() || AnyNavigation() || claimed || claimedByGizmo || IsTextureTool(toolId))
+        return answer;
+    ShowGizmo(false);
+    Element* element = GetPickedElement();
+    if (element == nullptr || shiftHeld || controlHeld || toolId == 2 || camera == nullptr) {
+        *cursorCode = 0;
+        return answer;
+    }
+    handled = true;
+    const Matrix4 placement = camera->GetPlacement();
+    vec3 right = placement.GetColumn(0);
+    vec3 up = placement.GetColumn(1);
+    Normalize3(right);
+    Normalize3(up);
+    const float dx =
+        (position.x - lastPosition.x) / static_cast<float>(camera->viewportWidth) * 2.f * camera->halfWidth;
+    const float dy =
+        (position.y - lastPosition.y) / static_cast<float>(camera->viewportHeight) * -2.f * camera->halfHeight;
+    const float scale = camera->GetDistanceFromEye(pickCenter) / camera->nearPlane;
+    const vec3 movement = (right * dx + up * dy) * scale;
+
+    if (dynamic_cast<Pattern*>(element) != nullptr || dynamic_cast<Pin*>(element) != nullptr) {
+        element->Translate(movement);
+    } else if (dynamic_cast<Transformer3D*>(element) != nullptr) {
+        std::vector<Element*> parts;
+        element->GetSelectedSubElements(parts);
+        for (Element* part : parts)
+            part->Translate(movement);
+    }
+    SetPickCenter(pickCenter + movement, pickNormal);
+    *cursorCode = 9;
+    return true;
+}
+
+bool AvatarWindowPickingAction::PickedVertexPosition(const Element& element, vec3& position) const
+{
+    ClothController* cloth = Library::GetClothController();
+    if (const auto* pin = dynamic_cast<const Pin*>(&element)) {
+        const Pattern* pattern = pin->FindPattern();
+        if (pattern == nullptr)
+            return false;
+        position = VertexOf(*pattern, pin->vertexIndex);
+        return true;
+    }
+    if (dynamic_cast<const Pattern*>(&element) != nullptr && cloth != nullptr && cloth->pickedPattern >= 0 &&
+        cloth->pickedVertex >= 0) {
+        const Pattern* picked = cloth->PatternAtIndex(cloth->pickedPattern);
+        if (picked == nullptr)
+            return false;
+        position = VertexOf(*picked, cloth->pickedVertex);
+        return true;
+    }
+    return false;
+}
+
+bool AvatarWindowPickingAction::HasMoved() const
+{
+    Element* element = GetPickedElement();
+    if (element == nullptr)
+        return false;
+    vec3 now;
+    if (!PickedVertexPosition(*element, now))
+        now = pickCenter;
+    return Length(now - pickedPoint) >= 1e-5f;
+}
+
+void AvatarWindowPickingAction::RecordClothMove(Element& element)
+{
+    std::vector<Element*> parts;
+    element.GetSelectedSubElements(parts);
+    SelectionList selection;
+    Library::CollectSelectedElements(selection);
+    ClothController* cloth = Library::GetClothController();
+    vec3 displacement = pickCenter - previousCenter;
+    bool moveCloth = false;
+    vec3 vertex;
+    if (cloth != nullptr && cloth->pickedPattern >= 0 && cloth->pickedVertex >= 0 &&
+        dynamic_cast<Pattern*>(&element) != nullptr && PickedVertexPosition(element, vertex)) {
+        displacement = vertex - pickedPoint;
+        moveCloth = clothMoveMode;
+    } else if (dynamic_cast<Pin*>(&element) != nullptr && PickedVertexPosition(element, vertex)) {
+        displacement = vertex - pickedPoint;
+        moveCloth = true;
+    }
+    PushRecord(std::make_unique<UnReTransformCloth>(UndoEditor(), &element, parts, std::move(selection), displacement,
+                                                    moveCloth));
+}
+
+void AvatarWindowPickingAction::RecordTransformerMove(Element& element)
+{
+    std::vector<Element*> parts;
+    element.GetSelectedSubElements(parts);
+    std::vector<std::uint32_t> ids;
+    for (const Element* part : parts)
+        ids.push_back(part->id);
+    PushRecord(std::make_unique<UnReTransformTransformer3D>(UndoEditor(), std::move(ids),
+                                                            Matrix4::Translation(pickCenter - previousCenter)));
+}
+
+bool AvatarWindowPickingAction::MouseRelease(const vec2& position, const vec2& screenPosition, int* cursorCode)
+{
+    bool answer = AvatarWindowCameraAction::MouseRelease(position, screenPosition, cursorCode);
+    if (handled)
+        return answer;
+    const int toolId = MatMesh::currentToolId;
+    if (IsPlainSelectInput() && !AnyNavigation() && !claimed && !claimedByGizmo && !IsTextureTool(toolId)) {
+        Element* element = GetPickedElement();
+        if (element == nullptr)
+            return answer;
+        element->ReleaseHeldVertices();
+        if (position == pressPosition)
+            return answer;
+        const bool clothElement = dynamic_cast<Pattern*>(element) != nullptr || dynamic_cast<Pin*>(element) != nullptr;
+        ClothController* cloth = Library::GetClothController();
+        if (clothElement && cloth != nullptr && Services::Get<IPatternEditorLink>() != nullptr) {
+            if (!arrangementClick && HasMoved()) {
+                RecordClothMove(*element);
+                answer = true;
+                handled = true;
+            }
+        } else if (dynamic_cast<Transformer3D*>(element) != nullptr && HasMoved()) {
+            RecordTransformerMove(*element);
+            handled = true;
+        }
+        return answer;
+    }
+    const AVPreset& preset = AVPreset::Program();
+    if (IsInputBindingActive(preset.GetPopupMenuKeys(), preset.popupMenuMouse) &&
+        Length(pressPosition - lastPosition) <= 0.1f) {
+        bool result = false;
+        ClickSelect(position, IsWindowTool(toolId) ? 133 : 0x2fff, result, false);
+        if (ClothController* cloth = Library::GetClothController())
+            cloth->ReleaseHeldVertices();
+        *cursorCode = 0;
+        return result;
+    }
+    return answer;
+}
+
+} // namespace Velira

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/tools/AvatarWindowCameraAction.h"
+#include "engine/view/AvatarWindowPickingBase.h"
+
+#include <vector>
+
+namespace Velira {
+
+class Element;
+class Transformer3D;
+
+// The 3D tool base that selects by clicking and drags what it picked: a plain left click selects
+// what lies under the mouse with the Shift and Control rules, a left drag moves the picked element
+// in the camera plane, and every change is one undo step (a selection change, a cloth move or a
+// scene-object move). The gizmo, measure and texture tools derive from it.
+class AvatarWindowPickingAction : public AvatarWindowCameraAction, public AvatarWindowPickingBase
+{
+public:
+    AvatarWindowPickingAction(Camera* camera, std::vector<Transformer3D*>* sceneObjects);
+
+    bool MousePress(const vec2& position, const vec2& screenPosition, bool doubleClick, bool shift, bool control,
+                    int* cursorCode) override;
+    bool MouseMove(const vec2& position, bool shift, bool control, int* cursorCode) override;
+    bool MouseRelease(const vec2& position, const vec2& screenPosition, int* cursorCode) override;
+    // Forgets the pick: picked id 0, pick centre at the origin, no picked cloth vertices.
+    void ResetState() override;
+    bool IsPickingAction() const override { return true; }
+
+    // Picks with the mask and selects by the click rules; result receives whether something was
+    // picked. Records one selection change when the selection changed.
+    void ClickSelect(const vec2& position, int mask, bool& result, bool doubleClick);
+    // Whether the picked element moved away from the picked point since the press.
+    bool HasMoved() const;
+    void RecordClothMove(Element& element);
+    void RecordTransformerMove(Element& element);
+
+    std::vector<Element*> elements;
+    bool simulatingAtPress = false;
+    bool clothMoveMode = false;
+    // Set by derived tools to keep this tool from dragging, recording or opening menus.
+    bool claimed = false;
+    bool claimedByGizmo = false;
+    bool arrangementClick = false;
+    bool doubleClicked = false;
+
+protected:
+    void BeforeFilteredPress() override;
+    // The current position of the picked vertex (the pin's vertex for a pin); false without one.
+    bool PickedVertexPosition(const Element& element, vec3& position) const;
+};
+
+} // namespace Velira

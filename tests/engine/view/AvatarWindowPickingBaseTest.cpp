@@ -1,0 +1,57 @@
+// Choosing among selection hits: the nearest record wins, the first of equal depths stays, and the
+// button tools only take buttons and gizmo handles.
+#include "../cloth/ClothGarmentTestSupport.h"
+
+#include "engine/cloth/trim/ButtonHead.h"
+#include "engine/scene/shape/MatMesh.h"
+#include "engine/view/AvatarWindowPickingBase.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace Velira;
+
+namespace picking_base_test {
+
+class Button : public ButtonHead
+{
+public:
+    void DrawWithMesh(IndexedMesh* /*mesh*/) override {}
+    void SelectPlacement(int /*index*/) override {}
+};
+
+TEST(PickingBase, TheNearestHitWinsTheFirstOfEqualDepthsStaysAndTheButtonToolsTakeOnlyButtonsAndHandles)
+{
+    Pattern pattern;
+    Button button;
+    const std::uint32_t handle = AvatarWindowPickingBase::kFirstHandleName + 2;
+    struct Case
+    {
+        const char* name;
+        int toolId;
+        std::vector<std::uint32_t> records; // depth, name pairs
+        std::int64_t expected;
+    };
+    const Case cases[] = {
+        {"nearest", 0, {500, 7, 300, 8, 400, 9}, 8},
+        {"first of equal", 0, {300, 7, 300, 8}, 7},
+        {"none", 0, {}, -1},
+        {"button behind a pattern", 25, {100, pattern.id, 200, button.id}, button.id},
+        {"handle behind a pattern", 26, {100, pattern.id, 200, handle}, handle},
+        {"only a pattern", 26, {100, pattern.id}, -1},
+        {"other tools take the pattern", 17, {100, pattern.id, 200, button.id}, pattern.id},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MatMesh::currentToolId = c.toolId;
+        std::vector<std::uint32_t> buffer;
+        for (std::size_t i = 0; i + 1 < c.records.size(); i += 2)
+            buffer.insert(buffer.end(), {1u, c.records[i], c.records[i] + 10, c.records[i + 1]});
+        EXPECT_EQ(AvatarWindowPickingBase::ResolveHit(static_cast<int>(c.records.size() / 2), buffer.data()),
+                  c.expected);
+    }
+    MatMesh::currentToolId = 0;
+}
+
+} // namespace picking_base_test
