@@ -13,7 +13,8 @@
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/shape/MatMesh.h"
 #include "engine/undo/Editor2D.h"
-#include "engine/undo/editing/UnReTransformCloth.h"
+#include "engine/undo/UnReClothTransforms.h"
+#include "engine/undo/editing/UnReTransformer3D.h"
 
 #include <QtGui/QKeyEvent>
 
@@ -291,14 +292,14 @@ bool AvatarWindowGizmoAction::MouseRelease(const vec2& position, const vec2& scr
         if (clothElement && Library::GetClothController() != nullptr && editor != nullptr) {
             if (gizmo.IsRing())
                 editor->PushBackUndoStack(std::make_unique<UnReRotateCloth>(
-                    UndoEditor2D(), targets, rotationAxis, TotalAngle(position), previousCenter, clothMoveMode));
+                    UndoEditor2D(), targets, previousCenter, TotalAngle(position), rotationAxis, clothMoveMode));
             else if (gizmo.IsMoveHandle() && HasMoved())
                 RecordClothMove(*element);
         } else if ((dynamic_cast<MatMesh*>(element) != nullptr || dynamic_cast<Transformer3D*>(element) != nullptr) &&
                    editor != nullptr) {
             if (gizmo.IsRing())
                 editor->PushBackUndoStack(std::make_unique<UnReRotateTransformer3D>(
-                    UndoEditor2D(), targets, rotationAxis, TotalAngle(position), previousCenter));
+                    targets, rotationAxis, TotalAngle(position), previousCenter));
             else if (gizmo.IsMoveHandle())
                 RecordTransformerMove(*element);
         }

@@ -18,8 +18,9 @@
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/shape/MatMesh.h"
 #include "engine/undo/Editor2D.h"
+#include "engine/undo/UnReClothTransforms.h"
 #include "engine/undo/editing/UnReSelection.h"
-#include "engine/undo/editing/UnReTransformCloth.h"
+#include "engine/undo/editing/UnReTransformer3D.h"
 
 #include <QtCore/Qt>
 
@@ -310,7 +311,7 @@ void AvatarWindowPickingAction::RecordTransformerMove(Element& element)
     std::vector<std::uint32_t> ids;
     for (const Element* part : parts)
         ids.push_back(part->id);
-    PushRecord(std::make_unique<UnReTransformTransformer3D>(UndoEditor(), std::move(ids),
+    PushRecord(std::make_unique<UnReTransformTransformer3D>(std::move(ids),
                                                             Matrix4::Translation(pickCenter - previousCenter)));
 }
 

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/math/Matrix.h"
+#include "engine/core/math/Vector.h"
+#include "engine/undo/UnReFunctionAvatar.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Velira {
+
+class Element;
+
+// A move of scene objects (lights, cameras, wind sources, avatar parts) in the 3D window: undo
+// applies the inverse of the transform to each object, redo the transform. Objects gone since are
+// passed over.
+class UnReTransformTransformer3D : public UnReFunctionAvatar
+{
+public:
+    UnReTransformTransformer3D(std::vector<std::uint32_t> ids, const Matrix4& transform);
+
+    void Undo(Editor2D* editor) override;
+    void Redo(Editor2D* editor) override;
+
+    std::vector<std::uint32_t> m_Ids;
+    Matrix4 m_Transform;
+};
+
+// A turn of scene objects with the gizmo, recorded after the drag turned them: undo turns every
+// target back about the axis through the centre, redo turns it again.
+class UnReRotateTransformer3D : public UnReFunctionAvatar
+{
+public:
+    UnReRotateTransformer3D(const std::vector<Element*>& targets, const vec3& axis, float angle, const vec3& centre);
+
+    void Undo(Editor2D* /*editor*/) override { Turn(-m_Angle); }
+    void Redo(Editor2D* /*editor*/) override { Turn(m_Angle); }
+
+    std::vector<std::uint32_t> m_Ids;
+    vec3 m_Axis;
+    float m_Angle = 0.f;
+    vec3 m_Centre;
+
+private:
+    void Turn(float angle);
+};
+
+} // namespace Velira
