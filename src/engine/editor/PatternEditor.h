@@ -5,12 +5,14 @@
 #include "engine/core/SeamLinePairList.h"
 #include "engine/library/IPatternEditorLink.h"
 #include "engine/library/Library.h"
+#include "engine/pattern/line/LineEdge.h"
 #include "engine/pattern/line/SegmentSetList.h"
 #include "engine/pattern/line/ThickParametricLine.h"
 #include "engine/pattern/line/VirtualSeamPointPair.h"
 #include "engine/pattern/piece/CurvedPattern.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/BoundingRectangle.h"
+#include "engine/pattern/shape/EdgeVoxel.h"
 #include "engine/pattern/shape/IPatternEditorContext.h"
 #include "engine/pattern/shape/SubLayer.h"
 #include "engine/scene/PatternEditorPieces.h"
@@ -33,6 +35,7 @@ namespace Velira {
 
 class Basting;
 class ClothItems;
+class ShapePointLine;
 class TransformerList;
 class UnReMultipleOperations;
 class ButtonArbiter;
@@ -587,6 +590,47 @@ public:
     Transformer* PickShapeAt(const vec2& point);
     // The result of the last pick of the 2D tree.
     Shape2D* m_PickedShape = nullptr;
+
+    // ---- Snapping to outline points and segments (PatternEditorSnap.cpp) ------------------------
+    // The snapping switch, the target edges (lines that stay) with their grid, the moving edges,
+    // the pattern whose targets the mouse-move path built last, and the working copies of the
+    // patterns that are transformed while the selection is dragged (not owned).
+    bool m_Snapping = false;
+    std::vector<LineEdge> m_SnapTargets;
+    EdgeVoxel m_SnapGrid;
+    std::vector<LineEdge> m_MovingEdges;
+    Shape2D* m_SnapTargetShape = nullptr;
+    std::vector<Pattern*> m_WorkingCopies;
+    // A radius of viewUnits view units in pattern units, at least 0.55.
+    float SnapRadius(float viewUnits) const;
+    // Empties the targets, the moving edges and the grid and forgets the target shape; then, with a
+    // shape, its edges become the targets (allLines: every line, else only the lines that stay
+    // while the selection moves), entered in the grid.
+    void BuildSnapTargets(Shape2D* shape, bool allLines);
+    // The moving edges become those of the working copy that stands at the shape's index.
+    void CollectMovingEdges(const Shape2D* shape);
+    // The offset that brings the moving edges onto their best target: a target line end first,
+    // else a target segment (and, with reverse, a target end onto a moving segment); (0, 0) when
+    // nothing snaps.
+    vec2 ComputeSnapOffset(bool reverse);
+    // The offset that snaps one point (window coordinates) of the shape; (0, 0) without a shape.
+    vec2 SnapPoint(Shape2D* shape, const vec2& point);
+
+    // ---- Transforming the selection (PatternEditorTransform.cpp) --------------------------------
+    // Moves by the global matrix the points that the mode gathers (0 the selected points, the ends
+    // of selected lines and their curve control points; 1 only control points; 2 the selected
+    // points and line ends, or when there are none the selected control points) on each selected
+    // pattern, then on each selected child of every pattern not wholly selected (a graphic only
+    // when wholly selected or includePartlySelectedGraphics); appends one snapshot per shape taken
+    // before its move, a child's with a copy of its line list, each keeping the pivot.
+    void TransformSelectedShapes(bool includePartlySelectedGraphics, std::vector<ShapePointLine>& snapshots,
+                                 const Matrix3& matrix, int mode, const vec2& pivot);
+    // The working lists of multi-step operations (nothing in them is owned).
+    std::vector<Shape2D*> m_WorkShapes;
+    std::vector<Shape2D*> m_OtherWorkShapes;
+    std::vector<Pattern*> m_WorkPatterns;
+    // Empties the four working lists (the working copies among them) without deleting anything.
+    void ClearWorkLists();
 
     // ---- Broken symmetric pairs (PatternEditorSymmetry.cpp) ------------------------------------
     // Unlinks each listed pattern from its twin; the patterns whose former twin is a pattern are
