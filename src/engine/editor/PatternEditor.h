@@ -590,6 +590,10 @@ public:
     Transformer* PickShapeAt(const vec2& point);
     // The result of the last pick of the 2D tree.
     Shape2D* m_PickedShape = nullptr;
+    // The pick of the editor's 2D tree: the transform box's handle is reset; with flags holding 8,
+    // in edit mode 21 or 48 with selected shapes, a hit on a handle of the transform box answers
+    // the first selected shape; otherwise the tree's children are picked, last to first.
+    Transformer* PickEditorTree(const vec2& point, float tolerance, int flags);
 
     // ---- Snapping to outline points and segments (PatternEditorSnap.cpp) ------------------------
     // The snapping switch, the target edges (lines that stay) with their grid, the moving edges,

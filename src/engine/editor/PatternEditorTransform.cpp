@@ -67,6 +67,18 @@ void PatternEditor::TransformSelectedShapes(bool includePartlySelectedGraphics, 
     }
 }
 
+Transformer* PatternEditor::PickEditorTree(const vec2& point, float tolerance, int flags)
+{
+    m_TransformBox.m_HoverHandle = -1;
+    if ((flags & 8) != 0 && (editMode == 21 || editMode == 48)) {
+        std::vector<Shape2D*> selected;
+        CollectSelectedShapes(selected, false);
+        if (!selected.empty() && m_TransformBox.HitTestHandle(point, camera) >= 0)
+            return selected.front();
+    }
+    return Library::GetEditorRoot().PickFirst(point, tolerance, false, flags, camera);
+}
+
 void PatternEditor::ClearWorkLists()
 {
     m_WorkShapes.clear();

@@ -1,9 +1,11 @@
 // The selected points of the editor's shapes move by a matrix, and the snapshots taken on the way
 // give the move back on undo and again on redo.
 #include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/Point.h"
 #include "engine/pattern/shape/ShapePointLine.h"
+#include "engine/scene/camera/Camera.h"
 #include "engine/undo/UnReTranslation.h"
 
 #include "../pattern/PatternTestSupport.h"
@@ -117,4 +119,51 @@ TEST(PatternEditorTransform, SelectedPointsTurnAndTheSnapshotsUndoAndRedoTheTurn
         editor.Redo();
         ExpectPositions(scene.Positions(), c.turned);
     }
+}
+
+TEST(PatternEditorTransform, AHandleOfTheActiveTransformBoxAnswersTheFirstSelectedShape)
+{
+    PatternEditor editor;
+    TransformScene scene(editor);
+    // Half a pixel is 0.5 mm: the box's bottom-right handle sits 20 mm out from the square's corner,
+    // on the bottom line of a second piece.
+    Camera camera;
+    camera.halfWidth = 500.f;
+    camera.viewportWidth = 1000;
+    editor.camera = &camera;
+    Pattern other;
+    PatternTest::BuildStraightOutline(other, {{110, -20}, {210, -20}, {210, 80}, {110, 80}}, true);
+    other.UpdateBounds();
+    scene.square.UpdateBounds();
+    Library::GetEditorRoot().AddChild(&scene.square);
+    Library::GetEditorRoot().AddChild(&other);
+    editor.patterns = {&scene.square, &other};
+    editor.m_TransformBox.m_Min = vec2(0, 0);
+    editor.m_TransformBox.m_Max = vec2(100, 100);
+
+    struct Case
+    {
+        int flags;
+        int mode;
+        bool selected;
+        Transformer* expected;
+    };
+    const Case cases[] = {
+        {12, 21, true, &scene.square}, {12, 48, true, &scene.square}, {4, 21, true, &other},
+        {12, 0, true, &other},         {12, 21, false, &other},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.flags << " mode " << c.mode << " " << c.selected);
+        editor.SetEditMode(c.mode);
+        if (c.selected)
+            scene.square.m_PointList[0]->Select();
+        else
+            scene.square.m_PointList[0]->Deselect();
+        editor.m_TransformBox.m_HoverHandle = 5;
+        EXPECT_EQ(editor.PickEditorTree({120, -20}, 3.f, c.flags), c.expected);
+        EXPECT_EQ(editor.m_TransformBox.m_HoverHandle, c.expected == &scene.square ? 2 : -1);
+    }
+    Library::GetEditorRoot().RemoveChild(&other);
+    Library::GetEditorRoot().RemoveChild(&scene.square);
+    editor.camera = nullptr;
 }
