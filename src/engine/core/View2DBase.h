@@ -11,6 +11,8 @@ public:
 
     // Schedules a repaint of the 2D window.
     virtual void Redraw() = 0;
+    // Starts (a running timer goes on) or stops the window's repeating 15 ms timer.
+    virtual void RunTimer(bool /*run*/) {}
 };
 
 } // namespace Velira

@@ -24,6 +24,7 @@
 #include "engine/undo/UnReFunction.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QPoint>
 
 #include <algorithm>
 #include <map>
@@ -635,6 +636,22 @@ public:
     std::vector<Pattern*> m_WorkPatterns;
     // Empties the four working lists (the working copies among them) without deleting anything.
     void ClearWorkLists();
+
+    // ---- Auto-pan while dragging (PatternEditorTransformAutoPan.cpp) ----------------------------
+    // Panning runs while active and neither paused by an open 2D context menu nor by the 2D
+    // window's loss of focus; the cursor is the last one a drag move gave, in screen pixels.
+    bool m_AutoPanActive = false;
+    bool m_AutoPanPausedByMenu = false;
+    bool m_AutoPanPausedByFocus = false;
+    QPoint m_AutoPanCursor;
+    // A drag move at cursor (global screen pixels): inside the 2D view shrunk by 20 pixels on every
+    // side clears the three flags and stops the window's timer, else auto-pan becomes active and
+    // the timer runs.
+    void UpdateAutoPan(const QPoint& cursor);
+    // One timer tick: the camera moves toward the cursor from the view centre (screen pixels) by the
+    // pan speed times a ten-thousandth of the visible half-width; straight along +x when the cursor
+    // is at the centre.
+    void AutoPanStep(const QPoint& centre);
 
     // ---- Broken symmetric pairs (PatternEditorSymmetry.cpp) ------------------------------------
     // Unlinks each listed pattern from its twin; the patterns whose former twin is a pattern are
