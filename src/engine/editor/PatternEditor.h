@@ -636,6 +636,11 @@ public:
     std::vector<Pattern*> m_WorkPatterns;
     // Empties the four working lists (the working copies among them) without deleting anything.
     void ClearWorkLists();
+    // The point that scaling (and rotation) of the selection goes about.
+    vec2 m_ScaleAnchor;
+    // The pivot of the transform box and the scale anchor go to the centre of the box around the
+    // selected shapes (as they cache their bounds).
+    void CenterPivotOnSelection();
 
     // ---- Auto-pan while dragging (PatternEditorTransformAutoPan.cpp) ----------------------------
     // Panning runs while active and neither paused by an open 2D context menu nor by the 2D

@@ -79,6 +79,16 @@ Transformer* PatternEditor::PickEditorTree(const vec2& point, float tolerance, i
     return Library::GetEditorRoot().PickFirst(point, tolerance, false, flags, camera);
 }
 
+void PatternEditor::CenterPivotOnSelection()
+{
+    std::vector<Shape2D*> selected;
+    CollectSelectedShapes(selected, false);
+    BoundingRectangle box;
+    box.SetFromShapes(selected);
+    m_TransformBox.m_Pivot = box.GetCentre();
+    m_ScaleAnchor = m_TransformBox.m_Pivot;
+}
+
 void PatternEditor::ClearWorkLists()
 {
     m_WorkShapes.clear();

@@ -27,6 +27,7 @@ struct TransformScene
         PatternTest::BuildStraightOutline(square, {{0, 0}, {100, 0}, {100, 100}, {0, 100}}, true);
         PatternTest::BuildStraightOutline(inner, {{20, 50}, {80, 50}}, false);
         square.AddChild(&inner);
+        square.InternalShapes.push_back(&inner);
         editor.patterns = {&square};
     }
     TransformScene(const TransformScene&) = delete;
@@ -35,6 +36,7 @@ struct TransformScene
     {
         editor.RemoveGarmentUndoRecords();
         editor.patterns.clear();
+        square.InternalShapes.clear();
         square.RemoveChild(&inner);
     }
     std::vector<vec2> Positions() const
@@ -166,4 +168,42 @@ TEST(PatternEditorTransform, AHandleOfTheActiveTransformBoxAnswersTheFirstSelect
     Library::GetEditorRoot().RemoveChild(&other);
     Library::GetEditorRoot().RemoveChild(&scene.square);
     editor.camera = nullptr;
+}
+
+TEST(PatternEditorTransform, PivotGoesToTheCentreOfTheSelectedShapes)
+{
+    struct Case
+    {
+        const char* name;
+        bool piece;
+        bool inner;
+        vec2 centre;
+    };
+    const Case cases[] = {
+        {"the piece", true, false, {50, 50}},
+        {"the internal line", false, true, {50, 50}},
+        {"a second piece as well", true, false, {100, 75}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PatternEditor editor;
+        TransformScene scene(editor);
+        Pattern other;
+        PatternTest::BuildStraightOutline(other, {{150, 100}, {200, 100}, {200, 150}}, true);
+        if (c.centre.x == 100) {
+            editor.patterns.push_back(&other);
+            other.m_PointList[0]->Select();
+        }
+        if (c.piece)
+            scene.square.m_PointList[0]->Select();
+        if (c.inner)
+            scene.inner.m_PointList[0]->Select();
+        scene.square.UpdateBounds();
+        scene.inner.UpdateBounds();
+        other.UpdateBounds();
+        editor.m_TransformBox.m_Pivot = vec2(-7, -7);
+        editor.CenterPivotOnSelection();
+        EXPECT_EQ(editor.m_TransformBox.m_Pivot, c.centre);
+        EXPECT_EQ(editor.m_ScaleAnchor, c.centre);
+    }
 }
