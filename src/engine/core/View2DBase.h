@@ -13,6 +13,8 @@ public:
     virtual void Redraw() = 0;
     // Deletes what is selected in the 2D window.
     virtual void DeleteSelection() {}
+    // Starts (a running timer goes on) or stops the window's repeating 15 ms timer.
+    virtual void RunTimer(bool /*run*/) {}
 };
 
 } // namespace Velira

@@ -7,6 +7,7 @@
 #include "engine/editor/PatternWindowAction.h"
 #include "engine/library/IPatternEditorLink.h"
 #include "engine/library/Library.h"
+#include "engine/pattern/line/LineEdge.h"
 #include "engine/pattern/line/SegmentSetList.h"
 #include "engine/pattern/line/ThickParametricLine.h"
 #include "engine/pattern/line/VirtualSeamPointPair.h"
@@ -14,6 +15,7 @@
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/piece/PatternList.h"
 #include "engine/pattern/shape/BoundingRectangle.h"
+#include "engine/pattern/shape/EdgeVoxel.h"
 #include "engine/pattern/shape/IPatternEditorContext.h"
 #include "engine/pattern/shape/SubLayer.h"
 #include "engine/pattern/shape/Transformer2D.h"
@@ -25,6 +27,7 @@
 #include "engine/undo/editing/UnReChangeTopStitchStyle.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QPoint>
 
 #include <algorithm>
 #include <cstdint>
@@ -39,6 +42,7 @@ namespace Velira {
 
 class Basting;
 class ClothItems;
+class ShapePointLine;
 class SymmetricPairList;
 class TransformerList;
 class UnReMultipleOperations;
@@ -578,6 +582,72 @@ public:
     // editor's placeholder shapes first, then the editor's 2D tree (the hit becomes the picked
     // shape), then the chalk shapes of the patterns; none when nothing is hit.
     Transformer* PickShapeAt(const vec2& point);
+    // The pick of the editor's 2D tree: the transform box's handle is reset; with flags holding 8,
+    // in edit mode 21 or 48 with selected shapes, a hit on a handle of the transform box answers
+    // the first selected shape; otherwise the tree's children are picked, last to first.
+    Transformer* PickEditorTree(const vec2& point, float tolerance, int flags);
+
+    // ---- Snapping to outline points and segments (PatternEditorSnap.cpp) ------------------------
+    // The snapping switch, the target edges (lines that stay) with their grid, the moving edges,
+    // the pattern whose targets the mouse-move path built last, and the working copies of the
+    // patterns that are transformed while the selection is dragged (not owned).
+    bool m_Snapping = false;
+    std::vector<LineEdge> m_SnapTargets;
+    EdgeVoxel m_SnapGrid;
+    std::vector<LineEdge> m_MovingEdges;
+    Shape2D* m_SnapTargetShape = nullptr;
+    std::vector<Pattern*> m_WorkingCopies;
+    // A radius of viewUnits view units in pattern units, at least 0.55.
+    float SnapRadius(float viewUnits) const;
+    // Empties the targets, the moving edges and the grid and forgets the target shape; then, with a
+    // shape, its edges become the targets (allLines: every line, else only the lines that stay
+    // while the selection moves), entered in the grid.
+    void BuildSnapTargets(Shape2D* shape, bool allLines);
+    // The moving edges become those of the working copy that stands at the shape's index.
+    void CollectMovingEdges(const Shape2D* shape);
+    // The offset that brings the moving edges onto their best target: a target line end first,
+    // else a target segment (and, with reverse, a target end onto a moving segment); (0, 0) when
+    // nothing snaps.
+    vec2 ComputeSnapOffset(bool reverse);
+    // The offset that snaps one point (window coordinates) of the shape; (0, 0) without a shape.
+    vec2 SnapPoint(Shape2D* shape, const vec2& point);
+
+    // ---- Transforming the selection (PatternEditorTransform.cpp) --------------------------------
+    // Moves by the global matrix the points that the mode gathers (0 the selected points, the ends
+    // of selected lines and their curve control points; 1 only control points; 2 the selected
+    // points and line ends, or when there are none the selected control points) on each selected
+    // pattern, then on each selected child of every pattern not wholly selected (a graphic only
+    // when wholly selected or includePartlySelectedGraphics); appends one snapshot per shape taken
+    // before its move, a child's with a copy of its line list, each keeping the pivot.
+    void TransformSelectedShapes(bool includePartlySelectedGraphics, std::vector<ShapePointLine>& snapshots,
+                                 const Matrix3& matrix, int mode, const vec2& pivot);
+    // The working lists of multi-step operations (nothing in them is owned).
+    std::vector<Shape2D*> m_WorkShapes;
+    std::vector<Shape2D*> m_OtherWorkShapes;
+    std::vector<Pattern*> m_WorkPatterns;
+    // Empties the four working lists (the working copies among them) without deleting anything.
+    void ClearWorkLists();
+    // The point that scaling (and rotation) of the selection goes about.
+    vec2 m_ScaleAnchor;
+    // The pivot of the transform box and the scale anchor go to the centre of the box around the
+    // selected shapes (as they cache their bounds).
+    void CenterPivotOnSelection();
+
+    // ---- Auto-pan while dragging (PatternEditorTransformAutoPan.cpp) ----------------------------
+    // Panning runs while active and neither paused by an open 2D context menu nor by the 2D
+    // window's loss of focus; the cursor is the last one a drag move gave, in screen pixels.
+    bool m_AutoPanActive = false;
+    bool m_AutoPanPausedByMenu = false;
+    bool m_AutoPanPausedByFocus = false;
+    QPoint m_AutoPanCursor;
+    // A drag move at cursor (global screen pixels): inside the 2D view shrunk by 20 pixels on every
+    // side clears the three flags and stops the window's timer, else auto-pan becomes active and
+    // the timer runs.
+    void UpdateAutoPan(const QPoint& cursor);
+    // One timer tick: the camera moves toward the cursor from the view centre (screen pixels) by the
+    // pan speed times a ten-thousandth of the visible half-width; straight along +x when the cursor
+    // is at the centre.
+    void AutoPanStep(const QPoint& centre);
 
     // ---- Broken symmetric pairs (PatternEditorSymmetry.cpp) ------------------------------------
     // Unlinks each listed pattern from its twin; the patterns whose former twin is a pattern are

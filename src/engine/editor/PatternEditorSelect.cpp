@@ -36,7 +36,7 @@ Transformer* PatternEditor::PickShapeAt(const vec2& point)
         if (shape != nullptr && shape->PickLine(point, tolerance, false, camera))
             return shape;
     }
-    Transformer* hit = Library::GetEditorRoot().PickFirst(point, tolerance, false, 4, camera);
+    Transformer* hit = PickEditorTree(point, tolerance, 4);
     m_PickedShape = dynamic_cast<Shape2D*>(hit);
     if (hit != nullptr)
         return hit;

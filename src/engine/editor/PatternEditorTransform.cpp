@@ -1,0 +1,100 @@
+// Moving the selected points of the editor's shapes by a matrix, with snapshots for undo.
+#include "engine/core/ElementType.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
+#include "engine/pattern/line/Point.h"
+#include "engine/pattern/shape/ShapePointLine.h"
+
+namespace Velira {
+
+namespace detail_patterneditortransform {
+
+// Gathers the points the mode moves on the shape's outline, records the shape's snapshot (with a
+// copy of its line list when asked) and then moves them by the global matrix.
+void TransformShapePoints(Shape2D& shape, const Matrix3& matrix, int mode, const vec2& pivot, bool keepLines,
+                          std::vector<ShapePointLine>& snapshots)
+{
+    PointList moved;
+    PointList controls;
+    if (mode == 0 || mode == 2)
+        moved.CollectSelectedPoints(shape.m_LineList);
+    if (mode == 0 || mode == 1)
+        controls.CollectControlPoints(shape.m_LineList, mode);
+    else if (moved.empty())
+        controls.CollectControlPoints(shape.m_LineList, 2);
+    const Matrix3 global = shape.GetGlobalMatrix();
+    const Matrix3 local = Matrix3Inverse(global) * matrix * global;
+    std::vector<vec2> offsets;
+    offsets.reserve(moved.size() + controls.size());
+    for (const PointList* list : {&moved, &controls}) {
+        for (const Point* point : *list)
+            offsets.push_back(local.TransformPoint(point->position) - point->position);
+    }
+    LineList lines;
+    if (keepLines)
+        lines = shape.m_LineList;
+    snapshots.emplace_back(&shape, moved, controls, lines, offsets, vec2(0.f, 0.f), pivot);
+    std::size_t k = 0;
+    for (const PointList* list : {&moved, &controls}) {
+        for (Point* point : *list)
+            point->SetPosition(point->position + offsets[k++], true);
+    }
+}
+
+} // namespace detail_patterneditortransform
+
+void PatternEditor::TransformSelectedShapes(bool includePartlySelectedGraphics, std::vector<ShapePointLine>& snapshots,
+                                            const Matrix3& matrix, int mode, const vec2& pivot)
+{
+    using detail_patterneditortransform::TransformShapePoints;
+    Library::GetEditorRoot().RenumberChildren();
+    for (Pattern* pattern : patterns) {
+        if (pattern != nullptr && pattern->IsSelected())
+            TransformShapePoints(*pattern, matrix, mode, pivot, false, snapshots);
+    }
+    for (Pattern* pattern : patterns) {
+        if (pattern == nullptr || pattern->IsWhollySelected(true))
+            continue;
+        for (Transformer* child : pattern->children) {
+            auto* shape = dynamic_cast<Shape2D*>(child);
+            if (shape == nullptr || !shape->IsSelected())
+                continue;
+            if (shape->type == ElementType::PrintTexture && !includePartlySelectedGraphics &&
+                !shape->IsWhollySelected(true))
+                continue;
+            TransformShapePoints(*shape, matrix, mode, pivot, true, snapshots);
+        }
+    }
+}
+
+Transformer* PatternEditor::PickEditorTree(const vec2& point, float tolerance, int flags)
+{
+    m_TransformBox.m_HoverHandle = -1;
+    if ((flags & 8) != 0 && (editMode == 21 || editMode == 48)) {
+        std::vector<Shape2D*> selected;
+        CollectSelectedShapes(selected, false);
+        if (!selected.empty() && m_TransformBox.HitTestHandle(point, camera) >= 0)
+            return selected.front();
+    }
+    return Library::GetEditorRoot().PickFirst(point, tolerance, false, flags, camera);
+}
+
+void PatternEditor::CenterPivotOnSelection()
+{
+    std::vector<Shape2D*> selected;
+    CollectSelectedShapes(selected, false);
+    BoundingRectangle box;
+    box.SetFromShapes(selected);
+    m_TransformBox.m_Pivot = box.GetCentre();
+    m_ScaleAnchor = m_TransformBox.m_Pivot;
+}
+
+void PatternEditor::ClearWorkLists()
+{
+    m_WorkShapes.clear();
+    m_OtherWorkShapes.clear();
+    m_WorkingCopies.clear();
+    m_WorkPatterns.clear();
+}
+
+} // namespace Velira

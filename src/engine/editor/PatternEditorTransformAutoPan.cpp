@@ -1,0 +1,46 @@
+// Scrolling the 2D view toward the cursor while something is dragged near or past its border.
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/View2DBase.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/scene/ColorAndStyle.h"
+#include "engine/scene/camera/Camera.h"
+
+#include <cmath>
+
+namespace Velira {
+
+void PatternEditor::UpdateAutoPan(const QPoint& cursor)
+{
+    m_AutoPanCursor = cursor;
+    MainFrameBase* frame = GetMainFrame();
+    if (frame == nullptr)
+        return;
+    const QRect inner = frame->GetView2DScreenRect().adjusted(20, 20, -20, -20);
+    View2DBase* view = frame->GetView2D();
+    if (inner.contains(cursor)) {
+        m_AutoPanActive = false;
+        m_AutoPanPausedByMenu = false;
+        m_AutoPanPausedByFocus = false;
+        if (view != nullptr)
+            view->RunTimer(false);
+        return;
+    }
+    m_AutoPanActive = true;
+    if (view != nullptr)
+        view->RunTimer(true);
+}
+
+void PatternEditor::AutoPanStep(const QPoint& centre)
+{
+    if (camera == nullptr)
+        return;
+    vec3 direction(static_cast<float>(m_AutoPanCursor.x() - centre.x()),
+                   static_cast<float>(centre.y() - m_AutoPanCursor.y()), 0.f);
+    const float length = Length(direction);
+    direction = length >= 0.00001f ? direction / length : vec3(1.f, 0.f, 0.f);
+    const auto step = static_cast<float>(static_cast<double>(ColorAndStyle::VL_SMART_PANNING_SPEED) *
+                                         static_cast<double>(camera->halfWidth) * 0.0001);
+    camera->Move(direction * step);
+}
+
+} // namespace Velira
