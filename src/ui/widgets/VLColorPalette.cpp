@@ -213,6 +213,10 @@ VLColorPalette::VLColorPalette(QWidget* parent, const QColor& initial) : VLDialo
 
 VLColorPalette::~VLColorPalette()
 {
+    // The dialog base hides the children after this body ran: the library frame must not reach
+    // back into the dialog then.
+    if (libraryFrame != nullptr)
+        libraryFrame->ForgetColorDialog();
     // Lists still held (a dialog deleted without OK or Cancel) go with it.
     ReleaseColorLists();
     delete currentColor;

@@ -1150,7 +1150,7 @@ void VLColorSwatchPaletteFrame::UpdateDisplayModeButton()
 
 void VLColorSwatchPaletteFrame::hideEvent(QHideEvent* event)
 {
-    if (palette->libraryButton != nullptr)
+    if (palette != nullptr && palette->libraryButton != nullptr)
         palette->libraryButton->setChecked(false);
     event->accept();
 }

@@ -291,6 +291,8 @@ public:
     VLColorSwatchPalette* PaletteAt(int index) const;
     VLColorSwatchPalette* GetCurrentPalette() const { return PaletteAt(CurrentIndex()); }
     VLColorPalette* GetColorDialog() const { return palette; }
+    // The dialog is going: the frame no longer reaches back into it.
+    void ForgetColorDialog() { palette = nullptr; }
     // The swatch file opened when no palette was open before.
     static QString DefaultPalettePath();
 

@@ -52,6 +52,8 @@ struct TraceFixture
     {
         own.push_back(std::make_unique<Pattern>());
         Pattern& pattern = *own.back();
+        // As a pattern read from a garment: it deletes the internal shapes it owns.
+        pattern.OwnedInternalShapes.owning = true;
         pattern.m_Matrix[6] = offset.x;
         pattern.m_Matrix[7] = offset.y;
         PatternTest::BuildStraightOutline(pattern, corners, true);

@@ -98,8 +98,6 @@ TEST(TabWidget, PlusFormInsertsBeforePlusAndClosesByItsButtons)
         EXPECT_NE(qobject_cast<CloseButton*>(bar->tabButton(i, QTabBar::RightSide)), nullptr) << i;
 
     const QImage shot = Grab(&widget, QStringLiteral("tab-widget-plus"));
-    QFile::remove(QStringLiteral("/tmp/shots-86/tab-widget-plus.png"));
-    shot.save(QStringLiteral("/tmp/shots-86/tab-widget-plus.png"));
     EXPECT_EQ(shot.size(), widget.size());
     EXPECT_GT(DistinctColours(shot, shot.rect()), 3);
 
@@ -235,7 +233,6 @@ TEST_F(SwatchLibrary, ZoomAndDisplayModesLayOutTheChips)
             EXPECT_TRUE(page->GetChips()[10]->styleSheet().contains(QStringLiteral("border-top: 0px")));
             EXPECT_TRUE(page->GetChips()[10]->styleSheet().contains(QStringLiteral("border-left: 1px")));
             const QImage shot = Grab(&dialog, QStringLiteral("swatch-library"));
-            shot.save(QStringLiteral("/tmp/shots-86/swatch-library.png"));
             const QRect chipArea = AreaIn(&dialog, page->GetChips()[0]->GetColorLabel());
             const QColor first = dialog.swatchPalettes[0][0]->colour;
             EXPECT_GT(PixelsNear(shot, chipArea, first, 10), chipArea.width() * chipArea.height() / 3);
@@ -259,7 +256,9 @@ TEST_F(SwatchLibrary, ZoomAndDisplayModesLayOutTheChips)
     Click(frame->minusButton);
     EXPECT_EQ(frame->slider->value(), 1);
     EXPECT_FLOAT_EQ(frame->zoom, 0.5f);
-    QTest::qWait(100);
+    // The grid is laid out again by a short timer; a slow run may need more than one period.
+    for (int tries = 0; tries < 100 && page->GetColumns() != (240 - 15) / 11; ++tries)
+        QTest::qWait(50);
     EXPECT_EQ(page->GetColumns(), (240 - 15) / 11);
     EXPECT_TRUE(page->GetChips()[0]->styleSheet().contains(QStringLiteral("font: 4.5pt")));
 }

@@ -100,7 +100,6 @@ TEST(ToolBar, ButtonsSitBetweenTheCapsAndHandTheFocusBack)
     EXPECT_LT(buttons[1]->x(), buttons[2]->x());
 
     const QImage shot = Grab(&window, QStringLiteral("tool-bar"));
-    shot.save(QStringLiteral("/tmp/shots-86/tool-bar.png"));
     const QRect second = AreaIn(&window, buttons[1]);
     EXPECT_GT(PixelsNear(shot, second, QColor(200, 120, 40), 8), 100);
     EXPECT_GT(DistinctColours(shot, AreaIn(&window, bar)), 4);

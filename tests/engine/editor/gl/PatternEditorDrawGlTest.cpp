@@ -1,6 +1,6 @@
 // The pattern window as a person sees it: a garment made in code drawn by the editor into an
 // offscreen framebuffer under Xvfb, checked on the pixels read back. The picture is kept in
-// /tmp/shots-87/ for a look.
+// "screenshots" beside the test program for a look.
 #include "engine/core/Services.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/pattern/line/Line.h"
@@ -13,6 +13,7 @@
 #include "../../pattern/PatternTestSupport.h"
 
 // GLEW comes first; Qt's OpenGL headers only warn that they see it.
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtGui/QImage>
 #include <QtOpenGL/QOpenGLFramebufferObject>
@@ -169,8 +170,9 @@ TEST(PatternEditorDrawGl, TwoPiecesWithASeamAndASelection)
     glFinish();
     const QImage image = fbo.toImage().convertToFormat(QImage::Format_RGB32);
     fbo.release();
-    QDir().mkpath(QStringLiteral("/tmp/shots-87"));
-    image.save(QStringLiteral("/tmp/shots-87/pattern-window.png"));
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+    QDir().mkpath(folder);
+    image.save(folder + QStringLiteral("/pattern-window.png"));
 
     ASSERT_EQ(image.size(), QSize(kWidth, kHeight));
     EXPECT_FLOAT_EQ(camera.halfHeight, kHeight / 2.f);
