@@ -1,5 +1,7 @@
 #include "ui/widgets/VLTabWidget.h"
 
+#include <QtCore/QFile>
+
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -16,6 +18,9 @@ CloseButton::CloseButton(QWidget* parent) : QPushButton(parent)
         QStringLiteral("QPushButton#closeButton {background: transparent; border-image: "
                        "url(:/VeliraRuzivodi/Resources/Popup/pop_btn_close_none.png);}QPushButton#closeButton:hover "
                        "{border-image: url(:/VeliraRuzivodi/Resources/Popup/pop_btn_close_over.png);}"));
+    // Without the program's picture the button shows the cross itself.
+    if (!QFile::exists(QStringLiteral(":/VeliraRuzivodi/Resources/Popup/pop_btn_close_none.png")))
+        setText(QStringLiteral("\u00d7"));
     setFixedSize(11, 12);
 }
 
@@ -50,6 +55,9 @@ void VLQTabWidgetEdit::SetupPlusTab()
         "QPushButton#PlusButton {background: transparent; border-image: none; image: "
         "url(:/VeliraRuzivodi/Resources/Property/obj_txtbtn_icon_add_none.png);}QPushButton#PlusButton:hover "
         "{image: url(:/VeliraRuzivodi/Resources/Property/obj_txtbtn_icon_add_overpress.png);}"));
+    // Without the program's picture the button shows the sign itself.
+    if (!QFile::exists(QStringLiteral(":/VeliraRuzivodi/Resources/Property/obj_txtbtn_icon_add_none.png")))
+        plusButton->setText(QStringLiteral("+"));
     QTabBar* bar = tabBar();
     if (QWidget* close = bar->tabButton(plusIndex, QTabBar::RightSide)) {
         bar->setTabButton(plusIndex, QTabBar::RightSide, nullptr);
