@@ -56,10 +56,10 @@ void DeforTarvic::PrepareConstrainedVertices()
                     bodyContacts.vertices[static_cast<size_t>(i)];
                 if (record.onBodySurface) {
                     if (!contacts.empty() && contacts.front().body != nullptr) {
-                        const VertexSolidTriangleCollision& first = contacts.front();
+                        const VertexSolidTriangleCollision& nearest = contacts.front();
                         state.contactNormals[static_cast<size_t>(i)] =
-                            first.body->faceNormals[static_cast<size_t>(first.triangle)];
-                        record.contactBody->PointOnSurface(x, record.contactIndex, first.weights, info.thickness);
+                            nearest.body->faceNormals[static_cast<size_t>(nearest.triangle)];
+                        record.contactBody->PointOnSurface(x, record.contactIndex, nearest.weights, info.thickness);
                     }
                 } else {
                     vec3 t, n, b;

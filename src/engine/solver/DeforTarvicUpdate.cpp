@@ -114,9 +114,9 @@ void DeforTarvic::UpdateContactStates()
                         record.contactBody = nullptr;
                         code = ConstraintCode::Free;
                     } else if (record.contactBody != nullptr && !vertexInfo[static_cast<size_t>(v)].triangles.empty()) {
-                        const uint32_t first = vertexInfo[static_cast<size_t>(v)].triangles.front();
+                        const uint32_t triangle = vertexInfo[static_cast<size_t>(v)].triangles.front();
                         const float mu =
-                            (elements.triangleRecords[first].friction + record.contactBody->kineticFriction) * 0.5f;
+                            (elements.triangleRecords[triangle].friction + record.contactBody->kineticFriction) * 0.5f;
                         if (load < mu * pressure)
                             code = ConstraintCode::Stuck;
                     }

@@ -84,6 +84,7 @@ public:
     bool Move(Element* element, const vec2& mouse, const vec2& previous, vec3& centre, bool vertexMode);
     // Scales the element alone by this move's factor.
     void Scale(Element* element, const vec2& mouse, const vec2& previous);
+    using Element::Scale;
     // The displacement of a move handle, without moving anything.
     vec3 MoveDelta(Element* element, const vec2& mouse, const vec2& previous, const vec3& centre) const;
     // The scale factor and axis index of a scale handle for a mouse step; false for other handles.

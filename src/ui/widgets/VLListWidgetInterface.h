@@ -21,6 +21,7 @@ class Element;
 class VLListWidgetInterface
 {
 public:
+    virtual ~VLListWidgetInterface() = default;
     // The elements selected now (null for a recorded selection whose element is gone).
     virtual std::vector<Velira::Element*> GetSelectedElements() { return {}; }
     // The program's current element changed: refresh the usage marks and answer the selected

@@ -452,7 +452,7 @@ TEST(PatternEditorSynchronisation, AMovedPointReachesTheClothAndUndoTakesItBack)
     const auto clothHolds = [&garment](const Pattern& pattern) {
         const ClothController* cloth = Library::GetClothController();
         const bool shown = std::all_of(garment.panels.begin(), garment.panels.end(),
-                                       [](const auto& panel) { return panel->matShape != nullptr; });
+                                       [](const auto& piece) { return piece->matShape != nullptr; });
         return cloth != nullptr && cloth->patterns.Contains(const_cast<Pattern*>(&pattern)) &&
                pattern.GetVertexCount() > 10u && shown;
     };

@@ -136,7 +136,7 @@ TEST(PatternEditorView, PickedSeamAtACornerIsTheEarlierPair)
     panel.m_PickedParameter = 1.f; // the corner (100, 100)
     const vec2 corner{100, 100};
 
-    view.editor.seamLinePairs = {};
+    view.editor.seamLinePairs.clear();
     EXPECT_EQ(view.editor.FindPickedSeamLinePair(corner), nullptr);
     view.editor.seamLinePairs.push_back(top.get());
     view.editor.seamLinePairs.push_back(right.get());
