@@ -8,6 +8,7 @@
 #include "ui/widgets/VLColorPalettePieces.h"
 #include "ui/widgets/VLColorSwatchChip.h"
 
+#include "engine/core/FileDialogService.h"
 #include "engine/core/VersionInfo.h"
 
 #include <QtCore/QDir>
@@ -205,6 +206,8 @@ TEST_F(CustomPalette, AddDeleteAndDragChipsLikeAPerson)
     VLColorSwatchChip* first = custom->GetChips()[0];
     DuringDrag(first->GetColorLabel(), first, [&](QDrag* drag) {
         QDropEvent drop(QPointF(5, 5), Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+        QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(custom->GetChips()[2], &enter);
         QApplication::sendEvent(custom->GetChips()[2], &drop);
         EXPECT_TRUE(drop.isAccepted());
     });
@@ -216,6 +219,9 @@ TEST_F(CustomPalette, AddDeleteAndDragChipsLikeAPerson)
     DuringDrag(first->GetColorLabel(), first, [&](QDrag* drag) {
         QDropEvent drop(QPointF(custom->GetChipArea()->width() - 20, custom->GetChipArea()->height() - 5),
                         Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+        QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(custom->GetChipArea(), &enter);
+        EXPECT_TRUE(enter.isAccepted());
         QApplication::sendEvent(custom->GetChipArea(), &drop);
         EXPECT_TRUE(drop.isAccepted());
     });
@@ -372,17 +378,52 @@ TEST_F(CustomPalette, OpenAsksNewOrAddOnceAndReadsTheChosenFile)
     }
 }
 
-TEST_F(CustomPalette, SaveWritesTheColoursToTheChosenFileAndSaysSo)
+// Answers the save dialog with a fixed name (empty: the user cancels).
+class AnsweringFileDialogs : public FileDialogService
+{
+public:
+    explicit AnsweringFileDialogs(QString name) : name(std::move(name)) { previous = InstallFileDialogService(this); }
+    ~AnsweringFileDialogs() override { InstallFileDialogService(previous); }
+    QString GetSaveFileName(const SaveFileDialogRequest& /*request*/) override
+    {
+        ++asked;
+        return name;
+    }
+    QString name;
+    int asked = 0;
+
+private:
+    FileDialogService* previous = nullptr;
+};
+
+TEST_F(CustomPalette, SaveWritesTheColoursToTheChosenFileAndSaysHowItWent)
 {
     WriteSwatches(folder.path() + QStringLiteral("/CustomPalette.aco"), {Qt::red, Qt::blue}, "own");
-    VeliraTest::RecordingMessageBoxService boxes;
-    VLColorPalette dialog(nullptr, Qt::white);
-    Show(dialog);
     const QString target = folder.path() + QStringLiteral("/saved.aco");
-    AnswerFileDialog(target);
-    QTest::mouseClick(dialog.customPalette->findChild<QPushButton*>(QStringLiteral("CustomSaveButton")),
-                      Qt::LeftButton);
-    QTest::qWait(1500);
+    const struct
+    {
+        QString answer;
+        QStringList messages;
+    } cases[] = {{target, {"Success to save ACO file."}},
+                 {folder.path() + QStringLiteral("/missing/saved.aco"), {"Failed to save ACO file. Try again."}},
+                 {QString(), {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer.toStdString());
+        VeliraTest::RecordingMessageBoxService boxes;
+        AnsweringFileDialogs files(c.answer);
+        VLColorPalette dialog(nullptr, Qt::white);
+        Show(dialog);
+        QPushButton* save = dialog.customPalette->findChild<QPushButton*>(QStringLiteral("CustomSaveButton"));
+        QTest::mouseClick(save, Qt::LeftButton);
+        QTest::mouseClick(save, Qt::LeftButton);
+        QTest::qWait(1000);
+        EXPECT_EQ(files.asked, 1);
+        QStringList messages;
+        for (const auto& shown : boxes.shown)
+            messages << shown.request.text;
+        EXPECT_EQ(messages, c.messages);
+        dialog.hide();
+    }
     VLColorSwatchFileReader reader;
     reader.ReadFile(target);
     ASSERT_TRUE(reader.loaded);
@@ -390,8 +431,7 @@ TEST_F(CustomPalette, SaveWritesTheColoursToTheChosenFileAndSaysSo)
     EXPECT_EQ(reader.swatches[0]->name, QStringLiteral("own0"));
     EXPECT_EQ(reader.swatches[1]->colour, QColor(Qt::blue));
     DeleteSwatchRecords(reader.swatches);
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("Success to save ACO file."));
+    EXPECT_FALSE(QFileInfo::exists(folder.path() + QStringLiteral("/missing")));
 }
 
 } // namespace custom_palette_test
