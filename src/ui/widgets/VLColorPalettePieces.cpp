@@ -776,7 +776,8 @@ QPushButton* ToolButton(QWidget* parent, const char* name, const QString& tip, c
     return button;
 }
 
-QPushButton* TextButton(QWidget* parent, const char* name, const QString& text, const QString& tip, const char* icon)
+QPushButton* TextButton(QWidget* parent, const char* name, const QString& text, const QString& tip, const char* icon,
+                        bool disabledLook)
 {
     const QString depth = Velira::g_colorAndStyleSheet.VL_BG_POPUP_3DEPTH_COLOR;
     auto* button = new QPushButton(text, parent);
@@ -792,10 +793,12 @@ QPushButton* TextButton(QWidget* parent, const char* name, const QString& text, 
             "url(:/VeliraRuzivodi/Resources/Popup/pop_txtbtn2_bg_over.png); image: "
             "url(:VeliraRuzivodi/Resources/Property/obj_txtbtn_icon_%2_overpress.png);}QPushButton#%1:pressed "
             "{border-image: url(:/VeliraRuzivodi/Resources/Popup/pop_txtbtn2_bg_press.png); image: "
-            "url(:VeliraRuzivodi/Resources/Property/obj_txtbtn_icon_%2_overpress.png);}QPushButton#%1:disabled "
-            "{border-image: none; border: %3; image: "
-            "url(:VeliraRuzivodi/Resources/Property/obj_txtbtn_icon_%2_none.png);}")
-            .arg(QString::fromLatin1(name), QString::fromLatin1(icon), depth));
+            "url(:VeliraRuzivodi/Resources/Property/obj_txtbtn_icon_%2_overpress.png);}%3")
+            .arg(QString::fromLatin1(name), QString::fromLatin1(icon),
+                 disabledLook ? QStringLiteral("QPushButton#%1:disabled {border-image: none; border: %2; image: "
+                                               "url(:VeliraRuzivodi/Resources/Property/obj_txtbtn_icon_%3_none.png);}")
+                                    .arg(QString::fromLatin1(name), depth, QString::fromLatin1(icon))
+                              : QString()));
     return button;
 }
 
@@ -833,8 +836,8 @@ void VLCustomColorPalette::SetupUi()
     editRow->setSpacing(2);
     editRow->setContentsMargins(10, 10, 10, 2);
     editRow->setAlignment(Qt::AlignVCenter);
-    addButton = TextButton(editBox, "CustomAddButton", tr("   ADD"), tr("Add to Custom Palette"), "add");
-    deleteButton = TextButton(editBox, "CustomDeleteButton", tr("   DEL"), tr("Delete Color"), "del");
+    addButton = TextButton(editBox, "CustomAddButton", tr("   ADD"), tr("Add to Custom Palette"), "add", false);
+    deleteButton = TextButton(editBox, "CustomDeleteButton", tr("   DEL"), tr("Delete Color"), "del", true);
     editRow->addWidget(addButton);
     editRow->addWidget(deleteButton);
     tools->addWidget(editBox, 0, 0, 1, 6);
