@@ -8,8 +8,10 @@
 #include "ui/mainwindow/VeliraRuzivodiInterface.h"
 
 #include "engine/core/Assert.h"
+#include "engine/core/MainFrameBase.h"
 #include "engine/core/MessageBoxService.h"
 #include "engine/core/Messages.h"
+#include "engine/core/Services.h"
 #include "engine/core/VersionInfo.h"
 #include "engine/core/util/ProgramFolders.h"
 
@@ -956,6 +958,12 @@ void VLCustomColorPalette::SaveViewSettings()
 
 void VLCustomColorPalette::LoadStartPalette()
 {
+    // The views stop their interaction and the 3D timer while the files are read.
+    MainFrameBase* mainFrame = Velira::Services::Get<MainFrameBase>();
+    if (mainFrame != nullptr) {
+        mainFrame->ReleaseViewInteraction();
+        mainFrame->SetView3DTimerRunning(false);
+    }
     QString folder = CustomPaletteStore("Path").value(QStringLiteral("CustomPaletteFolderPath")).toString();
     if (folder.isEmpty())
         folder = Velira::GetAssetFolderPath() + QStringLiteral("Palette/");
@@ -966,9 +974,13 @@ void VLCustomColorPalette::LoadStartPalette()
         if (reader.loaded) {
             AppendRecords(reader.swatches);
             LayoutChips();
-            return;
+            break;
         }
         DeleteSwatchRecords(reader.swatches);
+    }
+    if (mainFrame != nullptr) {
+        mainFrame->ReleaseViewInteraction();
+        mainFrame->SetView3DTimerRunning(true);
     }
 }
 

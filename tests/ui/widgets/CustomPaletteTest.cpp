@@ -9,6 +9,8 @@
 #include "ui/widgets/VLColorSwatchChip.h"
 
 #include "engine/core/FileDialogService.h"
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/Services.h"
 #include "engine/core/VersionInfo.h"
 
 #include <QtCore/QDir>
@@ -140,8 +142,21 @@ protected:
     QTemporaryDir folder;
 };
 
+// Counts what the palette asks of the main frame while it reads its start palette.
+class ViewTimerFrame : public MainFrameBase
+{
+public:
+    void ReleaseViewInteraction() override { ++released; }
+    void StopView3DTimer() override { events << QStringLiteral("stop"); }
+    void StartView3DTimer() override { events << QStringLiteral("start"); }
+    int released = 0;
+    QStringList events;
+};
+
 TEST_F(CustomPalette, StartsWithTheSavedPaletteElseTheDefaultElseEmpty)
 {
+    ViewTimerFrame mainFrame;
+    ScopedService<MainFrameBase> frameSlot(&mainFrame);
     const struct
     {
         bool saved;
@@ -160,6 +175,10 @@ TEST_F(CustomPalette, StartsWithTheSavedPaletteElseTheDefaultElseEmpty)
         EXPECT_EQ(Names(dialog), c.names);
         ExpectChipsFollowTheList(dialog.customPalette, dialog);
         EXPECT_FALSE(dialog.customPalette->GetDeleteButton()->isEnabled());
+        EXPECT_EQ(mainFrame.events, (QStringList{"stop", "start"}));
+        EXPECT_EQ(mainFrame.released, 2);
+        mainFrame.events.clear();
+        mainFrame.released = 0;
     }
 }
 
