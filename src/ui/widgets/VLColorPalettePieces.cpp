@@ -8,8 +8,10 @@
 #include "ui/mainwindow/VeliraRuzivodiInterface.h"
 
 #include "engine/core/Assert.h"
+#include "engine/core/MainFrameBase.h"
 #include "engine/core/MessageBoxService.h"
 #include "engine/core/Messages.h"
+#include "engine/core/Services.h"
 #include "engine/core/VersionInfo.h"
 #include "engine/core/util/ProgramFolders.h"
 
@@ -697,56 +699,7 @@ bool VLColorPaletteColorView::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-// ---- VLCustomColorPalette --------------------------------------------------------------------------------
-
-VLCustomColorPalette::VLCustomColorPalette(VLColorPalette* palette) : QWidget(palette), palette(palette)
-{
-    setObjectName(QStringLiteral("VLCustomColorPalette"));
-}
-
-VLCustomColorPalette::~VLCustomColorPalette() = default;
-
-void VLCustomColorPalette::UpdateChipStyle(int /*index*/) {}
-
-void VLCustomColorPalette::MoveOrInsertChip(int target, int sourceIndex, int kind)
-{
-    ColorSwatchList& colours = palette->customColors;
-    target = qBound(0, target, static_cast<int>(colours.size()));
-    if (kind == 0) {
-        if (sourceIndex < 0 || sourceIndex >= colours.size())
-            return;
-        ColorSwatchRecord* moved = colours[sourceIndex];
-        colours.insert(target, moved);
-        colours.removeAt(sourceIndex < target ? sourceIndex : sourceIndex + 1);
-        return;
-    }
-    palette->DeselectAllChips();
-    auto* copy = new ColorSwatchRecord();
-    copy->name = palette->GetCurrentRecord()->name;
-    copy->colour = palette->GetCurrentColor();
-    copy->selected = true;
-    colours.insert(target, copy);
-}
-
-void VLCustomColorPalette::OnCopyFromColorPalette(bool bAdd)
-{
-    VLColorSwatchPaletteFrame* frame = palette->libraryFrame;
-    const int tab = frame != nullptr ? frame->CurrentIndex() : -1;
-    if (tab < 0 || tab >= palette->swatchPalettes.size())
-        return;
-    palette->DeselectAllChips();
-    const ColorSwatchList& source = palette->swatchPalettes[tab];
-    if (!bAdd)
-        DeleteSwatchRecords(palette->customColors);
-    for (const ColorSwatchRecord* record : source) {
-        auto* copy = new ColorSwatchRecord();
-        copy->name = record->name;
-        copy->colour = record->colour;
-        palette->customColors.append(copy);
-    }
-}
-
-// ---- VLColorSwatchPalette --------------------------------------------------------------------------------
+// ---- Chip styles shared by the custom palette and the swatch tabs ----------------------------------------
 
 namespace {
 
@@ -786,6 +739,590 @@ void RestartTimer(QObject* owner, int& timerId, int interval)
 }
 
 } // namespace
+
+// ---- VLCustomColorPalette --------------------------------------------------------------------------------
+
+namespace {
+
+QSettings CustomPaletteStore(const char* store)
+{
+    return QSettings(Velira::GetVersionInfo().GetProductFullName(), QString::fromLatin1(store));
+}
+
+QString CustomModeStyle(int mode)
+{
+    const char* names[] = {"property_btn_viewlist", "property_btn_viewlist_small", "property_btn_viewthumb"};
+    if (mode < 0 || mode > 2)
+        return {};
+    return QStringLiteral("QPushButton {border-image: url(:/VeliraRuzivodi/Resources/Property/%1_none.png);}"
+                          "QPushButton:hover {border-image: "
+                          "url(:/VeliraRuzivodi/Resources/Property/%1_over.png);}")
+        .arg(QString::fromLatin1(names[mode]));
+}
+
+QPushButton* ToolButton(QWidget* parent, const char* name, const QString& tip, const QString& image)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setFixedSize(20, 20);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    if (!tip.isEmpty())
+        button->setToolTip(tip);
+    if (!image.isEmpty())
+        button->setStyleSheet(
+            QStringLiteral("QPushButton#%1 {border-image: url(:/VeliraRuzivodi/Resources/Property/%2_none.png);}"
+                           "QPushButton#%1:hover {border-image: "
+                           "url(:/VeliraRuzivodi/Resources/Property/%2_over.png);}QPushButton#%1:pressed "
+                           "{border-image: url(:/VeliraRuzivodi/Resources/Property/%2_on.png);}")
+                .arg(QString::fromLatin1(name), image));
+    return button;
+}
+
+QPushButton* TextButton(QWidget* parent, const char* name, const QString& text, const QString& tip, const char* icon,
+                        bool disabledLook)
+{
+    const QString depth = Velira::g_colorAndStyleSheet.VL_BG_POPUP_3DEPTH_COLOR;
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setFixedHeight(25);
+    button->setToolTip(tip);
+    button->setStyleSheet(
+        QStringLiteral(
+            "QPushButton#%1 {font: 8pt bold; border-image: "
+            "url(:/VeliraRuzivodi/Resources/Popup/pop_txtbtn2_bg_none.png); "
+            "border-width : 3px; image-position: left; image: "
+            "url(:VeliraRuzivodi/Resources/Property/obj_txtbtn_icon_%2_none.png);}QPushButton#%1:hover {border-image: "
+            "url(:/VeliraRuzivodi/Resources/Popup/pop_txtbtn2_bg_over.png); image: "
+            "url(:VeliraRuzivodi/Resources/Property/obj_txtbtn_icon_%2_overpress.png);}QPushButton#%1:pressed "
+            "{border-image: url(:/VeliraRuzivodi/Resources/Popup/pop_txtbtn2_bg_press.png); image: "
+            "url(:VeliraRuzivodi/Resources/Property/obj_txtbtn_icon_%2_overpress.png);}%3")
+            .arg(QString::fromLatin1(name), QString::fromLatin1(icon),
+                 disabledLook ? QStringLiteral("QPushButton#%1:disabled {border-image: none; border: %2; image: "
+                                               "url(:VeliraRuzivodi/Resources/Property/obj_txtbtn_icon_%3_none.png);}")
+                                    .arg(QString::fromLatin1(name), depth, QString::fromLatin1(icon))
+                              : QString()));
+    return button;
+}
+
+} // namespace
+
+VLCustomColorPalette::VLCustomColorPalette(VLColorPalette* palette) : QWidget(palette), palette(palette)
+{
+    setObjectName(QStringLiteral("VLCustomColorPalette"));
+    SetupUi();
+    SetupConnections();
+    LoadViewSettings();
+    LoadStartPalette();
+}
+
+VLCustomColorPalette::~VLCustomColorPalette()
+{
+    SaveViewSettings();
+}
+
+void VLCustomColorPalette::SetupUi()
+{
+    const QString depth = Velira::g_colorAndStyleSheet.VL_BG_POPUP_3DEPTH_COLOR;
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* tools = new QGridLayout();
+    tools->setObjectName(QStringLiteral("GridButtonLayout"));
+    tools->setSpacing(0);
+
+    auto* editBox = new QWidget(this);
+    editBox->setFixedHeight(35);
+    editBox->setStyleSheet(QStringLiteral("QWidget {background: %1;}").arg(depth));
+    auto* editRow = new QHBoxLayout(editBox);
+    editRow->setObjectName(QStringLiteral("HorizontalButtonLayout1"));
+    editRow->setSpacing(2);
+    editRow->setContentsMargins(10, 10, 10, 2);
+    editRow->setAlignment(Qt::AlignVCenter);
+    addButton = TextButton(editBox, "CustomAddButton", tr("   ADD"), tr("Add to Custom Palette"), "add", false);
+    deleteButton = TextButton(editBox, "CustomDeleteButton", tr("   DEL"), tr("Delete Color"), "del", true);
+    editRow->addWidget(addButton);
+    editRow->addWidget(deleteButton);
+    tools->addWidget(editBox, 0, 0, 1, 6);
+
+    auto* gap = new QWidget(this);
+    gap->setFixedHeight(35);
+    tools->addWidget(gap, 0, 6, 1, 3);
+
+    auto* zoomBox = new QWidget(this);
+    zoomBox->setFixedHeight(35);
+    auto* zoomRow = new QHBoxLayout(zoomBox);
+    zoomRow->setObjectName(QStringLiteral("SliderLayout"));
+    zoomRow->setSpacing(0);
+    zoomRow->setContentsMargins(3, 3, 3, 3);
+    zoomRow->setAlignment(Qt::AlignVCenter);
+    minusButton = new QPushButton(zoomBox);
+    minusButton->setObjectName(QStringLiteral("MinusButton"));
+    minusButton->setFixedSize(12, 12);
+    minusButton->setStyleSheet(
+        QStringLiteral("QPushButton#MinusButton {border-image: none; border: %1; image: "
+                       "url(:VeliraRuzivodi/Resources/Popup/pop_img_colorpalette_view_zoomout.png);}")
+            .arg(depth));
+    slider = new QSlider(Qt::Horizontal, zoomBox);
+    slider->setFixedWidth(80);
+    slider->setRange(1, 100);
+    plusButton = new QPushButton(zoomBox);
+    plusButton->setObjectName(QStringLiteral("PlusButton"));
+    plusButton->setFixedSize(12, 12);
+    plusButton->setStyleSheet(
+        QStringLiteral("QPushButton#PlusButton {border-image: none; border: %1; image: "
+                       "url(:VeliraRuzivodi/Resources/Popup/pop_img_colorpalette_view_zoomin.png);}")
+            .arg(depth));
+    zoomRow->addWidget(minusButton);
+    zoomRow->addWidget(slider);
+    zoomRow->addWidget(plusButton);
+    tools->addWidget(zoomBox, 0, 9, 1, 6);
+
+    auto* fileBox = new QWidget(this);
+    fileBox->setFixedHeight(35);
+    auto* fileRow = new QHBoxLayout(fileBox);
+    fileRow->setObjectName(QStringLiteral("HorizontalButtonLayout2"));
+    fileRow->setSpacing(1);
+    fileRow->setContentsMargins(3, 3, 3, 3);
+    fileRow->setAlignment(Qt::AlignVCenter);
+    openButton = ToolButton(fileBox, "CustomOpenButton", tr("Open Palette"), QStringLiteral("property_btn_open"));
+    saveButton = ToolButton(fileBox, "CustomSaveButton", tr("Save as Palette"), QStringLiteral("property_btn_save"));
+    resetButton =
+        ToolButton(fileBox, "CustomResetButton", tr("Reset Custom Palette"), QStringLiteral("property_btn_reset"));
+    modeButton = ToolButton(fileBox, "CustomPaletteModeButton", {}, {});
+    fileRow->addWidget(openButton);
+    fileRow->addWidget(saveButton);
+    fileRow->addWidget(resetButton);
+    fileRow->addWidget(modeButton);
+    tools->addWidget(fileBox, 0, 15, 1, 4);
+    layout->addLayout(tools);
+
+    scrollArea = new QScrollArea(this);
+    scrollArea->setObjectName(QStringLiteral("CustomPaletteScrollArea"));
+    scrollArea->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    scrollArea->setFixedWidth(364);
+    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scrollArea->setWidgetResizable(true);
+    scrollArea->setStyleSheet(
+        QStringLiteral("QScrollArea#CustomPaletteScrollArea {border-image: none; border: %1;}").arg(depth));
+    contents = new QWidget();
+    contents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
+    contents->setContentsMargins(10, 10, 10, 10);
+    contents->setStyleSheet(QStringLiteral("QWidget#scrollAreaWidgetContents {background: %1;}").arg(depth));
+    contents->setAcceptDrops(true);
+    contents->installEventFilter(this);
+    grid = new QGridLayout(contents);
+    grid->setSpacing(0);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    scrollArea->setWidget(contents);
+    layout->addWidget(scrollArea);
+}
+
+void VLCustomColorPalette::SetupConnections()
+{
+    connect(addButton, &QPushButton::clicked, this, &VLCustomColorPalette::OnAddCustomColor);
+    deleteButton->setEnabled(false);
+    connect(deleteButton, &QPushButton::clicked, this, &VLCustomColorPalette::OnDeleteCustomColor);
+    connect(minusButton, &QPushButton::clicked, this, &VLCustomColorPalette::OnClickMinusButton);
+    connect(slider, &QSlider::valueChanged, this, &VLCustomColorPalette::OnChangeSlider);
+    connect(plusButton, &QPushButton::clicked, this, &VLCustomColorPalette::OnClickPlusButton);
+    connect(openButton, &QPushButton::clicked, this, &VLCustomColorPalette::OnOpenPaletteFromFile);
+    connect(saveButton, &QPushButton::clicked, this, &VLCustomColorPalette::OnSavePaletteToFile);
+    connect(resetButton, &QPushButton::clicked, this, &VLCustomColorPalette::OnResetPalette);
+    connect(modeButton, &QPushButton::clicked, this, &VLCustomColorPalette::OnChangeDisplayMode);
+}
+
+void VLCustomColorPalette::LoadViewSettings()
+{
+    QSettings store = CustomPaletteStore("Palette");
+    const int value = store.value(QStringLiteral("CustomSliderValue"), -1).toInt();
+    if (value == -1) {
+        slider->setValue(50);
+    } else if (value == 1) {
+        zoom = 0.5f;
+        RestartRelayoutTimer();
+    } else if (value >= 1 && value <= 100) {
+        slider->setValue(value);
+    }
+    displayMode = store.value(QStringLiteral("CustomDisplayType"), 0).toInt();
+    UpdateDisplayModeButton();
+}
+
+void VLCustomColorPalette::SaveViewSettings()
+{
+    QSettings store = CustomPaletteStore("Palette");
+    store.setValue(QStringLiteral("CustomDisplayType"), displayMode);
+    store.setValue(QStringLiteral("CustomSliderValue"), slider->value());
+}
+
+void VLCustomColorPalette::LoadStartPalette()
+{
+    // The views stop their interaction and the 3D timer while the files are read.
+    MainFrameBase* mainFrame = Velira::Services::Get<MainFrameBase>();
+    if (mainFrame != nullptr) {
+        mainFrame->ReleaseViewInteraction();
+        mainFrame->SetView3DTimerRunning(false);
+    }
+    QString folder = CustomPaletteStore("Path").value(QStringLiteral("CustomPaletteFolderPath")).toString();
+    if (folder.isEmpty())
+        folder = Velira::GetAssetFolderPath() + QStringLiteral("Palette/");
+    for (const QString& path : {folder + QStringLiteral("CustomPalette.aco"),
+                                Velira::GetAssetFolderPath() + QStringLiteral("Palette/Default_Palette.aco")}) {
+        VLColorSwatchFileReader reader;
+        reader.ReadFile(path);
+        if (reader.loaded) {
+            AppendRecords(reader.swatches);
+            LayoutChips();
+            break;
+        }
+        DeleteSwatchRecords(reader.swatches);
+    }
+    if (mainFrame != nullptr) {
+        mainFrame->ReleaseViewInteraction();
+        mainFrame->SetView3DTimerRunning(true);
+    }
+}
+
+void VLCustomColorPalette::AppendRecords(ColorSwatchList& records)
+{
+    for (ColorSwatchRecord* record : records) {
+        palette->customColors.append(record);
+        chips.append(NewChip(static_cast<int>(palette->customColors.size()) - 1));
+    }
+    records.clear();
+}
+
+VLColorSwatchChip* VLCustomColorPalette::NewChip(int index)
+{
+    auto* chip = new VLColorSwatchChip(palette, index, zoom, nameWidth, 0, &displayMode);
+    chip->setParent(contents);
+    return chip;
+}
+
+void VLCustomColorPalette::RemoveChipsFromGrid()
+{
+    for (VLColorSwatchChip* chip : chips)
+        grid->removeWidget(chip);
+}
+
+void VLCustomColorPalette::DeleteAllChips()
+{
+    RemoveChipsFromGrid();
+    for (VLColorSwatchChip* chip : chips) {
+        chip->hide();
+        chip->deleteLater();
+    }
+    chips.clear();
+    DeleteSwatchRecords(palette->customColors);
+    deleteButton->setEnabled(false);
+}
+
+void VLCustomColorPalette::LayoutChips()
+{
+    RemoveChipsFromGrid();
+    // The dialog empties its lists when it closes; chips without an entry go with them.
+    while (chips.size() > palette->customColors.size()) {
+        VLColorSwatchChip* chip = chips.takeLast();
+        chip->hide();
+        chip->deleteLater();
+    }
+    const int available = contents->width() - 12;
+    if (displayMode == 0)
+        columns = static_cast<int>(static_cast<float>(available) / (zoom * 22));
+    else if (displayMode == 1)
+        columns = 1;
+    else
+        columns = static_cast<int>(static_cast<float>(available) / (zoom * 22 + zoom * 60));
+    // Before the area has its width no column fits; one column keeps the grid valid.
+    columns = qMax(1, columns);
+    nameWidth = qMax(0, static_cast<int>(static_cast<float>(available / columns) - zoom * 22));
+    for (int i = 0; i < chips.size(); ++i) {
+        VLColorSwatchChip* chip = chips[i];
+        chip->GetNameLabel()->setVisible(displayMode != 0);
+        chip->SetScale(zoom);
+        chip->GetNameLabel()->setMaximumWidth(nameWidth);
+        chip->GetNameEdit()->setMaximumWidth(nameWidth);
+        UpdateChipStyle(i);
+        grid->addWidget(chip, i / columns, i % columns);
+        chip->show();
+    }
+    contents->adjustSize();
+}
+
+void VLCustomColorPalette::UpdateChipStyle(int index)
+{
+    if (index < 0 || index >= chips.size() || index >= palette->customColors.size())
+        return;
+    const int cols = qMax(1, columns);
+    const bool selected = palette->customColors[index]->selected;
+    chips[index]->setStyleSheet(SwatchChipStyle(displayMode != 0 || index % cols == 0, index / cols == 0, selected,
+                                                zoom, Velira::g_colorAndStyleSheet.VL_BG_BASE_1DEPTH_COLOR));
+    if (selected)
+        deleteButton->setEnabled(true);
+}
+
+void VLCustomColorPalette::RefreshChipStyles()
+{
+    vlAssert(chips.size() == palette->customColors.size(), __FILE__, __LINE__);
+    deleteButton->setEnabled(false);
+    for (int i = 0; i < chips.size(); ++i)
+        UpdateChipStyle(i);
+}
+
+void VLCustomColorPalette::OnAddCustomColor()
+{
+    palette->DeselectAllChips();
+    auto* record = new ColorSwatchRecord();
+    record->name = palette->GetCurrentRecord()->name;
+    record->colour = palette->GetCurrentColor();
+    record->selected = true;
+    palette->customColors.append(record);
+    const int index = static_cast<int>(chips.size());
+    VLColorSwatchChip* chip = NewChip(index);
+    chips.append(chip);
+    deleteButton->setEnabled(true);
+    const int cols = qMax(1, columns);
+    chip->GetNameLabel()->setVisible(displayMode != 0);
+    grid->addWidget(chip, index / cols, index % cols);
+    chip->show();
+    contents->adjustSize();
+    UpdateChipStyle(index);
+}
+
+void VLCustomColorPalette::OnDeleteCustomColor()
+{
+    ColorSwatchList& colours = palette->customColors;
+    int found = -1;
+    for (int i = 0; i < colours.size() && i < chips.size(); ++i) {
+        if (colours[i]->selected) {
+            found = i;
+            break;
+        }
+    }
+    if (found < 0)
+        return;
+    delete colours.takeAt(found);
+    RemoveChipsFromGrid();
+    VLColorSwatchChip* chip = chips.takeAt(found);
+    chip->hide();
+    chip->deleteLater();
+    for (int i = 0; i < chips.size(); ++i)
+        chips[i]->index = i;
+    LayoutChips();
+    deleteButton->setEnabled(false);
+}
+
+void VLCustomColorPalette::MoveOrInsertChip(int target, int sourceIndex, int kind)
+{
+    ColorSwatchList& colours = palette->customColors;
+    // Chips follow the list only while they show it; chips built by others keep their own places.
+    const bool ownChips = chips.size() == colours.size();
+    target = qBound(0, target, static_cast<int>(colours.size()));
+    RemoveChipsFromGrid();
+    if (kind == 0) {
+        if (sourceIndex < 0 || sourceIndex >= colours.size())
+            return LayoutChips();
+        const int old = sourceIndex < target ? sourceIndex : sourceIndex + 1;
+        colours.insert(target, colours[sourceIndex]);
+        colours.removeAt(old);
+        if (ownChips) {
+            chips.insert(target, chips[sourceIndex]);
+            chips.removeAt(old);
+        }
+    } else {
+        palette->DeselectAllChips();
+        auto* copy = new ColorSwatchRecord();
+        copy->name = palette->GetCurrentRecord()->name;
+        copy->colour = palette->GetCurrentColor();
+        copy->selected = true;
+        colours.insert(target, copy);
+        if (ownChips)
+            chips.insert(target, NewChip(target));
+    }
+    deleteButton->setEnabled(true);
+    for (int i = 0; i < chips.size(); ++i)
+        chips[i]->index = i;
+    LayoutChips();
+    if (kind != 0)
+        UpdateChipStyle(target);
+}
+
+void VLCustomColorPalette::OnClickMinusButton()
+{
+    slider->setValue(slider->value() - 10);
+}
+
+void VLCustomColorPalette::OnClickPlusButton()
+{
+    slider->setValue(slider->value() + 10);
+}
+
+void VLCustomColorPalette::OnChangeSlider(int value)
+{
+    if ((value >= 46 && value <= 49) || (value >= 51 && value <= 54)) {
+        slider->setValue(50);
+        return;
+    }
+    zoom = value < 50 ? static_cast<float>(value) / 98 + 48.0f / 98 : static_cast<float>(value) / 50;
+    RestartRelayoutTimer();
+}
+
+void VLCustomColorPalette::OnChangeDisplayMode()
+{
+    displayMode = (displayMode + 1) % 3;
+    UpdateDisplayModeButton();
+    RestartRelayoutTimer();
+}
+
+void VLCustomColorPalette::UpdateDisplayModeButton()
+{
+    modeButton->setStyleSheet(CustomModeStyle(displayMode));
+}
+
+void VLCustomColorPalette::RestartRelayoutTimer()
+{
+    RestartTimer(this, relayoutTimer, 15);
+}
+
+void VLCustomColorPalette::timerEvent(QTimerEvent* /*event*/)
+{
+    if (relayoutTimer != 0) {
+        LayoutChips();
+        killTimer(relayoutTimer);
+        relayoutTimer = 0;
+    }
+    if (openTimer != 0) {
+        killTimer(openTimer);
+        openTimer = 0;
+        OnOpenPaletteFromFile2();
+    }
+    if (saveTimer != 0) {
+        killTimer(saveTimer);
+        saveTimer = 0;
+        OnSavePaletteToFile2();
+    }
+}
+
+void VLCustomColorPalette::OnOpenPaletteFromFile()
+{
+    if (palette->spoidButton != nullptr && palette->spoidButton->isChecked())
+        palette->spoidButton->setChecked(false);
+    RestartTimer(this, openTimer, 500);
+}
+
+void VLCustomColorPalette::OnOpenPaletteFromFile2()
+{
+    using namespace Velira;
+    MessageBoxRequest request;
+    request.boxType = MessageBoxType::OpenPalette;
+    request.text = tr("Select \"New\" to delete the existing color swatches.") + QStringLiteral("<br>") +
+                   tr("Select \"Add\" to keep the existing color swatches.");
+    const int answer = GetMessageBoxService().Run(request);
+    if (answer != MessageBoxResult::New && answer != MessageBoxResult::Add)
+        return;
+    palette->DeselectAllChips();
+    VLColorSwatchFileReader reader;
+    reader.OpenWithDialog();
+    if (!reader.loaded) {
+        DeleteSwatchRecords(reader.swatches);
+        return;
+    }
+    RemoveChipsFromGrid();
+    if (answer == MessageBoxResult::New)
+        DeleteAllChips();
+    AppendRecords(reader.swatches);
+    if (reader.labFound)
+        ShowMessage(tr("LAB color type is not supported."));
+    LayoutChips();
+    RefreshChipStyles();
+}
+
+void VLCustomColorPalette::OnSavePaletteToFile()
+{
+    RestartTimer(this, saveTimer, 500);
+}
+
+void VLCustomColorPalette::OnSavePaletteToFile2()
+{
+    const VLColorSwatchFileSave save(palette->customColors, QString());
+    if (save.result == 1)
+        Velira::ShowMessage(tr("Success to save ACO file."));
+    else if (save.result == 2)
+        Velira::ShowMessage(tr("Failed to save ACO file. Try again."));
+}
+
+void VLCustomColorPalette::OnResetPalette()
+{
+    using namespace Velira;
+    if (palette->spoidButton != nullptr && palette->spoidButton->isChecked())
+        palette->spoidButton->setChecked(false);
+    MessageBoxRequest request;
+    request.boxType = MessageBoxType::ResetCustomPalette;
+    request.text = tr("Resetting the Custom Palette will delete existing color swatches.") + QStringLiteral("<br>") +
+                   tr("Reset the Custom Color Palette?");
+    if (GetMessageBoxService().Run(request) != MessageBoxResult::Reset)
+        return;
+    DeleteAllChips();
+}
+
+bool VLCustomColorPalette::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != contents)
+        return QWidget::eventFilter(watched, event);
+    // Chips laid out before the dialog was shown had the area's first, smaller width.
+    if (event->type() == QEvent::Show)
+        RestartRelayoutTimer();
+    if (!DragDropEnabled)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::DragEnter) {
+        auto* enter = static_cast<QDragEnterEvent*>(event);
+        if (enter->mimeData()->colorData().value<QColor>().isValid()) {
+            enter->acceptProposedAction();
+            return true;
+        }
+        enter->ignore();
+    } else if (event->type() == QEvent::DragLeave) {
+        event->accept();
+    } else if (event->type() == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        palette->chipDragging = false;
+        if (drop->isAccepted())
+            return true;
+        auto* chip = qobject_cast<VLColorSwatchChip*>(drop->source());
+        if (chip == nullptr)
+            return QWidget::eventFilter(watched, event);
+        MoveOrInsertChip(static_cast<int>(chips.size()), chip->index, chip->source);
+        drop->acceptProposedAction();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void VLCustomColorPalette::OnCopyFromColorPalette(bool bAdd)
+{
+    VLColorSwatchPaletteFrame* frame = palette->libraryFrame;
+    const int tab = frame != nullptr ? frame->CurrentIndex() : -1;
+    if (tab < 0 || tab >= palette->swatchPalettes.size())
+        return;
+    palette->DeselectAllChips();
+    const ColorSwatchList& source = palette->swatchPalettes[tab];
+    RemoveChipsFromGrid();
+    if (!bAdd)
+        DeleteAllChips();
+    for (const ColorSwatchRecord* record : source) {
+        auto* copy = new ColorSwatchRecord();
+        copy->name = record->name;
+        copy->colour = record->colour;
+        palette->customColors.append(copy);
+        chips.append(NewChip(static_cast<int>(palette->customColors.size()) - 1));
+    }
+    if (chips.size() == palette->customColors.size())
+        RefreshChipStyles();
+    LayoutChips();
+}
+
+// ---- VLColorSwatchPalette --------------------------------------------------------------------------------
 
 VLColorSwatchPalette::VLColorSwatchPalette(VLColorSwatchPaletteFrame* frame, const QString& path)
     : QWidget(frame), frame(frame)

@@ -198,7 +198,9 @@ private:
     VLColorLabel* colorLabel = nullptr;
 };
 
-// The user's own palette, shown from the dialog's custom colour list.
+// The user's own palette: a tool row (ADD, DEL, zoom, reset, display mode) over a scrolling grid
+// of chips, chip i showing entry i of the dialog's custom colour list. Chips are laid out again
+// 15 ms after the last zoom or display-mode change.
 class VLCustomColorPalette : public QWidget
 {
     Q_OBJECT
@@ -208,11 +210,36 @@ public:
 
     // Restyles the chip of custom colour index after its selected flag changed.
     void UpdateChipStyle(int index);
+    // Restyles every chip; DEL ends enabled exactly when a chip is selected.
+    void RefreshChipStyles();
     // A chip dropped before position target: a custom chip (kind 0) moves its colour there, a
     // library chip (kind 1) inserts a selected copy of the dialog's current colour there.
     void MoveOrInsertChip(int target, int sourceIndex, int kind);
+    // Takes every chip out of the grid and places them again with the current zoom and mode.
+    void LayoutChips();
+
+    const QList<VLColorSwatchChip*>& GetChips() const { return chips; }
+    int GetColumns() const { return columns; }
+    QPushButton* GetAddButton() const { return addButton; }
+    QPushButton* GetDeleteButton() const { return deleteButton; }
+    QSlider* GetSlider() const { return slider; }
+    QWidget* GetChipArea() const { return contents; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 public slots:
+    void OnAddCustomColor();
+    void OnDeleteCustomColor();
+    void OnClickMinusButton();
+    void OnClickPlusButton();
+    void OnChangeSlider(int value);
+    // Open and save wait 500 ms before they ask, so a double click runs one of them.
+    void OnOpenPaletteFromFile();
+    void OnOpenPaletteFromFile2();
+    void OnSavePaletteToFile();
+    void OnSavePaletteToFile2();
+    void OnResetPalette();
+    void OnChangeDisplayMode();
     // Copies the colours of the swatch tab shown into the custom list: after the existing ones when
     // bAdd, in their place otherwise. Without an open swatch tab nothing changes.
     void OnCopyFromColorPalette(bool bAdd);
@@ -220,9 +247,45 @@ public slots:
 public:
     // The scale of the chips, 0.5 to 2.0.
     float zoom = 1.0f;
+    // 0 a grid of chips without names, 1 one column with names, 2 columns with names.
+    int displayMode = 0;
+    int relayoutTimer = 0;
+    int openTimer = 0;
+    int saveTimer = 0;
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
 
 private:
+    void SetupUi();
+    void SetupConnections();
+    void LoadViewSettings();
+    void SaveViewSettings();
+    void LoadStartPalette();
+    // Appends the records (ownership passes) with one chip each.
+    void AppendRecords(ColorSwatchList& records);
+    VLColorSwatchChip* NewChip(int index);
+    void RemoveChipsFromGrid();
+    void DeleteAllChips();
+    void RestartRelayoutTimer();
+    void UpdateDisplayModeButton();
+
     VLColorPalette* palette = nullptr;
+    QList<VLColorSwatchChip*> chips;
+    int columns = -1;
+    int nameWidth = 0;
+    QPushButton* addButton = nullptr;
+    QPushButton* deleteButton = nullptr;
+    QPushButton* minusButton = nullptr;
+    QSlider* slider = nullptr;
+    QPushButton* plusButton = nullptr;
+    QPushButton* openButton = nullptr;
+    QPushButton* saveButton = nullptr;
+    QPushButton* resetButton = nullptr;
+    QPushButton* modeButton = nullptr;
+    QScrollArea* scrollArea = nullptr;
+    QWidget* contents = nullptr;
+    QGridLayout* grid = nullptr;
 };
 
 // One tab of the swatch library: the palette's name over a scrolling grid of chips showing the
