@@ -823,6 +823,37 @@ public:
     PreviewPatternList m_PreviewTwins;
     // The entry of m_PreviewShapes that stands for m_PickedShape; -1 for none.
     int m_PickedPreviewIndex = -1;
+
+    // ---- Transforms of the previews and arrow keys (PatternEditorTransformPreview.cpp) ----------
+    // The shapes the previews stand for, entry i for preview i.
+    void GetMovableSelection(std::vector<Shape2D*>& shapes) const;
+    // Puts the previews back into the state of the real shapes before a transform of kind (0
+    // translation, 1 rotation, 11 none, any other a scaling): rotations and scalings restore the
+    // matrices (a scaled pattern's internal shapes too), a translation the matrix of a wholly
+    // selected shape or else the point positions.
+    void ResetPreviews(int kind);
+    // Applies the transform to shapes: offset (kind 0, wholly selected shapes move as a whole,
+    // others only their selected points), angle in degrees (kind 1) or scale factors (other kinds)
+    // about pivot.
+    void TransformShapes(int kind, bool flag, const std::vector<Shape2D*>& shapes, const vec2& parameters,
+                         const vec2& pivot, bool flag2);
+    // Resets the previews and applies the whole transform since the start about m_ScalePivot.
+    void TransformPreviews(int kind, bool flag, const vec2& parameters);
+    // The arrow keys move the selection's previews by m_ArrowKeyStep (the release commits); Control
+    // makes the next input point of a drawn line a curve point. True when the key was used.
+    bool KeyPress(int key, bool flag);
+    // Control released while drawing ends curve input; true when the key was used.
+    bool KeyRelease(int key);
+    // The transform kind a transform-box handle drives (-1 none gives 0, a translation).
+    static int GetScaleAnchorCode(int handle);
+    // Every selected shape wholly selected, no internal shape without its pattern selected.
+    bool IsSelectionWhollySelected() const;
+    // Distance of one arrow-key move (mm); an arrow-key move is under way from the first press,
+    // starting at the centre of the moved shape's bounds.
+    float m_ArrowKeyStep = 10.f;
+    bool m_IsNudging = false;
+    vec2 m_NudgeOrigin{0.f, 0.f};
+    vec2 m_NudgePoint{0.f, 0.f};
     // ---------------------------------------------------------------------------------------
 
 private:
