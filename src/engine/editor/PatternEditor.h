@@ -661,7 +661,8 @@ public:
     // True when the numeric length dialog may open: in the free-sewing modes while a stretch is
     // open over a hovered shape, in SeamModify while an end of a seam line is being dragged.
     bool CanEnterSewingLength() const;
-    // Whether the drag moves points of the picked shape.
+    // Whether a drag moves points of the picked shape: in the point-editing modes, with previews,
+    // no transform-box handle under the mouse and the picked shape not wholly selected.
     bool IsDraggingPoints() const;
     // Forgets the interaction: picked and hovered shapes, drag and curve flags, input points and
     // kinds, guide lines, the multi-click flag, the previews and the highlights of the patterns.
@@ -848,6 +849,11 @@ public:
     static int GetScaleAnchorCode(int handle);
     // Every selected shape wholly selected, no internal shape without its pattern selected.
     bool IsSelectionWhollySelected() const;
+    // The offset from the picked position (global) to m_CurrentPoint projected onto the nearest of
+    // the directions of the outline lines at the picked point (or at both ends of the picked line),
+    // on the grid when snapping; the guide lines run through the picked position along every
+    // direction. Zero, with no guide lines, without a picked point or line.
+    vec2 ConstrainToAdjacentLines();
     // Distance of one arrow-key move (mm); an arrow-key move is under way from the first press,
     // starting at the centre of the moved shape's bounds.
     float m_ArrowKeyStep = 10.f;

@@ -3,11 +3,13 @@
 #include "engine/core/ElementType.h"
 #include "engine/editor/EditMode.h"
 #include "engine/editor/PatternEditor.h"
+#include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/Point.h"
 
 #include <QtCore/Qt>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Velira {
 
@@ -35,6 +37,29 @@ void MoveShapes(const std::vector<Shape2D*>& shapes, const vec2& whole, const ve
             shape->Translate2D(whole, true);
         else
             shape->MoveSelectedPoints(points, 0, true);
+    }
+}
+
+// The unit directions, in global coordinates, of the lines of shape that start or end at point,
+// pointing away from it; (1, 0) for a line too short to tell.
+void AddDirectionsAt(const Shape2D& shape, const Point* point, std::vector<vec2>& directions)
+{
+    const Matrix3 matrix = shape.GetGlobalMatrix();
+    for (const Line* line : shape.m_LineList) {
+        if (line == nullptr || point == nullptr || (line->m_StartPoint != point && line->m_EndPoint != point))
+            continue;
+        const bool atStart = line->m_StartPoint == point;
+        vec2 from = point->position;
+        vec2 to = atStart ? (line->m_EndPoint != nullptr ? line->m_EndPoint->position : from)
+                          : (line->m_StartPoint != nullptr ? line->m_StartPoint->position : from);
+        if (line->m_Samples.size() >= 2) {
+            const std::size_t n = line->m_Samples.size();
+            from = atStart ? line->m_Samples[0] : line->m_Samples[n - 1];
+            to = atStart ? line->m_Samples[1] : line->m_Samples[n - 2];
+        }
+        const vec2 d = matrix.TransformVector(vec2{to.x - from.x, to.y - from.y});
+        const float length = std::sqrt(d.x * d.x + d.y * d.y);
+        directions.push_back(length < 1e-5f ? vec2{1.f, 0.f} : vec2{d.x / length, d.y / length});
     }
 }
 
@@ -161,8 +186,25 @@ bool PatternEditor::KeyPress(int key, bool /*flag*/)
         m_IsNudging = true;
         return true;
     }
-    if (key == Qt::Key_Control && IsLineInputMode(editMode)) {
-        m_CurveInput = true;
+    if (key == Qt::Key_Shift && IsDraggingPoints()) {
+        if (m_PickedShape->m_PickedPoint == nullptr && m_PickedShape->m_PickedLine == nullptr)
+            return false;
+        const vec2 anchor = m_PickedShape->GetGlobalMatrix().TransformPoint(m_PickedShape->m_PickedPosition);
+        const vec2 offset = ConstrainDirection(anchor);
+        ResetPreviews(0);
+        MoveShapes(m_PreviewShapes, offset, offset);
+        return true;
+    }
+    if (key == Qt::Key_Control) {
+        if (IsLineInputMode(editMode)) {
+            m_CurveInput = true;
+            return true;
+        }
+        if (!IsDraggingPoints())
+            return false;
+        const vec2 offset = ConstrainToAdjacentLines();
+        ResetPreviews(0);
+        MoveShapes(m_PreviewShapes, offset, offset);
         return true;
     }
     return false;
@@ -170,11 +212,77 @@ bool PatternEditor::KeyPress(int key, bool /*flag*/)
 
 bool PatternEditor::KeyRelease(int key)
 {
-    if (key == Qt::Key_Control && IsLineInputMode(editMode)) {
-        m_CurveInput = false;
-        return true;
+    if (key == Qt::Key_Shift) {
+        // The free drag again.
+        if (IsDraggingPoints()) {
+            const vec2 offset{m_CurrentPoint.x - m_PressPoint.x, m_CurrentPoint.y - m_PressPoint.y};
+            ResetPreviews(0);
+            MoveShapes(m_PreviewShapes, offset, offset);
+        } else {
+            const bool drawing = IsLineInputMode(editMode) && !m_InputPoints.empty();
+            const bool pointMode = editMode == EditMode::PatternEdit || editMode == EditMode::EditCurvePoint ||
+                                   editMode == EditMode::TransformShape;
+            if (!drawing && !pointMode)
+                return false;
+        }
+    } else if (key == Qt::Key_Control) {
+        if (IsLineInputMode(editMode)) {
+            m_CurveInput = false;
+            return true;
+        }
+        if (!IsDraggingPoints())
+            return false;
+        const vec2 anchor = m_PickedShape->GetGlobalMatrix().TransformPoint(m_PickedShape->m_PickedPosition);
+        const vec2 offset{m_CurrentPoint.x - anchor.x, m_CurrentPoint.y - anchor.y};
+        ResetPreviews(0);
+        MoveShapes(m_PreviewShapes, offset, offset);
+    } else {
+        return false;
     }
-    return false;
+    m_GuideLines.clear();
+    return true;
+}
+
+vec2 PatternEditor::ConstrainToAdjacentLines()
+{
+    Shape2D* shape = m_PickedShape;
+    if (shape == nullptr || (shape->m_PickedPoint == nullptr && shape->m_PickedLine == nullptr))
+        return vec2{0.f, 0.f};
+    const vec2 anchor = shape->GetGlobalMatrix().TransformPoint(shape->m_PickedPosition);
+    std::vector<vec2> directions;
+    if (shape->m_PickedPoint != nullptr) {
+        AddDirectionsAt(*shape, shape->m_PickedPoint, directions);
+    } else {
+        AddDirectionsAt(*shape, shape->m_PickedLine->m_StartPoint, directions);
+        AddDirectionsAt(*shape, shape->m_PickedLine->m_EndPoint, directions);
+    }
+    const vec2 free{m_CurrentPoint.x - anchor.x, m_CurrentPoint.y - anchor.y};
+    vec2 offset{0.f, 0.f};
+    float best = 0.f;
+    for (std::size_t i = 0; i < directions.size(); ++i) {
+        const vec2& d = directions[i];
+        const float along = free.x * d.x + free.y * d.y;
+        const vec2 candidate{d.x * along, d.y * along};
+        const float dx = free.x - candidate.x;
+        const float dy = free.y - candidate.y;
+        const float distance = dx * dx + dy * dy;
+        if (i == 0 || distance < best) {
+            offset = candidate;
+            best = distance;
+        }
+    }
+    if (m_SnapToGrid && m_GridDistance > 0.f) {
+        const float length = std::sqrt(offset.x * offset.x + offset.y * offset.y);
+        const vec2 unit = length > 1e-5f ? vec2{offset.x / length, offset.y / length} : vec2{1.f, 0.f};
+        const float snapped = std::trunc((length + m_GridDistance / 2.f) / m_GridDistance) * m_GridDistance;
+        offset = vec2{unit.x * snapped, unit.y * snapped};
+    }
+    m_GuideLines.clear();
+    for (const vec2& d : directions) {
+        m_GuideLines.push_back(vec2{anchor.x + 10000.f * d.x, anchor.y + 10000.f * d.y});
+        m_GuideLines.push_back(vec2{anchor.x - 10000.f * d.x, anchor.y - 10000.f * d.y});
+    }
+    return offset;
 }
 
 int PatternEditor::GetScaleAnchorCode(int handle)
