@@ -194,3 +194,68 @@ TEST(PatternEditorTransformPreview, WhollySelectedNeedsThePatternOfAnInternalSha
     p.other.m_PointList[0]->Select();
     EXPECT_FALSE(p.editor.IsSelectionWhollySelected());
 }
+
+// Corner 2 (100, 100) of the square is dragged: its lines run down and to the left.
+TEST(PatternEditorTransformPreview, ModifiersConstrainAPointDrag)
+{
+    struct Case
+    {
+        int key;
+        bool snap;
+        vec2 corner2;
+        std::size_t guidePoints;
+    };
+    const Case cases[] = {
+        {Qt::Key_Control, false, {100, 140}, 4u}, // nearer the vertical line than the horizontal
+        {Qt::Key_Control, true, {100, 145}, 4u},  // 40 mm on a 15 mm grid
+        {Qt::Key_Shift, false, {100, 140}, 8u},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "key " << c.key << " snap " << c.snap);
+        MovedPanels p;
+        p.editor.editMode = EditMode::PatternEdit;
+        p.front.m_PointList[2]->Select();
+        p.front.m_PickedPoint = p.front.m_PointList[2];
+        p.front.m_PickedPosition = vec2{100, 100};
+        p.editor.m_PickedShape = &p.front;
+        p.editor.CreateDragPreview();
+        p.editor.m_SnapToGrid = c.snap;
+        p.editor.m_GridDistance = 15.f;
+        p.editor.m_PressPoint = vec2{100, 100};
+        p.editor.m_CurrentPoint = vec2{90, 140};
+        ASSERT_TRUE(p.editor.IsDraggingPoints());
+        EXPECT_TRUE(p.editor.KeyPress(c.key, false));
+        const Shape2D& preview = *p.editor.m_PreviewShapes[0];
+        ExpectPointNear(MovedPanels::Global(preview, 2), c.corner2);
+        ExpectPointNear(MovedPanels::Global(preview, 0), vec2{0, 0});
+        EXPECT_EQ(p.editor.m_GuideLines.size(), c.guidePoints);
+        // Letting go gives the free drag back and removes the guide lines.
+        EXPECT_TRUE(p.editor.KeyRelease(c.key));
+        ExpectPointNear(MovedPanels::Global(preview, 2), vec2{90, 140});
+        EXPECT_TRUE(p.editor.m_GuideLines.empty());
+        ExpectPointNear(MovedPanels::Global(p.front, 2), vec2{100, 100});
+    }
+}
+
+TEST(PatternEditorTransformPreview, APointDragNeedsNoHandleAndAPartialSelection)
+{
+    const std::pair<int, bool> handles[] = {{-1, true}, {8, false}, {9, false}, {0, false}};
+    for (const auto& [handle, dragging] : handles) {
+        MovedPanels p;
+        p.editor.editMode = EditMode::PatternEdit;
+        p.front.m_PointList[2]->Select();
+        p.editor.m_PickedShape = &p.front;
+        p.editor.CreateDragPreview();
+        p.editor.m_TransformBox.m_HoverHandle = handle;
+        EXPECT_EQ(p.editor.IsDraggingPoints(), dragging) << handle;
+    }
+    MovedPanels p;
+    p.editor.editMode = EditMode::PatternEdit;
+    p.SelectWhole(p.front);
+    p.editor.m_PickedShape = &p.front;
+    p.editor.CreateDragPreview();
+    EXPECT_FALSE(p.editor.IsDraggingPoints());
+    p.editor.editMode = EditMode::CreatePattern;
+    p.front.m_PointList[0]->Deselect();
+    EXPECT_FALSE(p.editor.IsDraggingPoints());
+}
