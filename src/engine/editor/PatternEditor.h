@@ -854,6 +854,13 @@ public:
     // on the grid when snapping; the guide lines run through the picked position along every
     // direction. Zero, with no guide lines, without a picked point or line.
     vec2 ConstrainToAdjacentLines();
+    // Makes each snapshot's transform again in order: kind 0 its stored moves, kind 1 a rotation
+    // by m_Translation.x degrees, kind 11 nothing, other kinds a scaling by m_Translation; the
+    // rotations and scalings about the pivot kept in m_Extra.
+    void ApplySnapshotTransforms(int kind, const std::vector<ShapePointLine*>& snapshots);
+    // Something movable other than curved patterns and buttonholes is selected, in TransformShape
+    // or EditUVGuide.
+    bool CanTransformSelection() const;
     // Distance of one arrow-key move (mm); an arrow-key move is under way from the first press,
     // starting at the centre of the moved shape's bounds.
     float m_ArrowKeyStep = 10.f;

@@ -3,8 +3,10 @@
 #include "engine/core/ElementType.h"
 #include "engine/editor/EditMode.h"
 #include "engine/editor/PatternEditor.h"
+#include "engine/pattern/piece/CurvedPattern.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/Point.h"
+#include "engine/pattern/shape/ShapePointLine.h"
 
 #include <QtCore/Qt>
 
@@ -303,6 +305,31 @@ bool PatternEditor::IsSelectionWhollySelected() const
             return false;
     }
     return true;
+}
+
+void PatternEditor::ApplySnapshotTransforms(int kind, const std::vector<ShapePointLine*>& snapshots)
+{
+    for (ShapePointLine* snapshot : snapshots) {
+        if (snapshot == nullptr || snapshot->m_Shape == nullptr)
+            continue;
+        if (kind == 0)
+            snapshot->ApplyOffsets();
+        else if (kind == 1)
+            snapshot->m_Shape->Rotate2D(snapshot->m_Translation.x, snapshot->m_Extra, true);
+        else if (kind != 11)
+            snapshot->m_Shape->Scale2D(snapshot->m_Translation, snapshot->m_Extra, true, false, true);
+    }
+}
+
+bool PatternEditor::CanTransformSelection() const
+{
+    if (editMode != EditMode::TransformShape && editMode != EditMode::EditUVGuide)
+        return false;
+    std::vector<Shape2D*> shapes;
+    GetMovableSelection(shapes);
+    return std::any_of(shapes.begin(), shapes.end(), [](Shape2D* shape) {
+        return shape != nullptr && dynamic_cast<CurvedPattern*>(shape) == nullptr && !shape->StaysAboveGraphics();
+    });
 }
 
 } // namespace Velira

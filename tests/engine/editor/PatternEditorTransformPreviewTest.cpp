@@ -5,6 +5,7 @@
 #include "engine/material/Fabric.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/Point.h"
+#include "engine/pattern/shape/ShapePointLine.h"
 
 #include "../pattern/PatternTestSupport.h"
 
@@ -258,4 +259,38 @@ TEST(PatternEditorTransformPreview, APointDragNeedsNoHandleAndAPartialSelection)
     p.editor.editMode = EditMode::CreatePattern;
     p.front.m_PointList[0]->Deselect();
     EXPECT_FALSE(p.editor.IsDraggingPoints());
+}
+
+// Each kind makes the snapshot's stored transform again on the real shape.
+TEST(PatternEditorTransformPreview, SnapshotsAreTransformedAgainByKind)
+{
+    struct Case
+    {
+        int kind;
+        vec2 stored;
+        vec2 corner2;
+    };
+    const Case cases[] = {
+        {0, {5, -5}, {105, 95}}, {1, {90, 0}, {0, 100}}, {7, {2, 0.5f}, {150, 75}}, {11, {2, 2}, {100, 100}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        MovedPanels p;
+        ShapePointLine snapshot(&p.front, {}, {}, {}, {}, c.stored, vec2{50, 50});
+        snapshot.m_IsWholeShape = true;
+        p.editor.ApplySnapshotTransforms(c.kind, {&snapshot});
+        ExpectPointNear(MovedPanels::Global(p.front, 2), c.corner2);
+    }
+}
+
+TEST(PatternEditorTransformPreview, TransformingNeedsItsModeAndAMovableSelection)
+{
+    MovedPanels p;
+    p.editor.editMode = EditMode::TransformShape;
+    EXPECT_FALSE(p.editor.CanTransformSelection());
+    p.SelectWhole(p.other);
+    EXPECT_TRUE(p.editor.CanTransformSelection());
+    p.editor.editMode = EditMode::EditUVGuide;
+    EXPECT_TRUE(p.editor.CanTransformSelection());
+    p.editor.editMode = EditMode::PatternEdit;
+    EXPECT_FALSE(p.editor.CanTransformSelection());
 }
