@@ -3,9 +3,9 @@
 #include "engine/core/ElementType.h"
 #include "engine/editor/EditMode.h"
 #include "engine/editor/PatternEditor.h"
-#include "engine/pattern/piece/CurvedPattern.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/Point.h"
+#include "engine/pattern/piece/CurvedPattern.h"
 #include "engine/pattern/shape/ShapePointLine.h"
 
 #include <QtCore/Qt>

@@ -103,7 +103,7 @@ TEST(PatternEditorTransformPreview, ArrowKeysMoveTheWholeDistanceOnThePreviews)
         bool whole;
     };
     const Case cases[] = {
-        {Qt::Key_Right, 3, {30, 0}, true}, {Qt::Key_Left, 2, {-20, 0}, true}, {Qt::Key_Up, 1, {0, 10}, true},
+        {Qt::Key_Right, 3, {30, 0}, true}, {Qt::Key_Left, 2, {-20, 0}, true},  {Qt::Key_Up, 1, {0, 10}, true},
         {Qt::Key_Down, 2, {0, -20}, true}, {Qt::Key_Right, 3, {30, 0}, false}, {Qt::Key_Up, 2, {0, 20}, false},
     };
     for (const Case& c : cases) {
