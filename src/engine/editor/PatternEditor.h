@@ -661,7 +661,8 @@ public:
     // True when the numeric length dialog may open: in the free-sewing modes while a stretch is
     // open over a hovered shape, in SeamModify while an end of a seam line is being dragged.
     bool CanEnterSewingLength() const;
-    // Whether the drag moves points of the picked shape.
+    // Whether a drag moves points of the picked shape: in the point-editing modes, with previews,
+    // no transform-box handle under the mouse and the picked shape not wholly selected.
     bool IsDraggingPoints() const;
     // Forgets the interaction: picked and hovered shapes, drag and curve flags, input points and
     // kinds, guide lines, the multi-click flag, the previews and the highlights of the patterns.
@@ -823,6 +824,49 @@ public:
     PreviewPatternList m_PreviewTwins;
     // The entry of m_PreviewShapes that stands for m_PickedShape; -1 for none.
     int m_PickedPreviewIndex = -1;
+
+    // ---- Transforms of the previews and arrow keys (PatternEditorTransformPreview.cpp) ----------
+    // The shapes the previews stand for, entry i for preview i.
+    void GetMovableSelection(std::vector<Shape2D*>& shapes) const;
+    // Puts the previews back into the state of the real shapes before a transform of kind (0
+    // translation, 1 rotation, 11 none, any other a scaling): rotations and scalings restore the
+    // matrices (a scaled pattern's internal shapes too), a translation the matrix of a wholly
+    // selected shape or else the point positions.
+    void ResetPreviews(int kind);
+    // Applies the transform to shapes: offset (kind 0, wholly selected shapes move as a whole,
+    // others only their selected points), angle in degrees (kind 1) or scale factors (other kinds)
+    // about pivot.
+    void TransformShapes(int kind, bool flag, const std::vector<Shape2D*>& shapes, const vec2& parameters,
+                         const vec2& pivot, bool flag2);
+    // Resets the previews and applies the whole transform since the start about m_ScalePivot.
+    void TransformPreviews(int kind, bool flag, const vec2& parameters);
+    // The arrow keys move the selection's previews by m_ArrowKeyStep (the release commits); Control
+    // makes the next input point of a drawn line a curve point. True when the key was used.
+    bool KeyPress(int key, bool flag);
+    // Control released while drawing ends curve input; true when the key was used.
+    bool KeyRelease(int key);
+    // The transform kind a transform-box handle drives (-1 none gives 0, a translation).
+    static int GetScaleAnchorCode(int handle);
+    // Every selected shape wholly selected, no internal shape without its pattern selected.
+    bool IsSelectionWhollySelected() const;
+    // The offset from the picked position (global) to m_CurrentPoint projected onto the nearest of
+    // the directions of the outline lines at the picked point (or at both ends of the picked line),
+    // on the grid when snapping; the guide lines run through the picked position along every
+    // direction. Zero, with no guide lines, without a picked point or line.
+    vec2 ConstrainToAdjacentLines();
+    // Makes each snapshot's transform again in order: kind 0 its stored moves, kind 1 a rotation
+    // by m_Translation.x degrees, kind 11 nothing, other kinds a scaling by m_Translation; the
+    // rotations and scalings about the pivot kept in m_Extra.
+    void ApplySnapshotTransforms(int kind, const std::vector<ShapePointLine*>& snapshots);
+    // Something movable other than curved patterns and buttonholes is selected, in TransformShape
+    // or EditUVGuide.
+    bool CanTransformSelection() const;
+    // Distance of one arrow-key move (mm); an arrow-key move is under way from the first press,
+    // starting at the centre of the moved shape's bounds.
+    float m_ArrowKeyStep = 10.f;
+    bool m_IsNudging = false;
+    vec2 m_NudgeOrigin{0.f, 0.f};
+    vec2 m_NudgePoint{0.f, 0.f};
     // ---------------------------------------------------------------------------------------
 
 private:

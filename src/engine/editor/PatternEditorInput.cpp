@@ -116,7 +116,10 @@ bool PatternEditor::SnapInputToEnds(bool constrain)
 
 bool PatternEditor::IsDraggingPoints() const
 {
-    return m_IsDragging && m_PickedShape != nullptr && m_PickedShape->m_PickedPoint != nullptr;
+    const bool pointMode = editMode == EditMode::PatternEdit || editMode == EditMode::ChangeToCurve ||
+                           editMode == EditMode::EditCurvePoint;
+    return pointMode && m_PickedShape != nullptr && GetScaleAnchorCode(m_TransformBox.m_HoverHandle) == 0 &&
+           !m_PreviewShapes.empty() && !m_PickedShape->IsWhollySelected(true);
 }
 
 bool PatternEditor::BeginMouseInput(const vec2& viewPoint, vec2& worldPoint, int& navigation, bool doubleClick)

@@ -1,0 +1,335 @@
+// Transforms of the preview copies: every step starts again from the real shapes, so repeated
+// moves never accumulate rounding; the arrow keys move the selection's previews.
+#include "engine/core/ElementType.h"
+#include "engine/editor/EditMode.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/pattern/line/Line.h"
+#include "engine/pattern/line/Point.h"
+#include "engine/pattern/piece/CurvedPattern.h"
+#include "engine/pattern/shape/ShapePointLine.h"
+
+#include <QtCore/Qt>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Velira {
+
+namespace detail_editor_transform_preview {
+
+bool IsLineInputMode(int mode)
+{
+    return mode == EditMode::CreatePattern || mode == EditMode::CreateInnerPolygon || mode == EditMode::SketchPolyline;
+}
+
+Matrix3 TwinMatrix(const Shape2D& shape)
+{
+    if (const auto* twin = dynamic_cast<const Shape2D*>(shape.GetTwin()))
+        return twin->m_Matrix;
+    return shape.m_Matrix;
+}
+
+// Wholly selected shapes move as a whole, the others only their selected points.
+void MoveShapes(const std::vector<Shape2D*>& shapes, const vec2& whole, const vec2& points)
+{
+    for (Shape2D* shape : shapes) {
+        if (shape == nullptr)
+            continue;
+        if (shape->IsWhollySelected(true))
+            shape->Translate2D(whole, true);
+        else
+            shape->MoveSelectedPoints(points, 0, true);
+    }
+}
+
+// The unit directions, in global coordinates, of the lines of shape that start or end at point,
+// pointing away from it; (1, 0) for a line too short to tell.
+void AddDirectionsAt(const Shape2D& shape, const Point* point, std::vector<vec2>& directions)
+{
+    const Matrix3 matrix = shape.GetGlobalMatrix();
+    for (const Line* line : shape.m_LineList) {
+        if (line == nullptr || point == nullptr || (line->m_StartPoint != point && line->m_EndPoint != point))
+            continue;
+        const bool atStart = line->m_StartPoint == point;
+        vec2 from = point->position;
+        vec2 to = atStart ? (line->m_EndPoint != nullptr ? line->m_EndPoint->position : from)
+                          : (line->m_StartPoint != nullptr ? line->m_StartPoint->position : from);
+        if (line->m_Samples.size() >= 2) {
+            const std::size_t n = line->m_Samples.size();
+            from = atStart ? line->m_Samples[0] : line->m_Samples[n - 1];
+            to = atStart ? line->m_Samples[1] : line->m_Samples[n - 2];
+        }
+        const vec2 d = matrix.TransformVector(vec2{to.x - from.x, to.y - from.y});
+        const float length = std::sqrt(d.x * d.x + d.y * d.y);
+        directions.push_back(length < 1e-5f ? vec2{1.f, 0.f} : vec2{d.x / length, d.y / length});
+    }
+}
+
+} // namespace detail_editor_transform_preview
+
+using namespace detail_editor_transform_preview;
+
+void PatternEditor::GetMovableSelection(std::vector<Shape2D*>& shapes) const
+{
+    CollectSelectedShapes(shapes, false);
+}
+
+void PatternEditor::ResetPreviews(int kind)
+{
+    std::vector<Shape2D*> real;
+    GetMovableSelection(real);
+    if (!vlAssert(real.size() == m_PreviewShapes.size(), "Source/PatternEditor/Editor2D", 1453))
+        return;
+    for (std::size_t i = 0; i < real.size(); ++i) {
+        Shape2D& source = *real[i];
+        Shape2D& preview = *m_PreviewShapes[i];
+        auto* sourceTwin = dynamic_cast<Shape2D*>(source.GetTwin());
+        auto* previewTwin = dynamic_cast<Shape2D*>(preview.GetTwin());
+        if (kind >= 1 && kind <= 10) {
+            preview.SetLocalMatrix(source.m_Matrix, TwinMatrix(source), false);
+            if (sourceTwin != nullptr) {
+                if (!vlAssert(previewTwin != nullptr, "Source/PatternEditor/Editor2D", 1466))
+                    continue;
+                previewTwin->SetLocalMatrix(sourceTwin->m_Matrix, sourceTwin->m_Matrix, false);
+            }
+            auto* sourcePattern = dynamic_cast<Pattern*>(&source);
+            auto* previewPattern = dynamic_cast<Pattern*>(&preview);
+            if (kind >= 2 && sourcePattern != nullptr && previewPattern != nullptr &&
+                source.type == ElementType::PatternOutline && preview.type == ElementType::PatternOutline) {
+                const std::size_t count =
+                    std::min(sourcePattern->InternalShapes.size(), previewPattern->InternalShapes.size());
+                for (std::size_t j = 0; j < count; ++j) {
+                    Shape2D* from = sourcePattern->InternalShapes[j];
+                    Shape2D* to = previewPattern->InternalShapes[j];
+                    if (from != nullptr && to != nullptr)
+                        to->SetLocalMatrix(from->m_Matrix, from->m_Matrix, false);
+                }
+            }
+        } else if (source.IsWhollySelected(true)) {
+            preview.SetLocalMatrix(source.m_Matrix, TwinMatrix(source), false);
+            if (sourceTwin != nullptr && sourceTwin->type == ElementType::InternalShape) {
+                if (!vlAssert(previewTwin != nullptr, "Source/PatternEditor/Editor2D", 1500))
+                    continue;
+                previewTwin->SetLocalMatrix(sourceTwin->m_Matrix, sourceTwin->m_Matrix, false);
+            }
+        } else {
+            const std::size_t count = std::min(source.m_PointList.size(), preview.m_PointList.size());
+            for (std::size_t j = 0; j < count; ++j) {
+                if (source.m_PointList[j] != nullptr && preview.m_PointList[j] != nullptr)
+                    preview.m_PointList[j]->position = source.m_PointList[j]->position;
+            }
+            preview.RefreshGeometry(true);
+        }
+    }
+}
+
+void PatternEditor::TransformShapes(int kind, bool flag, const std::vector<Shape2D*>& shapes, const vec2& parameters,
+                                    const vec2& pivot, bool flag2)
+{
+    for (Shape2D* shape : shapes) {
+        if (shape == nullptr)
+            continue;
+        if (kind == 0) {
+            if (shape->IsWhollySelected(true))
+                shape->Translate2D(parameters, true);
+            else
+                shape->MoveSelectedPoints(parameters, flag ? 1 : 0, flag2);
+        } else if (kind == 1) {
+            shape->Rotate2D(parameters.x, pivot, true);
+        } else if (kind != 11) {
+            shape->Scale2D(parameters, pivot, flag2, false, true);
+        }
+    }
+}
+
+void PatternEditor::TransformPreviews(int kind, bool flag, const vec2& parameters)
+{
+    ResetPreviews(kind);
+    TransformShapes(kind, flag, m_PreviewShapes, parameters, m_ScalePivot, true);
+}
+
+bool PatternEditor::KeyPress(int key, bool /*flag*/)
+{
+    if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) {
+        int depth = 0;
+        Transformer* deepest = nullptr;
+        for (Pattern* pattern : patterns) {
+            int found = 0;
+            Transformer* node = pattern != nullptr ? Transformer::FindDeepestSelected(pattern, found) : nullptr;
+            if (node != nullptr && (deepest == nullptr || found > depth)) {
+                deepest = node;
+                depth = found;
+            }
+        }
+        auto* shape = dynamic_cast<Shape2D*>(deepest);
+        if (shape == nullptr || shape->m_IsLocked)
+            return false;
+        if (!m_IsNudging) {
+            m_NudgeOrigin = shape->GetBoundsCentre();
+            m_NudgePoint = m_NudgeOrigin;
+            CreateDragPreview();
+            m_PickedShape = shape;
+        }
+        vec2 step{0.f, 0.f};
+        if (key == Qt::Key_Up)
+            step.y = m_ArrowKeyStep;
+        else if (key == Qt::Key_Down)
+            step.y = -m_ArrowKeyStep;
+        else if (key == Qt::Key_Right)
+            step.x = m_ArrowKeyStep;
+        else
+            step.x = -m_ArrowKeyStep;
+        m_NudgePoint = vec2{m_NudgePoint.x + step.x, m_NudgePoint.y + step.y};
+        // The previews start again from the real shapes, so the selected points move by the whole
+        // distance since the first press as well.
+        ResetPreviews(0);
+        const vec2 total{m_NudgePoint.x - m_NudgeOrigin.x, m_NudgePoint.y - m_NudgeOrigin.y};
+        MoveShapes(m_PreviewShapes, total, total);
+        m_IsNudging = true;
+        return true;
+    }
+    if (key == Qt::Key_Shift && IsDraggingPoints()) {
+        if (m_PickedShape->m_PickedPoint == nullptr && m_PickedShape->m_PickedLine == nullptr)
+            return false;
+        const vec2 anchor = m_PickedShape->GetGlobalMatrix().TransformPoint(m_PickedShape->m_PickedPosition);
+        const vec2 offset = ConstrainDirection(anchor);
+        ResetPreviews(0);
+        MoveShapes(m_PreviewShapes, offset, offset);
+        return true;
+    }
+    if (key == Qt::Key_Control) {
+        if (IsLineInputMode(editMode)) {
+            m_CurveInput = true;
+            return true;
+        }
+        if (!IsDraggingPoints())
+            return false;
+        const vec2 offset = ConstrainToAdjacentLines();
+        ResetPreviews(0);
+        MoveShapes(m_PreviewShapes, offset, offset);
+        return true;
+    }
+    return false;
+}
+
+bool PatternEditor::KeyRelease(int key)
+{
+    if (key == Qt::Key_Shift) {
+        // The free drag again.
+        if (IsDraggingPoints()) {
+            const vec2 offset{m_CurrentPoint.x - m_PressPoint.x, m_CurrentPoint.y - m_PressPoint.y};
+            ResetPreviews(0);
+            MoveShapes(m_PreviewShapes, offset, offset);
+        } else {
+            const bool drawing = IsLineInputMode(editMode) && !m_InputPoints.empty();
+            const bool pointMode = editMode == EditMode::PatternEdit || editMode == EditMode::EditCurvePoint ||
+                                   editMode == EditMode::TransformShape;
+            if (!drawing && !pointMode)
+                return false;
+        }
+    } else if (key == Qt::Key_Control) {
+        if (IsLineInputMode(editMode)) {
+            m_CurveInput = false;
+            return true;
+        }
+        if (!IsDraggingPoints())
+            return false;
+        const vec2 anchor = m_PickedShape->GetGlobalMatrix().TransformPoint(m_PickedShape->m_PickedPosition);
+        const vec2 offset{m_CurrentPoint.x - anchor.x, m_CurrentPoint.y - anchor.y};
+        ResetPreviews(0);
+        MoveShapes(m_PreviewShapes, offset, offset);
+    } else {
+        return false;
+    }
+    m_GuideLines.clear();
+    return true;
+}
+
+vec2 PatternEditor::ConstrainToAdjacentLines()
+{
+    Shape2D* shape = m_PickedShape;
+    if (shape == nullptr || (shape->m_PickedPoint == nullptr && shape->m_PickedLine == nullptr))
+        return vec2{0.f, 0.f};
+    const vec2 anchor = shape->GetGlobalMatrix().TransformPoint(shape->m_PickedPosition);
+    std::vector<vec2> directions;
+    if (shape->m_PickedPoint != nullptr) {
+        AddDirectionsAt(*shape, shape->m_PickedPoint, directions);
+    } else {
+        AddDirectionsAt(*shape, shape->m_PickedLine->m_StartPoint, directions);
+        AddDirectionsAt(*shape, shape->m_PickedLine->m_EndPoint, directions);
+    }
+    const vec2 free{m_CurrentPoint.x - anchor.x, m_CurrentPoint.y - anchor.y};
+    vec2 offset{0.f, 0.f};
+    float best = 0.f;
+    for (std::size_t i = 0; i < directions.size(); ++i) {
+        const vec2& d = directions[i];
+        const float along = free.x * d.x + free.y * d.y;
+        const vec2 candidate{d.x * along, d.y * along};
+        const float dx = free.x - candidate.x;
+        const float dy = free.y - candidate.y;
+        const float distance = dx * dx + dy * dy;
+        if (i == 0 || distance < best) {
+            offset = candidate;
+            best = distance;
+        }
+    }
+    if (m_SnapToGrid && m_GridDistance > 0.f) {
+        const float length = std::sqrt(offset.x * offset.x + offset.y * offset.y);
+        const vec2 unit = length > 1e-5f ? vec2{offset.x / length, offset.y / length} : vec2{1.f, 0.f};
+        const float snapped = std::trunc((length + m_GridDistance / 2.f) / m_GridDistance) * m_GridDistance;
+        offset = vec2{unit.x * snapped, unit.y * snapped};
+    }
+    m_GuideLines.clear();
+    for (const vec2& d : directions) {
+        m_GuideLines.push_back(vec2{anchor.x + 10000.f * d.x, anchor.y + 10000.f * d.y});
+        m_GuideLines.push_back(vec2{anchor.x - 10000.f * d.x, anchor.y - 10000.f * d.y});
+    }
+    return offset;
+}
+
+int PatternEditor::GetScaleAnchorCode(int handle)
+{
+    static constexpr int codes[10] = {2, 8, 3, 7, 5, 9, 4, 6, 1, 11};
+    return handle >= 0 && handle < 10 ? codes[handle] : 0;
+}
+
+bool PatternEditor::IsSelectionWhollySelected() const
+{
+    std::vector<Shape2D*> shapes;
+    CollectSelectedShapes(shapes, false);
+    for (Shape2D* shape : shapes) {
+        if (!shape->IsWhollySelected(true))
+            return false;
+        if (shape->type == ElementType::InternalShape &&
+            (shape->GetPattern() == nullptr || !shape->GetPattern()->IsSelected()))
+            return false;
+    }
+    return true;
+}
+
+void PatternEditor::ApplySnapshotTransforms(int kind, const std::vector<ShapePointLine*>& snapshots)
+{
+    for (ShapePointLine* snapshot : snapshots) {
+        if (snapshot == nullptr || snapshot->m_Shape == nullptr)
+            continue;
+        if (kind == 0)
+            snapshot->ApplyOffsets();
+        else if (kind == 1)
+            snapshot->m_Shape->Rotate2D(snapshot->m_Translation.x, snapshot->m_Extra, true);
+        else if (kind != 11)
+            snapshot->m_Shape->Scale2D(snapshot->m_Translation, snapshot->m_Extra, true, false, true);
+    }
+}
+
+bool PatternEditor::CanTransformSelection() const
+{
+    if (editMode != EditMode::TransformShape && editMode != EditMode::EditUVGuide)
+        return false;
+    std::vector<Shape2D*> shapes;
+    GetMovableSelection(shapes);
+    return std::any_of(shapes.begin(), shapes.end(), [](Shape2D* shape) {
+        return shape != nullptr && dynamic_cast<CurvedPattern*>(shape) == nullptr && !shape->StaysAboveGraphics();
+    });
+}
+
+} // namespace Velira
