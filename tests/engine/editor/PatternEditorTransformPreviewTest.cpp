@@ -275,7 +275,7 @@ TEST(PatternEditorTransformPreview, SnapshotsAreTransformedAgainByKind)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         MovedPanels p;
-        ShapePointLine snapshot(&p.front, {}, {}, {}, {}, c.stored, vec2{50, 50});
+        ShapePointLine snapshot(&p.front, PointList(), PointList(), LineList(), {}, c.stored, vec2{50, 50});
         snapshot.m_IsWholeShape = true;
         p.editor.ApplySnapshotTransforms(c.kind, {&snapshot});
         ExpectPointNear(MovedPanels::Global(p.front, 2), c.corner2);
