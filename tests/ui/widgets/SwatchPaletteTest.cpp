@@ -218,10 +218,12 @@ TEST_F(SwatchLibrary, ZoomAndDisplayModesLayOutTheChips)
     EXPECT_FLOAT_EQ(frame->zoom, 1.0f);
 
     page->GetScrollArea()->setFixedWidth(240);
-    QTest::qWait(100);
     const int expectedColumns[] = {10, 1, 2, 10};
     for (int mode = 0; mode < 4; ++mode) {
         EXPECT_EQ(frame->displayMode, mode % 3);
+        // The grid is laid out again by a short timer; a slow run may need more than one period.
+        for (int tries = 0; tries < 100 && page->GetColumns() != expectedColumns[mode]; ++tries)
+            QTest::qWait(50);
         EXPECT_EQ(page->GetColumns(), expectedColumns[mode]) << "mode " << mode;
         ASSERT_EQ(page->GetChips().size(), 25);
         const VLColorSwatchChip* last = page->GetChips().back();
