@@ -218,6 +218,8 @@ TEST_F(SwatchLibrary, ZoomAndDisplayModesLayOutTheChips)
     EXPECT_FLOAT_EQ(frame->zoom, 1.0f);
 
     page->GetScrollArea()->setFixedWidth(240);
+    // The page itself keeps its size, so nothing lays the grid out for the narrower area on its own.
+    page->OnUpdate();
     const int expectedColumns[] = {10, 1, 2, 10};
     for (int mode = 0; mode < 4; ++mode) {
         EXPECT_EQ(frame->displayMode, mode % 3);
