@@ -1,6 +1,9 @@
 // Selecting and transforming with the mouse, driven as the 2D window drives it: a press, moves with
 // the left button held, a release; then undo and redo give back the exact coordinates.
 #include "engine/core/CurrentInputState.h"
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/Services.h"
+#include "engine/core/View2DBase.h"
 #include "engine/editor/EditMode.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
@@ -156,6 +159,21 @@ std::vector<vec2> TurnedAbout(const std::vector<vec2>& points, const vec2& centr
     }
     return out;
 }
+
+class PanView : public View2DBase
+{
+public:
+    void Redraw() override {}
+};
+
+// A 2D view of 1000 x 800 pixels at the screen's corner.
+class PanFrame : public MainFrameBase
+{
+public:
+    View2DBase* GetView2D() override { return &view; }
+    QRect GetView2DScreenRect() override { return QRect(QPoint(0, 0), QPoint(999, 799)); }
+    PanView view;
+};
 
 } // namespace pattern_editor_select_transform_test
 
@@ -425,4 +443,61 @@ TEST(PatternEditorSelectTransform, TurningAWhollySelectedPieceByItsPointsIsUndon
     ExpectBoardNear(board.Positions(), {{0, 0}, {0, 100}, {-100, 100}, {-100, 0}, {20, 50}, {80, 50}}, 1e-4f);
     board.editor.PushBackUndoStack(std::make_unique<UnReTranslation>(&board.editor, snapshots));
     ExpectBoardUndoRedo(board, kBoardStart);
+}
+
+TEST(PatternEditorSelectTransform, AnOutlineThatWouldCrossItselfDropsTheEditUnrecorded)
+{
+    SelectBoard board;
+    board.editor.SetEditMode(EditMode::PatternEdit);
+    // The corner taken across the left side.
+    board.Drag(EditMode::PatternEdit, {100, 100}, {-20, 50});
+    EXPECT_EQ(board.Positions(), kBoardStart);
+    board.editor.Undo();
+    EXPECT_FALSE(board.square.IsSelected());
+    EXPECT_FALSE(board.editor.CanUndo());
+}
+
+TEST(PatternEditorSelectTransform, DraggingNearTheViewBorderStartsTheAutoPan)
+{
+    struct Case
+    {
+        vec2 to;
+        bool panning;
+    };
+    // The view shows x from -500 to 500: 479 is 21 pixels inside its border, 490 only 10.
+    const Case cases[] = {{{490, 30}, true}, {{479, 30}, false}, {{-490, 30}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to.x);
+        PanFrame frame;
+        ScopedService<MainFrameBase> frameSlot(&frame);
+        SelectBoard board;
+        board.camera.halfHeight = 400.f;
+        board.camera.viewportHeight = 800;
+        board.editor.SetEditMode(EditMode::PatternEdit);
+        board.Drag(EditMode::PatternEdit, {50, 30}, c.to);
+        EXPECT_EQ(board.editor.m_AutoPanActive, c.panning);
+    }
+}
+
+TEST(PatternEditorSelectTransform, HoveringShowsThePivotAndThePointEditingCursor)
+{
+    SelectBoard board;
+    board.SelectAllForTransform();
+    CurrentInputState::Get().buttons = 0;
+    board.editor.m_TransformBox.m_HoverHandle = 3;
+    int cursor = 0;
+    EXPECT_FALSE(board.editor.SelectDragMove(EditMode::TransformShape, {51, 50}, cursor, 0, false, false, false,
+                                             false));
+    EXPECT_EQ(cursor, 11);
+    EXPECT_TRUE(board.editor.m_TransformBox.m_PivotHovered);
+    EXPECT_EQ(board.editor.m_TransformBox.m_HoverHandle, 3);
+    board.editor.SelectDragMove(EditMode::TransformShape, {50, 30}, cursor, 0, false, false, false, false);
+    EXPECT_FALSE(board.editor.m_TransformBox.m_PivotHovered);
+    EXPECT_EQ(cursor, 12);
+
+    board.editor.SetEditMode(EditMode::EditCurvePoint);
+    board.editor.SelectDragMove(EditMode::EditCurvePoint, {50, 51}, cursor, 2, false, false, false, false);
+    EXPECT_EQ(cursor, 25);
+    EXPECT_EQ(board.editor.m_HoverShape, board.inner);
+    EXPECT_EQ(board.Positions(), kBoardStart);
 }
