@@ -501,3 +501,30 @@ TEST(PatternEditorSelectTransform, HoveringShowsThePivotAndThePointEditingCursor
     EXPECT_EQ(board.editor.m_HoverShape, board.inner);
     EXPECT_EQ(board.Positions(), kBoardStart);
 }
+
+TEST(PatternEditorSelectTransform, TheUVGuideToolDragsOnlyAWhollySelectedSelectionInPatternEdit)
+{
+    struct Case
+    {
+        int mode;
+        std::vector<vec2> after;
+    };
+    const Case cases[] = {
+        {EditMode::PatternEdit, {{10, 5}, {110, 5}, {110, 105}, {10, 105}, {30, 55}, {90, 55}}},
+        {EditMode::TransformShape, kBoardStart},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        SelectBoard board;
+        board.editor.SetEditMode(c.mode);
+        // Whatever was selected goes: the press picks on the guide shape alone.
+        board.inner->m_PointList[0]->Select();
+        int cursor = 0;
+        board.editor.SelectPress(c.mode, {50, 30}, &board.square, cursor, false, false);
+        EXPECT_TRUE(board.square.IsWhollySelected(true));
+        board.editor.SelectDragMove(c.mode, {60, 35}, cursor, 0, false, false, true, true);
+        vec2 offset(10, 5);
+        board.editor.SelectRelease(c.mode, {60, 35}, offset, 0, cursor, true, false, false);
+        EXPECT_EQ(board.Positions(), c.after);
+    }
+}
