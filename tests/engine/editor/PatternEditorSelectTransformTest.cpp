@@ -528,3 +528,30 @@ TEST(PatternEditorSelectTransform, TheUVGuideToolDragsOnlyAWhollySelectedSelecti
         EXPECT_EQ(board.Positions(), c.after);
     }
 }
+
+TEST(PatternEditorSelectTransform, APointDragStartsOnTheGridPointAndControlKeepsItOnItsLines)
+{
+    struct Case
+    {
+        const char* name;
+        bool grid;
+        bool ctrl;
+        vec2 from;
+        vec2 to;
+        vec2 corner;
+    };
+    const Case cases[] = {
+        {"free", false, false, {98, 99}, {120, 110}, {122, 111}},
+        {"with the grid the drag starts at the point", true, false, {98, 99}, {120, 110}, {120, 110}},
+        {"Control projects onto the nearer side", false, true, {100, 100}, {90, 140}, {100, 140}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SelectBoard board;
+        board.editor.SetEditMode(EditMode::PatternEdit);
+        board.editor.m_SnapToGrid = c.grid;
+        board.Drag(EditMode::PatternEdit, c.from, c.to, false, c.ctrl);
+        EXPECT_EQ(board.Positions()[2], c.corner);
+        ExpectBoardUndoRedo(board, kBoardStart);
+    }
+}
