@@ -154,6 +154,33 @@ void DrawSeamLinePairs(const ClothController& cloth)
     }
 }
 
+// A point on the pinned vertex of every pin of the shown patterns (their own and their outline
+// lines'), under the pin's id.
+void DrawPinsForPicking(const ClothController& cloth)
+{
+    glPointSize(10.f);
+    for (const Pattern* pattern : cloth.patterns) {
+        if (pattern == nullptr || (pattern->matShape != nullptr && !pattern->matShape->visible))
+            continue;
+        const auto draw = [&](const Pin* pin) {
+            if (pin == nullptr)
+                return;
+            glLoadName(pin->id);
+            glBegin(GL_POINTS);
+            const vec3 p = VertexPosition(*pattern, static_cast<std::size_t>(pin->vertexIndex));
+            glVertex3f(p.x, p.y, p.z);
+            glEnd();
+        };
+        if (pattern->Pins != nullptr)
+            for (const Pin* pin : *pattern->Pins)
+                draw(pin);
+        for (const Line* line : pattern->m_LineList)
+            if (line != nullptr)
+                for (const Pin* pin : line->m_Pins)
+                    draw(pin);
+    }
+}
+
 // The tacks and bastings with their lines and ends, each under its id.
 void DrawBastings(const ClothController& cloth)
 {
@@ -333,7 +360,7 @@ int AvatarWindowPickingBase::PickDraw(int x, int y, int mask, bool pushAvatarsBa
     if ((mask & PickTextureHandles) != 0 && (toolId == 6 || toolId == 12))
         DrawTextureHandlesForPicking();
     if ((mask & PickPins) != 0 && cloth != nullptr)
-        cloth->DrawPins(cloth->patterns);
+        DrawPinsForPicking(*cloth);
     if ((mask & PickTacks) != 0 && cloth != nullptr)
         DrawBastings(*cloth);
     if ((mask & PickJoints) != 0 && IsSkeletonShown())
