@@ -51,10 +51,11 @@ Entry SubMenu(const char* title, std::vector<Entry> children)
 // The one "Pin" sub-menu of the pattern menus.
 Entry PinSubMenu()
 {
-    return SubMenu("Pin", {MenuAction("actionAttach_All_Pins_to_Avatar", "Attach All Pins To Avatar"),
-                           MenuAction("actionDetach_All_Pins_from_Avatar", "Detach All Pins From Avatar"),
-                           MenuAction("actionRemove_All_Pins", "Delete All Pins"),
-                           MenuAction("actionRemove_All_Pins_on_Selected_Patterns", "Delete All Pins On Selected Patterns")});
+    return SubMenu("Pin",
+                   {MenuAction("actionAttach_All_Pins_to_Avatar", "Attach All Pins To Avatar"),
+                    MenuAction("actionDetach_All_Pins_from_Avatar", "Detach All Pins From Avatar"),
+                    MenuAction("actionRemove_All_Pins", "Delete All Pins"),
+                    MenuAction("actionRemove_All_Pins_on_Selected_Patterns", "Delete All Pins On Selected Patterns")});
 }
 
 // The pattern header and its deactivate, freeze and unfreeze entries (unfreeze hidden until the
@@ -202,9 +203,10 @@ std::vector<ElementContextMenu::Entry> ElementContextMenu::Entries(bool animatio
         menu.push_back(PinSubMenu());
         menu.push_back(Separator());
         menu.push_back(MenuAction("action_3DGarment_Arrangement_Menu", "Arrangement", false));
-        menu.push_back(MenuAction("actionReset_To_2D_Arrangement", "    Reset 2D Arrangement (Selected)", !noActivePattern));
         menu.push_back(
-            MenuAction("actionInitialize_Selected_Pattern_Arrangement", "    Reset 3D Arrangement (Selected)", !noActivePattern));
+            MenuAction("actionReset_To_2D_Arrangement", "    Reset 2D Arrangement (Selected)", !noActivePattern));
+        menu.push_back(MenuAction("actionInitialize_Selected_Pattern_Arrangement",
+                                  "    Reset 3D Arrangement (Selected)", !noActivePattern));
         menu.push_back(MenuAction("actionReverse_Horizontally", "    Flip Horizontally"));
         menu.push_back(MenuAction("actionReverse_Vertically", "    Flip Vertically"));
         menu.push_back(SubMenu("    Reverse-Arrange",
@@ -279,7 +281,7 @@ std::vector<ElementContextMenu::Entry> ElementContextMenu::Entries(bool animatio
     case Wind: {
         const WindController* wind = Library::GetWindController();
         menu = {MenuAction("actionActivate_Wind",
-                       wind != nullptr && wind->IsActivated() ? "Deactivate Wind" : "Activate Wind"),
+                           wind != nullptr && wind->IsActivated() ? "Deactivate Wind" : "Activate Wind"),
                 MenuAction("actionShow_Wind", "Show Wind Controller"),
                 MenuAction("actionSet_Wind_Property", "Wind Properties")};
         break;

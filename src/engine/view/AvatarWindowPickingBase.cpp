@@ -25,8 +25,8 @@
 #include "engine/scene/mesh/Mesh.h"
 #include "engine/scene/shape/MatMesh.h"
 #include "engine/scene/shape/MatShape.h"
-#include "engine/seam/SeamLinePair.h"
 #include "engine/scene/wind/WindController.h"
+#include "engine/seam/SeamLinePair.h"
 
 #include <algorithm>
 #include <cmath>
@@ -535,9 +535,9 @@ SeamLinePair* AvatarWindowPickingBase::PickSeamLineSegment(const vec2& position,
     return pair;
 }
 
-bool AvatarWindowPickingBase::PickTapeOrBodyPoint(const vec2& position, int& triangle, vec3& weights,
-                                                  int& meshIndex, int& tapeIndex, int& tapeSegment,
-                                                  float& tapeParameter, bool& onBody, Camera* camera)
+bool AvatarWindowPickingBase::PickTapeOrBodyPoint(const vec2& position, int& triangle, vec3& weights, int& meshIndex,
+                                                  int& tapeIndex, int& tapeSegment, float& tapeParameter, bool& onBody,
+                                                  Camera* camera)
 {
     if (camera == nullptr)
         return false;
@@ -585,8 +585,8 @@ ButtonHead* AvatarWindowPickingBase::PickButton(const vec2& position, Camera* ca
 
 ButtonHole* AvatarWindowPickingBase::PickButtonHole(const vec2& position, Camera* camera)
 {
-    auto* mesh =
-        dynamic_cast<MatMesh*>(PickElement(position, PickPatterns | PickAvatars, false, false, false, 12.f, 12.f, camera));
+    auto* mesh = dynamic_cast<MatMesh*>(
+        PickElement(position, PickPatterns | PickAvatars, false, false, false, 12.f, 12.f, camera));
     ClothController* cloth = Library::GetClothController();
     if (mesh == nullptr || cloth == nullptr)
         return nullptr;

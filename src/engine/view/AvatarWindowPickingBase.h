@@ -112,8 +112,8 @@ public:
     static bool IsPrintTextureName(std::uint32_t name, bool buttonholesOnly);
 
     // The name of the hit records that wins: the smallest minimum depth (the first of equal ones),
-    // a joint of the shown skeleton before anything else unless a gizmo handle is among the hits, only buttonholes, buttons and gizmo
-    // handles for tool ids 25 and 26, the first print-texture mesh at once for tool id 6; -1 for
+    // a joint of the shown skeleton before anything else unless a gizmo handle is among the hits, only buttonholes,
+    // buttons and gizmo handles for tool ids 25 and 26, the first print-texture mesh at once for tool id 6; -1 for
     // none.
     static std::int64_t ResolveHit(int hitCount, const std::uint32_t* buffer);
     // The ray through a window point (OpenGL window coordinates) of the camera.

@@ -1,6 +1,7 @@
 // The context menus of the 3D picking tool: which menu each kind of element opens, with the
 // pattern menu's flags, what the menus hold, that a right click (not a right drag) opens them
 // through the main frame, and a pin entry carried out as one undo step on the wired editor.
+#include "engine/tools/ElementContextMenu.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/cloth/ClothGarmentTestSupport.h"
 #include "engine/cloth/trim/ButtonHead.h"
@@ -21,7 +22,6 @@
 #include "engine/scene/shape/MatMesh.h"
 #include "engine/scene/wind/WindController.h"
 #include "engine/tools/AvatarWindowPickingAction.h"
-#include "engine/tools/ElementContextMenu.h"
 #include "engine/wiring/EngineWiring.h"
 
 #include "support/RecordingMessageBoxService.h"
@@ -100,8 +100,8 @@ TEST(ElementContextMenu, EachKindOfElementOpensItsMenu)
     Pin pin;
     Piping piping;
     WindController wind;
-    Light light(vec4(0.f, 0.f, 0.f, 1.f), vec4(1.f, 1.f, 1.f, 1.f), vec4(1.f, 1.f, 1.f, 1.f),
-                vec4(1.f, 1.f, 1.f, 1.f), false, false);
+    Light light(vec4(0.f, 0.f, 0.f, 1.f), vec4(1.f, 1.f, 1.f, 1.f), vec4(1.f, 1.f, 1.f, 1.f), vec4(1.f, 1.f, 1.f, 1.f),
+                false, false);
     struct Case
     {
         const char* name;
@@ -143,8 +143,9 @@ TEST(ElementContextMenu, EachKindOfElementOpensItsMenu)
     EXPECT_EQ(ElementContextMenu::ForWindowTool(&pattern).kind, ElementContextMenu::PinToolPattern);
     EXPECT_EQ(ElementContextMenu::ForWindowTool(&pin).kind, ElementContextMenu::Pin);
     EXPECT_EQ(ElementContextMenu::ForWindowTool(&light).kind, ElementContextMenu::None);
-    EXPECT_EQ(Names(ElementContextMenu{ElementContextMenu::PinToolPattern}.Entries(false)),
-              (std::vector<QString>{"actionCreate_Pin", "|", "actionRoll_Up_Horizontally", "actionRoll_Up_Vertically"}));
+    EXPECT_EQ(
+        Names(ElementContextMenu{ElementContextMenu::PinToolPattern}.Entries(false)),
+        (std::vector<QString>{"actionCreate_Pin", "|", "actionRoll_Up_Horizontally", "actionRoll_Up_Vertically"}));
 }
 
 TEST(ElementContextMenu, ThePatternMenuFlagsFollowArrangementAndActivity)
@@ -239,8 +240,8 @@ protected:
 
 TEST_F(ToolMenuTest, ARightClickOpensTheMenuOfTheElementUnderTheMouseAndARightDragNone)
 {
-    Light light(vec4(0.f, 0.f, 0.f, 1.f), vec4(1.f, 1.f, 1.f, 1.f), vec4(1.f, 1.f, 1.f, 1.f),
-                vec4(1.f, 1.f, 1.f, 1.f), false, false);
+    Light light(vec4(0.f, 0.f, 0.f, 1.f), vec4(1.f, 1.f, 1.f, 1.f), vec4(1.f, 1.f, 1.f, 1.f), vec4(1.f, 1.f, 1.f, 1.f),
+                false, false);
     WindController wind;
     RightGesture(&light, vec2(400.f, 300.f), vec2(400.f, 300.f));
     EXPECT_EQ(frame.shown, std::vector<std::string>{"avatar"});

@@ -209,8 +209,12 @@ protected:
     CircumAvatarTape* tape = nullptr;
     Pan* volume = nullptr;
     Arrangement* point = nullptr;
-    Light light{vec4(0.f, 0.f, 0.f, 1.f), vec4(1.f, 1.f, 1.f, 1.f), vec4(1.f, 1.f, 1.f, 1.f),
-                vec4(1.f, 1.f, 1.f, 1.f), false, false};
+    Light light{vec4(0.f, 0.f, 0.f, 1.f),
+                vec4(1.f, 1.f, 1.f, 1.f),
+                vec4(1.f, 1.f, 1.f, 1.f),
+                vec4(1.f, 1.f, 1.f, 1.f),
+                false,
+                false};
     std::vector<Transformer3D*> sceneObjects;
     HandlePicking picking{&sceneObjects};
 };
@@ -246,8 +250,7 @@ TEST_F(PickMaskTest, EachMaskBitAnswersItsKindWithItsCentreAndNormal)
         {"light", P::PickSceneObjects, vec3(-150.f, 150.f, 900.f), 0, &light, vec3(), up},
         {"gizmo handle", P::PickGizmo, picking.gizmoAt, 0, &picking.gizmo, vec3(), up},
         {"texture handle", P::PickTextureHandles, picking.textureAt, 6, &picking.texture, vec3(), up},
-        {"texture handles only in the texture tool", P::PickTextureHandles, picking.textureAt, 0, nullptr, vec3(),
-         up},
+        {"texture handles only in the texture tool", P::PickTextureHandles, picking.textureAt, 0, nullptr, vec3(), up},
         {"empty space", 0x2fff | P::PickAvatarTapes | P::PickSeamLinePairs, vec3(190.f, -190.f, 900.f), 0, nullptr,
          vec3(), up},
     };

@@ -180,9 +180,8 @@ TEST_F(SpecialisedPickTest, LinesAndSegmentsOfThePieceUnderTheMouse)
     EXPECT_EQ(b, 1);
     EXPECT_NEAR(t, 0.75f, 0.05f);
     const vec2 inside = Window(vec3(-100.f, -100.f, 100.f));
-    EXPECT_EQ(
-        picking.PickLineSegment(static_cast<int>(inside.x), static_cast<int>(inside.y), 5.f, a, b, t, &camera),
-        nullptr);
+    EXPECT_EQ(picking.PickLineSegment(static_cast<int>(inside.x), static_cast<int>(inside.y), 5.f, a, b, t, &camera),
+              nullptr);
 }
 
 TEST_F(SpecialisedPickTest, ButtonsTapesAndTheBody)
@@ -210,8 +209,8 @@ TEST_F(SpecialisedPickTest, ButtonsTapesAndTheBody)
     EXPECT_NEAR(tapeParameter, 0.5f, 0.05f);
 
     // Off the tapes the ray goes through to the body (the piece is no part of it).
-    ASSERT_TRUE(picking.PickTapeOrBodyPoint(ScenePoint(vec3(-200.f, 200.f, -100.f)), triangle, weights, mesh,
-                                            tapeIndex, tapeSegment, tapeParameter, onBody, &camera));
+    ASSERT_TRUE(picking.PickTapeOrBodyPoint(ScenePoint(vec3(-200.f, 200.f, -100.f)), triangle, weights, mesh, tapeIndex,
+                                            tapeSegment, tapeParameter, onBody, &camera));
     EXPECT_TRUE(onBody);
     EXPECT_EQ(mesh, 0);
     EXPECT_EQ(triangle, 1);
