@@ -22,7 +22,6 @@
 #include "engine/scene/shape/MatMesh.h"
 #include "engine/scene/wind/WindController.h"
 #include "engine/tools/AvatarWindowPickingAction.h"
-#include "engine/wiring/EngineWiring.h"
 
 #include "support/RecordingMessageBoxService.h"
 
@@ -285,7 +284,7 @@ TEST_F(ToolMenuTest, WithTheSkeletonShownAClickPicksJointsAndHandlesOnly)
 // The menu's pin entry removes the selected pin as one step of the wired editor's stack.
 TEST(ElementContextMenuWired, DeletingTheSelectedPinIsOneUndoStep)
 {
-    PatternEditor* editor = GetWiredPatternEditor();
+    PatternEditor* editor = Library::GetPatternEditor();
     ASSERT_NE(editor, nullptr);
     VeliraTest::RecordingMessageBoxService boxes;
     Fabric fabric;
