@@ -6,6 +6,7 @@
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/Measure.h"
+#include "engine/avatar/SkinController.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/cloth/trim/ButtonHead.h"
 #include "engine/cloth/trim/ButtonHole.h"
@@ -14,6 +15,7 @@
 #include "engine/core/math/GeometricQueries.h"
 #include "engine/library/Library.h"
 #include "engine/pattern/line/Basting.h"
+#include "engine/pattern/line/CutLine.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/ParametricPoint.h"
 #include "engine/pattern/line/Pin.h"
@@ -533,6 +535,41 @@ SeamLinePair* AvatarWindowPickingBase::PickSeamLineSegment(const vec2& position,
         }
     }
     return pair;
+}
+
+bool AvatarWindowPickingBase::PickCutLinePoint(const vec2& position, CutLinePoint*& point, bool& created,
+                                               Camera* camera)
+{
+    created = false;
+    if (camera == nullptr)
+        return false;
+    Element* hit = PickElement(position, PickAvatars, true, false, false, 12.f, 12.f, camera);
+    const SkinController* skin = Library::GetAvatar().GetMainSkinController();
+    if (hit == nullptr || skin == nullptr)
+        return false;
+    vec3 origin;
+    vec3 direction;
+    MouseRay(*camera, position.x, static_cast<float>(camera->viewportHeight) - position.y, origin, direction);
+    vec3 out;
+    const int triangle = skin->RayPick(origin, direction, out);
+    if (triangle < 0)
+        return false;
+    CutLinePoint onSkin;
+    onSkin.Set(static_cast<std::uint32_t>(triangle), 1.f - out.x - out.y, out.x, out.y);
+    const vec3 at = onSkin.GetPosition(*skin);
+    if (const auto* line = dynamic_cast<CutLine*>(hit)) {
+        const vec2 window = camera->WorldToScreen(at);
+        for (const bool controlOnly : {true, false}) {
+            CutLinePoint* nearest = line->FindNearestPoint(*skin, at, controlOnly);
+            if (nearest != nullptr && Length(camera->WorldToScreen(nearest->GetPosition(*skin)) - window) < 6.f) {
+                point = nearest;
+                return true;
+            }
+        }
+    }
+    point = new CutLinePoint(onSkin);
+    created = true;
+    return true;
 }
 
 bool AvatarWindowPickingBase::PickTapeOrBodyPoint(const vec2& position, int& triangle, vec3& weights, int& meshIndex,

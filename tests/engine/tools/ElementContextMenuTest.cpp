@@ -128,12 +128,12 @@ TEST(ElementContextMenu, EachKindOfElementOpensItsMenu)
         EXPECT_EQ(menu.Pop(frame, 10, 20), c.shown != nullptr);
         EXPECT_EQ(frame.shown, c.shown != nullptr ? std::vector<std::string>{c.shown} : std::vector<std::string>{});
         const auto entries = menu.Entries(false);
-        if (c.firstEntry == nullptr)
+        if (c.firstEntry == nullptr) {
             EXPECT_TRUE(entries.empty());
-        else
-            ASSERT_FALSE(entries.empty()) << "no entries";
-        if (c.firstEntry != nullptr)
+        } else {
+            ASSERT_FALSE(entries.empty());
             EXPECT_EQ(entries.front().objectName, QLatin1String(c.firstEntry));
+        }
     }
 
     // The cloth-vertex tools' own menu: a pattern with selected vertices, or a pin.

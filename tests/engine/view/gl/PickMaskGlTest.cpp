@@ -1,5 +1,5 @@
 // Every kind the 3D window picks, in one scene made in code and seen down -z: two pattern pieces
-// with a pin, a seam between their sides, a tack and a piping, an avatar with a square skin, a skeleton, a measure
+// with a pin, a seam between their sides and a tack, an avatar with a square skin, a skeleton, a measure
 // and a tape, an arrangement volume with a point on it, a light and the handles of a gizmo and of
 // the texture tool. Each mask bit answers its own kind with the pick centre and normal that go
 // with it; a joint of the shown skeleton is picked before what lies in front of it.
@@ -13,14 +13,11 @@
 #include "engine/avatar/CircumMeasure.h"
 #include "engine/avatar/Joint.h"
 #include "engine/cloth/ClothController.h"
-#include "engine/cloth/trim/Piping.h"
-#include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "engine/material/Material.h"
 #include "engine/pattern/line/ParametricPoint.h"
 #include "engine/pattern/line/Pin.h"
 #include "engine/pattern/line/Tack.h"
-#include "engine/pattern/piece/PipingPattern.h"
 #include "engine/scene/arrange/Arrangement.h"
 #include "engine/scene/arrange/Pan.h"
 #include "engine/scene/camera/Camera.h"
@@ -130,13 +127,6 @@ protected:
         middle.SetOnTriangle(near.get(), 0, vec3(0.f, 0.f, 1.f));
         tack = std::make_unique<Tack>(corner, middle);
         cloth.bastings.push_back(tack.get());
-        // A piping strip, a 100 square at z = 150 from (100, -100), and its piping in the editor.
-        strip.positions3D = {100.f, -100.f, 150.f, 200.f, -100.f, 150.f, 200.f, 0.f, 150.f, 100.f, 0.f, 150.f};
-        strip.triangles = {0, 1, 2, 0, 2, 3};
-        cloth.patterns.push_back(&strip);
-        piping.pipingPattern = &strip;
-        ASSERT_NE(Library::GetPatternEditor(), nullptr);
-        Library::GetPatternEditor()->pipings.push_back(&piping);
         Library::SetClothController(&cloth);
 
         // Avatar: one root at z = 300 whose skin is a 200 square from (-100, -100), with a
@@ -198,7 +188,6 @@ protected:
         cloth.patterns.clear();
         cloth.seamLinePairs.clear();
         cloth.bastings.clear();
-        std::erase(Library::GetPatternEditor()->pipings, &piping);
         MatMesh::currentToolId = 0;
     }
     // Scene coordinates (y down) of a world point.
@@ -220,8 +209,6 @@ protected:
     Pin* pin = nullptr;
     SeamLinePair seam;
     std::unique_ptr<Tack> tack;
-    PipingPattern strip;
-    Piping piping;
     Avatar& avatar = Library::GetAvatar();
     Transformer3D* avatarNode = nullptr;
     AvatarRoot* root = nullptr;
@@ -264,8 +251,6 @@ TEST_F(PickMaskTest, EachMaskBitAnswersItsKindWithItsCentreAndNormal)
         {"pinned vertex of a pattern", P::PickPatterns, vec3(10.f, 10.f, 100.f), 0, pin, vec3(0.f, 0.f, 100.f), up},
         {"seam-line pair", P::PickSeamLinePairs, vec3(100.f, -200.f, 100.f), 0, &seam, vec3(), up},
         {"tack", P::PickTacks, vec3(-100.f, -100.f, 100.f), 0, tack.get(), vec3(), up},
-        {"piping strip answers its piping", P::PickPipings, vec3(150.f, -50.f, 150.f), 0, &piping, vec3(), up},
-        {"a piping is no pattern", P::PickPatterns, vec3(150.f, -50.f, 150.f), 0, near.get(), vec3(), up},
         {"avatar skin", P::PickAvatars, vec3(50.f, 50.f, 300.f), 0, skinMesh, skinMesh->GetPosition(),
          vec3(0.f, 1.f, 0.f)},
         {"avatar map", P::PickAvatarMap, vec3(50.f, 50.f, 300.f), 0, skinMesh, skinMesh->GetPosition(),

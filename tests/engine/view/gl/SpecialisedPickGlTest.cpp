@@ -2,20 +2,25 @@
 // at z = 100 with an internal line along its middle row, a seam between its bottom and top sides,
 // a button in front of it, an avatar tape and a body square behind it.
 #include "../../cloth/ClothGarmentTestSupport.h"
+#include "../../render/gl/SquareShapes.h"
 #include "support/GlTestContext.h"
 
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/CircumAvatarTape.h"
+#include "engine/avatar/SkinController.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/cloth/trim/ButtonHead.h"
 #include "engine/library/Library.h"
+#include "engine/material/Material.h"
+#include "engine/pattern/line/CutLine.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/ParametricPoint.h"
 #include "engine/pattern/line/Pin.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/mesh/Mesh.h"
 #include "engine/scene/shape/MatMesh.h"
+#include "engine/scene/shape/MatShape.h"
 #include "engine/seam/SeamLinePair.h"
 #include "engine/view/AvatarWindowPickingBase.h"
 
@@ -87,7 +92,7 @@ protected:
         avatar.ResetAvatar();
         avatarNode = new Transformer3D(QStringLiteral("Avatar"));
         avatar.SetAvatarNode(avatarNode);
-        auto* root = new AvatarRoot(QStringLiteral("Anna"));
+        root = new AvatarRoot(QStringLiteral("Anna"));
         avatarNode->AddChild(root);
         // Two tapes; the second runs along y = -150 in front of the piece.
         for (const float y : {300.f, -150.f}) {
@@ -132,6 +137,7 @@ protected:
     Mesh body;
     Avatar& avatar = Library::GetAvatar();
     Transformer3D* avatarNode = nullptr;
+    AvatarRoot* root = nullptr;
     std::vector<CircumAvatarTape*> tapes;
     AvatarWindowPickingBase picking;
 };
@@ -243,6 +249,72 @@ TEST_F(SpecialisedPickTest, AClothVertexIsOfferedNearItsCornerUnlessPinned)
 
     Library::SetClothController(nullptr);
     EXPECT_FALSE(picking.PickClothVertex(middle, &camera));
+}
+
+// The cut-line tools draw their lines into every pick.
+class CutLinePicking : public AvatarWindowPickingBase
+{
+public:
+    void DrawPickExtras() override
+    {
+        if (line != nullptr && skin != nullptr)
+            line->Draw(*skin);
+    }
+    const CutLine* line = nullptr;
+    const Mesh* skin = nullptr;
+};
+
+TEST_F(SpecialisedPickTest, ACutLinePointNearTheMouseIsReusedFartherOffANewOneIsMade)
+{
+    // The body's skin: a 600 square at z = -100 round the middle, drawn by a node of the avatar
+    // and cast against as the main skin.
+    const std::vector<vec3> corners = {vec3(-300.f, -300.f, -100.f), vec3(300.f, -300.f, -100.f),
+                                       vec3(300.f, 300.f, -100.f), vec3(-300.f, 300.f, -100.f)};
+    const std::uint32_t indices[] = {0, 1, 2, 0, 2, 3};
+    SkinController skin;
+    skin.Initialize(4, corners.data(), 2, indices, 1);
+    root->mainSkinController = &skin;
+    auto* body = new Transformer3D(QStringLiteral("Body"));
+    body->local = Matrix4::Translation(corners[0]);
+    root->AddChild(body);
+    Shape square;
+    square_shapes::AddSquare(square, 600.f);
+    Material material;
+    MatShape shape(&square, {&material});
+    body->AddSceneObject(&shape);
+    root->UpdateWorldRecursive(Matrix4::Identity());
+
+    // A line of two control points, the first at the middle of the skin.
+    CutLine line;
+    auto* first = new CutLinePoint;
+    first->Set(0, 0.5f, 0.f, 0.5f); // (0, 0, -100)
+    auto* second = new CutLinePoint;
+    second->Set(0, 0.5f, 0.5f, 0.f); // (0, -300, -100)
+    line.Append(first, true);
+    line.Append(second, true);
+    CutLinePicking picker;
+    picker.line = &line;
+    picker.skin = &skin;
+
+    const vec2 middle = ScenePoint(vec3(0.f, 0.f, -100.f));
+    CutLinePoint* point = nullptr;
+    bool created = true;
+    ASSERT_TRUE(picker.PickCutLinePoint(middle + vec2(5.f, 0.f), point, created, &camera));
+    EXPECT_EQ(point, first);
+    EXPECT_FALSE(created);
+
+    ASSERT_TRUE(picker.PickCutLinePoint(middle + vec2(7.f, 0.f), point, created, &camera));
+    EXPECT_TRUE(created);
+    ASSERT_NE(point, first);
+    const std::unique_ptr<CutLinePoint> made(point);
+    const vec2 at = camera.WorldToScreen(made->GetPosition(skin));
+    EXPECT_NEAR(at.x - Window(vec3(0.f, 0.f, -100.f)).x, 7.f, 1.f) << "on the skin under the mouse";
+
+    // Beside the body nothing is picked; without a skin neither.
+    EXPECT_FALSE(picker.PickCutLinePoint(ScenePoint(vec3(500.f, 0.f, -100.f)), point, created, &camera));
+    root->mainSkinController = nullptr;
+    EXPECT_FALSE(picker.PickCutLinePoint(middle, point, created, &camera));
+    body->RemoveSceneObject(&shape);
 }
 
 } // namespace specialised_pick_gl_test
