@@ -11,6 +11,7 @@
 #include "engine/core/util/ViewControlInput.h"
 #include "engine/library/IPatternEditorLink.h"
 #include "engine/library/Library.h"
+#include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/Pin.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/render/AVPreset.h"
@@ -62,6 +63,24 @@ vec3 VertexOf(const Pattern& pattern, qint32 vertex)
     if (vertex < 0 || 3 * v + 2 >= pattern.positions3D.size())
         return {};
     return {pattern.positions3D[3 * v], pattern.positions3D[3 * v + 1], pattern.positions3D[3 * v + 2]};
+}
+
+// The first selected pin of the piece: its own, then its outline lines'.
+Element* FirstSelectedItem(const Pattern& pattern)
+{
+    if (pattern.Pins != nullptr) {
+        for (Pin* pin : *pattern.Pins)
+            if (pin != nullptr && pin->IsSelected())
+                return pin;
+    }
+    for (const Line* line : pattern.m_LineList) {
+        if (line == nullptr)
+            continue;
+        for (Pin* pin : line->m_Pins)
+            if (pin != nullptr && pin->IsSelected())
+                return pin;
+    }
+    return nullptr;
 }
 
 bool IsSkeletonShown()
@@ -226,6 +245,11 @@ void AvatarWindowPickingAction::ClickSelect(const vec2& position, int mask, bool
             }
         } else if (pattern != nullptr) {
             pattern->PickSelect(origin, direction, doubleClick, true, modifiers);
+            // With W held the click works on the piece's first selected item.
+            if (CurrentInputState::Get().IsKeyHeld(Qt::Key_W)) {
+                if (Element* item = FirstSelectedItem(*pattern))
+                    target = item;
+            }
         } else {
             target->PickSelect(origin, direction, Qt::LeftButton, modifiers);
         }
