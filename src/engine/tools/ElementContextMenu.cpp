@@ -165,10 +165,15 @@ bool ElementContextMenu::Pop(MainFrameBase& frame, int x, int y) const
     case Button:
         frame.ShowButtonMenu(x, y);
         return true;
+    // The wind and avatar menus belong to a main window that shows the 3D window.
     case Wind:
+        if (frame.GetView3D() == nullptr)
+            return false;
         frame.ShowWindMenu(x, y);
         return true;
     case Avatar:
+        if (frame.GetView3D() == nullptr)
+            return false;
         frame.ShowAvatarMenu(x, y);
         return true;
     case None:

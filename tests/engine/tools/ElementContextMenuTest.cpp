@@ -2,6 +2,7 @@
 // pattern menu's flags, what the menus hold, that a right click (not a right drag) opens them
 // through the main frame, and a pin entry carried out as one undo step on the wired editor.
 #include "engine/tools/ElementContextMenu.h"
+#include "engine/view/View3DBase.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/cloth/ClothGarmentTestSupport.h"
 #include "engine/cloth/trim/ButtonHead.h"
@@ -53,6 +54,7 @@ public:
     void ShowButtonMenu(int, int) override { Record("button"); }
     void ShowWindMenu(int, int) override { Record("wind"); }
     void ShowAvatarMenu(int, int) override { Record("avatar"); }
+    View3DBase* GetView3D() override { return view; }
     void Record(const std::string& menu, bool first = false, bool second = false)
     {
         shown.push_back(menu);
@@ -60,6 +62,7 @@ public:
     }
     std::vector<std::string> shown;
     std::pair<bool, bool> flags;
+    View3DBase* view = nullptr;
 };
 
 class Button : public ButtonHead
@@ -120,6 +123,8 @@ TEST(ElementContextMenu, EachKindOfElementOpensItsMenu)
         {"anything else", &light, ElementContextMenu::Avatar, "avatar", "actionClear_Avatar"},
         {"nothing", nullptr, ElementContextMenu::None, nullptr, nullptr},
     };
+    View3DBase view;
+    frame.view = &view;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         frame.shown.clear();
@@ -135,6 +140,14 @@ TEST(ElementContextMenu, EachKindOfElementOpensItsMenu)
             EXPECT_EQ(entries.front().objectName, QLatin1String(c.firstEntry));
         }
     }
+
+    // Without the 3D window neither the wind nor the avatar menu shows.
+    frame.view = nullptr;
+    frame.shown.clear();
+    EXPECT_FALSE(ElementContextMenu::ForElement(&wind).Pop(frame, 0, 0));
+    EXPECT_FALSE(ElementContextMenu::ForElement(&light).Pop(frame, 0, 0));
+    EXPECT_TRUE(ElementContextMenu::ForElement(&pin).Pop(frame, 0, 0));
+    EXPECT_EQ(frame.shown, std::vector<std::string>{"pin"});
 
     // The cloth-vertex tools' own menu: a pattern with selected vertices, or a pin.
     EXPECT_EQ(ElementContextMenu::ForWindowTool(&pattern).kind, ElementContextMenu::None);
@@ -209,6 +222,7 @@ protected:
         InstallViewControlBindings(&bindings);
         camera.SetViewport(0, 0, 800, 600);
         camera.SetPlacement(MakeFrameMatrix(vec3(0.f, 0.f, 2000.f), vec3(), vec3(0.f, 1.f, 0.f)));
+        frame.view = &view;
     }
     void TearDown() override
     {
@@ -233,6 +247,7 @@ protected:
     ViewControlBindings bindings;
     Camera camera;
     Tool tool{&camera};
+    View3DBase view;
     RecordingFrame frame;
     ScopedService<MainFrameBase> frameSlot{&frame};
 };
