@@ -109,8 +109,9 @@ public:
     // parameter on it; null for none.
     Pattern* PickLineSegment(int x, int y, float pickSize, int& vertexA, int& vertexB, float& parameter,
                              Camera* camera);
-    // For the cloth editing tools: finds the mesh vertex under the mouse on an active pattern and
-    // sets the hover flags; false only without a cloth controller.
+    // For the cloth editing tools: finds the mesh vertex under the position (window coordinates,
+    // y up, as those tools pass it) on an active pattern and sets the hover flags; false only
+    // without a cloth controller.
     bool PickClothVertex(const vec2& position, Camera* camera);
 
     // Whether some simulated pattern has a graphic (a buttonhole when asked) drawn by the mesh
