@@ -1,6 +1,7 @@
 #include "engine/tools/AvatarWindowPickingAction.h"
 
 #include "engine/avatar/Avatar.h"
+#include "engine/avatar/animation/AnimationController.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/cloth/trim/ButtonHead.h"
 #include "engine/core/CurrentInputState.h"
@@ -281,6 +282,9 @@ bool AvatarWindowPickingAction::MouseMove(const vec2& position, bool shift, bool
     const bool answer = AvatarWindowCameraAction::MouseMove(position, shift, control, cursorCode);
     const int toolId = MatMesh::currentToolId;
     if (handled || !IsPlainSelectInput() || AnyNavigation() || claimed || claimedByGizmo || IsTextureTool(toolId))
+        return answer;
+    // Nothing is dragged while an animation plays.
+    if (Library::GetState().applicationMode == 0 && Library::GetMainTimeLine().IsActive())
         return answer;
     ShowGizmo(false);
     Element* element = GetPickedElement();

@@ -2,7 +2,6 @@
 // pattern menu's flags, what the menus hold, that a right click (not a right drag) opens them
 // through the main frame, and a pin entry carried out as one undo step on the wired editor.
 #include "engine/tools/ElementContextMenu.h"
-#include "engine/view/View3DBase.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/cloth/ClothGarmentTestSupport.h"
 #include "engine/cloth/trim/ButtonHead.h"
@@ -23,6 +22,7 @@
 #include "engine/scene/shape/MatMesh.h"
 #include "engine/scene/wind/WindController.h"
 #include "engine/tools/AvatarWindowPickingAction.h"
+#include "engine/view/View3DBase.h"
 
 #include "support/RecordingMessageBoxService.h"
 

@@ -56,7 +56,7 @@ TEST(CutLine, TheNearestPointOverTheSkinControlPointsFirstWhenAsked)
     skin.triangleCount = 1;
     skin.triangleIndices = {0, 1, 2};
     CutLine line;
-    CutLinePoint* corner = At(1.f, 0.f, 0.f);  // (0, 0)
+    CutLinePoint* corner = At(1.f, 0.f, 0.f);   // (0, 0)
     CutLinePoint* crossing = At(0.f, 1.f, 0.f); // (100, 0)
     line.Append(corner, true);
     line.Append(crossing, false);
