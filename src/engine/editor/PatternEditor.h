@@ -769,6 +769,8 @@ public:
     ThickParametricLine* FindPickedThickLine(const vec2& point) const;
     SeamLineStitchPair* FindPickedSeamLineStitch(const vec2& point) const;
     Piping* FindPipingByPattern(const Pattern* pattern) const;
+    // The piping whose strip the pattern is, for the layers below that know no pipings.
+    Element* FindPipingOfStrip(const Pattern* strip) const override;
     // ---------------------------------------------------------------------------------------
 
     // ---- Drawing of the pattern window (PatternEditorDraw.cpp) -----------------------------------

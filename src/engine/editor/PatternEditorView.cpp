@@ -213,6 +213,11 @@ SeamLineStitchPair* PatternEditor::FindPickedSeamLineStitch(const vec2& point) c
     return nullptr;
 }
 
+Element* PatternEditor::FindPipingOfStrip(const Pattern* strip) const
+{
+    return FindPipingByPattern(strip);
+}
+
 Piping* PatternEditor::FindPipingByPattern(const Pattern* pattern) const
 {
     for (Piping* piping : pipings) {

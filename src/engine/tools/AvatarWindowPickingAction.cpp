@@ -1,5 +1,7 @@
 #include "engine/tools/AvatarWindowPickingAction.h"
 
+#include "engine/avatar/Avatar.h"
+#include "engine/avatar/animation/AnimationController.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/cloth/trim/ButtonHead.h"
 #include "engine/core/CurrentInputState.h"
@@ -10,6 +12,7 @@
 #include "engine/core/util/ViewControlInput.h"
 #include "engine/library/IPatternEditorLink.h"
 #include "engine/library/Library.h"
+#include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/Pin.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/render/AVPreset.h"
@@ -17,6 +20,7 @@
 #include "engine/scene/arrange/Arrangement.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/shape/MatMesh.h"
+#include "engine/tools/ElementContextMenu.h"
 #include "engine/undo/Editor2D.h"
 #include "engine/undo/UnReClothTransforms.h"
 #include "engine/undo/editing/UnReSelection.h"
@@ -60,6 +64,35 @@ vec3 VertexOf(const Pattern& pattern, qint32 vertex)
     if (vertex < 0 || 3 * v + 2 >= pattern.positions3D.size())
         return {};
     return {pattern.positions3D[3 * v], pattern.positions3D[3 * v + 1], pattern.positions3D[3 * v + 2]};
+}
+
+// The first selected pin of the piece: its own, then its outline lines'.
+Element* FirstSelectedItem(const Pattern& pattern)
+{
+    if (pattern.Pins != nullptr) {
+        for (Pin* pin : *pattern.Pins)
+            if (pin != nullptr && pin->IsSelected())
+                return pin;
+    }
+    for (const Line* line : pattern.m_LineList) {
+        if (line == nullptr)
+            continue;
+        for (Pin* pin : line->m_Pins)
+            if (pin != nullptr && pin->IsSelected())
+                return pin;
+    }
+    return nullptr;
+}
+
+bool IsSkeletonShown()
+{
+    const Transformer3D* node = Library::GetAvatar().GetAvatarNode();
+    return node != nullptr && node->jointMarker;
+}
+
+bool IsDividedGizmo()
+{
+    return Library::GetState().gizmoType != 0;
 }
 
 bool AnyNavigation()
@@ -106,7 +139,7 @@ bool AvatarWindowPickingAction::MousePress(const vec2& position, const vec2& scr
         return answer;
     if (Library::GetClothController() != nullptr && !shift && !control)
         ++Pin::groupCounter;
-    const int mask = IsWindowTool(toolId) ? 133 : 0x2fff;
+    const int mask = IsSkeletonShown() ? 260 : (IsWindowTool(toolId) ? 133 : 0x2fff);
     ClickSelect(position, mask, answer, doubleClick);
     return answer;
 }
@@ -156,16 +189,24 @@ void AvatarWindowPickingAction::ClickSelect(const vec2& position, int mask, bool
         keptCurrent = true;
     } else if (hit != nullptr && hit->type == current->type) {
         if (modified) {
-            if ((toolId == 13 || toolId == 14) && dynamic_cast<Pattern*>(hit) != nullptr) {
+            if ((toolId == 13 || toolId == 14) && dynamic_cast<Pattern*>(hit) != nullptr && !hoverVertex) {
                 result = false;
                 return;
             }
             target = hit;
         } else {
-            if (dynamic_cast<Pattern*>(hit) != nullptr)
+            if (auto* pattern = dynamic_cast<Pattern*>(hit)) {
+                if (!IsWindowTool(toolId) && cloth != nullptr && cloth->HasSelectedVertices())
+                    clearFirst = true;
+                if (IsWindowTool(toolId)) {
+                    if (!pattern->IsVertexSelectedAt(origin, direction))
+                        clearFirst = true;
+                } else if (!hit->IsSelected()) {
+                    clearFirst = true;
+                }
+            } else {
                 clearFirst = !hit->IsSelected();
-            else
-                clearFirst = !hit->IsSelected();
+            }
             if (!clearFirst && !IsTextureTool(toolId))
                 handled = true;
             target = hit;
@@ -173,11 +214,16 @@ void AvatarWindowPickingAction::ClickSelect(const vec2& position, int mask, bool
     } else if (modified) {
         const bool hoverTool = ((toolId == 15 || toolId == 16) && dynamic_cast<Pin*>(current) != nullptr) ||
                                ((toolId == 13 || toolId == 14) && dynamic_cast<Pattern*>(current) != nullptr);
-        if (hoverTool) {
+        if (hoverTool && !hoverVertex) {
             result = false;
             return;
         }
-        handled = true;
+        if (hoverTool)
+            target = hit;
+        else
+            handled = true;
+    } else if (hit != nullptr && hit->type == kHandleType) {
+        target = hit;
     } else {
         clearFirst = true;
         target = hit;
@@ -189,20 +235,39 @@ void AvatarWindowPickingAction::ClickSelect(const vec2& position, int mask, bool
         if (IsTextureTool(toolId) && dynamic_cast<Pattern*>(target) == nullptr &&
             dynamic_cast<MatMesh*>(target) == nullptr)
             return;
-        if (auto* pattern = dynamic_cast<Pattern*>(target))
+        auto* pattern = dynamic_cast<Pattern*>(target);
+        if (pattern != nullptr && IsWindowTool(toolId) && !hoverVertex) {
+            // Without a hovered vertex only a click on a selected mesh vertex keeps the pattern.
+            if (pattern->IsVertexSelectedAt(origin, direction)) {
+                pattern->PickSelect(origin, direction, doubleClick, true, modifiers);
+            } else {
+                SetPickedId(0);
+                target = nullptr;
+            }
+        } else if (pattern != nullptr) {
             pattern->PickSelect(origin, direction, doubleClick, true, modifiers);
-        else
+            // With W held the click works on the piece's first selected item.
+            if (CurrentInputState::Get().IsKeyHeld(Qt::Key_W)) {
+                if (Element* item = FirstSelectedItem(*pattern))
+                    target = item;
+            }
+        } else {
             target->PickSelect(origin, direction, Qt::LeftButton, modifiers);
-        SetPickedId(target->id);
-        UpdatePickCenter(target);
-        if (!IsTextureTool(toolId))
-            handled = true;
+        }
+        if (target != nullptr) {
+            SetPickedId(target->id);
+            UpdatePickCenter(target);
+            if (!IsTextureTool(toolId))
+                handled = true;
+        }
     }
     UpdatePickedPoint(position);
     SelectionList after;
     Library::CollectSelectedElements(after);
     const bool wHeld = CurrentInputState::Get().IsKeyHeld(Qt::Key_W);
     if (wHeld || IsSameSelection(before, after)) {
+        if (IsDividedGizmo())
+            return;
         MainFrameBase* frame = Services::Get<MainFrameBase>();
         if (frame != nullptr && !after.empty())
             frame->SetCurrentElement(after.front().GetElement());
@@ -217,6 +282,9 @@ bool AvatarWindowPickingAction::MouseMove(const vec2& position, bool shift, bool
     const bool answer = AvatarWindowCameraAction::MouseMove(position, shift, control, cursorCode);
     const int toolId = MatMesh::currentToolId;
     if (handled || !IsPlainSelectInput() || AnyNavigation() || claimed || claimedByGizmo || IsTextureTool(toolId))
+        return answer;
+    // Nothing is dragged while an animation plays.
+    if (Library::GetState().applicationMode == 0 && Library::GetMainTimeLine().IsActive())
         return answer;
     ShowGizmo(false);
     Element* element = GetPickedElement();
@@ -313,6 +381,30 @@ void AvatarWindowPickingAction::RecordTransformerMove(Element& element)
         ids.push_back(part->id);
     PushRecord(std::make_unique<UnReTransformTransformer3D>(std::move(ids),
                                                             Matrix4::Translation(pickCenter - previousCenter)));
+    // Moved joints and avatar parts change the skinned body.
+    if (element.type == 4 || element.type == 12 || element.type == 23)
+        Library::GetAvatar().RefreshSkinning();
+}
+
+bool AvatarWindowPickingAction::ShowWindowToolMenu(const vec2& screenPosition)
+{
+    MainFrameBase* frame = Services::Get<MainFrameBase>();
+    Element* picked = GetPickedElement();
+    if (frame == nullptr || picked == nullptr)
+        return false;
+    ElementContextMenu::ForWindowTool(picked).Pop(*frame, static_cast<int>(screenPosition.x),
+                                                  static_cast<int>(screenPosition.y));
+    return true;
+}
+
+bool AvatarWindowPickingAction::ShowElementMenu(const vec2& screenPosition)
+{
+    MainFrameBase* frame = Services::Get<MainFrameBase>();
+    Element* picked = GetPickedElement();
+    if (frame == nullptr || picked == nullptr)
+        return false;
+    return ElementContextMenu::ForElement(picked).Pop(*frame, static_cast<int>(screenPosition.x),
+                                                      static_cast<int>(screenPosition.y));
 }
 
 bool AvatarWindowPickingAction::MouseRelease(const vec2& position, const vec2& screenPosition, int* cursorCode)
@@ -346,7 +438,15 @@ bool AvatarWindowPickingAction::MouseRelease(const vec2& position, const vec2& s
     if (IsInputBindingActive(preset.GetPopupMenuKeys(), preset.popupMenuMouse) &&
         Length(pressPosition - lastPosition) <= 0.1f) {
         bool result = false;
-        ClickSelect(position, IsWindowTool(toolId) ? 133 : 0x2fff, result, false);
+        if (IsWindowTool(toolId)) {
+            ClickSelect(position, 133, result, false);
+            if (ShowWindowToolMenu(screenPosition))
+                handled = true;
+        } else {
+            ClickSelect(position, 0x2fff, result, false);
+            if (ShowElementMenu(screenPosition))
+                handled = true;
+        }
         if (ClothController* cloth = Library::GetClothController())
             cloth->ReleaseHeldVertices();
         *cursorCode = 0;

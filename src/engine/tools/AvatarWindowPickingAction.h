@@ -34,6 +34,10 @@ public:
     bool HasMoved() const;
     void RecordClothMove(Element& element);
     void RecordTransformerMove(Element& element);
+    // The right-click menus of the picked element (the cloth-vertex tools' own, or the element's);
+    // true when a menu was asked for.
+    bool ShowWindowToolMenu(const vec2& screenPosition);
+    bool ShowElementMenu(const vec2& screenPosition);
 
     std::vector<Element*> elements;
     bool simulatingAtPress = false;

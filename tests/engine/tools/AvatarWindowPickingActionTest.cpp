@@ -176,10 +176,25 @@ TEST_F(PickingActionTest, ADragMovesThePickedObjectInTheCameraPlaneAndUndoPutsIt
     editor->Redo();
     EXPECT_NEAR(Length(lightA.GetPosition() - moved), 0.f, 1e-3f);
 
+    // In the animation mode nothing is dragged while the time line plays.
+    Library::GetState().applicationMode = 0;
+    Library::GetMainTimeLine().active = true;
+    DispatchMousePress(tool, vec2(440.f, 280.f), vec2(), false, false, false, &cursor);
+    EXPECT_FALSE(DispatchMouseMove(tool, vec2(480.f, 280.f), false, false, &cursor));
+    EXPECT_NEAR(Length(lightA.GetPosition() - moved), 0.f, 1e-3f);
+    Library::GetMainTimeLine().active = false;
+    EXPECT_TRUE(DispatchMouseMove(tool, vec2(480.f, 280.f), false, false, &cursor)) << "paused";
+    DispatchMouseRelease(tool, vec2(480.f, 280.f), vec2(), &cursor);
+    Library::GetState().applicationMode = 1;
+    Library::GetMainTimeLine().active = true;
+    editor->Undo();
+    ASSERT_NEAR(Length(lightA.GetPosition() - moved), 0.f, 1e-3f);
+
     // A drag that ends where it started records nothing.
+    const std::size_t done = Records();
     DispatchMousePress(tool, vec2(400.f, 300.f), vec2(), false, false, false, &cursor);
     DispatchMouseRelease(tool, vec2(400.f, 300.f), vec2(), &cursor);
-    EXPECT_EQ(Records(), before + 1);
+    EXPECT_EQ(Records(), done);
 }
 
 } // namespace picking_action_test
