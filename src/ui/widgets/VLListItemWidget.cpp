@@ -182,13 +182,22 @@ void VLListItemWidget::ApplyStyleSheets()
     line->setFrameShadow(QFrame::Plain);
     line->setStyleSheet(QStringLiteral("background-image: url(%1); background-repeat: repeat-x; border: none;")
                             .arg(g_colorAndStyleSheet.VL_LINE_BASE_IMG_PATH));
-    pushButtonDelete->setStyleSheet(ButtonSheet(QStringLiteral("del")));
-    pushButtonAssign->setStyleSheet(ButtonSheet(QStringLiteral("assign")));
     // Without the program's pictures the buttons show their signs.
-    if (!HasPicture(QStringLiteral("del")))
-        pushButtonDelete->setText(QStringLiteral("\u00d7"));
-    if (!HasPicture(QStringLiteral("assign")))
-        pushButtonAssign->setText(QStringLiteral("+"));
+    const struct
+    {
+        QPushButton* button;
+        const char* picture;
+        const char* sign;
+    } buttons[] = {{pushButtonDelete, "del", "\u00d7"}, {pushButtonAssign, "assign", "+"}};
+    for (const auto& entry : buttons) {
+        const QString picture = QString::fromLatin1(entry.picture);
+        if (HasPicture(picture)) {
+            entry.button->setStyleSheet(ButtonSheet(picture));
+        } else {
+            entry.button->setStyleSheet(QStringLiteral("QPushButton {border-image: none; border-style:none;}"));
+            entry.button->setText(QString::fromUtf8(entry.sign));
+        }
+    }
     textureImage->setScaledContents(true);
 }
 

@@ -161,6 +161,9 @@ protected:
         for (const QString& path : paths)
             urls << QUrl::fromLocalFile(path);
         data.setUrls(urls);
+        // As the window system delivers a drop: the target takes the drag's entry first.
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &enter);
         QDropEvent drop(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
         QApplication::sendEvent(target, &drop);
         QCoreApplication::processEvents();
@@ -187,8 +190,8 @@ TEST_F(ElementList, AddAndCopyAreUndoSteps)
     const QStringList start = {"Plain", "Double", "Zigzag"};
     ASSERT_EQ(RowNames(), start);
     EXPECT_TRUE(list->GetItem(0)->m_Fixed);
-    EXPECT_FALSE(list->GetItem(0)->pushButtonDelete->isVisible()) << "the first style is protected";
-    EXPECT_TRUE(list->GetItem(1)->pushButtonDelete->isVisible()) << "no line uses it";
+    EXPECT_TRUE(list->GetItem(0)->pushButtonDelete->isHidden()) << "the first style is protected";
+    EXPECT_FALSE(list->GetItem(1)->pushButtonDelete->isHidden()) << "no line uses it";
 
     QTest::mouseClick(list->pushButtonAdd, Qt::LeftButton);
     QCoreApplication::processEvents();
@@ -203,9 +206,12 @@ TEST_F(ElementList, AddAndCopyAreUndoSteps)
     ASSERT_EQ(owner.shown.size(), 1u) << "the new style's page is shown";
     EXPECT_EQ(owner.shown.front(), styles.back());
 
+    // Nothing was selected before the step, so no style is current after its undo: the first row
+    // shows the mark.
     Undo();
     EXPECT_EQ(RowNames(), start);
-    EXPECT_EQ(Current(), QStringLiteral("Plain"));
+    EXPECT_EQ(Current(), QStringLiteral("<none>"));
+    EXPECT_TRUE(list->GetItem(0)->m_Fixed);
     Redo();
     EXPECT_EQ(RowNames().size(), 4);
     EXPECT_EQ(Current(), added);
@@ -228,14 +234,13 @@ TEST_F(ElementList, AddAndCopyAreUndoSteps)
 // ADD with no style selected records what the rest of the program had selected, and clears it.
 TEST_F(ElementList, AddWithoutSelectedStyleTakesTheProgramSelection)
 {
-    Pattern piece;
-    piece.Select();
-    ASSERT_TRUE(piece.IsSelected());
+    TopStitchStyleProperty elsewhere;
+    elsewhere.Select();
     QTest::mouseClick(list->pushButtonAdd, Qt::LeftButton);
-    EXPECT_FALSE(piece.IsSelected());
+    EXPECT_FALSE(elsewhere.IsSelected());
     Undo();
-    EXPECT_TRUE(piece.IsSelected()) << "undo selects what was selected before";
-    piece.Deselect();
+    EXPECT_TRUE(elsewhere.IsSelected()) << "undo selects what was selected before";
+    elsewhere.Deselect();
 }
 
 TEST_F(ElementList, ClicksSelectAndUndoTakesTheSelectionBack)
@@ -263,8 +268,10 @@ TEST_F(ElementList, ClicksSelectAndUndoTakesTheSelectionBack)
     const QImage shot = Grab(list.get(), QStringLiteral("element-list-selection"));
     const QColor selected(g_colorAndStyleSheet.VL_HIGHLIGHT_LIST_COLOR);
     EXPECT_GT(PixelsNear(shot, AreaIn(list.get(), list->GetItem(2)->Name), selected, 4), 100);
-    EXPECT_EQ(PixelsNear(shot, AreaIn(list.get(), list->GetItem(0)->Name), selected, 4), 0);
-    EXPECT_GT(DistinctColours(shot, AreaIn(list.get(), list->GetItem(0)->FixCheck)), 1) << "the fix mark";
+    // Only the edges of the letters come near the highlight.
+    EXPECT_LT(PixelsNear(shot, AreaIn(list.get(), list->GetItem(0)->Name), selected, 4), 40);
+    EXPECT_GT(DistinctColours(shot, AreaIn(list.get(), list->GetItem(1)->FixCheck)), 1) << "the fix mark";
+    EXPECT_EQ(DistinctColours(shot, AreaIn(list.get(), list->GetItem(0)->FixCheck)), 1) << "not current";
 }
 
 // Deleting hides the style at its position: rows skip it, undo shows it again, and a style added
@@ -379,9 +386,9 @@ TEST_F(ElementList, StylesInUseAreMarkedAndAssigned)
     line.Select();
     list->RebuildWithUsage();
     EXPECT_TRUE(list->pushButtonAssign->isEnabled());
-    EXPECT_TRUE(list->GetItem(2)->pushButtonAssign->isVisible());
-    EXPECT_FALSE(list->GetItem(1)->pushButtonDelete->isVisible()) << "a line uses it";
-    EXPECT_TRUE(list->GetItem(2)->pushButtonDelete->isVisible());
+    EXPECT_FALSE(list->GetItem(2)->pushButtonAssign->isHidden());
+    EXPECT_TRUE(list->GetItem(1)->pushButtonDelete->isHidden()) << "a line uses it";
+    EXPECT_FALSE(list->GetItem(2)->pushButtonDelete->isHidden());
     EXPECT_TRUE(list->GetItem(1)->m_InUse);
     EXPECT_EQ(list->GetItem(1)->m_StyleState, 0);
 

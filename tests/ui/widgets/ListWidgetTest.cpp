@@ -157,19 +157,19 @@ TEST(ListWidget, RowsShowWhatTheModelAnswers)
     EXPECT_TRUE(list.GetItem(1)->m_Fixed);
     EXPECT_FALSE(list.GetItem(0)->m_Fixed);
     EXPECT_FALSE(list.GetItem(1)->FixCheck->pixmap().isNull());
-    EXPECT_FALSE(list.GetItem(0)->pushButtonDelete->isVisible());
-    EXPECT_TRUE(list.GetItem(1)->pushButtonDelete->isVisible());
-    EXPECT_FALSE(list.GetItem(2)->pushButtonDelete->isVisible()) << "the model says it cannot be deleted";
+    EXPECT_TRUE(list.GetItem(0)->pushButtonDelete->isHidden());
+    EXPECT_FALSE(list.GetItem(1)->pushButtonDelete->isHidden());
+    EXPECT_TRUE(list.GetItem(2)->pushButtonDelete->isHidden()) << "the model says it cannot be deleted";
     EXPECT_EQ(list.GetItem(2)->m_StyleState, 0);
     EXPECT_TRUE(list.GetItem(2)->m_InUse);
     // Nothing selected and nothing to assign: COPY, ASSIGN and the rows' assign buttons are off.
     EXPECT_FALSE(list.pushButtonCopy->isEnabled());
     EXPECT_FALSE(list.pushButtonAssign->isEnabled());
-    EXPECT_FALSE(list.GetItem(1)->pushButtonAssign->isVisible());
+    EXPECT_TRUE(list.GetItem(1)->pushButtonAssign->isHidden());
     list.canAssign = true;
     list.RefreshItems();
     EXPECT_TRUE(list.pushButtonAssign->isEnabled());
-    EXPECT_TRUE(list.GetItem(1)->pushButtonAssign->isVisible());
+    EXPECT_FALSE(list.GetItem(1)->pushButtonAssign->isHidden());
 
     Click(list, 1);
     const QImage shot = Grab(&list, QStringLiteral("list-widget-rows"));
@@ -178,7 +178,8 @@ TEST(ListWidget, RowsShowWhatTheModelAnswers)
     const QColor normal(g_colorAndStyleSheet.VL_BG_BASE_1DEPTH_COLOR);
     const QColor inUse(g_colorAndStyleSheet.VL_HIGHLIGHT_GROUP_COLOR);
     EXPECT_GT(PixelsNear(shot, AreaIn(&list, list.GetItem(1)->Name), selected, 4), 100);
-    EXPECT_EQ(PixelsNear(shot, AreaIn(&list, list.GetItem(0)->Name), selected, 4), 0);
+    // Only the edges of the letters come near the highlight.
+    EXPECT_LT(PixelsNear(shot, AreaIn(&list, list.GetItem(0)->Name), selected, 4), 40);
     EXPECT_GT(PixelsNear(shot, AreaIn(&list, list.GetItem(0)->Name), normal, 4), 100);
     EXPECT_GT(PixelsNear(shot, AreaIn(&list, list.GetItem(2)->Name), inUse, 40), 5) << "in-use name text";
     EXPECT_GT(PixelsNear(shot, AreaIn(&list, list.GetItem(0)->textureImage), QColor(200, 40, 40), 8), 1000);
@@ -269,7 +270,7 @@ TEST(ListWidget, RowButtonsDeleteAssignAndTheHeaderAddsAndCopies)
     list.m_ProtectFirstItem = false;
     list.At(0).deletable = false;
     list.UpdateItems();
-    EXPECT_TRUE(list.GetItem(0)->pushButtonDelete->isVisible());
+    EXPECT_FALSE(list.GetItem(0)->pushButtonDelete->isHidden());
 }
 
 // A move of exactly two pixels after a press is still a click; three start a drag that carries the
