@@ -407,3 +407,52 @@ TEST_F(ElementList, StylesInUseAreMarkedAndAssigned)
     editor.patterns.clear();
     piece.thickLines.clear();
 }
+
+// What the main window asks of the list: a default style when the library is filled anew, names
+// and pictures again after a style changed, the selection the list contributes; and the two row
+// actions nothing in the window sends yet, fixing and resetting a style, as undo steps.
+TEST_F(ElementList, MainWindowRequestsAndRowActions)
+{
+    styles[1]->name = QStringLiteral("Renamed");
+    QImage picture(36, 36, QImage::Format_RGB32);
+    picture.fill(QColor(20, 160, 60));
+    styles[2]->preview = std::make_unique<QImage>(picture);
+    list->RefreshNames();
+    list->RefreshImages();
+    EXPECT_EQ(RowNames(), (QStringList{"Plain", "Renamed", "Zigzag"}));
+    const QImage shot = Grab(list.get(), QStringLiteral("element-list-pictures"));
+    EXPECT_GT(PixelsNear(shot, AreaIn(list.get(), list->GetItem(2)->textureImage), QColor(20, 160, 60), 8), 1000);
+
+    ClickRow(2);
+    EXPECT_EQ(list->CollectSelection(nullptr), std::vector<Element*>{styles[2]});
+    styles[2]->Deselect();
+    EXPECT_TRUE(list->CollectSelection(nullptr).empty());
+
+    list->OnItemFix(1);
+    EXPECT_EQ(Current(), QStringLiteral("Renamed"));
+    EXPECT_TRUE(list->GetItem(1)->m_Fixed);
+    Undo();
+    EXPECT_EQ(Current(), QStringLiteral("Zigzag"));
+    EXPECT_TRUE(list->GetItem(2)->m_Fixed);
+
+    styles[1]->stitchDefinition->m_Stitches[0]->m_InUse = true;
+    ASSERT_EQ(styles[1]->CountStitchesInUse(), 1);
+    emit list->GetItem(1)->ResetItem(1);
+    EXPECT_EQ(styles[1]->CountStitchesInUse(), 0);
+    Undo();
+    EXPECT_EQ(styles[1]->CountStitchesInUse(), 1);
+    EXPECT_EQ(RowNames(), (QStringList{"Plain", "Renamed", "Zigzag"}));
+
+    // A library filled anew gets its default style: current, not selected, held by the list.
+    editor.undoStack.clear();
+    editor.curStackPos = -1;
+    styles.clear();
+    list->AddDefaultElement();
+    ASSERT_EQ(styles.size(), 1u);
+    EXPECT_EQ(store.back(), styles.front());
+    EXPECT_EQ(RowNames(), QStringList{styles.front()->name});
+    EXPECT_TRUE(styles.front()->IsFixed());
+    EXPECT_FALSE(styles.front()->IsSelected());
+    EXPECT_EQ(styles.front()->referCount, 1u);
+    EXPECT_EQ(editor.curStackPos, -1) << "no undo step";
+}

@@ -228,7 +228,13 @@ TEST(ListWidget, ClicksSelectWithControlAndShift)
     EXPECT_EQ(SelectedRows(list), Rows{0});
     EXPECT_EQ(list.m_AnchorRow, 3);
     EXPECT_EQ(list.m_LastSelection, Rows{0});
-    // A right click selects too.
+    // A right click selects too, and the row keeps its context menu event from the list.
+    list.setContextMenuPolicy(Qt::CustomContextMenu);
+    int menus = 0;
+    QObject::connect(&list, &QWidget::customContextMenuRequested, [&menus] { ++menus; });
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, Centre(list.GetItem(1)));
+    QApplication::sendEvent(list.GetItem(1), &menu);
+    EXPECT_EQ(menus, 0);
     QTest::mouseClick(list.GetItem(1), Qt::RightButton, {}, Centre(list.GetItem(1)));
     EXPECT_EQ(SelectedRows(list), Rows{1});
 }
