@@ -87,8 +87,7 @@ std::vector<Element*> VLElementListWidgetT<T>::CollectSelection(Element* current
 }
 
 template <typename T>
-std::vector<Element*> VLElementListWidgetT<T>::AppendSelectedElements(Element* /*current*/,
-                                                                        std::vector<Element*>& out)
+std::vector<Element*> VLElementListWidgetT<T>::AppendSelectedElements(Element* /*current*/, std::vector<Element*>& out)
 {
     if (m_Library == nullptr)
         return out;

@@ -164,21 +164,15 @@ void VLListWidget::ApplyStyle()
     scrollArea->setStyleSheet(
         QStringLiteral("background: %1; border: none;").arg(g_colorAndStyleSheet.VL_BG_BASE_1DEPTH_COLOR));
     line->setFrameShadow(QFrame::Plain);
-    line->setStyleSheet(
-        QStringLiteral("QFrame {border: none; background-image: url(%1); background-repeat: repeat-x;}")
-            .arg(g_colorAndStyleSheet.VL_LINE_BASE_IMG_PATH));
+    line->setStyleSheet(QStringLiteral("QFrame {border: none; background-image: url(%1); background-repeat: repeat-x;}")
+                            .arg(g_colorAndStyleSheet.VL_LINE_BASE_IMG_PATH));
 }
 
 void VLListWidget::AdjustWidths()
 {
     for (VLListItemWidget* item : m_Items) {
-        if (item == nullptr)
-            continue;
-        const QMargins margins = item->horizontalLayout->contentsMargins();
-        const int width = this->width() - item->horizontalSpacer->sizeHint().width() -
-                          item->horizontalSpacer_2->sizeHint().width() - item->textureImage->width() -
-                          item->widget->width() - margins.left() - margins.right();
-        item->Name->setMaximumWidth(std::max(0, width));
+        if (item != nullptr)
+            FitName(item);
     }
     if (m_WidthReference != nullptr) {
         const QMargins reference = m_WidthReference->contentsMargins();
@@ -186,6 +180,15 @@ void VLListWidget::AdjustWidths()
         const QMargins contents = scrollAreaWidgetContents->contentsMargins();
         scrollAreaWidgetContents->setMaximumWidth(std::max(0, width() - contents.left() - contents.right()));
     }
+}
+
+void VLListWidget::FitName(VLListItemWidget* item) const
+{
+    // The name takes what the list's width leaves beside the picture, the spacers and the buttons.
+    const QMargins margins = item->horizontalLayout->contentsMargins();
+    const int taken = item->horizontalSpacer->sizeHint().width() + item->horizontalSpacer_2->sizeHint().width() +
+                      item->textureImage->width() + item->widget->width() + margins.left() + margins.right();
+    item->Name->setMaximumWidth(std::max(0, width() - taken));
 }
 
 void VLListWidget::resizeEvent(QResizeEvent* event)
@@ -342,11 +345,7 @@ void VLListWidget::AddItem(int entry)
         SetItemPixmap(pixmap, row);
     SetItemDeletable(IsEntryDeletable(entry), row);
     ApplyEntryMarks(entry);
-    const QMargins margins = item->horizontalLayout->contentsMargins();
-    item->Name->setMaximumWidth(std::max(0, width() - item->horizontalSpacer->sizeHint().width() -
-                                                item->horizontalSpacer_2->sizeHint().width() -
-                                                item->textureImage->width() - item->widget->width() -
-                                                margins.left() - margins.right()));
+    FitName(item);
 }
 
 void VLListWidget::UpdateItems()

@@ -130,6 +130,7 @@ private:
     void SetObjectNames();
     void ApplyStyle();
     void AdjustWidths();
+    void FitName(VLListItemWidget* item) const;
     void AddItem(int entry);
     // The row of the entry takes the model's selected, in-use and fix marks; answers whether the
     // entry is fixed.

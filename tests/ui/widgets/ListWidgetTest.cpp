@@ -340,7 +340,9 @@ TEST(ListWidget, DroppedFilesReachTheModel)
     };
     const std::vector<Case> cases = {
         {"urls",
-         [&](QMimeData& data) { data.setUrls({QUrl::fromLocalFile(first), QUrl::fromLocalFile(second)}); },
+         [&](QMimeData& data) {
+             data.setUrls({QUrl::fromLocalFile(first), QUrl::fromLocalFile(second)});
+         },
          {first, second}},
         {"html from the file browser", [&](QMimeData& data) { data.setHtml(first); }, {first}},
         {"plain text", [](QMimeData& data) { data.setText(QStringLiteral("words")); }, {}},
