@@ -398,6 +398,18 @@ TEST_F(ElementList, StylesInUseAreMarkedAndAssigned)
     editor.Undo();
     EXPECT_EQ(line.style, styles[1]);
 
+    // ASSIGN gives the selected line a new style at the end of the list.
+    line.Select();
+    list->RebuildWithUsage();
+    QTest::mouseClick(list->pushButtonAssign, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(styles.size(), 4u);
+    EXPECT_EQ(line.style, styles.back());
+    EXPECT_EQ(Current(), styles.back()->name);
+    editor.Undo();
+    EXPECT_EQ(line.style, styles[1]);
+    line.Select();
+
     line.Deselect();
     list->RebuildWithUsage();
     EXPECT_FALSE(list->pushButtonAssign->isEnabled());
