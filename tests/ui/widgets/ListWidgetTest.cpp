@@ -232,7 +232,8 @@ TEST(ListWidget, ClicksSelectWithControlAndShift)
     list.setContextMenuPolicy(Qt::CustomContextMenu);
     int menus = 0;
     QObject::connect(&list, &QWidget::customContextMenuRequested, [&menus] { ++menus; });
-    QContextMenuEvent menu(QContextMenuEvent::Mouse, Centre(list.GetItem(1)));
+    const QPoint at = Centre(list.GetItem(1));
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, list.GetItem(1)->mapToGlobal(at));
     QApplication::sendEvent(list.GetItem(1), &menu);
     EXPECT_EQ(menus, 0);
     QTest::mouseClick(list.GetItem(1), Qt::RightButton, {}, Centre(list.GetItem(1)));
