@@ -6,6 +6,7 @@ using namespace Velira;
 
 namespace VeliraFuzz {
 
+namespace AccessoryMetaTarget {
 namespace {
 
 bool Run(const std::uint8_t* data, std::size_t size)
@@ -53,7 +54,8 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
 }
 
 } // namespace
+} // namespace AccessoryMetaTarget
 
-const Target kAccessoryMeta = {"accessory_meta", Run, WriteSeeds};
+const Target kAccessoryMeta = {"accessory_meta", AccessoryMetaTarget::Run, AccessoryMetaTarget::WriteSeeds};
 
 } // namespace VeliraFuzz

@@ -16,6 +16,7 @@ using namespace Velira;
 
 namespace VeliraFuzz {
 
+namespace AnimationRecordsTarget {
 namespace {
 
 // 0 channel record of the animation file, 1 channel record of the motion file, 2 joint-motion
@@ -193,7 +194,9 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
 }
 
 } // namespace
+} // namespace AnimationRecordsTarget
 
-const Target kAnimationRecords = {kTarget, Run, WriteSeeds};
+const Target kAnimationRecords = {AnimationRecordsTarget::kTarget, AnimationRecordsTarget::Run,
+                                  AnimationRecordsTarget::WriteSeeds};
 
 } // namespace VeliraFuzz

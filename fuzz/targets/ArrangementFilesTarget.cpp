@@ -10,6 +10,7 @@ using namespace Velira;
 
 namespace VeliraFuzz {
 
+namespace ArrangementFilesTarget {
 namespace {
 
 const char* const kTarget = "arrangement_files";
@@ -95,7 +96,8 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
 }
 
 } // namespace
+} // namespace ArrangementFilesTarget
 
-const Target kArrangementFiles = {"arrangement_files", Run, WriteSeeds};
+const Target kArrangementFiles = {"arrangement_files", ArrangementFilesTarget::Run, ArrangementFilesTarget::WriteSeeds};
 
 } // namespace VeliraFuzz

@@ -9,6 +9,7 @@ using namespace Velira;
 
 namespace VeliraFuzz {
 
+namespace ArrangementRecordsTarget {
 namespace {
 
 const char* const kTarget = "arrangement_records";
@@ -117,7 +118,9 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
 }
 
 } // namespace
+} // namespace ArrangementRecordsTarget
 
-const Target kArrangementRecords = {"arrangement_records", Run, WriteSeeds};
+const Target kArrangementRecords = {"arrangement_records", ArrangementRecordsTarget::Run,
+                                    ArrangementRecordsTarget::WriteSeeds};
 
 } // namespace VeliraFuzz

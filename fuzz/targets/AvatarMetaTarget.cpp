@@ -6,6 +6,7 @@ using namespace Velira;
 
 namespace VeliraFuzz {
 
+namespace AvatarMetaTarget {
 namespace {
 
 bool Run(const std::uint8_t* data, std::size_t size)
@@ -55,7 +56,8 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
 }
 
 } // namespace
+} // namespace AvatarMetaTarget
 
-const Target kAvatarMeta = {"avatar_meta", Run, WriteSeeds};
+const Target kAvatarMeta = {"avatar_meta", AvatarMetaTarget::Run, AvatarMetaTarget::WriteSeeds};
 
 } // namespace VeliraFuzz

@@ -15,6 +15,7 @@ using namespace Velira;
 
 namespace VeliraFuzz {
 
+namespace AvatarMotionFilesTarget {
 namespace {
 
 // The whole file of: 0 a pose (applied as it is), 1 a pose (retargeted), 2 a time line, 3 a motion,
@@ -232,7 +233,9 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
 }
 
 } // namespace
+} // namespace AvatarMotionFilesTarget
 
-const Target kAvatarMotionFiles = {kTarget, Run, WriteSeeds};
+const Target kAvatarMotionFiles = {AvatarMotionFilesTarget::kTarget, AvatarMotionFilesTarget::Run,
+                                   AvatarMotionFilesTarget::WriteSeeds};
 
 } // namespace VeliraFuzz

@@ -7,6 +7,7 @@ using namespace Velira;
 
 namespace VeliraFuzz {
 
+namespace BodyRecordsTarget {
 namespace {
 
 constexpr unsigned kReaders = 2; // 0 body, 1 body segment
@@ -74,7 +75,8 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
 }
 
 } // namespace
+} // namespace BodyRecordsTarget
 
-const Target kBodyRecords = {"body_records", Run, WriteSeeds};
+const Target kBodyRecords = {"body_records", BodyRecordsTarget::Run, BodyRecordsTarget::WriteSeeds};
 
 } // namespace VeliraFuzz

@@ -10,6 +10,7 @@ using namespace Velira;
 
 namespace VeliraFuzz {
 
+namespace CameraFilesTarget {
 namespace {
 
 template <typename Record>
@@ -100,7 +101,8 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
 }
 
 } // namespace
+} // namespace CameraFilesTarget
 
-const Target kCameraFiles = {"camera_files", Run, WriteSeeds};
+const Target kCameraFiles = {"camera_files", CameraFilesTarget::Run, CameraFilesTarget::WriteSeeds};
 
 } // namespace VeliraFuzz

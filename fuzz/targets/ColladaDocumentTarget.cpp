@@ -8,6 +8,7 @@ using namespace Velira;
 
 namespace VeliraFuzz {
 
+namespace ColladaDocumentTarget {
 namespace {
 
 // What the tree builder relies on: every index of an accepted document names something it has.
@@ -78,7 +79,9 @@ void WriteColladaSeeds(std::vector<QByteArray>& seeds)
 }
 
 } // namespace
+} // namespace ColladaDocumentTarget
 
-const Target kColladaDocument = {"collada_document", RunCollada, WriteColladaSeeds};
+const Target kColladaDocument = {"collada_document", ColladaDocumentTarget::RunCollada,
+                                 ColladaDocumentTarget::WriteColladaSeeds};
 
 } // namespace VeliraFuzz

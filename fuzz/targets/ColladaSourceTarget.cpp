@@ -7,6 +7,7 @@ using namespace Velira;
 
 namespace VeliraFuzz {
 
+namespace ColladaSourceTarget {
 namespace {
 
 constexpr const char* kTarget = "collada_source";
@@ -76,7 +77,8 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
 }
 
 } // namespace
+} // namespace ColladaSourceTarget
 
-const Target kColladaSource = {kTarget, Run, WriteSeeds};
+const Target kColladaSource = {ColladaSourceTarget::kTarget, ColladaSourceTarget::Run, ColladaSourceTarget::WriteSeeds};
 
 } // namespace VeliraFuzz

@@ -6,6 +6,7 @@ using namespace Velira;
 
 namespace VeliraFuzz {
 
+namespace CollisionBlockTarget {
 namespace {
 
 bool Run(const std::uint8_t* data, std::size_t size)
@@ -33,7 +34,8 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
 }
 
 } // namespace
+} // namespace CollisionBlockTarget
 
-const Target kCollisionBlock = {"collision_block", Run, WriteSeeds};
+const Target kCollisionBlock = {"collision_block", CollisionBlockTarget::Run, CollisionBlockTarget::WriteSeeds};
 
 } // namespace VeliraFuzz

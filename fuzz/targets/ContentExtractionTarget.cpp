@@ -10,6 +10,7 @@ using namespace Velira;
 
 namespace VeliraFuzz {
 
+namespace ContentExtractionTarget {
 namespace {
 
 bool Run(const std::uint8_t* data, std::size_t size)
@@ -44,7 +45,8 @@ bool Run(const std::uint8_t* data, std::size_t size)
 }
 
 } // namespace
+} // namespace ContentExtractionTarget
 
-const Target kContentExtraction = {"content_extraction", Run, WriteContainerSeeds};
+const Target kContentExtraction = {"content_extraction", ContentExtractionTarget::Run, WriteContainerSeeds};
 
 } // namespace VeliraFuzz

@@ -12,6 +12,7 @@ using namespace Velira;
 
 namespace VeliraFuzz {
 
+namespace EnvironmentFileTarget {
 namespace {
 
 // A scene graph without a window.
@@ -94,7 +95,8 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
 }
 
 } // namespace
+} // namespace EnvironmentFileTarget
 
-const Target kEnvironmentFile = {"environment_file", Run, WriteSeeds};
+const Target kEnvironmentFile = {"environment_file", EnvironmentFileTarget::Run, EnvironmentFileTarget::WriteSeeds};
 
 } // namespace VeliraFuzz

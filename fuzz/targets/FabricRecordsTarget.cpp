@@ -17,6 +17,7 @@ using namespace Velira;
 
 namespace VeliraFuzz {
 
+namespace FabricRecordsTarget {
 namespace {
 
 constexpr unsigned kCurrentVersion = 261;
@@ -274,7 +275,8 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
 }
 
 } // namespace
+} // namespace FabricRecordsTarget
 
-const Target kFabricRecords = {"fabric_records", Run, WriteSeeds};
+const Target kFabricRecords = {"fabric_records", FabricRecordsTarget::Run, FabricRecordsTarget::WriteSeeds};
 
 } // namespace VeliraFuzz

@@ -10,6 +10,7 @@ using namespace Velira;
 
 namespace VeliraFuzz {
 
+namespace FbxFileTarget {
 namespace {
 
 // Every index the scene hands on must name something it holds.
@@ -62,7 +63,8 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
 }
 
 } // namespace
+} // namespace FbxFileTarget
 
-const Target kFbxFile = {"fbx_file", Run, WriteSeeds};
+const Target kFbxFile = {"fbx_file", FbxFileTarget::Run, FbxFileTarget::WriteSeeds};
 
 } // namespace VeliraFuzz

@@ -8,6 +8,7 @@ using namespace Velira;
 
 namespace VeliraFuzz {
 
+namespace FileInfoHeaderTarget {
 namespace {
 
 // The content as the C-stream access hands it out, or nothing when it refuses.
@@ -44,6 +45,7 @@ bool Run(const std::uint8_t* data, std::size_t size)
 }
 
 } // namespace
+} // namespace FileInfoHeaderTarget
 
 // Shared with the content-extraction target.
 void WriteContainerSeeds(std::vector<QByteArray>& seeds)
@@ -86,6 +88,6 @@ void WriteContainerSeeds(std::vector<QByteArray>& seeds)
     }
 }
 
-const Target kFileInfoHeader = {"file_info_header", Run, WriteContainerSeeds};
+const Target kFileInfoHeader = {"file_info_header", FileInfoHeaderTarget::Run, WriteContainerSeeds};
 
 } // namespace VeliraFuzz

@@ -9,6 +9,7 @@ using namespace Velira;
 
 namespace VeliraFuzz {
 
+namespace GarmentFabricsTarget {
 namespace {
 
 constexpr unsigned kCurrentVersion = 265;
@@ -113,7 +114,8 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
 }
 
 } // namespace
+} // namespace GarmentFabricsTarget
 
-const Target kGarmentFabrics = {"garment_fabrics", Run, WriteSeeds};
+const Target kGarmentFabrics = {"garment_fabrics", GarmentFabricsTarget::Run, GarmentFabricsTarget::WriteSeeds};
 
 } // namespace VeliraFuzz

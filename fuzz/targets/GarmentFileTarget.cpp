@@ -12,6 +12,7 @@ using namespace Velira;
 
 namespace VeliraFuzz {
 
+namespace GarmentFileTarget {
 namespace {
 
 const char* const kTarget = "garment_file";
@@ -117,7 +118,8 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
 }
 
 } // namespace
+} // namespace GarmentFileTarget
 
-const Target kGarmentFile = {kTarget, Run, WriteSeeds};
+const Target kGarmentFile = {GarmentFileTarget::kTarget, GarmentFileTarget::Run, GarmentFileTarget::WriteSeeds};
 
 } // namespace VeliraFuzz

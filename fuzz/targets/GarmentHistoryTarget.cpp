@@ -8,6 +8,7 @@ using namespace Velira;
 
 namespace VeliraFuzz {
 
+namespace GarmentHistoryTarget {
 namespace {
 
 constexpr unsigned kCurrentVersion = 265;
@@ -58,7 +59,8 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
 }
 
 } // namespace
+} // namespace GarmentHistoryTarget
 
-const Target kGarmentHistory = {"garment_history", Run, WriteSeeds};
+const Target kGarmentHistory = {"garment_history", GarmentHistoryTarget::Run, GarmentHistoryTarget::WriteSeeds};
 
 } // namespace VeliraFuzz

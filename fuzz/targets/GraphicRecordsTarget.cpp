@@ -11,6 +11,7 @@ using namespace Velira;
 
 namespace VeliraFuzz {
 
+namespace GraphicRecordsTarget {
 namespace {
 
 constexpr unsigned kCurrentVersion = 265;
@@ -141,7 +142,9 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
 }
 
 } // namespace
+} // namespace GraphicRecordsTarget
 
-const Target kGraphicRecords = {kTarget, Run, WriteSeeds};
+const Target kGraphicRecords = {GraphicRecordsTarget::kTarget, GraphicRecordsTarget::Run,
+                                GraphicRecordsTarget::WriteSeeds};
 
 } // namespace VeliraFuzz

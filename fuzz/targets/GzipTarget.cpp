@@ -8,6 +8,7 @@ using namespace Velira;
 
 namespace VeliraFuzz {
 
+namespace GzipTarget {
 namespace {
 
 bool Run(const std::uint8_t* data, std::size_t size)
@@ -42,7 +43,8 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
 }
 
 } // namespace
+} // namespace GzipTarget
 
-const Target kGzip = {"gzip", Run, WriteSeeds};
+const Target kGzip = {"gzip", GzipTarget::Run, GzipTarget::WriteSeeds};
 
 } // namespace VeliraFuzz

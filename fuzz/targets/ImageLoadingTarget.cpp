@@ -12,6 +12,7 @@ using namespace Velira;
 
 namespace VeliraFuzz {
 
+namespace ImageLoadingTarget {
 namespace {
 
 bool Run(const std::uint8_t* data, std::size_t size)
@@ -109,7 +110,8 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
 }
 
 } // namespace
+} // namespace ImageLoadingTarget
 
-const Target kImageLoading = {"image_loading", Run, WriteSeeds};
+const Target kImageLoading = {"image_loading", ImageLoadingTarget::Run, ImageLoadingTarget::WriteSeeds};
 
 } // namespace VeliraFuzz

@@ -36,6 +36,7 @@ void WriteOldMeshBlocks(std::vector<QByteArray>& blocks)
     blocks.push_back(QByteArray(raw.data(), static_cast<qsizetype>(raw.size())));
 }
 
+namespace LegacyMeshTarget {
 namespace {
 
 bool Run(const std::uint8_t* data, std::size_t size)
@@ -65,7 +66,8 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
 }
 
 } // namespace
+} // namespace LegacyMeshTarget
 
-const Target kLegacyMesh = {"legacy_mesh", Run, WriteSeeds};
+const Target kLegacyMesh = {"legacy_mesh", LegacyMeshTarget::Run, LegacyMeshTarget::WriteSeeds};
 
 } // namespace VeliraFuzz

@@ -16,6 +16,7 @@ using namespace Velira;
 
 namespace VeliraFuzz {
 
+namespace LibraryStyleBlocksTarget {
 namespace {
 
 constexpr unsigned kCurrentVersion = StitchProperty::kRecordVersion;
@@ -160,7 +161,9 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
 }
 
 } // namespace
+} // namespace LibraryStyleBlocksTarget
 
-const Target kLibraryStyleBlocks = {"library_style_blocks", Run, WriteSeeds};
+const Target kLibraryStyleBlocks = {"library_style_blocks", LibraryStyleBlocksTarget::Run,
+                                    LibraryStyleBlocksTarget::WriteSeeds};
 
 } // namespace VeliraFuzz

@@ -16,6 +16,7 @@ using namespace Velira;
 
 namespace VeliraFuzz {
 
+namespace MeasureRecordsTarget {
 namespace {
 
 // 0 paths block; after their kind field: 1 tape, 2 circumference, 3 height record; the records
@@ -267,7 +268,8 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
 }
 
 } // namespace
+} // namespace MeasureRecordsTarget
 
-const Target kMeasureRecords = {"measure_records", Run, WriteSeeds};
+const Target kMeasureRecords = {"measure_records", MeasureRecordsTarget::Run, MeasureRecordsTarget::WriteSeeds};
 
 } // namespace VeliraFuzz

@@ -6,6 +6,7 @@ using namespace Velira;
 
 namespace VeliraFuzz {
 
+namespace Mesh2DTarget {
 namespace {
 
 constexpr unsigned kCurrentVersion = 300;
@@ -67,7 +68,8 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
 }
 
 } // namespace
+} // namespace Mesh2DTarget
 
-const Target kMesh2D = {"mesh2d", Run, WriteSeeds};
+const Target kMesh2D = {"mesh2d", Mesh2DTarget::Run, Mesh2DTarget::WriteSeeds};
 
 } // namespace VeliraFuzz

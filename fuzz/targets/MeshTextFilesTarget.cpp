@@ -7,6 +7,7 @@ using namespace Velira;
 
 namespace VeliraFuzz {
 
+namespace MeshTextFilesTarget {
 namespace {
 
 QByteArray Bytes(const std::uint8_t* data, std::size_t size)
@@ -86,8 +87,9 @@ void WriteStlSeeds(std::vector<QByteArray>& seeds)
 }
 
 } // namespace
+} // namespace MeshTextFilesTarget
 
-const Target kObjText = {"obj_text", RunObj, WriteObjSeeds};
-const Target kStlText = {"stl_text", RunStl, WriteStlSeeds};
+const Target kObjText = {"obj_text", MeshTextFilesTarget::RunObj, MeshTextFilesTarget::WriteObjSeeds};
+const Target kStlText = {"stl_text", MeshTextFilesTarget::RunStl, MeshTextFilesTarget::WriteStlSeeds};
 
 } // namespace VeliraFuzz

@@ -9,6 +9,7 @@ using namespace Velira;
 
 namespace VeliraFuzz {
 
+namespace ObjModelTarget {
 namespace {
 
 // The input is what an OBJ file hands on, laid out little-endian: positions (a 16-bit count, then
@@ -192,7 +193,8 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
 }
 
 } // namespace
+} // namespace ObjModelTarget
 
-const Target kObjModel = {"obj_model", Run, WriteSeeds};
+const Target kObjModel = {"obj_model", ObjModelTarget::Run, ObjModelTarget::WriteSeeds};
 
 } // namespace VeliraFuzz

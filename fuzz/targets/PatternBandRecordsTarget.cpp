@@ -14,6 +14,7 @@ using namespace Velira;
 
 namespace VeliraFuzz {
 
+namespace PatternBandRecordsTarget {
 namespace {
 
 constexpr unsigned kCurrentVersion = 261;
@@ -265,7 +266,9 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
 }
 
 } // namespace
+} // namespace PatternBandRecordsTarget
 
-const Target kPatternBandRecords = {"pattern_band_records", Run, WriteSeeds};
+const Target kPatternBandRecords = {"pattern_band_records", PatternBandRecordsTarget::Run,
+                                    PatternBandRecordsTarget::WriteSeeds};
 
 } // namespace VeliraFuzz

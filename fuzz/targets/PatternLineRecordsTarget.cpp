@@ -17,6 +17,7 @@ using namespace Velira;
 
 namespace VeliraFuzz {
 
+namespace PatternLineRecordsTarget {
 namespace {
 
 constexpr unsigned kCurrentVersion = 261;
@@ -293,7 +294,9 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
 }
 
 } // namespace
+} // namespace PatternLineRecordsTarget
 
-const Target kPatternLineRecords = {"pattern_line_records", Run, WriteSeeds};
+const Target kPatternLineRecords = {"pattern_line_records", PatternLineRecordsTarget::Run,
+                                    PatternLineRecordsTarget::WriteSeeds};
 
 } // namespace VeliraFuzz

@@ -16,6 +16,7 @@ using namespace Velira;
 
 namespace VeliraFuzz {
 
+namespace PatternPointRecordsTarget {
 namespace {
 
 constexpr unsigned kCurrentVersion = 261;
@@ -238,7 +239,9 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
 }
 
 } // namespace
+} // namespace PatternPointRecordsTarget
 
-const Target kPatternPointRecords = {"pattern_point_records", Run, WriteSeeds};
+const Target kPatternPointRecords = {"pattern_point_records", PatternPointRecordsTarget::Run,
+                                     PatternPointRecordsTarget::WriteSeeds};
 
 } // namespace VeliraFuzz

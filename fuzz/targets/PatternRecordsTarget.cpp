@@ -13,6 +13,7 @@ using namespace PatternRecordSupport;
 
 namespace VeliraFuzz {
 
+namespace PatternRecordsTarget {
 namespace {
 
 const char* const kTarget = "pattern_records";
@@ -126,7 +127,8 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
 }
 
 } // namespace
+} // namespace PatternRecordsTarget
 
-const Target kPatternRecords = {"pattern_records", Run, WriteSeeds};
+const Target kPatternRecords = {"pattern_records", PatternRecordsTarget::Run, PatternRecordsTarget::WriteSeeds};
 
 } // namespace VeliraFuzz

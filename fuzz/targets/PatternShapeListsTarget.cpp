@@ -12,6 +12,7 @@ using namespace Velira;
 
 namespace VeliraFuzz {
 
+namespace PatternShapeListsTarget {
 namespace {
 
 constexpr unsigned kCurrentVersion = 265;
@@ -108,7 +109,9 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
 }
 
 } // namespace
+} // namespace PatternShapeListsTarget
 
-const Target kPatternShapeLists = {"pattern_shape_lists", Run, WriteSeeds};
+const Target kPatternShapeLists = {"pattern_shape_lists", PatternShapeListsTarget::Run,
+                                   PatternShapeListsTarget::WriteSeeds};
 
 } // namespace VeliraFuzz

@@ -13,6 +13,7 @@ using namespace Velira;
 
 namespace VeliraFuzz {
 
+namespace PlaceholderShapeRecordsTarget {
 namespace {
 
 constexpr unsigned kCurrentVersion = 265;
@@ -139,7 +140,9 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
 }
 
 } // namespace
+} // namespace PlaceholderShapeRecordsTarget
 
-const Target kPlaceholderShapeRecords = {kTarget, Run, WriteSeeds};
+const Target kPlaceholderShapeRecords = {PlaceholderShapeRecordsTarget::kTarget, PlaceholderShapeRecordsTarget::Run,
+                                         PlaceholderShapeRecordsTarget::WriteSeeds};
 
 } // namespace VeliraFuzz

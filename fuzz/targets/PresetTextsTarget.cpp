@@ -7,6 +7,7 @@ using namespace Velira;
 
 namespace VeliraFuzz {
 
+namespace PresetTextsTarget {
 namespace {
 
 // The first byte picks the reader: even the thread preset text, odd the render settings record.
@@ -52,7 +53,8 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
 }
 
 } // namespace
+} // namespace PresetTextsTarget
 
-const Target kPresetTexts = {"preset_texts", Run, WriteSeeds};
+const Target kPresetTexts = {"preset_texts", PresetTextsTarget::Run, PresetTextsTarget::WriteSeeds};
 
 } // namespace VeliraFuzz

@@ -8,6 +8,7 @@ using namespace Velira;
 
 namespace VeliraFuzz {
 
+namespace ProjectManifestTarget {
 namespace {
 
 bool Run(const std::uint8_t* data, std::size_t size)
@@ -67,7 +68,8 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
 }
 
 } // namespace
+} // namespace ProjectManifestTarget
 
-const Target kProjectManifest = {"project_manifest", Run, WriteSeeds};
+const Target kProjectManifest = {"project_manifest", ProjectManifestTarget::Run, ProjectManifestTarget::WriteSeeds};
 
 } // namespace VeliraFuzz

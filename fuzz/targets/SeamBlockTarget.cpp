@@ -16,6 +16,7 @@ using namespace Velira;
 
 namespace VeliraFuzz {
 
+namespace SeamBlockTarget {
 namespace {
 
 constexpr unsigned kCurrentVersion = 265;
@@ -227,7 +228,8 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
 }
 
 } // namespace
+} // namespace SeamBlockTarget
 
-const Target kSeamBlock = {"seam_block", Run, WriteSeeds};
+const Target kSeamBlock = {"seam_block", SeamBlockTarget::Run, SeamBlockTarget::WriteSeeds};
 
 } // namespace VeliraFuzz

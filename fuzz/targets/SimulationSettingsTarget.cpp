@@ -6,6 +6,7 @@ using namespace Velira;
 
 namespace VeliraFuzz {
 
+namespace SimulationSettingsTarget {
 namespace {
 
 bool Run(const std::uint8_t* data, std::size_t size)
@@ -50,7 +51,9 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
 }
 
 } // namespace
+} // namespace SimulationSettingsTarget
 
-const Target kSimulationSettings = {"simulation_settings", Run, WriteSeeds};
+const Target kSimulationSettings = {"simulation_settings", SimulationSettingsTarget::Run,
+                                    SimulationSettingsTarget::WriteSeeds};
 
 } // namespace VeliraFuzz

@@ -7,6 +7,7 @@ using namespace Velira;
 
 namespace VeliraFuzz {
 
+namespace SketchBlockTarget {
 namespace {
 
 // The sketch block of a garment stream, read with the program's sketch editors.
@@ -48,7 +49,8 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
 }
 
 } // namespace
+} // namespace SketchBlockTarget
 
-const Target kSketchBlock = {"sketch_block", Run, WriteSeeds};
+const Target kSketchBlock = {"sketch_block", SketchBlockTarget::Run, SketchBlockTarget::WriteSeeds};
 
 } // namespace VeliraFuzz

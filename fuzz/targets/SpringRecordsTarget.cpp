@@ -8,6 +8,7 @@ using namespace Velira;
 
 namespace VeliraFuzz {
 
+namespace SpringRecordsTarget {
 namespace {
 
 bool Run(const std::uint8_t* data, std::size_t size)
@@ -54,7 +55,8 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
 }
 
 } // namespace
+} // namespace SpringRecordsTarget
 
-const Target kSpringRecords = {"spring_records", Run, WriteSeeds};
+const Target kSpringRecords = {"spring_records", SpringRecordsTarget::Run, SpringRecordsTarget::WriteSeeds};
 
 } // namespace VeliraFuzz

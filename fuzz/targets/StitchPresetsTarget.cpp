@@ -18,6 +18,7 @@ using namespace Velira;
 
 namespace VeliraFuzz {
 
+namespace StitchPresetsTarget {
 namespace {
 
 // The first byte picks the preset kind (modulo four); the rest is the file.
@@ -134,7 +135,8 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
 }
 
 } // namespace
+} // namespace StitchPresetsTarget
 
-const Target kStitchPresets = {"stitch_presets", Run, WriteSeeds};
+const Target kStitchPresets = {"stitch_presets", StitchPresetsTarget::Run, StitchPresetsTarget::WriteSeeds};
 
 } // namespace VeliraFuzz

@@ -14,6 +14,7 @@ using namespace Velira;
 
 namespace VeliraFuzz {
 
+namespace StitchRecordsTarget {
 namespace {
 
 constexpr unsigned kCurrentVersion = StitchProperty::kRecordVersion;
@@ -177,7 +178,8 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
 }
 
 } // namespace
+} // namespace StitchRecordsTarget
 
-const Target kStitchRecords = {"stitch_records", Run, WriteSeeds};
+const Target kStitchRecords = {"stitch_records", StitchRecordsTarget::Run, StitchRecordsTarget::WriteSeeds};
 
 } // namespace VeliraFuzz

@@ -6,6 +6,7 @@ using namespace Velira;
 
 namespace VeliraFuzz {
 
+namespace StringRecordsTarget {
 namespace {
 
 bool Run(const std::uint8_t* data, std::size_t size)
@@ -31,7 +32,8 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
 }
 
 } // namespace
+} // namespace StringRecordsTarget
 
-const Target kStringRecords = {"string_records", Run, WriteSeeds};
+const Target kStringRecords = {"string_records", StringRecordsTarget::Run, StringRecordsTarget::WriteSeeds};
 
 } // namespace VeliraFuzz

@@ -10,6 +10,7 @@ using namespace Velira;
 
 namespace VeliraFuzz {
 
+namespace StyleFileTarget {
 namespace {
 
 // Every value of the store as raw bytes, to see whether a load changed any.
@@ -78,7 +79,8 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
 }
 
 } // namespace
+} // namespace StyleFileTarget
 
-const Target kStyleFile = {"style_file", Run, WriteSeeds};
+const Target kStyleFile = {"style_file", StyleFileTarget::Run, StyleFileTarget::WriteSeeds};
 
 } // namespace VeliraFuzz

@@ -9,6 +9,7 @@ using namespace Velira;
 
 namespace VeliraFuzz {
 
+namespace SubLayerRecordsTarget {
 namespace {
 
 constexpr unsigned kCurrentVersion = 265;
@@ -56,7 +57,9 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
 }
 
 } // namespace
+} // namespace SubLayerRecordsTarget
 
-const Target kSubLayerRecords = {kTarget, Run, WriteSeeds};
+const Target kSubLayerRecords = {SubLayerRecordsTarget::kTarget, SubLayerRecordsTarget::Run,
+                                 SubLayerRecordsTarget::WriteSeeds};
 
 } // namespace VeliraFuzz

@@ -7,6 +7,7 @@
 
 namespace VeliraFuzz {
 
+namespace SwatchFilesTarget {
 namespace {
 
 // The first byte picks the reader (even .aco, odd .ase); the rest is the file.
@@ -114,7 +115,8 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
 }
 
 } // namespace
+} // namespace SwatchFilesTarget
 
-const Target kSwatchFiles = {"swatch_files", Run, WriteSeeds};
+const Target kSwatchFiles = {"swatch_files", SwatchFilesTarget::Run, SwatchFilesTarget::WriteSeeds};
 
 } // namespace VeliraFuzz

@@ -8,6 +8,7 @@ using namespace Velira;
 
 namespace VeliraFuzz {
 
+namespace TextReadersTarget {
 namespace {
 
 // The word and line readers must leave a terminated text within the buffer.
@@ -43,7 +44,8 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
 }
 
 } // namespace
+} // namespace TextReadersTarget
 
-const Target kTextReaders = {"text_readers", Run, WriteSeeds};
+const Target kTextReaders = {"text_readers", TextReadersTarget::Run, TextReadersTarget::WriteSeeds};
 
 } // namespace VeliraFuzz

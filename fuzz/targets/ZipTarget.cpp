@@ -14,6 +14,7 @@ using namespace Velira;
 
 namespace VeliraFuzz {
 
+namespace ZipTarget {
 namespace {
 
 constexpr qint64 kFuzzExtractionLimit = 64 << 20;
@@ -81,7 +82,8 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
 }
 
 } // namespace
+} // namespace ZipTarget
 
-const Target kZip = {"zip", Run, WriteSeeds};
+const Target kZip = {"zip", ZipTarget::Run, ZipTarget::WriteSeeds};
 
 } // namespace VeliraFuzz

@@ -25,6 +25,7 @@
 #include "engine/pattern/shape/Transformer2D.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/seam/SeamLinePair.h"
+#include "engine/undo/UnReFunctionCloth.h"
 #include "engine/undo/editing/UnReSetParameter.h"
 #include "engine/view/View3DBase.h"
 
@@ -203,6 +204,9 @@ void PatternEditor::PushBackUndoStack(std::unique_ptr<UnReFunction> record)
 void PatternEditor::ApplyUndo(UnReFunction& record)
 {
     Editor2D::ApplyUndo(record);
+    // The scale anchor goes back with the pivot that a garment record gives back.
+    if (dynamic_cast<UnReFunctionCloth*>(&record) != nullptr)
+        m_ScaleAnchor = m_TransformBox.m_Pivot;
     // Undoing the bottom record, or down to a record that was synchronised fully, brings back a
     // state the incremental levels cannot describe.
     const bool full = curStackPos <= 0 || undoStack[static_cast<std::size_t>(curStackPos) - 1]->m_FullSync;
@@ -213,6 +217,8 @@ void PatternEditor::ApplyUndo(UnReFunction& record)
 void PatternEditor::ApplyRedo(UnReFunction& record)
 {
     Editor2D::ApplyRedo(record);
+    if (dynamic_cast<UnReFunctionCloth*>(&record) != nullptr)
+        m_ScaleAnchor = m_TransformBox.m_Pivot;
     SynchronizeWith3D(record.m_FullSync);
     ResetInteraction();
 }

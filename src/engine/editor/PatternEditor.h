@@ -621,6 +621,13 @@ public:
     // before its move, a child's with a copy of its line list, each keeping the pivot.
     void TransformSelectedShapes(bool includePartlySelectedGraphics, std::vector<ShapePointLine>& snapshots,
                                  const Matrix3& matrix, int mode, const vec2& pivot);
+    // The snapshots of a transform of the movable selection (the shapes the drag previews stand
+    // for) by operation (0 move, 1 rotate, 2 to 10 scale, 11 none): one per shape, taken before
+    // the change and holding it, to be made by ApplySnapshotTransforms: the value (offset, angle
+    // in degrees as x, or scale factors) and m_ScaleAnchor as the centre, and for a move of a shape
+    // that is not wholly selected the global move of each point that pointKind gathers.
+    void TransformSelectedShapes(int operation, std::vector<ShapePointLine>& snapshots, const vec2& value,
+                                 int pointKind);
     // The working lists of multi-step operations (nothing in them is owned).
     std::vector<Shape2D*> m_WorkShapes;
     std::vector<Shape2D*> m_OtherWorkShapes;
@@ -736,11 +743,9 @@ public:
     // False, changing nothing, when the new pairs overlap the sewing; else the last pair becomes the
     // current one and the colour counter advances by their number.
     bool AddSeamLinePairsWithUndo(const std::vector<SeamLinePair*>& pairs);
-    // The transform box around the movable selection, both pivots at its centre; with nothing
-    // selected an empty box and both pivots at the origin.
+    // The transform box around the movable selection, its pivot and the scale anchor at its
+    // centre; with nothing selected an empty box and both at the origin.
     void FitTransformBox();
-    vec2 m_RotationPivot{0.f, 0.f};
-    vec2 m_ScalePivot{0.f, 0.f};
     // The next seam-line pair sewn by hand takes seam colour (counter mod 23).
     int m_SeamColourCounter = 0;
     // ---------------------------------------------------------------------------------------
@@ -834,12 +839,13 @@ public:
     // selected shape or else the point positions.
     void ResetPreviews(int kind);
     // Applies the transform to shapes: offset (kind 0, wholly selected shapes move as a whole,
-    // others only their selected points), angle in degrees (kind 1) or scale factors (other kinds)
-    // about pivot.
-    void TransformShapes(int kind, bool flag, const std::vector<Shape2D*>& shapes, const vec2& parameters,
+    // others only the selected points that pointKind gathers: 0 points and line ends with their
+    // curve control points, 1 control points, 2 points or else selected control points), angle in
+    // degrees (kind 1) or scale factors (other kinds) about pivot.
+    void TransformShapes(int kind, int pointKind, const std::vector<Shape2D*>& shapes, const vec2& parameters,
                          const vec2& pivot, bool flag2);
-    // Resets the previews and applies the whole transform since the start about m_ScalePivot.
-    void TransformPreviews(int kind, bool flag, const vec2& parameters);
+    // Resets the previews and applies the whole transform since the start about m_ScaleAnchor.
+    void TransformPreviews(int kind, int pointKind, const vec2& parameters);
     // The arrow keys move the selection's previews by m_ArrowKeyStep (the release commits); Control
     // makes the next input point of a drawn line a curve point. True when the key was used.
     bool KeyPress(int key, bool flag);
@@ -867,6 +873,54 @@ public:
     bool m_IsNudging = false;
     vec2 m_NudgeOrigin{0.f, 0.f};
     vec2 m_NudgePoint{0.f, 0.f};
+    // ---------------------------------------------------------------------------------------
+
+    // ---- Select and transform (PatternEditorSelectTransform*.cpp) --------------------------------
+    // The mouse steps of the modes that select and transform with the mouse: 9 pattern edit, 12
+    // change to curve, 16 edit curve points and 21 the transform box (whose UV-guide tool hands its
+    // guide shape to the press). The operation of a drag is that of the transform-box handle under
+    // the press (GetScaleAnchorCode): 0 move, 1 rotate about the scale anchor, 2 to 10 scale about
+    // it, 11 move the pivot. The pivot is m_TransformBox.m_Pivot; its flags there: m_IsDraggingPivot,
+    // m_PivotAtCentre (snapped to the box centre), m_PivotMoved (a custom pivot, also the scale
+    // anchor) and m_PivotHovered; m_TransformBox.m_ActiveHandle is the handle of the press.
+    //
+    // The press: picks the item under point (on the guide shape alone when there is one, after
+    // deselecting everything), selects it with Shift toggling and a double click taking the whole
+    // outline, readies the operation of the handle, and builds the snap targets of its pattern
+    // when snapping; on nothing, deselects (unless Shift) and starts a rubber band. A change of
+    // the selection is recorded (UnReSelection); a selection that would break a symmetric pair is
+    // put back. True: the press is always taken.
+    bool SelectPress(int mode, const vec2& point, Shape2D* guide, int& cursor, bool shift, bool doubleClick);
+    // A mouse move: without the plain select input a hover (highlights and cursor; cursor 11 over
+    // the pivot, 25 in mode 16), else the drag previews follow the operation (constrained with
+    // Shift or Control, snapped when snapping), the pivot follows a pivot drag, or the rubber band
+    // grows. uvToolFlag (the UV-guide tool) only drags in mode 9 with a wholly selected
+    // selection; refreshEditLists builds the previews anew. True when the previews moved.
+    bool SelectDragMove(int mode, const vec2& point, int& cursor, int pointKind, bool shift, bool ctrl, bool uvToolFlag,
+                        bool refreshEditLists);
+    // The release: with a picked item and a non-zero offset (release minus press) applies the drag
+    // to the real shapes with one undo record (UnReTranslation, UnReRotation, UnReScaling, or
+    // UnReBRPivot for a pivot drag) and offset becomes the value applied; an outline that fails
+    // its validation drops the edit with nothing recorded. Without a move a click on the pivot
+    // switches the custom pivot, a rubber band selects what it encloses. The interaction is reset.
+    // True when an edit was recorded or the pivot switched.
+    bool SelectRelease(int mode, const vec2& point, vec2& offset, int pointKind, int& cursor, bool uvToolFlag,
+                       bool shift, bool ctrl);
+    // Selects the points, and the lines with both ends, of the unlocked patterns and internal shapes
+    // that lie inside the rubber band; shift adds to the selection, else it is replaced.
+    void SelectInRubberBand(bool shift);
+    // The value of the drag by operation from the press to m_CurrentPoint: the constrained or
+    // snapped offset, the angle (x, degrees) or the scale factors. shift constrains a move to the
+    // eight directions and a rotation to multiples of 45 degrees within 8; ctrl a move along the
+    // lines at the picked point.
+    vec2 SelectDragValue(int operation, int mode, bool shift, bool ctrl);
+    // The rubber band and its corners.
+    bool m_RubberBandActive = false;
+    vec2 m_RubberBandStart{0.f, 0.f};
+    vec2 m_RubberBandEnd{0.f, 0.f};
+    // Shift was held at the press; the last snapped move of a drag.
+    bool m_ShiftAtPress = false;
+    vec2 m_SnappedMove{0.f, 0.f};
     // ---------------------------------------------------------------------------------------
 
 private:

@@ -23,13 +23,13 @@ void PatternEditor::FitTransformBox()
         const float largest = std::numeric_limits<float>::max();
         m_TransformBox.m_Min = vec2{largest, largest};
         m_TransformBox.m_Max = vec2{-largest, -largest};
-        m_RotationPivot = vec2{0.f, 0.f};
-        m_ScalePivot = vec2{0.f, 0.f};
+        m_TransformBox.m_Pivot = vec2{0.f, 0.f};
+        m_ScaleAnchor = vec2{0.f, 0.f};
         return;
     }
     m_TransformBox.SetFromShapes(shapes);
-    m_RotationPivot = m_TransformBox.GetCentre();
-    m_ScalePivot = m_RotationPivot;
+    m_TransformBox.m_Pivot = m_TransformBox.GetCentre();
+    m_ScaleAnchor = m_TransformBox.m_Pivot;
 }
 
 void PatternEditor::AddPatternsWithUndo(const ClothItems& added, const FabricLibrary& addedFabrics,

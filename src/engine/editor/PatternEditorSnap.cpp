@@ -170,9 +170,10 @@ void PatternEditor::CollectMovingEdges(const Shape2D* shape)
     if (shape == nullptr)
         return;
     m_MovingEdges.clear();
-    const int index = shape->GetIndexInParent();
+    // The copies hang in no tree: they keep the order index of the pattern they were made from.
+    const int index = shape->orderIndex;
     for (Pattern* copy : m_WorkingCopies) {
-        if (copy != nullptr && copy->GetIndexInParent() == index) {
+        if (copy != nullptr && copy->orderIndex == index) {
             int counter = 0;
             copy->CollectMovingEdges(m_MovingEdges, counter, editMode == 16);
             return;

@@ -34,11 +34,45 @@ void TransformShapePoints(Shape2D& shape, const Matrix3& matrix, int mode, const
     if (keepLines)
         lines = shape.m_LineList;
     snapshots.emplace_back(&shape, moved, controls, lines, offsets, vec2(0.f, 0.f), pivot);
+    // The points themselves move, also on a wholly selected shape: undo must give their positions
+    // back, not the shape's matrix, which stays as it is.
+    snapshots.back().m_IsWholeShape = false;
     std::size_t k = 0;
     for (const PointList* list : {&moved, &controls}) {
         for (Point* point : *list)
             point->SetPosition(point->position + offsets[k++], true);
     }
+}
+
+// The snapshot of one shape before a transform by operation, holding value and the anchor; a move
+// of a shape that is not wholly selected also holds the global move of each point pointKind
+// gathers, as Shape2D::MoveSelectedPoints would make it.
+void SnapshotShape(Shape2D& shape, int operation, const vec2& value, int pointKind, const vec2& anchor,
+                   std::vector<ShapePointLine>& snapshots)
+{
+    PointList moved;
+    PointList controls;
+    std::vector<vec2> offsets;
+    if (operation == 0 && !shape.IsWhollySelected(true)) {
+        if (pointKind == 0 || pointKind == 2)
+            moved.CollectSelectedPoints(shape.m_LineList);
+        if (pointKind == 0 || pointKind == 1)
+            controls.CollectControlPoints(shape.m_LineList, pointKind);
+        else if (moved.empty())
+            controls.CollectControlPoints(shape.m_LineList, 2);
+        const Matrix3 global = shape.GetGlobalMatrix();
+        std::vector<vec2> local;
+        shape.ComputeMoveOffsets(moved, local, Matrix3Inverse(global).TransformVector(value), pointKind);
+        offsets.reserve(local.size());
+        for (const vec2& offset : local)
+            offsets.push_back(global.TransformVector(offset));
+        // One move for every point and control point, as ShapePointLine::ApplyOffsets reads them.
+        offsets.resize(moved.size() + controls.size(), vec2(0.f, 0.f));
+    }
+    LineList lines;
+    if (shape.type != ElementType::PatternOutline)
+        lines = shape.m_LineList;
+    snapshots.emplace_back(&shape, moved, controls, lines, offsets, value, anchor);
 }
 
 } // namespace detail_patterneditortransform
@@ -65,6 +99,17 @@ void PatternEditor::TransformSelectedShapes(bool includePartlySelectedGraphics, 
             TransformShapePoints(*shape, matrix, mode, pivot, true, snapshots);
         }
     }
+}
+
+void PatternEditor::TransformSelectedShapes(int operation, std::vector<ShapePointLine>& snapshots, const vec2& value,
+                                            int pointKind)
+{
+    if (operation == 11)
+        return;
+    std::vector<Shape2D*> shapes;
+    GetMovableSelection(shapes);
+    for (Shape2D* shape : shapes)
+        detail_patterneditortransform::SnapshotShape(*shape, operation, value, pointKind, m_ScaleAnchor, snapshots);
 }
 
 Transformer* PatternEditor::PickEditorTree(const vec2& point, float tolerance, int flags)

@@ -123,8 +123,8 @@ void PatternEditor::ResetPreviews(int kind)
     }
 }
 
-void PatternEditor::TransformShapes(int kind, bool flag, const std::vector<Shape2D*>& shapes, const vec2& parameters,
-                                    const vec2& pivot, bool flag2)
+void PatternEditor::TransformShapes(int kind, int pointKind, const std::vector<Shape2D*>& shapes,
+                                    const vec2& parameters, const vec2& pivot, bool flag2)
 {
     for (Shape2D* shape : shapes) {
         if (shape == nullptr)
@@ -133,7 +133,7 @@ void PatternEditor::TransformShapes(int kind, bool flag, const std::vector<Shape
             if (shape->IsWhollySelected(true))
                 shape->Translate2D(parameters, true);
             else
-                shape->MoveSelectedPoints(parameters, flag ? 1 : 0, flag2);
+                shape->MoveSelectedPoints(parameters, pointKind, flag2);
         } else if (kind == 1) {
             shape->Rotate2D(parameters.x, pivot, true);
         } else if (kind != 11) {
@@ -142,10 +142,10 @@ void PatternEditor::TransformShapes(int kind, bool flag, const std::vector<Shape
     }
 }
 
-void PatternEditor::TransformPreviews(int kind, bool flag, const vec2& parameters)
+void PatternEditor::TransformPreviews(int kind, int pointKind, const vec2& parameters)
 {
     ResetPreviews(kind);
-    TransformShapes(kind, flag, m_PreviewShapes, parameters, m_ScalePivot, true);
+    TransformShapes(kind, pointKind, m_PreviewShapes, parameters, m_ScaleAnchor, true);
 }
 
 bool PatternEditor::KeyPress(int key, bool /*flag*/)

@@ -35,6 +35,9 @@ public:
     virtual void ShowGizmo(bool /*show*/) {}
     // The tool forgets its picks.
     virtual void ResetState() {}
+    // The selection may have changed elsewhere (a click in the 2D window): tools that show handles
+    // on the selection recompute them; the others ignore it.
+    virtual void SetSelectionChanged(bool /*changed*/) {}
     // Draws the view's scene into a viewport of the size while the tool is current, with the
     // arrangement points and volumes, the measures and the avatar tapes while they are shown.
     virtual int DrawScene(View3DBase& view, int width, int height);

@@ -105,9 +105,9 @@ TEST(PatternEditorAddItems, APieceIsOneStepThatUndoAndRedoExchange)
     EXPECT_FLOAT_EQ(f.editor.m_TransformBox.m_Min.x, 200.f);
     EXPECT_FLOAT_EQ(f.editor.m_TransformBox.m_Max.x, 300.f);
     EXPECT_FLOAT_EQ(f.editor.m_TransformBox.m_Max.y, 80.f);
-    EXPECT_FLOAT_EQ(f.editor.m_RotationPivot.x, 250.f);
-    EXPECT_FLOAT_EQ(f.editor.m_RotationPivot.y, 40.f);
-    EXPECT_FLOAT_EQ(f.editor.m_ScalePivot.x, 250.f);
+    EXPECT_FLOAT_EQ(f.editor.m_TransformBox.m_Pivot.x, 250.f);
+    EXPECT_FLOAT_EQ(f.editor.m_TransformBox.m_Pivot.y, 40.f);
+    EXPECT_FLOAT_EQ(f.editor.m_ScaleAnchor.x, 250.f);
 
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
@@ -135,8 +135,8 @@ TEST(PatternEditorAddItems, UnselectedInsertLeavesAnEmptyBox)
     const float largest = std::numeric_limits<float>::max();
     EXPECT_EQ(f.editor.m_TransformBox.m_Min.x, largest);
     EXPECT_EQ(f.editor.m_TransformBox.m_Max.y, -largest);
-    EXPECT_EQ(f.editor.m_RotationPivot.x, 0.f);
-    EXPECT_EQ(f.editor.m_ScalePivot.y, 0.f);
+    EXPECT_EQ(f.editor.m_TransformBox.m_Pivot.x, 0.f);
+    EXPECT_EQ(f.editor.m_ScaleAnchor.y, 0.f);
 }
 
 // With a group the record joins it and nothing is pushed; undoing the group takes the items out.

@@ -175,9 +175,9 @@ TEST(PatternEditorTransformPreview, TransformsStartAgainFromTheRealShapes)
         MovedPanels p;
         p.SelectWhole(p.front);
         p.editor.CreateDragPreview();
-        p.editor.m_ScalePivot = vec2{50, 50};
+        p.editor.m_ScaleAnchor = vec2{50, 50};
         for (int i = 0; i < 3; ++i)
-            p.editor.TransformPreviews(c.kind, false, c.parameters);
+            p.editor.TransformPreviews(c.kind, 0, c.parameters);
         ASSERT_EQ(p.editor.m_PreviewShapes.size(), 1u);
         ExpectPointNear(MovedPanels::Global(*p.editor.m_PreviewShapes[0], 2), c.corner2);
         ExpectPointNear(MovedPanels::Global(p.front, 2), vec2{100, 100});

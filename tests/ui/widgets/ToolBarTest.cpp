@@ -104,11 +104,14 @@ TEST(ToolBar, ButtonsSitBetweenTheCapsAndHandTheFocusBack)
     EXPECT_GT(PixelsNear(shot, second, QColor(200, 120, 40), 8), 100);
     EXPECT_GT(DistinctColours(shot, AreaIn(&window, bar)), 4);
 
+    // Focus moves only within the active window.
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     field->setFocus();
-    QTRY_VERIFY(field->hasFocus());
+    ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }));
     QTest::mouseClick(buttons[1], Qt::LeftButton, {}, buttons[1]->rect().center());
     EXPECT_TRUE(actions[1]->isChecked());
-    QTRY_VERIFY(central->hasFocus());
+    EXPECT_TRUE(QTest::qWaitFor([central] { return central->hasFocus(); }));
 }
 
 TEST(ToolBar, DockedAtTheSideItDropsItsCapsAndTheMenuFollowsItsWindow)
