@@ -3,7 +3,13 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
+#include <vector>
+
 class QAction;
+
+namespace Velira {
+class Element;
+}
 
 // What the widgets ask of the main window's file handling: opening a file as the open command does
 // and adding one to the open scene. The main window implements it and hands it to the library
@@ -37,6 +43,8 @@ public:
     // and of the 2D window's ("dummyWin2"); without such a menu the list stays as it is.
     virtual void Get3DWindowToolBarMenuActions(QList<QAction*>& /*actions*/) {}
     virtual void Get2DWindowToolBarMenuActions(QList<QAction*>& /*actions*/) {}
+    // Shows the property page of the elements, then redraws the 2D and 3D views.
+    virtual void ShowElementProperties(const std::vector<Velira::Element*>& /*elements*/) {}
 };
 
 // Program-wide drag-and-drop switch: no widget starts a drag or accepts a drop while it is false

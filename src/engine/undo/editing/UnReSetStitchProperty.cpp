@@ -88,10 +88,14 @@ int UnReSetStitchProperty::MarkShapesModified()
 
 std::unique_ptr<MultiStitchProperty> UnReSetMultiStitchProperty::ReadByCopy(const MultiStitchProperty& live)
 {
-    // The stitches are assigned slot by slot: the copy gets its slots first.
+    // The stitches are assigned slot by slot: the copy needs as many slots as the live set. A new
+    // set comes with the default five; a set of another size gets its slots made anew.
     auto copy = std::make_unique<MultiStitchProperty>();
-    if (!live.m_Stitches.empty())
-        copy->CreateDefaultSlots(QString());
+    if (copy->m_Stitches.size() != live.m_Stitches.size()) {
+        copy->Clear();
+        while (copy->m_Stitches.size() < live.m_Stitches.size())
+            copy->CreateDefaultSlots(QString());
+    }
     copy->Assign(live);
     return copy;
 }
