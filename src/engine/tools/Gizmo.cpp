@@ -627,12 +627,81 @@ void Gizmo::Draw(bool picking, const Matrix4& frame, const vec2& pickPoint)
         glVertex3f(40.f, 0.f, 0.f);
         glVertex3f(0.f, 40.f, 0.f);
         glEnd();
+    } else if (kind == GizmoKind::Glue || kind == GizmoKind::Button) {
+        // The tool's frame as the camera sees it; whatever the display mode.
+        Matrix4 orientation = camera->GetViewMatrix() * frame;
+        orientation.SetColumn(3, vec3());
+        glMultMatrixf(orientation.m);
+        glPushMatrix();
+        glRotatef(90.f, 1.f, 0.f, 0.f);
+        name(GizmoHandle::RotateY);
+        glColor4f(0.f, 1.f, 0.f, 1.f);
+        width(GizmoHandle::RotateY);
+        Circle(kSize, 360.f);
+        glPopMatrix();
+        name(GizmoHandle::MoveXZ);
+        fill(GizmoHandle::MoveXZ, 0.8f, 0.f, 0.8f);
+        Quad(vec3(-8.f, 0.f, -8.f), vec3(8.f, 0.f, -8.f), vec3(8.f, 0.f, 8.f), vec3(-8.f, 0.f, 8.f));
+        // The frame's normal: shown, never grabbed.
+        name(GizmoHandle::None);
+        glColor4f(0.f, 0.f, 1.f, 1.f);
+        glLineWidth(1.f);
+        DrawLine(vec3(0.f, 0.f, 8.f), vec3(0.f, 0.f, kSize));
+    } else if (kind == GizmoKind::Fold) {
+        Matrix4 first;
+        Matrix4 second;
+        float half = 0.f;
+        FoldFrames(frame, first, second, half);
+        const Matrix4 view = camera->GetViewMatrix();
+        glPushMatrix();
+        Matrix4 orientation = view * first;
+        orientation.SetColumn(3, vec3());
+        glMultMatrixf(orientation.m);
+        name(GizmoHandle::MoveX);
+        glColor4f(1.f, 0.f, 0.f, 1.f);
+        width(GizmoHandle::MoveX);
+        DrawLine(vec3(), vec3(kSize, 0.f, 0.f));
+        glRotatef(half, 0.f, 0.f, -1.f);
+        glColor4f(0.f, 0.f, 1.f, 1.f);
+        glLineWidth(1.f);
+        Circle(kSize, 180.f);
+        glPopMatrix();
+        orientation = view * second;
+        orientation.SetColumn(3, vec3());
+        glMultMatrixf(orientation.m);
+        name(GizmoHandle::MoveY);
+        glColor4f(0.f, 1.f, 0.f, 1.f);
+        width(GizmoHandle::MoveY);
+        DrawLine(vec3(), vec3(0.f, kSize, 0.f));
+        glRotatef(90.f, 0.f, 0.f, -1.f);
+        glRotatef(half, 0.f, 0.f, 1.f);
+        glColor4f(0.f, 0.f, 1.f, 1.f);
+        glLineWidth(1.f);
+        Circle(kSize, 180.f);
     }
     glPopMatrix();
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
     glMatrixMode(GL_MODELVIEW);
     glPopAttrib();
+}
+
+void Gizmo::FoldFrames(const Matrix4& frame, Matrix4& first, Matrix4& second, float& halfAngle)
+{
+    const vec3 c0 = frame.GetColumn(0);
+    const vec3 c1 = frame.GetColumn(1);
+    const vec3 c2 = frame.GetColumn(2);
+    first = Matrix4();
+    first.SetColumn(0, c0);
+    first.SetColumn(1, Cross(c2, c0));
+    first.SetColumn(2, c2);
+    second = Matrix4();
+    second.SetColumn(0, Cross(c1, c2));
+    second.SetColumn(1, c1);
+    second.SetColumn(2, c2);
+    halfAngle = SignedAngle(c1, c0, c2) * 180.f / kGizmoPi * 0.5f;
+    if (halfAngle < 0.f)
+        halfAngle += 180.f;
 }
 
 } // namespace Velira
