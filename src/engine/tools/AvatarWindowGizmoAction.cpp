@@ -157,6 +157,20 @@ void AvatarWindowGizmoAction::DrawOverlay()
 {
     if (gizmoShown && CanShowGizmo() && gizmo.camera != nullptr)
         gizmo.Draw(false, GizmoFrame(), vec2());
+    Element* element = GetPickedElement();
+    if (!relocating || !targetFound ||
+        (dynamic_cast<Pattern*>(element) == nullptr && dynamic_cast<MatMesh*>(element) == nullptr))
+        return;
+    // A grey ghost of everything the relocation would move, at its destination.
+    const Matrix4 matrix = RelocationMatrix();
+    std::vector<Element*> moved;
+    element->GetSelectedSubElements(moved);
+    for (Element* part : moved) {
+        if (auto* pattern = dynamic_cast<Pattern*>(part); pattern != nullptr && pattern->matShape != nullptr)
+            pattern->matShape->DrawShaded(matrix);
+        else if (auto* mesh = dynamic_cast<MatMesh*>(part); mesh != nullptr && mesh->owner != nullptr)
+            mesh->owner->DrawShaded(matrix * mesh->GetMatrix());
+    }
 }
 
 void AvatarWindowGizmoAction::UpdatePickedPoint(const vec2& position)

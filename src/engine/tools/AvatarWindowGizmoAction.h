@@ -18,6 +18,7 @@ public:
     void SetCamera(Camera* newCamera) override;
     void ShowGizmo(bool shown) override;
     void ResetState() override;
+    // The gizmo, and while a relocation target is found a ghost of the moved elements there.
     void DrawOverlay() override;
     void OnSimulationStart() override;
     bool MousePress(const vec2& position, const vec2& screenPosition, bool doubleClick, bool shift, bool control,

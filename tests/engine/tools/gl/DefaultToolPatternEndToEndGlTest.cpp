@@ -21,6 +21,8 @@
 #include "engine/tools/AvatarWindowGizmoAction.h"
 #include "engine/view/View3DBase.h"
 
+#include <QtOpenGL/QOpenGLFramebufferObject>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -135,6 +137,27 @@ protected:
         view->OnMouseRelease(to, to, CurrentInputState::LeftButton);
         input.buttons = 0;
     }
+    // One frame of the view into a frame buffer of its own.
+    void DrawFrame()
+    {
+        if (!fbo) {
+            fbo = std::make_unique<QOpenGLFramebufferObject>(800, 600, QOpenGLFramebufferObject::Depth);
+            view->InitializeGL();
+            view->windowFramebuffer = fbo->handle();
+            view->CreateLights(0);
+        }
+        fbo->bind();
+        glDisable(GL_SCISSOR_TEST);
+        glDrawBuffer(GL_COLOR_ATTACHMENT0);
+        glClearColor(0.f, 0.5f, 0.5f, 1.f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        view->viewportWidth = 800;
+        view->viewportHeight = 600;
+        view->frameDrawn = false;
+        view->DrawBackground(800, 600);
+        glFinish();
+        fbo->release();
+    }
     void Hover(const vec2& at)
     {
         CurrentInputState::Get().buttons = 0;
@@ -151,6 +174,7 @@ protected:
     Camera* camera = nullptr;
     Fabric fabric;
     std::vector<std::unique_ptr<Pattern>> pieces;
+    std::unique_ptr<QOpenGLFramebufferObject> fbo;
 };
 
 TEST_F(DefaultToolPatternTest, DragsOfThePieceAndOfTheGizmoMoveItAndUndoPutsItBack)
@@ -223,6 +247,12 @@ TEST_F(DefaultToolPatternTest, TheRelocateHandlePutsThePieceOnAnotherPiecesSurfa
     const vec3 targetPoint = tool->targetPoint;
     const vec3 targetNormal = Normalized3(tool->targetNormal);
     EXPECT_NEAR(Length(targetPoint - aim), 0.f, 3.f) << "the surface point under the mouse";
+    // A frame while the relocation is previewed draws the piece see-through and gives it its own
+    // drawing back afterwards.
+    const int drawMode = moved->matShape->GetMeshDrawMode();
+    ASSERT_NE(drawMode, 4);
+    DrawFrame();
+    EXPECT_EQ(moved->matShape->GetMeshDrawMode(), drawMode);
     Drag(Scene(aim), Scene(aim));
     EXPECT_FALSE(tool->relocating);
     EXPECT_NEAR(Length(tool->pickCenter - (targetPoint + targetNormal * 5.f)), 0.f, 1e-2f)
