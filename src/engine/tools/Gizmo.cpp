@@ -6,7 +6,10 @@
 #include "engine/core/CurrentInputState.h"
 #include "engine/pattern/line/Pin.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/scene/MarkerDrawing.h"
 #include "engine/scene/camera/Camera.h"
+
+#include <GL/glu.h>
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
@@ -74,6 +77,24 @@ void DrawLine(const vec3& a, const vec3& b)
     glVertex3f(a.x, a.y, a.z);
     glVertex3f(b.x, b.y, b.z);
     glEnd();
+}
+
+// An arrowhead (a cone, tip outward) or a scale head (a cylinder) whose base sits 70 pixels from the
+// centre along the unit direction and whose end is at 80.
+void Head(const vec3& direction, bool cone)
+{
+    glPushMatrix();
+    glTranslatef(direction.x * 70.f, direction.y * 70.f, direction.z * 70.f);
+    // The quadric is drawn along +z: turn +z onto the direction.
+    const vec3 z(0.f, 0.f, 1.f);
+    const vec3 axis = Cross(z, direction);
+    const float angle = std::acos(std::clamp(Dot(z, direction), -1.f, 1.f)) * 180.f / kGizmoPi;
+    if (Length(axis) > 1e-6f)
+        glRotatef(angle, axis.x, axis.y, axis.z);
+    else if (Dot(z, direction) < 0.f)
+        glRotatef(180.f, 1.f, 0.f, 0.f);
+    gluCylinder(MarkerQuadric(), 5.0, cone ? 0.0 : 5.0, 10.0, 10, 5);
+    glPopMatrix();
 }
 
 void Quad(const vec3& a, const vec3& b, const vec3& c, const vec3& d)
@@ -549,6 +570,8 @@ void Gizmo::Draw(bool picking, const Matrix4& frame, const vec2& pickPoint)
                 glColor4f(i == 0 ? 1.f : 0.f, i == 1 ? 1.f : 0.f, i == 2 ? 1.f : 0.f, 1.f);
                 width(arrows[i]);
                 DrawLine(Axis(i) * -kSize, Axis(i) * kSize);
+                Head(Axis(i), true);
+                Head(Axis(i) * -1.f, true);
             }
             name(GizmoHandle::MoveXY);
             fill(GizmoHandle::MoveXY, 0.8f, 0.8f, 0.f);
@@ -587,10 +610,12 @@ void Gizmo::Draw(bool picking, const Matrix4& frame, const vec2& pickPoint)
             glColor4f(1.f, 0.f, 0.f, 1.f);
             width(GizmoHandle::MoveX);
             DrawLine(vec3(), vec3(kSize, 0.f, 0.f));
+            Head(Axis(0), true);
             name(GizmoHandle::MoveY);
             glColor4f(0.f, 1.f, 0.f, 1.f);
             width(GizmoHandle::MoveY);
             DrawLine(vec3(), vec3(0.f, kSize, 0.f));
+            Head(Axis(1), true);
             glPushMatrix();
             glRotatef(20.f, 1.f, 0.f, 0.f);
             glRotatef(-14.f, 0.f, 1.f, 0.f);
@@ -598,6 +623,7 @@ void Gizmo::Draw(bool picking, const Matrix4& frame, const vec2& pickPoint)
             glColor4f(0.f, 0.f, 1.f, 1.f);
             width(GizmoHandle::MoveZ);
             DrawLine(vec3(), vec3(0.f, 0.f, kSize));
+            Head(Axis(2), true);
             glPopMatrix();
             name(GizmoHandle::MoveXY);
             fill(GizmoHandle::MoveXY, 0.8f, 0.8f, 0.f);
@@ -608,10 +634,12 @@ void Gizmo::Draw(bool picking, const Matrix4& frame, const vec2& pickPoint)
         glColor4f(1.f, 0.f, 0.f, 1.f);
         width(GizmoHandle::ScaleX);
         DrawLine(vec3(), vec3(kSize, 0.f, 0.f));
+        Head(Axis(0), false);
         name(GizmoHandle::ScaleY);
         glColor4f(0.f, 1.f, 0.f, 1.f);
         width(GizmoHandle::ScaleY);
         DrawLine(vec3(), vec3(0.f, kSize, 0.f));
+        Head(Axis(1), false);
         glPushMatrix();
         glRotatef(20.f, 1.f, 0.f, 0.f);
         glRotatef(-14.f, 0.f, 1.f, 0.f);
@@ -619,6 +647,10 @@ void Gizmo::Draw(bool picking, const Matrix4& frame, const vec2& pickPoint)
         glColor4f(0.f, 0.f, 1.f, 1.f);
         width(GizmoHandle::ScaleZ);
         DrawLine(vec3(), vec3(0.f, 0.f, kSize));
+        Head(Axis(2), false);
+        // The cylinder seen end-on: closed at its inner end.
+        glTranslatef(0.f, 0.f, 70.f);
+        gluDisk(MarkerQuadric(), 0.0, 5.0, 10, 1);
         glPopMatrix();
         name(GizmoHandle::ScaleUniform);
         fill(GizmoHandle::ScaleUniform, 0.8f, 0.8f, 0.f);
@@ -661,6 +693,7 @@ void Gizmo::Draw(bool picking, const Matrix4& frame, const vec2& pickPoint)
         glColor4f(1.f, 0.f, 0.f, 1.f);
         width(GizmoHandle::MoveX);
         DrawLine(vec3(), vec3(kSize, 0.f, 0.f));
+        Head(Axis(0), true);
         glRotatef(half, 0.f, 0.f, -1.f);
         glColor4f(0.f, 0.f, 1.f, 1.f);
         glLineWidth(1.f);
@@ -673,6 +706,7 @@ void Gizmo::Draw(bool picking, const Matrix4& frame, const vec2& pickPoint)
         glColor4f(0.f, 1.f, 0.f, 1.f);
         width(GizmoHandle::MoveY);
         DrawLine(vec3(), vec3(0.f, kSize, 0.f));
+        Head(Axis(1), true);
         glRotatef(90.f, 0.f, 0.f, -1.f);
         glRotatef(half, 0.f, 0.f, 1.f);
         glColor4f(0.f, 0.f, 1.f, 1.f);
