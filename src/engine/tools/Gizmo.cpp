@@ -3,7 +3,9 @@
 
 #include "engine/tools/Gizmo.h"
 
+#include "engine/cloth/ClothController.h"
 #include "engine/core/CurrentInputState.h"
+#include "engine/library/Library.h"
 #include "engine/pattern/line/Pin.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/scene/MarkerDrawing.h"
@@ -438,11 +440,17 @@ vec3 Gizmo::PlaneDelta(const vec2& mouse, const vec2& previous, const vec3& cent
 
 bool Gizmo::Move(Element* element, const vec2& mouse, const vec2& previous, vec3& centre, bool /*vertexMode*/)
 {
-    if (element == nullptr)
+    // Without an element the selected cloth vertices move (at most 100 mm a step).
+    ClothController* cloth = element == nullptr ? Library::GetClothController() : nullptr;
+    if (element == nullptr && (cloth == nullptr || !cloth->HasSelectedVertices()))
         return false;
     const vec3 displacement = MoveDelta(element, mouse, previous, centre);
-    for (Element* target : Targets(element))
-        target->Translate(displacement);
+    if (element == nullptr) {
+        cloth->TranslateCloth(displacement, true);
+    } else {
+        for (Element* target : Targets(element))
+            target->Translate(displacement);
+    }
     centre += displacement;
     return true;
 }

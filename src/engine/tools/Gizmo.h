@@ -79,8 +79,9 @@ public:
     void BeginRotate(const vec2& mouse, const vec3& centre);
     // Turns the element (or its selected parts) by this move's ring angle about the centre.
     void Rotate(Element* element, const vec2& mouse, const vec2& previous, const vec3& centre, bool vertexMode);
-    // Moves the element (or its selected parts) by this move's displacement; the centre follows.
-    // False when nothing could move.
+    // Moves the element (or its selected parts) by this move's displacement; without an element the
+    // selected cloth vertices move, at most 100 mm a step. The centre follows. False when nothing
+    // could move.
     bool Move(Element* element, const vec2& mouse, const vec2& previous, vec3& centre, bool vertexMode);
     // Scales the element alone by this move's factor.
     void Scale(Element* element, const vec2& mouse, const vec2& previous);
