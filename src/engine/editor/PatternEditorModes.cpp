@@ -151,6 +151,8 @@ bool PatternEditor::CanEnterSewingLength() const
 void PatternEditor::ResetInteraction()
 {
     Editor2D::ResetInteraction();
+    if (m_ToolAction != nullptr)
+        m_ToolAction->CancelOperation();
     // A sewing in progress ends: its unfinished pairs go.
     m_SewingClicks.clear();
     m_SewingPairs.DeleteAll();

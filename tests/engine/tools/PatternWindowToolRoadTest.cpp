@@ -18,7 +18,7 @@ using namespace Velira;
 namespace pattern_window_tool_road_test {
 
 // Writes one letter per call into the log: p press, m move, r release, k key press, K key release,
-// d draw, x deleted.
+// d draw, c cancel, x deleted.
 struct LoggingTool : PatternWindowAction
 {
     LoggingTool(std::string& log, vec2& lastDrag) : log(log), lastDrag(lastDrag) {}
@@ -50,6 +50,7 @@ struct LoggingTool : PatternWindowAction
         return true;
     }
     void Draw() override { log += 'd'; }
+    void CancelOperation() override { log += 'c'; }
     std::string& log;
     vec2& lastDrag;
     bool sawDragFlag = false;
@@ -118,13 +119,16 @@ TEST(PatternWindowToolRoad, EachToolModeGetsItsToolWhichSeesTheEventsOfItsModeAn
         editor->ToolMouseRelease(vec2(14.f, 17.f));
         editor->ToolKey(key, &cursor);
         EXPECT_EQ(factory.log, c.log);
+        // A reset of the editor's interaction cancels the tool's operation.
+        editor->ResetInteraction();
+        EXPECT_EQ(factory.log, std::string(c.log) + 'c');
         if (factory.log.find('r') != std::string::npos) {
             EXPECT_FLOAT_EQ(factory.lastDrag.x, 4.f);
             EXPECT_FLOAT_EQ(factory.lastDrag.y, -3.f);
         }
 
         editor->SetEditMode(EditMode::PatternEdit);
-        EXPECT_EQ(factory.log, std::string(c.log) + 'x') << "the mode change deleted the tool";
+        EXPECT_EQ(factory.log, std::string(c.log) + "cx") << "the mode change deleted the tool";
         EXPECT_EQ(editor->m_ToolAction, nullptr);
         factory.log.clear();
         cursor = 0;
