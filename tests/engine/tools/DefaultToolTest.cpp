@@ -1,6 +1,9 @@
 // The 3D window's default tool: the view opens with it, it relocates the picked object onto a
 // surface point as one undo step, deletes arrangement items before anything else, and leaves Q to
 // the main window with the divided gizmo.
+#include "../cloth/ClothGarmentTestSupport.h"
+
+#include "engine/cloth/ClothController.h"
 #include "engine/core/CurrentInputState.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
@@ -108,6 +111,40 @@ TEST_F(DefaultToolTest, TheViewOpensWithTheDefaultToolOnItsCamera)
     ASSERT_NE(tool0, nullptr) << "made by the constructor, not by a later switch";
     EXPECT_EQ(tool0->GetCamera(), view.GetCurrentCamera());
     EXPECT_EQ(MatMesh::currentToolId, 0);
+}
+
+struct ViewFrame : MainFrameBase
+{
+    View3DBase* GetView3D() override { return view; }
+    View3DBase* view = nullptr;
+};
+
+// The default tool opens with the cloth display used before the last tool changed it; a display
+// mode chosen with a tool is the one it goes back to next time.
+TEST_F(DefaultToolTest, TheDefaultToolGoesBackToTheClothDisplayUsedBefore)
+{
+    ClothGarmentTest::Garment garment;
+    garment.Add(ClothGarmentTest::GridPiece(3, 3, 100.f, 100.f));
+    ClothController& cloth = garment.Build({}, false);
+    Library::SetClothController(&cloth);
+    View3DBase view;
+    ViewFrame frame;
+    frame.view = &view;
+    const ScopedService<MainFrameBase> slot(&frame);
+    struct Restore
+    {
+        ~Restore() { Library::SetClothController(nullptr); }
+    } restore;
+
+    cloth.displayMode = 2;
+    cloth.secondDisplayMode = 3;
+    AvatarWindowMoveObjectAction first(&camera, nullptr, GizmoKind::Screen);
+    EXPECT_EQ(cloth.displayMode, 3);
+    first.SetClothDisplayMode(4);
+    EXPECT_EQ(cloth.secondDisplayMode, 4);
+    cloth.displayMode = 1;
+    AvatarWindowMoveObjectAction second(&camera, nullptr, GizmoKind::Screen);
+    EXPECT_EQ(cloth.displayMode, 4);
 }
 
 // Relocate handle, then a click on a surface point: the picked point lands 5 units above the
