@@ -21,6 +21,7 @@
 #include "engine/tools/AvatarWindowGizmoAction.h"
 #include "engine/view/View3DBase.h"
 
+#include <QtGui/QImage>
 #include <QtOpenGL/QOpenGLFramebufferObject>
 
 #include <gtest/gtest.h>
@@ -137,8 +138,8 @@ protected:
         view->OnMouseRelease(to, to, CurrentInputState::LeftButton);
         input.buttons = 0;
     }
-    // One frame of the view into a frame buffer of its own.
-    void DrawFrame()
+    // One frame of the view into a frame buffer of its own, read back (rows from the top).
+    QImage DrawFrame()
     {
         if (!fbo) {
             fbo = std::make_unique<QOpenGLFramebufferObject>(800, 600, QOpenGLFramebufferObject::Depth);
@@ -156,7 +157,11 @@ protected:
         view->frameDrawn = false;
         view->DrawBackground(800, 600);
         glFinish();
+        fbo->bind();
+        QImage image(800, 600, QImage::Format_RGBA8888);
+        glReadPixels(0, 0, 800, 600, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
         fbo->release();
+        return image.mirrored();
     }
     void Hover(const vec2& at)
     {
@@ -247,11 +252,21 @@ TEST_F(DefaultToolPatternTest, TheRelocateHandlePutsThePieceOnAnotherPiecesSurfa
     const vec3 targetPoint = tool->targetPoint;
     const vec3 targetNormal = Normalized3(tool->targetNormal);
     EXPECT_NEAR(Length(targetPoint - aim), 0.f, 3.f) << "the surface point under the mouse";
-    // A frame while the relocation is previewed draws the piece see-through and gives it its own
-    // drawing back afterwards.
+    // A frame while the relocation is previewed shows a grey ghost of the piece over the target,
+    // draws the piece see-through and gives it its own drawing back afterwards.
     const int drawMode = moved->matShape->GetMeshDrawMode();
     ASSERT_NE(drawMode, 4);
-    DrawFrame();
+    tool->targetFound = false;
+    const QImage plain = DrawFrame();
+    tool->targetFound = true;
+    const QImage preview = DrawFrame();
+    const vec2 onScreen = Scene(aim);
+    const QPoint at(static_cast<int>(onScreen.x), static_cast<int>(onScreen.y));
+    EXPECT_NE(plain.pixel(at), preview.pixel(at)) << "a ghost over the target";
+    const QColor ghost = preview.pixelColor(at);
+    EXPECT_EQ(ghost.red(), ghost.green());
+    EXPECT_EQ(ghost.green(), ghost.blue());
+    EXPECT_LT(ghost.red(), 230) << "in grey";
     EXPECT_EQ(moved->matShape->GetMeshDrawMode(), drawMode);
     Drag(Scene(aim), Scene(aim));
     EXPECT_FALSE(tool->relocating);
