@@ -145,6 +145,9 @@ public:
     virtual void RefreshSelectionMarks() {}
     virtual void DeleteSelectedArrangementItems() {}
     virtual void DeleteSelectedPanItems() {}
+    // Delete one arrangement volume or arrangement point through the window's arrangement tree.
+    virtual void DeleteArrangementVolume(Element* /*volume*/) {}
+    virtual void DeleteArrangementPoint(Element* /*point*/) {}
     virtual void RefreshFabricPlacementTabs() {}
     virtual void StopVideoCapture() {}
     virtual void ShowVideoPreview() {}

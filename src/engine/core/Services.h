@@ -33,6 +33,7 @@ class IPatternEditorLink;
 class IPatternHost;
 class IPatternItems;
 class IPatternLibrary;
+class IPatternWindowToolFactory;
 class IPrintTextureHost;
 class IView3DToolFactory;
 class IProgressDisplay;
@@ -100,6 +101,7 @@ using SketchEditorReader = std::unique_ptr<ISketchEditor> (*)(FILE* file, unsign
     X(IAvatarMeasureUndo)                                                                                              \
     X(IBodyModelFiles)                                                                                                 \
     X(IPatternEditorLink)                                                                                              \
+    X(IPatternWindowToolFactory)                                                                                       \
     X(IViewToolPicking)                                                                                                \
     X(SketchEditorReader)                                                                                              \
     X(IProgressDisplay)

@@ -37,6 +37,7 @@
 #include <vector>
 
 class QPainter;
+class QKeyEvent;
 
 namespace Velira {
 
@@ -698,6 +699,17 @@ public:
 
     // The tool of the current mode (null in modes without one) and the mode left for a paste.
     std::unique_ptr<PatternWindowAction> m_ToolAction;
+    // The modes whose events go to their tool: 34 to 38 and 44 to 48.
+    static bool IsToolMode(int mode);
+    // The hand-over of the 2D window's events to the tool of the mode, after the editor's input
+    // steps; nothing without a tool. A press in mode 34 shows cursor 112 afterwards; a move in
+    // mode 47 shows cursor 113 unless the tool sets another, and answers true when the tool of
+    // modes 35 to 38 asks for a refresh; releases reach the tools of modes 35 to 38 and 44 to 48
+    // with the drag from the press point, key presses and releases those of modes 35 to 38.
+    void ToolMousePress(const vec2& point, bool doubleClick, int modifiers, int* cursorCode);
+    bool ToolMouseMove(const vec2& point, bool buttonHeld, int modifiers, int* cursorCode);
+    void ToolMouseRelease(const vec2& point);
+    bool ToolKey(QKeyEvent& event, int* cursorCode);
     int m_ModeBeforePaste = EditMode::PatternEdit;
     // What the pattern drawing shows: the seam-line pairs, the stitches; the UV guides were shown
     // by entering EditUVGuide.

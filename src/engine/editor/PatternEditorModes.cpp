@@ -1,4 +1,6 @@
 #include "engine/core/MainFrameBase.h"
+#include "engine/core/Services.h"
+#include "engine/editor/IPatternWindowToolFactory.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/pattern/shape/Shape2D.h"
 
@@ -29,6 +31,8 @@ void PatternEditor::SetEditMode(int mode)
         m_ModeBeforePaste = editMode;
     ResetInteraction();
     editMode = mode;
+    if (IPatternWindowToolFactory* tools = Services::Get<IPatternWindowToolFactory>(); tools != nullptr)
+        m_ToolAction = tools->CreateTool(mode, *this);
 
     switch (mode) {
     case EditMode::SegmentSewing:
@@ -62,8 +66,6 @@ void PatternEditor::SetEditMode(int mode)
         m_UVGuideShownByMode = true;
         break;
     default:
-        // The tools of modes 34 to 38 and 44 to 47 belong to the window tools above the editor,
-        // which hand them over through m_ToolAction.
         m_Show2DSeamLine = false;
         m_ShowStitchLines = false;
         break;
@@ -93,6 +95,45 @@ void PatternEditor::SetEditMode(int mode)
         m_DisplayFlags &= ~kGrainHandles;
 }
 
+bool PatternEditor::IsToolMode(int mode)
+{
+    return (mode >= EditMode::SetSubLayer && mode <= EditMode::LassoPinning) ||
+           (mode >= EditMode::CreateButton && mode <= EditMode::EditUVGuide);
+}
+
+void PatternEditor::ToolMousePress(const vec2& point, bool doubleClick, int modifiers, int* cursorCode)
+{
+    if (m_ToolAction == nullptr || !IsToolMode(editMode))
+        return;
+    m_ToolAction->MousePress(point, doubleClick, modifiers, cursorCode);
+    if (editMode == EditMode::SetSubLayer)
+        *cursorCode = 112;
+}
+
+bool PatternEditor::ToolMouseMove(const vec2& point, bool buttonHeld, int modifiers, int* cursorCode)
+{
+    if (m_ToolAction == nullptr || !IsToolMode(editMode))
+        return false;
+    if (editMode == EditMode::RoundCorner)
+        *cursorCode = 113;
+    const bool refresh = m_ToolAction->MouseMove(point, buttonHeld, modifiers, cursorCode, &m_DragStarted);
+    return refresh && editMode >= EditMode::BoxSelection && editMode <= EditMode::LassoPinning;
+}
+
+void PatternEditor::ToolMouseRelease(const vec2& point)
+{
+    if (m_ToolAction == nullptr || !IsToolMode(editMode) || editMode == EditMode::SetSubLayer)
+        return;
+    m_ToolAction->MouseRelease(point, m_CurrentPoint - m_PressPoint);
+}
+
+bool PatternEditor::ToolKey(QKeyEvent& event, int* cursorCode)
+{
+    if (m_ToolAction == nullptr || editMode < EditMode::BoxSelection || editMode > EditMode::LassoPinning)
+        return false;
+    return m_ToolAction->KeyPress(event, cursorCode);
+}
+
 bool PatternEditor::CanEnterSewingLength() const
 {
     switch (editMode) {
@@ -110,6 +151,8 @@ bool PatternEditor::CanEnterSewingLength() const
 void PatternEditor::ResetInteraction()
 {
     Editor2D::ResetInteraction();
+    if (m_ToolAction != nullptr)
+        m_ToolAction->CancelOperation();
     // A sewing in progress ends: its unfinished pairs go.
     m_SewingClicks.clear();
     m_SewingPairs.DeleteAll();

@@ -1,20 +1,32 @@
+// GLEW first: it refuses to follow gl.h.
+#include <GL/glew.h>
+
 #include "engine/tools/AvatarWindowGizmoAction.h"
 
 #include "engine/cloth/ClothController.h"
+#include "engine/cloth/trim/Piping.h"
 #include "engine/core/CurrentInputState.h"
+#include "engine/core/ElementType.h"
+#include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
+#include "engine/core/View2DBase.h"
 #include "engine/core/util/ViewControlInput.h"
+#include "engine/editor/PatternEditor.h"
 #include "engine/library/IPatternEditorLink.h"
 #include "engine/library/Library.h"
 #include "engine/pattern/line/Pin.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/piece/PipingPattern.h"
 #include "engine/render/AVPreset.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/shape/MatMesh.h"
+#include "engine/scene/shape/MatShape.h"
+#include "engine/scene/wind/WindController.h"
 #include "engine/undo/Editor2D.h"
 #include "engine/undo/UnReClothTransforms.h"
 #include "engine/undo/editing/UnReTransformer3D.h"
+#include "engine/view/View3DBase.h"
 
 #include <QtGui/QKeyEvent>
 
@@ -112,7 +124,9 @@ bool AvatarWindowGizmoAction::CanShowGizmo() const
             return cloth->HasSelectedVertices();
         return true;
     }
-    return dynamic_cast<MatMesh*>(element) != nullptr || dynamic_cast<Transformer3D*>(element) != nullptr ||
+    if (const auto* mesh = dynamic_cast<const MatMesh*>(element))
+        return mesh->IsTransformable();
+    return dynamic_cast<Transformer3D*>(element) != nullptr || dynamic_cast<WindController*>(element) != nullptr ||
            dynamic_cast<Pin*>(element) != nullptr || dynamic_cast<Gizmo*>(element) != nullptr;
 }
 
@@ -143,6 +157,20 @@ void AvatarWindowGizmoAction::DrawOverlay()
 {
     if (gizmoShown && CanShowGizmo() && gizmo.camera != nullptr)
         gizmo.Draw(false, GizmoFrame(), vec2());
+    Element* element = GetPickedElement();
+    if (!relocating || !targetFound ||
+        (dynamic_cast<Pattern*>(element) == nullptr && dynamic_cast<MatMesh*>(element) == nullptr))
+        return;
+    // A grey ghost of everything the relocation would move, at its destination.
+    const Matrix4 matrix = RelocationMatrix();
+    std::vector<Element*> moved;
+    element->GetSelectedSubElements(moved);
+    for (Element* part : moved) {
+        if (auto* pattern = dynamic_cast<Pattern*>(part); pattern != nullptr && pattern->matShape != nullptr)
+            pattern->matShape->DrawShaded(matrix);
+        else if (auto* mesh = dynamic_cast<MatMesh*>(part); mesh != nullptr && mesh->owner != nullptr)
+            mesh->owner->DrawShaded(matrix * mesh->GetMatrix());
+    }
 }
 
 void AvatarWindowGizmoAction::UpdatePickedPoint(const vec2& position)
@@ -169,6 +197,18 @@ bool AvatarWindowGizmoAction::KeyPress(QKeyEvent& event, int* cursorCode)
 bool AvatarWindowGizmoAction::MousePress(const vec2& position, const vec2& screenPosition, bool doubleClick, bool shift,
                                          bool control, int* cursorCode)
 {
+    if (relocating) {
+        const bool navigation =
+            AvatarWindowCameraAction::MousePress(position, screenPosition, doubleClick, shift, control, cursorCode);
+        if (handled)
+            return navigation;
+        // A press on nothing cancels; the relocation itself happens at the release.
+        targetFound = PickRelocateTarget(position);
+        if (!targetFound)
+            relocating = false;
+        handled = true;
+        return true;
+    }
     const bool answer =
         AvatarWindowPickingAction::MousePress(position, screenPosition, doubleClick, shift, control, cursorCode);
     if (!IsPlainSelectInput() || NavigationInput())
@@ -189,6 +229,14 @@ bool AvatarWindowGizmoAction::MousePress(const vec2& position, const vec2& scree
 
 bool AvatarWindowGizmoAction::MouseMove(const vec2& position, bool shift, bool control, int* cursorCode)
 {
+    if (relocating) {
+        const bool navigation = AvatarWindowCameraAction::MouseMove(position, shift, control, cursorCode);
+        if (handled)
+            return navigation;
+        // The overlay previews the placement on the target found.
+        targetFound = PickRelocateTarget(position);
+        return true;
+    }
     const bool answer = AvatarWindowPickingAction::MouseMove(position, shift, control, cursorCode);
     if (handled)
         return answer;
@@ -268,6 +316,15 @@ float AvatarWindowGizmoAction::TotalAngle(const vec2& release) const
 
 bool AvatarWindowGizmoAction::MouseRelease(const vec2& position, const vec2& screenPosition, int* cursorCode)
 {
+    if (relocating) {
+        const bool navigation = AvatarWindowCameraAction::MouseRelease(position, screenPosition, cursorCode);
+        if (handled)
+            return navigation;
+        ApplyRelocation();
+        relocating = false;
+        handled = true;
+        return true;
+    }
     const bool answer = AvatarWindowPickingAction::MouseRelease(position, screenPosition, cursorCode);
     if (handled)
         return answer;
@@ -305,7 +362,9 @@ bool AvatarWindowGizmoAction::MouseRelease(const vec2& position, const vec2& scr
         }
     }
     if (handle == GizmoHandle::Relocate) {
-        // Relocation onto another surface is not offered yet: the handle only highlights.
+        relocating = true;
+        targetFound = false;
+        normalSign = Dot(pickNormal, ViewDirection()) > 0.f ? -1.f : 1.f;
         ReleaseHandle();
     } else {
         ReleaseHandle();
@@ -313,6 +372,81 @@ bool AvatarWindowGizmoAction::MouseRelease(const vec2& position, const vec2& scr
             cloth->ReleaseHeldVertices();
     }
     return true;
+}
+
+vec3 AvatarWindowGizmoAction::ViewDirection() const
+{
+    if (camera == nullptr)
+        return vec3(0.f, 0.f, -1.f);
+    return Normalized3(camera->GetPlacement().GetColumn(2) * -1.f);
+}
+
+bool AvatarWindowGizmoAction::PickRelocateTarget(const vec2& position)
+{
+    int triangle = -1;
+    vec3 weights;
+    Pattern* hit = PickPatternTriangle(position, true, triangle, weights, camera);
+    if (hit == nullptr || hit == GetPickedElement() || triangle < 0)
+        return false;
+    targetPoint = hit->GetMeshPoint3D(triangle, weights);
+    targetNormal = hit->GetTriangleNormal(triangle);
+    if (Dot(targetNormal, ViewDirection()) > 0.f)
+        targetNormal = targetNormal * -1.f;
+    return true;
+}
+
+Matrix4 AvatarWindowGizmoAction::RelocationMatrix() const
+{
+    return MakeAlignMatrix(pickCenter, pickNormal * normalSign, targetPoint, Normalized3(targetNormal), 5.f);
+}
+
+void AvatarWindowGizmoAction::ApplyRelocation()
+{
+    Element* element = GetPickedElement();
+    if (element == nullptr || !targetFound)
+        return;
+    const Matrix4 matrix = RelocationMatrix();
+    IPatternEditorLink* editor = Services::Get<IPatternEditorLink>();
+    std::vector<Element*> targets;
+    element->GetSelectedSubElements(targets);
+    if (auto* pattern = dynamic_cast<Pattern*>(element)) {
+        ClothController* cloth = Library::GetClothController();
+        if (cloth == nullptr)
+            return;
+        cloth->TransformSelectedPatterns(matrix);
+        if (editor != nullptr) {
+            SelectionList selection;
+            Library::CollectSelectedElements(selection);
+            // The record replays the whole placement, not a translation.
+            auto record = std::make_unique<UnReTransformCloth>(UndoEditor2D(), pattern, std::move(targets),
+                                                               std::move(selection), vec3(), false);
+            record->m_Matrix = matrix;
+            if (MainFrameBase* frame = Services::Get<MainFrameBase>()) {
+                if (frame->GetView2D() != nullptr)
+                    frame->GetView2D()->Redraw();
+                if (frame->GetView3D() != nullptr)
+                    frame->GetView3D()->Redraw(false);
+            }
+            editor->PushBackUndoStack(std::move(record));
+        }
+        UpdatePickCenter(pattern);
+        return;
+    }
+    auto* mesh = dynamic_cast<MatMesh*>(element);
+    if (mesh == nullptr && dynamic_cast<Transformer3D*>(element) == nullptr)
+        return;
+    element->Transform(matrix);
+    if (editor != nullptr) {
+        std::vector<std::uint32_t> ids;
+        for (const Element* target : targets)
+            ids.push_back(target->id);
+        editor->PushBackUndoStack(std::make_unique<UnReTransformTransformer3D>(std::move(ids), matrix));
+    }
+    const Transformer3D* node = mesh != nullptr ? mesh->GetNode() : nullptr;
+    if (node != nullptr && !node->controllers.empty())
+        SetPickCenter(matrix.TransformPoint(pickCenter), Normalized3(matrix.TransformVector(pickNormal)));
+    else
+        UpdatePickCenter(element);
 }
 
 // ---- The default tool ---------------------------------------------------------------------------------
@@ -323,6 +457,85 @@ AvatarWindowMoveObjectAction::AvatarWindowMoveObjectAction(Camera* camera, std::
 {
     ApplyToolDisplayMode();
     InitTabTarget();
+}
+
+bool AvatarWindowMoveObjectAction::DeleteSelection()
+{
+    if (Library::GetState().applicationMode == 3)
+        return false;
+    if (MainFrameBase* frame = Services::Get<MainFrameBase>()) {
+        SelectionList selection;
+        Library::CollectSelectedElements(selection);
+        for (const SelectedElement& entry : selection) {
+            Element* element = entry.GetElement();
+            if (element == nullptr)
+                continue;
+            if (element->type == ElementType::Pan) {
+                frame->DeleteArrangementVolume(element);
+                return true;
+            }
+            if (element->type == ElementType::Arrangement) {
+                frame->DeleteArrangementPoint(element);
+                return true;
+            }
+        }
+    }
+    if (Services::Get<IPatternEditorLink>() == nullptr)
+        return false;
+    // The 2D window deletes the editor's selection with undo.
+    AvatarWindowAction::DeleteSelection();
+    return true;
+}
+
+int AvatarWindowMoveObjectAction::DrawScene(View3DBase& view, int width, int height)
+{
+    ClothController* cloth = relocating ? Library::GetClothController() : nullptr;
+    std::vector<int> drawModes;
+    if (cloth != nullptr) {
+        for (Pattern* pattern : cloth->patterns) {
+            MatShape* shape = pattern != nullptr ? pattern->matShape : nullptr;
+            drawModes.push_back(shape != nullptr ? shape->GetMeshDrawMode() : 0);
+            if (shape != nullptr && pattern->IsSelected())
+                shape->SetMeshDrawMode(4);
+        }
+    }
+    const int answer = AvatarWindowGizmoAction::DrawScene(view, width, height);
+    if (cloth != nullptr) {
+        for (std::size_t i = 0; i < cloth->patterns.size() && i < drawModes.size(); ++i) {
+            Pattern* pattern = cloth->patterns[i];
+            if (pattern != nullptr && pattern->matShape != nullptr)
+                pattern->matShape->SetMeshDrawMode(drawModes[i]);
+        }
+    }
+    return answer;
+}
+
+void AvatarWindowMoveObjectAction::DrawOverlay()
+{
+    if (ClothController* cloth = Library::GetClothController()) {
+        glPushAttrib(GL_ENABLE_BIT | GL_DEPTH_BUFFER_BIT);
+        glDisable(GL_LIGHTING);
+        glDepthFunc(GL_LEQUAL);
+        for (const Pattern* pattern : cloth->patterns) {
+            if (pattern != nullptr)
+                pattern->DrawSelectionOnMesh(false, true);
+        }
+        if (const PatternEditor* editor = Library::GetPatternEditor()) {
+            for (const Piping* piping : editor->pipings) {
+                const Pattern* strip = piping != nullptr ? piping->pipingPattern : nullptr;
+                if (strip != nullptr && !piping->IsHidden() && piping->IsSelected() && strip->matShape != nullptr)
+                    strip->DrawSelectionOnMesh(true, true);
+            }
+        }
+        glPopAttrib();
+    }
+    AvatarWindowGizmoAction::DrawOverlay();
+}
+
+void AvatarWindowMoveObjectAction::ApplyToolDisplayMode()
+{
+    if (ClothController* cloth = Library::GetClothController())
+        SetClothDisplayMode(cloth->secondDisplayMode);
 }
 
 bool AvatarWindowMoveObjectAction::MousePress(const vec2& position, const vec2& screenPosition, bool doubleClick,
@@ -357,7 +570,8 @@ bool AvatarWindowMoveObjectAction::KeyPress(QKeyEvent& event, int* cursorCode)
     const bool answer = AvatarWindowGizmoAction::KeyPress(event, cursorCode);
     if (handled)
         return answer;
-    if (event.key() != Qt::Key_Q)
+    // With the divided gizmo Q chooses the gizmo's display mode in the main window.
+    if (event.key() != Qt::Key_Q || Library::GetState().gizmoType != 0)
         return false;
     handled = true;
     ClothController* cloth = Library::GetClothController();

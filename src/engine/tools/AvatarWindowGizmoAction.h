@@ -18,6 +18,7 @@ public:
     void SetCamera(Camera* newCamera) override;
     void ShowGizmo(bool shown) override;
     void ResetState() override;
+    // The gizmo, and while a relocation target is found a ghost of the moved elements there.
     void DrawOverlay() override;
     void OnSimulationStart() override;
     bool MousePress(const vec2& position, const vec2& screenPosition, bool doubleClick, bool shift, bool control,
@@ -34,9 +35,23 @@ public:
     // The picked element's matrix with the pick centre as its translation.
     Matrix4 GizmoFrame() const;
 
+    // Finds the surface point under the mouse that a relocation would put the picked element on:
+    // a point of another pattern's cloth, its normal turned toward the viewer. False when there is
+    // none.
+    virtual bool PickRelocateTarget(const vec2& position);
+    // The move that puts the pick centre 5 units above the target point, its picked side (the pick
+    // normal times the normal sign) along the target normal.
+    Matrix4 RelocationMatrix() const;
+
     Gizmo gizmo;
+    // A click on the relocate handle waits for the target of a relocation.
     bool relocating = false;
     bool gizmoShown = false;
+    bool targetFound = false;
+    // +1 or -1: turns the pick normal toward the viewer for a relocation.
+    float normalSign = 1.f;
+    vec3 targetPoint;
+    vec3 targetNormal{0.f, 1.f, 0.f};
     vec2 grabReference;
     vec3 rotationAxis;
 
@@ -47,6 +62,10 @@ protected:
     void ReleaseHandle();
     // The whole angle turned from the press to the release about the rotation axis.
     float TotalAngle(const vec2& release) const;
+    // The camera's viewing direction in world space.
+    vec3 ViewDirection() const;
+    // Moves the picked element onto the relocation target as one undo step.
+    void ApplyRelocation();
 };
 
 // The default tool of the 3D window (tool id 0): selects and moves, turns and scales patterns,
@@ -57,6 +76,15 @@ class AvatarWindowMoveObjectAction : public AvatarWindowGizmoAction
 public:
     AvatarWindowMoveObjectAction(Camera* camera, std::vector<Transformer3D*>* sceneObjects, GizmoKind kind);
 
+    // Deletes the first selected arrangement volume or point through the main window, else the 2D
+    // selection; nothing in the placement-on-fabric mode.
+    bool DeleteSelection() override;
+    // While a relocation is previewed the selected patterns are drawn see-through.
+    int DrawScene(View3DBase& view, int width, int height) override;
+    // The selection outlines on the draped patterns and the selected pipings, then the gizmo.
+    void DrawOverlay() override;
+    // Back to the cloth display mode used before the last tool changed it.
+    void ApplyToolDisplayMode() override;
     void SetTabTarget(int previousId) override { tabTarget = previousId; }
     bool MousePress(const vec2& position, const vec2& screenPosition, bool doubleClick, bool shift, bool control,
                     int* cursorCode) override;

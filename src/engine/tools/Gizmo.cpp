@@ -3,10 +3,15 @@
 
 #include "engine/tools/Gizmo.h"
 
+#include "engine/cloth/ClothController.h"
 #include "engine/core/CurrentInputState.h"
+#include "engine/library/Library.h"
 #include "engine/pattern/line/Pin.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/scene/MarkerDrawing.h"
 #include "engine/scene/camera/Camera.h"
+
+#include <GL/glu.h>
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
@@ -74,6 +79,24 @@ void DrawLine(const vec3& a, const vec3& b)
     glVertex3f(a.x, a.y, a.z);
     glVertex3f(b.x, b.y, b.z);
     glEnd();
+}
+
+// An arrowhead (a cone, tip outward) or a scale head (a cylinder) whose base sits 70 pixels from the
+// centre along the unit direction and whose end is at 80.
+void Head(const vec3& direction, bool cone)
+{
+    glPushMatrix();
+    glTranslatef(direction.x * 70.f, direction.y * 70.f, direction.z * 70.f);
+    // The quadric is drawn along +z: turn +z onto the direction.
+    const vec3 z(0.f, 0.f, 1.f);
+    const vec3 axis = Cross(z, direction);
+    const float angle = std::acos(std::clamp(Dot(z, direction), -1.f, 1.f)) * 180.f / kGizmoPi;
+    if (Length(axis) > 1e-6f)
+        glRotatef(angle, axis.x, axis.y, axis.z);
+    else if (Dot(z, direction) < 0.f)
+        glRotatef(180.f, 1.f, 0.f, 0.f);
+    gluCylinder(MarkerQuadric(), 5.0, cone ? 0.0 : 5.0, 10.0, 10, 5);
+    glPopMatrix();
 }
 
 void Quad(const vec3& a, const vec3& b, const vec3& c, const vec3& d)
@@ -417,11 +440,17 @@ vec3 Gizmo::PlaneDelta(const vec2& mouse, const vec2& previous, const vec3& cent
 
 bool Gizmo::Move(Element* element, const vec2& mouse, const vec2& previous, vec3& centre, bool /*vertexMode*/)
 {
-    if (element == nullptr)
+    // Without an element the selected cloth vertices move (at most 100 mm a step).
+    ClothController* cloth = element == nullptr ? Library::GetClothController() : nullptr;
+    if (element == nullptr && (cloth == nullptr || !cloth->HasSelectedVertices()))
         return false;
     const vec3 displacement = MoveDelta(element, mouse, previous, centre);
-    for (Element* target : Targets(element))
-        target->Translate(displacement);
+    if (element == nullptr) {
+        cloth->TranslateCloth(displacement, true);
+    } else {
+        for (Element* target : Targets(element))
+            target->Translate(displacement);
+    }
     centre += displacement;
     return true;
 }
@@ -549,6 +578,8 @@ void Gizmo::Draw(bool picking, const Matrix4& frame, const vec2& pickPoint)
                 glColor4f(i == 0 ? 1.f : 0.f, i == 1 ? 1.f : 0.f, i == 2 ? 1.f : 0.f, 1.f);
                 width(arrows[i]);
                 DrawLine(Axis(i) * -kSize, Axis(i) * kSize);
+                Head(Axis(i), true);
+                Head(Axis(i) * -1.f, true);
             }
             name(GizmoHandle::MoveXY);
             fill(GizmoHandle::MoveXY, 0.8f, 0.8f, 0.f);
@@ -587,10 +618,12 @@ void Gizmo::Draw(bool picking, const Matrix4& frame, const vec2& pickPoint)
             glColor4f(1.f, 0.f, 0.f, 1.f);
             width(GizmoHandle::MoveX);
             DrawLine(vec3(), vec3(kSize, 0.f, 0.f));
+            Head(Axis(0), true);
             name(GizmoHandle::MoveY);
             glColor4f(0.f, 1.f, 0.f, 1.f);
             width(GizmoHandle::MoveY);
             DrawLine(vec3(), vec3(0.f, kSize, 0.f));
+            Head(Axis(1), true);
             glPushMatrix();
             glRotatef(20.f, 1.f, 0.f, 0.f);
             glRotatef(-14.f, 0.f, 1.f, 0.f);
@@ -598,6 +631,7 @@ void Gizmo::Draw(bool picking, const Matrix4& frame, const vec2& pickPoint)
             glColor4f(0.f, 0.f, 1.f, 1.f);
             width(GizmoHandle::MoveZ);
             DrawLine(vec3(), vec3(0.f, 0.f, kSize));
+            Head(Axis(2), true);
             glPopMatrix();
             name(GizmoHandle::MoveXY);
             fill(GizmoHandle::MoveXY, 0.8f, 0.8f, 0.f);
@@ -608,10 +642,12 @@ void Gizmo::Draw(bool picking, const Matrix4& frame, const vec2& pickPoint)
         glColor4f(1.f, 0.f, 0.f, 1.f);
         width(GizmoHandle::ScaleX);
         DrawLine(vec3(), vec3(kSize, 0.f, 0.f));
+        Head(Axis(0), false);
         name(GizmoHandle::ScaleY);
         glColor4f(0.f, 1.f, 0.f, 1.f);
         width(GizmoHandle::ScaleY);
         DrawLine(vec3(), vec3(0.f, kSize, 0.f));
+        Head(Axis(1), false);
         glPushMatrix();
         glRotatef(20.f, 1.f, 0.f, 0.f);
         glRotatef(-14.f, 0.f, 1.f, 0.f);
@@ -619,6 +655,10 @@ void Gizmo::Draw(bool picking, const Matrix4& frame, const vec2& pickPoint)
         glColor4f(0.f, 0.f, 1.f, 1.f);
         width(GizmoHandle::ScaleZ);
         DrawLine(vec3(), vec3(0.f, 0.f, kSize));
+        Head(Axis(2), false);
+        // The cylinder seen end-on: closed at its inner end.
+        glTranslatef(0.f, 0.f, 70.f);
+        gluDisk(MarkerQuadric(), 0.0, 5.0, 10, 1);
         glPopMatrix();
         name(GizmoHandle::ScaleUniform);
         fill(GizmoHandle::ScaleUniform, 0.8f, 0.8f, 0.f);
@@ -627,12 +667,83 @@ void Gizmo::Draw(bool picking, const Matrix4& frame, const vec2& pickPoint)
         glVertex3f(40.f, 0.f, 0.f);
         glVertex3f(0.f, 40.f, 0.f);
         glEnd();
+    } else if (kind == GizmoKind::Glue || kind == GizmoKind::Button) {
+        // The tool's frame as the camera sees it; whatever the display mode.
+        Matrix4 orientation = camera->GetViewMatrix() * frame;
+        orientation.SetColumn(3, vec3());
+        glMultMatrixf(orientation.m);
+        glPushMatrix();
+        glRotatef(90.f, 1.f, 0.f, 0.f);
+        name(GizmoHandle::RotateY);
+        glColor4f(0.f, 1.f, 0.f, 1.f);
+        width(GizmoHandle::RotateY);
+        Circle(kSize, 360.f);
+        glPopMatrix();
+        name(GizmoHandle::MoveXZ);
+        fill(GizmoHandle::MoveXZ, 0.8f, 0.f, 0.8f);
+        Quad(vec3(-8.f, 0.f, -8.f), vec3(8.f, 0.f, -8.f), vec3(8.f, 0.f, 8.f), vec3(-8.f, 0.f, 8.f));
+        // The frame's normal: shown, never grabbed.
+        name(GizmoHandle::None);
+        glColor4f(0.f, 0.f, 1.f, 1.f);
+        glLineWidth(1.f);
+        DrawLine(vec3(0.f, 0.f, 8.f), vec3(0.f, 0.f, kSize));
+    } else if (kind == GizmoKind::Fold) {
+        Matrix4 first;
+        Matrix4 second;
+        float half = 0.f;
+        FoldFrames(frame, first, second, half);
+        const Matrix4 view = camera->GetViewMatrix();
+        glPushMatrix();
+        Matrix4 orientation = view * first;
+        orientation.SetColumn(3, vec3());
+        glMultMatrixf(orientation.m);
+        name(GizmoHandle::MoveX);
+        glColor4f(1.f, 0.f, 0.f, 1.f);
+        width(GizmoHandle::MoveX);
+        DrawLine(vec3(), vec3(kSize, 0.f, 0.f));
+        Head(Axis(0), true);
+        glRotatef(half, 0.f, 0.f, -1.f);
+        glColor4f(0.f, 0.f, 1.f, 1.f);
+        glLineWidth(1.f);
+        Circle(kSize, 180.f);
+        glPopMatrix();
+        orientation = view * second;
+        orientation.SetColumn(3, vec3());
+        glMultMatrixf(orientation.m);
+        name(GizmoHandle::MoveY);
+        glColor4f(0.f, 1.f, 0.f, 1.f);
+        width(GizmoHandle::MoveY);
+        DrawLine(vec3(), vec3(0.f, kSize, 0.f));
+        Head(Axis(1), true);
+        glRotatef(90.f, 0.f, 0.f, -1.f);
+        glRotatef(half, 0.f, 0.f, 1.f);
+        glColor4f(0.f, 0.f, 1.f, 1.f);
+        glLineWidth(1.f);
+        Circle(kSize, 180.f);
     }
     glPopMatrix();
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
     glMatrixMode(GL_MODELVIEW);
     glPopAttrib();
+}
+
+void Gizmo::FoldFrames(const Matrix4& frame, Matrix4& first, Matrix4& second, float& halfAngle)
+{
+    const vec3 c0 = frame.GetColumn(0);
+    const vec3 c1 = frame.GetColumn(1);
+    const vec3 c2 = frame.GetColumn(2);
+    first = Matrix4();
+    first.SetColumn(0, c0);
+    first.SetColumn(1, Cross(c2, c0));
+    first.SetColumn(2, c2);
+    second = Matrix4();
+    second.SetColumn(0, Cross(c1, c2));
+    second.SetColumn(1, c1);
+    second.SetColumn(2, c2);
+    halfAngle = SignedAngle(c1, c0, c2) * 180.f / kGizmoPi * 0.5f;
+    if (halfAngle < 0.f)
+        halfAngle += 180.f;
 }
 
 } // namespace Velira

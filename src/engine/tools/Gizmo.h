@@ -79,8 +79,9 @@ public:
     void BeginRotate(const vec2& mouse, const vec3& centre);
     // Turns the element (or its selected parts) by this move's ring angle about the centre.
     void Rotate(Element* element, const vec2& mouse, const vec2& previous, const vec3& centre, bool vertexMode);
-    // Moves the element (or its selected parts) by this move's displacement; the centre follows.
-    // False when nothing could move.
+    // Moves the element (or its selected parts) by this move's displacement; without an element the
+    // selected cloth vertices move, at most 100 mm a step. The centre follows. False when nothing
+    // could move.
     bool Move(Element* element, const vec2& mouse, const vec2& previous, vec3& centre, bool vertexMode);
     // Scales the element alone by this move's factor.
     void Scale(Element* element, const vec2& mouse, const vec2& previous);
@@ -105,6 +106,10 @@ public:
     static float SignedAngle(vec3 a, vec3 b, const vec3& n);
     // x reduced to [0, 2 pi).
     static float Wrap(float x);
+    // The two frames of a fold gizmo from the tool's frame (axis columns c0, c1, c2): first
+    // (c0, c2 x c0, c2) and second (c1 x c2, c1, c2), and the fold's half angle in degrees (half
+    // the signed angle from c1 to c0 about c2, plus 180 when negative).
+    static void FoldFrames(const Matrix4& frame, Matrix4& first, Matrix4& second, float& halfAngle);
 
     // The program's current display mode, which new gizmos take.
     static inline GizmoDisplayMode currentDisplayMode = GizmoDisplayMode::AllHandles;

@@ -99,6 +99,8 @@ void AvatarWindowAction::SetClothDisplayMode(int mode)
     cloth->displayMode = mode;
     if (cloth->GetSolver() != nullptr)
         cloth->ApplyDisplayMode();
+    // The mode the default tool goes back to.
+    cloth->secondDisplayMode = mode;
     view->Redraw(false);
 }
 

@@ -41,7 +41,11 @@ View3DBase::View3DBase() : gridGrey(ThemeGridBrightness::grid), axisGrey(ThemeGr
 {
     Library::GetMainTimeLine().playbackClock.start();
     Services::Set<ViewCameraSwitch>(this);
-    SetTool(MatMesh::currentToolId);
+    // The view opens with the tool of the current id (the default tool at program start), made by
+    // the program's tool table, and with no operation of it under way.
+    currentTool = View3DBase::CreateTool(MatMesh::currentToolId);
+    if (currentTool)
+        currentTool->CancelOperation();
 }
 
 View3DBase::~View3DBase()

@@ -61,9 +61,8 @@ public:
     // The window tools and the 2D editor sit above the view; the window's scene, which knows them,
     // makes the tool of a tool id (on the view's camera, scene root and cloth; none for the ids it
     // handles itself: 1, 7 to 11, 28 and unknown ids) and reaches the editor's edit mode (-1 without
-    // an editor). The base makes no tools and has no editor; a scene that makes tools calls SetTool
-    // once it is built.
-    // The base asks the program's tool factory (IView3DToolFactory) when there is one.
+    // an editor). The base asks the program's tool factory (IView3DToolFactory) when there is one;
+    // the constructor makes the tool of the current id that way.
     virtual std::unique_ptr<AvatarWindowAction> CreateTool(int id);
     // The measure tools (ids 2 to 5) and the avatar-tape tools (ids 29 to 31) change kind in place:
     // when the tool is of the id's family it takes the id's kind and refreshes; true then.

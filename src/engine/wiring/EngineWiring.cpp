@@ -13,6 +13,7 @@
 #include "engine/material/graphic/PatternGraphicItems.h"
 #include "engine/project/ColladaBodyModel.h"
 #include "engine/seam/SeamLinePairServices.h"
+#include "engine/tools/PatternWindowToolFactory.h"
 #include "engine/tools/View3DToolFactory.h"
 #include "engine/undo/ClothArrangementPlacement.h"
 #include "engine/view/PatternHost.h"
@@ -78,6 +79,9 @@ void WireViewHosts()
     // The 3D view makes its tools through the tool table.
     static View3DToolFactory toolFactory;
     Services::Set<IView3DToolFactory>(&toolFactory);
+    // The 2D editor makes the tool of each edit mode through the 2D tool table.
+    static PatternWindowToolFactory patternToolFactory;
+    Services::Set<IPatternWindowToolFactory>(&patternToolFactory);
 }
 
 void WireEditors(WiredObjects& objects)

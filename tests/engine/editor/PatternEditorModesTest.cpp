@@ -26,6 +26,12 @@ struct CountingTool : PatternWindowAction
 {
     explicit CountingTool(int& deleted) : deleted(deleted) {}
     ~CountingTool() override { ++deleted; }
+    void MousePress(const vec2&, bool, int, int*) override {}
+    bool MouseMove(const vec2&, bool, int, int*, bool*) override { return false; }
+    void MouseRelease(const vec2&, const vec2&) override {}
+    bool KeyPress(QKeyEvent&, int*) override { return false; }
+    bool KeyRelease(QKeyEvent&, int*) override { return false; }
+    void Draw() override {}
     int& deleted;
 };
 

@@ -332,7 +332,20 @@ void MatShape::DrawShaded(const Matrix4& matrix)
     glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 0.f);
     glPushMatrix();
     glMultMatrixf(matrix.m);
-    DrawAlternate(0, false);
+    // The shape's own meshes: the material meshes of a cloth piece hold no geometry of their own.
+    if (shape != nullptr && shape->GetPositionData() != nullptr) {
+        glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+        shape->CopyVertices(3, 4, 0, static_cast<int>(shape->GetVertexCount()), shape->GetPositionData());
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glNormal3f(0.f, 0.f, 1.f);
+        glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
+        glDisable(GL_CULL_FACE);
+        for (IndexedMesh* mesh : shape->meshes) {
+            if (mesh != nullptr)
+                mesh->DrawGeometryOnly(false);
+        }
+        glPopClientAttrib();
+    }
     glPopMatrix();
     glPopAttrib();
 }
