@@ -557,8 +557,12 @@ public:
     // segment sets are joined. Existing pairs that no other contains go first, new pairs last. A
     // pair whose two sides share a segment set (an existing pair's sides with the other side of a
     // new pair lying within them) is marked rejected, or with showMessage, for an existing pair,
-    // reported with its name and false returned at once. useMergedPoints works on the boundary
-    // points as merged so far instead of the positions the lines give.
+    // reported with its name and false returned at once; so is a pair whose cut fails.
+    // useMergedPoints works on the boundary points as merged so far (their seam positions carried
+    // from the first line to the second) instead of the positions the lines give; a pair made of
+    // virtual seam points is matched by chord length and joins the points of its stretches on one
+    // pattern. Afterwards collapsed segments are gone and every valid pair's lines list the pieces
+    // they cover.
     bool AlignSeamLinePairs(const std::vector<Pattern*>& patternList, const SeamLinePairList& allPairs,
                             const SeamLinePairList& existingPairs, const SeamLinePairList& newPairs, bool showMessage,
                             bool useMergedPoints);
