@@ -333,3 +333,58 @@ TEST(PatternEditorAlignedSewing, MarkedPiecesOfUnchangedPatternsStay)
     pair.first.segments.clear();
     pair.second.segments.clear();
 }
+
+// A new seam with one side inside the first side of an existing seam widens that side by its other
+// side: sewing the strip's upper half onto the square's lower half, under a seam of the whole
+// strip side onto the whole square side, ties the square to itself. The existing seam is reported
+// by name or, without the message, marked; a new seam beside it changes nothing.
+TEST(PatternEditorAlignedSewing, NewSeamInsideAnExistingOneIsTestedAgainstItsOtherSide)
+{
+    const Side stripRight{0, 1, 0.f, 1, 1.f, true};
+    const Side squareLeftTop{1, 3, 1.f, 3, 0.875f, false};
+    struct Case
+    {
+        const char* name;
+        Side one;
+        Side two;
+        bool overlaps;
+    };
+    const Case cases[] = {
+        {"inside", {1, 3, 1.f, 3, 0.9375f, false}, {0, 1, 0.5f, 1, 1.f, true}, true},
+        {"beside", {1, 1, 0.f, 1, 0.0625f, true}, {0, 1, 0.5f, 1, 1.f, true}, false},
+    };
+    for (const Case& c : cases) {
+        for (const bool showMessage : {false, true}) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(showMessage);
+            PatternEditor editor;
+            VeliraTest::RecordingMessageBoxService boxes;
+            AlignedGarment garment(editor);
+            std::unique_ptr<SeamLinePair> existing(NewSeam(garment, stripRight, squareLeftTop));
+            std::unique_ptr<SeamLinePair> added(NewSeam(garment, c.one, c.two));
+            SeamLinePairList all;
+            all.push_back(existing.get());
+            all.push_back(added.get());
+            SeamLinePairList before;
+            before.push_back(existing.get());
+            SeamLinePairList now;
+            now.push_back(added.get());
+            SeamLinePairList collected;
+            editor.SegmentOutlines(editor.patterns, all, collected);
+            ASSERT_TRUE(collected.empty());
+
+            const bool result = editor.AlignSeamLinePairs(editor.patterns, all, before, now, showMessage, false);
+            const bool reported = c.overlaps && showMessage;
+            EXPECT_EQ(result, !reported);
+            EXPECT_EQ(existing->rejected, c.overlaps && !showMessage);
+            EXPECT_FALSE(added->rejected);
+            if (reported) {
+                ASSERT_EQ(boxes.shown.size(), 1u);
+                EXPECT_EQ(boxes.shown[0].request.text,
+                          QString("Overlapping sewing line. Seam Name: SeamLinePair_%1 ").arg(existing->id));
+            } else {
+                EXPECT_TRUE(boxes.shown.empty());
+            }
+        }
+    }
+}
