@@ -558,11 +558,35 @@ public:
     // segment sets are joined. Existing pairs that no other contains go first, new pairs last. A
     // pair whose two sides share a segment set (an existing pair's sides with the other side of a
     // new pair lying within them) is marked rejected, or with showMessage, for an existing pair,
-    // reported with its name and false returned at once. useMergedPoints works on the boundary
-    // points as merged so far instead of the positions the lines give.
+    // reported with its name and false returned at once; so is a pair whose cut fails.
+    // useMergedPoints works on the boundary points as merged so far (their seam positions carried
+    // from the first line to the second) instead of the positions the lines give; a pair made of
+    // virtual seam points is matched by chord length and joins the points of its stretches on one
+    // pattern. Afterwards collapsed segments are gone and every valid pair's lines list the pieces
+    // they cover.
     bool AlignSeamLinePairs(const std::vector<Pattern*>& patternList, const SeamLinePairList& allPairs,
                             const SeamLinePairList& existingPairs, const SeamLinePairList& newPairs, bool showMessage,
                             bool useMergedPoints);
+    // After an alignment: every pattern's outline measured again through its boundary points, then
+    // both seam lines of every valid pair put on the outer ends of their first and last covered
+    // segments (with allLines false only the lines on patterns changed at the rebuild's level).
+    void RefitSeamLines(bool allLines, const std::vector<Pattern*>& patternList, const SeamLinePairList& pairs,
+                        bool useMergedPoints);
+    // Takes the pieces that a marked cut made out of the seam lines' covered segments. bothLines:
+    // both lines of a pair cover as many segments, and position k leaves both when either line's
+    // segment there is marked; otherwise each line on its own, only on patterns changed at the
+    // rebuild's level.
+    static void DropSplitSegments(bool bothLines, const SeamLinePairList& pairs);
+
+    // ---- Graphics copied to the symmetric twin (PatternEditorTwinGraphics.cpp) ------------------
+    // Copies of the selected graphics of every pattern whose twin is a pattern go onto that twin, in
+    // one undo step; nothing selected on such a pattern records nothing.
+    void DuplicateGraphicsToTwin();
+    // Adds graphics[k] to targets[k] (as graphics and children), leaving exactly them selected, and
+    // pushes one record with the hierarchy and the selection before and after; then the transform
+    // box goes round the selection and the colorway panel is refreshed.
+    void AddPrintTexturesToPatterns(const std::vector<Pattern*>& targets,
+                                    const std::vector<PrintTextureList>& graphics);
 
     // ---- Selection, cursor and line chains (PatternEditorSelect.cpp) ---------------------------
     // The editor's own placeholder shapes (not owned), whose lines take part in line chains.

@@ -9,18 +9,24 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <memory>
+#include <set>
 
 namespace Velira {
 
-namespace {
+namespace detail_seamalignment {
 
-// The shortest sub-edge of the segments of a set: a segment's length over its gaps.
-float ShortestSubEdge(const SegmentSet& set, float shortest)
+// Level from which an edit of a pattern asks for its seams to be rebuilt.
+constexpr int kRebuildLevel = 5;
+
+// The shortest sub-edge of the segments of a set: with merged points the least distance between
+// consecutive root points, else a segment's length over its gaps.
+float ShortestSubEdge(const SegmentSet& set, bool measured, float shortest)
 {
     for (const Segment* segment : set.segments) {
         if (segment != nullptr)
-            shortest = std::min(shortest, segment->GetLength() / static_cast<float>(segment->pointCount + 1));
+            shortest = std::min(shortest, segment->GetPointSpacing(measured));
     }
     return shortest;
 }
@@ -34,18 +40,83 @@ bool ContainsBoth(const SeamLinePair& outer, const SeamLinePair& inner)
     return false;
 }
 
-// The covered segment before segment on the line, none at its start.
-Segment* Previous(const SeamLine& line, const Segment* segment)
+bool IsOnChangedPattern(const SeamLine& line)
 {
-    return line.GetPreviousSegment(segment);
+    const Pattern* pattern = line.shape != nullptr ? line.shape->GetPattern() : nullptr;
+    return pattern != nullptr && pattern->m_ModificationLevel >= kRebuildLevel;
 }
 
-} // namespace
+// The root at the seam-wise first end of a covered segment.
+UBP* LeadingRoot(const SeamLine& line, const Segment& segment)
+{
+    if (segment.points.empty())
+        return nullptr;
+    return (line.isForward ? segment.points.front() : segment.points.back())->GetRoot();
+}
+
+// Consecutive points of the segment are distinct points.
+bool HasDistinctNeighbours(const Segment& segment)
+{
+    for (std::size_t k = 0; k + 1 < segment.points.size(); ++k) {
+        if (segment.points[k]->GetRoot() == segment.points[k + 1]->GetRoot())
+            return false;
+    }
+    return true;
+}
+
+// Positions and flags of the boundaries of one seam line, one entry per covered segment.
+struct SideBoundaries
+{
+    std::vector<float> positions;
+    std::vector<bool> merged;
+    std::vector<bool> inserted;
+};
+
+// Per covered segment of the line, the matched position of the root at its seam-wise start.
+void CollectRootPositions(const SeamLine& line, std::vector<float>& positions)
+{
+    positions.clear();
+    for (const Segment* segment : line.segments) {
+        UBP* root = LeadingRoot(line, *segment);
+        positions.push_back(root != nullptr ? root->matchPosition : -1.f);
+    }
+}
+
+// The seam positions of a segment's points, by its entries or, for a seam of virtual seam points,
+// by their roots' matched positions.
+std::vector<float> PointPositions(const Segment& segment, bool byRoots)
+{
+    std::vector<float> positions;
+    for (const UBPOnSegment* entry : segment.points)
+        positions.push_back(byRoots ? entry->GetRoot()->matchPosition : entry->matchPosition);
+    return positions;
+}
+
+// Joins the points of two segments of one pattern sewn onto each other, point for point: the
+// second's in reverse when the lines run opposite ways. A point on an outline or a hole stays
+// where it is and takes the other in.
+void MergeSegmentPoints(const Segment& a, const Segment& b, bool sameDirection)
+{
+    const std::size_t n = std::min(a.points.size(), b.points.size());
+    for (std::size_t k = 0; k < n; ++k) {
+        UBP* p = a.points[k]->GetRoot();
+        UBP* q = b.points[sameDirection ? k : b.points.size() - 1 - k]->GetRoot();
+        if (p == q || (p->IsBoundaryShape() && q->IsBoundaryShape()))
+            continue;
+        if (p->IsBoundaryShape())
+            q->Merge(p);
+        else
+            p->Merge(q);
+    }
+}
+
+} // namespace detail_seamalignment
 
 bool PatternEditor::AlignSeamLinePairs(const std::vector<Pattern*>& patternList, const SeamLinePairList& allPairs,
                                        const SeamLinePairList& existingPairs, const SeamLinePairList& newPairs,
                                        bool showMessage, bool useMergedPoints)
 {
+    using namespace detail_seamalignment;
     if (!useMergedPoints)
         RefreshOutlinesAndSegmentSets(patternList);
 
@@ -73,6 +144,7 @@ bool PatternEditor::AlignSeamLinePairs(const std::vector<Pattern*>& patternList,
             continue;
         SeamLine& line1 = pair->first;
         SeamLine& line2 = pair->second;
+        const bool isVirtual = line1.isVirtualPair;
 
         // A seam that ties a stretch to itself: some line of one side shares a segment set with
         // some line of the other. An existing seam's sides take in the other side of every new
@@ -113,26 +185,63 @@ bool PatternEditor::AlignSeamLinePairs(const std::vector<Pattern*>& patternList,
             continue;
         }
 
-        // Boundary positions along both lines, 0 at the start, increasing.
-        std::vector<float> positions1;
-        std::vector<float> positions2;
-        std::vector<bool> merged1, merged2, inserted1, inserted2;
-        line1.UpdateSegments(useMergedPoints);
-        line2.UpdateSegments(useMergedPoints);
-        line1.CollectSegmentStartPositions(positions1, useMergedPoints);
-        line2.CollectSegmentStartPositions(positions2, useMergedPoints);
-        if (useMergedPoints) {
-            line1.CollectSegmentFlags(merged1, inserted1, true);
-            line2.CollectSegmentFlags(merged2, inserted2, true);
+        // Boundary positions along both lines, 0 at the start, increasing, with their flags.
+        SideBoundaries one;
+        SideBoundaries two;
+        if (isVirtual) {
+            // Its points were joined to the other side's when the rebuild matched it; one whose
+            // points could not be joined was refused there.
+            line1.UpdateSegments(true);
+            line2.UpdateSegments(true);
+            line1.ResetSharedPositions();
+            line2.ResetSharedPositions();
+            std::vector<bool> own1, own2;
+            std::vector<float> matched1, matched2;
+            line1.AlignPointsWith(line2, own1, own2, matched1, matched2);
+            CollectRootPositions(line1, one.positions);
+            CollectRootPositions(line2, two.positions);
+            line1.CollectSegmentFlags(one.merged, one.inserted, true);
+            line2.CollectSegmentFlags(two.merged, two.inserted, true);
+            one.inserted.assign(one.positions.size(), false);
+            two.inserted.assign(two.positions.size(), false);
+        } else if (useMergedPoints) {
+            SegmentSetList sets;
+            line1.CollectSegmentSets(sets, true);
+            SegmentSetList more;
+            line2.CollectSegmentSets(more, true);
+            sets.insert(sets.end(), more.begin(), more.end());
+            for (const SegmentSet* set : sets) {
+                for (Segment* segment : set->segments) {
+                    for (UBPOnSegment* entry : segment->points)
+                        entry->matchPosition = -1.f;
+                }
+            }
+            line1.UpdateSegments(true);
+            line2.UpdateSegments(true);
+            line1.AssignPointPositions();
+            line1.TransferPointPositions(line2);
+            line1.InterpolateInsertedPositions();
+            line2.InterpolateInsertedPositions();
+            line1.CollectSegmentStartPositions(one.positions, true);
+            line2.CollectSegmentStartPositions(two.positions, true);
+            line1.CollectSegmentFlags(one.merged, one.inserted, true);
+            line2.CollectSegmentFlags(two.merged, two.inserted, true);
         } else {
-            merged1.assign(positions1.size(), false);
-            merged2.assign(positions2.size(), false);
-            inserted1.assign(positions1.size(), false);
-            inserted2.assign(positions2.size(), false);
+            line1.UpdateSegments(false);
+            line2.UpdateSegments(false);
+            line1.CollectSegmentStartPositions(one.positions, false);
+            line2.CollectSegmentStartPositions(two.positions, false);
+            one.merged.assign(one.positions.size(), false);
+            two.merged.assign(two.positions.size(), false);
+            one.inserted.assign(one.positions.size(), false);
+            two.inserted.assign(two.positions.size(), false);
         }
-        int i1 = static_cast<int>(positions1.size()) - 1;
-        int i2 = static_cast<int>(positions2.size()) - 1;
-        if (!vlAssert(i1 >= 0 && i2 >= 0, __FILE__, __LINE__) || line1.segments.empty() || line2.segments.empty())
+        int i1 = static_cast<int>(one.positions.size()) - 1;
+        int i2 = static_cast<int>(two.positions.size()) - 1;
+        if (!vlAssert(i1 >= 0 && i2 >= 0, __FILE__, __LINE__) ||
+            !vlAssert(one.merged.size() == one.positions.size() && two.merged.size() == two.positions.size(), __FILE__,
+                      __LINE__) ||
+            line1.segments.empty() || line2.segments.empty())
             continue;
         Segment* current1 = line1.segments.back();
         Segment* current2 = line2.segments.back();
@@ -156,9 +265,11 @@ bool PatternEditor::AlignSeamLinePairs(const std::vector<Pattern*>& patternList,
                 set2->EqualizePointCounts();
             }
             const float tolerance = std::max(
-                0.1f, 0.3f * ShortestSubEdge(*set2, ShortestSubEdge(*set1, std::numeric_limits<float>::max())));
-            const float p1 = positions1[std::size_t(i1)];
-            const float p2 = positions2[std::size_t(i2)];
+                0.1f,
+                0.3f * ShortestSubEdge(*set2, useMergedPoints,
+                                       ShortestSubEdge(*set1, useMergedPoints, std::numeric_limits<float>::max())));
+            const float p1 = one.positions[std::size_t(i1)];
+            const float p2 = two.positions[std::size_t(i2)];
             const bool close = std::fabs(p2 - p1) * length1 < tolerance || std::fabs(p2 - p1) * length2 < tolerance;
             // Whether the lower boundary may move onto the higher one: close, not the line's start,
             // and still after the other side's boundary before.
@@ -166,30 +277,32 @@ bool PatternEditor::AlignSeamLinePairs(const std::vector<Pattern*>& patternList,
                 const float before = higherIndex > 0 ? higherSide[std::size_t(higherIndex - 1)] : -1.f;
                 return close && lower != 0.f && lower > before;
             };
-            const auto decide = [&](bool mergedLow, bool mergedHigh, float lower, const std::vector<float>& higherSide,
-                                    int higherIndex, bool insertedLow, bool insertedHigh) {
+            const auto decide = [&](const SideBoundaries& low, int lowIndex, const SideBoundaries& high,
+                                    int highIndex) {
+                const float lower = low.positions[std::size_t(lowIndex)];
                 if (!useMergedPoints)
-                    return mayMerge(lower, higherSide, higherIndex);
-                if (!mergedHigh)
+                    return mayMerge(lower, high.positions, highIndex);
+                if (!high.merged[std::size_t(highIndex)])
                     return true;
-                if (!mergedLow)
+                if (!low.merged[std::size_t(lowIndex)])
                     return false;
-                return mayMerge(lower, higherSide, higherIndex) && current1->points.size() == current2->points.size() &&
-                       insertedLow == insertedHigh;
+                return mayMerge(lower, high.positions, highIndex) &&
+                       current1->points.size() == current2->points.size() &&
+                       low.inserted[std::size_t(lowIndex)] == high.inserted[std::size_t(highIndex)];
             };
             bool merge = true;
             if (p2 > p1)
-                merge = decide(merged1[std::size_t(i1)], merged2[std::size_t(i2)], p1, positions2, i2,
-                               inserted1[std::size_t(i1)], inserted2[std::size_t(i2)]);
+                merge = decide(one, i1, two, i2);
             else if (p1 > p2)
-                merge = decide(merged2[std::size_t(i2)], merged1[std::size_t(i1)], p2, positions1, i1,
-                               inserted2[std::size_t(i2)], inserted1[std::size_t(i1)]);
+                merge = decide(two, i2, one, i1);
             const bool sameSense = (line1.isForward == line2.isForward) == (current1->isForward == current2->isForward);
 
             if (merge) {
                 if (!vlAssert(set1 != set2, __FILE__, __LINE__))
                     break;
                 set1->Absorb(*set2, sameSense);
+                if (isVirtual && current1->pattern == current2->pattern)
+                    MergeSegmentPoints(*current1, *current2, line1.isForward == line2.isForward);
                 const auto earlier = std::find(sets2.begin(), sets2.begin() + i2, set2);
                 if (earlier == sets2.begin() + i2) {
                     const auto slot = std::find(segmentSets.begin(), segmentSets.end(), set2);
@@ -199,11 +312,15 @@ bool PatternEditor::AlignSeamLinePairs(const std::vector<Pattern*>& patternList,
                     }
                     std::replace(sets2.begin(), sets2.end(), set2, set1);
                 }
+                if (useMergedPoints) {
+                    vlAssert(HasDistinctNeighbours(*current1), __FILE__, __LINE__);
+                    vlAssert(HasDistinctNeighbours(*current2), __FILE__, __LINE__);
+                }
                 pos = std::max(p1, p2);
                 --i1;
                 --i2;
-                current1 = Previous(line1, current1);
-                current2 = Previous(line2, current2);
+                current1 = line1.GetPreviousSegment(current1);
+                current2 = line2.GetPreviousSegment(current2);
                 continue;
             }
 
@@ -211,21 +328,24 @@ bool PatternEditor::AlignSeamLinePairs(const std::vector<Pattern*>& patternList,
             // and its upper piece joins the first side's current set.
             const bool splitFirst = p2 > p1;
             SeamLine& cutLine = splitFirst ? line1 : line2;
+            const SeamLine& otherLine = splitFirst ? line2 : line1;
             Segment* cut = splitFirst ? current1 : current2;
+            const Segment* other = splitFirst ? current2 : current1;
             SegmentSet* cutSet = splitFirst ? set1 : set2;
             SegmentSet* joinSet = splitFirst ? set2 : set1;
             const float low = splitFirst ? p1 : p2;
             const float at = splitFirst ? p2 : p1;
-            // With merged points the cut falls between the segment's points, by their seam positions.
+            // With merged points the cut falls between the segment's points, by their seam positions;
+            // a seam of virtual seam points cuts at the other side's boundary point itself.
             std::vector<float> pointPositions;
-            if (useMergedPoints) {
-                for (const UBPOnSegment* entry : cut->points)
-                    pointPositions.push_back(entry->matchPosition);
-            }
-            const bool markPieces = splitFirst ? inserted2[std::size_t(i2)] : inserted1[std::size_t(i1)];
+            if (useMergedPoints || isVirtual)
+                pointPositions = PointPositions(*cut, isVirtual);
+            UBP* boundary = isVirtual ? LeadingRoot(otherLine, *other) : nullptr;
+            const bool markPieces =
+                isVirtual || (splitFirst ? two.inserted[std::size_t(i2)] : one.inserted[std::size_t(i1)]);
             std::unique_ptr<SegmentSet> piece =
-                cutSet->Split((at - low) / (pos - low), at, cutLine.isForward == cut->isForward, useMergedPoints,
-                              markPieces, cut->isForward, pointPositions, nullptr);
+                cutSet->Split((at - low) / (pos - low), at, cutLine.isForward == cut->isForward,
+                              useMergedPoints || isVirtual, markPieces, cut->isForward, pointPositions, boundary);
             if (piece == nullptr) {
                 pair->rejected = true;
                 break;
@@ -234,25 +354,101 @@ bool PatternEditor::AlignSeamLinePairs(const std::vector<Pattern*>& patternList,
             pos = at;
             if (splitFirst) {
                 --i2;
-                current2 = Previous(line2, current2);
+                current2 = line2.GetPreviousSegment(current2);
             } else {
                 --i1;
-                current1 = Previous(line1, current1);
+                current1 = line1.GetPreviousSegment(current1);
             }
         }
     }
 
-    // The lines hold the pieces the cuts made.
+    // Segments that collapsed to a point leave their sets and their shapes.
     for (Pattern* pattern : patternList) {
         if (pattern == nullptr)
             continue;
-        pattern->RebuildLineSegmentLists();
-        for (Shape2D* shape : pattern->InternalShapes) {
-            if (shape != nullptr)
-                shape->RebuildLineSegmentLists();
+        std::vector<Shape2D*> shapes{pattern};
+        for (Shape2D* inner : pattern->InternalShapes) {
+            if (inner != nullptr)
+                shapes.push_back(inner);
         }
+        std::set<Segment*> before;
+        for (Shape2D* shape : shapes)
+            before.insert(shape->m_SegmentList.begin(), shape->m_SegmentList.end());
+        std::map<Segment*, SegmentSet*> owners;
+        for (Segment* segment : before)
+            owners[segment] = segment->set;
+        pattern->RemoveAllDegenerateSegments();
+        for (Shape2D* shape : shapes) {
+            for (Segment* segment : shape->m_SegmentList)
+                before.erase(segment);
+        }
+        for (Segment* gone : before) {
+            SegmentSet* set = owners[gone];
+            if (set == nullptr)
+                continue;
+            set->segments.erase(gone);
+            if (set->segments.empty()) {
+                const auto slot = std::find(segmentSets.begin(), segmentSets.end(), set);
+                if (slot != segmentSets.end()) {
+                    segmentSets.erase(slot);
+                    delete set;
+                }
+            }
+        }
+        if (!useMergedPoints && !showMessage) {
+            for (Shape2D* shape : shapes)
+                vlAssert(shape->AreSegmentsOrdered(), __FILE__, __LINE__);
+        }
+        // The lines hold the pieces the cuts made.
+        for (Shape2D* shape : shapes)
+            shape->RebuildLineSegmentLists();
+    }
+    // So do the seam lines.
+    for (SeamLinePair* pair : allPairs) {
+        if (pair == nullptr || !pair->IsValidPair(useMergedPoints, true))
+            continue;
+        pair->first.UpdateSegments(useMergedPoints);
+        pair->second.UpdateSegments(useMergedPoints);
     }
     return true;
+}
+
+void PatternEditor::RefitSeamLines(bool allLines, const std::vector<Pattern*>& patternList,
+                                   const SeamLinePairList& pairs, bool useMergedPoints)
+{
+    ReanchorSeamLines(allLines, patternList, pairs, useMergedPoints);
+}
+
+void PatternEditor::DropSplitSegments(bool bothLines, const SeamLinePairList& pairs)
+{
+    using detail_seamalignment::IsOnChangedPattern;
+    const auto marked = [](const Segment* segment) { return segment != nullptr && segment->isSplit; };
+    for (SeamLinePair* pair : pairs) {
+        if (pair == nullptr)
+            continue;
+        std::vector<Segment*>& a = pair->first.segments;
+        std::vector<Segment*>& b = pair->second.segments;
+        if (bothLines) {
+            if (!vlAssert(a.size() == b.size(), __FILE__, __LINE__))
+                continue;
+            std::vector<Segment*> keptA;
+            std::vector<Segment*> keptB;
+            for (std::size_t k = 0; k < a.size(); ++k) {
+                if (marked(a[k]) || marked(b[k]))
+                    continue;
+                keptA.push_back(a[k]);
+                keptB.push_back(b[k]);
+            }
+            a = std::move(keptA);
+            b = std::move(keptB);
+            continue;
+        }
+        for (SeamLine* line : {&pair->first, &pair->second}) {
+            if (IsOnChangedPattern(*line))
+                line->segments.erase(std::remove_if(line->segments.begin(), line->segments.end(), marked),
+                                     line->segments.end());
+        }
+    }
 }
 
 } // namespace Velira

@@ -16,6 +16,7 @@
 #include "engine/pattern/piece/PipingPattern.h"
 #include "engine/seam/SeamLinePair.h"
 
+#include <algorithm>
 #include <set>
 
 namespace Velira {
@@ -339,6 +340,15 @@ void PatternEditor::RefreshItemsAfterRemesh(int /*mode*/, const std::vector<Patt
 
 bool PatternEditor::RebuildSeamSegments(bool full, const std::vector<Pattern*>& patternList, SeamLinePairList& pairs)
 {
+    // A seam refused by an earlier rebuild is judged again on the outlines as they are now.
+    const auto onList = [&patternList](const SeamLine& line) {
+        const Pattern* pattern = line.shape != nullptr ? line.shape->GetPattern() : nullptr;
+        return std::find(patternList.begin(), patternList.end(), pattern) != patternList.end();
+    };
+    for (SeamLinePair* pair : pairs) {
+        if (pair != nullptr && (full || (onList(pair->first) && onList(pair->second))))
+            pair->rejected = false;
+    }
     pairs.SnapSeamLineEnds(0.55f);
     SeamLinePairList collected;
     SeamLinePairList joining;
@@ -437,12 +447,20 @@ bool PatternEditor::RebuildSeamSegments(bool full, const std::vector<Pattern*>& 
         if (pattern != nullptr)
             pattern->SplitSegmentsAtSharedPoints(true);
     }
-    // The sets again, one per segment, then merged along every seam of the result.
+    // The sets again, one per segment; then the two sides of every seam of the result meet
+    // boundary for boundary over the points as they are merged now (a side is cut where only the
+    // other has a boundary), the seam lines are put back on their segments and the pieces cut at
+    // new points leave both sides of their seams together.
     CreateSegmentSets(patternList);
-    if (!MergeSegmentSetsAlongSeams(result)) {
-        release();
-        return false;
+    SeamLinePairList aligned;
+    for (SeamLinePair* pair : result) {
+        if (pair != nullptr && IsMatchablePair(*pair))
+            aligned.push_back(pair);
     }
+    AlignSeamLinePairs(patternList, aligned, aligned, SeamLinePairList(), false, true);
+    RefitSeamLines(full, patternList, aligned, true);
+    DropSplitSegments(true, aligned);
+    const std::set<const SeamLinePair*> wasAligned(aligned.begin(), aligned.end());
     for (Pattern* pattern : patternList) {
         if (pattern == nullptr)
             continue;
@@ -455,6 +473,10 @@ bool PatternEditor::RebuildSeamSegments(bool full, const std::vector<Pattern*>& 
         if (!pair->IsValidPair(true, true)) {
             pair->first.segments.clear();
             pair->second.segments.clear();
+            continue;
+        }
+        if (wasAligned.count(pair) != 0) {
+            vlAssert(SidesCorrespond(*pair, true), __FILE__, __LINE__);
             continue;
         }
         if (full) {

@@ -62,6 +62,9 @@ public:
     std::vector<qint32> meshIndexes;
     UBPOnSegmentList points{true};
     bool isOutside = false;
+    // Made by a cut that inserted a new point (SegmentSet::Split with locate): such pieces leave the
+    // seam lines' covered segments once the seams are aligned.
+    bool isSplit = false;
 };
 
 } // namespace Velira

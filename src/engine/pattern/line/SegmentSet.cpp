@@ -195,6 +195,7 @@ std::unique_ptr<SegmentSet> SegmentSet::Split(float fraction, float matchPositio
         const float density = length > 0.f ? static_cast<float>(s->pointCount) / length : 0.f;
         auto* piece = new Segment(along ? x : t, along ? l : x, s->isForward, s->pattern, s->shape, nullptr, byPoints,
                                   s->isOutside, density);
+        piece->isSplit = locate;
 
         // From here on the shape's list owns the piece.
         SegmentList& owners = s->shape->m_SegmentList;

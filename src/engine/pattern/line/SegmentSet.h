@@ -31,7 +31,8 @@ public:
     // when refused: a snap point on a boundary shape never splits a boundary segment (checked for
     // every segment before any is split). With byPoints the segments are cut between their points
     // at the place matchPosition takes among the other side's positions; without it, at fraction
-    // of their outline range. The new pieces belong to their shapes' segment lists.
+    // of their outline range. The new pieces belong to their shapes' segment lists; with locate
+    // they carry the split mark (Segment::isSplit).
     std::unique_ptr<SegmentSet> Split(float fraction, float matchPosition, bool sameSense, bool byPoints, bool locate,
                                       bool otherForward, const std::vector<float>& positions, UBP* snapPoint);
     // Moves the other set's segments into this one (flipping their direction unless keepSense);
