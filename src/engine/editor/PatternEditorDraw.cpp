@@ -1,3 +1,4 @@
+#include "engine/core/CurrentInputState.h"
 #include "engine/core/util/GeometryHelpers.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/pattern/line/Basting.h"
@@ -224,9 +225,16 @@ void PatternEditor::DrawModeOverlay()
     case EditMode::CreateInnerRectangle:
     case EditMode::CreateTextureShape:
     case EditMode::InsertPrintTexture:
-        if (!m_InputPoints.empty())
-            scratchShape(m_InputPoints, std::vector<int>(m_InputPoints.size(), 0),
-                         editMode == EditMode::CreateRectanglePattern ? "PatternColor" : "InternalShapeColor", 0);
+        if (!m_InputPoints.empty()) {
+            Shape2D shape;
+            shape.BuildOutline(m_InputPoints, std::vector<qint32>(m_InputPoints.size(), 0), nullptr, true, false,
+                               false);
+            shape.DrawInColour(
+                Rgb(Appearance(editMode == EditMode::CreateRectanglePattern ? "PatternColor" : "InternalShapeColor")),
+                1.f, 0);
+            if ((CurrentInputState::Get().modifiers & CurrentInputState::Shift) != 0)
+                shape.DrawLineLengthsGL(camera, true);
+        }
         break;
     case EditMode::CreateDart:
         if (!m_InputPoints.empty()) {
@@ -264,6 +272,20 @@ void PatternEditor::DrawModeOverlay()
         if (!m_GuideLines.empty())
             DrawStippledPairs(m_GuideLines, Appearance("GuideColor"));
         break;
+    case EditMode::SegmentSewing:
+    case EditMode::OneToNSegmentSewing:
+    case EditMode::FreeSewing:
+    case EditMode::OneToNFreeSewing:
+        DrawSewingOverlay();
+        break;
+    case EditMode::SeamModify:
+    case EditMode::SegmentStitching:
+    case EditMode::FreeStitching:
+    case EditMode::EditStitch:
+    case EditMode::FreeHem:
+    case EditMode::SeamLineStitching:
+        DrawStitchOverlay();
+        break;
     default:
         break;
     }
@@ -292,6 +314,7 @@ void PatternEditor::DrawScene(int width, int height)
         return;
     }
 
+    DrawAvatarSilhouette();
     DrawGrid(width, height);
 
     int outlineMode = 0;
@@ -307,6 +330,13 @@ void PatternEditor::DrawScene(int width, int height)
         for (SeamLinePair* pair : seamLinePairs) {
             if (pair != nullptr && pair->IsVisible())
                 pair->Draw2D(m_CheckSewingLength ? 3 : 0, m_ShowSeamLineLength ? 1 : 0, false, camera);
+        }
+    }
+
+    if ((m_DisplayFlags & 0x10) != 0) {
+        for (Pattern* pattern : patterns) {
+            if (pattern != nullptr)
+                pattern->DrawPickedPoint();
         }
     }
 
@@ -336,6 +366,14 @@ void PatternEditor::DrawScene(int width, int height)
     m_PreviewPatterns.Draw2D(previewFlags, false, previewMode, true, camera);
     m_PreviewTwins.Draw2D(previewFlags, false, previewMode, true, camera);
 
+    if (editMode == EditMode::TraceShape) {
+        for (Shape2D* shape : dummyShapes) {
+            int state = 6;
+            if (shape != nullptr)
+                shape->Draw(&state, 1, vec3{0.f, 0.f, 0.f});
+        }
+    }
+
     const bool sewing = (editMode >= EditMode::SegmentSewing && editMode <= EditMode::OneToNFreeSewing) ||
                         editMode == EditMode::SeamModify;
     const bool stitchFlag = !sewing && m_ShowStitchLines;
@@ -362,9 +400,27 @@ void PatternEditor::DrawScene(int width, int height)
         }
     }
 
+    switch (editMode) {
+    case EditMode::PatternEdit:
+    case EditMode::SeamModify:
+    case EditMode::EditTexture:
+    case EditMode::TransformShape:
+    case EditMode::TraceShape:
+    case EditMode::EditStitch:
+    case EditMode::EditGrainLine:
+    case EditMode::EditSeamTaping:
+    case EditMode::EditUVGuide:
+        DrawRubberBand();
+        break;
+    default:
+        break;
+    }
+
     DrawModeOverlay();
 
     glPopMatrix();
+
+    DrawLabelLayers();
 
     if (showUVGuide && editMode != EditMode::EditUVGuide && Length(uvGuideBox.m_Max - uvGuideBox.m_Min) >= 0.00001f)
         DrawUVGuideFrame(uvGuideBox);
@@ -374,6 +430,7 @@ void PatternEditor::DrawScene(int width, int height)
         if (!shapes.empty())
             m_TransformBox.DrawPivotGL(camera, vec3{0.f, 0.f, 0.f}, 1.f);
     }
+    DrawPipings();
     glPopAttrib();
 }
 

@@ -1,0 +1,456 @@
+// The layers of the pattern window over and under the pieces, drawn by the editor into an offscreen
+// framebuffer under Xvfb: each shows its pixels (or its labels) where it belongs while it is on and
+// leaves them out while it is off. The pictures are kept in "screenshots" beside the test program.
+#include "engine/avatar/Avatar.h"
+#include "engine/cloth/trim/Piping.h"
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/Services.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
+#include "engine/pattern/line/Line.h"
+#include "engine/pattern/line/SeamLine.h"
+#include "engine/pattern/shape/IPatternHost.h"
+#include "engine/scene/Transformer3D.h"
+#include "engine/scene/camera/Camera.h"
+#include "engine/seam/SeamLinePair.h"
+#include "engine/view/AvatarWindowPipingAction.h"
+#include "engine/view/View3DBase.h"
+#include "support/GlTestContext.h"
+#include "support/ImageShots.h"
+
+#include "../../pattern/PatternTestSupport.h"
+
+// GLEW comes first; Qt's OpenGL headers only warn that they see it.
+#include <QtGui/QImage>
+#include <QtOpenGL/QOpenGLFramebufferObject>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace Velira;
+
+namespace pattern_editor_draw_layers_gl_test {
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 240;
+
+// Colours told apart by their pixels; the labels are recorded with the colour they are drawn in.
+class Host : public IPatternHost
+{
+public:
+    struct Text
+    {
+        vec2 at;
+        QString text;
+        vec3 colour;
+    };
+    vec4 GetAppearanceColor(const QString& name) const override
+    {
+        if (name == "PatternEditorColor")
+            return {1, 1, 1, 1};
+        if (name == "PatternNonSyncColor" || name == "PatternSyncColor")
+            return {0, 0.8f, 0, 1};
+        if (name == "PatternColor")
+            return {1, 0, 0, 1};
+        if (name == "GuideColor")
+            return {0, 0, 1, 1};
+        if (name == "InternalShapeColor")
+            return {0, 0, 0, 1};
+        return DefaultAppearanceColor(name);
+    }
+    bool DrawText2D(const vec2& position, const QString& text) const override
+    {
+        float colour[4] = {0, 0, 0, 0};
+        glGetFloatv(GL_CURRENT_COLOR, colour);
+        texts.push_back({position, text, vec3{colour[0], colour[1], colour[2]}});
+        return true;
+    }
+    const Text* Find(const QString& text) const
+    {
+        const auto at = std::find_if(texts.begin(), texts.end(), [&](const Text& t) { return t.text == text; });
+        return at != texts.end() ? &*at : nullptr;
+    }
+    mutable std::vector<Text> texts;
+    ScopedService<IPatternHost> slot{this};
+};
+
+// A main window whose 3D view has the given tool.
+class Frame : public MainFrameBase
+{
+public:
+    View3DBase* GetView3D() override { return &view; }
+    View3DBase view;
+    ScopedService<MainFrameBase> slot{this};
+};
+
+// A square-cornered piece from (left, 0), width wide and 100 high, meshed over its corners.
+void BuildPanel(Pattern& panel, float left, float width)
+{
+    PatternTest::BuildStraightOutline(panel, {{left, 0}, {left + width, 0}, {left + width, 100}, {left, 100}}, true);
+    panel.vertexCount = 4;
+    panel.positions = {vec2(left, 0), vec2(left + width, 0), vec2(left + width, 100), vec2(left, 100)};
+    panel.triangleCount = 2;
+    panel.triangles = {0, 1, 2, 0, 2, 3};
+    panel.positions3D = {left, 0, 0, left + width, 0, 0, left + width, 100, 0, left, 100, 0};
+    panel.UpdateBounds();
+}
+
+// The avatar's stand-in: a flat quad in the colour the drawing sets.
+class FlatQuad : public SceneObject
+{
+public:
+    void DrawAlternate(int /*mode*/, bool /*pickNames*/) override
+    {
+        glBegin(GL_QUADS);
+        glVertex2f(-30, 40);
+        glVertex2f(20, 40);
+        glVertex2f(20, 160);
+        glVertex2f(-30, 160);
+        glEnd();
+    }
+};
+
+// Two pieces, (0, 0) to (100, 100) and (150, 0) to (240, 100), in a view of one pixel a millimetre
+// whose lower left lies at world (-35, -70).
+struct Scene
+{
+    Scene()
+    {
+        made = gl.MakeCurrent();
+        fbo =
+            std::make_unique<QOpenGLFramebufferObject>(kWidth, kHeight, QOpenGLFramebufferObject::CombinedDepthStencil);
+        fbo->bind();
+        camera.halfWidth = kWidth / 2.f;
+        camera.SetPosition(vec3{125.f, 50.f, 0.f});
+        editor.camera = &camera;
+        BuildPanel(left, 0, 100);
+        BuildPanel(right, 150, 90);
+        editor.patterns = {&left, &right};
+    }
+    ~Scene()
+    {
+        editor.patterns.clear();
+        Library::DeselectAll();
+        fbo->release();
+    }
+    QImage Render(const std::string& shot)
+    {
+        host.texts.clear();
+        editor.InitializeView();
+        editor.DrawScene(kWidth, kHeight);
+        glFinish();
+        const QImage image = fbo->toImage().convertToFormat(QImage::Format_RGB32);
+        WidgetShots::SaveImage(image, QString::fromStdString(shot));
+        return image;
+    }
+    VeliraTest::GlTestContext gl;
+    std::string made;
+    std::unique_ptr<QOpenGLFramebufferObject> fbo;
+    Host host;
+    Camera camera{vec3{0, 0, 0}, vec3{0, 0, 0}, true, false};
+    Pattern left, right;
+    PatternEditor editor;
+};
+
+// The pixel rectangle of radius around the world point.
+QRect Around(float x, float y, int radius)
+{
+    const int px = static_cast<int>(x + 35.f);
+    const int py = kHeight - 1 - static_cast<int>(y + 70.f);
+    return QRect(px - radius, py - radius, 2 * radius + 1, 2 * radius + 1);
+}
+
+bool Shows(const QImage& image, float x, float y, int radius, const QColor& colour, int tolerance = 12)
+{
+    return WidgetShots::PixelsNear(image, Around(x, y, radius), colour, tolerance) > 0;
+}
+
+// Pixels that differ between the two pictures inside the rectangle.
+int Changed(const QImage& a, const QImage& b, const QRect& area)
+{
+    int count = 0;
+    const QRect inside = area.intersected(a.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            count += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    }
+    return count;
+}
+
+void ExpectColour(const vec3& actual, const QColor& expected)
+{
+    EXPECT_NEAR(actual.x, expected.redF(), 0.01);
+    EXPECT_NEAR(actual.y, expected.greenF(), 0.01);
+    EXPECT_NEAR(actual.z, expected.blueF(), 0.01);
+}
+
+const QColor kSilhouette(187, 187, 187);
+const QColor kLabelBlue(10, 22, 190);
+const QColor kLabelRed(255, 0, 0);
+const QColor kPurple(120, 0, 184);
+const QColor kOrange(240, 150, 70);
+const QColor kThinPiping(68, 143, 255);
+const QColor kBand(13, 13, 13);
+
+// The avatar is a grey silhouette behind the grid and the pieces; without an avatar there is none.
+TEST(PatternEditorDrawLayersGl, TheAvatarIsAGreySilhouetteBehindThePieces)
+{
+    for (const bool avatar : {true, false}) {
+        SCOPED_TRACE(avatar);
+        Scene s;
+        ASSERT_EQ(s.made, "");
+        FlatQuad quad;
+        Transformer3D node;
+        node.AddSceneObject(&quad);
+        Transformer3D* previous = Library::GetAvatar().GetAvatarNode();
+        if (avatar)
+            Library::GetAvatar().SetAvatarNode(&node);
+        const QImage image = s.Render(avatar ? "layers-avatar" : "layers-no-avatar");
+        Library::GetAvatar().SetAvatarNode(previous);
+        node.RemoveSceneObject(&quad);
+
+        EXPECT_EQ(Shows(image, -20, 130, 1, kSilhouette, 2), avatar);
+        // The piece's fill lies over the silhouette.
+        EXPECT_FALSE(Shows(image, 10, 50, 1, kSilhouette, 2));
+    }
+}
+
+// The rubber band is a dark stippled rectangle, in the selecting modes only and only while a box is
+// being dragged.
+TEST(PatternEditorDrawLayersGl, TheRubberBandShowsWhileABoxIsDragged)
+{
+    struct Case
+    {
+        const char* shot;
+        int mode;
+        bool active;
+        bool shown;
+    };
+    const Case cases[] = {{"layers-band", EditMode::PatternEdit, true, true},
+                          {"layers-band-inactive", EditMode::PatternEdit, false, false},
+                          {"layers-band-drawing-mode", EditMode::CreatePattern, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shot);
+        Scene s;
+        ASSERT_EQ(s.made, "");
+        s.editor.SetEditMode(c.mode);
+        s.editor.m_RubberBandActive = c.active;
+        s.editor.m_RubberBand = vec4{20.f, 120.f, 200.f, 150.f};
+        const QImage image = s.Render(c.shot);
+        const QRect topEdge = Around(110, 150, 1).united(Around(90, 150, 1));
+        EXPECT_EQ(WidgetShots::PixelsNear(image, topEdge, kBand, 20) > 0, c.shown);
+        EXPECT_EQ(Shows(image, 20, 135, 1, kBand, 20), c.shown);
+        EXPECT_FALSE(Shows(image, 110, 135, 3, kBand, 20));
+    }
+}
+
+// While sides are being sewn the pairs are drawn and the cursor shows "difference (first / second)"
+// in the display unit: blue while the sides differ by less than an inch, red otherwise.
+TEST(PatternEditorDrawLayersGl, SegmentSewingShowsThePairsAndTheirLengths)
+{
+    struct Case
+    {
+        const char* shot;
+        std::uint32_t unit;
+        float leftWidth, rightWidth;
+        const char* label;
+        QColor colour;
+    };
+    const Case cases[] = {{"layers-sewing-mm", 4, 100, 90, "10.00 (100.00 / 90.00)", kLabelBlue},
+                          {"layers-sewing-inch", 2, 254, 200, "2.13 (10.00 / 7.87)", kLabelRed},
+                          {"layers-sewing-cm", 3, 120, 100, "2.00 (12.00 / 10.00)", kLabelBlue},
+                          {"layers-sewing-30mm", 4, 130, 100, "30.00 (130.00 / 100.00)", kLabelRed}};
+    const std::uint32_t unit = Library::GetState().lengthUnit;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shot);
+        Scene s;
+        ASSERT_EQ(s.made, "");
+        Pattern one, other;
+        BuildPanel(one, 0, c.leftWidth);
+        BuildPanel(other, 150, c.rightWidth);
+        s.editor.patterns = {&one, &other};
+        s.editor.SetEditMode(EditMode::SegmentSewing);
+        const QImage before = s.Render(std::string(c.shot) + "-none");
+        EXPECT_TRUE(s.host.texts.empty());
+
+        SeamLine a, b;
+        a.Set(&one, vec3(0, 0, 1), one.m_LineList[0], one.m_LineList[0], 0.f, 1.f, true);
+        b.Set(&other, vec3(0, 0, 1), other.m_LineList[0], other.m_LineList[0], 1.f, 0.f, false);
+        SeamLinePair pending(a, b, 0);
+        s.editor.pendingSeamLinePairs.push_back(&pending);
+        s.editor.m_CurrentPoint = {50, 50};
+        Library::GetState().lengthUnit = c.unit;
+        const QImage image = s.Render(c.shot);
+        Library::GetState().lengthUnit = unit;
+        s.editor.pendingSeamLinePairs.clear();
+
+        const Host::Text* label = s.host.Find(QString::fromLatin1(c.label));
+        ASSERT_NE(label, nullptr);
+        ExpectColour(label->colour, c.colour);
+        EXPECT_NEAR(label->at.x, 70.f, 0.01f);
+        EXPECT_NEAR(label->at.y, 5.f, 0.01f);
+        // The pair runs along the two sewn sides.
+        EXPECT_GT(Changed(before, image, Around(50, 0, 2)), 0);
+        EXPECT_EQ(Changed(before, image, Around(50, 100, 3)), 0);
+    }
+}
+
+// In free sewing the shape the line being sewn lies on is drawn in orange.
+TEST(PatternEditorDrawLayersGl, FreeSewingMarksTheShapeBeingSewn)
+{
+    for (const bool sewing : {true, false}) {
+        SCOPED_TRACE(sewing);
+        Scene s;
+        ASSERT_EQ(s.made, "");
+        s.editor.SetEditMode(EditMode::FreeSewing);
+        if (sewing) {
+            SeamLine a, b;
+            a.Set(&s.left, vec3(0, 0, 1), s.left.m_LineList[0], s.left.m_LineList[0], 0.f, 0.5f, true);
+            s.editor.m_SewingPairs.push_back(new SeamLinePair(a, b, 0));
+            s.editor.m_SewingClicks = {{0, 0}};
+        }
+        const QImage image = s.Render(sewing ? "layers-free-sewing" : "layers-free-sewing-none");
+        EXPECT_EQ(Shows(image, 0, 50, 2, kOrange, 30), sewing);
+        EXPECT_EQ(Shows(image, 50, 100, 2, kOrange, 30), sewing);
+        EXPECT_FALSE(Shows(image, 150, 50, 2, kOrange, 30));
+    }
+}
+
+// The stitch tools' work line shows in the modes that make it (the segment tool only with its
+// preview flag) and nowhere else.
+TEST(PatternEditorDrawLayersGl, TheWorkStitchShowsInTheStitchModes)
+{
+    struct Case
+    {
+        const char* shot;
+        int mode;
+        bool preview;
+        bool shown;
+    };
+    const Case cases[] = {{"layers-stitch-free", EditMode::FreeStitching, false, true},
+                          {"layers-stitch-hem", EditMode::FreeHem, false, true},
+                          {"layers-stitch-segment-preview", EditMode::SegmentStitching, true, true},
+                          {"layers-stitch-segment", EditMode::SegmentStitching, false, false},
+                          {"layers-stitch-pattern-edit", EditMode::PatternEdit, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shot);
+        Scene s;
+        ASSERT_EQ(s.made, "");
+        s.editor.SetEditMode(c.mode);
+        const QImage before = s.Render(std::string(c.shot) + "-none");
+        s.editor.m_WorkThickLine = std::make_unique<ThickParametricLine>();
+        s.editor.m_WorkThickLine->Set(&s.left, s.left.m_LineList[2], s.left.m_LineList[2], 0.2f, 0.8f, true);
+        s.editor.m_ShowThickLinePreview = c.preview;
+        const QImage image = s.Render(c.shot);
+        EXPECT_EQ(Changed(before, image, Around(50, 100, 4)) > 0, c.shown);
+        EXPECT_EQ(Changed(before, image, Around(50, 0, 4)), 0);
+    }
+}
+
+// Lengths and names: every line's length with the length display on, the edited line's length at
+// the cursor, the pieces' names with the name display on; none of them while off.
+TEST(PatternEditorDrawLayersGl, LengthAndNameLabelsFollowTheirSwitches)
+{
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        Scene s;
+        ASSERT_EQ(s.made, "");
+        s.left.name = QStringLiteral("Front");
+        s.editor.m_ShowLineLength = on;
+        s.editor.m_ShowPatternName = on;
+        s.editor.SetEditMode(EditMode::CreatePattern);
+        s.Render(on ? "layers-lengths-names" : "layers-lengths-names-off");
+        EXPECT_EQ(s.host.Find(QStringLiteral("100.00")) != nullptr, on);
+        EXPECT_EQ(s.host.Find(QStringLiteral("90.00")) != nullptr, on);
+        EXPECT_EQ(s.host.Find(QStringLiteral("Front")) != nullptr, on);
+
+        s.editor.SetEditMode(EditMode::PatternEdit);
+        s.editor.m_ShowLineLength = false;
+        s.editor.m_ShowPatternName = false;
+        s.editor.m_SelectedLineLength = on ? 123.4f : 0.f;
+        s.editor.m_CurrentPoint = {100, 120};
+        s.Render(on ? "layers-edited-length" : "layers-edited-length-off");
+        const Host::Text* label = s.host.Find(QStringLiteral("123.40"));
+        EXPECT_EQ(label != nullptr, on);
+        if (label != nullptr) {
+            ExpectColour(label->colour, kLabelBlue);
+            EXPECT_NEAR(label->at.x, 120.f, 0.01f);
+            EXPECT_NEAR(label->at.y, 75.f, 0.01f);
+        }
+    }
+}
+
+// A dragged point shows a stippled guide line from where it was and its distance in purple at the
+// middle; without a drag there is neither.
+TEST(PatternEditorDrawLayersGl, ADraggedPointShowsHowFarItMoved)
+{
+    for (const bool dragging : {true, false}) {
+        SCOPED_TRACE(dragging);
+        Scene s;
+        ASSERT_EQ(s.made, "");
+        s.editor.SetEditMode(EditMode::PatternEdit);
+        s.left.m_PointList[2]->Select();
+        if (dragging) {
+            s.editor.m_PickedShape = &s.left;
+            s.editor.CreateDragPreview();
+            ASSERT_EQ(s.editor.m_PickedPreviewIndex, 0);
+            s.editor.TransformPreviews(0, false, vec2(0, 40));
+            ASSERT_TRUE(s.editor.IsDraggingPoints());
+        }
+        const QImage image = s.Render(dragging ? "layers-drag-distance" : "layers-drag-distance-none");
+        const Host::Text* label = s.host.Find(QStringLiteral("40.00"));
+        EXPECT_EQ(label != nullptr, dragging);
+        if (label != nullptr) {
+            ExpectColour(label->colour, kPurple);
+            EXPECT_NEAR(label->at.x, 100.f, 0.01f);
+            EXPECT_NEAR(label->at.y, 120.f, 0.01f);
+        }
+        EXPECT_EQ(
+            WidgetShots::PixelsNear(image, Around(100, 110, 1).united(Around(100, 130, 1)), QColor(0, 0, 255), 60) > 0,
+            dragging);
+        s.editor.ClearPreviews();
+        s.editor.m_PickedShape = nullptr;
+    }
+}
+
+// The pipings' paths show while the 3D view's piping tool is on: thin blue, under a wide cyan band
+// when selected.
+TEST(PatternEditorDrawLayersGl, PipingsShowWithThePipingTool)
+{
+    struct Case
+    {
+        const char* shot;
+        bool pipingTool;
+        bool selected;
+    };
+    const Case cases[] = {{"layers-piping", true, false},
+                          {"layers-piping-selected", true, true},
+                          {"layers-piping-other-tool", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shot);
+        Scene s;
+        ASSERT_EQ(s.made, "");
+        Frame frame;
+        if (c.pipingTool)
+            frame.view.currentTool = std::make_unique<AvatarWindowPipingAction>();
+        auto* piping = new Piping;
+        auto* line = new ParametricLine;
+        line->Set(&s.left, s.left.m_LineList[2], s.left.m_LineList[2], 0.f, 1.f, true);
+        piping->lines.push_back(line);
+        if (c.selected)
+            piping->Select();
+        s.editor.pipings.push_back(piping);
+        const QImage image = s.Render(c.shot);
+        EXPECT_EQ(Shows(image, 50, 100, 0, kThinPiping, 40), c.pipingTool);
+        EXPECT_EQ(Shows(image, 50, 102, 0, QColor(17, 197, 228), 90) && !Shows(image, 50, 102, 0, Qt::white, 10),
+                  c.selected);
+        EXPECT_FALSE(Shows(image, 50, 0, 1, kThinPiping, 40));
+    }
+}
+
+} // namespace pattern_editor_draw_layers_gl_test
