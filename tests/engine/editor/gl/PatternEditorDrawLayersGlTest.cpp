@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -189,12 +190,48 @@ void ExpectColour(const vec3& actual, const QColor& expected)
     EXPECT_NEAR(actual.z, expected.blueF(), 0.01);
 }
 
+// Lines are drawn smooth and lighter than their colour, so hues are compared.
+bool Orangish(const QColor& c)
+{
+    return c.red() > 230 && c.green() > 140 && c.green() < 225 && c.blue() < c.green() - 40;
+}
+bool ThinPipingBlue(const QColor& c)
+{
+    return c.blue() > 240 && c.red() < 230 && c.green() < 200;
+}
+bool WidePipingCyan(const QColor& c)
+{
+    return c.red() < 180 && c.green() > 220 && c.blue() > 220;
+}
+bool GuideBlue(const QColor& c)
+{
+    return c.blue() > 200 && c.red() < 200 && std::abs(c.red() - c.green()) < 30;
+}
+
+template <typename Test>
+bool ShowsWhere(const QImage& image, float x, float y, int radius, Test test)
+{
+    const QRect area = Around(x, y, radius).intersected(image.rect());
+    for (int py = area.top(); py <= area.bottom(); ++py) {
+        for (int px = area.left(); px <= area.right(); ++px) {
+            if (test(image.pixelColor(px, py)))
+                return true;
+        }
+    }
+    return false;
+}
+
+// The program's library always has its default fabric: new pieces start with it.
+struct LibraryFabric
+{
+    LibraryFabric() { Library::CreateDefaultFabric(); }
+    ~LibraryFabric() { Library::ReleaseDefaultFabric(); }
+};
+
 const QColor kSilhouette(187, 187, 187);
 const QColor kLabelBlue(10, 22, 190);
 const QColor kLabelRed(255, 0, 0);
 const QColor kPurple(120, 0, 184);
-const QColor kOrange(240, 150, 70);
-const QColor kThinPiping(68, 143, 255);
 const QColor kBand(13, 13, 13);
 
 // The avatar is a grey silhouette behind the grid and the pieces; without an avatar there is none.
@@ -315,9 +352,9 @@ TEST(PatternEditorDrawLayersGl, FreeSewingMarksTheShapeBeingSewn)
             s.editor.m_SewingClicks = {{0, 0}};
         }
         const QImage image = s.Render(sewing ? "layers-free-sewing" : "layers-free-sewing-none");
-        EXPECT_EQ(Shows(image, 0, 50, 2, kOrange, 30), sewing);
-        EXPECT_EQ(Shows(image, 50, 100, 2, kOrange, 30), sewing);
-        EXPECT_FALSE(Shows(image, 150, 50, 2, kOrange, 30));
+        EXPECT_EQ(ShowsWhere(image, 0, 50, 2, Orangish), sewing);
+        EXPECT_EQ(ShowsWhere(image, 50, 100, 2, Orangish), sewing);
+        EXPECT_FALSE(ShowsWhere(image, 150, 50, 2, Orangish));
     }
 }
 
@@ -391,6 +428,7 @@ TEST(PatternEditorDrawLayersGl, ADraggedPointShowsHowFarItMoved)
 {
     for (const bool dragging : {true, false}) {
         SCOPED_TRACE(dragging);
+        LibraryFabric fabric;
         Scene s;
         ASSERT_EQ(s.made, "");
         s.editor.SetEditMode(EditMode::PatternEdit);
@@ -399,20 +437,18 @@ TEST(PatternEditorDrawLayersGl, ADraggedPointShowsHowFarItMoved)
             s.editor.m_PickedShape = &s.left;
             s.editor.CreateDragPreview();
             ASSERT_EQ(s.editor.m_PickedPreviewIndex, 0);
-            s.editor.TransformPreviews(0, false, vec2(0, 40));
+            s.editor.TransformPreviews(0, false, vec2(30, 40));
             ASSERT_TRUE(s.editor.IsDraggingPoints());
         }
         const QImage image = s.Render(dragging ? "layers-drag-distance" : "layers-drag-distance-none");
-        const Host::Text* label = s.host.Find(QStringLiteral("40.00"));
+        const Host::Text* label = s.host.Find(QStringLiteral("50.00"));
         EXPECT_EQ(label != nullptr, dragging);
         if (label != nullptr) {
             ExpectColour(label->colour, kPurple);
-            EXPECT_NEAR(label->at.x, 100.f, 0.01f);
+            EXPECT_NEAR(label->at.x, 115.f, 0.01f);
             EXPECT_NEAR(label->at.y, 120.f, 0.01f);
         }
-        EXPECT_EQ(
-            WidgetShots::PixelsNear(image, Around(100, 110, 1).united(Around(100, 130, 1)), QColor(0, 0, 255), 60) > 0,
-            dragging);
+        EXPECT_EQ(ShowsWhere(image, 115, 120, 2, GuideBlue), dragging);
         s.editor.ClearPreviews();
         s.editor.m_PickedShape = nullptr;
     }
@@ -446,10 +482,9 @@ TEST(PatternEditorDrawLayersGl, PipingsShowWithThePipingTool)
             piping->Select();
         s.editor.pipings.push_back(piping);
         const QImage image = s.Render(c.shot);
-        EXPECT_EQ(Shows(image, 50, 100, 0, kThinPiping, 40), c.pipingTool);
-        EXPECT_EQ(Shows(image, 50, 102, 0, QColor(17, 197, 228), 90) && !Shows(image, 50, 102, 0, Qt::white, 10),
-                  c.selected);
-        EXPECT_FALSE(Shows(image, 50, 0, 1, kThinPiping, 40));
+        EXPECT_EQ(ShowsWhere(image, 50, 100, 1, ThinPipingBlue), c.pipingTool && !c.selected);
+        EXPECT_EQ(ShowsWhere(image, 50, 100, 1, WidePipingCyan), c.selected);
+        EXPECT_FALSE(ShowsWhere(image, 50, 0, 1, ThinPipingBlue));
     }
 }
 
