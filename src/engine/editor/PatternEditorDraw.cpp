@@ -19,7 +19,8 @@ namespace Velira {
 
 namespace detail_editor_draw {
 
-// The placement-on-fabric application mode.
+// The sketch and the placement-on-fabric application modes.
+constexpr int kSketchApplication = 2;
 constexpr int kPlacementOnFabric = 3;
 
 vec4 Appearance(const char* name)
@@ -171,7 +172,11 @@ void PatternEditor::DrawInput()
     glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_POINT_BIT | GL_CURRENT_BIT);
     if (!m_GuideLines.empty())
         DrawStippledPairs(m_GuideLines, Appearance("GuideColor"));
-    const vec4 colour = Appearance(editMode == EditMode::CreatePattern ? "PatternColor" : "InternalShapeColor");
+    // In the sketch application the line is black and shows only while a sketch is edited.
+    const bool sketching = IPatternHost::Get().GetApplicationMode() == kSketchApplication;
+    const vec4 colour = editMode == EditMode::CreatePattern ? Appearance("PatternColor")
+                        : sketching                         ? vec4{0.f, 0.f, 0.f, 1.f}
+                                                            : Appearance("InternalShapeColor");
     if (m_InputPoints.empty()) {
         DrawPoint(m_CurrentPoint, 6.f, colour);
         glPopAttrib();
@@ -191,18 +196,27 @@ void PatternEditor::DrawInput()
         glPopAttrib();
         return;
     }
-    Shape2D line;
-    line.BuildOutline(points, std::vector<qint32>(kinds.begin(), kinds.end()), nullptr, false, false, false);
-    line.DrawInColour(Rgb(colour), 1.f, 0);
+    if (!sketching || editMode == EditMode::CreatePattern || Library::GetCurrent2DEditor() != nullptr) {
+        Shape2D line;
+        line.BuildOutline(points, std::vector<qint32>(kinds.begin(), kinds.end()), nullptr, false, false, false);
+        line.DrawInColour(Rgb(colour), 1.f, 0);
+    }
     const vec4 selected = Appearance("SelectedColor");
     DrawPoint(points.back(), 6.f, selected);
     if (m_ShowInputLength && points.size() >= 3) {
         glLineWidth(2.f);
         glColor4f(selected.x, selected.y, selected.z, selected.w);
         glBegin(GL_LINES);
-        glVertex2f(points[points.size() - 2].x, points[points.size() - 2].y);
+        const vec2 from = points[points.size() - 2];
+        glVertex2f(from.x, from.y);
         glVertex2f(points.back().x, points.back().y);
         glEnd();
+        // The segment's length at its middle.
+        const float length = Length(points.back() - from);
+        const vec2 direction = length < 1e-5f ? vec2{1.f, 0.f} : (points.back() - from) / length;
+        IPatternHost::Get().DrawText2D(
+            from + direction * (0.5f * length),
+            QString::number(static_cast<double>(Library::MillimetersToUnit(length)), 'f', 2));
     }
     glPopAttrib();
 }

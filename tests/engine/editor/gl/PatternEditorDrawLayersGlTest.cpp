@@ -358,6 +358,53 @@ TEST(PatternEditorDrawLayersGl, FreeSewingMarksTheShapeBeingSewn)
     }
 }
 
+// While a further line of a seam is open, a marker shows where it would match the length of the
+// other side: the first sides' length on from the second sides already laid.
+TEST(PatternEditorDrawLayersGl, FreeSewingMarksWhereTheSidesWouldMatch)
+{
+    Scene s;
+    ASSERT_EQ(s.made, "");
+    Pattern wide;
+    BuildPanel(wide, 120, 130);
+    s.editor.patterns = {&s.left, &wide};
+    s.editor.SetEditMode(EditMode::FreeSewing);
+    SeamLine a, b;
+    a.Set(&s.left, vec3(0, 0, 1), s.left.m_LineList[0], s.left.m_LineList[0], 0.f, 1.f, true);
+    b.Set(&wide, vec3(0, 0, 1), wide.m_LineList[0], wide.m_LineList[0], 0.f, 1.f, true);
+    s.editor.m_SewingPairs.push_back(new SeamLinePair(a, b, 0));
+    s.editor.m_FinishedLineCount = 1;
+    s.editor.m_SewingClicks = {{120, 0}, {250, 0}};
+    const QImage closed = s.Render("layers-free-sewing-stretch-closed");
+    s.editor.m_SewingClicks.pop_back();
+    const QImage open = s.Render("layers-free-sewing-stretch-open");
+    // 100 mm along the second side from its start at (120, 0).
+    EXPECT_GT(Changed(closed, open, Around(220, 0, 3)), 0);
+    EXPECT_EQ(Changed(closed, open, QRect(0, 0, kWidth, kHeight)), Changed(closed, open, Around(220, 0, 3)));
+}
+
+// With the length display on, the last drawn segment of a new outline shows its length at its
+// middle.
+TEST(PatternEditorDrawLayersGl, TheLastDrawnSegmentShowsItsLength)
+{
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown);
+        Scene s;
+        ASSERT_EQ(s.made, "");
+        s.editor.SetEditMode(EditMode::CreatePattern);
+        s.editor.m_ShowInputLength = shown;
+        s.editor.m_InputPoints = {{0, 120}, {40, 120}, {40, 150}};
+        s.editor.m_InputPointKinds = {0, 0, 0};
+        s.editor.m_CurrentPoint = {80, 150};
+        s.Render(shown ? "layers-input-length" : "layers-input-length-off");
+        const Host::Text* label = s.host.Find(QStringLiteral("30.00"));
+        EXPECT_EQ(label != nullptr, shown);
+        if (label != nullptr) {
+            EXPECT_NEAR(label->at.x, 40.f, 0.01f);
+            EXPECT_NEAR(label->at.y, 135.f, 0.01f);
+        }
+    }
+}
+
 // The stitch tools' work line shows in the modes that make it (the segment tool only with its
 // preview flag) and nowhere else.
 TEST(PatternEditorDrawLayersGl, TheWorkStitchShowsInTheStitchModes)
