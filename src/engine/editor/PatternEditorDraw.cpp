@@ -2,6 +2,7 @@
 #include "engine/core/util/GeometryHelpers.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/pattern/line/Basting.h"
+#include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/ThickParametricLine.h"
 #include "engine/pattern/piece/PatternList.h"
 #include "engine/pattern/shape/IPatternHost.h"
@@ -270,6 +271,17 @@ void PatternEditor::DrawModeOverlay()
     case EditMode::EditUVGuide:
         if (m_PickedShape != nullptr && !m_GuideLines.empty())
             DrawStippledPairs(m_GuideLines, Appearance("GuideColor"));
+        // Where a click would put a curve point on the line under the cursor.
+        if (editMode == EditMode::EditCurvePoint && m_PickedShape == nullptr && m_HoverShape != nullptr &&
+            m_HoverShape->m_PickedLine != nullptr && !m_HoverShape->m_PickedLine->HasHighlightedControlPoint())
+            m_HoverShape->DrawSplitMarker(Rgb(Appearance("CurveOutlineColor")));
+        break;
+    case EditMode::PointAdd:
+        // Where the picked line, or else the line under the cursor, would be split.
+        if (m_PickedShape != nullptr && m_PickedShape->m_PickedLine != nullptr)
+            m_PickedShape->DrawSplitMarker(Rgb(Appearance("AddPointColor")));
+        else if (m_HoverShape != nullptr && m_HoverShape->m_PickedLine != nullptr)
+            m_HoverShape->DrawSplitMarker(Rgb(Appearance("AddPointColor")));
         break;
     case EditMode::CreateCirclePattern:
     case EditMode::CreateInnerCircle:

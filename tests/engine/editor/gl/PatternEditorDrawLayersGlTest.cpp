@@ -62,6 +62,8 @@ public:
             return {0, 0, 1, 1};
         if (name == "InternalShapeColor")
             return {0, 0, 0, 1};
+        if (name == "AddPointColor" || name == "CurveOutlineColor")
+            return {1, 0, 1, 1};
         return DefaultAppearanceColor(name);
     }
     bool DrawText2D(const vec2& position, const QString& text) const override
@@ -402,6 +404,42 @@ TEST(PatternEditorDrawLayersGl, TheLastDrawnSegmentShowsItsLength)
             EXPECT_NEAR(label->at.x, 40.f, 0.01f);
             EXPECT_NEAR(label->at.y, 135.f, 0.01f);
         }
+    }
+}
+
+// Adding points shows where the line under the cursor would be split, ringed, with the lengths of
+// the two pieces; adding curve points does the same unless a control point is highlighted.
+TEST(PatternEditorDrawLayersGl, TheSplitPlaceShowsWhilePointsAreAdded)
+{
+    struct Case
+    {
+        const char* shot;
+        int mode;
+        bool hovering;
+        bool shown;
+    };
+    const Case cases[] = {{"layers-split-point-add", EditMode::PointAdd, true, true},
+                          {"layers-split-curve-point", EditMode::EditCurvePoint, true, true},
+                          {"layers-split-nothing-hovered", EditMode::PointAdd, false, false},
+                          {"layers-split-pattern-edit", EditMode::PatternEdit, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shot);
+        Scene s;
+        ASSERT_EQ(s.made, "");
+        s.editor.SetEditMode(c.mode);
+        if (c.hovering) {
+            s.editor.m_HoverShape = &s.left;
+            s.left.m_PickedLine = s.left.m_LineList[0];
+            s.left.m_PickedPosition = vec2(30, 0);
+            s.left.m_PickedParameter = 0.3f;
+        }
+        const QImage image = s.Render(c.shot);
+        EXPECT_EQ(ShowsWhere(image, 30, 0, 4,
+                             [](const QColor& p) { return p.red() > 200 && p.blue() > 200 && p.green() < 120; }),
+                  c.shown);
+        EXPECT_EQ(s.host.Find(QStringLiteral("30.00")) != nullptr, c.shown);
+        EXPECT_EQ(s.host.Find(QStringLiteral("70.00")) != nullptr, c.shown);
+        s.left.m_PickedLine = nullptr;
     }
 }
 
