@@ -414,7 +414,8 @@ void PatternEditor::DrawScene(int width, int height)
     }
     const bool stitchesShown = m_Show2DSeamLine || m_ShowStitchLines;
     for (SeamLinePair* pair : seamLinePairs) {
-        if (pair == nullptr)
+        // The pairs a piping makes are not drawn.
+        if (pair == nullptr || !pair->userSeam)
             continue;
         for (SeamLineStitchPair* stitch : pair->stitches) {
             if (stitch == nullptr)

@@ -1,6 +1,8 @@
 // Graphics, chalk shapes and UV-guide shapes put on a piece are one undo step each: the piece's
 // lists and children, the selection and the transform box follow the insert, its undo and its redo.
 #include "engine/cloth/trim/ButtonHole.h"
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/Services.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
@@ -56,6 +58,15 @@ bool Holds(const List& list, const Item* item)
     return std::find(list.begin(), list.end(), item) != list.end();
 }
 
+// A main window that remembers how often its colorway panel was refreshed.
+class ColorwayFrame : public MainFrameBase
+{
+public:
+    void RefreshColorwayList(bool refresh) override { refreshes.push_back(refresh); }
+    std::vector<bool> refreshes;
+    ScopedService<MainFrameBase> slot{this};
+};
+
 // Two pieces under the editor's root, the first one selected.
 struct Fixture
 {
@@ -98,8 +109,12 @@ TEST(PatternEditorAddShapes, AGraphicGoesBeforeTheButtonholesAndEndsSelected)
     auto* graphic = Square(new FabricShape2D(true), {10, 20}, 30);
     const SelectionList before = CurrentSelection();
     const std::size_t records = f.editor.undoStack.size();
+    ColorwayFrame frame;
 
     f.editor.AddPrintTextureWithUndo(f.panel, graphic);
+    // The colorway panel shows the new graphic's print materials.
+    EXPECT_FALSE(frame.refreshes.empty());
+    EXPECT_TRUE(std::all_of(frame.refreshes.begin(), frame.refreshes.end(), [](bool refresh) { return refresh; }));
 
     ASSERT_EQ(f.editor.undoStack.size(), records + 1);
     EXPECT_EQ(f.editor.undoStack.back()->GetSyncLevel(), 4);
