@@ -443,6 +443,40 @@ TEST(PatternEditorDrawLayersGl, TheSplitPlaceShowsWhilePointsAreAdded)
     }
 }
 
+// The mesh point picked on a selected piece is a blue point while its display flag is on.
+TEST(PatternEditorDrawLayersGl, ThePickedMeshPointFollowsItsDisplayFlag)
+{
+    for (const bool flag : {true, false}) {
+        SCOPED_TRACE(flag);
+        Scene s;
+        ASSERT_EQ(s.made, "");
+        s.editor.SetEditMode(EditMode::CreatePattern);
+        s.editor.m_DisplayFlags = flag ? (s.editor.m_DisplayFlags | 0x10u) : (s.editor.m_DisplayFlags & ~0x10u);
+        s.left.SelectSelfOnly();
+        s.left.PickedPoint = {0, 0.5f, 0.25f};
+        const QImage image = s.Render(flag ? "layers-picked-mesh-point" : "layers-picked-mesh-point-off");
+        EXPECT_EQ(ShowsWhere(image, 75, 25, 2, GuideBlue), flag);
+    }
+}
+
+// Tracing shows the editor's placeholder lines; other modes leave them out.
+TEST(PatternEditorDrawLayersGl, PlaceholderLinesShowWhileTracing)
+{
+    for (const int mode : {int(EditMode::TraceShape), int(EditMode::PatternEdit)}) {
+        SCOPED_TRACE(mode);
+        Scene s;
+        ASSERT_EQ(s.made, "");
+        s.editor.SetEditMode(mode);
+        const QImage before = s.Render("layers-placeholders-none-" + std::to_string(mode));
+        Shape2D baseLine;
+        PatternTest::BuildStraightOutline(baseLine, {{-20, 130}, {260, 130}}, false);
+        s.editor.dummyShapes = {&baseLine};
+        const QImage image = s.Render("layers-placeholders-" + std::to_string(mode));
+        s.editor.dummyShapes.clear();
+        EXPECT_EQ(Changed(before, image, Around(200, 130, 2)) > 0, mode == EditMode::TraceShape);
+    }
+}
+
 // The stitch tools' work line shows in the modes that make it (the segment tool only with its
 // preview flag) and nowhere else.
 TEST(PatternEditorDrawLayersGl, TheWorkStitchShowsInTheStitchModes)
