@@ -3,6 +3,7 @@
 // leaves them out while it is off. The pictures are kept in "screenshots" beside the test program.
 #include "engine/avatar/Avatar.h"
 #include "engine/cloth/trim/Piping.h"
+#include "engine/core/CurrentInputState.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
 #include "engine/editor/PatternEditor.h"
@@ -475,6 +476,48 @@ TEST(PatternEditorDrawLayersGl, PlaceholderLinesShowWhileTracing)
         s.editor.dummyShapes.clear();
         EXPECT_EQ(Changed(before, image, Around(200, 130, 2)) > 0, mode == EditMode::TraceShape);
     }
+}
+
+// While a seam line is being changed its length is compared with the other side of the selected
+// pair, and while an end is dragged a marker shows where that end would make both sides equal.
+TEST(PatternEditorDrawLayersGl, ChangingASeamShowsItsLengthAndTheEqualLengthPlace)
+{
+    Scene s;
+    ASSERT_EQ(s.made, "");
+    s.editor.SetEditMode(EditMode::SeamModify);
+    SeamLine a, b;
+    a.Set(&s.left, vec3(0, 0, 1), s.left.m_LineList[0], s.left.m_LineList[0], 0.f, 1.f, true);
+    b.Set(&s.right, vec3(0, 0, 1), s.right.m_LineList[0], s.right.m_LineList[0], 1.f, 0.f, false);
+    SeamLinePair seam(a, b, 0);
+    s.editor.seamLinePairs.push_back(&seam);
+    seam.Select();
+    seam.first.Select();
+    s.editor.m_WorkSeamLine = std::make_unique<SeamLine>();
+    s.editor.m_WorkSeamLine->Set(&s.left, vec3(0, 0, 1), s.left.m_LineList[0], s.left.m_LineList[0], 0.f, 0.8f, true);
+    s.editor.m_CurrentPoint = {50, 50};
+    s.editor.m_PickedShape = &s.left;
+    s.editor.seamLinePairs.pickedPair = &seam;
+    s.editor.seamLinePairs.pickedLine = &seam.first;
+    CurrentInputState& input = CurrentInputState::Get();
+    const CurrentInputState saved = input;
+    input.buttons = CurrentInputState::LeftButton;
+    input.modifiers = 0;
+
+    s.editor.seamLinePairs.pickCode = 3; // the whole line: no marker
+    const QImage whole = s.Render("layers-seam-modify-line");
+    const Host::Text* label = s.host.Find(QStringLiteral("-10.00 (80.00 / 90.00)"));
+    ASSERT_NE(label, nullptr);
+    ExpectColour(label->colour, kLabelBlue);
+    s.editor.seamLinePairs.pickCode = 2; // the end: 90 mm from the start
+    const QImage end = s.Render("layers-seam-modify-end");
+    input = saved;
+    s.editor.seamLinePairs.pickedPair = nullptr;
+    s.editor.seamLinePairs.pickedLine = nullptr;
+    s.editor.seamLinePairs.clear();
+    s.editor.m_PickedShape = nullptr;
+
+    EXPECT_GT(Changed(whole, end, Around(90, 0, 3)), 0);
+    EXPECT_EQ(Changed(whole, end, QRect(0, 0, kWidth, kHeight)), Changed(whole, end, Around(90, 0, 3)));
 }
 
 // The stitch tools' work line shows in the modes that make it (the segment tool only with its
