@@ -221,24 +221,30 @@ void PatternEditor::DrawStitchOverlay()
 {
     switch (editMode) {
     case EditMode::SeamModify: {
-        if (m_WorkSeamLine == nullptr)
-            break;
-        m_WorkSeamLine->Draw(1, true, true, camera);
-        // The dragged seam line stands for the side of the selected pair it belongs to.
-        SeamLinePair* selected = nullptr;
-        for (SeamLinePair* pair : seamLinePairs) {
-            if (pair != nullptr && pair->IsSelected()) {
-                selected = pair;
-                break;
+        const bool working = m_WorkSeamLine != nullptr && m_WorkSeamLine->IsValid(false);
+        if (m_WorkSeamLine != nullptr)
+            m_WorkSeamLine->Draw(1, true, true, camera);
+        // While a seam line is dragged it stands for the side of the selected pair it belongs to;
+        // otherwise the pair under the cursor is labelled.
+        const auto first = [this](bool (Element::*test)() const) -> SeamLinePair* {
+            for (SeamLinePair* pair : seamLinePairs) {
+                if (pair != nullptr && (pair->*test)())
+                    return pair;
             }
-        }
-        if (!m_WorkSeamLine->IsValid(false) || selected == nullptr)
+            return nullptr;
+        };
+        SeamLinePair* labelled = first(working ? &Element::IsSelected : &Element::IsHighlighted);
+        if (labelled == nullptr)
             break;
-        const float work = GetCoveredLength(*m_WorkSeamLine);
-        if (selected->first.IsSelected())
-            DrawSewingLabel(work, GetCoveredLength(selected->second));
-        else
-            DrawSewingLabel(GetCoveredLength(selected->first), work);
+        if (!working) {
+            DrawSewingLabel(GetCoveredLength(labelled->first), GetCoveredLength(labelled->second));
+        } else {
+            const float work = GetCoveredLength(*m_WorkSeamLine);
+            if (labelled->first.IsSelected())
+                DrawSewingLabel(work, GetCoveredLength(labelled->second));
+            else
+                DrawSewingLabel(GetCoveredLength(labelled->first), work);
+        }
         // Where the dragged end would give both sides the same length.
         SeamLinePair* picked = seamLinePairs.pickedPair;
         SeamLine* line = seamLinePairs.pickedLine;

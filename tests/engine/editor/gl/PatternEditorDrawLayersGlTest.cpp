@@ -518,6 +518,18 @@ TEST(PatternEditorDrawLayersGl, ChangingASeamShowsItsLengthAndTheEqualLengthPlac
 
     EXPECT_GT(Changed(whole, end, Around(90, 0, 3)), 0);
     EXPECT_EQ(Changed(whole, end, QRect(0, 0, kWidth, kHeight)), Changed(whole, end, Around(90, 0, 3)));
+
+    // Without a dragged line, the pair under the cursor is labelled; without one, nothing is.
+    s.editor.m_WorkSeamLine.reset();
+    s.editor.seamLinePairs.push_back(&seam);
+    Library::DeselectAll();
+    s.Render("layers-seam-modify-none");
+    EXPECT_TRUE(s.host.texts.empty());
+    seam.Highlight();
+    s.Render("layers-seam-modify-hover");
+    EXPECT_NE(s.host.Find(QStringLiteral("10.00 (100.00 / 90.00)")), nullptr);
+    seam.Unhighlight();
+    s.editor.seamLinePairs.clear();
 }
 
 // The stitch tools' work line shows in the modes that make it (the segment tool only with its
