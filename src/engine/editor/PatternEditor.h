@@ -818,8 +818,8 @@ public:
     void DrawSewingOverlay();
     // The work line of a stitch tool and the seam it runs along, in the modes that make them.
     void DrawStitchOverlay();
-    // The layers over everything else: line lengths, the distances of dragged points and the
-    // pieces' names.
+    // The layers over everything else: the offset preview, line lengths, the distances of dragged
+    // points and the pieces' names.
     void DrawLabelLayers();
     // While the 3D view's piping tool is on, every piping's path.
     void DrawPipings();
@@ -849,6 +849,10 @@ public:
     std::unique_ptr<SeamLineStitchPair> m_WorkStitchPair;
     bool m_ShowStitchPreview = false;
     SeamLinePair* m_StitchSeamPair = nullptr; // not owned
+    // The preview of offsetting lines: entry j holds the offset shapes drawn in the frame of
+    // m_OffsetPreviewPatterns[j] (nothing owned); the two lists always have the same length.
+    std::vector<std::vector<Shape2D*>> m_OffsetPreviewShapes;
+    std::vector<Pattern*> m_OffsetPreviewPatterns;
     // ---------------------------------------------------------------------------------------
 
     // ---- Hover highlighting (PatternEditorHover.cpp) ---------------------------------------------

@@ -3,6 +3,7 @@
 // the pieces' names and the pipings' paths.
 #include "engine/avatar/Avatar.h"
 #include "engine/cloth/trim/Piping.h"
+#include "engine/core/Assert.h"
 #include "engine/core/CurrentInputState.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/util/ViewControlInput.h"
@@ -284,6 +285,25 @@ void PatternEditor::DrawStitchOverlay()
 
 void PatternEditor::DrawLabelLayers()
 {
+    if (!m_OffsetPreviewShapes.empty() && vlAssert(m_OffsetPreviewShapes.size() == m_OffsetPreviewPatterns.size(),
+                                                   "Source/PatternEditor/PatternEditor", 1361)) {
+        for (std::size_t j = 0; j < m_OffsetPreviewShapes.size(); ++j) {
+            if (m_OffsetPreviewPatterns[j] == nullptr)
+                continue;
+            const Matrix3 m = m_OffsetPreviewPatterns[j]->GetGlobalMatrix();
+            const GLfloat frame[16] = {m[0], m[1], 0.f, 0.f, m[3], m[4], 0.f, 0.f,
+                                       0.f,  0.f,  1.f, 0.f, m[6], m[7], 0.f, 1.f};
+            glPushMatrix();
+            glMultMatrixf(frame);
+            for (Shape2D* shape : m_OffsetPreviewShapes[j]) {
+                int state = 1;
+                if (shape != nullptr)
+                    shape->Draw(&state, 0, vec3{1.f, 1.f, 1.f});
+            }
+            glPopMatrix();
+        }
+    }
+
     // Line lengths: every line's with the length display on, the selected lines' while editing
     // points and curves.
     if ((m_ShowLineLength && editMode != EditMode::SetSubLayer) || editMode == EditMode::PatternEdit ||

@@ -16,6 +16,7 @@
 #include "engine/seam/SeamLinePair.h"
 #include "engine/view/AvatarWindowPipingAction.h"
 #include "engine/view/View3DBase.h"
+#include "support/FatalErrorBoxes.h"
 #include "support/GlTestContext.h"
 #include "support/ImageShots.h"
 
@@ -530,6 +531,32 @@ TEST(PatternEditorDrawLayersGl, ChangingASeamShowsItsLengthAndTheEqualLengthPlac
     EXPECT_NE(s.host.Find(QStringLiteral("10.00 (100.00 / 90.00)")), nullptr);
     seam.Unhighlight();
     s.editor.seamLinePairs.clear();
+}
+
+// The preview of offset lines is drawn in the frame of its piece; lists of different lengths are an
+// internal error and draw nothing.
+TEST(PatternEditorDrawLayersGl, OffsetPreviewsFollowTheirPieces)
+{
+    Scene s;
+    ASSERT_EQ(s.made, "");
+    s.editor.SetEditMode(EditMode::PatternEdit);
+    s.right.m_Matrix[6] = 20.f; // the right piece stands 20 mm further right
+    const QImage before = s.Render("layers-offset-none");
+    Shape2D offset;
+    PatternTest::BuildStraightOutline(offset, {{160, 130}, {200, 130}}, false);
+    s.editor.m_OffsetPreviewShapes = {{&offset}};
+    s.editor.m_OffsetPreviewPatterns = {&s.right};
+    const QImage image = s.Render("layers-offset");
+    EXPECT_GT(Changed(before, image, Around(200, 130, 2)), 0);
+    EXPECT_EQ(Changed(before, image, Around(165, 130, 2)), 0);
+
+    VeliraTest::ExpectFatalErrorBoxes fatal;
+    s.editor.m_OffsetPreviewPatterns.clear();
+    const QImage refused = s.Render("layers-offset-refused");
+    EXPECT_EQ(fatal.Count(), 1);
+    EXPECT_EQ(Changed(before, refused, QRect(0, 0, kWidth, kHeight)), 0);
+    s.editor.m_OffsetPreviewShapes.clear();
+    s.right.m_Matrix[6] = 0.f;
 }
 
 // The stitch tools' work line shows in the modes that make it (the segment tool only with its
