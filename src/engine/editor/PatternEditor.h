@@ -49,6 +49,7 @@ class TransformerList;
 class UnReMultipleOperations;
 class ButtonArbiter;
 class Camera;
+class DummyShape2DList;
 class FabricLibrary;
 class Pin;
 class Piping;
@@ -720,6 +721,22 @@ public:
     vec2 ConstrainDirection(const vec2& anchor);
     // The world length of pixels pixels at the camera's zoom (1 without a camera or viewport).
     float PixelTolerance(float pixels) const;
+    // The press of a drawing mode on the line being drawn: the press point (snapped onto the outline
+    // of the pattern under it) is appended, or a press near the first of three or more points closes
+    // the line into an internal shape, one near the last of two or more ends it as an internal line.
+    // A press within the closing tolerance of the only point does nothing; an internal polygon
+    // started outside every pattern is refused with a message.
+    void AddInputPoint(const vec2& viewPoint);
+    // The drawn points as a closed (FinishInternalShape) or open (FinishInternalLine, its last point
+    // made a corner) internal shape of the pattern of shape, tried first on a scratch copy of the
+    // pattern: only when the copy's outline stays valid is the shape added, selected, as one undo
+    // step. Nothing without a pattern.
+    void FinishInternalShape(Shape2D* shape);
+    void FinishInternalLine(Shape2D* shape);
+    // With snapping on, adds to offset the move that brings point onto the outline of the pattern
+    // of shape (the snap targets built for the pattern under the cursor). The pattern, or null when
+    // there is none.
+    Pattern* SnapPointToShapeOutline(Shape2D* shape, const vec2& point, vec2& offset);
 
     // The tool of the current mode (null in modes without one) and the mode left for a paste.
     std::unique_ptr<PatternWindowAction> m_ToolAction;
@@ -779,6 +796,21 @@ public:
     // False, changing nothing, when the new pairs overlap the sewing; else the last pair becomes the
     // current one and the colour counter advances by their number.
     bool AddSeamLinePairsWithUndo(const std::vector<SeamLinePair*>& pairs);
+    // Puts graphics (buttonholes among them) on patterns as one undo step of level 4: lists[i]
+    // (not owning) holds the new graphics of patternList[i] (the counts must agree), appended to its graphics
+    // and made its children, buttonholes kept behind the other children. Exactly the new graphics
+    // end selected, the transform box around them; the colorways take their print materials.
+    void AddPrintTexturesWithUndo(std::vector<Pattern*> patternList, const std::vector<PrintTextureList>& lists);
+    void AddPrintTexturesWithUndo(Pattern* pattern, const PrintTextureList& list);
+    void AddPrintTextureWithUndo(Pattern* pattern, FabricShape2D* graphic);
+    // Puts chalk shapes on patterns as one undo step that leaves the 3D cloth alone: lists[i] holds
+    // the new shapes of patternList[i] (the counts must agree), which name the pattern as their
+    // parent without entering its children (the lists do not own them). Nothing ends selected; the
+    // transform box stays.
+    void AddChalkShapesWithUndo(std::vector<Pattern*> patternList, const std::vector<DummyShape2DList>& lists);
+    // Puts one UV-guide shape on the pattern (its texture shapes and children) as one undo step that
+    // leaves the 3D cloth and the selection alone; the transform box is fitted again.
+    void AddTextureShapeWithUndo(Pattern* pattern, Shape2D* shape);
     // The transform box around the movable selection, its pivot and the scale anchor at its
     // centre; with nothing selected an empty box and both at the origin.
     void FitTransformBox();
@@ -820,11 +852,47 @@ public:
     void DrawInput();
     // The feedback of the edit mode drawn over the patterns.
     void DrawModeOverlay();
+    // The avatar as a flat grey silhouette behind the patterns (PatternEditorDrawLayers.cpp).
+    void DrawAvatarSilhouette();
+    // The stippled rectangle of a box selection while one is dragged.
+    void DrawRubberBand();
+    // The pairs being sewn with their length label (segment sewing), and in free sewing also the
+    // shape the line being sewn lies on and the point where it would match the other side.
+    void DrawSewingOverlay();
+    // The work line of a stitch tool and the seam it runs along, in the modes that make them.
+    void DrawStitchOverlay();
+    // The layers over everything else: the offset preview, line lengths, the distances of dragged
+    // points and the pieces' names.
+    void DrawLabelLayers();
+    // While the 3D view's piping tool is on, every piping's path.
+    void DrawPipings();
+    // text (lengths already converted) at the label place beside the cursor.
+    void DrawCursorLabel(const QString& text, const vec3& colour);
+    // "<a - b> (<a> / <b>)" in the display unit, blue while the sides differ by less than an inch.
+    void DrawSewingLabel(float a, float b);
     bool m_ShowGrid = true;
     bool m_ShowInputLength = false;
     // Seam-line pairs of different lengths are marked; their lengths are labelled.
     bool m_CheckSewingLength = false;
     bool m_ShowSeamLineLength = false;
+    // Every outline line of the pieces shows its length; the pieces show their names.
+    bool m_ShowLineLength = false;
+    bool m_ShowPatternName = false;
+    // The length (mm) of the line being edited, labelled beside the cursor in PatternEdit; 0 none.
+    float m_SelectedLineLength = 0.f;
+    // What the stitch and seam tools are making, drawn as their feedback: the seam line being
+    // dragged in SeamModify, the topstitch or hem being laid (shown in SegmentStitching only with
+    // its preview flag), the stitch along a seam with its preview flag, and the seam it follows.
+    std::unique_ptr<SeamLine> m_WorkSeamLine;
+    std::unique_ptr<ThickParametricLine> m_WorkThickLine;
+    bool m_ShowThickLinePreview = false;
+    std::unique_ptr<SeamLineStitchPair> m_WorkStitchPair;
+    bool m_ShowStitchPreview = false;
+    SeamLinePair* m_StitchSeamPair = nullptr; // not owned
+    // The preview of offsetting lines: entry j holds the offset shapes drawn in the frame of
+    // m_OffsetPreviewPatterns[j] (nothing owned); the two lists always have the same length.
+    std::vector<std::vector<Shape2D*>> m_OffsetPreviewShapes;
+    std::vector<Pattern*> m_OffsetPreviewPatterns;
     // ---------------------------------------------------------------------------------------
 
     // ---- Hover highlighting (PatternEditorHover.cpp) ---------------------------------------------
@@ -952,7 +1020,7 @@ public:
     // eight directions and a rotation to multiples of 45 degrees within 8; ctrl a move along the
     // lines at the picked point.
     vec2 SelectDragValue(int operation, int mode, bool shift, bool ctrl);
-    // The rubber band and its corners.
+    // The box selection being dragged and its corners, drawn while active.
     bool m_RubberBandActive = false;
     vec2 m_RubberBandStart{0.f, 0.f};
     vec2 m_RubberBandEnd{0.f, 0.f};

@@ -1,4 +1,6 @@
+#include "engine/core/Assert.h"
 #include "engine/core/FabricLibrary.h"
+#include "engine/core/MainFrameBase.h"
 #include "engine/core/selection/SelectedElement.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/garment/ClothItems.h"
@@ -8,6 +10,9 @@
 #include "engine/pattern/shape/Shape2DList.h"
 #include "engine/pattern/shape/SymmetricPairList.h"
 #include "engine/undo/HierarchyDeposit.h"
+#include "engine/undo/UnReAddPrintTextureList.h"
+#include "engine/undo/UnReAddTextureShape.h"
+#include "engine/undo/UnReChangeChalkShape.h"
 #include "engine/undo/UnReMultipleOperations.h"
 #include "engine/undo/editing/UnReChangePatternAndRelatedToPattern.h"
 
@@ -149,6 +154,124 @@ bool PatternEditor::AddSeamLinePairsWithUndo(const std::vector<SeamLinePair*>& p
     added.seamLinePairs.insert(added.seamLinePairs.end(), pairs.begin(), pairs.end());
     AddPatternsWithUndo(added, FabricLibrary(), TopStitchStylePropertyLibrary(), SymmetricPairList(), true, nullptr);
     return true;
+}
+
+void PatternEditor::AddPrintTexturesWithUndo(std::vector<Pattern*> patternList,
+                                             const std::vector<PrintTextureList>& lists)
+{
+    if (!vlAssert(patternList.size() == lists.size(), "Source/PatternEditor/PatternEditor", 9223))
+        return;
+    Transformer& root = Library::GetEditorRoot();
+    SelectionList selectionBefore;
+    Library::CollectSelectedElements(selectionBefore);
+    Library::DeselectAll();
+    std::vector<PrintTextureList> graphicsBefore;
+    for (const Pattern* pattern : patternList) {
+        graphicsBefore.push_back(pattern != nullptr ? pattern->PrintTextures : PrintTextureList());
+        graphicsBefore.back().owning = false;
+    }
+    std::vector<PrintTextureList> added = lists;
+    auto hierarchyBefore = std::make_unique<HierarchyDeposit>(&root);
+
+    for (std::size_t i = 0; i < patternList.size(); ++i) {
+        Pattern* pattern = patternList[i];
+        if (pattern == nullptr)
+            continue;
+        for (FabricShape2D* graphic : lists[i]) {
+            if (graphic != nullptr)
+                pattern->PrintTextures.push_back(graphic);
+        }
+        for (FabricShape2D* graphic : lists[i]) {
+            if (graphic == nullptr)
+                continue;
+            pattern->AddChild(graphic);
+            graphic->Select();
+        }
+    }
+    for (Pattern* pattern : patternList) {
+        if (pattern == nullptr)
+            continue;
+        pattern->PutButtonHolesLast();
+        pattern->RenumberChildren();
+    }
+
+    auto hierarchyAfter = std::make_unique<HierarchyDeposit>(&root);
+    SelectionList selectionAfter;
+    Library::CollectSelectedElements(selectionAfter);
+    PushBackUndoStack(std::make_unique<UnReAddPrintTextureList>(
+        this, std::move(hierarchyBefore), std::move(hierarchyAfter), std::move(patternList), std::move(graphicsBefore),
+        std::move(added), std::move(selectionBefore), std::move(selectionAfter)));
+    FitTransformBox();
+    Library::UpdateColorwayPrintMaterials();
+    if (MainFrameBase* frame = GetMainFrame())
+        frame->RefreshColorwayList(true);
+}
+
+void PatternEditor::AddPrintTexturesWithUndo(Pattern* pattern, const PrintTextureList& list)
+{
+    AddPrintTexturesWithUndo(std::vector<Pattern*>{pattern}, std::vector<PrintTextureList>{list});
+}
+
+void PatternEditor::AddPrintTextureWithUndo(Pattern* pattern, FabricShape2D* graphic)
+{
+    PrintTextureList list;
+    list.push_back(graphic);
+    AddPrintTexturesWithUndo(pattern, list);
+}
+
+void PatternEditor::AddChalkShapesWithUndo(std::vector<Pattern*> patternList,
+                                           const std::vector<DummyShape2DList>& lists)
+{
+    if (!vlAssert(patternList.size() == lists.size(), "Source/PatternEditor/PatternEditor", 9129))
+        return;
+    Transformer& root = Library::GetEditorRoot();
+    auto hierarchyBefore = std::make_unique<HierarchyDeposit>(&root);
+    SelectionList selectionBefore;
+    Library::CollectSelectedElements(selectionBefore);
+    Library::DeselectAll();
+    std::vector<DummyShape2DList> chalkBefore;
+    for (const Pattern* pattern : patternList) {
+        chalkBefore.push_back(pattern != nullptr ? pattern->DummyShapes : DummyShape2DList());
+        chalkBefore.back().owning = false;
+    }
+
+    std::vector<DummyShape2DList> created;
+    for (std::size_t i = 0; i < patternList.size(); ++i) {
+        if (Pattern* pattern = patternList[i]) {
+            for (DummyShape2D* shape : lists[i]) {
+                if (shape == nullptr)
+                    continue;
+                pattern->DummyShapes.push_back(shape);
+                shape->parent = pattern;
+            }
+        }
+        created.push_back(lists[i]);
+    }
+
+    auto hierarchyAfter = std::make_unique<HierarchyDeposit>(&root);
+    SelectionList selectionAfter;
+    Library::CollectSelectedElements(selectionAfter);
+    PushBackUndoStack(std::make_unique<UnReChangeChalkShape>(
+        this, std::move(hierarchyBefore), std::move(hierarchyAfter), std::move(patternList), std::move(chalkBefore),
+        std::move(created), std::move(selectionBefore), std::move(selectionAfter)));
+}
+
+void PatternEditor::AddTextureShapeWithUndo(Pattern* pattern, Shape2D* shape)
+{
+    if (pattern == nullptr || shape == nullptr)
+        return;
+    Transformer& root = Library::GetEditorRoot();
+    auto record = std::make_unique<UnReAddTextureShape>(this);
+    record->m_SavedTextureShapes = *pattern->TextureShapes;
+    record->m_CreatedTextureShapes = std::make_unique<TextureShapeList>(true);
+    record->m_CreatedTextureShapes->push_back(shape);
+    record->m_HierarchyBefore = std::make_unique<HierarchyDeposit>(&root);
+    pattern->TextureShapes->push_back(shape);
+    pattern->AddChild(shape);
+    record->m_HierarchyAfter = std::make_unique<HierarchyDeposit>(&root);
+    record->m_TextureShapeList = pattern->TextureShapes.get();
+    PushBackUndoStack(std::move(record));
+    FitTransformBox();
 }
 
 } // namespace Velira

@@ -1,6 +1,8 @@
+#include "engine/core/CurrentInputState.h"
 #include "engine/core/util/GeometryHelpers.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/pattern/line/Basting.h"
+#include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/ThickParametricLine.h"
 #include "engine/pattern/piece/PatternList.h"
 #include "engine/pattern/shape/IPatternHost.h"
@@ -18,7 +20,8 @@ namespace Velira {
 
 namespace detail_editor_draw {
 
-// The placement-on-fabric application mode.
+// The sketch and the placement-on-fabric application modes.
+constexpr int kSketchApplication = 2;
 constexpr int kPlacementOnFabric = 3;
 
 vec4 Appearance(const char* name)
@@ -170,7 +173,11 @@ void PatternEditor::DrawInput()
     glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_POINT_BIT | GL_CURRENT_BIT);
     if (!m_GuideLines.empty())
         DrawStippledPairs(m_GuideLines, Appearance("GuideColor"));
-    const vec4 colour = Appearance(editMode == EditMode::CreatePattern ? "PatternColor" : "InternalShapeColor");
+    // In the sketch application the line is black and shows only while a sketch is edited.
+    const bool sketching = IPatternHost::Get().GetApplicationMode() == kSketchApplication;
+    const vec4 colour = editMode == EditMode::CreatePattern ? Appearance("PatternColor")
+                        : sketching                         ? vec4{0.f, 0.f, 0.f, 1.f}
+                                                            : Appearance("InternalShapeColor");
     if (m_InputPoints.empty()) {
         DrawPoint(m_CurrentPoint, 6.f, colour);
         glPopAttrib();
@@ -190,18 +197,27 @@ void PatternEditor::DrawInput()
         glPopAttrib();
         return;
     }
-    Shape2D line;
-    line.BuildOutline(points, std::vector<qint32>(kinds.begin(), kinds.end()), nullptr, false, false, false);
-    line.DrawInColour(Rgb(colour), 1.f, 0);
+    if (!sketching || editMode == EditMode::CreatePattern || Library::GetCurrent2DEditor() != nullptr) {
+        Shape2D line;
+        line.BuildOutline(points, std::vector<qint32>(kinds.begin(), kinds.end()), nullptr, false, false, false);
+        line.DrawInColour(Rgb(colour), 1.f, 0);
+    }
     const vec4 selected = Appearance("SelectedColor");
     DrawPoint(points.back(), 6.f, selected);
     if (m_ShowInputLength && points.size() >= 3) {
         glLineWidth(2.f);
         glColor4f(selected.x, selected.y, selected.z, selected.w);
         glBegin(GL_LINES);
-        glVertex2f(points[points.size() - 2].x, points[points.size() - 2].y);
+        const vec2 from = points[points.size() - 2];
+        glVertex2f(from.x, from.y);
         glVertex2f(points.back().x, points.back().y);
         glEnd();
+        // The segment's length at its middle.
+        const float length = Length(points.back() - from);
+        const vec2 direction = length < 1e-5f ? vec2{1.f, 0.f} : (points.back() - from) / length;
+        IPatternHost::Get().DrawText2D(
+            from + direction * (0.5f * length),
+            QString::number(static_cast<double>(Library::MillimetersToUnit(length)), 'f', 2));
     }
     glPopAttrib();
 }
@@ -224,9 +240,16 @@ void PatternEditor::DrawModeOverlay()
     case EditMode::CreateInnerRectangle:
     case EditMode::CreateTextureShape:
     case EditMode::InsertPrintTexture:
-        if (!m_InputPoints.empty())
-            scratchShape(m_InputPoints, std::vector<int>(m_InputPoints.size(), 0),
-                         editMode == EditMode::CreateRectanglePattern ? "PatternColor" : "InternalShapeColor", 0);
+        if (!m_InputPoints.empty()) {
+            Shape2D shape;
+            shape.BuildOutline(m_InputPoints, std::vector<qint32>(m_InputPoints.size(), 0), nullptr, true, false,
+                               false);
+            shape.DrawInColour(
+                Rgb(Appearance(editMode == EditMode::CreateRectanglePattern ? "PatternColor" : "InternalShapeColor")),
+                1.f, 0);
+            if ((CurrentInputState::Get().modifiers & CurrentInputState::Shift) != 0)
+                shape.DrawLineLengthsGL(camera, true);
+        }
         break;
     case EditMode::CreateDart:
         if (!m_InputPoints.empty()) {
@@ -248,6 +271,17 @@ void PatternEditor::DrawModeOverlay()
     case EditMode::EditUVGuide:
         if (m_PickedShape != nullptr && !m_GuideLines.empty())
             DrawStippledPairs(m_GuideLines, Appearance("GuideColor"));
+        // Where a click would put a curve point on the line under the cursor.
+        if (editMode == EditMode::EditCurvePoint && m_PickedShape == nullptr && m_HoverShape != nullptr &&
+            m_HoverShape->m_PickedLine != nullptr && !m_HoverShape->m_PickedLine->HasHighlightedControlPoint())
+            m_HoverShape->DrawSplitMarker(Rgb(Appearance("CurveOutlineColor")));
+        break;
+    case EditMode::PointAdd:
+        // Where the picked line, or else the line under the cursor, would be split.
+        if (m_PickedShape != nullptr && m_PickedShape->m_PickedLine != nullptr)
+            m_PickedShape->DrawSplitMarker(Rgb(Appearance("AddPointColor")));
+        else if (m_HoverShape != nullptr && m_HoverShape->m_PickedLine != nullptr)
+            m_HoverShape->DrawSplitMarker(Rgb(Appearance("AddPointColor")));
         break;
     case EditMode::CreateCirclePattern:
     case EditMode::CreateInnerCircle:
@@ -263,6 +297,20 @@ void PatternEditor::DrawModeOverlay()
     case EditMode::PastePlacement:
         if (!m_GuideLines.empty())
             DrawStippledPairs(m_GuideLines, Appearance("GuideColor"));
+        break;
+    case EditMode::SegmentSewing:
+    case EditMode::OneToNSegmentSewing:
+    case EditMode::FreeSewing:
+    case EditMode::OneToNFreeSewing:
+        DrawSewingOverlay();
+        break;
+    case EditMode::SeamModify:
+    case EditMode::SegmentStitching:
+    case EditMode::FreeStitching:
+    case EditMode::EditStitch:
+    case EditMode::FreeHem:
+    case EditMode::SeamLineStitching:
+        DrawStitchOverlay();
         break;
     default:
         break;
@@ -292,6 +340,7 @@ void PatternEditor::DrawScene(int width, int height)
         return;
     }
 
+    DrawAvatarSilhouette();
     DrawGrid(width, height);
 
     int outlineMode = 0;
@@ -307,6 +356,13 @@ void PatternEditor::DrawScene(int width, int height)
         for (SeamLinePair* pair : seamLinePairs) {
             if (pair != nullptr && pair->IsVisible())
                 pair->Draw2D(m_CheckSewingLength ? 3 : 0, m_ShowSeamLineLength ? 1 : 0, false, camera);
+        }
+    }
+
+    if ((m_DisplayFlags & 0x10) != 0) {
+        for (Pattern* pattern : patterns) {
+            if (pattern != nullptr)
+                pattern->DrawPickedPoint();
         }
     }
 
@@ -336,6 +392,14 @@ void PatternEditor::DrawScene(int width, int height)
     m_PreviewPatterns.Draw2D(previewFlags, false, previewMode, true, camera);
     m_PreviewTwins.Draw2D(previewFlags, false, previewMode, true, camera);
 
+    if (editMode == EditMode::TraceShape) {
+        for (Shape2D* shape : dummyShapes) {
+            int state = 6;
+            if (shape != nullptr)
+                shape->Draw(&state, 1, vec3{0.f, 0.f, 0.f});
+        }
+    }
+
     const bool sewing = (editMode >= EditMode::SegmentSewing && editMode <= EditMode::OneToNFreeSewing) ||
                         editMode == EditMode::SeamModify;
     const bool stitchFlag = !sewing && m_ShowStitchLines;
@@ -350,7 +414,8 @@ void PatternEditor::DrawScene(int width, int height)
     }
     const bool stitchesShown = m_Show2DSeamLine || m_ShowStitchLines;
     for (SeamLinePair* pair : seamLinePairs) {
-        if (pair == nullptr)
+        // The pairs a piping makes are not drawn.
+        if (pair == nullptr || !pair->userSeam)
             continue;
         for (SeamLineStitchPair* stitch : pair->stitches) {
             if (stitch == nullptr)
@@ -362,9 +427,27 @@ void PatternEditor::DrawScene(int width, int height)
         }
     }
 
+    switch (editMode) {
+    case EditMode::PatternEdit:
+    case EditMode::SeamModify:
+    case EditMode::EditTexture:
+    case EditMode::TransformShape:
+    case EditMode::TraceShape:
+    case EditMode::EditStitch:
+    case EditMode::EditGrainLine:
+    case EditMode::EditSeamTaping:
+    case EditMode::EditUVGuide:
+        DrawRubberBand();
+        break;
+    default:
+        break;
+    }
+
     DrawModeOverlay();
 
     glPopMatrix();
+
+    DrawLabelLayers();
 
     if (showUVGuide && editMode != EditMode::EditUVGuide && Length(uvGuideBox.m_Max - uvGuideBox.m_Min) >= 0.00001f)
         DrawUVGuideFrame(uvGuideBox);
@@ -374,6 +457,7 @@ void PatternEditor::DrawScene(int width, int height)
         if (!shapes.empty())
             m_TransformBox.DrawPivotGL(camera, vec3{0.f, 0.f, 0.f}, 1.f);
     }
+    DrawPipings();
     glPopAttrib();
 }
 

@@ -1,10 +1,12 @@
 #include "engine/core/CurrentInputState.h"
+#include "engine/core/Messages.h"
 #include "engine/core/util/ViewControlInput.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/render/AVPreset.h"
 #include "engine/scene/camera/Camera.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Velira {
@@ -34,6 +36,9 @@ bool HasSelection()
     Library::CollectSelectedElements(selection);
     return !selection.empty();
 }
+
+// The smallest distance accepted between a new point and an existing one.
+constexpr float kMinPointDistance = 0.55f;
 
 float RoundToGrid(float value, float grid)
 {
@@ -250,6 +255,90 @@ bool PatternEditor::EndMouseInput(const vec2& /*worldPoint*/, int& navigation, i
     cursorHint = editMode == EditMode::EditCurvePoint ? 2 : (editMode == EditMode::ChangeToCurve ? 1 : 0);
     drag = vec2{m_CurrentPoint.x - m_PressPoint.x, m_CurrentPoint.y - m_PressPoint.y};
     return false;
+}
+
+void PatternEditor::AddInputPoint(const vec2& /*viewPoint*/)
+{
+    const float closing = std::max(PixelTolerance(6.f), kMinPointDistance);
+    const auto near = [this, closing](const vec2& p) { return Length(m_PressPoint - p) < closing; };
+    if (m_InputPoints.size() == 1 && near(m_InputPoints.front()))
+        return;
+    Shape2D* picked = PickTopmost(m_PressPoint, PixelTolerance(6.f), true, 20);
+    SnapPointToShapeOutline(picked, m_PressPoint, m_PressPoint);
+    m_LastPoint = m_PressPoint;
+    m_CurrentPoint = m_PressPoint;
+    if (editMode == EditMode::CreateInnerPolygon && m_InputPoints.empty()) {
+        if (picked == nullptr) {
+            ShowMessage(QCoreApplication::translate("PatternEditor", "Please click inside a pattern."));
+            ResetInteraction();
+            return;
+        }
+        m_InputInsidePattern = true;
+    }
+    if (m_InputPoints.size() >= 3 && near(m_InputPoints.front())) {
+        FinishInternalShape(picked);
+        ResetInteraction();
+        return;
+    }
+    if (m_InputPoints.size() >= 2 && near(m_InputPoints.back())) {
+        FinishInternalLine(picked);
+        ResetInteraction();
+        return;
+    }
+    m_InputPointKinds.resize(m_InputPoints.size(), 0);
+    m_InputPointKinds.push_back(m_CurveInput && !m_InputPoints.empty() ? 2 : 0);
+    m_InputPoints.push_back(m_PressPoint);
+}
+
+Pattern* PatternEditor::SnapPointToShapeOutline(Shape2D* shape, const vec2& point, vec2& offset)
+{
+    Pattern* pattern = shape != nullptr ? shape->GetPattern() : nullptr;
+    if (!m_Snapping || pattern == nullptr)
+        return pattern;
+    offset = offset + SnapPoint(pattern, point);
+    return pattern;
+}
+
+namespace detail_editor_input {
+
+// The drawn points as an internal shape of the pattern of shape, added only when a scratch copy of
+// the pattern with the shape passes the outline check (whose message tells the user why not).
+void FinishDrawnShape(PatternEditor& editor, Shape2D* shape, bool closed)
+{
+    Pattern* pattern = shape != nullptr ? shape->GetPattern() : nullptr;
+    if (pattern == nullptr || editor.m_InputPoints.empty())
+        return;
+    std::vector<qint32> kinds(editor.m_InputPointKinds.begin(), editor.m_InputPointKinds.end());
+    kinds.resize(editor.m_InputPoints.size(), 0);
+    bool valid = false;
+    {
+        Pattern scratch(*pattern, false, vec2(), vec2(), false, false, false, false, false);
+        auto* trial = new Shape2D;
+        trial->BuildOutline(editor.m_InputPoints, kinds, &scratch, closed, false, true);
+        scratch.AddChild(trial);
+        scratch.InternalShapes.push_back(trial);
+        scratch.OwnedInternalShapes.push_back(trial);
+        valid = scratch.ValidateOutline(true);
+    }
+    if (!valid)
+        return;
+    auto* added = new Shape2D;
+    added->BuildOutline(editor.m_InputPoints, kinds, pattern, closed, false, true);
+    editor.AddInternalShapesWithUndo(pattern, {added}, true);
+}
+
+} // namespace detail_editor_input
+
+void PatternEditor::FinishInternalShape(Shape2D* shape)
+{
+    FinishDrawnShape(*this, shape, true);
+}
+
+void PatternEditor::FinishInternalLine(Shape2D* shape)
+{
+    if (!m_InputPointKinds.empty())
+        m_InputPointKinds.back() = 0;
+    FinishDrawnShape(*this, shape, false);
 }
 
 } // namespace Velira

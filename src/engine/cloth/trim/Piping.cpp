@@ -101,4 +101,22 @@ bool Piping::Read(FILE* stream, unsigned int fileVersion, Transformer* root, con
     return true;
 }
 
+void Piping::Draw2D() const
+{
+    if (hidden)
+        return;
+    if (IsSelected()) {
+        const vec3 wide{0.067f, 0.773f, 0.894f};
+        for (const ParametricLine* line : lines) {
+            if (line != nullptr)
+                line->Draw2D(3.f, 3.f, wide, wide, 3.f, wide, 0.6f);
+        }
+    }
+    const vec3 thin{0.267f, 0.561f, 1.f};
+    for (const ParametricLine* line : lines) {
+        if (line != nullptr)
+            line->Draw2D(1.f, 1.f, thin, thin, 1.f, thin, 1.f);
+    }
+}
+
 } // namespace Velira

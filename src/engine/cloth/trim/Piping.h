@@ -37,6 +37,10 @@ public:
               int patternBase, const std::vector<SeamLinePair*>& pairs, int pairBase);
     // ---------------------------------------------------------------------------------------------
 
+    // The path in the 2D window, nothing while hidden: wide translucent cyan under the thin blue
+    // path while selected, the thin blue path alone otherwise.
+    void Draw2D() const;
+
     // The strip of cloth generated for the piping (not owned here); none before it is generated.
     PipingPattern* pipingPattern = nullptr;
     // The pairs that sew the strip on (not owned here).

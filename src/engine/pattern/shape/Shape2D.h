@@ -612,6 +612,10 @@ public:
     virtual void DrawLineLengthsGL(Camera* camera, bool showAll);
     // Every outline line's length at its middle with the painter.
     virtual void DrawLineLengthsPainter(QPainter& painter);
+    // Where the picked line would be split (the split positions, or the picked position alone):
+    // each an 8-pixel point in the colour ringed by a 5-pixel point in the window colour, and the
+    // length of every piece at its middle. Nothing without a picked line.
+    void DrawSplitMarker(const vec3& colour);
     // The transform box of a selected shape (not of an internal shape of a wholly selected piece),
     // then the children's.
     void DrawSelectionBoxesGL(Camera* camera) override;

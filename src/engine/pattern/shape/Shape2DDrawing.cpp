@@ -1,6 +1,7 @@
 #include "engine/core/ElementType.h"
 #include "engine/core/Services.h"
 #include "engine/core/util/LengthUnits.h"
+#include "engine/pattern/line/Line.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/IPatternEditorContext.h"
 #include "engine/pattern/shape/IPatternHost.h"
@@ -13,6 +14,7 @@
 #include <QtGui/QTransform>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Velira {
 
@@ -52,6 +54,32 @@ vec3 LabelColour(const Shape2D& shape)
     if (shape.m_IsHole)
         return {0.f, 0.f, 0.8f};
     return {0.8f, 0.f, 0.f};
+}
+
+// The arc-length parameter of the point of line nearest to the local position.
+float ParameterOnLine(const Line& line, const vec2& position)
+{
+    const auto project = [&position](const vec2& a, const vec2& b) {
+        const vec2 d = b - a;
+        const float squared = d.x * d.x + d.y * d.y;
+        return squared > 0.f ? std::clamp(((position.x - a.x) * d.x + (position.y - a.y) * d.y) / squared, 0.f, 1.f)
+                             : 0.f;
+    };
+    const std::vector<vec2>& samples = line.m_Samples;
+    if (!line.IsCurved() || samples.size() < 2 || line.m_SampleParameters.size() != samples.size())
+        return project(line.m_StartPoint->position, line.m_EndPoint->position);
+    float best = std::numeric_limits<float>::max();
+    float parameter = 0.f;
+    for (std::size_t i = 0; i + 1 < samples.size(); ++i) {
+        const float u = project(samples[i], samples[i + 1]);
+        const vec2 nearest = samples[i] + (samples[i + 1] - samples[i]) * u;
+        const float distance = Length(position - nearest);
+        if (distance < best) {
+            best = distance;
+            parameter = line.m_SampleParameters[i] + (line.m_SampleParameters[i + 1] - line.m_SampleParameters[i]) * u;
+        }
+    }
+    return parameter;
 }
 
 QString LengthLabel(float millimetres)
@@ -352,6 +380,51 @@ void Shape2D::DrawLineLengthsGL(Camera* /*camera*/, bool showAll)
             middle = grainFrame.TransformPoint(middle);
         IPatternHost::Get().DrawText2D(middle, LengthLabel(line->GetLength(global)));
     }
+}
+
+void Shape2D::DrawSplitMarker(const vec3& colour)
+{
+    using namespace detail_shape2ddrawing;
+    Line* line = m_PickedLine;
+    if (line == nullptr)
+        return;
+    const Matrix3 global = GetGlobalMatrix();
+    std::vector<float> parameters;
+    const std::vector<vec2> positions =
+        m_SplitPositions.empty() ? std::vector<vec2>{m_PickedPosition} : m_SplitPositions;
+    if (m_SplitPositions.empty()) {
+        parameters.push_back(m_PickedParameter);
+    } else {
+        for (const vec2& position : positions)
+            parameters.push_back(ParameterOnLine(*line, position));
+    }
+    std::sort(parameters.begin(), parameters.end());
+    glPushAttrib(GL_POINT_BIT | GL_CURRENT_BIT);
+    const vec4 window = IPatternHost::Get().GetAppearanceColor(QStringLiteral("PatternEditorColor"));
+    for (const vec2& position : positions) {
+        const vec2 at = global.TransformPoint(position);
+        glPointSize(8.f);
+        glColor3f(colour.x, colour.y, colour.z);
+        glBegin(GL_POINTS);
+        glVertex2f(at.x, at.y);
+        glEnd();
+        glPointSize(5.f);
+        glColor3f(window.x, window.y, window.z);
+        glBegin(GL_POINTS);
+        glVertex2f(at.x, at.y);
+        glEnd();
+    }
+    const vec3 labelColour = LabelColour(*this);
+    glColor3f(labelColour.x, labelColour.y, labelColour.z);
+    const float length = line->GetLength(global);
+    float from = 0.f;
+    parameters.push_back(1.f);
+    for (const float to : parameters) {
+        const vec2 middle = global.TransformPoint(line->GetPointAt(0.5f * (from + to)));
+        IPatternHost::Get().DrawText2D(middle, LengthLabel((to - from) * length));
+        from = to;
+    }
+    glPopAttrib();
 }
 
 void Shape2D::DrawLineLengthsPainter(QPainter& painter)
