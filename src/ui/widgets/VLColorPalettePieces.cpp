@@ -801,6 +801,9 @@ QPushButton* TextButton(QWidget* parent, const char* name, const QString& text, 
                                                "url(:VeliraRuzivodi/Resources/Property/obj_txtbtn_icon_%3_none.png);}")
                                     .arg(QString::fromLatin1(name), depth, QString::fromLatin1(icon))
                               : QString()));
+    // The caption stays whole however narrow the row gets.
+    button->ensurePolished();
+    button->setMinimumWidth(button->sizeHint().width());
     return button;
 }
 
