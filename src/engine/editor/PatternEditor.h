@@ -274,6 +274,7 @@ public:
     void DeselectAll() override { Library::DeselectAll(); }
     void RefreshAllStitchLines(bool force) override;
     void UpdateButtonFastening() override;
+    void UpdatePickCenterIn3D() override;
     // The fold values the cloth gave the pairs are one property step over the pairs.
     void RecordSeamFoldValues(const std::vector<SeamLinePair*>& pairs, const std::vector<float>& oldValues) override;
     void SwapClothItems(ClothItems& items) override;
@@ -687,7 +688,7 @@ public:
     // four lines through anchor.
     vec2 ConstrainDirection(const vec2& anchor);
     // The world length of pixels pixels at the camera's zoom (1 without a camera or viewport).
-    float PixelTolerance(float pixels) const;
+    float PixelTolerance(float pixels) const override;
 
     // The tool of the current mode (null in modes without one) and the mode left for a paste.
     std::unique_ptr<PatternWindowAction> m_ToolAction;
@@ -738,7 +739,7 @@ public:
     bool AddSeamLinePairsWithUndo(const std::vector<SeamLinePair*>& pairs);
     // The transform box around the movable selection, both pivots at its centre; with nothing
     // selected an empty box and both pivots at the origin.
-    void FitTransformBox();
+    void FitTransformBox() override;
     vec2 m_RotationPivot{0.f, 0.f};
     vec2 m_ScalePivot{0.f, 0.f};
     // The next seam-line pair sewn by hand takes seam colour (counter mod 23).
