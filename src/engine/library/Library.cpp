@@ -189,11 +189,9 @@ void CollectSelectedShapesOfKind(int type, std::vector<Kind*>& out)
 std::vector<Controller*> ControllersOfType(int type)
 {
     std::vector<Controller*> found;
-    for (Element* element : Library::Controllers()) {
-        if (element != nullptr && element->type == type) {
-            if (auto* controller = dynamic_cast<Controller*>(element))
-                found.push_back(controller);
-        }
+    for (Controller* controller : Library::Controllers()) {
+        if (controller != nullptr && controller->type == type)
+            found.push_back(controller);
     }
     return found;
 }

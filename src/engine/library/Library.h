@@ -21,6 +21,7 @@
 #include "engine/material/Image.h"
 #include "engine/material/PatternPhysicalProperty.h"
 #include "engine/renderlink/RenderProperties.h"
+#include "engine/scene/Controller.h"
 #include "engine/scene/SceneObjectVector.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/shape/IMatShapeList.h"
@@ -319,7 +320,7 @@ public:
     // ---------------------------------------------------------------------------------------------
 
     // Further owned element lists: every controller, 3D shape, drawable material shape and camera.
-    static std::vector<Element*>& Controllers() { return controllers; }
+    static ControllerLibrary& Controllers() { return controllers; }
     static ElementVector<Shape*>& Shapes() { return shapes; }
     static std::vector<Element*>& MaterialShapes() { return materialShapes; }
     static SceneObjectVector<Camera*>& Cameras() { return cameras; }
@@ -897,7 +898,7 @@ private:
     static inline IAvatarScene* avatarScene = nullptr;
     // The scene props by the element id of their node, ordered by id.
     static inline std::map<std::uint32_t, std::unique_ptr<SceneProp>> sceneProps;
-    static inline ElementVector<Element*> controllers{false};
+    static inline ControllerLibrary controllers{false};
     static inline ElementVector<Shape*> shapes{false};
     static inline ElementVector<Element*> materialShapes{false};
     static inline SceneObjectVector<Camera*> cameras{false};

@@ -370,9 +370,9 @@ void SceneGraph::LoadAccessory(const QString& path, float scale, bool /*autoScal
             if (loaded.fromAccessoryFile || right)
                 Library::GetCurrentFile(Library::CurrentFile::RightShoeAccessory).SetFile(path);
         }
-        for (Element* element : Library::Controllers())
-            if (element != nullptr && element->type == ElementType::SkinController)
-                static_cast<SkinController*>(element)->UpdateSkinning(true, 0.0333f);
+        for (Controller* controller : Library::Controllers())
+            if (controller != nullptr && controller->type == ElementType::SkinController)
+                static_cast<SkinController*>(controller)->UpdateSkinning(true, 0.0333f);
         // The cloth collides with the accessory from now on.
         if (ClothController* cloth = Library::GetClothController()) {
             std::vector<SkinController*> skins;

@@ -27,6 +27,12 @@ namespace {
 
 // An element that tells stderr when it goes, and optionally deletes another element with it (as
 // an owner that also sits in a library list would).
+// A controller with nothing to advance.
+struct IdleController : Controller
+{
+    bool Update(float /*timeStep*/) override { return false; }
+};
+
 struct LoudElement : Element
 {
     explicit LoudElement(const char* label, Element* owned = nullptr) : label(label), owned(owned) {}
@@ -168,9 +174,9 @@ TEST(LibraryLifetime, ReleaseAllEmptiesEveryListOnceAndForAll)
     auto* owner = new LoudElement("owner", owned);
     auto* held = new Element;
     ++held->referCount;
-    std::vector<std::vector<Element*>*> lists{
-        &Library::Controllers(),    &Library::Patterns(),  &Library::SeamLinePairs(), &Library::Fabrics(),
-        &Library::MaterialShapes(), &Library::Materials(), &Library::Textures()};
+    std::vector<std::vector<Element*>*> lists{&Library::Patterns(),  &Library::SeamLinePairs(),
+                                              &Library::Fabrics(),   &Library::MaterialShapes(),
+                                              &Library::Materials(), &Library::Textures()};
     std::vector<std::pair<Element*, quint32>> made;
     for (std::vector<Element*>* list : lists) {
         auto* element = new Element;
@@ -178,11 +184,13 @@ TEST(LibraryLifetime, ReleaseAllEmptiesEveryListOnceAndForAll)
         list->push_back(element);
     }
     // The lists of one kind each.
+    auto* controller = new IdleController;
     auto* shape = new Shape;
     auto* camera = new Camera;
     auto* image = new Image;
-    for (Element* element : std::initializer_list<Element*>{shape, camera, image})
+    for (Element* element : std::initializer_list<Element*>{controller, shape, camera, image})
         made.emplace_back(element, element->id);
+    Library::Controllers().push_back(controller);
     Library::Shapes().push_back(shape);
     Library::Cameras().push_back(camera);
     Library::Images().push_back(image);
@@ -198,7 +206,8 @@ TEST(LibraryLifetime, ReleaseAllEmptiesEveryListOnceAndForAll)
         EXPECT_FALSE(ElementIdMap::IsLive(element, id));
     for (std::vector<Element*>* list : lists)
         EXPECT_TRUE(list->empty());
-    EXPECT_TRUE(Library::Shapes().empty() && Library::Cameras().empty() && Library::Images().empty());
+    EXPECT_TRUE(Library::Controllers().empty() && Library::Shapes().empty() && Library::Cameras().empty() &&
+                Library::Images().empty());
     EXPECT_EQ(Library::GetClothController(), nullptr);
 
     Library::ReleaseAll();

@@ -379,9 +379,10 @@ TEST(FbxLoaderTree, EffectiveRootSkipsSingleChildChains)
 TEST(AvatarImportLifetime, AvatarsLeaveWithTheScene)
 {
     const auto skinCount = [] {
-        const std::vector<Element*>& controllers = Library::Controllers();
-        return std::count_if(controllers.begin(), controllers.end(),
-                             [](Element* element) { return dynamic_cast<SkinController*>(element) != nullptr; });
+        const ControllerLibrary& controllers = Library::Controllers();
+        return std::count_if(controllers.begin(), controllers.end(), [](Controller* controller) {
+            return dynamic_cast<SkinController*>(controller) != nullptr;
+        });
     };
     const auto skinsBefore = skinCount();
     const std::size_t shapesBefore = Library::MaterialShapes().size();
