@@ -82,9 +82,9 @@ public:
     // Walks a copy of the list: a visit may add or drop shapes.
     void ForEachMatShape(const std::function<void(MatShape&)>& visit) override
     {
-        for (Element* element : std::vector<Element*>(Library::MaterialShapes()))
-            if (element != nullptr)
-                visit(*static_cast<MatShape*>(element));
+        for (MatShape* shape : std::vector<MatShape*>(Library::MaterialShapes()))
+            if (shape != nullptr)
+                visit(*shape);
     }
 };
 

@@ -25,6 +25,7 @@
 #include "engine/scene/SceneObjectVector.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/shape/IMatShapeList.h"
+#include "engine/scene/shape/MatShape.h"
 #include "engine/scene/shape/Shape.h"
 #include "engine/seam/IStitchPresetLibrary.h"
 #include "engine/seam/MultiStitchProperty.h"
@@ -322,7 +323,7 @@ public:
     // Further owned element lists: every controller, 3D shape, drawable material shape and camera.
     static ControllerLibrary& Controllers() { return controllers; }
     static ElementVector<Shape*>& Shapes() { return shapes; }
-    static std::vector<Element*>& MaterialShapes() { return materialShapes; }
+    static SceneObjectVector<MatShape*>& MaterialShapes() { return materialShapes; }
     static SceneObjectVector<Camera*>& Cameras() { return cameras; }
 
     // Empties the element lists (deleting the elements they own) and drops the library's singletons.
@@ -900,7 +901,7 @@ private:
     static inline std::map<std::uint32_t, std::unique_ptr<SceneProp>> sceneProps;
     static inline ControllerLibrary controllers{false};
     static inline ElementVector<Shape*> shapes{false};
-    static inline ElementVector<Element*> materialShapes{false};
+    static inline SceneObjectVector<MatShape*> materialShapes{false};
     static inline SceneObjectVector<Camera*> cameras{false};
     static inline std::int32_t nextFabricImageNumber = 1;
 

@@ -114,7 +114,7 @@ QStringList AnkleNames(bool left)
 // Material shapes that only the deleted nodes held leave the library's list.
 void DeleteReleasedMatShapes(const std::vector<MatShape*>& shapes)
 {
-    std::vector<Element*>& list = Library::MaterialShapes();
+    std::vector<MatShape*>& list = Library::MaterialShapes();
     for (MatShape* shape : shapes) {
         const auto found = std::find(list.begin(), list.end(), shape);
         if (found != list.end() && shape->referCount == 0) {
