@@ -30,6 +30,7 @@
 #include "engine/seam/IStitchPresetLibrary.h"
 #include "engine/seam/MultiStitchProperty.h"
 #include "engine/seam/SeamAllowanceProperty.h"
+#include "engine/seam/SeamLinePair.h"
 #include "engine/seam/StitchProperty.h"
 
 #include <QtCore/QDir>
@@ -127,7 +128,7 @@ public:
 
     // The shared elements the library owns and purges once nobody refers to them.
     static std::vector<Element*>& Patterns() { return patterns; }
-    static std::vector<Element*>& SeamLinePairs() { return seamLinePairs; }
+    static ElementVector<SeamLinePair*>& SeamLinePairs() { return seamLinePairs; }
     static std::vector<Element*>& Fabrics() { return fabrics; }
     static std::vector<Element*>& Materials() { return materials; }
     static std::vector<Element*>& Textures() { return textures; }
@@ -138,7 +139,10 @@ public:
     // Holders below the library purge through this form (PurgeLibrary).
     static void PurgeUnreferencedElements(bool seamLinePairList)
     {
-        DeleteUnreferencedElements(seamLinePairList ? seamLinePairs : patterns);
+        if (seamLinePairList)
+            DeleteUnreferencedElements(seamLinePairs);
+        else
+            DeleteUnreferencedElements(patterns);
         DeleteUnreferencedElements(fabrics);
         ForgetPurgedFabrics();
         DeleteUnreferencedElements(materials);
@@ -923,7 +927,7 @@ private:
     // ----
     static inline PatternEditor* patternEditor = nullptr;
     static inline ElementVector<Element*> patterns{false};
-    static inline ElementVector<Element*> seamLinePairs{false};
+    static inline ElementVector<SeamLinePair*> seamLinePairs{false};
     static inline ElementVector<Element*> fabrics{false};
     static inline ElementVector<Element*> materials{false};
     static inline ElementVector<Element*> textures{false};

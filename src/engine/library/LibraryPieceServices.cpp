@@ -112,7 +112,7 @@ bool LibraryPieceServices::KeepSeamLinePair(SeamLinePair* pair)
 {
     if (pair == nullptr)
         return false;
-    std::vector<Element*>& pairs = Library::SeamLinePairs();
+    std::vector<SeamLinePair*>& pairs = Library::SeamLinePairs();
     if (std::find(pairs.begin(), pairs.end(), pair) == pairs.end()) {
         pairs.push_back(pair);
         pair->referCount++;

@@ -174,8 +174,8 @@ TEST(LibraryLifetime, ReleaseAllEmptiesEveryListOnceAndForAll)
     auto* owner = new LoudElement("owner", owned);
     auto* held = new Element;
     ++held->referCount;
-    std::vector<std::vector<Element*>*> lists{&Library::Patterns(), &Library::SeamLinePairs(), &Library::Fabrics(),
-                                              &Library::Materials(), &Library::Textures()};
+    std::vector<std::vector<Element*>*> lists{&Library::Patterns(), &Library::Fabrics(), &Library::Materials(),
+                                              &Library::Textures()};
     std::vector<std::pair<Element*, quint32>> made;
     for (std::vector<Element*>* list : lists) {
         auto* element = new Element;
@@ -185,13 +185,15 @@ TEST(LibraryLifetime, ReleaseAllEmptiesEveryListOnceAndForAll)
     // The lists of one kind each.
     auto* controller = new IdleController;
     auto* matShape = new MatShape;
+    auto* seamPair = new SeamLinePair;
     auto* shape = new Shape;
     auto* camera = new Camera;
     auto* image = new Image;
-    for (Element* element : std::initializer_list<Element*>{controller, matShape, shape, camera, image})
+    for (Element* element : std::initializer_list<Element*>{controller, matShape, seamPair, shape, camera, image})
         made.emplace_back(element, element->id);
     Library::Controllers().push_back(controller);
     Library::MaterialShapes().push_back(matShape);
+    Library::SeamLinePairs().push_back(seamPair);
     Library::Shapes().push_back(shape);
     Library::Cameras().push_back(camera);
     Library::Images().push_back(image);
@@ -207,8 +209,9 @@ TEST(LibraryLifetime, ReleaseAllEmptiesEveryListOnceAndForAll)
         EXPECT_FALSE(ElementIdMap::IsLive(element, id));
     for (std::vector<Element*>* list : lists)
         EXPECT_TRUE(list->empty());
-    EXPECT_TRUE(Library::Controllers().empty() && Library::MaterialShapes().empty() && Library::Shapes().empty() &&
-                Library::Cameras().empty() && Library::Images().empty());
+    EXPECT_TRUE(Library::Controllers().empty() && Library::MaterialShapes().empty() &&
+                Library::SeamLinePairs().empty() && Library::Shapes().empty() && Library::Cameras().empty() &&
+                Library::Images().empty());
     EXPECT_EQ(Library::GetClothController(), nullptr);
 
     Library::ReleaseAll();

@@ -17,11 +17,11 @@ TEST(Library, HoldersBelowPurgeTheLibrarysListsThroughThePurgeItRegistered)
 {
     auto* unheld = new Element;
     auto* held = new Element;
-    auto* pair = new Element;
+    auto* pair = new SeamLinePair;
     ++held->referCount;
     const quint32 unheldId = unheld->id, pairId = pair->id;
     Library::Patterns() = {unheld, held};
-    Library::SeamLinePairs() = {pair};
+    Library::SeamLinePairs().assign({pair});
 
     PurgeLibrary(false);
     EXPECT_FALSE(ElementIdMap::IsLive(unheld, unheldId));
