@@ -20,6 +20,7 @@
 #include "engine/library/ISketchEditor.h"
 #include "engine/material/Image.h"
 #include "engine/material/PatternPhysicalProperty.h"
+#include "engine/pattern/shape/FabricShape2D.h"
 #include "engine/renderlink/RenderProperties.h"
 #include "engine/scene/Controller.h"
 #include "engine/scene/SceneObjectVector.h"
@@ -127,7 +128,7 @@ public:
     }
 
     // The shared elements the library owns and purges once nobody refers to them.
-    static std::vector<Element*>& Patterns() { return patterns; }
+    static ElementVector<FabricShape2D*>& Patterns() { return patterns; }
     static ElementVector<SeamLinePair*>& SeamLinePairs() { return seamLinePairs; }
     static std::vector<Element*>& Fabrics() { return fabrics; }
     static std::vector<Element*>& Materials() { return materials; }
@@ -926,7 +927,7 @@ private:
     static inline Transformer* sketchDesignNode = nullptr;
     // ----
     static inline PatternEditor* patternEditor = nullptr;
-    static inline ElementVector<Element*> patterns{false};
+    static inline ElementVector<FabricShape2D*> patterns{false};
     static inline ElementVector<SeamLinePair*> seamLinePairs{false};
     static inline ElementVector<Element*> fabrics{false};
     static inline ElementVector<Element*> materials{false};

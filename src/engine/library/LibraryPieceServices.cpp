@@ -31,7 +31,7 @@ void LibraryPieceServices::AddFabricShape(FabricShape2D* shape)
 
 void LibraryPieceServices::RemoveFabricShape(FabricShape2D* shape)
 {
-    std::vector<Element*>& shapes = Library::Patterns();
+    std::vector<FabricShape2D*>& shapes = Library::Patterns();
     shapes.erase(std::remove(shapes.begin(), shapes.end(), shape), shapes.end());
 }
 

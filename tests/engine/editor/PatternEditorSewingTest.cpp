@@ -439,7 +439,7 @@ TEST(PatternEditorSewing, AddingIntoAGroupLeavesTheRecordToTheGroup)
     editor.patterns.pop_back();
     std::vector<SeamLinePair*>& pairStore = Library::SeamLinePairs();
     pairStore.erase(std::remove(pairStore.begin(), pairStore.end(), seam), pairStore.end());
-    std::vector<Element*>& patternStore = Library::Patterns();
+    std::vector<FabricShape2D*>& patternStore = Library::Patterns();
     patternStore.erase(std::remove(patternStore.begin(), patternStore.end(), piece), patternStore.end());
     --seam->referCount;
     --piece->referCount;

@@ -396,7 +396,7 @@ TEST_F(LibraryControllers, AddedMaterialIsTheOnlySelectedOne)
 TEST_F(LibraryControllers, AddedFabricShapeGetsItsTexturedFaceMaterial)
 {
     VeliraTest::RecordingMessageBoxService boxes;
-    const std::vector<Element*> patternsBefore = Library::Patterns();
+    const ElementVector<FabricShape2D*> patternsBefore = Library::Patterns();
     for (const bool textured : {true, false}) {
         SCOPED_TRACE(textured ? "textured" : "plain");
         Fabric fabric;
