@@ -18,6 +18,7 @@
 #include "engine/library/IAvatarScene.h"
 #include "engine/library/IPatternEditorLink.h"
 #include "engine/library/ISketchEditor.h"
+#include "engine/material/Fabric.h"
 #include "engine/material/Image.h"
 #include "engine/material/PatternPhysicalProperty.h"
 #include "engine/pattern/shape/FabricShape2D.h"
@@ -130,7 +131,7 @@ public:
     // The shared elements the library owns and purges once nobody refers to them.
     static ElementVector<FabricShape2D*>& Patterns() { return patterns; }
     static ElementVector<SeamLinePair*>& SeamLinePairs() { return seamLinePairs; }
-    static std::vector<Element*>& Fabrics() { return fabrics; }
+    static ElementVector<Fabric*>& Fabrics() { return fabrics; }
     static std::vector<Element*>& Materials() { return materials; }
     static std::vector<Element*>& Textures() { return textures; }
     static ElementVector<Image*>& Images() { return images; }
@@ -929,7 +930,7 @@ private:
     static inline PatternEditor* patternEditor = nullptr;
     static inline ElementVector<FabricShape2D*> patterns{false};
     static inline ElementVector<SeamLinePair*> seamLinePairs{false};
-    static inline ElementVector<Element*> fabrics{false};
+    static inline ElementVector<Fabric*> fabrics{false};
     static inline ElementVector<Element*> materials{false};
     static inline ElementVector<Element*> textures{false};
     static inline ElementVector<Image*> images{false};

@@ -19,7 +19,7 @@ Fabric* LibraryPieceServices::GetCurrentFabric() const
 
 int LibraryPieceServices::IndexOfFabric(const Fabric* fabric) const
 {
-    const std::vector<Element*>& fabrics = Library::Fabrics();
+    const std::vector<Fabric*>& fabrics = Library::Fabrics();
     const auto found = std::find(fabrics.begin(), fabrics.end(), fabric);
     return found == fabrics.end() ? -1 : static_cast<int>(found - fabrics.begin());
 }
@@ -42,10 +42,10 @@ int LibraryPieceServices::GetFabricCount() const
 
 Fabric* LibraryPieceServices::GetFabric(int index) const
 {
-    const std::vector<Element*>& fabrics = Library::Fabrics();
+    const std::vector<Fabric*>& fabrics = Library::Fabrics();
     if (index < 0 || index >= static_cast<int>(fabrics.size()))
         return nullptr;
-    return dynamic_cast<Fabric*>(fabrics[std::size_t(index)]);
+    return fabrics[std::size_t(index)];
 }
 
 QString LibraryPieceServices::MakeNewFabricName() const

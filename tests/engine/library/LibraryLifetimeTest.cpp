@@ -188,7 +188,7 @@ TEST(LibraryLifetime, ReleaseAllEmptiesEveryListOnceAndForAll)
     auto* owner = new LoudPattern("owner", owned);
     auto* held = new Element;
     ++held->referCount;
-    std::vector<std::vector<Element*>*> lists{&Library::Fabrics(), &Library::Materials(), &Library::Textures()};
+    std::vector<std::vector<Element*>*> lists{&Library::Materials(), &Library::Textures()};
     std::vector<std::pair<Element*, quint32>> made;
     for (std::vector<Element*>* list : lists) {
         auto* element = new Element;
@@ -199,14 +199,17 @@ TEST(LibraryLifetime, ReleaseAllEmptiesEveryListOnceAndForAll)
     auto* controller = new IdleController;
     auto* matShape = new MatShape;
     auto* seamPair = new SeamLinePair;
+    auto* fabric = new Fabric(QStringLiteral("FABRIC_1"), false);
     auto* shape = new Shape;
     auto* camera = new Camera;
     auto* image = new Image;
-    for (Element* element : std::initializer_list<Element*>{controller, matShape, seamPair, shape, camera, image})
+    for (Element* element :
+         std::initializer_list<Element*>{controller, matShape, seamPair, fabric, shape, camera, image})
         made.emplace_back(element, element->id);
     Library::Controllers().push_back(controller);
     Library::MaterialShapes().push_back(matShape);
     Library::SeamLinePairs().push_back(seamPair);
+    Library::Fabrics().push_back(fabric);
     Library::Shapes().push_back(shape);
     Library::Cameras().push_back(camera);
     Library::Images().push_back(image);
@@ -223,8 +226,8 @@ TEST(LibraryLifetime, ReleaseAllEmptiesEveryListOnceAndForAll)
     for (std::vector<Element*>* list : lists)
         EXPECT_TRUE(list->empty());
     EXPECT_TRUE(Library::Controllers().empty() && Library::Patterns().empty() && Library::MaterialShapes().empty() &&
-                Library::SeamLinePairs().empty() && Library::Shapes().empty() && Library::Cameras().empty() &&
-                Library::Images().empty());
+                Library::SeamLinePairs().empty() && Library::Fabrics().empty() && Library::Shapes().empty() &&
+                Library::Cameras().empty() && Library::Images().empty());
     EXPECT_EQ(Library::GetClothController(), nullptr);
 
     Library::ReleaseAll();
