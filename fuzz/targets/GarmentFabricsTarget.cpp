@@ -52,7 +52,7 @@ bool Run(const std::uint8_t* data, std::size_t size)
         return false;
     const QuietMessages quiet("garment_fabrics");
     const LibraryFabrics library;
-    const std::vector<Element*> before = Library::Fabrics();
+    const std::vector<Fabric*> before = Library::Fabrics();
     FabricLibrary read;
     int firstIndex = -1;
     const bool merge = input.reader == Merge;
@@ -62,7 +62,7 @@ bool Run(const std::uint8_t* data, std::size_t size)
             OracleFailed("garment_fabrics", "a refused block changed the library or the outputs");
         return false;
     }
-    const std::vector<Element*>& after = Library::Fabrics();
+    const std::vector<Fabric*>& after = Library::Fabrics();
     if (after.size() != before.size() + read.size())
         OracleFailed("garment_fabrics", "the library did not receive exactly the fabrics read");
     for (std::size_t i = 0; i < read.size(); ++i) {

@@ -27,6 +27,7 @@
 #include "engine/seam/SeamLinePair.h"
 #include "engine/undo/UnReFunctionCloth.h"
 #include "engine/undo/editing/UnReSetParameter.h"
+#include "engine/view/AvatarWindowPickingBase.h"
 #include "engine/view/View3DBase.h"
 
 #include <QtCore/QFileInfo>
@@ -417,6 +418,14 @@ void PatternEditor::RecordSeamFoldValues(const std::vector<SeamLinePair*>& pairs
     PushBackUndoStack(std::make_unique<UnReSetParameter<SeamLinePair, float>>(
         this, pairs, oldValues, [](const SeamLinePair& pair) { return pair.foldValue; },
         [](SeamLinePair& pair, float value) { pair.SetFoldValue(value); }, 0));
+}
+
+void PatternEditor::UpdatePickCenterIn3D()
+{
+    MainFrameBase* frame = GetMainFrame();
+    View3DBase* view = frame != nullptr ? frame->GetView3D() : nullptr;
+    if (auto* picking = dynamic_cast<AvatarWindowPickingBase*>(view != nullptr ? view->currentTool.get() : nullptr))
+        picking->UpdatePickCenter(nullptr);
 }
 
 void PatternEditor::SwapClothItems(ClothItems& items)

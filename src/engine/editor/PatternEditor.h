@@ -276,6 +276,7 @@ public:
     void DeselectAll() override { Library::DeselectAll(); }
     void RefreshAllStitchLines(bool force) override;
     void UpdateButtonFastening() override;
+    void UpdatePickCenterIn3D() override;
     // The fold values the cloth gave the pairs are one property step over the pairs.
     void RecordSeamFoldValues(const std::vector<SeamLinePair*>& pairs, const std::vector<float>& oldValues) override;
     void SwapClothItems(ClothItems& items) override;
@@ -720,7 +721,7 @@ public:
     // four lines through anchor.
     vec2 ConstrainDirection(const vec2& anchor);
     // The world length of pixels pixels at the camera's zoom (1 without a camera or viewport).
-    float PixelTolerance(float pixels) const;
+    float PixelTolerance(float pixels) const override;
     // The press of a drawing mode on the line being drawn: the press point (snapped onto the outline
     // of the pattern under it) is appended, or a press near the first of three or more points closes
     // the line into an internal shape, one near the last of two or more ends it as an internal line.
@@ -813,7 +814,7 @@ public:
     void AddTextureShapeWithUndo(Pattern* pattern, Shape2D* shape);
     // The transform box around the movable selection, its pivot and the scale anchor at its
     // centre; with nothing selected an empty box and both at the origin.
-    void FitTransformBox();
+    void FitTransformBox() override;
     // The next seam-line pair sewn by hand takes seam colour (counter mod 23).
     int m_SeamColourCounter = 0;
     // ---------------------------------------------------------------------------------------

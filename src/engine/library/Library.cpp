@@ -82,9 +82,9 @@ public:
     // Walks a copy of the list: a visit may add or drop shapes.
     void ForEachMatShape(const std::function<void(MatShape&)>& visit) override
     {
-        for (Element* element : std::vector<Element*>(Library::MaterialShapes()))
-            if (element != nullptr)
-                visit(*static_cast<MatShape*>(element));
+        for (MatShape* shape : std::vector<MatShape*>(Library::MaterialShapes()))
+            if (shape != nullptr)
+                visit(*shape);
     }
 };
 
@@ -189,11 +189,9 @@ void CollectSelectedShapesOfKind(int type, std::vector<Kind*>& out)
 std::vector<Controller*> ControllersOfType(int type)
 {
     std::vector<Controller*> found;
-    for (Element* element : Library::Controllers()) {
-        if (element != nullptr && element->type == type) {
-            if (auto* controller = dynamic_cast<Controller*>(element))
-                found.push_back(controller);
-        }
+    for (Controller* controller : Library::Controllers()) {
+        if (controller != nullptr && controller->type == type)
+            found.push_back(controller);
     }
     return found;
 }

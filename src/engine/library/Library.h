@@ -18,16 +18,21 @@
 #include "engine/library/IAvatarScene.h"
 #include "engine/library/IPatternEditorLink.h"
 #include "engine/library/ISketchEditor.h"
+#include "engine/material/Fabric.h"
 #include "engine/material/Image.h"
 #include "engine/material/PatternPhysicalProperty.h"
+#include "engine/pattern/shape/FabricShape2D.h"
 #include "engine/renderlink/RenderProperties.h"
+#include "engine/scene/Controller.h"
 #include "engine/scene/SceneObjectVector.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/shape/IMatShapeList.h"
+#include "engine/scene/shape/MatShape.h"
 #include "engine/scene/shape/Shape.h"
 #include "engine/seam/IStitchPresetLibrary.h"
 #include "engine/seam/MultiStitchProperty.h"
 #include "engine/seam/SeamAllowanceProperty.h"
+#include "engine/seam/SeamLinePair.h"
 #include "engine/seam/StitchProperty.h"
 
 #include <QtCore/QDir>
@@ -124,9 +129,9 @@ public:
     }
 
     // The shared elements the library owns and purges once nobody refers to them.
-    static std::vector<Element*>& Patterns() { return patterns; }
-    static std::vector<Element*>& SeamLinePairs() { return seamLinePairs; }
-    static std::vector<Element*>& Fabrics() { return fabrics; }
+    static ElementVector<FabricShape2D*>& Patterns() { return patterns; }
+    static ElementVector<SeamLinePair*>& SeamLinePairs() { return seamLinePairs; }
+    static ElementVector<Fabric*>& Fabrics() { return fabrics; }
     static std::vector<Element*>& Materials() { return materials; }
     static std::vector<Element*>& Textures() { return textures; }
     static ElementVector<Image*>& Images() { return images; }
@@ -136,7 +141,10 @@ public:
     // Holders below the library purge through this form (PurgeLibrary).
     static void PurgeUnreferencedElements(bool seamLinePairList)
     {
-        DeleteUnreferencedElements(seamLinePairList ? seamLinePairs : patterns);
+        if (seamLinePairList)
+            DeleteUnreferencedElements(seamLinePairs);
+        else
+            DeleteUnreferencedElements(patterns);
         DeleteUnreferencedElements(fabrics);
         ForgetPurgedFabrics();
         DeleteUnreferencedElements(materials);
@@ -319,9 +327,9 @@ public:
     // ---------------------------------------------------------------------------------------------
 
     // Further owned element lists: every controller, 3D shape, drawable material shape and camera.
-    static std::vector<Element*>& Controllers() { return controllers; }
+    static ControllerLibrary& Controllers() { return controllers; }
     static ElementVector<Shape*>& Shapes() { return shapes; }
-    static std::vector<Element*>& MaterialShapes() { return materialShapes; }
+    static SceneObjectVector<MatShape*>& MaterialShapes() { return materialShapes; }
     static SceneObjectVector<Camera*>& Cameras() { return cameras; }
 
     // Empties the element lists (deleting the elements they own) and drops the library's singletons.
@@ -897,9 +905,9 @@ private:
     static inline IAvatarScene* avatarScene = nullptr;
     // The scene props by the element id of their node, ordered by id.
     static inline std::map<std::uint32_t, std::unique_ptr<SceneProp>> sceneProps;
-    static inline ElementVector<Element*> controllers{false};
+    static inline ControllerLibrary controllers{false};
     static inline ElementVector<Shape*> shapes{false};
-    static inline ElementVector<Element*> materialShapes{false};
+    static inline SceneObjectVector<MatShape*> materialShapes{false};
     static inline SceneObjectVector<Camera*> cameras{false};
     static inline std::int32_t nextFabricImageNumber = 1;
 
@@ -920,9 +928,9 @@ private:
     static inline Transformer* sketchDesignNode = nullptr;
     // ----
     static inline PatternEditor* patternEditor = nullptr;
-    static inline ElementVector<Element*> patterns{false};
-    static inline ElementVector<Element*> seamLinePairs{false};
-    static inline ElementVector<Element*> fabrics{false};
+    static inline ElementVector<FabricShape2D*> patterns{false};
+    static inline ElementVector<SeamLinePair*> seamLinePairs{false};
+    static inline ElementVector<Fabric*> fabrics{false};
     static inline ElementVector<Element*> materials{false};
     static inline ElementVector<Element*> textures{false};
     static inline ElementVector<Image*> images{false};

@@ -79,13 +79,12 @@ void Library::ForgetPurgedFabrics()
 {
     // A fabric the purge deleted must not stay listed: the panel would read it.
     const auto purged = std::erase_if(shownFabrics, [](const Fabric* fabric) {
-        return std::find(fabrics.begin(), fabrics.end(), static_cast<const Element*>(fabric)) == fabrics.end();
+        return std::find(fabrics.begin(), fabrics.end(), fabric) == fabrics.end();
     });
     // Nor may the colorways keep its face sets.
     if (purged != 0)
         UpdateColorwayFabricMaterials();
-    if (currentFabric != nullptr &&
-        std::find(fabrics.begin(), fabrics.end(), static_cast<Element*>(currentFabric)) == fabrics.end())
+    if (currentFabric != nullptr && std::find(fabrics.begin(), fabrics.end(), currentFabric) == fabrics.end())
         currentFabric = nullptr;
 }
 
@@ -189,7 +188,7 @@ Fabric* Library::GetFabric(int index)
 {
     if (!vlAssert(index >= 0 && std::size_t(index) < fabrics.size(), __FILE__, __LINE__))
         return nullptr;
-    return static_cast<Fabric*>(fabrics[std::size_t(index)]);
+    return fabrics[std::size_t(index)];
 }
 
 void Library::CreateDefaultFabric()

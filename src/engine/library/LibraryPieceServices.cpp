@@ -19,7 +19,7 @@ Fabric* LibraryPieceServices::GetCurrentFabric() const
 
 int LibraryPieceServices::IndexOfFabric(const Fabric* fabric) const
 {
-    const std::vector<Element*>& fabrics = Library::Fabrics();
+    const std::vector<Fabric*>& fabrics = Library::Fabrics();
     const auto found = std::find(fabrics.begin(), fabrics.end(), fabric);
     return found == fabrics.end() ? -1 : static_cast<int>(found - fabrics.begin());
 }
@@ -31,7 +31,7 @@ void LibraryPieceServices::AddFabricShape(FabricShape2D* shape)
 
 void LibraryPieceServices::RemoveFabricShape(FabricShape2D* shape)
 {
-    std::vector<Element*>& shapes = Library::Patterns();
+    std::vector<FabricShape2D*>& shapes = Library::Patterns();
     shapes.erase(std::remove(shapes.begin(), shapes.end(), shape), shapes.end());
 }
 
@@ -42,10 +42,10 @@ int LibraryPieceServices::GetFabricCount() const
 
 Fabric* LibraryPieceServices::GetFabric(int index) const
 {
-    const std::vector<Element*>& fabrics = Library::Fabrics();
+    const std::vector<Fabric*>& fabrics = Library::Fabrics();
     if (index < 0 || index >= static_cast<int>(fabrics.size()))
         return nullptr;
-    return dynamic_cast<Fabric*>(fabrics[std::size_t(index)]);
+    return fabrics[std::size_t(index)];
 }
 
 QString LibraryPieceServices::MakeNewFabricName() const
@@ -112,7 +112,7 @@ bool LibraryPieceServices::KeepSeamLinePair(SeamLinePair* pair)
 {
     if (pair == nullptr)
         return false;
-    std::vector<Element*>& pairs = Library::SeamLinePairs();
+    std::vector<SeamLinePair*>& pairs = Library::SeamLinePairs();
     if (std::find(pairs.begin(), pairs.end(), pair) == pairs.end()) {
         pairs.push_back(pair);
         pair->referCount++;

@@ -114,7 +114,7 @@ QStringList AnkleNames(bool left)
 // Material shapes that only the deleted nodes held leave the library's list.
 void DeleteReleasedMatShapes(const std::vector<MatShape*>& shapes)
 {
-    std::vector<Element*>& list = Library::MaterialShapes();
+    std::vector<MatShape*>& list = Library::MaterialShapes();
     for (MatShape* shape : shapes) {
         const auto found = std::find(list.begin(), list.end(), shape);
         if (found != list.end() && shape->referCount == 0) {
@@ -370,9 +370,9 @@ void SceneGraph::LoadAccessory(const QString& path, float scale, bool /*autoScal
             if (loaded.fromAccessoryFile || right)
                 Library::GetCurrentFile(Library::CurrentFile::RightShoeAccessory).SetFile(path);
         }
-        for (Element* element : Library::Controllers())
-            if (element != nullptr && element->type == ElementType::SkinController)
-                static_cast<SkinController*>(element)->UpdateSkinning(true, 0.0333f);
+        for (Controller* controller : Library::Controllers())
+            if (controller != nullptr && controller->type == ElementType::SkinController)
+                static_cast<SkinController*>(controller)->UpdateSkinning(true, 0.0333f);
         // The cloth collides with the accessory from now on.
         if (ClothController* cloth = Library::GetClothController()) {
             std::vector<SkinController*> skins;

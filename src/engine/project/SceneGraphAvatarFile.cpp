@@ -85,7 +85,7 @@ namespace {
 // Takes each element out of the library list that owns it and deletes it, when nothing else holds
 // it any more.
 template <class T>
-void DeleteFromLibraryList(std::vector<Element*>& list, const std::vector<T*>& elements)
+void DeleteFromLibraryList(std::vector<T*>& list, const std::vector<T*>& elements)
 {
     for (T* element : elements) {
         const auto found = std::find(list.begin(), list.end(), element);

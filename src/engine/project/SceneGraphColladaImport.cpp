@@ -16,8 +16,8 @@ Transformer3D* SceneGraph::LoadColladaModel(Transformer3D* parent, const QString
     Transformer3D* root = loader.Load(path, makeSkinControllers, scale, flag, fileUnit) ? loader.TakeRoot() : nullptr;
     if (parent != nullptr && root != nullptr) {
         parent->AddChild(root);
-        for (Element* element : Library::Controllers()) {
-            if (auto* skin = dynamic_cast<SkinController*>(element))
+        for (Controller* controller : Library::Controllers()) {
+            if (auto* skin = dynamic_cast<SkinController*>(controller))
                 skin->UpdateSkinning(true, 0.0333f);
         }
     }

@@ -202,8 +202,8 @@ void UpdateHistory(std::vector<ClothFileInfo>& history, const QString& user, IPa
 void CollectGarmentImageFiles(std::set<QString>& files)
 {
     std::set<Image*> images;
-    for (Element* element : Library::Fabrics()) {
-        if (auto* fabric = dynamic_cast<Fabric*>(element); fabric != nullptr && fabric->visible && fabric->used)
+    for (Fabric* fabric : Library::Fabrics()) {
+        if (fabric != nullptr && fabric->visible && fabric->used)
             fabric->CollectTextures(images);
     }
     for (const Image* image : images) {

@@ -6,6 +6,8 @@
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
 #include "engine/core/selection/SelectedElement.h"
+#include "engine/pattern/shape/BoundingRectangle.h"
+#include "engine/pattern/shape/Shape2D.h"
 #include "engine/undo/UnReChangeAvatarTape.h"
 #include "engine/undo/UnReChangeClothShape.h"
 #include "engine/undo/UnReChangeMeasure.h"
@@ -13,6 +15,8 @@
 #include "engine/undo/UnReFunctionAvatar.h"
 #include "engine/undo/UnReFunctionCloth.h"
 #include "engine/undo/UnReShowHideMeasure.h"
+
+#include <cmath>
 
 namespace Velira {
 
@@ -164,6 +168,30 @@ void Editor2D::DumpUndoStack(QByteArray& out) const
 void Editor2D::DeselectAll()
 {
     ElementIdMap::DeselectAll();
+}
+
+void Editor2D::FitTransformBoxToSelection(const std::vector<Element*>& before, const std::vector<Element*>& after)
+{
+    const auto boxOf = [](const std::vector<Element*>& elements) {
+        std::vector<Shape2D*> shapes;
+        for (Element* element : elements) {
+            if (auto* shape = dynamic_cast<Shape2D*>(element))
+                shapes.push_back(shape);
+        }
+        BoundingRectangle box;
+        box.SetFromShapes(shapes);
+        return box;
+    };
+    const BoundingRectangle old = boxOf(before);
+    const BoundingRectangle now = boxOf(after);
+    const float tolerance = PixelTolerance(4.f);
+    const auto moved = [tolerance](const vec2& a, const vec2& b) {
+        return std::abs(a.x - b.x) > tolerance || std::abs(a.y - b.y) > tolerance;
+    };
+    if (!moved(old.m_Min, now.m_Min) && !moved(old.m_Max, now.m_Max))
+        return;
+    FitTransformBox();
+    m_TransformBox.m_Pivot = m_TransformBox.GetCentre();
 }
 
 MainFrameBase* Editor2D::GetMainFrame() const

@@ -14,6 +14,7 @@
 namespace Velira {
 
 class ClothItems;
+class Element;
 class Line;
 class MainFrameBase;
 class SeamLinePairList;
@@ -77,6 +78,9 @@ public:
     virtual void ResetInteraction() {}
     // Lets the 3D view revalidate its pick.
     virtual void UpdateView3D() {}
+    // The 3D view's current tool, when it picks, recomputes the pivot of its pick (after a record
+    // moved what was picked).
+    virtual void UpdatePickCenterIn3D() {}
     // Exchanges the editor's item lists (patterns, seam-line pairs, pipings, bastings, sub-layers,
     // button pairs) with items; nothing is created or deleted.
     virtual void SwapClothItems(ClothItems& /*items*/) {}
@@ -94,6 +98,15 @@ public:
     // Sets the fastened flag of the buttons and buttonholes on the editor's pieces from its button
     // arbiters: exactly the members of an arbiter are fastened.
     virtual void UpdateButtonFastening() {}
+    // The transform box around the movable selection with its pivots at the centre (nothing here).
+    virtual void FitTransformBox() {}
+    // The model length of that many screen pixels at the editor's zoom (1 without a view).
+    virtual float PixelTolerance(float /*pixels*/) const { return 1.f; }
+    // After a selection change: when a corner of the box around the shapes of the new selection
+    // lies more than four pixels' worth from that corner of the old selection's box, the transform
+    // box is fitted to the new selection and its pivot put at the box centre. The lists hold the
+    // pattern outlines, internal shapes and graphics of the two selections.
+    void FitTransformBoxToSelection(const std::vector<Element*>& before, const std::vector<Element*>& after);
     // ---------------------------------------------------------------------------------------
 
     // ---- The slots of the modules below ---------------------------------------------------------

@@ -11,6 +11,21 @@
 
 namespace Velira {
 
+namespace {
+
+// The global position of the first placement point; false when there is none or it lies on no
+// piece.
+bool ButtonHolePlacementPosition(const std::vector<ButtonPlacement>& placements, vec2& position)
+{
+    if (placements.empty() || placements.front().pattern == nullptr)
+        return false;
+    const ButtonPlacement& first = placements.front();
+    position = first.pattern->GetGlobalMatrix().TransformPoint(first.position);
+    return true;
+}
+
+} // namespace
+
 UnReChangeButtonItems::UnReChangeButtonItems(Editor2D* editor, std::vector<ButtonHead*> buttons,
                                              std::vector<ButtonHole*> buttonHoles,
                                              std::vector<std::vector<ButtonPlacement>> placements,
@@ -63,10 +78,18 @@ void UnReChangeButtonItems::OnAfterChange(Editor2D* editor, bool /*undo*/)
     const std::size_t buttons = m_ButtonHeads.size();
     for (std::size_t i = 0; i < buttons && i < m_Placements.size(); ++i)
         std::swap(m_ButtonHeads[i]->placements, m_Placements[i]);
-    // A buttonhole's placement records name the piece and triangle it sits on; the hole itself is
-    // put back by the hierarchy and the graphics lists.
-    for (std::size_t i = 0; i < m_ButtonHoles.size() && buttons + i < m_Placements.size(); ++i)
-        std::swap(m_ButtonHoles[i]->placements, m_Placements[buttons + i]);
+    // A buttonhole goes along with its first placement point: by the distance between the point it
+    // sits on now and the one it goes back to, both on the 2D window's plane.
+    for (std::size_t i = 0; i < m_ButtonHoles.size() && buttons + i < m_Placements.size(); ++i) {
+        ButtonHole& hole = *m_ButtonHoles[i];
+        std::vector<ButtonPlacement>& kept = m_Placements[buttons + i];
+        vec2 from;
+        vec2 to;
+        const bool moves = ButtonHolePlacementPosition(hole.placements, from) && ButtonHolePlacementPosition(kept, to);
+        std::swap(hole.placements, kept);
+        if (moves)
+            hole.TranslateGlobal(to - from);
+    }
     for (std::size_t i = 0; i < buttons && i < m_ButtonMatrices.size(); ++i) {
         std::swap(m_ButtonHeads[i]->PlacementMatrix, m_ButtonMatrices[i]);
         m_ButtonHeads[i]->TransformStyleVertices();

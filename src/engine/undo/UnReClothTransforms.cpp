@@ -47,17 +47,19 @@ void UnReTransformCloth::Apply(Editor2D* editor, bool undo)
         frame->ShowPropertyPageFor(m_Selection.empty() ? nullptr : m_Selection.front().GetElement());
     auto* pattern = dynamic_cast<Pattern*>(m_Element);
     auto* pin = dynamic_cast<Pin*>(m_Element);
-    if (!vlAssert(pattern != nullptr || pin != nullptr, "UndoFunctions", __LINE__))
-        return;
-    const Matrix4 matrix = undo ? Matrix4Inverse(m_Matrix) : m_Matrix;
-    ClothController* cloth = ClothController::Instance();
-    if (!vlAssert(cloth != nullptr, "UndoFunctions", __LINE__))
-        return;
-    if (pattern != nullptr)
-        cloth->TransformCloth(matrix, m_VertexMode);
-    else if (!pin->attached)
-        pin->ApplyTransformToSelectedPins(matrix);
-    RedrawClothViews(editor);
+    if (vlAssert(pattern != nullptr || pin != nullptr, "UndoFunctions", __LINE__)) {
+        const Matrix4 matrix = undo ? Matrix4Inverse(m_Matrix) : m_Matrix;
+        ClothController* cloth = ClothController::Instance();
+        if (!vlAssert(cloth != nullptr, "UndoFunctions", __LINE__))
+            return;
+        if (pattern != nullptr)
+            cloth->TransformCloth(matrix, m_VertexMode);
+        else if (!pin->attached)
+            pin->ApplyTransformToSelectedPins(matrix);
+        RedrawClothViews(editor);
+    }
+    if (editor != nullptr)
+        editor->UpdatePickCenterIn3D();
 }
 
 UnReRotateCloth::UnReRotateCloth(Editor2D* editor, std::vector<Element*> elements, const vec3& centre, float angle,
@@ -81,32 +83,42 @@ Element* UnReRotateCloth::Rotatable() const
     return first;
 }
 
-void UnReRotateCloth::Undo(Editor2D* /*editor*/)
+void UnReRotateCloth::Undo(Editor2D* editor)
 {
     if (m_Elements.empty())
         return;
     Element* element = Rotatable();
-    if (element == nullptr)
+    if (element == nullptr) {
+        if (editor != nullptr)
+            editor->UpdatePickCenterIn3D();
         return;
+    }
     if (m_TwoStep)
         element->RotateAbout(m_Axis, -m_SecondAngle, m_SecondCenter);
     element->RotateAbout(m_Axis, -m_Angle, m_Center);
     if (ClothController* cloth = ClothController::Instance())
         cloth->ResetState();
+    if (editor != nullptr)
+        editor->UpdatePickCenterIn3D();
 }
 
-void UnReRotateCloth::Redo(Editor2D* /*editor*/)
+void UnReRotateCloth::Redo(Editor2D* editor)
 {
     if (m_Elements.empty())
         return;
     Element* element = Rotatable();
-    if (element == nullptr)
+    if (element == nullptr) {
+        if (editor != nullptr)
+            editor->UpdatePickCenterIn3D();
         return;
+    }
     element->RotateAbout(m_Axis, m_Angle, m_Center);
     if (m_TwoStep)
         element->RotateAbout(m_Axis, m_SecondAngle, m_SecondCenter);
     if (ClothController* cloth = ClothController::Instance())
         cloth->ResetState();
+    if (editor != nullptr)
+        editor->UpdatePickCenterIn3D();
 }
 
 } // namespace Velira

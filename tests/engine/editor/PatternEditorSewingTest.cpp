@@ -437,9 +437,9 @@ TEST(PatternEditorSewing, AddingIntoAGroupLeavesTheRecordToTheGroup)
     // The test takes the two back from the editor and the library.
     editor.seamLinePairs.clear();
     editor.patterns.pop_back();
-    std::vector<Element*>& pairStore = Library::SeamLinePairs();
+    std::vector<SeamLinePair*>& pairStore = Library::SeamLinePairs();
     pairStore.erase(std::remove(pairStore.begin(), pairStore.end(), seam), pairStore.end());
-    std::vector<Element*>& patternStore = Library::Patterns();
+    std::vector<FabricShape2D*>& patternStore = Library::Patterns();
     patternStore.erase(std::remove(patternStore.begin(), patternStore.end(), piece), patternStore.end());
     --seam->referCount;
     --piece->referCount;

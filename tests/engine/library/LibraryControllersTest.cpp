@@ -123,7 +123,7 @@ struct LibraryControllers : ::testing::Test
         return cloth;
     }
 
-    const std::vector<Element*> controllersBefore = Library::Controllers();
+    const ControllerLibrary controllersBefore = Library::Controllers();
     const bool mainActive = Library::GetMainTimeLine().active;
     const float mainTime = Library::GetMainTimeLine().currentTime;
     const float mainStart = Library::GetMainTimeLine().rangeStart;
@@ -149,7 +149,7 @@ TEST_F(LibraryControllers, AddedControllersTakeTheirRolesAndAreListedEveryTime)
     EXPECT_EQ(Library::GetClothController(), &cloth);
     EXPECT_EQ(ClothController::Instance(), &cloth);
     EXPECT_EQ(Library::GetWindController(), &wind);
-    EXPECT_EQ(Library::Controllers(), (std::vector<Element*>{&cloth, &wind, &other, &other}));
+    EXPECT_EQ(Library::Controllers(), (std::vector<Controller*>{&cloth, &wind, &other, &other}));
 }
 
 // The current cloth controller hands its display switches on, takes the recorded cloth off both
@@ -178,7 +178,7 @@ TEST_F(LibraryControllers, RemovingClothControllersDetachesAndPurgesThem)
         Library::RemoveClothController(cloth);
         EXPECT_FALSE(ElementIdMap::IsLive(cloth, id)) << "nothing else held it";
         EXPECT_TRUE(node.controllers.empty());
-        EXPECT_EQ(Library::Controllers(), current ? std::vector<Element*>{} : std::vector<Element*>{&other});
+        EXPECT_EQ(Library::Controllers(), current ? std::vector<Controller*>{} : std::vector<Controller*>{&other});
         EXPECT_EQ(Library::GetClothController(), current ? nullptr : &other);
         EXPECT_EQ(Library::GetClothDisplayState().displayMode, current ? 7 : 1);
         EXPECT_EQ(Library::GetRecordingTimeLine().instances.empty(), current);
@@ -396,7 +396,7 @@ TEST_F(LibraryControllers, AddedMaterialIsTheOnlySelectedOne)
 TEST_F(LibraryControllers, AddedFabricShapeGetsItsTexturedFaceMaterial)
 {
     VeliraTest::RecordingMessageBoxService boxes;
-    const std::vector<Element*> patternsBefore = Library::Patterns();
+    const ElementVector<FabricShape2D*> patternsBefore = Library::Patterns();
     for (const bool textured : {true, false}) {
         SCOPED_TRACE(textured ? "textured" : "plain");
         Fabric fabric;

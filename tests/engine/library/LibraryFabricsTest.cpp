@@ -78,7 +78,7 @@ TEST_F(LibraryFabrics, AddedFabricsFollowUndoAndLeaveWithTheirStep)
     undo.steps.back()->Undo();
     Library::DeselectAll();
     undo.steps.clear();
-    EXPECT_EQ(Library::Fabrics(), std::vector<Element*>{defaultFabric});
+    EXPECT_EQ(Library::Fabrics(), std::vector<Fabric*>{defaultFabric});
     EXPECT_EQ(Shown(), std::vector<Fabric*>{defaultFabric});
 }
 
@@ -403,7 +403,7 @@ TEST_F(LibraryFabrics, ANewFabricOutlivesItsStepOnlyWhilePiecesUseIt)
         Library::SetCurrentFabric(old);
         piece.SetFabric(old);
         Library::PurgeFabricsAndMaterials();
-        EXPECT_EQ(Library::Fabrics(), std::vector<Element*>{old});
+        EXPECT_EQ(Library::Fabrics(), std::vector<Fabric*>{old});
     }
 }
 

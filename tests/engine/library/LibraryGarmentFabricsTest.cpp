@@ -171,7 +171,7 @@ TEST_F(GarmentFabrics, DamagedBlockLeavesTheLibraryAsItWas)
     Add("Denim", 0.0005f);
     Add("Linen", 0.0004f);
     const QByteArray block = WrittenBlock();
-    const std::vector<Element*> before = Library::Fabrics();
+    const std::vector<Fabric*> before = Library::Fabrics();
     QByteArray hugeCount = block;
     hugeCount.replace(0, 4, QByteArray("\xff\xff\xff\x7f", 4));
     QByteArray negativeCount = block;

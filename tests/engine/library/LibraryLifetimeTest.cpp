@@ -10,6 +10,7 @@
 #include "engine/material/Fabric.h"
 #include "engine/material/Material.h"
 #include "engine/pattern/piece/IPatternLibrary.h"
+#include "engine/pattern/piece/Pattern.h"
 #include "engine/seam/ISeamAllowanceLibrary.h"
 #include "engine/seam/SeamLinePair.h"
 
@@ -25,12 +26,31 @@ using namespace Velira;
 
 namespace {
 
+// A controller with nothing to advance.
+struct IdleController : Controller
+{
+    bool Update(float /*timeStep*/) override { return false; }
+};
+
 // An element that tells stderr when it goes, and optionally deletes another element with it (as
 // an owner that also sits in a library list would).
 struct LoudElement : Element
 {
     explicit LoudElement(const char* label, Element* owned = nullptr) : label(label), owned(owned) {}
     ~LoudElement() override
+    {
+        std::fprintf(stderr, "released %s\n", label);
+        delete owned;
+    }
+    const char* label;
+    Element* owned;
+};
+
+// The same for the library's pattern list.
+struct LoudPattern : Pattern
+{
+    explicit LoudPattern(const char* label, Element* owned = nullptr) : label(label), owned(owned) {}
+    ~LoudPattern() override
     {
         std::fprintf(stderr, "released %s\n", label);
         delete owned;
@@ -164,13 +184,11 @@ TEST(LibraryLifetime, PiecesAndSeamsReachTheLibrarysLists)
 // an element deleted by another on the way is not deleted twice; a second run finds nothing to do.
 TEST(LibraryLifetime, ReleaseAllEmptiesEveryListOnceAndForAll)
 {
-    auto* owned = new Element;
-    auto* owner = new LoudElement("owner", owned);
+    auto* owned = new Pattern;
+    auto* owner = new LoudPattern("owner", owned);
     auto* held = new Element;
     ++held->referCount;
-    std::vector<std::vector<Element*>*> lists{
-        &Library::Controllers(),    &Library::Patterns(),  &Library::SeamLinePairs(), &Library::Fabrics(),
-        &Library::MaterialShapes(), &Library::Materials(), &Library::Textures()};
+    std::vector<std::vector<Element*>*> lists{&Library::Materials(), &Library::Textures()};
     std::vector<std::pair<Element*, quint32>> made;
     for (std::vector<Element*>* list : lists) {
         auto* element = new Element;
@@ -178,11 +196,20 @@ TEST(LibraryLifetime, ReleaseAllEmptiesEveryListOnceAndForAll)
         list->push_back(element);
     }
     // The lists of one kind each.
+    auto* controller = new IdleController;
+    auto* matShape = new MatShape;
+    auto* seamPair = new SeamLinePair;
+    auto* fabric = new Fabric(QStringLiteral("FABRIC_1"), false);
     auto* shape = new Shape;
     auto* camera = new Camera;
     auto* image = new Image;
-    for (Element* element : std::initializer_list<Element*>{shape, camera, image})
+    for (Element* element :
+         std::initializer_list<Element*>{controller, matShape, seamPair, fabric, shape, camera, image})
         made.emplace_back(element, element->id);
+    Library::Controllers().push_back(controller);
+    Library::MaterialShapes().push_back(matShape);
+    Library::SeamLinePairs().push_back(seamPair);
+    Library::Fabrics().push_back(fabric);
     Library::Shapes().push_back(shape);
     Library::Cameras().push_back(camera);
     Library::Images().push_back(image);
@@ -198,7 +225,9 @@ TEST(LibraryLifetime, ReleaseAllEmptiesEveryListOnceAndForAll)
         EXPECT_FALSE(ElementIdMap::IsLive(element, id));
     for (std::vector<Element*>* list : lists)
         EXPECT_TRUE(list->empty());
-    EXPECT_TRUE(Library::Shapes().empty() && Library::Cameras().empty() && Library::Images().empty());
+    EXPECT_TRUE(Library::Controllers().empty() && Library::Patterns().empty() && Library::MaterialShapes().empty() &&
+                Library::SeamLinePairs().empty() && Library::Fabrics().empty() && Library::Shapes().empty() &&
+                Library::Cameras().empty() && Library::Images().empty());
     EXPECT_EQ(Library::GetClothController(), nullptr);
 
     Library::ReleaseAll();
@@ -257,7 +286,7 @@ TEST(LibraryLifetimeDeathTest, ExitReleasesWhatIsLeft)
             ++material->referCount;
             Library::Textures().push_back(texture);
             Library::Materials().push_back(material);
-            Library::Patterns().push_back(new LoudElement("pattern"));
+            Library::Patterns().push_back(new LoudPattern("pattern"));
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "released pattern\nreleased material\nreleased texture\n");

@@ -160,7 +160,7 @@ TEST(LibrarySelection, SelectedFabricsAreTheShownSelectedOnesInListOrder)
     hidden.visible = false; // a deleted fabric stays in the list, hidden
     shown.Select();
     later.Select();
-    Library::Fabrics() = {&later, &hidden, nullptr, &unselected, &shown};
+    Library::Fabrics().assign({&later, &hidden, nullptr, &unselected, &shown});
     std::vector<Element*> selected{&unselected};
     Library::GetSelectedFabrics(selected);
     Library::Fabrics().clear();

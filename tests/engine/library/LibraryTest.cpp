@@ -1,6 +1,7 @@
 #include "engine/library/Library.h"
 
 #include "engine/garment/ElementLibraryFunction.h"
+#include "engine/pattern/piece/Pattern.h"
 
 #include <gtest/gtest.h>
 
@@ -15,17 +16,17 @@ using namespace Velira;
 // item lists) delete the library's unreferenced elements through PurgeLibrary.
 TEST(Library, HoldersBelowPurgeTheLibrarysListsThroughThePurgeItRegistered)
 {
-    auto* unheld = new Element;
-    auto* held = new Element;
-    auto* pair = new Element;
+    auto* unheld = new Pattern;
+    auto* held = new Pattern;
+    auto* pair = new SeamLinePair;
     ++held->referCount;
     const quint32 unheldId = unheld->id, pairId = pair->id;
-    Library::Patterns() = {unheld, held};
-    Library::SeamLinePairs() = {pair};
+    Library::Patterns().assign({unheld, held});
+    Library::SeamLinePairs().assign({pair});
 
     PurgeLibrary(false);
     EXPECT_FALSE(ElementIdMap::IsLive(unheld, unheldId));
-    EXPECT_EQ(Library::Patterns(), std::vector<Element*>{held});
+    EXPECT_EQ(Library::Patterns(), std::vector<FabricShape2D*>{held});
     EXPECT_TRUE(ElementIdMap::IsLive(pair, pairId)) << "a pattern purge leaves the seam-line pairs";
 
     PurgeLibrary(true);

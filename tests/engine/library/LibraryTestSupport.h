@@ -76,8 +76,8 @@ protected:
     }
     static bool InMaster(const Fabric* fabric)
     {
-        const std::vector<Element*>& master = Library::Fabrics();
-        return std::find(master.begin(), master.end(), static_cast<const Element*>(fabric)) != master.end();
+        const std::vector<Fabric*>& master = Library::Fabrics();
+        return std::find(master.begin(), master.end(), fabric) != master.end();
     }
 
     RecordingUndoStack undo;

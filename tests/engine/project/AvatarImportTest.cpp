@@ -118,7 +118,7 @@ TEST_F(AvatarImport, ObjBodyBecomesTheCurrentAvatar)
     root->CollectOwnMatShapes(shapes);
     ASSERT_EQ(shapes.size(), 1u);
     EXPECT_EQ(shapes[0]->name, QString("Obj_Avatar_Shape"));
-    const std::vector<Element*>& listed = Library::MaterialShapes();
+    const std::vector<MatShape*>& listed = Library::MaterialShapes();
     EXPECT_NE(std::find(listed.begin(), listed.end(), shapes[0]), listed.end());
     EXPECT_EQ(skin->renderShape, shapes[0]->shape);
     EXPECT_EQ(skin->jointCount, 1u);
@@ -379,9 +379,10 @@ TEST(FbxLoaderTree, EffectiveRootSkipsSingleChildChains)
 TEST(AvatarImportLifetime, AvatarsLeaveWithTheScene)
 {
     const auto skinCount = [] {
-        const std::vector<Element*>& controllers = Library::Controllers();
-        return std::count_if(controllers.begin(), controllers.end(),
-                             [](Element* element) { return dynamic_cast<SkinController*>(element) != nullptr; });
+        const ControllerLibrary& controllers = Library::Controllers();
+        return std::count_if(controllers.begin(), controllers.end(), [](Controller* controller) {
+            return dynamic_cast<SkinController*>(controller) != nullptr;
+        });
     };
     const auto skinsBefore = skinCount();
     const std::size_t shapesBefore = Library::MaterialShapes().size();

@@ -32,7 +32,7 @@ QString WriteTube(const QTemporaryDir& folder, const QString& name, const QByteA
 
 bool LibraryHolds(const SkinController* skin)
 {
-    const std::vector<Element*>& controllers = Library::Controllers();
+    const ControllerLibrary& controllers = Library::Controllers();
     return std::find(controllers.begin(), controllers.end(), skin) != controllers.end();
 }
 

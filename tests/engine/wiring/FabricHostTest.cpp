@@ -356,7 +356,7 @@ TEST(FabricHost, FaceMaterialsOfAFabricReachTheRenderShapesOfItsPieces)
     Library::Fabrics().push_back(&garment.denim);
     garment.denim.selected = true;
     Fabric::SetFaceInUseForSelection(false, 1);
-    std::vector<Element*>& fabrics = Library::Fabrics();
+    std::vector<Fabric*>& fabrics = Library::Fabrics();
     fabrics.erase(std::remove(fabrics.begin(), fabrics.end(), &garment.denim), fabrics.end());
     EXPECT_FALSE(garment.denim.useBackFace);
     // The command builds the cloth's render shapes again: the new back mesh shows the front.

@@ -1,5 +1,6 @@
 #include "engine/undo/editing/UnReSelection.h"
 
+#include "engine/core/ElementType.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
 #include "engine/garment/GarmentSelection.h"
@@ -46,6 +47,20 @@ void RefreshStyleLists()
     frame->RefreshTopStitchStyleList();
 }
 
+// The live pattern outlines, internal shapes and graphics of the selection, in order.
+std::vector<Element*> SelectedShapeElements(const SelectionList& selection)
+{
+    std::vector<Element*> shapes;
+    for (const SelectedElement& entry : selection) {
+        Element* element = entry.GetElement();
+        if (element != nullptr &&
+            (element->type == ElementType::PatternOutline || element->type == ElementType::InternalShape ||
+             element->type == ElementType::PrintTexture))
+            shapes.push_back(element);
+    }
+    return shapes;
+}
+
 } // namespace
 
 UnReSelection::UnReSelection(Editor2D* editor, SelectionList selectionBefore, SelectionList selectionAfter)
@@ -55,6 +70,9 @@ UnReSelection::UnReSelection(Editor2D* editor, SelectionList selectionBefore, Se
     if (editor != nullptr)
         editor->UpdateView3D();
     ShowCurrent(FrameOf(editor), m_SelectionAfter);
+    if (editor != nullptr && editor->IsPatternEditor())
+        editor->FitTransformBoxToSelection(SelectedShapeElements(m_SelectionBefore),
+                                           SelectedShapeElements(m_SelectionAfter));
     RefreshStyleLists();
 }
 

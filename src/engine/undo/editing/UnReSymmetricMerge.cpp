@@ -57,6 +57,7 @@ void UnReSymmetricMerge::OnAfterChange(Editor2D* editor, bool undo)
         const ButtonPlacement& kept = undo ? moved.before : moved.after;
         placement.pattern = kept.pattern;
         placement.triangle = kept.triangle;
+        placement.position = kept.position;
     }
 
     if (m_MergedPattern == nullptr)
