@@ -16,7 +16,7 @@ struct ButtonPlacement
     bool selected = false;
     Pattern* pattern = nullptr; // the piece the point lies on; not owned
     qint32 triangle = -1;       // the triangle of the piece's mesh the point lies in, -1 when none
-    vec2 position;              // where on the piece, in the piece's own coordinates
+    vec2 position{0.f, 0.f};    // where on the piece, in the piece's own coordinates
 };
 
 // The placement points shared by buttons (ButtonHead) and buttonholes (ButtonHole).
