@@ -49,6 +49,55 @@ struct SearchBox
     uint32_t vertices[2] = {0, 0};
 };
 
+// One entry of a grid's buckets laid out flat for a search: the item and its box side by side.
+struct FlatGridEntry
+{
+    vec3 boxMin;
+    vec3 boxMax;
+    uint32_t item = 0;
+    uint32_t spare = 0; // keeps two entries to a cache line
+};
+
+// A grid's buckets one after another in one array, each in its own order, with every item's box
+// in its entry: a search walks a bucket's candidates in one stream of memory, where the grid's
+// buckets are arrays of their own and the candidates' boxes lie in records all over the mesh.
+struct FlatGrid
+{
+    std::vector<uint32_t> starts; // per bucket its first entry, and the end of the last
+    std::vector<FlatGridEntry> entries;
+
+    // The bucket starts of `grid` (every bucket's count must be valid); the entries are sized
+    // but not filled.
+    void Lay(const Voxel& grid)
+    {
+        starts.resize(static_cast<size_t>(grid.bucketCount) + 1);
+        uint32_t total = 0;
+        for (uint32_t b = 0; b < grid.bucketCount; ++b) {
+            starts[b] = total;
+            total += grid.counts[b];
+        }
+        starts[grid.bucketCount] = total;
+        entries.resize(total);
+    }
+    // The entries of the buckets from `first` to `last`, with box(item) giving an item's box.
+    template <class Box>
+    void Fill(const Voxel& grid, uint32_t first, uint32_t last, Box box)
+    {
+        for (uint32_t b = first; b < last; ++b) {
+            const uint32_t* items = grid.buckets[b].data();
+            FlatGridEntry* out = entries.data() + starts[b];
+            for (uint32_t n = 0; n < grid.counts[b]; ++n) {
+                const SearchBox& from = box(items[n]);
+                out[n].boxMin = from.boxMin;
+                out[n].boxMax = from.boxMax;
+                out[n].item = items[n];
+            }
+        }
+    }
+    const FlatGridEntry* Begin(uint32_t bucket) const { return entries.data() + starts[bucket]; }
+    const FlatGridEntry* End(uint32_t bucket) const { return entries.data() + starts[bucket + 1]; }
+};
+
 // The proximity records one thread of the search found, each with the vertex or edge whose
 // list it joins.
 struct ThreadProximities
@@ -92,18 +141,6 @@ public:
     void ResetVertexStamps();
 
     void ResetEdgeStamps();
-    // Inside a run of the team, on its thread `thread`: what ResetVertexStamps, ResetEdgeStamps or
-    // ResetContacts do for `records` (the vertices, edges or triangles), shared among the threads;
-    // ends in a barrier.
-    template <class Record>
-    void ResetStampsTogether(SolverTeam& team, int thread, std::vector<Record>& records, size_t count)
-    {
-        team.ForShare(thread, static_cast<int64_t>(records.size()), [&](int64_t i) { records[i].stamp = -1; });
-        team.ForShare(thread, static_cast<int64_t>(threadStamps.size()), [&](int64_t k) {
-            std::fill_n(threadStamps[k].begin(), std::min(count, threadStamps[k].size()), -1);
-        });
-        team.Barrier();
-    }
 
     // Thickness x 0.5 on the listed triangles and on their corners and edges.
     void SetTrianglesThickness(uint32_t count, const uint32_t* triangles, float thickness);
@@ -187,6 +224,7 @@ public:
     std::vector<std::vector<VertexTriangleCandidate>> threadCandidates; // per thread, of the continuous search
     std::vector<ThreadProximities> threadProximities;                   // per thread, of the proximity search
     std::vector<SearchBox> searchBoxes; // the searched elements' boxes, scratch of the continuous searches
+    FlatGrid flatGrid;                  // the searched grid laid out flat, scratch of the continuous searches
     std::vector<uint32_t> phaseClaims;  // the claim counters of a run's SolverPhases
     // Room for the claim counters of `phases` phases on `threads` threads.
     uint32_t* PhaseClaims(int threads, int phases)
@@ -315,6 +353,10 @@ private:
     void BuildEdges();
     void BuildAdjacency();
     void AssignOwners();
+    // The vertex-triangle, edge-edge and piercing tests of the owned elements of a triangle pair
+    // whose boxes overlap.
+    void TestTrianglePair(const InteractiveMesh& other, uint32_t a, uint32_t b, bool vertexTriangle, bool edgeEdge,
+                          bool intersection, ThreadProximities& found);
     void TestVertexTriangle(uint32_t vertex, uint32_t triangle, ThreadProximities& found);
     void TestEdgeEdge(const InteractiveMesh& other, uint32_t ea, uint32_t eb, ThreadProximities& found);
 };
