@@ -58,34 +58,65 @@ struct FlatGridEntry
     uint32_t spare = 0; // keeps two entries to a cache line
 };
 
-// A grid's buckets one after another in one array, each in its own order, with every item's box
-// in its entry: a search walks a bucket's candidates in one stream of memory, where the grid's
-// buckets are arrays of their own and the candidates' boxes lie in records all over the mesh.
+// A grid's buckets in one array, each bucket's entries in its own order, with every item's box in
+// its entry: a search walks a bucket's candidates in one stream of memory, where the grid's buckets
+// are arrays of their own and the candidates' boxes lie in records all over the mesh. The buckets
+// lie in the order of their least items, not of their hashes: the searches take their elements in
+// item order, and neighbouring elements, whose cells are neighbours, then meet buckets that lie
+// near each other in memory.
 struct FlatGrid
 {
-    std::vector<uint32_t> starts; // per bucket its first entry, and the end of the last
+    struct Range
+    {
+        uint32_t begin = 0;
+        uint32_t end = 0;
+    };
+    std::vector<Range> ranges;    // per bucket its entries
+    std::vector<uint32_t> order;  // the buckets with entries, as they lie in the array
+    std::vector<uint32_t> firsts; // scratch: per item the count of buckets it comes first in
     std::vector<FlatGridEntry> entries;
 
-    // The bucket starts of `grid` (every bucket's count must be valid); the entries are sized
-    // but not filled.
-    void Lay(const Voxel& grid)
+    // The layout of `grid`'s buckets (every bucket's count must be valid), whose items are below
+    // `items`; the entries are sized but not filled.
+    void Lay(const Voxel& grid, uint32_t items)
     {
-        starts.resize(static_cast<size_t>(grid.bucketCount) + 1);
+        const uint32_t bucketCount = grid.bucketCount;
+        firsts.assign(static_cast<size_t>(items) + 1, 0u);
+        uint32_t used = 0;
+        for (uint32_t b = 0; b < bucketCount; ++b) {
+            if (grid.counts[b] != 0) {
+                ++firsts[std::min(grid.buckets[b][0], items)];
+                ++used;
+            }
+        }
+        uint32_t place = 0;
+        for (uint32_t& first : firsts) {
+            const uint32_t count = first;
+            first = place;
+            place += count;
+        }
+        order.resize(used);
+        for (uint32_t b = 0; b < bucketCount; ++b) {
+            if (grid.counts[b] != 0)
+                order[firsts[std::min(grid.buckets[b][0], items)]++] = b;
+        }
+        ranges.assign(bucketCount, Range());
         uint32_t total = 0;
-        for (uint32_t b = 0; b < grid.bucketCount; ++b) {
-            starts[b] = total;
+        for (const uint32_t b : order) {
+            ranges[b] = {total, total + grid.counts[b]};
             total += grid.counts[b];
         }
-        starts[grid.bucketCount] = total;
         entries.resize(total);
     }
-    // The entries of the buckets from `first` to `last`, with box(item) giving an item's box.
+    // The entries of the buckets order[first] to order[last - 1], with box(item) giving an item's
+    // box.
     template <class Box>
     void Fill(const Voxel& grid, uint32_t first, uint32_t last, Box box)
     {
-        for (uint32_t b = first; b < last; ++b) {
+        for (uint32_t k = first; k < last; ++k) {
+            const uint32_t b = order[k];
             const uint32_t* items = grid.buckets[b].data();
-            FlatGridEntry* out = entries.data() + starts[b];
+            FlatGridEntry* out = entries.data() + ranges[b].begin;
             for (uint32_t n = 0; n < grid.counts[b]; ++n) {
                 const SearchBox& from = box(items[n]);
                 out[n].boxMin = from.boxMin;
@@ -94,8 +125,8 @@ struct FlatGrid
             }
         }
     }
-    const FlatGridEntry* Begin(uint32_t bucket) const { return entries.data() + starts[bucket]; }
-    const FlatGridEntry* End(uint32_t bucket) const { return entries.data() + starts[bucket + 1]; }
+    const FlatGridEntry* Begin(uint32_t bucket) const { return entries.data() + ranges[bucket].begin; }
+    const FlatGridEntry* End(uint32_t bucket) const { return entries.data() + ranges[bucket].end; }
 };
 
 // The proximity records one thread of the search found, each with the vertex or edge whose
@@ -337,8 +368,7 @@ protected:
 
     // The grids fill on the threads of the parallel loops.
     int FillThreads() override { return ParallelThreads(); }
-    void RunFill(int threads, const std::function<void(int)>& body) override { LoopTeam().Run(threads, body); }
-    void FillBarrier() override { LoopTeam().Barrier(); }
+    void RunFillPhases(int threads, int phases, const int* parts, const std::function<void(int, int)>& part) override;
     // The grid, lent the loop team for its fills.
     Voxel& FillingGrid(Voxel& grid)
     {

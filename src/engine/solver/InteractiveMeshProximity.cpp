@@ -41,9 +41,13 @@ inline float Extent(const vec3& lo, const vec3& hi)
 }
 
 // Closed intervals on all three axes.
+// All six comparisons and one branch on their result, as the searches test many more boxes than
+// overlap.
 inline bool Overlap(const vec3& aLo, const vec3& aHi, const vec3& bLo, const vec3& bHi)
 {
-    return aLo.x <= bHi.x && bLo.x <= aHi.x && aLo.y <= bHi.y && bLo.y <= aHi.y && aLo.z <= bHi.z && bLo.z <= aHi.z;
+    return static_cast<bool>(static_cast<int>(aLo.x <= bHi.x) & static_cast<int>(bLo.x <= aHi.x) &
+                             static_cast<int>(aLo.y <= bHi.y) & static_cast<int>(bLo.y <= aHi.y) &
+                             static_cast<int>(aLo.z <= bHi.z) & static_cast<int>(bLo.z <= aHi.z));
 }
 
 inline float MeanSize(double extentSum, size_t count)
@@ -343,7 +347,6 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
             for (int64_t ai = part * kSearchChunk; ai < partEnd; ++ai) {
                 const auto a = static_cast<uint32_t>(ai);
                 const InteractiveTriangle& ta = triangleInfo[a];
-                const uint32_t* ca = triangleIndices.data() + 3 * a;
                 grid.ForEachCellBucket3D(ta.boxMin, ta.boxMax, [&](uint32_t bucket) {
                     // A bucket holds its triangles in increasing order: those up to a are skipped at once.
                     const uint32_t* items = grid.buckets[bucket].data();

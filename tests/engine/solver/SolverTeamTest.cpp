@@ -137,8 +137,9 @@ TEST(SolverTeamTest, ParallelSharesCoverTheRangeOnceInSharesOfTheLeastSizeAndNes
         EXPECT_EQ(nestedWrong.load(), 0);
         // Every share holds at least the asked items, but for the only one of a small range.
         for (const auto& [first, last] : shares) {
-            if (shares.size() > 1)
+            if (shares.size() > 1) {
                 EXPECT_GE(last - first, c.perThread);
+            }
         }
     }
 }
