@@ -49,86 +49,6 @@ struct SearchBox
     uint32_t vertices[2] = {0, 0};
 };
 
-// One entry of a grid's buckets laid out flat for a search: the item and its box side by side.
-struct FlatGridEntry
-{
-    vec3 boxMin;
-    vec3 boxMax;
-    uint32_t item = 0;
-    uint32_t spare = 0; // keeps two entries to a cache line
-};
-
-// A grid's buckets in one array, each bucket's entries in its own order, with every item's box in
-// its entry: a search walks a bucket's candidates in one stream of memory, where the grid's buckets
-// are arrays of their own and the candidates' boxes lie in records all over the mesh. The buckets
-// lie in the order of their least items, not of their hashes: the searches take their elements in
-// item order, and neighbouring elements, whose cells are neighbours, then meet buckets that lie
-// near each other in memory.
-struct FlatGrid
-{
-    struct Range
-    {
-        uint32_t begin = 0;
-        uint32_t end = 0;
-    };
-    std::vector<Range> ranges;    // per bucket its entries
-    std::vector<uint32_t> order;  // the buckets with entries, as they lie in the array
-    std::vector<uint32_t> firsts; // scratch: per item the count of buckets it comes first in
-    std::vector<FlatGridEntry> entries;
-
-    // The layout of `grid`'s buckets (every bucket's count must be valid), whose items are below
-    // `items`; the entries are sized but not filled.
-    void Lay(const Voxel& grid, uint32_t items)
-    {
-        const uint32_t bucketCount = grid.bucketCount;
-        firsts.assign(static_cast<size_t>(items) + 1, 0u);
-        uint32_t used = 0;
-        for (uint32_t b = 0; b < bucketCount; ++b) {
-            if (grid.counts[b] != 0) {
-                ++firsts[std::min(grid.buckets[b][0], items)];
-                ++used;
-            }
-        }
-        uint32_t place = 0;
-        for (uint32_t& first : firsts) {
-            const uint32_t count = first;
-            first = place;
-            place += count;
-        }
-        order.resize(used);
-        for (uint32_t b = 0; b < bucketCount; ++b) {
-            if (grid.counts[b] != 0)
-                order[firsts[std::min(grid.buckets[b][0], items)]++] = b;
-        }
-        ranges.assign(bucketCount, Range());
-        uint32_t total = 0;
-        for (const uint32_t b : order) {
-            ranges[b] = {total, total + grid.counts[b]};
-            total += grid.counts[b];
-        }
-        entries.resize(total);
-    }
-    // The entries of the buckets order[first] to order[last - 1], with box(item) giving an item's
-    // box.
-    template <class Box>
-    void Fill(const Voxel& grid, uint32_t first, uint32_t last, Box box)
-    {
-        for (uint32_t k = first; k < last; ++k) {
-            const uint32_t b = order[k];
-            const uint32_t* items = grid.buckets[b].data();
-            FlatGridEntry* out = entries.data() + ranges[b].begin;
-            for (uint32_t n = 0; n < grid.counts[b]; ++n) {
-                const SearchBox& from = box(items[n]);
-                out[n].boxMin = from.boxMin;
-                out[n].boxMax = from.boxMax;
-                out[n].item = items[n];
-            }
-        }
-    }
-    const FlatGridEntry* Begin(uint32_t bucket) const { return entries.data() + ranges[bucket].begin; }
-    const FlatGridEntry* End(uint32_t bucket) const { return entries.data() + ranges[bucket].end; }
-};
-
 // The proximity records one thread of the search found, each with the vertex or edge whose
 // list it joins.
 struct ThreadProximities
@@ -255,7 +175,6 @@ public:
     std::vector<std::vector<VertexTriangleCandidate>> threadCandidates; // per thread, of the continuous search
     std::vector<ThreadProximities> threadProximities;                   // per thread, of the proximity search
     std::vector<SearchBox> searchBoxes; // the searched elements' boxes, scratch of the continuous searches
-    FlatGrid flatGrid;                  // the searched grid laid out flat, scratch of the continuous searches
     std::vector<uint32_t> phaseClaims;  // the claim counters of a run's SolverPhases
     // Room for the claim counters of `phases` phases on `threads` threads.
     uint32_t* PhaseClaims(int threads, int phases)

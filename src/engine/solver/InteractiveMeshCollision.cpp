@@ -21,49 +21,30 @@ inline bool BoxesOverlap(const vec3& aLo, const vec3& aHi, const vec3& bLo, cons
                              static_cast<int>(aLo.z <= bHi.z) & static_cast<int>(bLo.z <= aHi.z));
 }
 
-// Calls visit(entry) for every entry of every bucket of the flat grid the box's cells hash to, in
-// bucket order.
+// Calls visit(item) for every entry of every bucket the box's cells hash to.
 template <class Visit>
-inline void QueryFlat(const Voxel& grid, const FlatGrid& flat, const vec3& lo, const vec3& hi, Visit visit)
+inline void QueryGrid(const Voxel& grid, const vec3& lo, const vec3& hi, Visit visit)
 {
     grid.ForEachCellBucket3D(lo, hi, [&](uint32_t bucket) {
-        for (const FlatGridEntry *entry = flat.Begin(bucket), *end = flat.End(bucket); entry != end; ++entry)
-            visit(*entry);
+        const uint32_t* items = grid.buckets[bucket].data();
+        const uint32_t count = grid.counts[bucket];
+        for (uint32_t n = 0; n < count; ++n)
+            visit(items[n]);
     });
 }
 
-// The same for the entries whose items are above `above`. A bucket holds its items in increasing
-// order (the fills insert them so), so its entries up to `above` are skipped at once.
+// Calls visit(item) for every entry above `above` of every bucket the box's cells hash to, in
+// bucket order. A bucket holds its items in increasing order (the fills insert them so), so its
+// entries up to `above` are skipped at once.
 template <class Visit>
-inline void QueryFlatAbove(const Voxel& grid, const FlatGrid& flat, const vec3& lo, const vec3& hi, uint32_t above,
-                           Visit visit)
+inline void QueryGridAbove(const Voxel& grid, const vec3& lo, const vec3& hi, uint32_t above, Visit visit)
 {
     grid.ForEachCellBucket3D(lo, hi, [&](uint32_t bucket) {
-        const FlatGridEntry* end = flat.End(bucket);
-        const FlatGridEntry* entry = std::upper_bound(
-            flat.Begin(bucket), end, above, [](uint32_t item, const FlatGridEntry& e) { return item < e.item; });
-        for (; entry != end; ++entry)
-            visit(*entry);
+        const uint32_t* items = grid.buckets[bucket].data();
+        const uint32_t* end = items + grid.counts[bucket];
+        for (const uint32_t* item = std::upper_bound(items, end, above); item != end; ++item)
+            visit(*item);
     });
-}
-
-// The flat grid is filled in parts of this many buckets.
-constexpr int64_t kFlatPart = 4096;
-
-// Lays the grid out flat for a search when there is one; returns the parts of its fill.
-inline int64_t LayFlat(const Voxel& grid, FlatGrid& flat, uint32_t items, int64_t searched)
-{
-    if (searched <= 0)
-        return 0;
-    flat.Lay(grid, items);
-    return (static_cast<int64_t>(flat.order.size()) + kFlatPart - 1) / kFlatPart;
-}
-
-// The positions in the flat grid's order of the buckets of fill part `part`.
-inline void FlatPartBuckets(const FlatGrid& flat, int64_t part, uint32_t& first, uint32_t& last)
-{
-    first = static_cast<uint32_t>(part * kFlatPart);
-    last = static_cast<uint32_t>(std::min<int64_t>(static_cast<int64_t>(flat.order.size()), (part + 1) * kFlatPart));
 }
 
 // The first phase of a search, as parts of a run's phases: parts(count) parts of kResetPart
@@ -123,9 +104,8 @@ void InteractiveMesh::FindVertexTriangleCollisions()
     const int64_t vertexParts = D::ResetParts(vertexTotal);
     const int64_t triangleParts = D::ResetParts(triangleTotal);
     const auto stampArrays = static_cast<int64_t>(threadStamps.size());
-    const int64_t flatParts = D::LayFlat(vertexGrid, flatGrid, static_cast<uint32_t>(vertexTotal), searched);
-    float totals[3] = {};
-    SolverPhases phases(totals, PhaseClaims(threadTotal, 3), threadTotal, 3);
+    float totals[2] = {};
+    SolverPhases phases(totals, PhaseClaims(threadTotal, 2), threadTotal, 2);
     team.Run(threadTotal, [&](int thread) {
         std::vector<VertexTriangleCandidate>& candidates = threadCandidates[static_cast<size_t>(thread)];
         candidates.clear();
@@ -149,15 +129,6 @@ void InteractiveMesh::FindVertexTriangleCollisions()
             return 0.0f;
         });
 
-        // The grid laid out flat, each entry with its vertex's box.
-        walk.Run(flatParts, nullptr, [&](int64_t part) {
-            uint32_t first = 0;
-            uint32_t last = 0;
-            D::FlatPartBuckets(flatGrid, part, first, last);
-            flatGrid.Fill(vertexGrid, first, last, [boxes](uint32_t item) -> const SearchBox& { return boxes[item]; });
-            return 0.0f;
-        });
-
         int32_t* stamps = threadStamps[static_cast<size_t>(thread)].data();
         MovingTriangle moving;
         walk.Run((searched + kSearchChunk - 1) / kSearchChunk, nullptr, [&](int64_t part) {
@@ -169,13 +140,12 @@ void InteractiveMesh::FindVertexTriangleCollisions()
                 const vec3 x0 = previousPositions[c[0]], x1 = previousPositions[c[1]], x2 = previousPositions[c[2]];
                 const vec3 d0 = positions[c[0]] - x0, d1 = positions[c[1]] - x1, d2 = positions[c[2]] - x2;
                 const bool triangleActive = ti < activeTriangles;
-                D::QueryFlat(vertexGrid, flatGrid, tri.boxMin, tri.boxMax, [&](const FlatGridEntry& entry) {
-                    const uint32_t V = entry.item;
+                D::QueryGrid(vertexGrid, tri.boxMin, tri.boxMax, [&](uint32_t V) {
                     if (!triangleActive && V >= activeVertices)
                         return;
                     // The box first: it holds on every visit of the pair or on none, so the pairs
                     // tested and their order are those of the stamps alone.
-                    if (!D::BoxesOverlap(entry.boxMin, entry.boxMax, tri.boxMin, tri.boxMax))
+                    if (!D::BoxesOverlap(boxes[V].boxMin, boxes[V].boxMax, tri.boxMin, tri.boxMax))
                         return;
                     if (stamps[V] >= static_cast<int32_t>(T))
                         return;
@@ -254,9 +224,8 @@ void InteractiveMesh::FindEdgeEdgeCollisions()
     // Two phases of one run, as in the vertex-triangle search.
     const int64_t edgeParts = D::ResetParts(edgeTotal);
     const auto stampArrays = static_cast<int64_t>(threadStamps.size());
-    const int64_t flatParts = D::LayFlat(edgeGrid, flatGrid, static_cast<uint32_t>(edgeTotal), searched);
-    float totals[3] = {};
-    SolverPhases phases(totals, PhaseClaims(threadTotal, 3), threadTotal, 3);
+    float totals[2] = {};
+    SolverPhases phases(totals, PhaseClaims(threadTotal, 2), threadTotal, 2);
     team.Run(threadTotal, [&](int thread) {
         SolverPhaseWalk walk(phases, thread);
         walk.Run(edgeParts + stampArrays, nullptr, [&](int64_t part) {
@@ -277,14 +246,6 @@ void InteractiveMesh::FindEdgeEdgeCollisions()
             return 0.0f;
         });
 
-        walk.Run(flatParts, nullptr, [&](int64_t part) {
-            uint32_t first = 0;
-            uint32_t last = 0;
-            D::FlatPartBuckets(flatGrid, part, first, last);
-            flatGrid.Fill(edgeGrid, first, last, [boxes](uint32_t item) -> const SearchBox& { return boxes[item]; });
-            return 0.0f;
-        });
-
         int32_t* stamps = threadStamps[static_cast<size_t>(thread)].data();
         MovingEdge moving;
         walk.Run((searched + kSearchChunk - 1) / kSearchChunk, nullptr, [&](int64_t part) {
@@ -296,13 +257,12 @@ void InteractiveMesh::FindEdgeEdgeCollisions()
                 const bool edgeActive = ea0 < activeVertices && ea1 < activeVertices;
                 const vec3 a0 = previousPositions[ea0], a1 = previousPositions[ea1];
                 const vec3 da0 = positions[ea0] - a0, da1 = positions[ea1] - a1;
-                D::QueryFlatAbove(edgeGrid, flatGrid, edge.boxMin, edge.boxMax, E, [&](const FlatGridEntry& entry) {
+                D::QueryGridAbove(edgeGrid, edge.boxMin, edge.boxMax, E, [&](uint32_t F) {
                     // The box first: it holds on every visit of the pair or on none, so the pairs
                     // tested and their order are those of the stamps alone.
-                    if (!D::BoxesOverlap(edge.boxMin, edge.boxMax, entry.boxMin, entry.boxMax))
-                        return;
-                    const uint32_t F = entry.item;
                     const SearchBox& other = boxes[F];
+                    if (!D::BoxesOverlap(edge.boxMin, edge.boxMax, other.boxMin, other.boxMax))
+                        return;
                     const uint32_t eb0 = other.vertices[0], eb1 = other.vertices[1];
                     if (!edgeActive && !(eb0 < activeVertices && eb1 < activeVertices))
                         return;
