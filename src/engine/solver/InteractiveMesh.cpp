@@ -5,8 +5,8 @@
 #include <omp.h>
 
 #include <algorithm>
-#include <cassert>
 #include <set>
+#include <vector>
 
 namespace Velira {
 
@@ -285,10 +285,8 @@ uint32_t InteractiveMesh::OtherEndOfVertexEdge(uint32_t vertex, uint32_t k) cons
 void InteractiveMesh::RunFillPhases(int threads, int phases, const int* parts,
                                     const std::function<void(int, int)>& part)
 {
-    constexpr int kMostPhases = 8;
-    assert(phases <= kMostPhases);
-    float totals[kMostPhases] = {};
-    SolverPhases steps(totals, PhaseClaims(threads, phases), threads, phases);
+    std::vector<float> totals(static_cast<size_t>(std::max(phases, 0)));
+    SolverPhases steps(totals.data(), PhaseClaims(threads, phases), threads, phases);
     SolverTeam& team = LoopTeam();
     team.Run(threads, [&](int thread) {
         SolverPhaseWalk walk(steps, thread);

@@ -40,9 +40,8 @@ inline float Extent(const vec3& lo, const vec3& hi)
     return (hi.x - lo.x) + (hi.y - lo.y) + (hi.z - lo.z);
 }
 
-// Closed intervals on all three axes.
-// All six comparisons and one branch on their result, as the searches test many more boxes than
-// overlap.
+// Closed intervals on all three axes: all six comparisons and one branch on their result, as the
+// searches test many more boxes than overlap.
 inline bool Overlap(const vec3& aLo, const vec3& aHi, const vec3& bLo, const vec3& bHi)
 {
     return static_cast<bool>(static_cast<int>(aLo.x <= bHi.x) & static_cast<int>(bLo.x <= aHi.x) &
