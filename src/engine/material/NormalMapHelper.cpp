@@ -1,5 +1,7 @@
 #include "engine/material/NormalMapHelper.h"
 
+#include "engine/solver/SolverThreads.h"
+
 #include <FreeImage.h>
 
 #include <algorithm>
@@ -10,6 +12,9 @@
 namespace Velira {
 
 namespace detail_normal_map {
+
+// The least rows a thread of the filter takes: waking a thread for fewer costs more than it saves.
+constexpr std::int64_t kRowsPerThread = 16;
 
 uchar Luminance(const uchar* bgr)
 {
@@ -82,12 +87,11 @@ void NormalMapEdgeSmoothing(uchar* map, int width, int height, int channels)
         return map + (std::size_t(row) * width + col) * channels;
     };
     const auto copy = [](uchar* to, const uchar* from) { std::copy(from, from + 3, to); };
-#pragma omp parallel for schedule(static)
+    // A few bytes a row: on one thread, sooner than waking others.
     for (int row = 1; row < height - 1; ++row) {
         copy(pixel(row, 0), pixel(row, 1));
         copy(pixel(row, width - 1), pixel(row, width - 2));
     }
-#pragma omp parallel for schedule(static)
     for (int col = 1; col < width - 1; ++col) {
         copy(pixel(0, col), pixel(1, col));
         copy(pixel(height - 1, col), pixel(height - 2, col));
@@ -160,32 +164,33 @@ std::unique_ptr<uchar[]> NormalMapHelper::GenerateFromPixels(const uchar* source
     const double h = strength < 0.f ? -1. : 1.;
     const double x = strength;
     const int kind = m_FilterKind;
-#pragma omp parallel for schedule(static)
-    for (int i = 1; i < height - 1; ++i) {
-        for (int j = 1; j < width - 1; ++j) {
-            uchar* pixel = map.get() + (std::size_t(i) * width + j) * 3;
-            if (x == 0.) {
-                WriteNormal(pixel, 0., 0., 1.);
-                continue;
-            }
-            if (kind == 0) {
-                const double u = (H(i, j + 1) - H(i, j - 1)) * h;
-                const double v = (H(i - 1, j) - H(i + 1, j)) * h;
-                WriteNormal(pixel, u, v, std::abs(u) * std::abs(v) / x * h);
-            } else if (kind == 1) {
-                const double u = std::sin(std::atan(-(H(i, j + 1) - H(i, j - 1)) / 255.)) * h;
-                const double v = std::sin(std::atan(-(H(i - 1, j) - H(i + 1, j)) / 255.)) * h;
-                // As with the Sobel kind, a normal that cannot stay unit lies in the plane.
-                WriteNormal(pixel, u, v, std::sqrt(std::max(0., 1. - u * u - v * v)) / x * h);
-            } else {
-                const double gx = (2 * H(i, j + 1) + H(i - 1, j + 1) + H(i + 1, j + 1)) -
-                                  (2 * H(i, j - 1) + H(i - 1, j - 1) + H(i + 1, j - 1));
-                const double gy = (2 * H(i - 1, j) + H(i - 1, j - 1) + H(i - 1, j + 1)) -
-                                  (2 * H(i + 1, j) + H(i + 1, j - 1) + H(i + 1, j + 1));
-                WriteNormal(pixel, gx * h, gy * h, h / x);
+    ParallelShares(height - 2, kRowsPerThread, [&](std::int64_t first, std::int64_t last) {
+        for (auto i = static_cast<int>(first) + 1; i < static_cast<int>(last) + 1; ++i) {
+            for (int j = 1; j < width - 1; ++j) {
+                uchar* pixel = map.get() + (std::size_t(i) * width + j) * 3;
+                if (x == 0.) {
+                    WriteNormal(pixel, 0., 0., 1.);
+                    continue;
+                }
+                if (kind == 0) {
+                    const double u = (H(i, j + 1) - H(i, j - 1)) * h;
+                    const double v = (H(i - 1, j) - H(i + 1, j)) * h;
+                    WriteNormal(pixel, u, v, std::abs(u) * std::abs(v) / x * h);
+                } else if (kind == 1) {
+                    const double u = std::sin(std::atan(-(H(i, j + 1) - H(i, j - 1)) / 255.)) * h;
+                    const double v = std::sin(std::atan(-(H(i - 1, j) - H(i + 1, j)) / 255.)) * h;
+                    // As with the Sobel kind, a normal that cannot stay unit lies in the plane.
+                    WriteNormal(pixel, u, v, std::sqrt(std::max(0., 1. - u * u - v * v)) / x * h);
+                } else {
+                    const double gx = (2 * H(i, j + 1) + H(i - 1, j + 1) + H(i + 1, j + 1)) -
+                                      (2 * H(i, j - 1) + H(i - 1, j - 1) + H(i + 1, j - 1));
+                    const double gy = (2 * H(i - 1, j) + H(i - 1, j - 1) + H(i - 1, j + 1)) -
+                                      (2 * H(i + 1, j) + H(i + 1, j - 1) + H(i + 1, j + 1));
+                    WriteNormal(pixel, gx * h, gy * h, h / x);
+                }
             }
         }
-    }
+    });
     // Kind 2 leaves its borders as they are (zero).
     if (kind != 2)
         NormalMapEdgeSmoothing(map.get(), width, height, 3);

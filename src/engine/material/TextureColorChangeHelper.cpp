@@ -1,11 +1,20 @@
 #include "engine/material/TextureColorChangeHelper.h"
 
+#include "engine/solver/SolverThreads.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
 
 namespace Velira {
+
+namespace detail_texture_color {
+
+// The least rows a thread of a filter takes: waking a thread for fewer costs more than it saves.
+constexpr std::int64_t kRowsPerThread = 16;
+
+} // namespace detail_texture_color
 
 void RgbToHsl(int red, int green, int blue, double& hue, double& lightness, double& saturation)
 {
@@ -104,23 +113,24 @@ void TextureColorChangeHelper::DeSaturation(const uchar* source, uchar* destinat
                      "for this function.\n"))
         return;
     const int channels = m_BitsPerPixel / 8;
-#pragma omp parallel for schedule(static)
-    for (int row = 0; row < m_Height; ++row) {
-        for (int col = 0; col < m_Width; ++col) {
-            const qsizetype at = qsizetype(row) * m_Pitch + qsizetype(col) * channels;
-            double hue = 0.;
-            double lightness = 0.;
-            double saturation = 0.;
-            RgbToHsl(source[at + 2], source[at + 1], source[at], hue, lightness, saturation);
-            int red = 0;
-            int green = 0;
-            int blue = 0;
-            HslToRgb(hue, lightness, saturation, red, green, blue);
-            destination[at] = static_cast<uchar>(std::clamp(blue, 0, 255));
-            destination[at + 1] = static_cast<uchar>(std::clamp(green, 0, 255));
-            destination[at + 2] = static_cast<uchar>(std::clamp(red, 0, 255));
+    ParallelShares(m_Height, detail_texture_color::kRowsPerThread, [&](std::int64_t first, std::int64_t last) {
+        for (auto row = static_cast<int>(first); row < static_cast<int>(last); ++row) {
+            for (int col = 0; col < m_Width; ++col) {
+                const qsizetype at = qsizetype(row) * m_Pitch + qsizetype(col) * channels;
+                double hue = 0.;
+                double lightness = 0.;
+                double saturation = 0.;
+                RgbToHsl(source[at + 2], source[at + 1], source[at], hue, lightness, saturation);
+                int red = 0;
+                int green = 0;
+                int blue = 0;
+                HslToRgb(hue, lightness, saturation, red, green, blue);
+                destination[at] = static_cast<uchar>(std::clamp(blue, 0, 255));
+                destination[at + 1] = static_cast<uchar>(std::clamp(green, 0, 255));
+                destination[at + 2] = static_cast<uchar>(std::clamp(red, 0, 255));
+            }
         }
-    }
+    });
 }
 
 void TextureColorChangeHelper::ConvertRGBtoGray(const uchar* pixels, uchar* gray)
@@ -186,14 +196,15 @@ void TextureColorChangeHelper::AdjustGray_ThirdFilter(uchar* pixels, int amount)
                      "in _dst_img.\n"))
         return;
     const int channels = m_BitsPerPixel / 8;
-#pragma omp parallel for schedule(static)
-    for (int row = 0; row < m_Height; ++row) {
-        for (int col = 0; col < m_Width; ++col) {
-            uchar* pixel = pixels + qsizetype(row) * m_Pitch + qsizetype(col) * channels;
-            for (int c = 0; c < 3; ++c)
-                pixel[c] = static_cast<uchar>(std::clamp(pixel[c] - amount, 0, 255));
+    ParallelShares(m_Height, detail_texture_color::kRowsPerThread, [&](std::int64_t first, std::int64_t last) {
+        for (auto row = static_cast<int>(first); row < static_cast<int>(last); ++row) {
+            for (int col = 0; col < m_Width; ++col) {
+                uchar* pixel = pixels + qsizetype(row) * m_Pitch + qsizetype(col) * channels;
+                for (int c = 0; c < 3; ++c)
+                    pixel[c] = static_cast<uchar>(std::clamp(pixel[c] - amount, 0, 255));
+            }
         }
-    }
+    });
 }
 
 bool TextureColorChangeHelper::ChangeColor(int intensity, int grayAdjust)
@@ -221,15 +232,16 @@ bool TextureColorChangeHelper::ChangeColorWithTint(int red, int green, int blue,
         return true;
     const int channels = m_BitsPerPixel / 8;
     const float tint[3] = {static_cast<float>(blue), static_cast<float>(green), static_cast<float>(red)};
-#pragma omp parallel for schedule(static)
-    for (int row = 0; row < m_Height; ++row) {
-        for (int col = 0; col < m_Width; ++col) {
-            uchar* pixel = m_DstData + qsizetype(row) * m_Pitch + qsizetype(col) * channels;
-            for (int c = 0; c < 3; ++c)
-                pixel[c] = static_cast<uchar>(
-                    std::clamp(static_cast<int>(tint[c] / 255.f * static_cast<float>(pixel[c])), 0, 255));
+    ParallelShares(m_Height, detail_texture_color::kRowsPerThread, [&](std::int64_t first, std::int64_t last) {
+        for (auto row = static_cast<int>(first); row < static_cast<int>(last); ++row) {
+            for (int col = 0; col < m_Width; ++col) {
+                uchar* pixel = m_DstData + qsizetype(row) * m_Pitch + qsizetype(col) * channels;
+                for (int c = 0; c < 3; ++c)
+                    pixel[c] = static_cast<uchar>(
+                        std::clamp(static_cast<int>(tint[c] / 255.f * static_cast<float>(pixel[c])), 0, 255));
+            }
         }
-    }
+    });
     return true;
 }
 

@@ -608,7 +608,6 @@ void DeforTarvic::FillSystemMatrix()
                     out(r, c) = inverse(r, c);
             }
         }
-        team.Barrier();
     });
 }
 

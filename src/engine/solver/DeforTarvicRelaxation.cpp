@@ -229,92 +229,109 @@ void DeforTarvic::AssembleDiagonalSystem()
     const int64_t springTotal = elements.SpringCount();
 
     SolverTeam& team = LoopTeam();
-    team.Run(threadTotal, [&](int thread) {
-        const int threads = team.Threads();
-        // Each thread clears its own arrays; only the threads of this team are summed below.
-        std::vector<vec3>& ownForces = workspace.threads.forces[static_cast<size_t>(thread)];
-        std::vector<Block3>& ownA = workspace.threads.blocksA[static_cast<size_t>(thread)];
-        std::vector<Block3>& ownB = workspace.threads.blocksB[static_cast<size_t>(thread)];
-        std::fill(ownForces.begin(), ownForces.end(), vec3());
-        std::fill(ownA.begin(), ownA.end(), Block3());
-        std::fill(ownB.begin(), ownB.end(), Block3());
-        vec3* force = ownForces.data();
-        Block3* blocksA = ownA.data();
-        Block3* blocksB = ownB.data();
-        for (int64_t i = thread; i < triangles; i += threads) {
-            const DeforTarvicTriangle& tri = elements.triangleRecords[static_cast<size_t>(i)];
-            const float area = tri.restArea;
-            if (area < 1e-6f)
-                continue;
-            const uint32_t* c = triangleIndices.data() + 3 * i;
-            const vec3 p[3] = {previousPositions[c[0]], previousPositions[c[1]], previousPositions[c[2]]};
-            const float fa = tri.restFrame[0], fb = tri.restFrame[1], fc = tri.restFrame[2], fe = tri.restFrame[3];
-            const float K = static_cast<float>(tri.massFactor);
-            const float diagonalRest =
-                std::sqrt(tri.shrinkageWeft * tri.shrinkageWeft + tri.shrinkageWarp * tri.shrinkageWarp);
-            const float weights[4][3] = {{-(fa + fb), fa, fb},
-                                         {-(fc + fe), fc, fe},
-                                         {-(fa + fc) - (fb + fe), fa + fc, fb + fe},
-                                         {-(fa - fc) - (fb - fe), fa - fc, fb - fe}};
-            const float stiffness[4] = {K * tri.stretchWeft, K * tri.stretchWarp, K * tri.shear, K * tri.shear};
-            const float restLength[4] = {tri.shrinkageWeft, tri.shrinkageWarp, diagonalRest, diagonalRest};
-            for (int j = 0; j < 4; ++j) {
-                const float* w = weights[j];
-                const vec3 u = p[0] * w[0] + p[1] * w[1] + p[2] * w[2];
-                const float l = Length(u);
-                if (l < 1e-6f)
+    // Four phases of one run, none behind a barrier, each part on whichever thread takes it. The
+    // per-thread arrays belong to slots: slot k sums every threads-th triangle from k, as thread k
+    // of a run did, so the sums do not depend on which thread takes which part.
+    const int threads = std::max(threadTotal, 1);
+    float totals[4] = {};
+    SolverPhases phases(totals, PhaseClaims(threads, 4), threads, 4);
+    team.Run(threads, [&](int thread) {
+        SolverPhaseWalk walk(phases, thread);
+        // Each slot clears its own arrays; only the slots of this run are summed below.
+        walk.Run(threads, nullptr, [&](int64_t slot) {
+            std::vector<vec3>& ownForces = workspace.threads.forces[static_cast<size_t>(slot)];
+            std::vector<Block3>& ownA = workspace.threads.blocksA[static_cast<size_t>(slot)];
+            std::vector<Block3>& ownB = workspace.threads.blocksB[static_cast<size_t>(slot)];
+            std::fill(ownForces.begin(), ownForces.end(), vec3());
+            std::fill(ownA.begin(), ownA.end(), Block3());
+            std::fill(ownB.begin(), ownB.end(), Block3());
+            vec3* force = ownForces.data();
+            Block3* blocksA = ownA.data();
+            Block3* blocksB = ownB.data();
+            for (int64_t i = slot; i < triangles; i += threads) {
+                const DeforTarvicTriangle& tri = elements.triangleRecords[static_cast<size_t>(i)];
+                const float area = tri.restArea;
+                if (area < 1e-6f)
                     continue;
-                vec3 d;
-                StepKernels::Direction(u, d);
-                const float k = stiffness[j], L = restLength[j];
-                const vec3 f = u * (-k * area * (1.0f - L / l));
-                for (int v = 0; v < 3; ++v)
-                    force[c[v]] += f * w[v];
-                Block3 J;
-                if (l < L) {
-                    AddOuter(J, d, 1.0f);
-                } else {
-                    AddOuter(J, d, L / l);
-                    StepKernels::AddIdentity(J, 1.0f - L / l);
-                }
-                Block3 damping;
-                AddOuter(damping, d, area * k * tri.internalDamping);
-                const float pairWeight[3] = {-(w[0] * w[1]), -(w[1] * w[2]), -(w[0] * w[2])};
-                for (int e = 0; e < 3; ++e) {
-                    const uint32_t spring = tri.edgeSprings[e];
-                    if (spring >= elements.SpringCount())
+                const uint32_t* c = triangleIndices.data() + 3 * i;
+                const vec3 p[3] = {previousPositions[c[0]], previousPositions[c[1]], previousPositions[c[2]]};
+                const float fa = tri.restFrame[0], fb = tri.restFrame[1], fc = tri.restFrame[2], fe = tri.restFrame[3];
+                const float K = static_cast<float>(tri.massFactor);
+                const float diagonalRest =
+                    std::sqrt(tri.shrinkageWeft * tri.shrinkageWeft + tri.shrinkageWarp * tri.shrinkageWarp);
+                const float weights[4][3] = {{-(fa + fb), fa, fb},
+                                             {-(fc + fe), fc, fe},
+                                             {-(fa + fc) - (fb + fe), fa + fc, fb + fe},
+                                             {-(fa - fc) - (fb - fe), fa - fc, fb - fe}};
+                const float stiffness[4] = {K * tri.stretchWeft, K * tri.stretchWarp, K * tri.shear, K * tri.shear};
+                const float restLength[4] = {tri.shrinkageWeft, tri.shrinkageWarp, diagonalRest, diagonalRest};
+                for (int j = 0; j < 4; ++j) {
+                    const float* w = weights[j];
+                    const vec3 u = p[0] * w[0] + p[1] * w[1] + p[2] * w[2];
+                    const float l = Length(u);
+                    if (l < 1e-6f)
                         continue;
-                    StepKernels::AddBlock(blocksA[spring], J, pairWeight[e] * scale * area * k);
-                    StepKernels::AddBlock(blocksA[spring], damping, pairWeight[e] * dampingScale);
-                    StepKernels::AddBlock(blocksB[spring], damping, pairWeight[e]);
+                    vec3 d;
+                    StepKernels::Direction(u, d);
+                    const float k = stiffness[j], L = restLength[j];
+                    const vec3 f = u * (-k * area * (1.0f - L / l));
+                    for (int v = 0; v < 3; ++v)
+                        force[c[v]] += f * w[v];
+                    Block3 J;
+                    if (l < L) {
+                        AddOuter(J, d, 1.0f);
+                    } else {
+                        AddOuter(J, d, L / l);
+                        StepKernels::AddIdentity(J, 1.0f - L / l);
+                    }
+                    Block3 damping;
+                    AddOuter(damping, d, area * k * tri.internalDamping);
+                    const float pairWeight[3] = {-(w[0] * w[1]), -(w[1] * w[2]), -(w[0] * w[2])};
+                    for (int e = 0; e < 3; ++e) {
+                        const uint32_t spring = tri.edgeSprings[e];
+                        if (spring >= elements.SpringCount())
+                            continue;
+                        StepKernels::AddBlock(blocksA[spring], J, pairWeight[e] * scale * area * k);
+                        StepKernels::AddBlock(blocksA[spring], damping, pairWeight[e] * dampingScale);
+                        StepKernels::AddBlock(blocksB[spring], damping, pairWeight[e]);
+                    }
                 }
             }
-        }
-        team.Barrier();
-        team.ForShare(thread, springTotal, [&](int64_t j) {
-            DeforTarvicSpring& spring = elements.springs[static_cast<size_t>(j)];
-            for (int t = 0; t < threads; ++t) {
-                StepKernels::AddBlock(spring.jacobianA,
-                                      workspace.threads.blocksA[static_cast<size_t>(t)][static_cast<size_t>(j)]);
-                StepKernels::AddBlock(spring.jacobianB,
-                                      workspace.threads.blocksB[static_cast<size_t>(t)][static_cast<size_t>(j)]);
-            }
+            return 0.0f;
         });
-        team.Barrier();
-        for (int64_t j = thread; j < springTotal; j += threads) {
-            const DeforTarvicSpring& spring = elements.springs[static_cast<size_t>(j)];
-            const vec3 g =
-                (state.previousDisplacement[spring.vertexA] - state.previousDisplacement[spring.vertexB]) / (2.0f * h);
-            const vec3 damping = -StepKernels::MultiplyBlock(spring.jacobianB, g);
-            force[spring.vertexA] -= damping;
-            force[spring.vertexB] += damping;
-        }
-        team.Barrier();
-        team.ForShare(thread, n, [&](int64_t v) {
-            vec3 sum;
-            for (int t = 0; t < threads; ++t)
-                sum += workspace.threads.forces[static_cast<size_t>(t)][static_cast<size_t>(v)];
-            workspace.forces[static_cast<size_t>(v)] = (workspace.forces[static_cast<size_t>(v)] + sum) * scale;
+        walk.Run(threads, nullptr, [&](int64_t share) {
+            team.ForShare(static_cast<int>(share), springTotal, [&](int64_t j) {
+                DeforTarvicSpring& spring = elements.springs[static_cast<size_t>(j)];
+                for (int t = 0; t < threads; ++t) {
+                    StepKernels::AddBlock(spring.jacobianA,
+                                          workspace.threads.blocksA[static_cast<size_t>(t)][static_cast<size_t>(j)]);
+                    StepKernels::AddBlock(spring.jacobianB,
+                                          workspace.threads.blocksB[static_cast<size_t>(t)][static_cast<size_t>(j)]);
+                }
+            });
+            return 0.0f;
+        });
+        walk.Run(threads, nullptr, [&](int64_t slot) {
+            vec3* force = workspace.threads.forces[static_cast<size_t>(slot)].data();
+            for (int64_t j = slot; j < springTotal; j += threads) {
+                const DeforTarvicSpring& spring = elements.springs[static_cast<size_t>(j)];
+                const vec3 g =
+                    (state.previousDisplacement[spring.vertexA] - state.previousDisplacement[spring.vertexB]) /
+                    (2.0f * h);
+                const vec3 damping = -StepKernels::MultiplyBlock(spring.jacobianB, g);
+                force[spring.vertexA] -= damping;
+                force[spring.vertexB] += damping;
+            }
+            return 0.0f;
+        });
+        walk.Run(threads, nullptr, [&](int64_t share) {
+            team.ForShare(static_cast<int>(share), n, [&](int64_t v) {
+                vec3 sum;
+                for (int t = 0; t < threads; ++t)
+                    sum += workspace.threads.forces[static_cast<size_t>(t)][static_cast<size_t>(v)];
+                workspace.forces[static_cast<size_t>(v)] = (workspace.forces[static_cast<size_t>(v)] + sum) * scale;
+            });
+            return 0.0f;
         });
     });
 

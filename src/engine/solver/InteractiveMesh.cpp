@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
 namespace Velira {
 
@@ -279,6 +280,23 @@ uint32_t InteractiveMesh::OtherEndOfVertexEdge(uint32_t vertex, uint32_t k) cons
 {
     const InteractiveEdge& e = edgeInfo[vertexInfo[vertex].edges[k]];
     return e.vertices[0] == vertex ? e.vertices[1] : e.vertices[0];
+}
+
+void InteractiveMesh::RunFillPhases(int threads, int phases, const int* parts,
+                                    const std::function<void(int, int)>& part)
+{
+    std::vector<float> totals(static_cast<size_t>(std::max(phases, 0)));
+    SolverPhases steps(totals.data(), PhaseClaims(threads, phases), threads, phases);
+    SolverTeam& team = LoopTeam();
+    team.Run(threads, [&](int thread) {
+        SolverPhaseWalk walk(steps, thread);
+        for (int phase = 0; phase < phases; ++phase) {
+            walk.Run(parts[phase], nullptr, [&](int64_t k) {
+                part(phase, static_cast<int>(k));
+                return 0.0f;
+            });
+        }
+    });
 }
 
 } // namespace Velira

@@ -92,18 +92,6 @@ public:
     void ResetVertexStamps();
 
     void ResetEdgeStamps();
-    // Inside a run of the team, on its thread `thread`: what ResetVertexStamps, ResetEdgeStamps or
-    // ResetContacts do for `records` (the vertices, edges or triangles), shared among the threads;
-    // ends in a barrier.
-    template <class Record>
-    void ResetStampsTogether(SolverTeam& team, int thread, std::vector<Record>& records, size_t count)
-    {
-        team.ForShare(thread, static_cast<int64_t>(records.size()), [&](int64_t i) { records[i].stamp = -1; });
-        team.ForShare(thread, static_cast<int64_t>(threadStamps.size()), [&](int64_t k) {
-            std::fill_n(threadStamps[k].begin(), std::min(count, threadStamps[k].size()), -1);
-        });
-        team.Barrier();
-    }
 
     // Thickness x 0.5 on the listed triangles and on their corners and edges.
     void SetTrianglesThickness(uint32_t count, const uint32_t* triangles, float thickness);
@@ -299,8 +287,7 @@ protected:
 
     // The grids fill on the threads of the parallel loops.
     int FillThreads() override { return ParallelThreads(); }
-    void RunFill(int threads, const std::function<void(int)>& body) override { LoopTeam().Run(threads, body); }
-    void FillBarrier() override { LoopTeam().Barrier(); }
+    void RunFillPhases(int threads, int phases, const int* parts, const std::function<void(int, int)>& part) override;
     // The grid, lent the loop team for its fills.
     Voxel& FillingGrid(Voxel& grid)
     {
@@ -315,6 +302,10 @@ private:
     void BuildEdges();
     void BuildAdjacency();
     void AssignOwners();
+    // The vertex-triangle, edge-edge and piercing tests of the owned elements of a triangle pair
+    // whose boxes overlap.
+    void TestTrianglePair(const InteractiveMesh& other, uint32_t a, uint32_t b, bool vertexTriangle, bool edgeEdge,
+                          bool intersection, ThreadProximities& found);
     void TestVertexTriangle(uint32_t vertex, uint32_t triangle, ThreadProximities& found);
     void TestEdgeEdge(const InteractiveMesh& other, uint32_t ea, uint32_t eb, ThreadProximities& found);
 };

@@ -12,9 +12,13 @@ namespace ContinuousCollisionDetail {
 constexpr double kRootTolerance = 1e-6;
 constexpr double kSearchEnd = 1.00001;
 
+// All six comparisons at once and one branch on their result: a search tests far more boxes than
+// overlap, and a chain of branches mispredicts on most of them.
 inline bool BoxesOverlap(const vec3& aLo, const vec3& aHi, const vec3& bLo, const vec3& bHi)
 {
-    return aLo.x <= bHi.x && bLo.x <= aHi.x && aLo.y <= bHi.y && bLo.y <= aHi.y && aLo.z <= bHi.z && bLo.z <= aHi.z;
+    return static_cast<bool>(static_cast<int>(aLo.x <= bHi.x) & static_cast<int>(bLo.x <= aHi.x) &
+                             static_cast<int>(aLo.y <= bHi.y) & static_cast<int>(bLo.y <= aHi.y) &
+                             static_cast<int>(aLo.z <= bHi.z) & static_cast<int>(bLo.z <= aHi.z));
 }
 
 // Calls visit(item) for every entry of every bucket the box's cells hash to.

@@ -40,15 +40,35 @@ inline float Extent(const vec3& lo, const vec3& hi)
     return (hi.x - lo.x) + (hi.y - lo.y) + (hi.z - lo.z);
 }
 
-// Closed intervals on all three axes.
+// Closed intervals on all three axes: all six comparisons and one branch on their result, as the
+// searches test many more boxes than overlap.
 inline bool Overlap(const vec3& aLo, const vec3& aHi, const vec3& bLo, const vec3& bHi)
 {
-    return aLo.x <= bHi.x && bLo.x <= aHi.x && aLo.y <= bHi.y && bLo.y <= aHi.y && aLo.z <= bHi.z && bLo.z <= aHi.z;
+    return static_cast<bool>(static_cast<int>(aLo.x <= bHi.x) & static_cast<int>(bLo.x <= aHi.x) &
+                             static_cast<int>(aLo.y <= bHi.y) & static_cast<int>(bLo.y <= aHi.y) &
+                             static_cast<int>(aLo.z <= bHi.z) & static_cast<int>(bLo.z <= aHi.z));
 }
 
 inline float MeanSize(double extentSum, size_t count)
 {
     return count == 0 ? kEmptyMeanSize : static_cast<float>(extentSum / (3.0 * static_cast<double>(count)));
+}
+
+// The parts of a phase over a kind of element: runs of kPart elements.
+constexpr int64_t kPart = 1024;
+
+inline int64_t Parts(int64_t count)
+{
+    return (count + kPart - 1) / kPart;
+}
+
+// body(i) for the elements of part `part` of [0, count).
+template <class Body>
+inline void ForPart(int64_t part, int64_t count, Body body)
+{
+    const int64_t last = std::min(count, (part + 1) * kPart);
+    for (int64_t i = part * kPart; i < last; ++i)
+        body(i);
 }
 
 // A thread's records in the order of the elements they belong to, so that HandOut finds the
@@ -280,118 +300,161 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
     // Candidates come after a; past the cloth they would pair two inactive triangles.
     const int64_t searched = gridUsable ? std::min<int64_t>(triangleTotal, activeTriangles) : 0;
     SolverTeam& team = LoopTeam();
-    SolverChunks chunks(searched, kSearchChunk);
-    team.Run(SearchTeam(std::max(searched, vertexTotal)), [&](int thread) {
-        const int threadTotal = team.Threads();
-        // What ResetContacts does, with the lists emptied and the prisms made.
-        team.ForShare(thread, vertexTotal, [&](int64_t i) { vertexInfo[i].proximities.clear(); });
-        team.ForShare(thread, edgeTotal, [&](int64_t i) { edgeInfo[i].proximities.clear(); });
-        team.ForShare(thread, triangleTotal, [&](int64_t i) {
-            InteractiveTriangle& t = triangleInfo[i];
-            t.intersections.clear();
-            const uint32_t* c = triangleIndices.data() + 3 * i;
-            t.ComputePrism(positions[c[0]], positions[c[1]], positions[c[2]], vertexNormals[c[0]], vertexNormals[c[1]],
-                           vertexNormals[c[2]]);
+    const int threadTotal = SearchTeam(std::max(searched, vertexTotal));
+    const auto stampArrays = static_cast<int64_t>(threadStamps.size());
+    // Four phases of one run, none behind a barrier: the lists emptied, the prisms made and the
+    // stamps reset; the search in runs of triangles (a thread's runs come to it in increasing
+    // order, as its stamps require); the threads' records put in element order; and the records
+    // handed out to their elements' lists, range by range.
+    const int64_t vertexParts = ProximityDetail::Parts(vertexTotal);
+    const int64_t edgeParts = ProximityDetail::Parts(edgeTotal);
+    const int64_t triangleParts = ProximityDetail::Parts(triangleTotal);
+    float totals[4] = {};
+    SolverPhases phases(totals, PhaseClaims(threadTotal, 4), threadTotal, 4);
+    team.Run(threadTotal, [&](int thread) {
+        SolverPhaseWalk walk(phases, thread);
+        walk.Run(vertexParts + edgeParts + triangleParts + stampArrays, nullptr, [&](int64_t part) {
+            if (part < vertexParts) {
+                ProximityDetail::ForPart(part, vertexTotal, [&](int64_t i) { vertexInfo[i].proximities.clear(); });
+            } else if (part < vertexParts + edgeParts) {
+                ProximityDetail::ForPart(part - vertexParts, edgeTotal,
+                                         [&](int64_t i) { edgeInfo[i].proximities.clear(); });
+            } else if (part < vertexParts + edgeParts + triangleParts) {
+                // What ResetContacts does, with the prisms made.
+                ProximityDetail::ForPart(part - vertexParts - edgeParts, triangleTotal, [&](int64_t i) {
+                    InteractiveTriangle& t = triangleInfo[i];
+                    t.stamp = -1;
+                    t.intersections.clear();
+                    const uint32_t* c = triangleIndices.data() + 3 * i;
+                    t.ComputePrism(positions[c[0]], positions[c[1]], positions[c[2]], vertexNormals[c[0]],
+                                   vertexNormals[c[1]], vertexNormals[c[2]]);
+                });
+            } else {
+                const auto k = static_cast<size_t>(part - vertexParts - edgeParts - triangleParts);
+                std::fill_n(threadStamps[k].begin(), std::min<size_t>(triangleCount, threadStamps[k].size()), -1);
+                threadProximities[k].vertexTriangle.clear();
+                threadProximities[k].edgeEdge.clear();
+            }
+            return 0.0f;
         });
-        // Ends in a barrier: every prism exists before any test reads it.
-        ResetStampsTogether(team, thread, triangleInfo, triangleCount);
 
         int32_t* stamps = threadStamps[static_cast<size_t>(thread)].data();
         const Voxel& grid = triangleGrid;
         ThreadProximities& found = threadProximities[static_cast<size_t>(thread)];
-        found.vertexTriangle.clear();
-        found.edgeEdge.clear();
-
-        chunks.ForEach([&](int64_t ai) {
-            const auto a = static_cast<uint32_t>(ai);
-            const InteractiveTriangle& ta = triangleInfo[a];
-            const uint32_t* ca = triangleIndices.data() + 3 * a;
-            grid.ForEachCellBucket3D(ta.boxMin, ta.boxMax, [&](uint32_t bucket) {
-                // A bucket holds its triangles in increasing order: those up to a are skipped at once.
-                const uint32_t* items = grid.buckets[bucket].data();
-                const uint32_t* end = items + grid.counts[bucket];
-                for (const uint32_t* item = std::upper_bound(items, end, a); item != end; ++item) {
-                    const uint32_t b = *item;
-                    if (stamps[b] >= static_cast<int32_t>(a))
-                        continue;
-                    stamps[b] = static_cast<int32_t>(a);
-                    const InteractiveTriangle& tb = triangleInfo[b];
-                    if (!ProximityDetail::Overlap(ta.boxMin, ta.boxMax, tb.boxMin, tb.boxMax))
-                        continue;
-                    const uint32_t* cb = triangleIndices.data() + 3 * b;
-                    if (vertexTriangle) {
-                        for (int j = 0; j < 3; ++j) {
-                            const uint32_t v = ca[j];
-                            if (!ta.ownsVertex[j] || v == cb[0] || v == cb[1] || v == cb[2])
-                                continue;
-                            const InteractiveVertex& vi = vertexInfo[v];
-                            if (ProximityDetail::Overlap(vi.boxMin, vi.boxMax, tb.boxMin, tb.boxMax))
-                                TestVertexTriangle(v, b, found);
-                        }
-                        for (int j = 0; j < 3; ++j) {
-                            const uint32_t v = cb[j];
-                            if (!tb.ownsVertex[j] || v == ca[0] || v == ca[1] || v == ca[2])
-                                continue;
-                            const InteractiveVertex& vi = vertexInfo[v];
-                            if (ProximityDetail::Overlap(vi.boxMin, vi.boxMax, ta.boxMin, ta.boxMax))
-                                TestVertexTriangle(v, a, found);
-                        }
+        walk.Run((searched + kSearchChunk - 1) / kSearchChunk, nullptr, [&](int64_t part) {
+            const int64_t partEnd = std::min<int64_t>(searched, (part + 1) * kSearchChunk);
+            for (int64_t ai = part * kSearchChunk; ai < partEnd; ++ai) {
+                const auto a = static_cast<uint32_t>(ai);
+                const InteractiveTriangle& ta = triangleInfo[a];
+                grid.ForEachCellBucket3D(ta.boxMin, ta.boxMax, [&](uint32_t bucket) {
+                    // A bucket holds its triangles in increasing order: those up to a are skipped at once.
+                    const uint32_t* items = grid.buckets[bucket].data();
+                    const uint32_t* end = items + grid.counts[bucket];
+                    for (const uint32_t* item = std::upper_bound(items, end, a); item != end; ++item) {
+                        const uint32_t b = *item;
+                        if (stamps[b] >= static_cast<int32_t>(a))
+                            continue;
+                        stamps[b] = static_cast<int32_t>(a);
+                        const InteractiveTriangle& tb = triangleInfo[b];
+                        if (!ProximityDetail::Overlap(ta.boxMin, ta.boxMax, tb.boxMin, tb.boxMax))
+                            continue;
+                        TestTrianglePair(other, a, b, vertexTriangle, edgeEdge, intersection, found);
                     }
-                    if (edgeEdge) {
-                        for (int j = 0; j < 3; ++j) {
-                            if (!ta.ownsEdge[j])
-                                continue;
-                            const uint32_t ea = ta.edges[j];
-                            const InteractiveEdge& edgeA = edgeInfo[ea];
-                            for (int k = 0; k < 3; ++k) {
-                                if (!tb.ownsEdge[k])
-                                    continue;
-                                const uint32_t eb = tb.edges[k];
-                                const InteractiveEdge& edgeB = edgeInfo[eb];
-                                if (edgeA.vertices[0] == edgeB.vertices[0] || edgeA.vertices[0] == edgeB.vertices[1] ||
-                                    edgeA.vertices[1] == edgeB.vertices[0] || edgeA.vertices[1] == edgeB.vertices[1])
-                                    continue;
-                                if (ProximityDetail::Overlap(edgeA.boxMin, edgeA.boxMax, edgeB.boxMin, edgeB.boxMax))
-                                    TestEdgeEdge(other, ea, eb, found);
-                            }
-                        }
-                    }
-                    if (intersection)
-                        PierceTrianglePair(a, b);
-                }
-            });
+                });
+            }
+            return 0.0f;
         });
 
-        ProximityDetail::SortByElement(found.vertexTriangle);
-        ProximityDetail::SortByElement(found.edgeEdge);
+        // Each array of records in the order of the elements they belong to, so that a range of
+        // elements finds its records without reading the others'.
+        walk.Run(2 * stampArrays, nullptr, [&](int64_t part) {
+            ThreadProximities& list = threadProximities[static_cast<size_t>(part / 2)];
+            if (part % 2 == 0)
+                ProximityDetail::SortByElement(list.vertexTriangle);
+            else
+                ProximityDetail::SortByElement(list.edgeEdge);
+            return 0.0f;
+        });
 
-        // Every thread hands its records out to the vertices and edges of its own share, and
-        // every list goes into the order of the element it names, which it names at most once:
-        // the responses add the records up alike on every run and for any thread count.
-        team.Barrier();
-        const auto share = [thread, threadTotal](int64_t total, int64_t& begin, int64_t& end) {
-            begin = total * thread / threadTotal;
-            end = total * (thread + 1) / threadTotal;
-        };
-        int64_t begin = 0, end = 0;
-        share(vertexTotal, begin, end);
-        ProximityDetail::HandOut(
-            threadProximities, threadTotal, &ThreadProximities::vertexTriangle, begin, end,
-            [this](int64_t v) -> std::vector<VertexTriangleProximity>& { return vertexInfo[v].proximities; },
-            [](const VertexTriangleProximity& record) { return record.triangle; });
-        share(edgeTotal, begin, end);
-        ProximityDetail::HandOut(
-            threadProximities, threadTotal, &ThreadProximities::edgeEdge, begin, end,
-            [this](int64_t e) -> std::vector<EdgeEdgeProximity>& { return edgeInfo[e].proximities; },
-            [](const EdgeEdgeProximity& record) { return record.edge; });
-        team.ForShare(thread, triangleTotal, [&](int64_t i) {
-            std::vector<TriangleEdgeIntersection>& list = triangleInfo[i].intersections;
-            std::sort(
-                list.begin(), list.end(),
-                [](const TriangleEdgeIntersection& a, const TriangleEdgeIntersection& b) { return a.edge < b.edge; });
+        // The records go to their vertices and edges array by array, and every list into the
+        // order of the element it names, which it names at most once: the responses add the
+        // records up alike on every run and for any thread count.
+        walk.Run(vertexParts + edgeParts + triangleParts, nullptr, [&](int64_t part) {
+            if (part < vertexParts) {
+                const int64_t begin = part * ProximityDetail::kPart;
+                ProximityDetail::HandOut(
+                    threadProximities, static_cast<int>(stampArrays), &ThreadProximities::vertexTriangle, begin,
+                    std::min(vertexTotal, begin + ProximityDetail::kPart),
+                    [this](int64_t v) -> std::vector<VertexTriangleProximity>& { return vertexInfo[v].proximities; },
+                    [](const VertexTriangleProximity& record) { return record.triangle; });
+            } else if (part < vertexParts + edgeParts) {
+                const int64_t begin = (part - vertexParts) * ProximityDetail::kPart;
+                ProximityDetail::HandOut(
+                    threadProximities, static_cast<int>(stampArrays), &ThreadProximities::edgeEdge, begin,
+                    std::min(edgeTotal, begin + ProximityDetail::kPart),
+                    [this](int64_t e) -> std::vector<EdgeEdgeProximity>& { return edgeInfo[e].proximities; },
+                    [](const EdgeEdgeProximity& record) { return record.edge; });
+            } else {
+                ProximityDetail::ForPart(part - vertexParts - edgeParts, triangleTotal, [&](int64_t i) {
+                    std::vector<TriangleEdgeIntersection>& list = triangleInfo[i].intersections;
+                    std::sort(list.begin(), list.end(),
+                              [](const TriangleEdgeIntersection& x, const TriangleEdgeIntersection& y) {
+                                  return x.edge < y.edge;
+                              });
+                });
+            }
+            return 0.0f;
         });
     });
     PostProcessIntersections();
+}
+
+void InteractiveMesh::TestTrianglePair(const InteractiveMesh& other, uint32_t a, uint32_t b, bool vertexTriangle,
+                                       bool edgeEdge, bool intersection, ThreadProximities& found)
+{
+    const InteractiveTriangle& ta = triangleInfo[a];
+    const InteractiveTriangle& tb = triangleInfo[b];
+    const uint32_t* ca = triangleIndices.data() + 3 * a;
+    const uint32_t* cb = triangleIndices.data() + 3 * b;
+    if (vertexTriangle) {
+        for (int j = 0; j < 3; ++j) {
+            const uint32_t v = ca[j];
+            if (!ta.ownsVertex[j] || v == cb[0] || v == cb[1] || v == cb[2])
+                continue;
+            const InteractiveVertex& vi = vertexInfo[v];
+            if (ProximityDetail::Overlap(vi.boxMin, vi.boxMax, tb.boxMin, tb.boxMax))
+                TestVertexTriangle(v, b, found);
+        }
+        for (int j = 0; j < 3; ++j) {
+            const uint32_t v = cb[j];
+            if (!tb.ownsVertex[j] || v == ca[0] || v == ca[1] || v == ca[2])
+                continue;
+            const InteractiveVertex& vi = vertexInfo[v];
+            if (ProximityDetail::Overlap(vi.boxMin, vi.boxMax, ta.boxMin, ta.boxMax))
+                TestVertexTriangle(v, a, found);
+        }
+    }
+    if (edgeEdge) {
+        for (int j = 0; j < 3; ++j) {
+            if (!ta.ownsEdge[j])
+                continue;
+            const uint32_t ea = ta.edges[j];
+            const InteractiveEdge& edgeA = edgeInfo[ea];
+            for (int k = 0; k < 3; ++k) {
+                if (!tb.ownsEdge[k])
+                    continue;
+                const uint32_t eb = tb.edges[k];
+                const InteractiveEdge& edgeB = edgeInfo[eb];
+                if (edgeA.vertices[0] == edgeB.vertices[0] || edgeA.vertices[0] == edgeB.vertices[1] ||
+                    edgeA.vertices[1] == edgeB.vertices[0] || edgeA.vertices[1] == edgeB.vertices[1])
+                    continue;
+                if (ProximityDetail::Overlap(edgeA.boxMin, edgeA.boxMax, edgeB.boxMin, edgeB.boxMax))
+                    TestEdgeEdge(other, ea, eb, found);
+            }
+        }
+    }
+    if (intersection)
+        PierceTrianglePair(a, b);
 }
 
 void InteractiveMesh::TestVertexTriangle(uint32_t vertex, uint32_t triangle, ThreadProximities& found)

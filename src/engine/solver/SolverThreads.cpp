@@ -1,5 +1,7 @@
 #include "engine/solver/SolverThreads.h"
 
+#include "engine/solver/SolverTeam.h"
+
 #include <fcntl.h>
 #include <sched.h>
 #include <unistd.h>
@@ -185,6 +187,34 @@ int SolverThreads::FreeProcessors(const cpu_set_t& mask, const LoadSample& older
     const uint64_t window = elapsed;
     const auto busyProcessors = static_cast<int>((2 * others * static_cast<uint64_t>(counted) + window) / (2 * window));
     return std::clamp(usable - busyProcessors, 1, usable);
+}
+
+void ParallelShares(int64_t count, int64_t perThread, const std::function<void(int64_t, int64_t)>& body)
+{
+    if (count <= 0)
+        return;
+    // Whether this thread runs a body of a call: a loop inside one stays on its thread.
+    thread_local bool inside = false;
+    const auto run = [&](int64_t first, int64_t last) {
+        const bool outer = !inside;
+        inside = true;
+        body(first, last);
+        inside = !outer;
+    };
+    const int64_t byWork = perThread > 0 ? count / perThread : count;
+    const int threads =
+        inside ? 1 : static_cast<int>(std::clamp<int64_t>(byWork, 1, SolverThreads::UsableProcessors()));
+    if (threads <= 1) {
+        run(0, count);
+        return;
+    }
+    thread_local SolverTeam team;
+    team.Run(threads, [&](int thread) {
+        int64_t first = 0;
+        int64_t last = 0;
+        SolverTeam::Share(thread, threads, count, first, last);
+        run(first, last);
+    });
 }
 
 } // namespace Velira

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace Velira {
@@ -90,5 +91,14 @@ private:
     int lastTeam = 0;
     std::chrono::steady_clock::time_point lastLook{};
 };
+
+// body(first, last) over contiguous shares of [0, count), one share per thread, with at least
+// `perThread` items a thread and no more threads than the processors this process may use; returns
+// when all are done. For the one-off parallel loops outside the solver (image filters, meshing),
+// whose items do not depend on each other. The threads are the calling thread's own team, kept
+// from call to call; between calls and at the end of a loop they wait as a SolverTeam's do, for a
+// bounded while and then asleep, so that they give their cores back to other programs whatever the
+// environment asks of a threading runtime. A call made from inside a body runs on its caller alone.
+void ParallelShares(int64_t count, int64_t perThread, const std::function<void(int64_t, int64_t)>& body);
 
 } // namespace Velira

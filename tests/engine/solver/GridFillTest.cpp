@@ -63,8 +63,18 @@ class TeamFill final : public VoxelFillTeam
 public:
     explicit TeamFill(int threads_) : threads(threads_) {}
     int FillThreads() override { return threads; }
-    void RunFill(int count, const std::function<void(int)>& body) override { team.Run(count, body); }
-    void FillBarrier() override { team.Barrier(); }
+    void RunFillPhases(int count, int phases, const int* parts, const std::function<void(int, int)>& part) override
+    {
+        // Every phase on the whole team, a barrier between phases, each thread taking every
+        // count-th part: not how the solver hands parts out, which the grids must not notice.
+        team.Run(count, [&](int thread) {
+            for (int phase = 0; phase < phases; ++phase) {
+                for (int k = parts[phase] - 1 - thread; k >= 0; k -= count)
+                    part(phase, k);
+                team.Barrier();
+            }
+        });
+    }
 
 private:
     SolverTeam team;

@@ -1,8 +1,12 @@
 #include "engine/solver/SolverTeam.h"
+#include "engine/solver/SolverThreads.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <mutex>
+#include <thread>
+#include <utility>
 #include <vector>
 
 using namespace Velira;
@@ -93,5 +97,49 @@ TEST(SolverTeamTest, ChunksHandOutEveryItemOnceAndInIncreasingOrderPerThread)
         for (const std::atomic<int>& count : taken)
             wrong += count.load() != 1 ? 1 : 0;
         EXPECT_EQ(wrong, 0);
+    }
+}
+
+TEST(SolverTeamTest, ParallelSharesCoverTheRangeOnceInSharesOfTheLeastSizeAndNestedCallsRunOnTheirCaller)
+{
+    const struct
+    {
+        int64_t count;
+        int64_t perThread;
+    } cases[] = {{0, 16}, {1, 16}, {17, 16}, {1000, 16}, {100000, 256}, {37, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.count << " items by " << c.perThread);
+        std::vector<std::atomic<int>> taken(static_cast<size_t>(c.count));
+        std::mutex lock;
+        std::vector<std::pair<int64_t, int64_t>> shares;
+        std::atomic<int> nestedWrong{0};
+        ParallelShares(c.count, c.perThread, [&](int64_t first, int64_t last) {
+            for (int64_t i = first; i < last; ++i)
+                taken[static_cast<size_t>(i)].fetch_add(1);
+            {
+                const std::lock_guard<std::mutex> guard(lock);
+                shares.emplace_back(first, last);
+            }
+            // A loop inside a loop runs on this thread alone, all of it.
+            const std::thread::id caller = std::this_thread::get_id();
+            int64_t nested = 0;
+            ParallelShares(64, 1, [&](int64_t a, int64_t b) {
+                if (std::this_thread::get_id() == caller)
+                    nested += b - a;
+            });
+            if (nested != 64)
+                nestedWrong.fetch_add(1);
+        });
+        int64_t wrong = 0;
+        for (const std::atomic<int>& count : taken)
+            wrong += count.load() != 1 ? 1 : 0;
+        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(nestedWrong.load(), 0);
+        // Every share holds at least the asked items, but for the only one of a small range.
+        for (const auto& [first, last] : shares) {
+            if (shares.size() > 1) {
+                EXPECT_GE(last - first, c.perThread);
+            }
+        }
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/piece/PipingPattern.h"
 #include "engine/scene/quad/BuildQuadMesh.h"
+#include "engine/solver/SolverThreads.h"
 
 #include <QtCore/QString>
 #include <algorithm>
@@ -16,6 +17,10 @@
 namespace Velira {
 
 namespace detail_pattern_meshing {
+
+// The least new vertices a thread of the drape transfer takes: waking a thread for fewer costs
+// more than it saves.
+constexpr std::int64_t kTransferVerticesPerThread = 256;
 
 struct Box2
 {
@@ -343,32 +348,33 @@ void Pattern::TransferDrapeToNewMesh(const std::vector<float>& previous3D, const
     // Each new vertex in the previous triangle under it, found through the previous grid. Every
     // thread writes only its own vertices, so the result does not depend on the thread count.
     const bool hasGrid = searchGrid.bucketCount > 0 && !triangleBoxes.empty();
-#pragma omp parallel for schedule(static, 1)
-    for (std::int64_t i = 0; i < n; ++i) {
-        if (!hasGrid)
-            continue;
-        const vec2 p = positions[static_cast<std::size_t>(i)] + offset;
-        const quint32 bucket = searchGrid.BucketOfPoint2D(p);
-        for (quint32 e = 0; e < searchGrid.counts[bucket]; ++e) {
-            const quint32 entry = searchGrid.buckets[bucket][e];
-            if (entry >= triangleBoxes.size())
+    ParallelShares(n, kTransferVerticesPerThread, [&](std::int64_t first, std::int64_t last) {
+        for (std::int64_t i = first; i < last; ++i) {
+            if (!hasGrid)
                 continue;
-            const TriangleBox& box = triangleBoxes[entry];
-            if (p.x < box.boxMin.x || p.y < box.boxMin.y || p.x > box.boxMax.x || p.y > box.boxMax.y ||
-                !CornersBelow(box, previous2D.size()))
-                continue;
-            vec3 w;
-            if (!GetBarycentric2D(previous2D[box.vertices[0]], previous2D[box.vertices[1]], previous2D[box.vertices[2]],
-                                  p, w) ||
-                w.x <= -0.01f || w.y <= -0.01f || w.z <= -0.01f)
-                continue;
-            Set3D(positions3D, static_cast<quint32>(i),
-                  w.x * At3D(previous3D, box.vertices[0]) + w.y * At3D(previous3D, box.vertices[1]) +
-                      w.z * At3D(previous3D, box.vertices[2]));
-            located[static_cast<std::size_t>(i)] = 1;
-            break;
+            const vec2 p = positions[static_cast<std::size_t>(i)] + offset;
+            const quint32 bucket = searchGrid.BucketOfPoint2D(p);
+            for (quint32 e = 0; e < searchGrid.counts[bucket]; ++e) {
+                const quint32 entry = searchGrid.buckets[bucket][e];
+                if (entry >= triangleBoxes.size())
+                    continue;
+                const TriangleBox& box = triangleBoxes[entry];
+                if (p.x < box.boxMin.x || p.y < box.boxMin.y || p.x > box.boxMax.x || p.y > box.boxMax.y ||
+                    !CornersBelow(box, previous2D.size()))
+                    continue;
+                vec3 w;
+                if (!GetBarycentric2D(previous2D[box.vertices[0]], previous2D[box.vertices[1]],
+                                      previous2D[box.vertices[2]], p, w) ||
+                    w.x <= -0.01f || w.y <= -0.01f || w.z <= -0.01f)
+                    continue;
+                Set3D(positions3D, static_cast<quint32>(i),
+                      w.x * At3D(previous3D, box.vertices[0]) + w.y * At3D(previous3D, box.vertices[1]) +
+                          w.z * At3D(previous3D, box.vertices[2]));
+                located[static_cast<std::size_t>(i)] = 1;
+                break;
+            }
         }
-    }
+    });
 
     std::vector<std::vector<quint32>> around(static_cast<std::size_t>(n));
     for (std::size_t t = 0; t < triangleTotal; ++t) {

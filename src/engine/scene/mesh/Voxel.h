@@ -22,11 +22,11 @@ public:
     virtual ~VoxelFillTeam() = default;
     // Threads a fill may run on.
     virtual int FillThreads() = 0;
-    // body(thread) for thread 0 .. threads - 1, each on a thread of its own; returns when all are
-    // done.
-    virtual void RunFill(int threads, const std::function<void(int)>& body) = 0;
-    // Inside a body: returns when every thread of the run has reached it.
-    virtual void FillBarrier() = 0;
+    // The phases of a fill on `threads` threads: part(phase, k) for every k < parts[phase], a phase
+    // begun once every part of the one before is done, each part on whichever thread takes it.
+    // Returns when all are done.
+    virtual void RunFillPhases(int threads, int phases, const int* parts,
+                               const std::function<void(int, int)>& part) = 0;
 };
 
 // The prime nearest to a requested size (the larger one on a tie), used as a bucket count.
@@ -262,72 +262,95 @@ void Voxel::Fill3D(std::uint32_t count, const Record* records, Pass pass)
         fillEntries.resize(static_cast<size_t>(threads));
     if (fillCorners.size() < static_cast<size_t>(threads))
         fillCorners.resize(static_cast<size_t>(threads));
-    const auto fill = [&](int thread, int team, const auto& barrier) {
-        const std::uint32_t begin = static_cast<std::uint32_t>(static_cast<std::uint64_t>(count) * thread / team);
-        const std::uint32_t end = static_cast<std::uint32_t>(static_cast<std::uint64_t>(count) * (thread + 1) / team);
-        float x = FLT_MAX, y = FLT_MAX, z = FLT_MAX;
-        for (std::uint32_t i = begin; i < end; ++i)
-            lowerCorner(i, x, y, z);
-        fillCorners[static_cast<size_t>(thread)] = vec3(x, y, z);
-        barrier();
-        if (thread == 0) {
+    // Five phases, each part of a phase on whichever thread takes it: the shares' corners; the
+    // origin; each share's entries and counts; the offsets of the buckets, range by range; and
+    // each share's entries in their places.
+    const int team = threads;
+    const auto shareBegin = [count, team](int share) {
+        return static_cast<std::uint32_t>(static_cast<std::uint64_t>(count) * share / team);
+    };
+    const auto part = [&](int phase, int share) {
+        const std::uint32_t begin = shareBegin(share);
+        const std::uint32_t end = shareBegin(share + 1);
+        switch (phase) {
+        case 0: {
+            float x = FLT_MAX, y = FLT_MAX, z = FLT_MAX;
+            for (std::uint32_t i = begin; i < end; ++i)
+                lowerCorner(i, x, y, z);
+            fillCorners[static_cast<size_t>(share)] = vec3(x, y, z);
+            break;
+        }
+        case 1: {
+            vec3 least = fillCorners[0];
             for (int t = 1; t < team; ++t) {
                 const vec3& m = fillCorners[static_cast<size_t>(t)];
-                x = m.x < x ? m.x : x;
-                y = m.y < y ? m.y : y;
-                z = m.z < z ? m.z : z;
+                least.x = m.x < least.x ? m.x : least.x;
+                least.y = m.y < least.y ? m.y : least.y;
+                least.z = m.z < least.z ? m.z : least.z;
             }
-            origin = vec3(x, y, z);
+            origin = least;
+            break;
         }
-        barrier();
-
-        std::vector<std::uint32_t>& mine = fillCounts[static_cast<size_t>(thread)];
-        mine.assign(bucketCount, 0u);
-        std::vector<std::uint64_t>& entries = fillEntries[static_cast<size_t>(thread)];
-        entries.clear();
-        for (std::uint32_t i = begin; i < end; ++i) {
-            if (!pass(i))
-                continue;
-            ForEachCellBucket3D(records[i].boxMin, records[i].boxMax, [&](std::uint32_t b) {
-                ++mine[b];
-                entries.push_back(static_cast<std::uint64_t>(b) << 32 | i);
-            });
-        }
-        barrier();
-        const auto bucketsBegin = static_cast<std::uint32_t>(static_cast<std::uint64_t>(bucketCount) * thread / team);
-        const auto bucketsEnd =
-            static_cast<std::uint32_t>(static_cast<std::uint64_t>(bucketCount) * (thread + 1) / team);
-        for (std::uint32_t b = bucketsBegin; b < bucketsEnd; ++b) {
-            std::uint32_t offset = 0;
-            for (int t = 0; t < team; ++t) {
-                std::uint32_t& c = fillCounts[static_cast<size_t>(t)][b];
-                const std::uint32_t own = c;
-                c = offset;
-                offset += own;
+        case 2: {
+            std::vector<std::uint32_t>& mine = fillCounts[static_cast<size_t>(share)];
+            mine.assign(bucketCount, 0u);
+            std::vector<std::uint64_t>& entries = fillEntries[static_cast<size_t>(share)];
+            entries.clear();
+            for (std::uint32_t i = begin; i < end; ++i) {
+                if (!pass(i))
+                    continue;
+                ForEachCellBucket3D(records[i].boxMin, records[i].boxMax, [&](std::uint32_t b) {
+                    ++mine[b];
+                    entries.push_back(static_cast<std::uint64_t>(b) << 32 | i);
+                });
             }
-            counts[b] = offset;
-            // The room the appends of the serial fill would have grown to.
-            std::vector<std::uint32_t>& items = buckets[b];
-            if (offset > items.size()) {
-                const size_t missing = offset - items.size();
-                items.resize(items.size() + (missing + chunk - 1) / chunk * chunk);
-            }
+            break;
         }
-        barrier();
-        for (const std::uint64_t entry : entries) {
-            const auto b = static_cast<std::uint32_t>(entry >> 32);
-            buckets[b][mine[b]++] = static_cast<std::uint32_t>(entry);
+        case 3: {
+            const auto bucketsBegin =
+                static_cast<std::uint32_t>(static_cast<std::uint64_t>(bucketCount) * share / team);
+            const auto bucketsEnd =
+                static_cast<std::uint32_t>(static_cast<std::uint64_t>(bucketCount) * (share + 1) / team);
+            for (std::uint32_t b = bucketsBegin; b < bucketsEnd; ++b) {
+                std::uint32_t offset = 0;
+                for (int t = 0; t < team; ++t) {
+                    std::uint32_t& c = fillCounts[static_cast<size_t>(t)][b];
+                    const std::uint32_t own = c;
+                    c = offset;
+                    offset += own;
+                }
+                counts[b] = offset;
+                // The room the appends of the serial fill would have grown to.
+                std::vector<std::uint32_t>& items = buckets[b];
+                if (offset > items.size()) {
+                    const size_t missing = offset - items.size();
+                    items.resize(items.size() + (missing + chunk - 1) / chunk * chunk);
+                }
+            }
+            break;
+        }
+        default: {
+            std::vector<std::uint32_t>& mine = fillCounts[static_cast<size_t>(share)];
+            for (const std::uint64_t entry : fillEntries[static_cast<size_t>(share)]) {
+                const auto b = static_cast<std::uint32_t>(entry >> 32);
+                buckets[b][mine[b]++] = static_cast<std::uint32_t>(entry);
+            }
+            break;
+        }
         }
     };
+    constexpr int kPhases = 5;
+    const int parts[kPhases] = {team, 1, team, team, team};
     if (fillTeam != nullptr) {
-        fillTeam->RunFill(threads, [&](int thread) { fill(thread, threads, [this] { fillTeam->FillBarrier(); }); });
+        fillTeam->RunFillPhases(threads, kPhases, parts, part);
         return;
     }
 #if defined(_OPENMP)
-#pragma omp parallel num_threads(threads)
-    fill(omp_get_thread_num(), omp_get_num_threads(), [] {
-#pragma omp barrier
-    });
+    for (int phase = 0; phase < kPhases; ++phase) {
+#pragma omp parallel for num_threads(threads) schedule(static, 1)
+        for (int share = 0; share < parts[phase]; ++share)
+            part(phase, share);
+    }
 #endif
 }
 
