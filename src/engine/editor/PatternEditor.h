@@ -852,6 +852,10 @@ public:
     void DrawInput();
     // The feedback of the edit mode drawn over the patterns.
     void DrawModeOverlay();
+    // The transform box around the movable selection for a viewport width pixels wide; when it
+    // moved by more than two pixels and no frame has done so since the last press or arrow key
+    // (m_TransformBox.m_ResetPivot), both pivots go to its centre and the custom pivot is dropped.
+    void FitTransformBoxToSelection(int width);
     // The avatar as a flat grey silhouette behind the patterns (PatternEditorDrawLayers.cpp).
     void DrawAvatarSilhouette();
     // The stippled rectangle of a box selection while one is dragged.

@@ -1,4 +1,5 @@
 #include "engine/editor/PatternEditor.h"
+#include "engine/pattern/line/DummyShape2D.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/Point.h"
 #include "engine/pattern/piece/PipingPattern.h"
@@ -72,9 +73,23 @@ Shape2D* PatternEditor::PickTopmost(const vec2& point, float tolerance, bool who
 
 void PatternEditor::HighlightAt(const vec2& point, int& cursor, bool shift)
 {
+    const bool tracing = editMode == EditMode::TraceShape;
     for (Pattern* pattern : patterns) {
-        if (pattern != nullptr)
-            pattern->ClearHighlight();
+        if (pattern == nullptr)
+            continue;
+        pattern->ClearHighlight();
+        if (!tracing)
+            continue;
+        for (DummyShape2D* chalk : pattern->DummyShapes) {
+            if (chalk != nullptr)
+                chalk->ClearHighlight();
+        }
+    }
+    if (tracing) {
+        for (Shape2D* shape : dummyShapes) {
+            if (shape != nullptr)
+                shape->ClearHighlight();
+        }
     }
     m_HoverShape = nullptr;
     int kinds = 21;
@@ -87,7 +102,9 @@ void PatternEditor::HighlightAt(const vec2& point, int& cursor, bool shift)
     } else if (editMode == EditMode::EditSeamTaping) {
         kinds = 4;
     }
-    Shape2D* hit = PickTopmost(point, PixelTolerance(6.f), whole, kinds);
+    // Tracing also finds the placeholder lines and the chalk shapes.
+    Shape2D* hit =
+        tracing ? dynamic_cast<Shape2D*>(PickShapeAt(point)) : PickTopmost(point, PixelTolerance(6.f), whole, kinds);
     m_HoverShape = hit;
     if (hit == nullptr) {
         cursor = EmptyCursor(editMode);

@@ -1,5 +1,7 @@
 // What a press would hit lights up under the cursor, with the cursor code of the 2D window.
 #include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
+#include "engine/pattern/line/DummyShape2D.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/Point.h"
 #include "engine/scene/camera/Camera.h"
@@ -124,4 +126,47 @@ TEST(PatternEditorHover, OverTheSelectionTheWholeSelectionLightsUp)
     scene.editor.HighlightAt({50, 0.5f}, cursor, true);
     EXPECT_TRUE(scene.left.m_LineList[0]->highlighted);
     EXPECT_FALSE(scene.right.m_LineList[2]->highlighted);
+}
+
+// Tracing finds the editor's placeholder lines and the pieces' chalk shapes too: the line under the
+// cursor lights up with the tracing cursor, and the next move clears it again.
+TEST(PatternEditorHover, TracingLightsPlaceholderAndChalkLines)
+{
+    Scene scene;
+    Library::GetEditorRoot().AddChild(&scene.left);
+    Shape2D placeholder;
+    PatternTest::BuildStraightOutline(placeholder, {{0, 150}, {100, 150}}, false);
+    placeholder.UpdateBounds();
+    scene.editor.dummyShapes = {&placeholder};
+    DummyShape2D chalk({{0, 40}, {40, 40}}, {0, 0}, &scene.left, 0, false);
+    scene.left.DummyShapes.push_back(&chalk);
+    scene.editor.editMode = EditMode::TraceShape;
+
+    struct Case
+    {
+        const char* name;
+        vec2 point;
+        Shape2D* hover;
+        const Shape2D* lit;
+        int cursor;
+    };
+    const Case cases[] = {
+        {"placeholder", {50, 151}, &placeholder, &placeholder, 34},
+        {"chalk", {20, 41}, &chalk, &chalk, 34},
+        {"piece outline", {50, 0.5f}, &scene.left, &scene.left, 34},
+        {"nothing", {125, 150}, nullptr, nullptr, 34},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int cursor = 0;
+        scene.editor.HighlightAt(c.point, cursor, false);
+        EXPECT_EQ(scene.editor.m_HoverShape, c.hover);
+        EXPECT_EQ(cursor, c.cursor);
+        for (const Shape2D* shape : {static_cast<const Shape2D*>(&placeholder), static_cast<const Shape2D*>(&chalk),
+                                     static_cast<const Shape2D*>(&scene.left)})
+            EXPECT_EQ(Scene::LitLines(*shape), shape == c.lit ? 1 : 0) << shape;
+    }
+    scene.left.DummyShapes.clear();
+    scene.editor.dummyShapes.clear();
+    Library::GetEditorRoot().RemoveChild(&scene.left);
 }
