@@ -910,6 +910,13 @@ public:
     void HighlightSeamLinesAt(const vec2& point, float tolerance);
     // The first hit of the patterns from the topmost down; its pick fields tell the point and line.
     Shape2D* PickTopmost(const vec2& point, float tolerance, bool whole, int kinds);
+    // Appends everything selected that the editor holds, in this order: the placeholder shapes'
+    // content, the patterns' content, the patterns' chalk shapes, each selected seam-line pair
+    // followed by its selected stitches, the selected pipings.
+    void CollectSelected(std::vector<Element*>& elements) const;
+    // Deselects the placeholder shapes, the seam-line pairs with their stitches, the chalk shapes
+    // and the editor's 2D tree.
+    void DeselectSubtree();
     // ---------------------------------------------------------------------------------------
 
     // ---- Drag and nudge previews (PatternEditorPreview.cpp) ----------------------------------------

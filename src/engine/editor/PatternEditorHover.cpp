@@ -1,3 +1,4 @@
+#include "engine/cloth/trim/Piping.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/pattern/line/DummyShape2D.h"
 #include "engine/pattern/line/Line.h"
@@ -5,6 +6,7 @@
 #include "engine/pattern/piece/PipingPattern.h"
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/seam/SeamLinePair.h"
+#include "engine/seam/SeamLineStitchPair.h"
 
 namespace Velira {
 
@@ -165,6 +167,72 @@ void PatternEditor::HighlightSeamLinesAt(const vec2& point, float tolerance)
     }
     if (hit != nullptr && hit->m_PickedLine != nullptr)
         seamLinePairs.HighlightAt(hit, point, hit->m_PickedLine->ToOutlineParameter(hit->m_PickedParameter), tolerance);
+}
+
+void PatternEditor::CollectSelected(std::vector<Element*>& elements) const
+{
+    for (Shape2D* shape : dummyShapes) {
+        if (shape != nullptr)
+            shape->GetSelectedElements(elements);
+    }
+    for (Pattern* pattern : patterns) {
+        if (pattern != nullptr)
+            pattern->GetSelectedElements(elements);
+    }
+    for (Pattern* pattern : patterns) {
+        if (pattern == nullptr)
+            continue;
+        for (DummyShape2D* chalk : pattern->DummyShapes) {
+            if (chalk != nullptr)
+                chalk->GetSelectedElements(elements);
+        }
+    }
+    for (SeamLinePair* pair : seamLinePairs) {
+        if (pair == nullptr)
+            continue;
+        if (pair->IsSelected())
+            elements.push_back(pair);
+        for (SeamLineStitchPair* stitch : pair->stitches) {
+            if (stitch != nullptr && stitch->IsSelected())
+                elements.push_back(stitch);
+        }
+    }
+    for (Piping* piping : pipings) {
+        if (piping != nullptr && piping->IsSelected())
+            elements.push_back(piping);
+    }
+}
+
+void PatternEditor::DeselectSubtree()
+{
+    for (Shape2D* shape : dummyShapes) {
+        if (shape != nullptr)
+            shape->Deselect();
+    }
+    for (SeamLinePair* pair : seamLinePairs) {
+        if (pair == nullptr)
+            continue;
+        pair->Deselect();
+        // A stitch is selected through its two lines.
+        for (SeamLineStitchPair* stitch : pair->stitches) {
+            if (stitch == nullptr)
+                continue;
+            stitch->Deselect();
+            for (const auto& line : stitch->lines) {
+                if (line != nullptr)
+                    line->Deselect();
+            }
+        }
+    }
+    for (Pattern* pattern : patterns) {
+        if (pattern == nullptr)
+            continue;
+        for (DummyShape2D* chalk : pattern->DummyShapes) {
+            if (chalk != nullptr)
+                chalk->Deselect();
+        }
+    }
+    Library::GetEditorRoot().UnselectSubtree();
 }
 
 } // namespace Velira
