@@ -933,11 +933,12 @@ public:
     // are while the copies move.
     void CreateDragPreview();
     // One preview per moved item, in order: a pattern's own copy (with a copy of its twin), an
-    // internal shape's, graphic's or chalk shape's counterpart inside its pattern's copy; curved patterns none. A
-    // pattern copied earlier (also as a twin) is reused with its selection brought up to date.
+    // internal shape's, graphic's or chalk shape's counterpart inside its pattern's copy; curved
+    // patterns none. A pattern copied earlier (also as a twin) is reused with its selection brought
+    // up to date.
     void BuildPreviews(const std::vector<Transformer*>& items);
     void AddShapePreview(Shape2D& shape);
-    // The counterpart of a moved chalk shape of pattern among the chalk shapes of its copy preview.
+    // The counterpart of a moved chalk shape of pattern among the chalk shapes of its copy.
     void AddChalkPreview(Pattern& pattern, Pattern& preview, Shape2D& chalk);
     // Empties the four preview lists, deleting the copies.
     void ClearPreviews();
