@@ -853,6 +853,10 @@ public:
     void DrawInput();
     // The feedback of the edit mode drawn over the patterns.
     void DrawModeOverlay();
+    // The transform box around the movable selection for a viewport width pixels wide; when it
+    // moved by more than two pixels and no frame has done so since the last press or arrow key
+    // (m_TransformBox.m_ResetPivot), both pivots go to its centre and the custom pivot is dropped.
+    void FitTransformBoxToSelection(int width);
     // The avatar as a flat grey silhouette behind the patterns (PatternEditorDrawLayers.cpp).
     void DrawAvatarSilhouette();
     // The stippled rectangle of a box selection while one is dragged.
@@ -907,6 +911,13 @@ public:
     void HighlightSeamLinesAt(const vec2& point, float tolerance);
     // The first hit of the patterns from the topmost down; its pick fields tell the point and line.
     Shape2D* PickTopmost(const vec2& point, float tolerance, bool whole, int kinds);
+    // Appends everything selected that the editor holds, in this order: the placeholder shapes'
+    // content, the patterns' content, the patterns' chalk shapes, each selected seam-line pair
+    // followed by its selected stitches, the selected pipings.
+    void CollectSelected(std::vector<Element*>& elements) const;
+    // Deselects the placeholder shapes, the seam-line pairs with their stitches, the chalk shapes
+    // and the editor's 2D tree.
+    void DeselectSubtree();
     // ---------------------------------------------------------------------------------------
 
     // ---- Drag and nudge previews (PatternEditorPreview.cpp) ----------------------------------------
@@ -923,10 +934,13 @@ public:
     // are while the copies move.
     void CreateDragPreview();
     // One preview per moved item, in order: a pattern's own copy (with a copy of its twin), an
-    // internal shape's or graphic's counterpart inside its pattern's copy; curved patterns none. A
-    // pattern copied earlier (also as a twin) is reused with its selection brought up to date.
+    // internal shape's, graphic's or chalk shape's counterpart inside its pattern's copy; curved
+    // patterns none. A pattern copied earlier (also as a twin) is reused with its selection brought
+    // up to date.
     void BuildPreviews(const std::vector<Transformer*>& items);
     void AddShapePreview(Shape2D& shape);
+    // The counterpart of a moved chalk shape of pattern among the chalk shapes of its copy.
+    void AddChalkPreview(Pattern& pattern, Pattern& preview, Shape2D& chalk);
     // Empties the four preview lists, deleting the copies.
     void ClearPreviews();
     // The moved items' previews and their twins' (not owned), and the pattern copies (owned).

@@ -317,6 +317,26 @@ void PatternEditor::DrawModeOverlay()
     }
 }
 
+void PatternEditor::FitTransformBoxToSelection(int width)
+{
+    const vec2 oldMin = m_TransformBox.m_Min;
+    const vec2 oldMax = m_TransformBox.m_Max;
+    std::vector<Shape2D*> shapes;
+    GetMovableSelection(shapes);
+    m_TransformBox.SetFromShapes(shapes);
+    // A box that moved by more than two pixels since the last press gets its pivots back in its
+    // centre; later changes until the next press keep a pivot the user placed.
+    const float twoPixels = 4.f * camera->halfWidth / static_cast<float>(width);
+    const bool changed =
+        Length(m_TransformBox.m_Min - oldMin) > twoPixels || Length(m_TransformBox.m_Max - oldMax) > twoPixels;
+    if (changed && m_TransformBox.m_ResetPivot) {
+        m_TransformBox.m_Pivot = m_TransformBox.GetCentre();
+        m_ScaleAnchor = m_TransformBox.m_Pivot;
+        m_TransformBox.m_ResetPivot = false;
+        m_TransformBox.m_PivotMoved = false;
+    }
+}
+
 void PatternEditor::DrawScene(int width, int height)
 {
     if (camera == nullptr || width <= 0 || height <= 0)
@@ -366,13 +386,10 @@ void PatternEditor::DrawScene(int width, int height)
         }
     }
 
-    if (editMode == EditMode::TransformShape || editMode == EditMode::EditUVGuide) {
-        std::vector<Shape2D*> shapes;
-        CollectSelectedShapes(shapes, false);
-        if (!shapes.empty()) {
-            m_TransformBox.SetFromShapes(shapes);
-            m_TransformBox.DrawBoxGL(camera, vec3{0.f, 0.f, 0.f}, 1.f);
-        }
+    const bool transformable = CanTransformSelection();
+    if (transformable) {
+        FitTransformBoxToSelection(width);
+        m_TransformBox.DrawBoxGL(camera, vec3{0.f, 0.f, 0.f}, 1.f);
     }
 
     for (const Basting* basting : bastings) {
@@ -451,12 +468,8 @@ void PatternEditor::DrawScene(int width, int height)
 
     if (showUVGuide && editMode != EditMode::EditUVGuide && Length(uvGuideBox.m_Max - uvGuideBox.m_Min) >= 0.00001f)
         DrawUVGuideFrame(uvGuideBox);
-    if (editMode == EditMode::TransformShape || editMode == EditMode::EditUVGuide) {
-        std::vector<Shape2D*> shapes;
-        CollectSelectedShapes(shapes, false);
-        if (!shapes.empty())
-            m_TransformBox.DrawPivotGL(camera, vec3{0.f, 0.f, 0.f}, 1.f);
-    }
+    if (transformable)
+        m_TransformBox.DrawPivotGL(camera, vec3{0.f, 0.f, 0.f}, 1.f);
     DrawPipings();
     glPopAttrib();
 }

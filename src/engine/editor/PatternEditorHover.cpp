@@ -1,9 +1,12 @@
+#include "engine/cloth/trim/Piping.h"
 #include "engine/editor/PatternEditor.h"
+#include "engine/pattern/line/DummyShape2D.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/Point.h"
 #include "engine/pattern/piece/PipingPattern.h"
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/seam/SeamLinePair.h"
+#include "engine/seam/SeamLineStitchPair.h"
 
 namespace Velira {
 
@@ -72,9 +75,23 @@ Shape2D* PatternEditor::PickTopmost(const vec2& point, float tolerance, bool who
 
 void PatternEditor::HighlightAt(const vec2& point, int& cursor, bool shift)
 {
+    const bool tracing = editMode == EditMode::TraceShape;
     for (Pattern* pattern : patterns) {
-        if (pattern != nullptr)
-            pattern->ClearHighlight();
+        if (pattern == nullptr)
+            continue;
+        pattern->ClearHighlight();
+        if (!tracing)
+            continue;
+        for (DummyShape2D* chalk : pattern->DummyShapes) {
+            if (chalk != nullptr)
+                chalk->ClearHighlight();
+        }
+    }
+    if (tracing) {
+        for (Shape2D* shape : dummyShapes) {
+            if (shape != nullptr)
+                shape->ClearHighlight();
+        }
     }
     m_HoverShape = nullptr;
     int kinds = 21;
@@ -87,7 +104,9 @@ void PatternEditor::HighlightAt(const vec2& point, int& cursor, bool shift)
     } else if (editMode == EditMode::EditSeamTaping) {
         kinds = 4;
     }
-    Shape2D* hit = PickTopmost(point, PixelTolerance(6.f), whole, kinds);
+    // Tracing also finds the placeholder lines and the chalk shapes.
+    Shape2D* hit =
+        tracing ? dynamic_cast<Shape2D*>(PickShapeAt(point)) : PickTopmost(point, PixelTolerance(6.f), whole, kinds);
     m_HoverShape = hit;
     if (hit == nullptr) {
         cursor = EmptyCursor(editMode);
@@ -148,6 +167,72 @@ void PatternEditor::HighlightSeamLinesAt(const vec2& point, float tolerance)
     }
     if (hit != nullptr && hit->m_PickedLine != nullptr)
         seamLinePairs.HighlightAt(hit, point, hit->m_PickedLine->ToOutlineParameter(hit->m_PickedParameter), tolerance);
+}
+
+void PatternEditor::CollectSelected(std::vector<Element*>& elements) const
+{
+    for (Shape2D* shape : dummyShapes) {
+        if (shape != nullptr)
+            shape->GetSelectedElements(elements);
+    }
+    for (Pattern* pattern : patterns) {
+        if (pattern != nullptr)
+            pattern->GetSelectedElements(elements);
+    }
+    for (Pattern* pattern : patterns) {
+        if (pattern == nullptr)
+            continue;
+        for (DummyShape2D* chalk : pattern->DummyShapes) {
+            if (chalk != nullptr)
+                chalk->GetSelectedElements(elements);
+        }
+    }
+    for (SeamLinePair* pair : seamLinePairs) {
+        if (pair == nullptr)
+            continue;
+        if (pair->IsSelected())
+            elements.push_back(pair);
+        for (SeamLineStitchPair* stitch : pair->stitches) {
+            if (stitch != nullptr && stitch->IsSelected())
+                elements.push_back(stitch);
+        }
+    }
+    for (Piping* piping : pipings) {
+        if (piping != nullptr && piping->IsSelected())
+            elements.push_back(piping);
+    }
+}
+
+void PatternEditor::DeselectSubtree()
+{
+    for (Shape2D* shape : dummyShapes) {
+        if (shape != nullptr)
+            shape->Deselect();
+    }
+    for (SeamLinePair* pair : seamLinePairs) {
+        if (pair == nullptr)
+            continue;
+        pair->Deselect();
+        // A stitch is selected through its two lines.
+        for (SeamLineStitchPair* stitch : pair->stitches) {
+            if (stitch == nullptr)
+                continue;
+            stitch->Deselect();
+            for (const auto& line : stitch->lines) {
+                if (line != nullptr)
+                    line->Deselect();
+            }
+        }
+    }
+    for (Pattern* pattern : patterns) {
+        if (pattern == nullptr)
+            continue;
+        for (DummyShape2D* chalk : pattern->DummyShapes) {
+            if (chalk != nullptr)
+                chalk->Deselect();
+        }
+    }
+    Library::GetEditorRoot().UnselectSubtree();
 }
 
 } // namespace Velira

@@ -129,6 +129,8 @@ bool PatternEditor::IsDraggingPoints() const
 
 bool PatternEditor::BeginMouseInput(const vec2& viewPoint, vec2& worldPoint, int& navigation, bool doubleClick)
 {
+    // Every press lets the next frame centre the pivots of a transform box that changed.
+    m_TransformBox.m_ResetPivot = true;
     if (IsPopupInput() && !m_IsDragging) {
         m_IsPopupPending = true;
         m_PickedShape = nullptr;

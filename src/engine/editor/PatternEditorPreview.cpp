@@ -1,5 +1,6 @@
 #include "engine/core/ElementType.h"
 #include "engine/editor/PatternEditor.h"
+#include "engine/pattern/line/DummyShape2D.h"
 #include "engine/pattern/piece/CurvedPattern.h"
 
 #include <algorithm>
@@ -110,7 +111,8 @@ void PatternEditor::BuildPreviews(const std::vector<Transformer*>& items)
             } else {
                 MakePreview(*pattern, true);
             }
-        } else if (item->type == ElementType::InternalShape || item->type == ElementType::PrintTexture) {
+        } else if (item->type == ElementType::InternalShape || item->type == ElementType::PrintTexture ||
+                   item->type == ElementType::DummyShape2D) {
             if (auto* shape = dynamic_cast<Shape2D*>(item))
                 AddShapePreview(*shape);
         }
@@ -132,6 +134,10 @@ void PatternEditor::AddShapePreview(Shape2D& shape)
     pattern->RenumberChildren();
     if (preview == nullptr)
         preview = MakePreview(*pattern, false);
+    if (shape.type == ElementType::DummyShape2D) {
+        AddChalkPreview(*pattern, *preview, shape);
+        return;
+    }
     if (auto entry = FindCopyOf(m_PreviewShapes, shape); entry != m_PreviewShapes.end()) {
         (*entry)->CopySelectionFrom(shape);
         return;
@@ -144,6 +150,26 @@ void PatternEditor::AddShapePreview(Shape2D& shape)
         return;
     m_PreviewShapes.push_back(child);
     if (auto* twin = dynamic_cast<Shape2D*>(child->GetTwin()))
+        m_PreviewTwinShapes.push_back(twin);
+}
+
+void PatternEditor::AddChalkPreview(Pattern& pattern, Pattern& preview, Shape2D& chalk)
+{
+    // A chalk shape is not a child of its pattern: its counterpart has its place among the copy's
+    // chalk shapes.
+    const auto found = std::find(pattern.DummyShapes.begin(), pattern.DummyShapes.end(), &chalk);
+    if (found == pattern.DummyShapes.end())
+        return;
+    const auto index = static_cast<std::size_t>(found - pattern.DummyShapes.begin());
+    if (index >= preview.DummyShapes.size() || preview.DummyShapes[index] == nullptr)
+        return;
+    Shape2D* counterpart = preview.DummyShapes[index];
+    if (std::find(m_PreviewShapes.begin(), m_PreviewShapes.end(), counterpart) != m_PreviewShapes.end()) {
+        counterpart->CopySelectionFrom(chalk);
+        return;
+    }
+    m_PreviewShapes.push_back(counterpart);
+    if (auto* twin = dynamic_cast<Shape2D*>(counterpart->GetTwin()))
         m_PreviewTwinShapes.push_back(twin);
 }
 

@@ -161,6 +161,8 @@ bool PatternEditor::KeyPress(int key, bool /*flag*/)
                 depth = found;
             }
         }
+        // A selection moved by the keys keeps its pivot.
+        m_TransformBox.m_ResetPivot = false;
         auto* shape = dynamic_cast<Shape2D*>(deepest);
         if (shape == nullptr || shape->m_IsLocked)
             return false;

@@ -1,8 +1,13 @@
 // What a press would hit lights up under the cursor, with the cursor code of the 2D window.
+#include "engine/cloth/trim/Piping.h"
 #include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
+#include "engine/pattern/line/DummyShape2D.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/Point.h"
 #include "engine/scene/camera/Camera.h"
+#include "engine/seam/SeamLinePair.h"
+#include "engine/seam/SeamLineStitchPair.h"
 
 #include "../pattern/PatternTestSupport.h"
 
@@ -124,4 +129,98 @@ TEST(PatternEditorHover, OverTheSelectionTheWholeSelectionLightsUp)
     scene.editor.HighlightAt({50, 0.5f}, cursor, true);
     EXPECT_TRUE(scene.left.m_LineList[0]->highlighted);
     EXPECT_FALSE(scene.right.m_LineList[2]->highlighted);
+}
+
+// Tracing finds the editor's placeholder lines and the pieces' chalk shapes too: the line under the
+// cursor lights up with the tracing cursor, and the next move clears it again.
+TEST(PatternEditorHover, TracingLightsPlaceholderAndChalkLines)
+{
+    Scene scene;
+    Library::GetEditorRoot().AddChild(&scene.left);
+    Shape2D placeholder;
+    PatternTest::BuildStraightOutline(placeholder, {{0, 150}, {100, 150}}, false);
+    placeholder.UpdateBounds();
+    scene.editor.dummyShapes = {&placeholder};
+    DummyShape2D chalk({{0, 40}, {40, 40}}, {0, 0}, &scene.left, 0, false);
+    scene.left.DummyShapes.push_back(&chalk);
+    scene.editor.editMode = EditMode::TraceShape;
+
+    struct Case
+    {
+        const char* name;
+        vec2 point;
+        Shape2D* hover;
+        const Shape2D* lit;
+        int cursor;
+    };
+    const Case cases[] = {
+        {"placeholder", {50, 151}, &placeholder, &placeholder, 34},
+        {"chalk", {20, 41}, &chalk, &chalk, 34},
+        {"piece outline", {50, 0.5f}, &scene.left, &scene.left, 34},
+        {"nothing", {125, 150}, nullptr, nullptr, 34},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int cursor = 0;
+        scene.editor.HighlightAt(c.point, cursor, false);
+        EXPECT_EQ(scene.editor.m_HoverShape, c.hover);
+        EXPECT_EQ(cursor, c.cursor);
+        for (const Shape2D* shape : {static_cast<const Shape2D*>(&placeholder), static_cast<const Shape2D*>(&chalk),
+                                     static_cast<const Shape2D*>(&scene.left)})
+            EXPECT_EQ(Scene::LitLines(*shape), shape == c.lit ? 1 : 0) << shape;
+    }
+    scene.left.DummyShapes.clear();
+    scene.editor.dummyShapes.clear();
+    Library::GetEditorRoot().RemoveChild(&scene.left);
+}
+
+// The editor's walks over everything it holds: the selection in a fixed order (placeholders, the
+// pieces' content, chalk shapes, each seam with its stitches after it, pipings), and a deselection
+// of all of them but the pipings.
+TEST(PatternEditorHover, TheSelectionWalksVisitEverythingTheEditorHolds)
+{
+    Scene scene;
+    Transformer& root = Library::GetEditorRoot();
+    root.AddChild(&scene.left);
+    root.AddChild(&scene.right);
+    Shape2D placeholder;
+    PatternTest::BuildStraightOutline(placeholder, {{0, 150}, {100, 150}}, false);
+    scene.editor.dummyShapes = {&placeholder};
+    DummyShape2D chalk({{160, 40}, {200, 40}}, {0, 0}, &scene.right, 0, false);
+    scene.right.DummyShapes.push_back(&chalk);
+    SeamLinePair sewn, plain;
+    SeamLineStitchPair sewnStitch, plainStitch, idleStitch;
+    sewn.stitches.push_back(&sewnStitch);
+    plain.stitches.push_back(&idleStitch);
+    plain.stitches.push_back(&plainStitch);
+    scene.editor.seamLinePairs.push_back(&sewn);
+    scene.editor.seamLinePairs.push_back(&plain);
+    Piping piping, idlePiping;
+    scene.editor.pipings = {&idlePiping, &piping};
+
+    for (SeamLineStitchPair* stitch : {&sewnStitch, &plainStitch, &idleStitch})
+        stitch->EnsureLines();
+    // A stitch is selected through one of its lines.
+    for (Element* element : std::vector<Element*>{&piping, plainStitch.lines[1].get(), sewnStitch.lines[0].get(), &sewn,
+                                                  &chalk, &scene.right, &placeholder})
+        element->Select();
+    std::vector<Element*> selected;
+    scene.editor.CollectSelected(selected);
+    const std::vector<Element*> expected{&placeholder, &scene.right, &chalk, &sewn, &sewnStitch, &plainStitch, &piping};
+    EXPECT_EQ(selected, expected);
+
+    scene.editor.DeselectSubtree();
+    selected.clear();
+    scene.editor.CollectSelected(selected);
+    // The deselection leaves pipings alone.
+    EXPECT_EQ(selected, std::vector<Element*>{&piping});
+    EXPECT_FALSE(scene.right.IsSelected());
+    EXPECT_FALSE(sewnStitch.IsSelected());
+
+    scene.editor.pipings.clear();
+    scene.editor.seamLinePairs.clear();
+    scene.editor.dummyShapes.clear();
+    scene.right.DummyShapes.clear();
+    root.RemoveChild(&scene.left);
+    root.RemoveChild(&scene.right);
 }

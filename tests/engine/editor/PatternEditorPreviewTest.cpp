@@ -2,6 +2,7 @@
 // counterpart inside the pattern's copy for a moved internal shape; the real shapes stay.
 #include "engine/editor/PatternEditor.h"
 #include "engine/material/Fabric.h"
+#include "engine/pattern/line/DummyShape2D.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/Point.h"
 
@@ -129,4 +130,31 @@ TEST(PatternEditorPreview, CopiesAreSharedAndTwinCopiesTakenOver)
     EXPECT_TRUE(p.editor.m_PreviewTwins.empty());
     EXPECT_TRUE(p.editor.m_PreviewTwinShapes.empty());
     EXPECT_EQ(p.editor.m_PickedPreviewIndex, 1);
+}
+
+// A moved chalk shape moves inside a copy of its pattern: its counterpart is the copy's chalk shape
+// at the same place, entered once, with the selection of the real one.
+TEST(PatternEditorPreview, AChalkShapeMovesInsideACopyOfItsPattern)
+{
+    Panels p;
+    DummyShape2D first({{10, 60}, {40, 60}}, {0, 0}, &p.front, 0, false);
+    DummyShape2D second({{10, 80}, {40, 80}}, {0, 0}, &p.front, 0, false);
+    p.front.DummyShapes.push_back(&first);
+    p.front.DummyShapes.push_back(&second);
+
+    p.editor.BuildPreviews({&second});
+    ASSERT_EQ(p.editor.m_PreviewPatterns.size(), 1u);
+    Pattern* copy = p.editor.m_PreviewPatterns[0];
+    ASSERT_EQ(copy->DummyShapes.size(), 2u);
+    EXPECT_EQ(p.editor.m_PreviewShapes, std::vector<Shape2D*>{copy->DummyShapes[1]});
+    EXPECT_NE(copy->DummyShapes[1], &second);
+
+    second.m_LineList[0]->Select();
+    p.editor.BuildPreviews({&second});
+    EXPECT_EQ(p.editor.m_PreviewShapes, std::vector<Shape2D*>{copy->DummyShapes[1]});
+    EXPECT_TRUE(copy->DummyShapes[1]->m_LineList[0]->IsSelected());
+    EXPECT_FALSE(copy->DummyShapes[0]->m_LineList[0]->IsSelected());
+
+    p.editor.ClearPreviews();
+    p.front.DummyShapes.clear();
 }

@@ -690,4 +690,77 @@ TEST(PatternEditorDrawLayersGl, PipingsShowWithThePipingTool)
     }
 }
 
+// The transform box follows the selection in every frame. After a press, the first frame in which
+// the box moved by more than two pixels puts both pivots back in its centre; smaller changes, later
+// frames and moves by the arrow keys keep a pivot the user placed.
+TEST(PatternEditorDrawLayersGl, TheTransformBoxCentresItsPivotOnceAfterAPress)
+{
+    LibraryFabric fabric;
+    Scene s;
+    ASSERT_EQ(s.made, "");
+    s.editor.SetEditMode(EditMode::TransformShape);
+    s.left.SelectSelfOnly();
+    const auto shift = [&s](float dx) {
+        s.left.Translate2D(vec2(dx, 0.f), false);
+        s.left.UpdateBounds();
+    };
+    const auto placePivot = [&s](const vec2& at) {
+        s.editor.m_TransformBox.m_Pivot = at;
+        s.editor.m_ScaleAnchor = at;
+        s.editor.m_TransformBox.m_PivotMoved = true;
+    };
+    const auto pivotArmShown = [](const QImage& image, const vec2& pivot) {
+        // The dark ring of the pivot's mark.
+        return ShowsWhere(image, pivot.x, pivot.y, 3,
+                          [](const QColor& c) { return c.red() + c.green() + c.blue() < 150; });
+    };
+
+    QImage image = s.Render("layers-box-first");
+    EXPECT_EQ(s.editor.m_TransformBox.m_Min, vec2(0, 0));
+    EXPECT_EQ(s.editor.m_TransformBox.m_Max, vec2(100, 100));
+    EXPECT_EQ(s.editor.m_TransformBox.m_Pivot, vec2(50, 50));
+    EXPECT_TRUE(pivotArmShown(image, vec2(50, 50)));
+
+    placePivot(vec2(20, 30));
+    shift(1.f);
+    image = s.Render("layers-box-one-pixel");
+    EXPECT_EQ(s.editor.m_TransformBox.m_Max, vec2(101, 100));
+    EXPECT_EQ(s.editor.m_TransformBox.m_Pivot, vec2(20, 30));
+    EXPECT_TRUE(s.editor.m_TransformBox.m_PivotMoved);
+    EXPECT_TRUE(pivotArmShown(image, vec2(20, 30)));
+
+    // Without a press in between even a large change keeps the pivot.
+    shift(3.f);
+    s.Render("layers-box-no-press");
+    EXPECT_EQ(s.editor.m_TransformBox.m_Pivot, vec2(20, 30));
+
+    vec2 world(20, 30);
+    int navigation = 0;
+    s.editor.BeginMouseInput(vec2(0, 0), world, navigation, false);
+    shift(3.f);
+    image = s.Render("layers-box-after-press");
+    EXPECT_EQ(s.editor.m_TransformBox.m_Pivot, vec2(57, 50));
+    EXPECT_EQ(s.editor.m_ScaleAnchor, vec2(57, 50));
+    EXPECT_FALSE(s.editor.m_TransformBox.m_PivotMoved);
+    EXPECT_TRUE(pivotArmShown(image, vec2(57, 50)));
+    EXPECT_FALSE(pivotArmShown(image, vec2(20, 30)));
+
+    // An arrow key after the press: the box moves, the pivot stays.
+    placePivot(vec2(20, 30));
+    s.editor.BeginMouseInput(vec2(0, 0), world, navigation, false);
+    EXPECT_TRUE(s.editor.KeyPress(Qt::Key_Right, false));
+    s.editor.ResetInteraction();
+    shift(3.f);
+    s.Render("layers-box-after-arrow");
+    EXPECT_EQ(s.editor.m_TransformBox.m_Pivot, vec2(20, 30));
+
+    // A box nobody may transform (nothing selected) is neither fitted nor drawn.
+    Library::DeselectAll();
+    placePivot(vec2(20, 30));
+    s.editor.BeginMouseInput(vec2(0, 0), world, navigation, false);
+    image = s.Render("layers-box-none");
+    EXPECT_EQ(s.editor.m_TransformBox.m_Pivot, vec2(20, 30));
+    EXPECT_FALSE(pivotArmShown(image, vec2(20, 30)));
+}
+
 } // namespace pattern_editor_draw_layers_gl_test
