@@ -608,6 +608,40 @@ bool PatternEditor::PrepareSeamSegments(bool full, const std::vector<Pattern*>& 
 
 bool PatternEditor::CheckOverlappingSewing(const SeamLinePairList& existing, SeamLinePairList& added)
 {
+    // The trial works on segments and sets of its own: those of the last rebuild, with their points,
+    // and the segments the lines and the seams cover stay aside and come back afterwards (a rebuild
+    // of the changed pieces only goes on from them).
+    struct KeptShape
+    {
+        Shape2D* shape;
+        std::vector<Segment*> segments;
+        std::vector<std::vector<Segment*>> lineSegments;
+    };
+    std::vector<KeptShape> keptShapes;
+    for (Pattern* pattern : patterns) {
+        if (pattern == nullptr)
+            continue;
+        std::vector<Shape2D*> shapes{pattern};
+        for (Shape2D* inner : pattern->InternalShapes) {
+            if (inner != nullptr)
+                shapes.push_back(inner);
+        }
+        for (Shape2D* shape : shapes) {
+            KeptShape kept{shape, {}, {}};
+            static_cast<std::vector<Segment*>&>(shape->m_SegmentList).swap(kept.segments);
+            for (Line* line : shape->m_LineList)
+                kept.lineSegments.push_back(line != nullptr ? line->m_Segments : std::vector<Segment*>());
+            keptShapes.push_back(std::move(kept));
+        }
+    }
+    std::vector<SegmentSet*> keptSets;
+    static_cast<std::vector<SegmentSet*>&>(segmentSets).swap(keptSets);
+    std::vector<std::pair<std::vector<Segment*>, std::vector<Segment*>>> keptCovered;
+    for (const SeamLinePair* pair : existing) {
+        keptCovered.emplace_back(pair != nullptr ? pair->first.segments : std::vector<Segment*>(),
+                                 pair != nullptr ? pair->second.segments : std::vector<Segment*>());
+    }
+
     SeamLinePairList all(existing);
     all.insert(all.end(), added.begin(), added.end());
     all.SnapSeamLineEnds(0.55f);
@@ -631,12 +665,28 @@ bool PatternEditor::CheckOverlappingSewing(const SeamLinePairList& existing, Sea
         refused = true;
     }
     for (std::size_t k = 0; k < existing.size(); ++k) {
-        if (existing[k] != nullptr)
-            existing[k]->rejected = marks[k];
+        if (existing[k] == nullptr)
+            continue;
+        existing[k]->rejected = marks[k];
+        existing[k]->first.segments = keptCovered[k].first;
+        existing[k]->second.segments = keptCovered[k].second;
     }
     for (SeamLinePair* pair : collected)
         delete pair;
     ClearSegmentSets(patterns);
+    static_cast<std::vector<SegmentSet*>&>(segmentSets).swap(keptSets);
+    for (KeptShape& kept : keptShapes) {
+        kept.shape->m_SegmentList.Clear(true);
+        static_cast<std::vector<Segment*>&>(kept.shape->m_SegmentList).swap(kept.segments);
+        for (std::size_t k = 0; k < kept.shape->m_LineList.size() && k < kept.lineSegments.size(); ++k) {
+            if (kept.shape->m_LineList[k] != nullptr)
+                kept.shape->m_LineList[k]->m_Segments = kept.lineSegments[k];
+        }
+    }
+    for (Pattern* pattern : patterns) {
+        if (pattern != nullptr)
+            pattern->virtualSeamPointPairs.Clear();
+    }
     return refused;
 }
 

@@ -422,3 +422,34 @@ TEST(PatternEditorAlignedSewing, NewSeamInsideAnExistingOneIsTestedAgainstItsOth
         }
     }
 }
+
+// A seam added beside a seam already sewn: after the trial that checks the new seam, the rebuild
+// that follows makes only the changed pieces again and still sews the older seam point for point;
+// and so on across undo and redo.
+TEST(PatternEditorAlignedSewing, TrialOfANewSeamLeavesTheSewnSeamsAsTheyWere)
+{
+    PatternEditor editor;
+    VeliraTest::RecordingMessageBoxService boxes;
+    AlignedGarment garment(editor);
+    garment.Add({{1000, 0}, {1100, 0}, {1100, 100}, {1000, 100}});
+    // 64 mm of the strip's bottom onto 32 mm of the square's left side: the shorter side takes
+    // the longer one's points.
+    SeamLinePair* older = NewSeam(garment, {0, 0, 0.f, 0, 64.f / 480.f, true}, {1, 3, 1.f, 3, 0.875f, false});
+    ASSERT_TRUE(editor.AddSeamLinePairsWithUndo({older}));
+    ExpectSewn(*older);
+    const std::size_t points = older->first.meshPointIndexes.size();
+    // The square's right side onto the third piece's left side.
+    SeamLinePair* newer = NewSeam(garment, {1, 1, 0.f, 1, 1.f, true}, {2, 3, 1.f, 3, 0.f, false});
+    ASSERT_TRUE(editor.AddSeamLinePairsWithUndo({newer}));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        // The rebuild made the square's and the third piece's sets only.
+        EXPECT_EQ(older->first.meshPointIndexes.size(), points);
+        EXPECT_EQ(older->second.meshPointIndexes.size(), points);
+        ExpectSewn(*newer);
+        editor.Undo();
+        editor.Redo();
+        ASSERT_TRUE(editor.SynchronizeWith3D(false));
+    }
+    EXPECT_TRUE(boxes.shown.empty());
+}
