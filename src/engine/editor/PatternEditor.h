@@ -393,8 +393,8 @@ public:
     // A trial of the sewing over the editor's patterns with the added pairs after the existing
     // ones: the seam ends snap, the outlines are segmented and the seams aligned without merged
     // points. True, after telling the user, when an existing seam would sew a stretch onto itself
-    // (by its name) or an added one cannot be sewn (plainly). The existing pairs keep their marks;
-    // the editor keeps no segment sets.
+    // (by its name) or an added one cannot be sewn (plainly). The existing pairs keep their marks
+    // and covered segments, the patterns their segments and the editor its segment sets.
     bool CheckOverlappingSewing(const SeamLinePairList& existing, SeamLinePairList& added);
     // Per ordinary pattern, over its segments' boundary points: refuses an outline or hole that
     // touches itself (W14005) or crosses itself (W14006), joins points within 0.5 of another
