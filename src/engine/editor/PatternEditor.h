@@ -200,9 +200,9 @@ public:
 
     // ---- The shapes holding the selection ----------------------------------------------------
     // The selected patterns (with includeTwins also those whose twin is selected), curved
-    // patterns and locked ones left out, and of each pattern not wholly selected its selected (or
-    // twin-selected) internal shapes that are not locked, each once, in list order, then its
-    // selected graphics.
+    // patterns and locked ones left out, and of each pattern not wholly selected (a locked one
+    // too) its selected (or twin-selected) internal shapes that are not locked, each once, in list
+    // order, then its selected graphics.
     void CollectSelectedShapes(std::vector<Shape2D*>& shapes, bool includeTwins) const override
     {
         const auto selected = [includeTwins](const Shape2D* shape) {
@@ -214,9 +214,9 @@ public:
                 shapes.push_back(shape);
         };
         for (Pattern* pattern : patterns) {
-            if (pattern == nullptr || pattern->m_IsLocked || dynamic_cast<CurvedPattern*>(pattern) != nullptr)
+            if (pattern == nullptr || dynamic_cast<CurvedPattern*>(pattern) != nullptr)
                 continue;
-            if (selected(pattern))
+            if (!pattern->m_IsLocked && selected(pattern))
                 add(pattern);
             if (pattern->IsWhollySelected(true))
                 continue;
