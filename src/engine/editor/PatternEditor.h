@@ -200,9 +200,9 @@ public:
 
     // ---- The shapes holding the selection ----------------------------------------------------
     // The selected patterns (with includeTwins also those whose twin is selected), curved
-    // patterns and locked ones left out, and of each pattern not wholly selected its selected (or
-    // twin-selected) internal shapes that are not locked, each once, in list order, then its
-    // selected graphics.
+    // patterns and locked ones left out, and of each pattern not wholly selected (a locked one
+    // too) its selected (or twin-selected) internal shapes that are not locked, each once, in list
+    // order, then its selected graphics.
     void CollectSelectedShapes(std::vector<Shape2D*>& shapes, bool includeTwins) const override
     {
         const auto selected = [includeTwins](const Shape2D* shape) {
@@ -214,9 +214,9 @@ public:
                 shapes.push_back(shape);
         };
         for (Pattern* pattern : patterns) {
-            if (pattern == nullptr || pattern->m_IsLocked || dynamic_cast<CurvedPattern*>(pattern) != nullptr)
+            if (pattern == nullptr || dynamic_cast<CurvedPattern*>(pattern) != nullptr)
                 continue;
-            if (selected(pattern))
+            if (!pattern->m_IsLocked && selected(pattern))
                 add(pattern);
             if (pattern->IsWhollySelected(true))
                 continue;
@@ -384,20 +384,19 @@ public:
     // of their seam point pairs go to collected (the caller deletes them).
     void SegmentOutlines(const std::vector<Pattern*>& patternList, const SeamLinePairList& pairs,
                          SeamLinePairList& collected);
-    // Pair by pair, joins the sets of the k-th segments the two seam lines cover. False, after
-    // telling the user with the seam's name, when the two sides cover different numbers of
-    // segments.
-    bool MergeSegmentSetsAlongSeams(const SeamLinePairList& result);
-    // Segments the patterns and merges their sets along the seams: result gets the given pairs (all
-    // of them when full, else those whose two sides lie on the patterns) and the collected ones, and
-    // every matchable pair of it its segment lists (the others have none). False when the merge
-    // failed.
+    // Segments the patterns and aligns the seams over them (AlignSeamLinePairs without merged
+    // points, all pairs existing, no message): result gets the given pairs (all of them when full,
+    // else those whose two sides lie on the patterns) and the collected ones, and every matchable
+    // pair of it its segment lists, side by side in common sets (the others, and those the
+    // alignment marked, have none).
     bool PrepareSeamSegments(bool full, const std::vector<Pattern*>& patternList, const SeamLinePairList& given,
                              SeamLinePairList& collected, SeamLinePairList& result);
-    // A dry run of the preparation over the editor's patterns with the sewing as it would be after
-    // an edit: true, after telling the user, when the edit must be refused because a seam's two
-    // sides do not run over corresponding segments.
-    bool CheckOverlappingSewing(SeamLinePairList& pairs);
+    // A trial of the sewing over the editor's patterns with the added pairs after the existing
+    // ones: the seam ends snap, the outlines are segmented and the seams aligned without merged
+    // points. True, after telling the user, when an existing seam would sew a stretch onto itself
+    // (by its name) or an added one cannot be sewn (plainly). The existing pairs keep their marks
+    // and covered segments, the patterns their segments and the editor its segment sets.
+    bool CheckOverlappingSewing(const SeamLinePairList& existing, SeamLinePairList& added);
     // Per ordinary pattern, over its segments' boundary points: refuses an outline or hole that
     // touches itself (W14005) or crosses itself (W14006), joins points within 0.5 of another
     // segment to it and internal segments to what they cross (PatternEditorSegmentValidation.cpp).
@@ -415,7 +414,7 @@ public:
     bool FindCrossedOutline(const std::vector<Pattern*>& patternList);
     // The outline positions and segment point counts of the patterns, then every segment set's
     // point counts made equal.
-    void RefreshOutlinesAndSegmentSets(const std::vector<Pattern*>& patternList);
+    void PrepareSegmentSubdivisions(const std::vector<Pattern*>& patternList);
     // Deletes the editor's segment sets; a segment of the editor's patterns or of the given ones
     // that belonged to one is left without a set rather than pointing at a deleted one.
     void ClearSegmentSets(const std::vector<Pattern*>& patternList);

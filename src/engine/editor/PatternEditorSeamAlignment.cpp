@@ -118,7 +118,7 @@ bool PatternEditor::AlignSeamLinePairs(const std::vector<Pattern*>& patternList,
 {
     using namespace detail_seamalignment;
     if (!useMergedPoints)
-        RefreshOutlinesAndSegmentSets(patternList);
+        PrepareSegmentSubdivisions(patternList);
 
     // Existing pairs that no other existing pair contains come first, the contained ones after
     // them, the new pairs last.

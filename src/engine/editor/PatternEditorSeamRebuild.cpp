@@ -171,7 +171,7 @@ bool PatternEditor::FindCrossedOutline(const std::vector<Pattern*>& patternList)
     return false;
 }
 
-void PatternEditor::RefreshOutlinesAndSegmentSets(const std::vector<Pattern*>& patternList)
+void PatternEditor::PrepareSegmentSubdivisions(const std::vector<Pattern*>& patternList)
 {
     for (Pattern* pattern : patternList) {
         if (pattern == nullptr)
@@ -367,7 +367,7 @@ bool PatternEditor::RebuildSeamSegments(bool full, const std::vector<Pattern*>& 
         return fail();
     // Points along every segment at the pattern's particle distance, sewn segments as many as the
     // one that needs most, so that the two sides of a seam meet point for point.
-    RefreshOutlinesAndSegmentSets(patternList);
+    PrepareSegmentSubdivisions(patternList);
     if (!full)
         MatchUnchangedSides(pairs);
     for (Pattern* pattern : patternList) {

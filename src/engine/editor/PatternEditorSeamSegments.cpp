@@ -561,37 +561,6 @@ void PatternEditor::SegmentOutlines(const std::vector<Pattern*>& patternList, co
     }
 }
 
-bool PatternEditor::MergeSegmentSetsAlongSeams(const SeamLinePairList& result)
-{
-    for (SeamLinePair* pair : result) {
-        if (pair == nullptr || !IsMatchablePair(*pair))
-            continue;
-        pair->first.UpdateSegments(false);
-        pair->second.UpdateSegments(false);
-        const std::vector<Segment*>& a = pair->first.segments;
-        const std::vector<Segment*>& b = pair->second.segments;
-        if (a.size() != b.size()) {
-            ShowMessage(QCoreApplication::translate("PatternEditor", "Overlapping sewing line.") + "\n" +
-                        QCoreApplication::translate("PatternEditor", "Seam Name:") + " " + pair->GetName());
-            return false;
-        }
-        const bool keepSense = pair->first.isForward == pair->second.isForward;
-        for (std::size_t k = 0; k < a.size(); ++k) {
-            SegmentSet* into = a[k]->set;
-            SegmentSet* from = b[k]->set;
-            if (into == nullptr || from == nullptr || into == from)
-                continue;
-            into->Absorb(*from, keepSense);
-            const auto slot = std::find(segmentSets.begin(), segmentSets.end(), from);
-            if (slot != segmentSets.end()) {
-                segmentSets.erase(slot);
-                delete from;
-            }
-        }
-    }
-    return true;
-}
-
 bool PatternEditor::PrepareSeamSegments(bool full, const std::vector<Pattern*>& patternList,
                                         const SeamLinePairList& given, SeamLinePairList& collected,
                                         SeamLinePairList& result)
@@ -608,8 +577,15 @@ bool PatternEditor::PrepareSeamSegments(bool full, const std::vector<Pattern*>& 
             result.push_back(pair);
     }
     result.insert(result.end(), collected.begin(), collected.end());
-    if (!MergeSegmentSetsAlongSeams(result))
-        return false;
+    // The two sides of every seam are brought to the same boundaries along the outlines (a side is
+    // cut where only the other has one, as where an internal line ends in a seam's edge) and their
+    // segments sewn set to set; a seam that would sew a stretch onto itself is left unsewn.
+    SeamLinePairList aligned;
+    for (SeamLinePair* pair : result) {
+        if (pair != nullptr && IsMatchablePair(*pair))
+            aligned.push_back(pair);
+    }
+    AlignSeamLinePairs(patternList, aligned, aligned, SeamLinePairList(), false, false);
     for (SeamLinePair* pair : result) {
         if (pair == nullptr)
             continue;
@@ -630,38 +606,88 @@ bool PatternEditor::PrepareSeamSegments(bool full, const std::vector<Pattern*>& 
     return true;
 }
 
-bool PatternEditor::CheckOverlappingSewing(SeamLinePairList& pairs)
+bool PatternEditor::CheckOverlappingSewing(const SeamLinePairList& existing, SeamLinePairList& added)
 {
-    pairs.SnapSeamLineEnds(0.55f);
-    SeamLinePairList collected;
-    SegmentOutlines(patterns, pairs, collected);
-    SeamLinePairList result(pairs);
-    result.insert(result.end(), collected.begin(), collected.end());
-    const auto finish = [&](bool refused) {
-        for (SeamLinePair* pair : collected)
-            delete pair;
-        collected.clear();
-        ClearSegmentSets(patterns);
-        return refused;
+    // The trial works on segments and sets of its own: those of the last rebuild, with their points,
+    // and the segments the lines and the seams cover stay aside and come back afterwards (a rebuild
+    // of the changed pieces only goes on from them).
+    struct KeptShape
+    {
+        Shape2D* shape;
+        std::vector<Segment*> segments;
+        std::vector<std::vector<Segment*>> lineSegments;
     };
-    if (!MergeSegmentSetsAlongSeams(result))
-        return finish(true);
-    for (SeamLinePair* pair : result) {
-        if (pair == nullptr || !IsMatchablePair(*pair))
+    std::vector<KeptShape> keptShapes;
+    for (Pattern* pattern : patterns) {
+        if (pattern == nullptr)
             continue;
-        pair->first.UpdateSegments(false);
-        pair->second.UpdateSegments(false);
-        const std::vector<Segment*>& a = pair->first.segments;
-        const std::vector<Segment*>& b = pair->second.segments;
-        bool same = a.size() == b.size();
-        for (std::size_t k = 0; same && k < a.size(); ++k)
-            same = a[k]->set == b[k]->set;
-        if (!same) {
-            ShowMessage(QCoreApplication::translate("PatternEditor", "Overlapping sewing line."));
-            return finish(true);
+        std::vector<Shape2D*> shapes{pattern};
+        for (Shape2D* inner : pattern->InternalShapes) {
+            if (inner != nullptr)
+                shapes.push_back(inner);
+        }
+        for (Shape2D* shape : shapes) {
+            KeptShape kept{shape, {}, {}};
+            static_cast<std::vector<Segment*>&>(shape->m_SegmentList).swap(kept.segments);
+            for (Line* line : shape->m_LineList)
+                kept.lineSegments.push_back(line != nullptr ? line->m_Segments : std::vector<Segment*>());
+            keptShapes.push_back(std::move(kept));
         }
     }
-    return finish(false);
+    std::vector<SegmentSet*> keptSets;
+    static_cast<std::vector<SegmentSet*>&>(segmentSets).swap(keptSets);
+    std::vector<std::pair<std::vector<Segment*>, std::vector<Segment*>>> keptCovered;
+    for (const SeamLinePair* pair : existing) {
+        keptCovered.emplace_back(pair != nullptr ? pair->first.segments : std::vector<Segment*>(),
+                                 pair != nullptr ? pair->second.segments : std::vector<Segment*>());
+    }
+
+    SeamLinePairList all(existing);
+    all.insert(all.end(), added.begin(), added.end());
+    all.SnapSeamLineEnds(0.55f);
+    SeamLinePairList collected;
+    SegmentOutlines(patterns, all, collected);
+    // The garment's seams, those its lines make among themselves included, come first; the added
+    // ones after them. The garment's own seams keep their marks: this is a trial only.
+    SeamLinePairList before(existing);
+    before.insert(before.end(), collected.begin(), collected.end());
+    SeamLinePairList trial(before);
+    trial.insert(trial.end(), added.begin(), added.end());
+    std::vector<bool> marks;
+    for (const SeamLinePair* pair : existing)
+        marks.push_back(pair != nullptr && pair->rejected);
+    const bool aligned = AlignSeamLinePairs(patterns, trial, before, added, true, false);
+    bool refused = !aligned;
+    if (aligned && std::any_of(added.begin(), added.end(), [](const SeamLinePair* pair) {
+            return pair != nullptr && pair->rejected;
+        })) {
+        ShowMessage(QCoreApplication::translate("PatternEditor", "Overlapping sewing line."));
+        refused = true;
+    }
+    for (std::size_t k = 0; k < existing.size(); ++k) {
+        if (existing[k] == nullptr)
+            continue;
+        existing[k]->rejected = marks[k];
+        existing[k]->first.segments = keptCovered[k].first;
+        existing[k]->second.segments = keptCovered[k].second;
+    }
+    for (SeamLinePair* pair : collected)
+        delete pair;
+    ClearSegmentSets(patterns);
+    static_cast<std::vector<SegmentSet*>&>(segmentSets).swap(keptSets);
+    for (KeptShape& kept : keptShapes) {
+        kept.shape->m_SegmentList.Clear(true);
+        static_cast<std::vector<Segment*>&>(kept.shape->m_SegmentList).swap(kept.segments);
+        for (std::size_t k = 0; k < kept.shape->m_LineList.size() && k < kept.lineSegments.size(); ++k) {
+            if (kept.shape->m_LineList[k] != nullptr)
+                kept.shape->m_LineList[k]->m_Segments = kept.lineSegments[k];
+        }
+    }
+    for (Pattern* pattern : patterns) {
+        if (pattern != nullptr)
+            pattern->virtualSeamPointPairs.Clear();
+    }
+    return refused;
 }
 
 float PatternEditor::GetTotalSeamLength(bool firstSide) const

@@ -223,9 +223,8 @@ bool PatternEditor::RejectOverlappingSeams(const SeamLinePairList& pairs)
             }
         }
     }
-    SeamLinePairList sewing(seamLinePairs);
-    sewing.insert(sewing.end(), pairs.begin(), pairs.end());
-    return CheckOverlappingSewing(sewing);
+    SeamLinePairList added(pairs);
+    return CheckOverlappingSewing(seamLinePairs, added);
 }
 
 } // namespace Velira

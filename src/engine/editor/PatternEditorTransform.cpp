@@ -115,7 +115,9 @@ void PatternEditor::TransformSelectedShapes(int operation, std::vector<ShapePoin
 Transformer* PatternEditor::PickEditorTree(const vec2& point, float tolerance, int flags)
 {
     m_TransformBox.m_HoverHandle = -1;
-    if ((flags & 8) != 0 && (editMode == 21 || editMode == 48)) {
+    // The box is active only over something it can move: buttonholes and placed buttons alone
+    // leave the pick to the shapes under the point.
+    if ((flags & 8) != 0 && CanTransformSelection()) {
         std::vector<Shape2D*> selected;
         CollectSelectedShapes(selected, false);
         if (!selected.empty() && m_TransformBox.HitTestHandle(point, camera) >= 0)

@@ -185,27 +185,27 @@ TEST(PatternEditorAddItems, SeamPairsAreCheckedForOverlapBeforeTheyEnter)
     f.editor.AddPatternWithUndo(std::vector<Pattern*>{front, back}, false);
     ASSERT_EQ(f.editor.curStackPos, 0);
 
-    // The front's right side against the back's left side; its right side and top against the
-    // back's left side alone do not match.
+    // The front's right side against the back's left side; the front's right side once more,
+    // against the back's right side, overlaps it.
     SeamLinePair* right = NewSeam(*front, 1, 1, *back, 3);
-    SeamLinePair* wrong = NewSeam(*front, 1, 2, *back, 3);
-    EXPECT_FALSE(f.editor.AddSeamLinePairsWithUndo({wrong}));
-    ASSERT_FALSE(f.messages.shown.empty());
-    EXPECT_TRUE(f.messages.shown.front().request.text.startsWith("Overlapping sewing line."));
-    EXPECT_EQ(f.editor.m_SeamColourCounter, 0);
-    EXPECT_EQ(f.editor.curStackPos, 0);
-    EXPECT_TRUE(f.editor.seamLinePairs.empty());
-    --wrong->referCount;
-    delete wrong;
-
-    f.messages.shown.clear();
+    SeamLinePair* wrong = NewSeam(*front, 1, 1, *back, 1);
     EXPECT_TRUE(f.editor.AddSeamLinePairsWithUndo({right}));
+    EXPECT_TRUE(f.messages.shown.empty());
     EXPECT_EQ(f.editor.m_SeamColourCounter, 1);
     EXPECT_EQ(f.editor.seamLinePairs.pickedPair, right);
     EXPECT_EQ(f.editor.seamLinePairs.pickedLine, &right->second);
     EXPECT_EQ(f.editor.curStackPos, 1);
     EXPECT_TRUE(right->IsSelected());
     EXPECT_EQ(std::count(Library::SeamLinePairs().begin(), Library::SeamLinePairs().end(), right), 1);
+
+    EXPECT_FALSE(f.editor.AddSeamLinePairsWithUndo({wrong}));
+    ASSERT_FALSE(f.messages.shown.empty());
+    EXPECT_TRUE(f.messages.shown.front().request.text.startsWith("Overlapping sewing line."));
+    EXPECT_EQ(f.editor.m_SeamColourCounter, 1);
+    EXPECT_EQ(f.editor.curStackPos, 1);
+    EXPECT_EQ(f.editor.seamLinePairs.size(), 1u);
+    --wrong->referCount;
+    delete wrong;
     f.editor.Undo();
     EXPECT_TRUE(f.editor.seamLinePairs.empty());
     f.editor.Redo();

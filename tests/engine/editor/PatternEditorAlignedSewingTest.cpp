@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 using namespace Velira;
@@ -27,15 +28,15 @@ namespace pattern_editor_aligned_sewing_test {
 
 // A 480 x 32 strip (lines 0 bottom, 1 right, 2 top, 3 left) and a 256 square to its right (line 3
 // runs down its left side), both with outlines of 1024 mm; the square may carry an internal line
-// lying on its bottom edge.
+// through the given points.
 struct AlignedGarment
 {
-    explicit AlignedGarment(PatternEditor& editor, bool lineOnTheBottom = false) : editor(editor)
+    explicit AlignedGarment(PatternEditor& editor, const std::vector<vec2>& line = {}) : editor(editor)
     {
         Add({{0, 0}, {480, 0}, {480, 32}, {0, 32}});
         Add({{600, 0}, {856, 0}, {856, 256}, {600, 256}});
-        if (lineOnTheBottom) {
-            PatternTest::BuildStraightOutline(onBottom, {{650, 0}, {750, 0}}, false);
+        if (!line.empty()) {
+            PatternTest::BuildStraightOutline(onBottom, line, false);
             square().InternalShapes.push_back(&onBottom);
             square().AddChild(&onBottom);
         }
@@ -140,26 +141,57 @@ TEST(PatternEditorAlignedSewing, SeamsAddedWithUndoMeetPointForPoint)
     {
         const char* name;
         std::vector<std::pair<Side, Side>> seams;
+        // The square's internal line, if any; on its bottom edge it is sewn to the outline.
+        std::vector<vec2> line;
         bool lineOnTheBottom;
+        // A point where the strip's side must be cut to meet the end of that line.
+        std::optional<vec2> stripCut;
     };
     const Case cases[] = {
         // The strip's right side onto the top 32 mm of the square's left side, both upwards.
-        {"one to one", {{{0, 1, 0.f, 1, 1.f, true}, {1, 3, 1.f, 3, 0.875f, false}}}, false},
+        {"one to one", {{{0, 1, 0.f, 1, 1.f, true}, {1, 3, 1.f, 3, 0.875f, false}}}, {}, false, {}},
         // The strip's bottom onto the square's bottom and then up its right side.
         {"one to many",
          {{{0, 0, 0.f, 0, kCorner, true}, {1, 0, 0.f, 0, 1.f, true}},
           {{0, 0, kCorner, 0, 1.f, true}, {1, 1, 0.f, 1, 0.875f, true}}},
-         false},
+         {},
+         false,
+         {}},
         // The same seam beside an internal line lying on the square's bottom, which the rebuild
         // sews to the outline through the points where the two lines meet.
-        {"beside a line on the outline", {{{0, 1, 0.f, 1, 1.f, true}, {1, 3, 1.f, 3, 0.875f, false}}}, true},
+        {"beside a line on the outline",
+         {{{0, 1, 0.f, 1, 1.f, true}, {1, 3, 1.f, 3, 0.875f, false}}},
+         {{650, 0}, {750, 0}},
+         true,
+         {}},
+        // The same seam with an internal line ending in the square's edge 12 mm up: the strip's
+        // side is cut 12 mm up to meet it.
+        {"over the end of an internal line",
+         {{{0, 1, 0.f, 1, 1.f, true}, {1, 3, 1.f, 3, 0.875f, false}}},
+         {{600, 12}, {700, 100}},
+         false,
+         vec2(480, 12)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PatternEditor editor;
         VeliraTest::RecordingMessageBoxService boxes;
-        AlignedGarment garment(editor, c.lineOnTheBottom);
+        AlignedGarment garment(editor, c.line);
         std::vector<SeamLinePair*> seams;
+        // The strip's side has a mesh point where the internal line ends on the other side.
+        const auto expectStripCut = [&] {
+            if (!c.stripCut)
+                return;
+            const SeamLinePair& seam = *seams.front();
+            ASSERT_EQ(seam.first.segments.size(), 2u);
+            const auto& strip = seam.first.meshPointIndexes;
+            const auto& square = seam.second.meshPointIndexes;
+            std::size_t k = 0;
+            while (k < strip.size() && Length(garment.strip().positions[std::size_t(strip[k])] - *c.stripCut) > 0.01f)
+                ++k;
+            ASSERT_LT(k, strip.size());
+            EXPECT_LT(Length(garment.square().positions[std::size_t(square[k])] - vec2(600, 12)), 0.01f);
+        };
         for (const auto& [one, two] : c.seams)
             seams.push_back(NewSeam(garment, one, two));
         ASSERT_TRUE(editor.AddSeamLinePairsWithUndo(seams));
@@ -168,6 +200,7 @@ TEST(PatternEditorAlignedSewing, SeamsAddedWithUndoMeetPointForPoint)
             ExpectSewn(*seam);
         if (c.lineOnTheBottom)
             ExpectOnTheOutline(garment.onBottom, garment.square());
+        expectStripCut();
 
         for (int round = 0; round < 2; ++round) {
             SCOPED_TRACE(round);
@@ -180,6 +213,7 @@ TEST(PatternEditorAlignedSewing, SeamsAddedWithUndoMeetPointForPoint)
                 ExpectSewn(*seam);
             if (c.lineOnTheBottom)
                 ExpectOnTheOutline(garment.onBottom, garment.square());
+            expectStripCut();
         }
         EXPECT_TRUE(boxes.shown.empty());
     }
@@ -253,7 +287,7 @@ TEST(PatternEditorAlignedSewing, SideCutAtANewPointLosesThePieceItMade)
         SeamLinePairList collected;
         editor.SegmentOutlines(editor.patterns, editor.seamLinePairs, collected);
         ASSERT_TRUE(collected.empty());
-        editor.RefreshOutlinesAndSegmentSets(editor.patterns);
+        editor.PrepareSegmentSubdivisions(editor.patterns);
         for (Pattern* piece : editor.patterns)
             piece->RebuildBoundaryPoints();
         seam->first.UpdateSegments(false);
@@ -387,4 +421,35 @@ TEST(PatternEditorAlignedSewing, NewSeamInsideAnExistingOneIsTestedAgainstItsOth
             }
         }
     }
+}
+
+// A seam added beside a seam already sewn: after the trial that checks the new seam, the rebuild
+// that follows makes only the changed pieces again and still sews the older seam point for point;
+// and so on across undo and redo.
+TEST(PatternEditorAlignedSewing, TrialOfANewSeamLeavesTheSewnSeamsAsTheyWere)
+{
+    PatternEditor editor;
+    VeliraTest::RecordingMessageBoxService boxes;
+    AlignedGarment garment(editor);
+    garment.Add({{1000, 0}, {1100, 0}, {1100, 100}, {1000, 100}});
+    // 64 mm of the strip's bottom onto 32 mm of the square's left side: the shorter side takes
+    // the longer one's points.
+    SeamLinePair* older = NewSeam(garment, {0, 0, 0.f, 0, 64.f / 480.f, true}, {1, 3, 1.f, 3, 0.875f, false});
+    ASSERT_TRUE(editor.AddSeamLinePairsWithUndo({older}));
+    ExpectSewn(*older);
+    const std::size_t points = older->first.meshPointIndexes.size();
+    // The square's right side onto the third piece's left side.
+    SeamLinePair* newer = NewSeam(garment, {1, 1, 0.f, 1, 1.f, true}, {2, 3, 1.f, 3, 0.f, false});
+    ASSERT_TRUE(editor.AddSeamLinePairsWithUndo({newer}));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        // The rebuild made the square's and the third piece's sets only.
+        EXPECT_EQ(older->first.meshPointIndexes.size(), points);
+        EXPECT_EQ(older->second.meshPointIndexes.size(), points);
+        ExpectSewn(*newer);
+        editor.Undo();
+        editor.Redo();
+        ASSERT_TRUE(editor.SynchronizeWith3D(false));
+    }
+    EXPECT_TRUE(boxes.shown.empty());
 }

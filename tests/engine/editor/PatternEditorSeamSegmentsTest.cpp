@@ -123,27 +123,57 @@ TEST(PatternEditorSeamSegments, SeamEndsInsideALineCutItsSegment)
     ExpectSidesMatched(*half, 1);
 }
 
-// A side that runs over two segments sewn to a side of one is refused, and the editor keeps no
-// segment sets from the dry run; matching sides pass.
-TEST(PatternEditorSeamSegments, OverlappingSewingIsRefused)
+// The trial of added sewing over the garment's seams: a seam with a side within a side of an
+// existing seam and its other side within that seam's other side would sew the existing seam's
+// stretch onto itself, and the existing seam is named; sides over different numbers of segments
+// are cut to meet and pass, and so does a seam elsewhere. The trial leaves no segment sets and
+// no marks on the garment's seams.
+TEST(PatternEditorSeamSegments, TrialSewingRefusesAnExistingSeamSewnOntoItself)
 {
-    Skirt skirt;
-    // The front's right side and waist against the back's left side alone.
-    const auto wrong = Sew(*Along(skirt.front, 1, 0.f, 2, 1.f, true), *Along(skirt.back, 3, 1.f, 3, 0.f, false));
-    SeamLinePairList pairs;
-    pairs.push_back(wrong.get());
-    EXPECT_TRUE(skirt.editor.CheckOverlappingSewing(pairs));
-    ASSERT_FALSE(skirt.messages.shown.empty());
-    EXPECT_TRUE(skirt.messages.shown.front().request.text.startsWith("Overlapping sewing line."));
-    EXPECT_TRUE(skirt.editor.segmentSets.empty());
-
-    skirt.messages.shown.clear();
-    const auto right = Sew(*Along(skirt.front, 1, 0.f, 1, 1.f, true), *Along(skirt.back, 3, 1.f, 3, 0.f, false));
-    SeamLinePairList fine;
-    fine.push_back(right.get());
-    EXPECT_FALSE(skirt.editor.CheckOverlappingSewing(fine));
-    EXPECT_TRUE(skirt.messages.shown.empty());
-    EXPECT_TRUE(skirt.editor.segmentSets.empty());
+    struct Case
+    {
+        const char* name;
+        // front line, from, line, to, forward; then the same on the back
+        int frontFirst;
+        float frontFrom;
+        int frontLast;
+        float frontTo;
+        bool frontForward;
+        int backFirst;
+        float backFrom;
+        int backLast;
+        float backTo;
+        bool backForward;
+        bool refused;
+    };
+    const Case cases[] = {
+        // The upper half of the front's right side onto the lower half of the back's left side.
+        {"inside the existing seam", 1, 0.5f, 1, 1.f, true, 3, 1.f, 3, 0.5f, false, true},
+        // The front's right side and waist onto the back's right side: three segments onto one.
+        {"over two lines", 2, 0.f, 2, 1.f, true, 1, 0.f, 1, 1.f, true, false},
+        {"elsewhere", 3, 1.f, 3, 0.f, false, 1, 0.f, 1, 1.f, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Skirt skirt;
+        const auto side = Sew(*Along(skirt.front, 1, 0.f, 1, 1.f, true), *Along(skirt.back, 3, 1.f, 3, 0.f, false));
+        side->name = "Side";
+        const auto added = Sew(*Along(skirt.front, c.frontFirst, c.frontFrom, c.frontLast, c.frontTo, c.frontForward),
+                               *Along(skirt.back, c.backFirst, c.backFrom, c.backLast, c.backTo, c.backForward));
+        SeamLinePairList existing;
+        existing.push_back(side.get());
+        SeamLinePairList trial;
+        trial.push_back(added.get());
+        EXPECT_EQ(skirt.editor.CheckOverlappingSewing(existing, trial), c.refused);
+        if (c.refused) {
+            ASSERT_EQ(skirt.messages.shown.size(), 1u);
+            EXPECT_EQ(skirt.messages.shown.front().request.text, "Overlapping sewing line. Seam Name: Side ");
+        } else {
+            EXPECT_TRUE(skirt.messages.shown.empty());
+        }
+        EXPECT_FALSE(side->rejected);
+        EXPECT_TRUE(skirt.editor.segmentSets.empty());
+    }
 }
 
 // Two internal lines that cross get one split position each and one seam point pair tying them;
@@ -306,22 +336,41 @@ TEST(PatternEditorSeamSegments, RebuildRefusesAHoleCrossingTheOutline)
     hole.DetachFromParent();
 }
 
-// A side given against its line runs round the rest of the outline: the rebuild refuses the seam
-// by name instead of sewing the first points of the two sides together.
-TEST(PatternEditorSeamSegments, RebuildRefusesASideThatRunsOverLinesItWasNotGiven)
+// A side given against its line runs round the rest of the outline (waist, right side and hem):
+// the rebuild cuts the other side where that one turns its corners and sews the two point for
+// point from end to end.
+TEST(PatternEditorSeamSegments, RebuildSewsASideThatRunsRoundTheRestOfTheOutline)
 {
     Skirt skirt;
-    const auto wrong = Sew(*Along(skirt.front, 1, 0.f, 1, 1.f, true), *Along(skirt.back, 3, 0.f, 3, 1.f, false));
-    wrong->name = "Side";
+    const auto round = Sew(*Along(skirt.front, 1, 0.f, 1, 1.f, true), *Along(skirt.back, 3, 0.f, 3, 1.f, false));
     SeamLinePairList pairs;
-    pairs.push_back(wrong.get());
-    EXPECT_FALSE(skirt.editor.RebuildSeamLinePairs(true, skirt.editor.patterns, pairs));
-    ASSERT_EQ(skirt.messages.shown.size(), 1u);
-    const QString text = skirt.messages.shown.front().request.text;
-    EXPECT_TRUE(text.startsWith("Overlapping sewing line.")) << text.toStdString();
-    EXPECT_TRUE(text.endsWith("Side")) << text.toStdString();
-    EXPECT_TRUE(wrong->first.meshPointIndexes.empty());
-    EXPECT_TRUE(wrong->second.meshPointIndexes.empty());
+    pairs.push_back(round.get());
+    ASSERT_TRUE(skirt.editor.RebuildSeamLinePairs(true, skirt.editor.patterns, pairs));
+    EXPECT_TRUE(skirt.messages.shown.empty());
+    EXPECT_FALSE(round->rejected);
+    ExpectSidesMatched(*round, 3);
+    const std::vector<qint32>& a = round->first.meshPointIndexes;
+    const std::vector<qint32>& b = round->second.meshPointIndexes;
+    ASSERT_EQ(a.size(), b.size());
+    ASSERT_GE(a.size(), 2u);
+    const auto at = [](const Pattern& panel, qint32 v) { return panel.positions[std::size_t(v)]; };
+    EXPECT_LT(Length(at(skirt.front, a.front()) - vec2(600, 0)), 0.01f);
+    EXPECT_LT(Length(at(skirt.front, a.back()) - vec2(484, 600)), 0.01f);
+    EXPECT_LT(Length(at(skirt.back, b.front()) - vec2(816, 600)), 0.01f);
+    EXPECT_LT(Length(at(skirt.back, b.back()) - vec2(700, 0)), 0.01f);
+    // The front's side is cut at the share of the back's waist and right side in the back's
+    // length, and the back's corners meet those points.
+    const float side = std::sqrt(116.f * 116.f + 600.f * 600.f);
+    const float total = 368.f + side + 600.f;
+    for (const auto& [fraction, corner] : {std::pair{368.f / total, vec2(1184, 600)},
+                                           std::pair{(368.f + side) / total, vec2(1300, 0)}}) {
+        const vec2 cut(600.f - 116.f * fraction, 600.f * fraction);
+        std::size_t k = 0;
+        while (k < b.size() && Length(at(skirt.back, b[k]) - corner) > 0.01f)
+            ++k;
+        ASSERT_LT(k, b.size());
+        EXPECT_LT(Length(at(skirt.front, a[k]) - cut), 0.05f) << fraction;
+    }
 }
 
 namespace pattern_editor_seam_segments_test {
@@ -355,9 +404,10 @@ private:
 
 } // namespace pattern_editor_seam_segments_test
 
-// An edit of the sewing pushed on the undo stack rebuilds the seams; one whose sides no longer
-// correspond is refused and taken back at once, and the seams are rebuilt as they were.
-TEST(PatternEditorSeamSegments, PushedSewingEditThatCannotBeMatchedIsTakenBack)
+// An edit of the sewing pushed on the undo stack rebuilds the seams: a side turned round the
+// rest of its outline is sewn over its new length, undo brings the seam back as it was and redo
+// turns it again.
+TEST(PatternEditorSeamSegments, PushedSewingEditRoundTheOutlineIsSewnAndUndone)
 {
     Skirt skirt;
     const auto right = Sew(*Along(skirt.front, 1, 0.f, 1, 1.f, true), *Along(skirt.back, 3, 1.f, 3, 0.f, false));
@@ -369,12 +419,33 @@ TEST(PatternEditorSeamSegments, PushedSewingEditThatCannotBeMatchedIsTakenBack)
     EXPECT_EQ(right->second.meshPointIndexes.size(), matched);
 
     TurnSeamSide::Turn(*right, true);
+    // Where the turned side starts, as its ends are kept (the waist's end is the left side's start).
+    const Line* turnedLine = right->second.startLine;
+    const float turnedAt = right->second.startPosition;
+    const auto isTurned = [&] {
+        return right->second.startLine == turnedLine && right->second.startPosition == turnedAt &&
+               right->second.startLine != right->second.endLine;
+    };
     skirt.editor.PushBackUndoStack(std::make_unique<TurnSeamSide>(*right, skirt.front, skirt.back));
-    ASSERT_EQ(skirt.messages.shown.size(), 1u);
-    EXPECT_TRUE(skirt.messages.shown.front().request.text.startsWith("Overlapping sewing line."));
-    EXPECT_EQ(skirt.editor.curStackPos, 0);
+    EXPECT_TRUE(skirt.messages.shown.empty());
+    ASSERT_EQ(skirt.editor.curStackPos, 1);
+    EXPECT_TRUE(isTurned());
+    const std::size_t turned = right->first.meshPointIndexes.size();
+    // About 1579 mm against 611 mm: the longer side sets the count.
+    EXPECT_GT(turned, 2 * matched);
+    EXPECT_EQ(right->second.meshPointIndexes.size(), turned);
+
+    skirt.editor.Undo();
+    EXPECT_EQ(right->second.startLine, skirt.back.m_LineList[3]);
     EXPECT_EQ(right->second.startPosition, 1.f);
+    ASSERT_TRUE(skirt.editor.RebuildSeamLinePairs(true, skirt.editor.patterns, skirt.editor.seamLinePairs));
     EXPECT_EQ(right->first.meshPointIndexes.size(), matched);
     EXPECT_EQ(right->second.meshPointIndexes.size(), matched);
+    skirt.editor.Redo();
+    EXPECT_TRUE(isTurned());
+    ASSERT_TRUE(skirt.editor.RebuildSeamLinePairs(true, skirt.editor.patterns, skirt.editor.seamLinePairs));
+    EXPECT_EQ(right->first.meshPointIndexes.size(), turned);
+    EXPECT_EQ(right->second.meshPointIndexes.size(), turned);
+    EXPECT_TRUE(skirt.messages.shown.empty());
     skirt.editor.seamLinePairs.clear();
 }

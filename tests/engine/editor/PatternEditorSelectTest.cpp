@@ -162,19 +162,29 @@ TEST(PatternEditorSelect, LockedPiecesAreLeftOutAndPartlySelectedOnesGiveTheirSe
     open.InternalShapes.push_back(&unselected);
     open.AddChild(&inOpen);
     open.AddChild(&unselected);
+    // A locked piece that is not selected itself still gives its selected, unlocked internal
+    // shapes.
+    Pattern& lockedAround = scene.Piece({{400, 0}, {500, 0}, {500, 100}});
+    Shape2D& inLockedAround = scene.Polyline({{410, 10}, {420, 20}});
+    lockedAround.InternalShapes.push_back(&inLockedAround);
+    lockedAround.AddChild(&inLockedAround);
     locked.m_IsLocked = true;
+    lockedAround.m_IsLocked = true;
     locked.Select();
     inLocked.Select();
     inOpen.Select();
+    inLockedAround.Select();
 
     std::vector<Shape2D*> shapes;
     editor.CollectSelectedShapes(shapes, false);
-    EXPECT_EQ(shapes, (std::vector<Shape2D*>{&inOpen}));
+    EXPECT_EQ(shapes, (std::vector<Shape2D*>{&inOpen, &inLockedAround}));
     std::vector<Element*> items;
     editor.CollectSelectedItems(items);
-    EXPECT_EQ(items, (std::vector<Element*>{&locked, &inOpen})) << "the locked piece is wholly selected";
+    EXPECT_EQ(items, (std::vector<Element*>{&locked, &inOpen, &inLockedAround}))
+        << "the locked piece is wholly selected";
     locked.InternalShapes.clear();
     open.InternalShapes.clear();
+    lockedAround.InternalShapes.clear();
 }
 
 TEST(PatternEditorSelect, PickingTriesPlaceholdersThenTheTreeThenChalkShapes)

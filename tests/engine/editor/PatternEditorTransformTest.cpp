@@ -9,6 +9,7 @@
 #include "engine/undo/UnReTranslation.h"
 
 #include "../pattern/PatternTestSupport.h"
+#include "support/TestButtons.h"
 
 #include <gtest/gtest.h>
 
@@ -143,28 +144,40 @@ TEST(PatternEditorTransform, AHandleOfTheActiveTransformBoxAnswersTheFirstSelect
     editor.m_TransformBox.m_Min = vec2(0, 0);
     editor.m_TransformBox.m_Max = vec2(100, 100);
 
+    // A buttonhole on the square: selected alone it gives the box nothing to move.
+    VeliraTest::TestButtonHole hole;
+    scene.square.PrintTextures.push_back(&hole);
+
     struct Case
     {
         int flags;
         int mode;
         bool selected;
+        bool holeSelected;
         Transformer* expected;
     };
     const Case cases[] = {
-        {12, 21, true, &scene.square}, {12, 48, true, &scene.square}, {4, 21, true, &other},
-        {12, 0, true, &other},         {12, 21, false, &other},
+        {12, 21, true, false, &scene.square}, {12, 48, true, false, &scene.square}, {4, 21, true, false, &other},
+        {12, 0, true, false, &other},         {12, 21, false, false, &other},       {12, 21, false, true, &other},
+        {12, 21, true, true, &scene.square},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.flags << " mode " << c.mode << " " << c.selected);
+        SCOPED_TRACE(testing::Message() << c.flags << " mode " << c.mode << " " << c.selected << " " << c.holeSelected);
         editor.SetEditMode(c.mode);
         if (c.selected)
             scene.square.m_PointList[0]->Select();
         else
             scene.square.m_PointList[0]->Deselect();
+        if (c.holeSelected)
+            hole.Select();
+        else
+            hole.Deselect();
         editor.m_TransformBox.m_HoverHandle = 5;
         EXPECT_EQ(editor.PickEditorTree({120, -20}, 3.f, c.flags), c.expected);
         EXPECT_EQ(editor.m_TransformBox.m_HoverHandle, c.expected == &scene.square ? 2 : -1);
     }
+    hole.Deselect();
+    scene.square.PrintTextures.clear();
     Library::GetEditorRoot().RemoveChild(&other);
     Library::GetEditorRoot().RemoveChild(&scene.square);
     editor.camera = nullptr;
