@@ -74,6 +74,14 @@ void AvatarWindowGizmoAction::SetGizmoMode(int mode)
         gizmo.kind = static_cast<GizmoKind>(mode);
 }
 
+bool AvatarWindowGizmoAction::SetGizmoDisplayMode(int mode)
+{
+    if (mode < 0 || mode > 3)
+        return false;
+    gizmo.displayMode = static_cast<GizmoDisplayMode>(mode);
+    return true;
+}
+
 bool AvatarWindowGizmoAction::ShowsGizmoOnHover() const
 {
     return gizmo.displayMode == GizmoDisplayMode::NoHandles || gizmo.displayMode == GizmoDisplayMode::RotateHandles;

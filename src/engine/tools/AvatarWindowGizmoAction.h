@@ -28,6 +28,7 @@ public:
     bool KeyPress(QKeyEvent& event, int* cursorCode) override;
     void UpdatePickedPoint(const vec2& position) override;
     void SetGizmoMode(int mode) override;
+    bool SetGizmoDisplayMode(int mode) override;
     bool ShowsGizmoOnHover() const override;
 
     // Whether the gizmo may be shown for the picked element now.
