@@ -136,7 +136,8 @@ bool AvatarWindowAction::ComputeSelectionPivot(const std::vector<Element*>& elem
     if (pattern != nullptr) {
         centre = pattern->GetMeshCentre3D();
         const qint32 triangle = pattern->PickedPoint.triangle;
-        normal = triangle >= 0 ? pattern->GetTriangleNormal(triangle) : vec3(0.f, 0.f, 1.f);
+        const bool onMesh = triangle >= 0 && 3 * static_cast<std::size_t>(triangle) + 2 < pattern->triangles.size();
+        normal = onMesh ? pattern->GetTriangleNormal(triangle) : vec3(0.f, 0.f, 1.f);
     } else {
         vec3 sum;
         vec3 normals;
