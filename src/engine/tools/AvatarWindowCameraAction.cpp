@@ -118,9 +118,13 @@ void AvatarWindowCameraAction::PauseSimulationWhileNavigating() const
     ClothController* cloth = Library::GetClothController();
     if (cloth == nullptr || !cloth->IsActive())
         return;
+    // A cloth that hardly moves any more, or a frame rate too low to follow the mouse, is paused
+    // while the camera moves.
     View3DBase* view = View3D();
-    if (view != nullptr && ColorAndStyle::FPSThresholdForStopSimulationWhenViewControl >
-                               static_cast<float>(view->averages[View3DBase::FrameRate])) {
+    const bool settled = ColorAndStyle::VelocityThresholdForStopSimulationWhenViewControl > cloth->state.maxSpeed;
+    const bool slow = view != nullptr && ColorAndStyle::FPSThresholdForStopSimulationWhenViewControl >
+                                             static_cast<float>(view->averages[View3DBase::FrameRate]);
+    if (settled || slow) {
         if (MainFrameBase* frame = Frame())
             frame->SetView3DTimerRunning(false);
     }

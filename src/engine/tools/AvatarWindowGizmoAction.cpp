@@ -20,6 +20,7 @@
 #include "engine/render/AVPreset.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/camera/Camera.h"
+#include "engine/scene/mesh/Mesh.h"
 #include "engine/scene/shape/MatMesh.h"
 #include "engine/scene/shape/MatShape.h"
 #include "engine/scene/wind/WindController.h"
@@ -71,6 +72,14 @@ void AvatarWindowGizmoAction::SetGizmoMode(int mode)
 {
     if (mode >= 0 && mode <= 3)
         gizmo.kind = static_cast<GizmoKind>(mode);
+}
+
+bool AvatarWindowGizmoAction::SetGizmoDisplayMode(int mode)
+{
+    if (mode < 0 || mode > 3)
+        return false;
+    gizmo.displayMode = static_cast<GizmoDisplayMode>(mode);
+    return true;
 }
 
 bool AvatarWindowGizmoAction::ShowsGizmoOnHover() const
@@ -211,11 +220,11 @@ bool AvatarWindowGizmoAction::MousePress(const vec2& position, const vec2& scree
     }
     const bool answer =
         AvatarWindowPickingAction::MousePress(position, screenPosition, doubleClick, shift, control, cursorCode);
-    if (!IsPlainSelectInput() || NavigationInput())
+    // A press that picked something else (or a double-click that re-picked) grabs no handle.
+    if (handled || !IsPlainSelectInput() || NavigationInput())
         return answer;
     if (gizmo.activeHandle == GizmoHandle::None) {
-        if (!handled)
-            ShowGizmo(false);
+        ShowGizmo(false);
         return answer;
     }
     claimedByGizmo = true;
@@ -347,9 +356,14 @@ bool AvatarWindowGizmoAction::MouseRelease(const vec2& position, const vec2& scr
         std::vector<Element*> targets;
         element->GetSelectedSubElements(targets);
         if (clothElement && Library::GetClothController() != nullptr && editor != nullptr) {
+            // Undo turns the cloth vertices back rather than whole pieces when they were turned
+            // in the running simulation or with a cloth-window tool.
+            const int toolId = MatMesh::currentToolId;
+            const bool vertexMode =
+                (Library::GetState().applicationMode == 1 && simulatingAtPress) || (toolId >= 13 && toolId <= 16);
             if (gizmo.IsRing())
                 editor->PushBackUndoStack(std::make_unique<UnReRotateCloth>(
-                    UndoEditor2D(), targets, previousCenter, TotalAngle(position), rotationAxis, clothMoveMode));
+                    UndoEditor2D(), targets, previousCenter, TotalAngle(position), rotationAxis, vertexMode));
             else if (gizmo.IsMoveHandle() && HasMoved())
                 RecordClothMove(*element);
         } else if ((dynamic_cast<MatMesh*>(element) != nullptr || dynamic_cast<Transformer3D*>(element) != nullptr) &&
@@ -386,12 +400,42 @@ bool AvatarWindowGizmoAction::PickRelocateTarget(const vec2& position)
     int triangle = -1;
     vec3 weights;
     Pattern* hit = PickPatternTriangle(position, true, triangle, weights, camera);
-    if (hit == nullptr || hit == GetPickedElement() || triangle < 0)
+    if (hit != nullptr && hit != GetPickedElement() && triangle >= 0) {
+        targetPoint = hit->GetMeshPoint3D(triangle, weights);
+        targetNormal = hit->GetTriangleNormal(triangle);
+    } else if (!PickBodyTarget(position)) {
         return false;
-    targetPoint = hit->GetMeshPoint3D(triangle, weights);
-    targetNormal = hit->GetTriangleNormal(triangle);
+    }
     if (Dot(targetNormal, ViewDirection()) > 0.f)
         targetNormal = targetNormal * -1.f;
+    return true;
+}
+
+bool AvatarWindowGizmoAction::PickBodyTarget(const vec2& position)
+{
+    int triangle = -1;
+    vec3 weights;
+    int meshIndex = -1;
+    int tapeIndex = -1;
+    int tapeSegment = -1;
+    float tapeParameter = 0.f;
+    bool onBody = false;
+    if (!PickTapeOrBodyPoint(position, triangle, weights, meshIndex, tapeIndex, tapeSegment, tapeParameter, onBody,
+                             camera))
+        return false;
+    const ClothController* cloth = Library::GetClothController();
+    if (cloth == nullptr || !onBody || meshIndex < 0 ||
+        static_cast<std::size_t>(meshIndex) >= cloth->collisionBodies.size())
+        return false;
+    const Mesh* body = cloth->collisionBodies[static_cast<std::size_t>(meshIndex)];
+    if (body == nullptr || triangle < 0 || static_cast<std::uint32_t>(triangle) >= body->triangleCount)
+        return false;
+    const std::uint32_t* corners = &body->triangleIndices[3 * static_cast<std::size_t>(triangle)];
+    const vec3 a = body->GetVertex(static_cast<int>(corners[0]));
+    const vec3 b = body->GetVertex(static_cast<int>(corners[1]));
+    const vec3 c = body->GetVertex(static_cast<int>(corners[2]));
+    targetPoint = a * weights.x + b * weights.y + c * weights.z;
+    targetNormal = Normalized3(TriangleCross(a, b, c));
     return true;
 }
 
@@ -581,9 +625,9 @@ bool AvatarWindowMoveObjectAction::KeyPress(QKeyEvent& event, int* cursorCode)
     cloth->GetSelectedVertices(selected);
     if (selected.empty())
         return false;
-    const Pattern* picked = cloth->PatternAtIndex(cloth->pickedPattern);
-    const bool pinned =
-        picked != nullptr && cloth->pickedVertex >= 0 && picked->FindPinAtVertex(cloth->pickedVertex) != nullptr;
+    // The last picked vertex counts as pinned also when a vertex sewn to it carries the pin.
+    const bool pinned = cloth->PatternAtIndex(cloth->pickedPattern) != nullptr && cloth->pickedVertex >= 0 &&
+                        cloth->IsVertexPinnedInWeldedGroup({cloth->pickedPattern, cloth->pickedVertex});
     if (pinned) {
         cloth->RemovePinsAtVertices(selected);
     } else {

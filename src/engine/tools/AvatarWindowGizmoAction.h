@@ -28,6 +28,7 @@ public:
     bool KeyPress(QKeyEvent& event, int* cursorCode) override;
     void UpdatePickedPoint(const vec2& position) override;
     void SetGizmoMode(int mode) override;
+    bool SetGizmoDisplayMode(int mode) override;
     bool ShowsGizmoOnHover() const override;
 
     // Whether the gizmo may be shown for the picked element now.
@@ -36,9 +37,12 @@ public:
     Matrix4 GizmoFrame() const;
 
     // Finds the surface point under the mouse that a relocation would put the picked element on:
-    // a point of another pattern's cloth, its normal turned toward the viewer. False when there is
-    // none.
+    // a point of another pattern's cloth, else of the avatar's body, its normal turned toward the
+    // viewer. False when there is none.
     virtual bool PickRelocateTarget(const vec2& position);
+    // The point of the avatar's body (the cloth's collision bodies) under the mouse as the target,
+    // with its triangle's normal; false over an avatar tape or off the body.
+    bool PickBodyTarget(const vec2& position);
     // The move that puts the pick centre 5 units above the target point, its picked side (the pick
     // normal times the normal sign) along the target normal.
     Matrix4 RelocationMatrix() const;

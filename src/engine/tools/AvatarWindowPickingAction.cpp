@@ -21,6 +21,7 @@
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/shape/MatMesh.h"
 #include "engine/tools/ElementContextMenu.h"
+#include "engine/tools/Gizmo.h"
 #include "engine/undo/Editor2D.h"
 #include "engine/undo/UnReClothTransforms.h"
 #include "engine/undo/editing/UnReSelection.h"
@@ -93,6 +94,13 @@ bool IsSkeletonShown()
 bool IsDividedGizmo()
 {
     return Library::GetState().gizmoType != 0;
+}
+
+// The manipulator of the divided gizmo (1, 2 or 3, chosen with Q, W and E): the program's current
+// gizmo display mode.
+int DividedManipulator()
+{
+    return static_cast<int>(Gizmo::currentDisplayMode);
 }
 
 bool AnyNavigation()
@@ -304,6 +312,9 @@ bool AvatarWindowPickingAction::MouseMove(const vec2& position, bool shift, bool
         (position.y - lastPosition.y) / static_cast<float>(camera->viewportHeight) * -2.f * camera->halfHeight;
     const float scale = camera->GetDistanceFromEye(pickCenter) / camera->nearPlane;
     const vec3 movement = (right * dx + up * dy) * scale;
+    // The divided gizmo's first and third manipulators leave the cloth of the window tools in place.
+    if (IsWindowTool(toolId) && IsDividedGizmo() && (DividedManipulator() == 1 || DividedManipulator() == 3))
+        return answer;
 
     if (dynamic_cast<Pattern*>(element) != nullptr || dynamic_cast<Pin*>(element) != nullptr) {
         element->Translate(movement);
@@ -423,7 +434,9 @@ bool AvatarWindowPickingAction::MouseRelease(const vec2& position, const vec2& s
         const bool clothElement = dynamic_cast<Pattern*>(element) != nullptr || dynamic_cast<Pin*>(element) != nullptr;
         ClothController* cloth = Library::GetClothController();
         if (clothElement && cloth != nullptr && Services::Get<IPatternEditorLink>() != nullptr) {
-            if (!arrangementClick && HasMoved()) {
+            // A piece dragged in the running simulation is left to it; a pin is always recorded.
+            const bool leftToSimulation = simulatingAtPress && dynamic_cast<Pin*>(element) == nullptr;
+            if (!arrangementClick && !leftToSimulation && HasMoved()) {
                 RecordClothMove(*element);
                 answer = true;
                 handled = true;

@@ -1,6 +1,7 @@
 #include "engine/view/AvatarWindowAction.h"
 
 #include "engine/cloth/ClothController.h"
+#include "engine/cloth/StressMapSettings.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
 #include "engine/core/View2DBase.h"
@@ -96,11 +97,20 @@ void AvatarWindowAction::SetClothDisplayMode(int mode)
     } else if (cloth->displayMode == 0) {
         view->SetClothDisplayMode(mode);
     }
+    const qint32 mapKind = StressMapSettings::MapKindOfDisplayMode(mode);
+    if (mapKind >= 0)
+        StressMapSettings::Current().mapKind = mapKind;
     cloth->displayMode = mode;
     if (cloth->GetSolver() != nullptr)
         cloth->ApplyDisplayMode();
     // The mode the default tool goes back to.
     cloth->secondDisplayMode = mode;
+    if (mapKind >= 0) {
+        // The maps are computed on the cloth as the 2D patterns make it now.
+        if (IPatternEditorLink* editor = Services::Get<IPatternEditorLink>())
+            editor->SynchronizeWith3D(false);
+        cloth->UpdateStressMap();
+    }
     view->Redraw(false);
 }
 
@@ -126,7 +136,8 @@ bool AvatarWindowAction::ComputeSelectionPivot(const std::vector<Element*>& elem
     if (pattern != nullptr) {
         centre = pattern->GetMeshCentre3D();
         const qint32 triangle = pattern->PickedPoint.triangle;
-        normal = triangle >= 0 ? pattern->GetTriangleNormal(triangle) : vec3(0.f, 0.f, 1.f);
+        const bool onMesh = triangle >= 0 && 3 * static_cast<std::size_t>(triangle) + 2 < pattern->triangles.size();
+        normal = onMesh ? pattern->GetTriangleNormal(triangle) : vec3(0.f, 0.f, 1.f);
     } else {
         vec3 sum;
         vec3 normals;

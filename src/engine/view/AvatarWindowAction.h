@@ -84,6 +84,9 @@ public:
     virtual bool TracksLastPosition() const { return false; }
     // A gizmo tool gets the view's gizmo mode (0 world, 1 screen, 2 local, 3 scale).
     virtual void SetGizmoMode(int /*mode*/) {}
+    // A gizmo tool takes the display mode of its gizmo (0 all handles, 1 none, 2 move, 3 rotate);
+    // false for a tool without a gizmo.
+    virtual bool SetGizmoDisplayMode(int /*mode*/) { return false; }
     // A gizmo tool whose gizmo shows no handles or only its rotation handles: a plain hover shows
     // the gizmo instead of reaching the tool.
     virtual bool ShowsGizmoOnHover() const { return false; }

@@ -595,23 +595,15 @@ bool AvatarWindowPickingBase::PickTapeOrBodyPoint(const vec2& position, int& tri
     ClothController* cloth = Library::GetClothController();
     if (cloth == nullptr)
         return false;
-    float nearest = std::numeric_limits<float>::max();
-    bool found = false;
-    for (std::size_t i = 0; i < cloth->collisionBodies.size(); ++i) {
-        const Mesh* body = cloth->collisionBodies[i];
-        if (body == nullptr)
-            continue;
-        vec3 out;
-        const int face = body->RayPick(origin, direction, out);
-        if (face < 0 || out.z >= nearest)
-            continue;
-        nearest = out.z;
-        found = true;
-        meshIndex = static_cast<int>(i);
-        triangle = face;
-        weights = vec3(1.f - out.x - out.y, out.x, out.y);
-    }
-    return found;
+    qint32 face = -1;
+    vec3 hitWeights;
+    const qint32 body = cloth->PickCollisionBody(origin, direction, face, hitWeights);
+    if (body < 0)
+        return false;
+    meshIndex = body;
+    triangle = face;
+    weights = hitWeights;
+    return true;
 }
 
 ButtonHead* AvatarWindowPickingBase::PickButton(const vec2& position, Camera* camera)
@@ -807,17 +799,17 @@ void AvatarWindowPickingBase::UpdatePickCenter(Element* element)
     if (element == nullptr)
         return;
     if (ClothController* cloth = Library::GetClothController()) {
-        if (auto* pattern = dynamic_cast<Pattern*>(element)) {
-            if (cloth->pickedPattern >= 0 && cloth->pickedVertex >= 0) {
-                if (const Pattern* picked = cloth->PatternAtIndex(cloth->pickedPattern)) {
-                    std::vector<vec3> normals;
-                    picked->ComputeVertexNormals(normals);
-                    const auto vertex = static_cast<std::size_t>(cloth->pickedVertex);
-                    SetPickCenter(VertexPosition(*picked, vertex),
-                                  vertex < normals.size() ? normals[vertex] : vec3(0.f, 0.f, 1.f));
-                }
-            }
-            (void)pattern;
+        // A pattern without a picked cloth vertex is pivoted like any other element, below.
+        const Pattern* picked =
+            dynamic_cast<Pattern*>(element) != nullptr && cloth->pickedPattern >= 0 && cloth->pickedVertex >= 0
+                ? cloth->PatternAtIndex(cloth->pickedPattern)
+                : nullptr;
+        if (picked != nullptr) {
+            std::vector<vec3> normals;
+            picked->ComputeVertexNormals(normals);
+            const auto vertex = static_cast<std::size_t>(cloth->pickedVertex);
+            SetPickCenter(VertexPosition(*picked, vertex),
+                          vertex < normals.size() ? normals[vertex] : vec3(0.f, 0.f, 1.f));
             return;
         }
         if (auto* pin = dynamic_cast<Pin*>(element)) {

@@ -57,7 +57,9 @@ public:
     // Asks the window for a new frame.
     virtual void Redraw(bool /*force*/) {}
     virtual QObject* GetGLWidget() { return nullptr; }
-    virtual void SetGizmoMode(int /*mode*/) {}
+    // The divided gizmo's display mode (0 all handles, 1 none, 2 move, 3 rotate) for the current
+    // tool's gizmo, which is then shown.
+    virtual void SetGizmoMode(int mode);
     // The window tools and the 2D editor sit above the view; the window's scene, which knows them,
     // makes the tool of a tool id (on the view's camera, scene root and cloth; none for the ids it
     // handles itself: 1, 7 to 11, 28 and unknown ids) and reaches the editor's edit mode (-1 without

@@ -277,6 +277,14 @@ void View3DBase::OnKeyRelease(QKeyEvent& event)
     Redraw(false);
 }
 
+void View3DBase::SetGizmoMode(int mode)
+{
+    if (!currentTool || !currentTool->SetGizmoDisplayMode(mode))
+        return;
+    currentTool->ShowGizmo(true);
+    Redraw(false);
+}
+
 void View3DBase::SetClothDisplayMode(int mode)
 {
     buttonsPressed = {};

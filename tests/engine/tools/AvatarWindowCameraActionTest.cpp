@@ -1,10 +1,13 @@
 // Camera navigation of the 3D tools: which binding pans, zooms or orbits, the movement each drag
 // gives the camera, the axis locks with their 45-degree snapping, and the filters and the release.
 #include "engine/tools/AvatarWindowCameraAction.h"
+#include "../cloth/ClothGarmentTestSupport.h"
+#include "engine/cloth/ClothController.h"
 #include "engine/core/CurrentInputState.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
 #include "engine/core/ViewControlBindings.h"
+#include "engine/library/Library.h"
 #include "engine/render/AVPreset.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/view/View3DBase.h"
@@ -39,8 +42,10 @@ class Frame : public MainFrameBase
 public:
     View3DBase* GetView3D() override { return view; }
     void RefreshColorwayPreviews() override { ++colorwayRefreshes; }
+    void StopView3DTimer() override { ++timerStops; }
     View3DBase* view = nullptr;
     int colorwayRefreshes = 0;
+    int timerStops = 0;
 };
 
 void ExpectSameMatrix(const Matrix4& actual, const Matrix4& expected)
@@ -283,6 +288,47 @@ TEST_F(CameraActionTest, AReleaseAfterAMovedGestureRestartsTheTimer)
     // A plain left release is none of navigation's.
     Drag(0, kLeft, vec2(100.f, 100.f), {vec2(130.f, 100.f)});
     EXPECT_FALSE(DispatchMouseRelease(tool, vec2(130.f, 100.f), vec2(), &cursor));
+}
+
+// Moving the camera pauses a simulation whose cloth has settled below the speed threshold or whose
+// frame rate is too low; a fast cloth at a good frame rate runs on.
+TEST_F(CameraActionTest, NavigationPausesASettledOrSlowSimulation)
+{
+    ClothGarmentTest::Garment garment;
+    Pattern& piece = garment.Add(ClothGarmentTest::GridPiece(3, 3, 100.f, 100.f));
+    ClothController& cloth = garment.Build();
+    piece.ResetVertexFlags(true);
+    Library::SetClothController(&cloth);
+    ASSERT_TRUE(cloth.IsActive());
+    struct Case
+    {
+        const char* name;
+        float maxSpeed;
+        double frameRate;
+        bool pauses;
+    };
+    const Case cases[] = {
+        {"settled cloth", 10.f, 60.0, true},
+        {"moving cloth", 500.f, 60.0, false},
+        {"moving cloth, slow frames", 500.f, 1.0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cloth.state.maxSpeed = c.maxSpeed;
+        view.averages[View3DBase::FrameRate] = c.frameRate;
+        frame.timerStops = 0;
+        Drag(0, kRight, vec2(100.f, 100.f), {vec2(130.f, 100.f)});
+        EXPECT_EQ(frame.timerStops > 0, c.pauses);
+        DispatchMouseRelease(tool, vec2(130.f, 100.f), vec2(), &cursor);
+    }
+    // Without a running simulation nothing is paused.
+    cloth.SetSimulating(false);
+    cloth.state.maxSpeed = 0.f;
+    frame.timerStops = 0;
+    Drag(0, kRight, vec2(100.f, 100.f), {vec2(130.f, 100.f)});
+    EXPECT_EQ(frame.timerStops, 0);
+    DispatchMouseRelease(tool, vec2(130.f, 100.f), vec2(), &cursor);
+    Library::SetClothController(nullptr);
 }
 
 } // namespace camera_action_test

@@ -11,6 +11,7 @@
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/shape/MatMesh.h"
+#include "engine/tools/Gizmo.h"
 #include "engine/undo/Editor2D.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,8 @@ protected:
         CurrentInputState::Get() = CurrentInputState();
         Library::DeselectAll();
         MatMesh::currentToolId = 0;
+        Library::GetState().gizmoType = 0;
+        Gizmo::currentDisplayMode = GizmoDisplayMode::AllHandles;
     }
     std::size_t Records() const { return editor->undoStack.size(); }
     // A left click on the element with the modifiers.
@@ -195,6 +198,40 @@ TEST_F(PickingActionTest, ADragMovesThePickedObjectInTheCameraPlaneAndUndoPutsIt
     DispatchMousePress(tool, vec2(400.f, 300.f), vec2(), false, false, false, &cursor);
     DispatchMouseRelease(tool, vec2(400.f, 300.f), vec2(), &cursor);
     EXPECT_EQ(Records(), done);
+}
+
+TEST_F(PickingActionTest, TheDividedGizmosFirstAndThirdManipulatorsKeepTheWindowToolsFromDragging)
+{
+    struct Case
+    {
+        const char* name;
+        std::uint32_t gizmoType; // 0 unified, 1 divided
+        GizmoDisplayMode manipulator;
+        int toolId;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"unified gizmo, box select", 0, GizmoDisplayMode::AllHandles, 13, true},
+        {"divided, first manipulator, box select", 1, GizmoDisplayMode::NoHandles, 13, false},
+        {"divided, second manipulator, lasso select", 1, GizmoDisplayMode::MoveHandles, 14, true},
+        {"divided, third manipulator, lasso pin", 1, GizmoDisplayMode::RotateHandles, 16, false},
+        {"divided, first manipulator, the default tool", 1, GizmoDisplayMode::NoHandles, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Library::GetState().gizmoType = c.gizmoType;
+        Gizmo::currentDisplayMode = c.manipulator;
+        MatMesh::currentToolId = c.toolId;
+        Click(&lightA, 0);
+        ASSERT_TRUE(lightA.IsSelected());
+        const vec3 start = lightA.GetPosition();
+        CurrentInputState::Get().buttons = CurrentInputState::LeftButton;
+        int cursor = 0;
+        DispatchMousePress(tool, vec2(400.f, 300.f), vec2(), false, false, false, &cursor);
+        DispatchMouseMove(tool, vec2(440.f, 300.f), false, false, &cursor);
+        EXPECT_EQ(Length(lightA.GetPosition() - start) > 1.f, c.moves);
+        DispatchMouseRelease(tool, vec2(440.f, 300.f), vec2(), &cursor);
+    }
 }
 
 } // namespace picking_action_test

@@ -113,6 +113,36 @@ TEST_F(DefaultToolTest, TheViewOpensWithTheDefaultToolOnItsCamera)
     EXPECT_EQ(MatMesh::currentToolId, 0);
 }
 
+// The divided gizmo's display mode chosen in the window reaches the tool's gizmo and shows it; with
+// no handles or only the rings a plain hover shows the gizmo instead of reaching the tool.
+TEST_F(DefaultToolTest, TheViewsGizmoDisplayModeReachesTheToolsGizmoAndShowsIt)
+{
+    MatMesh::currentToolId = 0;
+    View3DBase view;
+    auto* tool0 = dynamic_cast<AvatarWindowMoveObjectAction*>(view.currentTool.get());
+    ASSERT_NE(tool0, nullptr);
+    const struct
+    {
+        int mode;
+        GizmoDisplayMode shown;
+        bool showsOnHover;
+    } cases[] = {{2, GizmoDisplayMode::MoveHandles, false},
+                 {3, GizmoDisplayMode::RotateHandles, true},
+                 {1, GizmoDisplayMode::NoHandles, true},
+                 {0, GizmoDisplayMode::AllHandles, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        tool0->ShowGizmo(false);
+        view.SetGizmoMode(c.mode);
+        EXPECT_EQ(tool0->gizmo.displayMode, c.shown);
+        EXPECT_TRUE(tool0->gizmoShown);
+        EXPECT_EQ(tool0->ShowsGizmoOnHover(), c.showsOnHover);
+    }
+    tool0->ShowGizmo(false);
+    view.SetGizmoMode(7);
+    EXPECT_FALSE(tool0->gizmoShown) << "no such mode";
+}
+
 struct ViewFrame : MainFrameBase
 {
     View3DBase* GetView3D() override { return view; }

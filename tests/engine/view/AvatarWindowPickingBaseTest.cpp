@@ -1,8 +1,10 @@
 // Choosing among selection hits: the nearest record wins, the first of equal depths stays, and the
-// button tools only take buttons and gizmo handles.
+// button tools only take buttons and gizmo handles; the pivot of a picked piece.
 #include "../cloth/ClothGarmentTestSupport.h"
 
+#include "engine/cloth/ClothController.h"
 #include "engine/cloth/trim/ButtonHead.h"
+#include "engine/library/Library.h"
 #include "engine/scene/shape/MatMesh.h"
 #include "engine/view/AvatarWindowPickingBase.h"
 
@@ -52,6 +54,32 @@ TEST(PickingBase, TheNearestHitWinsTheFirstOfEqualDepthsStaysAndTheButtonToolsTa
                   c.expected);
     }
     MatMesh::currentToolId = 0;
+}
+
+// A piece with a picked cloth vertex pivots on that vertex; without one it pivots on the selected
+// pieces' positions like any other element.
+TEST(PickingBase, APieceIsPivotedOnItsPickedVertexElseOnTheSelectedPieces)
+{
+    ClothGarmentTest::Garment garment;
+    Pattern& a = garment.Add(ClothGarmentTest::GridPiece(3, 3, 100.f, 100.f));
+    Pattern& b = garment.Add(ClothGarmentTest::GridPiece(3, 3, 100.f, 100.f, vec2(300.f, 0.f)));
+    ClothController& cloth = garment.Build({}, false);
+    Library::SetClothController(&cloth);
+    Library::DeselectAll();
+    a.SelectSelfOnly();
+    b.Select();
+    AvatarWindowPickingBase picking;
+    cloth.pickedPattern = cloth.pickedVertex = -1;
+    picking.UpdatePickCenter(&a);
+    EXPECT_NEAR(Length(picking.pickCenter - (a.GetPosition() + b.GetPosition()) * 0.5f), 0.f, 1e-3f);
+    EXPECT_GT(Length(picking.pickCenter), 1.f) << "not the origin";
+
+    cloth.pickedPattern = 0;
+    cloth.pickedVertex = 8;
+    picking.UpdatePickCenter(&a);
+    EXPECT_NEAR(Length(picking.pickCenter - vec3(100.f, 100.f, 0.f)), 0.f, 1e-3f);
+    Library::DeselectAll();
+    Library::SetClothController(nullptr);
 }
 
 } // namespace picking_base_test

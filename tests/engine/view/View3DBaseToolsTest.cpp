@@ -1,6 +1,7 @@
 // The 3D view's tools: switching by tool id, mouse input to the tool and the camera navigation,
 // the context menu, and the cloth display mode.
 #include "engine/cloth/ClothController.h"
+#include "engine/cloth/StressMapSettings.h"
 #include "engine/core/CurrentInputState.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
@@ -375,6 +376,38 @@ TEST_F(ViewToolsTest, TheChalkToolSwitchesChalkOnAndTheDisplayModeReachesTheCont
     EXPECT_EQ(view.buttonsPressed, (std::array<bool, 4>{}));
     EXPECT_EQ(tools.log, std::vector<std::string>{"cancel 27"});
     EXPECT_EQ(frame.treeRefreshes, 1);
+}
+
+// A display-mode command through the tool: the view and the controller take the mode, the map
+// modes choose the program's map kind, and the mode is the one the default tool returns to.
+TEST_F(ViewToolsTest, TheToolsDisplayModeChoosesTheMapKindOfTheMapModes)
+{
+    struct ViewFrame : Frame
+    {
+        View3DBase* GetView3D() override { return view; }
+        View3DBase* view = nullptr;
+    } viewFrame;
+    viewFrame.view = &view;
+    ScopedService<MainFrameBase> frameSlot(&viewFrame);
+    ClothController cloth;
+    Library::SetClothController(&cloth);
+    view.currentTool = std::make_unique<FakeTool>(0, tools.log);
+    StressMapSettings& maps = StressMapSettings::Current();
+    const qint32 kindBefore = maps.mapKind;
+    struct Case
+    {
+        int mode;
+        qint32 mapKind;
+    };
+    const Case cases[] = {{7, 1}, {6, 0}, {2, 0}, {8, 2}, {0, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        view.currentTool->SetClothDisplayMode(c.mode);
+        EXPECT_EQ(cloth.displayMode, c.mode);
+        EXPECT_EQ(cloth.secondDisplayMode, c.mode);
+        EXPECT_EQ(maps.mapKind, c.mapKind);
+    }
+    maps.mapKind = kindBefore;
 }
 
 // A piping's strip: a pattern the pick never falls back to.

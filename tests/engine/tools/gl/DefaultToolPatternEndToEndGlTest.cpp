@@ -2,10 +2,13 @@
 // wires it: the editor's synchronisation makes the cloth with its render shapes, and mouse events
 // go through the 3D view to the tool the view opened with. A drag of a piece and a drag of the
 // gizmo's arrow each move it as one undo step; the relocate handle puts a piece on another piece's
-// surface as one undo step; undo puts every cloth vertex back.
+// surface or on the avatar's body as one undo step; undo puts every cloth vertex back.
 #include "../../pattern/PatternTestSupport.h"
 #include "support/GlTestContext.h"
 
+#include "engine/avatar/Avatar.h"
+#include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/SkinController.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/core/CurrentInputState.h"
 #include "engine/core/MainFrameBase.h"
@@ -14,14 +17,18 @@
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
+#include "engine/pattern/line/Pin.h"
 #include "engine/render/AVPreset.h"
+#include "engine/scene/Transformer3D.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/shape/MatMesh.h"
 #include "engine/scene/shape/MatShape.h"
 #include "engine/tools/AvatarWindowGizmoAction.h"
+#include "engine/undo/editing/UnReSelection.h"
 #include "engine/view/View3DBase.h"
 
 #include <QtGui/QImage>
+#include <QtGui/QKeyEvent>
 #include <QtOpenGL/QOpenGLFramebufferObject>
 
 #include <gtest/gtest.h>
@@ -87,6 +94,10 @@ protected:
         InstallViewControlBindings(nullptr);
         AVPreset::Program() = AVPreset();
         editor->RemoveGarmentUndoRecords();
+        if (skin != nullptr) {
+            editor->RemoveAvatarUndoRecords();
+            Library::GetAvatar().ResetAvatar();
+        }
         Library::RemoveClothController(Library::GetClothController());
         editor->patterns.clear();
         for (auto& piece : pieces)
@@ -163,6 +174,29 @@ protected:
         fbo->release();
         return image.mirrored();
     }
+    // The program's avatar with one root whose body is a 300 x 300 square facing the camera,
+    // centred at the point, made the cloth's collision body as when an avatar is loaded.
+    void AddBody(const vec3& centre)
+    {
+        const Matrix4 placement = camera->GetPlacement();
+        const vec3 right = Normalized3(placement.GetColumn(0)) * 150.f;
+        const vec3 up = Normalized3(placement.GetColumn(1)) * 150.f;
+        const std::vector<vec3> corners = {centre - right - up, centre + right - up, centre + right + up,
+                                           centre - right + up};
+        const std::vector<std::uint32_t> triangles = {0, 1, 2, 0, 2, 3};
+        Avatar& avatar = Library::GetAvatar();
+        avatar.ResetAvatar();
+        skin = std::make_unique<SkinController>();
+        skin->Initialize(4, corners.data(), 2, triangles.data(), 1);
+        skin->UpdateBounds();
+        auto* node = new Transformer3D;
+        avatar.SetAvatarNode(node);
+        auto* root = new AvatarRoot(QStringLiteral("Body"));
+        root->mainSkinController = skin.get();
+        root->AddController(skin.get());
+        node->AddChild(root);
+        root->AttachToClothController();
+    }
     void Hover(const vec2& at)
     {
         CurrentInputState::Get().buttons = 0;
@@ -180,6 +214,8 @@ protected:
     Fabric fabric;
     std::vector<std::unique_ptr<Pattern>> pieces;
     std::unique_ptr<QOpenGLFramebufferObject> fbo;
+    // Outlives the avatar root that uses it.
+    std::unique_ptr<SkinController> skin;
 };
 
 TEST_F(DefaultToolPatternTest, DragsOfThePieceAndOfTheGizmoMoveItAndUndoPutsItBack)
@@ -281,6 +317,140 @@ TEST_F(DefaultToolPatternTest, TheRelocateHandlePutsThePieceOnAnotherPiecesSurfa
     EXPECT_LE(MaxDifference(moved->positions3D, movedBefore), 1e-3f);
     editor->Redo();
     EXPECT_LE(MaxDifference(moved->positions3D, placed), 1e-3f);
+}
+
+TEST_F(DefaultToolPatternTest, TheRelocateHandlePutsThePieceOnTheAvatarsBody)
+{
+    const std::vector<Pattern*> draped = MakeGarment({0.f});
+    ASSERT_EQ(draped.size(), 1u);
+    Pattern* moved = draped.front();
+    const vec3 centre = moved->GetMeshCentre3D();
+    const vec3 normal = Normalized3(moved->GetTriangleNormal(0));
+    // The body stands beside the piece and 300 mm behind it, seen face on.
+    const vec3 side = Normalized3(camera->GetPlacement().GetColumn(0));
+    const vec3 bodyCentre = centre + side * 400.f - normal * 300.f;
+    AddBody(bodyCentre);
+    ASSERT_FALSE(Library::GetClothController()->collisionBodies.empty());
+    const std::vector<float> movedBefore = moved->positions3D;
+
+    const vec2 click = Scene(centre);
+    Drag(click, click);
+    ASSERT_TRUE(tool->gizmoShown);
+    const int position = editor->curStackPos;
+    const vec2 relocate = Scene(tool->pickCenter) + vec2(70.f, -75.f);
+    Hover(relocate);
+    ASSERT_EQ(tool->gizmo.activeHandle, GizmoHandle::Relocate);
+    Drag(relocate, relocate);
+    ASSERT_TRUE(tool->relocating);
+
+    // Off the body and every other piece there is no target, and a press there cancels.
+    const vec2 aim = Scene(bodyCentre + side * 60.f);
+    Hover(Scene(bodyCentre + side * 400.f));
+    EXPECT_FALSE(tool->targetFound);
+    Hover(aim);
+    ASSERT_TRUE(tool->targetFound) << "the body under the mouse";
+    EXPECT_NEAR(Length(tool->targetPoint - (bodyCentre + side * 60.f)), 0.f, 3.f);
+    EXPECT_GT(Dot(Normalized3(tool->targetNormal), normal), 0.99f) << "the body's normal, toward the viewer";
+    const vec3 targetPoint = tool->targetPoint;
+    const vec3 targetNormal = Normalized3(tool->targetNormal);
+    Drag(aim, aim);
+    EXPECT_FALSE(tool->relocating);
+    EXPECT_NEAR(Length(tool->pickCenter - (targetPoint + targetNormal * 5.f)), 0.f, 1e-2f)
+        << "the picked point lands 5 units above the body";
+    // The piece kept facing the viewer: its side of the pick normal looks along the body's normal.
+    EXPECT_GT(Dot(Normalized3(moved->GetTriangleNormal(0)), normal), 0.99f);
+    ASSERT_EQ(editor->curStackPos, position + 1) << "one undo step";
+    const std::vector<float> placed = moved->positions3D;
+
+    editor->Undo();
+    EXPECT_LE(MaxDifference(moved->positions3D, movedBefore), 1e-3f);
+    editor->Redo();
+    EXPECT_LE(MaxDifference(moved->positions3D, placed), 1e-3f);
+
+    // A press beside the body while relocating cancels without a step.
+    Drag(Scene(tool->pickCenter), Scene(tool->pickCenter));
+    ASSERT_TRUE(tool->gizmoShown);
+    const vec2 handle = Scene(tool->pickCenter) + vec2(70.f, -75.f);
+    Hover(handle);
+    ASSERT_EQ(tool->gizmo.activeHandle, GizmoHandle::Relocate);
+    Drag(handle, handle);
+    ASSERT_TRUE(tool->relocating);
+    const int before = editor->curStackPos;
+    const vec2 nowhere = Scene(bodyCentre + side * 400.f);
+    Drag(nowhere, nowhere);
+    EXPECT_FALSE(tool->relocating);
+    EXPECT_EQ(editor->curStackPos, before);
+    EXPECT_LE(MaxDifference(moved->positions3D, placed), 1e-3f);
+}
+
+TEST_F(DefaultToolPatternTest, AClickWithWHeldWorksOnThePinItMakesAtThePickedVertex)
+{
+    const std::vector<Pattern*> draped = MakeGarment({0.f});
+    ASSERT_EQ(draped.size(), 1u);
+    Pattern* piece = draped.front();
+    ClothController* cloth = Library::GetClothController();
+    const int position = editor->curStackPos;
+
+    // A W-click on the piece pins the cloth vertex it picked, leaves the piece unselected and
+    // works on the new pin: it is picked and the pick centre sits on its vertex.
+    const vec3 aim = piece->GetMeshCentre3D() + vec3(37.f, 21.f, 0.f);
+    CurrentInputState::Get().heldKeys[Qt::Key_W] = true;
+    Drag(Scene(aim), Scene(aim));
+    CurrentInputState::Get().heldKeys[Qt::Key_W] = false;
+    ASSERT_GE(cloth->pickedVertex, 0) << "the click picked a cloth vertex";
+    auto* pin = dynamic_cast<Pin*>(tool->GetPickedElement());
+    ASSERT_NE(pin, nullptr);
+    EXPECT_EQ(pin->FindPattern(), piece);
+    EXPECT_EQ(pin->vertexIndex, cloth->pickedVertex);
+    EXPECT_FALSE(piece->IsSelected());
+    const auto v = static_cast<std::size_t>(pin->vertexIndex);
+    const vec3 vertex(piece->positions3D[3 * v], piece->positions3D[3 * v + 1], piece->positions3D[3 * v + 2]);
+    EXPECT_NEAR(Length(tool->pickCenter - vertex), 0.f, 1e-3f);
+    EXPECT_LT(Length(vertex - aim), 15.f) << "the vertex nearest the click";
+    EXPECT_FALSE(tool->gizmoShown) << "W keeps the gizmo hidden";
+    // The new pin is the step; the click records no selection change of its own.
+    ASSERT_EQ(editor->curStackPos, position + 1);
+    EXPECT_EQ(dynamic_cast<UnReSelection*>(editor->undoStack.back().get()), nullptr);
+
+    // Undo takes the pin away again.
+    editor->Undo();
+    EXPECT_EQ(piece->FindPinAtVertex(static_cast<qint32>(v)), nullptr);
+}
+
+TEST_F(DefaultToolPatternTest, QPinsTheSelectedClothVerticesAndQAgainUnpinsThem)
+{
+    const std::vector<Pattern*> draped = MakeGarment({0.f});
+    ASSERT_EQ(draped.size(), 1u);
+    Pattern* piece = draped.front();
+    ClothController* cloth = Library::GetClothController();
+    // Two vertices selected as a cloth-window tool selects them, the second one picked last.
+    const qint32 vertex = 5;
+    cloth->SelectVertex({0, 3});
+    Library::GetState().current3DTool = 13;
+    cloth->SelectVertex({0, vertex});
+    Library::GetState().current3DTool = 0;
+    ClothController::VertexSet selected;
+    cloth->GetSelectedVertices(selected);
+    ASSERT_EQ(selected.size(), 2u);
+
+    QKeyEvent q(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier);
+    int cursor = 0;
+    const int position = editor->curStackPos;
+    EXPECT_TRUE(tool->KeyPress(q, &cursor));
+    EXPECT_NE(piece->FindPinAtVertex(vertex), nullptr);
+    EXPECT_NE(piece->FindPinAtVertex(3), nullptr);
+    EXPECT_EQ(editor->curStackPos, position + 1);
+
+    // Selected again, with the last picked vertex pinned now, Q takes the pins away.
+    Library::GetState().current3DTool = 13;
+    cloth->SelectVertex({0, 3});
+    cloth->SelectVertex({0, vertex});
+    Library::GetState().current3DTool = 0;
+    tool->handled = false;
+    EXPECT_TRUE(tool->KeyPress(q, &cursor));
+    EXPECT_EQ(piece->FindPinAtVertex(vertex), nullptr);
+    EXPECT_EQ(piece->FindPinAtVertex(3), nullptr);
+    EXPECT_EQ(editor->curStackPos, position + 2);
 }
 
 } // namespace default_tool_pattern_e2e_test
