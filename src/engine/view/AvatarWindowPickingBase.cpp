@@ -374,11 +374,7 @@ int AvatarWindowPickingBase::PickDraw(int x, int y, int mask, bool pushAvatarsBa
     }
     DrawPickExtras();
     glPopAttrib();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
-    const int hits = glRenderMode(GL_RENDER);
+    const int hits = camera.EndPickSelection();
     return hits > 0 ? hits : 0;
 }
 
@@ -661,11 +657,7 @@ Pattern* AvatarWindowPickingBase::PickLineSegment(int x, int y, float pickSize, 
         });
     }
     glPopAttrib();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
-    const int hits = glRenderMode(GL_RENDER);
+    const int hits = camera->EndPickSelection();
     // The smallest maximum depth; on equal depth a line beats a pattern.
     std::int64_t chosen = -1;
     std::uint32_t chosenDepth = 0;
@@ -731,11 +723,7 @@ bool AvatarWindowPickingBase::PickClothVertex(const vec2& position, Camera* came
         }
     }
     glPopAttrib();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
-    const int hits = glRenderMode(GL_RENDER);
+    const int hits = camera->EndPickSelection();
     std::int64_t chosen = -1;
     std::uint32_t chosenDepth = 0;
     for (int i = 0; i < hits; ++i) {

@@ -94,8 +94,11 @@ public:
 
     // Puts OpenGL into selection mode with a pick region of width x height pixels around the window
     // point (x, y) (OpenGL convention), seen through this camera. The caller draws its objects with
-    // names, pops the projection and model-view matrices and leaves selection mode to read the hits.
+    // names, then calls EndPickSelection to read the hits.
     void BeginPickSelection(int x, int y, int width, int height, std::array<unsigned int, 512>& selectionBuffer);
+    // Ends what BeginPickSelection began: both matrices restored, back to drawing. The number of
+    // hit records in the buffer.
+    int EndPickSelection();
 
     // Camera projection (".cmp") and transformation (".cmt") files. A file that cannot be written,
     // opened or understood is passed over without a message and leaves the camera as it was.

@@ -31,4 +31,13 @@ void Camera::BeginPickSelection(int x, int y, int width, int height, std::array<
     glMultMatrixf(GetViewMatrix().m);
 }
 
+int Camera::EndPickSelection()
+{
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+    return glRenderMode(GL_RENDER);
+}
+
 } // namespace Velira
