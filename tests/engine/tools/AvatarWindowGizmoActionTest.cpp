@@ -2,6 +2,7 @@
 // drag of a handle moves or turns the object, each finished drag is one undo step, and the tool
 // table makes the default tool for id 0 only.
 #include "engine/tools/AvatarWindowGizmoAction.h"
+#include "ToolInputTest.h"
 #include "engine/core/CurrentInputState.h"
 #include "engine/core/Services.h"
 #include "engine/core/ViewControlBindings.h"
@@ -42,32 +43,15 @@ public:
     GizmoHandle handle = GizmoHandle::None;
 };
 
-class GizmoActionTest : public ::testing::Test
+class GizmoActionTest : public ToolInputTest
 {
 protected:
     void SetUp() override
     {
+        ToolInputTest::SetUp();
         editor = dynamic_cast<Editor2D*>(Services::Get<IPatternEditorLink>());
         ASSERT_NE(editor, nullptr);
-        Library::DeselectAll();
-        AVPreset& preset = AVPreset::Program();
-        preset = AVPreset();
-        preset.rotationMouse = preset.popupMenuMouse = CurrentInputState::RightButton;
-        preset.zoomMouse = CurrentInputState::MiddleButton;
-        preset.zoomKey1 = bindings.AVZoom_key1 = CurrentInputState::Alt;
-        bindings.AVPanning_mouse = bindings.AVPanning_sub_mouse = CurrentInputState::MiddleButton;
-        InstallViewControlBindings(&bindings);
-        camera.SetViewport(0, 0, 800, 600);
-        camera.SetPlacement(MakeFrameMatrix(vec3(0.f, 0.f, 2000.f), vec3(), vec3(0.f, 1.f, 0.f)));
-        camera.SetViewport(0, 0, 800, 600);
         CurrentInputState::Get().buttons = CurrentInputState::LeftButton;
-    }
-    void TearDown() override
-    {
-        InstallViewControlBindings(nullptr);
-        AVPreset::Program() = AVPreset();
-        CurrentInputState::Get() = CurrentInputState();
-        Library::DeselectAll();
     }
     void Drag(const vec2& from, const vec2& to)
     {
@@ -82,8 +66,6 @@ protected:
     }
 
     Editor2D* editor = nullptr;
-    ViewControlBindings bindings;
-    Camera camera;
     Tool tool{&camera};
     Transformer3D node;
     int cursor = 0;

@@ -2,6 +2,7 @@
 // Control rules, that every changed selection is one undo step, and that a drag of a scene object
 // follows the mouse in the camera plane and is undone as one step.
 #include "engine/tools/AvatarWindowPickingAction.h"
+#include "ToolInputTest.h"
 #include "engine/core/CurrentInputState.h"
 #include "engine/core/Services.h"
 #include "engine/core/ViewControlBindings.h"
@@ -44,35 +45,14 @@ public:
     explicit Object(qint32 kind) { type = kind; }
 };
 
-class PickingActionTest : public ::testing::Test
+class PickingActionTest : public ToolInputTest
 {
 protected:
     void SetUp() override
     {
+        ToolInputTest::SetUp();
         editor = dynamic_cast<Editor2D*>(Services::Get<IPatternEditorLink>());
         ASSERT_NE(editor, nullptr);
-        Library::DeselectAll();
-        AVPreset::Program() = AVPreset();
-        AVPreset& preset = AVPreset::Program();
-        preset.rotationMouse = preset.popupMenuMouse = CurrentInputState::RightButton;
-        preset.zoomMouse = CurrentInputState::MiddleButton;
-        preset.zoomKey1 = CurrentInputState::Alt;
-        bindings.AVZoom_key1 = CurrentInputState::Alt;
-        bindings.AVPanning_mouse = bindings.AVPanning_sub_mouse = CurrentInputState::MiddleButton;
-        InstallViewControlBindings(&bindings);
-        camera.SetViewport(0, 0, 800, 600);
-        camera.SetPlacement(MakeFrameMatrix(vec3(0.f, 0.f, 2000.f), vec3(), vec3(0.f, 1.f, 0.f)));
-        camera.SetViewport(0, 0, 800, 600);
-    }
-    void TearDown() override
-    {
-        InstallViewControlBindings(nullptr);
-        AVPreset::Program() = AVPreset();
-        CurrentInputState::Get() = CurrentInputState();
-        Library::DeselectAll();
-        MatMesh::currentToolId = 0;
-        Library::GetState().gizmoType = 0;
-        Gizmo::currentDisplayMode = GizmoDisplayMode::AllHandles;
     }
     std::size_t Records() const { return editor->undoStack.size(); }
     // A left click on the element with the modifiers.
@@ -91,8 +71,6 @@ protected:
     }
 
     Editor2D* editor = nullptr;
-    ViewControlBindings bindings;
-    Camera camera;
     Tool tool{&camera};
     Object lightA{13};
     Object lightB{13};

@@ -2,6 +2,7 @@
 // surface point as one undo step, deletes arrangement items before anything else, and leaves Q to
 // the main window with the divided gizmo.
 #include "../cloth/ClothGarmentTestSupport.h"
+#include "ToolInputTest.h"
 
 #include "engine/cloth/ClothController.h"
 #include "engine/core/CurrentInputState.h"
@@ -60,34 +61,15 @@ public:
     vec3 surfaceNormal;
 };
 
-class DefaultToolTest : public ::testing::Test
+class DefaultToolTest : public ToolInputTest
 {
 protected:
     void SetUp() override
     {
+        ToolInputTest::SetUp();
         editor = dynamic_cast<Editor2D*>(Services::Get<IPatternEditorLink>());
         ASSERT_NE(editor, nullptr);
-        Library::DeselectAll();
-        AVPreset& preset = AVPreset::Program();
-        preset = AVPreset();
-        preset.rotationMouse = preset.popupMenuMouse = CurrentInputState::RightButton;
-        preset.zoomMouse = CurrentInputState::MiddleButton;
-        preset.zoomKey1 = bindings.AVZoom_key1 = CurrentInputState::Alt;
-        bindings.AVPanning_mouse = bindings.AVPanning_sub_mouse = CurrentInputState::MiddleButton;
-        InstallViewControlBindings(&bindings);
-        camera.SetViewport(0, 0, 800, 600);
-        camera.SetPlacement(MakeFrameMatrix(vec3(0.f, 0.f, 2000.f), vec3(), vec3(0.f, 1.f, 0.f)));
-        camera.SetViewport(0, 0, 800, 600);
         CurrentInputState::Get().buttons = CurrentInputState::LeftButton;
-    }
-    void TearDown() override
-    {
-        InstallViewControlBindings(nullptr);
-        AVPreset::Program() = AVPreset();
-        CurrentInputState::Get() = CurrentInputState();
-        Library::DeselectAll();
-        Library::GetState().applicationMode = savedMode;
-        Library::GetState().gizmoType = 0;
     }
     void Click(const vec2& at)
     {
@@ -96,11 +78,8 @@ protected:
     }
 
     Editor2D* editor = nullptr;
-    ViewControlBindings bindings;
-    Camera camera;
     Tool tool{&camera};
     int cursor = 0;
-    int savedMode = Library::GetState().applicationMode;
 };
 
 TEST_F(DefaultToolTest, TheViewOpensWithTheDefaultToolOnItsCamera)

@@ -2,6 +2,7 @@
 // pattern menu's flags, what the menus hold, that a right click (not a right drag) opens them
 // through the main frame, and a pin entry carried out as one undo step on the wired editor.
 #include "engine/tools/ElementContextMenu.h"
+#include "ToolInputTest.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/cloth/ClothGarmentTestSupport.h"
 #include "engine/cloth/trim/ButtonHead.h"
@@ -206,31 +207,13 @@ public:
     std::vector<int> masks;
 };
 
-class ToolMenuTest : public ::testing::Test
+class ToolMenuTest : public ToolInputTest
 {
 protected:
     void SetUp() override
     {
-        Library::DeselectAll();
-        AVPreset& preset = AVPreset::Program();
-        preset = AVPreset();
-        preset.rotationMouse = preset.popupMenuMouse = CurrentInputState::RightButton;
-        preset.zoomMouse = CurrentInputState::MiddleButton;
-        preset.zoomKey1 = CurrentInputState::Alt;
-        bindings.AVZoom_key1 = CurrentInputState::Alt;
-        bindings.AVPanning_mouse = bindings.AVPanning_sub_mouse = CurrentInputState::MiddleButton;
-        InstallViewControlBindings(&bindings);
-        camera.SetViewport(0, 0, 800, 600);
-        camera.SetPlacement(MakeFrameMatrix(vec3(0.f, 0.f, 2000.f), vec3(), vec3(0.f, 1.f, 0.f)));
+        ToolInputTest::SetUp();
         frame.view = &view;
-    }
-    void TearDown() override
-    {
-        InstallViewControlBindings(nullptr);
-        AVPreset::Program() = AVPreset();
-        CurrentInputState::Get() = CurrentInputState();
-        Library::DeselectAll();
-        MatMesh::currentToolId = 0;
     }
     // A right-button gesture from the press position to the release position.
     void RightGesture(Element* under, const vec2& from, const vec2& to)
@@ -244,8 +227,6 @@ protected:
         DispatchMouseRelease(tool, to, to, &cursor);
     }
 
-    ViewControlBindings bindings;
-    Camera camera;
     Tool tool{&camera};
     View3DBase view;
     RecordingFrame frame;
