@@ -846,7 +846,9 @@ public:
     PatternTextList texts{true};
 
     // ---- The piece's items, meshes and state -------------------------------------------------
-    Shape2DList OwnedInternalShapes;
+    // The Owned lists hold what the piece deletes with itself; the lists beside them are the views
+    // the rest of the program walks.
+    Shape2DList OwnedInternalShapes{true};
     Shape2DList InternalShapes;
     DummyShape2DList DummyShapes;
     DummyShape2DList OwnedDummyShapes;
@@ -864,7 +866,7 @@ public:
     bool Draped = false;
     Matrix4 PlacementMatrix;
     PrintTextureList PrintTextures;
-    PrintTextureList OwnedPrintTextures;
+    PrintTextureList OwnedPrintTextures{true};
     std::vector<vec2> NotchPoints; // pairs: start, end (local frame)
     PickedMeshPoint PickedPoint;
     bool ShownIn3D = true;
