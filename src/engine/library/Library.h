@@ -20,6 +20,7 @@
 #include "engine/library/ISketchEditor.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/Image.h"
+#include "engine/material/Material.h"
 #include "engine/material/PatternPhysicalProperty.h"
 #include "engine/pattern/shape/FabricShape2D.h"
 #include "engine/renderlink/RenderProperties.h"
@@ -132,7 +133,7 @@ public:
     static ElementVector<FabricShape2D*>& Patterns() { return patterns; }
     static ElementVector<SeamLinePair*>& SeamLinePairs() { return seamLinePairs; }
     static ElementVector<Fabric*>& Fabrics() { return fabrics; }
-    static std::vector<Element*>& Materials() { return materials; }
+    static ElementVector<Material*>& Materials() { return materials; }
     static std::vector<Element*>& Textures() { return textures; }
     static ElementVector<Image*>& Images() { return images; }
 
@@ -931,7 +932,7 @@ private:
     static inline ElementVector<FabricShape2D*> patterns{false};
     static inline ElementVector<SeamLinePair*> seamLinePairs{false};
     static inline ElementVector<Fabric*> fabrics{false};
-    static inline ElementVector<Element*> materials{false};
+    static inline ElementVector<Material*> materials{false};
     static inline ElementVector<Element*> textures{false};
     static inline ElementVector<Image*> images{false};
 };

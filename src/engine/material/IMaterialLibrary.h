@@ -97,7 +97,7 @@ public:
 class MaterialLibraryStore : public IMaterialLibrary
 {
 public:
-    MaterialLibraryStore(std::vector<Element*>& textureList, std::vector<Element*>& materialList);
+    MaterialLibraryStore(std::vector<Element*>& textureList, std::vector<Material*>& materialList);
     ~MaterialLibraryStore() override;
 
     void AddTexture(Texture* texture) override;
@@ -140,7 +140,7 @@ private:
     void RebuildColorwayMaterials(OwnerKind kind);
 
     std::vector<Element*>& textures;
-    std::vector<Element*>& materials;
+    std::vector<Material*>& materials;
     std::unique_ptr<ColorWay> colorways;
     int currentColorway = 0;
     std::array<OwnerCollector, 5> owners;

@@ -38,7 +38,7 @@ public:
 
 private:
     std::vector<Element*> textureList;
-    std::vector<Element*> materialList;
+    std::vector<Material*> materialList;
     Velira::ScopedService<Velira::IMaterialLibrary> materialLibrarySlot{this};
 };
 

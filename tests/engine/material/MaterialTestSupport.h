@@ -40,7 +40,7 @@ public:
 
 private:
     std::vector<Velira::Element*> textureList;
-    std::vector<Velira::Element*> materialList;
+    std::vector<Velira::Material*> materialList;
     Velira::ScopedService<Velira::IMaterialLibrary> materialLibrarySlot{this};
 };
 
