@@ -22,6 +22,7 @@
 #include "engine/material/Image.h"
 #include "engine/material/Material.h"
 #include "engine/material/PatternPhysicalProperty.h"
+#include "engine/material/Texture.h"
 #include "engine/pattern/shape/FabricShape2D.h"
 #include "engine/renderlink/RenderProperties.h"
 #include "engine/scene/Controller.h"
@@ -134,7 +135,7 @@ public:
     static ElementVector<SeamLinePair*>& SeamLinePairs() { return seamLinePairs; }
     static ElementVector<Fabric*>& Fabrics() { return fabrics; }
     static ElementVector<Material*>& Materials() { return materials; }
-    static std::vector<Element*>& Textures() { return textures; }
+    static ElementVector<Texture*>& Textures() { return textures; }
     static ElementVector<Image*>& Images() { return images; }
 
     // Deletes every unreferenced element of the pattern list (of the seam-line pair list when
@@ -933,7 +934,7 @@ private:
     static inline ElementVector<SeamLinePair*> seamLinePairs{false};
     static inline ElementVector<Fabric*> fabrics{false};
     static inline ElementVector<Material*> materials{false};
-    static inline ElementVector<Element*> textures{false};
+    static inline ElementVector<Texture*> textures{false};
     static inline ElementVector<Image*> images{false};
 };
 

@@ -26,7 +26,7 @@ struct BuiltInLists
     // element.
     BuiltInLists() { ElementIdMap::Size(); }
 
-    std::vector<Element*> textures;
+    std::vector<Texture*> textures;
     std::vector<Material*> materials;
     MaterialLibraryStore store{textures, materials};
 
@@ -113,7 +113,7 @@ IMaterialLibrary& IMaterialLibrary::Get()
     return library != nullptr ? *library : BuiltIn();
 }
 
-MaterialLibraryStore::MaterialLibraryStore(std::vector<Element*>& textureList, std::vector<Material*>& materialList)
+MaterialLibraryStore::MaterialLibraryStore(std::vector<Texture*>& textureList, std::vector<Material*>& materialList)
     : textures(textureList), materials(materialList), colorways(std::make_unique<ColorWay>())
 {}
 

@@ -9,6 +9,7 @@
 #include "engine/material/ColorWay.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/Material.h"
+#include "engine/material/Texture.h"
 #include "engine/pattern/piece/IPatternLibrary.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/seam/ISeamAllowanceLibrary.h"
@@ -46,9 +47,9 @@ struct Loud : Kind
     const char* label;
     Element* owned;
 };
-using LoudElement = Loud<Element>;
 using LoudPattern = Loud<Pattern>;
 using LoudMaterial = Loud<Material>;
+using LoudTexture = Loud<Texture>;
 
 } // namespace
 
@@ -181,7 +182,7 @@ TEST(LibraryLifetime, ReleaseAllEmptiesEveryListOnceAndForAll)
     ++held->referCount;
     std::vector<std::pair<Element*, quint32>> made;
     auto* material = new Material;
-    auto* texture = new Element;
+    auto* texture = new Texture;
     made.emplace_back(material, material->id);
     made.emplace_back(texture, texture->id);
     Library::Materials().push_back(material);
@@ -269,7 +270,7 @@ TEST(LibraryLifetimeDeathTest, ExitReleasesWhatIsLeft)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            auto* texture = new LoudElement("texture");
+            auto* texture = new LoudTexture("texture");
             auto* material = new LoudMaterial("material");
             ++texture->referCount;
             ++material->referCount;

@@ -37,7 +37,7 @@ public:
     }
 
 private:
-    std::vector<Element*> textureList;
+    std::vector<Texture*> textureList;
     std::vector<Material*> materialList;
     Velira::ScopedService<Velira::IMaterialLibrary> materialLibrarySlot{this};
 };
