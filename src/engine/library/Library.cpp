@@ -610,7 +610,7 @@ Texture* Library::LoadTexture(const QString& path, const QString& referencePath)
 
 void Library::AddMaterial(Material* material)
 {
-    for (Element* listed : materials) {
+    for (Material* listed : materials) {
         if (listed != nullptr)
             listed->Deselect();
     }

@@ -20,7 +20,9 @@
 #include "engine/library/ISketchEditor.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/Image.h"
+#include "engine/material/Material.h"
 #include "engine/material/PatternPhysicalProperty.h"
+#include "engine/material/Texture.h"
 #include "engine/pattern/shape/FabricShape2D.h"
 #include "engine/renderlink/RenderProperties.h"
 #include "engine/scene/Controller.h"
@@ -132,8 +134,8 @@ public:
     static ElementVector<FabricShape2D*>& Patterns() { return patterns; }
     static ElementVector<SeamLinePair*>& SeamLinePairs() { return seamLinePairs; }
     static ElementVector<Fabric*>& Fabrics() { return fabrics; }
-    static std::vector<Element*>& Materials() { return materials; }
-    static std::vector<Element*>& Textures() { return textures; }
+    static ElementVector<Material*>& Materials() { return materials; }
+    static ElementVector<Texture*>& Textures() { return textures; }
     static ElementVector<Image*>& Images() { return images; }
 
     // Deletes every unreferenced element of the pattern list (of the seam-line pair list when
@@ -931,8 +933,8 @@ private:
     static inline ElementVector<FabricShape2D*> patterns{false};
     static inline ElementVector<SeamLinePair*> seamLinePairs{false};
     static inline ElementVector<Fabric*> fabrics{false};
-    static inline ElementVector<Element*> materials{false};
-    static inline ElementVector<Element*> textures{false};
+    static inline ElementVector<Material*> materials{false};
+    static inline ElementVector<Texture*> textures{false};
     static inline ElementVector<Image*> images{false};
 };
 

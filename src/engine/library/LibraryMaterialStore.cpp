@@ -7,7 +7,7 @@
 
 namespace Velira {
 
-LibraryMaterialStore::LibraryMaterialStore(std::vector<Element*>& textureList, std::vector<Element*>& materialList)
+LibraryMaterialStore::LibraryMaterialStore(std::vector<Texture*>& textureList, std::vector<Material*>& materialList)
     : MaterialLibraryStore(textureList, materialList)
 {}
 

@@ -9,7 +9,7 @@ namespace Velira {
 class LibraryMaterialStore : public MaterialLibraryStore
 {
 public:
-    LibraryMaterialStore(std::vector<Element*>& textureList, std::vector<Element*>& materialList);
+    LibraryMaterialStore(std::vector<Texture*>& textureList, std::vector<Material*>& materialList);
 
     int GetUnitMode() const override;
     std::vector<const PatternPhysicalProperty*> GetPhysicalPresets() const override;

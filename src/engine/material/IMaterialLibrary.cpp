@@ -26,8 +26,8 @@ struct BuiltInLists
     // element.
     BuiltInLists() { ElementIdMap::Size(); }
 
-    std::vector<Element*> textures;
-    std::vector<Element*> materials;
+    std::vector<Texture*> textures;
+    std::vector<Material*> materials;
     MaterialLibraryStore store{textures, materials};
 
     ~BuiltInLists()
@@ -113,7 +113,7 @@ IMaterialLibrary& IMaterialLibrary::Get()
     return library != nullptr ? *library : BuiltIn();
 }
 
-MaterialLibraryStore::MaterialLibraryStore(std::vector<Element*>& textureList, std::vector<Element*>& materialList)
+MaterialLibraryStore::MaterialLibraryStore(std::vector<Texture*>& textureList, std::vector<Material*>& materialList)
     : textures(textureList), materials(materialList), colorways(std::make_unique<ColorWay>())
 {}
 

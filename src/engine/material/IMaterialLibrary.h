@@ -97,7 +97,7 @@ public:
 class MaterialLibraryStore : public IMaterialLibrary
 {
 public:
-    MaterialLibraryStore(std::vector<Element*>& textureList, std::vector<Element*>& materialList);
+    MaterialLibraryStore(std::vector<Texture*>& textureList, std::vector<Material*>& materialList);
     ~MaterialLibraryStore() override;
 
     void AddTexture(Texture* texture) override;
@@ -139,8 +139,8 @@ public:
 private:
     void RebuildColorwayMaterials(OwnerKind kind);
 
-    std::vector<Element*>& textures;
-    std::vector<Element*>& materials;
+    std::vector<Texture*>& textures;
+    std::vector<Material*>& materials;
     std::unique_ptr<ColorWay> colorways;
     int currentColorway = 0;
     std::array<OwnerCollector, 5> owners;

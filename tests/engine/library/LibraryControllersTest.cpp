@@ -382,10 +382,10 @@ TEST_F(LibraryControllers, AddedMaterialIsTheOnlySelectedOne)
 {
     Material first, second;
     first.Select();
-    const std::vector<Element*> materialsBefore = Library::Materials();
-    Library::Materials() = {&first};
+    const ElementVector<Material*> materialsBefore = Library::Materials();
+    Library::Materials().assign({&first});
     Library::AddMaterial(&second);
-    EXPECT_EQ(Library::Materials(), (std::vector<Element*>{&first, &second}));
+    EXPECT_EQ(Library::Materials(), (std::vector<Material*>{&first, &second}));
     EXPECT_FALSE(first.IsSelected());
     EXPECT_TRUE(second.IsSelected());
     Library::Materials() = materialsBefore;

@@ -9,6 +9,7 @@
 #include "engine/material/ColorWay.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/Material.h"
+#include "engine/material/Texture.h"
 #include "engine/pattern/piece/IPatternLibrary.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/seam/ISeamAllowanceLibrary.h"
@@ -32,12 +33,13 @@ struct IdleController : Controller
     bool Update(float /*timeStep*/) override { return false; }
 };
 
-// An element that tells stderr when it goes, and optionally deletes another element with it (as
-// an owner that also sits in a library list would).
-struct LoudElement : Element
+// An element of a library list's kind that tells stderr when it goes, and optionally deletes another
+// element with it (as an owner that also sits in a library list would).
+template <typename Kind>
+struct Loud : Kind
 {
-    explicit LoudElement(const char* label, Element* owned = nullptr) : label(label), owned(owned) {}
-    ~LoudElement() override
+    explicit Loud(const char* label, Element* owned = nullptr) : label(label), owned(owned) {}
+    ~Loud() override
     {
         std::fprintf(stderr, "released %s\n", label);
         delete owned;
@@ -45,19 +47,9 @@ struct LoudElement : Element
     const char* label;
     Element* owned;
 };
-
-// The same for the library's pattern list.
-struct LoudPattern : Pattern
-{
-    explicit LoudPattern(const char* label, Element* owned = nullptr) : label(label), owned(owned) {}
-    ~LoudPattern() override
-    {
-        std::fprintf(stderr, "released %s\n", label);
-        delete owned;
-    }
-    const char* label;
-    Element* owned;
-};
+using LoudPattern = Loud<Pattern>;
+using LoudMaterial = Loud<Material>;
+using LoudTexture = Loud<Texture>;
 
 } // namespace
 
@@ -186,15 +178,15 @@ TEST(LibraryLifetime, ReleaseAllEmptiesEveryListOnceAndForAll)
 {
     auto* owned = new Pattern;
     auto* owner = new LoudPattern("owner", owned);
-    auto* held = new Element;
+    auto* held = new Material;
     ++held->referCount;
-    std::vector<std::vector<Element*>*> lists{&Library::Materials(), &Library::Textures()};
     std::vector<std::pair<Element*, quint32>> made;
-    for (std::vector<Element*>* list : lists) {
-        auto* element = new Element;
-        made.emplace_back(element, element->id);
-        list->push_back(element);
-    }
+    auto* material = new Material;
+    auto* texture = new Texture;
+    made.emplace_back(material, material->id);
+    made.emplace_back(texture, texture->id);
+    Library::Materials().push_back(material);
+    Library::Textures().push_back(texture);
     // The lists of one kind each.
     auto* controller = new IdleController;
     auto* matShape = new MatShape;
@@ -223,16 +215,14 @@ TEST(LibraryLifetime, ReleaseAllEmptiesEveryListOnceAndForAll)
     Library::ReleaseAll();
     for (const auto& [element, id] : made)
         EXPECT_FALSE(ElementIdMap::IsLive(element, id));
-    for (std::vector<Element*>* list : lists)
-        EXPECT_TRUE(list->empty());
+    EXPECT_TRUE(Library::Materials().empty() && Library::Textures().empty());
     EXPECT_TRUE(Library::Controllers().empty() && Library::Patterns().empty() && Library::MaterialShapes().empty() &&
                 Library::SeamLinePairs().empty() && Library::Fabrics().empty() && Library::Shapes().empty() &&
                 Library::Cameras().empty() && Library::Images().empty());
     EXPECT_EQ(Library::GetClothController(), nullptr);
 
     Library::ReleaseAll();
-    for (std::vector<Element*>* list : lists)
-        EXPECT_TRUE(list->empty());
+    EXPECT_TRUE(Library::Materials().empty() && Library::Textures().empty());
     EXPECT_EQ(&IMaterialLibrary::Get(), &Library::GetMaterialStore()) << "the library still serves materials";
 }
 
@@ -240,15 +230,15 @@ TEST(LibraryLifetime, ReleaseAllEmptiesEveryListOnceAndForAll)
 // purge stays as it is.
 TEST(LibraryLifetime, PurgeKeepsTheReferencedElementsInTheirOrder)
 {
-    std::vector<std::pair<Element*, quint32>> made;
+    std::vector<std::pair<Material*, quint32>> made;
     for (const quint32 count : {0u, 1u, 0u, 0u, 2u}) {
-        auto* element = new Element;
+        auto* element = new Material;
         element->referCount = count;
         made.emplace_back(element, element->id);
         Library::Materials().push_back(element);
     }
     Library::PurgeUnreferencedElements(false);
-    EXPECT_EQ(Library::Materials(), (std::vector<Element*>{made[1].first, made[4].first}));
+    EXPECT_EQ(Library::Materials(), (std::vector<Material*>{made[1].first, made[4].first}));
     for (const std::size_t gone : {0u, 2u, 3u})
         EXPECT_FALSE(ElementIdMap::IsLive(made[gone].first, made[gone].second));
     Library::PurgeUnreferencedElements(false);
@@ -280,8 +270,8 @@ TEST(LibraryLifetimeDeathTest, ExitReleasesWhatIsLeft)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            auto* texture = new LoudElement("texture");
-            auto* material = new LoudElement("material");
+            auto* texture = new LoudTexture("texture");
+            auto* material = new LoudMaterial("material");
             ++texture->referCount;
             ++material->referCount;
             Library::Textures().push_back(texture);

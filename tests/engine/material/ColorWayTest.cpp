@@ -37,8 +37,8 @@ public:
     }
 
 private:
-    std::vector<Element*> textureList;
-    std::vector<Element*> materialList;
+    std::vector<Texture*> textureList;
+    std::vector<Material*> materialList;
     Velira::ScopedService<Velira::IMaterialLibrary> materialLibrarySlot{this};
 };
 

@@ -39,8 +39,8 @@ public:
     int colorwayUpdates = 0;
 
 private:
-    std::vector<Velira::Element*> textureList;
-    std::vector<Velira::Element*> materialList;
+    std::vector<Velira::Texture*> textureList;
+    std::vector<Velira::Material*> materialList;
     Velira::ScopedService<Velira::IMaterialLibrary> materialLibrarySlot{this};
 };
 

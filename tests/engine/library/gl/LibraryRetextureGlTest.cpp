@@ -27,8 +27,8 @@ QString SavePicture(const QString& path, QRgb colour)
 
 bool InTextureList(const Texture* texture)
 {
-    const std::vector<Element*>& textures = Library::Textures();
-    return std::find(textures.begin(), textures.end(), static_cast<const Element*>(texture)) != textures.end();
+    const ElementVector<Texture*>& textures = Library::Textures();
+    return std::find(textures.begin(), textures.end(), texture) != textures.end();
 }
 
 // Two held fabrics; the first shows an old picture on its front.
