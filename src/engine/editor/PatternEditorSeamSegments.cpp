@@ -658,9 +658,8 @@ bool PatternEditor::CheckOverlappingSewing(const SeamLinePairList& existing, Sea
         marks.push_back(pair != nullptr && pair->rejected);
     const bool aligned = AlignSeamLinePairs(patterns, trial, before, added, true, false);
     bool refused = !aligned;
-    if (aligned && std::any_of(added.begin(), added.end(), [](const SeamLinePair* pair) {
-            return pair != nullptr && pair->rejected;
-        })) {
+    if (aligned && std::any_of(added.begin(), added.end(),
+                               [](const SeamLinePair* pair) { return pair != nullptr && pair->rejected; })) {
         ShowMessage(QCoreApplication::translate("PatternEditor", "Overlapping sewing line."));
         refused = true;
     }

@@ -362,8 +362,8 @@ TEST(PatternEditorSeamSegments, RebuildSewsASideThatRunsRoundTheRestOfTheOutline
     // length, and the back's corners meet those points.
     const float side = std::sqrt(116.f * 116.f + 600.f * 600.f);
     const float total = 368.f + side + 600.f;
-    for (const auto& [fraction, corner] : {std::pair{368.f / total, vec2(1184, 600)},
-                                           std::pair{(368.f + side) / total, vec2(1300, 0)}}) {
+    for (const auto& [fraction, corner] :
+         {std::pair{368.f / total, vec2(1184, 600)}, std::pair{(368.f + side) / total, vec2(1300, 0)}}) {
         const vec2 cut(600.f - 116.f * fraction, 600.f * fraction);
         std::size_t k = 0;
         while (k < b.size() && Length(at(skirt.back, b[k]) - corner) > 0.01f)

@@ -486,8 +486,8 @@ TEST(PatternEditorSelectTransform, HoveringShowsThePivotAndThePointEditingCursor
     CurrentInputState::Get().buttons = 0;
     board.editor.m_TransformBox.m_HoverHandle = 3;
     int cursor = 0;
-    EXPECT_FALSE(board.editor.SelectDragMove(EditMode::TransformShape, {51, 50}, cursor, 0, false, false, false,
-                                             false));
+    EXPECT_FALSE(
+        board.editor.SelectDragMove(EditMode::TransformShape, {51, 50}, cursor, 0, false, false, false, false));
     EXPECT_EQ(cursor, 11);
     EXPECT_TRUE(board.editor.m_TransformBox.m_PivotHovered);
     EXPECT_EQ(board.editor.m_TransformBox.m_HoverHandle, 3);
