@@ -134,6 +134,15 @@ void AvatarWindowPickingAction::ResetState()
         cloth->ClearPickedVertices();
 }
 
+void AvatarWindowPickingAction::ResetPicking()
+{
+    pickedPatternIndex = -1;
+    pickedVertexIndex = -1;
+    hoverVertex = false;
+    if (ClothController* cloth = Library::GetClothController())
+        cloth->ClearPickedVertices();
+}
+
 bool AvatarWindowPickingAction::MousePress(const vec2& position, const vec2& screenPosition, bool doubleClick,
                                            bool shift, bool control, int* cursorCode)
 {

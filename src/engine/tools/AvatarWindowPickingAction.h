@@ -25,6 +25,7 @@ public:
     bool MouseRelease(const vec2& position, const vec2& screenPosition, int* cursorCode) override;
     // Forgets the pick: picked id 0, pick centre at the origin, no picked cloth vertices.
     void ResetState() override;
+    void ResetPicking() override;
     bool IsPickingAction() const override { return true; }
 
     // Picks with the mask and selects by the click rules; result receives whether something was

@@ -35,6 +35,8 @@ public:
     virtual void ShowGizmo(bool /*show*/) {}
     // The tool forgets its picks.
     virtual void ResetState() {}
+    // The whole selection was cleared: the picking tools forget the vertex and piece they picked.
+    virtual void ResetPicking() {}
     // The selection may have changed elsewhere (a click in the 2D window): tools that show handles
     // on the selection recompute them; the others ignore it.
     virtual void SetSelectionChanged(bool /*changed*/) {}

@@ -17,6 +17,7 @@
 #include "engine/tools/View3DToolFactory.h"
 #include "engine/undo/ClothArrangementPlacement.h"
 #include "engine/view/PatternHost.h"
+#include "engine/view/ViewToolPicking.h"
 
 #include <memory>
 
@@ -79,6 +80,9 @@ void WireViewHosts()
     // The 3D view makes its tools through the tool table.
     static View3DToolFactory toolFactory;
     Services::Set<IView3DToolFactory>(&toolFactory);
+    // Clearing the whole selection makes the 3D view's current tool forget its picks.
+    static ViewToolPicking toolPicking;
+    Services::Set<IViewToolPicking>(&toolPicking);
     // The 2D editor makes the tool of each edit mode through the 2D tool table.
     static PatternWindowToolFactory patternToolFactory;
     Services::Set<IPatternWindowToolFactory>(&patternToolFactory);

@@ -33,7 +33,7 @@ using namespace Velira;
 using ClothGarmentTest::GridPiece;
 using VeliraTest::GlTestContext;
 
-namespace specialised_pick_gl_test {
+namespace narrow_picks_gl_test {
 
 constexpr int kWidth = 320;
 constexpr int kHeight = 240;
@@ -45,7 +45,7 @@ public:
     void SelectPlacement(int /*index*/) override {}
 };
 
-class SpecialisedPickTest : public ::testing::Test
+class NarrowPicksTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -142,7 +142,7 @@ protected:
     AvatarWindowPickingBase picking;
 };
 
-TEST_F(SpecialisedPickTest, LinesAndSegmentsOfThePieceUnderTheMouse)
+TEST_F(NarrowPicksTest, LinesAndSegmentsOfThePieceUnderTheMouse)
 {
     Pattern* hit = nullptr;
     EXPECT_EQ(picking.PickPatternLine(ScenePoint(vec3(-120.f, -185.f, 100.f)), hit, &camera), piece->m_LineList[0]);
@@ -190,7 +190,7 @@ TEST_F(SpecialisedPickTest, LinesAndSegmentsOfThePieceUnderTheMouse)
               nullptr);
 }
 
-TEST_F(SpecialisedPickTest, ButtonsTapesAndTheBody)
+TEST_F(NarrowPicksTest, ButtonsTapesAndTheBody)
 {
     const vec2 onButton = ScenePoint(vec3(100.f, 100.f, 200.f));
     EXPECT_EQ(picking.PickButton(onButton, &camera), &button);
@@ -227,7 +227,7 @@ TEST_F(SpecialisedPickTest, ButtonsTapesAndTheBody)
                                              tapeIndex, tapeSegment, tapeParameter, onBody, &camera));
 }
 
-TEST_F(SpecialisedPickTest, AClothVertexIsOfferedNearItsCornerUnlessPinned)
+TEST_F(NarrowPicksTest, AClothVertexIsOfferedNearItsCornerUnlessPinned)
 {
     cloth.patterns.erase(cloth.patterns.begin() + 1); // the button
     const vec2 middle = Window(vec3(0.f, 0.f, 100.f));
@@ -264,7 +264,7 @@ public:
     const Mesh* skin = nullptr;
 };
 
-TEST_F(SpecialisedPickTest, ACutLinePointNearTheMouseIsReusedFartherOffANewOneIsMade)
+TEST_F(NarrowPicksTest, ACutLinePointNearTheMouseIsReusedFartherOffANewOneIsMade)
 {
     // The body's skin: a 600 square at z = -100 round the middle, drawn by a node of the avatar
     // and cast against as the main skin.
@@ -317,4 +317,4 @@ TEST_F(SpecialisedPickTest, ACutLinePointNearTheMouseIsReusedFartherOffANewOneIs
     body->RemoveSceneObject(&shape);
 }
 
-} // namespace specialised_pick_gl_test
+} // namespace narrow_picks_gl_test
