@@ -1043,6 +1043,15 @@ public:
     vec2 m_SnappedMove{0.f, 0.f};
     // ---------------------------------------------------------------------------------------
 
+    // ---- Internal shapes, box selection, copied seams and stitches ---------------------------
+    // ---------------------------------------------------------------------------------------
+
+    // ---- Mouse dispatch, drawing by clicks and adding points -----------------------------------
+    // ---------------------------------------------------------------------------------------
+
+    // ---- Sewing with the mouse, command transforms and key release ------------------------------
+    // ---------------------------------------------------------------------------------------
+
 private:
     // The copy of pattern among the previews, taken over from the twin copies when it was made as
     // a twin; null when there is none.
