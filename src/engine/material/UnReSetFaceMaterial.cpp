@@ -1,5 +1,7 @@
 #include "engine/material/UnReSetFaceMaterial.h"
 
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/Services.h"
 #include "engine/material/Fabric.h"
 
 #include <algorithm>
@@ -34,6 +36,11 @@ void UnReSetFaceMaterial::Apply(const std::vector<Material*>& materials)
     }
     for (Fabric* fabric : m_Fabrics)
         FacesChanged(*fabric);
+    if (MainFrameBase* frame = Services::Get<MainFrameBase>()) {
+        frame->Redraw2DView();
+        frame->Redraw3DView();
+        frame->ShowPropertyPageFor(m_Fabrics.front());
+    }
 }
 
 } // namespace Velira

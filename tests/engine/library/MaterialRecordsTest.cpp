@@ -2,9 +2,17 @@
 // materials and switching a back face, each taken back and carried out again.
 #include "LibraryTestSupport.h"
 
+#include "engine/library/UnReChangeFaceMaterialTexture.h"
 #include "engine/library/UnReResetMaterial.h"
 #include "engine/material/Fabric.h"
+#include "engine/material/Image.h"
+#include "engine/material/ImageLibrary.h"
 #include "engine/material/Material.h"
+#include "engine/material/Texture.h"
+#include "engine/pattern/piece/Pattern.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 
 #include <memory>
 #include <vector>
@@ -98,4 +106,52 @@ TEST_F(LibraryMaterials, UndoingAFrontResetExchangesValuesAndSelection)
     undo.steps.back()->Redo();
     EXPECT_EQ(front->m_BumpIntensity, 0);
     EXPECT_FALSE(fabric->IsSelected());
+}
+
+// Dropping the image a fabric already shows refits it: the base texture takes the image's size and
+// the piece's texture frame is centred with the grain at 0. Undo puts the size, origin and angle
+// back, redo the fit again.
+TEST_F(LibraryMaterials, RefittingTheImageAFabricShowsIsUndoneWithSizeAndFrame)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("denim.png"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not read here");
+    file.close();
+    auto* image = new Image();
+    MakeImage(*image, path);
+    ImageLibrary::Instance().push_back(image);
+    Texture* base = AddTexture(*fabric->GetMaterial(0), *image, Texture::kBaseTexture);
+    base->m_Width = base->m_Height = 100.f;
+    Pattern piece;
+    piece.SetFabric(fabric);
+    piece.textureOrigin = vec2(3.f, 4.f);
+    piece.grainAngle = 30.f;
+    editor.patterns.push_back(&piece);
+
+    ASSERT_TRUE(Library::SetFabricsTextureImage(path, {fabric}, 0));
+    ASSERT_EQ(undo.steps.size(), 1u);
+    const auto* step = dynamic_cast<const UnReChangeFaceMaterialTexture*>(undo.steps.back().get());
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(step->GetRefittedShapes(), std::vector<FabricShape2D*>{&piece});
+    EXPECT_EQ(fabric->GetMaterial(0)->FindTexture(Texture::kBaseTexture), base) << "refitted, not replaced";
+    const vec2 fitted(base->m_Width, base->m_Height);
+    EXPECT_EQ(fitted, vec2(40.f, 20.f));
+    EXPECT_EQ(piece.grainAngle, 0.f);
+    const vec2 fittedOrigin = piece.textureOrigin;
+
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        undo.steps.back()->Undo();
+        EXPECT_EQ(vec2(base->m_Width, base->m_Height), vec2(100.f, 100.f));
+        EXPECT_EQ(piece.textureOrigin, vec2(3.f, 4.f));
+        EXPECT_EQ(piece.grainAngle, 30.f);
+        undo.steps.back()->Redo();
+        EXPECT_EQ(vec2(base->m_Width, base->m_Height), fitted);
+        EXPECT_EQ(piece.textureOrigin, fittedOrigin);
+        EXPECT_EQ(piece.grainAngle, 0.f);
+    }
+    undo.steps.clear();
+    editor.patterns.clear();
 }
