@@ -27,24 +27,21 @@ UnReAssignToNewStyle::UnReAssignToNewStyle(Editor2D* editor, const ButtonStyleLi
     : UnReAddButtonStyle(editor, listLinks, std::move(shownButtonStylesBefore), std::move(shownButtonHoleStylesBefore),
                          detail_assign_to_new_style::OneOrNone<ButtonHeadStyle>(newStyle),
                          detail_assign_to_new_style::OneOrNone<ButtonHoleStyle>(newStyle), currentStyleBefore,
-                         std::move(selectionBefore), std::move(selectionAfter))
-{
-    exchange.kind = kind == ButtonStyleExchange::kButtons ? kind : ButtonStyleExchange::kButtonHoles;
-    exchange.kept = std::move(oldStyleIndices);
-    exchange.items = std::move(reassigned);
-}
+                         std::move(selectionBefore), std::move(selectionAfter)),
+      exchange(listLinks, kind, oldStyleIndices, std::move(reassigned))
+{}
 
 void UnReAssignToNewStyle::Undo(Editor2D* editor)
 {
     UnReAddButtonStyle::Undo(editor);
-    exchange.Exchange(links);
+    exchange.Exchange();
     exchange.RefreshWindow(editor);
 }
 
 void UnReAssignToNewStyle::Redo(Editor2D* editor)
 {
     UnReAddButtonStyle::Redo(editor);
-    exchange.Exchange(links);
+    exchange.Exchange();
     exchange.RefreshWindow(editor);
 }
 

@@ -28,9 +28,9 @@ public:
     int GetSyncLevel() const override { return exchange.GetSyncLevel(); }
     int MarkShapesModified() override;
 
-    const std::vector<int>& GetKeptIndices() const { return exchange.kept; }
-    const std::vector<Element*>& GetItems() const { return exchange.items; }
-    int GetElementType() const { return exchange.kind; }
+    std::vector<int> GetKeptIndices() const { return exchange.GetKeptIndices(); }
+    const std::vector<Element*>& GetItems() const { return exchange.GetItems(); }
+    int GetElementType() const { return exchange.GetKind(); }
 
 private:
     ButtonStyleExchange exchange;

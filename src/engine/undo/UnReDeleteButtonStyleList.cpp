@@ -20,9 +20,21 @@ UnReDeleteButtonStyleList::UnReDeleteButtonStyleList(Editor2D* editor,
     : UnReFunctionCloth(editor), buttons(std::move(deletedButtonStyles)), holes(std::move(deletedButtonHoleStyles)),
       before(std::move(selectionBefore)), after(std::move(selectionAfter))
 {
+    for (ButtonHeadStyle* style : buttons)
+        ++style->referCount;
+    for (ButtonHoleStyle* style : holes)
+        ++style->referCount;
     RefreshStyleLists(editor);
     if (MainFrameBase* frame = editor != nullptr ? editor->GetMainFrame() : nullptr)
         frame->ShowPropertyPageFor(nullptr);
+}
+
+UnReDeleteButtonStyleList::~UnReDeleteButtonStyleList()
+{
+    for (ButtonHeadStyle* style : buttons)
+        style->MinusRefer();
+    for (ButtonHoleStyle* style : holes)
+        style->MinusRefer();
 }
 
 void UnReDeleteButtonStyleList::Undo(Editor2D* editor)

@@ -11,14 +11,18 @@ class ButtonHeadStyle;
 class ButtonHoleStyle;
 
 // Deleting button or buttonhole styles, which only hides them: undo shows them again, redo hides
-// them again, each restoring its selection. No references are held (the styles stay in the
-// library's store).
+// them again, each restoring its selection. The record holds one reference on each style: the
+// library purges unreferenced styles from its store, and a hidden style nothing uses would go
+// while the record can still show it again.
 class UnReDeleteButtonStyleList : public UnReFunctionCloth
 {
 public:
     UnReDeleteButtonStyleList(Editor2D* editor, std::vector<ButtonHeadStyle*> deletedButtonStyles,
                               std::vector<ButtonHoleStyle*> deletedButtonHoleStyles, SelectionList selectionBefore,
                               SelectionList selectionAfter);
+    ~UnReDeleteButtonStyleList() override;
+    UnReDeleteButtonStyleList(const UnReDeleteButtonStyleList&) = delete;
+    UnReDeleteButtonStyleList& operator=(const UnReDeleteButtonStyleList&) = delete;
 
     void Undo(Editor2D* editor) override;
     void Redo(Editor2D* editor) override;

@@ -25,7 +25,25 @@ void SwapCurrent(Style** current, ButtonStyleBase*& kept)
 UnReSetCurrentButtonStyle::UnReSetCurrentButtonStyle(Editor2D* editor, const ButtonStyleListLinks& listLinks,
                                                      ButtonStyleBase* previous, bool buttonStyle)
     : UnReFunctionCloth(editor), links(listLinks), kept(previous), isButtonStyle(buttonStyle)
-{}
+{
+    ButtonStyleBase* current = nullptr;
+    if (isButtonStyle && links.defaultButtonStyle != nullptr)
+        current = *links.defaultButtonStyle;
+    else if (!isButtonStyle && links.defaultButtonHoleStyle != nullptr)
+        current = *links.defaultButtonHoleStyle;
+    for (ButtonStyleBase* style : {previous, current}) {
+        if (style != nullptr) {
+            ++style->referCount;
+            held.push_back(style);
+        }
+    }
+}
+
+UnReSetCurrentButtonStyle::~UnReSetCurrentButtonStyle()
+{
+    for (ButtonStyleBase* style : held)
+        style->MinusRefer();
+}
 
 void UnReSetCurrentButtonStyle::Exchange()
 {

@@ -4,10 +4,12 @@
 
 #include "engine/library/UnReChangeFaceMaterialTexture.h"
 #include "engine/library/UnReResetMaterial.h"
+#include "engine/material/Coordination.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/Image.h"
 #include "engine/material/ImageLibrary.h"
 #include "engine/material/Material.h"
+#include "engine/material/Material2D.h"
 #include "engine/material/Texture.h"
 #include "engine/pattern/piece/Pattern.h"
 
@@ -154,4 +156,53 @@ TEST_F(LibraryMaterials, RefittingTheImageAFabricShowsIsUndoneWithSizeAndFrame)
     }
     undo.steps.clear();
     editor.patterns.clear();
+}
+
+// The back face switched on for the selected fabrics with three colorways: every colorway gets a
+// duplicate of its front. Undo empties the slot in all three and the step keeps the duplicates
+// alive; redo puts each colorway's own duplicate back. Whichever state the step goes in, each
+// material is let go of once.
+TEST_F(LibraryMaterials, SwitchingTheBackFaceOnIsUndoneInEveryColorway)
+{
+    for (int c = 0; c < 2; ++c) {
+        Material2D* set = new Material2D;
+        Library::AddColorway(Coordination(QStringLiteral("Colorway_%1").arg(c), QImage(), {set}, {}, {}, {}, {}));
+    }
+    ASSERT_EQ(fabric->GetColorwayEntryCount(), 3);
+    RecordingHost host;
+    host.selectedFabrics = {fabric};
+
+    for (const int undos : {0, 1, 2}) {
+        SCOPED_TRACE(undos);
+        undo.steps.clear();
+        Fabric::SetFaceInUseForSelection(true, 1);
+        ASSERT_EQ(undo.steps.size(), 1u);
+        std::vector<Material*> duplicates;
+        for (int c = 0; c < 3; ++c) {
+            duplicates.push_back(fabric->GetMaterial2D(c)->GetFace(1));
+            ASSERT_NE(duplicates.back(), nullptr);
+            EXPECT_NE(duplicates.back(), fabric->GetMaterial2D(c)->GetFace(0));
+        }
+        if (undos >= 1) {
+            undo.steps.back()->Undo();
+            EXPECT_FALSE(fabric->useBackFace);
+            for (int c = 0; c < 3; ++c)
+                EXPECT_EQ(fabric->GetMaterial2D(c)->GetFace(1), nullptr);
+            for (Material* duplicate : duplicates)
+                EXPECT_EQ(duplicate->referCount, 1u) << "the step's own reference";
+        }
+        if (undos == 2) {
+            undo.steps.back()->Redo();
+            EXPECT_TRUE(fabric->useBackFace);
+            for (int c = 0; c < 3; ++c)
+                EXPECT_EQ(fabric->GetMaterial2D(c)->GetFace(1), duplicates[std::size_t(c)]);
+        }
+        undo.steps.clear();
+        Library::PurgeUnreferencedElements();
+        // Switched off again for the next round, without a step.
+        if (fabric->useBackFace)
+            for (int c = 0; c < 3; ++c)
+                fabric->GetMaterial2D(c)->SetFace(1, nullptr);
+        fabric->useBackFace = false;
+    }
 }

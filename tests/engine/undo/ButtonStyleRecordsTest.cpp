@@ -259,12 +259,16 @@ TEST_F(StyleStore, ChangingTheStyleOfItemsExchangesStorePositions)
     }
     EXPECT_TRUE(frame.Called("button marks"));
     EXPECT_TRUE(frame.Called("colorways"));
+    EXPECT_EQ(masterButtons[0]->referCount, 1u) << "the button";
+    EXPECT_EQ(masterButtons[1]->referCount, 1u) << "the record, which can give it back";
+    editor.undoStack.clear();
+    editor.curStackPos = -1;
     button.SetStyle(nullptr);
     EXPECT_EQ(masterButtons[0]->referCount + masterButtons[1]->referCount, 0u) << "references moved, never lost";
 
     // Any kind other than 50 is a buttonhole change.
     UnReChangeStyle holes(&editor, links, 7, {}, {});
-    EXPECT_EQ(holes.GetExchange().kind, 51);
+    EXPECT_EQ(holes.GetExchange().GetKind(), 51);
     EXPECT_EQ(holes.GetSyncLevel(), 4);
 }
 
@@ -289,11 +293,17 @@ TEST_F(StyleStore, ChoosingTheCurrentStyleSwapsItForTheKeptOne)
         else
             currentHole = masterHoles[1];
         editor.PushBackUndoStack(std::make_unique<UnReSetCurrentButtonStyle>(&editor, links, first, c.buttons));
+        // Both styles are held while the record may make either current.
+        EXPECT_EQ(first->referCount, 1u);
+        EXPECT_EQ(second->referCount, 1u);
         editor.Undo();
         EXPECT_EQ(current(), first);
         editor.Redo();
         EXPECT_EQ(current(), second);
         EXPECT_EQ(frame.calls, (std::vector<std::string>{c.list, c.list}));
+        editor.undoStack.clear();
+        editor.curStackPos = -1;
+        EXPECT_EQ(first->referCount + second->referCount, 0u);
     }
 }
 
