@@ -172,4 +172,37 @@ TEST_F(LibraryRetextureGl, ThePieceOfAChangedMaterialIsFittedAndUndoGivesItsFram
     editor.patterns.clear();
 }
 
+// A map of another type put on a face (the image editors): undo and redo exchange the texture
+// objects of that type only; the piece's frame and the base texture stay as they are.
+TEST_F(LibraryRetextureGl, AMapOfAnotherTypeIsExchangedWithoutTouchingFrames)
+{
+    TestPatternEditor editor;
+    Pattern piece;
+    piece.SetFabric(fabrics[0]);
+    piece.textureOrigin = vec2(3.f, 4.f);
+    piece.grainAngle = 30.f;
+    editor.patterns.push_back(&piece);
+    Texture* normal = IMaterialLibrary::Get().LoadTexture(newPath, QString());
+    ASSERT_NE(normal, nullptr);
+    normal->m_Type = Texture::kNormalMap;
+    fronts[0]->SetTexture(normal);
+    // The references the creator hands to the step.
+    ++normal->referCount;
+    undo.steps.push_back(std::make_unique<UnReChangeFaceMaterialTexture>(
+        std::vector<Material*>{fronts[0]}, std::vector<Material*>(), std::vector<Texture*>{nullptr},
+        std::vector<Texture*>{normal}, 0, Texture::kNormalMap));
+    EXPECT_EQ(piece.textureOrigin, vec2(3.f, 4.f)) << "no fit for a map";
+
+    undo.steps.back()->Undo();
+    EXPECT_EQ(fronts[0]->FindTexture(Texture::kNormalMap), nullptr);
+    EXPECT_EQ(fronts[0]->FindTexture(Texture::kBaseTexture), oldTexture);
+    EXPECT_EQ(piece.grainAngle, 30.f);
+    undo.steps.back()->Redo();
+    EXPECT_EQ(fronts[0]->FindTexture(Texture::kNormalMap), normal);
+    EXPECT_EQ(piece.textureOrigin, vec2(3.f, 4.f));
+
+    undo.steps.clear();
+    editor.patterns.clear();
+}
+
 } // namespace library_retexture_gl_test
