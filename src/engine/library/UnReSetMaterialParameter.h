@@ -22,6 +22,8 @@ public:
 
     void Undo() override { Apply(); }
     void Redo() override { Apply(); }
+    // Material edits come from the property pages: the object browser follows them.
+    bool RefreshesMeasures() const override { return true; }
 
 private:
     // Gives every material its kept values of the other side, then exchanges the two sides.

@@ -30,7 +30,9 @@ class FabricStepRecord : public UnReFunctionCloth
 public:
     FabricStepRecord(Editor2D* editor, std::unique_ptr<FabricUndoStep> step)
         : UnReFunctionCloth(editor), step(std::move(step))
-    {}
+    {
+        m_RefreshMeasures = this->step->RefreshesMeasures();
+    }
 
     void Undo(Editor2D* /*editor*/) override { step->Undo(); }
     void Redo(Editor2D* /*editor*/) override { step->Redo(); }

@@ -15,7 +15,9 @@ class RecolourStep : public FabricUndoStep
 public:
     void Undo() override { ++undos; }
     void Redo() override {}
+    bool RefreshesMeasures() const override { return refreshes; }
     int undos = 0;
+    bool refreshes = false;
 };
 
 } // namespace fabric_step_dump_test
@@ -34,4 +36,16 @@ TEST(FabricStepOnTheStack, IsDumpedUnderItsOwnClassName)
     EXPECT_FALSE(dump.contains("- Cloth")) << dump.constData();
     editor.Undo();
     EXPECT_EQ(kept->undos, 1);
+}
+
+// A step made through a property page asks the stack to refresh the object browser after it.
+TEST(FabricStepOnTheStack, CarriesTheMeasureRefreshOfItsStep)
+{
+    for (const bool refreshes : {false, true}) {
+        Editor2D editor;
+        auto step = std::make_unique<fabric_step_dump_test::RecolourStep>();
+        step->refreshes = refreshes;
+        editor.PushBackUndoStack(std::unique_ptr<FabricUndoStep>(std::move(step)));
+        EXPECT_EQ(editor.undoStack.back()->m_RefreshMeasures, refreshes);
+    }
 }
