@@ -206,3 +206,32 @@ TEST_F(LibraryMaterials, SwitchingTheBackFaceOnIsUndoneInEveryColorway)
         fabric->useBackFace = false;
     }
 }
+
+// The side face switched off in three colorways: undo gives each colorway back the side material
+// it had, with the side face in use again.
+TEST_F(LibraryMaterials, SwitchingTheSideFaceOffIsUndoneWithEachColorwaysMaterial)
+{
+    for (int c = 0; c < 2; ++c) {
+        Material2D* set = new Material2D;
+        Library::AddColorway(Coordination(QStringLiteral("Colorway_%1").arg(c), QImage(), {set}, {}, {}, {}, {}));
+    }
+    RecordingHost host;
+    host.selectedFabrics = {fabric};
+    Fabric::SetFaceInUseForSelection(true, 2);
+    std::vector<Material*> sides;
+    for (int c = 0; c < 3; ++c)
+        sides.push_back(fabric->GetMaterial2D(c)->GetFace(2));
+    undo.steps.clear();
+
+    Fabric::SetFaceInUseForSelection(false, 2);
+    EXPECT_FALSE(fabric->useSideFace);
+    ASSERT_EQ(undo.steps.size(), 1u);
+    undo.steps.back()->Undo();
+    EXPECT_TRUE(fabric->useSideFace);
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(fabric->GetMaterial2D(c)->GetFace(2), sides[std::size_t(c)]);
+    undo.steps.back()->Redo();
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(fabric->GetMaterial2D(c)->GetFace(2), nullptr);
+    undo.steps.clear();
+}
