@@ -17,6 +17,7 @@
 #include "engine/undo/UnReShowHideMeasure.h"
 
 #include <cmath>
+#include <typeinfo>
 
 namespace Velira {
 
@@ -29,11 +30,19 @@ class FabricStepRecord : public UnReFunctionCloth
 public:
     FabricStepRecord(Editor2D* editor, std::unique_ptr<FabricUndoStep> step)
         : UnReFunctionCloth(editor), step(std::move(step))
-    {}
+    {
+        m_RefreshMeasures = this->step->RefreshesMeasures();
+    }
 
     void Undo(Editor2D* /*editor*/) override { step->Undo(); }
     void Redo(Editor2D* /*editor*/) override { step->Redo(); }
-    void Print(QByteArray& out) const override { UnReFunction::Print(out); }
+    // The dump names the step's own class: that is the record the user's edit made.
+    void Print(QByteArray& out) const override
+    {
+        out += "O ";
+        out += typeid(*step).name();
+        out += "\n";
+    }
 
 private:
     std::unique_ptr<FabricUndoStep> step;
