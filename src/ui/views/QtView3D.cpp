@@ -236,6 +236,18 @@ void QtView3D::drawForeground(QPainter* painter, const QRectF& rect)
     SwapBuffers();
 }
 
+bool QtView3D::event(QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QGraphicsScene::event(event);
+}
+
 // ---- Input ----------------------------------------------------------------------------------------
 
 void QtView3D::RebuildInputState(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons, bool withButtons)

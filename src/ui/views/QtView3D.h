@@ -69,6 +69,8 @@ public:
     bool pressPending = true;
 
 protected:
+    // Tab and Backtab go to the key handler (the tools' Tab switch), not to focus moves.
+    bool event(QEvent* event) override;
     void drawBackground(QPainter* painter, const QRectF& rect) override;
     void drawForeground(QPainter* painter, const QRectF& rect) override;
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;

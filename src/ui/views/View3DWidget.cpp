@@ -4,6 +4,9 @@
 #include "ui/views/QtView3D.h"
 #include "ui/views/ViewInputState.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtGui/QKeyEvent>
+
 QSurfaceFormat View3DWidget::Format()
 {
     QSurfaceFormat format;
@@ -31,6 +34,9 @@ View3DWidget::View3DWidget(QWidget* parent, VeliraRuzivodi* mainWindow) : QOpenG
     view->setTransformationAnchor(QGraphicsView::NoAnchor);
     view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setMouseTracking(true);
+    // The view is never shown, so the widget keeps the keyboard focus itself and hands its keys to
+    // the scene.
+    setFocusProxy(nullptr);
     setFocusPolicy(Qt::StrongFocus);
     scene->setSceneRect(0, 0, width(), height());
     setAcceptDrops(true);
@@ -46,4 +52,17 @@ View3DWidget::~View3DWidget()
     delete scene;
     scene = nullptr;
     doneCurrent();
+}
+
+void View3DWidget::keyPressEvent(QKeyEvent* event)
+{
+    // An ignored key travels on to the inner frame and the main window.
+    event->ignore();
+    QCoreApplication::sendEvent(scene, event);
+}
+
+void View3DWidget::keyReleaseEvent(QKeyEvent* event)
+{
+    event->ignore();
+    QCoreApplication::sendEvent(scene, event);
 }

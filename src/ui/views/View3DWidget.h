@@ -23,6 +23,12 @@ public:
     // The format the 3D window's context asks for.
     static QSurfaceFormat Format();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    // Tab belongs to the 3D tools, not to focus moves.
+    bool focusNextPrevChild(bool /*next*/) override { return false; }
+
 private:
     QtView3D* scene = nullptr;
     GraphicsView* view = nullptr;

@@ -1,0 +1,485 @@
+// The 3D window as a person uses it, on a real X screen: the inner frames, the graphics view and
+// its resizes, the drawing context, the update timer and its tick, mouse, wheel and key events
+// reaching the current 3D tool, the cursor, and a garment drawn in the window.
+#include "ui/mainwindow/DummyMainFrame.h"
+#include "ui/mainwindow/VeliraRuzivodi.h"
+#include "ui/views/ContextQt.h"
+#include "ui/views/GraphicsView.h"
+#include "ui/views/QtView3D.h"
+#include "ui/views/View3DWidget.h"
+#include "ui/views/ViewInputState.h"
+
+#include "engine/avatar/animation/Animation.h"
+#include "engine/avatar/animation/AnimationController.h"
+#include "engine/cloth/ClothController.h"
+#include "engine/cloth/SimulationProperties.h"
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/Services.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
+#include "engine/material/Fabric.h"
+#include "engine/pattern/PatternTestSupport.h"
+#include "engine/render/AVPreset.h"
+#include "engine/scene/camera/Camera.h"
+#include "engine/scene/shape/MatMesh.h"
+#include "engine/wiring/EngineWiring.h"
+#include "support/ImageShots.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QTimer>
+#include <QtGui/QContextMenuEvent>
+#include <QtGui/QOpenGLContext>
+#include <QtGui/QScreen>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDockWidget>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QVBoxLayout>
+
+#include <memory>
+#include <vector>
+
+using namespace Velira;
+using namespace WidgetShots;
+
+namespace view3d_window_test {
+
+// A 3D tool that keeps what reaches it.
+class RecordingTool : public AvatarWindowAction
+{
+public:
+    bool MousePress(const vec2& position, const vec2&, bool doubleClick, bool, bool, int* cursorCode) override
+    {
+        presses.push_back(position);
+        doubleClicks += doubleClick ? 1 : 0;
+        *cursorCode = pressCursor;
+        return false;
+    }
+    bool MouseMove(const vec2& position, bool, bool, int*) override
+    {
+        moves.push_back(position);
+        return false;
+    }
+    bool MouseRelease(const vec2& position, const vec2&, int*) override
+    {
+        releases.push_back(position);
+        return false;
+    }
+    bool KeyPress(QKeyEvent& event, int*) override
+    {
+        keys.push_back(event.key());
+        return false;
+    }
+    std::vector<vec2> presses, moves, releases;
+    std::vector<int> keys;
+    int doubleClicks = 0;
+    int pressCursor = 0;
+};
+
+class Frame : public MainFrameBase
+{
+public:
+    void CancelCurrentTools() override { ++cancels; }
+    void ShowButtonPresetDialog() override { ++buttonPresets; }
+    View3DBase* GetView3D() override { return view; }
+    View3DBase* view = nullptr;
+    int cancels = 0;
+    int buttonPresets = 0;
+};
+
+// An animation over [start, end] that the time line plays.
+class StillAnimation : public Animation
+{
+public:
+    StillAnimation(float start, float end)
+    {
+        startTime = start;
+        endTime = end;
+    }
+    void ApplyAtTime(float, float, AnimationPass&) override {}
+    void ResetTarget() override {}
+};
+
+class View3DWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        savedMode = PlayMode();
+        savedToolId = MatMesh::currentToolId;
+        SetPlayMode(PlayModeSimulation);
+        main = std::make_unique<VeliraRuzivodi>();
+        container = std::make_unique<QWidget>();
+        container->resize(480, 360);
+        auto* layout = new QVBoxLayout(container.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        widget = new View3DWidget(container.get(), main.get());
+        layout->addWidget(widget);
+        main->view3DWidget = widget;
+        scene = widget->GetScene();
+        container->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(container.get()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return scene->viewportWidth == widget->width(); }));
+        tool = new RecordingTool();
+        scene->currentTool.reset(tool);
+    }
+    void TearDown() override
+    {
+        AnimationController& timeLine = Library::GetMainTimeLine();
+        timeLine.SetActive(false);
+        timeLine.ClearAnimations();
+        timeLine.ResetTimeLine();
+        container.reset();
+        main.reset();
+        ViewInputState::Get() = ViewInputState();
+        MatMesh::currentToolId = savedToolId;
+        SetPlayMode(savedMode);
+    }
+
+    void SendMove(QPoint at, Qt::MouseButtons held)
+    {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::NoButton, held,
+                         Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+    }
+    void SendWheel(int delta)
+    {
+        const QPoint at(100, 100);
+        QWheelEvent wheel(QPointF(at), QPointF(widget->mapToGlobal(at)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(widget, &wheel);
+    }
+
+    int savedMode = 1;
+    int savedToolId = 0;
+    std::unique_ptr<VeliraRuzivodi> main;
+    std::unique_ptr<QWidget> container;
+    View3DWidget* widget = nullptr;
+    QtView3D* scene = nullptr;
+    RecordingTool* tool = nullptr;
+};
+
+TEST_F(View3DWindowTest, InnerFramesHandTheirKeysToTheMainWindowAndShowItsWindowMenu)
+{
+    DummyMainFrame inner(nullptr, main.get());
+    QTest::keyPress(&inner, Qt::Key_K);
+    EXPECT_TRUE(ViewInputState::Get().IsKeyHeld(Qt::Key_K));
+    QTest::keyRelease(&inner, Qt::Key_K);
+    EXPECT_FALSE(ViewInputState::Get().IsKeyHeld(Qt::Key_K));
+
+    // The menu lists the window actions (null ones left out), refreshed from the docks first.
+    QAction cloth(QStringLiteral("3D Window"));
+    QAction pattern(QStringLiteral("2D Window"));
+    cloth.setCheckable(true);
+    cloth.setChecked(true);
+    QDockWidget hiddenDock;
+    main->action_WindowCloth = &cloth;
+    main->dockWidget_Avatar = &hiddenDock;
+    main->windowActions = {&cloth, nullptr, &pattern};
+    QList<QAction*> shown;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            shown = popup->actions();
+            popup->close();
+        }
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(50, 50));
+    QApplication::sendEvent(&inner, &event);
+    EXPECT_EQ(shown, (QList<QAction*>{&cloth, &pattern}));
+    EXPECT_FALSE(cloth.isChecked());
+}
+
+TEST_F(View3DWindowTest, TheGraphicsViewKeepsTheSceneAsLargeAsItselfAndResizesTheEngineWindow)
+{
+    container->resize(520, 300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scene->GetWidth() == widget->width(); }));
+    EXPECT_EQ(widget->width(), 520);
+    EXPECT_EQ(scene->GetHeight(), widget->height());
+    EXPECT_EQ(scene->sceneRect(), QRectF(0, 0, widget->width(), widget->height()));
+
+    // An empty size still sets the scene rectangle but leaves the engine window as it was.
+    QResizeEvent empty(QSize(0, 40), widget->size());
+    QApplication::sendEvent(widget, &empty);
+    EXPECT_EQ(scene->sceneRect(), QRectF(0, 0, 0, 40));
+    EXPECT_EQ(scene->GetWidth(), 520);
+
+    // Another window's scene only gets its rectangle.
+    QGraphicsScene flat;
+    GraphicsView view;
+    view.setScene(&flat);
+    EXPECT_TRUE(view.windowFlags() & Qt::Window);
+    QResizeEvent resize(QSize(64, 48), QSize(1, 1));
+    QApplication::sendEvent(view.viewport(), &resize);
+    EXPECT_EQ(flat.sceneRect(), QRectF(0, 0, 64, 48));
+}
+
+TEST_F(View3DWindowTest, TheContextIsMadeCurrentOnlyOverAWidgetThatHasOne)
+{
+    EXPECT_FALSE(ContextQt(nullptr).MakeCurrent());
+    QOpenGLWidget neverShown;
+    EXPECT_FALSE(ContextQt(&neverShown).MakeCurrent());
+
+    widget->doneCurrent();
+    ASSERT_EQ(QOpenGLContext::currentContext(), nullptr);
+    ContextQt context(widget);
+    EXPECT_TRUE(context.MakeCurrent());
+    EXPECT_EQ(QOpenGLContext::currentContext(), widget->context());
+    EXPECT_TRUE(context.MakeCurrent());
+    EXPECT_TRUE(scene->MakeCurrent());
+    EXPECT_EQ(scene->GetContext(), static_cast<IContext*>(scene->GetContext()));
+    EXPECT_EQ(scene->GetGLWidget(), widget);
+}
+
+TEST_F(View3DWindowTest, TheTimerTicksThePlaybackFrameByFrameUntilItIsStopped)
+{
+    EXPECT_FALSE(scene->IsTimerActive());
+    scene->SetTimerRunning(true);
+    EXPECT_FALSE(scene->IsTimerActive()) << "no timer before it is created";
+
+    SetPlayMode(PlayModeAnimation);
+    AnimationController& timeLine = Library::GetMainTimeLine();
+    timeLine.AddAnimation(new StillAnimation(0.f, 1000.f), 0.f, true);
+    timeLine.realTimePlayback = false;
+    timeLine.playbackSpeed = 1.f;
+    timeLine.currentTime = 0.f;
+    timeLine.SetActive(true);
+    const float step = SimulationProperties::GetActive().timeStep;
+    ASSERT_GT(step, 0.f);
+
+    scene->CreateTimer();
+    ASSERT_NE(scene->GetTimer(), nullptr);
+    EXPECT_EQ(scene->GetTimer()->interval(), 1);
+    EXPECT_TRUE(scene->IsTimerActive());
+    // A tick waits for the frame it asked for: five steps mean the window drew in between.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timeLine.currentTime >= 5.f * step - 1e-6f; }));
+
+    scene->SetTimerRunning(false);
+    EXPECT_FALSE(scene->IsTimerActive());
+    const float stoppedAt = timeLine.currentTime;
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(timeLine.currentTime, stoppedAt);
+
+    scene->SetTimerRunning(true);
+    EXPECT_TRUE(scene->IsTimerActive());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timeLine.currentTime > stoppedAt; }));
+}
+
+TEST_F(View3DWindowTest, AClickThatJittersReachesTheToolAsAClickAndADragMovesIt)
+{
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    ASSERT_EQ(tool->presses.size(), 1u);
+    EXPECT_EQ(tool->presses[0], vec2(100.f, 100.f));
+    EXPECT_EQ(ViewInputState::Get().buttons, ViewInputState::LeftButton);
+    EXPECT_TRUE(scene->pressPending);
+
+    SendMove(QPoint(101, 102), Qt::LeftButton);
+    EXPECT_TRUE(tool->moves.empty()) << "a move within 2 pixels of the press is jitter";
+    EXPECT_TRUE(scene->pressPending);
+
+    SendMove(QPoint(104, 100), Qt::LeftButton);
+    ASSERT_EQ(tool->moves.size(), 1u);
+    EXPECT_EQ(tool->moves[0], vec2(104.f, 100.f));
+    EXPECT_FALSE(scene->pressPending);
+    SendMove(QPoint(104, 100), Qt::LeftButton);
+    EXPECT_EQ(tool->moves.size(), 1u) << "a move to the same place is ignored";
+
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, QPoint(104, 100));
+    ASSERT_EQ(tool->releases.size(), 1u);
+    EXPECT_EQ(ViewInputState::Get().buttons, 0);
+
+    // A release the window never saw pressed reaches no tool.
+    QTest::mouseRelease(widget, Qt::RightButton, Qt::NoModifier, QPoint(50, 50));
+    EXPECT_EQ(tool->releases.size(), 1u);
+    EXPECT_EQ(scene->buttonsPressed, (std::array<bool, 4>{}));
+}
+
+TEST_F(View3DWindowTest, TheWheelZoomsTheCameraByTheBindingsIncrementAndShowsTheZoomCursor)
+{
+    AVPreset& preset = AVPreset::Program();
+    const AVPreset saved = preset;
+    preset.zoomIncrement = 0.5f;
+    preset.zoomDirection = 1;
+    Camera* camera = scene->GetCurrentCamera();
+    ASSERT_NE(camera, nullptr);
+    scene->interactionMode = CursorCode::Blank;
+    scene->UpdateCursor();
+    ASSERT_EQ(widget->cursor().shape(), Qt::BlankCursor);
+
+    const float before = camera->local.m[14];
+    SendWheel(120);
+    EXPECT_EQ(scene->interactionMode, CursorCode::Zoom);
+    EXPECT_NE(widget->cursor().shape(), Qt::BlankCursor);
+    const float zoomed = camera->local.m[14];
+    EXPECT_LT(zoomed, before) << "with the direction reversed a forward turn moves the camera back";
+
+    // While the real-scale view is on the wheel does nothing.
+    QAction realScale;
+    realScale.setCheckable(true);
+    realScale.setChecked(true);
+    main->action1_1_Screen = &realScale;
+    scene->interactionMode = CursorCode::Blank;
+    SendWheel(120);
+    EXPECT_EQ(camera->local.m[14], zoomed);
+    EXPECT_EQ(scene->interactionMode, CursorCode::Blank);
+    main->action1_1_Screen = nullptr;
+    preset = saved;
+}
+
+TEST_F(View3DWindowTest, KeysReachTheToolTabSwitchesToItsTargetAndShortcutsRun)
+{
+    Frame frame;
+    ScopedService<MainFrameBase> frameSlot(&frame);
+    widget->setFocus();
+    MatMesh::currentToolId = 5;
+    tool->tabTarget = 0;
+    QTest::keyClick(widget, Qt::Key_Escape);
+    EXPECT_EQ(tool->keys, (std::vector<int>{Qt::Key_Escape}));
+    EXPECT_EQ(frame.cancels, 1);
+
+    QTest::keyClick(widget, Qt::Key_Tab);
+    EXPECT_EQ(MatMesh::currentToolId, 0);
+    // The recording tool is gone (it ignored Tab); the gizmo tool of id 0 took its place.
+    EXPECT_NE(scene->currentTool.get(), tool);
+    tool = nullptr;
+
+    const Qt::KeyboardModifiers all = Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier;
+    QTest::keyClick(widget, Qt::Key_C, all);
+    EXPECT_EQ(MatMesh::currentToolId, 33);
+    QTest::keyClick(widget, Qt::Key_D, all);
+    EXPECT_EQ(MatMesh::currentToolId, 34);
+    QTest::keyClick(widget, Qt::Key_B, all);
+    EXPECT_EQ(frame.buttonPresets, 1);
+    QTest::keyClick(widget, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(frame.buttonPresets, 1) << "the shortcut needs all three modifiers";
+}
+
+TEST(View3DCursor, CodesMapToTheirImagesHotSpotsAndShapes)
+{
+    struct Case
+    {
+        int code;
+        int shape;
+        const char* image;
+        QPoint hotSpot;
+    };
+    const Case cases[] = {
+        {0, -1, "3D_Point.png", {2, 0}},
+        {10, -1, "3D_Point.png", {2, 0}},
+        {200, -1, "3D_Point.png", {2, 0}},
+        {1, -1, "3D_Pan.png", {0, 0}},
+        {3, -1, "3D_Rotate.png", {10, 14}},
+        {42, -1, "3D_Obj_Transform.png", {0, 0}},
+        {5, Qt::SizeBDiagCursor, "", {}},
+        {9, Qt::SizeAllCursor, "", {}},
+        {38, -1, "3D_Measure.png", {0, 0}},
+        {47, -1, "3D_Selection_Box_PlusMinus.png", {0, 0}},
+        {52, -1, "3D_Selection_Point.png", {0, 0}},
+        {67, -1, "3D_Pinning_Point_PlusMinus.png", {0, 0}},
+        {71, -1, "3D_Button_Lock.png", {0, 0}},
+        {78, -1, "3D_Fold.png", {0, 0}},
+        {79, -1, "3D_Point.png", {2, 0}},
+        {105, -1, "3D_Piping.png", {0, 0}},
+        {115, Qt::BlankCursor, "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        const View3DCursorLook look = View3DCursorFor(c.code);
+        EXPECT_EQ(look.shape, c.shape);
+        if (c.shape < 0) {
+            EXPECT_EQ(look.image, QStringLiteral(":/VeliraRuzivodi/Resources/Cursors/") + QLatin1String(c.image));
+            EXPECT_EQ(look.hotSpot, c.hotSpot);
+        }
+    }
+}
+
+TEST_F(View3DWindowTest, TheCursorFollowsTheCodeAToolWritesAndNeedsTheViewWidget)
+{
+    tool->pressCursor = 7;
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, QPoint(60, 60));
+    EXPECT_EQ(widget->cursor().shape(), Qt::SizeFDiagCursor);
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, QPoint(60, 60));
+
+    main->view3DWidget = nullptr;
+    scene->interactionMode = CursorCode::Blank;
+    scene->UpdateCursor();
+    EXPECT_EQ(widget->cursor().shape(), Qt::SizeFDiagCursor);
+}
+
+TEST_F(View3DWindowTest, TheSceneHoldsTheCameraSwitchAndTheMainFrameOnlyWhileItExists)
+{
+    EXPECT_EQ(Services::Get<ViewCameraSwitch>(), static_cast<ViewCameraSwitch*>(scene));
+    EXPECT_EQ(scene->mainFrame, nullptr) << "this main window is no main frame yet";
+    container.reset();
+    EXPECT_EQ(Services::Get<ViewCameraSwitch>(), nullptr);
+    EXPECT_TRUE(Library::SketchEditors().empty());
+}
+
+TEST_F(View3DWindowTest, AGarmentShowsInTheWindowOverTheFloor)
+{
+    PatternEditor* editor = GetWiredPatternEditor();
+    ASSERT_NE(editor, nullptr);
+    Frame frame;
+    frame.view = scene;
+    ScopedService<MainFrameBase> frameSlot(&frame);
+    Fabric fabric;
+    std::vector<std::unique_ptr<Pattern>> pieces;
+    for (float left : {-260.f, 20.f}) {
+        auto piece = std::make_unique<Pattern>();
+        PatternTest::BuildStraightOutline(*piece, {{left, 0}, {left + 240.f, 0}, {left + 240.f, 300.f}, {left, 300.f}},
+                                          true);
+        piece->SetMeshResolution(20.f);
+        piece->SetFabric(&fabric);
+        ++piece->referCount;
+        editor->patterns.push_back(piece.get());
+        pieces.push_back(std::move(piece));
+    }
+    editor->m_DeferredSyncLevel = 5;
+    ASSERT_TRUE(editor->SynchronizeWith3D(true));
+    ClothController* cloth = Library::GetClothController();
+    ASSERT_NE(cloth, nullptr);
+    ASSERT_EQ(cloth->patterns.size(), 2u);
+    scene->currentTool.reset();
+    const vec3 centre = (cloth->patterns[0]->GetMeshCentre3D() + cloth->patterns[1]->GetMeshCentre3D()) * 0.5f;
+    const vec3 normal = cloth->patterns[0]->GetTriangleNormal(0);
+    const vec3 up = std::abs(normal.y) > 0.9f ? vec3(0.f, 0.f, 1.f) : vec3(0.f, 1.f, 0.f);
+    scene->GetCurrentCamera()->SetPlacement(MakeFrameMatrix(centre + normal * 2000.f, centre, up));
+    scene->showWindowSize = true;
+
+    scene->Redraw(false);
+    QTest::qWait(300);
+    const QImage shot =
+        container->screen()->grabWindow(container->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    SaveImage(shot, QStringLiteral("view3d_garment"));
+    ASSERT_EQ(shot.size(), widget->size());
+    EXPECT_GT(DistinctColours(shot, shot.rect()), 8);
+    // The floor grid's grey lines fill the lower part of the picture; the upper corner shows the
+    // plain background.
+    const QRgb corner = shot.pixel(4, 4);
+    const QRect floor(0, shot.height() * 2 / 3, shot.width(), shot.height() / 3 - 24);
+    int grey = 0;
+    for (int y = floor.top(); y <= floor.bottom(); ++y)
+        for (int x = floor.left(); x <= floor.right(); ++x) {
+            const QColor c(shot.pixel(x, y));
+            grey += (shot.pixel(x, y) != corner && std::abs(c.red() - c.green()) < 12 && c.red() < 230) ? 1 : 0;
+        }
+    EXPECT_GT(grey, floor.width() * 2);
+    EXPECT_EQ(DistinctColours(shot, QRect(0, 0, shot.width(), 40)), 1);
+    // The window size in red below the middle.
+    bool red = false;
+    for (int y = shot.height() - 20; y < shot.height(); ++y)
+        for (int x = shot.width() / 2; x < shot.width() / 2 + 40; ++x) {
+            const QColor c(shot.pixel(x, y));
+            red = red || (c.red() > 180 && c.green() < 80 && c.blue() < 80);
+        }
+    EXPECT_TRUE(red);
+
+    editor->RemoveGarmentUndoRecords();
+    Library::RemoveClothController(Library::GetClothController());
+    editor->patterns.clear();
+    for (auto& piece : pieces)
+        --piece->referCount;
+}
+
+} // namespace view3d_window_test
