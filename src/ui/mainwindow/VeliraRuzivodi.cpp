@@ -84,3 +84,8 @@ void VeliraRuzivodi::keyReleaseEvent(QKeyEvent* event)
         Velira::ViewInputState::Get().heldKeys[event->key()] = false;
     QMainWindow::keyReleaseEvent(event);
 }
+
+void VeliraRuzivodi::ChangePlayMode(int mode, bool /*undo*/)
+{
+    Velira::SetPlayMode(mode);
+}

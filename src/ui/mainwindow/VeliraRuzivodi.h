@@ -54,6 +54,21 @@ public:
     QDockWidget* dockWidget_Avatar = nullptr;
     QDockWidget* dockWidget_Pattern = nullptr;
     QDockWidget* dockWidget_HQRenderer = nullptr;
+    // Switches the application mode (0 animation, 1 simulation, 2 sketch, 3 placement on fabric,
+    // 4 colorway).
+    virtual void ChangePlayMode(int mode, bool undo);
+
+    // The play, record and simulation actions and the 3D editing modes, read by the 3D window.
+    QAction* action_SimStop = nullptr;
+    QAction* action_ShowArrangement = nullptr;
+    QAction* actionAnimation_Play = nullptr;
+    QAction* action_RecordAnimation = nullptr;
+    QAction* action_MotionStart = nullptr;
+    QAction* actionRepeat = nullptr;
+    QAction* actionEdit_Pattern_in_3D = nullptr;
+    QAction* actionEdit_Seam_Lines_in_3D = nullptr;
+    QAction* actionFree_Sewing_in_3D = nullptr;
+    QAction* actionSegment_Sewing_in_3D = nullptr;
     // The 1:1 real-scale view of the 3D window is on while this is checked.
     QAction* action1_1_Screen = nullptr;
     // The 3D window's OpenGL widget; the 3D cursor is set on it.

@@ -1,8 +1,15 @@
 #include "ui/views/QtView3D.h"
 
+#include "engine/avatar/animation/AnimationController.h"
+#include "engine/cloth/ClothController.h"
+#include "engine/cloth/SimulationProperties.h"
 #include "engine/core/MainFrameBase.h"
+#include "engine/core/MessageBoxService.h"
+#include "engine/core/Messages.h"
 #include "engine/core/Services.h"
+#include "engine/core/View2DBase.h"
 #include "engine/core/util/ViewControlInput.h"
+#include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "engine/render/AVPreset.h"
 #include "engine/scene/camera/Camera.h"
@@ -205,7 +212,7 @@ void QtView3D::OnTimer()
 
 void QtView3D::drawBackground(QPainter* painter, const QRectF& /*rect*/)
 {
-    if (!MakeCurrent())
+    if (!ViewDrawingEnabled || !MakeCurrent())
         return;
     viewportWidth = painter->device()->width();
     viewportHeight = painter->device()->height();
@@ -478,4 +485,216 @@ void QtView3D::keyReleaseEvent(QKeyEvent* event)
     }
     OnKeyRelease(*event);
     UpdateCursor();
+}
+
+// ---- Play, record and simulation ------------------------------------------------------------------
+
+namespace {
+
+bool IsOn(const QAction* action)
+{
+    return action != nullptr && action->isChecked();
+}
+
+} // namespace
+
+void QtView3D::OnPlaySimulationAndAnimation()
+{
+    if (mainWindow == nullptr)
+        return;
+    if (PlayMode() == PlayModeAnimation) {
+        if (Library::GetMainTimeLine().recording)
+            return;
+        if (IsOn(mainWindow->actionAnimation_Play))
+            SetTimerRunning(true);
+        OnClickedPlayButton();
+        return;
+    }
+    const bool simulate = IsOn(mainWindow->action_SimStop);
+    if (simulate)
+        SetTimerRunning(true);
+    SetSimulation(simulate);
+}
+
+void QtView3D::OnClickedPlayButton()
+{
+    AnimationController& timeLine = Library::GetMainTimeLine();
+    timeLine.SetActive(mainWindow != nullptr && IsOn(mainWindow->actionAnimation_Play));
+    if (timeLine.realTimePlayback)
+        timeLine.playbackClock.restart();
+}
+
+void QtView3D::OnRecordAnimation()
+{
+    if (Library::GetClothController() == nullptr || mainWindow == nullptr)
+        return;
+    AnimationController& timeLine = Library::GetMainTimeLine();
+    AnimationController& recordingTimeLine = Library::GetRecordingTimeLine();
+    const bool recording = IsOn(mainWindow->action_RecordAnimation);
+    bool keepStopped = true;
+    if (recording && timeLine.HasBodyAnimation()) {
+        keepStopped = !timeLine.HasEnabledBodyAnimation() &&
+                      ShowMessageBox(tr("Avatar motion has been interrupted. Restart the motion?"),
+                                     MessageBoxType::YesNo) != MessageBoxResult::Yes;
+    }
+    SetClothRecording(this, recording);
+    if (recording) {
+        if (!timeLine.HasEnabledBodyAnimation())
+            timeLine.pauseMark = recordingTimeLine.currentTime;
+        timeLine.SetActive(!keepStopped);
+    } else if (!timeLine.HasEnabledBodyAnimation()) {
+        timeLine.currentTime = recordingTimeLine.currentTime;
+        timeLine.SetTime(AnimationController::JointMotions, timeLine.currentTime, 0.f);
+    }
+    if (MainFrameBase* frame = ProgramFrame())
+        frame->UpdateTimeline();
+}
+
+void QtView3D::OnPlayAnimation()
+{
+    if (mainWindow == nullptr)
+        return;
+    if (PlayMode() == PlayModeAnimation) {
+        mainWindow->ChangePlayMode(PlayModeSimulation, false);
+        return;
+    }
+    mainWindow->ChangePlayMode(PlayModeAnimation, false);
+    Library::GetMainTimeLine().SetActive(true);
+    Redraw(false);
+}
+
+void QtView3D::OnToggleMotionPlay()
+{
+    if (mainWindow == nullptr)
+        return;
+    AnimationController& timeLine = Library::GetMainTimeLine();
+    AnimationController& recordingTimeLine = Library::GetRecordingTimeLine();
+    const bool on = IsOn(mainWindow->action_MotionStart);
+    if (timeLine.recording) {
+        if (!on) {
+            recordingTimeLine.currentTime = timeLine.currentTime;
+            timeLine.pauseMark = timeLine.currentTime;
+        } else {
+            timeLine.currentTime = recordingTimeLine.currentTime;
+            timeLine.SetTime(AnimationController::JointMotions, timeLine.currentTime, 0.f);
+            if (MainFrameBase* frame = ProgramFrame())
+                frame->UpdateTimeline();
+        }
+    }
+    timeLine.SetActive(on);
+    if (PlayMode() != PlayModeSimulation || !on)
+        return;
+    ClothController* cloth = Library::GetClothController();
+    if (cloth != nullptr && cloth->IsActive())
+        return;
+    if (ShowMessageBox(tr("Garment simulation is currently turned off. Do you want to Simulate?"),
+                       MessageBoxType::YesNo) == MessageBoxResult::Yes) {
+        SetSimulation(true);
+    } else {
+        SetSimulation(false);
+        timeLine.SetActive(false);
+    }
+}
+
+void QtView3D::OnMotionRepeat()
+{
+    if (mainWindow != nullptr)
+        Library::GetMainTimeLine().loop = IsOn(mainWindow->actionRepeat);
+}
+
+void QtView3D::SelectSimulationPreset(const char* name)
+{
+    const int index = Library::FindSimulationPropertiesIndex(QString::fromLatin1(name));
+    SimulationProperties& active = Library::GetSimulationSettings();
+    if (index >= 0) {
+        // The preset's values, as its record holds them, become the active settings.
+        const SimulationProperties& preset = *Library::SimulationPresets()[static_cast<std::size_t>(index)];
+        active.ParseRecord(preset.ToRecord());
+    }
+    if (MainFrameBase* frame = ProgramFrame())
+        frame->ShowPropertyPageFor(&active);
+}
+
+void QtView3D::OnFastSimulation()
+{
+    SelectSimulationPreset("Fast");
+}
+
+void QtView3D::OnNormalSimulation()
+{
+    SelectSimulationPreset("Normal");
+}
+
+void QtView3D::OnCompleteSimulation()
+{
+    SelectSimulationPreset("Complete");
+}
+
+void QtView3D::OnBestSimulation()
+{
+    SelectSimulationPreset("Best");
+}
+
+void QtView3D::Enter3DEditing(QAction* action, bool beginSeamEditing, int editMode, int toolId)
+{
+    if (action == nullptr || !action->isEnabled() || !action->isChecked())
+        return;
+    MainFrameBase* frame = ProgramFrame();
+    View2DBase* view2D = frame != nullptr ? frame->GetView2D() : nullptr;
+    PatternEditor* editor = Library::GetPatternEditor();
+    if (view2D != nullptr && editor != nullptr) {
+        if (beginSeamEditing)
+            DeselectAllWithUndo();
+        // Seam-line editing is entered only once; the other modes are set every time.
+        if (toolId != 11 || editor->editMode != editMode)
+            editor->SetEditMode(editMode);
+        SetTool(toolId);
+        view2D->Redraw();
+    }
+    Redraw(false);
+}
+
+void QtView3D::OnEditPatternIn3D()
+{
+    Enter3DEditing(mainWindow != nullptr ? mainWindow->actionEdit_Pattern_in_3D : nullptr, false, 9, 7);
+}
+
+void QtView3D::OnEditSeamLinesIn3D()
+{
+    Enter3DEditing(mainWindow != nullptr ? mainWindow->actionEdit_Seam_Lines_in_3D : nullptr, true, 11, 11);
+}
+
+void QtView3D::OnFreeSewingIn3D()
+{
+    Enter3DEditing(mainWindow != nullptr ? mainWindow->actionFree_Sewing_in_3D : nullptr, true, 7, 10);
+}
+
+void QtView3D::OnSegmentSewingIn3D()
+{
+    Enter3DEditing(mainWindow != nullptr ? mainWindow->actionSegment_Sewing_in_3D : nullptr, true, 5, 9);
+}
+
+void QtView3D::SetThinClothDisplay()
+{
+    ClothController* cloth = Library::GetClothController();
+    if (cloth == nullptr)
+        return;
+    if (cloth->displayMode == 0)
+        SetClothDisplayMode(1);
+    cloth->displayMode = 1;
+    if (cloth->HasRenderShapes())
+        cloth->ApplyDisplayMode();
+    Redraw(false);
+}
+
+void QtView3D::SetThickClothDisplay()
+{
+    ClothController* cloth = Library::GetClothController();
+    if (cloth == nullptr)
+        return;
+    SetClothDisplayMode(0);
+    cloth->displayMode = 0;
+    if (cloth->HasRenderShapes())
+        cloth->ApplyDisplayMode();
+    Redraw(false);
 }

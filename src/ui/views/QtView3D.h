@@ -61,6 +61,34 @@ public:
 
     QTimer* GetTimer() const { return timer; }
 
+    // The cloth's thin (textured) or thick display.
+    void SetThinClothDisplay();
+    void SetThickClothDisplay();
+
+public slots:
+    // ---- Play, record and simulation ----------------------------------------------------------
+    // The main play button: plays the time line in animation mode, else starts or stops the
+    // simulation by the simulate toggle.
+    void OnPlaySimulationAndAnimation();
+    void OnClickedPlayButton();
+    // Starts or stops recording the cloth as an animation by the record action.
+    void OnRecordAnimation();
+    // Animation mode with playback, or back to simulation mode.
+    void OnPlayAnimation();
+    void OnToggleMotionPlay();
+    void OnMotionRepeat();
+    // The simulation quality presets "Fast", "Normal", "Complete" and "Best".
+    void OnFastSimulation();
+    void OnNormalSimulation();
+    void OnCompleteSimulation();
+    void OnBestSimulation();
+    // Patterns and seams edited in the 3D window.
+    void OnEditPatternIn3D();
+    void OnEditSeamLinesIn3D();
+    void OnFreeSewingIn3D();
+    void OnSegmentSewingIn3D();
+
+public:
     // Not owned.
     VeliraRuzivodi* mainWindow = nullptr;
     // Draw the viewport size as two red texts.
@@ -90,6 +118,9 @@ private:
     // The panning, rotation or zoom binding is active.
     static bool CameraBindingActive();
     void RunCtrlShiftAltShortcut(QKeyEvent& event);
+    void SelectSimulationPreset(const char* name);
+    // The 3D editing slots: with the action enabled and on, the 2D edit mode and the 3D tool.
+    void Enter3DEditing(QAction* action, bool beginSeamEditing, int editMode, int toolId);
 
     QTimer* timer = nullptr;
     QOpenGLWidget* glWidget = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/CurrentInputState.h"
-#include "engine/core/VLProgressManager.h"
+#include "engine/core/Messages.h"
 
 namespace Velira {
 
@@ -14,9 +14,9 @@ using ViewInputState = CurrentInputState;
 // grabs the 3D window's frame buffer.
 inline bool DropsAllowed = true;
 
-// The 2D and 3D windows paint their scenes only while this is set (message boxes and paused
-// progress clear it). One flag with the 3D view's own.
-inline bool& ViewDrawingEnabled = View3DDrawingEnabled;
+// The 2D and 3D windows paint their scenes only while this is set; a message box clears it while
+// it is open. The engine's message helpers keep the flag.
+inline bool& ViewDrawingEnabled = ViewBackgroundEnabled;
 
 // The application mode.
 enum PlayModeKind

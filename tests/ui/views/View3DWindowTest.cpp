@@ -15,6 +15,8 @@
 #include "engine/cloth/SimulationProperties.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
+#include "engine/core/View2DBase.h"
+#include "engine/core/util/ProgramFolders.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
@@ -24,9 +26,11 @@
 #include "engine/scene/shape/MatMesh.h"
 #include "engine/wiring/EngineWiring.h"
 #include "support/ImageShots.h"
+#include "support/RecordingMessageBoxService.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QOpenGLContext>
@@ -83,9 +87,22 @@ public:
     void CancelCurrentTools() override { ++cancels; }
     void ShowButtonPresetDialog() override { ++buttonPresets; }
     View3DBase* GetView3D() override { return view; }
+    View2DBase* GetView2D() override { return view2D; }
+    void ShowPropertyPageFor(Element* element) override { pages.push_back(element); }
+    void UpdateTimeline() override { ++timelineUpdates; }
     View3DBase* view = nullptr;
+    View2DBase* view2D = nullptr;
+    std::vector<Element*> pages;
+    int timelineUpdates = 0;
     int cancels = 0;
     int buttonPresets = 0;
+};
+
+class View2D : public View2DBase
+{
+public:
+    void Redraw() override { ++redraws; }
+    int redraws = 0;
 };
 
 // An animation over [start, end] that the time line plays.
@@ -130,11 +147,58 @@ protected:
         timeLine.SetActive(false);
         timeLine.ClearAnimations();
         timeLine.ResetTimeLine();
+        timeLine.recording = false;
+        RemoveGarment();
+        garmentSlot.reset();
         container.reset();
         main.reset();
         ViewInputState::Get() = ViewInputState();
         MatMesh::currentToolId = savedToolId;
         SetPlayMode(savedMode);
+    }
+
+    // Two pieces side by side made into cloth by a full synchronisation, as after loading a
+    // garment; the camera looks at them along their normal from 2 m.
+    ClothController* MakeGarment()
+    {
+        PatternEditor* editor = GetWiredPatternEditor();
+        if (editor == nullptr)
+            return nullptr;
+        garmentFrame.view = scene;
+        garmentSlot = std::make_unique<ScopedService<MainFrameBase>>(&garmentFrame);
+        for (float left : {-260.f, 20.f}) {
+            auto piece = std::make_unique<Pattern>();
+            PatternTest::BuildStraightOutline(
+                *piece, {{left, 0}, {left + 240.f, 0}, {left + 240.f, 300.f}, {left, 300.f}}, true);
+            piece->SetMeshResolution(20.f);
+            piece->SetFabric(&fabric);
+            ++piece->referCount;
+            editor->patterns.push_back(piece.get());
+            pieces.push_back(std::move(piece));
+        }
+        editor->m_DeferredSyncLevel = 5;
+        if (!editor->SynchronizeWith3D(true))
+            return nullptr;
+        ClothController* cloth = Library::GetClothController();
+        if (cloth == nullptr || cloth->patterns.size() != 2)
+            return nullptr;
+        const vec3 centre = (cloth->patterns[0]->GetMeshCentre3D() + cloth->patterns[1]->GetMeshCentre3D()) * 0.5f;
+        const vec3 normal = cloth->patterns[0]->GetTriangleNormal(0);
+        const vec3 up = std::abs(normal.y) > 0.9f ? vec3(0.f, 0.f, 1.f) : vec3(0.f, 1.f, 0.f);
+        scene->GetCurrentCamera()->SetPlacement(MakeFrameMatrix(centre + normal * 2000.f, centre, up));
+        return cloth;
+    }
+    void RemoveGarment()
+    {
+        PatternEditor* editor = GetWiredPatternEditor();
+        if (pieces.empty() || editor == nullptr)
+            return;
+        editor->RemoveGarmentUndoRecords();
+        Library::RemoveClothController(Library::GetClothController());
+        editor->patterns.clear();
+        for (auto& piece : pieces)
+            --piece->referCount;
+        pieces.clear();
     }
 
     void SendMove(QPoint at, Qt::MouseButtons held)
@@ -158,6 +222,10 @@ protected:
     View3DWidget* widget = nullptr;
     QtView3D* scene = nullptr;
     RecordingTool* tool = nullptr;
+    Frame garmentFrame;
+    std::unique_ptr<ScopedService<MainFrameBase>> garmentSlot;
+    Fabric fabric;
+    std::vector<std::unique_ptr<Pattern>> pieces;
 };
 
 TEST_F(View3DWindowTest, InnerFramesHandTheirKeysToTheMainWindowAndShowItsWindowMenu)
@@ -410,6 +478,17 @@ TEST_F(View3DWindowTest, TheCursorFollowsTheCodeAToolWritesAndNeedsTheViewWidget
 TEST_F(View3DWindowTest, TheSceneHoldsTheCameraSwitchAndTheMainFrameOnlyWhileItExists)
 {
     EXPECT_EQ(Services::Get<ViewCameraSwitch>(), static_cast<ViewCameraSwitch*>(scene));
+    // Picking a camera of the scene makes it the window's camera.
+    Camera* previous = scene->GetCurrentCamera();
+    ASSERT_NE(previous, nullptr);
+    Camera picked;
+    picked.isActive = false;
+    picked.PickSelect(vec3(), vec3(0.f, 0.f, -1.f), Qt::LeftButton, Qt::NoModifier);
+    EXPECT_EQ(scene->GetCurrentCamera(), &picked);
+    EXPECT_TRUE(picked.isActive);
+    EXPECT_FALSE(previous->isActive);
+    scene->SetActiveCamera(previous);
+
     EXPECT_EQ(scene->mainFrame, nullptr) << "this main window is no main frame yet";
     container.reset();
     EXPECT_EQ(Services::Get<ViewCameraSwitch>(), nullptr);
@@ -418,33 +497,9 @@ TEST_F(View3DWindowTest, TheSceneHoldsTheCameraSwitchAndTheMainFrameOnlyWhileItE
 
 TEST_F(View3DWindowTest, AGarmentShowsInTheWindowOverTheFloor)
 {
-    PatternEditor* editor = GetWiredPatternEditor();
-    ASSERT_NE(editor, nullptr);
-    Frame frame;
-    frame.view = scene;
-    ScopedService<MainFrameBase> frameSlot(&frame);
-    Fabric fabric;
-    std::vector<std::unique_ptr<Pattern>> pieces;
-    for (float left : {-260.f, 20.f}) {
-        auto piece = std::make_unique<Pattern>();
-        PatternTest::BuildStraightOutline(*piece, {{left, 0}, {left + 240.f, 0}, {left + 240.f, 300.f}, {left, 300.f}},
-                                          true);
-        piece->SetMeshResolution(20.f);
-        piece->SetFabric(&fabric);
-        ++piece->referCount;
-        editor->patterns.push_back(piece.get());
-        pieces.push_back(std::move(piece));
-    }
-    editor->m_DeferredSyncLevel = 5;
-    ASSERT_TRUE(editor->SynchronizeWith3D(true));
-    ClothController* cloth = Library::GetClothController();
+    ClothController* cloth = MakeGarment();
     ASSERT_NE(cloth, nullptr);
-    ASSERT_EQ(cloth->patterns.size(), 2u);
     scene->currentTool.reset();
-    const vec3 centre = (cloth->patterns[0]->GetMeshCentre3D() + cloth->patterns[1]->GetMeshCentre3D()) * 0.5f;
-    const vec3 normal = cloth->patterns[0]->GetTriangleNormal(0);
-    const vec3 up = std::abs(normal.y) > 0.9f ? vec3(0.f, 0.f, 1.f) : vec3(0.f, 1.f, 0.f);
-    scene->GetCurrentCamera()->SetPlacement(MakeFrameMatrix(centre + normal * 2000.f, centre, up));
     scene->showWindowSize = true;
 
     scene->Redraw(false);
@@ -474,12 +529,227 @@ TEST_F(View3DWindowTest, AGarmentShowsInTheWindowOverTheFloor)
             red = red || (c.red() > 180 && c.green() < 80 && c.blue() < 80);
         }
     EXPECT_TRUE(red);
+}
 
-    editor->RemoveGarmentUndoRecords();
-    Library::RemoveClothController(Library::GetClothController());
-    editor->patterns.clear();
-    for (auto& piece : pieces)
-        --piece->referCount;
+// ---- Play, record and simulation commands ----------------------------------------------------------
+
+QAction* Toggle(bool on, bool enabled = true)
+{
+    auto* action = new QAction();
+    action->setCheckable(true);
+    action->setChecked(on);
+    action->setEnabled(enabled);
+    return action;
+}
+
+TEST_F(View3DWindowTest, ThePlayButtonStartsTheSimulationByItsToggleAndPlaysTheTimeLineInAnimationMode)
+{
+    ClothController* cloth = MakeGarment();
+    ASSERT_NE(cloth, nullptr);
+    std::unique_ptr<QAction> simulate(Toggle(false));
+    std::unique_ptr<QAction> play(Toggle(true));
+    main->action_SimStop = simulate.get();
+    main->actionAnimation_Play = play.get();
+    scene->CreateTimer();
+    scene->SetTimerRunning(false);
+
+    // Simulation mode with the toggle off: the timer stays as it is and the simulation stops.
+    cloth->SetSimulating(true);
+    scene->OnPlaySimulationAndAnimation();
+    EXPECT_FALSE(scene->IsTimerActive());
+    EXPECT_FALSE(cloth->IsActive());
+    simulate->setChecked(true);
+    scene->OnPlaySimulationAndAnimation();
+    cloth = Library::GetClothController();
+    ASSERT_NE(cloth, nullptr);
+    EXPECT_TRUE(scene->IsTimerActive());
+    EXPECT_TRUE(cloth->IsActive());
+    cloth->SetSimulating(false);
+
+    // Animation mode: nothing while the cloth is recorded, else the time line follows its action.
+    SetPlayMode(PlayModeAnimation);
+    scene->SetTimerRunning(false);
+    AnimationController& timeLine = Library::GetMainTimeLine();
+    timeLine.SetActive(false);
+    timeLine.recording = true;
+    scene->OnPlaySimulationAndAnimation();
+    EXPECT_FALSE(scene->IsTimerActive());
+    EXPECT_FALSE(timeLine.IsActive());
+    timeLine.recording = false;
+    scene->OnPlaySimulationAndAnimation();
+    EXPECT_TRUE(scene->IsTimerActive());
+    EXPECT_TRUE(timeLine.IsActive());
+    play->setChecked(false);
+    scene->OnClickedPlayButton();
+    EXPECT_FALSE(timeLine.IsActive());
+    main->action_SimStop = main->actionAnimation_Play = nullptr;
+}
+
+TEST_F(View3DWindowTest, PlayAnimationTogglesBetweenTheModesAndMotionRepeatFollowsItsAction)
+{
+    AnimationController& timeLine = Library::GetMainTimeLine();
+    timeLine.SetActive(false);
+    scene->OnPlayAnimation();
+    EXPECT_EQ(PlayMode(), PlayModeAnimation);
+    EXPECT_TRUE(timeLine.IsActive());
+    scene->OnPlayAnimation();
+    EXPECT_EQ(PlayMode(), PlayModeSimulation);
+
+    std::unique_ptr<QAction> repeat(Toggle(true));
+    main->actionRepeat = repeat.get();
+    timeLine.loop = false;
+    scene->OnMotionRepeat();
+    EXPECT_TRUE(timeLine.loop);
+    repeat->setChecked(false);
+    scene->OnMotionRepeat();
+    EXPECT_FALSE(timeLine.loop);
+    main->actionRepeat = nullptr;
+}
+
+TEST_F(View3DWindowTest, MotionOnWithoutSimulationAsksAndNoStopsTheTimeLineAgain)
+{
+    std::unique_ptr<QAction> motion(Toggle(true));
+    main->action_MotionStart = motion.get();
+    AnimationController& timeLine = Library::GetMainTimeLine();
+    for (const int answer : {MessageBoxResult::No, MessageBoxResult::Yes}) {
+        SCOPED_TRACE(answer);
+        VeliraTest::RecordingMessageBoxService boxes(answer);
+        timeLine.SetActive(false);
+        scene->OnToggleMotionPlay();
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].request.text,
+                  QStringLiteral("Garment simulation is currently turned off. Do you want to Simulate?"));
+        EXPECT_EQ(boxes.shown[0].request.boxType, MessageBoxType::YesNo);
+        EXPECT_EQ(timeLine.IsActive(), answer == MessageBoxResult::Yes);
+        EXPECT_EQ(PlayMode(), PlayModeSimulation);
+    }
+    // Motion off asks nothing.
+    VeliraTest::RecordingMessageBoxService boxes;
+    motion->setChecked(false);
+    scene->OnToggleMotionPlay();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_FALSE(timeLine.IsActive());
+    main->action_MotionStart = nullptr;
+}
+
+TEST_F(View3DWindowTest, RecordingWithoutBodyMotionStartsStoppedAndEndsWithTheTimeLineRefreshed)
+{
+    std::unique_ptr<QAction> record(Toggle(true));
+    main->action_RecordAnimation = record.get();
+    // Without a cloth nothing happens.
+    scene->OnRecordAnimation();
+    EXPECT_FALSE(Library::GetMainTimeLine().recording);
+
+    ASSERT_NE(MakeGarment(), nullptr);
+    SetPlayMode(PlayModeAnimation);
+    AnimationController& timeLine = Library::GetMainTimeLine();
+    timeLine.SetActive(true);
+    VeliraTest::RecordingMessageBoxService boxes;
+    scene->OnRecordAnimation();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(timeLine.recording);
+    EXPECT_FALSE(timeLine.IsActive());
+    EXPECT_EQ(timeLine.pauseMark, Library::GetRecordingTimeLine().currentTime);
+    EXPECT_EQ(garmentFrame.timelineUpdates, 1);
+
+    record->setChecked(false);
+    scene->OnRecordAnimation();
+    EXPECT_FALSE(timeLine.recording);
+    EXPECT_EQ(garmentFrame.timelineUpdates, 2);
+    main->action_RecordAnimation = nullptr;
+}
+
+TEST_F(View3DWindowTest, AQualityPresetBecomesTheActiveSettingsAndTheSimulationPageShows)
+{
+    Frame frame;
+    ScopedService<MainFrameBase> frameSlot(&frame);
+    SimulationProperties& active = Library::GetSimulationSettings();
+    const QByteArray saved = active.ToRecord();
+
+    // No such preset: the settings stay, the page still shows.
+    scene->OnBestSimulation();
+    EXPECT_EQ(active.ToRecord(), saved);
+    EXPECT_EQ(frame.pages, (std::vector<Element*>{&active}));
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    SimulationProperties fast;
+    fast.SetTimeStep(0.05f);
+    fast.SetNumberOfSimulation(7);
+    ASSERT_TRUE(fast.Save(folder.filePath(QStringLiteral("Fast.smp"))));
+    WritePathSetting(QStringLiteral("smpFilePath"), folder.path());
+    Library::LoadSimulationPropertyPresets();
+    scene->OnFastSimulation();
+    EXPECT_EQ(active.ToRecord(), fast.ToRecord());
+    EXPECT_EQ(frame.pages.size(), 2u);
+
+    active.ParseRecord(saved);
+    Library::ReleasePresetCollections();
+    WritePathSetting(QStringLiteral("smpFilePath"), QString());
+}
+
+TEST_F(View3DWindowTest, TheEditingModesSetTheEditorsModeAndTheToolWhenTheirActionIsOn)
+{
+    PatternEditor* editor = GetWiredPatternEditor();
+    ASSERT_NE(editor, nullptr);
+    Frame frame;
+    View2D view2D;
+    frame.view2D = &view2D;
+    ScopedService<MainFrameBase> frameSlot(&frame);
+    const int savedEditMode = editor->editMode;
+    struct Case
+    {
+        QAction* VeliraRuzivodi::*action;
+        void (QtView3D::*slot)();
+        int editMode;
+        int toolId;
+    };
+    const Case cases[] = {
+        {&VeliraRuzivodi::actionEdit_Pattern_in_3D, &QtView3D::OnEditPatternIn3D, 9, 7},
+        {&VeliraRuzivodi::actionEdit_Seam_Lines_in_3D, &QtView3D::OnEditSeamLinesIn3D, 11, 11},
+        {&VeliraRuzivodi::actionFree_Sewing_in_3D, &QtView3D::OnFreeSewingIn3D, 7, 10},
+        {&VeliraRuzivodi::actionSegment_Sewing_in_3D, &QtView3D::OnSegmentSewingIn3D, 5, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.toolId);
+        editor->SetEditMode(0);
+        MatMesh::currentToolId = 0;
+        // Off or disabled: nothing at all.
+        for (const bool enabled : {true, false}) {
+            std::unique_ptr<QAction> action(Toggle(!enabled, enabled));
+            (*main).*c.action = action.get();
+            const int before = view2D.redraws;
+            (scene->*c.slot)();
+            EXPECT_EQ(editor->editMode, 0);
+            EXPECT_EQ(MatMesh::currentToolId, 0);
+            EXPECT_EQ(view2D.redraws, before);
+        }
+        std::unique_ptr<QAction> action(Toggle(true));
+        (*main).*c.action = action.get();
+        const int redraws = view2D.redraws;
+        (scene->*c.slot)();
+        EXPECT_EQ(editor->editMode, c.editMode);
+        EXPECT_EQ(MatMesh::currentToolId, c.toolId);
+        EXPECT_EQ(scene->currentTool, nullptr);
+        EXPECT_GT(view2D.redraws, redraws);
+        (*main).*c.action = nullptr;
+    }
+    tool = nullptr;
+    editor->SetEditMode(savedEditMode);
+}
+
+TEST_F(View3DWindowTest, TheClothSwitchesBetweenThinAndThickDisplay)
+{
+    scene->SetThinClothDisplay();
+    ClothController* cloth = MakeGarment();
+    ASSERT_NE(cloth, nullptr);
+    cloth->displayMode = 4;
+    scene->SetThinClothDisplay();
+    EXPECT_EQ(cloth->displayMode, 1);
+    scene->SetThickClothDisplay();
+    EXPECT_EQ(cloth->displayMode, 0);
+    scene->SetThinClothDisplay();
+    EXPECT_EQ(cloth->displayMode, 1);
 }
 
 } // namespace view3d_window_test
