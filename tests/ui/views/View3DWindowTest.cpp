@@ -177,6 +177,8 @@ protected:
             pieces.push_back(std::move(piece));
         }
         editor->m_DeferredSyncLevel = 5;
+        // The cloth's render shapes are made in the window's context.
+        scene->MakeCurrent();
         if (!editor->SynchronizeWith3D(true))
             return nullptr;
         ClothController* cloth = Library::GetClothController();
@@ -495,15 +497,18 @@ TEST_F(View3DWindowTest, TheSceneHoldsTheCameraSwitchAndTheMainFrameOnlyWhileItE
     EXPECT_TRUE(Library::SketchEditors().empty());
 }
 
-TEST_F(View3DWindowTest, AGarmentShowsInTheWindowOverTheFloor)
+TEST_F(View3DWindowTest, WithAGarmentLoadedTheWindowShowsTheFloorAndItsSize)
 {
     ClothController* cloth = MakeGarment();
     ASSERT_NE(cloth, nullptr);
     scene->currentTool.reset();
     scene->showWindowSize = true;
 
+    // The next paint of the window draws the frame.
+    scene->frameDrawn = false;
     scene->Redraw(false);
-    QTest::qWait(300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scene->frameDrawn; }));
+    QCoreApplication::processEvents();
     const QImage shot =
         container->screen()->grabWindow(container->winId()).toImage().convertToFormat(QImage::Format_RGB32);
     SaveImage(shot, QStringLiteral("view3d_garment"));
