@@ -32,6 +32,13 @@
 
 #include <cmath>
 
+// The cursor images live in the ui library's resources, which a static library must register by
+// name.
+static void InitCursorResources()
+{
+    Q_INIT_RESOURCE(cursors);
+}
+
 using namespace Velira;
 
 namespace {
@@ -124,6 +131,7 @@ View3DCursorLook View3DCursorFor(int code)
 QtView3D::QtView3D(VeliraRuzivodi* mainWindow, QOpenGLWidget* glWidget)
     : QGraphicsScene(nullptr), mainWindow(mainWindow), glWidget(glWidget)
 {
+    InitCursorResources();
     mainFrame = dynamic_cast<MainFrameBase*>(mainWindow);
     if (mainFrame != nullptr)
         Services::Set<MainFrameBase>(mainFrame);

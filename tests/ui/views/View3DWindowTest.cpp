@@ -464,6 +464,32 @@ TEST(View3DCursor, CodesMapToTheirImagesHotSpotsAndShapes)
     }
 }
 
+TEST_F(View3DWindowTest, ImageCodesShowTheirPicturesWithTheirHotSpots)
+{
+    const struct
+    {
+        int code;
+        QPoint hotSpot;
+    } cases[] = {{0, {2, 0}}, {200, {2, 0}}, {3, {10, 14}}, {1, {0, 0}}, {51, {0, 0}}, {109, {0, 0}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        scene->interactionMode = c.code;
+        scene->UpdateCursor();
+        const QCursor cursor = widget->cursor();
+        EXPECT_EQ(cursor.shape(), Qt::BitmapCursor);
+        EXPECT_EQ(cursor.hotSpot(), c.hotSpot);
+        const QImage expected(View3DCursorFor(c.code).image);
+        ASSERT_FALSE(expected.isNull()) << "every image the table names is in the resources";
+        EXPECT_EQ(cursor.pixmap().size(), expected.size());
+    }
+    // Every image the table names exists.
+    for (int code = 0; code <= 120; ++code) {
+        const View3DCursorLook look = View3DCursorFor(code);
+        if (look.shape < 0)
+            EXPECT_FALSE(QImage(look.image).isNull()) << code << " " << look.image.toStdString();
+    }
+}
+
 TEST_F(View3DWindowTest, TheCursorFollowsTheCodeAToolWritesAndNeedsTheViewWidget)
 {
     tool->pressCursor = 7;
