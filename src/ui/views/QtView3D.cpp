@@ -1,5 +1,6 @@
 #include "ui/views/QtView3D.h"
 
+#include "engine/avatar/Avatar.h"
 #include "engine/avatar/animation/AnimationController.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/cloth/SimulationProperties.h"
@@ -8,6 +9,8 @@
 #include "engine/core/Messages.h"
 #include "engine/core/Services.h"
 #include "engine/core/View2DBase.h"
+#include "engine/core/util/FileKindSuffixes.h"
+#include "engine/core/util/ProgramFolders.h"
 #include "engine/core/util/ViewControlInput.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
@@ -42,6 +45,9 @@ static void InitCursorResources()
 using namespace Velira;
 
 namespace {
+
+// The main window's file kind of avatar files.
+constexpr int kAvatarFileKind = 4;
 
 MainFrameBase* ProgramFrame()
 {
@@ -467,6 +473,15 @@ void QtView3D::RunCtrlShiftAltShortcut(QKeyEvent& event)
         if (frame != nullptr)
             frame->ShowDemarcationLineDialog();
         break;
+    case Qt::Key_A: {
+        // The current avatar into a file the user names.
+        const QString path =
+            GetSaveFileName(glWidget, tr("Save File"), GetLastFolderPath(PathKindId::Avatar),
+                            QStringLiteral("AVT File (*.avt)"), QStringList{QStringLiteral("avt")});
+        if (!path.isEmpty() && frame != nullptr && Avatar::Instance().GetCurrentAvatarRoot() != nullptr)
+            frame->SaveFile(kAvatarFileKind, false, path, 0);
+        break;
+    }
     case Qt::Key_C:
         SetTool(33);
         break;

@@ -14,6 +14,7 @@
 #include "engine/cloth/ClothController.h"
 #include "engine/cloth/SimulationProperties.h"
 #include "engine/core/MainFrameBase.h"
+#include "engine/core/FileDialogService.h"
 #include "engine/core/Services.h"
 #include "engine/core/View2DBase.h"
 #include "engine/core/util/ProgramFolders.h"
@@ -90,12 +91,34 @@ public:
     View2DBase* GetView2D() override { return view2D; }
     void ShowPropertyPageFor(Element* element) override { pages.push_back(element); }
     void UpdateTimeline() override { ++timelineUpdates; }
+    bool SaveFile(int kind, bool, const QString& path, int) override
+    {
+        saves.emplace_back(kind, path);
+        return true;
+    }
+    std::vector<std::pair<int, QString>> saves;
     View3DBase* view = nullptr;
     View2DBase* view2D = nullptr;
     std::vector<Element*> pages;
     int timelineUpdates = 0;
     int cancels = 0;
     int buttonPresets = 0;
+};
+
+// Answers every save-file dialog with a chosen name (empty: cancelled) and keeps the requests.
+class NamingDialog : public FileDialogService
+{
+public:
+    explicit NamingDialog(QString answer) : answer(std::move(answer)) { previous = InstallFileDialogService(this); }
+    ~NamingDialog() override { InstallFileDialogService(previous); }
+    QString GetSaveFileName(const SaveFileDialogRequest& request) override
+    {
+        requests.push_back(request);
+        return answer;
+    }
+    QString answer;
+    std::vector<SaveFileDialogRequest> requests;
+    FileDialogService* previous = nullptr;
 };
 
 class View2D : public View2DBase
@@ -423,6 +446,19 @@ TEST_F(View3DWindowTest, KeysReachTheToolTabSwitchesToItsTargetAndShortcutsRun)
     EXPECT_EQ(frame.buttonPresets, 1);
     QTest::keyClick(widget, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(frame.buttonPresets, 1) << "the shortcut needs all three modifiers";
+
+    // Saving the avatar asks for an avatar file; cancelled, or without an avatar, nothing is saved,
+    // and the key is taken either way.
+    for (const QString& answer : {QString(), QStringLiteral("/tmp/body")}) {
+        NamingDialog dialog(answer);
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_A, all);
+        QApplication::sendEvent(widget, &key);
+        EXPECT_TRUE(key.isAccepted());
+        ASSERT_EQ(dialog.requests.size(), 1u);
+        EXPECT_EQ(dialog.requests[0].caption, QStringLiteral("Save File"));
+        EXPECT_EQ(dialog.requests[0].filter, QStringLiteral("AVT File (*.avt)"));
+        EXPECT_TRUE(frame.saves.empty());
+    }
 }
 
 TEST(View3DCursor, CodesMapToTheirImagesHotSpotsAndShapes)
