@@ -506,7 +506,15 @@ void QtView3D::keyReleaseEvent(QKeyEvent* event)
         UpdateCursor();
         return;
     }
-    OnKeyRelease(*event);
+    // In the segment and free sewing modes Shift belongs to the pattern editor.
+    PatternEditor* editor = Library::GetPatternEditor();
+    if (editor != nullptr && (editor->editMode == 5 || editor->editMode == 7) && event->key() == Qt::Key_Shift) {
+        event->accept();
+        editor->KeyRelease(event->key());
+        Redraw(false);
+    } else {
+        OnKeyRelease(*event);
+    }
     UpdateCursor();
 }
 

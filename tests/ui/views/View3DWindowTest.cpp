@@ -76,8 +76,13 @@ public:
         keys.push_back(event.key());
         return false;
     }
+    bool KeyRelease(QKeyEvent& event, int*) override
+    {
+        keyReleases.push_back(event.key());
+        return false;
+    }
     std::vector<vec2> presses, moves, releases;
-    std::vector<int> keys;
+    std::vector<int> keys, keyReleases;
     int doubleClicks = 0;
     int pressCursor = 0;
 };
@@ -459,6 +464,31 @@ TEST_F(View3DWindowTest, KeysReachTheToolTabSwitchesToItsTargetAndShortcutsRun)
         EXPECT_EQ(dialog.requests[0].filter, QStringLiteral("AVT File (*.avt)"));
         EXPECT_TRUE(frame.saves.empty());
     }
+}
+
+TEST_F(View3DWindowTest, InTheSewingModesReleasingShiftGoesToThePatternEditorNotTheTool)
+{
+    PatternEditor* editor = GetWiredPatternEditor();
+    ASSERT_NE(editor, nullptr);
+    const int savedEditMode = editor->editMode;
+    struct Case
+    {
+        int editMode;
+        Qt::Key key;
+        bool toTool;
+    };
+    const Case cases[] = {
+        {5, Qt::Key_Shift, false}, {7, Qt::Key_Shift, false}, {5, Qt::Key_K, true}, {9, Qt::Key_Shift, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.editMode);
+        editor->editMode = c.editMode;
+        tool->keyReleases.clear();
+        QKeyEvent release(QEvent::KeyRelease, c.key, Qt::NoModifier);
+        QApplication::sendEvent(widget, &release);
+        EXPECT_EQ(tool->keyReleases.size(), c.toTool ? 1u : 0u);
+        EXPECT_EQ(release.isAccepted(), !c.toTool);
+    }
+    editor->editMode = savedEditMode;
 }
 
 TEST(View3DCursor, CodesMapToTheirImagesHotSpotsAndShapes)
