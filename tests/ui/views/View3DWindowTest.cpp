@@ -290,6 +290,9 @@ TEST_F(View3DWindowTest, InnerFramesHandTheirKeysToTheMainWindowAndShowItsWindow
 
 TEST_F(View3DWindowTest, TheGraphicsViewKeepsTheSceneAsLargeAsItselfAndResizesTheEngineWindow)
 {
+    // Shown and drawn, the engine window has the widget's size.
+    EXPECT_EQ(scene->GetWidth(), widget->width());
+    EXPECT_EQ(scene->GetHeight(), widget->height());
     container->resize(520, 300);
     ASSERT_TRUE(QTest::qWaitFor([&] { return scene->GetWidth() == widget->width(); }));
     EXPECT_EQ(widget->width(), 520);
