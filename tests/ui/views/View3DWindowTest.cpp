@@ -645,7 +645,7 @@ TEST_F(View3DWindowTest, WithAGarmentLoadedTheWindowShowsTheFloorAndItsSize)
     QCoreApplication::processEvents();
     const QImage shot =
         container->screen()->grabWindow(container->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-    SaveImage(shot, QStringLiteral("view3d_garment"));
+    SaveImage(shot, QStringLiteral("view3d_window"));
     ASSERT_EQ(shot.size(), widget->size());
     EXPECT_GT(DistinctColours(shot, shot.rect()), 8);
     // The floor grid's grey lines fill the lower part of the picture; the upper corner shows the
