@@ -151,9 +151,11 @@ TEST(PatternEditorCommandTransforms, EachCommandMovesTheSelectionAsOneUndoableSt
     };
     const vec2 centre(50, 50);
     const Case cases[] = {
-        {"a turn left by 90 about the pivot", false, centre, [](PatternEditor& e) { return e.RotateSelection(90.f); },
+        {"a turn left by 90 about the pivot, not the scale anchor", false, vec2(0, 0),
+         [](PatternEditor& e) { return e.RotateSelection(90.f); },
          CommandMapped([&](const vec2& p) { return CommandTurned(p, centre, 90.f); })},
-        {"a turn right by 45 about the pivot", false, centre, [](PatternEditor& e) { return e.RotateSelection(-45.f); },
+        {"a turn right by 45 about the pivot", false, vec2(0, 0),
+         [](PatternEditor& e) { return e.RotateSelection(-45.f); },
          CommandMapped([&](const vec2& p) { return CommandTurned(p, centre, -45.f); })},
         {"a reflection left-right about the scale anchor", false, vec2(30, 70),
          [](PatternEditor& e) { return e.ScaleSelection(10, vec2(-1, 1)); },
@@ -168,7 +170,8 @@ TEST(PatternEditorCommandTransforms, EachCommandMovesTheSelectionAsOneUndoableSt
          [](PatternEditor& e) { return e.ScaleSelection(4, vec2(1, 1)); }, kCommandStart},
         {"an arrow-key move", false, centre, [](PatternEditor& e) { return e.TranslateSelection(vec2(10, -5)); },
          CommandMapped([](const vec2& p) { return vec2(p.x + 10, p.y - 5); })},
-        {"a turn of the internal line alone", true, centre, [](PatternEditor& e) { return e.RotateSelection(90.f); },
+        {"a turn of the internal line alone", true, vec2(0, 0),
+         [](PatternEditor& e) { return e.RotateSelection(90.f); },
          CommandMapped([&](const vec2& p) { return CommandTurned(p, centre, 90.f); }, 4, 5)},
         {"a move of the internal line alone", true, centre,
          [](PatternEditor& e) { return e.TranslateSelection(vec2(0, 20)); },
