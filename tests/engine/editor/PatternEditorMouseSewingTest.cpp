@@ -132,6 +132,8 @@ void ExpectSeamsWithUndo(MouseSewingGarment& garment, const std::vector<SeamLeng
         EXPECT_EQ(seam.second.shape, expected[i].secondShape);
         EXPECT_NEAR(seam.first.GetLength(false), expected[i].first, 0.01f);
         EXPECT_NEAR(seam.second.GetLength(false), expected[i].second, 0.01f);
+        // Sewn by hand.
+        EXPECT_EQ(seam.sewingKind, 1);
     }
     // Nothing of the sewing is left pending.
     EXPECT_TRUE(editor.m_SewingPairs.empty());
