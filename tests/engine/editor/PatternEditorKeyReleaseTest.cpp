@@ -178,3 +178,16 @@ TEST(PatternEditorKeyRelease, ReleasingShiftWithoutADragClearsTheGuidesOnlyInThe
         EXPECT_EQ(board.editor.m_GuideLines.empty(), c.cleared);
     }
 }
+
+TEST(PatternEditorKeyRelease, InTheTraceModeAnArrowKeyReleaseCommitsNothing)
+{
+    NudgeBoard board;
+    board.editor.SetEditMode(EditMode::TraceShape);
+    board.square.SelectPointsAndLines();
+    board.hole->SelectPointsAndLines();
+    board.editor.KeyPress(Qt::Key_Right, false);
+    board.editor.KeyRelease(Qt::Key_Right);
+    board.editor.KeyRelease(Qt::Key_Shift);
+    EXPECT_EQ(board.Positions(), kNudgeStart);
+    EXPECT_EQ(board.editor.GetUndoRecordCount(), 0);
+}

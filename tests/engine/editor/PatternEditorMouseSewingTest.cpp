@@ -285,6 +285,14 @@ TEST(PatternEditorMouseSewing, SegmentSewingTakesWholeLinesInTheDirectionOfTheHo
         // Off every line before the first click the preview goes.
         garment.Move({540, 150});
         EXPECT_TRUE(garment.editor.m_SewingPairs.empty());
+        // After it only the second side's preview goes.
+        garment.Click(c.hover);
+        garment.Move({600, 200});
+        EXPECT_TRUE(garment.editor.m_SewingPairs.front()->second.IsValid(false));
+        garment.Move({540, 150});
+        ASSERT_EQ(garment.editor.m_SewingPairs.size(), 1u);
+        EXPECT_FALSE(garment.editor.m_SewingPairs.front()->second.IsValid(false));
+        EXPECT_NEAR(garment.editor.m_SewingPairs.front()->first.GetLength(false), 32.f, 0.01f);
     }
     VeliraTest::RecordingMessageBoxService boxes;
     MouseSewingGarment garment(EditMode::SegmentSewing);
@@ -323,4 +331,24 @@ TEST(PatternEditorMouseSewing, ReturnWithOnlyTheSingleSideChosenDoesNothing)
     EXPECT_FALSE(garment.editor.KeyRelease(Qt::Key_Return));
     EXPECT_EQ(garment.editor.m_FinishedLineCount, 1u);
     EXPECT_EQ(garment.editor.GetUndoRecordCount(), 0);
+}
+
+TEST(PatternEditorMouseSewing, TheCursorSnapsToTheEndsOfSeamsButNotToTheStretchBeingDrawn)
+{
+    MouseSewingGarment garment(EditMode::FreeSewing);
+    PatternEditor& editor = garment.editor;
+    // A seam whose second side runs down the square's left side from y = 100 to y = 68.
+    garment.Stretch({480, 5}, {480, 27});
+    garment.Stretch({600, 100}, {600, 68});
+    ASSERT_EQ(editor.seamLinePairs.size(), 1u);
+    // 7 mm from that seam's end the preview point lies on it.
+    garment.Move({600, 75});
+    const SeamLine& line = editor.m_SewingPairs.front()->first;
+    const vec2 start = line.startLine->GetPointAt(line.startPosition);
+    EXPECT_NEAR(start.x, 600.f, 0.01f);
+    EXPECT_NEAR(start.y, 68.f, 0.01f);
+    // A stretch started at (600, 150) does not snap back onto its own end 7 mm away.
+    garment.Click({600, 150});
+    garment.Move({600, 143});
+    EXPECT_NEAR(line.GetLength(false), 7.f, 0.01f);
 }
