@@ -352,3 +352,46 @@ TEST(PatternEditorMouseSewing, TheCursorSnapsToTheEndsOfSeamsButNotToTheStretchB
     garment.Move({600, 143});
     EXPECT_NEAR(line.GetLength(false), 7.f, 0.01f);
 }
+
+TEST(PatternEditorMouseSewing, ReturnDropsTheLinePreviewedUnderTheCursor)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    MouseSewingGarment garment(EditMode::OneToNSegmentSewing);
+    PatternEditor& editor = garment.editor;
+    garment.Click({100, 32});
+    garment.Click({600, 200});
+    garment.Click({700, 0});
+    // The square's right side is previewed as a third line, sharing out the strip's top in three.
+    garment.Move({856, 100});
+    ASSERT_EQ(editor.m_SewingPairs.size(), 3u);
+    EXPECT_NEAR(editor.m_SewingPairs.front()->first.GetLength(false), 160.f, 0.01f);
+    EXPECT_TRUE(editor.KeyRelease(Qt::Key_Return));
+    EXPECT_TRUE(boxes.shown.empty());
+    Shape2D* strip = &garment.strip();
+    Shape2D* square = &garment.square();
+    ExpectSeamsWithUndo(garment, {{strip, 240.f, square, 256.f}, {strip, 240.f, square, 256.f}});
+}
+
+TEST(PatternEditorMouseSewing, TheLengthDialogOfADraggedSeamEndComparesItWithThePickedSeamLine)
+{
+    MouseSewingGarment garment(EditMode::SeamModify);
+    PatternEditor& editor = garment.editor;
+    float a = 0.f;
+    float b = 0.f;
+    vec2 point;
+    EXPECT_FALSE(editor.GetSewingLengthInfo(a, b, point));
+    Line* bottom = garment.strip().m_LineList[0];
+    SeamLine picked;
+    picked.Set(&garment.strip(), vec3(0.f, 0.f, 0.f), bottom, bottom, 0.f, 50.f / 480.f, true);
+    editor.seamLinePairs.pickedLine = &picked;
+    editor.m_WorkSeamLine = std::make_unique<SeamLine>();
+    editor.m_WorkSeamLine->Set(&garment.strip(), vec3(0.f, 0.f, 0.f), bottom, bottom, 100.f / 480.f, 200.f / 480.f,
+                               true);
+    ASSERT_TRUE(editor.GetSewingLengthInfo(a, b, point));
+    EXPECT_NEAR(a, 50.f, 0.01f);
+    EXPECT_NEAR(b, 100.f, 0.01f);
+    EXPECT_NEAR(point.x, 150.f, 0.01f);
+    EXPECT_NEAR(point.y, 0.f, 0.01f);
+    editor.seamLinePairs.pickedLine = nullptr;
+    editor.m_WorkSeamLine.reset();
+}
