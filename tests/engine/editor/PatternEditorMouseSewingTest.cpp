@@ -2,6 +2,7 @@
 // sewing modes, the key release that finishes one-to-several sewing, and the seam-line pairs they
 // leave with their lengths and their one undo step (undo, redo, undo).
 #include "engine/core/CurrentInputState.h"
+#include "engine/core/ElementType.h"
 #include "engine/editor/EditMode.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
@@ -394,4 +395,29 @@ TEST(PatternEditorMouseSewing, TheLengthDialogOfADraggedSeamEndComparesItWithThe
     EXPECT_NEAR(point.y, 0.f, 0.01f);
     editor.seamLinePairs.pickedLine = nullptr;
     editor.m_WorkSeamLine.reset();
+}
+
+TEST(PatternEditorMouseSewing, OnAnOpenLineTheDirectionFollowsTheOrderOfTheEnds)
+{
+    MouseSewingGarment garment(EditMode::FreeSewing);
+    Pattern& square = garment.square();
+    auto* inner = new Shape2D;
+    inner->BuildOutline({{650, 128}, {800, 128}}, {0, 0}, &square, false, false, false);
+    inner->type = ElementType::InternalShape;
+    square.InternalShapes.push_back(inner);
+    square.OwnedInternalShapes.push_back(inner);
+    square.OwnedInternalShapes.owning = true;
+    square.AddChild(inner);
+    inner->UpdateBounds();
+
+    garment.Click({700, 128});
+    const SeamLine& line = garment.editor.m_SewingPairs.front()->first;
+    ASSERT_EQ(line.shape, inner);
+    garment.Move({670, 128});
+    EXPECT_FALSE(line.isForward);
+    EXPECT_NEAR(line.GetLength(false), 30.f, 0.01f);
+    // No direction is kept on an open line: past the start it turns round.
+    garment.Move({760, 128});
+    EXPECT_TRUE(line.isForward);
+    EXPECT_NEAR(line.GetLength(false), 60.f, 0.01f);
 }
