@@ -166,8 +166,8 @@ TEST(PatternEditorKeyRelease, ReleasingShiftWithoutADragClearsTheGuidesOnlyInThe
         int mode;
         bool cleared;
     };
-    const Case cases[] = {{EditMode::PatternEdit, true},   {EditMode::EditCurvePoint, true},
-                          {EditMode::TransformShape, true}, {EditMode::EditUVGuide, true},
+    const Case cases[] = {{EditMode::PatternEdit, true},         {EditMode::EditCurvePoint, true},
+                          {EditMode::TransformShape, true},      {EditMode::EditUVGuide, true},
                           {EditMode::CreateInnerPolygon, false}, {EditMode::SeamModify, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
