@@ -111,11 +111,7 @@ MatShape* ClothController::CreateOverlayMatShape(std::unique_ptr<ClothShape> sha
     if (shape == nullptr)
         return nullptr;
     overlaySides[shape.get()] = side;
-    auto matShape = std::make_unique<MatShape>();
-    matShape->shape = shape.get();
-    auto* mesh = new MatMesh;
-    mesh->material = material;
-    matShape->matMeshes.push_back(mesh);
+    auto matShape = std::make_unique<MatShape>(shape.get(), std::vector<Material*>(shape->meshes.size(), material));
     matShape->polygonOffsetBias = layer;
     if (clothNode != nullptr)
         clothNode->AddSceneObject(matShape.get());

@@ -170,14 +170,10 @@ MatShape* ClothController::AddPatternMatShape(Pattern& pattern, std::unique_ptr<
                                               const std::vector<Material*>& materials)
 {
     shape->owner = this;
-    auto matShape = std::make_unique<MatShape>();
-    matShape->shape = shape.get();
-    for (Material* material : materials) {
-        auto* mesh = new MatMesh;
-        mesh->material = material;
+    // One material mesh per index list of the shape, each drawing that list with its material.
+    auto matShape = std::make_unique<MatShape>(shape.get(), materials);
+    for (MatMesh* mesh : matShape->matMeshes)
         mesh->threeFaceMaterials = materials.size() == 3;
-        matShape->matMeshes.push_back(mesh);
-    }
     pattern.matShape = matShape.get();
     matShape->SetMeshDrawMode(pattern.IsFrozen() ? 3 : (pattern.IsDeactivated() ? 1 : 0));
     matShape->SetStrengthenedDisplay(pattern.Strengthened);
