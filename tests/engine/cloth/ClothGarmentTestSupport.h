@@ -5,7 +5,9 @@
 
 #include "../pattern/PatternTestSupport.h"
 #include "engine/cloth/ClothController.h"
+#include "engine/core/Services.h"
 #include "engine/material/Fabric.h"
+#include "engine/material/MatMeshMaterials.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/Shape2D.h"
@@ -168,6 +170,8 @@ struct Garment
         return *controller;
     }
 
+    // The pieces' render meshes take their materials through the library, as the program wires it.
+    ScopedService<IMatMeshMaterials> materials{&MatMeshMaterials::Instance()};
     VeliraTest::RecordingMessageBoxService boxes;
     PatternTest::RegisteredEditor editor{1.f};
     Fabric fabric;
