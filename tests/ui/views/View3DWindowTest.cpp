@@ -21,7 +21,9 @@
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
+#include "engine/material/Material.h"
 #include "engine/pattern/PatternTestSupport.h"
+#include "engine/pattern/piece/Pattern.h"
 #include "engine/render/AVPreset.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/shape/MatMesh.h"
@@ -42,6 +44,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -202,6 +205,9 @@ protected:
         if (editor == nullptr)
             return nullptr;
         garmentFrame.view = scene;
+        // The start-up's lights, and a blue fabric that neither the floor nor the background shows.
+        scene->CreateLights(0);
+        fabric.GetMaterial(0)->SetBaseColor(0.1f, 0.3f, 0.9f);
         garmentSlot = std::make_unique<ScopedService<MainFrameBase>>(&garmentFrame);
         for (float left : {-260.f, 20.f}) {
             auto piece = std::make_unique<Pattern>();
@@ -631,7 +637,7 @@ TEST_F(View3DWindowTest, TheSceneHoldsTheCameraSwitchAndTheMainFrameOnlyWhileItE
     EXPECT_TRUE(Library::SketchEditors().empty());
 }
 
-TEST_F(View3DWindowTest, WithAGarmentLoadedTheWindowShowsTheFloorAndItsSize)
+TEST_F(View3DWindowTest, WithAGarmentLoadedTheWindowShowsItsPiecesTheFloorAndItsSize)
 {
     ClothController* cloth = MakeGarment();
     ASSERT_NE(cloth, nullptr);
@@ -668,6 +674,51 @@ TEST_F(View3DWindowTest, WithAGarmentLoadedTheWindowShowsTheFloorAndItsSize)
             red = red || (c.red() > 180 && c.green() < 80 && c.blue() < 80);
         }
     EXPECT_TRUE(red);
+
+    // Each piece shows in its fabric's blue over the rectangle its corners project to, and nowhere
+    // else: not in the gap between the two pieces, not over the floor or the background.
+    const Camera& camera = *scene->GetCurrentCamera();
+    const auto fabricBlue = [&shot](int x, int y) {
+        const QColor c(shot.pixel(x, y));
+        return c.blue() > c.red() + 80 && c.blue() > c.green() + 40;
+    };
+    std::vector<QRect> piecesOnScreen;
+    for (Pattern* piece : cloth->patterns) {
+        vec3 low(1e9f, 1e9f, 1e9f);
+        vec3 high(-1e9f, -1e9f, -1e9f);
+        for (std::size_t i = 0; i + 2 < piece->positions3D.size(); i += 3) {
+            const vec3 p(piece->positions3D[i], piece->positions3D[i + 1], piece->positions3D[i + 2]);
+            low = vec3(std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z));
+            high = vec3(std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z));
+        }
+        // Window pixels have their origin at the bottom left; the picture's rows run downwards.
+        const vec2 a = camera.WorldToScreen(low);
+        const vec2 b = camera.WorldToScreen(high);
+        piecesOnScreen.emplace_back(QPoint(int(std::min(a.x, b.x)), shot.height() - int(std::max(a.y, b.y))),
+                                    QPoint(int(std::max(a.x, b.x)), shot.height() - int(std::min(a.y, b.y))));
+    }
+    ASSERT_EQ(piecesOnScreen.size(), 2u);
+    for (const QRect& onScreen : piecesOnScreen) {
+        ASSERT_GT(onScreen.width(), 20);
+        ASSERT_GT(onScreen.height(), 20);
+        ASSERT_TRUE(shot.rect().contains(onScreen));
+        const QRect inner = onScreen.adjusted(2, 2, -2, -2);
+        int blue = 0;
+        for (int y = inner.top(); y <= inner.bottom(); ++y)
+            for (int x = inner.left(); x <= inner.right(); ++x)
+                blue += fabricBlue(x, y) ? 1 : 0;
+        EXPECT_EQ(blue, inner.width() * inner.height()) << "piece at " << inner.x() << ", " << inner.y();
+    }
+    EXPECT_LT(piecesOnScreen[0].right() + 4, piecesOnScreen[1].left());
+    int stray = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QPoint at(x, y);
+            const bool onAPiece = std::any_of(piecesOnScreen.begin(), piecesOnScreen.end(),
+                                              [&at](const QRect& r) { return r.adjusted(-2, -2, 2, 2).contains(at); });
+            stray += !onAPiece && fabricBlue(x, y) ? 1 : 0;
+        }
+    EXPECT_EQ(stray, 0);
 }
 
 // ---- Play, record and simulation commands ----------------------------------------------------------
