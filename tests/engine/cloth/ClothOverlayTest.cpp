@@ -9,6 +9,7 @@
 #include "engine/scene/TrianglePoint.h"
 #include "engine/scene/shape/IndexedMesh.h"
 #include "engine/scene/shape/MatShape.h"
+#include "engine/scene/shape/PrintOverlayMatMesh.h"
 
 #include <gtest/gtest.h>
 
@@ -146,4 +147,22 @@ TEST(ClothOverlays, OverlaysGoWithTheirPatternsRenderShape)
     ASSERT_NE(p.graphics[0]->matShape, nullptr);
     EXPECT_EQ(p.graphics[0]->matShape->parent, &p.node);
     EXPECT_EQ(p.cloth->renderMatShapes.size(), 2u);
+}
+
+// A graphic's overlay is drawn by one print-overlay mesh over the overlay shape's index list, with
+// the graphic's own material.
+TEST(ClothOverlays, AnOverlayIsDrawnOverItsShapeWithTheGraphicsMaterial)
+{
+    PrintedPiece p(1, {PrintTexture::kFrontFace});
+    const ClothShape* overlay = p.Overlay(*p.graphics[0]);
+    ASSERT_NE(overlay, nullptr);
+    MatShape& drawn = *p.graphics[0]->matShape;
+    ASSERT_EQ(drawn.matMeshes.size(), 1u);
+    const MatMesh* mesh = drawn.matMeshes[0];
+    EXPECT_NE(dynamic_cast<const PrintOverlayMatMesh*>(mesh), nullptr);
+    EXPECT_EQ(mesh->indexedMesh, overlay->meshes[0]);
+    EXPECT_EQ(mesh->owner, &drawn);
+    EXPECT_NE(mesh->material, nullptr);
+    EXPECT_EQ(mesh->material, p.graphics[0]->GetMaterial(0));
+    EXPECT_EQ(drawn.GetMatMesh(2), mesh) << "a graphic's overlay answers with its one mesh for any side";
 }

@@ -5,7 +5,9 @@
 #include "engine/cloth/trim/ButtonHeadStyle.h"
 #include "engine/material/graphic/PrintTexture.h"
 #include "engine/scene/Transformer3D.h"
+#include "engine/scene/shape/IndexedMesh.h"
 #include "engine/scene/shape/MatShape.h"
+#include "engine/scene/shape/PatternMatMesh.h"
 #include "engine/scene/shape/ShapeTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +49,42 @@ TEST(ClothRenderShape, VerticesAndIndexListsOfOneAndTwoSidedShapes)
             const unsigned int origin = shape.clothVertexMap[i];
             ASSERT_LT(origin, V);
             EXPECT_EQ(vec3(p[3 * i], p[3 * i + 1], p[3 * i + 2]), PositionOf(piece, static_cast<qint32>(origin)));
+        }
+    }
+}
+
+// Each material mesh of a piece's render shape draws its index list of the cloth shape with the
+// piece's material of that side: front, back and side in the thick display, the front alone in the
+// others.
+TEST(ClothRenderShape, EachMaterialMeshDrawsItsIndexListWithTheSidesMaterial)
+{
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        Transformer3D node;
+        Garment garment;
+        Pattern& piece = garment.Add(GridPiece(5, 3, 40.f, 20.f));
+        ClothController& cloth = garment.Build();
+        cloth.displayMode = mode;
+        PatternList all;
+        all.push_back(&piece);
+        cloth.SyncRenderShapes(false, all, &node);
+        MatShape* made = piece.matShape;
+        ASSERT_NE(made, nullptr);
+        const auto& shape = dynamic_cast<const ClothShape&>(*made->GetShape());
+        const std::size_t lists = mode == 0 ? 3 : 1;
+        ASSERT_EQ(shape.meshes.size(), lists);
+        ASSERT_EQ(made->matMeshes.size(), lists);
+        EXPECT_TRUE(made->IsClothShape());
+        for (std::size_t i = 0; i < lists; ++i) {
+            SCOPED_TRACE(i);
+            const MatMesh* mesh = made->matMeshes[i];
+            EXPECT_NE(dynamic_cast<const PatternMatMesh*>(mesh), nullptr);
+            EXPECT_EQ(mesh->indexedMesh, shape.meshes[i]);
+            EXPECT_EQ(mesh->owner, made);
+            EXPECT_EQ(mesh->material, piece.GetMaterial(static_cast<int>(i)));
+            EXPECT_NE(mesh->material, nullptr);
+            EXPECT_EQ(mesh->threeFaceMaterials, mode == 0);
+            EXPECT_EQ(static_cast<int>(mesh->indexedMesh->indexCount), shape.partListB[i]);
         }
     }
 }
