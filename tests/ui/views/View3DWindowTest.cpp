@@ -25,6 +25,7 @@
 #include "engine/pattern/PatternTestSupport.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/render/AVPreset.h"
+#include "engine/render/RenderOptions.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/shape/MatMesh.h"
 #include "engine/wiring/EngineWiring.h"
@@ -637,88 +638,100 @@ TEST_F(View3DWindowTest, TheSceneHoldsTheCameraSwitchAndTheMainFrameOnlyWhileItE
     EXPECT_TRUE(Library::SketchEditors().empty());
 }
 
+// The garment, the floor and the window size, drawn by the fixed pipeline and by the scene's
+// shader programs.
 TEST_F(View3DWindowTest, WithAGarmentLoadedTheWindowShowsItsPiecesTheFloorAndItsSize)
 {
     ClothController* cloth = MakeGarment();
     ASSERT_NE(cloth, nullptr);
     scene->currentTool.reset();
     scene->showWindowSize = true;
+    struct KeptOptions
+    {
+        RenderOptions saved = RenderOptions::Get();
+        ~KeptOptions() { RenderOptions::Get() = saved; }
+    } keptOptions;
 
-    // The next paint of the window draws the frame.
-    scene->frameDrawn = false;
-    scene->Redraw(false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return scene->frameDrawn; }));
-    QCoreApplication::processEvents();
-    const QImage shot =
-        container->screen()->grabWindow(container->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-    SaveImage(shot, QStringLiteral("view3d_window"));
-    ASSERT_EQ(shot.size(), widget->size());
-    EXPECT_GT(DistinctColours(shot, shot.rect()), 8);
-    // The floor grid's grey lines fill the lower part of the picture; the upper corner shows the
-    // plain background.
-    const QRgb corner = shot.pixel(4, 4);
-    const QRect floor(0, shot.height() * 2 / 3, shot.width(), shot.height() / 3 - 24);
-    int grey = 0;
-    for (int y = floor.top(); y <= floor.bottom(); ++y)
-        for (int x = floor.left(); x <= floor.right(); ++x) {
-            const QColor c(shot.pixel(x, y));
-            grey += (shot.pixel(x, y) != corner && std::abs(c.red() - c.green()) < 12 && c.red() < 230) ? 1 : 0;
-        }
-    EXPECT_GT(grey, floor.width() * 2);
-    EXPECT_EQ(DistinctColours(shot, QRect(0, 0, shot.width(), 40)), 1);
-    // The window size in red below the middle.
-    bool red = false;
-    for (int y = shot.height() - 20; y < shot.height(); ++y)
-        for (int x = shot.width() / 2; x < shot.width() / 2 + 40; ++x) {
-            const QColor c(shot.pixel(x, y));
-            red = red || (c.red() > 180 && c.green() < 80 && c.blue() < 80);
-        }
-    EXPECT_TRUE(red);
+    for (const bool shaders : {false, true}) {
+        SCOPED_TRACE(shaders ? "shader programs" : "fixed pipeline");
+        RenderOptions::Get().shaders = shaders;
+        // The next paint of the window draws the frame.
+        scene->frameDrawn = false;
+        scene->Redraw(false);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return scene->frameDrawn; }));
+        QCoreApplication::processEvents();
+        const QImage shot =
+            container->screen()->grabWindow(container->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        SaveImage(shot, shaders ? QStringLiteral("view3d_window_shaders") : QStringLiteral("view3d_window"));
+        ASSERT_EQ(shot.size(), widget->size());
+        EXPECT_GT(DistinctColours(shot, shot.rect()), 8);
+        // The floor grid's grey lines fill the lower part of the picture; the upper corner shows the
+        // plain background.
+        const QRgb corner = shot.pixel(4, 4);
+        const QRect floor(0, shot.height() * 2 / 3, shot.width(), shot.height() / 3 - 24);
+        int grey = 0;
+        for (int y = floor.top(); y <= floor.bottom(); ++y)
+            for (int x = floor.left(); x <= floor.right(); ++x) {
+                const QColor c(shot.pixel(x, y));
+                grey += (shot.pixel(x, y) != corner && std::abs(c.red() - c.green()) < 12 && c.red() < 230) ? 1 : 0;
+            }
+        EXPECT_GT(grey, floor.width() * 2);
+        EXPECT_EQ(DistinctColours(shot, QRect(0, 0, shot.width(), 40)), 1);
+        // The window size in red below the middle.
+        bool red = false;
+        for (int y = shot.height() - 20; y < shot.height(); ++y)
+            for (int x = shot.width() / 2; x < shot.width() / 2 + 40; ++x) {
+                const QColor c(shot.pixel(x, y));
+                red = red || (c.red() > 180 && c.green() < 80 && c.blue() < 80);
+            }
+        EXPECT_TRUE(red);
 
-    // Each piece shows in its fabric's blue over the rectangle its corners project to, and nowhere
-    // else: not in the gap between the two pieces, not over the floor or the background.
-    const Camera& camera = *scene->GetCurrentCamera();
-    const auto fabricBlue = [&shot](int x, int y) {
-        const QColor c(shot.pixel(x, y));
-        return c.blue() > c.red() + 80 && c.blue() > c.green() + 40;
-    };
-    std::vector<QRect> piecesOnScreen;
-    for (Pattern* piece : cloth->patterns) {
-        vec3 low(1e9f, 1e9f, 1e9f);
-        vec3 high(-1e9f, -1e9f, -1e9f);
-        for (std::size_t i = 0; i + 2 < piece->positions3D.size(); i += 3) {
-            const vec3 p(piece->positions3D[i], piece->positions3D[i + 1], piece->positions3D[i + 2]);
-            low = vec3(std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z));
-            high = vec3(std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z));
+        // Each piece shows in its fabric's blue over the rectangle its corners project to, and
+        // nowhere else: not in the gap between the two pieces, not over the floor or the background.
+        const Camera& camera = *scene->GetCurrentCamera();
+        const auto fabricBlue = [&shot](int x, int y) {
+            const QColor c(shot.pixel(x, y));
+            return c.blue() > c.red() + 80 && c.blue() > c.green() + 40;
+        };
+        std::vector<QRect> piecesOnScreen;
+        for (Pattern* piece : cloth->patterns) {
+            vec3 low(1e9f, 1e9f, 1e9f);
+            vec3 high(-1e9f, -1e9f, -1e9f);
+            for (std::size_t i = 0; i + 2 < piece->positions3D.size(); i += 3) {
+                const vec3 p(piece->positions3D[i], piece->positions3D[i + 1], piece->positions3D[i + 2]);
+                low = vec3(std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z));
+                high = vec3(std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z));
+            }
+            // Window pixels have their origin at the bottom left; the picture's rows run downwards.
+            const vec2 a = camera.WorldToScreen(low);
+            const vec2 b = camera.WorldToScreen(high);
+            piecesOnScreen.emplace_back(QPoint(int(std::min(a.x, b.x)), shot.height() - int(std::max(a.y, b.y))),
+                                        QPoint(int(std::max(a.x, b.x)), shot.height() - int(std::min(a.y, b.y))));
         }
-        // Window pixels have their origin at the bottom left; the picture's rows run downwards.
-        const vec2 a = camera.WorldToScreen(low);
-        const vec2 b = camera.WorldToScreen(high);
-        piecesOnScreen.emplace_back(QPoint(int(std::min(a.x, b.x)), shot.height() - int(std::max(a.y, b.y))),
-                                    QPoint(int(std::max(a.x, b.x)), shot.height() - int(std::min(a.y, b.y))));
-    }
-    ASSERT_EQ(piecesOnScreen.size(), 2u);
-    for (const QRect& onScreen : piecesOnScreen) {
-        ASSERT_GT(onScreen.width(), 20);
-        ASSERT_GT(onScreen.height(), 20);
-        ASSERT_TRUE(shot.rect().contains(onScreen));
-        const QRect inner = onScreen.adjusted(2, 2, -2, -2);
-        int blue = 0;
-        for (int y = inner.top(); y <= inner.bottom(); ++y)
-            for (int x = inner.left(); x <= inner.right(); ++x)
-                blue += fabricBlue(x, y) ? 1 : 0;
-        EXPECT_EQ(blue, inner.width() * inner.height()) << "piece at " << inner.x() << ", " << inner.y();
-    }
-    EXPECT_LT(piecesOnScreen[0].right() + 4, piecesOnScreen[1].left());
-    int stray = 0;
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x) {
-            const QPoint at(x, y);
-            const bool onAPiece = std::any_of(piecesOnScreen.begin(), piecesOnScreen.end(),
-                                              [&at](const QRect& r) { return r.adjusted(-2, -2, 2, 2).contains(at); });
-            stray += !onAPiece && fabricBlue(x, y) ? 1 : 0;
+        ASSERT_EQ(piecesOnScreen.size(), 2u);
+        for (const QRect& onScreen : piecesOnScreen) {
+            ASSERT_GT(onScreen.width(), 20);
+            ASSERT_GT(onScreen.height(), 20);
+            ASSERT_TRUE(shot.rect().contains(onScreen));
+            const QRect inner = onScreen.adjusted(2, 2, -2, -2);
+            int blue = 0;
+            for (int y = inner.top(); y <= inner.bottom(); ++y)
+                for (int x = inner.left(); x <= inner.right(); ++x)
+                    blue += fabricBlue(x, y) ? 1 : 0;
+            EXPECT_EQ(blue, inner.width() * inner.height()) << "piece at " << inner.x() << ", " << inner.y();
         }
-    EXPECT_EQ(stray, 0);
+        EXPECT_LT(piecesOnScreen[0].right() + 4, piecesOnScreen[1].left());
+        int stray = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QPoint at(x, y);
+                const bool onAPiece = std::any_of(piecesOnScreen.begin(), piecesOnScreen.end(), [&at](const QRect& r) {
+                    return r.adjusted(-2, -2, 2, 2).contains(at);
+                });
+                stray += !onAPiece && fabricBlue(x, y) ? 1 : 0;
+            }
+        EXPECT_EQ(stray, 0);
+    }
 }
 
 // ---- Play, record and simulation commands ----------------------------------------------------------
