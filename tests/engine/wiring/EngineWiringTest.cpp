@@ -21,11 +21,10 @@ namespace {
 const std::map<std::string, std::string> kWaitingSlots = {
     {"MainFrameBase", "the main window (main window frame and form)"},
     {"ViewCameraSwitch", "the 3D window, which makes the 3D view (window widgets)"},
-    {"ISeamLineChooser", "the 2D window's choice menu (window widgets)"},
 };
 
 // Slots the user interface's own wiring fills (WireUi, tested with the user interface).
-const std::set<std::string> kUiSlots = {"IProgressDisplay"};
+const std::set<std::string> kUiSlots = {"IProgressDisplay", "ISeamLineChooser"};
 
 } // namespace
 

@@ -1,0 +1,121 @@
+// Exact sizes typed instead of dragged: the dialogs of a click in the shape-creation modes.
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/Messages.h"
+#include "engine/core/util/GeometryHelpers.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
+#include "ui/dialogs/DialogCreateCircle.h"
+#include "ui/dialogs/DialogCreateRectangle.h"
+#include "ui/dialogs/Dialog_Create_Dart.h"
+#include "ui/views/QtView2D.h"
+
+#include <cmath>
+
+using namespace Velira;
+
+namespace {
+
+bool IsCreationMode(int mode)
+{
+    return mode == EditMode::CreateRectanglePattern || mode == EditMode::CreateDart ||
+           mode == EditMode::CreateInnerRectangle || mode == EditMode::CreateCirclePattern ||
+           mode == EditMode::CreateInnerCircle;
+}
+
+bool IsCircleMode(int mode)
+{
+    return mode == EditMode::CreateCirclePattern || mode == EditMode::CreateInnerCircle;
+}
+
+// The four corners of a w x h rectangle around the centre, counter-clockwise from the lower left.
+void RectangleCorners(const vec2& c, float w, float h, std::vector<vec2>& points)
+{
+    points = {{c.x - w / 2.f, c.y - h / 2.f},
+              {c.x + w / 2.f, c.y - h / 2.f},
+              {c.x + w / 2.f, c.y + h / 2.f},
+              {c.x - w / 2.f, c.y + h / 2.f}};
+}
+
+} // namespace
+
+bool QtView2D::CreateShapeOnRelease()
+{
+    const int mode = editor->GetEditMode();
+    if (!IsCreationMode(mode) || editor->m_InputPoints.empty())
+        return true;
+    const vec2 press = editor->m_PressPoint;
+    const vec2 current = editor->m_CurrentPoint;
+    const float dx = current.x - press.x;
+    const float dy = current.y - press.y;
+    const float distance = std::sqrt(dx * dx + dy * dy);
+    // A drag needs both extents beyond one unit (a circle a radius beyond two); anything less is
+    // a click, which asks for the size.
+    const bool dragged = IsCircleMode(mode) ? distance > 2.f : (std::abs(dx) > 1.f && std::abs(dy) > 1.f);
+
+    std::vector<vec2> points;
+    std::vector<int> kinds;
+    if (dragged) {
+        if (IsCircleMode(mode)) {
+            MakeCirclePoints(press, distance, points, kinds);
+        } else {
+            points = editor->m_InputPoints;
+            kinds = editor->m_InputPointKinds;
+        }
+    } else {
+        MainFrameBase* frame = Library::GetMainFrame();
+        if (frame != nullptr)
+            frame->StopView3DTimer();
+        bool accepted = false;
+        if (mode == EditMode::CreateRectanglePattern || mode == EditMode::CreateInnerRectangle) {
+            const double proposed = mode == EditMode::CreateRectanglePattern ? 500.0 : 100.0;
+            DialogCreateRectangle dialog(DialogParent(),
+                                         mode == EditMode::CreateRectanglePattern ? tr("Create Rectangle")
+                                                                                  : tr("Create Internal Rectangle"),
+                                         proposed, proposed);
+            accepted = dialog.exec() == QDialog::Accepted;
+            if (accepted)
+                RectangleCorners(press, static_cast<float>(dialog.GetWidth()), static_cast<float>(dialog.GetHeight()),
+                                 points);
+        } else if (mode == EditMode::CreateDart) {
+            Dialog_Create_Dart dialog(DialogParent());
+            accepted = dialog.exec() == QDialog::Accepted;
+            if (accepted) {
+                points = {{press.x, press.y + static_cast<float>(dialog.GetUpHeight())},
+                          {press.x - static_cast<float>(dialog.GetLeftWidth()), press.y},
+                          {press.x, press.y - static_cast<float>(dialog.GetDownHeight())},
+                          {press.x + static_cast<float>(dialog.GetRightWidth()), press.y}};
+            }
+        } else {
+            DialogCreateCircle dialog(DialogParent(), mode == EditMode::CreateCirclePattern ? 20.0 : 5.0, QString());
+            accepted = dialog.exec() == QDialog::Accepted;
+            if (accepted)
+                MakeCirclePoints(press, static_cast<float>(dialog.GetDiameter() / 2.0), points, kinds);
+        }
+        if (!accepted)
+            return false;
+        if (frame != nullptr)
+            frame->StartView3DTimer();
+        if (kinds.size() != points.size())
+            kinds.assign(points.size(), 0);
+    }
+
+    if (!points.empty()) {
+        if (mode == EditMode::CreateRectanglePattern || mode == EditMode::CreateCirclePattern) {
+            auto pattern = kinds.empty()
+                               ? std::make_unique<Pattern>(points)
+                               : std::make_unique<Pattern>(points, std::vector<qint32>(kinds.begin(), kinds.end()));
+            // The creator's reference, which the insert's undo record keeps.
+            Pattern* made = pattern.release();
+            ++made->referCount;
+            editor->AddPatternWithUndo(made, false);
+        } else if (Pattern* pattern = editor->FindPatternAtPoints({points.front()})) {
+            editor->m_InputPoints = points;
+            editor->m_InputPointKinds = kinds;
+            editor->FinishInternalShape(pattern);
+        } else {
+            ShowMessage(tr("Internal shapes should be placed inside a pattern."));
+        }
+    }
+    editor->ResetInteraction();
+    return true;
+}
