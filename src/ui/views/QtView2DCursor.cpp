@@ -1,5 +1,6 @@
 // The cursors of the 2D window: the code the editor and its tools write becomes a cursor.
 #include "ui/views/QtView2D.h"
+#include "ui/views/ViewInputState.h"
 
 #include <QtGui/QPixmap>
 #include <QtWidgets/QWidget>
@@ -112,7 +113,7 @@ QCursor QtView2D::MakeCursor(int code)
             continue;
         InitCursorResources();
         QPixmap pixmap;
-        pixmap.load(QStringLiteral(":/VeliraRuzivodi/Resources/Cursors/") + QLatin1String(entry.file));
+        pixmap.load(QLatin1String(Velira::kCursorResourceFolder) + QLatin1String(entry.file));
         return QCursor(pixmap, entry.hotX, entry.hotY);
     }
     return QCursor(Qt::ArrowCursor);

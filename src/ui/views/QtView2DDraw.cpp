@@ -4,6 +4,7 @@
 
 #include "engine/editor/PatternEditor.h"
 #include "ui/views/QtView2D.h"
+#include "ui/views/ViewInputState.h"
 
 #include <QtGui/QPaintDevice>
 #include <QtGui/QPainter>
@@ -12,7 +13,8 @@ void QtView2D::drawBackground(QPainter* painter, const QRectF& /*rect*/)
 {
     viewportWidth = painter->device()->width();
     viewportHeight = painter->device()->height();
-    if (editor == nullptr)
+    // While a message box is open the window keeps its last picture.
+    if (editor == nullptr || !Velira::ViewDrawingEnabled)
         return;
     painter->beginNativePainting();
     // The editor's drawing calls the GL functions through GLEW's table, filled once a context is

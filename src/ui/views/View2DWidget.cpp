@@ -1,10 +1,12 @@
 #include "ui/views/View2DWidget.h"
 
 #include "engine/editor/PatternEditor.h"
+#include "ui/views/GraphicsView.h"
 #include "ui/views/QtView2D.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QSurfaceFormat>
-#include <QtWidgets/QGraphicsView>
 
 namespace {
 
@@ -12,7 +14,7 @@ namespace {
 // functions kept (without them Mesa hands out a core context and the picture stays black).
 QSurfaceFormat CompatibilityFormat()
 {
-    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    QSurfaceFormat format;
     format.setRenderableType(QSurfaceFormat::OpenGL);
     format.setProfile(QSurfaceFormat::CompatibilityProfile);
     format.setVersion(3, 0);
@@ -24,7 +26,7 @@ QSurfaceFormat CompatibilityFormat()
 } // namespace
 
 View2DWidget::View2DWidget(QWidget* parent, QOpenGLWidget* shareWidget, VeliraRuzivodi* mainWindow)
-    : QOpenGLWidget(nullptr)
+    : QOpenGLWidget(parent)
 {
     setObjectName(QStringLiteral("View2DWidget"));
     setFormat(shareWidget != nullptr ? shareWidget->format() : CompatibilityFormat());
@@ -33,23 +35,33 @@ View2DWidget::View2DWidget(QWidget* parent, QOpenGLWidget* shareWidget, VeliraRu
     setUpdateBehavior(QOpenGLWidget::PartialUpdate);
     scene = std::make_unique<QtView2D>(mainWindow);
     scene->SetViewWidget(this);
-    view = new QGraphicsView(scene.get(), parent);
+    view = new GraphicsView(nullptr);
     view->setObjectName(QStringLiteral("GraphicsView2D"));
+    view->setScene(scene.get());
     view->setViewport(this);
     view->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     view->setContextMenuPolicy(Qt::CustomContextMenu);
     view->setFrameShape(QFrame::NoFrame);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setTransformationAnchor(QGraphicsView::NoAnchor);
     view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     view->setMouseTracking(true);
     setMouseTracking(true);
+    // The view is never shown: the widget keeps the keyboard focus and hands its keys on.
+    setFocusProxy(nullptr);
     setFocusPolicy(Qt::StrongFocus);
-    view->setFocusPolicy(Qt::StrongFocus);
+    scene->setSceneRect(0, 0, width(), height());
+    // Back under the caller's parent; the view keeps the widget as its viewport.
+    setParent(parent);
 }
 
-// The view goes first: it owns this widget as its viewport and leaves the scene as it goes.
-View2DWidget::~View2DWidget() = default;
+View2DWidget::~View2DWidget()
+{
+    delete view;
+    view = nullptr;
+    scene.reset();
+}
 
 void View2DWidget::enterEvent(QEnterEvent* event)
 {
@@ -64,4 +76,17 @@ void View2DWidget::resizeGL(int width, int height)
     // Scene positions are the widget's pixels.
     if (scene != nullptr)
         scene->setSceneRect(0, 0, width, height);
+}
+
+void View2DWidget::keyPressEvent(QKeyEvent* event)
+{
+    // An ignored key travels on to the inner frame and the main window.
+    event->ignore();
+    QCoreApplication::sendEvent(scene.get(), event);
+}
+
+void View2DWidget::keyReleaseEvent(QKeyEvent* event)
+{
+    event->ignore();
+    QCoreApplication::sendEvent(scene.get(), event);
 }

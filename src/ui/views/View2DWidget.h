@@ -4,14 +4,15 @@
 
 #include <memory>
 
-class QGraphicsView;
+class GraphicsView;
 class QtView2D;
 class VeliraRuzivodi;
 
 // The OpenGL widget of the 2D pattern window. It makes the window's scene and a graphics view
-// whose viewport it is: the view hands it the scene's events and paints the scene (the pattern
-// editor's OpenGL picture) into it. The 2D cursor is set on it; the auto-pan timer stops when the
-// pointer comes back into it while panning.
+// whose viewport it is; the widget itself sits in the window's layout, the view is never shown
+// and hands the widget's mouse and wheel events to the scene and paints the scene (the pattern
+// editor's OpenGL picture) into it. Keys go from the widget to the scene. The 2D cursor is set on
+// it; the auto-pan timer stops when the pointer comes back into it while panning.
 class View2DWidget : public QOpenGLWidget
 {
     Q_OBJECT
@@ -21,15 +22,15 @@ public:
     ~View2DWidget() override;
 
     QtView2D* GetScene() const { return scene.get(); }
-    // The graphics view that shows the scene with this widget as its viewport (owned by the parent
-    // given at construction).
-    QGraphicsView* GetGraphicsView() const { return view; }
+    GraphicsView* GetGraphicsView() const { return view; }
 
 protected:
     void enterEvent(QEnterEvent* event) override;
     void resizeGL(int width, int height) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     std::unique_ptr<QtView2D> scene;
-    QGraphicsView* view = nullptr;
+    GraphicsView* view = nullptr;
 };

@@ -52,7 +52,7 @@ struct Window
         auto* layout = new QVBoxLayout(&host);
         layout->setContentsMargins(0, 0, 0, 0);
         widget = new View2DWidget(&host, nullptr, &mainWindow);
-        layout->addWidget(widget->GetGraphicsView());
+        layout->addWidget(widget);
         host.resize(kWidth, kHeight);
         host.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&host));
@@ -333,7 +333,7 @@ TEST(View2DWindow, ArrowKeysNudgeTheSelection)
     Pattern* left = w.editor->patterns.front();
     left->SelectSelfOnly();
     const vec2 before = left->GetBoundsCentre();
-    QGraphicsView* view = w.widget->GetGraphicsView();
+    QWidget* view = w.widget;
     w.host.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w.host));
     view->setFocus();

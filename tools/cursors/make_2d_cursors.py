@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""Draws the 2D and 3D windows' cursor pictures into data/cursors (32 x 32 RGBA PNG).
+"""Draws the 2D window's own cursor pictures into data/cursors (32 x 32 RGBA PNG); the pictures
+the 3D window shares with it (panning, zooming, texture selection) come from make_cursors.py.
 
 Each picture is a small arrow (hot spot at its tip, top left) or a cross-hair (hot spot at
 its centre) in black with a white rim, and a badge in the lower right corner that tells the
 tool apart: a shape in the tool family's colour, with a plus, minus or both for the add,
-remove and toggle variants of the selection and pinning tools. Run it again after changing
-the table; the program reads the pictures from its resources (src/ui/cursors.qrc).
+remove and toggle variants of the selection and pinning tools. Run by hand after changing the
+table (python3 tools/cursors/make_2d_cursors.py data/cursors); the program reads the pictures from
+its resources (src/ui/cursors.qrc).
 """
 import os
 import struct
@@ -125,8 +127,6 @@ GREY = (90, 90, 90, 255)
 
 # name -> (pointer kind, badge shape, colour, sign)
 TABLE = {
-    "3D_Pan": ("cross", "diamond", GREY, None),
-    "3D_Zoom": ("cross", "disc", GREY, None),
     "2D_Move_Rotate": ("cross", "disc", BLUE, None),
     "2D_Move_Point": ("arrow", "dot", BLUE, None),
     "2D_Move_Shape": ("cross", "square", BLUE, None),
@@ -139,7 +139,6 @@ TABLE = {
     "Common_Sewing_Normal": ("arrow", "line", ORANGE, None),
     "Common_Sewing_Free": ("arrow", "zigzag", ORANGE, None),
     "Common_Sewing_Edit": ("arrow", "diamond", ORANGE, None),
-    "Common_Texture_Sel": ("arrow", "square", PURPLE, None),
     "2D_InnerShape_Dart": ("cross", "diamond", GREEN, None),
     "2D_Curve_Point": ("arrow", "disc", BLUE, None),
     "2D_Shape_Circle": ("cross", "disc", RED, None),
@@ -170,7 +169,7 @@ for tool, shape in (("Selection_Box", "square"), ("Selection_Lasso", "lasso"), (
 
 
 def main():
-    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "data", "cursors")
+    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "data", "cursors")
     os.makedirs(folder, exist_ok=True)
     for name, (pointer, shape, colour, sign) in sorted(TABLE.items()):
         img = blank()
