@@ -1047,6 +1047,38 @@ public:
     // ---------------------------------------------------------------------------------------
 
     // ---- Mouse dispatch, drawing by clicks and adding points -----------------------------------
+    // The 2D window's mouse events (PatternEditorMouse.cpp). viewPoint is in view pixels, worldPoint
+    // in millimetres, screenPoint in screen pixels; cursorCode receives the code of the cursor the
+    // view shows next. Each runs its input step first (panning, zooming, the context-menu binding,
+    // grid snapping) and then the step of the edit mode, or of the placement tool while the
+    // application places patterns on the fabric. The move answers whether the view is to redraw;
+    // the release answers the kind of context menu to open (0 none).
+    void MousePress(const vec2& viewPoint, const vec2& worldPoint, int& cursorCode, bool doubleClick,
+                    const vec2& screenPoint);
+    bool MouseMove(const vec2& viewPoint, const vec2& worldPoint, const vec2& worldDelta, bool buttonHeld,
+                   int& cursorCode);
+    int MouseRelease(const vec2& worldPoint, const vec2& screenPoint, int& cursorCode, bool rightButton);
+    // Pick reaches in world units: 6 pixels; 6 pixels but at least 0.55 (clicks on points).
+    float PickTolerance() const { return PixelTolerance(6.f); }
+    float ClickTolerance() const;
+    // After a change of the selection from before: a change that broke a symmetric pair puts the
+    // selection back (nothing recorded); an unchanged selection records nothing, and with
+    // updateCurrent names its first element as the main window's current one; any other change is
+    // one UnReSelection record.
+    void RecordSelectionChange(const SelectionList& before, bool updateCurrent);
+    // A box selection starts at point (both corners there).
+    void StartRubberBand(const vec2& point);
+    // m_SelectedLineLength becomes the summed global length of the selected outline lines of the
+    // patterns and their internal shapes.
+    void UpdateSelectedLineLength();
+    // The input step's state between events: 0 none, 1 panning, 2 zooming.
+    int m_Navigation = 0;
+    // Shift at the last press or move; set by every press and taken by the drawing.
+    bool m_ShiftHeld = false;
+    bool m_FreshPress = false;
+    // The tool of placement on the fabric: while the application is in that mode it receives every
+    // press, move and release (none when nothing made one).
+    std::unique_ptr<PatternWindowAction> m_PlacementAction;
     // ---------------------------------------------------------------------------------------
 
     // ---- Sewing with the mouse, command transforms and key release ------------------------------
