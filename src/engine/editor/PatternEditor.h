@@ -1079,6 +1079,25 @@ public:
     // The tool of placement on the fabric: while the application is in that mode it receives every
     // press, move and release (none when nothing made one).
     std::unique_ptr<PatternWindowAction> m_PlacementAction;
+
+    // Points on lines and curves (PatternEditorAddPoints.cpp).
+    // A new outline point at the pick of m_PickedShape (an outline shape with a picked line that
+    // is no cubic Bezier), at least 0.55 mm from the ends of a curve through points or from every
+    // point of the shape otherwise; true when inserted.
+    bool AddPointOnPickedLine() override;
+    // Inserts points at the shape's pick (its split positions, or the picked position) and at the
+    // same positions of its twin, as one undo step (appended to group when given): refused (false,
+    // nothing changed) when a position lies within 0.55 mm of the picked line's ends or when a
+    // scratch copy of the pattern with the points fails the outline check, which tells the user.
+    bool InsertPointsWithUndo(Shape2D* shape, UnReMultipleOperations* group);
+    // The press of PointAdd: a point on the line under m_PressPoint, or the message why not.
+    void PointAddPress(int& cursorCode);
+    // The move of PointAdd: the line under point lights up where a point could go.
+    bool PointAddMove(const vec2& point, int& cursorCode);
+    // The presses of ChangeToCurve and EditCurvePoint; false when the press ended early (a line was
+    // bent, or no curve point could go where the press is), which leaves the length total alone.
+    bool ChangeToCurvePress(int& cursorCode);
+    bool EditCurvePointPress(int& cursorCode);
     // ---------------------------------------------------------------------------------------
 
     // ---- Sewing with the mouse, command transforms and key release ------------------------------

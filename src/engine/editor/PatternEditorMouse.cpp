@@ -152,6 +152,15 @@ void PatternEditor::MousePress(const vec2& viewPoint, const vec2& worldPoint, in
     case EditMode::TransformShape:
         SelectPress(mode, point, nullptr, cursorCode, m_ShiftHeld, doubleClick);
         break;
+    case EditMode::PointAdd:
+        PointAddPress(cursorCode);
+        break;
+    case EditMode::ChangeToCurve:
+        endedEarly = !ChangeToCurvePress(cursorCode);
+        break;
+    case EditMode::EditCurvePoint:
+        endedEarly = !EditCurvePointPress(cursorCode);
+        break;
     case EditMode::PastePlacement:
         cursorCode = 13;
         break;
@@ -199,6 +208,8 @@ bool PatternEditor::MouseMove(const vec2& viewPoint, const vec2& worldPoint, con
         return true;
     }
     switch (mode) {
+    case EditMode::PointAdd:
+        return PointAddMove(point, cursorCode);
     case EditMode::SetSubLayer:
         ToolMouseMove(point, buttonHeld, ToolInputFlags(), &cursorCode);
         cursorCode = 112;
