@@ -1026,9 +1026,6 @@ public:
     // True when an edit was recorded or the pivot switched.
     bool SelectRelease(int mode, const vec2& point, vec2& offset, int pointKind, int& cursor, bool uvToolFlag,
                        bool shift, bool ctrl);
-    // Selects the points, and the lines with both ends, of the unlocked patterns and internal shapes
-    // that lie inside the rubber band; shift adds to the selection, else it is replaced.
-    void SelectInRubberBand(bool shift);
     // The value of the drag by operation from the press to m_CurrentPoint: the constrained or
     // snapped offset, the angle (x, degrees) or the scale factors. shift constrains a move to the
     // eight directions and a rotation to multiples of 45 degrees within 8; ctrl a move along the
@@ -1044,6 +1041,61 @@ public:
     // ---------------------------------------------------------------------------------------
 
     // ---- Internal shapes, box selection, copied seams and stitches ---------------------------
+    // Box selection (PatternEditorRubberBand.cpp). The band is the rectangle between
+    // m_RubberBandStart and m_RubberBandEnd; a band shorter than 0.1 selects nothing. By edit mode:
+    // SeamModify toggles the seam lines inside it, EditStitch the thick lines and seam-line stitches
+    // (CollectThickLinesInRect), every other mode selects the points and lines of the patterns
+    // (piping patterns left out) and their children (buttonholes left out) that are not locked; a
+    // pattern enclosed whole whose twin is wholly selected is selected alone, or deselected when it
+    // already was. A selection that would break a symmetric pair is put back unrecorded; any other
+    // change is one UnReSelection record. Nothing without an active band.
+    void FinishRubberBandSelection(bool keep) override;
+    // The patterns whose bounds grown by 8 pixels lie inside the band become selected as a whole;
+    // with keep each is toggled instead. A change is one UnReSelection record.
+    void SelectPatternsInRubberBand(bool keep) override;
+    // Appends the thick lines of the patterns and their internal shapes whose two ends lie inside
+    // the rectangle (borders included); when there are none, toggles instead every seam-line stitch
+    // pair with a stitch line inside it. True when anything was appended or toggled.
+    bool CollectThickLinesInRect(const vec2& cornerA, const vec2& cornerB, std::vector<ThickParametricLine*>& out);
+
+    // Seams and sub-layers among copied shapes (PatternEditorCopySeams.cpp). Sources and targets
+    // are parallel lists: targets[i] is the copy of sources[i]; a shape listed twice maps by its
+    // first place. The collections walk the editor's lists in order, clear out first and own
+    // nothing; the copies are new pairs and records owned by the caller.
+    //
+    // The seam-line pairs both of whose seam lines lie on the listed patterns (internal shapes too).
+    void CollectPairsBetweenPatterns(const std::vector<Pattern*>& list, SeamLinePairList& out) const;
+    // The seam-line pairs both of whose seam lines lie on listed shapes.
+    void CollectPairsBetweenShapes(const std::vector<Shape2D*>& list, SeamLinePairList& out) const;
+    // Copies of the sub-layer records both of whose shapes are listed.
+    void CollectSubLayersBetweenShapes(const std::vector<Shape2D*>& list, std::vector<SubLayer>& out) const;
+    // One new record per record both of whose shapes are sources, between their targets, with its
+    // direction; the others are dropped.
+    static void CopySubLayersToShapes(const std::vector<Shape2D*>& sources, const std::vector<SubLayer>& layers,
+                                      const std::vector<Shape2D*>& targets, std::vector<SubLayer>& out);
+    // One new pair per pair both of whose seam lines lie on sources or on internal shapes of source
+    // patterns, placed on the targets, with the source pair's activation; the others are skipped.
+    static void CopyPairsToShapes(const std::vector<Shape2D*>& sources, const SeamLinePairList& pairs,
+                                  const std::vector<Shape2D*>& targets, SeamLinePairList& out);
+    // The same for internal shapes copied into target (targets are its shapes); properties and
+    // stitches travel with each pair. Nothing without a target.
+    static void CopyPairsToPattern(const std::vector<Shape2D*>& sources, const SeamLinePairList& pairs,
+                                   const Pattern* target, const std::vector<Shape2D*>& targets, SeamLinePairList& out);
+
+    // Internal shapes and seams with undo (PatternEditorInternalShapes.cpp). shapeLists[i] holds new
+    // shapes of patternList[i], which belong to no pattern yet (the counts must agree; a pattern
+    // named twice takes both lists in order). Each pattern takes its shapes as internal shapes and
+    // children (selected with select), its mirror twin a linked copy of each (deselected); the new
+    // pairs join the sewing with one reference each and their stitches rebuilt. One record (level
+    // 5); the transform box is fitted to the selection afterwards.
+    void AddInternalShapesAndSeamsWithUndo(PatternList patternList, const std::vector<Shape2DList>& shapeLists,
+                                           const SeamLinePairList& newPairs, bool select);
+    // The same for one shape of pattern, selected; for several patterns, selected; for shapes of one
+    // pattern with the pairs that sew them, selected. Nothing without a pattern or anything to add.
+    void AddInternalShapesWithUndo(Pattern* pattern, Shape2D* shape);
+    void AddInternalShapesWithUndo(const PatternList& patternList, const std::vector<Shape2DList>& shapeLists);
+    void AddInternalShapesWithUndo(Pattern* pattern, const std::vector<Shape2D*>& shapes,
+                                   const SeamLinePairList& pairs);
     // ---------------------------------------------------------------------------------------
 
     // ---- Mouse dispatch, drawing by clicks and adding points -----------------------------------
