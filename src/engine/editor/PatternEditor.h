@@ -33,6 +33,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -1153,6 +1154,72 @@ public:
     // ---------------------------------------------------------------------------------------
 
     // ---- Sewing with the mouse, command transforms and key release ------------------------------
+    // Commands that move, turn, mirror or scale the selection (PatternEditorCommandTransforms.cpp).
+    // Each acts only when the deepest selected node of the editor's tree is a shape and makes one
+    // undo record from point-and-line snapshots; true when it pushed one.
+    //
+    // Moves the selection by offset (the end of an arrow-key move, already tried on the previews).
+    bool TranslateSelection(const vec2& offset);
+    // Turns the selection by degrees (positive to the left) about the transform box's pivot; a turn
+    // that leaves an outline of the turned previews invalid is refused with the outline's message.
+    bool RotateSelection(float degrees);
+    // Scales the selection by factors about the scale anchor (kind 10 with factors (-1, 1) or
+    // (1, -1) mirrors it; the scale dialog's percentages / 100 with the kind of its handle); refused
+    // as a turn is.
+    bool ScaleSelection(int kind, const vec2& factors);
+    // One snapshot per selected pattern and, of each pattern not wholly selected, per selected child
+    // shape (a graphic or buttonhole only when wholly selected, unless includePartlyGraphics), taken
+    // before a transform of kind (0 move, 1 turn, others scale) by value (offset, degrees as x, or
+    // scale factors) about centre, as ApplySnapshotTransforms makes it.
+    void CollectPointEditSnapshots(bool includePartlyGraphics, std::vector<ShapePointLine>& snapshots,
+                                   const vec2& value, int kind, const vec2& centre);
+    // The deepest selected node of the editor's tree, when that is a shape; else null.
+    Shape2D* GetDeepestSelectedShape() const;
+
+    // Sewing with the mouse (PatternEditorMouseSewing.cpp). The segment modes (5 one line to one,
+    // 6 one to several) and the free modes (7, 8) share the pending pairs (m_SewingPairs), the
+    // sewing step (m_FinishedLineCount: lines or stretches chosen so far) and, in free sewing, the
+    // clicks (m_SewingClicks, an odd count while a stretch is open). Shift in modes 5 and 7 sews
+    // one to several. The world point is in millimetres; cursor receives the code the 2D window
+    // shows (20 segment sewing, 21 free sewing). True when the step was taken.
+    bool SewingMove(const vec2& point, bool shift, int& cursor);
+    bool SewingPress(const vec2& point, bool shift, bool doubleClick, int& cursor);
+    // The stretch being drawn follows the hovered outline (m_HoverShape with its picked line and
+    // parameter), its end snapping within tolerance (mm) to line ends, to the ends of the garment's
+    // and the pending seam lines and, one to several, to where the stretches would match the single
+    // side; the direction on a closed outline is fixed by the first move that leaves the start.
+    void UpdateFreeSewingLine(float tolerance);
+    // For the length dialog: a the length (mm) of the line being sewn (free sewing) or of the seam
+    // line picked in SeamModify, b the length of the dragged work line (SeamModify), point the
+    // global middle of the line. False when there is nothing to tell.
+    bool GetSewingLengthInfo(float& a, float& b, vec2& point) const;
+    // The snap reach of the sewing modes: the "PixelSizeForSeamLineSnapping" pixels, at least 0.55.
+    float SewingSnapTolerance() const;
+    // The steps behind SewingMove and SewingPress: the segment modes' move and press, the shape
+    // under point with a picked line (PickNearest over the editor's tree; in free sewing with a
+    // stretch open only the stretch's shape), a seam line over the whole of picked (forward from 0
+    // to 1 or backward from 1 to 0) in the seam colour of colourIndex, and the finish that adds
+    // copies of the pending pairs with one undo step, or refuses them with the sewing message,
+    // resetting the interaction either way (true when they were added).
+    bool SegmentSewingMove(const vec2& point, bool shift);
+    bool SegmentSewingPress(bool shift);
+    Shape2D* PickSewingShape(const vec2& point, float tolerance);
+    Shape2D* PickFreeSewingShape(const vec2& point, float tolerance);
+    static void SetWholeSewnLine(SeamLine& line, Shape2D& shape, Line& picked, bool forward, int colourIndex);
+    bool AddPendingSeamsOrRefuse();
+    // The drawing and the length label of segment sewing read the pending pairs through
+    // pendingSeamLinePairs.
+    void MirrorPendingSeamLinePairs();
+
+    // The part of KeyRelease that finishes interactions (PatternEditorKeyRelease.cpp): in the trace
+    // mode Return or Enter traces the selection as internal shapes; in the sewing modes Return,
+    // Enter or, in modes 5 and 7, Shift finishes one-to-several sewing once two lines are chosen
+    // (the preview pair dropped, the pairs added with one undo step or refused with the sewing
+    // message); an arrow key ends an arrow-key move: an outline of the moved previews that fails its
+    // check drops the move, else the selection moves by the keys' distance with one undo step and
+    // the pivot (and the custom scale anchor) moves with it. No value when the key is left to the
+    // rest of KeyRelease, else whether it was used.
+    std::optional<bool> FinishOnKeyRelease(int key);
     // ---------------------------------------------------------------------------------------
 
 private:

@@ -216,6 +216,8 @@ bool PatternEditor::KeyPress(int key, bool /*flag*/)
 
 bool PatternEditor::KeyRelease(int key)
 {
+    if (const std::optional<bool> finished = FinishOnKeyRelease(key))
+        return *finished;
     if (key == Qt::Key_Shift) {
         // The free drag again.
         if (IsDraggingPoints()) {
