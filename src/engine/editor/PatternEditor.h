@@ -1151,6 +1151,32 @@ public:
     // bent, or no curve point could go where the press is), which leaves the length total alone.
     bool ChangeToCurvePress(int& cursorCode);
     bool EditCurvePointPress(int& cursorCode);
+
+    // Drawing by clicks (PatternEditorDrawByClicks.cpp): polygon patterns and internal polygons
+    // point by point, rectangles, darts and circles in one press-drag-release that the 2D window
+    // completes from m_InputPoints after the release.
+    static bool IsDrawingMode(int mode);
+    // The press of a drawing mode at point (after the input step); internal shapes must start
+    // inside a pattern, else the user is told and the gesture is dropped.
+    void DrawingPress(const vec2& viewPoint, const vec2& point, int& cursorCode);
+    // A point of a polygon pattern at m_PressPoint: none near the last point; near the first of
+    // three or more points the polygon closes into a new pattern, added with one undo step when
+    // its outline is valid; the drawing ends either way.
+    void AddPolygonPatternPoint();
+    // The move: the rubber line of the polygon modes snaps to its ends (constrained with Shift),
+    // a rectangle's or dart's corners follow the drag. True for the drawing modes.
+    bool DrawingMove(const vec2& point, bool buttonHeld, int& cursorCode);
+    // The first of the four corners stays, the opposite one goes to corner (square: the longer
+    // side wins, the signs of the drag kept).
+    void DragRectangle(const vec2& corner, bool square);
+    // A gesture that clicked nothing is forgotten.
+    void DrawingRelease();
+    // False, after the message and dropping the gesture, when m_PressPoint is on no pattern.
+    bool StartInsidePattern();
+
+    // The press of the trace mode: the line under point is selected (a double click selects the
+    // chain it belongs to), nothing under it starts a box selection; the change is recorded.
+    void TracePress(const vec2& point, int& cursorCode, bool doubleClick);
     // ---------------------------------------------------------------------------------------
 
     // ---- Sewing with the mouse, command transforms and key release ------------------------------

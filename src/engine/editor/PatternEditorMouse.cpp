@@ -147,7 +147,20 @@ void PatternEditor::MousePress(const vec2& viewPoint, const vec2& worldPoint, in
     m_ShiftHeld = IsShiftHeld();
     const int mode = editMode;
     bool endedEarly = false;
+    if (IsDrawingMode(mode)) {
+        DrawingPress(viewPoint, point, cursorCode);
+        return;
+    }
     switch (mode) {
+    case EditMode::SegmentSewing:
+    case EditMode::OneToNSegmentSewing:
+    case EditMode::FreeSewing:
+    case EditMode::OneToNFreeSewing:
+        SewingPress(point, m_ShiftHeld, doubleClick, cursorCode);
+        break;
+    case EditMode::TraceShape:
+        TracePress(point, cursorCode, doubleClick);
+        break;
     case EditMode::PatternEdit:
     case EditMode::TransformShape:
         SelectPress(mode, point, nullptr, cursorCode, m_ShiftHeld, doubleClick);
@@ -207,7 +220,21 @@ bool PatternEditor::MouseMove(const vec2& viewPoint, const vec2& worldPoint, con
         SelectDragMove(mode, point, cursorCode, hint, m_ShiftHeld, IsControlHeld(), false, dragStartedNow);
         return true;
     }
+    if (IsDrawingMode(mode) || mode == EditMode::SketchPolyline)
+        return DrawingMove(point, buttonHeld, cursorCode);
     switch (mode) {
+    case EditMode::SegmentSewing:
+    case EditMode::OneToNSegmentSewing:
+    case EditMode::FreeSewing:
+    case EditMode::OneToNFreeSewing:
+        SewingMove(point, m_ShiftHeld, cursorCode);
+        return true;
+    case EditMode::TraceShape:
+        cursorCode = 34;
+        HighlightAt(point, cursorCode, m_ShiftHeld);
+        if (m_RubberBandActive)
+            m_RubberBandEnd = point;
+        return true;
     case EditMode::PointAdd:
         return PointAddMove(point, cursorCode);
     case EditMode::SetSubLayer:
@@ -261,6 +288,19 @@ int PatternEditor::MouseRelease(const vec2& worldPoint, const vec2& /*screenPoin
         return 0;
     }
     switch (mode) {
+    case EditMode::CreateRectanglePattern:
+    case EditMode::CreateDart:
+    case EditMode::CreateInnerRectangle:
+    case EditMode::CreateCirclePattern:
+    case EditMode::CreateInnerCircle:
+        DrawingRelease();
+        break;
+    case EditMode::TraceShape:
+        if (m_RubberBandActive)
+            FinishRubberBandSelection(IsShiftHeld());
+        m_RubberBandActive = false;
+        ResetInteraction();
+        break;
     case EditMode::BoxSelection:
     case EditMode::LassoSelection:
     case EditMode::BoxPinning:
@@ -276,6 +316,28 @@ int PatternEditor::MouseRelease(const vec2& worldPoint, const vec2& /*screenPoin
         break;
     }
     return 0;
+}
+
+void PatternEditor::TracePress(const vec2& point, int& cursorCode, bool doubleClick)
+{
+    cursorCode = 34;
+    SelectionList before;
+    Library::CollectSelectedElements(before);
+    m_PickedShape = dynamic_cast<Shape2D*>(PickShapeAt(point));
+    if (m_PickedShape != nullptr) {
+        if (doubleClick) {
+            Library::DeselectAll();
+            SelectConnectedLines(m_PickedShape);
+        } else {
+            m_PickedShape->SelectPicked(m_ShiftHeld, false);
+        }
+        m_RubberBandActive = false;
+    } else {
+        if (!m_ShiftHeld)
+            Library::DeselectAll();
+        StartRubberBand(point);
+    }
+    RecordSelectionChange(before, true);
 }
 
 } // namespace Velira

@@ -45,7 +45,6 @@ struct MouseBoard
     MouseBoard()
     {
         PatternTest::BuildStraightOutline(square, {{0, 0}, {100, 0}, {100, 100}, {0, 100}}, true);
-        square.SetFabric(Library::GetCurrentFabric());
         square.UpdateBounds();
         Library::GetEditorRoot().AddChild(&square);
         editor.patterns = {&square};
@@ -72,11 +71,21 @@ struct MouseBoard
         Library::DeselectAll();
         editor.ResetInteraction();
         editor.m_WorkingCopies.clear();
-        editor.patterns.clear();
         Library::GetEditorRoot().RemoveChild(&square);
         // A done record of a split owns the points and lines it made, which the piece still lists:
-        // the records go after the last look at the piece's points.
+        // the records go after the last look at the piece's points. The done records give the
+        // creators' references back; the editor's list gives back its own on the pieces drawn.
         editor.RemoveGarmentUndoRecords();
+        for (Pattern* pattern : editor.patterns) {
+            if (pattern != &square) {
+                Library::GetEditorRoot().RemoveChild(pattern);
+                --pattern->referCount;
+            }
+        }
+        editor.patterns.clear();
+        // Pieces a test drew go while the fabric they hold is still there.
+        Library::PurgeUnreferencedElements(true);
+        Library::PurgeUnreferencedElements(false);
         editor.camera = nullptr;
         CurrentInputState::Get() = input;
         AVPreset::Program() = savedPreset;
