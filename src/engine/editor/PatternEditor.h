@@ -315,6 +315,11 @@ public:
                 if (line != nullptr && line->IsSelected())
                     thick.push_back(line);
             }
+            // The outline's own thick-line list, which the drawing and picking use.
+            for (ThickParametricLine* line : pattern->m_ThickLineList) {
+                if (line != nullptr && line->IsSelected() && std::find(thick.begin(), thick.end(), line) == thick.end())
+                    thick.push_back(line);
+            }
             for (const Shape2D* shape : pattern->InternalShapes) {
                 if (shape != nullptr)
                     shape->CollectSelectedThickLines(thick);
@@ -1097,6 +1102,27 @@ public:
     void AddInternalShapesWithUndo(const PatternList& patternList, const std::vector<Shape2DList>& shapeLists);
     void AddInternalShapesWithUndo(Pattern* pattern, const std::vector<Shape2D*>& shapes,
                                    const SeamLinePairList& pairs);
+
+    // Stitches with undo (PatternEditorStitches.cpp). Each adds one record (level 4) and leaves
+    // exactly what it added selected.
+    // The line (owned by the call from then on) joins its shape's thick lines.
+    void AddThickLineWithUndo(ThickParametricLine* line);
+    // The stitch pair joins the stitches of its seam-line pair, which becomes the current pair.
+    void AddSeamLineStitchPairWithUndo(SeamLineStitchPair* stitch);
+    // A topstitch along the whole outline of every selected pattern and internal shape, all in one
+    // record; with only other items selected the record adds nothing, with nothing selected there
+    // is none.
+    void CreateStitchOnSelectedShapes();
+    // A topstitch style file dropped at point (world): loaded, exchanged for an equal style the
+    // style list shows, and applied there (DropStitchStyle); ignored while a progress is open, and
+    // silently when the file does not load.
+    void DropStitchStyleFile(const QString& path, const vec2& point);
+    // The style goes to the thick line (in the stitching and hem modes and EditStitch) or the
+    // seam-line stitch (in EditStitch and SeamLineStitching) under point, picked within 15 pixels,
+    // and to every other selected one of its kind when it was selected (it alone otherwise); lines
+    // that have the style already are left out, and nothing to change records nothing. Elsewhere the
+    // user is told where styles go.
+    void DropStitchStyle(TopStitchStyleProperty* style, const vec2& point, bool isNew);
     // ---------------------------------------------------------------------------------------
 
     // ---- Mouse dispatch, drawing by clicks and adding points -----------------------------------
