@@ -43,13 +43,6 @@ struct Markers
         Add(line.startLine, line.startPosition);
         Add(line.endLine, line.endPosition);
     }
-    void DropLast()
-    {
-        if (lines.empty())
-            return;
-        lines.pop_back();
-        positions.pop_back();
-    }
 };
 
 // The outline position of a line's start or end.
@@ -118,16 +111,18 @@ void PatternEditor::UpdateFreeSewingLine(float tolerance)
                 markers.AddEnds(*line);
         }
     }
+    // The ends of the stretch being drawn are no snap targets (a pair about to be added has none).
+    const SeamLine* drawn = nullptr;
+    if (!m_SewingPairs.empty() && m_SewingPairs.back() != nullptr && !(step > 1 && m_SewingPairs.size() < step))
+        drawn = step > 0 ? &m_SewingPairs.back()->second : &m_SewingPairs.back()->first;
     for (const SeamLinePair* pair : m_SewingPairs) {
         if (pair == nullptr)
             continue;
-        markers.AddEnds(pair->first);
-        markers.AddEnds(pair->second);
+        for (const SeamLine* side : {&pair->first, &pair->second}) {
+            if (side != drawn)
+                markers.AddEnds(*side);
+        }
     }
-    // The ends of the stretch being drawn are no snap targets.
-    markers.DropLast();
-    if (!open)
-        markers.DropLast();
 
     if (m_SewingPairs.empty())
         m_SewingPairs.push_back(new SeamLinePair);

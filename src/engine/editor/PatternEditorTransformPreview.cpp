@@ -227,7 +227,7 @@ bool PatternEditor::KeyRelease(int key)
         } else {
             const bool drawing = IsLineInputMode(editMode) && !m_InputPoints.empty();
             const bool pointMode = editMode == EditMode::PatternEdit || editMode == EditMode::EditCurvePoint ||
-                                   editMode == EditMode::TransformShape;
+                                   editMode == EditMode::TransformShape || editMode == EditMode::EditUVGuide;
             if (!drawing && !pointMode)
                 return false;
         }

@@ -158,3 +158,36 @@ TEST(PatternEditorKeyRelease, ReleasingControlWhileDrawingOnlyEndsCurveInput)
     EXPECT_FALSE(board.editor.m_CurveInput);
     EXPECT_EQ(board.editor.m_InputPoints.size(), 2u);
 }
+
+TEST(PatternEditorKeyRelease, ReleasingShiftWithoutADragClearsTheGuidesOnlyInThePointModes)
+{
+    struct Case
+    {
+        int mode;
+        bool cleared;
+    };
+    const Case cases[] = {{EditMode::PatternEdit, true},         {EditMode::EditCurvePoint, true},
+                          {EditMode::TransformShape, true},      {EditMode::EditUVGuide, true},
+                          {EditMode::CreateInnerPolygon, false}, {EditMode::SeamModify, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        NudgeBoard board;
+        board.editor.SetEditMode(c.mode);
+        board.editor.m_GuideLines = {{0, 0}, {10, 0}};
+        EXPECT_EQ(board.editor.KeyRelease(Qt::Key_Shift), c.cleared);
+        EXPECT_EQ(board.editor.m_GuideLines.empty(), c.cleared);
+    }
+}
+
+TEST(PatternEditorKeyRelease, InTheTraceModeAnArrowKeyReleaseCommitsNothing)
+{
+    NudgeBoard board;
+    board.editor.SetEditMode(EditMode::TraceShape);
+    board.square.SelectPointsAndLines();
+    board.hole->SelectPointsAndLines();
+    board.editor.KeyPress(Qt::Key_Right, false);
+    board.editor.KeyRelease(Qt::Key_Right);
+    board.editor.KeyRelease(Qt::Key_Shift);
+    EXPECT_EQ(board.Positions(), kNudgeStart);
+    EXPECT_EQ(board.editor.GetUndoRecordCount(), 0);
+}

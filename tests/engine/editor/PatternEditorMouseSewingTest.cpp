@@ -2,6 +2,7 @@
 // sewing modes, the key release that finishes one-to-several sewing, and the seam-line pairs they
 // leave with their lengths and their one undo step (undo, redo, undo).
 #include "engine/core/CurrentInputState.h"
+#include "engine/core/ElementType.h"
 #include "engine/editor/EditMode.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
@@ -132,6 +133,8 @@ void ExpectSeamsWithUndo(MouseSewingGarment& garment, const std::vector<SeamLeng
         EXPECT_EQ(seam.second.shape, expected[i].secondShape);
         EXPECT_NEAR(seam.first.GetLength(false), expected[i].first, 0.01f);
         EXPECT_NEAR(seam.second.GetLength(false), expected[i].second, 0.01f);
+        // Sewn by hand.
+        EXPECT_EQ(seam.sewingKind, 1);
     }
     // Nothing of the sewing is left pending.
     EXPECT_TRUE(editor.m_SewingPairs.empty());
@@ -283,6 +286,14 @@ TEST(PatternEditorMouseSewing, SegmentSewingTakesWholeLinesInTheDirectionOfTheHo
         // Off every line before the first click the preview goes.
         garment.Move({540, 150});
         EXPECT_TRUE(garment.editor.m_SewingPairs.empty());
+        // After it only the second side's preview goes.
+        garment.Click(c.hover);
+        garment.Move({600, 200});
+        EXPECT_TRUE(garment.editor.m_SewingPairs.front()->second.IsValid(false));
+        garment.Move({540, 150});
+        ASSERT_EQ(garment.editor.m_SewingPairs.size(), 1u);
+        EXPECT_FALSE(garment.editor.m_SewingPairs.front()->second.IsValid(false));
+        EXPECT_NEAR(garment.editor.m_SewingPairs.front()->first.GetLength(false), 32.f, 0.01f);
     }
     VeliraTest::RecordingMessageBoxService boxes;
     MouseSewingGarment garment(EditMode::SegmentSewing);
@@ -321,4 +332,92 @@ TEST(PatternEditorMouseSewing, ReturnWithOnlyTheSingleSideChosenDoesNothing)
     EXPECT_FALSE(garment.editor.KeyRelease(Qt::Key_Return));
     EXPECT_EQ(garment.editor.m_FinishedLineCount, 1u);
     EXPECT_EQ(garment.editor.GetUndoRecordCount(), 0);
+}
+
+TEST(PatternEditorMouseSewing, TheCursorSnapsToTheEndsOfSeamsButNotToTheStretchBeingDrawn)
+{
+    MouseSewingGarment garment(EditMode::FreeSewing);
+    PatternEditor& editor = garment.editor;
+    // A seam whose second side runs down the square's left side from y = 100 to y = 68.
+    garment.Stretch({480, 5}, {480, 27});
+    garment.Stretch({600, 100}, {600, 68});
+    ASSERT_EQ(editor.seamLinePairs.size(), 1u);
+    // 7 mm from that seam's end the preview point lies on it.
+    garment.Move({600, 75});
+    const SeamLine& line = editor.m_SewingPairs.front()->first;
+    const vec2 start = line.startLine->GetPointAt(line.startPosition);
+    EXPECT_NEAR(start.x, 600.f, 0.01f);
+    EXPECT_NEAR(start.y, 68.f, 0.01f);
+    // A stretch started at (600, 150) does not snap back onto its own end 7 mm away.
+    garment.Click({600, 150});
+    garment.Move({600, 143});
+    EXPECT_NEAR(line.GetLength(false), 7.f, 0.01f);
+}
+
+TEST(PatternEditorMouseSewing, ReturnDropsTheLinePreviewedUnderTheCursor)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    MouseSewingGarment garment(EditMode::OneToNSegmentSewing);
+    PatternEditor& editor = garment.editor;
+    garment.Click({100, 32});
+    garment.Click({600, 200});
+    garment.Click({700, 0});
+    // The square's right side is previewed as a third line, sharing out the strip's top in three.
+    garment.Move({856, 100});
+    ASSERT_EQ(editor.m_SewingPairs.size(), 3u);
+    EXPECT_NEAR(editor.m_SewingPairs.front()->first.GetLength(false), 160.f, 0.01f);
+    EXPECT_TRUE(editor.KeyRelease(Qt::Key_Return));
+    EXPECT_TRUE(boxes.shown.empty());
+    Shape2D* strip = &garment.strip();
+    Shape2D* square = &garment.square();
+    ExpectSeamsWithUndo(garment, {{strip, 240.f, square, 256.f}, {strip, 240.f, square, 256.f}});
+}
+
+TEST(PatternEditorMouseSewing, TheLengthDialogOfADraggedSeamEndComparesItWithThePickedSeamLine)
+{
+    MouseSewingGarment garment(EditMode::SeamModify);
+    PatternEditor& editor = garment.editor;
+    float a = 0.f;
+    float b = 0.f;
+    vec2 point;
+    EXPECT_FALSE(editor.GetSewingLengthInfo(a, b, point));
+    Line* bottom = garment.strip().m_LineList[0];
+    SeamLine picked;
+    picked.Set(&garment.strip(), vec3(0.f, 0.f, 0.f), bottom, bottom, 0.f, 50.f / 480.f, true);
+    editor.seamLinePairs.pickedLine = &picked;
+    editor.m_WorkSeamLine = std::make_unique<SeamLine>();
+    editor.m_WorkSeamLine->Set(&garment.strip(), vec3(0.f, 0.f, 0.f), bottom, bottom, 100.f / 480.f, 200.f / 480.f,
+                               true);
+    ASSERT_TRUE(editor.GetSewingLengthInfo(a, b, point));
+    EXPECT_NEAR(a, 50.f, 0.01f);
+    EXPECT_NEAR(b, 100.f, 0.01f);
+    EXPECT_NEAR(point.x, 150.f, 0.01f);
+    EXPECT_NEAR(point.y, 0.f, 0.01f);
+    editor.seamLinePairs.pickedLine = nullptr;
+    editor.m_WorkSeamLine.reset();
+}
+
+TEST(PatternEditorMouseSewing, OnAnOpenLineTheDirectionFollowsTheOrderOfTheEnds)
+{
+    MouseSewingGarment garment(EditMode::FreeSewing);
+    Pattern& square = garment.square();
+    auto* inner = new Shape2D;
+    inner->BuildOutline({{650, 128}, {800, 128}}, {0, 0}, &square, false, false, false);
+    inner->type = ElementType::InternalShape;
+    square.InternalShapes.push_back(inner);
+    square.OwnedInternalShapes.push_back(inner);
+    square.OwnedInternalShapes.owning = true;
+    square.AddChild(inner);
+    inner->UpdateBounds();
+
+    garment.Click({700, 128});
+    const SeamLine& line = garment.editor.m_SewingPairs.front()->first;
+    ASSERT_EQ(line.shape, inner);
+    garment.Move({670, 128});
+    EXPECT_FALSE(line.isForward);
+    EXPECT_NEAR(line.GetLength(false), 30.f, 0.01f);
+    // No direction is kept on an open line: past the start it turns round.
+    garment.Move({760, 128});
+    EXPECT_TRUE(line.isForward);
+    EXPECT_NEAR(line.GetLength(false), 60.f, 0.01f);
 }
