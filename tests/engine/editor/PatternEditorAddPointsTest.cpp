@@ -201,3 +201,28 @@ TEST(PatternEditorAddPoints, EditCurvePointAddsCurvePoints)
         EXPECT_EQ(board.Records(), 0);
     }
 }
+
+// A point added on a piece with a mirror twin goes onto the twin's line too, in the same step; one
+// undo takes both back.
+TEST(PatternEditorAddPoints, TheTwinTakesThePointInTheSameStep)
+{
+    Pattern twin;
+    PatternTest::BuildStraightOutline(twin, {{0, 0}, {100, 0}, {100, 100}, {0, 100}}, true);
+    twin.m_Matrix[0] = -1.f;
+    twin.UpdateBounds();
+    MouseBoard board;
+    board.square.SetTwin(&twin);
+    board.editor.patterns.push_back(&twin);
+    board.editor.editMode = EditMode::PointAdd;
+    board.Press({40, 1});
+    board.Release({40, 1});
+    const std::vector<vec2> split{{0, 0}, {40, 0}, {100, 0}, {100, 100}, {0, 100}};
+    EXPECT_EQ(PointsOf(board.square), split);
+    EXPECT_EQ(PointsOf(twin), split);
+    EXPECT_EQ(board.Records(), 1);
+    board.editor.Undo();
+    EXPECT_EQ(twin.m_PointList.size(), 4u);
+    EXPECT_EQ(board.square.m_PointList.size(), 4u);
+    board.editor.patterns.pop_back();
+    board.square.DetachTwin();
+}
