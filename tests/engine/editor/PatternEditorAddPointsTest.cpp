@@ -226,3 +226,23 @@ TEST(PatternEditorAddPoints, TheTwinTakesThePointInTheSameStep)
     board.editor.patterns.pop_back();
     board.square.DetachTwin();
 }
+
+// An internal line takes a point too, tried on the copy of its own pattern.
+TEST(PatternEditorAddPoints, AnInternalLineTakesAPoint)
+{
+    MouseBoard board;
+    auto* inner = new Shape2D;
+    inner->BuildOutline({{20, 50}, {80, 50}}, {0, 0}, &board.square, false, false, false);
+    board.square.InternalShapes.push_back(inner);
+    board.square.OwnedInternalShapes.push_back(inner);
+    board.square.OwnedInternalShapes.owning = true;
+    board.square.AddChild(inner);
+    inner->UpdateBounds();
+    board.editor.editMode = EditMode::PointAdd;
+    board.Press({35, 51});
+    board.Release({35, 51});
+    const std::vector<vec2> split{{20, 50}, {35, 50}, {80, 50}};
+    EXPECT_EQ(PointsOf(*inner), split);
+    EXPECT_EQ(PointsOf(board.square).size(), 4u);
+    EXPECT_EQ(board.Records(), 1);
+}
