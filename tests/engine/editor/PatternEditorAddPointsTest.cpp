@@ -246,3 +246,16 @@ TEST(PatternEditorAddPoints, AnInternalLineTakesAPoint)
     EXPECT_EQ(PointsOf(board.square).size(), 4u);
     EXPECT_EQ(board.Records(), 1);
 }
+
+// In EditCurvePoint a press on a corner picks it and a drag moves it alone.
+TEST(PatternEditorAddPoints, EditCurvePointDragsThePickedPoint)
+{
+    MouseBoard board;
+    board.editor.editMode = EditMode::EditCurvePoint;
+    board.Drag({100, 100}, {110, 120});
+    const std::vector<vec2> moved{{0, 0}, {100, 0}, {110, 120}, {0, 100}};
+    EXPECT_EQ(PointsOf(board.square), moved);
+    board.editor.Undo();
+    const std::vector<vec2> start{{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+    EXPECT_EQ(PointsOf(board.square), start);
+}
