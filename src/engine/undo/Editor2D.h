@@ -109,6 +109,12 @@ public:
     void FitTransformBoxToSelection(const std::vector<Element*>& before, const std::vector<Element*>& after);
     // ---------------------------------------------------------------------------------------
 
+    // ---- Points on the picked line ------------------------------------------------------------
+    // A new point at the pick of the editor's picked shape with one undo step; true when added
+    // (editors without outlines add none).
+    virtual bool AddPointOnPickedLine() { return false; }
+    // ---------------------------------------------------------------------------------------
+
     // ---- The slots of the modules below ---------------------------------------------------------
     void RecordClothShape(ClothController& cloth, int kind) override;
     // The pin commands' steps; the stack takes over the pins a command made.
@@ -133,6 +139,15 @@ public:
     bool m_IsPopupPending = false;
     // The box drawn around the selection; its pivot follows undo and redo.
     BoundingRectangle m_TransformBox;
+
+    // ---- Box selection ----------------------------------------------------------------------
+    // The release of a rubber band selects what the band encloses (keep adds to the selection, else
+    // it is replaced); editors without a garment select nothing.
+    virtual void FinishRubberBandSelection(bool /*keep*/) {}
+    // The patterns lying wholly inside the band are selected as a whole (keep toggles them);
+    // editors without patterns select nothing.
+    virtual void SelectPatternsInRubberBand(bool /*keep*/) {}
+    // ---------------------------------------------------------------------------------------
 
 private:
     // After a record with m_RefreshMeasures: the measure tree for a selected measure, else the
