@@ -156,6 +156,21 @@ void QtView2D::RedrawBoth()
         frame->Redraw3DView();
 }
 
+namespace {
+
+vec2 ToVec(const QPointF& point)
+{
+    return {static_cast<float>(point.x()), static_cast<float>(point.y())};
+}
+
+bool IsPopupBindingActive()
+{
+    const AVPreset& preset = AVPreset::Program();
+    return IsInputBindingActive(preset.GetPopupMenuKeys(), preset.popupMenuMouse);
+}
+
+} // namespace
+
 void QtView2D::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
     if (viewWidget != nullptr)
@@ -173,7 +188,14 @@ void QtView2D::mousePressEvent(QGraphicsSceneMouseEvent* event)
         leftPressScreen = event->screenPos();
     lastScenePosition = event->scenePos();
     const vec2 world = SceneToWorld(event->scenePos());
-    editor->m_CurrentPoint = world;
+    editor->MousePress(ToVec(event->scenePos()), world, cursorCode, false, ToVec(QPointF(event->screenPos())));
+    const int mode = editor->GetEditMode();
+    if (editor->CanEnterSewingLength() && IsPopupBindingActive()) {
+        EnterSewingLength();
+    } else if (mode == EditMode::SeamModify && CurrentInputState::Get().buttons == CurrentInputState::RightButton &&
+               (editor->m_PickedShape == nullptr || editor->m_PickedShape->m_PickedLine == nullptr)) {
+        editor->ResetInteraction();
+    }
     UpdateCursor();
     RedrawBoth();
 }
@@ -188,6 +210,8 @@ void QtView2D::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
         return;
     CaptureInput(event->buttons(), event->modifiers());
     pressButtons = CurrentInputState::Get().buttons;
+    const vec2 world = SceneToWorld(event->scenePos());
+    editor->MousePress(ToVec(event->scenePos()), world, cursorCode, true, ToVec(QPointF(event->screenPos())));
     UpdateCursor();
     RedrawBoth();
 }
@@ -212,11 +236,12 @@ void QtView2D::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
         pressPending = false;
     }
     CaptureInput(event->buttons(), event->modifiers());
-    const QPointF last = lastScenePosition;
-    lastScenePosition = position;
     const vec2 world = SceneToWorld(position);
-    (void)last;
-    editor->m_CurrentPoint = world;
+    const vec2 last = SceneToWorld(lastScenePosition);
+    lastScenePosition = position;
+    const bool anyButton = (event->buttons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton)) != 0;
+    if (editor->MouseMove(ToVec(position), world, vec2{world.x - last.x, world.y - last.y}, anyButton, cursorCode))
+        Redraw();
     UpdateCursor();
 }
 
@@ -229,7 +254,8 @@ void QtView2D::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     if (editor == nullptr)
         return;
     const vec2 world = SceneToWorld(event->scenePos());
-    const int code = 0;
+    const int code =
+        editor->MouseRelease(world, ToVec(QPointF(event->screenPos())), cursorCode, event->button() == Qt::RightButton);
     UpdateCursor();
     Redraw();
     if (!CreateShapeOnRelease()) {
@@ -250,17 +276,15 @@ void QtView2D::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
             held |= CurrentInputState::MiddleButton;
         if (event->buttons() & Qt::RightButton)
             held |= CurrentInputState::RightButton;
-        const AVPreset& preset = AVPreset::Program();
-        if (IsInputBindingActive(preset.GetPopupMenuKeys(), preset.popupMenuMouse) &&
-            (held | input.buttons) == pressButtons)
+        if (IsPopupBindingActive() && (held | input.buttons) == pressButtons)
             ShowContextMenu(code, event->screenPos(), world);
     }
     if (event->button() == Qt::LeftButton)
-        input.buttons ^= CurrentInputState::LeftButton & input.buttons;
+        input.buttons &= ~CurrentInputState::LeftButton;
     if (event->button() == Qt::MiddleButton)
-        input.buttons ^= CurrentInputState::MiddleButton & input.buttons;
+        input.buttons &= ~CurrentInputState::MiddleButton;
     if (event->button() == Qt::RightButton)
-        input.buttons ^= CurrentInputState::RightButton & input.buttons;
+        input.buttons &= ~CurrentInputState::RightButton;
 }
 
 void QtView2D::ShowContextMenu(int code, const QPoint& screen, const vec2& world)

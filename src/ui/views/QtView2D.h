@@ -113,6 +113,12 @@ public slots:
     void OnRemoveSymmetryOnSelectedPattern();
     void OnCreateTracePattern();
     void OnCreateTraceInnerShape();
+    void OnTurnLeftIn45();
+    void OnTurnLeftIn90();
+    void OnTurnRightIn45();
+    void OnTurnRightIn90();
+    void OnReflectLr();
+    void OnReflectUd();
 
 protected:
     void drawBackground(QPainter* painter, const QRectF& rect) override;
@@ -140,6 +146,9 @@ private:
     // The shape-creation dialogs of a click (no drag) in the modes 1, 2, 4, 17 and 18; false when
     // the user cancelled one.
     bool CreateShapeOnRelease();
+    // The typed length of the stretch being sewn in free sewing (the binding of the context menu
+    // during the sewing); Shift kept up in the dialog ends the stretch as a released Shift would.
+    void EnterSewingLength();
     // Pops the context menu of the editor's menu code at the screen position.
     void ShowContextMenu(int code, const QPoint& screen, const Velira::vec2& world);
     void RedrawBoth();

@@ -338,3 +338,51 @@ void QtView2D::OnCreateTraceInnerShape()
         return;
     editor->CreateTraceShape(false);
 }
+
+void QtView2D::OnTurnLeftIn45()
+{
+    if (editor == nullptr)
+        return;
+    editor->RotateSelection(45.f);
+    Redraw();
+}
+
+void QtView2D::OnTurnLeftIn90()
+{
+    if (editor == nullptr)
+        return;
+    editor->RotateSelection(90.f);
+    Redraw();
+}
+
+void QtView2D::OnTurnRightIn45()
+{
+    if (editor == nullptr)
+        return;
+    editor->RotateSelection(-45.f);
+    Redraw();
+}
+
+void QtView2D::OnTurnRightIn90()
+{
+    if (editor == nullptr)
+        return;
+    editor->RotateSelection(-90.f);
+    Redraw();
+}
+
+void QtView2D::OnReflectLr()
+{
+    if (editor == nullptr)
+        return;
+    editor->ScaleSelection(10, vec2{-1.f, 1.f});
+    Redraw();
+}
+
+void QtView2D::OnReflectUd()
+{
+    if (editor == nullptr)
+        return;
+    editor->ScaleSelection(10, vec2{1.f, -1.f});
+    Redraw();
+}

@@ -1,4 +1,5 @@
 // Exact sizes typed instead of dragged: the dialogs of a click in the shape-creation modes.
+#include "engine/core/CurrentInputState.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Messages.h"
 #include "engine/core/util/GeometryHelpers.h"
@@ -6,6 +7,7 @@
 #include "engine/library/Library.h"
 #include "ui/dialogs/DialogCreateCircle.h"
 #include "ui/dialogs/DialogCreateRectangle.h"
+#include "ui/dialogs/DialogTranslate.h"
 #include "ui/dialogs/Dialog_Create_Dart.h"
 #include "ui/views/QtView2D.h"
 
@@ -118,4 +120,31 @@ bool QtView2D::CreateShapeOnRelease()
     }
     editor->ResetInteraction();
     return true;
+}
+
+void QtView2D::EnterSewingLength()
+{
+    const int mode = editor->GetEditMode();
+    // The seam being edited (mode 11) takes its length through its own edit step, not here.
+    if (mode != EditMode::FreeSewing && mode != EditMode::OneToNFreeSewing)
+        return;
+    float length = 0.f;
+    float unused = 0.f;
+    vec2 point{0.f, 0.f};
+    if (!editor->GetSewingLengthInfo(length, unused, point) || !(length > 0.f))
+        return;
+    MainFrameBase* frame = Library::GetMainFrame();
+    if (frame != nullptr)
+        frame->StopView3DTimer();
+    const bool shift = (CurrentInputState::Get().modifiers & CurrentInputState::Shift) != 0;
+    DialogTranslate dialog(DialogParent(), length, length, mode, shift);
+    if (dialog.exec() == QDialog::Accepted) {
+        editor->SetFreeSewingLength(point, static_cast<float>(dialog.GetTotalLength()),
+                                    shift || mode == EditMode::OneToNFreeSewing);
+        // Without Shift the stretch ends here, as a released Shift ends it.
+        if (!dialog.IsShiftHeld() && mode == EditMode::FreeSewing)
+            editor->KeyRelease(Qt::Key_Shift);
+    }
+    if (frame != nullptr)
+        frame->StartView3DTimer();
 }
