@@ -7,6 +7,7 @@
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/shape/BoundingRectangle.h"
 #include "engine/scene/camera/Camera.h"
 #include "support/ImageShots.h"
 #include "ui/dialogs/DialogCreateCircle.h"
@@ -345,6 +346,106 @@ TEST(View2DWindow, ArrowKeysNudgeTheSelection)
     EXPECT_EQ(left->GetBoundsCentre().x, before.x);
     QTest::keyPress(view, Qt::Key_Up);
     EXPECT_NEAR(w.editor->m_NudgePoint.y, w.editor->m_NudgeOrigin.y + w.editor->m_ArrowKeyStep, 1e-4f);
+}
+
+// A left click on a piece selects it through the editor's press; the turn command then turns it a
+// quarter to the left: the 100 x 80 piece stands 80 x 100 about the same centre, as one undo step,
+// and the picture shows it upright.
+TEST(View2DWindow, AClickSelectsAPieceAndTheQuarterTurnTurnsIt)
+{
+    Window w;
+    w.editor->SetEditMode(EditMode::PatternEdit);
+    Pattern* left = w.editor->patterns.front();
+    Pattern* right = w.editor->patterns.back();
+    QTest::mouseClick(w.widget, Qt::LeftButton, {}, w.PixelOf({50, 40}));
+    EXPECT_TRUE(left->IsSelected());
+    EXPECT_FALSE(right->IsSelected());
+    const int records = w.editor->GetUndoRecordCount();
+    const vec2 centre = left->GetBoundsCentre();
+    w.scene->OnTurnLeftIn90();
+    left->UpdateBounds(true);
+    const BoundingRectangle& box = left->m_BoundingRectangle;
+    EXPECT_NEAR(box.m_Max.x - box.m_Min.x, 80.f, 0.01f);
+    EXPECT_NEAR(box.m_Max.y - box.m_Min.y, 100.f, 0.01f);
+    EXPECT_NEAR(left->GetBoundsCentre().x, centre.x, 0.01f);
+    EXPECT_NEAR(left->GetBoundsCentre().y, centre.y, 0.01f);
+    EXPECT_EQ(w.editor->GetUndoRecordCount(), records + 1);
+    const QImage image = w.Paint();
+    WidgetShots::SaveImage(image, QStringLiteral("view2d-turned"));
+    // Where the lying piece's left end was is background now; above its old top edge it is drawn.
+    const QPoint background = w.PixelOf({125, 45});
+    EXPECT_TRUE(IsBackground(image, w.PixelOf({5, 40}), background));
+    EXPECT_FALSE(IsBackground(image, w.PixelOf({50, 87}), background));
+}
+
+// A left drag that stays within 2 pixels of the press never reaches the editor's moves; 3 pixels
+// do, and from then on small moves do too.
+TEST(View2DWindow, SmallMovesOfAPressAreFiltered)
+{
+    Window w;
+    w.editor->SetEditMode(EditMode::PatternEdit);
+    const QPoint press = w.PixelOf({125, 45});
+    QTest::mousePress(w.widget, Qt::LeftButton, {}, press);
+    const vec2 atPress = w.editor->m_CurrentPoint;
+    QTest::mouseMove(w.widget, press + QPoint(2, -2));
+    EXPECT_EQ(w.editor->m_CurrentPoint.x, atPress.x);
+    EXPECT_EQ(w.editor->m_CurrentPoint.y, atPress.y);
+    QTest::mouseMove(w.widget, press + QPoint(3, 0));
+    EXPECT_GT(w.editor->m_CurrentPoint.x, atPress.x);
+    const float far = w.editor->m_CurrentPoint.x;
+    QTest::mouseMove(w.widget, press + QPoint(2, 0));
+    EXPECT_LT(w.editor->m_CurrentPoint.x, far);
+    QTest::mouseRelease(w.widget, Qt::LeftButton, {}, press + QPoint(2, 0));
+}
+
+// A click (no drag) in the rectangle-pattern mode asks for the size, proposing 500 x 500; the typed
+// 120 x 60 becomes a new piece centred on the click, one undo step. Cancel adds nothing.
+TEST(View2DWindow, AClickInTheRectangleModeAsksForTheSize)
+{
+    Window w;
+    w.editor->SetEditMode(EditMode::CreateRectanglePattern);
+    const QPoint at = w.PixelOf({125, 45});
+    const vec2 click = w.scene->SceneToWorld(QPointF(at));
+    const auto answer = [](bool ok, double* proposed) {
+        QTimer::singleShot(0, [ok, proposed] {
+            DialogCreateRectangle* dialog = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                dialog = qobject_cast<DialogCreateRectangle*>(QApplication::activeModalWidget());
+                return dialog != nullptr && dialog->isVisible();
+            }));
+            *proposed = dialog->GetWidth();
+            auto* width = dialog->findChild<LengthField*>(QStringLiteral("widthField"));
+            auto* height = dialog->findChild<LengthField*>(QStringLiteral("heightField"));
+            width->selectAll();
+            QTest::keyClicks(width, QStringLiteral("120"));
+            height->selectAll();
+            QTest::keyClicks(height, QStringLiteral("60"));
+            QTest::mouseClick(
+                dialog->findChild<QPushButton*>(ok ? QStringLiteral("OkButton") : QStringLiteral("CancelButton")),
+                Qt::LeftButton);
+        });
+    };
+    double proposed = 0.0;
+    answer(false, &proposed);
+    QTest::mouseClick(w.widget, Qt::LeftButton, {}, at);
+    EXPECT_EQ(proposed, 500.0);
+    EXPECT_EQ(w.editor->patterns.size(), 2u);
+
+    const int records = w.editor->GetUndoRecordCount();
+    answer(true, &proposed);
+    QTest::mouseClick(w.widget, Qt::LeftButton, {}, at);
+    ASSERT_EQ(w.editor->patterns.size(), 3u);
+    Pattern* made = w.editor->patterns.back();
+    made->UpdateBounds(true);
+    const BoundingRectangle& box = made->m_BoundingRectangle;
+    EXPECT_NEAR(box.m_Max.x - box.m_Min.x, 120.f, 0.01f);
+    EXPECT_NEAR(box.m_Max.y - box.m_Min.y, 60.f, 0.01f);
+    EXPECT_NEAR(made->GetBoundsCentre().x, click.x, 0.01f);
+    EXPECT_NEAR(made->GetBoundsCentre().y, click.y, 0.01f);
+    EXPECT_EQ(w.editor->GetUndoRecordCount(), records + 1);
+    const QImage image = w.Paint();
+    WidgetShots::SaveImage(image, QStringLiteral("view2d-typed-rectangle"));
+    EXPECT_FALSE(IsBackground(image, w.PixelOf({click.x - 60.f, click.y}), w.PixelOf({125, 125})));
 }
 
 // The number dialogs take what is typed in the display unit and give millimetres back; Cancel
