@@ -448,6 +448,26 @@ TEST(View2DWindow, AClickInTheRectangleModeAsksForTheSize)
     EXPECT_FALSE(IsBackground(image, w.PixelOf({click.x - 60.f, click.y}), w.PixelOf({125, 125})));
 }
 
+// Select All in the pattern modes selects every piece that is not locked (of a locked piece its
+// unlocked internal shapes) with one selection step; a second Select All changes nothing and
+// records nothing.
+TEST(View2DWindow, SelectAllSelectsThePiecesOnce)
+{
+    Window w;
+    w.editor->SetEditMode(EditMode::PatternEdit);
+    Pattern* left = w.editor->patterns.front();
+    Pattern* right = w.editor->patterns.back();
+    right->m_IsLocked = true;
+    const int records = w.editor->GetUndoRecordCount();
+    w.scene->SelectAll();
+    EXPECT_TRUE(left->IsSelected());
+    EXPECT_FALSE(right->IsSelected());
+    EXPECT_EQ(w.editor->GetUndoRecordCount(), records + 1);
+    w.scene->SelectAll();
+    EXPECT_EQ(w.editor->GetUndoRecordCount(), records + 1);
+    right->m_IsLocked = false;
+}
+
 // The number dialogs take what is typed in the display unit and give millimetres back; Cancel
 // rejects.
 TEST(View2DWindow, NumberDialogsTakeTypedLengths)
