@@ -195,6 +195,10 @@ void QtView2D::mousePressEvent(QGraphicsSceneMouseEvent* event)
     } else if (mode == EditMode::SeamModify && CurrentInputState::Get().buttons == CurrentInputState::RightButton &&
                (editor->m_PickedShape == nullptr || editor->m_PickedShape->m_PickedLine == nullptr)) {
         editor->ResetInteraction();
+    } else if ((mode == EditMode::CreatePattern || mode == EditMode::CreateInnerPolygon ||
+                mode == EditMode::SketchPolyline) &&
+               event->button() == Qt::RightButton) {
+        EnterPolygonSegment(world);
     }
     UpdateCursor();
     RedrawBoth();

@@ -149,6 +149,10 @@ private:
     // The typed length of the stretch being sewn in free sewing (the binding of the context menu
     // during the sewing); Shift kept up in the dialog ends the stretch as a released Shift would.
     void EnterSewingLength();
+    // The typed length of the next segment of a polygon being drawn (a right click in the polygon
+    // modes): the new vertex at the pointer follows the typed length; Cancel gives back the drawing
+    // as it was.
+    void EnterPolygonSegment(const Velira::vec2& pointer);
     // Pops the context menu of the editor's menu code at the screen position.
     void ShowContextMenu(int code, const QPoint& screen, const Velira::vec2& world);
     void RedrawBoth();

@@ -6,6 +6,7 @@
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "ui/dialogs/DialogCreateCircle.h"
+#include "ui/dialogs/DialogCreatePolygon.h"
 #include "ui/dialogs/DialogCreateRectangle.h"
 #include "ui/dialogs/DialogTranslate.h"
 #include "ui/dialogs/Dialog_Create_Dart.h"
@@ -147,4 +148,43 @@ void QtView2D::EnterSewingLength()
     }
     if (frame != nullptr)
         frame->StartView3DTimer();
+}
+
+void QtView2D::EnterPolygonSegment(const vec2& pointer)
+{
+    std::vector<vec2>& points = editor->m_InputPoints;
+    if (points.empty())
+        return;
+    const vec2 last = points.back();
+    vec2 target = pointer;
+    // Shift keeps the segment horizontal, vertical or diagonal.
+    if ((CurrentInputState::Get().modifiers & CurrentInputState::Shift) != 0) {
+        editor->m_CurrentPoint = pointer;
+        const vec2 offset = editor->ConstrainDirection(last);
+        target = vec2{last.x + offset.x, last.y + offset.y};
+    }
+    const vec2 segment{target.x - last.x, target.y - last.y};
+    const float length = std::sqrt(segment.x * segment.x + segment.y * segment.y);
+    if (length > 0.f) {
+        const vec2 direction{segment.x / length, segment.y / length};
+        const std::vector<vec2> savedPoints = points;
+        const std::vector<int> savedKinds = editor->m_InputPointKinds;
+        points.push_back(target);
+        editor->m_InputPointKinds.push_back(0);
+        const bool internal = editor->GetEditMode() == EditMode::CreateInnerPolygon;
+        DialogCreatePolygon dialog(
+            DialogParent(), internal ? tr("Create Internal Polygon") : tr("Create Polygon"), length,
+            [this, last, direction](double typed) {
+                const auto t = static_cast<float>(typed);
+                editor->m_InputPoints.back() = vec2{last.x + direction.x * t, last.y + direction.y * t};
+                Redraw();
+            });
+        if (dialog.exec() != QDialog::Accepted) {
+            // The drawing goes on from the old last vertex.
+            editor->m_InputPoints = savedPoints;
+            editor->m_InputPointKinds = savedKinds;
+        }
+    }
+    CurrentInputState::Get().buttons = 0;
+    CurrentInputState::Get().modifiers = 0;
 }

@@ -11,6 +11,7 @@
 #include "engine/scene/camera/Camera.h"
 #include "support/ImageShots.h"
 #include "ui/dialogs/DialogCreateCircle.h"
+#include "ui/dialogs/DialogCreatePolygon.h"
 #include "ui/dialogs/DialogCreateRectangle.h"
 #include "ui/dialogs/DialogTranslate.h"
 #include "ui/dialogs/LengthField.h"
@@ -33,6 +34,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include <cmath>
 #include <memory>
 
 using namespace Velira;
@@ -466,6 +468,51 @@ TEST(View2DWindow, SelectAllSelectsThePiecesOnce)
     w.scene->SelectAll();
     EXPECT_EQ(w.editor->GetUndoRecordCount(), records + 1);
     right->m_IsLocked = false;
+}
+
+// Drawing a polygon: a right click asks for the length of the next segment towards the pointer;
+// the typed length puts the new vertex that far along, Cancel leaves the drawing as it was, so that
+// it goes on from the old last vertex.
+TEST(View2DWindow, ARightClickWhileDrawingAPolygonTakesATypedLength)
+{
+    Window w;
+    w.editor->SetEditMode(EditMode::CreatePattern);
+    QTest::mouseClick(w.widget, Qt::LeftButton, {}, w.PixelOf({20, 120}));
+    QTest::mouseClick(w.widget, Qt::LeftButton, {}, w.PixelOf({80, 120}));
+    ASSERT_EQ(w.editor->m_InputPoints.size(), 2u);
+    const vec2 last = w.editor->m_InputPoints.back();
+    const vec2 pointer = w.scene->SceneToWorld(QPointF(w.PixelOf({80, 20})));
+    const auto answer = [](bool ok, double* proposed) {
+        QTimer::singleShot(0, [ok, proposed] {
+            DialogCreatePolygon* dialog = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                dialog = qobject_cast<DialogCreatePolygon*>(QApplication::activeModalWidget());
+                return dialog != nullptr && dialog->isVisible();
+            }));
+            *proposed = dialog->GetLength();
+            auto* length = dialog->findChild<LengthField*>(QStringLiteral("lengthField"));
+            length->selectAll();
+            QTest::keyClicks(length, QStringLiteral("50"));
+            QTest::mouseClick(
+                dialog->findChild<QPushButton*>(ok ? QStringLiteral("OkButton") : QStringLiteral("CancelButton")),
+                Qt::LeftButton);
+        });
+    };
+    double proposed = 0.0;
+    answer(false, &proposed);
+    QTest::mouseClick(w.widget, Qt::RightButton, {}, w.PixelOf({80, 20}));
+    const float distance = std::hypot(pointer.x - last.x, pointer.y - last.y);
+    EXPECT_NEAR(proposed, distance, 0.01);
+    ASSERT_EQ(w.editor->m_InputPoints.size(), 2u);
+    EXPECT_EQ(w.editor->m_InputPointKinds.size(), 2u);
+
+    answer(true, &proposed);
+    QTest::mouseClick(w.widget, Qt::RightButton, {}, w.PixelOf({80, 20}));
+    ASSERT_EQ(w.editor->m_InputPoints.size(), 3u);
+    EXPECT_EQ(w.editor->m_InputPointKinds.size(), 3u);
+    const vec2 made = w.editor->m_InputPoints.back();
+    EXPECT_NEAR(std::hypot(made.x - last.x, made.y - last.y), 50.f, 0.01f);
+    EXPECT_NEAR((made.x - last.x) * (pointer.y - last.y) - (made.y - last.y) * (pointer.x - last.x), 0.f, 0.5f);
 }
 
 // The number dialogs take what is typed in the display unit and give millimetres back; Cancel
