@@ -1,5 +1,6 @@
 #include "ui/views/QtView2D.h"
 
+#include "engine/cloth/ClothController.h"
 #include "engine/core/CurrentInputState.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/selection/SelectedElement.h"
@@ -403,6 +404,30 @@ void QtView2D::keyPressEvent(QKeyEvent* event)
         event->accept();
         if (MainFrameBase* frame = Frame())
             frame->CancelCurrentTools();
+        break;
+    case Qt::Key_Q: {
+        // With the divided gizmo Q belongs to the gizmo: not even the cursor changes.
+        if (!IPatternHost::Get().IsGizmoTypeUnified())
+            return;
+        event->accept();
+        // Q pins the cloth vertices selected in the 3D window.
+        if (ClothController* cloth = Library::GetClothController()) {
+            ClothController::VertexSet vertices;
+            cloth->GetSelectedVertices(vertices);
+            cloth->ClearPickedVertices();
+            cloth->CreatePinsAtVertices(vertices);
+        }
+        RedrawBoth();
+        break;
+    }
+    case Qt::Key_F1:
+    case Qt::Key_Meta:
+        event->accept();
+        CurrentInputState::Get().buttons = CurrentInputState::RightButton;
+        if (editor->CanEnterSewingLength())
+            EnterSewingLength();
+        else if (mode != EditMode::TransformShape && !editor->IsDraggingPoints())
+            editor->ResetInteraction();
         break;
     case Qt::Key_D:
     case Qt::Key_T:

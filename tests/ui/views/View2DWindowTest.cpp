@@ -3,6 +3,7 @@
 // through the graphics view into the window's scene and on to the program's pattern editor; the
 // pictures are grabbed from the window, checked on their pixels and saved beside the test program.
 #include "engine/core/CurrentInputState.h"
+#include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
@@ -77,6 +78,7 @@ struct Window
         for (Pattern* pattern : editor->patterns)
             --pattern->referCount;
         editor->patterns.clear();
+        editor->ResetInteraction();
         editor->SetEditMode(EditMode::CreatePattern);
         Library::DeselectAll();
         Library::PurgeUnreferencedElements(true);
@@ -513,6 +515,32 @@ TEST(View2DWindow, ARightClickWhileDrawingAPolygonTakesATypedLength)
     const vec2 made = w.editor->m_InputPoints.back();
     EXPECT_NEAR(std::hypot(made.x - last.x, made.y - last.y), 50.f, 0.01f);
     EXPECT_NEAR((made.x - last.x) * (pointer.y - last.y) - (made.y - last.y) * (pointer.x - last.x), 0.f, 0.5f);
+}
+
+// F1 outside a sewing or a drag drops the drawing under way; Escape asks the main window to cancel
+// the current tools.
+TEST(View2DWindow, EscapeCancelsTheToolsAndF1DropsTheDrawing)
+{
+    Window w;
+    w.host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.host));
+    w.widget->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.widget->hasFocus(); }));
+    w.editor->SetEditMode(EditMode::CreatePattern);
+    QTest::mouseClick(w.widget, Qt::LeftButton, {}, w.PixelOf({30, 130}));
+    QTest::mouseClick(w.widget, Qt::LeftButton, {}, w.PixelOf({90, 130}));
+    ASSERT_EQ(w.editor->m_InputPoints.size(), 2u);
+    QTest::keyClick(w.widget, Qt::Key_F1);
+    EXPECT_TRUE(w.editor->m_InputPoints.empty());
+
+    struct Frame : MainFrameBase
+    {
+        int cancels = 0;
+        void CancelCurrentTools() override { ++cancels; }
+    } frame;
+    ScopedService<MainFrameBase> frameSlot(&frame);
+    QTest::keyClick(w.widget, Qt::Key_Escape);
+    EXPECT_EQ(frame.cancels, 1);
 }
 
 // The number dialogs take what is typed in the display unit and give millimetres back; Cancel
