@@ -230,6 +230,10 @@ void QtView3D::drawBackground(QPainter* painter, const QRectF& /*rect*/)
         return;
     viewportWidth = painter->device()->width();
     viewportHeight = painter->device()->height();
+    // The widget's context exists only once it is shown, after its first resize: the engine window
+    // takes the size it missed then.
+    if ((GetWidth() != viewportWidth || GetHeight() != viewportHeight) && viewportWidth > 0 && viewportHeight > 0)
+        Resize(viewportWidth, viewportHeight);
     painter->beginNativePainting();
     // The engine draws into the widget's own frame buffer.
     windowFramebuffer = glWidget->defaultFramebufferObject();

@@ -146,6 +146,15 @@ public:
     void ResetTarget() override {}
 };
 
+QAction* Toggle(bool on, bool enabled = true)
+{
+    auto* action = new QAction();
+    action->setCheckable(true);
+    action->setChecked(on);
+    action->setEnabled(enabled);
+    return action;
+}
+
 class View3DWindowTest : public ::testing::Test
 {
 protected:
@@ -290,6 +299,9 @@ TEST_F(View3DWindowTest, InnerFramesHandTheirKeysToTheMainWindowAndShowItsWindow
 
 TEST_F(View3DWindowTest, TheGraphicsViewKeepsTheSceneAsLargeAsItselfAndResizesTheEngineWindow)
 {
+    // Shown and drawn, the engine window has the widget's size.
+    EXPECT_EQ(scene->GetWidth(), widget->width());
+    EXPECT_EQ(scene->GetHeight(), widget->height());
     container->resize(520, 300);
     ASSERT_TRUE(QTest::qWaitFor([&] { return scene->GetWidth() == widget->width(); }));
     EXPECT_EQ(widget->width(), 520);
@@ -362,6 +374,36 @@ TEST_F(View3DWindowTest, TheTimerTicksThePlaybackFrameByFrameUntilItIsStopped)
     scene->SetTimerRunning(true);
     EXPECT_TRUE(scene->IsTimerActive());
     ASSERT_TRUE(QTest::qWaitFor([&] { return timeLine.currentTime > stoppedAt; }));
+}
+
+TEST_F(View3DWindowTest, TheTimerStepsTheSimulationWhileTheToggleIsOn)
+{
+    ClothController* cloth = MakeGarment();
+    ASSERT_NE(cloth, nullptr);
+    std::unique_ptr<QAction> simulate(Toggle(true));
+    main->action_SimStop = simulate.get();
+    scene->CreateTimer();
+    scene->SetTimerRunning(false);
+    scene->OnPlaySimulationAndAnimation();
+    cloth = Library::GetClothController();
+    ASSERT_NE(cloth, nullptr);
+    ASSERT_TRUE(cloth->IsActive());
+    EXPECT_TRUE(scene->IsTimerActive());
+    const std::vector<float> before = cloth->patterns[0]->positions3D;
+    // The cloth moves: some vertex leaves where it started by more than a millimetre.
+    const auto moved = [&] {
+        const std::vector<float>& now = cloth->patterns[0]->positions3D;
+        for (std::size_t i = 0; i < now.size() && i < before.size(); ++i)
+            if (std::abs(now[i] - before[i]) > 1.f)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(moved));
+
+    simulate->setChecked(false);
+    scene->OnPlaySimulationAndAnimation();
+    EXPECT_FALSE(cloth->IsActive());
+    main->action_SimStop = nullptr;
 }
 
 TEST_F(View3DWindowTest, AClickThatJittersReachesTheToolAsAClickAndADragMovesIt)
@@ -603,7 +645,7 @@ TEST_F(View3DWindowTest, WithAGarmentLoadedTheWindowShowsTheFloorAndItsSize)
     QCoreApplication::processEvents();
     const QImage shot =
         container->screen()->grabWindow(container->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-    SaveImage(shot, QStringLiteral("view3d_garment"));
+    SaveImage(shot, QStringLiteral("view3d_window"));
     ASSERT_EQ(shot.size(), widget->size());
     EXPECT_GT(DistinctColours(shot, shot.rect()), 8);
     // The floor grid's grey lines fill the lower part of the picture; the upper corner shows the
@@ -629,15 +671,6 @@ TEST_F(View3DWindowTest, WithAGarmentLoadedTheWindowShowsTheFloorAndItsSize)
 }
 
 // ---- Play, record and simulation commands ----------------------------------------------------------
-
-QAction* Toggle(bool on, bool enabled = true)
-{
-    auto* action = new QAction();
-    action->setCheckable(true);
-    action->setChecked(on);
-    action->setEnabled(enabled);
-    return action;
-}
 
 TEST_F(View3DWindowTest, ThePlayButtonStartsTheSimulationByItsToggleAndPlaysTheTimeLineInAnimationMode)
 {
