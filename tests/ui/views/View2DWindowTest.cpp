@@ -543,6 +543,30 @@ TEST(View2DWindow, EscapeCancelsTheToolsAndF1DropsTheDrawing)
     EXPECT_EQ(frame.cancels, 1);
 }
 
+// A drag in the circle-pattern mode makes a circle piece around the press point whose radius is the
+// drag's length, without a dialog.
+TEST(View2DWindow, ADragInTheCircleModeMakesACircle)
+{
+    Window w;
+    w.editor->SetEditMode(EditMode::CreateCirclePattern);
+    const QPoint centre = w.PixelOf({125, 120});
+    const vec2 press = w.scene->SceneToWorld(QPointF(centre));
+    QTest::mousePress(w.widget, Qt::LeftButton, {}, centre);
+    for (int dx = 5; dx <= 40; dx += 5)
+        QTest::mouseMove(w.widget, centre + QPoint(dx, 0));
+    const vec2 end = w.scene->SceneToWorld(QPointF(centre + QPoint(40, 0)));
+    QTest::mouseRelease(w.widget, Qt::LeftButton, {}, centre + QPoint(40, 0));
+    ASSERT_EQ(w.editor->patterns.size(), 3u);
+    Pattern* circle = w.editor->patterns.back();
+    circle->UpdateBounds(true);
+    const BoundingRectangle& box = circle->m_BoundingRectangle;
+    const float radius = end.x - press.x;
+    EXPECT_NEAR(box.m_Max.x - box.m_Min.x, 2.f * radius, 0.05f * radius);
+    EXPECT_NEAR(box.m_Max.y - box.m_Min.y, 2.f * radius, 0.05f * radius);
+    EXPECT_NEAR(circle->GetBoundsCentre().x, press.x, 0.05f * radius);
+    EXPECT_NEAR(circle->GetBoundsCentre().y, press.y, 0.05f * radius);
+}
+
 // The number dialogs take what is typed in the display unit and give millimetres back; Cancel
 // rejects.
 TEST(View2DWindow, NumberDialogsTakeTypedLengths)
