@@ -383,6 +383,9 @@ void QtView2D::keyPressEvent(QKeyEvent* event)
     CaptureModifiers(event->modifiers());
     const int key = event->key();
     const int mode = editor->GetEditMode();
+    // The placement tool and the selection and pinning tools see the key first; the window goes on.
+    if (ApplicationMode() == kPlacementOnFabricMode && editor->m_PlacementAction != nullptr)
+        editor->m_PlacementAction->KeyPress(*event, &cursorCode);
     if (mode >= EditMode::BoxSelection && mode <= EditMode::LassoPinning)
         editor->ToolKey(*event, &cursorCode);
     switch (key) {
@@ -450,8 +453,10 @@ void QtView2D::keyReleaseEvent(QKeyEvent* event)
     input.modifiers = input.IsKeyHeld(Qt::Key_Space) ? CurrentInputState::SpaceBar : 0;
     const int key = event->key();
     const int mode = editor->GetEditMode();
-    if (mode >= EditMode::BoxSelection && mode <= EditMode::LassoPinning)
-        editor->ToolKey(*event, &cursorCode);
+    if (ApplicationMode() == kPlacementOnFabricMode && editor->m_PlacementAction != nullptr)
+        editor->m_PlacementAction->KeyRelease(*event, &cursorCode);
+    if (mode >= EditMode::BoxSelection && mode <= EditMode::LassoPinning && editor->m_ToolAction != nullptr)
+        editor->m_ToolAction->KeyRelease(*event, &cursorCode);
     switch (key) {
     case Qt::Key_Q:
         if (!IPatternHost::Get().IsGizmoTypeUnified())
