@@ -1126,6 +1126,83 @@ public:
     // ---------------------------------------------------------------------------------------
 
     // ---- Mouse dispatch, drawing by clicks and adding points -----------------------------------
+    // The 2D window's mouse events (PatternEditorMouse.cpp). viewPoint is in view pixels, worldPoint
+    // in millimetres, screenPoint in screen pixels; cursorCode receives the code of the cursor the
+    // view shows next. Each runs its input step first (panning, zooming, the context-menu binding,
+    // grid snapping) and then the step of the edit mode, or of the placement tool while the
+    // application places patterns on the fabric. The move answers whether the view is to redraw;
+    // the release answers the kind of context menu to open (0 none).
+    void MousePress(const vec2& viewPoint, const vec2& worldPoint, int& cursorCode, bool doubleClick,
+                    const vec2& screenPoint);
+    bool MouseMove(const vec2& viewPoint, const vec2& worldPoint, const vec2& worldDelta, bool buttonHeld,
+                   int& cursorCode);
+    int MouseRelease(const vec2& worldPoint, const vec2& screenPoint, int& cursorCode, bool rightButton);
+    // Pick reaches in world units: 6 pixels; 6 pixels but at least 0.55 (clicks on points).
+    float PickTolerance() const { return PixelTolerance(6.f); }
+    float ClickTolerance() const;
+    // After a change of the selection from before: a change that broke a symmetric pair puts the
+    // selection back (nothing recorded); an unchanged selection records nothing, and with
+    // updateCurrent names its first element as the main window's current one; any other change is
+    // one UnReSelection record.
+    void RecordSelectionChange(const SelectionList& before, bool updateCurrent);
+    // A box selection starts at point (both corners there).
+    void StartRubberBand(const vec2& point);
+    // m_SelectedLineLength becomes the summed global length of the selected outline lines of the
+    // patterns and their internal shapes.
+    void UpdateSelectedLineLength();
+    // The input step's state between events: 0 none, 1 panning, 2 zooming.
+    int m_Navigation = 0;
+    // Shift at the last press or move; set by every press and taken by the drawing.
+    bool m_ShiftHeld = false;
+    bool m_FreshPress = false;
+    // The tool of placement on the fabric: while the application is in that mode it receives every
+    // press, move and release (none when nothing made one).
+    std::unique_ptr<PatternWindowAction> m_PlacementAction;
+
+    // Points on lines and curves (PatternEditorAddPoints.cpp).
+    // A new outline point at the pick of m_PickedShape (an outline shape with a picked line that
+    // is no cubic Bezier), at least 0.55 mm from the ends of a curve through points or from every
+    // point of the shape otherwise; true when inserted.
+    bool AddPointOnPickedLine() override;
+    // Inserts points at the shape's pick (its split positions, or the picked position) and at the
+    // same positions of its twin, as one undo step (appended to group when given): refused (false,
+    // nothing changed) when a position lies within 0.55 mm of the picked line's ends or when a
+    // scratch copy of the pattern with the points fails the outline check, which tells the user.
+    bool InsertPointsWithUndo(Shape2D* shape, UnReMultipleOperations* group);
+    // The press of PointAdd: a point on the line under m_PressPoint, or the message why not.
+    void PointAddPress(int& cursorCode);
+    // The move of PointAdd: the line under point lights up where a point could go.
+    bool PointAddMove(const vec2& point, int& cursorCode);
+    // The presses of ChangeToCurve and EditCurvePoint; false when the press ended early (a line was
+    // bent, or no curve point could go where the press is), which leaves the length total alone.
+    bool ChangeToCurvePress(int& cursorCode);
+    bool EditCurvePointPress(int& cursorCode);
+
+    // Drawing by clicks (PatternEditorDrawByClicks.cpp): polygon patterns and internal polygons
+    // point by point, rectangles, darts and circles in one press-drag-release that the 2D window
+    // completes from m_InputPoints after the release.
+    static bool IsDrawingMode(int mode);
+    // The press of a drawing mode at point (after the input step); internal shapes must start
+    // inside a pattern, else the user is told and the gesture is dropped.
+    void DrawingPress(const vec2& viewPoint, const vec2& point, int& cursorCode);
+    // A point of a polygon pattern at m_PressPoint: none near the last point; near the first of
+    // three or more points the polygon closes into a new pattern, added with one undo step when
+    // its outline is valid; the drawing ends either way.
+    void AddPolygonPatternPoint();
+    // The move: the rubber line of the polygon modes snaps to its ends (constrained with Shift),
+    // a rectangle's or dart's corners follow the drag. True for the drawing modes.
+    bool DrawingMove(const vec2& point, bool buttonHeld, int& cursorCode);
+    // The first of the four corners stays, the opposite one goes to corner (square: the longer
+    // side wins, the signs of the drag kept).
+    void DragRectangle(const vec2& corner, bool square);
+    // A gesture that clicked nothing is forgotten.
+    void DrawingRelease();
+    // False, after the message and dropping the gesture, when m_PressPoint is on no pattern.
+    bool StartInsidePattern();
+
+    // The press of the trace mode: the line under point is selected (a double click selects the
+    // chain it belongs to), nothing under it starts a box selection; the change is recorded.
+    void TracePress(const vec2& point, int& cursorCode, bool doubleClick);
     // ---------------------------------------------------------------------------------------
 
     // ---- Sewing with the mouse, command transforms and key release ------------------------------

@@ -109,6 +109,12 @@ public:
     void FitTransformBoxToSelection(const std::vector<Element*>& before, const std::vector<Element*>& after);
     // ---------------------------------------------------------------------------------------
 
+    // ---- Points on the picked line ------------------------------------------------------------
+    // A new point at the pick of the editor's picked shape with one undo step; true when added
+    // (editors without outlines add none).
+    virtual bool AddPointOnPickedLine() { return false; }
+    // ---------------------------------------------------------------------------------------
+
     // ---- The slots of the modules below ---------------------------------------------------------
     void RecordClothShape(ClothController& cloth, int kind) override;
     // The pin commands' steps; the stack takes over the pins a command made.

@@ -479,9 +479,8 @@ void QtView3D::RunCtrlShiftAltShortcut(QKeyEvent& event)
         break;
     case Qt::Key_A: {
         // The current avatar into a file the user names.
-        const QString path =
-            GetSaveFileName(glWidget, tr("Save File"), GetLastFolderPath(PathKindId::Avatar),
-                            QStringLiteral("AVT File (*.avt)"), QStringList{QStringLiteral("avt")});
+        const QString path = GetSaveFileName(glWidget, tr("Save File"), GetLastFolderPath(PathKindId::Avatar),
+                                             QStringLiteral("AVT File (*.avt)"), QStringList{QStringLiteral("avt")});
         if (!path.isEmpty() && frame != nullptr && Avatar::Instance().GetCurrentAvatarRoot() != nullptr)
             frame->SaveFile(kAvatarFileKind, false, path, 0);
         break;

@@ -1,0 +1,343 @@
+// The three mouse handlers of the pattern window: the input step, then the step of the edit mode.
+#include "engine/core/CurrentInputState.h"
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/View2DBase.h"
+#include "engine/core/selection/SelectedElement.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/garment/GarmentSelection.h"
+#include "engine/library/Library.h"
+#include "engine/pattern/line/Line.h"
+#include "engine/pattern/shape/IPatternHost.h"
+#include "engine/pattern/shape/Shape2D.h"
+#include "engine/undo/editing/UnReSelection.h"
+#include "engine/view/View3DBase.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace Velira {
+
+namespace detail_editor_input {
+bool IsPopupInput();
+} // namespace detail_editor_input
+
+namespace detail_editor_mouse {
+
+constexpr int kPlacementOnFabricMode = 3;
+constexpr float kMouseMinDistance = 0.55f;
+
+bool IsPlacingOnFabric()
+{
+    return IPatternHost::Get().GetApplicationMode() == kPlacementOnFabricMode;
+}
+
+bool IsShiftHeld()
+{
+    return (CurrentInputState::Get().modifiers & CurrentInputState::Shift) != 0;
+}
+
+bool IsControlHeld()
+{
+    return (CurrentInputState::Get().modifiers & CurrentInputState::Control) != 0;
+}
+
+// The input flags word handed to the tools: the buttons, Space and the modifiers.
+int ToolInputFlags()
+{
+    const CurrentInputState& input = CurrentInputState::Get();
+    return input.buttons | input.modifiers;
+}
+
+Element* FirstLiveOfSelection(const SelectionList& selection)
+{
+    for (const SelectedElement& entry : selection) {
+        if (Element* element = entry.GetElement())
+            return element;
+    }
+    return nullptr;
+}
+
+void RedrawBothViews(MainFrameBase* frame)
+{
+    if (frame == nullptr)
+        return;
+    if (View2DBase* view = frame->GetView2D())
+        view->Redraw();
+    if (View3DBase* view = frame->GetView3D())
+        view->Redraw(false);
+}
+
+bool IsPointEditMode(int mode)
+{
+    return mode == EditMode::PatternEdit || mode == EditMode::ChangeToCurve || mode == EditMode::EditCurvePoint ||
+           mode == EditMode::TransformShape;
+}
+
+} // namespace detail_editor_mouse
+
+using namespace detail_editor_mouse;
+
+float PatternEditor::ClickTolerance() const
+{
+    return std::max(PickTolerance(), kMouseMinDistance);
+}
+
+void PatternEditor::StartRubberBand(const vec2& point)
+{
+    m_RubberBandActive = true;
+    m_RubberBandStart = point;
+    m_RubberBandEnd = point;
+}
+
+void PatternEditor::RecordSelectionChange(const SelectionList& before, bool updateCurrent)
+{
+    SelectionList after;
+    Library::CollectSelectedElements(after);
+    if (RemoveInconsistentSymmetry()) {
+        Library::DeselectAll();
+        for (const SelectedElement& entry : before)
+            RestoreSelection(entry);
+        return;
+    }
+    if (IsSameSelection(before, after)) {
+        if (updateCurrent && !after.empty()) {
+            MainFrameBase* frame = GetMainFrame();
+            Element* current = FirstLiveOfSelection(after);
+            if (frame != nullptr && current != nullptr)
+                frame->SetCurrentElement(current);
+        }
+        return;
+    }
+    PushBackUndoStack(std::make_unique<UnReSelection>(this, before, std::move(after)));
+}
+
+void PatternEditor::UpdateSelectedLineLength()
+{
+    m_SelectedLineLength = 0.f;
+    const auto add = [this](const Shape2D& shape) {
+        const Matrix3 global = shape.GetGlobalMatrix();
+        for (const Line* line : shape.m_LineList) {
+            if (line != nullptr && line->IsSelected())
+                m_SelectedLineLength += line->GetLength(global);
+        }
+    };
+    for (const Pattern* pattern : patterns) {
+        if (pattern == nullptr)
+            continue;
+        add(*pattern);
+        for (const Shape2D* shape : pattern->InternalShapes) {
+            if (shape != nullptr)
+                add(*shape);
+        }
+    }
+}
+
+void PatternEditor::MousePress(const vec2& viewPoint, const vec2& worldPoint, int& cursorCode, bool doubleClick,
+                               const vec2& /*screenPoint*/)
+{
+    m_FreshPress = true;
+    vec2 point = worldPoint;
+    if (BeginMouseInput(viewPoint, point, m_Navigation, doubleClick))
+        return;
+    if (IsPlacingOnFabric()) {
+        if (m_PlacementAction != nullptr)
+            m_PlacementAction->MousePress(point, doubleClick, ToolInputFlags(), &cursorCode);
+        return;
+    }
+    m_ShiftHeld = IsShiftHeld();
+    const int mode = editMode;
+    bool endedEarly = false;
+    if (IsDrawingMode(mode)) {
+        DrawingPress(viewPoint, point, cursorCode);
+        return;
+    }
+    switch (mode) {
+    case EditMode::SegmentSewing:
+    case EditMode::OneToNSegmentSewing:
+    case EditMode::FreeSewing:
+    case EditMode::OneToNFreeSewing:
+        SewingPress(point, m_ShiftHeld, doubleClick, cursorCode);
+        break;
+    case EditMode::TraceShape:
+        TracePress(point, cursorCode, doubleClick);
+        break;
+    case EditMode::PatternEdit:
+    case EditMode::TransformShape:
+        SelectPress(mode, point, nullptr, cursorCode, m_ShiftHeld, doubleClick);
+        break;
+    case EditMode::PointAdd:
+        PointAddPress(cursorCode);
+        break;
+    case EditMode::ChangeToCurve:
+        endedEarly = !ChangeToCurvePress(cursorCode);
+        break;
+    case EditMode::EditCurvePoint:
+        endedEarly = !EditCurvePointPress(cursorCode);
+        break;
+    case EditMode::PastePlacement:
+        cursorCode = 13;
+        break;
+    case EditMode::SetSubLayer:
+        ToolMousePress(point, doubleClick, ToolInputFlags(), &cursorCode);
+        cursorCode = 112;
+        break;
+    case EditMode::BoxSelection:
+    case EditMode::LassoSelection:
+    case EditMode::BoxPinning:
+    case EditMode::LassoPinning:
+    case EditMode::CreateButton:
+    case EditMode::CreateButtonHole:
+    case EditMode::EditButton:
+    case EditMode::RoundCorner:
+    case EditMode::EditUVGuide:
+        ToolMousePress(point, doubleClick, ToolInputFlags(), &cursorCode);
+        break;
+    default:
+        break;
+    }
+    if (!endedEarly &&
+        (mode == EditMode::PatternEdit || mode == EditMode::ChangeToCurve || mode == EditMode::EditCurvePoint))
+        UpdateSelectedLineLength();
+}
+
+bool PatternEditor::MouseMove(const vec2& viewPoint, const vec2& worldPoint, const vec2& worldDelta, bool buttonHeld,
+                              int& cursorCode)
+{
+    vec2 point = worldPoint;
+    bool dragStartedNow = false;
+    int hint = 0;
+    vec2 move{0.f, 0.f};
+    if (ContinueMouseInput(viewPoint, point, worldDelta, buttonHeld, m_Navigation, dragStartedNow, hint, move))
+        return true;
+    if (IsPlacingOnFabric()) {
+        if (m_PlacementAction != nullptr)
+            m_PlacementAction->MouseMove(point, buttonHeld, ToolInputFlags(), &cursorCode, &m_DragStarted);
+        return true;
+    }
+    m_ShiftHeld = IsShiftHeld();
+    const int mode = editMode;
+    if (IsPointEditMode(mode)) {
+        SelectDragMove(mode, point, cursorCode, hint, m_ShiftHeld, IsControlHeld(), false, dragStartedNow);
+        return true;
+    }
+    if (IsDrawingMode(mode) || mode == EditMode::SketchPolyline)
+        return DrawingMove(point, buttonHeld, cursorCode);
+    switch (mode) {
+    case EditMode::SegmentSewing:
+    case EditMode::OneToNSegmentSewing:
+    case EditMode::FreeSewing:
+    case EditMode::OneToNFreeSewing:
+        SewingMove(point, m_ShiftHeld, cursorCode);
+        return true;
+    case EditMode::TraceShape:
+        cursorCode = 34;
+        HighlightAt(point, cursorCode, m_ShiftHeld);
+        if (m_RubberBandActive)
+            m_RubberBandEnd = point;
+        return true;
+    case EditMode::PointAdd:
+        return PointAddMove(point, cursorCode);
+    case EditMode::SetSubLayer:
+        ToolMouseMove(point, buttonHeld, ToolInputFlags(), &cursorCode);
+        cursorCode = 112;
+        return true;
+    case EditMode::BoxSelection:
+    case EditMode::LassoSelection:
+    case EditMode::BoxPinning:
+    case EditMode::LassoPinning:
+        if (ToolMouseMove(point, buttonHeld, ToolInputFlags(), &cursorCode))
+            RedrawBothViews(GetMainFrame());
+        return true;
+    case EditMode::CreateButton:
+    case EditMode::CreateButtonHole:
+    case EditMode::EditButton:
+    case EditMode::RoundCorner: {
+        static constexpr int kCursors[] = {69, 70, 68, 113};
+        cursorCode = kCursors[mode - EditMode::CreateButton];
+        ToolMouseMove(point, buttonHeld, ToolInputFlags(), &cursorCode);
+        RedrawBothViews(GetMainFrame());
+        return true;
+    }
+    case EditMode::EditUVGuide:
+        ToolMouseMove(point, buttonHeld, ToolInputFlags(), &cursorCode);
+        RedrawBothViews(GetMainFrame());
+        return true;
+    default:
+        return false;
+    }
+}
+
+int PatternEditor::MouseRelease(const vec2& worldPoint, const vec2& /*screenPoint*/, int& cursorCode,
+                                bool /*rightButton*/)
+{
+    int hint = 0;
+    vec2 drag{0.f, 0.f};
+    if (EndMouseInput(worldPoint, m_Navigation, hint, drag))
+        return 0;
+    // A release with the context-menu binding belongs to the menu, never to the edit mode.
+    if (detail_editor_input::IsPopupInput())
+        return 0;
+    if (IsPlacingOnFabric()) {
+        if (m_PlacementAction != nullptr)
+            m_PlacementAction->MouseRelease(worldPoint, drag);
+        return 0;
+    }
+    const int mode = editMode;
+    if (IsPointEditMode(mode)) {
+        SelectRelease(mode, worldPoint, drag, hint, cursorCode, false, IsShiftHeld(), IsControlHeld());
+        return 0;
+    }
+    switch (mode) {
+    case EditMode::CreateRectanglePattern:
+    case EditMode::CreateDart:
+    case EditMode::CreateInnerRectangle:
+    case EditMode::CreateCirclePattern:
+    case EditMode::CreateInnerCircle:
+        DrawingRelease();
+        break;
+    case EditMode::TraceShape:
+        if (m_RubberBandActive)
+            FinishRubberBandSelection(IsShiftHeld());
+        m_RubberBandActive = false;
+        ResetInteraction();
+        break;
+    case EditMode::BoxSelection:
+    case EditMode::LassoSelection:
+    case EditMode::BoxPinning:
+    case EditMode::LassoPinning:
+    case EditMode::CreateButton:
+    case EditMode::CreateButtonHole:
+    case EditMode::EditButton:
+    case EditMode::RoundCorner:
+    case EditMode::EditUVGuide:
+        ToolMouseRelease(worldPoint);
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+void PatternEditor::TracePress(const vec2& point, int& cursorCode, bool doubleClick)
+{
+    cursorCode = 34;
+    SelectionList before;
+    Library::CollectSelectedElements(before);
+    m_PickedShape = dynamic_cast<Shape2D*>(PickShapeAt(point));
+    if (m_PickedShape != nullptr) {
+        if (doubleClick) {
+            Library::DeselectAll();
+            SelectConnectedLines(m_PickedShape);
+        } else {
+            m_PickedShape->SelectPicked(m_ShiftHeld, false);
+        }
+        m_RubberBandActive = false;
+    } else {
+        if (!m_ShiftHeld)
+            Library::DeselectAll();
+        StartRubberBand(point);
+    }
+    RecordSelectionChange(before, true);
+}
+
+} // namespace Velira

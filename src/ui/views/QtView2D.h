@@ -1,0 +1,176 @@
+#pragma once
+
+#include "engine/core/View2DBase.h"
+#include "engine/core/math/Vector.h"
+
+#include <QtCore/QPoint>
+#include <QtCore/QPointF>
+#include <QtGui/QCursor>
+#include <QtWidgets/QGraphicsScene>
+
+#include <memory>
+
+class QWidget;
+class VeliraRuzivodi;
+
+namespace Velira {
+class Camera;
+class MainFrameBase;
+class PatternEditor;
+} // namespace Velira
+
+// The scene of the 2D pattern window: a graphics scene that is also the engine's 2D window. It
+// draws the pattern editor's picture with OpenGL as its background, runs the 15 ms auto-pan timer
+// while the editor asks for it, hands mouse, wheel and key events to the editor, pops the context
+// menus the editor names, shows the cursor of the editor's cursor code and carries the 2D tool and
+// command slots of the menus and tool bars.
+//
+// The program's one pattern editor is the library's (the engine's wiring makes it); the scene makes
+// and owns an editor only when there is none yet, and gives the editor a 2D camera when it has none.
+class QtView2D : public QGraphicsScene, public Velira::View2DBase
+{
+    Q_OBJECT
+public:
+    explicit QtView2D(VeliraRuzivodi* mainWindow);
+    ~QtView2D() override;
+
+    // ---- The engine's 2D window ---------------------------------------------------------------
+    void Redraw() override;
+    // Starts the 15 ms timer when run and none runs, stops a running one when not; a repeated call
+    // changes nothing.
+    void RunTimer(bool run) override;
+    bool IsTimerRunning() const { return timerId != 0; }
+
+    // The 2D view widget the cursor is set on (the OpenGL widget that shows the scene); none until
+    // the widget is made.
+    void SetViewWidget(QWidget* widget) { viewWidget = widget; }
+    QWidget* GetViewWidget() const { return viewWidget; }
+
+    // The cursor of the code: a picture of the program's resources with its hot spot, one of the
+    // toolkit's resize shapes (5 to 8), or the arrow for every code the 2D window does not know.
+    static QCursor MakeCursor(int code);
+    // Sets the cursor of cursorCode on the 2D view widget; nothing without one.
+    void UpdateCursor();
+
+    // A scene position (pixels, y down) as a point of the pattern plane (millimetres, y up), through
+    // the editor's camera and viewport; the pixel coordinates are truncated first.
+    Velira::vec2 SceneToWorld(const QPointF& scenePosition) const;
+
+    Velira::PatternEditor* GetEditor() const { return editor; }
+    int GetCursorCode() const { return cursorCode; }
+
+    // The 2D part of the main window's Select All: every selectable item of the edit mode, one
+    // selection record when the selection changed, then both windows redraw.
+    void SelectAll();
+
+public slots:
+    // ---- Tools: each switches the editor's edit mode while its action is checked -------------------
+    void OnPatternCreate();
+    void OnCreateRectanglePattern();
+    void OnCreateDart();
+    void OnCreateInnerPolygon();
+    void OnCreateInnerRectangle();
+    void OnSegmentSewing();
+    void On1toNSegmentSewing();
+    void OnFreeSewing();
+    void On1toNFreeSewing();
+    void OnPatternEdit();
+    void OnPointAdd();
+    void OnSeamModify();
+    void OnChangeToCurve();
+    void OnEditTexture();
+    void OnEditCurvePoint();
+    void OnCreateCirclePattern();
+    void OnCreateInnerCircle();
+    void OnInsertMemo();
+    void OnTransformShape();
+    void OnTraceShape();
+    void OnSetSubLayer();
+    void OnEditGrainLine();
+    void OnRoundCorner();
+    void OnEditUVGuide();
+
+    // ---- Display switches: each copies its action's checked state into the editor ------------------
+    void OnShowLineLength();
+    void OnShowSeamLineLength();
+    void OnCheckSewingLength();
+    void OnShowMesh();
+    void OnShowPatternTexture();
+    void OnShow2dSeamline();
+    void OnShowPickedPoint();
+    void OnViewGrid();
+    void OnActivateGrid();
+    void OnShowPatternName();
+    void OnShowStitchLines();
+    void OnShowUVGuide();
+    void OnShowGrainLine();
+    void OnActivateSnapping();
+
+    // ---- Commands --------------------------------------------------------------------------------
+    void OnPatternFitScreen();
+    void OnSelectedPatternFitScreen();
+    void OnZoomToSelected();
+    void OnRemoveSymmetryOnSelectedPattern();
+    void OnCreateTracePattern();
+    void OnCreateTraceInnerShape();
+    void OnTurnLeftIn45();
+    void OnTurnLeftIn90();
+    void OnTurnRightIn45();
+    void OnTurnRightIn90();
+    void OnReflectLr();
+    void OnReflectUd();
+
+protected:
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
+    void timerEvent(QTimerEvent* event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void wheelEvent(QGraphicsSceneWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    // The checked state of the main window's action of that object name; false without it.
+    bool IsActionChecked(const char* objectName) const;
+    // Switches the editor to mode while the action is checked (none: always), then redraws the 2D
+    // window and, with both, the 3D window.
+    void SwitchTool(const char* actionName, int mode, bool both);
+    // The modal dialogs of the window go on the main window's frameless top-level frame when it has
+    // one, else on the main window.
+    QWidget* DialogParent() const;
+    // The input state of a press or move (buttons, Shift, Control, Alt, Space held).
+    void CaptureInput(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+    static void CaptureModifiers(Qt::KeyboardModifiers modifiers);
+    // The shape-creation dialogs of a click (no drag) in the modes 1, 2, 4, 17 and 18; false when
+    // the user cancelled one.
+    bool CreateShapeOnRelease();
+    // The typed length of the stretch being sewn in free sewing (the binding of the context menu
+    // during the sewing); Shift kept up in the dialog ends the stretch as a released Shift would.
+    void EnterSewingLength();
+    // The typed length of the next segment of a polygon being drawn (a right click in the polygon
+    // modes): the new vertex at the pointer follows the typed length; Cancel gives back the drawing
+    // as it was.
+    void EnterPolygonSegment(const Velira::vec2& pointer);
+    // Pops the context menu of the editor's menu code at the screen position.
+    void ShowContextMenu(int code, const QPoint& screen, const Velira::vec2& world);
+    void RedrawBoth();
+
+    Velira::PatternEditor* editor = nullptr;
+    std::unique_ptr<Velira::PatternEditor> ownedEditor;
+    std::unique_ptr<Velira::Camera> ownedCamera;
+    // Written by the editor's handlers, shown after every event; 13 is the plain arrow.
+    int cursorCode = 13;
+    int viewportHeight = 0;
+    int viewportWidth = 0;
+    VeliraRuzivodi* mainWindow = nullptr;
+    QWidget* viewWidget = nullptr;
+    // A press happened and the pointer has not left the 2-pixel box around it yet.
+    bool pressPending = true;
+    int pressButtons = 0;
+    bool timerRequested = false;
+    int timerId = 0;
+    QPointF lastScenePosition{-1e30, -1e30};
+    QPoint leftPressScreen;
+};

@@ -1,0 +1,388 @@
+// The 2D tool, display and command slots that the main window's actions trigger.
+#include "engine/core/MainFrameBase.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
+#include "ui/mainwindow/VeliraRuzivodi.h"
+#include "ui/views/QtView2D.h"
+
+#include <QtGui/QAction>
+
+using namespace Velira;
+
+bool QtView2D::IsActionChecked(const char* objectName) const
+{
+    if (mainWindow == nullptr)
+        return false;
+    const QAction* action = mainWindow->findChild<QAction*>(QLatin1String(objectName));
+    return action != nullptr && action->isChecked();
+}
+
+void QtView2D::SwitchTool(const char* actionName, int mode, bool both)
+{
+    if (editor == nullptr)
+        return;
+    // A tool button being switched off does not switch modes.
+    if (actionName != nullptr && !IsActionChecked(actionName))
+        return;
+    editor->SetEditMode(mode);
+    if (both)
+        RedrawBoth();
+    else
+        Redraw();
+}
+
+void QtView2D::OnPatternCreate()
+{
+    SwitchTool("action_PatternCreate", EditMode::CreatePattern, true);
+}
+
+void QtView2D::OnCreateRectanglePattern()
+{
+    SwitchTool("action_CreateRectanglePattern", EditMode::CreateRectanglePattern, true);
+}
+
+void QtView2D::OnCreateDart()
+{
+    SwitchTool("action_CreateDart", EditMode::CreateDart, true);
+}
+
+void QtView2D::OnCreateInnerPolygon()
+{
+    SwitchTool("action_CreateInnerPolygon", EditMode::CreateInnerPolygon, true);
+}
+
+void QtView2D::OnCreateInnerRectangle()
+{
+    SwitchTool("action_CreateInnerRectangle", EditMode::CreateInnerRectangle, true);
+}
+
+void QtView2D::OnSegmentSewing()
+{
+    SwitchTool("actionSegment_Sewing", EditMode::SegmentSewing, true);
+}
+
+void QtView2D::On1toNSegmentSewing()
+{
+    SwitchTool("action1_to_N_Segment_Sewing", EditMode::OneToNSegmentSewing, true);
+}
+
+void QtView2D::OnFreeSewing()
+{
+    SwitchTool("actionFree_Sewing", EditMode::FreeSewing, true);
+}
+
+void QtView2D::On1toNFreeSewing()
+{
+    SwitchTool("action1_to_N_Free_Sewing", EditMode::OneToNFreeSewing, true);
+}
+
+void QtView2D::OnPatternEdit()
+{
+    SwitchTool("action_PatternEdit", EditMode::PatternEdit, true);
+}
+
+void QtView2D::OnPointAdd()
+{
+    SwitchTool("action_PointAdd", EditMode::PointAdd, true);
+}
+
+void QtView2D::OnSeamModify()
+{
+    SwitchTool("action_SeamModify", EditMode::SeamModify, true);
+}
+
+void QtView2D::OnChangeToCurve()
+{
+    SwitchTool("action_ChangeToCurve", EditMode::ChangeToCurve, true);
+}
+
+void QtView2D::OnEditTexture()
+{
+    SwitchTool("action_EditTexture", EditMode::EditTexture, true);
+}
+
+void QtView2D::OnEditCurvePoint()
+{
+    SwitchTool("action_Edit_Curve_Point", EditMode::EditCurvePoint, true);
+}
+
+void QtView2D::OnCreateCirclePattern()
+{
+    SwitchTool("actionCreate_Circle_Pattern", EditMode::CreateCirclePattern, true);
+}
+
+void QtView2D::OnCreateInnerCircle()
+{
+    SwitchTool("actionCreate_Inner_Circle", EditMode::CreateInnerCircle, true);
+}
+
+void QtView2D::OnInsertMemo()
+{
+    SwitchTool("action_Insert_Memo", EditMode::InsertMemo, true);
+}
+
+void QtView2D::OnTransformShape()
+{
+    if (editor == nullptr || !IsActionChecked("action_TransformShape"))
+        return;
+    editor->SetEditMode(EditMode::TransformShape);
+    editor->FitTransformBoxToSelection(viewportWidth);
+    RedrawBoth();
+}
+
+void QtView2D::OnTraceShape()
+{
+    SwitchTool("action_Trace_Shape", EditMode::TraceShape, false);
+}
+
+void QtView2D::OnSetSubLayer()
+{
+    SwitchTool(nullptr, EditMode::SetSubLayer, false);
+}
+
+void QtView2D::OnEditGrainLine()
+{
+    SwitchTool(nullptr, EditMode::EditGrainLine, false);
+}
+
+void QtView2D::OnRoundCorner()
+{
+    SwitchTool("action_Edit_Round_Corner", EditMode::RoundCorner, true);
+}
+
+void QtView2D::OnEditUVGuide()
+{
+    SwitchTool("actionEdit_UV", EditMode::EditUVGuide, true);
+}
+
+// ---- Display switches ----------------------------------------------------------------------------
+
+namespace {
+
+// The editor's display bits that the 2D window's actions switch.
+constexpr std::uint32_t kTextureBit = 0x1;
+constexpr std::uint32_t kMeshBit = 0x2;
+constexpr std::uint32_t kPickedPointBit = 0x10;
+constexpr std::uint32_t kGrainLineBit = 0x100;
+
+void SetBit(std::uint32_t& flags, std::uint32_t bit, bool on)
+{
+    flags = on ? (flags | bit) : (flags & ~bit);
+}
+
+} // namespace
+
+void QtView2D::OnShowLineLength()
+{
+    if (editor == nullptr)
+        return;
+    editor->m_ShowLineLength = IsActionChecked("action_ShowLineLength");
+    Redraw();
+}
+
+void QtView2D::OnShowSeamLineLength()
+{
+    if (editor == nullptr)
+        return;
+    editor->m_ShowSeamLineLength = IsActionChecked("actionShow_Seam_Line_Length");
+    Redraw();
+}
+
+void QtView2D::OnCheckSewingLength()
+{
+    if (editor == nullptr)
+        return;
+    editor->m_CheckSewingLength = IsActionChecked("actionCheck_Sewing_Length");
+    Redraw();
+}
+
+void QtView2D::OnShowMesh()
+{
+    if (editor == nullptr)
+        return;
+    SetBit(editor->m_DisplayFlags, kMeshBit, IsActionChecked("action_ShowMesh"));
+    Redraw();
+}
+
+void QtView2D::OnShowPatternTexture()
+{
+    if (editor == nullptr)
+        return;
+    SetBit(editor->m_DisplayFlags, kTextureBit, IsActionChecked("action_ShowPatternTexture"));
+    Redraw();
+}
+
+void QtView2D::OnShow2dSeamline()
+{
+    if (editor == nullptr)
+        return;
+    editor->m_Show2DSeamLine = IsActionChecked("action_Show2DSeamLine");
+    Redraw();
+}
+
+void QtView2D::OnShowPickedPoint()
+{
+    if (editor == nullptr)
+        return;
+    SetBit(editor->m_DisplayFlags, kPickedPointBit, IsActionChecked("actionShow_PickedPoint"));
+    Redraw();
+}
+
+void QtView2D::OnViewGrid()
+{
+    if (editor == nullptr)
+        return;
+    editor->m_ShowGrid = IsActionChecked("action_ViewGrid");
+    Redraw();
+}
+
+void QtView2D::OnActivateGrid()
+{
+    if (editor == nullptr)
+        return;
+    editor->m_SnapToGrid = IsActionChecked("action_ActivateGrid");
+    Redraw();
+}
+
+void QtView2D::OnShowPatternName()
+{
+    if (editor == nullptr)
+        return;
+    editor->m_ShowPatternName = IsActionChecked("actionShow_Pattern_Name");
+    Redraw();
+}
+
+void QtView2D::OnShowStitchLines()
+{
+    if (editor == nullptr)
+        return;
+    editor->m_ShowStitchLines = IsActionChecked("actionShow_Stitch_Lines");
+    Redraw();
+}
+
+void QtView2D::OnShowUVGuide()
+{
+    if (editor == nullptr)
+        return;
+    editor->showUVGuide = IsActionChecked("actionShow_UVGuide");
+    Redraw();
+}
+
+void QtView2D::OnShowGrainLine()
+{
+    if (editor == nullptr || mainWindow == nullptr ||
+        mainWindow->findChild<QAction*>(QStringLiteral("actionShow_GrainLine")) == nullptr)
+        return;
+    SetBit(editor->m_DisplayFlags, kGrainLineBit, IsActionChecked("actionShow_GrainLine"));
+    Redraw();
+}
+
+void QtView2D::OnActivateSnapping()
+{
+    if (editor == nullptr)
+        return;
+    editor->m_Snapping = IsActionChecked("action_ActivateSnapping");
+    // Switched on in the middle of an edit: the picked piece's outline becomes the snap target.
+    if (editor->m_Snapping && editor->m_PickedShape != nullptr && editor->m_SnapTargets.empty()) {
+        if (Shape2D* pattern = editor->GetPickedPattern())
+            editor->BuildSnapTargets(pattern, false);
+    }
+    Redraw();
+}
+
+// ---- Commands ------------------------------------------------------------------------------------
+
+void QtView2D::OnPatternFitScreen()
+{
+    if (editor == nullptr)
+        return;
+    editor->FitViewToPatterns();
+    Redraw();
+}
+
+void QtView2D::OnSelectedPatternFitScreen()
+{
+    if (editor == nullptr)
+        return;
+    editor->FitViewToSelection();
+    Redraw();
+}
+
+void QtView2D::OnZoomToSelected()
+{
+    if (editor == nullptr)
+        return;
+    editor->FitViewToSelection();
+}
+
+void QtView2D::OnRemoveSymmetryOnSelectedPattern()
+{
+    if (editor == nullptr || Library::GetState().applicationMode != 1)
+        return;
+    std::vector<Pattern*> selected;
+    editor->CollectSelectedPatterns(selected);
+    editor->RemoveSymmetry(selected);
+    Redraw();
+}
+
+void QtView2D::OnCreateTracePattern()
+{
+    if (editor == nullptr)
+        return;
+    editor->CreateTraceShape(true);
+}
+
+void QtView2D::OnCreateTraceInnerShape()
+{
+    if (editor == nullptr)
+        return;
+    editor->CreateTraceShape(false);
+}
+
+void QtView2D::OnTurnLeftIn45()
+{
+    if (editor == nullptr)
+        return;
+    editor->RotateSelection(45.f);
+    Redraw();
+}
+
+void QtView2D::OnTurnLeftIn90()
+{
+    if (editor == nullptr)
+        return;
+    editor->RotateSelection(90.f);
+    Redraw();
+}
+
+void QtView2D::OnTurnRightIn45()
+{
+    if (editor == nullptr)
+        return;
+    editor->RotateSelection(-45.f);
+    Redraw();
+}
+
+void QtView2D::OnTurnRightIn90()
+{
+    if (editor == nullptr)
+        return;
+    editor->RotateSelection(-90.f);
+    Redraw();
+}
+
+void QtView2D::OnReflectLr()
+{
+    if (editor == nullptr)
+        return;
+    editor->ScaleSelection(10, vec2{-1.f, 1.f});
+    Redraw();
+}
+
+void QtView2D::OnReflectUd()
+{
+    if (editor == nullptr)
+        return;
+    editor->ScaleSelection(10, vec2{1.f, -1.f});
+    Redraw();
+}

@@ -1,0 +1,190 @@
+// Exact sizes typed instead of dragged: the dialogs of a click in the shape-creation modes.
+#include "engine/core/CurrentInputState.h"
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/Messages.h"
+#include "engine/core/util/GeometryHelpers.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
+#include "ui/dialogs/DialogCreateCircle.h"
+#include "ui/dialogs/DialogCreatePolygon.h"
+#include "ui/dialogs/DialogCreateRectangle.h"
+#include "ui/dialogs/DialogTranslate.h"
+#include "ui/dialogs/Dialog_Create_Dart.h"
+#include "ui/views/QtView2D.h"
+
+#include <cmath>
+
+using namespace Velira;
+
+namespace {
+
+bool IsCreationMode(int mode)
+{
+    return mode == EditMode::CreateRectanglePattern || mode == EditMode::CreateDart ||
+           mode == EditMode::CreateInnerRectangle || mode == EditMode::CreateCirclePattern ||
+           mode == EditMode::CreateInnerCircle;
+}
+
+bool IsCircleMode(int mode)
+{
+    return mode == EditMode::CreateCirclePattern || mode == EditMode::CreateInnerCircle;
+}
+
+// The four corners of a w x h rectangle around the centre, counter-clockwise from the lower left.
+void RectangleCorners(const vec2& c, float w, float h, std::vector<vec2>& points)
+{
+    points = {{c.x - w / 2.f, c.y - h / 2.f},
+              {c.x + w / 2.f, c.y - h / 2.f},
+              {c.x + w / 2.f, c.y + h / 2.f},
+              {c.x - w / 2.f, c.y + h / 2.f}};
+}
+
+} // namespace
+
+bool QtView2D::CreateShapeOnRelease()
+{
+    const int mode = editor->GetEditMode();
+    if (!IsCreationMode(mode) || editor->m_InputPoints.empty())
+        return true;
+    const vec2 press = editor->m_PressPoint;
+    const vec2 current = editor->m_CurrentPoint;
+    const float dx = current.x - press.x;
+    const float dy = current.y - press.y;
+    const float distance = std::sqrt(dx * dx + dy * dy);
+    // A drag needs both extents beyond one unit (a circle a radius beyond two); anything less is
+    // a click, which asks for the size.
+    const bool dragged = IsCircleMode(mode) ? distance > 2.f : (std::abs(dx) > 1.f && std::abs(dy) > 1.f);
+
+    std::vector<vec2> points;
+    std::vector<int> kinds;
+    if (dragged) {
+        if (IsCircleMode(mode)) {
+            MakeCirclePoints(press, distance, points, kinds);
+        } else {
+            points = editor->m_InputPoints;
+            kinds = editor->m_InputPointKinds;
+        }
+    } else {
+        MainFrameBase* frame = Library::GetMainFrame();
+        if (frame != nullptr)
+            frame->StopView3DTimer();
+        bool accepted = false;
+        if (mode == EditMode::CreateRectanglePattern || mode == EditMode::CreateInnerRectangle) {
+            const double proposed = mode == EditMode::CreateRectanglePattern ? 500.0 : 100.0;
+            DialogCreateRectangle dialog(DialogParent(),
+                                         mode == EditMode::CreateRectanglePattern ? tr("Create Rectangle")
+                                                                                  : tr("Create Internal Rectangle"),
+                                         proposed, proposed);
+            accepted = dialog.exec() == QDialog::Accepted;
+            if (accepted)
+                RectangleCorners(press, static_cast<float>(dialog.GetWidth()), static_cast<float>(dialog.GetHeight()),
+                                 points);
+        } else if (mode == EditMode::CreateDart) {
+            Dialog_Create_Dart dialog(DialogParent());
+            accepted = dialog.exec() == QDialog::Accepted;
+            if (accepted) {
+                points = {{press.x, press.y + static_cast<float>(dialog.GetUpHeight())},
+                          {press.x - static_cast<float>(dialog.GetLeftWidth()), press.y},
+                          {press.x, press.y - static_cast<float>(dialog.GetDownHeight())},
+                          {press.x + static_cast<float>(dialog.GetRightWidth()), press.y}};
+            }
+        } else {
+            DialogCreateCircle dialog(DialogParent(), mode == EditMode::CreateCirclePattern ? 20.0 : 5.0, QString());
+            accepted = dialog.exec() == QDialog::Accepted;
+            if (accepted)
+                MakeCirclePoints(press, static_cast<float>(dialog.GetDiameter() / 2.0), points, kinds);
+        }
+        if (!accepted)
+            return false;
+        if (frame != nullptr)
+            frame->StartView3DTimer();
+        if (kinds.size() != points.size())
+            kinds.assign(points.size(), 0);
+    }
+
+    if (!points.empty()) {
+        if (mode == EditMode::CreateRectanglePattern || mode == EditMode::CreateCirclePattern) {
+            auto pattern = kinds.empty()
+                               ? std::make_unique<Pattern>(points)
+                               : std::make_unique<Pattern>(points, std::vector<qint32>(kinds.begin(), kinds.end()));
+            // The creator's reference, which the insert's undo record keeps.
+            Pattern* made = pattern.release();
+            ++made->referCount;
+            editor->AddPatternWithUndo(made, false);
+        } else if (Pattern* pattern = editor->FindPatternAtPoints({points.front()})) {
+            editor->m_InputPoints = points;
+            editor->m_InputPointKinds = kinds;
+            editor->FinishInternalShape(pattern);
+        } else {
+            ShowMessage(tr("Internal shapes should be placed inside a pattern."));
+        }
+    }
+    editor->ResetInteraction();
+    return true;
+}
+
+void QtView2D::EnterSewingLength()
+{
+    const int mode = editor->GetEditMode();
+    // The seam being edited (mode 11) takes its length through its own edit step, not here.
+    if (mode != EditMode::FreeSewing && mode != EditMode::OneToNFreeSewing)
+        return;
+    float length = 0.f;
+    float unused = 0.f;
+    vec2 point{0.f, 0.f};
+    if (!editor->GetSewingLengthInfo(length, unused, point) || !(length > 0.f))
+        return;
+    MainFrameBase* frame = Library::GetMainFrame();
+    if (frame != nullptr)
+        frame->StopView3DTimer();
+    const bool shift = (CurrentInputState::Get().modifiers & CurrentInputState::Shift) != 0;
+    DialogTranslate dialog(DialogParent(), length, length, mode, shift);
+    if (dialog.exec() == QDialog::Accepted) {
+        editor->SetFreeSewingLength(point, static_cast<float>(dialog.GetTotalLength()),
+                                    shift || mode == EditMode::OneToNFreeSewing);
+        // Without Shift the stretch ends here, as a released Shift ends it.
+        if (!dialog.IsShiftHeld() && mode == EditMode::FreeSewing)
+            editor->KeyRelease(Qt::Key_Shift);
+    }
+    if (frame != nullptr)
+        frame->StartView3DTimer();
+}
+
+void QtView2D::EnterPolygonSegment(const vec2& pointer)
+{
+    std::vector<vec2>& points = editor->m_InputPoints;
+    if (points.empty())
+        return;
+    const vec2 last = points.back();
+    vec2 target = pointer;
+    // Shift keeps the segment horizontal, vertical or diagonal.
+    if ((CurrentInputState::Get().modifiers & CurrentInputState::Shift) != 0) {
+        editor->m_CurrentPoint = pointer;
+        const vec2 offset = editor->ConstrainDirection(last);
+        target = vec2{last.x + offset.x, last.y + offset.y};
+    }
+    const vec2 segment{target.x - last.x, target.y - last.y};
+    const float length = std::sqrt(segment.x * segment.x + segment.y * segment.y);
+    if (length > 0.f) {
+        const vec2 direction{segment.x / length, segment.y / length};
+        const std::vector<vec2> savedPoints = points;
+        const std::vector<int> savedKinds = editor->m_InputPointKinds;
+        points.push_back(target);
+        editor->m_InputPointKinds.push_back(0);
+        const bool internal = editor->GetEditMode() == EditMode::CreateInnerPolygon;
+        DialogCreatePolygon dialog(
+            DialogParent(), internal ? tr("Create Internal Polygon") : tr("Create Polygon"), length,
+            [this, last, direction](double typed) {
+                const auto t = static_cast<float>(typed);
+                editor->m_InputPoints.back() = vec2{last.x + direction.x * t, last.y + direction.y * t};
+                Redraw();
+            });
+        if (dialog.exec() != QDialog::Accepted) {
+            // The drawing goes on from the old last vertex.
+            editor->m_InputPoints = savedPoints;
+            editor->m_InputPointKinds = savedKinds;
+        }
+    }
+    CurrentInputState::Get().buttons = 0;
+    CurrentInputState::Get().modifiers = 0;
+}

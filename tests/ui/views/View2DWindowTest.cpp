@@ -1,0 +1,663 @@
+// The 2D pattern window as a person uses it: a real OpenGL window on an X screen showing a garment
+// of two pieces made in code, on the engine as the program wires it. Mouse, wheel and key events go
+// through the graphics view into the window's scene and on to the program's pattern editor; the
+// pictures are grabbed from the window, checked on their pixels and saved beside the test program.
+#include "engine/core/CurrentInputState.h"
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/Services.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
+#include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/shape/BoundingRectangle.h"
+#include "engine/scene/camera/Camera.h"
+#include "support/ImageShots.h"
+#include "ui/dialogs/DialogCreateCircle.h"
+#include "ui/dialogs/DialogCreatePolygon.h"
+#include "ui/dialogs/DialogCreateRectangle.h"
+#include "ui/dialogs/DialogTranslate.h"
+#include "ui/dialogs/LengthField.h"
+#include "ui/mainwindow/VeliraRuzivodi.h"
+#include "ui/views/QtView2D.h"
+#include "ui/views/QtView2DSeamLineMenu.h"
+#include "ui/views/View2DWidget.h"
+#include "ui/widgets/VLProgressBar.h"
+#include "ui/wiring/UiWiring.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QTimer>
+#include <QtGui/QAction>
+#include <QtGui/QWheelEvent>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QGraphicsView>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include <cmath>
+#include <memory>
+
+using namespace Velira;
+
+namespace view2d_window_test {
+
+constexpr int kWidth = 400;
+constexpr int kHeight = 300;
+
+// The main window with a 2D window of kWidth x kHeight pixels and a garment of two 100 x 80 pieces
+// side by side, the view fitted on them.
+struct Window
+{
+    Window()
+    {
+        Library::CreateDefaultFabric();
+        host.setWindowTitle(QStringLiteral("2D window"));
+        auto* layout = new QVBoxLayout(&host);
+        layout->setContentsMargins(0, 0, 0, 0);
+        widget = new View2DWidget(&host, nullptr, &mainWindow);
+        layout->addWidget(widget);
+        host.resize(kWidth, kHeight);
+        host.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&host));
+        widget->installEventFilter(&paints);
+        scene = widget->GetScene();
+        editor = scene->GetEditor();
+        for (float left : {0.f, 150.f}) {
+            auto* piece = new Pattern(std::vector<vec2>{{left, 0}, {left + 100, 0}, {left + 100, 80}, {left, 80}});
+            ++piece->referCount;
+            editor->AddPatternWithUndo(piece, false);
+        }
+        Paint();
+        editor->FitViewToPatterns();
+    }
+    ~Window()
+    {
+        editor->RemoveGarmentUndoRecords();
+        Library::RemoveClothController(Library::GetClothController());
+        for (Pattern* pattern : editor->patterns)
+            --pattern->referCount;
+        editor->patterns.clear();
+        editor->ResetInteraction();
+        editor->SetEditMode(EditMode::CreatePattern);
+        Library::DeselectAll();
+        Library::PurgeUnreferencedElements(true);
+        Library::PurgeUnreferencedElements(false);
+        Library::ReleaseDefaultFabric();
+        CurrentInputState::Get() = CurrentInputState();
+    }
+    // The window paints itself again; its picture once it has.
+    QImage Paint()
+    {
+        const int before = paints.count;
+        widget->update();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return paints.count > before; }));
+        return widget->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    }
+    // The window pixel of a point of the pattern plane.
+    QPoint PixelOf(const vec2& world) const
+    {
+        const vec2 screen = editor->camera->WorldToScreen(vec3{world.x, world.y, 0.f});
+        return {static_cast<int>(screen.x), kHeight - 1 - static_cast<int>(screen.y)};
+    }
+    // A checkable action of the main window's form.
+    QAction* AddAction(const char* name, bool checked)
+    {
+        auto* action = new QAction(&mainWindow);
+        action->setObjectName(QLatin1String(name));
+        action->setCheckable(true);
+        action->setChecked(checked);
+        return action;
+    }
+    // Counts the paint events of the 2D window's widget (seen before the graphics view paints).
+    struct PaintCounter : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject* /*watched*/, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++count;
+            return false;
+        }
+    } paints;
+    VeliraRuzivodi mainWindow;
+    QWidget host;
+    View2DWidget* widget = nullptr;
+    QtView2D* scene = nullptr;
+    PatternEditor* editor = nullptr;
+};
+
+// The background between the pieces, halfway between grid lines.
+bool IsBackground(const QImage& image, const QPoint& p, const QPoint& reference)
+{
+    return image.pixel(p) == image.pixel(reference);
+}
+
+// Whether a pixel within radius of p differs from the background.
+bool DrawnNear(const QImage& image, const QPoint& p, int radius, const QPoint& reference)
+{
+    for (int dy = -radius; dy <= radius; ++dy) {
+        for (int dx = -radius; dx <= radius; ++dx) {
+            if (!IsBackground(image, p + QPoint(dx, dy), reference))
+                return true;
+        }
+    }
+    return false;
+}
+
+void Wheel(QWidget* viewport, const QPoint& at, int delta)
+{
+    QWheelEvent event(QPointF(at), QPointF(viewport->mapToGlobal(at)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &event);
+}
+
+} // namespace view2d_window_test
+
+using namespace view2d_window_test;
+
+// The window shows the program's editor's picture: both pieces drawn where the camera puts them,
+// the background between and around them; the picture is the window's size.
+TEST(View2DWindow, ShowsTheGarmentOfTheProgramsEditor)
+{
+    Window w;
+    EXPECT_EQ(w.editor, Library::GetPatternEditor());
+    const QImage image = w.Paint();
+    WidgetShots::SaveImage(image, QStringLiteral("view2d-garment"));
+    ASSERT_EQ(image.size(), QSize(kWidth, kHeight));
+    EXPECT_GT(WidgetShots::DistinctColours(image, image.rect()), 2);
+    // Outline corners and the middle of each bottom edge show drawing; the gap between the pieces
+    // and the space above them are background.
+    const QPoint background = w.PixelOf({125, 45});
+    for (const vec2& p : {vec2{0, 0}, vec2{100, 80}, vec2{50, 0}, vec2{150, 0}, vec2{250, 80}, vec2{200, 0}}) {
+        SCOPED_TRACE(testing::Message() << p.x << ", " << p.y);
+        EXPECT_TRUE(DrawnNear(image, w.PixelOf(p), 2, background));
+    }
+    EXPECT_TRUE(IsBackground(image, w.PixelOf({125, 35}), background));
+    EXPECT_TRUE(IsBackground(image, w.PixelOf({125, 115}), background));
+    // The pieces' insides are filled, unlike the background.
+    EXPECT_FALSE(IsBackground(image, w.PixelOf({55, 45}), background));
+    EXPECT_EQ(image.pixel(w.PixelOf({55, 45})), image.pixel(w.PixelOf({205, 45})));
+}
+
+// A window pixel becomes the pattern-plane point under it: x to the right, y upwards, through the
+// camera that drew the picture.
+TEST(View2DWindow, SceneToWorldInvertsTheDrawing)
+{
+    Window w;
+    for (const vec2& p : {vec2{0, 0}, vec2{100, 80}, vec2{250, 40}}) {
+        const vec2 screen = w.editor->camera->WorldToScreen(vec3{p.x, p.y, 0.f});
+        const vec2 back = w.scene->SceneToWorld(QPointF(screen.x, kHeight - screen.y));
+        const float pixel = 2.f * w.editor->camera->halfWidth / kWidth;
+        EXPECT_NEAR(back.x, p.x, 1.5f * pixel);
+        EXPECT_NEAR(back.y, p.y, 1.5f * pixel);
+    }
+}
+
+// The wheel zooms about the pointer (the plane point under it stays there), shows the zoom cursor
+// and the picture follows; the opposite turn zooms back out.
+TEST(View2DWindow, WheelZoomsAboutThePointerWithTheZoomCursor)
+{
+    Window w;
+    const QImage before = w.Paint();
+    const float halfWidth = w.editor->camera->halfWidth;
+    const QPoint at = w.PixelOf({100, 80});
+    const vec2 under = w.scene->SceneToWorld(QPointF(at));
+    Wheel(w.widget, at, 120);
+    const float after = w.editor->camera->halfWidth;
+    EXPECT_NE(after, halfWidth);
+    const vec2 still = w.scene->SceneToWorld(QPointF(at));
+    const float pixel = 2.f * after / kWidth;
+    EXPECT_NEAR(still.x, under.x, 3.f * pixel);
+    EXPECT_NEAR(still.y, under.y, 3.f * pixel);
+    EXPECT_EQ(w.scene->GetCursorCode(), 2);
+    EXPECT_EQ(w.widget->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(w.widget->cursor().pixmap().toImage(), QtView2D::MakeCursor(2).pixmap().toImage());
+    const QImage zoomed = w.Paint();
+    WidgetShots::SaveImage(zoomed, QStringLiteral("view2d-zoomed"));
+    EXPECT_NE(zoomed, before);
+    Wheel(w.widget, at, -120);
+    EXPECT_LT((w.editor->camera->halfWidth - after) * (after - halfWidth), 0.f);
+}
+
+// The cursor table: pictures with their hot spots, the four resize shapes, the arrow for codes the
+// window does not know (the initial 13 among them), the picture named without a suffix found, and
+// the four variants of a group told apart.
+TEST(View2DWindow, CursorCodesBecomeCursors)
+{
+    struct Case
+    {
+        int code;
+        Qt::CursorShape shape;
+        QPoint hotSpot;
+    };
+    const Case cases[] = {
+        {13, Qt::ArrowCursor, {}},      {999, Qt::ArrowCursor, {}},      {0, Qt::ArrowCursor, {}},
+        {5, Qt::SizeBDiagCursor, {}},   {6, Qt::SizeVerCursor, {}},      {7, Qt::SizeFDiagCursor, {}},
+        {8, Qt::SizeHorCursor, {}},     {10, Qt::BitmapCursor, {10, 9}}, {12, Qt::BitmapCursor, {11, 11}},
+        {14, Qt::BitmapCursor, {4, 4}}, {2, Qt::BitmapCursor, {0, 0}},   {114, Qt::BitmapCursor, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        const QCursor cursor = QtView2D::MakeCursor(c.code);
+        EXPECT_EQ(cursor.shape(), c.shape);
+        if (c.shape == Qt::BitmapCursor) {
+            EXPECT_FALSE(cursor.pixmap().isNull());
+            EXPECT_EQ(cursor.hotSpot(), c.hotSpot);
+        }
+    }
+    std::set<QRgb> sums;
+    for (int code = 79; code <= 82; ++code) {
+        const QImage picture = QtView2D::MakeCursor(code).pixmap().toImage();
+        ASSERT_FALSE(picture.isNull());
+        QRgb sum = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                sum = sum * 31u + picture.pixel(x, y);
+        sums.insert(sum);
+    }
+    EXPECT_EQ(sums.size(), 4u);
+}
+
+// A tool slot switches the editor's mode only while its action is checked; a display slot copies
+// its action's state, and the grid it hides leaves the picture.
+TEST(View2DWindow, ToolAndDisplaySlotsFollowTheirActions)
+{
+    Window w;
+    w.editor->SetEditMode(EditMode::PatternEdit);
+    QAction* rectangle = w.AddAction("action_CreateRectanglePattern", false);
+    w.scene->OnCreateRectanglePattern();
+    EXPECT_EQ(w.editor->GetEditMode(), EditMode::PatternEdit);
+    rectangle->setChecked(true);
+    w.scene->OnCreateRectanglePattern();
+    EXPECT_EQ(w.editor->GetEditMode(), EditMode::CreateRectanglePattern);
+    // Without the form's action nothing changes.
+    w.scene->OnSeamModify();
+    EXPECT_EQ(w.editor->GetEditMode(), EditMode::CreateRectanglePattern);
+
+    const QImage withGrid = w.Paint();
+    QAction* grid = w.AddAction("action_ViewGrid", false);
+    w.scene->OnViewGrid();
+    EXPECT_FALSE(w.editor->m_ShowGrid);
+    const QImage withoutGrid = w.Paint();
+    WidgetShots::SaveImage(withoutGrid, QStringLiteral("view2d-no-grid"));
+    EXPECT_LT(WidgetShots::DistinctColours(withoutGrid, QRect(0, 0, kWidth, 20)),
+              WidgetShots::DistinctColours(withGrid, QRect(0, 0, kWidth, 20)));
+    grid->setChecked(true);
+    w.scene->OnViewGrid();
+    EXPECT_TRUE(w.editor->m_ShowGrid);
+}
+
+// The auto-pan timer: asked twice it runs once; a tick after the editor stopped panning stops it
+// without moving the view; while a pause flag is set ticks keep coming and the view stays.
+TEST(View2DWindow, AutoPanTimerRunsOnlyWhileTheEditorPans)
+{
+    Window w;
+    int ticks = 0;
+    struct Counter : QObject
+    {
+        int* ticks;
+        explicit Counter(int* t) : ticks(t) {}
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Timer)
+                ++*ticks;
+            return false;
+        }
+    } counter(&ticks);
+    w.scene->installEventFilter(&counter);
+    const vec3 eye = w.editor->camera->GetEye();
+
+    w.editor->m_AutoPanActive = true;
+    w.editor->m_AutoPanPausedByMenu = true;
+    w.scene->RunTimer(true);
+    w.scene->RunTimer(true);
+    ASSERT_TRUE(w.scene->IsTimerRunning());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }, 5000));
+    EXPECT_TRUE(w.scene->IsTimerRunning());
+    EXPECT_EQ(w.editor->camera->GetEye().x, eye.x);
+
+    w.editor->m_AutoPanPausedByMenu = false;
+    const int before = ticks;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= before + 2; }, 5000));
+    EXPECT_NE(w.editor->camera->GetEye().x, eye.x);
+
+    w.editor->m_AutoPanActive = false;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.scene->IsTimerRunning(); }, 5000));
+    w.scene->RunTimer(false);
+    EXPECT_FALSE(w.scene->IsTimerRunning());
+    w.scene->removeEventFilter(&counter);
+}
+
+// Keys reach the editor through the scene: an arrow key moves the selected piece's preview by one
+// step while the piece itself stays, and Escape is swallowed by the window.
+TEST(View2DWindow, ArrowKeysNudgeTheSelection)
+{
+    Window w;
+    w.editor->SetEditMode(EditMode::PatternEdit);
+    Pattern* left = w.editor->patterns.front();
+    left->SelectSelfOnly();
+    const vec2 before = left->GetBoundsCentre();
+    QWidget* view = w.widget;
+    w.host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.host));
+    view->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->hasFocus(); }));
+    QTest::keyPress(view, Qt::Key_Right);
+    EXPECT_TRUE(w.editor->m_IsNudging);
+    EXPECT_NEAR(w.editor->m_NudgePoint.x, w.editor->m_NudgeOrigin.x + w.editor->m_ArrowKeyStep, 1e-4f);
+    EXPECT_NEAR(w.editor->m_NudgeOrigin.x, before.x, 1e-4f);
+    EXPECT_EQ(left->GetBoundsCentre().x, before.x);
+    QTest::keyPress(view, Qt::Key_Up);
+    EXPECT_NEAR(w.editor->m_NudgePoint.y, w.editor->m_NudgeOrigin.y + w.editor->m_ArrowKeyStep, 1e-4f);
+}
+
+// A left click on a piece selects it through the editor's press; the turn command then turns it a
+// quarter to the left: the 100 x 80 piece stands 80 x 100 about the same centre, as one undo step,
+// and the picture shows it upright.
+TEST(View2DWindow, AClickSelectsAPieceAndTheQuarterTurnTurnsIt)
+{
+    Window w;
+    w.editor->SetEditMode(EditMode::PatternEdit);
+    Pattern* left = w.editor->patterns.front();
+    Pattern* right = w.editor->patterns.back();
+    QTest::mouseClick(w.widget, Qt::LeftButton, {}, w.PixelOf({50, 40}));
+    EXPECT_TRUE(left->IsSelected());
+    EXPECT_FALSE(right->IsSelected());
+    const int records = w.editor->GetUndoRecordCount();
+    const vec2 centre = left->GetBoundsCentre();
+    w.scene->OnTurnLeftIn90();
+    left->UpdateBounds(true);
+    const BoundingRectangle& box = left->m_BoundingRectangle;
+    EXPECT_NEAR(box.m_Max.x - box.m_Min.x, 80.f, 0.01f);
+    EXPECT_NEAR(box.m_Max.y - box.m_Min.y, 100.f, 0.01f);
+    EXPECT_NEAR(left->GetBoundsCentre().x, centre.x, 0.01f);
+    EXPECT_NEAR(left->GetBoundsCentre().y, centre.y, 0.01f);
+    EXPECT_EQ(w.editor->GetUndoRecordCount(), records + 1);
+    const QImage image = w.Paint();
+    WidgetShots::SaveImage(image, QStringLiteral("view2d-turned"));
+    // Where the lying piece's left end was is background now; above its old top edge it is drawn.
+    const QPoint background = w.PixelOf({125, 45});
+    EXPECT_TRUE(IsBackground(image, w.PixelOf({5, 40}), background));
+    EXPECT_FALSE(IsBackground(image, w.PixelOf({50, 87}), background));
+}
+
+// A left drag that stays within 2 pixels of the press never reaches the editor's moves; 3 pixels
+// do, and from then on small moves do too.
+TEST(View2DWindow, SmallMovesOfAPressAreFiltered)
+{
+    Window w;
+    w.editor->SetEditMode(EditMode::PatternEdit);
+    const QPoint press = w.PixelOf({125, 45});
+    QTest::mousePress(w.widget, Qt::LeftButton, {}, press);
+    const vec2 atPress = w.editor->m_CurrentPoint;
+    QTest::mouseMove(w.widget, press + QPoint(2, -2));
+    EXPECT_EQ(w.editor->m_CurrentPoint.x, atPress.x);
+    EXPECT_EQ(w.editor->m_CurrentPoint.y, atPress.y);
+    QTest::mouseMove(w.widget, press + QPoint(3, 0));
+    EXPECT_GT(w.editor->m_CurrentPoint.x, atPress.x);
+    const float far = w.editor->m_CurrentPoint.x;
+    QTest::mouseMove(w.widget, press + QPoint(2, 0));
+    EXPECT_LT(w.editor->m_CurrentPoint.x, far);
+    QTest::mouseRelease(w.widget, Qt::LeftButton, {}, press + QPoint(2, 0));
+}
+
+// A click (no drag) in the rectangle-pattern mode asks for the size, proposing 500 x 500; the typed
+// 120 x 60 becomes a new piece centred on the click, one undo step. Cancel adds nothing.
+TEST(View2DWindow, AClickInTheRectangleModeAsksForTheSize)
+{
+    Window w;
+    w.editor->SetEditMode(EditMode::CreateRectanglePattern);
+    const QPoint at = w.PixelOf({125, 45});
+    const vec2 click = w.scene->SceneToWorld(QPointF(at));
+    const auto answer = [](bool ok, double* proposed) {
+        QTimer::singleShot(0, [ok, proposed] {
+            DialogCreateRectangle* dialog = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                dialog = qobject_cast<DialogCreateRectangle*>(QApplication::activeModalWidget());
+                return dialog != nullptr && dialog->isVisible();
+            }));
+            *proposed = dialog->GetWidth();
+            auto* width = dialog->findChild<LengthField*>(QStringLiteral("widthField"));
+            auto* height = dialog->findChild<LengthField*>(QStringLiteral("heightField"));
+            width->selectAll();
+            QTest::keyClicks(width, QStringLiteral("120"));
+            height->selectAll();
+            QTest::keyClicks(height, QStringLiteral("60"));
+            QTest::mouseClick(
+                dialog->findChild<QPushButton*>(ok ? QStringLiteral("OkButton") : QStringLiteral("CancelButton")),
+                Qt::LeftButton);
+        });
+    };
+    double proposed = 0.0;
+    answer(false, &proposed);
+    QTest::mouseClick(w.widget, Qt::LeftButton, {}, at);
+    EXPECT_EQ(proposed, 500.0);
+    EXPECT_EQ(w.editor->patterns.size(), 2u);
+
+    const int records = w.editor->GetUndoRecordCount();
+    answer(true, &proposed);
+    QTest::mouseClick(w.widget, Qt::LeftButton, {}, at);
+    ASSERT_EQ(w.editor->patterns.size(), 3u);
+    Pattern* made = w.editor->patterns.back();
+    made->UpdateBounds(true);
+    const BoundingRectangle& box = made->m_BoundingRectangle;
+    EXPECT_NEAR(box.m_Max.x - box.m_Min.x, 120.f, 0.01f);
+    EXPECT_NEAR(box.m_Max.y - box.m_Min.y, 60.f, 0.01f);
+    EXPECT_NEAR(made->GetBoundsCentre().x, click.x, 0.01f);
+    EXPECT_NEAR(made->GetBoundsCentre().y, click.y, 0.01f);
+    EXPECT_EQ(w.editor->GetUndoRecordCount(), records + 1);
+    const QImage image = w.Paint();
+    WidgetShots::SaveImage(image, QStringLiteral("view2d-typed-rectangle"));
+    EXPECT_FALSE(IsBackground(image, w.PixelOf({click.x - 60.f, click.y}), w.PixelOf({125, 125})));
+}
+
+// Select All in the pattern modes selects every piece that is not locked (of a locked piece its
+// unlocked internal shapes) with one selection step; a second Select All changes nothing and
+// records nothing.
+TEST(View2DWindow, SelectAllSelectsThePiecesOnce)
+{
+    Window w;
+    w.editor->SetEditMode(EditMode::PatternEdit);
+    Pattern* left = w.editor->patterns.front();
+    Pattern* right = w.editor->patterns.back();
+    right->m_IsLocked = true;
+    const int records = w.editor->GetUndoRecordCount();
+    w.scene->SelectAll();
+    EXPECT_TRUE(left->IsSelected());
+    EXPECT_FALSE(right->IsSelected());
+    EXPECT_EQ(w.editor->GetUndoRecordCount(), records + 1);
+    w.scene->SelectAll();
+    EXPECT_EQ(w.editor->GetUndoRecordCount(), records + 1);
+    right->m_IsLocked = false;
+}
+
+// Drawing a polygon: a right click asks for the length of the next segment towards the pointer;
+// the typed length puts the new vertex that far along, Cancel leaves the drawing as it was, so that
+// it goes on from the old last vertex.
+TEST(View2DWindow, ARightClickWhileDrawingAPolygonTakesATypedLength)
+{
+    Window w;
+    w.editor->SetEditMode(EditMode::CreatePattern);
+    QTest::mouseClick(w.widget, Qt::LeftButton, {}, w.PixelOf({20, 120}));
+    QTest::mouseClick(w.widget, Qt::LeftButton, {}, w.PixelOf({80, 120}));
+    ASSERT_EQ(w.editor->m_InputPoints.size(), 2u);
+    const vec2 last = w.editor->m_InputPoints.back();
+    const vec2 pointer = w.scene->SceneToWorld(QPointF(w.PixelOf({80, 20})));
+    const auto answer = [](bool ok, double* proposed) {
+        QTimer::singleShot(0, [ok, proposed] {
+            DialogCreatePolygon* dialog = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                dialog = qobject_cast<DialogCreatePolygon*>(QApplication::activeModalWidget());
+                return dialog != nullptr && dialog->isVisible();
+            }));
+            *proposed = dialog->GetLength();
+            auto* length = dialog->findChild<LengthField*>(QStringLiteral("lengthField"));
+            length->selectAll();
+            QTest::keyClicks(length, QStringLiteral("50"));
+            QTest::mouseClick(
+                dialog->findChild<QPushButton*>(ok ? QStringLiteral("OkButton") : QStringLiteral("CancelButton")),
+                Qt::LeftButton);
+        });
+    };
+    double proposed = 0.0;
+    answer(false, &proposed);
+    QTest::mouseClick(w.widget, Qt::RightButton, {}, w.PixelOf({80, 20}));
+    const float distance = std::hypot(pointer.x - last.x, pointer.y - last.y);
+    EXPECT_NEAR(proposed, distance, 0.01);
+    ASSERT_EQ(w.editor->m_InputPoints.size(), 2u);
+    EXPECT_EQ(w.editor->m_InputPointKinds.size(), 2u);
+
+    answer(true, &proposed);
+    QTest::mouseClick(w.widget, Qt::RightButton, {}, w.PixelOf({80, 20}));
+    ASSERT_EQ(w.editor->m_InputPoints.size(), 3u);
+    EXPECT_EQ(w.editor->m_InputPointKinds.size(), 3u);
+    const vec2 made = w.editor->m_InputPoints.back();
+    EXPECT_NEAR(std::hypot(made.x - last.x, made.y - last.y), 50.f, 0.01f);
+    EXPECT_NEAR((made.x - last.x) * (pointer.y - last.y) - (made.y - last.y) * (pointer.x - last.x), 0.f, 0.5f);
+}
+
+// F1 outside a sewing or a drag drops the drawing under way; Escape asks the main window to cancel
+// the current tools.
+TEST(View2DWindow, EscapeCancelsTheToolsAndF1DropsTheDrawing)
+{
+    Window w;
+    w.host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.host));
+    w.widget->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.widget->hasFocus(); }));
+    w.editor->SetEditMode(EditMode::CreatePattern);
+    QTest::mouseClick(w.widget, Qt::LeftButton, {}, w.PixelOf({30, 130}));
+    QTest::mouseClick(w.widget, Qt::LeftButton, {}, w.PixelOf({90, 130}));
+    ASSERT_EQ(w.editor->m_InputPoints.size(), 2u);
+    QTest::keyClick(w.widget, Qt::Key_F1);
+    EXPECT_TRUE(w.editor->m_InputPoints.empty());
+
+    struct Frame : MainFrameBase
+    {
+        int cancels = 0;
+        void CancelCurrentTools() override { ++cancels; }
+    } frame;
+    ScopedService<MainFrameBase> frameSlot(&frame);
+    QTest::keyClick(w.widget, Qt::Key_Escape);
+    EXPECT_EQ(frame.cancels, 1);
+}
+
+// A drag in the circle-pattern mode makes a circle piece around the press point whose radius is the
+// drag's length, without a dialog.
+TEST(View2DWindow, ADragInTheCircleModeMakesACircle)
+{
+    Window w;
+    w.editor->SetEditMode(EditMode::CreateCirclePattern);
+    const QPoint centre = w.PixelOf({125, 120});
+    const vec2 press = w.scene->SceneToWorld(QPointF(centre));
+    QTest::mousePress(w.widget, Qt::LeftButton, {}, centre);
+    for (int dx = 5; dx <= 40; dx += 5)
+        QTest::mouseMove(w.widget, centre + QPoint(dx, 0));
+    const vec2 end = w.scene->SceneToWorld(QPointF(centre + QPoint(40, 0)));
+    QTest::mouseRelease(w.widget, Qt::LeftButton, {}, centre + QPoint(40, 0));
+    ASSERT_EQ(w.editor->patterns.size(), 3u);
+    Pattern* circle = w.editor->patterns.back();
+    circle->UpdateBounds(true);
+    const BoundingRectangle& box = circle->m_BoundingRectangle;
+    const float radius = end.x - press.x;
+    EXPECT_NEAR(box.m_Max.x - box.m_Min.x, 2.f * radius, 0.05f * radius);
+    EXPECT_NEAR(box.m_Max.y - box.m_Min.y, 2.f * radius, 0.05f * radius);
+    EXPECT_NEAR(circle->GetBoundsCentre().x, press.x, 0.05f * radius);
+    EXPECT_NEAR(circle->GetBoundsCentre().y, press.y, 0.05f * radius);
+}
+
+// The number dialogs take what is typed in the display unit and give millimetres back; Cancel
+// rejects.
+TEST(View2DWindow, NumberDialogsTakeTypedLengths)
+{
+    Library::GetState().lengthUnit = 4;
+    {
+        DialogCreateRectangle dialog(nullptr, QStringLiteral("Create Rectangle"), 500, 500);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        auto* width = dialog.findChild<LengthField*>(QStringLiteral("widthField"));
+        ASSERT_NE(width, nullptr);
+        EXPECT_DOUBLE_EQ(width->Millimetres(), 500.0);
+        width->selectAll();
+        QTest::keyClicks(width, QStringLiteral("120"));
+        auto* height = dialog.findChild<LengthField*>(QStringLiteral("heightField"));
+        height->selectAll();
+        QTest::keyClicks(height, QStringLiteral("80"));
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("OkButton")), Qt::LeftButton);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        const QImage shot = dialog.grab().toImage();
+        EXPECT_FALSE(shot.isNull());
+        EXPECT_NEAR(dialog.GetWidth(), 120.0 * Library::UnitToMillimeters(1.f), 1e-3);
+        EXPECT_NEAR(dialog.GetHeight(), 80.0 * Library::UnitToMillimeters(1.f), 1e-3);
+    }
+    {
+        DialogCreateCircle dialog(nullptr, 20.0, QString());
+        EXPECT_NEAR(dialog.GetDiameter(), 20.0, 1e-3);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("CancelButton")), Qt::LeftButton);
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    }
+    {
+        // Sewing asks for the length alone; the Shift held in the dialog is kept.
+        DialogTranslate sewing(nullptr, 300.0, 300.0, EditMode::FreeSewing, false);
+        EXPECT_EQ(sewing.windowTitle(), QStringLiteral("Create Sewing Line"));
+        EXPECT_NE(sewing.findChild<LengthField*>(QStringLiteral("totalField")), nullptr);
+        EXPECT_EQ(sewing.findChild<LengthField*>(QStringLiteral("movingField")), nullptr);
+        sewing.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&sewing));
+        auto* total = sewing.findChild<LengthField*>(QStringLiteral("totalField"));
+        QTest::keyPress(total, Qt::Key_Shift);
+        EXPECT_TRUE(sewing.IsShiftHeld());
+        QTest::keyRelease(total, Qt::Key_Shift);
+        EXPECT_FALSE(sewing.IsShiftHeld());
+        // Dragging points asks for the moving distance alone.
+        DialogTranslate drag(nullptr, 0.0, 42.0, EditMode::PatternEdit, true);
+        EXPECT_EQ(drag.findChild<LengthField*>(QStringLiteral("totalField")), nullptr);
+        EXPECT_NEAR(drag.GetMovingDistance(), 42.0, 1e-3);
+        EXPECT_TRUE(drag.IsShiftHeld());
+    }
+}
+
+// The program's wiring puts the 2D window's seam-line menu in its slot: it offers one entry per
+// seam line with a swatch of its colour, gives the index chosen, -1 when dismissed, and leaves the
+// slot when the main window goes.
+TEST(View2DWindow, TheSeamLineMenuIsWiredAndAnswersTheChoice)
+{
+    auto mainWindow = std::make_unique<QWidget>();
+    WireUi(mainWindow.get());
+    ISeamLineChooser* chooser = Services::Get<ISeamLineChooser>();
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_NE(dynamic_cast<QtView2DSeamLineMenu*>(chooser), nullptr);
+    const std::vector<SeamLineChoice> entries = {{QStringLiteral("Side"), 255, 0, 0, 178},
+                                                 {QStringLiteral("Hem"), 0, 0, 255, 178}};
+    QImage swatch;
+    const auto pick = [&](int row) {
+        QTimer::singleShot(0, [&, row] {
+            QMenu* menu = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                return menu != nullptr;
+            }));
+            ASSERT_EQ(menu->actions().size(), 2);
+            EXPECT_EQ(menu->actions()[1]->text(), QStringLiteral("Hem"));
+            swatch = menu->actions()[1]->icon().pixmap(8, 8).toImage();
+            if (row < 0)
+                QTest::keyClick(menu, Qt::Key_Escape);
+            else
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions()[row]).center());
+        });
+        return chooser->Choose(entries, 100, 100);
+    };
+    EXPECT_EQ(pick(1), 1);
+    ASSERT_FALSE(swatch.isNull());
+    const QColor colour = swatch.pixelColor(4, 4);
+    EXPECT_NEAR(colour.blue(), 255, 2);
+    EXPECT_EQ(colour.red(), 0);
+    EXPECT_EQ(colour.alpha(), 178);
+    EXPECT_EQ(pick(0), 0);
+    EXPECT_EQ(pick(-1), -1);
+    mainWindow.reset();
+    EXPECT_EQ(Services::Get<ISeamLineChooser>(), nullptr);
+}
