@@ -17,6 +17,7 @@
 #include "engine/undo/UnReShowHideMeasure.h"
 
 #include <cmath>
+#include <typeinfo>
 
 namespace Velira {
 
@@ -33,7 +34,13 @@ public:
 
     void Undo(Editor2D* /*editor*/) override { step->Undo(); }
     void Redo(Editor2D* /*editor*/) override { step->Redo(); }
-    void Print(QByteArray& out) const override { UnReFunction::Print(out); }
+    // Dumped under the step's own class name.
+    void Print(QByteArray& out) const override
+    {
+        out += "O ";
+        out += typeid(*step).name();
+        out += "\n";
+    }
 
 private:
     std::unique_ptr<FabricUndoStep> step;
