@@ -14,7 +14,7 @@
 using namespace Velira;
 using namespace VeliraTest;
 
-namespace {
+namespace fabric_list_records_test {
 
 // The main window as the fabric list records reach it: what they last showed on the property page
 // and how often they rebuilt the fabric list.
@@ -65,7 +65,9 @@ protected:
     ScopedService<IFabricUndoStack> stackSlot{&editor};
 };
 
-} // namespace
+} // namespace fabric_list_records_test
+
+using namespace fabric_list_records_test;
 
 // Adding exchanges the shown list and the current fabric on undo and redo: the added fabric leaves the
 // list (and the colorway's fabric sets) but stays in the store, the selection and current fabric from

@@ -129,8 +129,9 @@ TEST(FabricContentRecords, DestroyingALoadInEachState)
         EXPECT_EQ(live, steps % 2 == 0 ? after : before);
         for (const std::vector<Material*>& faces : live) {
             for (const Material* face : faces) {
-                if (face != nullptr)
+                if (face != nullptr) {
                     EXPECT_EQ(face->referCount, 1u);
+                }
             }
         }
         library.PurgeMaterials();

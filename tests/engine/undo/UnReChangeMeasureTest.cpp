@@ -20,7 +20,7 @@
 
 using namespace Velira;
 
-namespace {
+namespace measure_undo_test {
 
 // The undo stack as the editor will keep it: the records the root's changes make, newest last.
 class RecordingStack : public IAvatarMeasureUndo
@@ -101,7 +101,9 @@ protected:
     AvatarRoot root{QStringLiteral("Body")};
 };
 
-} // namespace
+} // namespace measure_undo_test
+
+using namespace measure_undo_test;
 
 TEST_F(MeasureUndo, AddingIsUndoneWithTheSelectionItReplaced)
 {
