@@ -1,3 +1,7 @@
+#include "engine/avatar/Avatar.h"
+#include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/Measure.h"
+#include "engine/core/ElementType.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/undo/Editor2D.h"
 #include "engine/undo/editing/UnReTransformer3D.h"
@@ -80,4 +84,55 @@ TEST(Transformer3DRecords, TurnUndoAndRedo)
     QByteArray out;
     record.Print(out);
     EXPECT_EQ(out, QByteArray("O ") + typeid(UnReRotateTransformer3D).name() + "\n");
+}
+
+namespace {
+
+// A tape that counts how often it is laid on the body again.
+class CountingTape : public Measure
+{
+public:
+    void Recompute() override { ++recomputes; }
+    int recomputes = 0;
+};
+
+} // namespace
+
+// The avatar tapes lie on the body: moving a joint back or forth lays every tape of every avatar
+// again; moving a camera lays none.
+TEST(Transformer3DRecords, JointMovesLayTheAvatarTapesAgain)
+{
+    Transformer3D avatarNode(QStringLiteral("Avatars"));
+    auto* root = new AvatarRoot(QStringLiteral("Body"));
+    avatarNode.AddChild(root);
+    CountingTape tape;
+    root->avatarTapes.push_back(&tape);
+    Avatar& avatar = Avatar::Instance();
+    Transformer3D* previousNode = avatar.GetAvatarNode();
+    avatar.SetAvatarNode(&avatarNode);
+
+    PickCountingEditor editor;
+    Transformer3D joint(QStringLiteral("Knee"));
+    joint.type = ElementType::Joint;
+    Transformer3D camera(QStringLiteral("Camera"));
+    camera.type = ElementType::Camera;
+    const Matrix4 move = Matrix4::Translation(vec3(0.f, 1.f, 0.f));
+    struct Case
+    {
+        const char* what;
+        Transformer3D* moved;
+        int recomputes;
+    };
+    for (const Case& c : {Case{"joint", &joint, 1}, Case{"camera", &camera, 0}}) {
+        SCOPED_TRACE(c.what);
+        tape.recomputes = 0;
+        UnReTransformTransformer3D record({c.moved->id}, move);
+        record.Undo(&editor);
+        EXPECT_EQ(tape.recomputes, c.recomputes);
+        record.Redo(&editor);
+        EXPECT_EQ(tape.recomputes, 2 * c.recomputes);
+    }
+
+    avatar.SetAvatarNode(previousNode);
+    root->avatarTapes.clear();
 }
