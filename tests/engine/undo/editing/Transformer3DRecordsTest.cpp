@@ -103,8 +103,9 @@ public:
 TEST(Transformer3DRecords, JointMovesLayTheAvatarTapesAgain)
 {
     Transformer3D avatarNode(QStringLiteral("Avatars"));
-    auto* root = new AvatarRoot(QStringLiteral("Body"));
-    avatarNode.AddChild(root);
+    // Dies before the node, leaving its list.
+    auto root = std::make_unique<AvatarRoot>(QStringLiteral("Body"));
+    avatarNode.AddChild(root.get());
     CountingTape tape;
     root->avatarTapes.push_back(&tape);
     Avatar& avatar = Avatar::Instance();
