@@ -139,6 +139,8 @@ public:
     virtual void FocusObjectBrowser() {}
     virtual void FocusArrangementTree() {}
     virtual void FocusSideWidget() {}
+    // Gives the keyboard focus to the 3D window's container. The base does nothing.
+    virtual void FocusView3D() {}
     virtual void OpenAvatarEditorOnStart() {}
     virtual void ReservedHook137() {}
     virtual void ReservedHook139() {}

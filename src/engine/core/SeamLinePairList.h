@@ -12,6 +12,7 @@ namespace Velira {
 class Camera;
 class SeamLinePair;
 class SeamLine;
+class Line;
 class Shape2D;
 class PatternList;
 class Transformer;
@@ -56,6 +57,8 @@ public:
     // Whether either line of a pair (the last skipped with skipLast) lies on shape and holds the
     // segment's start, end or middle.
     bool CoversSegment(const Shape2D* shape, const Segment& segment, bool skipLast) const;
+    // Whether a seam line of a pair (the last skipped with skipLast) covers line of shape.
+    bool UsesLine(const Shape2D* shape, const Line* line, bool skipLast) const;
     // Whether a line of any pair carries the too-short mark.
     bool HasShortPiece() const;
     // Clears the chosen mark of every line of every pair except keep.

@@ -33,6 +33,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -312,6 +313,11 @@ public:
                 continue;
             for (ThickParametricLine* line : pattern->thickLines) {
                 if (line != nullptr && line->IsSelected())
+                    thick.push_back(line);
+            }
+            // The outline's own thick-line list, which the drawing and picking use.
+            for (ThickParametricLine* line : pattern->m_ThickLineList) {
+                if (line != nullptr && line->IsSelected() && std::find(thick.begin(), thick.end(), line) == thick.end())
                     thick.push_back(line);
             }
             for (const Shape2D* shape : pattern->InternalShapes) {
@@ -1026,9 +1032,6 @@ public:
     // True when an edit was recorded or the pivot switched.
     bool SelectRelease(int mode, const vec2& point, vec2& offset, int pointKind, int& cursor, bool uvToolFlag,
                        bool shift, bool ctrl);
-    // Selects the points, and the lines with both ends, of the unlocked patterns and internal shapes
-    // that lie inside the rubber band; shift adds to the selection, else it is replaced.
-    void SelectInRubberBand(bool shift);
     // The value of the drag by operation from the press to m_CurrentPoint: the constrained or
     // snapped offset, the angle (x, degrees) or the scale factors. shift constrains a move to the
     // eight directions and a rotation to multiples of 45 degrees within 8; ctrl a move along the
@@ -1044,12 +1047,154 @@ public:
     // ---------------------------------------------------------------------------------------
 
     // ---- Internal shapes, box selection, copied seams and stitches ---------------------------
+    // Box selection (PatternEditorRubberBand.cpp). The band is the rectangle between
+    // m_RubberBandStart and m_RubberBandEnd; a band shorter than 0.1 selects nothing. By edit mode:
+    // SeamModify toggles the seam lines inside it, EditStitch the thick lines and seam-line stitches
+    // (CollectThickLinesInRect), every other mode selects the points and lines of the patterns
+    // (piping patterns left out) and their children (buttonholes left out) that are not locked; a
+    // pattern enclosed whole whose twin is wholly selected is selected alone, or deselected when it
+    // already was. A selection that would break a symmetric pair is put back unrecorded; any other
+    // change is one UnReSelection record. Nothing without an active band.
+    void FinishRubberBandSelection(bool keep) override;
+    // The patterns whose bounds grown by 8 pixels lie inside the band become selected as a whole;
+    // with keep each is toggled instead. A change is one UnReSelection record.
+    void SelectPatternsInRubberBand(bool keep) override;
+    // Appends the thick lines of the patterns and their internal shapes whose two ends lie inside
+    // the rectangle (borders included); when there are none, toggles instead every seam-line stitch
+    // pair with a stitch line inside it. True when anything was appended or toggled.
+    bool CollectThickLinesInRect(const vec2& cornerA, const vec2& cornerB, std::vector<ThickParametricLine*>& out);
+
+    // Seams and sub-layers among copied shapes (PatternEditorCopySeams.cpp). Sources and targets
+    // are parallel lists: targets[i] is the copy of sources[i]; a shape listed twice maps by its
+    // first place. The collections walk the editor's lists in order, clear out first and own
+    // nothing; the copies are new pairs and records owned by the caller.
+    //
+    // The seam-line pairs both of whose seam lines lie on the listed patterns (internal shapes too).
+    void CollectPairsBetweenPatterns(const std::vector<Pattern*>& list, SeamLinePairList& out) const;
+    // The seam-line pairs both of whose seam lines lie on listed shapes.
+    void CollectPairsBetweenShapes(const std::vector<Shape2D*>& list, SeamLinePairList& out) const;
+    // Copies of the sub-layer records both of whose shapes are listed.
+    void CollectSubLayersBetweenShapes(const std::vector<Shape2D*>& list, std::vector<SubLayer>& out) const;
+    // One new record per record both of whose shapes are sources, between their targets, with its
+    // direction; the others are dropped.
+    static void CopySubLayersToShapes(const std::vector<Shape2D*>& sources, const std::vector<SubLayer>& layers,
+                                      const std::vector<Shape2D*>& targets, std::vector<SubLayer>& out);
+    // One new pair per pair both of whose seam lines lie on sources or on internal shapes of source
+    // patterns, placed on the targets, with the source pair's activation; the others are skipped.
+    static void CopyPairsToShapes(const std::vector<Shape2D*>& sources, const SeamLinePairList& pairs,
+                                  const std::vector<Shape2D*>& targets, SeamLinePairList& out);
+    // The same for internal shapes copied into target (targets are its shapes); properties and
+    // stitches travel with each pair. Nothing without a target.
+    static void CopyPairsToPattern(const std::vector<Shape2D*>& sources, const SeamLinePairList& pairs,
+                                   const Pattern* target, const std::vector<Shape2D*>& targets, SeamLinePairList& out);
+
+    // Internal shapes and seams with undo (PatternEditorInternalShapes.cpp). shapeLists[i] holds new
+    // shapes of patternList[i], which belong to no pattern yet (the counts must agree; a pattern
+    // named twice takes both lists in order). Each pattern takes its shapes as internal shapes and
+    // children (selected with select), its mirror twin a linked copy of each (deselected); the new
+    // pairs join the sewing with one reference each and their stitches rebuilt. One record (level
+    // 5); the transform box is fitted to the selection afterwards.
+    void AddInternalShapesAndSeamsWithUndo(PatternList patternList, const std::vector<Shape2DList>& shapeLists,
+                                           const SeamLinePairList& newPairs, bool select);
+    // The same for one shape of pattern, selected; for several patterns, selected; for shapes of one
+    // pattern with the pairs that sew them, selected. Nothing without a pattern or anything to add.
+    void AddInternalShapesWithUndo(Pattern* pattern, Shape2D* shape);
+    void AddInternalShapesWithUndo(const PatternList& patternList, const std::vector<Shape2DList>& shapeLists);
+    void AddInternalShapesWithUndo(Pattern* pattern, const std::vector<Shape2D*>& shapes,
+                                   const SeamLinePairList& pairs);
+
+    // Stitches with undo (PatternEditorStitches.cpp). Each adds one record (level 4) and leaves
+    // exactly what it added selected.
+    // The line (owned by the call from then on) joins its shape's thick lines.
+    void AddThickLineWithUndo(ThickParametricLine* line);
+    // The stitch pair joins the stitches of its seam-line pair, which becomes the current pair.
+    void AddSeamLineStitchPairWithUndo(SeamLineStitchPair* stitch);
+    // A topstitch along the whole outline of every selected pattern and internal shape, all in one
+    // record; with only other items selected the record adds nothing, with nothing selected there
+    // is none.
+    void CreateStitchOnSelectedShapes();
+    // A topstitch style file dropped at point (world): loaded, exchanged for an equal style the
+    // style list shows, and applied there (DropStitchStyle); ignored while a progress is open, and
+    // silently when the file does not load.
+    void DropStitchStyleFile(const QString& path, const vec2& point);
+    // The style goes to the thick line (in the stitching and hem modes and EditStitch) or the
+    // seam-line stitch (in EditStitch and SeamLineStitching) under point, picked within 15 pixels,
+    // and to every other selected one of its kind when it was selected (it alone otherwise); lines
+    // that have the style already are left out, and nothing to change records nothing. Elsewhere the
+    // user is told where styles go.
+    void DropStitchStyle(TopStitchStyleProperty* style, const vec2& point, bool isNew);
     // ---------------------------------------------------------------------------------------
 
     // ---- Mouse dispatch, drawing by clicks and adding points -----------------------------------
     // ---------------------------------------------------------------------------------------
 
     // ---- Sewing with the mouse, command transforms and key release ------------------------------
+    // Commands that move, turn, mirror or scale the selection (PatternEditorCommandTransforms.cpp).
+    // Each acts only when the deepest selected node of the editor's tree is a shape and makes one
+    // undo record from point-and-line snapshots; true when it pushed one.
+    //
+    // Moves the selection by offset (the end of an arrow-key move, already tried on the previews).
+    bool TranslateSelection(const vec2& offset);
+    // Turns the selection by degrees (positive to the left) about the transform box's pivot; a turn
+    // that leaves an outline of the turned previews invalid is refused with the outline's message.
+    bool RotateSelection(float degrees);
+    // Scales the selection by factors about the scale anchor (kind 10 with factors (-1, 1) or
+    // (1, -1) mirrors it; the scale dialog's percentages / 100 with the kind of its handle); refused
+    // as a turn is.
+    bool ScaleSelection(int kind, const vec2& factors);
+    // One snapshot per selected pattern and, of each pattern not wholly selected, per selected child
+    // shape (a graphic or buttonhole only when wholly selected, unless includePartlyGraphics), taken
+    // before a transform of kind (0 move, 1 turn, others scale) by value (offset, degrees as x, or
+    // scale factors) about centre, as ApplySnapshotTransforms makes it.
+    void CollectPointEditSnapshots(bool includePartlyGraphics, std::vector<ShapePointLine>& snapshots,
+                                   const vec2& value, int kind, const vec2& centre);
+    // The deepest selected node of the editor's tree, when that is a shape; else null.
+    Shape2D* GetDeepestSelectedShape() const;
+
+    // Sewing with the mouse (PatternEditorMouseSewing.cpp). The segment modes (5 one line to one,
+    // 6 one to several) and the free modes (7, 8) share the pending pairs (m_SewingPairs), the
+    // sewing step (m_FinishedLineCount: lines or stretches chosen so far) and, in free sewing, the
+    // clicks (m_SewingClicks, an odd count while a stretch is open). Shift in modes 5 and 7 sews
+    // one to several. The world point is in millimetres; cursor receives the code the 2D window
+    // shows (20 segment sewing, 21 free sewing). True when the step was taken.
+    bool SewingMove(const vec2& point, bool shift, int& cursor);
+    bool SewingPress(const vec2& point, bool shift, bool doubleClick, int& cursor);
+    // The stretch being drawn follows the hovered outline (m_HoverShape with its picked line and
+    // parameter), its end snapping within tolerance (mm) to line ends, to the ends of the garment's
+    // and the pending seam lines and, one to several, to where the stretches would match the single
+    // side; the direction on a closed outline is fixed by the first move that leaves the start.
+    void UpdateFreeSewingLine(float tolerance);
+    // For the length dialog: a the length (mm) of the line being sewn (free sewing) or of the seam
+    // line picked in SeamModify, b the length of the dragged work line (SeamModify), point the
+    // global middle of the line. False when there is nothing to tell.
+    bool GetSewingLengthInfo(float& a, float& b, vec2& point) const;
+    // The snap reach of the sewing modes: the "PixelSizeForSeamLineSnapping" pixels, at least 0.55.
+    float SewingSnapTolerance() const;
+    // The steps behind SewingMove and SewingPress: the segment modes' move and press, the shape
+    // under point with a picked line (PickNearest over the editor's tree; in free sewing with a
+    // stretch open only the stretch's shape), a seam line over the whole of picked (forward from 0
+    // to 1 or backward from 1 to 0) in the seam colour of colourIndex, and the finish that adds
+    // copies of the pending pairs with one undo step, or refuses them with the sewing message,
+    // resetting the interaction either way (true when they were added).
+    bool SegmentSewingMove(const vec2& point, bool shift);
+    bool SegmentSewingPress(bool shift);
+    Shape2D* PickSewingShape(const vec2& point, float tolerance);
+    Shape2D* PickFreeSewingShape(const vec2& point, float tolerance);
+    static void SetWholeSewnLine(SeamLine& line, Shape2D& shape, Line& picked, bool forward, int colourIndex);
+    bool AddPendingSeamsOrRefuse();
+    // The drawing and the length label of segment sewing read the pending pairs through
+    // pendingSeamLinePairs.
+    void MirrorPendingSeamLinePairs();
+
+    // The part of KeyRelease that finishes interactions (PatternEditorKeyRelease.cpp): in the trace
+    // mode Return or Enter traces the selection as internal shapes; in the sewing modes Return,
+    // Enter or, in modes 5 and 7, Shift finishes one-to-several sewing once two lines are chosen
+    // (the preview pair dropped, the pairs added with one undo step or refused with the sewing
+    // message); an arrow key ends an arrow-key move: an outline of the moved previews that fails its
+    // check drops the move, else the selection moves by the keys' distance with one undo step and
+    // the pivot (and the custom scale anchor) moves with it. No value when the key is left to the
+    // rest of KeyRelease, else whether it was used.
+    std::optional<bool> FinishOnKeyRelease(int key);
     // ---------------------------------------------------------------------------------------
 
 private:

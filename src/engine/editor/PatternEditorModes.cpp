@@ -139,7 +139,7 @@ bool PatternEditor::CanEnterSewingLength() const
     switch (editMode) {
     case EditMode::FreeSewing:
     case EditMode::OneToNFreeSewing:
-        return m_InputPoints.size() % 2 == 1 && m_HoverShape != nullptr;
+        return m_SewingClicks.size() % 2 == 1 && m_HoverShape != nullptr;
     case EditMode::SeamModify:
         return m_PickedShape != nullptr && m_PickedShape->m_PickedLine != nullptr && m_IsDragging &&
                (seamLinePairs.pickCode == 1 || seamLinePairs.pickCode == 2);
@@ -156,6 +156,7 @@ void PatternEditor::ResetInteraction()
     // A sewing in progress ends: its unfinished pairs go.
     m_SewingClicks.clear();
     m_SewingPairs.DeleteAll();
+    pendingSeamLinePairs.clear();
     m_FinishedLineCount = 0;
     m_SewingShape = nullptr;
     m_SewingDoubleClick = false;

@@ -403,45 +403,9 @@ bool PatternEditor::SelectRelease(int mode, const vec2& point, vec2& offset, int
         }
     } else if (m_RubberBandActive) {
         m_RubberBandEnd = point;
-        SelectInRubberBand(shift);
+        FinishRubberBandSelection(shift);
     }
     return finish(false);
-}
-
-void PatternEditor::SelectInRubberBand(bool shift)
-{
-    if (!shift)
-        Library::DeselectAll();
-    const vec2 low(std::min(m_RubberBandStart.x, m_RubberBandEnd.x), std::min(m_RubberBandStart.y, m_RubberBandEnd.y));
-    const vec2 high(std::max(m_RubberBandStart.x, m_RubberBandEnd.x), std::max(m_RubberBandStart.y, m_RubberBandEnd.y));
-    const auto select = [&](Shape2D& shape) {
-        if (shape.m_IsLocked)
-            return;
-        const Matrix3 global = shape.GetGlobalMatrix();
-        const auto inside = [&](const Point* point) {
-            if (point == nullptr)
-                return false;
-            const vec2 p = global.TransformPoint(point->position);
-            return p.x >= low.x && p.x <= high.x && p.y >= low.y && p.y <= high.y;
-        };
-        for (Point* point : shape.m_PointList) {
-            if (inside(point))
-                point->Select();
-        }
-        for (Line* line : shape.m_LineList) {
-            if (line != nullptr && inside(line->m_StartPoint) && inside(line->m_EndPoint))
-                line->Select();
-        }
-    };
-    for (Pattern* pattern : patterns) {
-        if (pattern == nullptr || dynamic_cast<CurvedPattern*>(pattern) != nullptr)
-            continue;
-        select(*pattern);
-        for (Shape2D* inner : pattern->InternalShapes) {
-            if (inner != nullptr)
-                select(*inner);
-        }
-    }
 }
 
 } // namespace Velira

@@ -119,7 +119,7 @@ bool PatternEditor::FreeSewingClick(bool manyToOne)
         // The new pairs come with their creator's reference, which passes to the undo record.
         std::vector<SeamLinePair*> seams;
         for (const SeamLinePair* pair : m_SewingPairs) {
-            seams.push_back(new SeamLinePair(pair->first, pair->second, 0));
+            seams.push_back(new SeamLinePair(pair->first, pair->second, 1));
             ++seams.back()->referCount;
         }
         if (!AddSeamLinePairsWithUndo(seams)) {

@@ -77,34 +77,6 @@ Pattern* PatternEditor::FindPatternAtPoints(const std::vector<vec2>& positions) 
     return nullptr;
 }
 
-void PatternEditor::AddInternalShapesWithUndo(Pattern* pattern, const std::vector<Shape2D*>& shapes, bool select)
-{
-    if (pattern == nullptr || shapes.empty())
-        return;
-    auto hierarchyBefore = std::make_unique<HierarchyDeposit>(pattern);
-    const Shape2DList shapesBefore = pattern->InternalShapes;
-    SelectionList selectionBefore;
-    Library::CollectSelectedElements(selectionBefore);
-    // The record decides who frees the new shapes: itself while the addition is undone, the pattern
-    // once the record goes with the addition in effect.
-    Shape2DList created;
-    for (Shape2D* shape : shapes) {
-        pattern->AddChild(shape);
-        pattern->InternalShapes.push_back(shape);
-        created.push_back(shape);
-        if (select)
-            shape->Select();
-    }
-    pattern->RenumberChildren();
-    pattern->UpdateBounds(true);
-    SelectionList selectionAfter;
-    Library::CollectSelectedElements(selectionAfter);
-    PushBackUndoStack(std::make_unique<UnReAddInnerShapeAndSeamList>(
-        this, std::move(hierarchyBefore), std::make_unique<HierarchyDeposit>(pattern), std::vector<Pattern*>{pattern},
-        std::vector<Shape2DList>{shapesBefore}, seamLinePairs, std::vector<Shape2DList>{created}, SeamLinePairList(),
-        std::move(selectionBefore), std::move(selectionAfter)));
-}
-
 bool PatternEditor::CreateShapeFromTraceLoop(const LineList& lines, const std::vector<quint32>& loop, bool asPattern)
 {
     if (lines.size() < 2)

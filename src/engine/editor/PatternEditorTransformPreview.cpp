@@ -216,6 +216,8 @@ bool PatternEditor::KeyPress(int key, bool /*flag*/)
 
 bool PatternEditor::KeyRelease(int key)
 {
+    if (const std::optional<bool> finished = FinishOnKeyRelease(key))
+        return *finished;
     if (key == Qt::Key_Shift) {
         // The free drag again.
         if (IsDraggingPoints()) {
@@ -225,7 +227,7 @@ bool PatternEditor::KeyRelease(int key)
         } else {
             const bool drawing = IsLineInputMode(editMode) && !m_InputPoints.empty();
             const bool pointMode = editMode == EditMode::PatternEdit || editMode == EditMode::EditCurvePoint ||
-                                   editMode == EditMode::TransformShape;
+                                   editMode == EditMode::TransformShape || editMode == EditMode::EditUVGuide;
             if (!drawing && !pointMode)
                 return false;
         }

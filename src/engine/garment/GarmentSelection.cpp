@@ -9,6 +9,7 @@
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/scene/SymmetricElement.h"
 #include "engine/seam/Basting.h"
+#include "engine/seam/SeamLinePair.h"
 
 namespace Velira {
 
@@ -62,6 +63,14 @@ void RestoreSelection(const SelectedElement& entry)
 
     if (auto* pin = dynamic_cast<Pin*>(live)) {
         pin->SelectWithClothItems();
+        return;
+    }
+
+    // A seam-line pair's seam lines are entries of their own (one side may be selected alone): the
+    // pair takes back its own flag only.
+    if (auto* pair = dynamic_cast<SeamLinePair*>(live)) {
+        if (pair->userSeam)
+            pair->Element::Select();
         return;
     }
 

@@ -11,6 +11,7 @@
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/library/IPatternEditorLink.h"
 #include "engine/library/Library.h"
+#include "engine/undo/Editor2D.h"
 #include "engine/undo/UnReAddButtonStyle.h"
 #include "engine/undo/UnReAssignToNewStyle.h"
 #include "engine/undo/UnReDeleteButtonStyleList.h"
@@ -147,12 +148,14 @@ void ButtonStyleLists<Style>::PushAddRecord(std::vector<Style*> shownBefore, std
     SelectionList after = TakeSelection();
     if constexpr (std::is_same_v<Style, ButtonHeadStyle>)
         editor->PushBackUndoStack(std::make_unique<UnReAddButtonStyle>(
-            Library::GetButtonStyleListLinks(), std::move(shownBefore), std::vector<ButtonHoleStyle*>(),
-            std::move(added), std::vector<ButtonHoleStyle*>(), defaultBefore, std::move(before), std::move(after)));
+            dynamic_cast<Editor2D*>(editor), Library::GetButtonStyleListLinks(), std::move(shownBefore),
+            std::vector<ButtonHoleStyle*>(), std::move(added), std::vector<ButtonHoleStyle*>(), defaultBefore,
+            std::move(before), std::move(after)));
     else
         editor->PushBackUndoStack(std::make_unique<UnReAddButtonStyle>(
-            Library::GetButtonStyleListLinks(), std::vector<ButtonHeadStyle*>(), std::move(shownBefore),
-            std::vector<ButtonHeadStyle*>(), std::move(added), defaultBefore, std::move(before), std::move(after)));
+            dynamic_cast<Editor2D*>(editor), Library::GetButtonStyleListLinks(), std::vector<ButtonHeadStyle*>(),
+            std::move(shownBefore), std::vector<ButtonHeadStyle*>(), std::move(added), defaultBefore, std::move(before),
+            std::move(after)));
 }
 
 template <typename Style>
@@ -212,10 +215,12 @@ void ButtonStyleLists<Style>::PushDeleteRecord(std::vector<Style*> deleted, Sele
     SelectionList after = TakeSelection();
     if constexpr (std::is_same_v<Style, ButtonHeadStyle>)
         editor->PushBackUndoStack(std::make_unique<UnReDeleteButtonStyleList>(
-            std::move(deleted), std::vector<ButtonHoleStyle*>(), std::move(before), std::move(after)));
+            dynamic_cast<Editor2D*>(editor), std::move(deleted), std::vector<ButtonHoleStyle*>(), std::move(before),
+            std::move(after)));
     else
         editor->PushBackUndoStack(std::make_unique<UnReDeleteButtonStyleList>(
-            std::vector<ButtonHeadStyle*>(), std::move(deleted), std::move(before), std::move(after)));
+            dynamic_cast<Editor2D*>(editor), std::vector<ButtonHeadStyle*>(), std::move(deleted), std::move(before),
+            std::move(after)));
 }
 
 template <typename Style>
@@ -295,9 +300,9 @@ void ButtonStyleLists<Style>::AssignSelectedToNewStyle()
     else
         shownHolesBefore = std::move(shownBefore);
     auto record = std::make_unique<UnReAssignToNewStyle>(
-        Library::GetButtonStyleListLinks(), std::move(shownButtonsBefore), std::move(shownHolesBefore), added,
-        defaultBefore, std::move(before), std::move(after), std::move(oldPositions), std::move(items),
-        Kind<Style>::elementType);
+        dynamic_cast<Editor2D*>(Services::Get<IPatternEditorLink>()), Library::GetButtonStyleListLinks(),
+        std::move(shownButtonsBefore), std::move(shownHolesBefore), added, defaultBefore, std::move(before),
+        std::move(after), std::move(oldPositions), std::move(items), Kind<Style>::elementType);
     MainFrameBase* frame = Library::GetMainFrame();
     if (frame != nullptr) {
         frame->Redraw2DView();

@@ -618,6 +618,10 @@ public:
     // Appends the colorway, inserts its sets into every material list, makes it current and records
     // one undo step; nothing without a pattern editor.
     static void AddColorway(const Coordination& colorway);
+    // Deletes the current colorway with every item's set at its position, makes the colorway before
+    // it (the first when it was the first) current and records one undo step. Nothing with fewer
+    // than two colorways; false then.
+    static bool DeleteCurrentColorway();
     // Moves the colorway at from to to, with every element's set, and makes it current.
     static void ApplyColorway(int from, int to, bool panelFlag);
     // Appends "Colorway_A" and makes it current when there is no colorway.

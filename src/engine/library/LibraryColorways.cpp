@@ -10,6 +10,7 @@
 #include "engine/library/Library.h"
 #include "engine/library/LibraryColorwaySets.h"
 #include "engine/library/UnReAddCoordination.h"
+#include "engine/library/UnReDeleteCoordination.h"
 #include "engine/library/UnReSetCurrentCoordination.h"
 #include "engine/material/ColorWay.h"
 #include "engine/material/Coordination.h"
@@ -20,6 +21,8 @@
 #include "engine/seam/SeamLinePair.h"
 #include "engine/seam/SewingStyleStitchProperty.h"
 #include "engine/seam/TopStitchStyleProperty.h"
+
+#include <algorithm>
 
 namespace Velira {
 
@@ -173,23 +176,79 @@ void LibraryColorwaySets::CollectOwners(OwnerKind kind, std::vector<Material2DLi
     }
 }
 
+LibraryColorwaySets::PositionSets LibraryColorwaySets::SetsOf(const Coordination& colorway)
+{
+    PositionSets sets;
+    for (std::size_t k = 0; k < sets.size(); ++k)
+        sets[k] = detail_library_colorways::SetsOf(colorway, kKinds[k]);
+    return sets;
+}
+
 void LibraryColorwaySets::Insert(const Coordination& colorway, int position)
 {
-    for (OwnerKind kind : kKinds) {
+    InsertSets(SetsOf(colorway), position);
+}
+
+void LibraryColorwaySets::InsertSets(const PositionSets& sets, int position)
+{
+    for (std::size_t k = 0; k < sets.size(); ++k) {
         std::vector<Material2DList*> owners;
-        CollectOwners(kind, owners);
-        const std::vector<Material2D*>& sets = SetsOf(colorway, kind);
+        CollectOwners(kKinds[k], owners);
         for (std::size_t i = 0; i < owners.size(); ++i) {
             if (owners[i] == nullptr)
                 continue;
             // A colorway without a set for every owner would leave the owner a colorway short.
-            if (!vlAssert(i < sets.size(), __FILE__, __LINE__))
+            if (!vlAssert(i < sets[k].size(), __FILE__, __LINE__))
                 break;
-            owners[i]->InsertMaterial2D(position, sets[i]);
-            if (kind == OwnerKind::Stitch)
+            Material2D* set = sets[k][i];
+            owners[i]->InsertMaterial2D(position, set);
+            std::vector<Material2D*>& owned = owners[i]->m_Owned;
+            if (set != nullptr && std::find(owned.begin(), owned.end(), set) == owned.end())
+                owned.push_back(set);
+            if (kKinds[k] == OwnerKind::Stitch)
                 static_cast<StitchProperty*>(owners[i])->RefreshColorwayImages();
         }
     }
+}
+
+LibraryColorwaySets::PositionSets LibraryColorwaySets::TakeSets(int position)
+{
+    PositionSets sets;
+    for (std::size_t k = 0; k < sets.size(); ++k) {
+        std::vector<Material2DList*> owners;
+        CollectOwners(kKinds[k], owners);
+        for (Material2DList* owner : owners) {
+            Material2D* set = nullptr;
+            if (owner != nullptr && position >= 0 && position < owner->GetColorwayEntryCount()) {
+                set = owner->m_Colorways[std::size_t(position)];
+                owner->EraseMaterial2D(position);
+                std::vector<Material2D*>& owned = owner->m_Owned;
+                owned.erase(std::remove(owned.begin(), owned.end(), set), owned.end());
+            }
+            sets[k].push_back(set);
+        }
+    }
+    return sets;
+}
+
+void LibraryColorwaySets::DeleteSets(PositionSets& sets)
+{
+    for (std::vector<Material2D*>& kind : sets) {
+        for (Material2D* set : kind)
+            delete set;
+        kind.clear();
+    }
+}
+
+bool LibraryColorwaySets::MatchesOwners(const PositionSets& sets)
+{
+    for (std::size_t k = 0; k < sets.size(); ++k) {
+        std::vector<Material2DList*> owners;
+        CollectOwners(kKinds[k], owners);
+        if (owners.size() != sets[k].size())
+            return false;
+    }
+    return true;
 }
 
 void LibraryColorwaySets::Erase(int position)
@@ -324,6 +383,34 @@ void Library::AddColorway(const Coordination& colorway)
         mainFrame->RefreshColorwayList(true);
         mainFrame->ShowPropertyPageFor(nullptr);
     }
+}
+
+bool Library::DeleteCurrentColorway()
+{
+    ColorWay& colorways = GetMaterialStore().GetColorways();
+    const int count = int(colorways.m_Coordinations.size());
+    const int position = GetMaterialStore().GetCurrentColorwayIndex();
+    if (count < 2 || !vlAssert(position >= 0 && position < count, __FILE__, __LINE__))
+        return false;
+    const Coordination& deleted = colorways.m_Coordinations[std::size_t(position)];
+    QString name = deleted.GetName();
+    QImage thumbnail = deleted.GetImage();
+    LibraryColorwaySets::PositionSets sets = LibraryColorwaySets::TakeSets(position);
+    colorways.EraseColorway(position);
+    RebuildFiveSetLists();
+    MainFrameBase* mainFrame = Services::Get<MainFrameBase>();
+    if (mainFrame != nullptr)
+        mainFrame->RefreshColorwayList(true);
+    SetCurrentColorway(position > 0 ? position - 1 : 0, false, true);
+    if (Services::Get<IPatternEditorContext>() != nullptr && Services::Get<IFabricUndoStack>() != nullptr)
+        LibraryUndoStep::Record<UnReDeleteCoordination>(position, std::move(name), std::move(thumbnail),
+                                                        std::move(sets));
+    else
+        // Without a step to bring the colorway back, its sets have no holder left.
+        LibraryColorwaySets::DeleteSets(sets);
+    if (mainFrame != nullptr)
+        mainFrame->RefreshColorwayListInColorwayMode();
+    return true;
 }
 
 void Library::ApplyColorway(int from, int to, bool panelFlag)

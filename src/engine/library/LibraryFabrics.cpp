@@ -406,7 +406,8 @@ bool Library::ChangeMaterialTexture(const std::vector<Material*>& toChange, cons
 
     if (recordUndo) {
         if (Services::Get<IFabricUndoStack>() != nullptr)
-            LibraryUndoStep::Record<UnReChangeFaceMaterialTexture>(toChange, unchanged, oldTextures, newTextures, side);
+            LibraryUndoStep::Record<UnReChangeFaceMaterialTexture>(toChange, unchanged, oldTextures, newTextures, side,
+                                                                   Texture::kBaseTexture);
         else
             releaseHeld();
     } else {

@@ -17,7 +17,7 @@ void UnReSetCurrentCoordination::Exchange()
     m_Index = current;
     if (MainFrameBase* mainFrame = Library::GetMainFrame()) {
         mainFrame->Redraw3DView();
-        mainFrame->RefreshColorwayPreviews();
+        mainFrame->RefreshColorwayPanel();
     }
 }
 

@@ -16,6 +16,9 @@ public:
     virtual ~FabricUndoStep() = default;
     virtual void Undo() = 0;
     virtual void Redo() = 0;
+    // Whether the stack refreshes the measure tree or object browser after undoing or redoing the
+    // step (edits made through the property pages ask for it).
+    virtual bool RefreshesMeasures() const { return false; }
 
 protected:
     // A step keeps the materials it may put back alive: one reference on each (nulls are skipped),

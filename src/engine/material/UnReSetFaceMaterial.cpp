@@ -1,5 +1,8 @@
 #include "engine/material/UnReSetFaceMaterial.h"
 
+#include "engine/core/Assert.h"
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/Services.h"
 #include "engine/material/Fabric.h"
 
 #include <algorithm>
@@ -23,7 +26,7 @@ UnReSetFaceMaterial::~UnReSetFaceMaterial()
 
 void UnReSetFaceMaterial::Apply(const std::vector<Material*>& materials)
 {
-    if (m_Fabrics.empty())
+    if (!vlAssert(!m_Fabrics.empty(), __FILE__, __LINE__))
         return;
     const std::size_t colorways = std::max(m_OldMaterials.size(), m_NewMaterials.size()) / m_Fabrics.size();
     for (std::size_t c = 0; c < colorways; ++c) {
@@ -34,6 +37,11 @@ void UnReSetFaceMaterial::Apply(const std::vector<Material*>& materials)
     }
     for (Fabric* fabric : m_Fabrics)
         FacesChanged(*fabric);
+    if (MainFrameBase* frame = Services::Get<MainFrameBase>()) {
+        frame->Redraw2DView();
+        frame->Redraw3DView();
+        frame->ShowPropertyPageFor(m_Fabrics.front());
+    }
 }
 
 } // namespace Velira

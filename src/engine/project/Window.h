@@ -20,6 +20,12 @@ public:
 
     int GetWidth() const override { return width; }
     int GetHeight() const override { return height; }
+    // The viewport size in pixels; the renderer's off-screen buffer follows it when it next draws.
+    virtual void Resize(int newWidth, int newHeight)
+    {
+        width = newWidth;
+        height = newHeight;
+    }
     // Lets the renderer finish the frame; nothing without one. The 3D view calls it after every
     // frame it draws.
     virtual void FinishFrame();

@@ -384,3 +384,18 @@ void SeamLinePairList::Draw2D(int mode, int option, bool flag, const Camera* cam
 }
 
 } // namespace Velira
+
+namespace Velira {
+
+bool SeamLinePairList::UsesLine(const Shape2D* shape, const Line* line, bool skipLast) const
+{
+    const std::size_t count = skipLast && !empty() ? size() - 1 : size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const SeamLinePair* pair = (*this)[i];
+        if (pair != nullptr && (pair->first.CoversLine(shape, line) || pair->second.CoversLine(shape, line)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace Velira

@@ -30,11 +30,13 @@ class FabricStepRecord : public UnReFunctionCloth
 public:
     FabricStepRecord(Editor2D* editor, std::unique_ptr<FabricUndoStep> step)
         : UnReFunctionCloth(editor), step(std::move(step))
-    {}
+    {
+        m_RefreshMeasures = this->step->RefreshesMeasures();
+    }
 
     void Undo(Editor2D* /*editor*/) override { step->Undo(); }
     void Redo(Editor2D* /*editor*/) override { step->Redo(); }
-    // Dumped under the step's own class name.
+    // The dump names the step's own class: that is the record the user's edit made.
     void Print(QByteArray& out) const override
     {
         out += "O ";

@@ -134,6 +134,15 @@ public:
     // The box drawn around the selection; its pivot follows undo and redo.
     BoundingRectangle m_TransformBox;
 
+    // ---- Box selection ----------------------------------------------------------------------
+    // The release of a rubber band selects what the band encloses (keep adds to the selection, else
+    // it is replaced); editors without a garment select nothing.
+    virtual void FinishRubberBandSelection(bool /*keep*/) {}
+    // The patterns lying wholly inside the band are selected as a whole (keep toggles them);
+    // editors without patterns select nothing.
+    virtual void SelectPatternsInRubberBand(bool /*keep*/) {}
+    // ---------------------------------------------------------------------------------------
+
 private:
     // After a record with m_RefreshMeasures: the measure tree for a selected measure, else the
     // object browser for the selection.

@@ -2,29 +2,60 @@
 
 #include "engine/cloth/trim/ButtonHeadStyle.h"
 #include "engine/cloth/trim/ButtonHoleStyle.h"
+#include "engine/core/Assert.h"
 #include "engine/core/ElementIdMap.h"
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/Services.h"
 #include "engine/garment/GarmentSelection.h"
+#include "engine/material/IMaterialLibrary.h"
+#include "engine/undo/Editor2D.h"
 
 #include <utility>
 
 namespace Velira {
 
-UnReAddButtonStyle::UnReAddButtonStyle(const ButtonStyleListLinks& listLinks,
+namespace detail_add_button_style {
+
+MainFrameBase* FrameOf(const Editor2D* editor)
+{
+    return editor != nullptr ? editor->GetMainFrame() : nullptr;
+}
+
+// Exchanges the library's current style of a kind with the kept one; the kept style must be of
+// that kind (or none).
+template <typename Style>
+void SwapCurrent(Style** current, ButtonStyleBase*& kept)
+{
+    if (current == nullptr)
+        return;
+    auto* typed = dynamic_cast<Style*>(kept);
+    if (!vlAssert(kept == nullptr || typed != nullptr, __FILE__, __LINE__))
+        return;
+    kept = *current;
+    *current = typed;
+}
+
+} // namespace detail_add_button_style
+
+using detail_add_button_style::FrameOf;
+
+UnReAddButtonStyle::UnReAddButtonStyle(Editor2D* editor, const ButtonStyleListLinks& listLinks,
                                        std::vector<ButtonHeadStyle*> shownButtonStylesBefore,
                                        std::vector<ButtonHoleStyle*> shownButtonHoleStylesBefore,
                                        std::vector<ButtonHeadStyle*> addedButtonStyles,
                                        std::vector<ButtonHoleStyle*> addedButtonHoleStyles,
-                                       ButtonStyleBase* defaultStyleBefore, SelectionList selectionBefore,
+                                       ButtonStyleBase* currentStyleBefore, SelectionList selectionBefore,
                                        SelectionList selectionAfter)
-    : links(listLinks), keptButtons(std::move(shownButtonStylesBefore)),
+    : UnReFunctionCloth(editor), links(listLinks), keptButtons(std::move(shownButtonStylesBefore)),
       keptHoles(std::move(shownButtonHoleStylesBefore)), addedButtons(std::move(addedButtonStyles)),
-      addedHoles(std::move(addedButtonHoleStyles)), keptDefault(defaultStyleBefore), before(std::move(selectionBefore)),
+      addedHoles(std::move(addedButtonHoleStyles)), keptCurrent(currentStyleBefore), before(std::move(selectionBefore)),
       after(std::move(selectionAfter))
 {
     for (ButtonHeadStyle* style : addedButtons)
         ++style->referCount;
     for (ButtonHoleStyle* style : addedHoles)
         ++style->referCount;
+    RefreshWindow(FrameOf(editor), after);
 }
 
 UnReAddButtonStyle::~UnReAddButtonStyle()
@@ -35,41 +66,57 @@ UnReAddButtonStyle::~UnReAddButtonStyle()
         style->MinusRefer();
 }
 
-void UnReAddButtonStyle::Undo(Editor2D* /*editor*/)
+void UnReAddButtonStyle::Undo(Editor2D* editor)
 {
-    SwapLists();
-    ApplySelection(before);
+    Exchange(editor, before);
 }
 
-void UnReAddButtonStyle::Redo(Editor2D* /*editor*/)
+void UnReAddButtonStyle::Redo(Editor2D* editor)
+{
+    Exchange(editor, after);
+}
+
+void UnReAddButtonStyle::Exchange(Editor2D* editor, const SelectionList& selection)
 {
     SwapLists();
-    ApplySelection(after);
+    if (!addedButtons.empty())
+        IMaterialLibrary::Get().UpdateColorwayButtonMaterials();
+    if (!addedHoles.empty())
+        IMaterialLibrary::Get().UpdateColorwayButtonHoleMaterials();
+    if (MainFrameBase* application = Services::Get<MainFrameBase>())
+        application->Redraw3DView();
+    ElementIdMap::DeselectAll();
+    for (const SelectedElement& entry : selection)
+        RestoreSelection(entry);
+    RefreshWindow(FrameOf(editor), selection);
 }
 
 void UnReAddButtonStyle::SwapLists()
 {
-    if (links.shownButtonStyles != nullptr)
-        std::swap(*links.shownButtonStyles, keptButtons);
-    if (links.shownButtonHoleStyles != nullptr)
-        std::swap(*links.shownButtonHoleStyles, keptHoles);
-    // The default style kept is the one of the kind that was added.
-    if (!addedButtons.empty() && links.defaultButtonStyle != nullptr) {
-        ButtonHeadStyle* current = *links.defaultButtonStyle;
-        *links.defaultButtonStyle = static_cast<ButtonHeadStyle*>(keptDefault);
-        keptDefault = current;
-    } else if (!addedHoles.empty() && links.defaultButtonHoleStyle != nullptr) {
-        ButtonHoleStyle* current = *links.defaultButtonHoleStyle;
-        *links.defaultButtonHoleStyle = static_cast<ButtonHoleStyle*>(keptDefault);
-        keptDefault = current;
+    using detail_add_button_style::SwapCurrent;
+    if (!addedButtons.empty()) {
+        if (links.shownButtonStyles != nullptr)
+            std::swap(*links.shownButtonStyles, keptButtons);
+        SwapCurrent(links.defaultButtonStyle, keptCurrent);
+    }
+    if (!addedHoles.empty()) {
+        if (links.shownButtonHoleStyles != nullptr)
+            std::swap(*links.shownButtonHoleStyles, keptHoles);
+        // A record adds styles of one kind; the current style kept is that kind's.
+        if (addedButtons.empty())
+            SwapCurrent(links.defaultButtonHoleStyle, keptCurrent);
     }
 }
 
-void UnReAddButtonStyle::ApplySelection(const SelectionList& selection)
+void UnReAddButtonStyle::RefreshWindow(MainFrameBase* frame, const SelectionList& selection) const
 {
-    ElementIdMap::DeselectAll();
-    for (const SelectedElement& entry : selection)
-        RestoreSelection(entry);
+    if (frame == nullptr)
+        return;
+    frame->ShowPropertyPageFor(selection.empty() ? nullptr : selection.front().GetElement());
+    if (!addedButtons.empty())
+        frame->RefreshButtonStyleList();
+    if (!addedHoles.empty())
+        frame->RefreshButtonHoleStyleList();
 }
 
 } // namespace Velira

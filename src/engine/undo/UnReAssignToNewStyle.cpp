@@ -1,13 +1,8 @@
 #include "engine/undo/UnReAssignToNewStyle.h"
 
-#include "engine/cloth/trim/ButtonHead.h"
 #include "engine/cloth/trim/ButtonHeadStyle.h"
-#include "engine/cloth/trim/ButtonHole.h"
 #include "engine/cloth/trim/ButtonHoleStyle.h"
-#include "engine/core/ElementType.h"
 
-#include <algorithm>
-#include <iterator>
 #include <utility>
 
 namespace Velira {
@@ -21,64 +16,39 @@ std::vector<Style*> OneOrNone(ButtonStyleBase* style)
     return typed != nullptr ? std::vector<Style*>{typed} : std::vector<Style*>{};
 }
 
-// Position of style in list, -1 when it is not there.
-template <typename Style>
-int PositionIn(const std::vector<Style*>& list, const Element* style)
-{
-    const auto found = std::find(list.begin(), list.end(), style);
-    return found == list.end() ? -1 : static_cast<int>(std::distance(list.begin(), found));
-}
-
-// Gives item the style at position and returns the position of the style it had; the position
-// unchanged when there is no such style.
-template <typename Item, typename Style>
-int SwapStyle(Item& item, const std::vector<Style*>* store, int position)
-{
-    if (store == nullptr || position < 0 || std::size_t(position) >= store->size() || (*store)[position] == nullptr)
-        return position;
-    const int previous = PositionIn(*store, item.style);
-    item.SetStyle((*store)[position]);
-    return previous;
-}
-
 } // namespace detail_assign_to_new_style
 
-UnReAssignToNewStyle::UnReAssignToNewStyle(const ButtonStyleListLinks& listLinks,
+UnReAssignToNewStyle::UnReAssignToNewStyle(Editor2D* editor, const ButtonStyleListLinks& listLinks,
                                            std::vector<ButtonHeadStyle*> shownButtonStylesBefore,
                                            std::vector<ButtonHoleStyle*> shownButtonHoleStylesBefore,
-                                           ButtonStyleBase* newStyle, ButtonStyleBase* defaultStyleBefore,
+                                           ButtonStyleBase* newStyle, ButtonStyleBase* currentStyleBefore,
                                            SelectionList selectionBefore, SelectionList selectionAfter,
-                                           std::vector<int> oldStyleIndices, std::vector<Element*> reassigned, int type)
-    : UnReAddButtonStyle(listLinks, std::move(shownButtonStylesBefore), std::move(shownButtonHoleStylesBefore),
+                                           std::vector<int> oldStyleIndices, std::vector<Element*> reassigned, int kind)
+    : UnReAddButtonStyle(editor, listLinks, std::move(shownButtonStylesBefore), std::move(shownButtonHoleStylesBefore),
                          detail_assign_to_new_style::OneOrNone<ButtonHeadStyle>(newStyle),
-                         detail_assign_to_new_style::OneOrNone<ButtonHoleStyle>(newStyle), defaultStyleBefore,
+                         detail_assign_to_new_style::OneOrNone<ButtonHoleStyle>(newStyle), currentStyleBefore,
                          std::move(selectionBefore), std::move(selectionAfter)),
-      kept(std::move(oldStyleIndices)), items(std::move(reassigned)), elementType(type)
+      exchange(listLinks, kind, oldStyleIndices, std::move(reassigned))
 {}
 
 void UnReAssignToNewStyle::Undo(Editor2D* editor)
 {
-    SwapItemStyles();
     UnReAddButtonStyle::Undo(editor);
+    exchange.Exchange();
+    exchange.RefreshWindow(editor);
 }
 
 void UnReAssignToNewStyle::Redo(Editor2D* editor)
 {
-    SwapItemStyles();
     UnReAddButtonStyle::Redo(editor);
+    exchange.Exchange();
+    exchange.RefreshWindow(editor);
 }
 
-void UnReAssignToNewStyle::SwapItemStyles()
+int UnReAssignToNewStyle::MarkShapesModified()
 {
-    using detail_assign_to_new_style::SwapStyle;
-    for (std::size_t i = 0; i < items.size() && i < kept.size(); ++i) {
-        if (elementType == ElementType::ButtonHeadStyle) {
-            if (auto* button = dynamic_cast<ButtonHead*>(items[i]))
-                kept[i] = SwapStyle(*button, links.masterButtonStyles, kept[i]);
-        } else if (auto* hole = dynamic_cast<ButtonHole*>(items[i])) {
-            kept[i] = SwapStyle(*hole, links.masterButtonHoleStyles, kept[i]);
-        }
-    }
+    exchange.MarkItemsModified();
+    return GetSyncLevel();
 }
 
 } // namespace Velira

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/undo/UnReAddButtonStyle.h"
+#include "engine/undo/UnReChangeStyle.h"
 
 #include <vector>
 
@@ -8,33 +9,31 @@ namespace Velira {
 
 class Element;
 
-// Giving the selected buttons (element type 50) or buttonholes (51) a new style: what adding the
-// style keeps, plus each reassigned item with the master position of the style it had. Undo and
-// redo swap the lists as adding does and swap each item's style with the one at its kept position.
+// Giving the selected buttons (kind 50) or buttonholes (51) a new style: what adding the style
+// keeps, plus each reassigned item with the store position of the style it had. Undo takes the
+// style out of the list as adding does and gives every item its former style back; redo does the
+// reverse. The cloth follows at level 5 for buttons, 4 for buttonholes.
 class UnReAssignToNewStyle : public UnReAddButtonStyle
 {
 public:
-    UnReAssignToNewStyle(const ButtonStyleListLinks& links, std::vector<ButtonHeadStyle*> shownButtonStylesBefore,
+    UnReAssignToNewStyle(Editor2D* editor, const ButtonStyleListLinks& links,
+                         std::vector<ButtonHeadStyle*> shownButtonStylesBefore,
                          std::vector<ButtonHoleStyle*> shownButtonHoleStylesBefore, ButtonStyleBase* newStyle,
-                         ButtonStyleBase* defaultStyleBefore, SelectionList selectionBefore,
+                         ButtonStyleBase* currentStyleBefore, SelectionList selectionBefore,
                          SelectionList selectionAfter, std::vector<int> oldStyleIndices, std::vector<Element*> items,
-                         int elementType);
+                         int kind);
 
-    void Undo(Editor2D* /*editor*/) override;
-    void Redo(Editor2D* /*editor*/) override;
+    void Undo(Editor2D* editor) override;
+    void Redo(Editor2D* editor) override;
+    int GetSyncLevel() const override { return exchange.GetSyncLevel(); }
+    int MarkShapesModified() override;
 
-    const std::vector<int>& GetKeptIndices() const { return kept; }
-    const std::vector<Element*>& GetItems() const { return items; }
-    int GetElementType() const { return elementType; }
+    std::vector<int> GetKeptIndices() const { return exchange.GetKeptIndices(); }
+    const std::vector<Element*>& GetItems() const { return exchange.GetItems(); }
+    int GetElementType() const { return exchange.GetKind(); }
 
 private:
-    // Gives each item the style at its kept master position and keeps the position of the style it
-    // had instead; an item of the other kind or a position outside the master list is left alone.
-    void SwapItemStyles();
-
-    std::vector<int> kept;
-    std::vector<Element*> items;
-    int elementType = 0;
+    ButtonStyleExchange exchange;
 };
 
 } // namespace Velira

@@ -2,10 +2,13 @@
 
 #include "engine/library/Library.h"
 #include "engine/render/AVPreset.h"
+#include "ui/views/ViewInputState.h"
 #include "ui/widgets/VLDockWidget.h"
 #include "ui/widgets/VLDockingBar.h"
 
 #include <QtGui/QAction>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QDockWidget>
 
 VeliraRuzivodi::VeliraRuzivodi(QWidget* parent) : QMainWindow(parent)
 {
@@ -55,4 +58,34 @@ void VeliraRuzivodi::UpdateDockMenuActions(bool indent)
             docking->setText(indent ? QStringLiteral("    ") + title : title);
         }
     }
+}
+
+void VeliraRuzivodi::UpdateWindowMenuActions()
+{
+    const auto check = [](QAction* action, QDockWidget* dock) {
+        if (action != nullptr && dock != nullptr)
+            action->setChecked(dock->isVisible());
+    };
+    check(action_WindowCloth, dockWidget_Avatar);
+    check(action_WindowPattern, dockWidget_Pattern);
+    check(action_WindowHQRenderer, dockWidget_HQRenderer);
+}
+
+void VeliraRuzivodi::keyPressEvent(QKeyEvent* event)
+{
+    if (!event->isAutoRepeat())
+        Velira::ViewInputState::Get().heldKeys[event->key()] = true;
+    QMainWindow::keyPressEvent(event);
+}
+
+void VeliraRuzivodi::keyReleaseEvent(QKeyEvent* event)
+{
+    if (!event->isAutoRepeat())
+        Velira::ViewInputState::Get().heldKeys[event->key()] = false;
+    QMainWindow::keyReleaseEvent(event);
+}
+
+void VeliraRuzivodi::ChangePlayMode(int mode, bool /*undo*/)
+{
+    Velira::SetPlayMode(mode);
 }

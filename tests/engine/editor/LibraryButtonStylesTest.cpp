@@ -11,6 +11,7 @@
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/ButtonStyleLists.h"
 #include "engine/undo/UnReAssignToNewStyle.h"
+#include "engine/undo/UnReChangeStyle.h"
 #include "engine/undo/UnReDeleteButtonStyleList.h"
 #include "support/RecordingMessageBoxService.h"
 #include "support/TestButtons.h"
@@ -451,7 +452,7 @@ TEST_F(ButtonStyleFixture, AssigningSelectedButtonsToANewStyleRecordsTheirOldPos
     EXPECT_EQ(second.style, added);
     EXPECT_EQ(unselected.style, a);
     EXPECT_EQ(added->referCount, 3u) << "two buttons and the undo record";
-    EXPECT_EQ(b->referCount, 0u);
+    EXPECT_EQ(b->referCount, 1u) << "the undo record, which can give it back";
     ASSERT_EQ(editor.undoStack.size(), 1u);
     const auto* record = dynamic_cast<const UnReAssignToNewStyle*>(editor.undoStack.back().get());
     ASSERT_NE(record, nullptr);
@@ -559,4 +560,34 @@ TEST_F(ButtonStyleFixture, UnwritableStyleFilesFailTheSaveButCompleteTheBlock)
     EXPECT_EQ(count, 2);
     EXPECT_TRUE(ReadString(in.get(), first) && ReadString(in.get(), second));
     EXPECT_EQ(second, QStringLiteral("garment_1.btn"));
+}
+
+// A purge of the library between edits keeps what the style records can bring back: a deleted
+// style nothing uses stays for its record, and a style change finds the former style even after an
+// unreferenced style before it left the store.
+TEST_F(ButtonStyleFixture, StyleRecordsSurviveAPurgeOfTheStore)
+{
+    ButtonHeadStyle* a = MakeStyle<ButtonHeadStyle>(QStringLiteral("A"), 1, 3.f);
+    ButtonHeadStyle* spare = MakeStyle<ButtonHeadStyle>(QStringLiteral("Spare"), 2, 3.f);
+    ButtonHeadStyle* c = MakeStyle<ButtonHeadStyle>(QStringLiteral("C"), 3, 3.f);
+    ButtonHeadStyle* hidden = MakeStyle<ButtonHeadStyle>(QStringLiteral("Hidden"), 4, 3.f);
+    for (ButtonHeadStyle* style : {a, spare, c, hidden})
+        Library::AddButtonStyle(style, false);
+    TestButton button;
+    button.SetStyle(a);
+    // The button had style C (store position 2) and was given A.
+    editor.PushBackUndoStack(std::make_unique<UnReChangeStyle>(&editor, Library::GetButtonStyleListLinks(), 50,
+                                                               std::vector<int>{2}, std::vector<Element*>{&button}));
+    Library::DeleteButtonStyle(hidden);
+    ASSERT_EQ(editor.undoStack.size(), 2u);
+
+    Library::PurgeUnreferencedElements();
+    EXPECT_EQ(Library::MasterButtonStyles().size(), 3u) << "only the spare style went";
+    editor.Undo();
+    EXPECT_TRUE(hidden->IsVisible());
+    editor.Undo();
+    EXPECT_EQ(button.style, c);
+    editor.Redo();
+    EXPECT_EQ(button.style, a);
+    button.SetStyle(nullptr);
 }

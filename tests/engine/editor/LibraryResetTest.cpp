@@ -128,6 +128,9 @@ TEST_F(LibraryReset, ClearingTheGarmentLeavesTheDefaultsOnly)
         sets.push_back(secondSets.back().get());
     }
     Library::AddColorway(Coordination(QStringLiteral("Colorway_B"), QImage(), sets, {}, {}, {}, {}));
+    // The fabrics' lists took the sets over.
+    for (std::unique_ptr<Material2D>& set : secondSets)
+        static_cast<void>(set.release());
     ColorWay& colorways = Library::GetMaterialStore().GetColorways();
     ASSERT_EQ(colorways.m_Coordinations.size(), 2u);
     Library::GetMainTimeLine().SetActive(true);

@@ -165,12 +165,12 @@ TEST(PatternEditorModes, SewingLengthOnlyForAnOpenStretchOrADraggedSeamEnd)
     editor.editMode = EditMode::FreeSewing;
     editor.m_HoverShape = &piece;
     EXPECT_FALSE(editor.CanEnterSewingLength());
-    editor.m_InputPoints = {{0, 0}};
+    editor.m_SewingClicks = {{0, 0}};
     EXPECT_TRUE(editor.CanEnterSewingLength());
     editor.m_HoverShape = nullptr;
     EXPECT_FALSE(editor.CanEnterSewingLength());
     editor.m_HoverShape = &piece;
-    editor.m_InputPoints.push_back({5, 0});
+    editor.m_SewingClicks.push_back({5, 0});
     EXPECT_FALSE(editor.CanEnterSewingLength());
 
     editor.editMode = EditMode::SeamModify;

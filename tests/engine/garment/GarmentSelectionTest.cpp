@@ -8,6 +8,7 @@
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/scene/TestEditorPieces.h"
 #include "engine/seam/Basting.h"
+#include "engine/seam/SeamLinePair.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -157,6 +158,24 @@ TEST(GarmentSelection, RestoreOfOtherKinds)
     RestoreSelection(styleEntry);
     EXPECT_TRUE(style.IsSelected());
     EXPECT_TRUE(style.points_[1].IsSelected() && style.points_[2].IsSelected());
+}
+
+// A seam sewn from one selected side comes back with that side alone: the pair's entry restores
+// the pair, each side its own.
+TEST(GarmentSelection, RestoreOfASeamKeepsItsSidesApart)
+{
+    SeamLinePair pair;
+    pair.first.Select();
+    SelectionList captured;
+    for (Element* element : std::vector<Element*>{&pair, &pair.first, &pair.second})
+        element->GetSelection(captured);
+    ASSERT_EQ(captured.size(), 2u);
+    pair.Deselect();
+    for (const SelectedElement& entry : captured)
+        RestoreSelection(entry);
+    EXPECT_EQ(pair.first.m_SelectionPart, 3);
+    EXPECT_EQ(pair.second.m_SelectionPart, 0);
+    EXPECT_TRUE(pair.IsSelected());
 }
 
 TEST(GarmentSelection, ClothItemsAreTheLiveGarmentItems)

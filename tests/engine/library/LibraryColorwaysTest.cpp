@@ -80,6 +80,7 @@ protected:
             std::vector<Material2D*> sets;
             for (std::size_t i = 0; i < count; ++i) {
                 owned.push_back(std::make_unique<Material2D>());
+                made.push_back(owned.back().get());
                 sets.push_back(owned.back().get());
             }
             return sets;
@@ -101,7 +102,19 @@ protected:
     static std::vector<Material2D*> Sets(const Fabric* fabric) { return fabric->m_Colorways; }
 
     TestPatternEditor editor;
+    // Adds the colorway through the library: its sets go to the material lists (and to the undo
+    // step while it is undone), so the test lets go of them.
+    void AddColorway(const Coordination& colorway)
+    {
+        Library::AddColorway(colorway);
+        for (std::unique_ptr<Material2D>& set : owned)
+            static_cast<void>(set.release());
+        owned.clear();
+    }
+
+    // The sets the test made; it owns them until a colorway with them is added.
     std::vector<std::unique_ptr<Material2D>> owned;
+    std::vector<Material2D*> made;
     std::array<Fabric*, 2> fabrics{};
 };
 
@@ -113,7 +126,7 @@ TEST_F(LibraryColorways, TheDefaultColorwayIsMadeOnlyForAnEmptyList)
     EXPECT_EQ(Colorways().m_Coordinations.front().m_Index, 0);
     EXPECT_EQ(Current(), 0);
 
-    Library::AddColorway(MakeColorway("Colorway_B"));
+    AddColorway(MakeColorway("Colorway_B"));
     Library::EnsureDefaultColorway();
     EXPECT_EQ(Names(), (std::vector<QString>{QStringLiteral("Colorway_A"), QStringLiteral("Colorway_B")}));
     EXPECT_EQ(Current(), 1);
@@ -124,8 +137,8 @@ TEST_F(LibraryColorways, TheDefaultColorwayIsMadeOnlyForAnEmptyList)
 TEST_F(LibraryColorways, AddingAColorwayInsertsItsSetsAndOneStepRemovesIt)
 {
     const std::vector<Material2D*> first{fabrics[0]->GetMaterial2D(0), fabrics[1]->GetMaterial2D(0)};
-    Library::AddColorway(MakeColorway("Colorway_B"));
-    const std::vector<Material2D*> added{owned[0].get(), owned[1].get()};
+    AddColorway(MakeColorway("Colorway_B"));
+    const std::vector<Material2D*> added{made[0], made[1]};
 
     ASSERT_EQ(Colorways().m_Coordinations.size(), 2u);
     EXPECT_EQ(Current(), 1);
@@ -157,8 +170,8 @@ TEST_F(LibraryColorways, AddingAColorwayInsertsItsSetsAndOneStepRemovesIt)
 // old position current.
 TEST_F(LibraryColorways, MovingAColorwayMovesEverySet)
 {
-    Library::AddColorway(MakeColorway("Colorway_B"));
-    Library::AddColorway(MakeColorway("Colorway_C"));
+    AddColorway(MakeColorway("Colorway_B"));
+    AddColorway(MakeColorway("Colorway_C"));
     undo.steps.clear();
     const std::vector<Material2D*> before = Sets(fabrics[0]);
     ASSERT_EQ(before.size(), 3u);
@@ -191,7 +204,7 @@ TEST_F(LibraryColorways, MovingAColorwayMovesEverySet)
 // selection) and for the lists in order.
 TEST_F(LibraryColorways, SwitchingColorwaysRefreshesInOrderAndUndoes)
 {
-    Library::AddColorway(MakeColorway("Colorway_B"));
+    AddColorway(MakeColorway("Colorway_B"));
     undo.steps.clear();
     RecordingFrame frame;
 
@@ -211,7 +224,7 @@ TEST_F(LibraryColorways, SwitchingColorwaysRefreshesInOrderAndUndoes)
 
     undo.steps.back()->Undo();
     EXPECT_EQ(Current(), 1);
-    EXPECT_EQ(fabrics[0]->GetMaterial(0), owned[0]->m_Front);
+    EXPECT_EQ(fabrics[0]->GetMaterial(0), made[0]->m_Front);
     undo.steps.back()->Redo();
     EXPECT_EQ(Current(), 0);
     Library::DeselectAll();
@@ -240,13 +253,13 @@ TEST_F(LibraryColorways, SwitchingGivesEveryDrawnMeshItsColorwaysMaterial)
     Material* back = fabrics[0]->GetMaterial(Material2D::kBack);
     ASSERT_NE(front, back);
 
-    Library::AddColorway(MakeColorway("Colorway_B", 1));
-    const Material* newFront = owned[0]->m_Front;
+    AddColorway(MakeColorway("Colorway_B", 1));
+    const Material* newFront = made[0]->m_Front;
     EXPECT_EQ(pieceShape.matMeshes[0]->GetMaterial(), newFront);
     EXPECT_EQ(pieceShape.matMeshes[1]->GetMaterial(), newFront);
     EXPECT_EQ(pieceShape.matMeshes[2]->GetMaterial(), newFront);
-    EXPECT_EQ(graphicShape.matMeshes[0]->GetMaterial(), owned[2]->m_Front);
-    EXPECT_EQ(Colorways().m_Coordinations[1].m_PrintMaterials, std::vector<Material2D*>{owned[2].get()});
+    EXPECT_EQ(graphicShape.matMeshes[0]->GetMaterial(), made[2]->m_Front);
+    EXPECT_EQ(Colorways().m_Coordinations[1].m_PrintMaterials, std::vector<Material2D*>{made[2]});
 
     Library::SetCurrentColorway(0, false, false);
     EXPECT_EQ(pieceShape.matMeshes[0]->GetMaterial(), front);
@@ -308,16 +321,22 @@ TEST_F(LibraryColorways, StitchSetsAreFivePerTopstitchStyle)
     // A new colorway's stitch set 5 l + m goes to stitch m of style l, where that stitch exists.
     Coordination added = MakeColorway("Colorway_B");
     std::vector<std::unique_ptr<Material2D>> stitchSets;
+    std::vector<Material2D*> stitchSetsMade;
     for (std::size_t i = 0; i < 15; ++i) {
         stitchSets.push_back(std::make_unique<Material2D>());
+        stitchSetsMade.push_back(stitchSets.back().get());
         added.m_StitchMaterials.push_back(stitchSets.back().get());
     }
-    Library::AddColorway(added);
+    AddColorway(added);
+    // The stitches that exist took their sets over; the sets of the empty positions stay the test's.
+    for (std::size_t i = 0; i < stitchSets.size(); ++i)
+        if (i < 5 || (i >= 10 && i < 12))
+            static_cast<void>(stitchSets[i].release());
     for (std::size_t m = 0; m < 5; ++m) {
         SCOPED_TRACE(m);
-        EXPECT_EQ(full.stitchDefinition->m_Stitches[m]->GetMaterial2D(1), stitchSets[m].get());
+        EXPECT_EQ(full.stitchDefinition->m_Stitches[m]->GetMaterial2D(1), stitchSetsMade[m]);
         if (m < 2)
-            EXPECT_EQ(stitches[m]->GetMaterial2D(1), stitchSets[10 + m].get());
+            EXPECT_EQ(stitches[m]->GetMaterial2D(1), stitchSetsMade[10 + m]);
     }
     EXPECT_EQ(Colorways().m_Coordinations[1].m_StitchMaterials[12], nullptr);
     undo.steps.back()->Undo();
@@ -325,4 +344,92 @@ TEST_F(LibraryColorways, StitchSetsAreFivePerTopstitchStyle)
     undo.steps.clear();
     Library::SetTopStitchStyleList(previous);
     Library::UpdateColorwayStitchMaterials();
+}
+
+// Deleting a colorway takes every fabric's set at its position out and makes the one before it
+// current; undo brings the colorway back at its position with its name, thumbnail and the very same
+// sets and makes it current; redo deletes it again. The first colorway deleted leaves the former
+// second current.
+TEST_F(LibraryColorways, DeletingAColorwayIsUndoneWithItsSetsNameAndThumbnail)
+{
+    struct Case
+    {
+        int deleted;
+        int currentAfter;
+    };
+    for (const Case& c : {Case{2, 1}, Case{0, 0}}) {
+        SCOPED_TRACE(c.deleted);
+        // Three colorways, the last with a thumbnail of its own.
+        QImage thumbnail(4, 2, QImage::Format_RGB32);
+        thumbnail.fill(Qt::red);
+        while (Colorways().m_Coordinations.size() < 3) {
+            Coordination added = MakeColorway(Colorways().m_Coordinations.size() == 1 ? "Colorway_B" : "Colorway_C");
+            added.m_Image = thumbnail;
+            AddColorway(added);
+        }
+        Library::SetCurrentColorway(c.deleted, false, false);
+        const std::vector<QString> names = Names();
+        const std::vector<Material2D*> sets = Sets(fabrics[1]);
+        undo.steps.clear();
+
+        ASSERT_TRUE(Library::DeleteCurrentColorway());
+        EXPECT_EQ(Colorways().m_Coordinations.size(), 2u);
+        EXPECT_EQ(Current(), c.currentAfter);
+        EXPECT_EQ(Sets(fabrics[1]).size(), 2u);
+        ASSERT_EQ(undo.steps.size(), 1u);
+
+        undo.steps.back()->Undo();
+        EXPECT_EQ(Names(), names);
+        EXPECT_EQ(Current(), c.deleted);
+        EXPECT_EQ(Sets(fabrics[1]), sets);
+        EXPECT_EQ(Colorways().m_Coordinations[std::size_t(c.deleted)].m_FabricMaterials[1],
+                  sets[std::size_t(c.deleted)]);
+        if (c.deleted == 2)
+            EXPECT_EQ(Colorways().m_Coordinations[2].GetImage(), thumbnail);
+
+        undo.steps.back()->Redo();
+        EXPECT_EQ(Colorways().m_Coordinations.size(), 2u);
+        EXPECT_EQ(Current(), c.currentAfter);
+        EXPECT_EQ(fabrics[0]->GetColorwayEntryCount(), 2);
+    }
+}
+
+TEST_F(LibraryColorways, TheOnlyColorwayIsNotDeleted)
+{
+    EXPECT_FALSE(Library::DeleteCurrentColorway());
+    EXPECT_EQ(Names(), std::vector<QString>{QStringLiteral("Colorway_A")});
+    EXPECT_TRUE(undo.steps.empty());
+}
+
+// The sets of an added or deleted colorway belong to the material lists while the colorway exists
+// and to the undo step while it does not: dropping the step in either state frees each set once
+// (the sanitizer build reports a leak or a second free), and the lists' sets stay usable.
+TEST_F(LibraryColorways, ColorwaySetsAreFreedOnceWhicheverStateTheStepGoesIn)
+{
+    for (const bool undone : {false, true}) {
+        SCOPED_TRACE(undone);
+        AddColorway(MakeColorway("Colorway_B"));
+        ASSERT_EQ(undo.steps.size(), 1u);
+        if (undone)
+            undo.steps.back()->Undo();
+        undo.steps.clear();
+        EXPECT_EQ(fabrics[0]->GetColorwayEntryCount(), undone ? 1 : 2);
+        for (Material2D* set : Sets(fabrics[0]))
+            EXPECT_NE(set->m_Front, nullptr);
+
+        Library::SetCurrentColorway(0, false, false);
+        if (Colorways().m_Coordinations.size() < 2)
+            AddColorway(MakeColorway("Colorway_C"));
+        undo.steps.clear();
+        ASSERT_TRUE(Library::DeleteCurrentColorway());
+        if (undone)
+            undo.steps.back()->Undo();
+        undo.steps.clear();
+        EXPECT_EQ(fabrics[1]->GetColorwayEntryCount(), undone ? 2 : 1);
+        for (Material2D* set : Sets(fabrics[1]))
+            EXPECT_NE(set->m_Front, nullptr);
+        while (Colorways().m_Coordinations.size() > 1)
+            ASSERT_TRUE(Library::DeleteCurrentColorway());
+        undo.steps.clear();
+    }
 }

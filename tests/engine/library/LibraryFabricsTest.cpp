@@ -1,3 +1,4 @@
+#include "../material/MaterialTestSupport.h"
 #include "LibraryTestSupport.h"
 
 #include "engine/cloth/trim/Piping.h"
@@ -208,15 +209,29 @@ TEST_F(LibraryFabrics, RemovedBaseTexturesComeBackWithUndo)
     Library::AddFabric(fabric, false);
     ++fabric->referCount;
     Material* front = fabric->GetMaterial(0);
-    Texture* base = GiveBaseTexture(*front, QStringLiteral("/images/denim.png"));
+    // An image the GL has: a texture copy needs one.
+    auto* image = new UploadedImage();
+    MakeImage(*image, QStringLiteral("/images/denim.png"));
+    ImageLibrary::Instance().push_back(image);
+    Texture* base = AddTexture(*front, *image, Texture::kBaseTexture);
+    base->m_Width = 70.f;
 
     Library::RemoveBaseTextures({fabric}, {0});
     EXPECT_EQ(front->FindTexture(Texture::kBaseTexture), nullptr);
     ASSERT_EQ(undo.steps.size(), 1u);
-    undo.steps.back()->Undo();
-    EXPECT_EQ(front->FindTexture(Texture::kBaseTexture), base);
-    undo.steps.back()->Redo();
-    EXPECT_EQ(front->FindTexture(Texture::kBaseTexture), nullptr);
+    // The material gets a texture of its own with the kept one's image and size; the kept texture
+    // stays the step's.
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        undo.steps.back()->Undo();
+        const Texture* restored = front->FindTexture(Texture::kBaseTexture);
+        ASSERT_NE(restored, nullptr);
+        EXPECT_NE(restored, base);
+        EXPECT_EQ(restored->GetImage(), image);
+        EXPECT_EQ(restored->m_Width, 70.f);
+        undo.steps.back()->Redo();
+        EXPECT_EQ(front->FindTexture(Texture::kBaseTexture), nullptr);
+    }
     fabric->MinusRefer();
 }
 

@@ -20,12 +20,12 @@ namespace {
 // A row leaves the table when its implementation is wired; nothing is ever added here.
 const std::map<std::string, std::string> kWaitingSlots = {
     {"MainFrameBase", "the main window (main window frame and form)"},
-    {"ViewCameraSwitch", "the 3D window, which makes the 3D view (window widgets)"},
     {"ISeamLineChooser", "the 2D window's choice menu (window widgets)"},
 };
 
-// Slots the user interface's own wiring fills (WireUi, tested with the user interface).
-const std::set<std::string> kUiSlots = {"IProgressDisplay"};
+// Slots the user interface fills, tested with the user interface: through its own wiring (WireUi),
+// or by the 3D window, whose view is the camera switch while it exists.
+const std::set<std::string> kUiSlots = {"IProgressDisplay", "ViewCameraSwitch"};
 
 } // namespace
 

@@ -18,6 +18,14 @@ public:
     ButtonHeadStyle(const QString& path, bool defaultStyle, unsigned int garmentVersion, bool& loaded,
                     bool partOfGarment);
 
+    // Takes the source's values (CopyBaseFrom) and hole settings; the head mesh stays the style's.
+    void CopyFrom(const ButtonHeadStyle& source, bool withName)
+    {
+        CopyBaseFrom(source, withName);
+        holeCount = source.holeCount;
+        holeSpacing = source.holeSpacing;
+    }
+
     // The same base, hole settings and fabric, and head meshes with as many vertices and triangles.
     bool IsSameStyle(const ButtonHeadStyle& other) const;
 

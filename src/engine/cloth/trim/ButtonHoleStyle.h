@@ -15,6 +15,14 @@ public:
     ButtonHoleStyle(const QString& path, bool defaultStyle, unsigned int garmentVersion, bool& loaded,
                     bool partOfGarment);
 
+    // Takes the source's values (CopyBaseFrom), length and sides.
+    void CopyFrom(const ButtonHoleStyle& source, bool withName)
+    {
+        CopyBaseFrom(source, withName);
+        length = source.length;
+        side = source.side;
+    }
+
     // The same base, fabric and length.
     bool IsSameStyle(const ButtonHoleStyle& other) const
     {

@@ -27,6 +27,20 @@ public:
     // colorway materials of their own yet, so there is nothing to refresh.
     virtual void RefreshColorwayMaterials() {}
 
+    // Takes the values of the source's base part: kind, sizes, source file and fabric; with
+    // withName also its name (a style file read into a style names it, a preset applied to it
+    // does not).
+    void CopyBaseFrom(const ButtonStyleBase& source, bool withName)
+    {
+        kind = source.kind;
+        width = source.width;
+        height = source.height;
+        sourceFile = source.sourceFile;
+        fabric = source.fabric;
+        if (withName)
+            name = source.name;
+    }
+
     // Writes the style file; false when it could not be written (the old file then stays).
     bool SaveToFile(const QString& path) const;
     // Reads a style file into this style. In a garment the garment's version is used for the record

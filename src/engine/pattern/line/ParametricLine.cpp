@@ -565,3 +565,18 @@ void ToggleParametricLineSelection(const std::vector<ParametricLine*>& lines)
 }
 
 } // namespace Velira
+
+namespace Velira {
+
+bool ParametricLine::CoversLine(const Shape2D* onShape, const Line* line) const
+{
+    if (onShape == nullptr || line == nullptr || shape != onShape || startLine == nullptr || endLine == nullptr)
+        return false;
+    for (const float t : {0.f, 0.5f, 1.f}) {
+        if (!ContainsOutlinePosition(line->ToOutlineParameter(t), true, false))
+            return false;
+    }
+    return true;
+}
+
+} // namespace Velira

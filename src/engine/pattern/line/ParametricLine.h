@@ -83,6 +83,8 @@ public:
     void FindPositionFromStart(float distance, Line*& line, float& parameter) const;
     void FindPositionFromEnd(float distance, Line*& line, float& parameter) const;
     bool ContainsOutlinePosition(float x, bool inclusive, bool useSegments) const;
+    // Lies on onShape and holds the whole of line (its start, middle and end, ends included).
+    bool CoversLine(const Shape2D* onShape, const Line* line) const;
     // 1 the start, 2 the end (within radius of the global point), 3 the line (x, the outline
     // position under the cursor, lies on it), else 0.
     int HitTest(const vec2& point, float x, float radius) const;

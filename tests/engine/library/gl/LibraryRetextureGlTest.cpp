@@ -132,4 +132,77 @@ TEST_F(LibraryRetextureGl, APictureThatCannotBeReadChangesNothing)
     EXPECT_TRUE(undo.steps.empty());
 }
 
+// A piece shows the first fabric: the new picture is fitted to it (the grain at 0, the texture the
+// picture's size), and undo gives the piece its texture frame back with the old texture object and
+// its size; a material no piece shows keeps the picture's size.
+TEST_F(LibraryRetextureGl, ThePieceOfAChangedMaterialIsFittedAndUndoGivesItsFrameBack)
+{
+    TestPatternEditor editor;
+    Pattern piece;
+    piece.SetFabric(fabrics[0]);
+    piece.textureOrigin = vec2(3.f, 4.f);
+    piece.grainAngle = 30.f;
+    editor.patterns.push_back(&piece);
+    oldTexture->m_Width = 123.f;
+
+    ASSERT_TRUE(Library::SetFabricsTextureImage(newPath, {fabrics[0], fabrics[1]}, 0));
+    const auto* step = dynamic_cast<const UnReChangeFaceMaterialTexture*>(undo.steps.back().get());
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(step->GetChangedShapes(), std::vector<FabricShape2D*>{&piece});
+    Texture* fitted = fronts[0]->FindTexture(Texture::kBaseTexture);
+    float width = 0.f;
+    float height = 0.f;
+    fitted->GetImageSize(width, height);
+    EXPECT_EQ(vec2(fitted->m_Width, fitted->m_Height), vec2(width, height));
+    EXPECT_EQ(piece.grainAngle, 0.f);
+    const vec2 fittedOrigin = piece.textureOrigin;
+    const Texture* unused = fronts[1]->FindTexture(Texture::kBaseTexture);
+    EXPECT_EQ(vec2(unused->m_Width, unused->m_Height), vec2(width, height));
+
+    undo.steps.back()->Undo();
+    EXPECT_EQ(fronts[0]->FindTexture(Texture::kBaseTexture), oldTexture);
+    EXPECT_EQ(oldTexture->m_Width, 123.f);
+    EXPECT_EQ(piece.textureOrigin, vec2(3.f, 4.f));
+    EXPECT_EQ(piece.grainAngle, 30.f);
+    undo.steps.back()->Redo();
+    EXPECT_EQ(piece.textureOrigin, fittedOrigin);
+    EXPECT_EQ(piece.grainAngle, 0.f);
+
+    undo.steps.clear();
+    editor.patterns.clear();
+}
+
+// A map of another type put on a face (the image editors): undo and redo exchange the texture
+// objects of that type only; the piece's frame and the base texture stay as they are.
+TEST_F(LibraryRetextureGl, AMapOfAnotherTypeIsExchangedWithoutTouchingFrames)
+{
+    TestPatternEditor editor;
+    Pattern piece;
+    piece.SetFabric(fabrics[0]);
+    piece.textureOrigin = vec2(3.f, 4.f);
+    piece.grainAngle = 30.f;
+    editor.patterns.push_back(&piece);
+    Texture* normal = IMaterialLibrary::Get().LoadTexture(newPath, QString());
+    ASSERT_NE(normal, nullptr);
+    normal->m_Type = Texture::kNormalMap;
+    fronts[0]->SetTexture(normal);
+    // The references the creator hands to the step.
+    ++normal->referCount;
+    undo.steps.push_back(std::make_unique<UnReChangeFaceMaterialTexture>(
+        std::vector<Material*>{fronts[0]}, std::vector<Material*>(), std::vector<Texture*>{nullptr},
+        std::vector<Texture*>{normal}, 0, Texture::kNormalMap));
+    EXPECT_EQ(piece.textureOrigin, vec2(3.f, 4.f)) << "no fit for a map";
+
+    undo.steps.back()->Undo();
+    EXPECT_EQ(fronts[0]->FindTexture(Texture::kNormalMap), nullptr);
+    EXPECT_EQ(fronts[0]->FindTexture(Texture::kBaseTexture), oldTexture);
+    EXPECT_EQ(piece.grainAngle, 30.f);
+    undo.steps.back()->Redo();
+    EXPECT_EQ(fronts[0]->FindTexture(Texture::kNormalMap), normal);
+    EXPECT_EQ(piece.textureOrigin, vec2(3.f, 4.f));
+
+    undo.steps.clear();
+    editor.patterns.clear();
+}
+
 } // namespace library_retexture_gl_test

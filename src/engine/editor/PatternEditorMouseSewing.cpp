@@ -1,0 +1,389 @@
+// Sewing with the mouse: the move and press steps of segment sewing (whole outline lines) and
+// free sewing (stretches between two clicks), one to one or one to several, and the preview of
+// the stretch under the cursor with its snapping and its length for the length dialog.
+#include "engine/core/CurrentInputState.h"
+#include "engine/editor/EditMode.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
+#include "engine/pattern/line/Line.h"
+#include "engine/pattern/line/LineList.h"
+#include "engine/scene/ColorAndStyle.h"
+#include "engine/scene/SeamColorPalette.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+namespace Velira {
+
+namespace detail_mouse_sewing {
+
+const char* const kSewingRefusal =
+    QT_TRANSLATE_NOOP("PatternEditor", "The difference between the sewing lines is disproportionately large, or there "
+                                       "is an unusual overlapping of sewing lines.");
+
+const vec3 kBlack{0.f, 0.f, 0.f};
+
+// The ends of the seam lines that the stretch being drawn snaps to: marker i is local position
+// positions[i] on lines[i].
+struct Markers
+{
+    std::vector<Line*> lines;
+    std::vector<float> positions;
+
+    void Add(Line* line, float position)
+    {
+        if (line == nullptr)
+            return;
+        lines.push_back(line);
+        positions.push_back(position);
+    }
+    void AddEnds(const ParametricLine& line)
+    {
+        Add(line.startLine, line.startPosition);
+        Add(line.endLine, line.endPosition);
+    }
+};
+
+// The outline position of a line's start or end.
+float StartOf(const ParametricLine& line)
+{
+    return line.startLine != nullptr ? line.startLine->ToOutlineParameter(line.startPosition) : 0.f;
+}
+
+float EndOf(const ParametricLine& line)
+{
+    return line.endLine != nullptr ? line.endLine->ToOutlineParameter(line.endPosition) : 0.f;
+}
+
+// The global place of a line's middle; false for a line not placed.
+bool MiddleOf(const ParametricLine& line, vec2& point)
+{
+    if (line.shape == nullptr || line.startLine == nullptr || line.endLine == nullptr)
+        return false;
+    float local = 0.f;
+    const Line* at = line.shape->m_LineList.FindLineAt(line.ToOutlineParameter(0.5f, false), local);
+    if (at == nullptr)
+        return false;
+    point = line.shape->GetGlobalMatrix().TransformPoint(at->GetPointAt(local));
+    return true;
+}
+
+} // namespace detail_mouse_sewing
+
+float PatternEditor::SewingSnapTolerance() const
+{
+    return std::max(0.55f, PixelTolerance(ColorAndStyle::PixelSizeForSeamLineSnapping));
+}
+
+void PatternEditor::UpdateFreeSewingLine(float tolerance)
+{
+    const bool open = m_SewingClicks.size() % 2 == 1;
+    const std::size_t step = m_FinishedLineCount;
+    const bool manyToOne =
+        editMode == EditMode::OneToNFreeSewing || (CurrentInputState::Get().modifiers & CurrentInputState::Shift) != 0;
+    Shape2D* hover = m_HoverShape;
+    Line* picked = hover != nullptr ? hover->m_PickedLine : nullptr;
+
+    if (hover == nullptr || picked == nullptr || !hover->IsOutlineShape()) {
+        // Nothing usable under the cursor: an open stretch shrinks onto its start, else the line
+        // being defined is emptied.
+        if (m_SewingPairs.empty() || m_SewingPairs.back() == nullptr)
+            return;
+        SeamLinePair& last = *m_SewingPairs.back();
+        SeamLine& line = step > 0 ? last.second : last.first;
+        if (open) {
+            line.SetEnd(line.startLine, line.startPosition);
+            line.m_FullLoopAllowed = false;
+        } else if (m_SewingPairs.size() >= step) {
+            line.Set(nullptr, detail_mouse_sewing::kBlack, nullptr, nullptr, 0.f, 0.f, true);
+        }
+        return;
+    }
+
+    float pos = hover->m_PickedParameter;
+    detail_mouse_sewing::Markers markers;
+    for (const SeamLinePair* pair : seamLinePairs) {
+        if (pair == nullptr)
+            continue;
+        for (const SeamLine* line : {&pair->first, &pair->second}) {
+            if (line->shape == hover)
+                markers.AddEnds(*line);
+        }
+    }
+    // The ends of the stretch being drawn are no snap targets (a pair about to be added has none).
+    const SeamLine* drawn = nullptr;
+    if (!m_SewingPairs.empty() && m_SewingPairs.back() != nullptr && !(step > 1 && m_SewingPairs.size() < step))
+        drawn = step > 0 ? &m_SewingPairs.back()->second : &m_SewingPairs.back()->first;
+    for (const SeamLinePair* pair : m_SewingPairs) {
+        if (pair == nullptr)
+            continue;
+        for (const SeamLine* side : {&pair->first, &pair->second}) {
+            if (side != drawn)
+                markers.AddEnds(*side);
+        }
+    }
+
+    if (m_SewingPairs.empty())
+        m_SewingPairs.push_back(new SeamLinePair);
+    if (step > 1 && m_SewingPairs.size() < step)
+        m_SewingPairs.push_back(new SeamLinePair);
+    SeamLinePair& last = *m_SewingPairs.back();
+    SeamLine& line = step > 0 ? last.second : last.first;
+
+    // One to several: where the stretch would take up what is left of the single side.
+    if (open && step != 0 && line.shape != nullptr && line.startLine != nullptr) {
+        float single = 0.f;
+        float laid = 0.f;
+        for (std::size_t i = 0; i < m_SewingPairs.size(); ++i) {
+            single += m_SewingPairs[i]->first.GetLength(false);
+            if (i + 1 < m_SewingPairs.size())
+                laid += m_SewingPairs[i]->second.GetLength(false);
+        }
+        const float rest = single - laid;
+        const LineList& outline = line.shape->m_LineList;
+        if (rest > 0.f && outline.outlineLength > 0.f) {
+            float p = detail_mouse_sewing::StartOf(line) + (line.isForward ? rest : -rest) / outline.outlineLength;
+            p -= std::floor(p);
+            float local = 0.f;
+            if (Line* at = outline.FindLineAt(p, local)) {
+                outline.SnapParameter(markers.lines, markers.positions, at, local, tolerance, true);
+                markers.Add(at, local);
+            }
+        }
+    }
+
+    hover->m_LineList.SnapParameter(markers.lines, markers.positions, picked, pos, tolerance, true);
+    const vec3 colour = SeamColorPalette::Get(int(m_SewingPairs.size()) + m_SeamColourCounter - 1);
+
+    if (open) {
+        if (hover == line.shape) {
+            line.m_Color = colour;
+            line.SetEnd(picked, pos);
+            const LineList& outline = hover->m_LineList;
+            if (outline.IsClosed()) {
+                if (!m_SewingDirectionLatched && line.startLine != nullptr) {
+                    const float distance =
+                        outline.DistanceAlongOutline(*line.startLine, line.startPosition, *picked, pos);
+                    if (distance != 0.f) {
+                        m_SewingDirectionLatched = true;
+                        line.isForward = distance > 0.f;
+                    }
+                }
+            } else {
+                line.isForward = detail_mouse_sewing::StartOf(line) <= detail_mouse_sewing::EndOf(line);
+            }
+        } else {
+            line.SetEnd(line.startLine, line.startPosition);
+            line.m_FullLoopAllowed = false;
+        }
+    } else {
+        m_SewingDirectionLatched = false;
+        line.Reset();
+        line.ParametricLine::Set(hover, picked, picked, pos, pos, true);
+        if (line.m_FullLoopAllowed)
+            line.NormalizeEndPoints();
+        line.m_FullLoopAllowed = false;
+        line.m_Color = colour;
+    }
+
+    if (step < 2 || !manyToOne)
+        return;
+    // The single side is shared out again over the pending pairs, the last one included.
+    SpreadSingleSide(false, 0.55f, true);
+    const bool fits = last.IsValidPair(false, true) && !m_SewingPairs.OverlapsLine(last.second);
+    last.first.isTooShort = !fits;
+    last.second.isTooShort = !fits;
+}
+
+bool PatternEditor::GetSewingLengthInfo(float& a, float& b, vec2& point) const
+{
+    if (editMode == EditMode::FreeSewing || editMode == EditMode::OneToNFreeSewing) {
+        if (m_SewingPairs.empty() || m_SewingPairs.back() == nullptr)
+            return false;
+        const SeamLinePair& last = *m_SewingPairs.back();
+        const SeamLine& line = m_SewingPairs.size() == 1 && m_FinishedLineCount == 0 ? last.first : last.second;
+        a = line.GetLength(false);
+        return detail_mouse_sewing::MiddleOf(line, point);
+    }
+    if (editMode == EditMode::SeamModify) {
+        if (m_WorkSeamLine == nullptr || !m_WorkSeamLine->IsValid(false) || seamLinePairs.pickedLine == nullptr)
+            return false;
+        if (!detail_mouse_sewing::MiddleOf(*m_WorkSeamLine, point))
+            return false;
+        a = seamLinePairs.pickedLine->GetLength(false);
+        b = m_WorkSeamLine->GetLength(false);
+        return true;
+    }
+    return false;
+}
+
+Shape2D* PatternEditor::PickSewingShape(const vec2& point, float tolerance)
+{
+    float distance = FLT_MAX;
+    auto* hit = dynamic_cast<Shape2D*>(Library::GetEditorRoot().PickNearest(point, tolerance, distance, false, camera));
+    return hit != nullptr && hit->m_PickedLine != nullptr ? hit : nullptr;
+}
+
+void PatternEditor::MirrorPendingSeamLinePairs()
+{
+    pendingSeamLinePairs.clear();
+    for (SeamLinePair* pair : m_SewingPairs)
+        pendingSeamLinePairs.push_back(pair);
+}
+
+void PatternEditor::SetWholeSewnLine(SeamLine& line, Shape2D& shape, Line& picked, bool forward, int colourIndex)
+{
+    line.Set(&shape, SeamColorPalette::Get(colourIndex), &picked, &picked, forward ? 0.f : 1.f, forward ? 1.f : 0.f,
+             forward);
+}
+
+bool PatternEditor::AddPendingSeamsOrRefuse()
+{
+    if (!m_SewingPairs.AreAllValid(true) || m_SewingPairs.HasShortPiece()) {
+        ShowMessage(QCoreApplication::translate("PatternEditor", detail_mouse_sewing::kSewingRefusal));
+        ResetInteraction();
+        return false;
+    }
+    // The new pairs come with their creator's reference, which passes to the undo record.
+    std::vector<SeamLinePair*> seams;
+    for (const SeamLinePair* pair : m_SewingPairs) {
+        seams.push_back(new SeamLinePair(pair->first, pair->second, 1));
+        ++seams.back()->referCount;
+    }
+    const bool added = AddSeamLinePairsWithUndo(seams);
+    if (!added) {
+        for (SeamLinePair* pair : seams) {
+            --pair->referCount;
+            delete pair;
+        }
+    }
+    ResetInteraction();
+    return added;
+}
+
+bool PatternEditor::SegmentSewingMove(const vec2& point, bool shift)
+{
+    const float near = PixelTolerance(15.f);
+    m_HoverShape = PickSewingShape(point, near);
+    if (m_SewingPairs.empty())
+        m_SewingPairs.push_back(new SeamLinePair);
+    const bool many = shift || editMode == EditMode::OneToNSegmentSewing;
+    const std::size_t step = m_FinishedLineCount;
+    Shape2D* hover = m_HoverShape;
+    if (hover == nullptr || !hover->IsOutlineShape()) {
+        if (step == 0) {
+            m_SewingPairs.DeleteAll();
+        } else if (step == 1) {
+            m_SewingPairs.back()->second.Set(nullptr, detail_mouse_sewing::kBlack, nullptr, nullptr, 0.f, 0.f, true);
+        } else if (many && m_SewingPairs.size() == step) {
+            SpreadSingleSide(true, 0.f, false);
+            delete m_SewingPairs.back();
+            m_SewingPairs.pop_back();
+        }
+        MirrorPendingSeamLinePairs();
+        return true;
+    }
+    Line& picked = *hover->m_PickedLine;
+    const bool forward = hover->m_PickedParameter < 0.5f;
+    if (step < 2) {
+        SeamLinePair& first = *m_SewingPairs.front();
+        SetWholeSewnLine(step == 0 ? first.first : first.second, *hover, picked, forward, m_SeamColourCounter);
+    } else if (many) {
+        const bool previewLast = m_SewingPairs.size() == step;
+        bool pairForward = true;
+        const bool found = m_SewingPairs.FindSecondLineOnShape(hover, pairForward, previewLast);
+        SeamLinePair* last = m_SewingPairs.back();
+        const bool firstCovers = last->first.CoversLine(hover, &picked);
+        const bool secondCovers = last->second.CoversLine(hover, &picked);
+        if (!firstCovers && !secondCovers) {
+            if (!m_SewingPairs.UsesLine(hover, &picked, previewLast)) {
+                const int colour = int(m_SewingPairs.size()) - (previewLast ? 1 : 0) + m_SeamColourCounter;
+                if (m_SewingPairs.size() < step)
+                    m_SewingPairs.push_back(new SeamLinePair);
+                SetWholeSewnLine(m_SewingPairs.back()->second, *hover, picked, found ? pairForward : forward, colour);
+                SpreadSingleSide(false, std::max(0.55f, near), true);
+            } else if (previewLast) {
+                SpreadSingleSide(true, 0.f, false);
+                delete m_SewingPairs.back();
+                m_SewingPairs.pop_back();
+            }
+        } else if (secondCovers && !firstCovers && !found) {
+            SetWholeSewnLine(last->second, *hover, picked, forward,
+                             int(m_SewingPairs.size()) - (previewLast ? 1 : 0) + m_SeamColourCounter);
+        }
+    }
+    MirrorPendingSeamLinePairs();
+    HighlightSeamLinesAt(point, near);
+    return true;
+}
+
+bool PatternEditor::SegmentSewingPress(bool shift)
+{
+    if (m_HoverShape == nullptr || !m_HoverShape->IsOutlineShape())
+        return false;
+    if (m_SewingPairs.empty())
+        m_SewingPairs.push_back(new SeamLinePair);
+    ++m_FinishedLineCount;
+    m_HoverShape = nullptr;
+    m_InputInsidePattern = true;
+    if (shift || editMode == EditMode::OneToNSegmentSewing || m_FinishedLineCount < 2) {
+        MirrorPendingSeamLinePairs();
+        return true;
+    }
+    AddPendingSeamsOrRefuse();
+    return true;
+}
+
+Shape2D* PatternEditor::PickFreeSewingShape(const vec2& point, float tolerance)
+{
+    if (m_SewingClicks.size() % 2 == 0)
+        return PickSewingShape(point, tolerance);
+    // An open stretch stays on its shape.
+    SeamLine* line = GetLineBeingSewn();
+    Shape2D* shape = line != nullptr ? line->shape : nullptr;
+    return shape != nullptr && shape->PickLine(point, tolerance, false, camera) ? shape : nullptr;
+}
+
+bool PatternEditor::SewingMove(const vec2& point, bool shift, int& cursor)
+{
+    if (editMode == EditMode::SegmentSewing || editMode == EditMode::OneToNSegmentSewing) {
+        cursor = 20;
+        return SegmentSewingMove(point, shift);
+    }
+    if (editMode != EditMode::FreeSewing && editMode != EditMode::OneToNFreeSewing)
+        return false;
+    cursor = 21;
+    if (m_SewingPairs.empty())
+        m_SewingPairs.push_back(new SeamLinePair);
+    const float near = PixelTolerance(15.f);
+    m_HoverShape = PickFreeSewingShape(point, near);
+    UpdateFreeSewingLine(SewingSnapTolerance());
+    HighlightSeamLinesAt(point, near);
+    return true;
+}
+
+bool PatternEditor::SewingPress(const vec2& point, bool shift, bool doubleClick, int& cursor)
+{
+    if (editMode == EditMode::SegmentSewing || editMode == EditMode::OneToNSegmentSewing) {
+        cursor = 20;
+        return SegmentSewingPress(shift);
+    }
+    if (editMode != EditMode::FreeSewing && editMode != EditMode::OneToNFreeSewing)
+        return false;
+    cursor = 21;
+    m_HoverShape = PickFreeSewingShape(point, PixelTolerance(15.f));
+    if (m_HoverShape == nullptr || !m_HoverShape->IsOutlineShape())
+        return false;
+    m_InputInsidePattern = true;
+    if (m_SewingPairs.empty())
+        m_SewingPairs.push_back(new SeamLinePair);
+    UpdateFreeSewingLine(SewingSnapTolerance());
+    m_SewingClicks.push_back(point);
+    m_SewingShape = m_HoverShape;
+    m_SewingDoubleClick = doubleClick;
+    FreeSewingClick(shift || editMode == EditMode::OneToNFreeSewing);
+    return true;
+}
+
+} // namespace Velira

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "engine/view/View3DBase.h"
+
+#include <QtCore/QPointF>
+#include <QtWidgets/QGraphicsScene>
+
+#include <memory>
+
+class QOpenGLWidget;
+class QTimer;
+class VeliraRuzivodi;
+
+namespace Velira {
+class ContextQt;
+}
+
+// How a cursor code of the 3D window looks: a standard shape, or an image of the program's
+// resources with its hot spot.
+struct View3DCursorLook
+{
+    // -1 for an image.
+    int shape = -1;
+    QString image;
+    QPoint hotSpot;
+};
+// The look of a cursor code; codes without an entry, 0 included, show the point cursor.
+View3DCursorLook View3DCursorFor(int code);
+
+// The scene of the 3D window: at once the Qt graphics scene its graphics view shows and the engine's
+// 3D view. It draws the engine's picture as its background (graphics items such as the overlay
+// panels are painted over it), owns the 1 ms timer whose tick runs the simulation, playback and
+// redraw, turns mouse, wheel and key events into the input state and hands them to the current 3D
+// tool, and turns the tools' cursor code into the window's cursor.
+//
+// Its OpenGL widget gets a context only once it is shown: the engine's OpenGL set-up runs on the
+// first drawing, with the context current.
+class QtView3D : public QGraphicsScene, public Velira::View3DBase
+{
+    Q_OBJECT
+public:
+    // The main window may be null (then there is no main frame); the OpenGL widget is the graphics
+    // view's viewport.
+    QtView3D(VeliraRuzivodi* mainWindow, QOpenGLWidget* glWidget);
+    ~QtView3D() override;
+
+    // ---- The engine's window operations ---------------------------------------------------------
+    bool MakeCurrent() override;
+    // The OpenGL widget presents its frame itself once painting ends; nothing to swap here.
+    void SwapBuffers() override {}
+    void OnIdle() override {}
+    Velira::IContext* GetContext() override;
+    void UpdateCursor() override;
+    void SetTimerRunning(bool running) override;
+    void CreateTimer() override;
+    bool IsTimerActive() const override;
+    // Schedules a repaint of the whole scene; the flag changes nothing.
+    void Redraw(bool force) override;
+    QObject* GetGLWidget() override;
+    void SetGizmoMode(int mode) override;
+
+    QTimer* GetTimer() const { return timer; }
+
+    // The cloth's thin (textured) or thick display.
+    void SetThinClothDisplay();
+    void SetThickClothDisplay();
+
+public slots:
+    // ---- Play, record and simulation ----------------------------------------------------------
+    // The main play button: plays the time line in animation mode, else starts or stops the
+    // simulation by the simulate toggle.
+    void OnPlaySimulationAndAnimation();
+    void OnClickedPlayButton();
+    // Starts or stops recording the cloth as an animation by the record action.
+    void OnRecordAnimation();
+    // Animation mode with playback, or back to simulation mode.
+    void OnPlayAnimation();
+    void OnToggleMotionPlay();
+    void OnMotionRepeat();
+    // The simulation quality presets "Fast", "Normal", "Complete" and "Best".
+    void OnFastSimulation();
+    void OnNormalSimulation();
+    void OnCompleteSimulation();
+    void OnBestSimulation();
+    // Patterns and seams edited in the 3D window.
+    void OnEditPatternIn3D();
+    void OnEditSeamLinesIn3D();
+    void OnFreeSewingIn3D();
+    void OnSegmentSewingIn3D();
+
+public:
+    // Not owned.
+    VeliraRuzivodi* mainWindow = nullptr;
+    // Draw the viewport size as two red texts.
+    bool showWindowSize = false;
+    // A mouse press has not yet turned into a drag.
+    bool pressPending = true;
+
+protected:
+    // Tab and Backtab go to the key handler (the tools' Tab switch), not to focus moves.
+    bool event(QEvent* event) override;
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
+    void drawForeground(QPainter* painter, const QRectF& rect) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void wheelEvent(QGraphicsSceneWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private slots:
+    void OnTimer();
+
+private:
+    // Rebuilds the modifiers (and, with buttons, the held buttons) of the input state from an event.
+    static void RebuildInputState(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons, bool withButtons);
+    // The panning, rotation or zoom binding is active.
+    static bool CameraBindingActive();
+    void RunCtrlShiftAltShortcut(QKeyEvent& event);
+    void SelectSimulationPreset(const char* name);
+    // The 3D editing slots: with the action enabled and on, the 2D edit mode and the 3D tool.
+    void Enter3DEditing(QAction* action, bool beginSeamEditing, int editMode, int toolId);
+
+    QTimer* timer = nullptr;
+    QOpenGLWidget* glWidget = nullptr;
+    std::unique_ptr<Velira::ContextQt> context;
+    // This scene ran the engine's OpenGL set-up in its widget's context.
+    bool glReady = false;
+    QPointF lastScenePosition{-1.e30, -1.e30};
+};

@@ -1,0 +1,885 @@
+// The 3D window as a person uses it, on a real X screen: the inner frames, the graphics view and
+// its resizes, the drawing context, the update timer and its tick, mouse, wheel and key events
+// reaching the current 3D tool, the cursor, and a garment drawn in the window.
+#include "ui/mainwindow/DummyMainFrame.h"
+#include "ui/mainwindow/VeliraRuzivodi.h"
+#include "ui/views/ContextQt.h"
+#include "ui/views/GraphicsView.h"
+#include "ui/views/QtView3D.h"
+#include "ui/views/View3DWidget.h"
+#include "ui/views/ViewInputState.h"
+
+#include "engine/avatar/animation/Animation.h"
+#include "engine/avatar/animation/AnimationController.h"
+#include "engine/cloth/ClothController.h"
+#include "engine/cloth/SimulationProperties.h"
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/FileDialogService.h"
+#include "engine/core/Services.h"
+#include "engine/core/View2DBase.h"
+#include "engine/core/util/ProgramFolders.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
+#include "engine/material/Fabric.h"
+#include "engine/pattern/PatternTestSupport.h"
+#include "engine/render/AVPreset.h"
+#include "engine/scene/camera/Camera.h"
+#include "engine/scene/shape/MatMesh.h"
+#include "engine/wiring/EngineWiring.h"
+#include "support/ImageShots.h"
+#include "support/RecordingMessageBoxService.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtGui/QContextMenuEvent>
+#include <QtGui/QOpenGLContext>
+#include <QtGui/QScreen>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDockWidget>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QVBoxLayout>
+
+#include <memory>
+#include <vector>
+
+using namespace Velira;
+using namespace WidgetShots;
+
+namespace view3d_window_test {
+
+// A 3D tool that keeps what reaches it.
+class RecordingTool : public AvatarWindowAction
+{
+public:
+    bool MousePress(const vec2& position, const vec2&, bool doubleClick, bool, bool, int* cursorCode) override
+    {
+        presses.push_back(position);
+        doubleClicks += doubleClick ? 1 : 0;
+        *cursorCode = pressCursor;
+        return false;
+    }
+    bool MouseMove(const vec2& position, bool, bool, int*) override
+    {
+        moves.push_back(position);
+        return false;
+    }
+    bool MouseRelease(const vec2& position, const vec2&, int*) override
+    {
+        releases.push_back(position);
+        return false;
+    }
+    bool KeyPress(QKeyEvent& event, int*) override
+    {
+        keys.push_back(event.key());
+        return false;
+    }
+    bool KeyRelease(QKeyEvent& event, int*) override
+    {
+        keyReleases.push_back(event.key());
+        return false;
+    }
+    std::vector<vec2> presses, moves, releases;
+    std::vector<int> keys, keyReleases;
+    int doubleClicks = 0;
+    int pressCursor = 0;
+};
+
+class Frame : public MainFrameBase
+{
+public:
+    void CancelCurrentTools() override { ++cancels; }
+    void ShowButtonPresetDialog() override { ++buttonPresets; }
+    View3DBase* GetView3D() override { return view; }
+    View2DBase* GetView2D() override { return view2D; }
+    void ShowPropertyPageFor(Element* element) override { pages.push_back(element); }
+    void UpdateTimeline() override { ++timelineUpdates; }
+    bool SaveFile(int kind, bool, const QString& path, int) override
+    {
+        saves.emplace_back(kind, path);
+        return true;
+    }
+    std::vector<std::pair<int, QString>> saves;
+    View3DBase* view = nullptr;
+    View2DBase* view2D = nullptr;
+    std::vector<Element*> pages;
+    int timelineUpdates = 0;
+    int cancels = 0;
+    int buttonPresets = 0;
+};
+
+// Answers every save-file dialog with a chosen name (empty: cancelled) and keeps the requests.
+class NamingDialog : public FileDialogService
+{
+public:
+    explicit NamingDialog(QString answer) : answer(std::move(answer)) { previous = InstallFileDialogService(this); }
+    ~NamingDialog() override { InstallFileDialogService(previous); }
+    QString GetSaveFileName(const SaveFileDialogRequest& request) override
+    {
+        requests.push_back(request);
+        return answer;
+    }
+    QString answer;
+    std::vector<SaveFileDialogRequest> requests;
+    FileDialogService* previous = nullptr;
+};
+
+class View2D : public View2DBase
+{
+public:
+    void Redraw() override { ++redraws; }
+    int redraws = 0;
+};
+
+// An animation over [start, end] that the time line plays.
+class StillAnimation : public Animation
+{
+public:
+    StillAnimation(float start, float end)
+    {
+        startTime = start;
+        endTime = end;
+    }
+    void ApplyAtTime(float, float, AnimationPass&) override {}
+    void ResetTarget() override {}
+};
+
+QAction* Toggle(bool on, bool enabled = true)
+{
+    auto* action = new QAction();
+    action->setCheckable(true);
+    action->setChecked(on);
+    action->setEnabled(enabled);
+    return action;
+}
+
+class View3DWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        savedMode = PlayMode();
+        savedToolId = MatMesh::currentToolId;
+        SetPlayMode(PlayModeSimulation);
+        main = std::make_unique<VeliraRuzivodi>();
+        container = std::make_unique<QWidget>();
+        container->resize(480, 360);
+        auto* layout = new QVBoxLayout(container.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        widget = new View3DWidget(container.get(), main.get());
+        layout->addWidget(widget);
+        main->view3DWidget = widget;
+        scene = widget->GetScene();
+        container->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(container.get()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return scene->viewportWidth == widget->width(); }));
+        tool = new RecordingTool();
+        scene->currentTool.reset(tool);
+    }
+    void TearDown() override
+    {
+        AnimationController& timeLine = Library::GetMainTimeLine();
+        timeLine.SetActive(false);
+        timeLine.ClearAnimations();
+        timeLine.ResetTimeLine();
+        timeLine.recording = false;
+        RemoveGarment();
+        garmentSlot.reset();
+        container.reset();
+        main.reset();
+        ViewInputState::Get() = ViewInputState();
+        MatMesh::currentToolId = savedToolId;
+        SetPlayMode(savedMode);
+    }
+
+    // Two pieces side by side made into cloth by a full synchronisation, as after loading a
+    // garment; the camera looks at them along their normal from 2 m.
+    ClothController* MakeGarment()
+    {
+        PatternEditor* editor = GetWiredPatternEditor();
+        if (editor == nullptr)
+            return nullptr;
+        garmentFrame.view = scene;
+        garmentSlot = std::make_unique<ScopedService<MainFrameBase>>(&garmentFrame);
+        for (float left : {-260.f, 20.f}) {
+            auto piece = std::make_unique<Pattern>();
+            PatternTest::BuildStraightOutline(
+                *piece, {{left, 0}, {left + 240.f, 0}, {left + 240.f, 300.f}, {left, 300.f}}, true);
+            piece->SetMeshResolution(20.f);
+            piece->SetFabric(&fabric);
+            ++piece->referCount;
+            editor->patterns.push_back(piece.get());
+            pieces.push_back(std::move(piece));
+        }
+        editor->m_DeferredSyncLevel = 5;
+        // The cloth's render shapes are made in the window's context.
+        scene->MakeCurrent();
+        if (!editor->SynchronizeWith3D(true))
+            return nullptr;
+        ClothController* cloth = Library::GetClothController();
+        if (cloth == nullptr || cloth->patterns.size() != 2)
+            return nullptr;
+        const vec3 centre = (cloth->patterns[0]->GetMeshCentre3D() + cloth->patterns[1]->GetMeshCentre3D()) * 0.5f;
+        const vec3 normal = cloth->patterns[0]->GetTriangleNormal(0);
+        const vec3 up = std::abs(normal.y) > 0.9f ? vec3(0.f, 0.f, 1.f) : vec3(0.f, 1.f, 0.f);
+        scene->GetCurrentCamera()->SetPlacement(MakeFrameMatrix(centre + normal * 2000.f, centre, up));
+        return cloth;
+    }
+    void RemoveGarment()
+    {
+        PatternEditor* editor = GetWiredPatternEditor();
+        if (pieces.empty() || editor == nullptr)
+            return;
+        editor->RemoveGarmentUndoRecords();
+        Library::RemoveClothController(Library::GetClothController());
+        editor->patterns.clear();
+        for (auto& piece : pieces)
+            --piece->referCount;
+        pieces.clear();
+    }
+
+    void SendMove(QPoint at, Qt::MouseButtons held)
+    {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::NoButton, held,
+                         Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+    }
+    void SendWheel(int delta)
+    {
+        const QPoint at(100, 100);
+        QWheelEvent wheel(QPointF(at), QPointF(widget->mapToGlobal(at)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(widget, &wheel);
+    }
+
+    int savedMode = 1;
+    int savedToolId = 0;
+    std::unique_ptr<VeliraRuzivodi> main;
+    std::unique_ptr<QWidget> container;
+    View3DWidget* widget = nullptr;
+    QtView3D* scene = nullptr;
+    RecordingTool* tool = nullptr;
+    Frame garmentFrame;
+    std::unique_ptr<ScopedService<MainFrameBase>> garmentSlot;
+    Fabric fabric;
+    std::vector<std::unique_ptr<Pattern>> pieces;
+};
+
+TEST_F(View3DWindowTest, InnerFramesHandTheirKeysToTheMainWindowAndShowItsWindowMenu)
+{
+    DummyMainFrame inner(nullptr, main.get());
+    QTest::keyPress(&inner, Qt::Key_K);
+    EXPECT_TRUE(ViewInputState::Get().IsKeyHeld(Qt::Key_K));
+    QTest::keyRelease(&inner, Qt::Key_K);
+    EXPECT_FALSE(ViewInputState::Get().IsKeyHeld(Qt::Key_K));
+
+    // The menu lists the window actions (null ones left out), refreshed from the docks first.
+    QAction cloth(QStringLiteral("3D Window"));
+    QAction pattern(QStringLiteral("2D Window"));
+    cloth.setCheckable(true);
+    cloth.setChecked(true);
+    QDockWidget hiddenDock;
+    main->action_WindowCloth = &cloth;
+    main->dockWidget_Avatar = &hiddenDock;
+    main->windowActions = {&cloth, nullptr, &pattern};
+    QList<QAction*> shown;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            shown = popup->actions();
+            popup->close();
+        }
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(50, 50));
+    QApplication::sendEvent(&inner, &event);
+    EXPECT_EQ(shown, (QList<QAction*>{&cloth, &pattern}));
+    EXPECT_FALSE(cloth.isChecked());
+}
+
+TEST_F(View3DWindowTest, TheGraphicsViewKeepsTheSceneAsLargeAsItselfAndResizesTheEngineWindow)
+{
+    // Shown and drawn, the engine window has the widget's size.
+    EXPECT_EQ(scene->GetWidth(), widget->width());
+    EXPECT_EQ(scene->GetHeight(), widget->height());
+    container->resize(520, 300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scene->GetWidth() == widget->width(); }));
+    EXPECT_EQ(widget->width(), 520);
+    EXPECT_EQ(scene->GetHeight(), widget->height());
+    EXPECT_EQ(scene->sceneRect(), QRectF(0, 0, widget->width(), widget->height()));
+
+    // An empty size still sets the scene rectangle but leaves the engine window as it was.
+    QResizeEvent empty(QSize(0, 40), widget->size());
+    QApplication::sendEvent(widget, &empty);
+    EXPECT_EQ(scene->sceneRect(), QRectF(0, 0, 0, 40));
+    EXPECT_EQ(scene->GetWidth(), 520);
+
+    // Another window's scene only gets its rectangle.
+    QGraphicsScene flat;
+    GraphicsView view;
+    view.setScene(&flat);
+    EXPECT_TRUE(view.windowFlags() & Qt::Window);
+    QResizeEvent resize(QSize(64, 48), QSize(1, 1));
+    QApplication::sendEvent(view.viewport(), &resize);
+    EXPECT_EQ(flat.sceneRect(), QRectF(0, 0, 64, 48));
+}
+
+TEST_F(View3DWindowTest, TheContextIsMadeCurrentOnlyOverAWidgetThatHasOne)
+{
+    EXPECT_FALSE(ContextQt(nullptr).MakeCurrent());
+    QOpenGLWidget neverShown;
+    EXPECT_FALSE(ContextQt(&neverShown).MakeCurrent());
+
+    widget->doneCurrent();
+    ASSERT_EQ(QOpenGLContext::currentContext(), nullptr);
+    ContextQt context(widget);
+    EXPECT_TRUE(context.MakeCurrent());
+    EXPECT_EQ(QOpenGLContext::currentContext(), widget->context());
+    EXPECT_TRUE(context.MakeCurrent());
+    EXPECT_TRUE(scene->MakeCurrent());
+    EXPECT_EQ(scene->GetContext(), static_cast<IContext*>(scene->GetContext()));
+    EXPECT_EQ(scene->GetGLWidget(), widget);
+}
+
+TEST_F(View3DWindowTest, TheTimerTicksThePlaybackFrameByFrameUntilItIsStopped)
+{
+    EXPECT_FALSE(scene->IsTimerActive());
+    scene->SetTimerRunning(true);
+    EXPECT_FALSE(scene->IsTimerActive()) << "no timer before it is created";
+
+    SetPlayMode(PlayModeAnimation);
+    AnimationController& timeLine = Library::GetMainTimeLine();
+    timeLine.AddAnimation(new StillAnimation(0.f, 1000.f), 0.f, true);
+    timeLine.realTimePlayback = false;
+    timeLine.playbackSpeed = 1.f;
+    timeLine.currentTime = 0.f;
+    timeLine.SetActive(true);
+    const float step = SimulationProperties::GetActive().timeStep;
+    ASSERT_GT(step, 0.f);
+
+    scene->CreateTimer();
+    ASSERT_NE(scene->GetTimer(), nullptr);
+    EXPECT_EQ(scene->GetTimer()->interval(), 1);
+    EXPECT_TRUE(scene->IsTimerActive());
+    // A tick waits for the frame it asked for: five steps mean the window drew in between.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timeLine.currentTime >= 5.f * step - 1e-6f; }));
+
+    scene->SetTimerRunning(false);
+    EXPECT_FALSE(scene->IsTimerActive());
+    const float stoppedAt = timeLine.currentTime;
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(timeLine.currentTime, stoppedAt);
+
+    scene->SetTimerRunning(true);
+    EXPECT_TRUE(scene->IsTimerActive());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timeLine.currentTime > stoppedAt; }));
+}
+
+TEST_F(View3DWindowTest, TheTimerStepsTheSimulationWhileTheToggleIsOn)
+{
+    ClothController* cloth = MakeGarment();
+    ASSERT_NE(cloth, nullptr);
+    std::unique_ptr<QAction> simulate(Toggle(true));
+    main->action_SimStop = simulate.get();
+    scene->CreateTimer();
+    scene->SetTimerRunning(false);
+    scene->OnPlaySimulationAndAnimation();
+    cloth = Library::GetClothController();
+    ASSERT_NE(cloth, nullptr);
+    ASSERT_TRUE(cloth->IsActive());
+    EXPECT_TRUE(scene->IsTimerActive());
+    const std::vector<float> before = cloth->patterns[0]->positions3D;
+    // The cloth moves: some vertex leaves where it started by more than a millimetre.
+    const auto moved = [&] {
+        const std::vector<float>& now = cloth->patterns[0]->positions3D;
+        for (std::size_t i = 0; i < now.size() && i < before.size(); ++i)
+            if (std::abs(now[i] - before[i]) > 1.f)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(moved));
+
+    simulate->setChecked(false);
+    scene->OnPlaySimulationAndAnimation();
+    EXPECT_FALSE(cloth->IsActive());
+    main->action_SimStop = nullptr;
+}
+
+TEST_F(View3DWindowTest, AClickThatJittersReachesTheToolAsAClickAndADragMovesIt)
+{
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    ASSERT_EQ(tool->presses.size(), 1u);
+    EXPECT_EQ(tool->presses[0], vec2(100.f, 100.f));
+    EXPECT_EQ(ViewInputState::Get().buttons, ViewInputState::LeftButton);
+    EXPECT_TRUE(scene->pressPending);
+
+    SendMove(QPoint(101, 102), Qt::LeftButton);
+    EXPECT_TRUE(tool->moves.empty()) << "a move within 2 pixels of the press is jitter";
+    EXPECT_TRUE(scene->pressPending);
+
+    SendMove(QPoint(104, 100), Qt::LeftButton);
+    ASSERT_EQ(tool->moves.size(), 1u);
+    EXPECT_EQ(tool->moves[0], vec2(104.f, 100.f));
+    EXPECT_FALSE(scene->pressPending);
+    SendMove(QPoint(104, 100), Qt::LeftButton);
+    EXPECT_EQ(tool->moves.size(), 1u) << "a move to the same place is ignored";
+
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, QPoint(104, 100));
+    ASSERT_EQ(tool->releases.size(), 1u);
+    EXPECT_EQ(ViewInputState::Get().buttons, 0);
+
+    // A release the window never saw pressed reaches no tool.
+    QTest::mouseRelease(widget, Qt::RightButton, Qt::NoModifier, QPoint(50, 50));
+    EXPECT_EQ(tool->releases.size(), 1u);
+    EXPECT_EQ(scene->buttonsPressed, (std::array<bool, 4>{}));
+}
+
+TEST_F(View3DWindowTest, TheWheelZoomsTheCameraByTheBindingsIncrementAndShowsTheZoomCursor)
+{
+    AVPreset& preset = AVPreset::Program();
+    const AVPreset saved = preset;
+    preset.zoomIncrement = 0.5f;
+    preset.zoomDirection = 1;
+    Camera* camera = scene->GetCurrentCamera();
+    ASSERT_NE(camera, nullptr);
+    scene->interactionMode = CursorCode::Blank;
+    scene->UpdateCursor();
+    ASSERT_EQ(widget->cursor().shape(), Qt::BlankCursor);
+
+    const float before = camera->local.m[14];
+    SendWheel(120);
+    EXPECT_EQ(scene->interactionMode, CursorCode::Zoom);
+    EXPECT_NE(widget->cursor().shape(), Qt::BlankCursor);
+    const float zoomed = camera->local.m[14];
+    EXPECT_LT(zoomed, before) << "with the direction reversed a forward turn moves the camera back";
+
+    // While the real-scale view is on the wheel does nothing.
+    QAction realScale;
+    realScale.setCheckable(true);
+    realScale.setChecked(true);
+    main->action1_1_Screen = &realScale;
+    scene->interactionMode = CursorCode::Blank;
+    SendWheel(120);
+    EXPECT_EQ(camera->local.m[14], zoomed);
+    EXPECT_EQ(scene->interactionMode, CursorCode::Blank);
+    main->action1_1_Screen = nullptr;
+    preset = saved;
+}
+
+TEST_F(View3DWindowTest, KeysReachTheToolTabSwitchesToItsTargetAndShortcutsRun)
+{
+    Frame frame;
+    ScopedService<MainFrameBase> frameSlot(&frame);
+    widget->setFocus();
+    MatMesh::currentToolId = 5;
+    tool->tabTarget = 0;
+    QTest::keyClick(widget, Qt::Key_Escape);
+    EXPECT_EQ(tool->keys, (std::vector<int>{Qt::Key_Escape}));
+    EXPECT_EQ(frame.cancels, 1);
+
+    QTest::keyClick(widget, Qt::Key_Tab);
+    EXPECT_EQ(MatMesh::currentToolId, 0);
+    // The recording tool is gone (it ignored Tab); the gizmo tool of id 0 took its place.
+    EXPECT_NE(scene->currentTool.get(), tool);
+    tool = nullptr;
+
+    const Qt::KeyboardModifiers all = Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier;
+    QTest::keyClick(widget, Qt::Key_C, all);
+    EXPECT_EQ(MatMesh::currentToolId, 33);
+    QTest::keyClick(widget, Qt::Key_D, all);
+    EXPECT_EQ(MatMesh::currentToolId, 34);
+    QTest::keyClick(widget, Qt::Key_B, all);
+    EXPECT_EQ(frame.buttonPresets, 1);
+    QTest::keyClick(widget, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(frame.buttonPresets, 1) << "the shortcut needs all three modifiers";
+
+    // Saving the avatar asks for an avatar file; cancelled, or without an avatar, nothing is saved,
+    // and the key is taken either way.
+    for (const QString& answer : {QString(), QStringLiteral("/tmp/body")}) {
+        NamingDialog dialog(answer);
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_A, all);
+        QApplication::sendEvent(widget, &key);
+        EXPECT_TRUE(key.isAccepted());
+        ASSERT_EQ(dialog.requests.size(), 1u);
+        EXPECT_EQ(dialog.requests[0].caption, QStringLiteral("Save File"));
+        EXPECT_EQ(dialog.requests[0].filter, QStringLiteral("AVT File (*.avt)"));
+        EXPECT_TRUE(frame.saves.empty());
+    }
+}
+
+TEST_F(View3DWindowTest, InTheSewingModesReleasingShiftGoesToThePatternEditorNotTheTool)
+{
+    PatternEditor* editor = GetWiredPatternEditor();
+    ASSERT_NE(editor, nullptr);
+    const int savedEditMode = editor->editMode;
+    struct Case
+    {
+        int editMode;
+        Qt::Key key;
+        bool toTool;
+    };
+    const Case cases[] = {
+        {5, Qt::Key_Shift, false}, {7, Qt::Key_Shift, false}, {5, Qt::Key_K, true}, {9, Qt::Key_Shift, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.editMode);
+        editor->editMode = c.editMode;
+        tool->keyReleases.clear();
+        QKeyEvent release(QEvent::KeyRelease, c.key, Qt::NoModifier);
+        QApplication::sendEvent(widget, &release);
+        EXPECT_EQ(tool->keyReleases.size(), c.toTool ? 1u : 0u);
+        EXPECT_EQ(release.isAccepted(), !c.toTool);
+    }
+    editor->editMode = savedEditMode;
+}
+
+TEST(View3DCursor, CodesMapToTheirImagesHotSpotsAndShapes)
+{
+    struct Case
+    {
+        int code;
+        int shape;
+        const char* image;
+        QPoint hotSpot;
+    };
+    const Case cases[] = {
+        {0, -1, "3D_Point.png", {2, 0}},
+        {10, -1, "3D_Point.png", {2, 0}},
+        {200, -1, "3D_Point.png", {2, 0}},
+        {1, -1, "3D_Pan.png", {0, 0}},
+        {3, -1, "3D_Rotate.png", {10, 14}},
+        {42, -1, "3D_Obj_Transform.png", {0, 0}},
+        {5, Qt::SizeBDiagCursor, "", {}},
+        {9, Qt::SizeAllCursor, "", {}},
+        {38, -1, "3D_Measure.png", {0, 0}},
+        {47, -1, "3D_Selection_Box_PlusMinus.png", {0, 0}},
+        {52, -1, "3D_Selection_Point.png", {0, 0}},
+        {67, -1, "3D_Pinning_Point_PlusMinus.png", {0, 0}},
+        {71, -1, "3D_Button_Lock.png", {0, 0}},
+        {78, -1, "3D_Fold.png", {0, 0}},
+        {79, -1, "3D_Point.png", {2, 0}},
+        {105, -1, "3D_Piping.png", {0, 0}},
+        {115, Qt::BlankCursor, "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        const View3DCursorLook look = View3DCursorFor(c.code);
+        EXPECT_EQ(look.shape, c.shape);
+        if (c.shape < 0) {
+            EXPECT_EQ(look.image, QStringLiteral(":/VeliraRuzivodi/Resources/Cursors/") + QLatin1String(c.image));
+            EXPECT_EQ(look.hotSpot, c.hotSpot);
+        }
+    }
+}
+
+TEST_F(View3DWindowTest, ImageCodesShowTheirPicturesWithTheirHotSpots)
+{
+    const struct
+    {
+        int code;
+        QPoint hotSpot;
+    } cases[] = {{0, {2, 0}}, {200, {2, 0}}, {3, {10, 14}}, {1, {0, 0}}, {51, {0, 0}}, {109, {0, 0}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        scene->interactionMode = c.code;
+        scene->UpdateCursor();
+        const QCursor cursor = widget->cursor();
+        EXPECT_EQ(cursor.shape(), Qt::BitmapCursor);
+        EXPECT_EQ(cursor.hotSpot(), c.hotSpot);
+        const QImage expected(View3DCursorFor(c.code).image);
+        ASSERT_FALSE(expected.isNull()) << "every image the table names is in the resources";
+        EXPECT_EQ(cursor.pixmap().size(), expected.size());
+    }
+    // Every image the table names exists.
+    for (int code = 0; code <= 120; ++code) {
+        const View3DCursorLook look = View3DCursorFor(code);
+        if (look.shape < 0)
+            EXPECT_FALSE(QImage(look.image).isNull()) << code << " " << look.image.toStdString();
+    }
+}
+
+TEST_F(View3DWindowTest, TheCursorFollowsTheCodeAToolWritesAndNeedsTheViewWidget)
+{
+    tool->pressCursor = 7;
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, QPoint(60, 60));
+    EXPECT_EQ(widget->cursor().shape(), Qt::SizeFDiagCursor);
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, QPoint(60, 60));
+
+    main->view3DWidget = nullptr;
+    scene->interactionMode = CursorCode::Blank;
+    scene->UpdateCursor();
+    EXPECT_EQ(widget->cursor().shape(), Qt::SizeFDiagCursor);
+}
+
+TEST_F(View3DWindowTest, TheSceneHoldsTheCameraSwitchAndTheMainFrameOnlyWhileItExists)
+{
+    EXPECT_EQ(Services::Get<ViewCameraSwitch>(), static_cast<ViewCameraSwitch*>(scene));
+    // Picking a camera of the scene makes it the window's camera.
+    Camera* previous = scene->GetCurrentCamera();
+    ASSERT_NE(previous, nullptr);
+    Camera picked;
+    picked.isActive = false;
+    picked.PickSelect(vec3(), vec3(0.f, 0.f, -1.f), Qt::LeftButton, Qt::NoModifier);
+    EXPECT_EQ(scene->GetCurrentCamera(), &picked);
+    EXPECT_TRUE(picked.isActive);
+    EXPECT_FALSE(previous->isActive);
+    scene->SetActiveCamera(previous);
+
+    EXPECT_EQ(scene->mainFrame, nullptr) << "this main window is no main frame yet";
+    container.reset();
+    EXPECT_EQ(Services::Get<ViewCameraSwitch>(), nullptr);
+    EXPECT_TRUE(Library::SketchEditors().empty());
+}
+
+TEST_F(View3DWindowTest, WithAGarmentLoadedTheWindowShowsTheFloorAndItsSize)
+{
+    ClothController* cloth = MakeGarment();
+    ASSERT_NE(cloth, nullptr);
+    scene->currentTool.reset();
+    scene->showWindowSize = true;
+
+    // The next paint of the window draws the frame.
+    scene->frameDrawn = false;
+    scene->Redraw(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scene->frameDrawn; }));
+    QCoreApplication::processEvents();
+    const QImage shot =
+        container->screen()->grabWindow(container->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    SaveImage(shot, QStringLiteral("view3d_window"));
+    ASSERT_EQ(shot.size(), widget->size());
+    EXPECT_GT(DistinctColours(shot, shot.rect()), 8);
+    // The floor grid's grey lines fill the lower part of the picture; the upper corner shows the
+    // plain background.
+    const QRgb corner = shot.pixel(4, 4);
+    const QRect floor(0, shot.height() * 2 / 3, shot.width(), shot.height() / 3 - 24);
+    int grey = 0;
+    for (int y = floor.top(); y <= floor.bottom(); ++y)
+        for (int x = floor.left(); x <= floor.right(); ++x) {
+            const QColor c(shot.pixel(x, y));
+            grey += (shot.pixel(x, y) != corner && std::abs(c.red() - c.green()) < 12 && c.red() < 230) ? 1 : 0;
+        }
+    EXPECT_GT(grey, floor.width() * 2);
+    EXPECT_EQ(DistinctColours(shot, QRect(0, 0, shot.width(), 40)), 1);
+    // The window size in red below the middle.
+    bool red = false;
+    for (int y = shot.height() - 20; y < shot.height(); ++y)
+        for (int x = shot.width() / 2; x < shot.width() / 2 + 40; ++x) {
+            const QColor c(shot.pixel(x, y));
+            red = red || (c.red() > 180 && c.green() < 80 && c.blue() < 80);
+        }
+    EXPECT_TRUE(red);
+}
+
+// ---- Play, record and simulation commands ----------------------------------------------------------
+
+TEST_F(View3DWindowTest, ThePlayButtonStartsTheSimulationByItsToggleAndPlaysTheTimeLineInAnimationMode)
+{
+    ClothController* cloth = MakeGarment();
+    ASSERT_NE(cloth, nullptr);
+    std::unique_ptr<QAction> simulate(Toggle(false));
+    std::unique_ptr<QAction> play(Toggle(true));
+    main->action_SimStop = simulate.get();
+    main->actionAnimation_Play = play.get();
+    scene->CreateTimer();
+    scene->SetTimerRunning(false);
+
+    // Simulation mode with the toggle off: the timer stays as it is and the simulation stops.
+    cloth->SetSimulating(true);
+    scene->OnPlaySimulationAndAnimation();
+    EXPECT_FALSE(scene->IsTimerActive());
+    EXPECT_FALSE(cloth->IsActive());
+    simulate->setChecked(true);
+    scene->OnPlaySimulationAndAnimation();
+    cloth = Library::GetClothController();
+    ASSERT_NE(cloth, nullptr);
+    EXPECT_TRUE(scene->IsTimerActive());
+    EXPECT_TRUE(cloth->IsActive());
+    cloth->SetSimulating(false);
+
+    // Animation mode: nothing while the cloth is recorded, else the time line follows its action.
+    SetPlayMode(PlayModeAnimation);
+    scene->SetTimerRunning(false);
+    AnimationController& timeLine = Library::GetMainTimeLine();
+    timeLine.SetActive(false);
+    timeLine.recording = true;
+    scene->OnPlaySimulationAndAnimation();
+    EXPECT_FALSE(scene->IsTimerActive());
+    EXPECT_FALSE(timeLine.IsActive());
+    timeLine.recording = false;
+    scene->OnPlaySimulationAndAnimation();
+    EXPECT_TRUE(scene->IsTimerActive());
+    EXPECT_TRUE(timeLine.IsActive());
+    play->setChecked(false);
+    scene->OnClickedPlayButton();
+    EXPECT_FALSE(timeLine.IsActive());
+    main->action_SimStop = main->actionAnimation_Play = nullptr;
+}
+
+TEST_F(View3DWindowTest, PlayAnimationTogglesBetweenTheModesAndMotionRepeatFollowsItsAction)
+{
+    AnimationController& timeLine = Library::GetMainTimeLine();
+    timeLine.SetActive(false);
+    scene->OnPlayAnimation();
+    EXPECT_EQ(PlayMode(), PlayModeAnimation);
+    EXPECT_TRUE(timeLine.IsActive());
+    scene->OnPlayAnimation();
+    EXPECT_EQ(PlayMode(), PlayModeSimulation);
+
+    std::unique_ptr<QAction> repeat(Toggle(true));
+    main->actionRepeat = repeat.get();
+    timeLine.loop = false;
+    scene->OnMotionRepeat();
+    EXPECT_TRUE(timeLine.loop);
+    repeat->setChecked(false);
+    scene->OnMotionRepeat();
+    EXPECT_FALSE(timeLine.loop);
+    main->actionRepeat = nullptr;
+}
+
+TEST_F(View3DWindowTest, MotionOnWithoutSimulationAsksAndNoStopsTheTimeLineAgain)
+{
+    std::unique_ptr<QAction> motion(Toggle(true));
+    main->action_MotionStart = motion.get();
+    AnimationController& timeLine = Library::GetMainTimeLine();
+    for (const int answer : {MessageBoxResult::No, MessageBoxResult::Yes}) {
+        SCOPED_TRACE(answer);
+        VeliraTest::RecordingMessageBoxService boxes(answer);
+        timeLine.SetActive(false);
+        scene->OnToggleMotionPlay();
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].request.text,
+                  QStringLiteral("Garment simulation is currently turned off. Do you want to Simulate?"));
+        EXPECT_EQ(boxes.shown[0].request.boxType, MessageBoxType::YesNo);
+        EXPECT_EQ(timeLine.IsActive(), answer == MessageBoxResult::Yes);
+        EXPECT_EQ(PlayMode(), PlayModeSimulation);
+    }
+    // Motion off asks nothing.
+    VeliraTest::RecordingMessageBoxService boxes;
+    motion->setChecked(false);
+    scene->OnToggleMotionPlay();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_FALSE(timeLine.IsActive());
+    main->action_MotionStart = nullptr;
+}
+
+TEST_F(View3DWindowTest, RecordingWithoutBodyMotionStartsStoppedAndEndsWithTheTimeLineRefreshed)
+{
+    std::unique_ptr<QAction> record(Toggle(true));
+    main->action_RecordAnimation = record.get();
+    // Without a cloth nothing happens.
+    scene->OnRecordAnimation();
+    EXPECT_FALSE(Library::GetMainTimeLine().recording);
+
+    ASSERT_NE(MakeGarment(), nullptr);
+    SetPlayMode(PlayModeAnimation);
+    AnimationController& timeLine = Library::GetMainTimeLine();
+    timeLine.SetActive(true);
+    VeliraTest::RecordingMessageBoxService boxes;
+    scene->OnRecordAnimation();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(timeLine.recording);
+    EXPECT_FALSE(timeLine.IsActive());
+    EXPECT_EQ(timeLine.pauseMark, Library::GetRecordingTimeLine().currentTime);
+    EXPECT_EQ(garmentFrame.timelineUpdates, 1);
+
+    record->setChecked(false);
+    scene->OnRecordAnimation();
+    EXPECT_FALSE(timeLine.recording);
+    EXPECT_EQ(garmentFrame.timelineUpdates, 2);
+    main->action_RecordAnimation = nullptr;
+}
+
+TEST_F(View3DWindowTest, AQualityPresetBecomesTheActiveSettingsAndTheSimulationPageShows)
+{
+    Frame frame;
+    ScopedService<MainFrameBase> frameSlot(&frame);
+    SimulationProperties& active = Library::GetSimulationSettings();
+    const QByteArray saved = active.ToRecord();
+
+    // No such preset: the settings stay, the page still shows.
+    scene->OnBestSimulation();
+    EXPECT_EQ(active.ToRecord(), saved);
+    EXPECT_EQ(frame.pages, (std::vector<Element*>{&active}));
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    SimulationProperties fast;
+    fast.SetTimeStep(0.05f);
+    fast.SetNumberOfSimulation(7);
+    ASSERT_TRUE(fast.Save(folder.filePath(QStringLiteral("Fast.smp"))));
+    WritePathSetting(QStringLiteral("smpFilePath"), folder.path());
+    Library::LoadSimulationPropertyPresets();
+    scene->OnFastSimulation();
+    EXPECT_EQ(active.ToRecord(), fast.ToRecord());
+    EXPECT_EQ(frame.pages.size(), 2u);
+
+    active.ParseRecord(saved);
+    Library::ReleasePresetCollections();
+    WritePathSetting(QStringLiteral("smpFilePath"), QString());
+}
+
+TEST_F(View3DWindowTest, TheEditingModesSetTheEditorsModeAndTheToolWhenTheirActionIsOn)
+{
+    PatternEditor* editor = GetWiredPatternEditor();
+    ASSERT_NE(editor, nullptr);
+    Frame frame;
+    View2D view2D;
+    frame.view2D = &view2D;
+    ScopedService<MainFrameBase> frameSlot(&frame);
+    const int savedEditMode = editor->editMode;
+    struct Case
+    {
+        QAction* VeliraRuzivodi::*action;
+        void (QtView3D::*slot)();
+        int editMode;
+        int toolId;
+    };
+    const Case cases[] = {
+        {&VeliraRuzivodi::actionEdit_Pattern_in_3D, &QtView3D::OnEditPatternIn3D, 9, 7},
+        {&VeliraRuzivodi::actionEdit_Seam_Lines_in_3D, &QtView3D::OnEditSeamLinesIn3D, 11, 11},
+        {&VeliraRuzivodi::actionFree_Sewing_in_3D, &QtView3D::OnFreeSewingIn3D, 7, 10},
+        {&VeliraRuzivodi::actionSegment_Sewing_in_3D, &QtView3D::OnSegmentSewingIn3D, 5, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.toolId);
+        editor->SetEditMode(0);
+        MatMesh::currentToolId = 0;
+        // Off or disabled: nothing at all.
+        for (const bool enabled : {true, false}) {
+            std::unique_ptr<QAction> action(Toggle(!enabled, enabled));
+            (*main).*c.action = action.get();
+            const int before = view2D.redraws;
+            (scene->*c.slot)();
+            EXPECT_EQ(editor->editMode, 0);
+            EXPECT_EQ(MatMesh::currentToolId, 0);
+            EXPECT_EQ(view2D.redraws, before);
+        }
+        std::unique_ptr<QAction> action(Toggle(true));
+        (*main).*c.action = action.get();
+        const int redraws = view2D.redraws;
+        (scene->*c.slot)();
+        EXPECT_EQ(editor->editMode, c.editMode);
+        EXPECT_EQ(MatMesh::currentToolId, c.toolId);
+        EXPECT_EQ(scene->currentTool, nullptr);
+        EXPECT_GT(view2D.redraws, redraws);
+        (*main).*c.action = nullptr;
+    }
+    tool = nullptr;
+    editor->SetEditMode(savedEditMode);
+}
+
+TEST_F(View3DWindowTest, TheClothSwitchesBetweenThinAndThickDisplay)
+{
+    scene->SetThinClothDisplay();
+    ClothController* cloth = MakeGarment();
+    ASSERT_NE(cloth, nullptr);
+    cloth->displayMode = 4;
+    scene->SetThinClothDisplay();
+    EXPECT_EQ(cloth->displayMode, 1);
+    scene->SetThickClothDisplay();
+    EXPECT_EQ(cloth->displayMode, 0);
+    scene->SetThinClothDisplay();
+    EXPECT_EQ(cloth->displayMode, 1);
+}
+
+} // namespace view3d_window_test
