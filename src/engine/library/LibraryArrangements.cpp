@@ -13,6 +13,7 @@
 #include "engine/scene/arrange/Arrangement.h"
 #include "engine/scene/arrange/ArrangementLibrary.h"
 #include "engine/scene/arrange/Pan.h"
+#include "engine/undo/Editor2D.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
@@ -21,6 +22,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 
 namespace Velira {
 
@@ -223,12 +225,16 @@ void Install(Lists<Item>& lists, std::vector<std::unique_ptr<Item>> read, bool r
         items.push_back(item.get());
         lists.pool.push_back(item.release());
     }
-    const std::vector<Item*> before = lists.current;
+    std::vector<Item*> before(lists.current.begin(), lists.current.end());
     Lists<Item>::Replace(lists.current, items);
     if (recordUndo) {
         SelectionList selectionAfter;
         Library::CollectSelectedElements(selectionAfter);
-        LibraryUndoStep::Record<UnReChangeArrangementList<Item>>(before, items, selectionBefore, selectionAfter);
+        // Without the editor's stack nothing is recorded.
+        if (auto* editor = dynamic_cast<Editor2D*>(Services::Get<IFabricUndoStack>())) {
+            using Record = std::conditional_t<std::is_same_v<Item, Pan>, UnReChangePan, UnReChangeArrangement>;
+            editor->PushBackUndoStack(std::make_unique<Record>(std::move(before), selectionBefore, selectionAfter));
+        }
     } else {
         Lists<Item>::Replace(lists.avatar, items);
     }

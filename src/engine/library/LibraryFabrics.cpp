@@ -9,6 +9,7 @@
 #include "engine/library/UnReAssignToNewFabric.h"
 #include "engine/library/UnReChangeFaceMaterialTexture.h"
 #include "engine/library/UnReDeleteFabric.h"
+#include "engine/library/UnReDeleteFabricList.h"
 #include "engine/library/UnReSetMaterialParameter.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/FaceMaterial.h"
@@ -17,6 +18,7 @@
 #include "engine/material/Texture.h"
 #include "engine/pattern/piece/PipingPattern.h"
 #include "engine/pattern/shape/IPatternEditorContext.h"
+#include "engine/undo/Editor2D.h"
 
 #include <FreeImage.h>
 
@@ -60,6 +62,13 @@ void AppendFabric(Fabric* fabric)
     Library::Fabrics().push_back(fabric);
     Library::GetShownFabrics().push_back(fabric);
     fabric->UpdatePreview();
+}
+
+// The pattern editor's undo stack, or none: without it the fabric list records nothing (a record
+// lets go of what it holds when it goes, which would purge what the command just added).
+Editor2D* FabricUndoEditor()
+{
+    return dynamic_cast<Editor2D*>(Services::Get<IFabricUndoStack>());
 }
 
 } // namespace detail_library_fabrics
@@ -111,8 +120,9 @@ void Library::AddFabric(Fabric* fabric, bool recordUndo)
     fabric->Select();
     SelectionList after;
     CollectSelectedElements(after);
-    LibraryUndoStep::Record<UnReAddFabric>(std::move(shownCopy), std::vector<Fabric*>{fabric}, current,
-                                           std::move(before), std::move(after));
+    if (Editor2D* editor = FabricUndoEditor())
+        editor->PushBackUndoStack(std::make_unique<UnReAddFabric>(
+            editor, std::move(shownCopy), std::vector<Fabric*>{fabric}, current, std::move(before), std::move(after)));
 }
 
 void Library::AddFabrics(const std::vector<Fabric*>& added)
@@ -132,7 +142,9 @@ void Library::AddFabrics(const std::vector<Fabric*>& added)
     RebuildColorwayPanel();
     SelectionList after;
     CollectSelectedElements(after);
-    LibraryUndoStep::Record<UnReAddFabric>(std::move(shownCopy), added, current, std::move(before), std::move(after));
+    if (Editor2D* editor = FabricUndoEditor())
+        editor->PushBackUndoStack(std::make_unique<UnReAddFabric>(editor, std::move(shownCopy), added, current,
+                                                                  std::move(before), std::move(after)));
 }
 
 void Library::DeleteFabric(Fabric* fabric)
@@ -146,13 +158,14 @@ void Library::DeleteFabric(Fabric* fabric)
         DeselectAll();
         shownFabrics.front()->Select();
     }
-    const bool wasVisible = fabric->IsVisible();
     fabric->Hide();
     UpdateColorwayFabricMaterials();
     RebuildColorwayPanel();
     SelectionList after;
     CollectSelectedElements(after);
-    LibraryUndoStep::Record<UnReDeleteFabric>(fabric, wasVisible, std::move(before), std::move(after));
+    if (Editor2D* editor = FabricUndoEditor())
+        editor->PushBackUndoStack(
+            std::make_unique<UnReDeleteFabric>(editor, fabric, std::move(before), std::move(after)));
 }
 
 void Library::DeleteFabrics(const std::vector<Fabric*>& deleted)
@@ -181,7 +194,9 @@ void Library::DeleteFabrics(const std::vector<Fabric*>& deleted)
     RebuildColorwayPanel();
     SelectionList after;
     CollectSelectedElements(after);
-    LibraryUndoStep::Record<UnReDeleteFabricList>(deleted, std::move(wasVisible), std::move(before), std::move(after));
+    if (Editor2D* editor = FabricUndoEditor())
+        editor->PushBackUndoStack(std::make_unique<UnReDeleteFabricList>(editor, deleted, std::move(wasVisible),
+                                                                         std::move(before), std::move(after)));
 }
 
 Fabric* Library::GetFabric(int index)

@@ -1,46 +1,93 @@
 #include "engine/library/UnReAddFabric.h"
 
 #include "engine/core/MainFrameBase.h"
+#include "engine/garment/GarmentSelection.h"
 #include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace Velira {
 
-UnReAddFabric::UnReAddFabric(FabricLibrary shownFabrics, std::vector<Fabric*> addedFabrics, Fabric* currentFabric,
-                             SelectionList before, SelectionList after)
-    : LibraryUndoStep(std::move(before), std::move(after)), m_ShownFabrics(std::move(shownFabrics)),
-      m_AddedFabrics(std::move(addedFabrics)), m_CurrentFabric(currentFabric)
+namespace detail_unre_add_fabric {
+
+Element* FirstLiveEntry(const SelectionList& selection)
 {
-    Hold({m_AddedFabrics.begin(), m_AddedFabrics.end()});
+    return selection.empty() ? nullptr : selection.front().GetElement();
+}
+
+} // namespace detail_unre_add_fabric
+
+using namespace detail_unre_add_fabric;
+
+void FinishFabricListChange(const SelectionList& selection)
+{
+    MainFrameBase* mainFrame = Library::GetMainFrame();
+    if (mainFrame != nullptr)
+        mainFrame->Redraw3DView();
+    Library::DeselectAll();
+    for (const SelectedElement& entry : selection)
+        RestoreSelection(entry);
+    if (mainFrame != nullptr) {
+        mainFrame->ShowPropertyPageFor(FirstLiveEntry(selection));
+        mainFrame->RefreshFabricList();
+    }
+}
+
+UnReAddFabric::UnReAddFabric(Editor2D* editor, FabricLibrary fabricList, std::vector<Fabric*> addedFabrics,
+                             Fabric* currentFabric, SelectionList selectionBefore, SelectionList selectionAfter)
+    : UnReFunctionCloth(editor), m_FabricList(std::move(fabricList)), m_AddedFabrics(std::move(addedFabrics)),
+      m_CurrentFabric(currentFabric), m_SelectionBefore(std::move(selectionBefore)),
+      m_SelectionAfter(std::move(selectionAfter))
+{
+    for (Fabric* fabric : m_AddedFabrics) {
+        if (fabric == nullptr)
+            continue;
+        ++fabric->referCount;
+        fabric->UpdatePreview();
+    }
+    if (MainFrameBase* mainFrame = Library::GetMainFrame()) {
+        mainFrame->ShowPropertyPageFor(FirstLiveEntry(m_SelectionAfter));
+        mainFrame->RefreshFabricList();
+        mainFrame->RefreshColorwayList(true);
+    }
 }
 
 UnReAddFabric::~UnReAddFabric()
 {
-    Release({m_AddedFabrics.begin(), m_AddedFabrics.end()});
-    Library::PurgeFabricsAndMaterials();
+    for (Fabric*& fabric : m_AddedFabrics) {
+        if (fabric == nullptr)
+            continue;
+        fabric->MinusRefer();
+        // The purge may delete it: the record must not name it afterwards.
+        fabric = nullptr;
+        Library::PurgeFabricsAndMaterials();
+    }
 }
 
 void UnReAddFabric::Exchange()
 {
-    Library::ExchangeShownFabrics(m_ShownFabrics);
+    Library::ExchangeShownFabrics(m_FabricList);
     Library::UpdateColorwayFabricMaterials();
     Fabric* current = Library::GetCurrentFabric();
-    Library::SetCurrentFabric(m_CurrentFabric);
+    // A kept fabric that a purge deleted meanwhile is no fabric any more.
+    const auto& store = Library::Fabrics();
+    const bool stored = std::find(store.begin(), store.end(), m_CurrentFabric) != store.end();
+    Library::SetCurrentFabric(stored ? m_CurrentFabric : nullptr);
     m_CurrentFabric = current;
-    if (MainFrameBase* mainFrame = Library::GetMainFrame())
-        mainFrame->RefreshFabricList();
 }
 
-void UnReAddFabric::Undo()
+void UnReAddFabric::Undo(Editor2D* /*editor*/)
 {
     Exchange();
-    ApplySelection(m_SelectionBefore);
+    FinishFabricListChange(m_SelectionBefore);
 }
 
-void UnReAddFabric::Redo()
+void UnReAddFabric::Redo(Editor2D* /*editor*/)
 {
     Exchange();
-    ApplySelection(m_SelectionAfter);
+    FinishFabricListChange(m_SelectionAfter);
 }
 
 } // namespace Velira

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/core/FabricLibrary.h"
-#include "engine/library/LibraryUndoStep.h"
+#include "engine/core/selection/SelectedElement.h"
+#include "engine/undo/UnReFunctionCloth.h"
 
 #include <vector>
 
@@ -9,27 +10,36 @@ namespace Velira {
 
 class Fabric;
 
-// Undo step of adding fabrics: the shown fabric list and the current fabric from before, swapped
-// with the library's on undo and redo. The step holds one reference on every added fabric and,
-// when it goes, lets go of them and purges what nobody holds any more.
-class UnReAddFabric : public LibraryUndoStep
+// Adding fabrics to the fabric list. Undo and redo exchange the library's shown fabric list and its
+// current fabric with the ones the record keeps, so the added fabrics leave the list on undo but stay
+// in the fabric store. The record holds one reference on every added fabric for its whole life;
+// when it goes it lets go of them and purges, which deletes an added fabric nothing else uses.
+class UnReAddFabric : public UnReFunctionCloth
 {
 public:
-    UnReAddFabric(FabricLibrary shownFabrics, std::vector<Fabric*> addedFabrics, Fabric* currentFabric,
-                  SelectionList before, SelectionList after);
+    // fabricList is the shown list before the addition, currentFabric the current fabric then.
+    UnReAddFabric(Editor2D* editor, FabricLibrary fabricList, std::vector<Fabric*> addedFabrics, Fabric* currentFabric,
+                  SelectionList selectionBefore, SelectionList selectionAfter);
     ~UnReAddFabric() override;
-    UnReAddFabric(const UnReAddFabric&) = delete;
-    UnReAddFabric& operator=(const UnReAddFabric&) = delete;
 
-    void Undo() override;
-    void Redo() override;
+    void Undo(Editor2D* editor) override;
+    void Redo(Editor2D* editor) override;
+    // The plain format: fabric list records are dumped without their side.
+    void Print(QByteArray& out) const override { UnReFunction::Print(out); }
+
+    FabricLibrary m_FabricList;
+    std::vector<Fabric*> m_AddedFabrics;
+    Fabric* m_CurrentFabric = nullptr; // not owned
+    SelectionList m_SelectionBefore;
+    SelectionList m_SelectionAfter;
 
 private:
     void Exchange();
-
-    FabricLibrary m_ShownFabrics;
-    std::vector<Fabric*> m_AddedFabrics;
-    Fabric* m_CurrentFabric = nullptr; // not owned
 };
+
+// What every add and delete record of the fabric list does last: redraws the 3D view, selects what
+// the selection held (and nothing else), and shows the property page of its first live element and
+// the fabric list again.
+void FinishFabricListChange(const SelectionList& selection);
 
 } // namespace Velira

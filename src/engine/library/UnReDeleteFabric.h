@@ -1,16 +1,28 @@
 #pragma once
 
-#include "engine/library/UnReDeleteFabricList.h"
+#include "engine/core/selection/SelectedElement.h"
+#include "engine/undo/UnReFunctionCloth.h"
 
 namespace Velira {
 
-// Undo step of deleting (hiding) one fabric: undo shows it as it was, redo hides it again.
-class UnReDeleteFabric : public UnReDeleteFabricList
+class Fabric;
+
+// Deleting one fabric from the fabric list, which only hides it: undo shows it again, redo hides it.
+// The fabric keeps its place in the list and the store and its patterns throughout. The record
+// holds one reference on it, so that a purge cannot delete the hidden fabric that undo would show.
+class UnReDeleteFabric : public UnReFunctionCloth
 {
 public:
-    UnReDeleteFabric(Fabric* fabric, bool wasVisible, SelectionList before, SelectionList after)
-        : UnReDeleteFabricList({fabric}, {wasVisible}, std::move(before), std::move(after))
-    {}
+    UnReDeleteFabric(Editor2D* editor, Fabric* fabric, SelectionList selectionBefore, SelectionList selectionAfter);
+    ~UnReDeleteFabric() override;
+
+    void Undo(Editor2D* editor) override;
+    void Redo(Editor2D* editor) override;
+    void Print(QByteArray& out) const override { UnReFunction::Print(out); }
+
+    Fabric* m_Fabric = nullptr;
+    SelectionList m_SelectionBefore;
+    SelectionList m_SelectionAfter;
 };
 
 } // namespace Velira

@@ -2,42 +2,61 @@
 
 #include "engine/core/MainFrameBase.h"
 #include "engine/library/Library.h"
+#include "engine/library/UnReAddFabric.h"
 #include "engine/material/Fabric.h"
+
+#include <utility>
 
 namespace Velira {
 
-UnReDeleteFabricList::UnReDeleteFabricList(std::vector<Fabric*> fabrics, std::vector<bool> wasVisible,
-                                           SelectionList before, SelectionList after)
-    : LibraryUndoStep(std::move(before), std::move(after)), m_Fabrics(std::move(fabrics)),
-      m_WasVisible(std::move(wasVisible))
+UnReDeleteFabricList::UnReDeleteFabricList(Editor2D* editor, std::vector<Fabric*> fabrics,
+                                           std::vector<bool> visibleBefore, SelectionList selectionBefore,
+                                           SelectionList selectionAfter)
+    : UnReFunctionCloth(editor), m_Fabrics(std::move(fabrics)), m_VisibleBefore(std::move(visibleBefore)),
+      m_SelectionBefore(std::move(selectionBefore)), m_SelectionAfter(std::move(selectionAfter))
 {
-    Hold({m_Fabrics.begin(), m_Fabrics.end()});
+    for (Fabric* fabric : m_Fabrics) {
+        if (fabric != nullptr)
+            ++fabric->referCount;
+    }
+    if (MainFrameBase* mainFrame = Library::GetMainFrame()) {
+        mainFrame->RefreshFabricList();
+        mainFrame->ShowPropertyPageFor(nullptr);
+    }
 }
 
 UnReDeleteFabricList::~UnReDeleteFabricList()
 {
-    Release({m_Fabrics.begin(), m_Fabrics.end()});
-    Library::PurgeFabricsAndMaterials();
+    bool released = false;
+    for (Fabric*& fabric : m_Fabrics) {
+        if (fabric == nullptr)
+            continue;
+        fabric->MinusRefer();
+        fabric = nullptr;
+        released = true;
+    }
+    if (released)
+        Library::PurgeFabricsAndMaterials();
 }
 
-void UnReDeleteFabricList::Undo()
+void UnReDeleteFabricList::Undo(Editor2D* /*editor*/)
 {
-    for (std::size_t i = 0; i < m_Fabrics.size(); ++i)
-        m_Fabrics[i]->SetVisible(i < m_WasVisible.size() && m_WasVisible[i]);
+    for (std::size_t i = 0; i < m_Fabrics.size(); ++i) {
+        if (m_Fabrics[i] != nullptr)
+            m_Fabrics[i]->SetVisible(i < m_VisibleBefore.size() && m_VisibleBefore[i]);
+    }
     Library::UpdateColorwayFabricMaterials();
-    if (MainFrameBase* mainFrame = Library::GetMainFrame())
-        mainFrame->Redraw3DView();
-    ApplySelection(m_SelectionBefore);
+    FinishFabricListChange(m_SelectionBefore);
 }
 
-void UnReDeleteFabricList::Redo()
+void UnReDeleteFabricList::Redo(Editor2D* /*editor*/)
 {
-    for (Fabric* fabric : m_Fabrics)
-        fabric->Hide();
+    for (Fabric* fabric : m_Fabrics) {
+        if (fabric != nullptr)
+            fabric->Hide();
+    }
     Library::UpdateColorwayFabricMaterials();
-    if (MainFrameBase* mainFrame = Library::GetMainFrame())
-        mainFrame->Redraw3DView();
-    ApplySelection(m_SelectionAfter);
+    FinishFabricListChange(m_SelectionAfter);
 }
 
 } // namespace Velira

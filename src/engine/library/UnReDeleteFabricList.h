@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/library/LibraryUndoStep.h"
+#include "engine/core/selection/SelectedElement.h"
+#include "engine/undo/UnReFunctionCloth.h"
 
 #include <vector>
 
@@ -8,24 +9,25 @@ namespace Velira {
 
 class Fabric;
 
-// Undo step of deleting (hiding) fabrics: undo gives each fabric the visibility it had, redo hides
-// them again. The step holds one reference on every fabric, so that a purge cannot delete a hidden
-// fabric that undo would show again.
-class UnReDeleteFabricList : public LibraryUndoStep
+// Deleting (hiding) several fabrics at once: undo gives each fabric the visibility it had before,
+// so a fabric that was hidden already stays hidden; redo hides them all again. Like the single
+// deletion, the record holds one reference on every fabric while it lives.
+class UnReDeleteFabricList : public UnReFunctionCloth
 {
 public:
-    UnReDeleteFabricList(std::vector<Fabric*> fabrics, std::vector<bool> wasVisible, SelectionList before,
-                         SelectionList after);
+    // visibleBefore has one entry per fabric.
+    UnReDeleteFabricList(Editor2D* editor, std::vector<Fabric*> fabrics, std::vector<bool> visibleBefore,
+                         SelectionList selectionBefore, SelectionList selectionAfter);
     ~UnReDeleteFabricList() override;
-    UnReDeleteFabricList(const UnReDeleteFabricList&) = delete;
-    UnReDeleteFabricList& operator=(const UnReDeleteFabricList&) = delete;
 
-    void Undo() override;
-    void Redo() override;
+    void Undo(Editor2D* editor) override;
+    void Redo(Editor2D* editor) override;
+    void Print(QByteArray& out) const override { UnReFunction::Print(out); }
 
-private:
     std::vector<Fabric*> m_Fabrics;
-    std::vector<bool> m_WasVisible;
+    std::vector<bool> m_VisibleBefore;
+    SelectionList m_SelectionBefore;
+    SelectionList m_SelectionAfter;
 };
 
 } // namespace Velira

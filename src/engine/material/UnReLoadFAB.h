@@ -10,29 +10,32 @@ namespace Velira {
 class Fabric;
 class Material;
 
-// Undo step of loading a fabric file onto fabrics: the front, back and side materials of every fabric
-// in every colorway before and after the load, fabric by fabric and within a fabric colorway by
-// colorway (null where a face was not in use). The step holds a reference on every material it keeps.
+// Loading a fabric file into fabrics. The record keeps, for every fabric and every colorway, the
+// front, back and side materials before and after the load: fabric by fabric and within a fabric
+// colorway by colorway (entry = fabric position x colorway count + colorway), null where a face was
+// not in use. Undo exchanges the live faces with the "before" lists, so redo is the same exchange.
+// The record holds one reference on every material of both lists while it lives: the "after"
+// references keep the loaded materials alive while an undo parks them in the "before" lists.
 class UnReLoadFAB : public FabricUndoStep
 {
 public:
     using FaceLists = std::array<std::vector<Material*>, 3>; // front, back, side
     UnReLoadFAB(std::vector<Fabric*> fabrics, const FaceLists& before, const FaceLists& after);
+    // Lets go of the held materials, then purges the materials, textures and images nobody holds.
     ~UnReLoadFAB() override;
     UnReLoadFAB(const UnReLoadFAB&) = delete;
     UnReLoadFAB& operator=(const UnReLoadFAB&) = delete;
 
-    void Undo() override { Apply(m_Before); }
-    void Redo() override { Apply(m_After); }
+    void Undo() override { Exchange(); }
+    void Redo() override { Exchange(); }
 
     std::vector<Fabric*> m_Fabrics; // not owned
     FaceLists m_Before;
     FaceLists m_After;
+    std::vector<Material*> m_HeldMaterials;
 
 private:
-    // Puts the faces of the lists into the fabrics' face sets; a back or side face is in use where
-    // the list has a material for it.
-    void Apply(const FaceLists& faces);
+    void Exchange();
 };
 
 } // namespace Velira

@@ -9,21 +9,28 @@ namespace Velira {
 
 class Fabric;
 
-// Undo step of resetting fabrics to the basic fabric: a copy of each fabric as it was.
+// Resetting fabrics to their defaults. The record owns a copy of each fabric as it was before the
+// reset (never in the library); undo exchanges each live fabric's face flags, face materials of
+// every colorway, physical property and file with its copy, so redo is the same exchange. The
+// fabrics' names, rolls and places in the library stay.
 class UnReResetFabric : public FabricUndoStep
 {
 public:
-    // copies[i] is fabrics[i] before the reset.
-    UnReResetFabric(std::vector<std::unique_ptr<Fabric>> copies, std::vector<Fabric*> fabrics);
+    // snapshots[i] is fabrics[i] before the reset; at least one fabric.
+    UnReResetFabric(std::vector<std::unique_ptr<Fabric>> snapshots, std::vector<Fabric*> fabrics);
+    // Deletes the copies; the live fabrics are untouched.
     ~UnReResetFabric() override;
+    UnReResetFabric(const UnReResetFabric&) = delete;
+    UnReResetFabric& operator=(const UnReResetFabric&) = delete;
 
-    // Each fabric takes its copy's faces, face flags, physical values and source path again.
-    void Undo() override;
-    // Each fabric is reset to the basic fabric again.
-    void Redo() override;
+    void Undo() override { Exchange(); }
+    void Redo() override { Exchange(); }
 
-    std::vector<std::unique_ptr<Fabric>> m_Copies;
+    std::vector<std::unique_ptr<Fabric>> m_Snapshots;
     std::vector<Fabric*> m_Fabrics; // not owned
+
+private:
+    void Exchange();
 };
 
 } // namespace Velira

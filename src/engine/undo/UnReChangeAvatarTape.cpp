@@ -8,6 +8,11 @@ namespace Velira {
 UnReChangeAvatarTape::UnReChangeAvatarTape(MeasureListChange change)
     : UnReChangeMeasure(std::move(change), &AvatarRoot::avatarTapes)
 {
+    AfterExchange();
+}
+
+void UnReChangeAvatarTape::AfterExchange()
+{
     if (ClothController* cloth = ClothController::Instance())
         cloth->ClearSimulationData();
 }

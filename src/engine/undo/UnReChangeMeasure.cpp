@@ -5,6 +5,7 @@
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
 #include "engine/garment/GarmentSelection.h"
+#include "engine/undo/Editor2D.h"
 
 namespace Velira {
 
@@ -13,33 +14,33 @@ UnReChangeMeasure::UnReChangeMeasure(MeasureListChange change)
 {}
 
 UnReChangeMeasure::UnReChangeMeasure(MeasureListChange change, ElementVector<Measure*> AvatarRoot::*list)
-    : root(change.root), list(list), oldList(std::move(change.oldList)), added(std::move(change.added)),
+    : root(change.root), list(list), kept(std::move(change.oldList)), added(std::move(change.added)),
       before(std::move(change.before)), after(std::move(change.after))
 {
-    if (root != nullptr)
-        newList = root->*list;
     if (MainFrameBase* mainFrame = Services::Get<MainFrameBase>())
         mainFrame->RefreshMeasurePropertyPage();
 }
 
-void UnReChangeMeasure::Undo(Editor2D* /*editor*/)
-{
-    Apply(oldList, before);
-}
-
-void UnReChangeMeasure::Redo(Editor2D* /*editor*/)
-{
-    Apply(newList, after);
-}
-
-void UnReChangeMeasure::Apply(const ElementVector<Measure*>& content, const SelectionList& selection)
+void UnReChangeMeasure::Apply(Editor2D* editor, const SelectionList& selection)
 {
     if (root == nullptr)
         return;
-    root->*list = content;
+    ElementVector<Measure*> live = root->*list;
+    root->*list = kept;
+    kept = std::move(live);
+    AfterExchange();
+    MainFrameBase* mainFrame = Services::Get<MainFrameBase>();
+    if (mainFrame != nullptr)
+        mainFrame->Redraw3DView();
     ElementIdMap::DeselectAll();
     for (const SelectedElement& entry : selection)
         RestoreSelection(entry);
+    if (editor != nullptr)
+        editor->UpdateView3D();
+    if (mainFrame != nullptr) {
+        mainFrame->RefreshMeasureTree();
+        mainFrame->SetCurrentElement(selection.empty() ? nullptr : selection.front().GetElement());
+    }
 }
 
 } // namespace Velira

@@ -40,7 +40,7 @@ TEST(PatternEditorBugReport, ReportEndsWithTheLibraryEditorsUndoStack)
         editor.undoStack.clear();
         editor.curStackPos = -1;
         if (c.records == 2) {
-            editor.undoStack.push_back(std::make_unique<UnReActivateAvatar>(nullptr, true));
+            editor.undoStack.push_back(std::make_unique<UnReActivateAvatar>(std::vector<AvatarRoot*>()));
             editor.undoStack.push_back(
                 std::make_unique<UnReChangeClothShape>(nullptr, noPatterns, SeamLinePairList(), 1));
             editor.curStackPos = 1;

@@ -10,6 +10,7 @@
 #include "engine/library/UnReChangeArrangementList.h"
 #include "engine/scene/arrange/Arrangement.h"
 #include "engine/scene/arrange/Pan.h"
+#include "engine/undo/Editor2D.h"
 #include "support/RecordingMessageBoxService.h"
 
 #include <QtCore/QFile>
@@ -36,7 +37,7 @@ struct LibraryArrangements : LibraryFixture
 {
     ~LibraryArrangements() override
     {
-        undo.steps.clear();
+        ClearUndoStack();
         Library::ReleaseArrangements();
         // Saving and loading named the test's files as the current ones: the program's records go
         // back to what they were at start-up, for the tests after these.
@@ -68,8 +69,17 @@ struct LibraryArrangements : LibraryFixture
         return path;
     }
 
+    void ClearUndoStack()
+    {
+        editor.undoStack.clear();
+        editor.curStackPos = -1;
+    }
+
     QTemporaryDir folder;
     RecordingMessageBoxService messages;
+    // The records of the arrangement lists go onto the 2D editor's stack.
+    Editor2D editor;
+    ScopedService<IFabricUndoStack> stackSlot{&editor};
 };
 
 // Two volumes saved and read back field by field; one whose joint names are equal keeps the local
@@ -254,7 +264,7 @@ TEST_F(LibraryArrangements, RefusedFilesLeaveTheSceneAsItWas)
         EXPECT_EQ(messages.shown.front().request.text, c.message);
         EXPECT_EQ(Library::CurrentPans(), std::vector<Pan*>{pan});
         EXPECT_EQ(Library::CurrentArrangements(), std::vector<Arrangement*>{point});
-        EXPECT_TRUE(undo.steps.empty());
+        EXPECT_TRUE(editor.undoStack.empty());
     }
     messages.shown.clear();
     EXPECT_FALSE(Library::LoadArrangementBoundingVolume(Path("missing.pan"), false));
@@ -283,12 +293,11 @@ TEST_F(LibraryArrangements, ListsKeepTheirVolumesAliveAsLongAsSomethingHoldsThem
     ASSERT_TRUE(Library::LoadArrangementBoundingVolume(Path("one.pan"), true));
     Pan* third = Library::CurrentPans().front();
     EXPECT_EQ(Library::AvatarPans(), std::vector<Pan*>{second}) << "an undoable load leaves the avatar's list";
-    ASSERT_EQ(undo.steps.size(), 1u);
-    auto* step = dynamic_cast<UnReChangePan*>(undo.steps.back().get());
-    ASSERT_NE(step, nullptr);
-    step->Undo();
+    ASSERT_EQ(editor.undoStack.size(), 1u);
+    ASSERT_NE(dynamic_cast<UnReChangePan*>(editor.undoStack.back().get()), nullptr);
+    editor.Undo();
     EXPECT_EQ(Library::CurrentPans(), std::vector<Pan*>{second});
-    step->Redo();
+    editor.Redo();
     EXPECT_EQ(Library::CurrentPans(), std::vector<Pan*>{third});
 
     // Removing the volume leaves it to its step; once the step goes it is freed.
@@ -296,7 +305,7 @@ TEST_F(LibraryArrangements, ListsKeepTheirVolumesAliveAsLongAsSomethingHoldsThem
     Library::RemovePans({third});
     EXPECT_TRUE(Library::CurrentPans().empty());
     EXPECT_EQ(ElementIdMap::Find(thirdId), third);
-    undo.steps.clear();
+    ClearUndoStack();
     EXPECT_EQ(ElementIdMap::Find(thirdId), nullptr);
     EXPECT_EQ(Library::AvatarPans(), std::vector<Pan*>{second});
 }

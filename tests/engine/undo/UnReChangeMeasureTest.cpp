@@ -11,6 +11,7 @@
 #include "engine/cloth/ClothController.h"
 #include "engine/core/ElementIdMap.h"
 #include "engine/core/MainFrameBase.h"
+#include "engine/undo/Editor2D.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@
 
 using namespace Velira;
 
-namespace {
+namespace measure_undo_test {
 
 // The undo stack as the editor will keep it: the records the root's changes make, newest last.
 class RecordingStack : public IAvatarMeasureUndo
@@ -55,8 +56,14 @@ public:
 
     void RefreshMeasurePropertyPage() override { ++pageRefreshes; }
     void UpdateMeasureStates(const std::vector<Measure*>& measures) override { stateUpdates.push_back(measures); }
+    void RefreshMeasureTree() override { ++treeRefreshes; }
+    void SetCurrentElement(Element* element) override { current = element; }
+    void Redraw3DView() override { ++redraws; }
 
     int pageRefreshes = 0;
+    int treeRefreshes = 0;
+    int redraws = 0;
+    Element* current = nullptr;
     std::vector<std::vector<Measure*>> stateUpdates;
     Velira::ScopedService<Velira::MainFrameBase> mainFrameBaseSlot{this};
 };
@@ -94,7 +101,9 @@ protected:
     AvatarRoot root{QStringLiteral("Body")};
 };
 
-} // namespace
+} // namespace measure_undo_test
+
+using namespace measure_undo_test;
 
 TEST_F(MeasureUndo, AddingIsUndoneWithTheSelectionItReplaced)
 {
@@ -166,4 +175,53 @@ TEST_F(MeasureUndo, ShowingAndHidingIsSwitchedBackAndForthAndReported)
     EXPECT_FALSE(hidden->shown);
     EXPECT_TRUE(kept->shown);
     EXPECT_EQ(mainFrame.stateUpdates.size(), 3u);
+}
+
+// Undo of creating a measure takes it out of the list and shows the measure tree with the first
+// measure selected before (none here); redo brings it back with the selection after the change. Each
+// direction lets the 3D view revalidate its pick. An avatar-tape change discards the cloth's
+// simulation data on every exchange.
+TEST_F(MeasureUndo, ExchangesShowTheMeasureTreeAndRevalidateThePick)
+{
+    struct PickCountingEditor : Editor2D
+    {
+        void UpdateView3D() override { ++pickChecks; }
+        int pickChecks = 0;
+    } editor;
+    CountingCloth cloth;
+    root.AddTapeMeasure(TapeMeasure());
+    Measure* first = root.measures[0];
+    ElementIdMap::DeselectAll();
+    first->Select();
+    root.AddCircumMeasure(CircumMeasure());
+    Measure* second = root.measures[1];
+    ASSERT_TRUE(second->IsSelected());
+    root.AddLinearAvatarTape(TapeMeasure());
+    ASSERT_EQ(stack.records.size(), 3u);
+    const int clears = cloth.clears;
+
+    stack.records[1]->Undo(&editor);
+    EXPECT_EQ(Entries(root.measures), std::vector<Measure*>{first});
+    EXPECT_EQ(mainFrame.current, first);
+    EXPECT_EQ(mainFrame.treeRefreshes, 1);
+    EXPECT_EQ(editor.pickChecks, 1);
+    stack.records[1]->Redo(&editor);
+    EXPECT_EQ(Entries(root.measures), (std::vector<Measure*>{first, second}));
+    EXPECT_EQ(mainFrame.current, second);
+    EXPECT_FALSE(first->IsSelected());
+    EXPECT_EQ(editor.pickChecks, 2);
+    EXPECT_EQ(mainFrame.redraws, 2);
+
+    stack.records[2]->Undo(&editor);
+    EXPECT_TRUE(root.avatarTapes.empty());
+    EXPECT_EQ(cloth.clears, clears + 1);
+    stack.records[2]->Redo(&editor);
+    EXPECT_EQ(root.avatarTapes.size(), 1u);
+    EXPECT_EQ(cloth.clears, clears + 2);
+
+    // The records never own the measures: whatever state they go in, the root keeps every one.
+    stack.records[1]->Undo(&editor);
+    stack.records.clear();
+    EXPECT_EQ(ElementIdMap::Find(second->id), second);
+    EXPECT_EQ(Entries(root.measures), std::vector<Measure*>{first});
 }

@@ -1,0 +1,50 @@
+#include "engine/library/UnReDeleteFabric.h"
+
+#include "engine/core/MainFrameBase.h"
+#include "engine/library/Library.h"
+#include "engine/library/UnReAddFabric.h"
+#include "engine/material/Fabric.h"
+
+#include <utility>
+
+namespace Velira {
+
+UnReDeleteFabric::UnReDeleteFabric(Editor2D* editor, Fabric* fabric, SelectionList selectionBefore,
+                                   SelectionList selectionAfter)
+    : UnReFunctionCloth(editor), m_Fabric(fabric), m_SelectionBefore(std::move(selectionBefore)),
+      m_SelectionAfter(std::move(selectionAfter))
+{
+    if (m_Fabric != nullptr)
+        ++m_Fabric->referCount;
+    if (MainFrameBase* mainFrame = Library::GetMainFrame()) {
+        mainFrame->RefreshFabricList();
+        mainFrame->ShowPropertyPageFor(nullptr);
+    }
+}
+
+UnReDeleteFabric::~UnReDeleteFabric()
+{
+    if (m_Fabric == nullptr)
+        return;
+    m_Fabric->MinusRefer();
+    m_Fabric = nullptr;
+    Library::PurgeFabricsAndMaterials();
+}
+
+void UnReDeleteFabric::Undo(Editor2D* /*editor*/)
+{
+    if (m_Fabric != nullptr)
+        m_Fabric->Show();
+    Library::UpdateColorwayFabricMaterials();
+    FinishFabricListChange(m_SelectionBefore);
+}
+
+void UnReDeleteFabric::Redo(Editor2D* /*editor*/)
+{
+    if (m_Fabric != nullptr)
+        m_Fabric->Hide();
+    Library::UpdateColorwayFabricMaterials();
+    FinishFabricListChange(m_SelectionAfter);
+}
+
+} // namespace Velira
