@@ -1192,6 +1192,9 @@ public:
     // The move: the rubber line of the polygon modes snaps to its ends (constrained with Shift),
     // a rectangle's or dart's corners follow the drag. True for the drawing modes.
     bool DrawingMove(const vec2& point, bool buttonHeld, int& cursorCode);
+    // With snapping on, the rubber point of an internal polygon moves onto the outline of the
+    // pattern under point; the first move over a pattern builds its snap targets.
+    void SnapRubberPointToPattern(const vec2& point);
     // The first of the four corners stays, the opposite one goes to corner (square: the longer
     // side wins, the signs of the drag kept).
     void DragRectangle(const vec2& corner, bool square);

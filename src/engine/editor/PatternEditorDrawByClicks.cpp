@@ -122,6 +122,8 @@ bool PatternEditor::DrawingMove(const vec2& point, bool buttonHeld, int& cursorC
     case EditMode::CreateInnerPolygon:
     case EditMode::SketchPolyline:
         cursorCode = editMode == EditMode::CreatePattern ? 14 : 15;
+        if (editMode == EditMode::CreateInnerPolygon && m_Snapping)
+            SnapRubberPointToPattern(point);
         SnapInputToEnds(m_ShiftHeld);
         return true;
     case EditMode::CreateRectanglePattern:
@@ -148,6 +150,23 @@ bool PatternEditor::DrawingMove(const vec2& point, bool buttonHeld, int& cursorC
     default:
         return false;
     }
+}
+
+void PatternEditor::SnapRubberPointToPattern(const vec2& point)
+{
+    Shape2D* hit = PickTopmost(point, PickTolerance(), true, 29);
+    Shape2D* pattern = hit;
+    if (hit != nullptr && hit->type != ElementType::PatternOutline)
+        pattern = hit->GetPattern();
+    if (pattern == nullptr)
+        return;
+    if (pattern == m_SnapTargetShape) {
+        m_CurrentPoint = m_CurrentPoint + SnapPoint(pattern, point);
+        return;
+    }
+    // The first move over a pattern readies its outline for the next ones.
+    BuildSnapTargets(pattern, true);
+    m_SnapTargetShape = pattern;
 }
 
 void PatternEditor::DragRectangle(const vec2& corner, bool square)

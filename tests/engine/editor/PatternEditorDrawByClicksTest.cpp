@@ -224,3 +224,21 @@ TEST(PatternEditorDrawByClicks, TraceAndSewingPressesReachTheirSteps)
         EXPECT_EQ(board.Press({50, 1}), 20);
     }
 }
+
+// With snapping on, the rubber line of an internal polygon comes onto the outline under it from the
+// second move over the piece on.
+TEST(PatternEditorDrawByClicks, InternalPolygonRubberLineSnapsToTheOutline)
+{
+    MouseBoard board;
+    board.editor.editMode = EditMode::CreateInnerPolygon;
+    board.editor.m_Snapping = true;
+    Click(board, {20, 20});
+    board.SetInput(0, 0);
+    board.Move({50, 2});
+    board.Move({50, 2});
+    EXPECT_NEAR(board.editor.m_CurrentPoint.x, 50.f, 1e-3f);
+    EXPECT_NEAR(board.editor.m_CurrentPoint.y, 0.f, 1e-3f);
+    board.editor.m_Snapping = false;
+    board.Move({50, 2});
+    EXPECT_EQ(board.editor.m_CurrentPoint, vec2(50.f, 2.f));
+}
