@@ -66,6 +66,31 @@ TEST(PatternEditorAddPoints, ClickOnALineAddsOnePointWithUndo)
     EXPECT_TRUE(boxes.shown.empty());
 }
 
+// The point and the two pieces a split made belong to the piece while the split is done and to the
+// record while it is undone: dropping the records in either state leaves the piece whole (the
+// sanitizer build sees a freed point or a leak otherwise).
+TEST(PatternEditorAddPoints, DroppedRecordsLeaveThePieceWhole)
+{
+    const std::vector<vec2> split{{0, 0}, {40, 0}, {100, 0}, {100, 100}, {0, 100}};
+    const std::vector<vec2> start{{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+    for (const bool undone : {false, true}) {
+        SCOPED_TRACE(undone);
+        MouseBoard board;
+        board.editor.editMode = EditMode::PointAdd;
+        board.Press({40, 2});
+        board.Release({40, 2});
+        ASSERT_EQ(board.Records(), 1);
+        if (undone)
+            board.editor.Undo();
+        board.editor.RemoveGarmentUndoRecords();
+        EXPECT_EQ(PointsOf(board.square), undone ? start : split);
+        float length = 0.f;
+        for (const Line* line : board.square.m_LineList)
+            length += Length(line->m_EndPoint->position - line->m_StartPoint->position);
+        EXPECT_NEAR(length, 400.f, 1e-3f);
+    }
+}
+
 // The spacing rule of the insertion: 0.5 mm from a corner is refused, 0.6 mm is taken; a cubic
 // Bezier line takes none.
 TEST(PatternEditorAddPoints, NewPointsKeepTheirDistanceFromExistingOnes)

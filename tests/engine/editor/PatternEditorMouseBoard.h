@@ -72,9 +72,8 @@ struct MouseBoard
         editor.ResetInteraction();
         editor.m_WorkingCopies.clear();
         Library::GetEditorRoot().RemoveChild(&square);
-        // A done record of a split owns the points and lines it made, which the piece still lists:
-        // the records go after the last look at the piece's points. The done records give the
-        // creators' references back; the editor's list gives back its own on the pieces drawn.
+        // The done records give the creators' references back; the editor's list gives back its own
+        // on the pieces drawn.
         editor.RemoveGarmentUndoRecords();
         for (Pattern* pattern : editor.patterns) {
             if (pattern != &square) {

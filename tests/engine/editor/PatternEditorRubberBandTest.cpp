@@ -87,6 +87,8 @@ struct Board
         --seam->referCount;
         editor.patterns.clear();
         editor.seamLinePairs.clear();
+        // The pair was made here, outside the library's store: nothing else frees it.
+        delete seam;
         editor.camera = nullptr;
         Library::PurgeUnreferencedElements(true);
         Library::PurgeUnreferencedElements(false);

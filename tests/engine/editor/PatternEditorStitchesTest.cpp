@@ -99,6 +99,8 @@ struct StitchBoard
         --seam->referCount;
         editor.patterns.clear();
         editor.seamLinePairs.clear();
+        // The pair was made here, outside the library's store: nothing else frees it.
+        delete seam;
         editor.camera = nullptr;
         Library::RemoveClothController(Library::GetClothController());
         Library::PurgeUnreferencedElements(true);

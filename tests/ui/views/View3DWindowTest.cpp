@@ -894,15 +894,15 @@ TEST_F(View3DWindowTest, TheEditingModesSetTheEditorsModeAndTheToolWhenTheirActi
     struct Case
     {
         QAction* VeliraRuzivodi::*action;
-        void (QtView3D::*slot)();
+        void (*slot)(QtView3D&);
         int editMode;
         int toolId;
     };
     const Case cases[] = {
-        {&VeliraRuzivodi::actionEdit_Pattern_in_3D, &QtView3D::OnEditPatternIn3D, 9, 7},
-        {&VeliraRuzivodi::actionEdit_Seam_Lines_in_3D, &QtView3D::OnEditSeamLinesIn3D, 11, 11},
-        {&VeliraRuzivodi::actionFree_Sewing_in_3D, &QtView3D::OnFreeSewingIn3D, 7, 10},
-        {&VeliraRuzivodi::actionSegment_Sewing_in_3D, &QtView3D::OnSegmentSewingIn3D, 5, 9},
+        {&VeliraRuzivodi::actionEdit_Pattern_in_3D, [](QtView3D& view) { view.OnEditPatternIn3D(); }, 9, 7},
+        {&VeliraRuzivodi::actionEdit_Seam_Lines_in_3D, [](QtView3D& view) { view.OnEditSeamLinesIn3D(); }, 11, 11},
+        {&VeliraRuzivodi::actionFree_Sewing_in_3D, [](QtView3D& view) { view.OnFreeSewingIn3D(); }, 7, 10},
+        {&VeliraRuzivodi::actionSegment_Sewing_in_3D, [](QtView3D& view) { view.OnSegmentSewingIn3D(); }, 5, 9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.toolId);
@@ -913,7 +913,7 @@ TEST_F(View3DWindowTest, TheEditingModesSetTheEditorsModeAndTheToolWhenTheirActi
             std::unique_ptr<QAction> action(Toggle(!enabled, enabled));
             (*main).*c.action = action.get();
             const int before = view2D.redraws;
-            (scene->*c.slot)();
+            c.slot(*scene);
             EXPECT_EQ(editor->editMode, 0);
             EXPECT_EQ(MatMesh::currentToolId, 0);
             EXPECT_EQ(view2D.redraws, before);
@@ -921,7 +921,7 @@ TEST_F(View3DWindowTest, TheEditingModesSetTheEditorsModeAndTheToolWhenTheirActi
         std::unique_ptr<QAction> action(Toggle(true));
         (*main).*c.action = action.get();
         const int redraws = view2D.redraws;
-        (scene->*c.slot)();
+        c.slot(*scene);
         EXPECT_EQ(editor->editMode, c.editMode);
         EXPECT_EQ(MatMesh::currentToolId, c.toolId);
         EXPECT_EQ(scene->currentTool, nullptr);

@@ -19,6 +19,7 @@
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/undo/Editor2D.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Velira {
@@ -194,14 +195,39 @@ UnReChangePatternAndRelatedToPattern::~UnReChangePatternAndRelatedToPattern()
     m_ShapeSnapshots.clear();
 }
 
-void UnReChangePatternAndRelatedToPattern::SetTakenOwnership(bool owning)
+namespace {
+
+// Hands the created items of snapshot and its nested snapshots to their shape (done) or back to the
+// created lists (undone). A list shared by several snapshots moves once.
+template <typename List, typename Owned>
+void HandOver(List* created, Shape2D* shape, Owned Shape2D::*owned, bool done)
 {
-    for (UndoShapePointLine& snapshot : m_ShapeSnapshots) {
-        if (snapshot.m_CreatedPoints != nullptr)
-            snapshot.m_CreatedPoints->owning = owning;
-        if (snapshot.m_CreatedLines != nullptr)
-            snapshot.m_CreatedLines->owning = owning;
+    if (created == nullptr || shape == nullptr || created->owning != done)
+        return;
+    Owned& shapeList = shape->*owned;
+    for (auto* item : *created) {
+        if (done)
+            shapeList.push_back(item);
+        else
+            shapeList.erase(std::remove(shapeList.begin(), shapeList.end(), item), shapeList.end());
     }
+    created->owning = !done;
+}
+
+void HandOverCreated(UndoShapePointLine& snapshot, bool done)
+{
+    HandOver(snapshot.m_CreatedPoints.get(), snapshot.m_Shape, &Shape2D::m_OwnedPointList, done);
+    HandOver(snapshot.m_CreatedLines.get(), snapshot.m_Shape, &Shape2D::m_OwnedLineList, done);
+    for (UndoShapePointLine& child : snapshot.m_Children)
+        HandOverCreated(child, done);
+}
+
+} // namespace
+
+void UnReChangePatternAndRelatedToPattern::SetTakenOwnership(bool done)
+{
+    for (UndoShapePointLine& snapshot : m_ShapeSnapshots)
+        HandOverCreated(snapshot, done);
 }
 
 void UnReChangePatternAndRelatedToPattern::Undo(Editor2D* editor)

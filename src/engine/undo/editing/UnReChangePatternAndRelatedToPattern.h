@@ -85,8 +85,10 @@ private:
     // The button whose fastening differs between the kept item lists and the editor's.
     static ButtonHead* FindChangedButton(Editor2D* editor, const ClothItems& kept);
     void RestoreBody(Editor2D* editor, bool undo);
-    // The taken points and lines of the shape snapshots are owned by their lists while done.
-    void SetTakenOwnership(bool owning);
+    // The points and lines the change created belong to their shape while the change is done
+    // (its owning lists hold them, so they live as long as the outline that shows them) and to the
+    // record's created lists while it is undone.
+    void SetTakenOwnership(bool done);
 
     bool m_Done = true;
 };
