@@ -8,6 +8,7 @@
 #include <QtGui/QCursor>
 #include <QtWidgets/QGraphicsScene>
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -15,6 +16,7 @@ class VeliraRuzivodi;
 
 namespace Velira {
 class Camera;
+class Element;
 class MainFrameBase;
 class PatternEditor;
 } // namespace Velira
@@ -119,6 +121,17 @@ public slots:
     void OnTurnRightIn90();
     void OnReflectLr();
     void OnReflectUd();
+    void OnCreateStitchOnSelectedShapes();
+
+    // ---- Select all with the same value as the picked piece, shape or seam ------------------------
+    void OnSelectAllWithSameParticleDistance();
+    void OnSelectAllWithSameLayer();
+    void OnSelectAllWithSameFabric();
+    void OnSelectAllShapeWithSameFoldStrength();
+    void OnSelectAllShapeWithSameFoldAngle();
+    void OnSelectAllShapeWithSameFoldRendering();
+    void OnSelectAllSeamWithSameFoldStrength();
+    void OnSelectAllSeamWithSameFoldAngle();
 
 protected:
     void drawBackground(QPainter* painter, const QRectF& rect) override;
@@ -156,6 +169,10 @@ private:
     // Pops the context menu of the editor's menu code at the screen position.
     void ShowContextMenu(int code, const QPoint& screen, const Velira::vec2& world);
     void RedrawBoth();
+    // Selects, instead of the current selection, every live element of the reference's type code
+    // that matches (the reference among them); one selection record when the selection changed,
+    // then both windows redraw. Nothing without a reference.
+    void SelectAllLike(const Velira::Element* reference, const std::function<bool(Velira::Element*)>& matches);
 
     Velira::PatternEditor* editor = nullptr;
     std::unique_ptr<Velira::PatternEditor> ownedEditor;

@@ -1,7 +1,11 @@
 // The 2D tool, display and command slots that the main window's actions trigger.
+#include "engine/core/ElementIdMap.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
+#include "engine/pattern/piece/Pattern.h"
+#include "engine/seam/SeamLinePair.h"
+#include "engine/undo/editing/UnReSelection.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
 #include "ui/views/QtView2D.h"
 
@@ -385,4 +389,112 @@ void QtView2D::OnReflectUd()
         return;
     editor->ScaleSelection(10, vec2{1.f, -1.f});
     Redraw();
+}
+
+void QtView2D::OnCreateStitchOnSelectedShapes()
+{
+    if (editor == nullptr)
+        return;
+    editor->CreateStitchOnSelectedShapes();
+}
+
+// ---- Select all with the same value --------------------------------------------------------------
+
+void QtView2D::SelectAllLike(const Element* reference, const std::function<bool(Element*)>& matches)
+{
+    if (editor == nullptr || reference == nullptr)
+        return;
+    SelectionList before;
+    Library::CollectSelectedElements(before);
+    Library::DeselectAll();
+    // Selecting changes no registration, so the map can be walked while selecting.
+    for (const auto& [id, element] : ElementIdMap::Entries()) {
+        if (element->type == reference->type && matches(element))
+            element->Select();
+    }
+    SelectionList after;
+    Library::CollectSelectedElements(after);
+    if (!IsSameSelection(before, after))
+        editor->PushBackUndoStack(std::make_unique<UnReSelection>(editor, before, after));
+    RedrawBoth();
+}
+
+namespace {
+
+// The picked shape when it is a whole piece (an internal shape is no piece).
+Pattern* PickedPiece(const PatternEditor* editor)
+{
+    return editor != nullptr ? dynamic_cast<Pattern*>(editor->m_PickedShape) : nullptr;
+}
+
+Fabric* FabricOf(const Pattern& piece)
+{
+    return piece.HasFabric() ? piece.GetFabric() : nullptr;
+}
+
+// Matches the elements of class T whose value equals the reference's; floats compare exactly, so a
+// value that is not a number matches nothing.
+template <class T, class Value>
+std::function<bool(Element*)> SameValue(const T* reference, Value (*value)(const T&))
+{
+    return [reference, value](Element* element) {
+        const T* other = dynamic_cast<const T*>(element);
+        return other != nullptr && value(*other) == value(*reference);
+    };
+}
+
+} // namespace
+
+void QtView2D::OnSelectAllWithSameParticleDistance()
+{
+    const Pattern* reference = PickedPiece(editor);
+    SelectAllLike(reference,
+                  SameValue<Pattern, float>(reference, [](const Pattern& piece) { return piece.GetMeshResolution(); }));
+}
+
+void QtView2D::OnSelectAllWithSameLayer()
+{
+    const Pattern* reference = PickedPiece(editor);
+    SelectAllLike(reference, SameValue<Pattern, qint32>(reference, [](const Pattern& piece) { return piece.Layer; }));
+}
+
+void QtView2D::OnSelectAllWithSameFabric()
+{
+    const Pattern* reference = PickedPiece(editor);
+    SelectAllLike(reference, SameValue<Pattern, Fabric*>(reference, FabricOf));
+}
+
+void QtView2D::OnSelectAllShapeWithSameFoldStrength()
+{
+    const Shape2D* reference = editor != nullptr ? editor->m_PickedShape : nullptr;
+    SelectAllLike(reference,
+                  SameValue<Shape2D, float>(reference, [](const Shape2D& shape) { return shape.GetBendingScale(); }));
+}
+
+void QtView2D::OnSelectAllShapeWithSameFoldAngle()
+{
+    const Shape2D* reference = editor != nullptr ? editor->m_PickedShape : nullptr;
+    SelectAllLike(reference,
+                  SameValue<Shape2D, float>(reference, [](const Shape2D& shape) { return shape.GetFoldValue(); }));
+}
+
+void QtView2D::OnSelectAllShapeWithSameFoldRendering()
+{
+    const Shape2D* reference = editor != nullptr ? editor->m_PickedShape : nullptr;
+    SelectAllLike(reference,
+                  SameValue<Shape2D, bool>(reference, [](const Shape2D& shape) { return shape.GetRenderFold(); }));
+}
+
+void QtView2D::OnSelectAllSeamWithSameFoldStrength()
+{
+    const SeamLinePair* reference = editor != nullptr ? editor->seamLinePairs.pickedPair : nullptr;
+    SelectAllLike(reference, SameValue<SeamLinePair, float>(
+                                 reference, [](const SeamLinePair& pair) { return pair.bendingScale; }));
+}
+
+void QtView2D::OnSelectAllSeamWithSameFoldAngle()
+{
+    const SeamLinePair* reference = editor != nullptr ? editor->seamLinePairs.pickedPair : nullptr;
+    SelectAllLike(reference,
+                  SameValue<SeamLinePair, float>(reference, [](const SeamLinePair& pair) { return pair.foldValue; }));
 }

@@ -7,9 +7,12 @@
 #include "engine/core/Services.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
+#include "engine/material/Fabric.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/BoundingRectangle.h"
+#include "engine/pattern/shape/Shape2D.h"
 #include "engine/scene/camera/Camera.h"
+#include "engine/seam/SeamLinePair.h"
 #include "support/ImageShots.h"
 #include "ui/dialogs/DialogCreateCircle.h"
 #include "ui/dialogs/DialogCreatePolygon.h"
@@ -35,8 +38,10 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 using namespace Velira;
 
@@ -45,11 +50,11 @@ namespace view2d_window_test {
 constexpr int kWidth = 400;
 constexpr int kHeight = 300;
 
-// The main window with a 2D window of kWidth x kHeight pixels and a garment of two 100 x 80 pieces
-// side by side, the view fitted on them.
+// The main window with a 2D window of kWidth x kHeight pixels and a garment of two (or more) 100 x 80
+// pieces side by side, 50 apart, the view fitted on them.
 struct Window
 {
-    Window()
+    explicit Window(int pieces = 2)
     {
         Library::CreateDefaultFabric();
         host.setWindowTitle(QStringLiteral("2D window"));
@@ -63,7 +68,8 @@ struct Window
         widget->installEventFilter(&paints);
         scene = widget->GetScene();
         editor = scene->GetEditor();
-        for (float left : {0.f, 150.f}) {
+        for (int i = 0; i < pieces; ++i) {
+            const float left = 150.f * static_cast<float>(i);
             auto* piece = new Pattern(std::vector<vec2>{{left, 0}, {left + 100, 0}, {left + 100, 80}, {left, 80}});
             ++piece->referCount;
             editor->AddPatternWithUndo(piece, false);
@@ -660,4 +666,239 @@ TEST(View2DWindow, TheSeamLineMenuIsWiredAndAnswersTheChoice)
     EXPECT_EQ(pick(-1), -1);
     mainWindow.reset();
     EXPECT_EQ(Services::Get<ISeamLineChooser>(), nullptr);
+}
+
+// Which of the window's pieces are selected, in order.
+std::vector<bool> SelectedPieces(const Window& w)
+{
+    std::vector<bool> selected;
+    for (const Pattern* piece : w.editor->patterns)
+        selected.push_back(piece->IsSelected());
+    return selected;
+}
+
+// A command run on a piece the pointer holds: the press picks the piece, the command runs while the
+// button is down, then it is released. False when the press picked something else.
+bool RunOnPiece(Window& w, Pattern* piece, void (QtView2D::*slot)())
+{
+    const QPoint at = w.PixelOf(piece->GetBoundsCentre());
+    QTest::mousePress(w.widget, Qt::LeftButton, {}, at);
+    const bool picked = w.editor->m_PickedShape == piece;
+    if (picked)
+        (w.scene->*slot)();
+    QTest::mouseRelease(w.widget, Qt::LeftButton, {}, at);
+    return picked;
+}
+
+// The pattern select-all-with-the-same commands: a press picks one of three pieces, the command selects exactly the
+// pieces whose value of its own kind equals the picked piece's (each kind groups a different pair, so a command
+// comparing the wrong value selects the wrong pair), as one selection step that undo takes back. Run again, it changes
+// nothing and records nothing. A value that is not a number matches nothing, not even the picked piece itself.
+TEST(View2DWindow, SelectAllWithTheSameValueSelectsThePiecesLikeThePickedOne)
+{
+    Fabric denim(QStringLiteral("Denim"), false);
+    Window w(3);
+    w.editor->SetEditMode(EditMode::PatternEdit);
+    ASSERT_EQ(w.editor->patterns.size(), 3u);
+    Pattern* a = w.editor->patterns[0];
+    Pattern* b = w.editor->patterns[1];
+    Pattern* c = w.editor->patterns[2];
+    a->Layer = 1;
+    b->Layer = 1;
+    c->Layer = 2;
+    a->SetMeshResolution(15.f);
+    b->SetMeshResolution(25.f);
+    c->SetMeshResolution(15.f);
+    // The pieces give the fabric back before it goes, also when a check stops the test.
+    struct FabricBack
+    {
+        Pattern* piece;
+        Fabric* fabric;
+        ~FabricBack() { piece->SetFabric(fabric); }
+    } backB{b, b->GetFabric()}, backC{c, c->GetFabric()};
+    b->SetFabric(&denim);
+    c->SetFabric(&denim);
+    ASSERT_NE(a->GetFabric(), &denim);
+
+    struct Case
+    {
+        const char* name;
+        void (QtView2D::*slot)();
+        Pattern* picked;
+        std::vector<Pattern*> expected;
+    };
+    const std::vector<Case> cases{
+        {"layer", &QtView2D::OnSelectAllWithSameLayer, a, {a, b}},
+        {"particle distance", &QtView2D::OnSelectAllWithSameParticleDistance, a, {a, c}},
+        {"fabric", &QtView2D::OnSelectAllWithSameFabric, c, {b, c}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Library::DeselectAll();
+        test.picked->Select();
+        const std::vector<bool> before = SelectedPieces(w);
+        const int records = w.editor->curStackPos;
+        ASSERT_TRUE(RunOnPiece(w, test.picked, test.slot));
+        for (Pattern* piece : {a, b, c}) {
+            const bool expected = std::find(test.expected.begin(), test.expected.end(), piece) != test.expected.end();
+            EXPECT_EQ(piece->IsSelected(), expected);
+        }
+        EXPECT_EQ(w.editor->curStackPos, records + 1);
+        ASSERT_TRUE(RunOnPiece(w, test.picked, test.slot));
+        EXPECT_EQ(w.editor->curStackPos, records + 1);
+        w.editor->Undo();
+        EXPECT_EQ(SelectedPieces(w), before);
+    }
+
+    Library::DeselectAll();
+    a->SetMeshResolution(std::nanf(""));
+    c->SetMeshResolution(std::nanf(""));
+    a->Select();
+    const std::vector<bool> before = SelectedPieces(w);
+    ASSERT_TRUE(RunOnPiece(w, a, &QtView2D::OnSelectAllWithSameParticleDistance));
+    for (Pattern* piece : {a, b, c})
+        EXPECT_FALSE(piece->IsSelected());
+    w.editor->Undo();
+    EXPECT_EQ(SelectedPieces(w), before);
+}
+
+// The seam and shape select-all-with-the-same commands take the picked seam-line pair or the picked
+// shape as reference: the pairs (the shapes) whose fold value of that kind equals the reference's are
+// selected and nothing else, as one step that undo takes back. A picked internal shape is no piece:
+// the piece commands leave the selection alone then.
+TEST(View2DWindow, SelectAllWithTheSameFoldSelectsTheSeamsAndShapesLikeThePickedOne)
+{
+    Window w(3);
+    w.editor->SetEditMode(EditMode::PatternEdit);
+    Pattern* a = w.editor->patterns[0];
+    Pattern* b = w.editor->patterns[1];
+    Pattern* c = w.editor->patterns[2];
+    std::vector<std::unique_ptr<SeamLinePair>> pairs;
+    for (int i = 0; i < 3; ++i) {
+        pairs.push_back(std::make_unique<SeamLinePair>());
+        w.editor->seamLinePairs.push_back(pairs.back().get());
+    }
+    // The list never owns its pairs; they leave it before they go.
+    struct Unlist
+    {
+        SeamLinePairList& list;
+        ~Unlist()
+        {
+            list.clear();
+            list.pickedPair = nullptr;
+        }
+    } unlist{w.editor->seamLinePairs};
+    pairs[0]->bendingScale = 2.f;
+    pairs[1]->bendingScale = 2.f;
+    pairs[2]->bendingScale = 3.f;
+    pairs[0]->foldValue = 0.5f;
+    pairs[1]->foldValue = 0.25f;
+    pairs[2]->foldValue = 0.5f;
+
+    struct SeamCase
+    {
+        const char* name;
+        void (QtView2D::*slot)();
+        std::vector<SeamLinePair*> expected;
+    };
+    const std::vector<SeamCase> seamCases{
+        {"seam fold strength", &QtView2D::OnSelectAllSeamWithSameFoldStrength, {pairs[0].get(), pairs[1].get()}},
+        {"seam fold angle", &QtView2D::OnSelectAllSeamWithSameFoldAngle, {pairs[0].get(), pairs[2].get()}},
+    };
+    for (const SeamCase& test : seamCases) {
+        SCOPED_TRACE(test.name);
+        Library::DeselectAll();
+        a->Select();
+        w.editor->seamLinePairs.pickedPair = pairs[0].get();
+        const int records = w.editor->curStackPos;
+        (w.scene->*test.slot)();
+        for (const auto& pair : pairs) {
+            const bool expected =
+                std::find(test.expected.begin(), test.expected.end(), pair.get()) != test.expected.end();
+            EXPECT_EQ(pair->IsSelected(), expected);
+        }
+        EXPECT_FALSE(a->IsSelected());
+        EXPECT_EQ(w.editor->curStackPos, records + 1);
+        w.editor->Undo();
+        EXPECT_TRUE(a->IsSelected());
+        for (const auto& pair : pairs)
+            EXPECT_FALSE(pair->IsSelected());
+    }
+    w.editor->seamLinePairs.pickedPair = nullptr;
+
+    a->m_BendingScale = 2.f;
+    b->m_BendingScale = 3.f;
+    c->m_BendingScale = 2.f;
+    a->m_FoldValue = 0.5f;
+    b->m_FoldValue = 0.5f;
+    c->m_FoldValue = 0.f;
+    a->m_RenderFold = false;
+    b->m_RenderFold = true;
+    c->m_RenderFold = true;
+    struct ShapeCase
+    {
+        const char* name;
+        void (QtView2D::*slot)();
+        Pattern* picked;
+        std::vector<Pattern*> expected;
+    };
+    const std::vector<ShapeCase> shapeCases{
+        {"shape fold strength", &QtView2D::OnSelectAllShapeWithSameFoldStrength, a, {a, c}},
+        {"shape fold angle", &QtView2D::OnSelectAllShapeWithSameFoldAngle, a, {a, b}},
+        {"shape fold rendering", &QtView2D::OnSelectAllShapeWithSameFoldRendering, c, {b, c}},
+    };
+    for (const ShapeCase& test : shapeCases) {
+        SCOPED_TRACE(test.name);
+        Library::DeselectAll();
+        test.picked->Select();
+        const std::vector<bool> before = SelectedPieces(w);
+        const int records = w.editor->curStackPos;
+        ASSERT_TRUE(RunOnPiece(w, test.picked, test.slot));
+        for (Pattern* piece : {a, b, c}) {
+            const bool expected = std::find(test.expected.begin(), test.expected.end(), piece) != test.expected.end();
+            EXPECT_EQ(piece->IsSelected(), expected);
+        }
+        EXPECT_EQ(w.editor->curStackPos, records + 1);
+        w.editor->Undo();
+        EXPECT_EQ(SelectedPieces(w), before);
+    }
+
+    // An internal shape as the pick: the piece commands change nothing and record nothing.
+    Library::DeselectAll();
+    b->Select();
+    Shape2D inner;
+    w.editor->m_PickedShape = &inner;
+    const int records = w.editor->curStackPos;
+    for (auto slot : {&QtView2D::OnSelectAllWithSameLayer, &QtView2D::OnSelectAllWithSameParticleDistance,
+                      &QtView2D::OnSelectAllWithSameFabric})
+        (w.scene->*slot)();
+    EXPECT_TRUE(b->IsSelected());
+    EXPECT_FALSE(a->IsSelected());
+    EXPECT_EQ(w.editor->curStackPos, records);
+    w.editor->m_PickedShape = nullptr;
+}
+
+// The stitch command puts a topstitch along the whole outline of the clicked piece only, as one undo
+// step; undo takes it off again. With nothing selected it does nothing.
+TEST(View2DWindow, TheStitchCommandStitchesTheClickedPiece)
+{
+    Window w;
+    w.editor->SetEditMode(EditMode::PatternEdit);
+    Pattern* left = w.editor->patterns.front();
+    Pattern* right = w.editor->patterns.back();
+    Library::DeselectAll();
+    int records = w.editor->GetUndoRecordCount();
+    w.scene->OnCreateStitchOnSelectedShapes();
+    EXPECT_EQ(w.editor->GetUndoRecordCount(), records);
+    EXPECT_TRUE(left->m_ThickLineList.empty());
+
+    QTest::mouseClick(w.widget, Qt::LeftButton, {}, w.PixelOf({50, 40}));
+    ASSERT_TRUE(left->IsSelected());
+    records = w.editor->GetUndoRecordCount();
+    w.scene->OnCreateStitchOnSelectedShapes();
+    ASSERT_EQ(left->m_ThickLineList.size(), 1u);
+    EXPECT_TRUE(right->m_ThickLineList.empty());
+    EXPECT_EQ(w.editor->GetUndoRecordCount(), records + 1);
+    w.editor->Undo();
+    EXPECT_TRUE(left->m_ThickLineList.empty());
 }
