@@ -122,6 +122,9 @@ public slots:
     void OnReflectLr();
     void OnReflectUd();
     void OnCreateStitchOnSelectedShapes();
+    // A point on the picked shape's outline where the picked seam line starts (ends).
+    void OnAddPointSplitLineOnStartPoint();
+    void OnAddPointSplitLineOnEndPoint();
 
     // ---- Select all with the same value as the picked piece, shape or seam ------------------------
     void OnSelectAllWithSameParticleDistance();
@@ -169,6 +172,7 @@ private:
     // Pops the context menu of the editor's menu code at the screen position.
     void ShowContextMenu(int code, const QPoint& screen, const Velira::vec2& world);
     void RedrawBoth();
+    void AddPointAtSeamLineEnd(bool atStart);
     // Selects, instead of the current selection, every live element of the reference's type code
     // that matches (the reference among them); one selection record when the selection changed,
     // then both windows redraw. Nothing without a reference.

@@ -3,6 +3,7 @@
 #include "engine/core/MainFrameBase.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
+#include "engine/pattern/line/SeamLine.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/seam/SeamLinePair.h"
 #include "engine/undo/editing/UnReSelection.h"
@@ -10,6 +11,8 @@
 #include "ui/views/QtView2D.h"
 
 #include <QtGui/QAction>
+
+#include <algorithm>
 
 using namespace Velira;
 
@@ -396,6 +399,41 @@ void QtView2D::OnCreateStitchOnSelectedShapes()
     if (editor == nullptr)
         return;
     editor->CreateStitchOnSelectedShapes();
+}
+
+void QtView2D::OnAddPointSplitLineOnStartPoint()
+{
+    AddPointAtSeamLineEnd(true);
+}
+
+void QtView2D::OnAddPointSplitLineOnEndPoint()
+{
+    AddPointAtSeamLineEnd(false);
+}
+
+// The pick moves to the seam line's end on its outline line for the insertion and comes back after
+// it; a picked line the insertion split is gone from the outline, so the pick keeps no line then.
+void QtView2D::AddPointAtSeamLineEnd(bool atStart)
+{
+    if (editor == nullptr || editor->seamLinePairs.pickedPair == nullptr)
+        return;
+    Shape2D* shape = editor->m_PickedShape;
+    const SeamLine* seam = editor->seamLinePairs.pickedLine;
+    if (shape == nullptr || seam == nullptr)
+        return;
+    Line* line = atStart ? seam->startLine : seam->endLine;
+    const LineList& outline = shape->m_LineList;
+    if (line == nullptr || std::find(outline.begin(), outline.end(), line) == outline.end())
+        return;
+    Line* pickedLine = shape->m_PickedLine;
+    const vec2 pickedPosition = shape->m_PickedPosition;
+    shape->m_PickedLine = line;
+    shape->m_PickedPosition = line->GetPointAt(atStart ? seam->startPosition : seam->endPosition);
+    editor->AddPointOnPickedLine();
+    const bool stillThere = std::find(outline.begin(), outline.end(), pickedLine) != outline.end();
+    shape->m_PickedLine = stillThere ? pickedLine : nullptr;
+    shape->m_PickedPosition = pickedPosition;
+    RedrawBoth();
 }
 
 // ---- Select all with the same value --------------------------------------------------------------

@@ -902,3 +902,60 @@ TEST(View2DWindow, TheStitchCommandStitchesTheClickedPiece)
     w.editor->Undo();
     EXPECT_TRUE(left->m_ThickLineList.empty());
 }
+
+// With a seam line picked on a piece, the split commands put a point where the seam line starts
+// (ends) on its outline line, as one undo step; the piece's pick stays where it was.
+TEST(View2DWindow, SplitCommandsAddAPointAtTheEndsOfThePickedSeamLine)
+{
+    Window w;
+    Pattern* a = w.editor->patterns[0];
+    Pattern* b = w.editor->patterns[1];
+    Line* bottom = a->m_LineList[0];
+    SeamLine onA;
+    onA.Set(a, vec3(1, 0, 0), bottom, bottom, 0.25f, 0.75f, true);
+    SeamLine onB;
+    onB.Set(b, vec3(1, 0, 0), b->m_LineList[0], b->m_LineList[0], 0.75f, 0.25f, false);
+    SeamLinePair pair(onA, onB, 0);
+    w.editor->seamLinePairs.push_back(&pair);
+    struct Unlist
+    {
+        SeamLinePairList& list;
+        ~Unlist()
+        {
+            list.clear();
+            list.pickedPair = nullptr;
+            list.pickedLine = nullptr;
+        }
+    } unlist{w.editor->seamLinePairs};
+    // The seam's segments, as the garment's last synchronisation left them.
+    ASSERT_TRUE(w.editor->RebuildSeamLinePairs(true, w.editor->patterns, w.editor->seamLinePairs));
+
+    struct Case
+    {
+        void (*slot)(QtView2D&);
+        float along;
+    };
+    const Case cases[] = {{[](QtView2D& view) { view.OnAddPointSplitLineOnStartPoint(); }, 0.25f},
+                          {[](QtView2D& view) { view.OnAddPointSplitLineOnEndPoint(); }, 0.75f}};
+    const vec2 from = bottom->m_StartPoint->position;
+    const vec2 to = bottom->m_EndPoint->position;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.along);
+        w.editor->m_PickedShape = a;
+        a->m_PickedLine = a->m_LineList[2];
+        w.editor->seamLinePairs.pickedPair = &pair;
+        w.editor->seamLinePairs.pickedLine = &pair.first;
+        const int records = w.editor->curStackPos;
+        c.slot(*w.scene);
+        ASSERT_EQ(a->m_PointList.size(), 5u);
+        EXPECT_LT(Length(a->m_PointList[1]->position - (from + (to - from) * c.along)), 1e-3f);
+        EXPECT_EQ(a->m_PickedLine, a->m_LineList[3]);
+        EXPECT_EQ(w.editor->curStackPos, records + 1);
+        w.editor->Undo();
+        EXPECT_EQ(a->m_PointList.size(), 4u);
+    }
+    // Without a picked seam line nothing happens.
+    w.editor->seamLinePairs.pickedLine = nullptr;
+    w.scene->OnAddPointSplitLineOnStartPoint();
+    EXPECT_EQ(a->m_PointList.size(), 4u);
+}
