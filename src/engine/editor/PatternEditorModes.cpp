@@ -165,6 +165,7 @@ void PatternEditor::ResetInteraction()
     m_HoverShape = nullptr;
     m_DragStarted = false;
     m_CurveInput = false;
+    m_RubberBandActive = false;
     m_IsNudging = false;
     m_InputPoints.clear();
     m_InputPointKinds.clear();

@@ -298,7 +298,6 @@ int PatternEditor::MouseRelease(const vec2& worldPoint, const vec2& /*screenPoin
     case EditMode::TraceShape:
         if (m_RubberBandActive)
             FinishRubberBandSelection(IsShiftHeld());
-        m_RubberBandActive = false;
         ResetInteraction();
         break;
     case EditMode::BoxSelection:

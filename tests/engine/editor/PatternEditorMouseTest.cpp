@@ -117,6 +117,22 @@ TEST(PatternEditorMouse, PressDragReleaseMovesOrBoxSelects)
     EXPECT_FALSE(board.editor.m_RubberBandActive);
 }
 
+// A band the interaction's reset drops (a mode switch, Escape) selects nothing at the release.
+TEST(PatternEditorMouse, ResettingTheInteractionDropsTheRubberBand)
+{
+    MouseBoard board;
+    board.editor.editMode = EditMode::PatternEdit;
+    board.Press({-20, -20});
+    board.Move({50, 20});
+    board.Move({120, 50});
+    ASSERT_TRUE(board.editor.m_RubberBandActive);
+    board.editor.ResetInteraction();
+    EXPECT_FALSE(board.editor.m_RubberBandActive);
+    board.Release({120, 50});
+    EXPECT_FALSE(board.square.m_PointList[0]->IsSelected());
+    EXPECT_FALSE(board.square.m_LineList[0]->IsSelected());
+}
+
 // A click that changes the selection records exactly one selection step; a click that leaves it as
 // it was records nothing and names the selected element as the current one.
 TEST(PatternEditorMouse, ClicksRecordSelectionChangesOnly)
