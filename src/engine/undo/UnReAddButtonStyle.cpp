@@ -29,8 +29,17 @@ void ShowButtonStyleChange(bool buttonsChanged, bool holesChanged, const Selecti
         RestoreSelection(entry);
 }
 
+void ReleaseButtonStyles(const std::vector<ButtonHeadStyle*>& buttons, const std::vector<ButtonHoleStyle*>& holes)
+{
+    for (ButtonHeadStyle* style : buttons)
+        style->MinusRefer();
+    for (ButtonHoleStyle* style : holes)
+        style->MinusRefer();
+}
+
 } // namespace detail_button_style_records
 
+using detail_button_style_records::ReleaseButtonStyles;
 using detail_button_style_records::ShowButtonStyleChange;
 
 namespace detail_add_button_style {
@@ -79,10 +88,7 @@ UnReAddButtonStyle::UnReAddButtonStyle(Editor2D* editor, const ButtonStyleListLi
 
 UnReAddButtonStyle::~UnReAddButtonStyle()
 {
-    for (ButtonHeadStyle* style : addedButtons)
-        style->MinusRefer();
-    for (ButtonHoleStyle* style : addedHoles)
-        style->MinusRefer();
+    ReleaseButtonStyles(addedButtons, addedHoles);
 }
 
 void UnReAddButtonStyle::Undo(Editor2D* editor)

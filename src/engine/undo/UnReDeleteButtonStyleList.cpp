@@ -13,8 +13,11 @@ namespace detail_button_style_records {
 // The colourway materials of the changed kinds made again, the 3D view redrawn and the selection
 // put back as the list held it (UnReAddButtonStyle.cpp).
 void ShowButtonStyleChange(bool buttonsChanged, bool holesChanged, const SelectionList& selection);
+// One reference given back on each style (UnReAddButtonStyle.cpp).
+void ReleaseButtonStyles(const std::vector<ButtonHeadStyle*>& buttons, const std::vector<ButtonHoleStyle*>& holes);
 } // namespace detail_button_style_records
 
+using detail_button_style_records::ReleaseButtonStyles;
 using detail_button_style_records::ShowButtonStyleChange;
 
 UnReDeleteButtonStyleList::UnReDeleteButtonStyleList(Editor2D* editor,
@@ -35,10 +38,7 @@ UnReDeleteButtonStyleList::UnReDeleteButtonStyleList(Editor2D* editor,
 
 UnReDeleteButtonStyleList::~UnReDeleteButtonStyleList()
 {
-    for (ButtonHeadStyle* style : buttons)
-        style->MinusRefer();
-    for (ButtonHoleStyle* style : holes)
-        style->MinusRefer();
+    ReleaseButtonStyles(buttons, holes);
 }
 
 void UnReDeleteButtonStyleList::Undo(Editor2D* editor)
