@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -1143,8 +1144,9 @@ public:
     // After a change of the selection from before: a change that broke a symmetric pair puts the
     // selection back (nothing recorded); an unchanged selection records nothing, and with
     // updateCurrent names its first element as the main window's current one; any other change is
-    // one UnReSelection record.
-    void RecordSelectionChange(const SelectionList& before, bool updateCurrent);
+    // one UnReSelection record. True when the selection after the change (before any putting back)
+    // is empty.
+    bool RecordSelectionChange(const SelectionList& before, bool updateCurrent);
     // A box selection starts at point (both corners there).
     void StartRubberBand(const vec2& point);
     // m_SelectedLineLength becomes the summed global length of the selected outline lines of the
@@ -1228,6 +1230,10 @@ public:
     // scale factors) about centre, as ApplySnapshotTransforms makes it.
     void CollectPointEditSnapshots(bool includePartlyGraphics, std::vector<ShapePointLine>& snapshots,
                                    const vec2& value, int kind, const vec2& centre);
+    // Calls visit on each selected pattern (child false), then on each selected child shape of every
+    // pattern not wholly selected (child true; a graphic only when wholly selected, unless
+    // includePartlyGraphics): the shapes a point edit of the selection moves, in that order.
+    void ForEachPointEditShape(bool includePartlyGraphics, const std::function<void(Shape2D&, bool child)>& visit);
     // The deepest selected node of the editor's tree, when that is a shape; else null.
     Shape2D* GetDeepestSelectedShape() const;
 

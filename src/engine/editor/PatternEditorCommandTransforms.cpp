@@ -1,6 +1,5 @@
 // Moving, turning, mirroring and scaling the selection by command: turns and scalings are tried on
 // the previews first, then made on the real shapes through snapshots that become one undo record.
-#include "engine/core/ElementType.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "engine/pattern/shape/ShapePointLine.h"
@@ -38,22 +37,9 @@ void PatternEditor::CollectPointEditSnapshots(bool includePartlyGraphics, std::v
                                               const vec2& value, int kind, const vec2& centre)
 {
     using detail_patterneditortransform::SnapshotShape;
-    for (Pattern* pattern : patterns) {
-        if (pattern != nullptr && pattern->IsSelected())
-            SnapshotShape(*pattern, kind, value, 0, centre, snapshots);
-    }
-    for (Pattern* pattern : patterns) {
-        if (pattern == nullptr || pattern->IsWhollySelected(true))
-            continue;
-        for (Transformer* child : pattern->children) {
-            auto* shape = dynamic_cast<Shape2D*>(child);
-            if (shape == nullptr || !shape->IsSelected())
-                continue;
-            if (shape->type == ElementType::PrintTexture && !includePartlyGraphics && !shape->IsWhollySelected(true))
-                continue;
-            SnapshotShape(*shape, kind, value, 0, centre, snapshots);
-        }
-    }
+    ForEachPointEditShape(includePartlyGraphics, [&](Shape2D& shape, bool /*child*/) {
+        SnapshotShape(shape, kind, value, 0, centre, snapshots);
+    });
 }
 
 bool PatternEditor::TranslateSelection(const vec2& offset)

@@ -73,6 +73,25 @@ bool IsPointEditMode(int mode)
            mode == EditMode::TransformShape;
 }
 
+// The modes whose presses and releases go to the current tool unchanged.
+bool IsToolMode(int mode)
+{
+    switch (mode) {
+    case EditMode::BoxSelection:
+    case EditMode::LassoSelection:
+    case EditMode::BoxPinning:
+    case EditMode::LassoPinning:
+    case EditMode::CreateButton:
+    case EditMode::CreateButtonHole:
+    case EditMode::EditButton:
+    case EditMode::RoundCorner:
+    case EditMode::EditUVGuide:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace detail_editor_mouse
 
 using namespace detail_editor_mouse;
@@ -89,15 +108,16 @@ void PatternEditor::StartRubberBand(const vec2& point)
     m_RubberBandEnd = point;
 }
 
-void PatternEditor::RecordSelectionChange(const SelectionList& before, bool updateCurrent)
+bool PatternEditor::RecordSelectionChange(const SelectionList& before, bool updateCurrent)
 {
     SelectionList after;
     Library::CollectSelectedElements(after);
+    const bool emptyAfter = after.empty();
     if (RemoveInconsistentSymmetry()) {
         Library::DeselectAll();
         for (const SelectedElement& entry : before)
             RestoreSelection(entry);
-        return;
+        return emptyAfter;
     }
     if (IsSameSelection(before, after)) {
         if (updateCurrent && !after.empty()) {
@@ -106,9 +126,10 @@ void PatternEditor::RecordSelectionChange(const SelectionList& before, bool upda
             if (frame != nullptr && current != nullptr)
                 frame->SetCurrentElement(current);
         }
-        return;
+        return emptyAfter;
     }
     PushBackUndoStack(std::make_unique<UnReSelection>(this, before, std::move(after)));
+    return emptyAfter;
 }
 
 void PatternEditor::UpdateSelectedLineLength()
@@ -181,18 +202,9 @@ void PatternEditor::MousePress(const vec2& viewPoint, const vec2& worldPoint, in
         ToolMousePress(point, doubleClick, ToolInputFlags(), &cursorCode);
         cursorCode = 112;
         break;
-    case EditMode::BoxSelection:
-    case EditMode::LassoSelection:
-    case EditMode::BoxPinning:
-    case EditMode::LassoPinning:
-    case EditMode::CreateButton:
-    case EditMode::CreateButtonHole:
-    case EditMode::EditButton:
-    case EditMode::RoundCorner:
-    case EditMode::EditUVGuide:
-        ToolMousePress(point, doubleClick, ToolInputFlags(), &cursorCode);
-        break;
     default:
+        if (IsToolMode(mode))
+            ToolMousePress(point, doubleClick, ToolInputFlags(), &cursorCode);
         break;
     }
     if (!endedEarly &&
@@ -300,18 +312,9 @@ int PatternEditor::MouseRelease(const vec2& worldPoint, const vec2& /*screenPoin
             FinishRubberBandSelection(IsShiftHeld());
         ResetInteraction();
         break;
-    case EditMode::BoxSelection:
-    case EditMode::LassoSelection:
-    case EditMode::BoxPinning:
-    case EditMode::LassoPinning:
-    case EditMode::CreateButton:
-    case EditMode::CreateButtonHole:
-    case EditMode::EditButton:
-    case EditMode::RoundCorner:
-    case EditMode::EditUVGuide:
-        ToolMouseRelease(worldPoint);
-        break;
     default:
+        if (IsToolMode(mode))
+            ToolMouseRelease(worldPoint);
         break;
     }
     return 0;

@@ -12,7 +12,6 @@
 #include "engine/pattern/piece/PipingPattern.h"
 #include "engine/pattern/shape/BoundingRectangle.h"
 #include "engine/seam/SeamLineStitch.h"
-#include "engine/undo/editing/UnReSelection.h"
 #include "engine/view/View3DBase.h"
 
 #include <algorithm>
@@ -124,15 +123,7 @@ void PatternEditor::FinishRubberBandSelection(bool keep)
         }
     }
 
-    SelectionList after;
-    Library::CollectSelectedElements(after);
-    if (RemoveInconsistentSymmetry()) {
-        Library::DeselectAll();
-        for (const SelectedElement& entry : before)
-            RestoreSelection(entry);
-    } else if (!IsSameSelection(before, after)) {
-        PushBackUndoStack(std::make_unique<UnReSelection>(this, before, after));
-    }
+    RecordSelectionChange(before, false);
     if (MainFrameBase* frame = GetMainFrame()) {
         View3DBase* view = frame->GetView3D();
         if (view != nullptr && view->currentTool != nullptr)
@@ -165,15 +156,7 @@ void PatternEditor::SelectPatternsInRubberBand(bool keep)
             pattern->SelectExclusive(false, false, true);
     }
 
-    SelectionList after;
-    Library::CollectSelectedElements(after);
-    if (RemoveInconsistentSymmetry()) {
-        Library::DeselectAll();
-        for (const SelectedElement& entry : before)
-            RestoreSelection(entry);
-    } else if (!IsSameSelection(before, after)) {
-        PushBackUndoStack(std::make_unique<UnReSelection>(this, before, after));
-    }
+    RecordSelectionChange(before, false);
 }
 
 bool PatternEditor::CollectThickLinesInRect(const vec2& cornerA, const vec2& cornerB,

@@ -17,7 +17,6 @@
 #include "engine/undo/UnReBRPivot.h"
 #include "engine/undo/UnReScaling.h"
 #include "engine/undo/UnReTranslation.h"
-#include "engine/undo/editing/UnReSelection.h"
 #include "engine/view/View3DBase.h"
 
 #include <algorithm>
@@ -86,16 +85,6 @@ bool IsHoverOnLinePoint(const Shape2D& shape)
 bool IsNonZero(const vec2& v)
 {
     return v.x != 0.f || v.y != 0.f;
-}
-
-// The first element of the selection that is still alive.
-Element* FirstLive(const SelectionList& selection)
-{
-    for (const SelectedElement& entry : selection) {
-        if (Element* element = entry.GetElement())
-            return element;
-    }
-    return nullptr;
 }
 
 } // namespace detail_editor_select_transform
@@ -175,23 +164,7 @@ bool PatternEditor::SelectPress(int mode, const vec2& point, Shape2D* guide, int
         cursor = 13;
     }
 
-    SelectionList after;
-    Library::CollectSelectedElements(after);
-    if (RemoveInconsistentSymmetry()) {
-        Library::DeselectAll();
-        for (const SelectedElement& entry : before)
-            RestoreSelection(entry);
-    } else if (IsSameSelection(before, after)) {
-        if (!after.empty()) {
-            MainFrameBase* frame = GetMainFrame();
-            Element* current = FirstLive(after);
-            if (frame != nullptr && current != nullptr)
-                frame->SetCurrentElement(current);
-        }
-    } else {
-        PushBackUndoStack(std::make_unique<UnReSelection>(this, before, after));
-    }
-    if (after.empty())
+    if (RecordSelectionChange(before, true))
         Library::DeselectAll();
     return true;
 }

@@ -82,9 +82,17 @@ void PatternEditor::TransformSelectedShapes(bool includePartlySelectedGraphics, 
 {
     using detail_patterneditortransform::TransformShapePoints;
     Library::GetEditorRoot().RenumberChildren();
+    ForEachPointEditShape(includePartlySelectedGraphics, [&](Shape2D& shape, bool child) {
+        TransformShapePoints(shape, matrix, mode, pivot, child, snapshots);
+    });
+}
+
+void PatternEditor::ForEachPointEditShape(bool includePartlyGraphics,
+                                          const std::function<void(Shape2D&, bool child)>& visit)
+{
     for (Pattern* pattern : patterns) {
         if (pattern != nullptr && pattern->IsSelected())
-            TransformShapePoints(*pattern, matrix, mode, pivot, false, snapshots);
+            visit(*pattern, false);
     }
     for (Pattern* pattern : patterns) {
         if (pattern == nullptr || pattern->IsWhollySelected(true))
@@ -93,10 +101,9 @@ void PatternEditor::TransformSelectedShapes(bool includePartlySelectedGraphics, 
             auto* shape = dynamic_cast<Shape2D*>(child);
             if (shape == nullptr || !shape->IsSelected())
                 continue;
-            if (shape->type == ElementType::PrintTexture && !includePartlySelectedGraphics &&
-                !shape->IsWhollySelected(true))
+            if (shape->type == ElementType::PrintTexture && !includePartlyGraphics && !shape->IsWhollySelected(true))
                 continue;
-            TransformShapePoints(*shape, matrix, mode, pivot, true, snapshots);
+            visit(*shape, true);
         }
     }
 }

@@ -21,7 +21,7 @@ Element* FirstLiveEntry(const SelectionList& selection)
 
 using namespace detail_unre_add_fabric;
 
-void FinishFabricListChange(const SelectionList& selection)
+MainFrameBase* ShowRestoredSelection(const SelectionList& selection)
 {
     MainFrameBase* mainFrame = Library::GetMainFrame();
     if (mainFrame != nullptr)
@@ -29,10 +29,15 @@ void FinishFabricListChange(const SelectionList& selection)
     Library::DeselectAll();
     for (const SelectedElement& entry : selection)
         RestoreSelection(entry);
-    if (mainFrame != nullptr) {
+    if (mainFrame != nullptr)
         mainFrame->ShowPropertyPageFor(FirstLiveEntry(selection));
+    return mainFrame;
+}
+
+void FinishFabricListChange(const SelectionList& selection)
+{
+    if (MainFrameBase* mainFrame = ShowRestoredSelection(selection))
         mainFrame->RefreshFabricList();
-    }
 }
 
 UnReAddFabric::UnReAddFabric(Editor2D* editor, FabricLibrary fabricList, std::vector<Fabric*> addedFabrics,

@@ -9,6 +9,7 @@
 namespace Velira {
 
 class Fabric;
+class MainFrameBase;
 
 // Adding fabrics to the fabric list. Undo and redo exchange the library's shown fabric list and its
 // current fabric with the ones the record keeps, so the added fabrics leave the list on undo but stay
@@ -37,9 +38,12 @@ private:
     void Exchange();
 };
 
-// What every add and delete record of the fabric list does last: redraws the 3D view, selects what
-// the selection held (and nothing else), and shows the property page of its first live element and
-// the fabric list again.
+// Redraws the 3D view, selects what the selection held (and nothing else) and shows the property
+// page of its first element; returns the main window (null without one) for the list to refresh.
+MainFrameBase* ShowRestoredSelection(const SelectionList& selection);
+
+// What every add and delete record of the fabric list does last: ShowRestoredSelection, then the
+// fabric list again.
 void FinishFabricListChange(const SelectionList& selection);
 
 } // namespace Velira

@@ -4,6 +4,7 @@
 #include "engine/core/selection/SelectedElement.h"
 #include "engine/garment/GarmentSelection.h"
 #include "engine/library/Library.h"
+#include "engine/library/UnReAddFabric.h"
 #include "engine/scene/arrange/Arrangement.h"
 #include "engine/scene/arrange/Pan.h"
 #include "engine/undo/UnReFunctionAvatar.h"
@@ -72,14 +73,7 @@ private:
             Library::SetCurrentArrangements(m_List);
         m_List = std::move(live);
 
-        MainFrameBase* mainFrame = Library::GetMainFrame();
-        if (mainFrame != nullptr)
-            mainFrame->Redraw3DView();
-        Library::DeselectAll();
-        for (const SelectedElement& entry : selection)
-            RestoreSelection(entry);
-        if (mainFrame != nullptr) {
-            mainFrame->ShowPropertyPageFor(selection.empty() ? nullptr : selection.front().GetElement());
+        if (MainFrameBase* mainFrame = ShowRestoredSelection(selection)) {
             if constexpr (std::is_same_v<Item, Pan>)
                 mainFrame->RefreshPanTree();
             else

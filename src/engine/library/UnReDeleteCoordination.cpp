@@ -11,6 +11,12 @@
 
 namespace Velira {
 
+namespace detail_library_colorways {
+// The colourway materials of fabrics, prints, buttons, buttonholes and stitches made again
+// (LibraryColorways.cpp).
+void RebuildFiveSetLists();
+} // namespace detail_library_colorways
+
 namespace detail_delete_coordination {
 
 void RefreshColorwayPanel()
@@ -22,6 +28,7 @@ void RefreshColorwayPanel()
 } // namespace detail_delete_coordination
 
 using detail_delete_coordination::RefreshColorwayPanel;
+using detail_library_colorways::RebuildFiveSetLists;
 
 UnReDeleteCoordination::UnReDeleteCoordination(int index, QString name, QImage thumbnail,
                                                LibraryColorwaySets::PositionSets sets)
@@ -41,11 +48,7 @@ void UnReDeleteCoordination::Undo()
     m_Done = false;
     const Coordination restored(m_Name, m_Thumbnail, {}, {}, {}, {}, {});
     Library::GetMaterialStore().GetColorways().InsertColorway(m_Index, restored);
-    Library::UpdateColorwayFabricMaterials();
-    Library::UpdateColorwayPrintMaterials();
-    Library::UpdateColorwayButtonMaterials();
-    Library::UpdateColorwayButtonHoleMaterials();
-    Library::UpdateColorwayStitchMaterials();
+    RebuildFiveSetLists();
     RefreshColorwayPanel();
     Library::SetCurrentColorway(m_Index, false, true);
     RefreshColorwayPanel();
@@ -56,11 +59,7 @@ void UnReDeleteCoordination::Redo()
     m_Sets = LibraryColorwaySets::TakeSets(m_Index);
     m_Done = true;
     Library::GetMaterialStore().GetColorways().EraseColorway(m_Index);
-    Library::UpdateColorwayFabricMaterials();
-    Library::UpdateColorwayPrintMaterials();
-    Library::UpdateColorwayButtonMaterials();
-    Library::UpdateColorwayButtonHoleMaterials();
-    Library::UpdateColorwayStitchMaterials();
+    RebuildFiveSetLists();
     RefreshColorwayPanel();
     Library::SetCurrentColorway(m_Index > 0 ? m_Index - 1 : 0, false, true);
     RefreshColorwayPanel();

@@ -14,6 +14,34 @@
 
 namespace Velira {
 
+namespace detail_button_style_records {
+
+void ShowButtonStyleChange(bool buttonsChanged, bool holesChanged, const SelectionList& selection)
+{
+    if (buttonsChanged)
+        IMaterialLibrary::Get().UpdateColorwayButtonMaterials();
+    if (holesChanged)
+        IMaterialLibrary::Get().UpdateColorwayButtonHoleMaterials();
+    if (MainFrameBase* application = Services::Get<MainFrameBase>())
+        application->Redraw3DView();
+    ElementIdMap::DeselectAll();
+    for (const SelectedElement& entry : selection)
+        RestoreSelection(entry);
+}
+
+void ReleaseButtonStyles(const std::vector<ButtonHeadStyle*>& buttons, const std::vector<ButtonHoleStyle*>& holes)
+{
+    for (ButtonHeadStyle* style : buttons)
+        style->MinusRefer();
+    for (ButtonHoleStyle* style : holes)
+        style->MinusRefer();
+}
+
+} // namespace detail_button_style_records
+
+using detail_button_style_records::ReleaseButtonStyles;
+using detail_button_style_records::ShowButtonStyleChange;
+
 namespace detail_add_button_style {
 
 MainFrameBase* FrameOf(const Editor2D* editor)
@@ -60,10 +88,7 @@ UnReAddButtonStyle::UnReAddButtonStyle(Editor2D* editor, const ButtonStyleListLi
 
 UnReAddButtonStyle::~UnReAddButtonStyle()
 {
-    for (ButtonHeadStyle* style : addedButtons)
-        style->MinusRefer();
-    for (ButtonHoleStyle* style : addedHoles)
-        style->MinusRefer();
+    ReleaseButtonStyles(addedButtons, addedHoles);
 }
 
 void UnReAddButtonStyle::Undo(Editor2D* editor)
@@ -79,15 +104,7 @@ void UnReAddButtonStyle::Redo(Editor2D* editor)
 void UnReAddButtonStyle::Exchange(Editor2D* editor, const SelectionList& selection)
 {
     SwapLists();
-    if (!addedButtons.empty())
-        IMaterialLibrary::Get().UpdateColorwayButtonMaterials();
-    if (!addedHoles.empty())
-        IMaterialLibrary::Get().UpdateColorwayButtonHoleMaterials();
-    if (MainFrameBase* application = Services::Get<MainFrameBase>())
-        application->Redraw3DView();
-    ElementIdMap::DeselectAll();
-    for (const SelectedElement& entry : selection)
-        RestoreSelection(entry);
+    ShowButtonStyleChange(!addedButtons.empty(), !addedHoles.empty(), selection);
     RefreshWindow(FrameOf(editor), selection);
 }
 

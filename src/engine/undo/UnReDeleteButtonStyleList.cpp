@@ -2,16 +2,23 @@
 
 #include "engine/cloth/trim/ButtonHeadStyle.h"
 #include "engine/cloth/trim/ButtonHoleStyle.h"
-#include "engine/core/ElementIdMap.h"
 #include "engine/core/MainFrameBase.h"
-#include "engine/core/Services.h"
-#include "engine/garment/GarmentSelection.h"
-#include "engine/material/IMaterialLibrary.h"
 #include "engine/undo/Editor2D.h"
 
 #include <utility>
 
 namespace Velira {
+
+namespace detail_button_style_records {
+// The colourway materials of the changed kinds made again, the 3D view redrawn and the selection
+// put back as the list held it (UnReAddButtonStyle.cpp).
+void ShowButtonStyleChange(bool buttonsChanged, bool holesChanged, const SelectionList& selection);
+// One reference given back on each style (UnReAddButtonStyle.cpp).
+void ReleaseButtonStyles(const std::vector<ButtonHeadStyle*>& buttons, const std::vector<ButtonHoleStyle*>& holes);
+} // namespace detail_button_style_records
+
+using detail_button_style_records::ReleaseButtonStyles;
+using detail_button_style_records::ShowButtonStyleChange;
 
 UnReDeleteButtonStyleList::UnReDeleteButtonStyleList(Editor2D* editor,
                                                      std::vector<ButtonHeadStyle*> deletedButtonStyles,
@@ -31,10 +38,7 @@ UnReDeleteButtonStyleList::UnReDeleteButtonStyleList(Editor2D* editor,
 
 UnReDeleteButtonStyleList::~UnReDeleteButtonStyleList()
 {
-    for (ButtonHeadStyle* style : buttons)
-        style->MinusRefer();
-    for (ButtonHoleStyle* style : holes)
-        style->MinusRefer();
+    ReleaseButtonStyles(buttons, holes);
 }
 
 void UnReDeleteButtonStyleList::Undo(Editor2D* editor)
@@ -53,15 +57,7 @@ void UnReDeleteButtonStyleList::Apply(Editor2D* editor, bool shown, const Select
         style->SetVisible(shown);
     for (ButtonHoleStyle* style : holes)
         style->SetVisible(shown);
-    if (!buttons.empty())
-        IMaterialLibrary::Get().UpdateColorwayButtonMaterials();
-    if (!holes.empty())
-        IMaterialLibrary::Get().UpdateColorwayButtonHoleMaterials();
-    if (MainFrameBase* application = Services::Get<MainFrameBase>())
-        application->Redraw3DView();
-    ElementIdMap::DeselectAll();
-    for (const SelectedElement& entry : selection)
-        RestoreSelection(entry);
+    ShowButtonStyleChange(!buttons.empty(), !holes.empty(), selection);
     if (MainFrameBase* frame = editor != nullptr ? editor->GetMainFrame() : nullptr)
         frame->ShowPropertyPageFor(selection.empty() ? nullptr : selection.front().GetElement());
     RefreshStyleLists(editor);

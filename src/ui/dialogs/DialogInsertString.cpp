@@ -43,19 +43,8 @@ DialogInsertString::DialogInsertString(QWidget* parent, const QString& title, co
         checkBox->setObjectName(QStringLiteral("checkBox"));
         formLayout->addWidget(checkBox);
     }
-    auto* buttons = new QHBoxLayout();
-    buttons->addStretch();
-    auto* ok = new QPushButton(tr("OK"), this);
-    ok->setObjectName(QStringLiteral("OkButton"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(tr("CANCEL"), this);
-    cancel->setObjectName(QStringLiteral("CancelButton"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addStretch();
+    auto* buttons = MakeOkCancelRow(tr("OK"), tr("CANCEL"));
     formLayout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     resize(minimumSizeHint());
 }
 

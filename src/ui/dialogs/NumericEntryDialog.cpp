@@ -34,19 +34,8 @@ LengthField* NumericEntryDialog::AddLengthRow(const QString& label, const QStrin
 
 void NumericEntryDialog::FinishLayout()
 {
-    auto* buttons = new QHBoxLayout();
-    buttons->addStretch();
-    auto* ok = new QPushButton(tr("OK"), this);
-    ok->setObjectName(QStringLiteral("OkButton"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(tr("CANCEL"), this);
-    cancel->setObjectName(QStringLiteral("CancelButton"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addStretch();
+    auto* buttons = MakeOkCancelRow(tr("OK"), tr("CANCEL"));
     form->addRow(buttons);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     resize(minimumSizeHint());
 }
 
