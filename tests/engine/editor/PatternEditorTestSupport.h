@@ -14,10 +14,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QString>
+
 #include <cmath>
 #include <vector>
 
 namespace PatternEditorTest {
+
+// What the user is told when two sides chosen for a seam are too unlike or overlap.
+inline const QString kSewingRefusal =
+    "The difference between the sewing lines is disproportionately large, or there is "
+    "an unusual overlapping of sewing lines.";
 
 // The library's default fabric while no other is current: made first and gone last, since a piece
 // holds the fabric until it goes.
