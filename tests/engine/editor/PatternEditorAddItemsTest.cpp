@@ -12,6 +12,7 @@
 #include "support/RecordingMessageBoxService.h"
 
 #include "../pattern/PatternTestSupport.h"
+#include "PatternEditorTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -23,41 +24,14 @@ using namespace Velira;
 
 namespace pattern_editor_add_items_test {
 
-// A new square piece as a command makes it: on the heap, with the creator's reference; the
-// library deletes it once nobody holds it.
-Pattern* NewPanel(float left)
-{
-    auto* panel = new Pattern;
-    PatternTest::BuildStraightOutline(*panel, {{left, 0}, {left + 100, 0}, {left + 100, 80}, {left, 80}}, true);
-    ++panel->referCount;
-    return panel;
-}
-
-// From the start of line first to the end of line last of one, against line otherLine of other run
-// backwards.
-SeamLinePair* NewSeam(Pattern& one, int first, int last, Pattern& other, int otherLine)
-{
-    SeamLine a;
-    a.Set(&one, vec3(1, 0, 0), one.m_LineList[std::size_t(first)], one.m_LineList[std::size_t(last)], 0.f, 1.f, true);
-    SeamLine b;
-    b.Set(&other, vec3(1, 0, 0), other.m_LineList[std::size_t(otherLine)], other.m_LineList[std::size_t(otherLine)],
-          1.f, 0.f, false);
-    auto* pair = new SeamLinePair(a, b, 0);
-    ++pair->referCount;
-    return pair;
-}
+using PatternEditorTest::NewPanel;
+using PatternEditorTest::NewSeam;
+using PatternEditorTest::NothingSelected;
 
 bool AllSelected(const Pattern& pattern)
 {
     return std::all_of(pattern.m_LineList.begin(), pattern.m_LineList.end(),
                        [](const Line* line) { return line->IsSelected(); });
-}
-
-bool NothingSelected()
-{
-    SelectionList selection;
-    Library::CollectSelectedElements(selection);
-    return selection.empty();
 }
 
 struct Fixture
@@ -66,14 +40,7 @@ struct Fixture
     {
         // The done records give the creators' references back; the editor's go with its lists.
         editor.RemoveGarmentUndoRecords();
-        for (Pattern* pattern : editor.patterns)
-            --pattern->referCount;
-        for (SeamLinePair* pair : editor.seamLinePairs)
-            --pair->referCount;
-        editor.patterns.clear();
-        editor.seamLinePairs.clear();
-        Library::PurgeUnreferencedElements(true);
-        Library::PurgeUnreferencedElements(false);
+        PatternEditorTest::ReleaseEditorLists(editor);
     }
     VeliraTest::RecordingMessageBoxService messages;
     PatternEditor editor;

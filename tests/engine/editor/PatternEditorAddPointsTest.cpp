@@ -20,19 +20,7 @@
 using namespace Velira;
 using namespace pattern_editor_mouse_board;
 
-namespace pattern_editor_add_points_test {
-
-std::vector<vec2> PointsOf(const Shape2D& shape)
-{
-    std::vector<vec2> out;
-    for (const Point* point : shape.m_PointList)
-        out.push_back(point->position);
-    return out;
-}
-
-} // namespace pattern_editor_add_points_test
-
-using namespace pattern_editor_add_points_test;
+using PatternEditorTest::PointPositions;
 
 // A click in PointAdd on a line adds the point there as one step that undo takes back and redo
 // brings again; a click on a corner adds nothing and says nothing; a line too short for a point
@@ -45,7 +33,7 @@ TEST(PatternEditorAddPoints, ClickOnALineAddsOnePointWithUndo)
     EXPECT_EQ(board.Press({40, 2}), 18);
     board.Release({40, 2});
     const std::vector<vec2> split{{0, 0}, {40, 0}, {100, 0}, {100, 100}, {0, 100}};
-    EXPECT_EQ(PointsOf(board.square), split);
+    EXPECT_EQ(PointPositions(board.square), split);
     EXPECT_EQ(board.square.m_LineList.size(), 5u);
     ASSERT_EQ(board.Records(), 1);
     EXPECT_NE(dynamic_cast<UnReChangePatternAndRelatedToPattern*>(board.editor.undoStack.back().get()), nullptr);
@@ -54,14 +42,14 @@ TEST(PatternEditorAddPoints, ClickOnALineAddsOnePointWithUndo)
 
     board.editor.Undo();
     const std::vector<vec2> start{{0, 0}, {100, 0}, {100, 100}, {0, 100}};
-    EXPECT_EQ(PointsOf(board.square), start);
+    EXPECT_EQ(PointPositions(board.square), start);
     EXPECT_EQ(board.square.m_LineList.size(), 4u);
     board.editor.Redo();
-    EXPECT_EQ(PointsOf(board.square), split);
+    EXPECT_EQ(PointPositions(board.square), split);
 
     board.Press({100, 1});
     board.Release({100, 1});
-    EXPECT_EQ(PointsOf(board.square), split);
+    EXPECT_EQ(PointPositions(board.square), split);
     EXPECT_EQ(board.Records(), 1);
     EXPECT_TRUE(boxes.shown.empty());
 }
@@ -83,7 +71,7 @@ TEST(PatternEditorAddPoints, DroppedRecordsLeaveThePieceWhole)
         if (undone)
             board.editor.Undo();
         board.editor.RemoveGarmentUndoRecords();
-        EXPECT_EQ(PointsOf(board.square), undone ? start : split);
+        EXPECT_EQ(PointPositions(board.square), undone ? start : split);
         float length = 0.f;
         for (const Line* line : board.square.m_LineList)
             length += Length(line->m_EndPoint->position - line->m_StartPoint->position);
@@ -242,8 +230,8 @@ TEST(PatternEditorAddPoints, TheTwinTakesThePointInTheSameStep)
     board.Press({40, 1});
     board.Release({40, 1});
     const std::vector<vec2> split{{0, 0}, {40, 0}, {100, 0}, {100, 100}, {0, 100}};
-    EXPECT_EQ(PointsOf(board.square), split);
-    EXPECT_EQ(PointsOf(twin), split);
+    EXPECT_EQ(PointPositions(board.square), split);
+    EXPECT_EQ(PointPositions(twin), split);
     EXPECT_EQ(board.Records(), 1);
     board.editor.Undo();
     EXPECT_EQ(twin.m_PointList.size(), 4u);
@@ -267,8 +255,8 @@ TEST(PatternEditorAddPoints, AnInternalLineTakesAPoint)
     board.Press({35, 51});
     board.Release({35, 51});
     const std::vector<vec2> split{{20, 50}, {35, 50}, {80, 50}};
-    EXPECT_EQ(PointsOf(*inner), split);
-    EXPECT_EQ(PointsOf(board.square).size(), 4u);
+    EXPECT_EQ(PointPositions(*inner), split);
+    EXPECT_EQ(PointPositions(board.square).size(), 4u);
     EXPECT_EQ(board.Records(), 1);
 }
 
@@ -279,8 +267,8 @@ TEST(PatternEditorAddPoints, EditCurvePointDragsThePickedPoint)
     board.editor.editMode = EditMode::EditCurvePoint;
     board.Drag({100, 100}, {110, 120});
     const std::vector<vec2> moved{{0, 0}, {100, 0}, {110, 120}, {0, 100}};
-    EXPECT_EQ(PointsOf(board.square), moved);
+    EXPECT_EQ(PointPositions(board.square), moved);
     board.editor.Undo();
     const std::vector<vec2> start{{0, 0}, {100, 0}, {100, 100}, {0, 100}};
-    EXPECT_EQ(PointsOf(board.square), start);
+    EXPECT_EQ(PointPositions(board.square), start);
 }

@@ -12,6 +12,7 @@
 #include "support/RecordingMessageBoxService.h"
 
 #include "../pattern/PatternTestSupport.h"
+#include "PatternEditorTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -22,13 +23,8 @@ using namespace Velira;
 
 namespace pattern_editor_add_shapes_test {
 
-Pattern* NewPanel(float left)
-{
-    auto* panel = new Pattern;
-    PatternTest::BuildStraightOutline(*panel, {{left, 0}, {left + 100, 0}, {left + 100, 80}, {left, 80}}, true);
-    ++panel->referCount;
-    return panel;
-}
+using PatternEditorTest::CurrentSelection;
+using PatternEditorTest::NewPanel;
 
 template <typename ShapeType>
 ShapeType* Square(ShapeType* shape, const vec2& corner, float side)
@@ -37,13 +33,6 @@ ShapeType* Square(ShapeType* shape, const vec2& corner, float side)
         *shape, {corner, corner + vec2(side, 0), corner + vec2(side, side), corner + vec2(0, side)}, true);
     shape->UpdateBounds(true);
     return shape;
-}
-
-SelectionList CurrentSelection()
-{
-    SelectionList selection;
-    Library::CollectSelectedElements(selection);
-    return selection;
 }
 
 bool Selects(const SelectionList& selection, const Element* element)

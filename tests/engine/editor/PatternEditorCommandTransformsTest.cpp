@@ -7,6 +7,7 @@
 #include "engine/pattern/line/Point.h"
 
 #include "../pattern/PatternTestSupport.h"
+#include "PatternEditorTestSupport.h"
 #include "support/RecordingMessageBoxService.h"
 
 #include <gtest/gtest.h>
@@ -46,13 +47,8 @@ struct CommandBoard
 
     Shape2D* AddInternal(const std::vector<vec2>& points, bool closed)
     {
-        auto* shape = new Shape2D;
-        shape->BuildOutline(points, std::vector<qint32>(points.size(), 0), &square, closed, closed, false);
+        Shape2D* shape = PatternEditorTest::AddInternalShape(square, points, closed, closed);
         shape->m_IsHole = closed;
-        square.InternalShapes.push_back(shape);
-        square.OwnedInternalShapes.push_back(shape);
-        square.OwnedInternalShapes.owning = true;
-        square.AddChild(shape);
         shape->UpdateBounds();
         return shape;
     }
@@ -80,24 +76,7 @@ struct CommandBoard
         return out;
     }
 
-    struct CurrentFabric
-    {
-        CurrentFabric()
-        {
-            if (Library::GetCurrentFabric() == nullptr) {
-                Library::CreateDefaultFabric();
-                made = true;
-            }
-        }
-        ~CurrentFabric()
-        {
-            if (made)
-                Library::ReleaseDefaultFabric();
-        }
-        CurrentFabric(const CurrentFabric&) = delete;
-        CurrentFabric& operator=(const CurrentFabric&) = delete;
-        bool made = false;
-    } currentFabric;
+    PatternEditorTest::CurrentFabric currentFabric;
     Pattern square;
     Shape2D* inner = nullptr;
     Shape2D* hole = nullptr;
@@ -114,25 +93,6 @@ std::vector<vec2> CommandMapped(const std::function<vec2(const vec2&)>& f, std::
     for (std::size_t i = first; i < out.size() && i <= last; ++i)
         out[i] = f(out[i]);
     return out;
-}
-
-vec2 CommandTurned(const vec2& p, const vec2& centre, float degrees)
-{
-    const double a = degrees * 3.14159265358979 / 180.0;
-    const double x = p.x - centre.x;
-    const double y = p.y - centre.y;
-    return vec2(static_cast<float>(centre.x + x * std::cos(a) - y * std::sin(a)),
-                static_cast<float>(centre.y + x * std::sin(a) + y * std::cos(a)));
-}
-
-void ExpectCommandNear(const std::vector<vec2>& actual, const std::vector<vec2>& expected)
-{
-    ASSERT_EQ(actual.size(), expected.size());
-    for (std::size_t i = 0; i < actual.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_NEAR(actual[i].x, expected[i].x, 1e-3f);
-        EXPECT_NEAR(actual[i].y, expected[i].y, 1e-3f);
-    }
 }
 
 } // namespace pattern_editor_command_transforms_test
@@ -153,10 +113,10 @@ TEST(PatternEditorCommandTransforms, EachCommandMovesTheSelectionAsOneUndoableSt
     const Case cases[] = {
         {"a turn left by 90 about the pivot, not the scale anchor", false, vec2(0, 0),
          [](PatternEditor& e) { return e.RotateSelection(90.f); },
-         CommandMapped([&](const vec2& p) { return CommandTurned(p, centre, 90.f); })},
+         CommandMapped([&](const vec2& p) { return PatternEditorTest::TurnedAbout(p, centre, 90.f); })},
         {"a turn right by 45 about the pivot", false, vec2(0, 0),
          [](PatternEditor& e) { return e.RotateSelection(-45.f); },
-         CommandMapped([&](const vec2& p) { return CommandTurned(p, centre, -45.f); })},
+         CommandMapped([&](const vec2& p) { return PatternEditorTest::TurnedAbout(p, centre, -45.f); })},
         {"a reflection left-right about the scale anchor", false, vec2(30, 70),
          [](PatternEditor& e) { return e.ScaleSelection(10, vec2(-1, 1)); },
          CommandMapped([](const vec2& p) { return vec2(60 - p.x, p.y); })},
@@ -172,7 +132,7 @@ TEST(PatternEditorCommandTransforms, EachCommandMovesTheSelectionAsOneUndoableSt
          CommandMapped([](const vec2& p) { return vec2(p.x + 10, p.y - 5); })},
         {"a turn of the internal line alone", true, vec2(0, 0),
          [](PatternEditor& e) { return e.RotateSelection(90.f); },
-         CommandMapped([&](const vec2& p) { return CommandTurned(p, centre, 90.f); }, 4, 5)},
+         CommandMapped([&](const vec2& p) { return PatternEditorTest::TurnedAbout(p, centre, 90.f); }, 4, 5)},
         {"a move of the internal line alone", true, centre,
          [](PatternEditor& e) { return e.TranslateSelection(vec2(0, 20)); },
          CommandMapped([](const vec2& p) { return vec2(p.x, p.y + 20); }, 4, 5)},
@@ -196,14 +156,14 @@ TEST(PatternEditorCommandTransforms, EachCommandMovesTheSelectionAsOneUndoableSt
         EXPECT_EQ(board.editor.GetUndoRecordCount(), records + 1);
         EXPECT_TRUE(board.editor.m_PreviewPatterns.empty());
         const std::vector<vec2> after = board.Positions();
-        ExpectCommandNear(after, c.expected);
+        PatternEditorTest::ExpectNearEach(after, c.expected, 1e-3f);
 
         board.editor.Undo();
-        ExpectCommandNear(board.Positions(), kCommandStart);
+        PatternEditorTest::ExpectNearEach(board.Positions(), kCommandStart, 1e-3f);
         board.editor.Redo();
         EXPECT_EQ(board.Positions(), after);
         board.editor.Undo();
-        ExpectCommandNear(board.Positions(), kCommandStart);
+        PatternEditorTest::ExpectNearEach(board.Positions(), kCommandStart, 1e-3f);
         EXPECT_FALSE(board.editor.CanUndo());
     }
 }

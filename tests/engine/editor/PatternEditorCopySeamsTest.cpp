@@ -10,6 +10,7 @@
 #include "support/RecordingMessageBoxService.h"
 
 #include "../pattern/PatternTestSupport.h"
+#include "PatternEditorTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +21,7 @@ using namespace Velira;
 
 namespace pattern_editor_copy_seams_test {
 
-// Pieces start with the library's default fabric, which copying them needs.
-struct LibraryFabric
-{
-    LibraryFabric() { Library::CreateDefaultFabric(); }
-    ~LibraryFabric() { Library::ReleaseDefaultFabric(); }
-};
+using PatternEditorTest::LibraryFabric;
 
 void BuildPanel(Pattern& panel, float left)
 {
@@ -34,13 +30,7 @@ void BuildPanel(Pattern& panel, float left)
 
 Shape2D* AddInnerLine(Pattern& panel, const vec2& from, const vec2& to)
 {
-    auto* inner = new Shape2D;
-    inner->BuildOutline({from, to}, {0, 0}, &panel, false, false, false);
-    panel.InternalShapes.push_back(inner);
-    panel.OwnedInternalShapes.push_back(inner);
-    panel.OwnedInternalShapes.owning = true;
-    panel.AddChild(inner);
-    return inner;
+    return PatternEditorTest::AddInternalShape(panel, {from, to});
 }
 
 // A seam from line one of shape a to line two of shape b (a null b leaves the second side unplaced).

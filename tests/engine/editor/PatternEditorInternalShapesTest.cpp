@@ -15,6 +15,7 @@
 #include "support/RecordingMessageBoxService.h"
 
 #include "../pattern/PatternTestSupport.h"
+#include "PatternEditorTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -26,22 +27,13 @@ using namespace Velira;
 
 namespace pattern_editor_internal_shapes_test {
 
-struct LibraryFabric
-{
-    LibraryFabric() { Library::CreateDefaultFabric(); }
-    ~LibraryFabric() { Library::ReleaseDefaultFabric(); }
-};
+using PatternEditorTest::LibraryFabric;
+using PatternEditorTest::NothingSelected;
 
 Pattern* NewPanel(float left)
 {
-    auto* panel = new Pattern;
-    panel->OwnedInternalShapes.owning = true;
-    PatternTest::BuildStraightOutline(*panel, {{left, 0}, {left + 100, 0}, {left + 100, 80}, {left, 80}}, true);
-    for (Line* line : panel->m_LineList)
-        line->RebuildPoints();
-    panel->UpdateBounds(true);
+    Pattern* panel = PatternEditorTest::NewBuiltPanel(left);
     panel->SetMeshResolution(20.f);
-    ++panel->referCount;
     return panel;
 }
 
@@ -56,13 +48,6 @@ Shape2D* NewLine(const vec2& a, const vec2& b)
 std::vector<Shape2D*> Shapes(const Shape2DList& list)
 {
     return {list.begin(), list.end()};
-}
-
-bool NothingSelected()
-{
-    SelectionList selection;
-    Library::CollectSelectedElements(selection);
-    return selection.empty();
 }
 
 // Two 100 x 80 pieces under the editor's root, the left one with an internal line from (10, 10)
@@ -84,15 +69,8 @@ struct Fixture
     {
         editor.RemoveGarmentUndoRecords();
         Library::RemoveClothController(Library::GetClothController());
-        for (Pattern* pattern : editor.patterns)
-            --pattern->referCount;
-        for (SeamLinePair* pair : editor.seamLinePairs)
-            --pair->referCount;
-        editor.patterns.clear();
-        editor.seamLinePairs.clear();
         Library::DeselectAll();
-        Library::PurgeUnreferencedElements(true);
-        Library::PurgeUnreferencedElements(false);
+        PatternEditorTest::ReleaseEditorLists(editor);
     }
     Fixture(const Fixture&) = delete;
     Fixture& operator=(const Fixture&) = delete;

@@ -11,32 +11,13 @@
 #include "engine/scene/camera/Camera.h"
 
 #include "../pattern/PatternTestSupport.h"
+#include "PatternEditorTestSupport.h"
 
 #include <vector>
 
 namespace pattern_editor_mouse_board {
 
 using namespace Velira;
-
-// Made first and gone last: the piece holds the fabric until it goes.
-struct MouseCurrentFabric
-{
-    MouseCurrentFabric()
-    {
-        if (Library::GetCurrentFabric() == nullptr) {
-            Library::CreateDefaultFabric();
-            made = true;
-        }
-    }
-    ~MouseCurrentFabric()
-    {
-        if (made)
-            Library::ReleaseDefaultFabric();
-    }
-    MouseCurrentFabric(const MouseCurrentFabric&) = delete;
-    MouseCurrentFabric& operator=(const MouseCurrentFabric&) = delete;
-    bool made = false;
-};
 
 // A 100 x 100 piece in the editor's tree, seen by a camera where one pixel is 1 mm (so a pick
 // reaches 6 mm).
@@ -140,7 +121,7 @@ struct MouseBoard
 
     int Records() const { return static_cast<int>(editor.undoStack.size()); }
 
-    MouseCurrentFabric currentFabric;
+    PatternEditorTest::CurrentFabric currentFabric;
     CurrentInputState input;
     AVPreset savedPreset;
     ViewControlBindings bindings;

@@ -13,6 +13,7 @@
 #include "engine/seam/SeamLinePair.h"
 
 #include "../pattern/PatternTestSupport.h"
+#include "PatternEditorTestSupport.h"
 #include "support/RecordingMessageBoxService.h"
 
 #include <QtCore/Qt>
@@ -25,10 +26,6 @@
 using namespace Velira;
 
 namespace pattern_editor_mouse_sewing_test {
-
-const QString kMouseSewingRefusal =
-    "The difference between the sewing lines is disproportionately large, or there is an "
-    "unusual overlapping of sewing lines.";
 
 // A 480 x 32 strip (lines 0 bottom, 1 right, 2 top, 3 left) and a 256 square to its right (lines 0
 // bottom, 1 right, 2 top, 3 left), in the editor's tree, seen by a camera where a pixel is 1 mm:
@@ -64,12 +61,8 @@ struct MouseSewingGarment
     }
     void Add(const std::vector<vec2>& corners)
     {
-        auto piece = std::make_unique<Pattern>();
-        PatternTest::BuildStraightOutline(*piece, corners, true);
-        piece->SetMeshResolution(20.f);
-        piece->SetFabric(&fabric);
+        auto piece = PatternTest::NewClothPiece(corners, &fabric);
         piece->UpdateBounds();
-        ++piece->referCount;
         Library::GetEditorRoot().AddChild(piece.get());
         editor.patterns.push_back(piece.get());
         pieces.push_back(std::move(piece));
@@ -199,7 +192,7 @@ TEST(PatternEditorMouseSewing, FreeSewingRefusesADisproportionateSeam)
     garment.Stretch({100, 0}, {112, 0});
     garment.Stretch({460, 32}, {40, 32});
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].request.text, kMouseSewingRefusal);
+    EXPECT_EQ(boxes.shown[0].request.text, PatternEditorTest::kSewingRefusal);
     EXPECT_TRUE(garment.editor.seamLinePairs.empty());
     EXPECT_EQ(garment.editor.GetUndoRecordCount(), 0);
     EXPECT_TRUE(garment.editor.m_SewingPairs.empty());

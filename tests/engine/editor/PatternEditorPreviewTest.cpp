@@ -7,6 +7,7 @@
 #include "engine/pattern/line/Point.h"
 
 #include "../pattern/PatternTestSupport.h"
+#include "PatternEditorTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +22,7 @@ struct Panels
     {
         PatternTest::BuildStraightOutline(front, {{0, 0}, {100, 0}, {100, 100}, {0, 100}}, true);
         PatternTest::BuildStraightOutline(back, {{200, 0}, {300, 0}, {300, 100}, {200, 100}}, true);
-        inner = new Shape2D;
-        inner->BuildOutline({{10, 10}, {30, 10}, {10, 30}}, {0, 0, 0}, &front, true, false, false);
-        front.InternalShapes.push_back(inner);
-        front.OwnedInternalShapes.push_back(inner);
-        front.OwnedInternalShapes.owning = true;
-        front.AddChild(inner);
+        inner = PatternEditorTest::AddInternalShape(front, {{10, 10}, {30, 10}, {10, 30}}, true);
         front.SetFabric(Library::GetCurrentFabric());
         back.SetFabric(Library::GetCurrentFabric());
         front.SetTwin(&back);
@@ -39,22 +35,7 @@ struct Panels
         editor.patterns.clear();
     }
     // The library's fabric, which every piece (a copy too) takes when it is made.
-    struct CurrentFabric
-    {
-        CurrentFabric()
-        {
-            if (Library::GetCurrentFabric() == nullptr) {
-                Library::CreateDefaultFabric();
-                made = true;
-            }
-        }
-        ~CurrentFabric()
-        {
-            if (made)
-                Library::ReleaseDefaultFabric();
-        }
-        bool made = false;
-    } currentFabric;
+    PatternEditorTest::CurrentFabric currentFabric;
     Pattern front, back;
     Shape2D* inner;
     PatternEditor editor;

@@ -15,6 +15,7 @@
 #include "support/RecordingMessageBoxService.h"
 
 #include "../pattern/PatternTestSupport.h"
+#include "PatternEditorTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -25,33 +26,16 @@ using namespace Velira;
 
 namespace pattern_editor_rubber_band_test {
 
-Pattern* NewPanel(float left)
-{
-    auto* panel = new Pattern;
-    PatternTest::BuildStraightOutline(*panel, {{left, 0}, {left + 100, 0}, {left + 100, 80}, {left, 80}}, true);
-    ++panel->referCount;
-    return panel;
-}
+using PatternEditorTest::CurrentSelection;
+using PatternEditorTest::NewPanel;
 
 // An internal line of the panel, owned by it.
 Shape2D* AddInnerLine(Pattern& panel, const vec2& from, const vec2& to)
 {
-    auto* inner = new Shape2D;
-    inner->BuildOutline({from, to}, {0, 0}, &panel, false, false, false);
-    panel.InternalShapes.push_back(inner);
-    panel.OwnedInternalShapes.push_back(inner);
-    panel.OwnedInternalShapes.owning = true;
-    panel.AddChild(inner);
+    Shape2D* inner = PatternEditorTest::AddInternalShape(panel, {from, to});
     inner->UpdateBounds();
     panel.UpdateBounds(true);
     return inner;
-}
-
-SelectionList CurrentSelection()
-{
-    SelectionList selection;
-    Library::CollectSelectedElements(selection);
-    return selection;
 }
 
 // Two 100 x 80 panels side by side (the left one with an internal line from (20, 40) to
@@ -68,12 +52,7 @@ struct Board
         camera.halfWidth = 500.f;
         camera.viewportWidth = 1000;
         editor.camera = &camera;
-        SeamLine a;
-        a.Set(left, vec3(1, 0, 0), left->m_LineList[1], left->m_LineList[1], 0.f, 1.f, true);
-        SeamLine b;
-        b.Set(right, vec3(1, 0, 0), right->m_LineList[3], right->m_LineList[3], 1.f, 0.f, false);
-        seam = new SeamLinePair(a, b, 0);
-        ++seam->referCount;
+        seam = PatternEditorTest::NewSeam(*left, 1, 1, *right, 3);
         editor.seamLinePairs.push_back(seam);
         editor.RemoveGarmentUndoRecords();
         Library::DeselectAll();

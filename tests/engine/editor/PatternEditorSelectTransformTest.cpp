@@ -14,6 +14,7 @@
 #include "engine/undo/UnReTranslation.h"
 
 #include "../pattern/PatternTestSupport.h"
+#include "PatternEditorTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -32,12 +33,7 @@ struct SelectBoard
     SelectBoard()
     {
         PatternTest::BuildStraightOutline(square, {{0, 0}, {100, 0}, {100, 100}, {0, 100}}, true);
-        inner = new Shape2D;
-        inner->BuildOutline({{20, 50}, {80, 50}}, {0, 0}, &square, false, false, false);
-        square.InternalShapes.push_back(inner);
-        square.OwnedInternalShapes.push_back(inner);
-        square.OwnedInternalShapes.owning = true;
-        square.AddChild(inner);
+        inner = PatternEditorTest::AddInternalShape(square, {{20, 50}, {80, 50}});
         square.SetFabric(Library::GetCurrentFabric());
         inner->UpdateBounds();
         square.UpdateBounds();
@@ -99,25 +95,7 @@ struct SelectBoard
         return out;
     }
 
-    // Made first and gone last: the piece holds the fabric until it goes.
-    struct CurrentFabric
-    {
-        CurrentFabric()
-        {
-            if (Library::GetCurrentFabric() == nullptr) {
-                Library::CreateDefaultFabric();
-                made = true;
-            }
-        }
-        ~CurrentFabric()
-        {
-            if (made)
-                Library::ReleaseDefaultFabric();
-        }
-        CurrentFabric(const CurrentFabric&) = delete;
-        CurrentFabric& operator=(const CurrentFabric&) = delete;
-        bool made = false;
-    } currentFabric;
+    PatternEditorTest::CurrentFabric currentFabric;
     CurrentInputState input;
     Pattern square;
     Shape2D* inner = nullptr;
@@ -126,16 +104,6 @@ struct SelectBoard
 };
 
 const std::vector<vec2> kBoardStart{{0, 0}, {100, 0}, {100, 100}, {0, 100}, {20, 50}, {80, 50}};
-
-void ExpectBoardNear(const std::vector<vec2>& actual, const std::vector<vec2>& expected, float tolerance)
-{
-    ASSERT_EQ(actual.size(), expected.size());
-    for (std::size_t i = 0; i < actual.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_NEAR(actual[i].x, expected[i].x, tolerance);
-        EXPECT_NEAR(actual[i].y, expected[i].y, tolerance);
-    }
-}
 
 // The edit is undone to the exact coordinates before it and redone to the exact ones after it.
 void ExpectBoardUndoRedo(SelectBoard& board, const std::vector<vec2>& before)
@@ -149,14 +117,9 @@ void ExpectBoardUndoRedo(SelectBoard& board, const std::vector<vec2>& before)
 
 std::vector<vec2> TurnedAbout(const std::vector<vec2>& points, const vec2& centre, float degrees)
 {
-    const double a = degrees * 3.14159265358979 / 180.0;
     std::vector<vec2> out;
-    for (const vec2& p : points) {
-        const double x = p.x - centre.x;
-        const double y = p.y - centre.y;
-        out.emplace_back(static_cast<float>(centre.x + x * std::cos(a) - y * std::sin(a)),
-                         static_cast<float>(centre.y + x * std::sin(a) + y * std::cos(a)));
-    }
+    for (const vec2& p : points)
+        out.push_back(PatternEditorTest::TurnedAbout(p, centre, degrees));
     return out;
 }
 
@@ -284,7 +247,7 @@ TEST(PatternEditorSelectTransform, TheRingHandleTurnsAboutThePivotAndShiftSnapsN
         const vec2 to(static_cast<float>(50 + 100 * std::cos(a)), static_cast<float>(50 + 100 * std::sin(a)));
         const vec2 applied = board.Drag(EditMode::TransformShape, ring, to, c.shift);
         EXPECT_NEAR(applied.x, c.applied, 1e-3f);
-        ExpectBoardNear(board.Positions(), TurnedAbout(kBoardStart, {50, 50}, c.applied), 1e-3f);
+        PatternEditorTest::ExpectNearEach(board.Positions(), TurnedAbout(kBoardStart, {50, 50}, c.applied), 1e-3f);
         ExpectBoardUndoRedo(board, kBoardStart);
         // The pivot stays where it was.
         EXPECT_EQ(board.editor.m_TransformBox.m_Pivot, vec2(50, 50));
@@ -328,7 +291,7 @@ TEST(PatternEditorSelectTransform, TheScaleHandlesScaleAboutTheOppositeSideOrThe
         board.SelectAllForTransform();
         board.editor.m_TransformBox.m_PivotMoved = c.customPivot;
         board.Drag(EditMode::TransformShape, c.handle, c.handle + c.drag);
-        ExpectBoardNear(board.Positions(), c.scaled, 1e-3f);
+        PatternEditorTest::ExpectNearEach(board.Positions(), c.scaled, 1e-3f);
         // The pivot sat at the centre: it goes to the centre of the scaled box.
         EXPECT_EQ(board.editor.m_TransformBox.m_Pivot, c.pivotAfter);
         ExpectBoardUndoRedo(board, kBoardStart);
@@ -440,7 +403,8 @@ TEST(PatternEditorSelectTransform, TurningAWhollySelectedPieceByItsPointsIsUndon
     std::vector<ShapePointLine> snapshots;
     board.editor.TransformSelectedShapes(false, snapshots, quarter, 0, vec2(0, 0));
     // The outline's points turn; the piece's matrix, and so its internal line, stays.
-    ExpectBoardNear(board.Positions(), {{0, 0}, {0, 100}, {-100, 100}, {-100, 0}, {20, 50}, {80, 50}}, 1e-4f);
+    PatternEditorTest::ExpectNearEach(board.Positions(), {{0, 0}, {0, 100}, {-100, 100}, {-100, 0}, {20, 50}, {80, 50}},
+                                      1e-4f);
     board.editor.PushBackUndoStack(std::make_unique<UnReTranslation>(&board.editor, snapshots));
     ExpectBoardUndoRedo(board, kBoardStart);
 }

@@ -12,6 +12,7 @@
 #include "engine/undo/UnReMultipleOperations.h"
 
 #include "../pattern/PatternTestSupport.h"
+#include "PatternEditorTestSupport.h"
 #include "support/RecordingMessageBoxService.h"
 
 #include <gtest/gtest.h>
@@ -24,8 +25,7 @@ using namespace Velira;
 
 namespace pattern_editor_sewing_test {
 
-const QString kSewingRefusal = "The difference between the sewing lines is disproportionately large, or there is an "
-                               "unusual overlapping of sewing lines.";
+using PatternEditorTest::kSewingRefusal;
 
 // Two pieces with outlines of exactly 1024 mm, so that outline fractions are exact: a 480 x 32
 // strip (lines 0 bottom, 1 right, 2 top, 3 left) and a 256 square to its right.
@@ -50,11 +50,7 @@ struct SewingGarment
     }
     void Add(const std::vector<vec2>& corners)
     {
-        auto piece = std::make_unique<Pattern>();
-        PatternTest::BuildStraightOutline(*piece, corners, true);
-        piece->SetMeshResolution(20.f);
-        piece->SetFabric(&fabric);
-        ++piece->referCount;
+        auto piece = PatternTest::NewClothPiece(corners, &fabric);
         editor.patterns.push_back(piece.get());
         pieces.push_back(std::move(piece));
     }

@@ -16,6 +16,7 @@
 #include "support/RecordingMessageBoxService.h"
 
 #include "../pattern/PatternTestSupport.h"
+#include "PatternEditorTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -28,30 +29,9 @@ using namespace Velira;
 
 namespace pattern_editor_stitches_test {
 
-struct LibraryFabric
-{
-    LibraryFabric() { Library::CreateDefaultFabric(); }
-    ~LibraryFabric() { Library::ReleaseDefaultFabric(); }
-};
-
-Pattern* NewPanel(float left)
-{
-    auto* panel = new Pattern;
-    panel->OwnedInternalShapes.owning = true;
-    PatternTest::BuildStraightOutline(*panel, {{left, 0}, {left + 100, 0}, {left + 100, 80}, {left, 80}}, true);
-    for (Line* line : panel->m_LineList)
-        line->RebuildPoints();
-    panel->UpdateBounds(true);
-    ++panel->referCount;
-    return panel;
-}
-
-SelectionList CurrentSelection()
-{
-    SelectionList selection;
-    Library::CollectSelectedElements(selection);
-    return selection;
-}
+using PatternEditorTest::CurrentSelection;
+using PatternEditorTest::LibraryFabric;
+using PatternEditorTest::NewBuiltPanel;
 
 std::vector<ThickParametricLine*> Lines(const ThickParametricLineList& list)
 {
@@ -80,12 +60,7 @@ struct StitchBoard
         inner = new Shape2D;
         inner->BuildOutline({{20, 40}, {80, 40}}, {0, 0}, left, false, false, false);
         editor.AddInternalShapesWithUndo(left, std::vector<Shape2D*>{inner}, false);
-        SeamLine a;
-        a.Set(left, vec3(1, 0, 0), left->m_LineList[1], left->m_LineList[1], 0.f, 1.f, true);
-        SeamLine b;
-        b.Set(right, vec3(1, 0, 0), right->m_LineList[3], right->m_LineList[3], 1.f, 0.f, false);
-        seam = new SeamLinePair(a, b, 0);
-        ++seam->referCount;
+        seam = PatternEditorTest::NewSeam(*left, 1, 1, *right, 3);
         editor.seamLinePairs.push_back(seam);
         editor.RemoveGarmentUndoRecords();
         Library::DeselectAll();
@@ -149,8 +124,8 @@ struct StitchBoard
     TopStitchStyleProperty* base = nullptr;
     Camera camera{vec3{0, 0, 0}, vec3{0, 0, 0}, true, false};
     PatternEditor editor;
-    Pattern* left = NewPanel(0);
-    Pattern* right = NewPanel(200);
+    Pattern* left = NewBuiltPanel(0);
+    Pattern* right = NewBuiltPanel(200);
     Shape2D* inner = nullptr;
     SeamLinePair* seam = nullptr;
 };

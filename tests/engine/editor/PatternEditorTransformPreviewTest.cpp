@@ -8,6 +8,7 @@
 #include "engine/pattern/shape/ShapePointLine.h"
 
 #include "../pattern/PatternTestSupport.h"
+#include "PatternEditorTestSupport.h"
 
 #include <QtCore/Qt>
 
@@ -24,12 +25,7 @@ struct MovedPanels
     {
         PatternTest::BuildStraightOutline(front, {{0, 0}, {100, 0}, {100, 100}, {0, 100}}, true);
         PatternTest::BuildStraightOutline(other, {{200, 0}, {300, 0}, {300, 100}, {200, 100}}, true);
-        inner = new Shape2D;
-        inner->BuildOutline({{10, 10}, {30, 10}, {10, 30}}, {0, 0, 0}, &front, true, false, false);
-        front.InternalShapes.push_back(inner);
-        front.OwnedInternalShapes.push_back(inner);
-        front.OwnedInternalShapes.owning = true;
-        front.AddChild(inner);
+        inner = PatternEditorTest::AddInternalShape(front, {{10, 10}, {30, 10}, {10, 30}}, true);
         front.SetFabric(Library::GetCurrentFabric());
         other.SetFabric(Library::GetCurrentFabric());
         editor.patterns = {&front, &other};
@@ -40,22 +36,7 @@ struct MovedPanels
         editor.ClearPreviews();
         editor.patterns.clear();
     }
-    struct CurrentFabric
-    {
-        CurrentFabric()
-        {
-            if (Library::GetCurrentFabric() == nullptr) {
-                Library::CreateDefaultFabric();
-                made = true;
-            }
-        }
-        ~CurrentFabric()
-        {
-            if (made)
-                Library::ReleaseDefaultFabric();
-        }
-        bool made = false;
-    } currentFabric;
+    PatternEditorTest::CurrentFabric currentFabric;
     void SelectWhole(Shape2D& shape)
     {
         shape.SelectPointsAndLines();

@@ -9,6 +9,7 @@
 #include "engine/undo/UnReTranslation.h"
 
 #include "../pattern/PatternTestSupport.h"
+#include "PatternEditorTestSupport.h"
 #include "support/TestButtons.h"
 
 #include <gtest/gtest.h>
@@ -66,16 +67,6 @@ Matrix3 QuarterTurn()
     return m;
 }
 
-void ExpectPositions(const std::vector<vec2>& actual, const std::vector<vec2>& expected)
-{
-    ASSERT_EQ(actual.size(), expected.size());
-    for (std::size_t i = 0; i < actual.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_NEAR(actual[i].x, expected[i].x, 1e-4f);
-        EXPECT_NEAR(actual[i].y, expected[i].y, 1e-4f);
-    }
-}
-
 } // namespace pattern_editor_transform_test
 
 using namespace pattern_editor_transform_test;
@@ -113,14 +104,14 @@ TEST(PatternEditorTransform, SelectedPointsTurnAndTheSnapshotsUndoAndRedoTheTurn
             // A child's snapshot keeps its outline.
             EXPECT_EQ(snapshot.m_Lines.size(), snapshot.m_Shape == &scene.inner ? 1u : 0u);
         }
-        ExpectPositions(scene.Positions(), c.turned);
+        PatternEditorTest::ExpectNearEach(scene.Positions(), c.turned, 1e-4f);
         if (snapshots.empty())
             continue;
         editor.PushBackUndoStack(std::make_unique<UnReTranslation>(&editor, snapshots));
         editor.Undo();
-        ExpectPositions(scene.Positions(), start);
+        PatternEditorTest::ExpectNearEach(scene.Positions(), start, 1e-4f);
         editor.Redo();
-        ExpectPositions(scene.Positions(), c.turned);
+        PatternEditorTest::ExpectNearEach(scene.Positions(), c.turned, 1e-4f);
     }
 }
 

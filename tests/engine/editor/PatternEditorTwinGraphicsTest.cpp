@@ -6,6 +6,7 @@
 #include "engine/undo/UnReAddPrintTextureList.h"
 
 #include "../pattern/PatternTestSupport.h"
+#include "PatternEditorTestSupport.h"
 #include "support/RecordingMessageBoxService.h"
 
 #include <gtest/gtest.h>
@@ -77,14 +78,6 @@ std::vector<FabricShape2D*> SelectedGraphics(const TwinGarment& garment)
     return selected;
 }
 
-std::vector<vec2> Corners(const Shape2D& shape)
-{
-    std::vector<vec2> corners;
-    for (const Point* point : shape.m_PointList)
-        corners.push_back(point->position);
-    return corners;
-}
-
 } // namespace pattern_editor_twin_graphics_test
 
 using namespace pattern_editor_twin_graphics_test;
@@ -114,7 +107,7 @@ TEST(PatternEditorTwinGraphics, SelectedGraphicsOfBothHalvesAreCopiedInOneStep)
         EXPECT_NE(copies[k], sources[k]);
         EXPECT_EQ(copies[k]->parent, owners[k]);
         EXPECT_EQ(copies[k]->GetPattern(), owners[k]);
-        EXPECT_EQ(Corners(*copies[k]), Corners(*sources[k]));
+        EXPECT_EQ(PatternEditorTest::PointPositions(*copies[k]), PatternEditorTest::PointPositions(*sources[k]));
     }
     // The copies on the left half come before those on the right in list order.
     const std::vector<FabricShape2D*> copiesInOrder{copies[2], copies[0], copies[1]};

@@ -11,7 +11,6 @@
 #include "engine/material/Material2D.h"
 #include "engine/pattern/piece/PipingPattern.h"
 
-#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
 #include <algorithm>
@@ -172,10 +171,7 @@ TEST_F(LibraryFabrics, TexturingFacesThatAlreadyShowTheImage)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("denim.png"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("not read here");
-    file.close();
+    ASSERT_TRUE(WriteStandInImage(path));
 
     Fabric* fabric = NewFabric();
     Library::AddFabric(fabric, false);

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QFile>
+#include <QtCore/QString>
+
 #include <vector>
 
 namespace VeliraTest {
@@ -35,6 +38,17 @@ public:
     BoundingRectangle box;
     Velira::ScopedService<Velira::IPatternEditorContext> patternEditorContextSlot{this};
 };
+
+// A file at path that only stands for an image: commands that take the path without reading the
+// pixels are given it. False when it cannot be written.
+inline bool WriteStandInImage(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write("not read here");
+    return true;
+}
 
 // Gives the shape one point of its own and selects it: a shape counts as selected through its
 // points and lines.

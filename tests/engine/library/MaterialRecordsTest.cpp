@@ -13,7 +13,6 @@
 #include "engine/material/Texture.h"
 #include "engine/pattern/piece/Pattern.h"
 
-#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
 #include <memory>
@@ -117,10 +116,7 @@ TEST_F(LibraryMaterials, RefittingTheImageAFabricShowsIsUndoneWithSizeAndFrame)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("denim.png"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("not read here");
-    file.close();
+    ASSERT_TRUE(WriteStandInImage(path));
     auto* image = new Image();
     MakeImage(*image, path);
     ImageLibrary::Instance().push_back(image);

@@ -274,6 +274,18 @@ inline void BuildStraightOutline(Velira::Shape2D& shape, const std::vector<Velir
     shape.m_LineList.UpdateParameters(shape.GetGlobalMatrix());
 }
 
+// A piece through the corners of the fabric, meshed every 20 mm, with its creator's reference: what
+// the cloth is made from once it is in the editor's list.
+inline std::unique_ptr<Velira::Pattern> NewClothPiece(const std::vector<Velira::vec2>& corners, Velira::Fabric* fabric)
+{
+    auto piece = std::make_unique<Velira::Pattern>();
+    BuildStraightOutline(*piece, corners, true);
+    piece->SetMeshResolution(20.f);
+    piece->SetFabric(fabric);
+    ++piece->referCount;
+    return piece;
+}
+
 // A 10 x 10 square piece at the origin meshed as two triangles, (0,0)-(10,0)-(10,10) and
 // (0,0)-(10,10)-(0,10), flat in the plane z = 0 on the 3D side; its 2D mesh is in global
 // coordinates, so it follows the pattern's translation.

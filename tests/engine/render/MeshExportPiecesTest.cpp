@@ -19,6 +19,8 @@
 #include "engine/scene/shape/Shape.h"
 #include "engine/scene/shape/Source.h"
 
+#include "../pattern/PatternTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -295,20 +297,6 @@ TEST_F(GarmentExportTest, EveryVertexOfAPieceHasItsTextureRecordWeldedOrNot)
     EXPECT_FLOAT_EQ(uv[1], placement[1] * 4.f + placement[4] * 2.f + placement[7]);
 }
 
-// The pattern editor as the export sees it: its arrangement box.
-class Editor : public IPatternEditorContext
-{
-public:
-    const std::vector<Pattern*>& GetPatterns() const override { return patterns; }
-    int GetEditMode() const override { return 0; }
-    Camera* GetCamera() const override { return nullptr; }
-    BoundingRectangle& GetUVGuideBox() override { return box; }
-    bool IsUVGuideShown() const override { return false; }
-    bool HasLockedInternalShape() const override { return false; }
-    std::vector<Pattern*> patterns;
-    BoundingRectangle box;
-};
-
 TEST_F(GarmentExportTest, UnifiedCoordinatesPlaceEveryVertexInTheArrangementsSquare)
 {
     MeshExportOption options;
@@ -320,9 +308,10 @@ TEST_F(GarmentExportTest, UnifiedCoordinatesPlaceEveryVertexInTheArrangementsSqu
         EXPECT_EQ(MeshExport::GetExportVertexTexCoords(*matShapes[1], options, counter, count), nullptr);
     }
     // A layout 400 wide and 200 high from (0, 0): the square of side 400 with the 15 margin.
-    Editor editor;
-    editor.box.m_Min = vec2(0.f, 0.f);
-    editor.box.m_Max = vec2(400.f, 400.f);
+    // The pattern editor as the export sees it: its arrangement box.
+    PatternTest::TestEditorContext editor;
+    editor.uvGuideBox.m_Min = vec2(0.f, 0.f);
+    editor.uvGuideBox.m_Max = vec2(400.f, 400.f);
     const ScopedService<IPatternEditorContext> slot(&editor);
     std::uint32_t counter = 0;
     std::uint32_t count = 0;

@@ -690,6 +690,31 @@ bool RunOnPiece(Window& w, Pattern* piece, void (QtView2D::*slot)())
     return picked;
 }
 
+// A press picks the piece and the command runs on it: exactly the expected pieces end selected, as
+// one undo record (and, when again is set, a second run changes nothing and records nothing); undo
+// gives the selection before back.
+void ExpectSelectsPieces(Window& w, Pattern* picked, void (QtView2D::*slot)(), const std::vector<Pattern*>& expected,
+                         bool again)
+{
+    Library::DeselectAll();
+    picked->Select();
+    const std::vector<bool> before = SelectedPieces(w);
+    const int records = w.editor->curStackPos;
+    ASSERT_TRUE(RunOnPiece(w, picked, slot));
+    std::vector<bool> wanted;
+    for (const Pattern* piece : w.editor->patterns)
+        wanted.push_back(std::find(expected.begin(), expected.end(), piece) != expected.end());
+    EXPECT_EQ(SelectedPieces(w), wanted);
+    EXPECT_EQ(w.editor->curStackPos, records + 1);
+    if (again) {
+        ASSERT_TRUE(RunOnPiece(w, picked, slot));
+        EXPECT_EQ(SelectedPieces(w), wanted);
+        EXPECT_EQ(w.editor->curStackPos, records + 1);
+    }
+    w.editor->Undo();
+    EXPECT_EQ(SelectedPieces(w), before);
+}
+
 // The pattern select-all-with-the-same commands: a press picks one of three pieces, the command selects exactly the
 // pieces whose value of its own kind equals the picked piece's (each kind groups a different pair, so a command
 // comparing the wrong value selects the wrong pair), as one selection step that undo takes back. Run again, it changes
@@ -734,20 +759,7 @@ TEST(View2DWindow, SelectAllWithTheSameValueSelectsThePiecesLikeThePickedOne)
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        Library::DeselectAll();
-        test.picked->Select();
-        const std::vector<bool> before = SelectedPieces(w);
-        const int records = w.editor->curStackPos;
-        ASSERT_TRUE(RunOnPiece(w, test.picked, test.slot));
-        for (Pattern* piece : {a, b, c}) {
-            const bool expected = std::find(test.expected.begin(), test.expected.end(), piece) != test.expected.end();
-            EXPECT_EQ(piece->IsSelected(), expected);
-        }
-        EXPECT_EQ(w.editor->curStackPos, records + 1);
-        ASSERT_TRUE(RunOnPiece(w, test.picked, test.slot));
-        EXPECT_EQ(w.editor->curStackPos, records + 1);
-        w.editor->Undo();
-        EXPECT_EQ(SelectedPieces(w), before);
+        ExpectSelectsPieces(w, test.picked, test.slot, test.expected, true);
     }
 
     Library::DeselectAll();
@@ -849,18 +861,7 @@ TEST(View2DWindow, SelectAllWithTheSameFoldSelectsTheSeamsAndShapesLikeThePicked
     };
     for (const ShapeCase& test : shapeCases) {
         SCOPED_TRACE(test.name);
-        Library::DeselectAll();
-        test.picked->Select();
-        const std::vector<bool> before = SelectedPieces(w);
-        const int records = w.editor->curStackPos;
-        ASSERT_TRUE(RunOnPiece(w, test.picked, test.slot));
-        for (Pattern* piece : {a, b, c}) {
-            const bool expected = std::find(test.expected.begin(), test.expected.end(), piece) != test.expected.end();
-            EXPECT_EQ(piece->IsSelected(), expected);
-        }
-        EXPECT_EQ(w.editor->curStackPos, records + 1);
-        w.editor->Undo();
-        EXPECT_EQ(SelectedPieces(w), before);
+        ExpectSelectsPieces(w, test.picked, test.slot, test.expected, false);
     }
 
     // An internal shape as the pick: the piece commands change nothing and record nothing.

@@ -211,12 +211,8 @@ protected:
         fabric.GetMaterial(0)->SetBaseColor(0.1f, 0.3f, 0.9f);
         garmentSlot = std::make_unique<ScopedService<MainFrameBase>>(&garmentFrame);
         for (float left : {-260.f, 20.f}) {
-            auto piece = std::make_unique<Pattern>();
-            PatternTest::BuildStraightOutline(
-                *piece, {{left, 0}, {left + 240.f, 0}, {left + 240.f, 300.f}, {left, 300.f}}, true);
-            piece->SetMeshResolution(20.f);
-            piece->SetFabric(&fabric);
-            ++piece->referCount;
+            auto piece = PatternTest::NewClothPiece(
+                {{left, 0}, {left + 240.f, 0}, {left + 240.f, 300.f}, {left, 300.f}}, &fabric);
             editor->patterns.push_back(piece.get());
             pieces.push_back(std::move(piece));
         }

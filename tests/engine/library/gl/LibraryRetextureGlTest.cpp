@@ -31,6 +31,22 @@ bool InTextureList(const Texture* texture)
     return std::find(textures.begin(), textures.end(), texture) != textures.end();
 }
 
+// The editor's one piece, of the fabric given, its texture frame at (3, 4) with the grain at 30.
+struct ShownPiece
+{
+    explicit ShownPiece(Fabric* fabric)
+    {
+        piece.SetFabric(fabric);
+        piece.textureOrigin = vec2(3.f, 4.f);
+        piece.grainAngle = 30.f;
+        editor.patterns.push_back(&piece);
+    }
+    ShownPiece(const ShownPiece&) = delete;
+    ShownPiece& operator=(const ShownPiece&) = delete;
+    TestPatternEditor editor;
+    Pattern piece;
+};
+
 // Two held fabrics; the first shows an old picture on its front.
 class LibraryRetextureGl : public LibraryFixture
 {
@@ -137,12 +153,8 @@ TEST_F(LibraryRetextureGl, APictureThatCannotBeReadChangesNothing)
 // its size; a material no piece shows keeps the picture's size.
 TEST_F(LibraryRetextureGl, ThePieceOfAChangedMaterialIsFittedAndUndoGivesItsFrameBack)
 {
-    TestPatternEditor editor;
-    Pattern piece;
-    piece.SetFabric(fabrics[0]);
-    piece.textureOrigin = vec2(3.f, 4.f);
-    piece.grainAngle = 30.f;
-    editor.patterns.push_back(&piece);
+    ShownPiece shown(fabrics[0]);
+    Pattern& piece = shown.piece;
     oldTexture->m_Width = 123.f;
 
     ASSERT_TRUE(Library::SetFabricsTextureImage(newPath, {fabrics[0], fabrics[1]}, 0));
@@ -169,19 +181,15 @@ TEST_F(LibraryRetextureGl, ThePieceOfAChangedMaterialIsFittedAndUndoGivesItsFram
     EXPECT_EQ(piece.grainAngle, 0.f);
 
     undo.steps.clear();
-    editor.patterns.clear();
+    shown.editor.patterns.clear();
 }
 
 // A map of another type put on a face (the image editors): undo and redo exchange the texture
 // objects of that type only; the piece's frame and the base texture stay as they are.
 TEST_F(LibraryRetextureGl, AMapOfAnotherTypeIsExchangedWithoutTouchingFrames)
 {
-    TestPatternEditor editor;
-    Pattern piece;
-    piece.SetFabric(fabrics[0]);
-    piece.textureOrigin = vec2(3.f, 4.f);
-    piece.grainAngle = 30.f;
-    editor.patterns.push_back(&piece);
+    ShownPiece shown(fabrics[0]);
+    Pattern& piece = shown.piece;
     Texture* normal = IMaterialLibrary::Get().LoadTexture(newPath, QString());
     ASSERT_NE(normal, nullptr);
     normal->m_Type = Texture::kNormalMap;
@@ -202,7 +210,7 @@ TEST_F(LibraryRetextureGl, AMapOfAnotherTypeIsExchangedWithoutTouchingFrames)
     EXPECT_EQ(piece.textureOrigin, vec2(3.f, 4.f));
 
     undo.steps.clear();
-    editor.patterns.clear();
+    shown.editor.patterns.clear();
 }
 
 } // namespace library_retexture_gl_test

@@ -109,12 +109,8 @@ protected:
     std::vector<Pattern*> MakeGarment(const std::vector<float>& lefts)
     {
         for (const float left : lefts) {
-            auto piece = std::make_unique<Pattern>();
-            PatternTest::BuildStraightOutline(
-                *piece, {{left, 0}, {left + 200.f, 0}, {left + 200.f, 200.f}, {left, 200.f}}, true);
-            piece->SetMeshResolution(20.f);
-            piece->SetFabric(&fabric);
-            ++piece->referCount;
+            auto piece = PatternTest::NewClothPiece(
+                {{left, 0}, {left + 200.f, 0}, {left + 200.f, 200.f}, {left, 200.f}}, &fabric);
             editor->patterns.push_back(piece.get());
             pieces.push_back(std::move(piece));
         }
