@@ -2,13 +2,12 @@
 #include "engine/avatar/SkinController.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
+#include "engine/pattern/shape/IPatternEditorContext.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/undo/Editor2D.h"
 #include "engine/undo/UnReActivateAvatar.h"
 #include "engine/undo/UnReJointReset.h"
 #include "engine/undo/UnReShowHideAvatar.h"
-
-#include "../library/LibraryTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -84,12 +83,20 @@ TEST(AvatarStateRecords, ActivationTogglesEveryAvatarByTheFirst)
 // avatar's flag, so an avatar that a show-all command showed is hidden again by its undo.
 TEST(AvatarStateRecords, ShowAndHideExchangeEachAvatarsFlag)
 {
-    // The editor's context, registered while it exists, counting the avatar display's refreshes.
-    struct AvatarDisplay : VeliraTest::TestPatternEditor
+    struct AvatarDisplay : IPatternEditorContext
     {
+        const std::vector<Pattern*>& GetPatterns() const override { return patterns; }
+        int GetEditMode() const override { return 0; }
+        Camera* GetCamera() const override { return nullptr; }
+        BoundingRectangle& GetUVGuideBox() override { return box; }
+        bool IsUVGuideShown() const override { return false; }
+        bool HasLockedInternalShape() const override { return false; }
         void RefreshAvatarDisplay() override { ++refreshes; }
+        std::vector<Pattern*> patterns;
+        BoundingRectangle box;
         int refreshes = 0;
     } display;
+    ScopedService<IPatternEditorContext> displaySlot(&display);
     TestAvatar first(QStringLiteral("First"));
     TestAvatar second(QStringLiteral("Second"));
 
