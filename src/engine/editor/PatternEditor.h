@@ -1146,7 +1146,7 @@ public:
     // updateCurrent names its first element as the main window's current one; any other change is
     // one UnReSelection record. True when the selection after the change (before any putting back)
     // is empty.
-    bool RecordSelectionChange(const SelectionList& before, bool updateCurrent);
+    bool RecordSelectionStep(const SelectionList& before, bool updateCurrent);
     // A box selection starts at point (both corners there).
     void StartRubberBand(const vec2& point);
     // m_SelectedLineLength becomes the summed global length of the selected outline lines of the

@@ -224,7 +224,7 @@ bool PatternEditor::ChangeToCurvePress(int& cursorCode)
             Library::DeselectAll();
         StartRubberBand(m_PressPoint);
     }
-    RecordSelectionChange(before, true);
+    RecordSelectionStep(before, true);
     return true;
 }
 
@@ -244,7 +244,7 @@ bool PatternEditor::EditCurvePointPress(int& cursorCode)
             m_CurrentPoint = at;
         }
         GetCursorCode(shape, cursorCode);
-        RecordSelectionChange(before, false);
+        RecordSelectionStep(before, false);
         if (m_Snapping)
             BuildSnapTargets(OwnPatternOf(shape), true);
         return true;

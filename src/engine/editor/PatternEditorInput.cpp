@@ -91,11 +91,9 @@ vec2 PatternEditor::ConstrainDirection(const vec2& anchor)
     }
     const float x = anchor.x;
     const float y = anchor.y;
-    m_GuideLines.clear();
-    m_GuideLines.insert(m_GuideLines.end(),
-                        {vec2{x + 10000.f, y}, vec2{x - 10000.f, y}, vec2{x, y + 10000.f}, vec2{x, y - 10000.f},
-                         vec2{x + 10000.f, y + 10000.f}, vec2{x - 10000.f, y - 10000.f}, vec2{x - 10000.f, y + 10000.f},
-                         vec2{x + 10000.f, y - 10000.f}});
+    m_GuideLines = {vec2{x + 10000.f, y},           vec2{x - 10000.f, y},           vec2{x, y + 10000.f},
+                    vec2{x, y - 10000.f},           vec2{x + 10000.f, y + 10000.f}, vec2{x - 10000.f, y - 10000.f},
+                    vec2{x - 10000.f, y + 10000.f}, vec2{x + 10000.f, y - 10000.f}};
     return best;
 }
 

@@ -108,7 +108,7 @@ void PatternEditor::StartRubberBand(const vec2& point)
     m_RubberBandEnd = point;
 }
 
-bool PatternEditor::RecordSelectionChange(const SelectionList& before, bool updateCurrent)
+bool PatternEditor::RecordSelectionStep(const SelectionList& before, bool updateCurrent)
 {
     SelectionList after;
     Library::CollectSelectedElements(after);
@@ -339,7 +339,7 @@ void PatternEditor::TracePress(const vec2& point, int& cursorCode, bool doubleCl
             Library::DeselectAll();
         StartRubberBand(point);
     }
-    RecordSelectionChange(before, true);
+    RecordSelectionStep(before, true);
 }
 
 } // namespace Velira

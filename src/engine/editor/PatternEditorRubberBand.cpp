@@ -123,7 +123,7 @@ void PatternEditor::FinishRubberBandSelection(bool keep)
         }
     }
 
-    RecordSelectionChange(before, false);
+    RecordSelectionStep(before, false);
     if (MainFrameBase* frame = GetMainFrame()) {
         View3DBase* view = frame->GetView3D();
         if (view != nullptr && view->currentTool != nullptr)
@@ -156,7 +156,7 @@ void PatternEditor::SelectPatternsInRubberBand(bool keep)
             pattern->SelectExclusive(false, false, true);
     }
 
-    RecordSelectionChange(before, false);
+    RecordSelectionStep(before, false);
 }
 
 bool PatternEditor::CollectThickLinesInRect(const vec2& cornerA, const vec2& cornerB,

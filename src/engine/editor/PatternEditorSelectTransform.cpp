@@ -164,7 +164,7 @@ bool PatternEditor::SelectPress(int mode, const vec2& point, Shape2D* guide, int
         cursor = 13;
     }
 
-    if (RecordSelectionChange(before, true))
+    if (RecordSelectionStep(before, true))
         Library::DeselectAll();
     return true;
 }
