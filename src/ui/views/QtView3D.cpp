@@ -154,8 +154,7 @@ QtView3D::~QtView3D()
 
 bool QtView3D::MakeCurrent()
 {
-    auto* qtContext = dynamic_cast<ContextQt*>(GetContext());
-    return qtContext != nullptr && qtContext->MakeCurrent();
+    return context != nullptr && context->MakeCurrent();
 }
 
 IContext* QtView3D::GetContext()

@@ -24,6 +24,7 @@
 #include "engine/material/Material.h"
 #include "engine/pattern/PatternTestSupport.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/project/IWindow.h"
 #include "engine/render/AVPreset.h"
 #include "engine/render/RenderOptions.h"
 #include "engine/scene/camera/Camera.h"
@@ -340,7 +341,12 @@ TEST_F(View3DWindowTest, TheContextIsMadeCurrentOnlyOverAWidgetThatHasOne)
     EXPECT_EQ(QOpenGLContext::currentContext(), widget->context());
     EXPECT_TRUE(context.MakeCurrent());
     EXPECT_TRUE(scene->MakeCurrent());
-    EXPECT_EQ(scene->GetContext(), static_cast<IContext*>(scene->GetContext()));
+    // The engine reaches the same context through its window interface.
+    widget->doneCurrent();
+    IContext* engineContext = static_cast<IWindow*>(scene)->GetContext();
+    ASSERT_NE(engineContext, nullptr);
+    EXPECT_TRUE(engineContext->MakeCurrent());
+    EXPECT_EQ(QOpenGLContext::currentContext(), widget->context());
     EXPECT_EQ(scene->GetGLWidget(), widget);
 }
 
