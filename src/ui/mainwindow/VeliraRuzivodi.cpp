@@ -1,7 +1,16 @@
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
+#include "engine/core/VersionInfo.h"
 #include "engine/library/Library.h"
 #include "engine/render/AVPreset.h"
+#include "engine/scene/gl/GraphicOptions.h"
+#include "ui/mainwindow/DummyMainFrame.h"
+#include "ui/views/QtView2D.h"
+#include "ui/views/QtView3D.h"
+#include "ui/views/View2DWidget.h"
+#include "ui/views/View3DWidget.h"
+#include "ui/views/ViewHQWidget.h"
+#include "ui/views/ViewHostSupport.h"
 #include "ui/views/ViewInputState.h"
 #include "ui/widgets/VLDockWidget.h"
 #include "ui/widgets/VLDockingBar.h"
@@ -9,9 +18,18 @@
 #include <QtGui/QAction>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QDockWidget>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QVBoxLayout>
 
 VeliraRuzivodi::VeliraRuzivodi(QWidget* parent) : QMainWindow(parent)
 {
+    ui.setupUi(this);
+    setWindowTitle(Velira::GetVersionInfo().GetProductFullName());
+    dummyWindow = new DummyMainFrame(this, this);
+    dummyWindow->setObjectName(QStringLiteral("DummyWindow"));
+    ui.gridLayout->addWidget(dummyWindow, 0, 0);
+    CreateViewDocks();
+
     leftDockingBar = new VLDockingBar();
     leftDockingBar->setObjectName(QStringLiteral("leftDockingBar"));
     leftDockingBar->setWindowTitle(tr("Left Docking Bar"));
@@ -22,6 +40,11 @@ VeliraRuzivodi::VeliraRuzivodi(QWidget* parent) : QMainWindow(parent)
     rightDockingBar->setWindowTitle(tr("Right Docking Bar"));
     addDockWidget(Qt::RightDockWidgetArea, rightDockingBar);
     rightDockingBar->hide();
+
+    // The menu shows one of Freeze and UnFreeze, and at start nothing is frozen.
+    ui.actionUnFreeze_Only_Pattern->setVisible(false);
+    ConnectMenuActions();
+
     // The 3D window's navigation bindings: the defaults of what the settings lack, then the
     // program's preset reads them.
     Velira::AVPreset::WriteMissingDefaults();
@@ -30,9 +53,115 @@ VeliraRuzivodi::VeliraRuzivodi(QWidget* parent) : QMainWindow(parent)
 
 VeliraRuzivodi::~VeliraRuzivodi() = default;
 
-int VeliraRuzivodi::GetPlayMode()
+namespace {
+
+// The 3D window's format: the anti-aliasing samples of the graphic options; the 2D and render
+// windows take the format the 3D window's widget got.
+QSurfaceFormat View3DFormat()
 {
-    return static_cast<int>(Velira::Library::GetState().applicationMode);
+    return View3DWidget::Format(Velira::GraphicOptions::Get().samples);
+}
+
+} // namespace
+
+QDockWidget* VeliraRuzivodi::CreateWindowDock(const QString& dockName, const QString& contentsName,
+                                              const QString& title, const QString& innerName,
+                                              const QString& centralName, const QString& gridName,
+                                              DummyMainFrame*& inner, QGridLayout*& grid)
+{
+    auto* dock = new QDockWidget(dummyWindow);
+    dock->setObjectName(dockName);
+    dock->setWindowTitle(title);
+    auto* contents = new QWidget();
+    contents->setObjectName(contentsName);
+    auto* contentsLayout = new QVBoxLayout(contents);
+    contentsLayout->setSpacing(0);
+    contentsLayout->setContentsMargins(0, 0, 0, 0);
+    dock->setWidget(contents);
+    inner = new DummyMainFrame(dock, this);
+    inner->setObjectName(innerName);
+    inner->setGeometry(0, 22, 825, 527);
+    auto* central = new QWidget(inner);
+    central->setObjectName(centralName);
+    central->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    inner->setCentralWidget(central);
+    contentsLayout->addWidget(inner);
+    grid = new QGridLayout(central);
+    grid->setObjectName(gridName);
+    grid->setSpacing(0);
+    grid->setContentsMargins(2, 2, 2, 2);
+    return dock;
+}
+
+void VeliraRuzivodi::CreateViewDocks()
+{
+    QGridLayout* grid3D = nullptr;
+    QGridLayout* grid2D = nullptr;
+    QGridLayout* gridHQ = nullptr;
+    dockWidget_Avatar = CreateWindowDock(
+        QStringLiteral("dockWidget_Avatar"), QStringLiteral("dockWidgetContentsAvatar"), tr("Untitled"),
+        QStringLiteral("dummyWin1"), QString(), QStringLiteral("3DLayout"), dummyWin1, grid3D);
+    dockWidget_Pattern = CreateWindowDock(
+        QStringLiteral("dockWidget_Pattern"), QStringLiteral("dockWidgetContentsPattern"), tr("Untitled"),
+        QStringLiteral("dummyWin2"), QStringLiteral("dummyWidget2d"), QStringLiteral("2DLayout"), dummyWin2, grid2D);
+    for (QDockWidget* dock : {dockWidget_Avatar, dockWidget_Pattern})
+        dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetFloatable);
+    dummyWindow->addDockWidget(Qt::LeftDockWidgetArea, dockWidget_Avatar, Qt::Horizontal);
+    dummyWindow->addDockWidget(Qt::RightDockWidgetArea, dockWidget_Pattern, Qt::Horizontal);
+
+    // The 3D widget owns the context the others share, so it comes first, and the others take the
+    // format it got.
+    view3DWidget = new View3DWidget(View3DFormat(), dummyWin1, this);
+    view3DWidget->setObjectName(QStringLiteral("widget3d"));
+    grid3D->addWidget(view3DWidget, 0, 0, 1, 1);
+    view2DWidget = new View2DWidget(view3DWidget->format(), dummyWin2, view3DWidget, this);
+    view2DWidget->setObjectName(QStringLiteral("widget2d"));
+    grid2D->addWidget(view2DWidget, 0, 0, 1, 1);
+
+    // The render window shares the 2D window's place as a tab, hidden until a render is asked for.
+    dockWidget_HQRenderer =
+        CreateWindowDock(QStringLiteral("dockWidget_HQRenderer"), QStringLiteral("dockWidgetContentsHQRenderer"),
+                         QStringLiteral("Render"), QStringLiteral("dummyWinHQR"), QString(), QStringLiteral("HQLayout"),
+                         dummyWinHQR, gridHQ);
+    dummyWindow->addDockWidget(Qt::RightDockWidgetArea, dockWidget_HQRenderer, Qt::Horizontal);
+    dummyWindow->tabifyDockWidget(dockWidget_Pattern, dockWidget_HQRenderer);
+    dockWidget_HQRenderer->hide();
+    // The renderer the render window starts must not outlive the program.
+    viewHQWidget = new ViewHQWidget(view3DWidget->format(), dummyWinHQR, view3DWidget, this, true);
+    viewHQWidget->setObjectName(QStringLiteral("widget2dhq"));
+    gridHQ->addWidget(viewHQWidget, 0, 0, 1, 1);
+}
+
+void VeliraRuzivodi::ConnectMenuActions()
+{
+    QtView3D* scene3D = view3DWidget->GetScene();
+    connect(ui.action_SimStop, &QAction::triggered, scene3D, &QtView3D::OnPlaySimulationAndAnimation);
+    connect(ui.action_MotionStart, &QAction::triggered, scene3D, &QtView3D::OnToggleMotionPlay);
+}
+
+Velira::View3DBase* VeliraRuzivodi::GetView3D()
+{
+    return view3DWidget != nullptr ? view3DWidget->GetScene() : nullptr;
+}
+
+Velira::View2DBase* VeliraRuzivodi::GetView2D()
+{
+    return view2DWidget != nullptr ? view2DWidget->GetScene() : nullptr;
+}
+
+QPoint VeliraRuzivodi::GetView2DScreenCentre()
+{
+    return view2DWidget != nullptr ? GetWidgetGlobalCenter(view2DWidget) : MainFrameBase::GetView2DScreenCentre();
+}
+
+QRect VeliraRuzivodi::GetView2DScreenRect()
+{
+    return view2DWidget != nullptr ? GetWidgetGlobalRect(view2DWidget) : MainFrameBase::GetView2DScreenRect();
+}
+
+int VeliraRuzivodi::GetPlayMode() const
+{
+    return Velira::PlayMode();
 }
 
 void VeliraRuzivodi::UpdateDockMenuActions(bool indent)

@@ -3,11 +3,17 @@
 #include "ui/views/QtView3D.h"
 
 #include <QtGui/QResizeEvent>
+#include <QtWidgets/QScrollBar>
 
 GraphicsView::GraphicsView(QWidget* parent) : QGraphicsView(parent)
 {
     setWindowFlags(Qt::Window);
     setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);
+    // The view is never shown and its viewport sits in a layout of its own: the view must never lay
+    // the viewport out. It would, a moment after its scroll ranges changed (when the viewport
+    // shrinks before the scene follows), and give it the size of the hidden view.
+    disconnect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, nullptr);
+    disconnect(verticalScrollBar(), &QScrollBar::rangeChanged, this, nullptr);
 }
 
 void GraphicsView::resizeEvent(QResizeEvent* event)

@@ -37,7 +37,7 @@
 
 // The cursor images live in the ui library's resources, which a static library must register by
 // name.
-static void InitCursorResources()
+static void InitView3DCursorResources()
 {
     Q_INIT_RESOURCE(cursors);
 }
@@ -137,7 +137,7 @@ View3DCursorLook View3DCursorFor(int code)
 QtView3D::QtView3D(VeliraRuzivodi* mainWindow, QOpenGLWidget* glWidget)
     : QGraphicsScene(nullptr), mainWindow(mainWindow), glWidget(glWidget)
 {
-    InitCursorResources();
+    InitView3DCursorResources();
     mainFrame = dynamic_cast<MainFrameBase*>(mainWindow);
     if (mainFrame != nullptr)
         Services::Set<MainFrameBase>(mainFrame);
@@ -543,7 +543,7 @@ void QtView3D::OnPlaySimulationAndAnimation()
         OnClickedPlayButton();
         return;
     }
-    const bool simulate = IsOn(mainWindow->action_SimStop);
+    const bool simulate = IsOn(mainWindow->ui.action_SimStop);
     if (simulate)
         SetTimerRunning(true);
     SetSimulation(simulate);
@@ -602,7 +602,7 @@ void QtView3D::OnToggleMotionPlay()
         return;
     AnimationController& timeLine = Library::GetMainTimeLine();
     AnimationController& recordingTimeLine = Library::GetRecordingTimeLine();
-    const bool on = IsOn(mainWindow->action_MotionStart);
+    const bool on = IsOn(mainWindow->ui.action_MotionStart);
     if (timeLine.recording) {
         if (!on) {
             recordingTimeLine.currentTime = timeLine.currentTime;

@@ -3,57 +3,25 @@
 #include "engine/editor/PatternEditor.h"
 #include "ui/views/GraphicsView.h"
 #include "ui/views/QtView2D.h"
+#include "ui/views/ViewHostSupport.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QKeyEvent>
-#include <QtGui/QSurfaceFormat>
 
-namespace {
-
-// The 2D drawing uses the fixed-function pipeline: a compatibility profile, with the deprecated
-// functions kept (without them Mesa hands out a core context and the picture stays black).
-QSurfaceFormat CompatibilityFormat()
-{
-    QSurfaceFormat format;
-    format.setRenderableType(QSurfaceFormat::OpenGL);
-    format.setProfile(QSurfaceFormat::CompatibilityProfile);
-    format.setVersion(3, 0);
-    format.setOption(QSurfaceFormat::DeprecatedFunctions);
-    format.setDepthBufferSize(24);
-    return format;
-}
-
-} // namespace
-
-View2DWidget::View2DWidget(QWidget* parent, QOpenGLWidget* shareWidget, VeliraRuzivodi* mainWindow)
-    : QOpenGLWidget(parent)
+View2DWidget::View2DWidget(const QSurfaceFormat& format, QWidget* parent, QOpenGLWidget* shareWidget,
+                           VeliraRuzivodi* mainWindow)
+    : QOpenGLWidget(parent), shareWidget(shareWidget)
 {
     setObjectName(QStringLiteral("View2DWidget"));
-    setFormat(shareWidget != nullptr ? shareWidget->format() : CompatibilityFormat());
+    setFormat(format);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     // The scene paints the whole picture (the editor clears it first); the widget itself never
     // clears what the scene drew, so that a grab of the frame buffer shows the last picture.
     setUpdateBehavior(QOpenGLWidget::PartialUpdate);
     scene = std::make_unique<QtView2D>(mainWindow);
     scene->SetViewWidget(this);
-    view = new GraphicsView(nullptr);
+    view = AttachEventRoutingView(this, parent, scene.get());
     view->setObjectName(QStringLiteral("GraphicsView2D"));
-    view->setScene(scene.get());
-    view->setViewport(this);
-    view->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
-    view->setContextMenuPolicy(Qt::CustomContextMenu);
-    view->setFrameShape(QFrame::NoFrame);
-    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setTransformationAnchor(QGraphicsView::NoAnchor);
-    view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    view->setMouseTracking(true);
-    setMouseTracking(true);
-    // The view is never shown: the widget keeps the keyboard focus and hands its keys on.
-    setFocusProxy(nullptr);
-    setFocusPolicy(Qt::StrongFocus);
-    scene->setSceneRect(0, 0, width(), height());
-    // Back under the caller's parent; the view keeps the widget as its viewport.
-    setParent(parent);
 }
 
 View2DWidget::~View2DWidget()
@@ -63,12 +31,33 @@ View2DWidget::~View2DWidget()
     scene.reset();
 }
 
+bool View2DWidget::AutoPanArmed() const
+{
+    const Velira::PatternEditor* editor = scene != nullptr ? scene->GetEditor() : nullptr;
+    return editor != nullptr && editor->m_AutoPanActive;
+}
+
 void View2DWidget::enterEvent(QEnterEvent* event)
 {
-    QtView2D* current = scene.get();
-    if (current != nullptr && current->GetEditor() != nullptr && current->GetEditor()->m_AutoPanActive)
-        current->RunTimer(false);
+    if (AutoPanArmed())
+        scene->RunTimer(false);
     QOpenGLWidget::enterEvent(event);
+}
+
+void View2DWidget::leaveEvent(QEvent* event)
+{
+    if (AutoPanArmed())
+        scene->RunTimer(true);
+    QOpenGLWidget::leaveEvent(event);
+}
+
+void View2DWidget::initializeGL()
+{
+    // The context exists only now: whether it shares the 3D window's is known from here on.
+    if (!sharingChecked) {
+        sharingChecked = true;
+        WarnLaterUnlessSharing(this, shareWidget, "View2DWidget");
+    }
 }
 
 void View2DWidget::resizeGL(int width, int height)

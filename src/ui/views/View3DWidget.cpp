@@ -1,13 +1,17 @@
 #include "ui/views/View3DWidget.h"
 
 #include "ui/views/GraphicsView.h"
+#include "ui/views/OpenGLProbe.h"
 #include "ui/views/QtView3D.h"
+#include "ui/views/ViewHostSupport.h"
 #include "ui/views/ViewInputState.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QOffscreenSurface>
+#include <QtGui/QOpenGLContext>
 
-QSurfaceFormat View3DWidget::Format()
+QSurfaceFormat View3DWidget::Format(int samples)
 {
     QSurfaceFormat format;
     format.setRenderableType(QSurfaceFormat::OpenGL);
@@ -15,37 +19,45 @@ QSurfaceFormat View3DWidget::Format()
     format.setVersion(2, 1);
     format.setDepthBufferSize(24);
     format.setStencilBufferSize(8);
+    if (samples > 0) {
+        format.setSamples(samples);
+        format.setAlphaBufferSize(8);
+    } else {
+        format.setSamples(0);
+    }
     return format;
 }
 
-View3DWidget::View3DWidget(QWidget* parent, VeliraRuzivodi* mainWindow) : QOpenGLWidget(parent)
+View3DWidget::View3DWidget(const QSurfaceFormat& format, QWidget* parent, VeliraRuzivodi* mainWindow)
+    : QOpenGLWidget(parent)
 {
-    setFormat(Format());
+    setFormat(format);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    // The scene's OpenGL set-up runs on its first drawing, once the widget has its context.
     scene = new QtView3D(mainWindow, this);
-    view = new GraphicsView(nullptr);
-    view->setScene(scene);
-    view->setViewport(this);
-    view->setContextMenuPolicy(Qt::PreventContextMenu);
-    view->setFocusPolicy(Qt::StrongFocus);
-    view->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
-    view->setFrameShape(QFrame::NoFrame);
-    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setTransformationAnchor(QGraphicsView::NoAnchor);
-    view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setMouseTracking(true);
-    // The view is never shown, so the widget keeps the keyboard focus itself and hands its keys to
-    // the scene.
-    setFocusProxy(nullptr);
-    setFocusPolicy(Qt::StrongFocus);
-    scene->setSceneRect(0, 0, width(), height());
-    setAcceptDrops(true);
-    // The widget goes back under the caller's parent; the view keeps it as its viewport.
-    setParent(parent);
+    view = AttachEventRoutingView(this, parent, scene);
+}
+
+View3DWidget::View3DWidget(bool* result) : QOpenGLWidget(nullptr)
+{
+    // The widget has no context of its own before it is shown: the probe runs on a context of the
+    // default format over an off-screen surface, as the widget's would be made.
+    QOpenGLContext context;
+    QOffscreenSurface surface;
+    surface.setFormat(context.format());
+    surface.create();
+    const bool current = context.create() && surface.isValid() && context.makeCurrent(&surface);
+    const bool accepted = current && ProbeCurrentOpenGLContext();
+    if (current)
+        context.doneCurrent();
+    if (result != nullptr)
+        *result = accepted;
 }
 
 View3DWidget::~View3DWidget()
 {
+    if (scene == nullptr)
+        return;
     makeCurrent();
     delete view;
     view = nullptr;
@@ -58,11 +70,13 @@ void View3DWidget::keyPressEvent(QKeyEvent* event)
 {
     // An ignored key travels on to the inner frame and the main window.
     event->ignore();
-    QCoreApplication::sendEvent(scene, event);
+    if (scene != nullptr)
+        QCoreApplication::sendEvent(scene, event);
 }
 
 void View3DWidget::keyReleaseEvent(QKeyEvent* event)
 {
     event->ignore();
-    QCoreApplication::sendEvent(scene, event);
+    if (scene != nullptr)
+        QCoreApplication::sendEvent(scene, event);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/VersionInfo.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
+#include "ui/views/ViewInputState.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/VLDockingBar.h"
 #include "ui/widgets/VLIcons.h"
@@ -63,7 +64,7 @@ void VLDockWidget::TouchModeEntry(int mode)
 
 void VLDockWidget::SaveDockingState(QSettings& settings)
 {
-    TouchModeEntry(VeliraRuzivodi::GetPlayMode());
+    TouchModeEntry(Velira::PlayMode());
     settings.setValue(objectName().toUpper(), foldedByMode);
 }
 
@@ -74,7 +75,7 @@ QString VLDockWidget::GetTitle() const
 
 void VLDockWidget::OnHideButtonClicked()
 {
-    SetDockedInBar(VeliraRuzivodi::GetPlayMode(), true);
+    SetDockedInBar(Velira::PlayMode(), true);
 }
 
 void VLDockWidget::OnClickedFloatingButton()

@@ -1,6 +1,7 @@
 #include "ui/widgets/VLDockingBar.h"
 
 #include "ui/mainwindow/VeliraRuzivodi.h"
+#include "ui/views/ViewInputState.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/VLDockWidget.h"
 
@@ -186,7 +187,7 @@ void VLDockingBar::OnDockingButtonClicked()
     if (QWidget* dock = pushButton->dock) {
         dock->show();
         if (auto* folded = qobject_cast<VLDockWidget*>(dock))
-            folded->SetDockedInBar(VeliraRuzivodi::GetPlayMode(), false);
+            folded->SetDockedInBar(Velira::PlayMode(), false);
         const auto size = minimumSizes.constFind(dock->objectName());
         if (size != minimumSizes.constEnd())
             dock->setMinimumSize(*size);

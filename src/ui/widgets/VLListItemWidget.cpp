@@ -203,7 +203,7 @@ void VLListItemWidget::ApplyStyleSheets()
 
 void VLListItemWidget::SetStyleState(int state, bool inUse)
 {
-    const ColorAndStyleSheet& theme = g_colorAndStyleSheet;
+    const Velira::ColorAndStyleSheet& theme = Velira::g_colorAndStyleSheet;
     QString background = theme.VL_BG_BASE_1DEPTH_COLOR;
     QString colour = theme.VL_FONT_LIST_NORMAL_COLOR;
     QString font = theme.VL_FONT_BASE_NORMAL_SIZE;

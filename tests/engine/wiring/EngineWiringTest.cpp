@@ -18,14 +18,12 @@ namespace {
 
 // The slots that no implementation fills yet, each with the part of the program that will fill it.
 // A row leaves the table when its implementation is wired; nothing is ever added here.
-const std::map<std::string, std::string> kWaitingSlots = {
-    {"MainFrameBase", "the main window (main window frame and form)"},
-};
+const std::map<std::string, std::string> kWaitingSlots = {};
 
 // Slots the user interface fills, tested with the user interface: through its own wiring (WireUi:
 // the progress display and the 2D window's seam-line menu), or by the 3D window, whose view is the
-// camera switch while it exists.
-const std::set<std::string> kUiSlots = {"IProgressDisplay", "ISeamLineChooser", "ViewCameraSwitch"};
+// camera switch and whose main window is the main frame while it exists.
+const std::set<std::string> kUiSlots = {"IProgressDisplay", "ISeamLineChooser", "ViewCameraSwitch", "MainFrameBase"};
 
 } // namespace
 

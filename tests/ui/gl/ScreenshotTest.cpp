@@ -123,7 +123,6 @@ TEST(Screenshot, DocksWithAFoldedDockInTheSideBar)
     VeliraRuzivodi window;
     window.setStyleSheet(
         QStringLiteral("QMainWindow {background: %1;}").arg(g_colorAndStyleSheet.VL_BG_BASE_3DEPTH_COLOR));
-    window.setCentralWidget(new QLabel(&window));
     auto makeDock = [&window](const QString& name, const QString& title, Qt::DockWidgetArea area) {
         auto* dock = new VLDockWidget(&window);
         dock->setObjectName(name);

@@ -33,6 +33,7 @@
 #include <QtGui/QWheelEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDockWidget>
 #include <QtWidgets/QGraphicsView>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
@@ -50,21 +51,19 @@ namespace view2d_window_test {
 constexpr int kWidth = 400;
 constexpr int kHeight = 300;
 
-// The main window with a 2D window of kWidth x kHeight pixels and a garment of two (or more) 100 x 80
-// pieces side by side, 50 apart, the view fitted on them.
+// The main window showing its 2D window alone, kWidth x kHeight pixels, with a garment of two (or
+// more) 100 x 80 pieces side by side, 50 apart, the view fitted on them.
 struct Window
 {
     explicit Window(int pieces = 2)
     {
         Library::CreateDefaultFabric();
-        host.setWindowTitle(QStringLiteral("2D window"));
-        auto* layout = new QVBoxLayout(&host);
-        layout->setContentsMargins(0, 0, 0, 0);
-        widget = new View2DWidget(&host, nullptr, &mainWindow);
-        layout->addWidget(widget);
-        host.resize(kWidth, kHeight);
-        host.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&host));
+        mainWindow.dockWidget_Avatar->hide();
+        mainWindow.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
+        widget = mainWindow.view2DWidget;
+        mainWindow.resize(mainWindow.size() + QSize(kWidth, kHeight) - widget->size());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return widget->size() == QSize(kWidth, kHeight); }));
         widget->installEventFilter(&paints);
         scene = widget->GetScene();
         editor = scene->GetEditor();
@@ -127,7 +126,6 @@ struct Window
         }
     } paints;
     VeliraRuzivodi mainWindow;
-    QWidget host;
     View2DWidget* widget = nullptr;
     QtView2D* scene = nullptr;
     PatternEditor* editor = nullptr;
@@ -345,8 +343,8 @@ TEST(View2DWindow, ArrowKeysNudgeTheSelection)
     left->SelectSelfOnly();
     const vec2 before = left->GetBoundsCentre();
     QWidget* view = w.widget;
-    w.host.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.host));
+    w.mainWindow.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.mainWindow));
     view->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return view->hasFocus(); }));
     QTest::keyPress(view, Qt::Key_Right);
@@ -528,8 +526,8 @@ TEST(View2DWindow, ARightClickWhileDrawingAPolygonTakesATypedLength)
 TEST(View2DWindow, EscapeCancelsTheToolsAndF1DropsTheDrawing)
 {
     Window w;
-    w.host.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.host));
+    w.mainWindow.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.mainWindow));
     w.widget->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.widget->hasFocus(); }));
     w.editor->SetEditMode(EditMode::CreatePattern);
@@ -923,6 +921,8 @@ TEST(View2DWindow, SplitCommandsAddAPointAtTheEndsOfThePickedSeamLine)
         SeamLinePairList& list;
         ~Unlist()
         {
+            // The cloth the 3D window built from the garment holds the pair too.
+            Library::RemoveClothController(Library::GetClothController());
             list.clear();
             list.pickedPair = nullptr;
             list.pickedLine = nullptr;

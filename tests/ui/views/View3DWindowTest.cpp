@@ -169,16 +169,10 @@ protected:
         savedToolId = MatMesh::currentToolId;
         SetPlayMode(PlayModeSimulation);
         main = std::make_unique<VeliraRuzivodi>();
-        container = std::make_unique<QWidget>();
-        container->resize(480, 360);
-        auto* layout = new QVBoxLayout(container.get());
-        layout->setContentsMargins(0, 0, 0, 0);
-        widget = new View3DWidget(container.get(), main.get());
-        layout->addWidget(widget);
-        main->view3DWidget = widget;
+        widget = main->view3DWidget;
         scene = widget->GetScene();
-        container->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(container.get()));
+        main->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
         ASSERT_TRUE(QTest::qWaitFor([&] { return scene->viewportWidth == widget->width(); }));
         tool = new RecordingTool();
         scene->currentTool.reset(tool);
@@ -192,7 +186,6 @@ protected:
         timeLine.recording = false;
         RemoveGarment();
         garmentSlot.reset();
-        container.reset();
         main.reset();
         ViewInputState::Get() = ViewInputState();
         MatMesh::currentToolId = savedToolId;
@@ -261,7 +254,6 @@ protected:
     int savedMode = 1;
     int savedToolId = 0;
     std::unique_ptr<VeliraRuzivodi> main;
-    std::unique_ptr<QWidget> container;
     View3DWidget* widget = nullptr;
     QtView3D* scene = nullptr;
     RecordingTool* tool = nullptr;
@@ -284,9 +276,8 @@ TEST_F(View3DWindowTest, InnerFramesHandTheirKeysToTheMainWindowAndShowItsWindow
     QAction pattern(QStringLiteral("2D Window"));
     cloth.setCheckable(true);
     cloth.setChecked(true);
-    QDockWidget hiddenDock;
     main->action_WindowCloth = &cloth;
-    main->dockWidget_Avatar = &hiddenDock;
+    main->dockWidget_Avatar->hide();
     main->windowActions = {&cloth, nullptr, &pattern};
     QList<QAction*> shown;
     QTimer::singleShot(0, [&] {
@@ -306,9 +297,10 @@ TEST_F(View3DWindowTest, TheGraphicsViewKeepsTheSceneAsLargeAsItselfAndResizesTh
     // Shown and drawn, the engine window has the widget's size.
     EXPECT_EQ(scene->GetWidth(), widget->width());
     EXPECT_EQ(scene->GetHeight(), widget->height());
-    container->resize(520, 300);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return scene->GetWidth() == widget->width(); }));
-    EXPECT_EQ(widget->width(), 520);
+    const int before = widget->width();
+    main->resize(main->width() + 60, main->height() - 40);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget->width() != before && scene->GetWidth() == widget->width(); }));
+    const int width = widget->width();
     EXPECT_EQ(scene->GetHeight(), widget->height());
     EXPECT_EQ(scene->sceneRect(), QRectF(0, 0, widget->width(), widget->height()));
 
@@ -316,7 +308,7 @@ TEST_F(View3DWindowTest, TheGraphicsViewKeepsTheSceneAsLargeAsItselfAndResizesTh
     QResizeEvent empty(QSize(0, 40), widget->size());
     QApplication::sendEvent(widget, &empty);
     EXPECT_EQ(scene->sceneRect(), QRectF(0, 0, 0, 40));
-    EXPECT_EQ(scene->GetWidth(), 520);
+    EXPECT_EQ(scene->GetWidth(), width);
 
     // Another window's scene only gets its rectangle.
     QGraphicsScene flat;
@@ -389,8 +381,8 @@ TEST_F(View3DWindowTest, TheTimerStepsTheSimulationWhileTheToggleIsOn)
 {
     ClothController* cloth = MakeGarment();
     ASSERT_NE(cloth, nullptr);
-    std::unique_ptr<QAction> simulate(Toggle(true));
-    main->action_SimStop = simulate.get();
+    QAction* simulate = main->ui.action_SimStop;
+    simulate->setChecked(true);
     scene->CreateTimer();
     scene->SetTimerRunning(false);
     scene->OnPlaySimulationAndAnimation();
@@ -412,7 +404,6 @@ TEST_F(View3DWindowTest, TheTimerStepsTheSimulationWhileTheToggleIsOn)
     simulate->setChecked(false);
     scene->OnPlaySimulationAndAnimation();
     EXPECT_FALSE(cloth->IsActive());
-    main->action_SimStop = nullptr;
 }
 
 TEST_F(View3DWindowTest, AClickThatJittersReachesTheToolAsAClickAndADragMovesIt)
@@ -478,8 +469,11 @@ TEST_F(View3DWindowTest, TheWheelZoomsTheCameraByTheBindingsIncrementAndShowsThe
 
 TEST_F(View3DWindowTest, KeysReachTheToolTabSwitchesToItsTargetAndShortcutsRun)
 {
+    // The main window cancels no tools and has no button preset dialog yet: a frame that counts
+    // the requests stands in for it.
     Frame frame;
     ScopedService<MainFrameBase> frameSlot(&frame);
+    scene->mainFrame = &frame;
     widget->setFocus();
     MatMesh::currentToolId = 5;
     tool->tabTarget = 0;
@@ -515,6 +509,7 @@ TEST_F(View3DWindowTest, KeysReachTheToolTabSwitchesToItsTargetAndShortcutsRun)
         EXPECT_EQ(dialog.requests[0].filter, QStringLiteral("AVT File (*.avt)"));
         EXPECT_TRUE(frame.saves.empty());
     }
+    scene->mainFrame = main.get();
 }
 
 TEST_F(View3DWindowTest, InTheSewingModesReleasingShiftGoesToThePatternEditorNotTheTool)
@@ -634,8 +629,9 @@ TEST_F(View3DWindowTest, TheSceneHoldsTheCameraSwitchAndTheMainFrameOnlyWhileItE
     EXPECT_FALSE(previous->isActive);
     scene->SetActiveCamera(previous);
 
-    EXPECT_EQ(scene->mainFrame, nullptr) << "this main window is no main frame yet";
-    container.reset();
+    EXPECT_EQ(Services::Get<MainFrameBase>(), static_cast<MainFrameBase*>(main.get()));
+    main.reset();
+    EXPECT_EQ(Services::Get<MainFrameBase>(), nullptr);
     EXPECT_EQ(Services::Get<ViewCameraSwitch>(), nullptr);
     EXPECT_TRUE(Library::SketchEditors().empty());
 }
@@ -662,8 +658,11 @@ TEST_F(View3DWindowTest, WithAGarmentLoadedTheWindowShowsItsPiecesTheFloorAndIts
         scene->Redraw(false);
         ASSERT_TRUE(QTest::qWaitFor([&] { return scene->frameDrawn; }));
         QCoreApplication::processEvents();
-        const QImage shot =
-            container->screen()->grabWindow(container->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QPoint at = widget->mapTo(main.get(), QPoint(0, 0));
+        const QImage shot = main->screen()
+                                ->grabWindow(main->winId(), at.x(), at.y(), widget->width(), widget->height())
+                                .toImage()
+                                .convertToFormat(QImage::Format_RGB32);
         SaveImage(shot, shaders ? QStringLiteral("view3d_window_shaders") : QStringLiteral("view3d_window"));
         ASSERT_EQ(shot.size(), widget->size());
         EXPECT_GT(DistinctColours(shot, shot.rect()), 8);
@@ -742,9 +741,8 @@ TEST_F(View3DWindowTest, ThePlayButtonStartsTheSimulationByItsToggleAndPlaysTheT
 {
     ClothController* cloth = MakeGarment();
     ASSERT_NE(cloth, nullptr);
-    std::unique_ptr<QAction> simulate(Toggle(false));
+    QAction* simulate = main->ui.action_SimStop;
     std::unique_ptr<QAction> play(Toggle(true));
-    main->action_SimStop = simulate.get();
     main->actionAnimation_Play = play.get();
     scene->CreateTimer();
     scene->SetTimerRunning(false);
@@ -778,7 +776,7 @@ TEST_F(View3DWindowTest, ThePlayButtonStartsTheSimulationByItsToggleAndPlaysTheT
     play->setChecked(false);
     scene->OnClickedPlayButton();
     EXPECT_FALSE(timeLine.IsActive());
-    main->action_SimStop = main->actionAnimation_Play = nullptr;
+    main->actionAnimation_Play = nullptr;
 }
 
 TEST_F(View3DWindowTest, PlayAnimationTogglesBetweenTheModesAndMotionRepeatFollowsItsAction)
@@ -804,8 +802,8 @@ TEST_F(View3DWindowTest, PlayAnimationTogglesBetweenTheModesAndMotionRepeatFollo
 
 TEST_F(View3DWindowTest, MotionOnWithoutSimulationAsksAndNoStopsTheTimeLineAgain)
 {
-    std::unique_ptr<QAction> motion(Toggle(true));
-    main->action_MotionStart = motion.get();
+    QAction* motion = main->ui.action_MotionStart;
+    motion->setChecked(true);
     AnimationController& timeLine = Library::GetMainTimeLine();
     for (const int answer : {MessageBoxResult::No, MessageBoxResult::Yes}) {
         SCOPED_TRACE(answer);
@@ -825,7 +823,6 @@ TEST_F(View3DWindowTest, MotionOnWithoutSimulationAsksAndNoStopsTheTimeLineAgain
     scene->OnToggleMotionPlay();
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_FALSE(timeLine.IsActive());
-    main->action_MotionStart = nullptr;
 }
 
 TEST_F(View3DWindowTest, RecordingWithoutBodyMotionStartsStoppedAndEndsWithTheTimeLineRefreshed)

@@ -31,7 +31,6 @@ protected:
     {
         savedMode = Library::GetState().applicationMode;
         Library::GetState().applicationMode = 1;
-        window.setCentralWidget(new QLabel(QStringLiteral("views"), &window));
         property = Make(QStringLiteral("propertyDock"), QStringLiteral("Property Editor"), Qt::LeftDockWidgetArea);
         library = Make(QStringLiteral("libraryDock"), QStringLiteral("Library"), Qt::LeftDockWidgetArea);
         comments = Make(QStringLiteral("commentDock"), QStringLiteral("Comments"), Qt::RightDockWidgetArea);

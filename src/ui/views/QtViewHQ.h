@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QtWidgets/QGraphicsScene>
+
+#include <memory>
+
+class VeliraRuzivodi;
+
+namespace Velira {
+class ProcessJob;
+}
+
+// The scene of the high-quality render window, shown through its OpenGL widget. With the job flag
+// the renderer processes it starts belong to a job that ends them with the scene, and with the
+// program should it end first.
+class QtViewHQ : public QGraphicsScene
+{
+    Q_OBJECT
+public:
+    QtViewHQ(VeliraRuzivodi* mainWindow, bool jobObject);
+    ~QtViewHQ() override;
+
+    // The job the scene's child processes are started in; null without the job flag.
+    Velira::ProcessJob* GetProcessJob() const { return job.get(); }
+
+    // Not owned; may be null.
+    VeliraRuzivodi* mainWindow = nullptr;
+
+private:
+    std::unique_ptr<Velira::ProcessJob> job;
+};
