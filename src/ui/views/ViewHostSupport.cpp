@@ -26,8 +26,9 @@ QRect GetWidgetGlobalRect(const QWidget* widget)
 
 namespace {
 
-// True when the widget's context shares its objects with the share widget's. The program asks for
-// one share group for every context of the application; without it only the widgets of one
+// True when the widget's context shares its objects with the share widget's. With the application
+// attribute Qt::AA_ShareOpenGLContexts (set before the application object exists) every context
+// shares one group, also after a dock with a view floats; without it only the widgets of one
 // top-level window share, through that window's context.
 bool Shares(QOpenGLContext* context, QOpenGLWidget* shareWidget)
 {
