@@ -64,46 +64,42 @@ QSurfaceFormat View3DFormat()
 
 } // namespace
 
-QDockWidget* VeliraRuzivodi::CreateWindowDock(const QString& dockName, const QString& contentsName,
-                                              const QString& title, const QString& innerName,
-                                              const QString& centralName, const QString& gridName,
-                                              DummyMainFrame*& inner, QGridLayout*& grid)
+VeliraRuzivodi::WindowDock VeliraRuzivodi::CreateWindowDock(const WindowDockNames& names, const QString& title)
 {
     auto* dock = new QDockWidget(dummyWindow);
-    dock->setObjectName(dockName);
+    dock->setObjectName(QLatin1String(names.dock));
     dock->setWindowTitle(title);
     auto* contents = new QWidget();
-    contents->setObjectName(contentsName);
+    contents->setObjectName(QLatin1String(names.contents));
     auto* contentsLayout = new QVBoxLayout(contents);
     contentsLayout->setSpacing(0);
     contentsLayout->setContentsMargins(0, 0, 0, 0);
     dock->setWidget(contents);
-    inner = new DummyMainFrame(dock, this);
-    inner->setObjectName(innerName);
+    auto* inner = new DummyMainFrame(dock, this);
+    inner->setObjectName(QLatin1String(names.inner));
     inner->setGeometry(0, 22, 825, 527);
     auto* central = new QWidget(inner);
-    central->setObjectName(centralName);
+    central->setObjectName(QLatin1String(names.central));
     central->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     inner->setCentralWidget(central);
     contentsLayout->addWidget(inner);
-    grid = new QGridLayout(central);
-    grid->setObjectName(gridName);
+    auto* grid = new QGridLayout(central);
+    grid->setObjectName(QLatin1String(names.grid));
     grid->setSpacing(0);
     grid->setContentsMargins(2, 2, 2, 2);
-    return dock;
+    return {dock, inner, grid};
 }
 
 void VeliraRuzivodi::CreateViewDocks()
 {
-    QGridLayout* grid3D = nullptr;
-    QGridLayout* grid2D = nullptr;
-    QGridLayout* gridHQ = nullptr;
-    dockWidget_Avatar = CreateWindowDock(
-        QStringLiteral("dockWidget_Avatar"), QStringLiteral("dockWidgetContentsAvatar"), tr("Untitled"),
-        QStringLiteral("dummyWin1"), QString(), QStringLiteral("3DLayout"), dummyWin1, grid3D);
-    dockWidget_Pattern = CreateWindowDock(
-        QStringLiteral("dockWidget_Pattern"), QStringLiteral("dockWidgetContentsPattern"), tr("Untitled"),
-        QStringLiteral("dummyWin2"), QStringLiteral("dummyWidget2d"), QStringLiteral("2DLayout"), dummyWin2, grid2D);
+    const WindowDock window3D = CreateWindowDock(
+        {"dockWidget_Avatar", "dockWidgetContentsAvatar", "dummyWin1", "", "3DLayout"}, tr("Untitled"));
+    const WindowDock window2D = CreateWindowDock(
+        {"dockWidget_Pattern", "dockWidgetContentsPattern", "dummyWin2", "dummyWidget2d", "2DLayout"}, tr("Untitled"));
+    dockWidget_Avatar = window3D.dock;
+    dummyWin1 = window3D.inner;
+    dockWidget_Pattern = window2D.dock;
+    dummyWin2 = window2D.inner;
     for (QDockWidget* dock : {dockWidget_Avatar, dockWidget_Pattern})
         dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetFloatable);
     dummyWindow->addDockWidget(Qt::LeftDockWidgetArea, dockWidget_Avatar, Qt::Horizontal);
@@ -113,23 +109,24 @@ void VeliraRuzivodi::CreateViewDocks()
     // format it got.
     view3DWidget = new View3DWidget(View3DFormat(), dummyWin1, this);
     view3DWidget->setObjectName(QStringLiteral("widget3d"));
-    grid3D->addWidget(view3DWidget, 0, 0, 1, 1);
+    window3D.grid->addWidget(view3DWidget, 0, 0, 1, 1);
     view2DWidget = new View2DWidget(view3DWidget->format(), dummyWin2, view3DWidget, this);
     view2DWidget->setObjectName(QStringLiteral("widget2d"));
-    grid2D->addWidget(view2DWidget, 0, 0, 1, 1);
+    window2D.grid->addWidget(view2DWidget, 0, 0, 1, 1);
 
     // The render window shares the 2D window's place as a tab, hidden until a render is asked for.
-    dockWidget_HQRenderer =
-        CreateWindowDock(QStringLiteral("dockWidget_HQRenderer"), QStringLiteral("dockWidgetContentsHQRenderer"),
-                         QStringLiteral("Render"), QStringLiteral("dummyWinHQR"), QString(), QStringLiteral("HQLayout"),
-                         dummyWinHQR, gridHQ);
+    const WindowDock render =
+        CreateWindowDock({"dockWidget_HQRenderer", "dockWidgetContentsHQRenderer", "dummyWinHQR", "", "HQLayout"},
+                         QStringLiteral("Render"));
+    dockWidget_HQRenderer = render.dock;
+    dummyWinHQR = render.inner;
     dummyWindow->addDockWidget(Qt::RightDockWidgetArea, dockWidget_HQRenderer, Qt::Horizontal);
     dummyWindow->tabifyDockWidget(dockWidget_Pattern, dockWidget_HQRenderer);
     dockWidget_HQRenderer->hide();
     // The renderer the render window starts must not outlive the program.
     viewHQWidget = new ViewHQWidget(view3DWidget->format(), dummyWinHQR, view3DWidget, this, true);
     viewHQWidget->setObjectName(QStringLiteral("widget2dhq"));
-    gridHQ->addWidget(viewHQWidget, 0, 0, 1, 1);
+    render.grid->addWidget(viewHQWidget, 0, 0, 1, 1);
 }
 
 void VeliraRuzivodi::ConnectMenuActions()

@@ -107,9 +107,21 @@ private:
     // The docks and inner windows of the 3D, 2D and render windows with their OpenGL widgets.
     void CreateViewDocks();
     // The dock of one window in DummyWindow, its contents, its inner window and that inner window's
-    // central widget with the grid that takes the OpenGL widget.
-    QDockWidget* CreateWindowDock(const QString& dockName, const QString& contentsName, const QString& title,
-                                  const QString& innerName, const QString& centralName, const QString& gridName,
-                                  DummyMainFrame*& inner, QGridLayout*& grid);
+    // central widget with the grid that takes the window's OpenGL widget.
+    struct WindowDockNames
+    {
+        const char* dock;
+        const char* contents;
+        const char* inner;
+        const char* central;
+        const char* grid;
+    };
+    struct WindowDock
+    {
+        QDockWidget* dock;
+        DummyMainFrame* inner;
+        QGridLayout* grid;
+    };
+    WindowDock CreateWindowDock(const WindowDockNames& names, const QString& title);
     void ConnectMenuActions();
 };
