@@ -123,18 +123,26 @@ TEST(ViewHostWidgets, EnterAndLeaveOfThe2DWindowSteerTheAutoPanTimerOnlyDuringAD
     const QPoint inside = widget->rect().center();
     const QPoint outside = main.view3DWidget->rect().center();
 
+    // The enter and leave events may come a moment after the move: the events are handled before
+    // each look.
+    const auto settle = [] {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    };
     editor->m_AutoPanActive = false;
     QTest::mouseMove(widget, inside);
     QTest::mouseMove(main.view3DWidget, outside);
+    settle();
     EXPECT_FALSE(scene->IsTimerRunning());
     QTest::mouseMove(widget, inside);
+    settle();
     EXPECT_FALSE(scene->IsTimerRunning());
 
     editor->m_AutoPanActive = true;
     QTest::mouseMove(main.view3DWidget, outside);
-    EXPECT_TRUE(scene->IsTimerRunning());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return scene->IsTimerRunning(); }));
     QTest::mouseMove(widget, inside);
-    EXPECT_FALSE(scene->IsTimerRunning());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !scene->IsTimerRunning(); }));
     editor->m_AutoPanActive = false;
 }
 
