@@ -58,7 +58,8 @@ const std::vector<Target>& AllTargets()
                                                 kSketchBlock,
                                                 kFbxFile,
                                                 kSwatchFiles,
-                                                kAnimationRecords};
+                                                kAnimationRecords,
+                                                kButtonPlacementRecords};
     return targets;
 }
 

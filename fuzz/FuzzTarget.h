@@ -183,5 +183,6 @@ extern const Target kSketchBlock;
 extern const Target kFbxFile;
 extern const Target kSwatchFiles;
 extern const Target kAnimationRecords;
+extern const Target kButtonPlacementRecords;
 
 } // namespace VeliraFuzz
