@@ -59,7 +59,10 @@ const std::vector<Target>& AllTargets()
                                                 kFbxFile,
                                                 kSwatchFiles,
                                                 kAnimationRecords,
-                                                kButtonPlacementRecords};
+                                                kButtonPlacementRecords,
+                                                kWebReplies,
+                                                kHandedCommandLine,
+                                                kCrashReports};
     return targets;
 }
 
