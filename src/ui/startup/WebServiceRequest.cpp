@@ -101,20 +101,21 @@ void WebServiceRequest::OnSslErrors(const QList<QSslError>& errors)
 
 void WebServiceRequest::OnEncryptTimer()
 {
-    encryptTimer.stop();
-    if (!TakeCallback())
-        return;
-    requester->OnConnectFailed(kind, flag);
-    if (reply != nullptr && !cancelled)
-        reply->abort();
+    TimedOut(encryptTimer, &HttpQtInterface::OnConnectFailed);
 }
 
 void WebServiceRequest::OnWriteTimer()
 {
-    writeTimer.stop();
+    TimedOut(writeTimer, &HttpQtInterface::OnReplyTimeout);
+}
+
+void WebServiceRequest::TimedOut(QTimer& timer, void (HttpQtInterface::*callback)(int, int))
+{
+    timer.stop();
     if (!TakeCallback())
         return;
-    requester->OnReplyTimeout(kind, flag);
+    (requester->*callback)(kind, flag);
+    // The request is given up: whatever still comes is not waited for.
     if (reply != nullptr && !cancelled)
         reply->abort();
 }

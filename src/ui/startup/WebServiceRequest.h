@@ -73,6 +73,9 @@ private slots:
     void OnFinished();
 
 private:
+    // A timer ran out: stops it, gives the callback and drops the connection.
+    void TimedOut(QTimer& timer, void (HttpQtInterface::*callback)(int, int));
+
     QNetworkAccessManager* manager = nullptr; // child
     QPointer<QNetworkReply> reply;
     QTimer encryptTimer;

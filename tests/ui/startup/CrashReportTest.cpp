@@ -28,12 +28,6 @@ const QByteArray kReport = "Velira crash report\nProduct: Velira 2 Designer\nVer
                            "Signal: 11 (SIGSEGV)\nTime: 1700000000\nBacktrace:\n#0 f() in ~/velira\n#1 main in "
                            "~/velira\n";
 
-bool WriteReportFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 } // namespace crash_report_test
 
 using namespace crash_report_test;
@@ -86,7 +80,7 @@ TEST(CrashReport, ReportsAreOfferedOnceAndSentOnlyWithConsent)
     const SystemInformation information;
     SendDefaultDataToServer sender(information);
     const auto place = [&folder](const char* name, const QByteArray& bytes = kReport) {
-        return WriteReportFile(folder.filePath(QLatin1String(name)), bytes);
+        return WriteTestFile(folder.filePath(QLatin1String(name)), bytes);
     };
     const auto reports = [&folder] { return FindCrashReports(folder.path()).size(); };
     ASSERT_TRUE(place("crash-1-100.txt"));

@@ -1,6 +1,7 @@
 // The report sender: the fields every report carries, the bug report's location in front of the
 // description, the names attachments go up under, and the multipart forms a local HTTPS server
 // receives for problem reports, feedback requests and crash reports.
+#include "ui/startup/InitializeApplication.h"
 #include "ui/startup/SendDefaultDataToServer.h"
 #include "ui/startup/SystemInformation.h"
 
@@ -22,20 +23,6 @@ using namespace StartUpTest;
 using VeliraTest::LocalHttpsServer;
 
 namespace report_sender_test {
-
-SystemInformation SenderInformation()
-{
-    SystemInformation information;
-    information.osType = SystemInformation::kOsLinux;
-    information.processBit = SystemInformation::kProcess64Bit;
-    information.language = 5007;
-    information.productId = 12;
-    information.cpuName = QStringLiteral("Test CPU");
-    information.memorySize = QStringLiteral("4096 MB");
-    information.resolution = QStringLiteral("1280x1024");
-    information.graphicCardModelName = QStringLiteral("llvmpipe");
-    return information;
-}
 
 struct Part
 {
@@ -91,12 +78,6 @@ QByteArray FieldName(const Part& part)
     return rest.left(rest.indexOf('"'));
 }
 
-bool WriteSenderFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 } // namespace report_sender_test
 
 using namespace report_sender_test;
@@ -105,12 +86,8 @@ using namespace report_sender_test;
 // codes outside the tables give empty names.
 TEST(SendDefaultDataToServer, FieldsFollowTheCodeAndTheSystem)
 {
-    GetVersionInfo().productFullName = QStringLiteral("Velira Test");
-    GetVersionInfo().major = 2;
-    GetVersionInfo().minor = 3;
-    GetVersionInfo().patch = 52;
-    GetVersionInfo().build = 14175;
-    SystemInformation information = SenderInformation();
+    FillProgramVersion();
+    SystemInformation information = TestSystemInformation();
     SendDefaultDataToServer sender(information);
     const QStringList names = sender.BuildFieldNames();
     ASSERT_EQ(names.size(), 19);
@@ -139,7 +116,7 @@ TEST(SendDefaultDataToServer, FieldsFollowTheCodeAndTheSystem)
     sender.isOk = true;
     EXPECT_EQ(value("IsOk"), QStringLiteral("1"));
     EXPECT_EQ(value("Version"), QStringLiteral("2.3.52.14175"));
-    EXPECT_EQ(value("ProductFullName"), QStringLiteral("Velira Test"));
+    EXPECT_EQ(value("ProductFullName"), QStringLiteral("Velira 2 Designer"));
     EXPECT_EQ(value("OSName"), QStringLiteral("OS_LINUX"));
     EXPECT_EQ(value("ProcessBitName"), QStringLiteral("64 Bit"));
     EXPECT_EQ(value("LanguageName"), QStringLiteral("LANGUAGE_ENGLISH"));
@@ -160,7 +137,7 @@ TEST(SendDefaultDataToServer, FieldsFollowTheCodeAndTheSystem)
 TEST(SendDefaultDataToServer, TheBugReportsLocationPrefixesTheDescription)
 {
     QTemporaryDir folder;
-    const SystemInformation information = SenderInformation();
+    const SystemInformation information = TestSystemInformation();
     const struct
     {
         const char* firstLine;
@@ -174,7 +151,7 @@ TEST(SendDefaultDataToServer, TheBugReportsLocationPrefixesTheDescription)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.firstLine);
         const QString path = folder.filePath(QStringLiteral("BugReport_2024_01_02_03_04_05.txt"));
-        ASSERT_TRUE(WriteSenderFile(path, QByteArray(c.firstLine)));
+        ASSERT_TRUE(WriteTestFile(path, QByteArray(c.firstLine)));
         SendDefaultDataToServer sender(information);
         sender.description = QStringLiteral("what I did");
         sender.attachmentPath = path;
@@ -214,8 +191,8 @@ TEST(SendDefaultDataToServer, AReportIsPostedOnceWithItsFile)
     server.respond = [](const QByteArray&) { return LocalHttpsServer::Answer(200, "OK", "", "text/plain"); };
     QTemporaryDir folder;
     const QString attachment = folder.filePath(QStringLiteral("BugReport_1.txt"));
-    ASSERT_TRUE(WriteSenderFile(attachment, "vlAssert filePath = a/b/Line.cpp, line = 12\nmore\n"));
-    const SystemInformation information = SenderInformation();
+    ASSERT_TRUE(WriteTestFile(attachment, "vlAssert filePath = a/b/Line.cpp, line = 12\nmore\n"));
+    const SystemInformation information = TestSystemInformation();
     SendDefaultDataToServer sender(information);
     QSignalSpy finished(&sender, &SendDefaultDataToServer::SendDataFinished);
     {
@@ -261,7 +238,7 @@ TEST(SendDefaultDataToServer, TheFeedbackPageOpensOnceAndOnlyFromTheService)
     const ScopedServiceHost host(server.Host());
     QByteArray answer;
     server.respond = [&answer](const QByteArray&) { return LocalHttpsServer::Answer(200, "OK", answer, "text/plain"); };
-    const SystemInformation information = SenderInformation();
+    const SystemInformation information = TestSystemInformation();
     SendDefaultDataToServer sender(information);
     QSignalSpy finished(&sender, &SendDefaultDataToServer::SendDataFinished);
     const OpenedUrls browser;
@@ -293,8 +270,8 @@ TEST(SendDefaultDataToServer, ACrashReportCarriesTheCrashsValuesInNameOrder)
     const ScopedServiceHost host(server.Host());
     QTemporaryDir folder;
     const QString report = folder.filePath(QStringLiteral("crash-12-1700000000.txt"));
-    ASSERT_TRUE(WriteSenderFile(report, "Velira crash report\n"));
-    const SystemInformation information = SenderInformation();
+    ASSERT_TRUE(WriteTestFile(report, "Velira crash report\n"));
+    const SystemInformation information = TestSystemInformation();
     SendDefaultDataToServer sender(information);
     sender.message = QStringLiteral("earlier message");
     QSignalSpy finished(&sender, &SendDefaultDataToServer::SendDataFinished);

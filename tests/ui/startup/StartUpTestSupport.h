@@ -3,6 +3,10 @@
 #include "engine/core/VersionInfo.h"
 #include "engine/core/util/ServiceAddress.h"
 #include "ui/startup/HttpQtInterface.h"
+#include "ui/startup/SystemInformation.h"
+
+#include <QtCore/QFile>
+#include <QtNetwork/QTcpServer>
 
 #include <QtCore/QSettings>
 #include <QtCore/QStringList>
@@ -12,6 +16,35 @@
 #include <functional>
 
 namespace StartUpTest {
+
+// A fixed description of the host, as the program's requests and reports carry it.
+inline Velira::SystemInformation TestSystemInformation()
+{
+    Velira::SystemInformation information;
+    information.osType = Velira::SystemInformation::kOsLinux;
+    information.processBit = Velira::SystemInformation::kProcess64Bit;
+    information.language = 5007;
+    information.productId = 12;
+    information.cpuName = QStringLiteral("Test CPU");
+    information.memorySize = QStringLiteral("4096 MB");
+    information.resolution = QStringLiteral("1280x1024");
+    information.graphicCardModelName = QStringLiteral("llvmpipe");
+    return information;
+}
+
+inline bool WriteTestFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A port of 127.0.0.1 where nobody listens.
+inline quint16 ClosedPort()
+{
+    QTcpServer closed;
+    closed.listen(QHostAddress::LocalHost, 0);
+    return closed.serverPort();
+}
 
 // Names the web service in the settings for its lifetime (empty: none).
 class ScopedServiceHost

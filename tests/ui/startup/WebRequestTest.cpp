@@ -2,6 +2,7 @@
 // send, the callbacks their replies give, certificate errors, time-outs and no service at all.
 #include "ui/startup/HttpQt.h"
 #include "ui/startup/HttpsQt.h"
+#include "ui/startup/InitializeApplication.h"
 #include "ui/startup/JSONParser.h"
 #include "ui/startup/SystemInformation.h"
 
@@ -19,15 +20,6 @@ using namespace StartUpTest;
 using VeliraTest::LocalHttpsServer;
 
 namespace web_request_test {
-
-SystemInformation RequestInformation()
-{
-    SystemInformation information;
-    information.osType = SystemInformation::kOsLinux;
-    information.processBit = SystemInformation::kProcess64Bit;
-    information.productId = 12;
-    return information;
-}
 
 bool WaitForCall(const RecordingRequester& requester)
 {
@@ -57,10 +49,7 @@ using namespace web_request_test;
 // width as query values and the product in a header; a success reply's JSON object comes back.
 TEST(HttpsQt, TheVersionCheckSendsItsValuesAndGivesTheReplysObject)
 {
-    GetVersionInfo().major = 2;
-    GetVersionInfo().minor = 3;
-    GetVersionInfo().patch = 52;
-    GetVersionInfo().build = 14175;
+    FillProgramVersion();
     LocalHttpsServer server;
     ASSERT_TRUE(server.IsListening());
     const VeliraTest::TrustLocalServer trust;
@@ -69,7 +58,7 @@ TEST(HttpsQt, TheVersionCheckSendsItsValuesAndGivesTheReplysObject)
         return LocalHttpsServer::Answer(200, "OK", R"({"result_code": "2", "download_url": "https://x/é"})");
     };
     RecordingRequester requester;
-    const SystemInformation information = RequestInformation();
+    const SystemInformation information = TestSystemInformation();
     QPointer<HttpsQt> request = new HttpsQt(&requester, information);
     ASSERT_TRUE(request->Request(QStringLiteral("/auth/versioncheck"), 1, 0));
     EXPECT_TRUE(request->GetEncryptTimer().isActive());
@@ -115,7 +104,7 @@ TEST(HttpsQt, FailedStatusesAndBadBodiesAreErrors)
         const QByteArray reason = c.status == 404 ? "Not Found" : c.status == 500 ? "Internal Server Error" : "OK";
         server.respond = [&](const QByteArray&) { return LocalHttpsServer::Answer(c.status, reason, c.body); };
         RecordingRequester requester;
-        const SystemInformation information = RequestInformation();
+        const SystemInformation information = TestSystemInformation();
         auto* request = new HttpsQt(&requester, information);
         ASSERT_TRUE(request->Request(QStringLiteral("/auth/versioncheck"), 1, 5));
         ASSERT_TRUE(WaitForCall(requester));
@@ -136,7 +125,7 @@ TEST(HttpsQt, AnUntrustedCertificateFailsTheRequest)
     const ScopedServiceHost host(server.Host());
     server.respond = [](const QByteArray&) { return LocalHttpsServer::Answer(200, "OK", "{}"); };
     RecordingRequester requester;
-    const SystemInformation information = RequestInformation();
+    const SystemInformation information = TestSystemInformation();
     auto* request = new HttpsQt(&requester, information);
     ASSERT_TRUE(request->Request(QStringLiteral("/auth/versioncheck"), 1, 0));
     ASSERT_TRUE(WaitForCall(requester));
@@ -159,7 +148,7 @@ TEST(HttpsQt, SilentServersRunIntoTheTimers)
         LocalHttpsServer server;
         const ScopedServiceHost host(server.Host());
         RecordingRequester requester;
-        const SystemInformation information = RequestInformation();
+        const SystemInformation information = TestSystemInformation();
         auto* request = new HttpsQt(&requester, information);
         ASSERT_TRUE(request->Request(QStringLiteral("/auth/versioncheck"), 1, 3));
         ASSERT_TRUE(QTest::qWaitFor([&] { return request->GetWriteTimer().isActive(); }, 15000));
@@ -180,7 +169,7 @@ TEST(HttpsQt, SilentServersRunIntoTheTimers)
         ASSERT_TRUE(plain.listen(QHostAddress::LocalHost, 0));
         const ScopedServiceHost host(QStringLiteral("127.0.0.1:%1").arg(plain.serverPort()));
         RecordingRequester requester;
-        const SystemInformation information = RequestInformation();
+        const SystemInformation information = TestSystemInformation();
         auto* request = new HttpsQt(&requester, information);
         ASSERT_TRUE(request->Request(QStringLiteral("/auth/versioncheck"), 1, 4));
         ASSERT_TRUE(QTest::qWaitFor([&] { return plain.hasPendingConnections(); }, 15000));
@@ -193,15 +182,9 @@ TEST(HttpsQt, SilentServersRunIntoTheTimers)
     }
     {
         SCOPED_TRACE("nobody listens");
-        quint16 port = 0;
-        {
-            QTcpServer closed;
-            ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
-            port = closed.serverPort();
-        }
-        const ScopedServiceHost host(QStringLiteral("127.0.0.1:%1").arg(port));
+        const ScopedServiceHost host(QStringLiteral("127.0.0.1:%1").arg(ClosedPort()));
         RecordingRequester requester;
-        const SystemInformation information = RequestInformation();
+        const SystemInformation information = TestSystemInformation();
         auto* request = new HttpsQt(&requester, information);
         ASSERT_TRUE(request->Request(QStringLiteral("/auth/versioncheck"), 1, 0));
         ASSERT_TRUE(WaitForCall(requester));
@@ -218,7 +201,7 @@ TEST(HttpsQt, CancelledRequestsAndNoServiceStaySilent)
     LocalHttpsServer server;
     server.respond = [](const QByteArray&) { return LocalHttpsServer::Answer(200, "OK", "{}"); };
     RecordingRequester requester;
-    const SystemInformation information = RequestInformation();
+    const SystemInformation information = TestSystemInformation();
     {
         const ScopedServiceHost host(server.Host());
         QPointer<HttpsQt> request = new HttpsQt(&requester, information);
@@ -285,13 +268,7 @@ TEST(HttpQt, NoticesComeAsAListAndFailuresAsTheirNumber)
     }
     {
         SCOPED_TRACE("nobody listens");
-        quint16 port = 0;
-        {
-            QTcpServer closed;
-            ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
-            port = closed.serverPort();
-        }
-        const ScopedServiceHost host(QStringLiteral("127.0.0.1:%1").arg(port));
+        const ScopedServiceHost host(QStringLiteral("127.0.0.1:%1").arg(ClosedPort()));
         RecordingRequester requester;
         auto* request = new HttpQt(&requester);
         ASSERT_TRUE(request->Get(QStringLiteral("/notice")));

@@ -2,6 +2,7 @@
 // and clicks that close it, the remembered "Do not show again", the unattended close, the support
 // page and a screenshot.
 #include "ui/startup/DialogMessageBox.h"
+#include "ui/startup/InitializeApplication.h"
 #include "ui/startup/UnattendedMode.h"
 
 #include "StartUpTestSupport.h"
@@ -90,11 +91,7 @@ using namespace message_box_test;
 // closes it.
 TEST(DialogMessageBox, TypesHaveTheirTitlesButtonsAndAnswers)
 {
-    GetVersionInfo().productFullName = QStringLiteral("Velira 2 Designer");
-    GetVersionInfo().major = 2;
-    GetVersionInfo().minor = 3;
-    GetVersionInfo().patch = 52;
-    GetVersionInfo().build = 14175;
+    FillProgramVersion();
     const QString version = QStringLiteral(" - Version 2.3.52     (r14175)");
     const QString product = QStringLiteral("Velira 2 Designer");
     const struct
