@@ -30,6 +30,14 @@ QString ChildHome()
 ChildRun RunChild(const QString& folder, const char* how)
 {
     QProcess child;
+    // Under the address sanitizer its own handler would take the faults; the child is to meet them
+    // as the program does, with the crash handler.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    sanitizer += QStringLiteral(":handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:"
+                                "allow_user_segv_handler=1");
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), sanitizer);
+    child.setProcessEnvironment(environment);
     child.start(QStringLiteral(VELIRA_CRASH_CHILD), {folder, ChildHome(), QString::fromLatin1(how)});
     EXPECT_TRUE(child.waitForFinished(60000)) << how;
     return {child.exitStatus(), child.exitCode(), QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed()};

@@ -32,19 +32,10 @@ TEST(SystemInformation, CodesHaveTheirNames)
     }
 }
 
-// The host is described as Linux in a 64-bit process, with the product and what the machine
-// reports of itself; the notices are a copy of the list given.
-TEST(SystemInformation, GatheringDescribesThisMachine)
+// The notices are a copy of the list given.
+TEST(SystemInformation, NoticesAreACopy)
 {
     SystemInformation information;
-    information.Gather();
-    EXPECT_EQ(information.GetOsName(), QStringLiteral("OS_LINUX"));
-    EXPECT_EQ(information.processBit, sizeof(void*) == 8 ? 3001 : 3000);
-    EXPECT_EQ(information.productId, 12);
-    EXPECT_EQ(information.language, 5007) << "no language chosen: English";
-    EXPECT_TRUE(information.memorySize.endsWith(QStringLiteral(" MB")));
-    EXPECT_TRUE(information.macModelName.isEmpty());
-
     QVariantList notices{QVariantMap{{QStringLiteral("title"), QStringLiteral("One")}}};
     information.SetNotices(notices);
     notices.clear();

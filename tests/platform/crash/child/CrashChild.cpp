@@ -11,16 +11,22 @@
 
 namespace {
 
-[[gnu::noinline]] void CrashOnPurpose()
+// Under the sanitizers the write would be reported before it faults; the child is to fault.
+[[gnu::noinline]] __attribute__((no_sanitize("address", "undefined"))) void CrashOnPurpose()
 {
     volatile int* nowhere = nullptr;
     *nowhere = 1;
 }
 
-[[gnu::noinline]] int RecurseForever(volatile int depth)
+// Read at every level, so that the compiler neither drops the recursion nor sees it never ends.
+volatile bool keepRecursing = true;
+
+[[gnu::noinline]] int RecurseForever(int depth)
 {
     volatile char padding[512];
     padding[0] = static_cast<char>(depth);
+    if (!keepRecursing)
+        return padding[0];
     return RecurseForever(depth + 1) + padding[0];
 }
 
