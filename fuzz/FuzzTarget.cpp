@@ -58,7 +58,11 @@ const std::vector<Target>& AllTargets()
                                                 kSketchBlock,
                                                 kFbxFile,
                                                 kSwatchFiles,
-                                                kAnimationRecords};
+                                                kAnimationRecords,
+                                                kButtonPlacementRecords,
+                                                kWebReplies,
+                                                kHandedCommandLine,
+                                                kCrashReports};
     return targets;
 }
 

@@ -183,5 +183,9 @@ extern const Target kSketchBlock;
 extern const Target kFbxFile;
 extern const Target kSwatchFiles;
 extern const Target kAnimationRecords;
+extern const Target kButtonPlacementRecords;
+extern const Target kWebReplies;
+extern const Target kHandedCommandLine;
+extern const Target kCrashReports;
 
 } // namespace VeliraFuzz

@@ -108,15 +108,15 @@ void ClothController::MoveButtonsOnMovedTriangles(const Matrix4& matrix, const V
         auto* button = dynamic_cast<ButtonHead*>(pattern);
         if (button == nullptr || button->placements.empty())
             continue;
-        const ButtonPlacement& placement = button->placements.front();
-        Pattern* host = placement.pattern;
-        if (host == nullptr || placement.triangle < 0 ||
-            static_cast<quint32>(placement.triangle) >= host->GetTriangleCount())
+        const ButtonPlacementPoint& placement = button->placements.front();
+        Pattern* host = placement.point.pattern;
+        if (host == nullptr || placement.point.triangleIndex < 0 ||
+            static_cast<quint32>(placement.point.triangleIndex) >= host->GetTriangleCount())
             continue;
         const qint32 hostIndex = IndexOfPattern(host);
         if (!vlAssert(hostIndex >= 0, __FILE__, __LINE__))
             continue;
-        const std::size_t corner = 3 * static_cast<std::size_t>(placement.triangle);
+        const std::size_t corner = 3 * static_cast<std::size_t>(placement.point.triangleIndex);
         if (corner + 2 >= host->triangles.size())
             continue;
         bool whole = true;

@@ -34,6 +34,8 @@ inline constexpr int Major = 2;
 inline constexpr int Minor = 3;
 inline constexpr int Patch = 52;
 inline constexpr int Build = 14175;
+// The product's name, major version and edition; also the organisation of every settings store.
+inline constexpr const char* ProductFullName = "Velira 2 Designer";
 } // namespace ProgramVersion
 
 // The program's single version record, created empty on first use.

@@ -55,7 +55,7 @@ class DummyShape2DList;
 class FabricLibrary;
 class Pin;
 class Piping;
-struct ButtonPlacement;
+struct ButtonPlacementPoint;
 
 // The 2D pattern editor, as far as the pattern meshes, shapes and anchors use it: its pattern list,
 // edit mode, camera and UV-guide frame.
@@ -444,14 +444,14 @@ public:
     // What the meshes of the patterns hold while they are made again: the button and buttonhole
     // placements with the place (mesh coordinates) of their triangle, and the pins on internal
     // lines, which are bound to mesh vertices by their line position.
-    using MeshBindingMap = std::map<const ButtonPlacement*, vec2>;
+    using MeshBindingMap = std::map<const ButtonPlacementPoint*, vec2>;
     // Records, over the patterns, the placements (into the map and the second list, in order) and
     // the internal-line pins (into the first list) bound to the current meshes.
     void CaptureMeshBindings(const std::vector<Pattern*>& patternList, MeshBindingMap& places,
-                             std::vector<Pin*>& linePins, std::vector<ButtonPlacement*>& placements);
+                             std::vector<Pin*>& linePins, std::vector<ButtonPlacementPoint*>& placements);
     // After re-meshing: every recorded placement lies in the new triangle under its place.
     void RestoreMeshBindings(const std::vector<Pattern*>& patternList, const MeshBindingMap& places,
-                             const std::vector<Pin*>& linePins, const std::vector<ButtonPlacement*>& placements);
+                             const std::vector<Pin*>& linePins, const std::vector<ButtonPlacementPoint*>& placements);
     // After re-meshing: every recorded internal-line pin holds the new vertex nearest to its place on
     // the line.
     void RestoreLineBindings(const std::vector<Pattern*>& patternList, const MeshBindingMap& places,

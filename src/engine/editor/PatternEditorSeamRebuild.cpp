@@ -118,13 +118,13 @@ bool TriangleCentre(const Pattern& pattern, qint32 triangle, vec2& centre)
 
 // The button and buttonhole placement records of the editor's items: buttons are entries of the
 // pattern list, buttonholes sit among the patterns' graphics.
-std::vector<ButtonPlacement*> CollectPlacements(const std::vector<Pattern*>& editorPatterns)
+std::vector<ButtonPlacementPoint*> CollectPlacements(const std::vector<Pattern*>& editorPatterns)
 {
-    std::vector<ButtonPlacement*> placements;
+    std::vector<ButtonPlacementPoint*> placements;
     const auto take = [&placements](ButtonBase* item) {
         if (item == nullptr)
             return;
-        for (ButtonPlacement& placement : item->placements)
+        for (ButtonPlacementPoint& placement : item->placements)
             placements.push_back(&placement);
     };
     for (Pattern* pattern : editorPatterns) {
@@ -259,13 +259,13 @@ void PatternEditor::FinishSeamSegments(bool full, const SeamLinePairList& pairs)
 }
 
 void PatternEditor::CaptureMeshBindings(const std::vector<Pattern*>& patternList, MeshBindingMap& places,
-                                        std::vector<Pin*>& linePins, std::vector<ButtonPlacement*>& placements)
+                                        std::vector<Pin*>& linePins, std::vector<ButtonPlacementPoint*>& placements)
 {
     const std::set<const Pattern*> listed(patternList.begin(), patternList.end());
-    for (ButtonPlacement* placement : CollectPlacements(patterns)) {
+    for (ButtonPlacementPoint* placement : CollectPlacements(patterns)) {
         vec2 centre;
-        if (!placement->inUse || listed.count(placement->pattern) == 0 ||
-            !TriangleCentre(*placement->pattern, placement->triangle, centre))
+        if (!placement->inUse || listed.count(placement->point.pattern) == 0 ||
+            !TriangleCentre(*placement->point.pattern, placement->point.triangleIndex, centre))
             continue;
         places[placement] = centre;
         placements.push_back(placement);
@@ -288,17 +288,18 @@ void PatternEditor::CaptureMeshBindings(const std::vector<Pattern*>& patternList
 
 void PatternEditor::RestoreMeshBindings(const std::vector<Pattern*>& /*patternList*/, const MeshBindingMap& places,
                                         const std::vector<Pin*>& /*linePins*/,
-                                        const std::vector<ButtonPlacement*>& placements)
+                                        const std::vector<ButtonPlacementPoint*>& placements)
 {
-    for (ButtonPlacement* placement : placements) {
+    for (ButtonPlacementPoint* placement : placements) {
         const auto place = places.find(placement);
-        if (place == places.end() || placement->pattern == nullptr)
+        if (place == places.end() || placement->point.pattern == nullptr)
             continue;
-        Pattern& pattern = *placement->pattern;
+        Pattern& pattern = *placement->point.pattern;
         qint32 triangle = -1;
         vec3 weights;
         pattern.LocateLocalPoint(pattern.GetInverseGlobalMatrix().TransformPoint(place->second), triangle, weights);
-        placement->triangle = triangle;
+        placement->point.triangleIndex = triangle;
+        placement->point.weights = weights;
     }
 }
 
@@ -536,7 +537,7 @@ bool PatternEditor::RebuildSeamLinePairs(bool full, const std::vector<Pattern*>&
 
     MeshBindingMap places;
     std::vector<Pin*> linePins;
-    std::vector<ButtonPlacement*> placements;
+    std::vector<ButtonPlacementPoint*> placements;
     CaptureMeshBindings(patternList, places, linePins, placements);
     if (FindCrossedOutline(patternList) || !RebuildSeamSegments(full, patternList, pairs))
         return false;

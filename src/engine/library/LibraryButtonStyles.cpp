@@ -14,7 +14,7 @@ namespace detail_library_button_styles {
 bool HasSelectedPlacement(const ButtonBase& item)
 {
     return std::any_of(item.placements.begin(), item.placements.end(),
-                       [](const ButtonPlacement& placement) { return placement.selected; });
+                       [](const ButtonPlacementPoint& placement) { return placement.selected; });
 }
 
 } // namespace detail_library_button_styles

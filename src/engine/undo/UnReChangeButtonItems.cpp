@@ -15,12 +15,12 @@ namespace {
 
 // The global position of the first placement point; false when there is none or it lies on no
 // piece.
-bool ButtonHolePlacementPosition(const std::vector<ButtonPlacement>& placements, vec2& position)
+bool ButtonHolePlacementPosition(const std::vector<ButtonPlacementPoint>& placements, vec2& position)
 {
-    if (placements.empty() || placements.front().pattern == nullptr)
+    if (placements.empty() || placements.front().point.pattern == nullptr)
         return false;
-    const ButtonPlacement& first = placements.front();
-    position = first.pattern->GetGlobalMatrix().TransformPoint(first.position);
+    const ButtonPlacementPoint& first = placements.front();
+    position = first.point.pattern->GetGlobalMatrix().TransformPoint(first.point.position);
     return true;
 }
 
@@ -28,7 +28,7 @@ bool ButtonHolePlacementPosition(const std::vector<ButtonPlacement>& placements,
 
 UnReChangeButtonItems::UnReChangeButtonItems(Editor2D* editor, std::vector<ButtonHead*> buttons,
                                              std::vector<ButtonHole*> buttonHoles,
-                                             std::vector<std::vector<ButtonPlacement>> placements,
+                                             std::vector<std::vector<ButtonPlacementPoint>> placements,
                                              std::vector<Matrix4> buttonMatrices, std::vector<Pattern*> patterns,
                                              std::vector<PrintTextureList> graphicsLists,
                                              std::unique_ptr<HierarchyDeposit> hierarchyBefore,
@@ -82,7 +82,7 @@ void UnReChangeButtonItems::OnAfterChange(Editor2D* editor, bool /*undo*/)
     // sits on now and the one it goes back to, both on the 2D window's plane.
     for (std::size_t i = 0; i < m_ButtonHoles.size() && buttons + i < m_Placements.size(); ++i) {
         ButtonHole& hole = *m_ButtonHoles[i];
-        std::vector<ButtonPlacement>& kept = m_Placements[buttons + i];
+        std::vector<ButtonPlacementPoint>& kept = m_Placements[buttons + i];
         vec2 from;
         vec2 to;
         const bool moves = ButtonHolePlacementPosition(hole.placements, from) && ButtonHolePlacementPosition(kept, to);

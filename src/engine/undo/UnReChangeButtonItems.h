@@ -12,7 +12,7 @@ namespace Velira {
 class ButtonHead;
 class ButtonHole;
 class HierarchyDeposit;
-struct ButtonPlacement;
+struct ButtonPlacementPoint;
 class Pattern;
 
 // Buttons and buttonholes added, moved, deleted, fastened or unfastened on patterns. The record
@@ -26,8 +26,9 @@ public:
     // Made after the change with the values of the state before it: one placement list per button
     // then per buttonhole, one matrix per button, one graphics list per pattern.
     UnReChangeButtonItems(Editor2D* editor, std::vector<ButtonHead*> buttons, std::vector<ButtonHole*> buttonHoles,
-                          std::vector<std::vector<ButtonPlacement>> placements, std::vector<Matrix4> buttonMatrices,
-                          std::vector<Pattern*> patterns, std::vector<PrintTextureList> graphicsLists,
+                          std::vector<std::vector<ButtonPlacementPoint>> placements,
+                          std::vector<Matrix4> buttonMatrices, std::vector<Pattern*> patterns,
+                          std::vector<PrintTextureList> graphicsLists,
                           std::unique_ptr<HierarchyDeposit> hierarchyBefore,
                           std::unique_ptr<HierarchyDeposit> hierarchyAfter);
     ~UnReChangeButtonItems() override;
@@ -43,7 +44,7 @@ public:
 
     std::vector<ButtonHead*> m_ButtonHeads;
     std::vector<ButtonHole*> m_ButtonHoles;
-    std::vector<std::vector<ButtonPlacement>> m_Placements;
+    std::vector<std::vector<ButtonPlacementPoint>> m_Placements;
     std::vector<Matrix4> m_ButtonMatrices;
     std::vector<Pattern*> m_Patterns;
     std::vector<PrintTextureList> m_GraphicsLists;

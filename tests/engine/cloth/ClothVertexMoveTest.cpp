@@ -12,6 +12,7 @@
 #include "engine/scene/shape/ShapeTestSupport.h"
 #include "engine/solver/GroundTriangle.h"
 #include "engine/solver/SkinMesh.h"
+#include "support/TestButtons.h"
 
 #include <gtest/gtest.h>
 
@@ -165,7 +166,7 @@ struct ButtonGarment
         piece->ResetVertexFlags(true);
         button = static_cast<RidingButton*>(&garment.Add(std::make_unique<RidingButton>()));
         button->style = &style;
-        button->placements.push_back({true, false, piece, 2});
+        button->placements.push_back(VeliraTest::PlacedOn(piece, 2));
         button->PlacementMatrix = Matrix4::Translation(vec3(15.f, 5.f, 0.f));
         button->TransformStyleVertices();
         cloth = &garment.Build({}, simulating);

@@ -12,6 +12,7 @@
 #include "support/RecordingMessageBoxService.h"
 
 #include "../pattern/PatternTestSupport.h"
+#include "support/TestButtons.h"
 
 #include <gtest/gtest.h>
 
@@ -282,7 +283,7 @@ TEST(PatternEditorSeamRebuild, ItemsBoundToTheMeshStayInPlaceAcrossARebuild)
     vec3 weights;
     skirt.front.LocateLocalPoint(vec2(300.f, 300.f), triangle, weights);
     ASSERT_GE(triangle, 0);
-    button.placements.push_back({true, false, &skirt.front, triangle});
+    button.placements.push_back(VeliraTest::PlacedOn(&skirt.front, triangle));
     const vec2 place = TriangleMidpoint(skirt.front, triangle);
     skirt.editor.patterns.push_back(&button);
 
@@ -294,7 +295,7 @@ TEST(PatternEditorSeamRebuild, ItemsBoundToTheMeshStayInPlaceAcrossARebuild)
     ASSERT_TRUE(skirt.editor.RebuildSeamLinePairs(true, {&skirt.front, &skirt.back}, skirt.pairs));
     ASSERT_NE(skirt.front.triangleCount, before);
     EXPECT_TRUE(skirt.messages.shown.empty());
-    const qint32 now = button.placements.front().triangle;
+    const qint32 now = button.placements.front().point.triangleIndex;
     ASSERT_GE(now, 0);
     qint32 holding = -1;
     skirt.front.LocateLocalPoint(place, holding, weights);

@@ -9,6 +9,7 @@
 #include "engine/scene/TestEditorPieces.h"
 #include "engine/seam/Basting.h"
 #include "engine/seam/SeamLinePair.h"
+#include "support/TestButtons.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -120,8 +121,8 @@ TEST(GarmentSelection, RestoreOfOtherKinds)
     // Buttons: only the placements, only those in use, and only on pieces the 2D editor shows.
     Pattern shownPiece, otherPiece;
     selection_test::TestButton button;
-    button.placements = {
-        {true, false, &shownPiece}, {false, false, &shownPiece}, {true, true, &shownPiece}, {true, false, &otherPiece}};
+    button.placements = {VeliraTest::PlacedOn(&shownPiece), VeliraTest::PlacedOn(&shownPiece, -1, false),
+                         VeliraTest::PlacedOn(&shownPiece, -1, true, true), VeliraTest::PlacedOn(&otherPiece)};
     SelectedElement buttonEntry(&button);
     buttonEntry.placementBits = {true, true, false, true};
     {

@@ -22,17 +22,17 @@ TEST(UnReChangeButtonItems, AButtonHoleFollowsItsFirstPlacementPointOnThePlane)
     piece.PrintTextures.push_back(&hole);
     piece.AddChild(&hole);
     const auto placedAt = [&piece](float x, float y) {
-        ButtonPlacement placement;
+        ButtonPlacementPoint placement;
         placement.inUse = true;
-        placement.pattern = &piece;
-        placement.position = {x, y};
+        placement.point.pattern = &piece;
+        placement.point.position = {x, y};
         return placement;
     };
     const auto holeAt = [&hole] { return hole.GetGlobalMatrix().TransformPoint({0.f, 0.f}); };
 
     // The hole went from (10, 0) to (30, 0) of the piece: 20 along the piece's x axis, which the
     // piece's turn makes the plane's y axis. The second point plays no part.
-    const std::vector<ButtonPlacement> before{placedAt(10.f, 0.f), placedAt(10.f, 5.f)};
+    const std::vector<ButtonPlacementPoint> before{placedAt(10.f, 0.f), placedAt(10.f, 5.f)};
     hole.placements = {placedAt(30.f, 0.f), placedAt(30.f, 5.f)};
     const vec2 start = holeAt();
     UnReChangeButtonItems record(nullptr, {}, {&hole}, {before}, {}, {&piece}, {piece.PrintTextures},
@@ -51,7 +51,7 @@ TEST(UnReChangeButtonItems, AButtonHoleFollowsItsFirstPlacementPointOnThePlane)
             record.Redo(nullptr);
         EXPECT_NEAR(holeAt().x, start.x + step.offset.x, 1e-3f);
         EXPECT_NEAR(holeAt().y, start.y + step.offset.y, 1e-3f);
-        EXPECT_EQ(hole.placements.front().position.x, step.undo ? 10.f : 30.f);
+        EXPECT_EQ(hole.placements.front().point.position.x, step.undo ? 10.f : 30.f);
     }
 
     // A stored list without a point to go to leaves the hole where it is.

@@ -30,15 +30,15 @@ TEST(UnReChangeButtonItems, ExchangesPlacementsMatricesAndGraphics)
     Pattern piece;
     button_items_record_test::PlacedButton button;
     ButtonHole hole;
-    ButtonPlacement on;
+    ButtonPlacementPoint on;
     on.inUse = true;
-    on.pattern = &piece;
-    on.triangle = 3;
+    on.point.pattern = &piece;
+    on.point.triangleIndex = 3;
 
     // Before: the button unplaced at the origin, no buttonhole. After: the button on the piece,
     // moved up, and a buttonhole placed as a graphic of the piece.
     auto before = std::make_unique<HierarchyDeposit>(&piece);
-    const std::vector<ButtonPlacement> buttonBefore;
+    const std::vector<ButtonPlacementPoint> buttonBefore;
     const Matrix4 matrixBefore = button.PlacementMatrix;
     const PrintTextureList graphicsBefore = piece.PrintTextures;
     button.placements = {on};
@@ -62,7 +62,7 @@ TEST(UnReChangeButtonItems, ExchangesPlacementsMatricesAndGraphics)
     EXPECT_FALSE(piece.IsInSubtree(&hole));
     record.Redo(nullptr);
     ASSERT_EQ(button.placements.size(), 1u);
-    EXPECT_EQ(button.placements[0].triangle, 3);
+    EXPECT_EQ(button.placements[0].point.triangleIndex, 3);
     EXPECT_EQ(button.PlacementMatrix.m[13], 7.f);
     ASSERT_EQ(piece.PrintTextures.size(), 1u);
     EXPECT_TRUE(piece.IsInSubtree(&hole));

@@ -9,6 +9,7 @@
 #include "engine/cloth/trim/ButtonHead.h"
 #include "engine/core/ElementType.h"
 #include "engine/seam/SeamLinePair.h"
+#include "support/TestButtons.h"
 
 #include <gtest/gtest.h>
 
@@ -231,10 +232,10 @@ TEST(UnReChangeShapeWithFolding, UndoPutsTheButtonsOnTheFoldedPieceBack)
     Pattern& other = garment.Add(GridPiece(3, 3, 20.f, 20.f, {30.f, 0.f}));
     ClothController& cloth = garment.Build({}, false);
     TestButton onPiece;
-    onPiece.placements.push_back({true, false, &piece});
+    onPiece.placements.push_back(VeliraTest::PlacedOn(&piece));
     onPiece.PlacementMatrix = Matrix4::Translation({1.f, 0.f, 0.f});
     TestButton onOther;
-    onOther.placements.push_back({true, false, &other});
+    onOther.placements.push_back(VeliraTest::PlacedOn(&other));
     onOther.PlacementMatrix = Matrix4::Translation({2.f, 0.f, 0.f});
     PatternList patterns(cloth.patterns);
     patterns.push_back(&onOther);

@@ -1,23 +1,15 @@
 #pragma once
 
+#include "engine/cloth/trim/ButtonPlacementPoint.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/scene/PatternEditorPieces.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 namespace Velira {
-
-// One placement point of a button or buttonhole.
-struct ButtonPlacement
-{
-    bool inUse = false;
-    bool selected = false;
-    Pattern* pattern = nullptr; // the piece the point lies on; not owned
-    qint32 triangle = -1;       // the triangle of the piece's mesh the point lies in, -1 when none
-    vec2 position{0.f, 0.f};    // where on the piece, in the piece's own coordinates
-};
 
 // The placement points shared by buttons (ButtonHead) and buttonholes (ButtonHole).
 class ButtonBase
@@ -31,11 +23,11 @@ public:
     {
         if (index < 0 || static_cast<std::size_t>(index) >= placements.size())
             return;
-        ButtonPlacement& placement = placements[static_cast<std::size_t>(index)];
+        ButtonPlacementPoint& placement = placements[static_cast<std::size_t>(index)];
         if (!placement.inUse)
             return;
         const std::vector<Transformer*> shown = PatternEditorPieces::Current();
-        if (std::find(shown.begin(), shown.end(), static_cast<Transformer*>(placement.pattern)) != shown.end())
+        if (std::find(shown.begin(), shown.end(), static_cast<Transformer*>(placement.point.pattern)) != shown.end())
             placement.selected = true;
     }
 
@@ -50,11 +42,15 @@ public:
     {
         return !placements.empty() && placements.front().inUse &&
                std::all_of(placements.begin(), placements.end(),
-                           [](const ButtonPlacement& p) { return !p.inUse || p.pattern != nullptr; });
+                           [](const ButtonPlacementPoint& p) { return !p.inUse || p.point.pattern != nullptr; });
     }
 
+    // How far a point of the 2D window lies from the drawn mark of placement record index; the
+    // largest finite float, "no distance", for items that draw no mark, so they are never nearest.
+    virtual float DistanceTo(const vec2& /*point*/, int /*index*/) const { return std::numeric_limits<float>::max(); }
+
     // One record per placement point, in order.
-    std::vector<ButtonPlacement> placements;
+    std::vector<ButtonPlacementPoint> placements;
     // Held in a buttonhole: a button arbiter of the garment pairs it (the editor sets it again from
     // its arbiters after an edit).
     bool fastened = false;

@@ -32,7 +32,10 @@ public:
     // Buttons are drawn above the other pieces of the 2D window.
     bool IsButtonHead() const override { return true; }
     // The piece of the first placement point: the button sits on it.
-    Pattern* GetButtonHostPattern() const override { return placements.empty() ? nullptr : placements.front().pattern; }
+    Pattern* GetButtonHostPattern() const override
+    {
+        return placements.empty() ? nullptr : placements.front().point.pattern;
+    }
 
     // The head shape of the button's style; null when the style has none.
     const Shape* StyleHead() const

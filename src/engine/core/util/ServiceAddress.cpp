@@ -1,18 +1,31 @@
 #include "engine/core/util/ServiceAddress.h"
 
+#include "engine/core/VersionInfo.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QSettings>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTextStream>
+#include <QtCore/QUrl>
 
 namespace Velira {
 
 namespace ServiceAddressDetail {
 
-// Built-in addresses: none. The service is reached only when an installation names it.
-constexpr const char* kDefaultApiHost = "";
+// Built-in addresses: none. The service is reached only when an installation or the user names it.
 constexpr const char* kDefaultWebSiteUrl = "";
+
+// A host, optionally with a port, and nothing else: no scheme, user, path, query or fragment.
+bool IsPlainHost(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    const QUrl url(QStringLiteral("https://") + text, QUrl::StrictMode);
+    return url.isValid() && !url.host().isEmpty() && url.userInfo().isEmpty() && url.path().isEmpty() &&
+           !url.hasQuery() && !url.hasFragment() && url.authority().compare(text, Qt::CaseInsensitive) == 0;
+}
 
 bool IsInside(const QString& path, const QString& folder)
 {
@@ -63,8 +76,21 @@ QString ReadAddressFileValue(const QString& key)
 
 QString GetApiHost()
 {
-    const QString host = ReadAddressFileValue(QStringLiteral("api"));
-    return host.isEmpty() ? QString::fromLatin1(ServiceAddressDetail::kDefaultApiHost) : host;
+    QString host = ReadAddressFileValue(QStringLiteral("api"));
+    if (host.isEmpty()) {
+        const QSettings settings(GetVersionInfo().GetProductFullName(), QLatin1String(kWebServiceSettingsStore));
+        host = settings.value(QLatin1String(kWebServiceHostKey)).toString().trimmed();
+    }
+    return ServiceAddressDetail::IsPlainHost(host) ? host : QString();
+}
+
+bool IsWebServiceUrl(const QUrl& url)
+{
+    const QString host = GetApiHost();
+    if (host.isEmpty() || !url.isValid() || url.scheme() != QLatin1String("https") || !url.userInfo().isEmpty())
+        return false;
+    const QUrl service(QStringLiteral("https://") + host);
+    return url.host().compare(service.host(), Qt::CaseInsensitive) == 0 && url.port(443) == service.port(443);
 }
 
 QString GetErrorLogUrl()

@@ -2,12 +2,17 @@
 
 #include <QtCore/QString>
 
+class QUrl;
+
 // The addresses of the program's web service and web site. An address file installed with the
-// program ("BRE_URL.txt", lines of "key : value") can redirect them; without it both are empty and
-// no request is made.
+// program ("BRE_URL.txt", lines of "key : value") can redirect them; without it the web service is
+// the one the settings name, empty by default, and no request is made.
 namespace Velira {
 
 inline constexpr const char* kAddressFileName = "BRE_URL.txt";
+// The settings store and key naming the web service: its host, with ":port" when it is not 443.
+inline constexpr const char* kWebServiceSettingsStore = "Web Service";
+inline constexpr const char* kWebServiceHostKey = "host";
 
 // The installed address file, or empty when there is none. It is looked for only in the system's
 // data folders (velira/ below each of them), never in a folder the user can write to, so a copied
@@ -15,7 +20,12 @@ inline constexpr const char* kAddressFileName = "BRE_URL.txt";
 QString GetAddressFilePath();
 // The value stored under key in the address file, or empty.
 QString ReadAddressFileValue(const QString& key);
+// The web service's host ("host" or "host:port"): the address file's "api" entry, else the
+// setting. Empty when neither names a plain host, so that no request is made.
 QString GetApiHost();
+// Whether an address may be opened for the user: https on the web service's host and port. Nothing
+// is, while no web service is named.
+bool IsWebServiceUrl(const QUrl& url);
 // "https://<host>/errorlog"; empty when no host is known.
 QString GetErrorLogUrl();
 QString GetWebSiteUrl();

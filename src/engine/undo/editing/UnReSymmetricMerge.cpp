@@ -53,11 +53,12 @@ void UnReSymmetricMerge::OnAfterChange(Editor2D* editor, bool undo)
     for (const MovedPlacement& moved : m_Placements) {
         if (moved.owner == nullptr || moved.index >= moved.owner->placements.size())
             continue;
-        ButtonPlacement& placement = moved.owner->placements[moved.index];
-        const ButtonPlacement& kept = undo ? moved.before : moved.after;
-        placement.pattern = kept.pattern;
-        placement.triangle = kept.triangle;
-        placement.position = kept.position;
+        ButtonPlacementPoint& placement = moved.owner->placements[moved.index];
+        const ButtonPlacementPoint& kept = undo ? moved.before : moved.after;
+        placement.point.pattern = kept.point.pattern;
+        placement.point.triangleIndex = kept.point.triangleIndex;
+        placement.point.weights = kept.point.weights;
+        placement.point.position = kept.point.position;
     }
 
     if (m_MergedPattern == nullptr)

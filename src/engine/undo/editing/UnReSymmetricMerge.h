@@ -30,8 +30,8 @@ struct MovedPlacement
 {
     ButtonBase* owner = nullptr; // not owned
     std::uint32_t index = 0;     // in the owner's placement list
-    ButtonPlacement before;
-    ButtonPlacement after;
+    ButtonPlacementPoint before;
+    ButtonPlacementPoint after;
 };
 
 // A pattern merged with its symmetric twin into one. Besides what the pattern-set record exchanges

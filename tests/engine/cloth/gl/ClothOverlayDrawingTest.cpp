@@ -9,6 +9,7 @@
 #include "engine/pattern/line/Pin.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/shape/MatShape.h"
+#include "support/TestButtons.h"
 
 #include <gtest/gtest.h>
 
@@ -471,7 +472,7 @@ bool RowHas(int y, int x0, int x1, const Rgb& colour, const std::function<Rgb(in
 TEST_F(ClothOverlayDrawing, AButtonsThreadIsDrawnWithTheSewingLines)
 {
     auto* button = static_cast<ThreadedButton*>(&garment.Add(std::make_unique<ThreadedButton>()));
-    button->placements.push_back({true, false, a, 0});
+    button->placements.push_back(VeliraTest::PlacedOn(a, 0));
     // The first tack at height 2.5, the second at 4.5.
     button->tacks.push_back(LevelTack(*a, 2.5f));
     button->tacks.push_back(LevelTack(*a, 4.5f));

@@ -11,6 +11,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QSettings>
 #include <QtCore/QStandardPaths>
+#include <QtCore/QUrl>
 
 using namespace Velira;
 
@@ -65,6 +66,66 @@ TEST_F(UtilServiceAddress, FilesBesideTheProgramOrInUserFoldersAreIgnored)
     ASSERT_TRUE(WriteFile(userData + "/velira/BRE_URL.txt", "api: user.example.org\n"));
     EXPECT_TRUE(GetApiHost().isEmpty());
     QFile::remove(userData + "/velira/BRE_URL.txt");
+}
+
+// Without an address file the settings name the web service: a plain host, with a port when it
+// is not 443, and nothing else. The installed file wins over the setting.
+TEST_F(UtilServiceAddress, TheSettingNamesTheServiceWhenNoFileDoes)
+{
+    QSettings settings(GetVersionInfo().GetProductFullName(), QLatin1String(kWebServiceSettingsStore));
+    const struct
+    {
+        const char* setting;
+        const char* host; // what the service's host then is
+    } cases[] = {
+        {"", ""},
+        {"service.example.org", "service.example.org"},
+        {"  127.0.0.1:8443 ", "127.0.0.1:8443"},
+        {"[::1]:8443", "[::1]:8443"},
+        {"https://service.example.org", ""},
+        {"service.example.org/path", ""},
+        {"user@service.example.org", ""},
+        {"service.example.org?query", ""},
+        {"service.example.org:port", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting);
+        settings.setValue(QLatin1String(kWebServiceHostKey), QString::fromLatin1(c.setting));
+        settings.sync();
+        EXPECT_EQ(GetApiHost(), QString::fromLatin1(c.host));
+    }
+    ASSERT_TRUE(WriteAddressFile("api: installed.example.org\n"));
+    EXPECT_EQ(GetApiHost(), "installed.example.org");
+    settings.remove(QLatin1String(kWebServiceHostKey));
+}
+
+// Only https addresses on the service's own host and port may be opened for the user.
+TEST_F(UtilServiceAddress, OnlyAddressesOfTheServiceMayBeOpened)
+{
+    QSettings settings(GetVersionInfo().GetProductFullName(), QLatin1String(kWebServiceSettingsStore));
+    EXPECT_FALSE(IsWebServiceUrl(QUrl("https://service.example.org/download"))) << "no service named";
+    settings.setValue(QLatin1String(kWebServiceHostKey), "Service.Example.org");
+    settings.sync();
+    const struct
+    {
+        const char* url;
+        bool openable;
+    } cases[] = {
+        {"https://service.example.org/download/setup.deb", true},
+        {"https://SERVICE.example.org:443/notice?id=3", true},
+        {"http://service.example.org/download", false},
+        {"https://service.example.org:8443/download", false},
+        {"https://other.example.org/download", false},
+        {"https://service.example.org.evil.example/download", false},
+        {"https://user@service.example.org/download", false},
+        {"file:///etc/passwd", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        EXPECT_EQ(IsWebServiceUrl(QUrl(QString::fromLatin1(c.url))), c.openable);
+    }
+    settings.remove(QLatin1String(kWebServiceHostKey));
 }
 
 TEST(UtilTextHelpers, NamesSortByPrefixThenNumber)

@@ -60,13 +60,13 @@ TEST(UnReSymmetricMerge, PipingsPlacementsAndMeshGoBackAndForth)
     editor.items.pipings = {&after};
     ButtonBase hole;
     hole.placements.resize(2);
-    hole.placements[1].pattern = &merged;
-    hole.placements[1].triangle = 0;
+    hole.placements[1].point.pattern = &merged;
+    hole.placements[1].point.triangleIndex = 0;
     MovedPlacement moved;
     moved.owner = &hole;
     moved.index = 1;
-    moved.before.pattern = &left;
-    moved.before.triangle = 5;
+    moved.before.point.pattern = &left;
+    moved.before.point.triangleIndex = 5;
     moved.after = hole.placements[1];
     MergedPatternMesh halves;
     halves.vertexCount = 4;
@@ -81,14 +81,14 @@ TEST(UnReSymmetricMerge, PipingsPlacementsAndMeshGoBackAndForth)
         SCOPED_TRACE(round);
         record->Undo(&editor);
         EXPECT_EQ(editor.items.pipings, std::vector<Piping*>{&before});
-        EXPECT_EQ(hole.placements[1].pattern, &left);
-        EXPECT_EQ(hole.placements[1].triangle, 5);
+        EXPECT_EQ(hole.placements[1].point.pattern, &left);
+        EXPECT_EQ(hole.placements[1].point.triangleIndex, 5);
         EXPECT_EQ(merged.vertexCount, 4u);
         EXPECT_EQ(merged.triangles, halves.triangles);
         EXPECT_EQ(merged.positions3D, halves.positions3D);
         record->Redo(&editor);
         EXPECT_EQ(editor.items.pipings, std::vector<Piping*>{&after});
-        EXPECT_EQ(hole.placements[1].pattern, &merged);
+        EXPECT_EQ(hole.placements[1].point.pattern, &merged);
         EXPECT_EQ(merged.vertexCount, 3u);
         EXPECT_EQ(merged.triangles, (std::vector<quint32>{0, 1, 2}));
     }

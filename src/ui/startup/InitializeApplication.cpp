@@ -1,0 +1,471 @@
+#include "ui/startup/InitializeApplication.h"
+
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/Messages.h"
+#include "engine/core/Services.h"
+#include "engine/core/VersionInfo.h"
+#include "engine/core/util/ProgramFolders.h"
+#include "engine/core/util/ServiceAddress.h"
+#include "engine/library/Library.h"
+#include "engine/view/View3DBase.h"
+#include "ui/dialogs/DialogGraphicOption.h"
+#include "ui/dialogs/PreviewNoticeFeedback.h"
+#include "ui/mainwindow/ApplicationStyleSheet.h"
+#include "ui/mainwindow/TitleFrame.h"
+#include "ui/mainwindow/VLStyle.h"
+#include "ui/mainwindow/VeliraRuzivodi.h"
+#include "ui/startup/CheckToUpdate.h"
+#include "ui/startup/CrashHandleService.h"
+#include "ui/startup/HttpQt.h"
+#include "ui/startup/HttpsQt.h"
+#include "ui/startup/LaunchTokens.h"
+#include "ui/startup/LocalPeer.h"
+#include "ui/startup/SendDefaultDataToServer.h"
+#include "ui/startup/SplashWidget.h"
+#include "ui/startup/SystemInformation.h"
+#include "ui/startup/UnattendedMode.h"
+#include "ui/startup/VLSingleApplication.h"
+#include "ui/widgets/ColorAndStyleSheet.h"
+#include "ui/widgets/VLProgressBar.h"
+#include "ui/wiring/UiWiring.h"
+
+#include <QtCore/QDebug>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSettings>
+#include <QtCore/QUrl>
+#include <QtGui/QDesktopServices>
+#include <QtGui/QFontDatabase>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QVBoxLayout>
+
+#include <cstdio>
+
+namespace Velira {
+
+namespace detail_initialize {
+
+const char* const kNoOpenGl = "Your graphic card driver does not support for OpenGL 1.3 or above. Please update the "
+                              "graphic card driver to the latest version.";
+const char* const kNoAssets = "The Asset folder does not exist. Please confirm that installation was completed "
+                              "properly. The Asset folder is needed for the program to run properly.";
+
+bool IsExistingFile(const QString& path)
+{
+    return QFileInfo(path).isFile();
+}
+
+} // namespace detail_initialize
+
+void FillProgramVersion()
+{
+    VersionInfo& version = GetVersionInfo();
+    version.productCode = ProgramVersion::ProductCode;
+    version.major = ProgramVersion::Major;
+    version.minor = ProgramVersion::Minor;
+    version.patch = ProgramVersion::Patch;
+    version.build = ProgramVersion::Build;
+    version.productFullName = QLatin1String(ProgramVersion::ProductFullName);
+}
+
+InitializeApplication::InitializeApplication(int argumentCount, char** argumentVector, LocalPeer& localPeer,
+                                             SplashWidget* splashWidget, QObject* parent)
+    : QObject(parent), argc(argumentCount), argv(argumentVector), peer(localPeer), splash(splashWidget)
+{
+    FillProgramVersion();
+    initializeTimer.setSingleShot(true);
+    initializeTimer.setInterval(kInitializeInterval);
+    connect(&initializeTimer, &QTimer::timeout, this, &InitializeApplication::OnInitializeTimer);
+    retryCount = 0;
+    automaticRun = false;
+    UnattendedMode = false;
+    endEventLoop = [] {
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+    };
+}
+
+InitializeApplication::~InitializeApplication()
+{
+    delete previewNotice;
+    CancelRequests();
+    if (titleFrame != nullptr)
+        titleFrame->deleteLater();
+}
+
+TitleFrame* InitializeApplication::GetTitleFrame() const
+{
+    return titleFrame;
+}
+
+VeliraRuzivodi* InitializeApplication::GetMainWindow() const
+{
+    return mainWindow;
+}
+
+void InitializeApplication::Start()
+{
+    SetUp();
+}
+
+QStringList InitializeApplication::ReadCommandLine(int count, char** vector)
+{
+    QStringList entries;
+    for (int i = 0; i < count && vector != nullptr && vector[i] != nullptr; ++i) {
+        const QString entry = QString::fromLocal8Bit(vector[i]);
+        if (entry.isEmpty())
+            break;
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
+QString InitializeApplication::JoinCommandLine(const QStringList& entries)
+{
+    if (entries.size() < 2)
+        return QString();
+    QString joined;
+    for (const QString& entry : entries)
+        joined += entry + QLatin1Char('^');
+    return joined;
+}
+
+InitializeApplication::Gate InitializeApplication::CheckCommandLine(const QStringList& entries)
+{
+    using detail_initialize::IsExistingFile;
+    const qsizetype n = entries.size();
+    const auto at = [&entries](qsizetype i) { return i < entries.size() ? entries[i] : QString(); };
+    const bool token = n >= 3 && (IsLaunchToken(at(1)) || at(1) == QLatin1String("-View_Shadow"));
+    if (n >= 5 && at(1) == QLatin1String("-Test") &&
+        (at(2) == QLatin1String("-Install") || at(2) == QLatin1String("-Open") || at(2) == QLatin1String("-UI"))) {
+        if (at(2) == QLatin1String("-Open") && (n != 6 || !IsExistingFile(at(5))))
+            return Gate::Refused;
+        if (at(2) == QLatin1String("-UI") && n != 7)
+            return Gate::Refused;
+        return Gate::UnattendedRun;
+    }
+    if (n == 4 && at(1) == QLatin1String("-Open_test") && at(2) == QLatin1String("-crashed") && IsExistingFile(at(3)))
+        return Gate::AutomaticRun;
+    if (n >= 4) {
+        static const QStringList kOptions = {QStringLiteral("-o"), QStringLiteral("-i"), QStringLiteral("-Load_Avatar"),
+                                             QStringLiteral("-Load_Cloth"), QStringLiteral("-Save_Image")};
+        return token && (kOptions.contains(at(2)) || at(1) == QLatin1String("-View_Shadow")) ? Gate::Accepted
+                                                                                             : Gate::Refused;
+    }
+    if (n == 3)
+        return token ? Gate::Accepted : Gate::Refused;
+    return Gate::Accepted;
+}
+
+bool InitializeApplication::IsFontFamilyInstalled(const QString& family)
+{
+    const QStringList families = QFontDatabase::families();
+    for (const QString& installed : families) {
+        if (QString::compare(installed, family, Qt::CaseSensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+void InitializeApplication::ChooseApplicationFont()
+{
+    const QSettings store(GetVersionInfo().GetProductFullName(), QStringLiteral("preference"));
+    const QString language = store.value(QStringLiteral("menu_Setting/menuLanguage/check/type")).toString();
+    QStringList candidates;
+    candidates << (language == QLatin1String("Korean") ? QStringLiteral("맑은 고딕") : QStringLiteral("Tahoma"));
+    candidates << QStringLiteral("나눔고딕") << QStringLiteral("Arial");
+    QFont font;
+    for (const QString& family : candidates) {
+        if (IsFontFamilyInstalled(family)) {
+            font = QFont(family);
+            break;
+        }
+    }
+    font.setStyleStrategy(QFont::PreferAntialias);
+    font.setPixelSize(11);
+    QApplication::setFont(font);
+}
+
+bool InitializeApplication::CheckOpenGl()
+{
+    if (probeOpenGl().version13)
+        return true;
+    ShowMessage(QString::fromLatin1(detail_initialize::kNoOpenGl));
+    QuitApplication();
+    return false;
+}
+
+void InitializeApplication::SetUp()
+{
+    if (!CheckOpenGl())
+        return;
+    systemInformation = &GetSystemInformation();
+    QCoreApplication::setOrganizationName(QStringLiteral("BRE"));
+    QCoreApplication::setApplicationName(GetVersionInfo().GetProductFullName());
+
+    const QStringList entries = ReadCommandLine(argc, argv);
+    joinedCommandLine = JoinCommandLine(entries);
+
+    if (peer.IsClient()) {
+        if (!joinedCommandLine.isEmpty()) {
+            if (!peer.SendMessage(joinedCommandLine, kHandOverTimeout))
+                qWarning() << "The running program did not take the command line in time.";
+        } else {
+            ShowMessage(tr("The program is already running."));
+        }
+        QuitApplication();
+        return;
+    }
+
+    switch (CheckCommandLine(entries)) {
+    case Gate::Refused:
+        QuitApplication();
+        return;
+    case Gate::UnattendedRun:
+        automaticRun = true;
+        UnattendedMode = true;
+        break;
+    case Gate::AutomaticRun:
+        automaticRun = true;
+        break;
+    case Gate::Accepted:
+        break;
+    }
+
+    QApplication::setStyle(new VLStyle());
+    ChooseApplicationFont();
+    g_colorAndStyleSheet.LoadStyleSheetFile(GetStyleSheetFilePath());
+    ApplyApplicationStyleSheet();
+    CheckAssetFolder();
+    OfferGraphicOptions();
+    RequestVersionCheck();
+}
+
+void InitializeApplication::CheckAssetFolder()
+{
+    const QString assets = GetAssetFolderPath();
+    bool complete = QFileInfo(assets).isDir();
+    for (const QStringList& entry : GetDefaultAssetFolders())
+        complete = complete && entry.size() == 2 && QFileInfo(assets + entry[1]).isDir();
+    std::printf("assets=%s\n", assets.toUtf8().constData());
+    std::fflush(stdout);
+    if (!complete)
+        ShowMessage(QString::fromLatin1(detail_initialize::kNoAssets));
+}
+
+void InitializeApplication::OfferGraphicOptions()
+{
+    DialogGraphicOption dialog;
+    if (automaticRun) {
+        dialog.autoAccept = true;
+        dialog.installEventFilter(&dialog);
+    }
+    dialog.ReadSettings();
+    if (!dialog.IsTurnedOff())
+        dialog.exec();
+}
+
+void InitializeApplication::StartInitializeTimer()
+{
+    initializeTimer.start();
+}
+
+void InitializeApplication::CancelRequests()
+{
+    if (runningHttps != nullptr)
+        runningHttps->Cancel();
+    if (runningHttp != nullptr)
+        runningHttp->Cancel();
+    runningHttps = nullptr;
+    runningHttp = nullptr;
+}
+
+void InitializeApplication::RequestVersionCheck()
+{
+    CancelRequests();
+    retryCount = 0;
+    auto* request = new HttpsQt(this, *systemInformation);
+    request->setParent(this);
+    runningHttps = request;
+    // Without a web service nothing is asked, and start-up goes on at once.
+    if (!request->Request(QStringLiteral("/auth/versioncheck"), WebRequestKind::VersionCheck, 0)) {
+        CancelRequests();
+        StartInitializeTimer();
+    }
+}
+
+void InitializeApplication::RequestNotices()
+{
+    CancelRequests();
+    retryCount = 0;
+    auto* request = new HttpQt(this);
+    request->setParent(this);
+    runningHttp = request;
+    if (!request->Get(QStringLiteral("/notice"))) {
+        CancelRequests();
+        StartInitializeTimer();
+    }
+}
+
+void InitializeApplication::OfferPage(const QString& address)
+{
+    if (address.isEmpty())
+        return;
+    const QUrl page(address);
+    // Nobody could agree while the program runs unattended.
+    if (!IsWebServiceUrl(page) || UnattendedMode) {
+        qDebug().noquote() << "A page named by the web service was not offered:" << address;
+        return;
+    }
+    const QString question =
+        tr("The web service has a page for you:\n%1\n\nOpen it in the web browser?").arg(page.toDisplayString());
+    if (ShowMessageBox(question, MessageBoxType::YesNo) == MessageBoxResult::Yes)
+        QDesktopServices::openUrl(page);
+}
+
+void InitializeApplication::OnVersionCheckReply(const QVariantMap& reply)
+{
+    CancelRequests();
+    const auto text = [&reply](const char* name) { return reply.value(QLatin1String(name)).toString(); };
+    const QString downloadUrl = text("download_url");
+    const QString downloadMessage = text("download_message");
+    const QString promotionUrl = text("promotion_url");
+    const QString emergencyUrl = text("emergency_url");
+    const QString resultCode = text("result_code");
+    const QString resultMessage = text("result_message");
+    qDebug().noquote() << "download_url:" << downloadUrl;
+    qDebug().noquote() << "download_message:" << downloadMessage;
+    qDebug().noquote() << "promotion_url:" << promotionUrl;
+    qDebug().noquote() << "emergency_url:" << emergencyUrl;
+    qDebug().noquote() << "result_code:" << resultCode;
+    qDebug().noquote() << "result_message:" << resultMessage;
+    OfferPage(promotionUrl);
+    OfferPage(emergencyUrl);
+    if (resultCode == QLatin1String("2")) {
+        CheckToUpdate dialog(1, downloadUrl, downloadMessage);
+        if (automaticRun) {
+            dialog.autoAccept = true;
+            dialog.installEventFilter(&dialog);
+        }
+        dialog.exec();
+        if (dialog.IsDownloadChosen()) {
+            QuitApplication();
+            return;
+        }
+    } else if (resultCode == QLatin1String("99")) {
+        ShowMessage(QStringLiteral("error code:") + resultCode + QStringLiteral(" - ") + resultMessage);
+    }
+    RequestNotices();
+}
+
+void InitializeApplication::OnNoticeReply(const QVariantList& reply)
+{
+    CancelRequests();
+    systemInformation->SetNotices(reply);
+    StartInitializeTimer();
+}
+
+void InitializeApplication::OnRequestError(const QString& text, int kind, int flag)
+{
+    CancelRequests();
+    if (flag == 1)
+        ShowMessage(text);
+    if (kind == WebRequestKind::VersionCheck)
+        RequestNotices();
+    else
+        StartInitializeTimer();
+}
+
+void InitializeApplication::OnConnectFailed(int kind, int /*flag*/)
+{
+    CancelRequests();
+    if (retryCount > 0) {
+        StartInitializeTimer();
+        return;
+    }
+    retryCount = 1;
+    if (kind == WebRequestKind::VersionCheck)
+        RequestNotices();
+    else
+        StartInitializeTimer();
+}
+
+void InitializeApplication::OnReplyTimeout(int kind, int flag)
+{
+    OnConnectFailed(kind, flag);
+}
+
+void InitializeApplication::ConnectHandOverToMainWindow()
+{
+    // The main window carries out the files a later start hands over, once it has its slot for them.
+    auto* application = qobject_cast<VLSingleApplication*>(QCoreApplication::instance());
+    if (application == nullptr || mainWindow == nullptr ||
+        mainWindow->metaObject()->indexOfSlot("AppMessage(QString)") < 0)
+        return;
+    connect(application, SIGNAL(messageReceived(QString)), mainWindow, SLOT(AppMessage(QString)), Qt::QueuedConnection);
+}
+
+void InitializeApplication::OnInitializeTimer()
+{
+    initializeTimer.stop();
+    if (initialized)
+        return;
+    initialized = true;
+    if (!CheckOpenGl())
+        return;
+    Library::InitializeAppearanceDefaults();
+
+    titleFrame = new TitleFrame(*systemInformation);
+    auto* outerLayout = new QVBoxLayout(titleFrame->GetContentWidget());
+    outerLayout->setContentsMargins(0, 0, 0, 0);
+    auto* innerFrame = new QFrame(titleFrame->GetContentWidget());
+    auto* innerLayout = new QVBoxLayout(innerFrame);
+    innerLayout->setContentsMargins(0, 0, 0, 0);
+
+    mainWindow = new VeliraRuzivodi(nullptr);
+    VLSingleApplication::MainWindow() = mainWindow;
+    innerLayout->addWidget(mainWindow);
+    ConnectHandOverToMainWindow();
+
+    VLProgressDisplay* progress = WireUi(mainWindow);
+    outerLayout->addWidget(innerFrame);
+    titleFrame->RestoreWindowState();
+    progress->origin = titleFrame->geometry().topLeft();
+
+    mainWindow->show();
+    if (splash != nullptr) {
+        splash->close();
+        splash->deleteLater();
+        splash = nullptr;
+    }
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+    if (MainFrameBase* frame = Services::Get<MainFrameBase>()) {
+        if (View3DBase* view = frame->GetView3D())
+            view->CreateTimer();
+    }
+
+    CrashHandleService::OfferReports(CrashHandleService::GetReportFolder(), GetSendDefaultDataToServer());
+
+    const QSettings notice(GetVersionInfo().GetProductFullName(), QStringLiteral("Beta Preview Notice"));
+    if (notice.value(QStringLiteral("show"), true).toBool()) {
+        previewNotice = new PreviewNoticeFeedback(nullptr, titleFrame->geometry());
+        previewNotice->show();
+    }
+}
+
+void InitializeApplication::QuitApplication()
+{
+    quitRequested = true;
+    if (splash != nullptr) {
+        splash->close();
+        splash->deleteLater();
+        splash = nullptr;
+    }
+    deleteLater();
+    if (endEventLoop)
+        endEventLoop();
+}
+
+} // namespace Velira

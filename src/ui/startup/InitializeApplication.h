@@ -1,0 +1,131 @@
+#pragma once
+
+#include "ui/startup/HttpQtInterface.h"
+#include "ui/startup/InitializeInterface.h"
+#include "ui/startup/OpenGlProbe.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QStringList>
+#include <QtCore/QTimer>
+
+#include <functional>
+
+class QFrame;
+class QVBoxLayout;
+class TitleFrame;
+class VeliraRuzivodi;
+
+namespace Velira {
+
+class HttpQt;
+class HttpsQt;
+class LocalPeer;
+class PreviewNoticeFeedback;
+class SplashWidget;
+class SystemInformation;
+
+// The start-up object: takes the program from an empty event loop to a shown main window. It fills
+// the version record, checks OpenGL, names the application, reads the command line, hands it to an
+// already running instance (and ends) or lets the command-line gate decide, installs style, font and
+// theme, checks the asset folder, offers the graphic options, asks the web service for updates and
+// notices, and on its initialisation timer builds the title frame, the main window and the progress
+// display, closes the splash and starts the 3D view's tick. Then it stays as what the main window
+// ends the program through.
+class InitializeApplication : public QObject, public InitializeInterface, public HttpQtInterface
+{
+    Q_OBJECT
+public:
+    // How long a later start waits for the running instance to take its command line.
+    static constexpr int kHandOverTimeout = 5000;
+    static constexpr int kInitializeInterval = 500;
+
+    // What the command-line gate decides.
+    enum class Gate
+    {
+        Refused,
+        Accepted,
+        // An automatic run: the start-up dialogs close themselves; with Unattended every message box
+        // does too.
+        AutomaticRun,
+        UnattendedRun
+    };
+
+    InitializeApplication(int argc, char** argv, LocalPeer& peer, SplashWidget* splash, QObject* parent = nullptr);
+    ~InitializeApplication() override;
+
+    // Runs the set-up; the splash calls it once, right after making the object.
+    void Start();
+
+    // The command line: each argument up to the first that is empty, the program path first.
+    static QStringList ReadCommandLine(int argc, char** argv);
+    // Every entry followed by "^", when there is more than the program path; else empty.
+    static QString JoinCommandLine(const QStringList& entries);
+    static Gate CheckCommandLine(const QStringList& entries);
+
+    static void ChooseApplicationFont();
+    static bool IsFontFamilyInstalled(const QString& family);
+
+    // Ends the program: closes the splash, schedules this object's deletion and ends the event loop.
+    void QuitApplication() override;
+
+    void RequestVersionCheck();
+    void RequestNotices();
+    void CancelRequests();
+
+    void OnVersionCheckReply(const QVariantMap& reply) override;
+    void OnNoticeReply(const QVariantList& reply) override;
+    void OnRequestError(const QString& text, int kind, int flag) override;
+    void OnConnectFailed(int kind, int flag) override;
+    void OnReplyTimeout(int kind, int flag) override;
+
+    QString GetJoinedCommandLine() const { return joinedCommandLine; }
+    bool IsAutomaticRun() const { return automaticRun; }
+    const QTimer& GetInitializeTimer() const { return initializeTimer; }
+    HttpsQt* GetRunningHttps() const { return runningHttps; }
+    HttpQt* GetRunningHttp() const { return runningHttp; }
+    TitleFrame* GetTitleFrame() const;
+    VeliraRuzivodi* GetMainWindow() const;
+    bool HasQuit() const { return quitRequested; }
+
+    // What the set-up asks of the graphics driver; tests give their own answer.
+    std::function<OpenGlSupport()> probeOpenGl = ProbeOpenGl;
+    // How the event loop ends; tests watch it instead.
+    std::function<void()> endEventLoop;
+
+public slots:
+    void OnInitializeTimer();
+
+private:
+    void SetUp();
+    bool CheckOpenGl();
+    void CheckAssetFolder();
+    void OfferGraphicOptions();
+    void StartInitializeTimer();
+    // Pages the web service names: opened only when the user agrees, and only pages of the
+    // service.
+    void OfferPage(const QString& address);
+    void ConnectHandOverToMainWindow();
+
+    int argc = 0;
+    char** argv = nullptr;
+    LocalPeer& peer;
+    QPointer<SplashWidget> splash;
+    QString joinedCommandLine;
+    QPointer<HttpsQt> runningHttps;
+    QPointer<HttpQt> runningHttp;
+    int retryCount = 0;
+    SystemInformation* systemInformation = nullptr;
+    QPointer<PreviewNoticeFeedback> previewNotice;
+    QTimer initializeTimer;
+    bool automaticRun = false;
+    bool initialized = false;
+    bool quitRequested = false;
+    QPointer<TitleFrame> titleFrame;
+    QPointer<VeliraRuzivodi> mainWindow;
+};
+
+// Fills the program's version record with this build's numbers and product name.
+void FillProgramVersion();
+
+} // namespace Velira

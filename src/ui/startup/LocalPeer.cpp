@@ -1,0 +1,148 @@
+#include "ui/startup/LocalPeer.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QStringDecoder>
+#include <QtCore/QtEndian>
+#include <QtNetwork/QLocalServer>
+#include <QtNetwork/QLocalSocket>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace Velira {
+
+namespace detail_local_peer {
+
+constexpr char kAcknowledge = 'A';
+
+// The user id of the process at the other end of a local socket; -1 when unknown.
+long PeerUser(const QLocalSocket& socket)
+{
+    struct ucred credentials
+    {};
+    socklen_t length = sizeof credentials;
+    if (::getsockopt(static_cast<int>(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0)
+        return -1;
+    return static_cast<long>(credentials.uid);
+}
+
+} // namespace detail_local_peer
+
+LocalPeer::LocalPeer(const QString& applicationId, QObject* parent) : QObject(parent)
+{
+    // The runtime folder belongs to this user alone (Qt checks it and makes it so).
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    socketPath = QDir(folder).filePath(applicationId + QStringLiteral(".socket"));
+    lock = std::make_unique<QLockFile>(QDir(folder).filePath(applicationId + QStringLiteral(".lock")));
+    // A lock left by a process that no longer runs is taken over; an old one of a running process
+    // never is.
+    lock->setStaleLockTime(0);
+}
+
+LocalPeer::~LocalPeer()
+{
+    if (server != nullptr)
+        server->close();
+}
+
+bool LocalPeer::IsClient()
+{
+    if (decided)
+        return client;
+    decided = true;
+    if (!lock->tryLock(0)) {
+        // Only a lock that another process holds makes this one a client; a folder that cannot
+        // hold a lock lets the program run on its own.
+        client = lock->error() == QLockFile::LockFailedError;
+        return client;
+    }
+    // The lock is ours: a socket left at the path is stale.
+    QLocalServer::removeServer(socketPath);
+    server = new QLocalServer(this);
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(server, &QLocalServer::newConnection, this, &LocalPeer::OnNewConnection);
+    if (!server->listen(socketPath))
+        qWarning("The program's instance socket could not be opened: %s", qPrintable(server->errorString()));
+    return false;
+}
+
+bool LocalPeer::SendMessage(const QString& text, int timeout)
+{
+    if (!IsClient())
+        return false;
+    QLocalSocket socket;
+    socket.connectToServer(socketPath);
+    if (!socket.waitForConnected(timeout))
+        return false;
+    socket.write(Frame(text));
+    if (!socket.waitForBytesWritten(timeout))
+        return false;
+    while (socket.bytesAvailable() < 1) {
+        if (!socket.waitForReadyRead(timeout))
+            return false;
+    }
+    char answer = 0;
+    return socket.read(&answer, 1) == 1 && answer == detail_local_peer::kAcknowledge;
+}
+
+QByteArray LocalPeer::Frame(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    QByteArray frame(4, '\0');
+    qToBigEndian(static_cast<quint32>(bytes.size()), frame.data());
+    return frame + bytes;
+}
+
+LocalPeer::Decoded LocalPeer::Unframe(QByteArray& buffer, QString& text)
+{
+    if (buffer.size() < 4)
+        return Decoded::NeedMore;
+    const quint32 count = qFromBigEndian<quint32>(buffer.constData());
+    if (count > kMaxMessageSize)
+        return Decoded::Invalid;
+    if (static_cast<quint64>(buffer.size()) < 4 + static_cast<quint64>(count))
+        return Decoded::NeedMore;
+    const QByteArray bytes = buffer.mid(4, count);
+    buffer.remove(0, 4 + count);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    text = decoder.decode(bytes);
+    return decoder.hasError() ? Decoded::Invalid : Decoded::Complete;
+}
+
+void LocalPeer::OnNewConnection()
+{
+    while (QLocalSocket* socket = server->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        // Only this user's own processes may hand the program anything.
+        if (detail_local_peer::PeerUser(*socket) != static_cast<long>(::getuid())) {
+            socket->abort();
+            continue;
+        }
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { Take(socket); });
+        Take(socket);
+    }
+}
+
+void LocalPeer::Take(QLocalSocket* socket)
+{
+    QByteArray buffer = socket->property("received").toByteArray() + socket->readAll();
+    QString text;
+    switch (Unframe(buffer, text)) {
+    case Decoded::NeedMore:
+        socket->setProperty("received", buffer);
+        return;
+    case Decoded::Invalid:
+        socket->abort();
+        return;
+    case Decoded::Complete:
+        socket->setProperty("received", QByteArray());
+        socket->write(&detail_local_peer::kAcknowledge, 1);
+        socket->flush();
+        socket->disconnectFromServer();
+        emit messageReceived(text);
+        return;
+    }
+}
+
+} // namespace Velira

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QtCore/QByteArray>
+#include <QtCore/QLockFile>
+#include <QtCore/QObject>
+#include <QtCore/QString>
+
+#include <memory>
+
+class QLocalServer;
+class QLocalSocket;
+
+namespace Velira {
+
+// What makes the program one instance per user: a lock file and a local socket in the user's
+// runtime folder, named by an application id. The first process to take the lock is the running
+// instance and listens on the socket, which only this user may open; later processes find the lock
+// taken and hand their text to it. The running instance takes texts only from processes of the
+// same user.
+class LocalPeer : public QObject
+{
+    Q_OBJECT
+public:
+    // Texts larger than this are refused.
+    static constexpr qint64 kMaxMessageSize = 64 * 1024;
+
+    explicit LocalPeer(const QString& applicationId, QObject* parent = nullptr);
+    ~LocalPeer() override;
+
+    // Whether another process of this user with the same id runs. The first call decides: a
+    // process that takes the lock becomes the running instance.
+    bool IsClient();
+    // Hands text to the running instance and waits at most timeout milliseconds for it to take it.
+    bool SendMessage(const QString& text, int timeout);
+
+    // One framed text as it goes over the socket: a 32-bit big-endian byte count, then the UTF-8
+    // bytes.
+    static QByteArray Frame(const QString& text);
+    enum class Decoded
+    {
+        NeedMore,
+        Complete,
+        Invalid
+    };
+    // Takes one framed text from the front of buffer. Invalid for a count above kMaxMessageSize or
+    // bytes that are not UTF-8.
+    static Decoded Unframe(QByteArray& buffer, QString& text);
+
+    QString GetSocketPath() const { return socketPath; }
+
+signals:
+    void messageReceived(const QString& message);
+
+private:
+    void OnNewConnection();
+    void Take(QLocalSocket* socket);
+
+    QString socketPath;
+    std::unique_ptr<QLockFile> lock;
+    QLocalServer* server = nullptr; // child, the running instance only
+    bool decided = false;
+    bool client = false;
+};
+
+} // namespace Velira

@@ -1,0 +1,52 @@
+#include "ui/startup/Translators.h"
+
+#include "engine/core/util/LanguageSetting.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QTranslator>
+
+namespace Velira {
+
+TranslationStems GetTranslationStems(int languageCode)
+{
+    static const struct
+    {
+        int code;
+        const char* suffix;
+        const char* engineStem;
+    } kLanguages[] = {
+        {LanguageCode::Korean, "ko", "BreScene_ko"},
+        {LanguageCode::Arabic, "ar", "BreScene_ar"},
+        {LanguageCode::Chinese, "zh", "BreScene_zh"},
+        {LanguageCode::Japanese, "ja", "BreScene_ja"},
+        {LanguageCode::French, "fr", "BreScene_fr"},
+        {LanguageCode::Russian, "ru", "BreScene_ru"},
+        {LanguageCode::Turkish, "tr", "BreScene_tr"},
+        {LanguageCode::PortugueseBrazil, "pt_br", "BreScene_pt_br"},
+        {LanguageCode::Spanish, "es", "BreScene_es"},
+        // The Italian engine file is named all in lower case.
+        {LanguageCode::Italian, "it", "brescene_it"},
+        {LanguageCode::Taiwan, "tw", "BreScene_tw"},
+    };
+    for (const auto& language : kLanguages) {
+        if (language.code == languageCode)
+            return {QStringLiteral("veliradesigner_") + QLatin1String(language.suffix),
+                    QLatin1String(language.engineStem)};
+    }
+    return {};
+}
+
+int InstallTranslators(int languageCode, const QString& folder, QTranslator& interfaceTexts, QTranslator& engineTexts)
+{
+    const TranslationStems stems = GetTranslationStems(languageCode);
+    int installed = 0;
+    if (!stems.interfaceStem.isEmpty() && interfaceTexts.load(stems.interfaceStem, folder) &&
+        QCoreApplication::installTranslator(&interfaceTexts))
+        ++installed;
+    if (!stems.engineStem.isEmpty() && engineTexts.load(stems.engineStem, folder) &&
+        QCoreApplication::installTranslator(&engineTexts))
+        ++installed;
+    return installed;
+}
+
+} // namespace Velira

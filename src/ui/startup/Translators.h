@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QtCore/QString>
+
+class QTranslator;
+
+namespace Velira {
+
+// The translation files of an interface language code: the stem of the user interface's and of
+// the engine's texts; both empty for English (5007) and for codes outside 5000 to 5011.
+struct TranslationStems
+{
+    QString interfaceStem;
+    QString engineStem;
+};
+TranslationStems GetTranslationStems(int languageCode);
+
+// Loads the two translators of the language from folder and installs each one that loaded; a
+// missing file leaves its translator out. Returns how many were installed.
+int InstallTranslators(int languageCode, const QString& folder, QTranslator& interfaceTexts, QTranslator& engineTexts);
+
+} // namespace Velira

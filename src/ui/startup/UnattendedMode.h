@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Velira {
+
+// Set while the program runs without a person at the screen: an automatic run from the command
+// line, or a command line handed over by another start being carried out. Every message box built
+// meanwhile closes itself a second after it shows, answering "OK" or "YES". Start-up clears it.
+inline bool UnattendedMode = false;
+
+} // namespace Velira

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QtWidgets/QApplication>
+
+namespace Velira {
+
+class LocalPeer;
+
+// The program's application object: one instance per user and application id. A later start hands
+// its command line to the running instance, which passes on only the files it names
+// (messageReceived, HandedOverCommandLine); a refused command line is dropped with a warning. When
+// the application is about to quit, executeAfterQuit releases what start-up built.
+class VLSingleApplication : public QApplication
+{
+    Q_OBJECT
+public:
+    static constexpr const char* kApplicationId = "VeliraRuzivodi";
+
+    VLSingleApplication(int& argc, char** argv, const QString& applicationId = QLatin1String(kApplicationId));
+    ~VLSingleApplication() override;
+
+    LocalPeer& GetPeer() const { return *peer; }
+
+    bool event(QEvent* event) override;
+
+    // The main window start-up built, deleted by executeAfterQuit; null before and after.
+    static QWidget*& MainWindow();
+
+signals:
+    void messageReceived(const QString& message);
+
+public slots:
+    void executeAfterQuit();
+
+private:
+    LocalPeer* peer = nullptr; // child
+};
+
+} // namespace Velira

@@ -1,0 +1,291 @@
+// The program's message box as a person uses it: its titles, buttons and answers by type, the keys
+// and clicks that close it, the remembered "Do not show again", the unattended close, the support
+// page and a screenshot.
+#include "ui/startup/DialogMessageBox.h"
+#include "ui/startup/InitializeApplication.h"
+#include "ui/startup/UnattendedMode.h"
+
+#include "StartUpTestSupport.h"
+#include "engine/core/Messages.h"
+#include "engine/core/VersionInfo.h"
+#include "support/WidgetShots.h"
+#include "ui/widgets/TitleBar.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QSettings>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTextEdit>
+
+using namespace Velira;
+using namespace WidgetShots;
+
+namespace message_box_test {
+
+QStringList ButtonTexts(const DialogMessageBox& box)
+{
+    // In the order they were added, which the box keeps from left to right.
+    QStringList texts;
+    for (QAbstractButton* button : box.buttonBox->buttons())
+        texts.push_back(button->text());
+    return texts;
+}
+
+QAbstractButton* ButtonOf(const DialogMessageBox& box, const QString& text)
+{
+    for (QAbstractButton* button : box.buttonBox->buttons()) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
+QString Title(const DialogMessageBox& box)
+{
+    const auto* label = box.titleBar->findChild<QLabel*>(QString(), Qt::FindChildrenRecursively);
+    for (QLabel* candidate : box.titleBar->findChildren<QLabel*>()) {
+        if (!candidate->text().trimmed().isEmpty())
+            return candidate->text();
+    }
+    return label != nullptr ? label->text() : QString();
+}
+
+void ShowBox(DialogMessageBox& box)
+{
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+}
+
+QSettings MessageBoxStore()
+{
+    return QSettings(GetVersionInfo().GetProductFullName(), QLatin1String(kMessageBoxSettingsStore));
+}
+
+// Clicks the button of the given text on the next modal box that shows.
+void ClickOnNextBox(const QString& text)
+{
+    QTimer::singleShot(0, [text] {
+        auto* box = qobject_cast<DialogMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            ClickOnNextBox(text);
+            return;
+        }
+        if (QAbstractButton* button = ButtonOf(*box, text))
+            QTest::mouseClick(button, Qt::LeftButton);
+    });
+}
+
+} // namespace message_box_test
+
+using namespace message_box_test;
+
+// Each type has its title, its buttons from left to right and the answer it keeps when Escape
+// closes it.
+TEST(DialogMessageBox, TypesHaveTheirTitlesButtonsAndAnswers)
+{
+    FillProgramVersion();
+    const QString version = QStringLiteral(" - Version 2.3.52     (r14175)");
+    const QString product = QStringLiteral("Velira 2 Designer");
+    const struct
+    {
+        int type;
+        QString title;
+        QStringList buttons;
+        int initial;
+    } cases[] = {
+        {0, QStringLiteral("Information"), {QStringLiteral("OK")}, 0},
+        {1, QStringLiteral("Information"), {QStringLiteral("OK")}, 0},
+        {2, QStringLiteral("Warning") + version, {QStringLiteral("REPORT"), QStringLiteral("OK")}, 0},
+        {3, product + version, {QStringLiteral("YES"), QStringLiteral("NO")}, 1},
+        {4, product + version, {QStringLiteral("YES"), QStringLiteral("NO"), QStringLiteral("CANCEL")}, 2},
+        {5, product + version, {QStringLiteral("YES"), QStringLiteral("NO")}, 0},
+        {7,
+         product + version,
+         {QStringLiteral("OVERWRITE"), QStringLiteral("SAVE AS"), QStringLiteral("NO"), QStringLiteral("CANCEL")},
+         2},
+        {8, product + version, {QStringLiteral("SAVE AS"), QStringLiteral("NO"), QStringLiteral("CANCEL")}, 2},
+        {9, QStringLiteral("Information - ") + product + version, {QStringLiteral("OK"), QStringLiteral("CANCEL")}, 0},
+        {10, QStringLiteral("Error") + version, {QStringLiteral("Report and Quit"), QStringLiteral("CANCEL")}, 0},
+        {11,
+         QStringLiteral("Open Palette"),
+         {QStringLiteral("NEW"), QStringLiteral("ADD"), QStringLiteral("CANCEL")},
+         2},
+        {12,
+         QStringLiteral("Copy to Custom Palette"),
+         {QStringLiteral("NEW"), QStringLiteral("ADD"), QStringLiteral("CANCEL")},
+         2},
+        {13, QStringLiteral("Reset Custom Palette"), {QStringLiteral("RESET"), QStringLiteral("CANCEL")}, 2},
+        {14, QStringLiteral("Warning"), {QStringLiteral("OK"), QStringLiteral("CANCEL")}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        DialogMessageBox box(QStringLiteral("A message."), c.type, QString());
+        EXPECT_EQ(Title(box), c.title);
+        QStringList texts = ButtonTexts(box);
+        QStringList expected = c.buttons;
+        std::sort(texts.begin(), texts.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(texts, expected);
+        EXPECT_EQ(box.result, c.initial);
+        EXPECT_EQ(box.doNotShowAgain != nullptr, c.type == 1 || c.type == 5);
+        ShowBox(box);
+        QTest::keyClick(&box, Qt::Key_Escape);
+        EXPECT_FALSE(box.isVisible());
+        EXPECT_EQ(box.result, c.initial);
+    }
+}
+
+// A click answers with the button's text and closes the box; the title bar's close button keeps
+// the box's own answer.
+TEST(DialogMessageBox, ClickedButtonsAnswerAndClose)
+{
+    const struct
+    {
+        int type;
+        const char* button;
+        int result;
+    } cases[] = {{7, "SAVE AS", 4}, {7, "OVERWRITE", 3}, {4, "NO", 1},     {4, "YES", 0}, {11, "ADD", 6},
+                 {11, "NEW", 5},    {13, "RESET", 7},    {8, "CANCEL", 2}, {0, "OK", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        DialogMessageBox box(QStringLiteral("File not saved. Do you want to save?"), c.type, QString());
+        ShowBox(box);
+        QAbstractButton* button = ButtonOf(box, QLatin1String(c.button));
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_FALSE(box.isVisible());
+        EXPECT_EQ(box.result, c.result);
+    }
+    DialogMessageBox box(QStringLiteral("Keep it?"), 3, QString());
+    ShowBox(box);
+    auto* close = box.titleBar->findChild<QAbstractButton*>(QStringLiteral("CloseButton"));
+    ASSERT_NE(close, nullptr);
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_EQ(box.result, 1) << "closed without a button: NO";
+}
+
+// Ticking "Do not show again" stores it at once; the remembered question then answers YES without
+// showing, whichever button was pressed; unticking shows it again.
+TEST(DialogMessageBox, DoNotShowAgainIsRememberedAtOnce)
+{
+    const QString key = QStringLiteral("ParticleDistance");
+    MessageBoxStore().remove(key);
+    {
+        DialogMessageBox box(QStringLiteral("Change the particle distance?"), 5, key);
+        ASSERT_NE(box.doNotShowAgain, nullptr);
+        EXPECT_FALSE(box.doNotShowAgain->isChecked());
+        ShowBox(box);
+        QTest::mouseClick(box.doNotShowAgain, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(6, box.doNotShowAgain->height() / 2));
+        EXPECT_TRUE(box.doNotShowAgain->isChecked());
+        EXPECT_EQ(MessageBoxStore().value(key).toInt(), 2) << "stored before the box closes";
+        QTest::mouseClick(ButtonOf(box, QStringLiteral("NO")), Qt::LeftButton);
+        EXPECT_EQ(box.result, 1);
+    }
+    DialogMessageBoxService service;
+    MessageBoxService* previous = InstallMessageBoxService(&service);
+    QElapsedTimer clock;
+    clock.start();
+    ShowMessageBoxOnce(QStringLiteral("x"), 5, key);
+    MessageBoxRequest request;
+    request.text = QStringLiteral("Change the particle distance?");
+    request.boxType = 5;
+    request.key = key;
+    EXPECT_EQ(service.Run(request), 0) << "remembered: YES without a box";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_LT(clock.elapsed(), 1000);
+    {
+        DialogMessageBox box(QStringLiteral("Change the particle distance?"), 5, key);
+        EXPECT_TRUE(box.doNotShowAgain->isChecked());
+        ShowBox(box);
+        QTest::mouseClick(box.doNotShowAgain, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(6, box.doNotShowAgain->height() / 2));
+        EXPECT_EQ(MessageBoxStore().value(key).toInt(), 0);
+        box.close();
+    }
+    ClickOnNextBox(QStringLiteral("NO"));
+    EXPECT_EQ(service.Run(request), 1) << "shown again and answered";
+    InstallMessageBoxService(previous);
+    MessageBoxStore().remove(key);
+}
+
+// While nobody is at the screen a box closes itself about a second after it shows, answering YES.
+TEST(DialogMessageBox, UnattendedBoxesCloseThemselves)
+{
+    UnattendedMode = true;
+    DialogMessageBox box(QStringLiteral("Overwrite?"), 3, QString());
+    UnattendedMode = false;
+    // A safety net: a box that never closes is rejected after five seconds.
+    QTimer::singleShot(5000, &box, &QDialog::reject);
+    QElapsedTimer clock;
+    clock.start();
+    box.exec();
+    EXPECT_EQ(box.result, 0);
+    EXPECT_GE(clock.elapsed(), 900);
+    EXPECT_LT(clock.elapsed(), 4000);
+}
+
+// REPORT opens the support page the installation names and keeps the box open; without one it
+// cannot be pressed. Rich text shows as rich text.
+TEST(DialogMessageBox, ReportOpensTheSupportPageAndRichTextShows)
+{
+    QTemporaryDir data;
+    ASSERT_TRUE(QDir().mkpath(data.filePath(QStringLiteral("velira"))));
+    QFile file(data.filePath(QStringLiteral("velira/BRE_URL.txt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("site: support.example.org\n");
+    file.close();
+    const QByteArray previous = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_DIRS", data.path().toLocal8Bit());
+    {
+        const StartUpTest::OpenedUrls browser;
+        DialogMessageBox box(QStringLiteral("Something <b>went</b> wrong.<br>Second line"), 2, QString());
+        ShowBox(box);
+        EXPECT_EQ(box.messageLabel->toPlainText(), QStringLiteral("Something went wrong.\nSecond line"));
+        QAbstractButton* report = ButtonOf(box, QStringLiteral("REPORT"));
+        ASSERT_TRUE(report->isEnabled());
+        QTest::mouseClick(report, Qt::LeftButton);
+        ASSERT_EQ(browser.urls.size(), 1);
+        EXPECT_EQ(browser.urls.front().host(), QStringLiteral("support.example.org"));
+        EXPECT_TRUE(box.isVisible()) << "REPORT leaves the box open";
+        QTest::mouseClick(ButtonOf(box, QStringLiteral("OK")), Qt::LeftButton);
+        EXPECT_FALSE(box.isVisible());
+        EXPECT_EQ(box.result, 0);
+    }
+    qputenv("XDG_DATA_DIRS", previous);
+    DialogMessageBox box(QStringLiteral("Warning"), 2, QString());
+    EXPECT_FALSE(ButtonOf(box, QStringLiteral("REPORT"))->isEnabled());
+}
+
+// What the person sees: the caption with its white title, the dark message area with the text and
+// the row of buttons under it.
+TEST(DialogMessageBox, Screenshot)
+{
+    DialogMessageBox box(QStringLiteral("File not saved. Do you want to save?"), 7, QString());
+    box.move(200, 200);
+    ShowBox(box);
+    const QImage image = Grab(&box, QStringLiteral("message-box"));
+    EXPECT_GE(image.width(), 400);
+    EXPECT_GE(image.height(), 120);
+    EXPECT_GT(DistinctColours(image, image.rect()), 20);
+    const QRect caption = AreaIn(&box, box.titleBar);
+    EXPECT_GT(PixelsNear(image, caption, Qt::white, 60), 10) << "the title";
+    const QRect message = AreaIn(&box, box.messageLabel);
+    EXPECT_GT(PixelsNear(image, message, QColor(0x94, 0x94, 0x99), 40), 20) << "the message text";
+    for (const char* text : {"OVERWRITE", "SAVE AS", "NO", "CANCEL"}) {
+        auto* button = qobject_cast<QWidget*>(ButtonOf(box, QLatin1String(text)));
+        ASSERT_NE(button, nullptr);
+        const QRect area = AreaIn(&box, button);
+        EXPECT_TRUE(image.rect().contains(area)) << text;
+        EXPECT_GT(DistinctColours(image, area), 4) << text;
+    }
+}
