@@ -15,7 +15,7 @@ namespace {
 QString RendererName()
 {
     QOpenGLContext context;
-    context.setFormat(View3DWidget::Format());
+    context.setFormat(View3DWidget::Format(0));
     if (!context.create())
         return {};
     QOffscreenSurface surface;
