@@ -147,6 +147,8 @@ public:
     virtual void RefreshSelectionMarks() {}
     virtual void DeleteSelectedArrangementItems() {}
     virtual void DeleteSelectedPanItems() {}
+    // The fabric list deletes the selected fabrics that no piece uses, as one undo step.
+    virtual void DeleteSelectedFabrics() {}
     // Delete one arrangement volume or arrangement point through the window's arrangement tree.
     virtual void DeleteArrangementVolume(Element* /*volume*/) {}
     virtual void DeleteArrangementPoint(Element* /*point*/) {}

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "engine/core/BugReport.h"
+#include "engine/core/FabricLibrary.h"
 #include "engine/core/Messages.h"
 #include "engine/core/SeamLinePairList.h"
 #include "engine/editor/EditMode.h"
 #include "engine/editor/PatternWindowAction.h"
+#include "engine/garment/ClothItems.h"
+#include "engine/garment/TopStitchStylePropertyLibrary.h"
 #include "engine/library/IPatternEditorLink.h"
 #include "engine/library/Library.h"
 #include "engine/pattern/line/LineEdge.h"
@@ -23,6 +26,7 @@
 #include "engine/seam/SeamLinePair.h"
 #include "engine/seam/SeamLineStitchPair.h"
 #include "engine/undo/Editor2D.h"
+#include "engine/undo/HierarchyDeposit.h"
 #include "engine/undo/UnReFunction.h"
 #include "engine/undo/editing/UnReChangeTopStitchStyle.h"
 
@@ -45,7 +49,11 @@ namespace Velira {
 
 class Basting;
 class ClothItems;
+class ThickParametricLineList;
 class ShapePointLine;
+class SeamLine;
+class UndoPatternAndShape;
+class UndoShapePointLine;
 class SymmetricPairList;
 class TransformerList;
 class UnReMultipleOperations;
@@ -1124,6 +1132,99 @@ public:
     // that have the style already are left out, and nothing to change records nothing. Elsewhere the
     // user is told where styles go.
     void DropStitchStyle(TopStitchStyleProperty* style, const vec2& point, bool isNew);
+    // ---------------------------------------------------------------------------------------
+
+    // ---- Deleting (PatternEditorDelete.cpp, PatternEditorDeleteShapes.cpp) --------------------------
+    // The one delete command of the pattern window. In SetSubLayer and EditButton the tool deletes
+    // what it has selected (its answer is returned); in EditSeamTaping the tape comes off the selected
+    // lines. Otherwise, after the main frame was asked to delete each selected fabric it may, the
+    // first that applies: the last point of a line being drawn; in the sewing modes the last step of
+    // a one-to-many sewing (or the sewing, or the selected seams when none is under way); in
+    // EditCurvePoint a selected curve point (a shape left too small goes whole); the selected
+    // seam-line pairs; the selected thick lines; the selected seam-line stitches; else the selected
+    // pipings (with their strips), points, lines, internal shapes, graphics and patterns, tried on
+    // preview copies first: an outline that would not validate refuses everything. One undo record
+    // per change. False in all modes but the two tool modes.
+    bool DeleteSelection();
+    // Takes the selected seam-line pairs out of the sewing with one record; nothing when none is.
+    void DeleteSelectedSeamLinePairs();
+    bool HasSelectedThickLine() const;
+    // Per pattern, then per internal shape: a shape with selected thick lines goes to shapes with a
+    // copy of its thick-line list, and its selected thick lines leave it (not deleted).
+    void DeleteSelectedThickLines(std::vector<Shape2D*>& shapes, std::vector<ThickParametricLineList>& snapshots);
+    bool HasSelectedSeamLineStitch() const;
+    bool HasSelectedPiping() const;
+    // The main frame's 2D view redraws.
+    void RedrawView();
+    // Takes back the last line of a one-to-many sewing: a line still being drawn goes, then the last
+    // finished one, the single side shared out over the lines left.
+    void TakeBackSewingStep();
+    // Tapes (on) or untapes the selected lines of the selected outlines and holes, and their twins'
+    // lines at the same places, as one undo step; nothing changed records nothing.
+    void SetSeamTapingOfSelectedLines(bool on);
+
+    // In EditCurvePoint: the first selected control point of the shape's first line that has one is
+    // deleted, tried first on the previews (their outlines must validate). A quadratic curve becomes
+    // straight; a cubic curve through points loses that point, the twin line the point at the same
+    // place. tooFew is set, and nothing changes, when a closed outline of a single line would keep
+    // fewer than two control points. The record is pushed, or appended to group. True when deleted.
+    bool DeleteSelectedCurvePoint(Shape2D* shape, bool& tooFew, UnReMultipleOperations* group);
+    // The pattern (with everything tied to it) or the internal shape leaves the editor, one record.
+    void RemovePatternWithUndo(Pattern* pattern);
+    void RemoveInternalShapeWithUndo(Pattern* pattern, Shape2D* shape);
+    // Deletes the selected points, lines, internal shapes, graphics, chalk shapes and patterns (a
+    // pattern that goes takes its twin; locked patterns stay) with every item tied to them, as one
+    // record pushed or appended to group. itemsBefore and selectionBefore are the caller's, taken
+    // before its delete began; takenPipings are pipings the caller already took out of the editor,
+    // which the record keeps. Nothing deleted records nothing.
+    void DeleteSelectedPatterns(const ClothItems& itemsBefore, SelectionList selectionBefore,
+                                UnReMultipleOperations* group, const std::vector<Piping*>& takenPipings = {});
+    // The removal behind it: the patterns that go into removed, snapshots of what the others lose,
+    // then the orphaned items.
+    void RemoveSelectedItems(std::vector<UndoPatternAndShape>& patternSnapshots,
+                             std::vector<UndoShapePointLine>& shapeSnapshots, ClothItems& removed);
+
+    // The state a change of the pattern set starts from, for its one undo record: the selection and
+    // the items the caller took, and the 2D tree, fabric list and topstitch style list as they are.
+    struct PatternSetBefore
+    {
+        PatternSetBefore(SelectionList selectionBefore, const ClothItems& itemsBefore);
+        SelectionList selection;
+        ClothItems items;
+        std::unique_ptr<HierarchyDeposit> hierarchy;
+        FabricLibrary fabrics;
+        TopStitchStylePropertyLibrary styles;
+    };
+    // The same with the selection and items as they are now.
+    PatternSetBefore TakePatternSetBefore() const;
+    // Pushes (or appends to group) one pattern-set record from before to now, with the snapshots,
+    // the items added and removed and the twin links the change dissolved.
+    void PushPatternSetChange(PatternSetBefore before, std::vector<UndoPatternAndShape> patternSnapshots,
+                              std::vector<UndoShapePointLine> shapeSnapshots, const ClothItems& added,
+                              const ClothItems& removed, const SymmetricPairList& unlinked,
+                              UnReMultipleOperations* group);
+
+    // ---- Items left without their patterns (PatternEditorRemoveOrphans.cpp) ---------------------
+    // Each walks its list from the front and moves the entries that fail into removed, in the order
+    // found (the lists keep the order of the rest); nothing is deleted.
+    bool ContainsPattern(const Pattern* pattern) const;
+    // The seam line's shape lies in the editor's tree and its outline holds its start and end lines.
+    bool IsSeamLineOnEditorShape(const SeamLine& line) const;
+    // Pairs one of whose seam lines fails the test above; the pairs a piping made for itself are only
+    // taken out.
+    void RemoveInvalidSeamLinePairs(SeamLinePairList& removed);
+    // Pipings along a pattern that left, then pipings whose own seams left the editor, each with its
+    // strip (out of the tree and the pattern list).
+    void RemoveOrphanPipings(std::vector<Piping*>& removed);
+    void RemoveOrphanSubLayers(std::vector<SubLayer>& removed);
+    // Tacks with an end on a pattern that left.
+    void RemoveOrphanBastings(std::vector<Basting*>& removed);
+    // Fastenings whose button or buttonhole (or the pattern under either) left.
+    void RemoveOrphanButtonArbiters(std::vector<ButtonArbiter*>& removed);
+    // All of them in their order: pairs, pipings, pairs again (a strip that left takes its seams),
+    // sub-layers, bastings, fastenings.
+    void RemoveItemsOfMissingPatterns(ClothItems& removed);
+    void RemoveItemsOffOutlines(ClothItems& removed) override { RemoveItemsOfMissingPatterns(removed); }
     // ---------------------------------------------------------------------------------------
 
     // ---- Mouse dispatch, drawing by clicks and adding points -----------------------------------

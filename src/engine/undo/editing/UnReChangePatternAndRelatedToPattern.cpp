@@ -176,6 +176,8 @@ UnReChangePatternAndRelatedToPattern::~UnReChangePatternAndRelatedToPattern()
     // What is out of the editor in the record's state is the record's to delete.
     if (m_Done) {
         DeleteLooseItems(m_RemovedItems);
+        // The editor's references on the pieces and seams the change took out came along with them.
+        m_RemovedItems.Clear(true);
         m_AddedItems.Clear(true);
     } else {
         m_AddedItems.DeleteItems();
