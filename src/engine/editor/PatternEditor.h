@@ -692,6 +692,8 @@ public:
     // side clears the three flags and stops the window's timer, else auto-pan becomes active and
     // the timer runs.
     void UpdateAutoPan(const QPoint& cursor);
+    // The same for a drag at m_CurrentPoint (the pattern window's coordinates).
+    void UpdateEdgeScroll();
     // One timer tick: the camera moves toward the cursor from the view centre (screen pixels) by the
     // pan speed times a ten-thousandth of the visible half-width; straight along +x when the cursor
     // is at the centre.
@@ -1132,6 +1134,86 @@ public:
     // that have the style already are left out, and nothing to change records nothing. Elsewhere the
     // user is told where styles go.
     void DropStitchStyle(TopStitchStyleProperty* style, const vec2& point, bool isNew);
+    // ---------------------------------------------------------------------------------------
+
+    // ---- Editing seam lines and stitches with the mouse (PatternEditorSeamEdit.cpp) ---------------
+    // SeamModify (11): a press picks the seam line under the cursor (Shift toggles it), a drag moves
+    // the picked end (or the whole line) along the outline, snapping to other seam ends and to where
+    // both sides of the seam are as long, and the release applies it with one record or refuses it
+    // with the sewing message; a press on nothing starts a box selection.
+    void SeamModifyPress(const vec2& point, const vec2& screenPoint, int& cursor);
+    bool SeamModifyMove(const vec2& point, bool dragStartedNow, int& cursor);
+    void SeamModifyRelease(const vec2& drag);
+    // SegmentStitching (29): a topstitch over the whole outline line under the cursor.
+    bool SegmentStitchingMove(const vec2& point, int& cursor);
+    void SegmentStitchingPress(const vec2& point, int& cursor);
+    // FreeStitching (30) and FreeHem (32): a topstitch or hem between two clicked outline positions.
+    bool FreeStitchingMove(const vec2& point, int& cursor);
+    void FreeStitchingPress(const vec2& point, bool doubleClick, int& cursor);
+    // EditStitch (31): picks topstitches and seam-line stitches (Shift adds or toggles), drags their
+    // ends (or the whole line) along the outline or the seam, applied on release with one record.
+    void EditStitchPress(const vec2& point, int& cursor);
+    bool EditStitchMove(const vec2& point, bool dragStartedNow, int& cursor);
+    void EditStitchRelease(const vec2& drag);
+    // SeamLineStitching (33): a stitch along the seam under the cursor between two clicks (two at one
+    // place: the whole seam).
+    bool SeamLineStitchingMove(const vec2& point, int& cursor);
+    void SeamLineStitchingPress(const vec2& point, bool doubleClick);
+
+    // The releases' edits (drag: release minus press; nothing without a move). The seam-line edit
+    // answers true when it applied the candidate or the overlap check refused it (its message
+    // shown), false when there was nothing to apply or the sewing check refused it (the message
+    // shown and the interaction reset). The stitch edits apply without checks.
+    bool FinishSeamLineEdit(const vec2& drag);
+    // The typed length (mm) of the seam line being dragged: its grabbed end moves to make it that
+    // long, its ends snap, and the edit is finished at point.
+    bool SetSeamLineLength(const vec2& point, float length);
+    bool FinishStitchLineEdit(const vec2& drag);
+    bool FinishSeamLineStitchEdit(const vec2& drag);
+    // The overlap check of an edited seam against the rest of the sewing; true (refused, told) when
+    // it overlaps.
+    bool RejectOverlappingEditedSeam(SeamLinePair* pair);
+
+    // The stitch lines (topstitches and hems of the patterns and internal shapes, the stitch lines of
+    // the seam-line stitches, while stitch lines are shown) and the seam lines (while they are shown)
+    // within a 24 x 24 pixel window round point, in the order they are drawn: their ids go to
+    // m_StitchHits. Answers their count.
+    int CountStitchesAt(const vec2& point);
+    // Among the first count hits, the topstitch or hem to pick (one already selected or lit up wins,
+    // else the last plain one) into m_PickedShape and its picked thick line; false when adding to a
+    // selection of seam-line stitches. Without adding or keepSelection everything is deselected.
+    bool PickThickLineFromHits(int count, bool adding, bool keepSelection);
+    // The first hit that is a seam-line stitch's line: m_PickedSeamStitch, its shape and line picked;
+    // false when adding to a selection of topstitches.
+    bool PickSeamLineStitchFromHits(int count, bool adding);
+    void RebuildAllSeamLineStitches();
+    // Calls visit on every line the stitch pick looks at, in draw order.
+    void ForEachStitchLineInDrawOrder(const std::function<void(ParametricLine&)>& visit) const;
+    // 1 near the line's start, 2 near its end, 3 on it (within the pick tolerance), 0 off it.
+    int StitchLinePartAt(const ParametricLine& line, const vec2& point) const;
+    // The fraction along the seam line under the picked seam-line stitch's picked line of the outline
+    // position; -1 off it.
+    float SeamFractionOfPickedStitch(float position) const;
+    // The shape under point within 15 pixels, as m_HoverShape; itself when it is an outline shape
+    // with a picked line, else null.
+    Shape2D* PickStitchableShape(const vec2& point);
+    // The scratch line of the stitch modes, made on first use.
+    ThickParametricLine& WorkThickLine();
+
+    // 1 while a seam line or thick line end is dragged, 2 while a seam-line stitch is.
+    int m_DragStep = 0;
+    // Where the drag started: the outline position (or the seam fraction for a seam-line stitch).
+    float m_DragOffset = 0.f;
+    // The direction of the free stitch being drawn is decided.
+    bool m_DirectionFixed = false;
+    // The seam under the cursor while a stitch is laid along it, and where the stitch starts.
+    SeamLinePair* m_HoveredSeamPair = nullptr; // not owned
+    float m_StitchStartFraction = 0.f;
+    // The seam-line stitch the press picked and the part of it (1 start, 2 end, 3 whole).
+    SeamLineStitchPair* m_PickedSeamStitch = nullptr; // not owned
+    int m_PickedStitchPart = 0;
+    // The ids of the lines the last stitch pick found, in draw order.
+    std::vector<quint32> m_StitchHits;
     // ---------------------------------------------------------------------------------------
 
     // ---- Deleting (PatternEditorDelete.cpp, PatternEditorDeleteShapes.cpp) --------------------------
