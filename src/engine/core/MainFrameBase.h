@@ -115,6 +115,8 @@ public:
     virtual void RefreshColorwayPreviews() {}
     virtual void RefreshColorwayPanel() {}
     virtual void RefreshColorwayPanelIfShown() {}
+    // While the colorway mode is on, the colorway editor panel refreshes.
+    virtual void RefreshColorwayEditor(bool /*refresh*/) {}
     virtual void RefreshFabricList() {}
     virtual void TopStitchListOperation3() {}
     virtual void TopStitchListOperation4() {}

@@ -466,6 +466,8 @@ bool PatternEditor::WriteGarmentItems(FILE* stream)
     using BinaryRecord::Write;
     BorrowedPatternList list;
     list.insert(list.end(), patterns.begin(), patterns.end());
+    list.sizeNames = m_SizeNames;
+    list.currentSizeIndex = m_CurrentSize;
     // The records name pieces by their patternIndex, the piece records' own band lines included:
     // the pieces are numbered before anything is written.
     list.UpdatePatternIndices();
@@ -667,6 +669,11 @@ bool PatternEditor::ReadGarmentItems(FILE* stream, unsigned int version, const P
     }
     for (Pattern* piece : pieces)
         piece->DetachFromParent();
+    // A graded garment brings its sizes, unless the editor shows some already.
+    if (m_SizeNames.isEmpty() && !pieces.sizeNames.isEmpty()) {
+        m_SizeNames = pieces.sizeNames;
+        m_CurrentSize = pieces.currentSizeIndex;
+    }
     pieces.clear();
     pipings.insert(pipings.end(), items.pipings.begin(), items.pipings.end());
     items.pipings.clear();

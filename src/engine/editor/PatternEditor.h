@@ -82,6 +82,7 @@ public:
         // The records may hold items of the garment lists.
         while (!undoStack.empty())
             undoStack.pop_back();
+        ClearPasteBuffer();
         DeleteGarmentLists();
         if (Library::GetPatternEditor() == this)
             MakeCurrent(nullptr);
@@ -303,6 +304,9 @@ public:
     void ClearGarmentItems() override
     {
         Library::DeselectAll();
+        ClearPasteBuffer();
+        m_SizeNames.clear();
+        m_CurrentSize = 0;
         patterns.clear();
         seamLinePairs.Clear();
         DeleteGarmentLists();
@@ -882,6 +886,8 @@ public:
     void DrawSewingOverlay();
     // The work line of a stitch tool and the seam it runs along, in the modes that make them.
     void DrawStitchOverlay();
+    // The paste buffer's items where a click in PastePlacement would place them.
+    void DrawPastePreview();
     // The layers over everything else: the offset preview, line lengths, the distances of dragged
     // points and the pieces' names.
     void DrawLabelLayers();
@@ -1134,6 +1140,61 @@ public:
     // that have the style already are left out, and nothing to change records nothing. Elsewhere the
     // user is told where styles go.
     void DropStitchStyle(TopStitchStyleProperty* style, const vec2& point, bool isNew);
+    // ---------------------------------------------------------------------------------------
+
+    // ---- Graded sizes (PatternEditorSizes.cpp) -------------------------------------------------------
+    // Every pattern, internal shape and chalk shape takes the positions of the size; with record one
+    // undo step (its patterns those that have data for the size) and the main window's measure list
+    // refreshed, without it the main window's size box follows. Nothing without graded sizes.
+    void ChangeSize(int size, bool record) override;
+    void UpdateSizeList(const QStringList& sizes) override;
+    // The size names of the graded import and the index of the size shown.
+    QStringList m_SizeNames;
+    int m_CurrentSize = 0;
+    // ---------------------------------------------------------------------------------------
+
+    // ---- Copy and paste (PatternEditorPaste.cpp) ---------------------------------------------------
+    // Fills the paste buffer with copies of the patterns selected whole (curved ones left out), of
+    // the selected internal shapes of the other patterns (their global place baked into their points,
+    // no twin), of the selected graphics (pointing at their patterns), and of the seams and sub-layer
+    // records among the copied items. Nothing of the garment changes and nothing is recorded.
+    void CopySelection();
+    // Deletes the buffer's copies; m_PasteStackPos becomes -1.
+    void ClearPasteBuffer();
+    bool IsPasteBufferEmpty() const;
+    // PastePlacement (19): the move puts the preview under the cursor (Shift: along the horizontal,
+    // vertical or a diagonal through the items' place); the release places the buffer's patterns
+    // (mirrored or as symmetric twins of their sources when asked), else its internal shapes or
+    // graphics on the pattern under the cursor, as one undo step, then returns to the mode before the
+    // paste whatever happened.
+    bool PastePlacementMove();
+    void PastePlacementRelease();
+    // The placement itself, each refusal told to the user (a locked target refuses silently).
+    void PlacePaste();
+    void PastePatterns();
+    void PasteShapesInto(Pattern& target);
+    void PasteGraphicsOnto(Pattern& target);
+    // The pattern of the editor a buffered copy was made from; none once it left the garment.
+    Pattern* PasteSource(const Pattern& pasted) const;
+    // A name no pattern, internal shape or graphic of the editor, no node of the avatar and none of
+    // extra carries: the proposal's stem with a new trailing number ("Front" gives "Front_1").
+    QString MakeUniqueName(const QString& proposed, const QStringList& extra) const;
+    // Where the run of trailing ASCII digits of text begins (its length without one).
+    static int TrailingNumberStart(const QString& text);
+
+    PreviewPatternList m_PastePatterns;
+    Shape2DList m_PasteShapes{true};
+    PrintTextureList m_PastePrintTextures{true};
+    // The seams among the copied patterns, then those among the copied internal shapes (owned: the
+    // buffer deletes them).
+    SeamLinePairList m_PasteSeamLinePairs;
+    std::vector<SubLayer> m_PasteSubLayers;
+    // The undo position at the last copy; -1 while the buffer is empty.
+    int m_PasteStackPos = -1;
+    // How the next paste places its items, and where the preview stands from the items' place.
+    bool m_MirrorPaste = false;
+    bool m_SymmetricPaste = false;
+    vec2 m_PasteOffset{0.f, 0.f};
     // ---------------------------------------------------------------------------------------
 
     // ---- Editing seam lines and stitches with the mouse (PatternEditorSeamEdit.cpp) ---------------

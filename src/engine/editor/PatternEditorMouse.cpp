@@ -266,6 +266,8 @@ bool PatternEditor::MouseMove(const vec2& viewPoint, const vec2& worldPoint, con
         return true;
     case EditMode::PointAdd:
         return PointAddMove(point, cursorCode);
+    case EditMode::PastePlacement:
+        return PastePlacementMove();
     case EditMode::SeamModify:
         return SeamModifyMove(point, dragStartedNow, cursorCode);
     case EditMode::SegmentStitching:
@@ -342,6 +344,9 @@ int PatternEditor::MouseRelease(const vec2& worldPoint, const vec2& /*screenPoin
         break;
     case EditMode::SeamModify:
         SeamModifyRelease(drag);
+        break;
+    case EditMode::PastePlacement:
+        PastePlacementRelease();
         break;
     case EditMode::EditStitch:
         EditStitchRelease(drag);

@@ -33,47 +33,8 @@ using namespace Velira;
 
 namespace pattern_editor_delete_test {
 
-using PatternEditorTest::NewBuiltPanel;
-using PatternEditorTest::NewSeam;
+using PatternEditorTest::EditorBoard;
 using PatternEditorTest::PointPositions;
-
-// Panels in the editor as a command leaves them: in the list with its reference, in the tree.
-struct DeleteBoard
-{
-    ~DeleteBoard()
-    {
-        Library::DeselectAll();
-        editor.ResetInteraction();
-        editor.RemoveGarmentUndoRecords();
-        for (Pattern* pattern : editor.patterns)
-            Library::GetEditorRoot().RemoveChild(pattern);
-        editor.DeleteGarmentLists();
-        PatternEditorTest::ReleaseEditorLists(editor);
-    }
-    Pattern* AddPanel(float left)
-    {
-        Pattern* panel = NewBuiltPanel(left);
-        editor.patterns.push_back(panel);
-        Library::GetEditorRoot().AddChild(panel);
-        return panel;
-    }
-    SeamLinePair* Sew(Pattern& one, int line, Pattern& other, int otherLine)
-    {
-        SeamLinePair* pair = NewSeam(one, line, line, other, otherLine);
-        editor.seamLinePairs.push_back(pair);
-        return pair;
-    }
-    std::vector<Pattern*> Patterns() const { return editor.patterns; }
-    std::vector<SeamLinePair*> Pairs() const
-    {
-        return std::vector<SeamLinePair*>(editor.seamLinePairs.begin(), editor.seamLinePairs.end());
-    }
-    int Records() const { return static_cast<int>(editor.undoStack.size()); }
-
-    PatternEditorTest::CurrentFabric fabric;
-    VeliraTest::RecordingMessageBoxService messages;
-    PatternEditor editor;
-};
 
 struct FabricCountingFrame : MainFrameBase
 {
@@ -90,7 +51,7 @@ using namespace pattern_editor_delete_test;
 // tacks naming it go; what does not name it stays. An editor without items leaves the record empty.
 TEST(PatternEditorDelete, ItemsOfAMissingPatternMoveToTheRemovedSet)
 {
-    DeleteBoard board;
+    EditorBoard board;
     Pattern* a = board.AddPanel(0);
     Pattern* b = board.AddPanel(200);
     Pattern* c = board.AddPanel(400);
@@ -154,11 +115,12 @@ TEST(PatternEditorDelete, ItemsOfAMissingPatternMoveToTheRemovedSet)
 // sewn onto the strip goes with the second pass.
 TEST(PatternEditorDelete, APipingLeavesWithItsStripAndTheSeamsOnIt)
 {
-    DeleteBoard board;
+    EditorBoard board;
     Pattern* a = board.AddPanel(0);
     Pattern* b = board.AddPanel(200);
     auto* strip = new PipingPattern(100.f, 5.f, 0);
     ++strip->referCount;
+    Library::AddFabricShape(strip);
     board.editor.patterns.push_back(strip);
     Library::GetEditorRoot().AddChild(strip);
     auto* piping = new Piping;
@@ -188,7 +150,7 @@ TEST(PatternEditorDelete, APipingLeavesWithItsStripAndTheSeamsOnIt)
 // selection as everywhere else.
 TEST(PatternEditorDelete, DrawingModesTakeBackTheLastPoint)
 {
-    DeleteBoard board;
+    EditorBoard board;
     Pattern* panel = board.AddPanel(0);
     board.editor.editMode = EditMode::CreatePattern;
     board.editor.m_InputPoints = {{0, 0}, {10, 0}, {10, 10}};
@@ -209,7 +171,7 @@ TEST(PatternEditorDelete, DrawingModesTakeBackTheLastPoint)
 // A selected seam goes before a selected point; undo brings the seam back and redo takes it again.
 TEST(PatternEditorDelete, SeamsGoBeforePointsAsOneStep)
 {
-    DeleteBoard board;
+    EditorBoard board;
     Pattern* a = board.AddPanel(0);
     Pattern* b = board.AddPanel(200);
     SeamLinePair* seam = board.Sew(*a, 0, *b, 2);
@@ -233,7 +195,7 @@ TEST(PatternEditorDelete, SeamsGoBeforePointsAsOneStep)
 TEST(PatternEditorDelete, PointsGoUnlessThePieceWouldCollapse)
 {
     {
-        DeleteBoard board;
+        EditorBoard board;
         Pattern* a = board.AddPanel(0);
         a->m_PointList[2]->Select();
         board.editor.editMode = EditMode::PatternEdit;
@@ -246,7 +208,7 @@ TEST(PatternEditorDelete, PointsGoUnlessThePieceWouldCollapse)
         EXPECT_EQ(a->m_PointList.size(), 3u);
     }
     {
-        DeleteBoard board;
+        EditorBoard board;
         Pattern* a = board.AddPanel(0);
         Pattern* twin = board.AddPanel(-200);
         Pattern* b = board.AddPanel(200);
@@ -277,7 +239,7 @@ TEST(PatternEditorDelete, PointsGoUnlessThePieceWouldCollapse)
 // A locked piece stays whatever is selected; with nothing deleted nothing is recorded.
 TEST(PatternEditorDelete, LockedPiecesStay)
 {
-    DeleteBoard board;
+    EditorBoard board;
     Pattern* a = board.AddPanel(0);
     a->m_IsLocked = true;
     a->Select();
@@ -291,7 +253,7 @@ TEST(PatternEditorDelete, LockedPiecesStay)
 // outline's message: the piece, the selection and the undo stack stay as they were.
 TEST(PatternEditorDelete, AnOutlineThatWouldNotValidateRefusesTheDeletion)
 {
-    DeleteBoard board;
+    EditorBoard board;
     Pattern* a = board.AddPanel(0);
     PatternEditorTest::AddInternalShape(*a, {{80, 60}, {95, 60}, {95, 75}, {80, 75}}, true, true);
     a->UpdateBounds(true);
@@ -307,10 +269,11 @@ TEST(PatternEditorDelete, AnOutlineThatWouldNotValidateRefusesTheDeletion)
 // A selected piping goes with its strip and the seams on the strip, in one step undo takes back.
 TEST(PatternEditorDelete, ASelectedPipingGoesWithItsStripInOneStep)
 {
-    DeleteBoard board;
+    EditorBoard board;
     Pattern* a = board.AddPanel(0);
     auto* strip = new PipingPattern(100.f, 5.f, 0);
     ++strip->referCount;
+    Library::AddFabricShape(strip);
     board.editor.patterns.push_back(strip);
     Library::GetEditorRoot().AddChild(strip);
     auto* piping = new Piping;
@@ -336,7 +299,7 @@ TEST(PatternEditorDelete, ASelectedPipingGoesWithItsStripInOneStep)
 // with nothing else selected.
 TEST(PatternEditorDelete, SelectedFabricsGoToTheFabricList)
 {
-    DeleteBoard board;
+    EditorBoard board;
     FabricCountingFrame frame;
     const ScopedService<MainFrameBase> slot(&frame);
     Fabric* fabric = Library::GetCurrentFabric();
@@ -405,7 +368,7 @@ TEST(PatternEditorDelete, SewingModesTakeBackTheLastStep)
 TEST(PatternEditorDelete, CurvePointsGoOrTheShapeGoesWhole)
 {
     {
-        DeleteBoard board;
+        EditorBoard board;
         Pattern* a = board.AddPanel(0);
         Line* line = a->m_LineList[0];
         auto* handle = new Point(vec2(50, -20), false, 1);
@@ -424,7 +387,7 @@ TEST(PatternEditorDelete, CurvePointsGoOrTheShapeGoesWhole)
         EXPECT_EQ(line->m_ControlPoints[0], handle);
     }
     {
-        DeleteBoard board;
+        EditorBoard board;
         Pattern* a = board.AddPanel(0);
         Pattern* twin = board.AddPanel(-200);
         for (Pattern* p : {a, twin}) {
@@ -456,7 +419,7 @@ TEST(PatternEditorDelete, CurvePointsGoOrTheShapeGoesWhole)
         a->DetachTwin();
     }
     {
-        DeleteBoard board;
+        EditorBoard board;
         auto* loop = new Pattern;
         auto* start = new Point(vec2(0, 0), false, 0);
         loop->m_OwnedPointList.push_back(start);
@@ -467,6 +430,7 @@ TEST(PatternEditorDelete, CurvePointsGoOrTheShapeGoesWhole)
         loop->m_LineList.push_back(line);
         loop->RefreshGeometry(false);
         ++loop->referCount;
+        Library::AddFabricShape(loop);
         board.editor.patterns.push_back(loop);
         Library::GetEditorRoot().AddChild(loop);
         line->m_ControlPoints[0]->Select();

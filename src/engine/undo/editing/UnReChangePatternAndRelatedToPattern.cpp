@@ -180,6 +180,15 @@ UnReChangePatternAndRelatedToPattern::~UnReChangePatternAndRelatedToPattern()
         m_RemovedItems.Clear(true);
         m_AddedItems.Clear(true);
     } else {
+        // The editor's references on the added pieces and seams went out of the editor with them.
+        for (Pattern* pattern : m_AddedItems.patterns) {
+            if (pattern != nullptr)
+                pattern->MinusRefer();
+        }
+        for (SeamLinePair* pair : m_AddedItems.seamLinePairs) {
+            if (pair != nullptr)
+                pair->MinusRefer();
+        }
         m_AddedItems.DeleteItems();
     }
     bool releasedFabric = false;
