@@ -365,25 +365,29 @@ void PatternEditor::ClearModificationLevels(bool full)
 
 void PatternEditor::RefreshAllStitchLines(bool /*force*/)
 {
-    for (Pattern* pattern : patterns) {
-        if (pattern == nullptr)
-            continue;
-        for (ThickParametricLine* line : pattern->thickLines) {
+    const auto rebuild = [](const Shape2D& shape) {
+        for (ThickParametricLine* line : shape.m_ThickLineList) {
             if (line != nullptr)
                 line->UpdateStitches(true, true);
         }
+    };
+    for (Pattern* pattern : patterns) {
+        if (pattern == nullptr)
+            continue;
+        rebuild(*pattern);
         for (Shape2D* shape : pattern->InternalShapes) {
-            if (shape == nullptr)
-                continue;
-            for (ThickParametricLine* line : shape->m_ThickLineList) {
-                if (line != nullptr)
-                    line->UpdateStitches(true, true);
-            }
+            if (shape != nullptr)
+                rebuild(*shape);
         }
     }
+    // Each seam-line stitch shares its style between its two lines again, which rebuilds them.
     for (SeamLinePair* pair : seamLinePairs) {
-        if (pair != nullptr)
-            pair->RebuildStitches();
+        if (pair == nullptr)
+            continue;
+        for (SeamLineStitchPair* stitch : pair->stitches) {
+            if (stitch != nullptr)
+                stitch->ShareStitchProperty(true);
+        }
     }
 }
 

@@ -61,6 +61,8 @@ class ButtonArbiter;
 class Camera;
 class DummyShape2DList;
 class FabricLibrary;
+class Fabric;
+class FabricShape2D;
 class Pin;
 class Piping;
 struct ButtonPlacement;
@@ -1142,6 +1144,31 @@ public:
     void DropStitchStyle(TopStitchStyleProperty* style, const vec2& point, bool isNew);
     // ---------------------------------------------------------------------------------------
 
+    // ---- Fabrics dropped on pieces (PatternEditorFabricDrop.cpp) -----------------------------------
+    // A drop at point (the pattern window's coordinates): the piece under it within 6 pixels, made the
+    // only selected one when it was not selected, then its selected sibling fabric shapes take the
+    // fabric (or the fabric read from the file) in one undo step. Off every piece the user is told;
+    // on a graphic nothing happens.
+    void DropFabric(Fabric* fabric, const vec2& point);
+    void DropFabricFile(const QString& path, const vec2& point);
+    // The same for the shape the 3D window found under its drop (already selected there).
+    void DropFabricIn3D(Shape2D* shape, Fabric* fabric);
+    void DropFabricFileIn3D(Shape2D* shape, const QString& path);
+    // The shapes (those with a library fabric of their own) take the fabric; one undo step, also when
+    // none changed.
+    void AssignFabricToShapes(const std::vector<FabricShape2D*>& shapes, Fabric* fabric);
+    // The fabric file is read (its reader reports failures, which record nothing) and given to the
+    // shapes: an equal fabric of the library's list is used instead of a second copy. One undo step
+    // whose selection before is before.
+    void LoadFabricFileOntoShapes(const QString& path, const std::vector<FabricShape2D*>& shapes,
+                                  const SelectionList& before);
+    // The piece under a drop, selected as the drop asks; null (after the message) off every piece and
+    // null for a graphic.
+    Shape2D* PickDropTarget(const vec2& point);
+    // The selected fabric shapes among the shape's siblings.
+    static void CollectDropTargets(const Shape2D& shape, std::vector<FabricShape2D*>& targets);
+    // ---------------------------------------------------------------------------------------
+
     // ---- Graded sizes (PatternEditorSizes.cpp) -------------------------------------------------------
     // Every pattern, internal shape and chalk shape takes the positions of the size; with record one
     // undo step (its patterns those that have data for the size) and the main window's measure list
@@ -1543,8 +1570,9 @@ private:
             editor->DumpUndoStack(out);
     }
 
-    // Gives the style to every item (telling the user where styles go when there is none) and, with
-    // recordUndo, pushes one record of each item's style before and after: by position in the
+    // Gives the style to every item that has another (telling the user where styles go when there is
+    // no item) and, with recordUndo and a change, pushes one record of each changed item's style
+    // before and after: by position in the
     // style list when the style is shown there, else by pointer (the record then lists the style).
     template <typename ByPosition, typename ByPointer, typename Item, typename Current, typename Give>
     void AssignStyleTo(TopStitchStyleProperty* style, const std::vector<Item*>& items, bool recordUndo,
@@ -1554,19 +1582,24 @@ private:
             ShowMessage(QCoreApplication::translate("PatternEditor", emptyText));
             return;
         }
+        // Items that have the style already are left out; with none left nothing is recorded.
+        std::vector<Item*> changed;
         std::vector<TopStitchStyleProperty*> before;
         for (Item* item : items) {
+            if (item == nullptr || current(*item) == style)
+                continue;
+            changed.push_back(item);
             before.push_back(current(*item));
             give(*item);
         }
-        if (!recordUndo)
+        if (!recordUndo || changed.empty())
             return;
         const TopStitchStylePropertyLibrary* list = Library::GetTopStitchStyleList();
         const bool shown = style != nullptr && style->IsVisible() && list != nullptr &&
                            std::find(list->begin(), list->end(), style) != list->end();
         if (!shown) {
             PushBackUndoStack(std::make_unique<ByPointer>(
-                this, std::move(before), std::vector<TopStitchStyleProperty*>(items.size(), style), items));
+                this, std::move(before), std::vector<TopStitchStyleProperty*>(changed.size(), style), changed));
             return;
         }
         std::vector<int> positionsBefore;
@@ -1574,7 +1607,7 @@ private:
             positionsBefore.push_back(old != nullptr ? Library::GetTopStitchStyleListIndex(old) : -1);
         PushBackUndoStack(std::make_unique<ByPosition>(
             this, std::move(positionsBefore),
-            std::vector<int>(items.size(), Library::GetTopStitchStyleListIndex(style)), items));
+            std::vector<int>(changed.size(), Library::GetTopStitchStyleListIndex(style)), changed));
     }
 };
 
