@@ -564,6 +564,8 @@ public:
     // The steps of the click step:
     // the sewing-check refusal: the message, the interaction reset, false.
     bool RefuseSewing();
+    // What the user is told when two sides chosen for a seam are too unlike or overlap.
+    static QString SewingRefusalText();
     // Cuts the single side of a one-to-many seam (from the start of the first pair's line 1 to the
     // end of the last pair's line 1, or the last-but-one pair's when the last has none yet and
     // lastButOneEnd is set) over the sewing pairs' line 1.
@@ -1142,6 +1144,24 @@ public:
     // that have the style already are left out, and nothing to change records nothing. Elsewhere the
     // user is told where styles go.
     void DropStitchStyle(TopStitchStyleProperty* style, const vec2& point, bool isNew);
+    // ---------------------------------------------------------------------------------------
+
+    // ---- The context-menu pick (PatternEditorContextMenu.cpp) ----------------------------------------
+    // A release with the context-menu binding: selects what lies under point the way the edit mode
+    // sees the garment (recorded as one selection step when it changed) and answers the kind of menu
+    // the 2D window opens: 1 the background (and everything in placement on fabric), 15 a pattern, 17
+    // an internal shape, 18 a point, 19 a line, 20 a seam line, 24 a graphic, 26 and 27 the seam and
+    // stitch editing shape menus, the thick-line kinds, 32 trace, 33 seam taping, 55 and 56 the UV
+    // guide; 0 for none. screenPoint places the choice between seam lines lying at point.
+    int ContextMenuPick(const vec2& point, const vec2& screenPoint);
+    // Step two of the pick, for the shape the mode's pick found.
+    int ContextMenuKindOf(Shape2D& hit, const vec2& point, const vec2& screenPoint);
+    // The pick of the mode's kinds at point within 6 pixels (the transform box's handles first when
+    // the kinds hold 8); whole-only picks leave no point or line picked.
+    Shape2D* PickForMenu(const vec2& point, int kinds, bool wholeOnly);
+    // Point lies within 20 pixels of a side of the shown UV guide's rectangle grown by 15, between
+    // the side's corners.
+    bool IsOnUVGuideEdge(const vec2& point) const;
     // ---------------------------------------------------------------------------------------
 
     // ---- Fabrics dropped on pieces (PatternEditorFabricDrop.cpp) -----------------------------------

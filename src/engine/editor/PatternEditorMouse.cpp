@@ -309,8 +309,7 @@ bool PatternEditor::MouseMove(const vec2& viewPoint, const vec2& worldPoint, con
     }
 }
 
-int PatternEditor::MouseRelease(const vec2& worldPoint, const vec2& /*screenPoint*/, int& cursorCode,
-                                bool /*rightButton*/)
+int PatternEditor::MouseRelease(const vec2& worldPoint, const vec2& screenPoint, int& cursorCode, bool /*rightButton*/)
 {
     int hint = 0;
     vec2 drag{0.f, 0.f};
@@ -318,7 +317,7 @@ int PatternEditor::MouseRelease(const vec2& worldPoint, const vec2& /*screenPoin
         return 0;
     // A release with the context-menu binding belongs to the menu, never to the edit mode.
     if (detail_editor_input::IsPopupInput())
-        return 0;
+        return ContextMenuPick(worldPoint, screenPoint);
     if (IsPlacingOnFabric()) {
         if (m_PlacementAction != nullptr)
             m_PlacementAction->MouseRelease(worldPoint, drag);

@@ -5,6 +5,7 @@
 #include "engine/core/Assert.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Messages.h"
+#include "engine/core/util/ViewControlInput.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "engine/pattern/line/Line.h"
@@ -23,10 +24,6 @@
 namespace Velira {
 
 namespace detail_editor_seam_edit {
-
-const char* const kSewingRefusal =
-    QT_TRANSLATE_NOOP("PatternEditor", "The difference between the sewing lines is disproportionately large, or there "
-                                       "is an unusual overlapping of sewing lines.");
 
 float OutlinePosition(const Line* line, float t)
 {
@@ -388,7 +385,7 @@ bool PatternEditor::FinishSeamLineEdit(const vec2& drag)
         return true;
     }
     if (!pair->IsValidPair(false, true)) {
-        ShowMessage(QCoreApplication::translate("PatternEditor", kSewingRefusal));
+        ShowMessage(SewingRefusalText());
         kept.Restore(*line);
         ResetInteraction();
         return false;

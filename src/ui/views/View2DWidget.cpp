@@ -52,6 +52,8 @@ View2DWidget::View2DWidget(QWidget* parent, QOpenGLWidget* shareWidget, VeliraRu
     setFocusProxy(nullptr);
     setFocusPolicy(Qt::StrongFocus);
     scene->setSceneRect(0, 0, width(), height());
+    // Fabrics and style files are dropped on the pattern window.
+    setAcceptDrops(true);
     // Back under the caller's parent; the view keeps the widget as its viewport.
     setParent(parent);
 }
