@@ -58,7 +58,10 @@ const std::vector<Target>& AllTargets()
                                                 kSketchBlock,
                                                 kFbxFile,
                                                 kSwatchFiles,
-                                                kAnimationRecords};
+                                                kAnimationRecords,
+                                                kPacxFile,
+                                                kAmxFile,
+                                                kDxfFile};
     return targets;
 }
 

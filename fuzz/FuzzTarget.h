@@ -183,5 +183,8 @@ extern const Target kSketchBlock;
 extern const Target kFbxFile;
 extern const Target kSwatchFiles;
 extern const Target kAnimationRecords;
+extern const Target kPacxFile;
+extern const Target kAmxFile;
+extern const Target kDxfFile;
 
 } // namespace VeliraFuzz

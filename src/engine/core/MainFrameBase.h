@@ -208,6 +208,14 @@ public:
     {
         return -1;
     }
+    // The modal size choice of a graded pattern import: the names offered, sizeIndex preselected
+    // and then the chosen one, rotation 0 for no turn, 1 clockwise, 2 counter-clockwise. False when
+    // the user cancels.
+    virtual bool ChoosePatternSize(const QString& /*title*/, const QStringList& /*sizeNames*/, int& /*sizeIndex*/,
+                                   int& /*rotation*/)
+    {
+        return false;
+    }
     virtual void SetTitleText(const QString& /*text*/) {}
     // The save and export dispatcher of every file kind; quickSave uses the current garment's path,
     // an empty path asks the user. Every main window provides it; the base saves nothing.

@@ -507,12 +507,16 @@ bool PatternEditor::WriteGarmentItems(FILE* stream)
     return std::ferror(stream) == 0;
 }
 
-bool PatternEditor::ImportPatternFile(FILE* stream, unsigned int version, const PatternImportOption& option,
-                                      int /*value*/, bool readOption)
+bool PatternEditor::ImportPatternFile(FILE* stream, unsigned int version, const PatternImportOption& option, int value,
+                                      bool readOption)
 {
-    // Pattern files of other formats come in through the import command, not through here.
-    if (stream == nullptr)
-        return false;
+    // Pattern files of other formats are read by their own readers.
+    if (stream == nullptr) {
+        if (option.sourceFormat == PatternImportOption::NativeGarment)
+            return false;
+        LoadPatterns(nullptr, version, option, value != 0, readOption);
+        return true;
+    }
     const bool merge = option.addToScene;
     const QString folder = QFileInfo(option.sourcePath).absolutePath() + QStringLiteral("/");
 

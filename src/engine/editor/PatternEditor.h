@@ -58,6 +58,11 @@ class SymmetricPairList;
 class TransformerList;
 class UnReMultipleOperations;
 class ButtonArbiter;
+struct AmxDocument;
+struct DxfDocument;
+struct GradeRuleTable;
+struct PacxDocument;
+struct SewingRecord;
 class Camera;
 class DummyShape2DList;
 class FabricLibrary;
@@ -309,10 +314,22 @@ public:
         ClearPasteBuffer();
         m_SizeNames.clear();
         m_CurrentSize = 0;
-        patterns.clear();
-        seamLinePairs.Clear();
         DeleteGarmentLists();
         RemoveGarmentUndoRecords();
+        // The pieces leave the 2D tree, and the editor's references go; the library deletes what
+        // nobody holds any more.
+        for (Pattern* pattern : patterns) {
+            if (pattern == nullptr)
+                continue;
+            pattern->DetachFromParent();
+            pattern->MinusRefer();
+        }
+        for (SeamLinePair* pair : seamLinePairs) {
+            if (pair != nullptr)
+                pair->MinusRefer();
+        }
+        patterns.clear();
+        seamLinePairs.Clear();
         m_DeferredSyncLevel = 0;
         Library::RemoveClothController(Library::GetClothController());
         Library::ReleaseDefaultFabric();
@@ -525,6 +542,38 @@ public:
     bool uvGuideSelectable = false;
     // Deletes the pipings, bastings and button pairs and empties those lists and the sub-layers.
     void DeleteGarmentLists();
+    // ---------------------------------------------------------------------------------------
+
+    // ---- Loading and importing patterns (PatternEditorImport.cpp) --------------------------------
+    // The one door of pattern files into the editor. Kind 0 reads the garment section of the open
+    // stream (ImportPatternFile). DXF (with its grading rule file), AMX and PacX files, named by the
+    // option's path, go to the pattern file readers; their pieces (and AMX seams) join the garment
+    // or replace it and are recorded as one undo step, after which a replaced garment counts as not
+    // modified. offerSizeChoice lets the user choose the size and a quarter turn of a graded PacX
+    // file; interactive shows the messages of files that do not load.
+    void LoadPatterns(FILE* stream, unsigned int version, const PatternImportOption& option, bool offerSizeChoice,
+                      bool interactive);
+    // A new pair of the record's two sides, resolved against the editor's patterns (on an internal
+    // shape when the side says so); null with ok false when a pattern or line is not found.
+    SeamLinePair* BuildSeamLinePairFromRecord(const SewingRecord& record, bool& ok);
+    // The pairs of the records that resolve, each with the record's identity and the fold value of
+    // its angle, added with AddSeamLinePairsWithUndo (refused whole when they overlap the sewing).
+    void AddImportedSeamLinePairs(const std::vector<SewingRecord>& records);
+    // sin((angle - 180) / 360 x pi) of a fold angle in degrees.
+    static float FoldValueOfAngle(float degrees);
+    // The pairs of the records that resolve, with one reference each; the caller adds them.
+    std::vector<SeamLinePair*> MakeImportedSeamLinePairs(const std::vector<SewingRecord>& records);
+    // One piece per instance of every pattern element, through the instance's matrix.
+    void AddPacxPatterns(const PacxDocument& document);
+    // One piece per piece of the file from its sample block, with the sizes of the rule table or of
+    // the piece's blocks; moved to the blocks' insert positions or laid out in rows, then turned by
+    // the file's rotation.
+    void AddDxfPatterns(const DxfDocument& document, std::size_t patternsBefore, const GradeRuleTable* table);
+    // One piece per placed copy of every part: the outline from its sew lines, mirrored for a
+    // mirrored copy, with its internal shapes.
+    void AddAmxPatterns(const AmxDocument& document);
+    // A new piece joins the editor (list, library store, 2D root) with the editor's reference.
+    void AddImportedPattern(Pattern* pattern);
     // ---------------------------------------------------------------------------------------
 
     // ---- Free sewing and adding seams (PatternEditorSewing.cpp) ---------------------------------

@@ -131,18 +131,8 @@ void PatternEditor::ForEachStitchLineInDrawOrder(const std::function<void(Parame
                     shapeLines(*shape);
             }
         }
-        for (const SeamLinePair* pair : seamLinePairs) {
-            if (pair == nullptr)
-                continue;
-            for (const SeamLineStitchPair* stitch : pair->stitches) {
-                if (stitch == nullptr)
-                    continue;
-                for (const std::unique_ptr<SeamLineStitch>& line : stitch->lines) {
-                    if (line != nullptr)
-                        visit(*line);
-                }
-            }
-        }
+        for (const auto& stitchLine : CollectSeamLineStitches(seamLinePairs))
+            visit(*stitchLine.second);
     }
     if (m_Show2DSeamLine) {
         for (SeamLinePair* pair : seamLinePairs) {
@@ -234,22 +224,15 @@ bool PatternEditor::PickSeamLineStitchFromHits(int count, bool adding)
     if (adding && !thick.empty())
         return false;
     const std::size_t n = std::min<std::size_t>(m_StitchHits.size(), static_cast<std::size_t>(std::max(count, 0)));
+    const auto stitches = CollectSeamLineStitches(seamLinePairs);
     for (std::size_t i = 0; i < n; ++i) {
-        for (SeamLinePair* pair : seamLinePairs) {
-            if (pair == nullptr)
+        for (const auto& [stitch, line] : stitches) {
+            if (line->id != m_StitchHits[i] || line->shape == nullptr)
                 continue;
-            for (SeamLineStitchPair* stitch : pair->stitches) {
-                if (stitch == nullptr)
-                    continue;
-                for (const std::unique_ptr<SeamLineStitch>& line : stitch->lines) {
-                    if (line == nullptr || line->id != m_StitchHits[i] || line->shape == nullptr)
-                        continue;
-                    m_PickedSeamStitch = stitch;
-                    m_PickedShape = line->shape;
-                    m_PickedShape->m_PickedThickLine = line.get();
-                    return true;
-                }
-            }
+            m_PickedSeamStitch = stitch;
+            m_PickedShape = line->shape;
+            m_PickedShape->m_PickedThickLine = line;
+            return true;
         }
     }
     return false;

@@ -239,6 +239,8 @@ public:
         ButtonHoleStyle,
         AvatarTapes,
         Project,
+        // The pattern file imported last (PacX, DXF or AMX).
+        PatternFile,
         Count,
     };
 

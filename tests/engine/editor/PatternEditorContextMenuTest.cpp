@@ -72,8 +72,9 @@ TEST(PatternEditorContextMenu, TheKindFollowsTheModeAndWhatLiesUnderTheCursor)
         MouseBoard board;
         board.editor.editMode = c.mode;
         EXPECT_EQ(RightClick(board, c.at), c.kind);
-        if (c.kind == 1)
+        if (c.kind == 1) {
             EXPECT_FALSE(board.square.IsSelected());
+        }
         if (c.kind == 15) {
             EXPECT_TRUE(board.square.IsWhollySelected(false));
             EXPECT_EQ(board.editor.m_PickedShape, &board.square);

@@ -42,6 +42,23 @@ struct FabricCountingFrame : MainFrameBase
     int deletions = 0;
 };
 
+// A piping along the line of the piece, with its strip in the editor's tree.
+Piping* AddPiping(EditorBoard& board, Pattern& along, int line)
+{
+    auto* strip = new PipingPattern(100.f, 5.f, 0);
+    ++strip->referCount;
+    Library::AddFabricShape(strip);
+    board.editor.patterns.push_back(strip);
+    Library::GetEditorRoot().AddChild(strip);
+    auto* piping = new Piping;
+    piping->pipingPattern = strip;
+    auto* path = new ParametricLine;
+    path->Set(&along, along.m_LineList[std::size_t(line)], along.m_LineList[std::size_t(line)], 0.f, 1.f, true);
+    piping->lines.push_back(path);
+    board.editor.pipings = {piping};
+    return piping;
+}
+
 } // namespace pattern_editor_delete_test
 
 using namespace pattern_editor_delete_test;
@@ -118,17 +135,8 @@ TEST(PatternEditorDelete, APipingLeavesWithItsStripAndTheSeamsOnIt)
     EditorBoard board;
     Pattern* a = board.AddPanel(0);
     Pattern* b = board.AddPanel(200);
-    auto* strip = new PipingPattern(100.f, 5.f, 0);
-    ++strip->referCount;
-    Library::AddFabricShape(strip);
-    board.editor.patterns.push_back(strip);
-    Library::GetEditorRoot().AddChild(strip);
-    auto* piping = new Piping;
-    piping->pipingPattern = strip;
-    auto* path = new ParametricLine;
-    path->Set(b, b->m_LineList[0], b->m_LineList[0], 0.f, 1.f, true);
-    piping->lines.push_back(path);
-    board.editor.pipings = {piping};
+    Piping* piping = AddPiping(board, *b, 0);
+    Pattern* strip = piping->pipingPattern;
     SeamLinePair* onStrip = board.Sew(*a, 0, *strip, 0);
 
     board.editor.patterns.erase(std::find(board.editor.patterns.begin(), board.editor.patterns.end(), b));
@@ -271,17 +279,8 @@ TEST(PatternEditorDelete, ASelectedPipingGoesWithItsStripInOneStep)
 {
     EditorBoard board;
     Pattern* a = board.AddPanel(0);
-    auto* strip = new PipingPattern(100.f, 5.f, 0);
-    ++strip->referCount;
-    Library::AddFabricShape(strip);
-    board.editor.patterns.push_back(strip);
-    Library::GetEditorRoot().AddChild(strip);
-    auto* piping = new Piping;
-    piping->pipingPattern = strip;
-    auto* path = new ParametricLine;
-    path->Set(a, a->m_LineList[1], a->m_LineList[1], 0.f, 1.f, true);
-    piping->lines.push_back(path);
-    board.editor.pipings = {piping};
+    Piping* piping = AddPiping(board, *a, 1);
+    Pattern* strip = piping->pipingPattern;
     piping->Select();
     board.editor.editMode = EditMode::PatternEdit;
     board.editor.DeleteSelection();

@@ -27,15 +27,7 @@ namespace pattern_editor_paste_test {
 using PatternEditorTest::EditorBoard;
 using PatternEditorTest::PointPositions;
 
-// The global places of the shape's points.
-std::vector<vec2> GlobalPoints(const Shape2D& shape)
-{
-    std::vector<vec2> out;
-    const Matrix3 global = shape.GetGlobalMatrix();
-    for (const Point* point : shape.m_PointList)
-        out.push_back(global.TransformPoint(point->position));
-    return out;
-}
+using PatternEditorTest::GlobalPoints;
 
 // The editor board with a camera where a pixel is 1 mm, and a paste driven as the window drives it:
 // the command's mode switch, a move to the point, a click there.

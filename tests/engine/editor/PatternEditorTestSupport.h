@@ -142,6 +142,16 @@ inline std::vector<Velira::vec2> PointPositions(const Velira::Shape2D& shape)
     return out;
 }
 
+// The global places of the shape's points, in order.
+inline std::vector<Velira::vec2> GlobalPoints(const Velira::Shape2D& shape)
+{
+    std::vector<Velira::vec2> out;
+    const Velira::Matrix3 global = shape.GetGlobalMatrix();
+    for (const Velira::Point* point : shape.m_PointList)
+        out.push_back(global.TransformPoint(point->position));
+    return out;
+}
+
 // p turned counter-clockwise by degrees about centre.
 inline Velira::vec2 TurnedAbout(const Velira::vec2& p, const Velira::vec2& centre, float degrees)
 {
