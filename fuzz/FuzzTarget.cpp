@@ -62,7 +62,10 @@ const std::vector<Target>& AllTargets()
                                                 kButtonPlacementRecords,
                                                 kWebReplies,
                                                 kHandedCommandLine,
-                                                kCrashReports};
+                                                kCrashReports,
+                                                kPacxFile,
+                                                kAmxFile,
+                                                kDxfFile};
     return targets;
 }
 

@@ -187,5 +187,8 @@ extern const Target kButtonPlacementRecords;
 extern const Target kWebReplies;
 extern const Target kHandedCommandLine;
 extern const Target kCrashReports;
+extern const Target kPacxFile;
+extern const Target kAmxFile;
+extern const Target kDxfFile;
 
 } // namespace VeliraFuzz

@@ -187,17 +187,9 @@ void ClothController::CreateSeamLineOverlays(Pattern& pattern)
 
 void ClothController::CreateSeamLineStitchOverlays(Pattern& pattern)
 {
-    for (SeamLinePair* pair : seamLinePairs) {
-        if (pair == nullptr)
-            continue;
-        for (SeamLineStitchPair* stitch : pair->stitches) {
-            if (stitch == nullptr)
-                continue;
-            for (const std::unique_ptr<SeamLineStitch>& line : stitch->lines) {
-                if (line != nullptr && line->shape == &pattern)
-                    CreateStitchOverlays(*line, pattern);
-            }
-        }
+    for (const auto& stitchLine : CollectSeamLineStitches(seamLinePairs)) {
+        if (stitchLine.second->shape == &pattern)
+            CreateStitchOverlays(*stitchLine.second, pattern);
     }
 }
 

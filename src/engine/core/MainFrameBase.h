@@ -115,6 +115,8 @@ public:
     virtual void RefreshColorwayPreviews() {}
     virtual void RefreshColorwayPanel() {}
     virtual void RefreshColorwayPanelIfShown() {}
+    // While the colorway mode is on, the colorway editor panel refreshes.
+    virtual void RefreshColorwayEditor(bool /*refresh*/) {}
     virtual void RefreshFabricList() {}
     virtual void TopStitchListOperation3() {}
     virtual void TopStitchListOperation4() {}
@@ -147,6 +149,8 @@ public:
     virtual void RefreshSelectionMarks() {}
     virtual void DeleteSelectedArrangementItems() {}
     virtual void DeleteSelectedPanItems() {}
+    // The fabric list deletes the selected fabrics that no piece uses, as one undo step.
+    virtual void DeleteSelectedFabrics() {}
     // Delete one arrangement volume or arrangement point through the window's arrangement tree.
     virtual void DeleteArrangementVolume(Element* /*volume*/) {}
     virtual void DeleteArrangementPoint(Element* /*point*/) {}
@@ -203,6 +207,14 @@ public:
                           int /*defaultIndex*/)
     {
         return -1;
+    }
+    // The modal size choice of a graded pattern import: the names offered, sizeIndex preselected
+    // and then the chosen one, rotation 0 for no turn, 1 clockwise, 2 counter-clockwise. False when
+    // the user cancels.
+    virtual bool ChoosePatternSize(const QString& /*title*/, const QStringList& /*sizeNames*/, int& /*sizeIndex*/,
+                                   int& /*rotation*/)
+    {
+        return false;
     }
     virtual void SetTitleText(const QString& /*text*/) {}
     // The save and export dispatcher of every file kind; quickSave uses the current garment's path,

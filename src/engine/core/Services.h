@@ -30,6 +30,7 @@ class IMaterialLibrary;
 class IPatternClothLink;
 class IPatternEditorContext;
 class IPatternEditorLink;
+class IPatternFileReaders;
 class IPatternHost;
 class IPatternItems;
 class IPatternLibrary;
@@ -102,6 +103,7 @@ using SketchEditorReader = std::unique_ptr<ISketchEditor> (*)(FILE* file, unsign
     X(IBodyModelFiles)                                                                                                 \
     X(IPatternEditorLink)                                                                                              \
     X(IPatternWindowToolFactory)                                                                                       \
+    X(IPatternFileReaders)                                                                                             \
     X(IViewToolPicking)                                                                                                \
     X(SketchEditorReader)                                                                                              \
     X(IProgressDisplay)

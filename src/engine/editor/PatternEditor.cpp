@@ -365,25 +365,29 @@ void PatternEditor::ClearModificationLevels(bool full)
 
 void PatternEditor::RefreshAllStitchLines(bool /*force*/)
 {
-    for (Pattern* pattern : patterns) {
-        if (pattern == nullptr)
-            continue;
-        for (ThickParametricLine* line : pattern->thickLines) {
+    const auto rebuild = [](const Shape2D& shape) {
+        for (ThickParametricLine* line : shape.m_ThickLineList) {
             if (line != nullptr)
                 line->UpdateStitches(true, true);
         }
+    };
+    for (Pattern* pattern : patterns) {
+        if (pattern == nullptr)
+            continue;
+        rebuild(*pattern);
         for (Shape2D* shape : pattern->InternalShapes) {
-            if (shape == nullptr)
-                continue;
-            for (ThickParametricLine* line : shape->m_ThickLineList) {
-                if (line != nullptr)
-                    line->UpdateStitches(true, true);
-            }
+            if (shape != nullptr)
+                rebuild(*shape);
         }
     }
+    // Each seam-line stitch shares its style between its two lines again, which rebuilds them.
     for (SeamLinePair* pair : seamLinePairs) {
-        if (pair != nullptr)
-            pair->RebuildStitches();
+        if (pair == nullptr)
+            continue;
+        for (SeamLineStitchPair* stitch : pair->stitches) {
+            if (stitch != nullptr)
+                stitch->ShareStitchProperty(true);
+        }
     }
 }
 
@@ -466,6 +470,8 @@ bool PatternEditor::WriteGarmentItems(FILE* stream)
     using BinaryRecord::Write;
     BorrowedPatternList list;
     list.insert(list.end(), patterns.begin(), patterns.end());
+    list.sizeNames = m_SizeNames;
+    list.currentSizeIndex = m_CurrentSize;
     // The records name pieces by their patternIndex, the piece records' own band lines included:
     // the pieces are numbered before anything is written.
     list.UpdatePatternIndices();
@@ -501,12 +507,16 @@ bool PatternEditor::WriteGarmentItems(FILE* stream)
     return std::ferror(stream) == 0;
 }
 
-bool PatternEditor::ImportPatternFile(FILE* stream, unsigned int version, const PatternImportOption& option,
-                                      int /*value*/, bool readOption)
+bool PatternEditor::ImportPatternFile(FILE* stream, unsigned int version, const PatternImportOption& option, int value,
+                                      bool readOption)
 {
-    // Pattern files of other formats come in through the import command, not through here.
-    if (stream == nullptr)
-        return false;
+    // Pattern files of other formats are read by their own readers.
+    if (stream == nullptr) {
+        if (option.sourceFormat == PatternImportOption::NativeGarment)
+            return false;
+        LoadPatterns(nullptr, version, option, value != 0, readOption);
+        return true;
+    }
     const bool merge = option.addToScene;
     const QString folder = QFileInfo(option.sourcePath).absolutePath() + QStringLiteral("/");
 
@@ -667,6 +677,11 @@ bool PatternEditor::ReadGarmentItems(FILE* stream, unsigned int version, const P
     }
     for (Pattern* piece : pieces)
         piece->DetachFromParent();
+    // A graded garment brings its sizes, unless the editor shows some already.
+    if (m_SizeNames.isEmpty() && !pieces.sizeNames.isEmpty()) {
+        m_SizeNames = pieces.sizeNames;
+        m_CurrentSize = pieces.currentSizeIndex;
+    }
     pieces.clear();
     pipings.insert(pipings.end(), items.pipings.begin(), items.pipings.end());
     items.pipings.clear();

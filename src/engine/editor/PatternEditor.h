@@ -1,10 +1,13 @@
 #pragma once
 
 #include "engine/core/BugReport.h"
+#include "engine/core/FabricLibrary.h"
 #include "engine/core/Messages.h"
 #include "engine/core/SeamLinePairList.h"
 #include "engine/editor/EditMode.h"
 #include "engine/editor/PatternWindowAction.h"
+#include "engine/garment/ClothItems.h"
+#include "engine/garment/TopStitchStylePropertyLibrary.h"
 #include "engine/library/IPatternEditorLink.h"
 #include "engine/library/Library.h"
 #include "engine/pattern/line/LineEdge.h"
@@ -23,6 +26,7 @@
 #include "engine/seam/SeamLinePair.h"
 #include "engine/seam/SeamLineStitchPair.h"
 #include "engine/undo/Editor2D.h"
+#include "engine/undo/HierarchyDeposit.h"
 #include "engine/undo/UnReFunction.h"
 #include "engine/undo/editing/UnReChangeTopStitchStyle.h"
 
@@ -45,14 +49,25 @@ namespace Velira {
 
 class Basting;
 class ClothItems;
+class ThickParametricLineList;
 class ShapePointLine;
+class SeamLine;
+class UndoPatternAndShape;
+class UndoShapePointLine;
 class SymmetricPairList;
 class TransformerList;
 class UnReMultipleOperations;
 class ButtonArbiter;
+struct AmxDocument;
+struct DxfDocument;
+struct GradeRuleTable;
+struct PacxDocument;
+struct SewingRecord;
 class Camera;
 class DummyShape2DList;
 class FabricLibrary;
+class Fabric;
+class FabricShape2D;
 class Pin;
 class Piping;
 struct ButtonPlacementPoint;
@@ -74,6 +89,7 @@ public:
         // The records may hold items of the garment lists.
         while (!undoStack.empty())
             undoStack.pop_back();
+        ClearPasteBuffer();
         DeleteGarmentLists();
         if (Library::GetPatternEditor() == this)
             MakeCurrent(nullptr);
@@ -295,10 +311,25 @@ public:
     void ClearGarmentItems() override
     {
         Library::DeselectAll();
-        patterns.clear();
-        seamLinePairs.Clear();
+        ClearPasteBuffer();
+        m_SizeNames.clear();
+        m_CurrentSize = 0;
         DeleteGarmentLists();
         RemoveGarmentUndoRecords();
+        // The pieces leave the 2D tree, and the editor's references go; the library deletes what
+        // nobody holds any more.
+        for (Pattern* pattern : patterns) {
+            if (pattern == nullptr)
+                continue;
+            pattern->DetachFromParent();
+            pattern->MinusRefer();
+        }
+        for (SeamLinePair* pair : seamLinePairs) {
+            if (pair != nullptr)
+                pair->MinusRefer();
+        }
+        patterns.clear();
+        seamLinePairs.Clear();
         m_DeferredSyncLevel = 0;
         Library::RemoveClothController(Library::GetClothController());
         Library::ReleaseDefaultFabric();
@@ -513,6 +544,38 @@ public:
     void DeleteGarmentLists();
     // ---------------------------------------------------------------------------------------
 
+    // ---- Loading and importing patterns (PatternEditorImport.cpp) --------------------------------
+    // The one door of pattern files into the editor. Kind 0 reads the garment section of the open
+    // stream (ImportPatternFile). DXF (with its grading rule file), AMX and PacX files, named by the
+    // option's path, go to the pattern file readers; their pieces (and AMX seams) join the garment
+    // or replace it and are recorded as one undo step, after which a replaced garment counts as not
+    // modified. offerSizeChoice lets the user choose the size and a quarter turn of a graded PacX
+    // file; interactive shows the messages of files that do not load.
+    void LoadPatterns(FILE* stream, unsigned int version, const PatternImportOption& option, bool offerSizeChoice,
+                      bool interactive);
+    // A new pair of the record's two sides, resolved against the editor's patterns (on an internal
+    // shape when the side says so); null with ok false when a pattern or line is not found.
+    SeamLinePair* BuildSeamLinePairFromRecord(const SewingRecord& record, bool& ok);
+    // The pairs of the records that resolve, each with the record's identity and the fold value of
+    // its angle, added with AddSeamLinePairsWithUndo (refused whole when they overlap the sewing).
+    void AddImportedSeamLinePairs(const std::vector<SewingRecord>& records);
+    // sin((angle - 180) / 360 x pi) of a fold angle in degrees.
+    static float FoldValueOfAngle(float degrees);
+    // The pairs of the records that resolve, with one reference each; the caller adds them.
+    std::vector<SeamLinePair*> MakeImportedSeamLinePairs(const std::vector<SewingRecord>& records);
+    // One piece per instance of every pattern element, through the instance's matrix.
+    void AddPacxPatterns(const PacxDocument& document);
+    // One piece per piece of the file from its sample block, with the sizes of the rule table or of
+    // the piece's blocks; moved to the blocks' insert positions or laid out in rows, then turned by
+    // the file's rotation.
+    void AddDxfPatterns(const DxfDocument& document, std::size_t patternsBefore, const GradeRuleTable* table);
+    // One piece per placed copy of every part: the outline from its sew lines, mirrored for a
+    // mirrored copy, with its internal shapes.
+    void AddAmxPatterns(const AmxDocument& document);
+    // A new piece joins the editor (list, library store, 2D root) with the editor's reference.
+    void AddImportedPattern(Pattern* pattern);
+    // ---------------------------------------------------------------------------------------
+
     // ---- Free sewing and adding seams (PatternEditorSewing.cpp) ---------------------------------
     // The sewing in progress of the free-sewing modes (7 one line to one line, 8 one line to
     // several): the click points (an odd count means a seam line is open), the pairs under
@@ -550,6 +613,8 @@ public:
     // The steps of the click step:
     // the sewing-check refusal: the message, the interaction reset, false.
     bool RefuseSewing();
+    // What the user is told when two sides chosen for a seam are too unlike or overlap.
+    static QString SewingRefusalText();
     // Cuts the single side of a one-to-many seam (from the start of the first pair's line 1 to the
     // end of the last pair's line 1, or the last-but-one pair's when the last has none yet and
     // lastButOneEnd is set) over the sewing pairs' line 1.
@@ -684,6 +749,8 @@ public:
     // side clears the three flags and stops the window's timer, else auto-pan becomes active and
     // the timer runs.
     void UpdateAutoPan(const QPoint& cursor);
+    // The same for a drag at m_CurrentPoint (the pattern window's coordinates).
+    void UpdateEdgeScroll();
     // One timer tick: the camera moves toward the cursor from the view centre (screen pixels) by the
     // pan speed times a ten-thousandth of the visible half-width; straight along +x when the cursor
     // is at the centre.
@@ -872,6 +939,8 @@ public:
     void DrawSewingOverlay();
     // The work line of a stitch tool and the seam it runs along, in the modes that make them.
     void DrawStitchOverlay();
+    // The paste buffer's items where a click in PastePlacement would place them.
+    void DrawPastePreview();
     // The layers over everything else: the offset preview, line lengths, the distances of dragged
     // points and the pieces' names.
     void DrawLabelLayers();
@@ -1126,6 +1195,277 @@ public:
     void DropStitchStyle(TopStitchStyleProperty* style, const vec2& point, bool isNew);
     // ---------------------------------------------------------------------------------------
 
+    // ---- The context-menu pick (PatternEditorContextMenu.cpp) ----------------------------------------
+    // A release with the context-menu binding: selects what lies under point the way the edit mode
+    // sees the garment (recorded as one selection step when it changed) and answers the kind of menu
+    // the 2D window opens: 1 the background (and everything in placement on fabric), 15 a pattern, 17
+    // an internal shape, 18 a point, 19 a line, 20 a seam line, 24 a graphic, 26 and 27 the seam and
+    // stitch editing shape menus, the thick-line kinds, 32 trace, 33 seam taping, 55 and 56 the UV
+    // guide; 0 for none. screenPoint places the choice between seam lines lying at point.
+    int ContextMenuPick(const vec2& point, const vec2& screenPoint);
+    // Step two of the pick, for the shape the mode's pick found.
+    int ContextMenuKindOf(Shape2D& hit, const vec2& point, const vec2& screenPoint);
+    // The pick of the mode's kinds at point within 6 pixels (the transform box's handles first when
+    // the kinds hold 8); whole-only picks leave no point or line picked.
+    Shape2D* PickForMenu(const vec2& point, int kinds, bool wholeOnly);
+    // Point lies within 20 pixels of a side of the shown UV guide's rectangle grown by 15, between
+    // the side's corners.
+    bool IsOnUVGuideEdge(const vec2& point) const;
+    // ---------------------------------------------------------------------------------------
+
+    // ---- Fabrics dropped on pieces (PatternEditorFabricDrop.cpp) -----------------------------------
+    // A drop at point (the pattern window's coordinates): the piece under it within 6 pixels, made the
+    // only selected one when it was not selected, then its selected sibling fabric shapes take the
+    // fabric (or the fabric read from the file) in one undo step. Off every piece the user is told;
+    // on a graphic nothing happens.
+    void DropFabric(Fabric* fabric, const vec2& point);
+    void DropFabricFile(const QString& path, const vec2& point);
+    // The same for the shape the 3D window found under its drop (already selected there).
+    void DropFabricIn3D(Shape2D* shape, Fabric* fabric);
+    void DropFabricFileIn3D(Shape2D* shape, const QString& path);
+    // The shapes (those with a library fabric of their own) take the fabric; one undo step, also when
+    // none changed.
+    void AssignFabricToShapes(const std::vector<FabricShape2D*>& shapes, Fabric* fabric);
+    // The fabric file is read (its reader reports failures, which record nothing) and given to the
+    // shapes: an equal fabric of the library's list is used instead of a second copy. One undo step
+    // whose selection before is before.
+    void LoadFabricFileOntoShapes(const QString& path, const std::vector<FabricShape2D*>& shapes,
+                                  const SelectionList& before);
+    // The piece under a drop, selected as the drop asks; null (after the message) off every piece and
+    // null for a graphic.
+    Shape2D* PickDropTarget(const vec2& point);
+    // The selected fabric shapes among the shape's siblings.
+    static void CollectDropTargets(const Shape2D& shape, std::vector<FabricShape2D*>& targets);
+    // ---------------------------------------------------------------------------------------
+
+    // ---- Graded sizes (PatternEditorSizes.cpp) -------------------------------------------------------
+    // Every pattern, internal shape and chalk shape takes the positions of the size; with record one
+    // undo step (its patterns those that have data for the size) and the main window's measure list
+    // refreshed, without it the main window's size box follows. Nothing without graded sizes.
+    void ChangeSize(int size, bool record) override;
+    void UpdateSizeList(const QStringList& sizes) override;
+    // The size names of the graded import and the index of the size shown.
+    QStringList m_SizeNames;
+    int m_CurrentSize = 0;
+    // ---------------------------------------------------------------------------------------
+
+    // ---- Copy and paste (PatternEditorPaste.cpp) ---------------------------------------------------
+    // Fills the paste buffer with copies of the patterns selected whole (curved ones left out), of
+    // the selected internal shapes of the other patterns (their global place baked into their points,
+    // no twin), of the selected graphics (pointing at their patterns), and of the seams and sub-layer
+    // records among the copied items. Nothing of the garment changes and nothing is recorded.
+    void CopySelection();
+    // Deletes the buffer's copies; m_PasteStackPos becomes -1.
+    void ClearPasteBuffer();
+    bool IsPasteBufferEmpty() const;
+    // PastePlacement (19): the move puts the preview under the cursor (Shift: along the horizontal,
+    // vertical or a diagonal through the items' place); the release places the buffer's patterns
+    // (mirrored or as symmetric twins of their sources when asked), else its internal shapes or
+    // graphics on the pattern under the cursor, as one undo step, then returns to the mode before the
+    // paste whatever happened.
+    bool PastePlacementMove();
+    void PastePlacementRelease();
+    // The placement itself, each refusal told to the user (a locked target refuses silently).
+    void PlacePaste();
+    void PastePatterns();
+    void PasteShapesInto(Pattern& target);
+    void PasteGraphicsOnto(Pattern& target);
+    // The pattern of the editor a buffered copy was made from; none once it left the garment.
+    Pattern* PasteSource(const Pattern& pasted) const;
+    // A name no pattern, internal shape or graphic of the editor, no node of the avatar and none of
+    // extra carries: the proposal's stem with a new trailing number ("Front" gives "Front_1").
+    QString MakeUniqueName(const QString& proposed, const QStringList& extra) const;
+    // Where the run of trailing ASCII digits of text begins (its length without one).
+    static int TrailingNumberStart(const QString& text);
+
+    PreviewPatternList m_PastePatterns;
+    Shape2DList m_PasteShapes{true};
+    PrintTextureList m_PastePrintTextures{true};
+    // The seams among the copied patterns, then those among the copied internal shapes (owned: the
+    // buffer deletes them).
+    SeamLinePairList m_PasteSeamLinePairs;
+    std::vector<SubLayer> m_PasteSubLayers;
+    // The undo position at the last copy; -1 while the buffer is empty.
+    int m_PasteStackPos = -1;
+    // How the next paste places its items, and where the preview stands from the items' place.
+    bool m_MirrorPaste = false;
+    bool m_SymmetricPaste = false;
+    vec2 m_PasteOffset{0.f, 0.f};
+    // ---------------------------------------------------------------------------------------
+
+    // ---- Editing seam lines and stitches with the mouse (PatternEditorSeamEdit.cpp) ---------------
+    // SeamModify (11): a press picks the seam line under the cursor (Shift toggles it), a drag moves
+    // the picked end (or the whole line) along the outline, snapping to other seam ends and to where
+    // both sides of the seam are as long, and the release applies it with one record or refuses it
+    // with the sewing message; a press on nothing starts a box selection.
+    void SeamModifyPress(const vec2& point, const vec2& screenPoint, int& cursor);
+    bool SeamModifyMove(const vec2& point, bool dragStartedNow, int& cursor);
+    void SeamModifyRelease(const vec2& drag);
+    // SegmentStitching (29): a topstitch over the whole outline line under the cursor.
+    bool SegmentStitchingMove(const vec2& point, int& cursor);
+    void SegmentStitchingPress(const vec2& point, int& cursor);
+    // FreeStitching (30) and FreeHem (32): a topstitch or hem between two clicked outline positions.
+    bool FreeStitchingMove(const vec2& point, int& cursor);
+    void FreeStitchingPress(const vec2& point, bool doubleClick, int& cursor);
+    // EditStitch (31): picks topstitches and seam-line stitches (Shift adds or toggles), drags their
+    // ends (or the whole line) along the outline or the seam, applied on release with one record.
+    void EditStitchPress(const vec2& point, int& cursor);
+    bool EditStitchMove(const vec2& point, bool dragStartedNow, int& cursor);
+    void EditStitchRelease(const vec2& drag);
+    // SeamLineStitching (33): a stitch along the seam under the cursor between two clicks (two at one
+    // place: the whole seam).
+    bool SeamLineStitchingMove(const vec2& point, int& cursor);
+    void SeamLineStitchingPress(const vec2& point, bool doubleClick);
+
+    // The releases' edits (drag: release minus press; nothing without a move). The seam-line edit
+    // answers true when it applied the candidate or the overlap check refused it (its message
+    // shown), false when there was nothing to apply or the sewing check refused it (the message
+    // shown and the interaction reset). The stitch edits apply without checks.
+    bool FinishSeamLineEdit(const vec2& drag);
+    // The typed length (mm) of the seam line being dragged: its grabbed end moves to make it that
+    // long, its ends snap, and the edit is finished at point.
+    bool SetSeamLineLength(const vec2& point, float length);
+    bool FinishStitchLineEdit(const vec2& drag);
+    bool FinishSeamLineStitchEdit(const vec2& drag);
+    // The overlap check of an edited seam against the rest of the sewing; true (refused, told) when
+    // it overlaps.
+    bool RejectOverlappingEditedSeam(SeamLinePair* pair);
+
+    // The stitch lines (topstitches and hems of the patterns and internal shapes, the stitch lines of
+    // the seam-line stitches, while stitch lines are shown) and the seam lines (while they are shown)
+    // within a 24 x 24 pixel window round point, in the order they are drawn: their ids go to
+    // m_StitchHits. Answers their count.
+    int CountStitchesAt(const vec2& point);
+    // Among the first count hits, the topstitch or hem to pick (one already selected or lit up wins,
+    // else the last plain one) into m_PickedShape and its picked thick line; false when adding to a
+    // selection of seam-line stitches. Without adding or keepSelection everything is deselected.
+    bool PickThickLineFromHits(int count, bool adding, bool keepSelection);
+    // The first hit that is a seam-line stitch's line: m_PickedSeamStitch, its shape and line picked;
+    // false when adding to a selection of topstitches.
+    bool PickSeamLineStitchFromHits(int count, bool adding);
+    void RebuildAllSeamLineStitches();
+    // Calls visit on every line the stitch pick looks at, in draw order.
+    void ForEachStitchLineInDrawOrder(const std::function<void(ParametricLine&)>& visit) const;
+    // 1 near the line's start, 2 near its end, 3 on it (within the pick tolerance), 0 off it.
+    int StitchLinePartAt(const ParametricLine& line, const vec2& point) const;
+    // The fraction along the seam line under the picked seam-line stitch's picked line of the outline
+    // position; -1 off it.
+    float SeamFractionOfPickedStitch(float position) const;
+    // The shape under point within 15 pixels, as m_HoverShape; itself when it is an outline shape
+    // with a picked line, else null.
+    Shape2D* PickStitchableShape(const vec2& point);
+    // The scratch line of the stitch modes, made on first use.
+    ThickParametricLine& WorkThickLine();
+
+    // 1 while a seam line or thick line end is dragged, 2 while a seam-line stitch is.
+    int m_DragStep = 0;
+    // Where the drag started: the outline position (or the seam fraction for a seam-line stitch).
+    float m_DragOffset = 0.f;
+    // The direction of the free stitch being drawn is decided.
+    bool m_DirectionFixed = false;
+    // The seam under the cursor while a stitch is laid along it, and where the stitch starts.
+    SeamLinePair* m_HoveredSeamPair = nullptr; // not owned
+    float m_StitchStartFraction = 0.f;
+    // The seam-line stitch the press picked and the part of it (1 start, 2 end, 3 whole).
+    SeamLineStitchPair* m_PickedSeamStitch = nullptr; // not owned
+    int m_PickedStitchPart = 0;
+    // The ids of the lines the last stitch pick found, in draw order.
+    std::vector<quint32> m_StitchHits;
+    // ---------------------------------------------------------------------------------------
+
+    // ---- Deleting (PatternEditorDelete.cpp, PatternEditorDeleteShapes.cpp) --------------------------
+    // The one delete command of the pattern window. In SetSubLayer and EditButton the tool deletes
+    // what it has selected (its answer is returned); in EditSeamTaping the tape comes off the selected
+    // lines. Otherwise, after the main frame was asked to delete each selected fabric it may, the
+    // first that applies: the last point of a line being drawn; in the sewing modes the last step of
+    // a one-to-many sewing (or the sewing, or the selected seams when none is under way); in
+    // EditCurvePoint a selected curve point (a shape left too small goes whole); the selected
+    // seam-line pairs; the selected thick lines; the selected seam-line stitches; else the selected
+    // pipings (with their strips), points, lines, internal shapes, graphics and patterns, tried on
+    // preview copies first: an outline that would not validate refuses everything. One undo record
+    // per change. False in all modes but the two tool modes.
+    bool DeleteSelection();
+    // Takes the selected seam-line pairs out of the sewing with one record; nothing when none is.
+    void DeleteSelectedSeamLinePairs();
+    bool HasSelectedThickLine() const;
+    // Per pattern, then per internal shape: a shape with selected thick lines goes to shapes with a
+    // copy of its thick-line list, and its selected thick lines leave it (not deleted).
+    void DeleteSelectedThickLines(std::vector<Shape2D*>& shapes, std::vector<ThickParametricLineList>& snapshots);
+    bool HasSelectedSeamLineStitch() const;
+    bool HasSelectedPiping() const;
+    // The main frame's 2D view redraws.
+    void RedrawView();
+    // Takes back the last line of a one-to-many sewing: a line still being drawn goes, then the last
+    // finished one, the single side shared out over the lines left.
+    void TakeBackSewingStep();
+    // Tapes (on) or untapes the selected lines of the selected outlines and holes, and their twins'
+    // lines at the same places, as one undo step; nothing changed records nothing.
+    void SetSeamTapingOfSelectedLines(bool on);
+
+    // In EditCurvePoint: the first selected control point of the shape's first line that has one is
+    // deleted, tried first on the previews (their outlines must validate). A quadratic curve becomes
+    // straight; a cubic curve through points loses that point, the twin line the point at the same
+    // place. tooFew is set, and nothing changes, when a closed outline of a single line would keep
+    // fewer than two control points. The record is pushed, or appended to group. True when deleted.
+    bool DeleteSelectedCurvePoint(Shape2D* shape, bool& tooFew, UnReMultipleOperations* group);
+    // The pattern (with everything tied to it) or the internal shape leaves the editor, one record.
+    void RemovePatternWithUndo(Pattern* pattern);
+    void RemoveInternalShapeWithUndo(Pattern* pattern, Shape2D* shape);
+    // Deletes the selected points, lines, internal shapes, graphics, chalk shapes and patterns (a
+    // pattern that goes takes its twin; locked patterns stay) with every item tied to them, as one
+    // record pushed or appended to group. itemsBefore and selectionBefore are the caller's, taken
+    // before its delete began; takenPipings are pipings the caller already took out of the editor,
+    // which the record keeps. Nothing deleted records nothing.
+    void DeleteSelectedPatterns(const ClothItems& itemsBefore, SelectionList selectionBefore,
+                                UnReMultipleOperations* group, const std::vector<Piping*>& takenPipings = {});
+    // The removal behind it: the patterns that go into removed, snapshots of what the others lose,
+    // then the orphaned items.
+    void RemoveSelectedItems(std::vector<UndoPatternAndShape>& patternSnapshots,
+                             std::vector<UndoShapePointLine>& shapeSnapshots, ClothItems& removed);
+
+    // The state a change of the pattern set starts from, for its one undo record: the selection and
+    // the items the caller took, and the 2D tree, fabric list and topstitch style list as they are.
+    struct PatternSetBefore
+    {
+        PatternSetBefore(SelectionList selectionBefore, const ClothItems& itemsBefore);
+        SelectionList selection;
+        ClothItems items;
+        std::unique_ptr<HierarchyDeposit> hierarchy;
+        FabricLibrary fabrics;
+        TopStitchStylePropertyLibrary styles;
+    };
+    // The same with the selection and items as they are now.
+    PatternSetBefore TakePatternSetBefore() const;
+    // Pushes (or appends to group) one pattern-set record from before to now, with the snapshots,
+    // the items added and removed and the twin links the change dissolved.
+    void PushPatternSetChange(PatternSetBefore before, std::vector<UndoPatternAndShape> patternSnapshots,
+                              std::vector<UndoShapePointLine> shapeSnapshots, const ClothItems& added,
+                              const ClothItems& removed, const SymmetricPairList& unlinked,
+                              UnReMultipleOperations* group);
+
+    // ---- Items left without their patterns (PatternEditorRemoveOrphans.cpp) ---------------------
+    // Each walks its list from the front and moves the entries that fail into removed, in the order
+    // found (the lists keep the order of the rest); nothing is deleted.
+    bool ContainsPattern(const Pattern* pattern) const;
+    // The seam line's shape lies in the editor's tree and its outline holds its start and end lines.
+    bool IsSeamLineOnEditorShape(const SeamLine& line) const;
+    // Pairs one of whose seam lines fails the test above; the pairs a piping made for itself are only
+    // taken out.
+    void RemoveInvalidSeamLinePairs(SeamLinePairList& removed);
+    // Pipings along a pattern that left, then pipings whose own seams left the editor, each with its
+    // strip (out of the tree and the pattern list).
+    void RemoveOrphanPipings(std::vector<Piping*>& removed);
+    void RemoveOrphanSubLayers(std::vector<SubLayer>& removed);
+    // Tacks with an end on a pattern that left.
+    void RemoveOrphanBastings(std::vector<Basting*>& removed);
+    // Fastenings whose button or buttonhole (or the pattern under either) left.
+    void RemoveOrphanButtonArbiters(std::vector<ButtonArbiter*>& removed);
+    // All of them in their order: pairs, pipings, pairs again (a strip that left takes its seams),
+    // sub-layers, bastings, fastenings.
+    void RemoveItemsOfMissingPatterns(ClothItems& removed);
+    void RemoveItemsOffOutlines(ClothItems& removed) override { RemoveItemsOfMissingPatterns(removed); }
+    // ---------------------------------------------------------------------------------------
+
     // ---- Mouse dispatch, drawing by clicks and adding points -----------------------------------
     // The 2D window's mouse events (PatternEditorMouse.cpp). viewPoint is in view pixels, worldPoint
     // in millimetres, screenPoint in screen pixels; cursorCode receives the code of the cursor the
@@ -1299,8 +1639,9 @@ private:
             editor->DumpUndoStack(out);
     }
 
-    // Gives the style to every item (telling the user where styles go when there is none) and, with
-    // recordUndo, pushes one record of each item's style before and after: by position in the
+    // Gives the style to every item that has another (telling the user where styles go when there is
+    // no item) and, with recordUndo and a change, pushes one record of each changed item's style
+    // before and after: by position in the
     // style list when the style is shown there, else by pointer (the record then lists the style).
     template <typename ByPosition, typename ByPointer, typename Item, typename Current, typename Give>
     void AssignStyleTo(TopStitchStyleProperty* style, const std::vector<Item*>& items, bool recordUndo,
@@ -1310,19 +1651,24 @@ private:
             ShowMessage(QCoreApplication::translate("PatternEditor", emptyText));
             return;
         }
+        // Items that have the style already are left out; with none left nothing is recorded.
+        std::vector<Item*> changed;
         std::vector<TopStitchStyleProperty*> before;
         for (Item* item : items) {
+            if (item == nullptr || current(*item) == style)
+                continue;
+            changed.push_back(item);
             before.push_back(current(*item));
             give(*item);
         }
-        if (!recordUndo)
+        if (!recordUndo || changed.empty())
             return;
         const TopStitchStylePropertyLibrary* list = Library::GetTopStitchStyleList();
         const bool shown = style != nullptr && style->IsVisible() && list != nullptr &&
                            std::find(list->begin(), list->end(), style) != list->end();
         if (!shown) {
             PushBackUndoStack(std::make_unique<ByPointer>(
-                this, std::move(before), std::vector<TopStitchStyleProperty*>(items.size(), style), items));
+                this, std::move(before), std::vector<TopStitchStyleProperty*>(changed.size(), style), changed));
             return;
         }
         std::vector<int> positionsBefore;
@@ -1330,7 +1676,7 @@ private:
             positionsBefore.push_back(old != nullptr ? Library::GetTopStitchStyleListIndex(old) : -1);
         PushBackUndoStack(std::make_unique<ByPosition>(
             this, std::move(positionsBefore),
-            std::vector<int>(items.size(), Library::GetTopStitchStyleListIndex(style)), items));
+            std::vector<int>(changed.size(), Library::GetTopStitchStyleListIndex(style)), changed));
     }
 };
 

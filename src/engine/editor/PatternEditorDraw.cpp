@@ -14,6 +14,8 @@
 
 #include <GL/glew.h>
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 namespace Velira {
@@ -297,6 +299,7 @@ void PatternEditor::DrawModeOverlay()
     case EditMode::PastePlacement:
         if (!m_GuideLines.empty())
             DrawStippledPairs(m_GuideLines, Appearance("GuideColor"));
+        DrawPastePreview();
         break;
     case EditMode::SegmentSewing:
     case EditMode::OneToNSegmentSewing:
@@ -472,6 +475,47 @@ void PatternEditor::DrawScene(int width, int height)
         m_TransformBox.DrawPivotGL(camera, vec3{0.f, 0.f, 0.f}, 1.f);
     DrawPipings();
     glPopAttrib();
+}
+
+void PatternEditor::DrawPastePreview()
+{
+    // The buffer's items at the cursor: moved by the offset, or mirrored about the centre of their
+    // place and moved (a symmetric paste mirrors patterns and shapes, graphics only with a mirror
+    // paste).
+    const auto draw = [this](auto& items, bool mirror, const auto& drawItems) {
+        vec2 least(FLT_MAX, FLT_MAX);
+        vec2 most(-FLT_MAX, -FLT_MAX);
+        for (const Shape2D* shape : items) {
+            least = vec2(std::min(least.x, shape->m_BoundingRectangle.m_Min.x),
+                         std::min(least.y, shape->m_BoundingRectangle.m_Min.y));
+            most = vec2(std::max(most.x, shape->m_BoundingRectangle.m_Max.x),
+                        std::max(most.y, shape->m_BoundingRectangle.m_Max.y));
+        }
+        const vec2 centre = (least + most) * 0.5f;
+        glPushMatrix();
+        if (mirror) {
+            glTranslatef(centre.x + m_PasteOffset.x, centre.y + m_PasteOffset.y, 0.f);
+            glScalef(-1.f, 1.f, 1.f);
+            glTranslatef(-centre.x, -centre.y, 0.f);
+        } else {
+            glTranslatef(m_PasteOffset.x, m_PasteOffset.y, 0.f);
+        }
+        drawItems();
+        glPopMatrix();
+    };
+    const bool mirror = m_MirrorPaste || m_SymmetricPaste;
+    if (!m_PastePatterns.empty()) {
+        draw(m_PastePatterns, mirror,
+             [this] { m_PastePatterns.Draw2D(4, false, m_SymmetricPaste ? 11 : 1, true, camera); });
+    } else if (!m_PasteShapes.empty()) {
+        draw(m_PasteShapes, mirror, [this] { m_PasteShapes.Draw(1, 4); });
+    } else if (!m_PastePrintTextures.empty()) {
+        draw(m_PastePrintTextures, m_MirrorPaste, [this] {
+            int mode = 1;
+            for (FabricShape2D* graphic : m_PastePrintTextures)
+                graphic->Draw(&mode, 0, vec3());
+        });
+    }
 }
 
 } // namespace Velira

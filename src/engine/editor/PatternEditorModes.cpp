@@ -171,6 +171,18 @@ void PatternEditor::ResetInteraction()
     m_InputPointKinds.clear();
     m_GuideLines.clear();
     m_InputInsidePattern = false;
+    // The scratch lines of the seam and stitch tools.
+    m_WorkSeamLine.reset();
+    m_WorkThickLine.reset();
+    m_WorkStitchPair.reset();
+    m_ShowThickLinePreview = false;
+    m_ShowStitchPreview = false;
+    m_StitchSeamPair = nullptr;
+    m_HoveredSeamPair = nullptr;
+    m_PickedSeamStitch = nullptr;
+    m_PickedStitchPart = 0;
+    m_DragStep = 0;
+    m_DirectionFixed = false;
     ClearPreviews();
     for (Pattern* pattern : patterns) {
         if (pattern != nullptr)

@@ -154,7 +154,7 @@ void PatternEditor::UpdateSelectedLineLength()
 }
 
 void PatternEditor::MousePress(const vec2& viewPoint, const vec2& worldPoint, int& cursorCode, bool doubleClick,
-                               const vec2& /*screenPoint*/)
+                               const vec2& screenPoint)
 {
     m_FreshPress = true;
     vec2 point = worldPoint;
@@ -197,6 +197,23 @@ void PatternEditor::MousePress(const vec2& viewPoint, const vec2& worldPoint, in
         break;
     case EditMode::PastePlacement:
         cursorCode = 13;
+        break;
+    case EditMode::SeamModify:
+        SeamModifyPress(point, screenPoint, cursorCode);
+        break;
+    case EditMode::SegmentStitching:
+        SegmentStitchingPress(point, cursorCode);
+        break;
+    case EditMode::FreeStitching:
+    case EditMode::FreeHem:
+        FreeStitchingPress(point, doubleClick, cursorCode);
+        break;
+    case EditMode::EditStitch:
+        EditStitchPress(point, cursorCode);
+        break;
+    case EditMode::SeamLineStitching:
+        cursorCode = 33;
+        SeamLineStitchingPress(point, doubleClick);
         break;
     case EditMode::SetSubLayer:
         ToolMousePress(point, doubleClick, ToolInputFlags(), &cursorCode);
@@ -249,6 +266,19 @@ bool PatternEditor::MouseMove(const vec2& viewPoint, const vec2& worldPoint, con
         return true;
     case EditMode::PointAdd:
         return PointAddMove(point, cursorCode);
+    case EditMode::PastePlacement:
+        return PastePlacementMove();
+    case EditMode::SeamModify:
+        return SeamModifyMove(point, dragStartedNow, cursorCode);
+    case EditMode::SegmentStitching:
+        return SegmentStitchingMove(point, cursorCode);
+    case EditMode::FreeStitching:
+    case EditMode::FreeHem:
+        return FreeStitchingMove(point, cursorCode);
+    case EditMode::EditStitch:
+        return EditStitchMove(point, dragStartedNow, cursorCode);
+    case EditMode::SeamLineStitching:
+        return SeamLineStitchingMove(point, cursorCode);
     case EditMode::SetSubLayer:
         ToolMouseMove(point, buttonHeld, ToolInputFlags(), &cursorCode);
         cursorCode = 112;
@@ -279,8 +309,7 @@ bool PatternEditor::MouseMove(const vec2& viewPoint, const vec2& worldPoint, con
     }
 }
 
-int PatternEditor::MouseRelease(const vec2& worldPoint, const vec2& /*screenPoint*/, int& cursorCode,
-                                bool /*rightButton*/)
+int PatternEditor::MouseRelease(const vec2& worldPoint, const vec2& screenPoint, int& cursorCode, bool /*rightButton*/)
 {
     int hint = 0;
     vec2 drag{0.f, 0.f};
@@ -288,7 +317,7 @@ int PatternEditor::MouseRelease(const vec2& worldPoint, const vec2& /*screenPoin
         return 0;
     // A release with the context-menu binding belongs to the menu, never to the edit mode.
     if (detail_editor_input::IsPopupInput())
-        return 0;
+        return ContextMenuPick(worldPoint, screenPoint);
     if (IsPlacingOnFabric()) {
         if (m_PlacementAction != nullptr)
             m_PlacementAction->MouseRelease(worldPoint, drag);
@@ -311,6 +340,15 @@ int PatternEditor::MouseRelease(const vec2& worldPoint, const vec2& /*screenPoin
         if (m_RubberBandActive)
             FinishRubberBandSelection(IsShiftHeld());
         ResetInteraction();
+        break;
+    case EditMode::SeamModify:
+        SeamModifyRelease(drag);
+        break;
+    case EditMode::PastePlacement:
+        PastePlacementRelease();
+        break;
+    case EditMode::EditStitch:
+        EditStitchRelease(drag);
         break;
     default:
         if (IsToolMode(mode))

@@ -18,10 +18,6 @@ namespace Velira {
 
 namespace detail_mouse_sewing {
 
-const char* const kSewingRefusal =
-    QT_TRANSLATE_NOOP("PatternEditor", "The difference between the sewing lines is disproportionately large, or there "
-                                       "is an unusual overlapping of sewing lines.");
-
 const vec3 kBlack{0.f, 0.f, 0.f};
 
 // The ends of the seam lines that the stretch being drawn snaps to: marker i is local position
@@ -241,7 +237,7 @@ void PatternEditor::SetWholeSewnLine(SeamLine& line, Shape2D& shape, Line& picke
 bool PatternEditor::AddPendingSeamsOrRefuse()
 {
     if (!m_SewingPairs.AreAllValid(true) || m_SewingPairs.HasShortPiece()) {
-        ShowMessage(QCoreApplication::translate("PatternEditor", detail_mouse_sewing::kSewingRefusal));
+        ShowMessage(SewingRefusalText());
         ResetInteraction();
         return false;
     }

@@ -184,20 +184,14 @@ bool PatternEditor::CollectThickLinesInRect(const vec2& cornerA, const vec2& cor
         return true;
 
     bool toggled = false;
-    for (SeamLinePair* pair : seamLinePairs) {
-        if (pair == nullptr)
+    SeamLineStitchPair* last = nullptr;
+    for (const auto& [stitch, line] : CollectSeamLineStitches(seamLinePairs)) {
+        // A stitch toggles once, for its first line inside the box.
+        if (stitch == last || line->shape == nullptr || !line->IsInsideRect(least, most))
             continue;
-        for (SeamLineStitchPair* stitch : pair->stitches) {
-            if (stitch == nullptr)
-                continue;
-            for (const std::unique_ptr<SeamLineStitch>& line : stitch->lines) {
-                if (line != nullptr && line->shape != nullptr && line->IsInsideRect(least, most)) {
-                    ToggleStitchPair(*stitch);
-                    toggled = true;
-                    break;
-                }
-            }
-        }
+        ToggleStitchPair(*stitch);
+        last = stitch;
+        toggled = true;
     }
     return toggled;
 }

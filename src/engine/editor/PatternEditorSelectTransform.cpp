@@ -259,15 +259,7 @@ bool PatternEditor::SelectDragMove(int mode, const vec2& point, int& cursor, int
             m_SnappedMove = value;
         }
         TransformPreviews(operation, pointKind, value);
-        if (MainFrameBase* frame = GetMainFrame(); frame != nullptr && camera != nullptr) {
-            // The cursor in global screen pixels: the view's rectangle holds the viewport, whose y
-            // grows upwards.
-            const QRect rect = frame->GetView2DScreenRect();
-            const vec2 pixel = camera->WorldToScreen(vec3(m_CurrentPoint.x, m_CurrentPoint.y, 0.f));
-            UpdateAutoPan(QPoint(rect.left() + static_cast<int>(pixel.x - static_cast<float>(camera->viewportX)),
-                                 rect.top() + static_cast<int>(static_cast<float>(camera->viewportHeight) -
-                                                               (pixel.y - static_cast<float>(camera->viewportY)))));
-        }
+        UpdateEdgeScroll();
         return true;
     }
     if (m_RubberBandActive)

@@ -17,10 +17,6 @@ namespace Velira {
 
 namespace {
 
-const char* const kSewingRefusal =
-    QT_TRANSLATE_NOOP("PatternEditor", "The difference between the sewing lines is disproportionately large, or there "
-                                       "is an unusual overlapping of sewing lines.");
-
 // The outline position of the line's start or end, from its end lines.
 float StartOf(const ParametricLine& line)
 {
@@ -51,9 +47,15 @@ void PatternEditor::SewingPairList::DeleteAll()
     clear();
 }
 
+QString PatternEditor::SewingRefusalText()
+{
+    return QCoreApplication::translate("PatternEditor", "The difference between the sewing lines is disproportionately "
+                                                        "large, or there is an unusual overlapping of sewing lines.");
+}
+
 bool PatternEditor::RefuseSewing()
 {
-    ShowMessage(QCoreApplication::translate("PatternEditor", kSewingRefusal));
+    ShowMessage(SewingRefusalText());
     ResetInteraction();
     return false;
 }

@@ -30,6 +30,20 @@ void PatternEditor::UpdateAutoPan(const QPoint& cursor)
         view->RunTimer(true);
 }
 
+void PatternEditor::UpdateEdgeScroll()
+{
+    MainFrameBase* frame = GetMainFrame();
+    if (frame == nullptr || camera == nullptr)
+        return;
+    // The cursor in global screen pixels: the view's rectangle holds the viewport, whose y grows
+    // upwards.
+    const QRect rect = frame->GetView2DScreenRect();
+    const vec2 pixel = camera->WorldToScreen(vec3(m_CurrentPoint.x, m_CurrentPoint.y, 0.f));
+    UpdateAutoPan(QPoint(rect.left() + static_cast<int>(pixel.x - static_cast<float>(camera->viewportX)),
+                         rect.top() + static_cast<int>(static_cast<float>(camera->viewportHeight) -
+                                                       (pixel.y - static_cast<float>(camera->viewportY)))));
+}
+
 void PatternEditor::AutoPanStep(const QPoint& centre)
 {
     if (camera == nullptr)

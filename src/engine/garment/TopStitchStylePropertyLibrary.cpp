@@ -69,17 +69,9 @@ void TopStitchStylePropertyLibrary::UpdateUsed2Flags()
     SeamLinePairList* pairs = editor != nullptr ? editor->GetSeamLinePairs() : nullptr;
     if (pairs == nullptr)
         return;
-    for (const SeamLinePair* pair : *pairs) {
-        if (pair == nullptr)
-            continue;
-        for (const SeamLineStitchPair* stitch : pair->stitches) {
-            if (stitch == nullptr)
-                continue;
-            for (const std::unique_ptr<SeamLineStitch>& line : stitch->lines) {
-                if (line != nullptr && line->style != nullptr)
-                    mark(line->style);
-            }
-        }
+    for (const auto& stitchLine : CollectSeamLineStitches(*pairs)) {
+        if (stitchLine.second->style != nullptr)
+            mark(stitchLine.second->style);
     }
 }
 

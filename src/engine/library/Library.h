@@ -239,6 +239,8 @@ public:
         ButtonHoleStyle,
         AvatarTapes,
         Project,
+        // The pattern file imported last (PacX, DXF or AMX).
+        PatternFile,
         Count,
     };
 
@@ -553,12 +555,14 @@ public:
     static void ReleaseElement(Element* element);
     // Gives every selected pattern piece one new fabric, with one undo step.
     static void AssignSelectionToNewFabric();
-    // Gives the shapes whose fabric differs the fabric (one of the library's), with one undo step.
+    // Gives the shapes whose fabric differs the fabric (one of the library's), with one undo step,
+    // also when no shape changed. Shapes without a library fabric of their own keep theirs.
     static void AssignFabricToShapes(Fabric* fabric, const std::vector<FabricShape2D*>& shapes);
-    // Gives the shapes a fabric read from a file, with one undo step: an equal fabric of the shown
-    // list is used instead when there is one (the loaded one is then deleted), else the loaded
-    // fabric joins the library.
-    static void LoadFabricOntoShapes(Fabric* loaded, const std::vector<FabricShape2D*>& shapes);
+    // Gives the shapes a fabric read from a file, with one undo step (also when no shape changed)
+    // whose selection before is before: an equal fabric of the shown list is used instead when there
+    // is one (the loaded one is then deleted), else the loaded fabric joins the library.
+    static void LoadFabricOntoShapes(Fabric* loaded, const std::vector<FabricShape2D*>& shapes,
+                                     const SelectionList& before);
     // The image becomes the base texture of the fabrics of the selected shapes of the element's type;
     // false when the file is no image or nothing changed.
     static bool ApplyImageToSelection(Element* element, const QString& imagePath, int side);

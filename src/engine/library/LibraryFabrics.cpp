@@ -283,22 +283,22 @@ void Library::AssignFabricToShapes(Fabric* fabric, const std::vector<FabricShape
     std::vector<FabricShape2D*> changed;
     std::vector<Fabric*> oldFabrics;
     for (FabricShape2D* shape : shapes) {
-        if (shape == nullptr || shape->fabric == fabric)
+        // Shapes without a library fabric of their own (buttons, borrowed fabrics) keep theirs.
+        if (shape == nullptr || shape->hasNoFabric || shape->isFabricBorrowed || shape->fabric == fabric)
             continue;
         changed.push_back(shape);
         oldFabrics.push_back(shape->fabric);
         shape->SetFabric(fabric);
     }
-    if (!changed.empty())
-        LibraryUndoStep::Record<UnReChangeFabric>(std::move(oldFabrics), std::move(changed));
+    // One step even when every shape had the fabric already.
+    LibraryUndoStep::Record<UnReChangeFabric>(std::move(oldFabrics), std::move(changed));
 }
 
-void Library::LoadFabricOntoShapes(Fabric* loaded, const std::vector<FabricShape2D*>& shapes)
+void Library::LoadFabricOntoShapes(Fabric* loaded, const std::vector<FabricShape2D*>& shapes,
+                                   const SelectionList& before)
 {
     if (!vlAssert(loaded != nullptr, __FILE__, __LINE__))
         return;
-    SelectionList before;
-    CollectSelectedElements(before);
     FabricLibrary shownCopy = shownFabrics;
     std::vector<Fabric*> added;
     Fabric* fabric = FindEqualFabric(loaded, shownFabrics);
@@ -312,7 +312,8 @@ void Library::LoadFabricOntoShapes(Fabric* loaded, const std::vector<FabricShape
     std::vector<FabricShape2D*> changed;
     std::vector<Fabric*> oldFabrics;
     for (FabricShape2D* shape : shapes) {
-        if (shape == nullptr || shape->fabric == fabric)
+        if (shape == nullptr || shape->hasNoFabric || shape->isFabricBorrowed ||
+            (shape->fabric != nullptr && fabric->IsEqual(*shape->fabric)))
             continue;
         changed.push_back(shape);
         oldFabrics.push_back(shape->fabric);
@@ -320,10 +321,8 @@ void Library::LoadFabricOntoShapes(Fabric* loaded, const std::vector<FabricShape
     }
     SelectionList after;
     CollectSelectedElements(after);
-    if (changed.empty() && added.empty())
-        return;
     LibraryUndoStep::Record<UnReLoadFabric>(std::move(shownCopy), std::move(added), std::move(oldFabrics),
-                                            std::move(changed), std::move(before), std::move(after));
+                                            std::move(changed), before, std::move(after));
     RefreshFabricList();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/ElementType.h"
+#include "engine/core/SeamLinePairList.h"
 #include "engine/core/util/BinaryRecord.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/LineList.h"
@@ -333,6 +334,24 @@ bool SeamLineStitchPair::Read(FILE* stream, unsigned int fileVersion)
     return fraction(startFraction) && fraction(endFraction) && BinaryRecord::ReadFlag(stream, extendStart) &&
            BinaryRecord::ReadFlag(stream, extendEnd) && BinaryRecord::ReadFlag(stream, flip) &&
            BinaryRecord::Read(stream, reserved) && BinaryRecord::ReadFlag(stream, curved);
+}
+
+std::vector<std::pair<SeamLineStitchPair*, SeamLineStitch*>> CollectSeamLineStitches(const SeamLinePairList& pairs)
+{
+    std::vector<std::pair<SeamLineStitchPair*, SeamLineStitch*>> lines;
+    for (const SeamLinePair* pair : pairs) {
+        if (pair == nullptr)
+            continue;
+        for (SeamLineStitchPair* stitch : pair->stitches) {
+            if (stitch == nullptr)
+                continue;
+            for (const std::unique_ptr<SeamLineStitch>& line : stitch->lines) {
+                if (line != nullptr)
+                    lines.emplace_back(stitch, line.get());
+            }
+        }
+    }
+    return lines;
 }
 
 } // namespace Velira

@@ -5,11 +5,14 @@
 
 #include <QtCore/QtGlobal>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace Velira {
 
 class SeamLine;
 class SeamLinePair;
+class SeamLinePairList;
 class TopStitchStyleProperty;
 
 // A topstitch style drawn along a seam over a fraction range of it: one stitch line along each of
@@ -93,5 +96,9 @@ private:
     // The seam line of the owner on the side (0 first, 1 second).
     SeamLine* SeamLineOf(int side) const;
 };
+
+// Every stitch line of the pairs' stitches with the stitch it belongs to, pair by pair and stitch by
+// stitch; missing pairs, stitches and lines are left out.
+std::vector<std::pair<SeamLineStitchPair*, SeamLineStitch*>> CollectSeamLineStitches(const SeamLinePairList& pairs);
 
 } // namespace Velira

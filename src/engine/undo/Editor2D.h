@@ -8,6 +8,8 @@
 
 #include <QtCore/QByteArray>
 
+#include <QtCore/QStringList>
+
 #include <memory>
 #include <vector>
 
@@ -113,6 +115,11 @@ public:
     // A new point at the pick of the editor's picked shape with one undo step; true when added
     // (editors without outlines add none).
     virtual bool AddPointOnPickedLine() { return false; }
+    // Shows the graded patterns in the size of the index, recorded as one undo step with record;
+    // nothing in an editor without graded patterns.
+    virtual void ChangeSize(int /*size*/, bool /*record*/) {}
+    // Hands the graded size names to the main window; nothing in the base.
+    virtual void UpdateSizeList(const QStringList& /*sizes*/) {}
     // ---------------------------------------------------------------------------------------
 
     // ---- The slots of the modules below ---------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "engine/editor/PatternEditor.h"
 #include "engine/editor/SketchEditor.h"
 #include "engine/garment/ThickLineServices.h"
+#include "engine/interchange/PatternFileReaders.h"
 #include "engine/library/Library.h"
 #include "engine/library/LibraryFabricHost.h"
 #include "engine/library/LibraryPieceServices.h"
@@ -86,6 +87,9 @@ void WireViewHosts()
     // The 2D editor makes the tool of each edit mode through the 2D tool table.
     static PatternWindowToolFactory patternToolFactory;
     Services::Set<IPatternWindowToolFactory>(&patternToolFactory);
+    // The 2D editor's import reads PacX, AMX and DXF files through these.
+    static PatternFileReaders patternFileReaders;
+    Services::Set<IPatternFileReaders>(&patternFileReaders);
 }
 
 void WireEditors(WiredObjects& objects)

@@ -388,6 +388,14 @@ void QtView2D::keyPressEvent(QKeyEvent* event)
         editor->m_PlacementAction->KeyPress(*event, &cursorCode);
     if (mode >= EditMode::BoxSelection && mode <= EditMode::LassoPinning)
         editor->ToolKey(*event, &cursorCode);
+    // In the sewing modes Delete and Backspace take back the last sewing step (or delete seams).
+    const bool sewing = mode >= EditMode::SegmentSewing && mode <= EditMode::OneToNFreeSewing;
+    if (sewing && (key == Qt::Key_Delete || key == Qt::Key_Backspace)) {
+        event->accept();
+        OnDeletePattern();
+        UpdateCursor();
+        return;
+    }
     switch (key) {
     case Qt::Key_Up:
     case Qt::Key_Down:

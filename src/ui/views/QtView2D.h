@@ -38,6 +38,8 @@ public:
 
     // ---- The engine's 2D window ---------------------------------------------------------------
     void Redraw() override;
+    // The main window's delete of what the 2D window shows selected: OnDeletePattern.
+    void DeleteSelection() override { OnDeletePattern(); }
     // Starts the 15 ms timer when run and none runs, stops a running one when not; a repeated call
     // changes nothing.
     void RunTimer(bool run) override;
@@ -122,6 +124,10 @@ public slots:
     void OnReflectLr();
     void OnReflectUd();
     void OnCreateStitchOnSelectedShapes();
+    // The editor's delete command: only in the animation and simulation application modes, then the
+    // window redraws; the base-line delete deletes in every mode and leaves the redraw to its caller.
+    void OnDeletePattern();
+    void OnDeleteBaseLine();
     // A point on the picked shape's outline where the picked seam line starts (ends).
     void OnAddPointSplitLineOnStartPoint();
     void OnAddPointSplitLineOnEndPoint();
@@ -146,6 +152,13 @@ protected:
     void wheelEvent(QGraphicsSceneWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    // Drops are taken while the program allows them (QtView2DDrops.cpp): fabrics of the fabric list
+    // (format "34", the list index) and fabric files go to the piece under the drop, topstitch style
+    // files to the stitch under it; nothing during a long operation.
+    void dragEnterEvent(QGraphicsSceneDragDropEvent* event) override;
+    void dragMoveEvent(QGraphicsSceneDragDropEvent* event) override;
+    void dragLeaveEvent(QGraphicsSceneDragDropEvent* event) override;
+    void dropEvent(QGraphicsSceneDragDropEvent* event) override;
 
 private:
     // The checked state of the main window's action of that object name; false without it.

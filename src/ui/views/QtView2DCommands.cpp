@@ -401,6 +401,22 @@ void QtView2D::OnCreateStitchOnSelectedShapes()
     editor->CreateStitchOnSelectedShapes();
 }
 
+void QtView2D::OnDeletePattern()
+{
+    const int mode = static_cast<int>(Library::GetState().applicationMode);
+    // In the sketch, placement-on-fabric and colorway modes the 2D window shows nothing to delete.
+    if (editor == nullptr || (mode != 0 && mode != 1))
+        return;
+    editor->DeleteSelection();
+    Redraw();
+}
+
+void QtView2D::OnDeleteBaseLine()
+{
+    if (editor != nullptr)
+        editor->DeleteSelection();
+}
+
 void QtView2D::OnAddPointSplitLineOnStartPoint()
 {
     AddPointAtSeamLineEnd(true);

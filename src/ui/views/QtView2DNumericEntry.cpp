@@ -126,20 +126,24 @@ bool QtView2D::CreateShapeOnRelease()
 void QtView2D::EnterSewingLength()
 {
     const int mode = editor->GetEditMode();
-    // The seam being edited (mode 11) takes its length through its own edit step, not here.
-    if (mode != EditMode::FreeSewing && mode != EditMode::OneToNFreeSewing)
+    const bool seamEdit = mode == EditMode::SeamModify;
+    if (mode != EditMode::FreeSewing && mode != EditMode::OneToNFreeSewing && !seamEdit)
         return;
     float length = 0.f;
-    float unused = 0.f;
+    float dragged = 0.f;
     vec2 point{0.f, 0.f};
-    if (!editor->GetSewingLengthInfo(length, unused, point) || !(length > 0.f))
+    if (!editor->GetSewingLengthInfo(length, dragged, point) || !(length > 0.f))
         return;
     MainFrameBase* frame = Library::GetMainFrame();
     if (frame != nullptr)
         frame->StopView3DTimer();
     const bool shift = (CurrentInputState::Get().modifiers & CurrentInputState::Shift) != 0;
-    DialogTranslate dialog(DialogParent(), length, length, mode, shift);
-    if (dialog.exec() == QDialog::Accepted) {
+    // A seam line being dragged is offered at its dragged length, beside its side's length.
+    DialogTranslate dialog(DialogParent(), seamEdit ? dragged : length, length, mode, shift);
+    if (dialog.exec() == QDialog::Accepted && seamEdit) {
+        editor->SetSeamLineLength(point, static_cast<float>(dialog.GetTotalLength()));
+        editor->ResetInteraction();
+    } else if (dialog.result() == QDialog::Accepted) {
         editor->SetFreeSewingLength(point, static_cast<float>(dialog.GetTotalLength()),
                                     shift || mode == EditMode::OneToNFreeSewing);
         // Without Shift the stretch ends here, as a released Shift ends it.

@@ -162,10 +162,10 @@ void VLListWidget::ApplyStyle()
 {
     setWindowFlags(Qt::FramelessWindowHint);
     scrollArea->setStyleSheet(
-        QStringLiteral("background: %1; border: none;").arg(g_colorAndStyleSheet.VL_BG_BASE_1DEPTH_COLOR));
+        QStringLiteral("background: %1; border: none;").arg(Velira::g_colorAndStyleSheet.VL_BG_BASE_1DEPTH_COLOR));
     line->setFrameShadow(QFrame::Plain);
     line->setStyleSheet(QStringLiteral("QFrame {border: none; background-image: url(%1); background-repeat: repeat-x;}")
-                            .arg(g_colorAndStyleSheet.VL_LINE_BASE_IMG_PATH));
+                            .arg(Velira::g_colorAndStyleSheet.VL_LINE_BASE_IMG_PATH));
 }
 
 void VLListWidget::AdjustWidths()

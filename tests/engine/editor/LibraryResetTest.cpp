@@ -117,6 +117,8 @@ TEST_F(LibraryReset, ClearingTheGarmentLeavesTheDefaultsOnly)
     auto* pattern = new Pattern;
     Library::Patterns().push_back(pattern);
     pattern->SetFabric(extra);
+    // With the editor's reference, which the reset gives back.
+    ++pattern->referCount;
     editor.patterns.push_back(pattern);
     editor.PushBackUndoStack(std::make_unique<NoOpStep>());
     editor.editMode = 3;

@@ -19,6 +19,39 @@ namespace pattern_editor_mouse_board {
 
 using namespace Velira;
 
+// The input word and the view-control bindings as the 2D window has them while a test runs: the menu
+// on the right button, zooming with Alt and the right button, panning on the middle one.
+struct WindowBindings
+{
+    WindowBindings()
+    {
+        input = CurrentInputState::Get();
+        AVPreset& preset = AVPreset::Program();
+        savedPreset = preset;
+        preset.popupMenuKey1 = 0;
+        preset.popupMenuKey2 = 0;
+        preset.popupMenuMouse = CurrentInputState::RightButton;
+        preset.zoomKey1 = CurrentInputState::Alt;
+        preset.zoomMouse = CurrentInputState::RightButton;
+        bindings.AVPanning_mouse = CurrentInputState::MiddleButton;
+        bindings.AVPanning_sub_mouse = CurrentInputState::MiddleButton;
+        savedBindings = InstallViewControlBindings(&bindings);
+    }
+    ~WindowBindings()
+    {
+        CurrentInputState::Get() = input;
+        AVPreset::Program() = savedPreset;
+        InstallViewControlBindings(savedBindings);
+    }
+    WindowBindings(const WindowBindings&) = delete;
+    WindowBindings& operator=(const WindowBindings&) = delete;
+
+    CurrentInputState input;
+    AVPreset savedPreset;
+    ViewControlBindings bindings;
+    const ViewControlBindings* savedBindings = nullptr;
+};
+
 // A 100 x 100 piece in the editor's tree, seen by a camera where one pixel is 1 mm (so a pick
 // reaches 6 mm).
 struct MouseBoard
@@ -32,20 +65,7 @@ struct MouseBoard
         camera.halfWidth = 500.f;
         camera.viewportWidth = 1000;
         editor.camera = &camera;
-        input = CurrentInputState::Get();
         SetInput(CurrentInputState::LeftButton, 0);
-        // The menu on the right button, zooming with Alt and the right button, panning on the
-        // middle one.
-        AVPreset& preset = AVPreset::Program();
-        savedPreset = preset;
-        preset.popupMenuKey1 = 0;
-        preset.popupMenuKey2 = 0;
-        preset.popupMenuMouse = CurrentInputState::RightButton;
-        preset.zoomKey1 = CurrentInputState::Alt;
-        preset.zoomMouse = CurrentInputState::RightButton;
-        bindings.AVPanning_mouse = CurrentInputState::MiddleButton;
-        bindings.AVPanning_sub_mouse = CurrentInputState::MiddleButton;
-        savedBindings = InstallViewControlBindings(&bindings);
     }
     ~MouseBoard()
     {
@@ -67,9 +87,6 @@ struct MouseBoard
         Library::PurgeUnreferencedElements(true);
         Library::PurgeUnreferencedElements(false);
         editor.camera = nullptr;
-        CurrentInputState::Get() = input;
-        AVPreset::Program() = savedPreset;
-        InstallViewControlBindings(savedBindings);
     }
     MouseBoard(const MouseBoard&) = delete;
     MouseBoard& operator=(const MouseBoard&) = delete;
@@ -122,10 +139,7 @@ struct MouseBoard
     int Records() const { return static_cast<int>(editor.undoStack.size()); }
 
     PatternEditorTest::CurrentFabric currentFabric;
-    CurrentInputState input;
-    AVPreset savedPreset;
-    ViewControlBindings bindings;
-    const ViewControlBindings* savedBindings = nullptr;
+    WindowBindings windowBindings;
     Pattern square;
     Camera camera;
     PatternEditor editor;

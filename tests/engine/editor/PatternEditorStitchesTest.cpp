@@ -13,6 +13,7 @@
 #include "engine/seam/SeamLinePair.h"
 #include "engine/seam/SeamLineStitchPair.h"
 #include "engine/seam/TopStitchStyleProperty.h"
+#include "engine/undo/editing/UnReChangeTopStitchStyle.h"
 #include "support/RecordingMessageBoxService.h"
 
 #include "../pattern/PatternTestSupport.h"
@@ -320,6 +321,38 @@ TEST(PatternEditorStitches, ADroppedStyleFileReachesTheTopstitchUnderIt)
             EXPECT_EQ(line->style, s.base);
         }
     }
+}
+
+// Giving a style to selected topstitches leaves out those that have it already and records only the
+// changed ones; when all have it nothing is recorded. A style the list does not show is recorded by
+// pointer and undone to the styles the lines had.
+TEST(PatternEditorStitches, StylesGoOnlyToLinesThatHaveAnother)
+{
+    StitchBoard s;
+    ThickParametricLine* bottom = s.NewThickLine(s.left, 0);
+    ThickParametricLine* top = s.NewThickLine(s.left, 2);
+    s.editor.AddThickLineWithUndo(bottom);
+    s.editor.AddThickLineWithUndo(top);
+    bottom->SetStyle(s.base, false);
+    s.editor.RemoveGarmentUndoRecords();
+
+    s.editor.AssignTopStitchStyleToLines(s.base, {bottom, top}, false, true);
+    EXPECT_EQ(top->style, s.base);
+    ASSERT_EQ(s.editor.undoStack.size(), 1u);
+    auto* byPosition = dynamic_cast<UnReChangeThickParametricLine*>(s.editor.undoStack.back().get());
+    ASSERT_NE(byPosition, nullptr);
+    s.editor.AssignTopStitchStyleToLines(s.base, {bottom, top}, false, true);
+    EXPECT_EQ(s.editor.undoStack.size(), 1u) << "nothing left to change";
+
+    auto* unlisted = new TopStitchStyleProperty;
+    unlisted->Initialize("Loose");
+    s.store.push_back(unlisted);
+    s.editor.AssignTopStitchStyleToLines(unlisted, {top}, false, true);
+    ASSERT_EQ(s.editor.undoStack.size(), 2u);
+    EXPECT_NE(dynamic_cast<UnReChangeThickParametricLineByPointerList*>(s.editor.undoStack.back().get()), nullptr);
+    s.editor.Undo();
+    EXPECT_EQ(top->style, s.base);
+    EXPECT_TRUE(s.boxes.shown.empty());
 }
 
 } // namespace pattern_editor_stitches_test

@@ -9,6 +9,7 @@
 #include "engine/pattern/line/Point.h"
 #include "engine/pattern/line/SeamLine.h"
 #include "engine/seam/SeamLinePair.h"
+#include "support/RecordingMessageBoxService.h"
 
 #include "../pattern/PatternTestSupport.h"
 
@@ -141,6 +142,16 @@ inline std::vector<Velira::vec2> PointPositions(const Velira::Shape2D& shape)
     return out;
 }
 
+// The global places of the shape's points, in order.
+inline std::vector<Velira::vec2> GlobalPoints(const Velira::Shape2D& shape)
+{
+    std::vector<Velira::vec2> out;
+    const Velira::Matrix3 global = shape.GetGlobalMatrix();
+    for (const Velira::Point* point : shape.m_PointList)
+        out.push_back(global.TransformPoint(point->position));
+    return out;
+}
+
 // p turned counter-clockwise by degrees about centre.
 inline Velira::vec2 TurnedAbout(const Velira::vec2& p, const Velira::vec2& centre, float degrees)
 {
@@ -162,5 +173,47 @@ inline void ExpectNearEach(const std::vector<Velira::vec2>& actual, const std::v
         EXPECT_NEAR(actual[i].y, expected[i].y, tolerance);
     }
 }
+
+// Panels in the editor as a command leaves them: in the list with its reference, in the tree.
+struct EditorBoard
+{
+    ~EditorBoard()
+    {
+        Velira::Library::DeselectAll();
+        editor.ResetInteraction();
+        editor.RemoveGarmentUndoRecords();
+        for (Velira::Pattern* pattern : editor.patterns)
+            Velira::Library::GetEditorRoot().RemoveChild(pattern);
+        editor.DeleteGarmentLists();
+        PatternEditorTest::ReleaseEditorLists(editor);
+    }
+    Velira::Pattern* AddPanel(float left)
+    {
+        Velira::Pattern* panel = NewBuiltPanel(left);
+        editor.patterns.push_back(panel);
+        // In the library's store, which deletes the panel once nobody holds it.
+        Velira::Library::AddFabricShape(panel);
+        Velira::Library::GetEditorRoot().AddChild(panel);
+        return panel;
+    }
+    Velira::SeamLinePair* Sew(Velira::Pattern& one, int line, Velira::Pattern& other, int otherLine)
+    {
+        Velira::SeamLinePair* pair = NewSeam(one, line, line, other, otherLine);
+        editor.seamLinePairs.push_back(pair);
+        // In the library's store, which deletes the pair once nobody holds it.
+        Velira::Library::SeamLinePairs().push_back(pair);
+        return pair;
+    }
+    std::vector<Velira::Pattern*> Patterns() const { return editor.patterns; }
+    std::vector<Velira::SeamLinePair*> Pairs() const
+    {
+        return std::vector<Velira::SeamLinePair*>(editor.seamLinePairs.begin(), editor.seamLinePairs.end());
+    }
+    int Records() const { return static_cast<int>(editor.undoStack.size()); }
+
+    PatternEditorTest::CurrentFabric fabric;
+    VeliraTest::RecordingMessageBoxService messages;
+    Velira::PatternEditor editor;
+};
 
 } // namespace PatternEditorTest

@@ -409,7 +409,7 @@ TEST_F(LibraryFabrics, LoadingAFabricOntoShapesReusesAnEqualOne)
 
     auto* equal = new Fabric(*existing);
     equal->sourcePath = existing->sourcePath;
-    Library::LoadFabricOntoShapes(equal, {&piece});
+    Library::LoadFabricOntoShapes(equal, {&piece}, {});
     EXPECT_EQ(piece.GetFabric(), existing);
     EXPECT_EQ(Shown().size(), 2u);
     ASSERT_EQ(undo.steps.size(), 1u);
@@ -419,7 +419,7 @@ TEST_F(LibraryFabrics, LoadingAFabricOntoShapesReusesAnEqualOne)
 
     auto* fresh = NewFabric();
     fresh->sourcePath = QStringLiteral("/fabrics/silk.zfab");
-    Library::LoadFabricOntoShapes(fresh, {&piece});
+    Library::LoadFabricOntoShapes(fresh, {&piece}, {});
     EXPECT_EQ(piece.GetFabric(), fresh);
     EXPECT_EQ(Shown().back(), fresh);
     undo.steps.back()->Undo();

@@ -67,7 +67,7 @@ TEST(LibraryLifetime, ConstructionDefaults)
 
     for (const Library::State* state : std::initializer_list<const Library::State*>{&fresh, &Library::GetState()}) {
         SCOPED_TRACE(state == &fresh ? "fresh" : "program");
-        ASSERT_EQ(state->currentFiles.size(), 18u);
+        ASSERT_EQ(state->currentFiles.size(), 19u);
         for (const FileRecord& record : state->currentFiles) {
             EXPECT_EQ(record.path, QStringLiteral("NULL"));
             EXPECT_FALSE(record.exists);

@@ -8,6 +8,8 @@
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
+#include "engine/pattern/line/Line.h"
+#include "engine/pattern/line/SeamLine.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/BoundingRectangle.h"
 #include "engine/pattern/shape/Shape2D.h"
@@ -28,12 +30,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QMimeData>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QWheelEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDockWidget>
+#include <QtWidgets/QGraphicsSceneDragDropEvent>
 #include <QtWidgets/QGraphicsView>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
@@ -959,4 +963,87 @@ TEST(View2DWindow, SplitCommandsAddAPointAtTheEndsOfThePickedSeamLine)
     w.editor->seamLinePairs.pickedLine = nullptr;
     w.scene->OnAddPointSplitLineOnStartPoint();
     EXPECT_EQ(a->m_PointList.size(), 4u);
+}
+
+namespace view2d_window_test {
+
+// Writes down the context menus the window opens.
+struct MenuFrame : MainFrameBase
+{
+    void ShowPatternContextMenu(int, int, const vec2&) override { ++patternMenus; }
+    void Show2DBackgroundMenu(int, int) override { ++backgroundMenus; }
+    int patternMenus = 0;
+    int backgroundMenus = 0;
+};
+
+} // namespace view2d_window_test
+
+// A right-click on a piece selects it and opens the pattern menu, on the background the background
+// menu; the delete command takes the selected piece away (undo brings it back), and in a sewing mode
+// the Delete key deletes the selected seam.
+TEST(View2DWindow, RightClicksOpenTheirMenusAndDeleteDeletes)
+{
+    Window w;
+    MenuFrame frame;
+    const ScopedService<MainFrameBase> slot(&frame);
+    w.editor->SetEditMode(EditMode::PatternEdit);
+    Pattern* left = w.editor->patterns.front();
+    Pattern* right = w.editor->patterns.back();
+    QTest::mouseClick(w.widget, Qt::RightButton, {}, w.PixelOf({50, 40}));
+    EXPECT_EQ(frame.patternMenus, 1);
+    EXPECT_TRUE(left->IsWhollySelected(false));
+    QTest::mouseClick(w.widget, Qt::RightButton, {}, w.PixelOf({125, 40}));
+    EXPECT_EQ(frame.backgroundMenus, 1);
+    EXPECT_FALSE(left->IsSelected());
+
+    QTest::mouseClick(w.widget, Qt::LeftButton, {}, w.PixelOf({50, 40}));
+    ASSERT_TRUE(left->IsSelected());
+    w.scene->OnDeletePattern();
+    EXPECT_EQ(w.editor->patterns, std::vector<Pattern*>{right});
+    const QImage image = w.Paint();
+    WidgetShots::SaveImage(image, QStringLiteral("view2d-deleted"));
+    const QPoint background = w.PixelOf({125, 45});
+    EXPECT_TRUE(IsBackground(image, w.PixelOf({45, 45}), background));
+    EXPECT_FALSE(IsBackground(image, w.PixelOf({195, 45}), background));
+    w.editor->Undo();
+    EXPECT_EQ(w.editor->patterns, (std::vector<Pattern*>{left, right}));
+
+    SeamLine a;
+    a.Set(left, vec3(1, 0, 0), left->m_LineList[1], left->m_LineList[1], 0.f, 1.f, true);
+    SeamLine b;
+    b.Set(right, vec3(1, 0, 0), right->m_LineList[3], right->m_LineList[3], 1.f, 0.f, false);
+    auto* seam = new SeamLinePair(a, b, 1);
+    ++seam->referCount;
+    ASSERT_TRUE(w.editor->AddSeamLinePairsWithUndo({seam}));
+    w.editor->SetEditMode(EditMode::SegmentSewing);
+    seam->Select();
+    QTest::keyClick(w.widget, Qt::Key_Delete);
+    EXPECT_TRUE(w.editor->seamLinePairs.empty());
+}
+
+// A fabric of the fabric list dropped on a piece goes to that piece, in one undo step.
+TEST(View2DWindow, AFabricDroppedOnAPieceDressesIt)
+{
+    Window w;
+    w.editor->SetEditMode(EditMode::PatternEdit);
+    Pattern* left = w.editor->patterns.front();
+    Pattern* right = w.editor->patterns.back();
+    auto* denim = new Fabric(QStringLiteral("Denim"), false);
+    Library::AddFabric(denim, false);
+    const auto index =
+        std::find(Library::Fabrics().begin(), Library::Fabrics().end(), denim) - Library::Fabrics().begin();
+    QMimeData data;
+    data.setData(QStringLiteral("34"), QByteArray::number(static_cast<qlonglong>(index)));
+    const int records = w.editor->GetUndoRecordCount();
+    QGraphicsSceneDragDropEvent drop(QEvent::GraphicsSceneDrop);
+    drop.setScenePos(QPointF(w.PixelOf({50, 40})));
+    drop.setMimeData(&data);
+    drop.setProposedAction(Qt::CopyAction);
+    QApplication::sendEvent(w.scene, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(left->GetFabric(), denim);
+    EXPECT_NE(right->GetFabric(), denim);
+    EXPECT_EQ(w.editor->GetUndoRecordCount(), records + 1);
+    w.editor->Undo();
+    EXPECT_NE(left->GetFabric(), denim);
 }

@@ -210,6 +210,8 @@ public:
     // Whether the point lies within 0.001 of the chord of some outline line.
     bool IsPointOnOutlineChord(const vec2& localPoint) const;
     bool OutlinesIntersect(const Shape2D& other) const;
+    // The first outline line with the same pattern number, shape number and first flag, or none.
+    Line* FindLineByGID(const ElementGID& wanted) const;
     // The first point of other (mapped by otherToGlobal) inside, and the outlines not crossing.
     bool ContainsShape(const Shape2D& other, const Matrix3& otherToGlobal) const;
     // The first point of other outside, and the outlines not crossing.

@@ -1,4 +1,5 @@
 #include "engine/core/math/GeometricQueries.h"
+#include "engine/pattern/line/Line.h"
 #include "engine/pattern/shape/Shape2D.h"
 
 #include <algorithm>
@@ -39,6 +40,18 @@ bool Shape2D::IsPointOnOutlineChord(const vec2& localPoint) const
     return std::any_of(m_LineList.begin(), m_LineList.end(), [&localPoint](const Line* line) {
         return detail_shape2dcontainment::ChordDistance(*line, localPoint) < 0.001f;
     });
+}
+
+Line* Shape2D::FindLineByGID(const ElementGID& wanted) const
+{
+    for (Line* line : m_LineList) {
+        if (line == nullptr)
+            continue;
+        const ElementGID& own = line->gid;
+        if (own.patternGID == wanted.patternGID && own.shapeGID == wanted.shapeGID && own.flag1 == wanted.flag1)
+            return line;
+    }
+    return nullptr;
 }
 
 bool Shape2D::OutlinesIntersect(const Shape2D& other) const

@@ -176,8 +176,19 @@ UnReChangePatternAndRelatedToPattern::~UnReChangePatternAndRelatedToPattern()
     // What is out of the editor in the record's state is the record's to delete.
     if (m_Done) {
         DeleteLooseItems(m_RemovedItems);
+        // The editor's references on the pieces and seams the change took out came along with them.
+        m_RemovedItems.Clear(true);
         m_AddedItems.Clear(true);
     } else {
+        // The editor's references on the added pieces and seams went out of the editor with them.
+        for (Pattern* pattern : m_AddedItems.patterns) {
+            if (pattern != nullptr)
+                pattern->MinusRefer();
+        }
+        for (SeamLinePair* pair : m_AddedItems.seamLinePairs) {
+            if (pair != nullptr)
+                pair->MinusRefer();
+        }
         m_AddedItems.DeleteItems();
     }
     bool releasedFabric = false;

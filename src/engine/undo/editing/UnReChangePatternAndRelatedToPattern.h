@@ -30,7 +30,10 @@ namespace Velira {
 // Ownership follows the record's state. While the edit is undone the record owns the pipings,
 // bastings and button pairs the edit added (they are out of the editor); while it is done it owns
 // those the edit removed. It holds a reference on every added fabric and topstitch style, and the
-// creator's reference on every added pattern and seam-line pair. The points and lines the edit took
+// creator's reference on every added pattern and seam-line pair. The editor holds a reference on
+// each pattern and seam-line pair of its lists; the references on those the edit removed (done) or
+// added (undone) pass to the record with them and are given back when the record goes in that
+// state. The points and lines the edit took
 // out of shapes sit in the shape snapshots' lists, which own them exactly while the edit is done.
 // Internal shapes, graphics and placeholder shapes the edit created belong to their pattern's own
 // lists and are never deleted by the record.

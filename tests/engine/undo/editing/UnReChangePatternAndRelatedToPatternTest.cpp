@@ -59,6 +59,8 @@ struct Deletion
     {
         removedTack = new Tack;
         addedTack = new Tack;
+        // The editor's reference on p2, which the deletion hands to the record.
+        ++p2.referCount;
         ClothItems before;
         before.patterns.push_back(&p1);
         before.patterns.push_back(&p2);
@@ -82,6 +84,15 @@ struct Deletion
             TopStitchStylePropertyLibrary(), TopStitchStylePropertyLibrary(), std::vector<ParametricLineForUndo>{},
             Shape2DList(), DummyShape2DList(), PrintTextureList(), SymmetricPairList(), SymmetricPairList());
     }
+    ~Deletion()
+    {
+        record.reset();
+        // The editor gives back its reference on p2 when it holds it again.
+        if (p2.referCount > 0)
+            --p2.referCount;
+    }
+    Deletion(const Deletion&) = delete;
+    Deletion& operator=(const Deletion&) = delete;
     Transformer root;
     Pattern p1, p2;
     Tack* removedTack;
@@ -142,6 +153,9 @@ TEST(UnReChangePatternAndRelatedToPattern, TheRecordDeletesWhatIsOutOfTheEditorI
         const std::vector<Basting*> live = editor.items.bastings;
         EXPECT_EQ(live, (std::vector<Basting*>{c.done ? deletion.addedTack : deletion.removedTack}));
         deletion.record.reset();
+        // A record that goes done gives back the reference the removed pattern came with; undone,
+        // the editor holds it again.
+        EXPECT_EQ(deletion.p2.referCount, c.done ? 0u : 1u);
     }
 }
 

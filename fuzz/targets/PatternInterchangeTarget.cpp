@@ -1,0 +1,183 @@
+#include "FuzzTarget.h"
+
+#include "engine/dxf/DxfLoader.h"
+#include "engine/dxf/GradeRuleFile.h"
+#include "engine/interchange/AmxLoader.h"
+#include "engine/interchange/PacxLoader.h"
+
+using namespace Velira;
+
+namespace VeliraFuzz {
+
+namespace PatternInterchangeTarget {
+namespace {
+
+constexpr const char* kPacx = "pacx_file";
+constexpr const char* kAmx = "amx_file";
+constexpr const char* kDxf = "dxf_file";
+
+QByteArray Bytes(const std::uint8_t* data, std::size_t size)
+{
+    return QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+}
+
+// Every kept pattern has an instance and outline lines with points; the size names are the first
+// pattern's point lists and the current size one of them.
+bool RunPacx(const std::uint8_t* data, std::size_t size)
+{
+    QuietMessages quiet(kPacx);
+    PacxLoader loader(nullptr, false);
+    if (!loader.Read(Bytes(data, size), QStringLiteral("fuzz.pacx"), QStringLiteral("fuzz")))
+        return false;
+    const PacxDocument& document = loader.document;
+    for (const PatternElement& pattern : document.patterns) {
+        if (pattern.instances.empty() || pattern.boundaryShape.lines.empty())
+            OracleFailed(kPacx, "a kept pattern lacks an instance or an outline");
+        for (const LineElement& line : pattern.boundaryShape.lines) {
+            for (const SharedPoint& point : line.points) {
+                if (point == nullptr)
+                    OracleFailed(kPacx, "a line holds no point where it lists one");
+            }
+        }
+    }
+    if (document.version >= 2.f) {
+        if (std::size_t(document.sizeNames.size()) != document.patterns.front().boundaryShape.pointLists.size())
+            OracleFailed(kPacx, "the size names are not the first outline's point lists");
+        if (!document.sizeNames.isEmpty() && document.currentSizeIndex >= quint32(document.sizeNames.size()))
+            OracleFailed(kPacx, "the current size is none of the size names");
+    }
+    return true;
+}
+
+// Only parts of the viewed size are read, and a sewing record takes two sides of a group.
+bool RunAmx(const std::uint8_t* data, std::size_t size)
+{
+    QuietMessages quiet(kAmx);
+    AmxLoader loader;
+    if (!loader.ReadDocument(Bytes(data, size), QStringLiteral("fuzz.amx")))
+        return false;
+    const AmxDocument& document = loader.document;
+    if (document.SewingRecords().size() > document.sewingGroups.size())
+        OracleFailed(kAmx, "more sewing records than sewing groups");
+    for (const AmxPart& part : document.parts) {
+        for (const AmxLine& line : part.sewLines) {
+            for (const AmxPoint& point : line.points) {
+                if (point.type != 0 && point.type != 3 && point.type != 4)
+                    OracleFailed(kAmx, "a normalised point has no point kind of the editor");
+            }
+        }
+    }
+    return true;
+}
+
+// The first byte chooses: a DXF file resolved by its blocks' sizes, else a rule file that grades
+// one square piece. Every outline and line keeps one kind per point and either no graded
+// positions or one list per point.
+bool RunDxf(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return false;
+    PatternImportOption option;
+    DxfLoader loader(option);
+    GradeRuleTable table;
+    const QByteArray rest = Bytes(data + 1, size - 1);
+    const bool rules = (data[0] & 1u) != 0;
+    if (rules) {
+        ReadGradeRules(table, rest);
+        loader.Read("0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nA\n0\nTEXT\n10\n10\n20\n0\n1\n#1\n0\nPOLYLINE\n70\n1\n"
+                    "0\nVERTEX\n8\n1\n10\n0\n20\n0\n0\nVERTEX\n8\n1\n10\n10\n20\n0\n0\nVERTEX\n8\n1\n10\n10\n20\n10\n"
+                    "0\nSEQEND\n0\nENDBLK\n0\nENDSEC\n0\nEOF\n");
+    } else {
+        loader.Read(rest);
+    }
+    DxfLoader::ResolveSizes(loader.document, rules ? &table : nullptr);
+    const auto check = [](const DxfLine& line) {
+        if (line.kinds.size() != line.points.size())
+            OracleFailed(kDxf, "a line's kinds are not one per point");
+        if (!line.graded.empty() && line.graded.size() != line.points.size())
+            OracleFailed(kDxf, "a line's graded positions are not one list per point");
+    };
+    for (const DxfPiece& piece : loader.document.pieces) {
+        if (!piece.blocks.empty() && piece.sampleIndex >= piece.blocks.size())
+            OracleFailed(kDxf, "a piece's sample block is none of its blocks");
+        for (const DxfBlock& block : piece.blocks) {
+            check(block.outline);
+            for (const DxfLine& line : block.convertedLines)
+                check(line);
+            for (const DxfLine& line : block.fallbackLines)
+                check(line);
+        }
+    }
+    return true;
+}
+
+// Nothing in the program writes these files yet: the seeds are laid out as the other systems
+// write them.
+void WritePacxSeeds(std::vector<QByteArray>& seeds)
+{
+    seeds.push_back("<PacX Version=\"2.0\" CurrentSize=\"M\"><Pattern>"
+                    "<Instance GID=\"1\" PatternName=\"Front\" R0=\"1\" R1=\"0\" R2=\"0\" R3=\"1\" X=\"0\" Y=\"0\"/>"
+                    "<BoundaryShape><PointList Size=\"S\"><P X=\"0\" Y=\"0\"/><P X=\"9\" Y=\"0\"/>"
+                    "<P X=\"0\" Y=\"9\"/></PointList><PointList Size=\"M\"><P X=\"0\" Y=\"0\"/><P X=\"10\" Y=\"0\"/>"
+                    "<P X=\"0\" Y=\"10\"/></PointList>"
+                    "<Line GID=\"1\" Type=\"0\"><I Index=\"0\"/><I Index=\"1\"/></Line>"
+                    "<Line GID=\"2\" Type=\"3\"><I Index=\"1\"/><I Index=\"1\"/><I Index=\"2\"/><I Index=\"2\"/></Line>"
+                    "<Line GID=\"3\" Type=\"0\"><I Index=\"2\"/><I Index=\"0\"/></Line></BoundaryShape>"
+                    "<InternalShape GID=\"4\" Hole=\"true\" R0=\"1\" R1=\"0\" R2=\"0\" R3=\"1\" X=\"1\" Y=\"1\">"
+                    "<PointList Size=\"S\"><P X=\"0\" Y=\"0\"/><P X=\"1\" Y=\"0\"/></PointList>"
+                    "<Line GID=\"5\" Type=\"0\"><I Index=\"0\"/><I Index=\"1\"/></Line></InternalShape>"
+                    "<NotchPoint StartPointX=\"1\" StartPointY=\"0\" EndPointX=\"1\" EndPointY=\"1\"/>"
+                    "<LinkMark LineGID=\"1\"/></Pattern>"
+                    "<Avatar AvatarName=\"kid\" HipWidth=\"30\"/></PacX>");
+    seeds.push_back("<PacX Version=\"1.0\"><Pattern>"
+                    "<Instance GID=\"2\" PatternName=\"Back\" R0=\"-1\" R1=\"0\" R2=\"0\" R3=\"1\" X=\"5\" Y=\"5\">"
+                    "<Arrangement Name=\"Body_Back\" Type=\"1\" PositionX=\"1.5\" Orientation=\"180\"/></Instance>"
+                    "<BoundaryShape><Line GID=\"1\" Type=\"1\"><P X=\"0\" Y=\"0\"/><P X=\"5\" Y=\"-1\"/>"
+                    "<P X=\"10\" Y=\"0\"/></Line><Line GID=\"2\" Type=\"0\"><P X=\"10\" Y=\"0\"/><P X=\"0\" Y=\"0\"/>"
+                    "</Line></BoundaryShape></Pattern></PacX>");
+}
+
+void WriteAmxSeeds(std::vector<QByteArray>& seeds)
+{
+    seeds.push_back(
+        "<amx><size><indexes><e row=\"0\" col=\"0\" value=\"1\"/></indexes></size>"
+        "<views><view curSizeRowIdx=\"0\" curSizeColIdx=\"0\"/></views>"
+        "<parts size=\"1\" layer=\"0\" loopStat=\"1\" name=\"Front\" gid=\"5\">"
+        "<pos gid=\"11\" mirrorGid=\"12\"/><sewlines><g gid=\"21\" mirGid=\"31\"><l>"
+        "<startpt x=\"0\" y=\"0\" type=\"1\"/><pt x=\"5\" y=\"3\" type=\"5\"/><pt x=\"9\" y=\"0\" type=\"0\"/>"
+        "</l></g></sewlines><internallines gid=\"41\"><internalline gid=\"51\"><line>"
+        "<startpt x=\"1\" y=\"1\" type=\"1\"/><pt x=\"2\" y=\"1\" type=\"3\"/></line></internalline>"
+        "</internallines><internalpnt gid=\"61\" x=\"4\" y=\"4\"/></parts>"
+        "<sewing><g gid=\"71\" foldAngle=\"180\"><s posId=\"11\"><x gid=\"21\" ratio=\"0\"/>"
+        "<x gid=\"21\" ratio=\"1\"/></s><s posId=\"12\" gid=\"41\"><x gid=\"51\" ratio=\"0\"/>"
+        "<x gid=\"51\" ratio=\"1\"/></s></g></sewing>"
+        "<arrangement><e><normalPos gid=\"11\" visible=\"true\"/><mirrorPos gid=\"13\" visible=\"true\"/>"
+        "</e></arrangement></amx>");
+}
+
+void WriteDxfSeeds(std::vector<QByteArray>& seeds)
+{
+    seeds.push_back(
+        QByteArray(1, '\0') +
+        "0\r\nSECTION\r\n2\r\nBLOCKS\r\n0\r\nBLOCK\r\n2\r\nFRONT-S\r\n0\r\nTEXT\r\n1\r\nPIECE NAME: Front\r\n"
+        "0\r\nTEXT\r\n1\r\nSIZE: S\r\n0\r\nPOLYLINE\r\n70\r\n1\r\n0\r\nVERTEX\r\n8\r\n1\r\n10\r\n0\r\n20\r\n0\r\n"
+        "0\r\nVERTEX\r\n10\r\n9\r\n20\r\n0\r\n0\r\nVERTEX\r\n10\r\n9\r\n20\r\n9\r\n0\r\nPOINT\r\n8\r\n3\r\n"
+        "10\r\n9\r\n20\r\n0\r\n0\r\nSEQEND\r\n0\r\nENDBLK\r\n0\r\nENDSEC\r\n0\r\nSECTION\r\n2\r\nENTITIES\r\n"
+        "0\r\nTEXT\r\n1\r\nSAMPLE SIZE: S\r\n0\r\nINSERT\r\n2\r\nFRONT-S\r\n10\r\n5\r\n20\r\n5\r\n"
+        "0\r\nLWPOLYLINE\r\n10\r\n0\r\n20\r\n0\r\n10\r\n3\r\n20\r\n4\r\n0\r\nLINE\r\n8\r\n7\r\n11\r\n0\r\n21\r\n5\r\n"
+        "0\r\nENDSEC\r\n0\r\nEOF\r\n");
+    seeds.push_back(QByteArray("\x01", 1) +
+                    "UNITS: METRIC\nSIZE LIST: S M\nSAMPLE SIZE: S\nRULE: DELTA 1, 0, 0, 1.5, -2\n");
+}
+
+} // namespace
+} // namespace PatternInterchangeTarget
+
+const Target kPacxFile = {PatternInterchangeTarget::kPacx, PatternInterchangeTarget::RunPacx,
+                          PatternInterchangeTarget::WritePacxSeeds};
+const Target kAmxFile = {PatternInterchangeTarget::kAmx, PatternInterchangeTarget::RunAmx,
+                         PatternInterchangeTarget::WriteAmxSeeds};
+const Target kDxfFile = {PatternInterchangeTarget::kDxf, PatternInterchangeTarget::RunDxf,
+                         PatternInterchangeTarget::WriteDxfSeeds};
+
+} // namespace VeliraFuzz

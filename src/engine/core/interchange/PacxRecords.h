@@ -1,0 +1,168 @@
+#pragma once
+
+#include "engine/core/interchange/InterchangeId.h"
+#include "engine/core/math/Matrix.h"
+#include "engine/core/math/Vector.h"
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace Velira {
+
+// The records a PacX file is read into: plain values that the 2D editor's import and open commands
+// build their patterns, sizes and avatar from.
+
+// One 2D point, shared by the lines and point lists that hold it.
+struct PointElement
+{
+    // The coordinates for each size, in the order of the point lists of its shape; one entry for a
+    // point of a file without point lists.
+    std::vector<vec2> sizes;
+    float x = 0.f;
+    float y = 0.f;
+};
+using SharedPoint = std::shared_ptr<PointElement>;
+
+// The points of one shape for one size.
+struct PointListElement
+{
+    QString size;
+    std::vector<SharedPoint> points;
+};
+
+// One outline line: kind 0 straight, 1 one control point, 2 cubic spline curve, 3 cubic Bezier
+// chain, 4 a three-point kind handled like 1.
+struct LineElement
+{
+    InterchangeId gid;
+    qint32 type = 0;
+    // Files with point lists: indices into the shape's merged points, in the order read.
+    std::vector<quint32> pointIndices;
+    // Start point, control points and end point (the end is taken off when lines share ends).
+    std::vector<SharedPoint> points;
+};
+
+struct NotchPointElement
+{
+    float x = 0.f;
+    float y = 0.f;
+};
+
+// A marked outline line: its identity with the pattern number of one instance, and its middle.
+struct LinkMarkElement
+{
+    InterchangeId gid;
+    float x = 0.f;
+    float y = 0.f;
+};
+
+struct BoundaryShapeElement
+{
+    bool closed = true;
+    std::vector<LineElement> lines;
+    std::vector<PointListElement> pointLists;
+
+    void Clear()
+    {
+        lines.clear();
+        pointLists.clear();
+    }
+};
+
+// An internal line group or hole of a pattern, in the pattern's frame through its matrix.
+struct InternalShapeElement
+{
+    InterchangeId gid;
+    bool hole = false;
+    bool closed = true;
+    Matrix3 matrix;
+    std::vector<LineElement> lines;
+    std::vector<PointListElement> pointLists;
+};
+
+// Where an instance is placed on the avatar.
+struct ArrangementElement
+{
+    QString name;
+    qint32 type = 0;
+    bool upDownReverse = false;
+    bool leftRightReverse = false;
+    float positionX = 0.f;
+    float positionY = 0.f;
+    float orientation = 0.f;
+    float offset = 0.f;
+    bool forceToUpdate = true;
+};
+
+// One placed copy of a pattern piece. The matrix maps a point (x, y) of the piece to
+// (x m00 + y m10 + m20, x m01 + y m11 + m21), the memory layout of Matrix3; (m20, m21) is the
+// instance's translation point.
+struct InstanceElement
+{
+    InterchangeId gid;
+    QString patternName;
+    Matrix3 matrix;
+    bool mirrored = false;
+    ArrangementElement arrangement;
+};
+
+// One Pattern element of the file.
+struct PatternElement
+{
+    std::vector<InstanceElement> instances;
+    BoundaryShapeElement boundaryShape;
+    std::vector<InternalShapeElement> internalShapes;
+    // In start/end pairs.
+    std::vector<NotchPointElement> notchPoints;
+    std::vector<LinkMarkElement> linkMarks;
+
+    void Clear()
+    {
+        instances.clear();
+        internalShapes.clear();
+        notchPoints.clear();
+        linkMarks.clear();
+        boundaryShape.Clear();
+    }
+};
+
+// The avatar a file was made for: its type name, the body file to load and its measures in
+// centimetres, by name in reading order.
+struct AvatarElement
+{
+    QString avatarName;
+    QString path;
+    std::vector<std::pair<QString, float>> measures;
+
+    void Reset()
+    {
+        avatarName.clear();
+        path.clear();
+        measures.clear();
+    }
+};
+
+// What one PacX file holds after reading.
+struct PacxDocument
+{
+    float version = 0.f;
+    // Files with point lists: the size names of the first pattern's outline.
+    QStringList sizeNames;
+    quint32 currentSizeIndex = 0;
+    AvatarElement avatar;
+    // In file order, only the patterns that were kept.
+    std::vector<PatternElement> patterns;
+
+    // Every point of every outline and internal line takes its coordinates of the size; a point
+    // with fewer sizes keeps its coordinates.
+    void SelectSize(quint32 sizeIndex);
+    // Turns every instance a quarter turn about its translation point (-pi/2 when
+    // counterClockwise, else +pi/2); a mirrored instance first negates m00 and m11.
+    void RotateInstances(bool counterClockwise);
+};
+
+} // namespace Velira

@@ -1,0 +1,296 @@
+// Deleting curve points, single patterns and internal shapes, and the selected patterns with what
+// hangs on them: each change is one undo record that keeps the removed items for undo.
+#include "engine/cloth/trim/Piping.h"
+#include "engine/core/Assert.h"
+#include "engine/core/FabricLibrary.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/garment/ClothItems.h"
+#include "engine/pattern/line/DummyShape2DList.h"
+#include "engine/pattern/line/Line.h"
+#include "engine/pattern/line/Point.h"
+#include "engine/pattern/piece/PrintTextureList.h"
+#include "engine/pattern/shape/Shape2DList.h"
+#include "engine/pattern/shape/SymmetricPairList.h"
+#include "engine/undo/HierarchyDeposit.h"
+#include "engine/undo/UnReLineEdits.h"
+#include "engine/undo/UnReMultipleOperations.h"
+#include "engine/undo/editing/UnReChangePatternAndRelatedToPattern.h"
+
+#include <algorithm>
+
+namespace Velira {
+
+namespace detail_editor_delete_shapes {
+
+Line* FirstLineWithSelectedControlPoint(const Shape2D& shape)
+{
+    const auto found = std::find_if(shape.m_LineList.begin(), shape.m_LineList.end(), [](const Line* line) {
+        return line != nullptr && line->HasSelectedControlPoint();
+    });
+    return found != shape.m_LineList.end() ? *found : nullptr;
+}
+
+KeptControlPoints KeepControlPoints(const Line& line)
+{
+    KeptControlPoints kept;
+    kept.points.assign(line.m_ControlPoints.begin(), line.m_ControlPoints.end());
+    kept.owning = line.m_ControlPoints.owning;
+    return kept;
+}
+
+void PushOrAppend(PatternEditor& editor, std::unique_ptr<UnReFunction> record, UnReMultipleOperations* group)
+{
+    if (group != nullptr)
+        group->Append(std::move(record));
+    else
+        editor.PushBackUndoStack(std::move(record));
+}
+
+} // namespace detail_editor_delete_shapes
+
+using namespace detail_editor_delete_shapes;
+
+PatternEditor::PatternSetBefore::PatternSetBefore(SelectionList selectionBefore, const ClothItems& itemsBefore)
+    : selection(std::move(selectionBefore)), items(itemsBefore),
+      hierarchy(std::make_unique<HierarchyDeposit>(&Library::GetEditorRoot())), fabrics(Library::GetShownFabrics())
+{
+    if (const TopStitchStylePropertyLibrary* list = Library::GetTopStitchStyleList())
+        styles = *list;
+}
+
+PatternEditor::PatternSetBefore PatternEditor::TakePatternSetBefore() const
+{
+    SelectionList selection;
+    Library::CollectSelectedElements(selection);
+    ClothItems items;
+    CollectClothItems(items);
+    return PatternSetBefore(std::move(selection), items);
+}
+
+void PatternEditor::PushPatternSetChange(PatternSetBefore before, std::vector<UndoPatternAndShape> patternSnapshots,
+                                         std::vector<UndoShapePointLine> shapeSnapshots, const ClothItems& added,
+                                         const ClothItems& removed, const SymmetricPairList& unlinked,
+                                         UnReMultipleOperations* group)
+{
+    // What the change took out keeps no twin link into the garment, as after a redo.
+    SymmetricPairList(unlinked).UnlinkPairs();
+    SelectionList after;
+    Library::CollectSelectedElements(after);
+    auto hierarchyAfter = std::make_unique<HierarchyDeposit>(&Library::GetEditorRoot());
+    auto record = std::make_unique<UnReChangePatternAndRelatedToPattern>(
+        this, std::move(patternSnapshots), std::move(shapeSnapshots), std::move(before.hierarchy),
+        std::move(hierarchyAfter), std::move(before.selection), std::move(after), before.items, added, removed,
+        before.fabrics, FabricLibrary(), before.styles, TopStitchStylePropertyLibrary(),
+        std::vector<ParametricLineForUndo>{}, Shape2DList(), DummyShape2DList(), PrintTextureList(),
+        SymmetricPairList(), unlinked);
+    PushOrAppend(*this, std::move(record), group);
+}
+
+bool PatternEditor::DeleteSelectedCurvePoint(Shape2D* shape, bool& tooFew, UnReMultipleOperations* group)
+{
+    tooFew = false;
+    Line* line = shape != nullptr ? FirstLineWithSelectedControlPoint(*shape) : nullptr;
+    if (line == nullptr)
+        return false;
+    CreateDragPreview();
+    // The preview that stands for the shape: the copy made from it, else the first one.
+    Shape2D* preview = nullptr;
+    for (Shape2D* candidate : m_PreviewShapes) {
+        if (candidate != nullptr && candidate->m_SourceId == shape->id) {
+            preview = candidate;
+            break;
+        }
+    }
+    if (preview == nullptr && !m_PreviewShapes.empty())
+        preview = m_PreviewShapes.front();
+    Line* previewLine = preview != nullptr ? FirstLineWithSelectedControlPoint(*preview) : nullptr;
+    if (!vlAssert(previewLine != nullptr, "Source/PatternEditor/PatternEditor", 11872)) {
+        ClearPreviews();
+        return false;
+    }
+
+    const auto kind = static_cast<LineKind>(previewLine->m_Kind);
+    if (kind == LineKind::QuadraticCurve) {
+        previewLine->MakeStraight(true);
+        preview->RefreshGeometry(true);
+        if (!m_PreviewPatterns.ValidateOutlines()) {
+            ClearPreviews();
+            return false;
+        }
+        SelectionList before;
+        Library::CollectSelectedElements(before);
+        Point* controlPoint = line->m_ControlPoints.empty() ? nullptr : line->m_ControlPoints.front();
+        line->MakeStraight(true);
+        shape->RefreshGeometry(true);
+        SelectionList after;
+        Library::CollectSelectedElements(after);
+        PushOrAppend(*this,
+                     std::make_unique<UnReChangeToCurve>(this, shape, line, controlPoint, true, std::move(before),
+                                                         std::move(after)),
+                     group);
+        ClearPreviews();
+        return true;
+    }
+    if (kind != LineKind::CubicCurve) {
+        ClearPreviews();
+        return false;
+    }
+
+    previewLine->RemoveFirstSelectedControlPoint();
+    previewLine->RebuildPoints();
+    if (preview->m_LineList.IsClosed() && preview->m_LineList.size() < 2 && previewLine->m_ControlPoints.size() < 2) {
+        tooFew = true;
+        ClearPreviews();
+        return false;
+    }
+    preview->RefreshGeometry(true);
+    if (!m_PreviewPatterns.ValidateOutlines()) {
+        ClearPreviews();
+        return false;
+    }
+
+    std::vector<Shape2D*> shapes{shape};
+    std::vector<KeptControlPoints> kept{KeepControlPoints(*line)};
+    const auto lineIndex = static_cast<std::uint64_t>(
+        std::find(shape->m_LineList.begin(), shape->m_LineList.end(), line) - shape->m_LineList.begin());
+    std::vector<std::uint64_t> indices{lineIndex};
+    std::vector<std::int32_t> kinds{line->m_Kind};
+    // The twin loses the control point of the same place as the one erased here, so that the two
+    // outlines keep matching.
+    std::vector<quint32> erased;
+    for (std::size_t i = 0; i < line->m_ControlPoints.size(); ++i) {
+        if (line->m_ControlPoints[i]->IsSelected()) {
+            erased.push_back(static_cast<quint32>(i));
+            break;
+        }
+    }
+    line->RemoveFirstSelectedControlPoint();
+    shape->m_LineList.RebuildAllPoints();
+    shape->m_LineList.UpdateParameters(shape->GetGlobalMatrix());
+    shape->UpdateBounds(true);
+    if (auto* twin = dynamic_cast<Shape2D*>(shape->GetTwin())) {
+        shape->DetachTwin();
+        shape->SetTwin(twin);
+        twin->RefreshGeometry(false);
+        if (lineIndex < twin->m_LineList.size()) {
+            Line* twinLine = twin->m_LineList[lineIndex];
+            shapes.push_back(twin);
+            kept.push_back(KeepControlPoints(*twinLine));
+            indices.push_back(lineIndex);
+            kinds.push_back(twinLine->m_Kind);
+            twinLine->RemoveControlPointsAt(erased);
+        }
+        twin->RefreshGeometry(true);
+    }
+    PushOrAppend(*this,
+                 std::make_unique<UnReDeleteCubicControlPoint>(this, std::move(shapes), std::move(kept),
+                                                               std::move(indices), std::move(kinds)),
+                 group);
+    ClearPreviews();
+    return true;
+}
+
+void PatternEditor::RemovePatternWithUndo(Pattern* pattern)
+{
+    if (pattern == nullptr || !ContainsPattern(pattern))
+        return;
+    PatternSetBefore before = TakePatternSetBefore();
+    Library::DeselectAll();
+    SymmetricPairList unlinked;
+    if (SymmetricElement* twin = pattern->GetTwin())
+        unlinked.emplace_back(pattern, twin);
+    patterns.erase(std::find(patterns.begin(), patterns.end(), pattern));
+    pattern->DetachFromParent();
+    ClothItems removed;
+    removed.patterns.push_back(pattern);
+    RemoveItemsOfMissingPatterns(removed);
+    PushPatternSetChange(std::move(before), {}, {}, ClothItems(), removed, unlinked, nullptr);
+}
+
+void PatternEditor::RemoveInternalShapeWithUndo(Pattern* pattern, Shape2D* shape)
+{
+    if (pattern == nullptr || shape == nullptr)
+        return;
+    const auto found = std::find(pattern->InternalShapes.begin(), pattern->InternalShapes.end(), shape);
+    if (found == pattern->InternalShapes.end())
+        return;
+    PatternSetBefore before = TakePatternSetBefore();
+    Library::DeselectAll();
+    UndoPatternAndShape snapshot(pattern);
+    snapshot.m_RemovedShapes.push_back(shape);
+    pattern->InternalShapes.erase(found);
+    shape->DetachFromParent();
+    ClothItems removed;
+    RemoveInvalidSeamLinePairs(removed.seamLinePairs);
+    PushPatternSetChange(std::move(before), {snapshot}, {}, ClothItems(), removed, SymmetricPairList(), nullptr);
+}
+
+void PatternEditor::RemoveSelectedItems(std::vector<UndoPatternAndShape>& patternSnapshots,
+                                        std::vector<UndoShapePointLine>& shapeSnapshots, ClothItems& removed)
+{
+    const auto listed = [&removed](const Pattern* pattern) {
+        return std::find(removed.patterns.begin(), removed.patterns.end(), pattern) != removed.patterns.end();
+    };
+    // A pattern that goes takes its twin along; locked ones stay whatever is selected.
+    for (Pattern* pattern : std::vector<Pattern*>(patterns)) {
+        if (pattern == nullptr || pattern->m_IsLocked)
+            continue;
+        const bool goes = pattern->IsWhollySelected(false) ||
+                          (pattern->HasSelectedPointOrLine() && pattern->IsDegenerateAfterDelete());
+        if (!goes)
+            continue;
+        auto* twin = dynamic_cast<Pattern*>(pattern->GetTwin());
+        for (Pattern* leaving : {pattern, twin}) {
+            if (leaving == nullptr || leaving->m_IsLocked || listed(leaving) || !ContainsPattern(leaving))
+                continue;
+            removed.patterns.push_back(leaving);
+        }
+    }
+    for (Pattern* pattern : removed.patterns) {
+        patterns.erase(std::find(patterns.begin(), patterns.end(), pattern));
+        pattern->DetachFromParent();
+    }
+
+    // What the patterns that stay lose: whole internal shapes, graphics and chalk shapes, and the
+    // selected points of their outlines (the snapshots are taken before anything goes).
+    const std::size_t firstSnapshot = patternSnapshots.size();
+    for (Pattern* pattern : patterns) {
+        if (pattern != nullptr)
+            pattern->PrepareDeletion(patternSnapshots, shapeSnapshots);
+    }
+    for (std::size_t i = firstSnapshot; i < patternSnapshots.size(); ++i) {
+        Pattern* pattern = patternSnapshots[i].m_Pattern;
+        pattern->InternalShapes.DeleteSelected();
+        pattern->InternalShapes.DeleteShapesWithDeletedTwins();
+        pattern->PrintTextures.RemoveSelected();
+        pattern->DummyShapes.RemoveSelected();
+    }
+    RemoveItemsOfMissingPatterns(removed);
+}
+
+void PatternEditor::DeleteSelectedPatterns(const ClothItems& itemsBefore, SelectionList selectionBefore,
+                                           UnReMultipleOperations* group, const std::vector<Piping*>& takenPipings)
+{
+    Library::GetEditorRoot().RenumberChildren();
+    PatternSetBefore before(std::move(selectionBefore), itemsBefore);
+    styleBase = 0;
+
+    std::vector<UndoPatternAndShape> patternSnapshots;
+    std::vector<UndoShapePointLine> shapeSnapshots;
+    ClothItems removed;
+    removed.pipings = takenPipings;
+    RemoveSelectedItems(patternSnapshots, shapeSnapshots, removed);
+    if (removed.patterns.empty() && patternSnapshots.empty() && shapeSnapshots.empty() && takenPipings.empty())
+        return;
+
+    SymmetricPairList unlinked;
+    for (Pattern* pattern : removed.patterns) {
+        if (SymmetricElement* twin = pattern->GetTwin())
+            unlinked.emplace_back(pattern, twin);
+    }
+    Library::DeselectAll();
+    PushPatternSetChange(std::move(before), std::move(patternSnapshots), std::move(shapeSnapshots), ClothItems(),
+                         removed, unlinked, group);
+}
+
+} // namespace Velira

@@ -1,0 +1,582 @@
+// Loading and importing patterns: PacX, DXF and AMX files read by the pattern file readers become
+// pieces of the editor (with the AMX seams), recorded as one undo step; seam-line pairs are made
+// from the sewing records of other systems.
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/PatternImportOption.h"
+#include "engine/core/Services.h"
+#include "engine/core/VLProgressManager.h"
+#include "engine/core/interchange/AmxRecords.h"
+#include "engine/core/interchange/DxfRecords.h"
+#include "engine/core/interchange/PacxRecords.h"
+#include "engine/core/interchange/SewingRecord.h"
+#include "engine/core/selection/SelectedElement.h"
+#include "engine/core/util/PathHelpers.h"
+#include "engine/editor/IPatternFileReaders.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/material/Fabric.h"
+#include "engine/pattern/line/DummyShape2DList.h"
+#include "engine/pattern/line/Line.h"
+#include "engine/pattern/piece/PrintTextureList.h"
+#include "engine/pattern/shape/Shape2DList.h"
+#include "engine/pattern/shape/SymmetricPairList.h"
+#include "engine/undo/editing/UnReChangePatternAndRelatedToPattern.h"
+#include "engine/view/View3DBase.h"
+
+#include <QtCore/QFileInfo>
+
+#include <cmath>
+#include <numbers>
+
+namespace Velira {
+
+namespace detail_editor_import {
+
+// The outline of one imported shape as the pattern builders take it: the corners with the control
+// points of the curve after each (its kind on each), every point's positions per size, and one
+// identity per line (none when the file gives none).
+struct ImportedOutline
+{
+    std::vector<vec2> points;
+    std::vector<qint32> kinds;
+    std::vector<std::vector<vec2>> sizes;
+    std::vector<ElementGID> lineIds;
+    bool closed = true;
+    bool hole = false;
+};
+
+ElementGID ToGid(const InterchangeId& id)
+{
+    ElementGID gid(id.text, qint32(id.patternGid), qint32(id.shapeGid));
+    gid.flag1 = id.flag1;
+    gid.flag2 = id.flag2;
+    return gid;
+}
+
+float ImportDistance(const vec2& a, const vec2& b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+// One line of the file: its points from the start on (start, control points, and the end when it
+// ends an open shape or differs from the next line's start), its editor kind and its identity.
+struct FileLine
+{
+    std::vector<vec2> points;
+    std::vector<std::vector<vec2>> sizes;
+    qint32 kind = 0;
+    ElementGID id;
+};
+
+// The lines joined into an outline: each line's end is the next line's start, so it is dropped
+// when it lies there (within 0.1); an open shape keeps the end of its last line. The points between
+// a line's ends all become control points of its kind (a smooth curve when the file gives a
+// straight or unknown kind but points between).
+ImportedOutline JoinLines(const std::vector<FileLine>& lines, bool closed, bool hole)
+{
+    ImportedOutline outline;
+    outline.closed = closed;
+    outline.hole = hole;
+    const std::size_t n = lines.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const FileLine& line = lines[i];
+        if (line.points.empty())
+            continue;
+        std::size_t count = line.points.size();
+        const bool last = i + 1 == n;
+        const FileLine* next = last ? (closed ? &lines.front() : nullptr) : &lines[i + 1];
+        const bool keepsEnd =
+            next == nullptr || next->points.empty() || ImportDistance(line.points.back(), next->points.front()) >= 0.1f;
+        std::size_t controls = count - 1;
+        if (!keepsEnd || (last && !closed))
+            controls = count >= 2 ? count - 2 : 0;
+        if (!keepsEnd && count > 1)
+            count -= 1;
+        const qint32 kind = controls == 0 ? 0 : (line.kind >= 1 && line.kind <= 4 ? line.kind : 2);
+        for (std::size_t k = 0; k < count; ++k) {
+            outline.points.push_back(line.points[k]);
+            outline.sizes.push_back(k < line.sizes.size() ? line.sizes[k] : std::vector<vec2>());
+            outline.kinds.push_back(k == 0 || k > controls ? 0 : kind);
+        }
+        outline.lineIds.push_back(line.id);
+    }
+    return outline;
+}
+
+// Each line gets its identity when the built outline has a line per identity.
+void AssignLineIds(Shape2D& shape, const std::vector<ElementGID>& lineIds)
+{
+    if (lineIds.empty() || shape.m_LineList.size() != lineIds.size())
+        return;
+    for (std::size_t i = 0; i < lineIds.size(); ++i)
+        shape.m_LineList[i]->gid = lineIds[i];
+}
+
+Pattern* MakePattern(const ImportedOutline& outline, const QString& name, const ElementGID& gid)
+{
+    auto* pattern = new Pattern(outline.points, outline.kinds, outline.sizes);
+    AssignLineIds(*pattern, outline.lineIds);
+    pattern->name = name;
+    pattern->gid = gid;
+    return pattern;
+}
+
+void AddImportedInternalShape(Pattern& pattern, const ImportedOutline& outline, const ElementGID& gid, int sourceNumber)
+{
+    if (outline.points.size() < 2)
+        return;
+    auto* shape = new Shape2D;
+    shape->BuildOutlineWithRecords(outline.points, outline.kinds, &pattern, outline.closed,
+                                   outline.closed && outline.hole, outline.sizes);
+    AssignLineIds(*shape, outline.lineIds);
+    shape->gid = gid;
+    shape->m_SourceShapeGID = sourceNumber;
+    pattern.InternalShapes.push_back(shape);
+    pattern.OwnedInternalShapes.push_back(shape);
+    pattern.OwnedInternalShapes.owning = true;
+    pattern.AddChild(shape);
+}
+
+// The lines of a PacX shape mapped by the matrix, positions per size included.
+std::vector<FileLine> PacxLines(const std::vector<LineElement>& lines, const Matrix3& matrix)
+{
+    std::vector<FileLine> out;
+    for (const LineElement& line : lines) {
+        FileLine file;
+        file.kind = line.type;
+        file.id = ToGid(line.gid);
+        for (const SharedPoint& point : line.points) {
+            file.points.push_back(matrix.TransformPoint(vec2(point->x, point->y)));
+            std::vector<vec2> sizes;
+            for (const vec2& size : point->sizes)
+                sizes.push_back(matrix.TransformPoint(size));
+            file.sizes.push_back(std::move(sizes));
+        }
+        out.push_back(std::move(file));
+    }
+    return out;
+}
+
+// The lines of an AMX shape, with either the lines' own or their mirror identities.
+std::vector<FileLine> AmxLines(const std::vector<AmxLine>& lines, bool mirrorIds)
+{
+    std::vector<FileLine> out;
+    for (const AmxLine& line : lines) {
+        FileLine file;
+        file.id = ToGid(mirrorIds ? line.mirGid : line.gid);
+        for (std::size_t k = 0; k < line.points.size(); ++k) {
+            const AmxPoint& point = line.points[k];
+            file.points.emplace_back(point.x, point.y);
+            file.sizes.emplace_back();
+            if (k > 0 && file.kind == 0 && point.type > 0)
+                file.kind = point.type;
+        }
+        out.push_back(std::move(file));
+    }
+    return out;
+}
+
+ImportedOutline DxfOutline(const DxfLine& line, bool closed)
+{
+    ImportedOutline outline;
+    outline.closed = closed;
+    std::size_t count = line.points.size();
+    if (closed && count > 3 && ImportDistance(line.points.front(), line.points.back()) < 0.1f)
+        --count;
+    for (std::size_t k = 0; k < count; ++k) {
+        outline.points.push_back(line.points[k]);
+        outline.kinds.push_back(k < line.kinds.size() && k > 0 && (closed || k + 1 < count) ? qint32(line.kinds[k])
+                                                                                            : 0);
+        outline.sizes.push_back(k < line.graded.size() ? line.graded[k] : std::vector<vec2>());
+    }
+    return outline;
+}
+
+// A list lending the editor's patterns to the list operations.
+PatternList Lent(const std::vector<Pattern*>& patterns)
+{
+    PatternList list;
+    list.insert(list.end(), patterns.begin(), patterns.end());
+    return list;
+}
+
+// The side's shape and its start and end lines; the lines stay null when not found.
+struct ResolvedSide
+{
+    Shape2D* shape = nullptr;
+    Line* start = nullptr;
+    Line* end = nullptr;
+};
+
+ResolvedSide ResolveSide(Pattern& pattern, const SewingRecordSide& side)
+{
+    ResolvedSide resolved;
+    const ElementGID start = ToGid(side.startLine);
+    const ElementGID end = ToGid(side.endLine);
+    if (!side.onInternalShape) {
+        resolved.shape = &pattern;
+        resolved.start = pattern.FindLineByGID(start);
+        resolved.end = pattern.FindLineByGID(end);
+        return resolved;
+    }
+    Shape2D* shape = pattern.InternalShapes.FindByGID(ToGid(side.internalShape));
+    if (shape == nullptr)
+        return resolved;
+    resolved.shape = shape;
+    resolved.start = shape->FindLineByGID(start);
+    resolved.end = shape->FindLineByGID(end);
+    if (resolved.start != nullptr || resolved.end != nullptr)
+        return resolved;
+    // The lines may lie on another internal shape made from the same one of the file.
+    for (Shape2D* other : pattern.InternalShapes) {
+        if (other == nullptr || other->m_SourceShapeGID != qint32(side.internalShape.patternGid))
+            continue;
+        resolved.shape = other;
+        resolved.start = other->FindLineByGID(start);
+        resolved.end = other->FindLineByGID(end);
+    }
+    return resolved;
+}
+
+} // namespace detail_editor_import
+
+using namespace detail_editor_import;
+
+float PatternEditor::FoldValueOfAngle(float degrees)
+{
+    return std::sin((degrees - 180.f) / 360.f * std::numbers::pi_v<float>);
+}
+
+SeamLinePair* PatternEditor::BuildSeamLinePairFromRecord(const SewingRecord& record, bool& ok)
+{
+    ok = true;
+    Pattern* sides[2] = {Lent(patterns).FindByGID(ToGid(record.sides[0].pattern)),
+                         Lent(patterns).FindByGID(ToGid(record.sides[1].pattern))};
+    if (sides[0] != nullptr && sides[1] != nullptr) {
+        const ResolvedSide a = ResolveSide(*sides[0], record.sides[0]);
+        const ResolvedSide b = ResolveSide(*sides[1], record.sides[1]);
+        if (a.start != nullptr && a.end != nullptr && b.start != nullptr && b.end != nullptr) {
+            auto* pair = new SeamLinePair;
+            const vec3 red(1.f, 0.f, 0.f);
+            const SewingRecordSide& s0 = record.sides[0];
+            const SewingRecordSide& s1 = record.sides[1];
+            pair->first.Set(a.shape, red, a.start, a.end, s0.startPosition, s0.endPosition, !s0.direction);
+            pair->second.Set(b.shape, red, b.start, b.end, s1.startPosition, s1.endPosition, !s1.direction);
+            return pair;
+        }
+    }
+    ok = false;
+    return nullptr;
+}
+
+std::vector<SeamLinePair*> PatternEditor::MakeImportedSeamLinePairs(const std::vector<SewingRecord>& records)
+{
+    std::vector<SeamLinePair*> pairs;
+    for (const SewingRecord& record : records) {
+        bool ok = false;
+        SeamLinePair* pair = BuildSeamLinePairFromRecord(record, ok);
+        if (!ok)
+            continue;
+        pair->gid = ToGid(record.id);
+        pair->SetFoldValue(FoldValueOfAngle(record.foldAngle));
+        ++pair->referCount;
+        pairs.push_back(pair);
+    }
+    return pairs;
+}
+
+void PatternEditor::AddImportedSeamLinePairs(const std::vector<SewingRecord>& records)
+{
+    const std::vector<SeamLinePair*> pairs = MakeImportedSeamLinePairs(records);
+    if (AddSeamLinePairsWithUndo(pairs))
+        return;
+    for (SeamLinePair* pair : pairs) {
+        pair->MinusRefer();
+        delete pair;
+    }
+}
+
+void PatternEditor::AddImportedPattern(Pattern* pattern)
+{
+    pattern->UpdateBounds(true);
+    patterns.push_back(pattern);
+    Library::AddFabricShape(pattern);
+    // The creator's reference passes to the import's undo record; the other is the editor's.
+    pattern->referCount += 2;
+    Library::GetEditorRoot().AddChild(pattern);
+}
+
+void PatternEditor::AddPacxPatterns(const PacxDocument& document)
+{
+    for (const PatternElement& element : document.patterns) {
+        for (const InstanceElement& instance : element.instances) {
+            const ImportedOutline outline =
+                JoinLines(PacxLines(element.boundaryShape.lines, instance.matrix), true, false);
+            if (outline.points.size() < 3)
+                continue;
+            Pattern* pattern = MakePattern(outline, instance.patternName, ToGid(instance.gid));
+            for (const InternalShapeElement& shape : element.internalShapes) {
+                const Matrix3 toGlobal = instance.matrix * shape.matrix;
+                AddImportedInternalShape(*pattern,
+                                         JoinLines(PacxLines(shape.lines, toGlobal), shape.closed, shape.hole),
+                                         ToGid(shape.gid), qint32(shape.gid.patternGid));
+            }
+            AddImportedPattern(pattern);
+        }
+    }
+}
+
+void PatternEditor::AddDxfPatterns(const DxfDocument& document, std::size_t patternsBefore, const GradeRuleTable* table)
+{
+    std::vector<Pattern*> made;
+    for (const DxfPiece& piece : document.pieces) {
+        if (piece.sampleIndex >= piece.blocks.size())
+            continue;
+        const DxfBlock& block = piece.blocks[piece.sampleIndex];
+        if (block.outline.points.size() < 3)
+            continue;
+        Pattern* pattern = MakePattern(DxfOutline(block.outline, true),
+                                       piece.name.isEmpty() ? block.blockName : piece.name, ElementGID());
+        for (const DxfLine& line : block.convertedLines)
+            AddImportedInternalShape(*pattern, DxfOutline(line, line.IsClosed()), ElementGID(), 0);
+        if (document.UsesInsertPositions())
+            pattern->Translate2D(block.insertPosition, false);
+        AddImportedPattern(pattern);
+        made.push_back(pattern);
+    }
+    if (table != nullptr) {
+        m_SizeNames += table->sizeNames;
+        m_CurrentSize = table->SampleSizeIndex();
+    } else if (!document.pieces.empty()) {
+        const DxfPiece& first = document.pieces.front();
+        for (const DxfBlock& block : first.blocks) {
+            if (!block.sizeName.isEmpty())
+                m_SizeNames << block.sizeName;
+        }
+        m_CurrentSize = int(first.sampleIndex);
+    }
+    if (!document.UsesInsertPositions())
+        Lent(patterns).ArrangeInRows(int(patternsBefore), 5);
+    if (document.rotation != 0.f) {
+        for (Pattern* pattern : made) {
+            pattern->UpdateBounds(true);
+            pattern->Rotate2D(document.rotation * std::numbers::pi_v<float> / 180.f,
+                              pattern->m_BoundingRectangle.GetCentre(), false);
+        }
+    }
+}
+
+void PatternEditor::AddAmxPatterns(const AmxDocument& document)
+{
+    for (const AmxPart& part : document.parts) {
+        if (part.sewLines.empty())
+            continue;
+        for (const AmxPosition& position : part.positions) {
+            if (!position.normalPlaced && !position.mirrorPlaced)
+                continue;
+            const ImportedOutline outline = JoinLines(AmxLines(part.sewLines, false), true, false);
+            if (outline.points.size() < 3)
+                continue;
+            std::unique_ptr<Pattern> normal(MakePattern(outline, part.name, ToGid(position.gid)));
+            for (const AmxInternalShape& shape : part.internalShapes) {
+                AddImportedInternalShape(*normal, JoinLines(AmxLines(shape.lines, false), shape.isClosed, shape.isHole),
+                                         ToGid(shape.gid), qint32(shape.gid.patternGid));
+            }
+            Pattern* mirrored = nullptr;
+            if (position.mirrorPlaced) {
+                // The mirrored copy lies beside the normal one, its lines and shapes under their
+                // mirror identities.
+                normal->UpdateBounds(true);
+                const BoundingRectangle& box = normal->m_BoundingRectangle;
+                const vec2 pivot(box.m_Max.x, box.GetCentre().y);
+                mirrored = new Pattern(*normal, true, vec2(0.f, 0.f), pivot, false, false, false, false, true);
+                mirrored->gid = ToGid(position.mirrorGid);
+                mirrored->name = part.name;
+                AssignLineIds(*mirrored, JoinLines(AmxLines(part.sewLines, true), true, false).lineIds);
+                for (std::size_t s = 0; s < part.internalShapes.size() && s < mirrored->InternalShapes.size(); ++s) {
+                    Shape2D* shape = mirrored->InternalShapes[s];
+                    const AmxInternalShape& from = part.internalShapes[s];
+                    shape->gid = ToGid(from.mirrorGid);
+                    shape->m_SourceShapeGID = qint32(from.mirrorGid.patternGid);
+                    AssignLineIds(*shape, JoinLines(AmxLines(from.lines, true), from.isClosed, from.isHole).lineIds);
+                }
+            }
+            if (position.normalPlaced)
+                AddImportedPattern(normal.release());
+            if (mirrored != nullptr)
+                AddImportedPattern(mirrored);
+        }
+    }
+}
+
+void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const PatternImportOption& option,
+                                 bool offerSizeChoice, bool interactive)
+{
+    const int kind = option.sourceFormat;
+    if (kind == PatternImportOption::NativeGarment) {
+        ImportPatternFile(stream, version, option, 0, interactive);
+        return;
+    }
+    const bool merge = option.addToScene;
+    IPatternFileReaders* readers = Services::Get<IPatternFileReaders>();
+    MainFrameBase* frame = GetMainFrame();
+    SelectionList selectionBefore;
+    Library::CollectSelectedElements(selectionBefore);
+    Library::DeselectAll();
+
+    PacxDocument pacx;
+    int rowLength = 5;
+    if (kind == PatternImportOption::PacX) {
+        if ((readers == nullptr || !readers->ReadPacx(option.sourcePath, option.secondPath, pacx)) && interactive)
+            ShowMessage(QStringLiteral("Failed to load PacX file"));
+        if (pacx.version >= 2.f && offerSizeChoice && !pacx.sizeNames.isEmpty()) {
+            int size = int(pacx.currentSizeIndex);
+            int rotation = 0;
+            if (frame == nullptr ||
+                !frame->ChoosePatternSize(QStringLiteral("Import Pattern"), pacx.sizeNames, size, rotation))
+                return;
+            if (size >= 0 && size < pacx.sizeNames.size()) {
+                pacx.SelectSize(quint32(size));
+                pacx.currentSizeIndex = quint32(size);
+            }
+            if (rotation != 0) {
+                pacx.RotateInstances(rotation == 2);
+                const int elements = int(pacx.patterns.size());
+                rowLength = elements > 5 ? elements / 4 : elements - 1;
+            }
+        }
+    }
+
+    if (!merge) {
+        Library::ClearGarment();
+        Library::GetCurrentFile(Library::CurrentFile::PatternFile).SetFile(option.sourcePath);
+    } else if (editMode != EditMode::PatternEdit) {
+        SetEditMode(EditMode::PatternEdit);
+        if (frame != nullptr)
+            frame->ShowFabricTab();
+    }
+    m_DisplayFlags |= 1u;
+
+    Transformer& root = Library::GetEditorRoot();
+    const FabricLibrary fabricsBefore = Library::GetShownFabrics();
+    TopStitchStylePropertyLibrary* styles = Library::GetTopStitchStyleList();
+    auto hierarchyBefore = std::make_unique<HierarchyDeposit>(&root);
+    ClothItems itemsBefore;
+    CollectClothItems(itemsBefore);
+    const std::size_t patternsBefore = patterns.size();
+
+    if (kind == PatternImportOption::Dxf) {
+        DxfDocument dxf;
+        VLProgressManager::SetProgress(30);
+        if (readers == nullptr || !readers->ReadDxf(option, dxf)) {
+            if (interactive)
+                ShowMessage(QStringLiteral("Failed to load DXF file."));
+            if (frame != nullptr)
+                frame->RefreshObjectBrowser();
+            return;
+        }
+        VLProgressManager::SetProgress(50);
+        QString rules = ReplaceFileSuffix(option.sourcePath, QStringLiteral("rul"));
+        if (!QFileInfo::exists(rules)) {
+            // The rule file the DXF names, looked for beside it when the name has no folder.
+            rules = dxf.gradeRuleTableName + QStringLiteral(".rul");
+            if (QFileInfo(rules).isRelative())
+                rules = QFileInfo(option.sourcePath).absolutePath() + QLatin1Char('/') + rules;
+        }
+        std::unique_ptr<GradeRuleTable> table;
+        if (QFileInfo::exists(rules)) {
+            table = std::make_unique<GradeRuleTable>();
+            readers->ReadGradeRuleFile(rules, *table);
+            if (frame != nullptr)
+                frame->RefreshSizeList(table->sizeNames, merge ? 1 : 0);
+        }
+        readers->ResolveDxfSizes(dxf, table.get());
+        AddDxfPatterns(dxf, patternsBefore, table.get());
+    } else if (kind == PatternImportOption::Amx) {
+        AmxDocument amx;
+        VLProgressManager::SetProgress(20);
+        if (readers == nullptr || !readers->ReadAmx(option.sourcePath, amx)) {
+            if (interactive)
+                ShowMessage(QStringLiteral("Failed to load AMX file."));
+            if (frame != nullptr)
+                frame->RefreshObjectBrowser();
+            return;
+        }
+        if (frame != nullptr)
+            frame->RefreshObjectBrowser();
+        VLProgressManager::SetProgress(50);
+        AddAmxPatterns(amx);
+        // The seams join the same undo step as the pieces they sew.
+        const std::vector<SeamLinePair*> made = MakeImportedSeamLinePairs(amx.SewingRecords());
+        SeamLinePairList newPairs;
+        newPairs.insert(newPairs.end(), made.begin(), made.end());
+        if (!RejectOverlappingSeams(newPairs)) {
+            for (SeamLinePair* pair : made) {
+                seamLinePairs.push_back(pair);
+                Library::SeamLinePairs().push_back(pair);
+                ++pair->referCount;
+                pair->RebuildStitches();
+            }
+            m_SeamColourCounter += int(made.size());
+        } else {
+            for (SeamLinePair* pair : made) {
+                pair->MinusRefer();
+                delete pair;
+            }
+        }
+    } else if (kind == PatternImportOption::PacX) {
+        VLProgressManager::SetProgress(30);
+        if (!merge && frame != nullptr && frame->GetView3D() != nullptr)
+            frame->GetView3D()->RemoveCloth();
+        m_SizeNames += pacx.sizeNames;
+        m_CurrentSize = int(pacx.currentSizeIndex);
+        if (!pacx.avatar.avatarName.isEmpty()) {
+            View3DBase* view = frame != nullptr ? frame->GetView3D() : nullptr;
+            if (view != nullptr && pacx.avatar.path != Library::GetCurrentFile(Library::CurrentFile::Avatar).path)
+                view->LoadAvatar(pacx.avatar.path, false);
+            Library::ReattachPansByName();
+            if (frame != nullptr)
+                frame->RefreshAllObjectTrees();
+        }
+        AddPacxPatterns(pacx);
+        ChangeSize(m_CurrentSize, false);
+        if (PatternList all = Lent(patterns); all.AreMostlyOverlapping())
+            all.ArrangeInRows(int(patternsBefore), std::max(rowLength, 1));
+        VLProgressManager::SetProgress(60);
+    }
+
+    auto hierarchyAfter = std::make_unique<HierarchyDeposit>(&root);
+    ClothItems all;
+    CollectClothItems(all);
+    ClothItems added;
+    added.AppendNewItems(itemsBefore, all);
+    if (merge) {
+        for (Pattern* pattern : added.patterns)
+            pattern->SelectSelfOnly();
+        for (SeamLinePair* pair : added.seamLinePairs)
+            pair->Select();
+    }
+    SelectionList selectionAfter;
+    Library::CollectSelectedElements(selectionAfter);
+    const FabricLibrary fabricsAfter = Library::GetShownFabrics();
+    const TopStitchStylePropertyLibrary stylesAfter = styles != nullptr ? *styles : TopStitchStylePropertyLibrary();
+    PushBackUndoStack(std::make_unique<UnReChangePatternAndRelatedToPattern>(
+        this, std::vector<UndoPatternAndShape>{}, std::vector<UndoShapePointLine>{}, std::move(hierarchyBefore),
+        std::move(hierarchyAfter), std::move(selectionBefore), std::move(selectionAfter), itemsBefore, added,
+        ClothItems(), fabricsBefore, fabricsAfter, stylesAfter, TopStitchStylePropertyLibrary(),
+        std::vector<ParametricLineForUndo>{}, Shape2DList(), DummyShape2DList(), PrintTextureList(),
+        SymmetricPairList(), SymmetricPairList()));
+    if (!merge)
+        savedStackPos = curStackPos;
+
+    m_DisplayFlags |= (1u << 6) | (1u << 7);
+    FitViewToPatterns();
+    for (Fabric* fabric : Library::GetShownFabrics()) {
+        if (fabric != nullptr)
+            fabric->UpdatePreview();
+    }
+    if (frame != nullptr)
+        frame->RefreshFabricList();
+    Library::UpdateColorwayFabricMaterials();
+}
+
+} // namespace Velira

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/interchange/AmxRecords.h"
+
+#include <QtCore/QString>
+
+class QByteArray;
+class QDomElement;
+
+namespace Velira {
+
+// Reads an AMX file (the XML pattern file of the TRZ pattern system) into its records: the parts
+// of the size the file's view selects with their placed copies, sewing outlines and internal
+// shapes, the sewing groups and the arrangement's placements, each identified by the file's path
+// and its numbers.
+class AmxLoader
+{
+public:
+    virtual ~AmxLoader() = default;
+
+    // False for an empty path or a missing file (no message), for a file that cannot be opened or
+    // is not well formed (with a message).
+    bool Load(const QString& filePath);
+    // The same over the bytes of the file at filePath.
+    bool ReadDocument(const QByteArray& bytes, const QString& filePath);
+
+    AmxDocument document;
+
+private:
+    struct SizeEntry
+    {
+        qint32 row = -1;
+        qint32 col = -1;
+        qint32 value = -1;
+    };
+
+    void ReadSizeTable(const QDomElement& element, std::vector<SizeEntry>& table) const;
+    void ReadViews(const QDomElement& element, const std::vector<SizeEntry>& table);
+    void ReadPart(const QDomElement& element);
+    AmxLine ReadLine(const QDomElement& element, qint32 kind, qint32 gid, qint32 mirGid) const;
+    void ReadSewing(const QDomElement& element);
+    void ReadArrangement(const QDomElement& element);
+    void ResolvePlacements();
+    void ResolveSewingOnInternalShapes();
+    AmxPosition* FindPositionByGID(const InterchangeId& gid);
+    InterchangeId Id(quint32 pattern, quint32 shape) const { return InterchangeId(document.path, pattern, shape); }
+};
+
+} // namespace Velira

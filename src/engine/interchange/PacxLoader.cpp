@@ -1,0 +1,582 @@
+#include "engine/interchange/PacxLoader.h"
+
+#include "engine/avatar/animation/AnimationController.h"
+#include "engine/core/MessageBoxService.h"
+#include "engine/core/Messages.h"
+#include "engine/core/util/ProgramFolders.h"
+#include "engine/interchange/InterchangeXml.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
+#include <QtXml/QDomDocument>
+#include <QtXml/QDomElement>
+
+#include <array>
+
+namespace Velira {
+
+namespace detail_pacx_loader {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("PacxLoader", text);
+}
+
+float FloatAttribute(const QDomElement& element, const QString& name, const QString& fallback = QString())
+{
+    bool ok = false;
+    const float value = element.attribute(name, fallback).toFloat(&ok);
+    return ok ? value : 0.f;
+}
+
+quint32 UIntAttribute(const QDomElement& element, const QString& name)
+{
+    bool ok = false;
+    const quint32 value = element.attribute(name).toUInt(&ok, 10);
+    return ok ? value : 0u;
+}
+
+qint32 IntAttribute(const QDomElement& element, const QString& name)
+{
+    bool ok = false;
+    const qint32 value = element.attribute(name).toInt(&ok, 10);
+    return ok ? value : 0;
+}
+
+bool BoolAttribute(const QDomElement& element, const QString& name)
+{
+    return element.attribute(name) == QLatin1String("true");
+}
+
+// The names of the pattern's instances: the first, then ", " and each further one.
+QString InstanceNames(const PatternElement& pattern)
+{
+    QString names;
+    for (std::size_t i = 0; i < pattern.instances.size(); ++i) {
+        if (i > 0)
+            names += QStringLiteral(", ");
+        names += pattern.instances[i].patternName;
+    }
+    return names;
+}
+
+SharedPoint ReadPoint(const QDomElement& element)
+{
+    auto point = std::make_shared<PointElement>();
+    point->x = FloatAttribute(element, QStringLiteral("X"));
+    point->y = FloatAttribute(element, QStringLiteral("Y"));
+    return point;
+}
+
+PointListElement ReadPointList(const QDomElement& element)
+{
+    PointListElement list;
+    list.size = element.attribute(QStringLiteral("Size"));
+    for (QDomNode node = element.firstChild(); !node.isNull(); node = node.nextSibling())
+        list.points.push_back(ReadPoint(node.toElement()));
+    return list;
+}
+
+// A Bezier chain loses the three points of every piece that does not move.
+void RemoveDegenerateSegments(LineElement& line)
+{
+    if (line.type != 3)
+        return;
+    const auto same = [](const SharedPoint& a, const SharedPoint& b) { return a->x == b->x && a->y == b->y; };
+    std::size_t i = 0;
+    while (i + 3 < line.points.size()) {
+        const auto& p = line.points;
+        if (same(p[i + 1], p[i]) && same(p[i + 2], p[i + 1]) && same(p[i + 3], p[i + 2])) {
+            line.points.erase(line.points.begin() + std::ptrdiff_t(i), line.points.begin() + std::ptrdiff_t(i + 3));
+            i = 0;
+        } else {
+            i += 3;
+        }
+    }
+}
+
+// The lines take the merged points of the shape's point lists (one size per list) by their
+// indices; the index of the first line that reaches past them, or -1.
+long ResolvePointIndices(std::vector<LineElement>& lines, const std::vector<PointListElement>& pointLists)
+{
+    std::vector<SharedPoint> merged;
+    if (!pointLists.empty()) {
+        for (std::size_t i = 0; i < pointLists.front().points.size(); ++i) {
+            auto point = std::make_shared<PointElement>();
+            for (const PointListElement& list : pointLists) {
+                if (i < list.points.size())
+                    point->sizes.emplace_back(list.points[i]->x, list.points[i]->y);
+            }
+            point->x = pointLists.front().points[i]->x;
+            point->y = pointLists.front().points[i]->y;
+            merged.push_back(std::move(point));
+        }
+    }
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        LineElement& line = lines[l];
+        for (const quint32 k : line.pointIndices) {
+            if (k >= merged.size())
+                return long(l);
+            line.points.push_back(merged[k]);
+        }
+        RemoveDegenerateSegments(line);
+    }
+    return -1;
+}
+
+// The last point of the last line lies exactly on the first point of the first; no points leave
+// the flag as it was.
+void UpdateClosed(const std::vector<LineElement>& lines, bool& closed)
+{
+    const PointElement* first = nullptr;
+    const PointElement* last = nullptr;
+    for (const LineElement& line : lines) {
+        for (const SharedPoint& point : line.points) {
+            if (first == nullptr)
+                first = point.get();
+            last = point.get();
+        }
+    }
+    if (first != nullptr)
+        closed = last->x == first->x && last->y == first->y;
+}
+
+// Every line's end lies within 0.1 of the next line's start (and, when closed, the last line's end
+// of the first line's start).
+bool CheckLinesConnected(const std::vector<LineElement>& lines, bool closed)
+{
+    if (lines.empty())
+        return false;
+    for (const LineElement& line : lines) {
+        if (line.points.empty())
+            return false;
+    }
+    const float tolerance = 0.1f;
+    bool connected = true;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const bool last = i + 1 == lines.size();
+        if (last && !closed)
+            break;
+        const PointElement& a = *lines[i].points.back();
+        const PointElement& b = *lines[last ? 0 : i + 1].points.front();
+        if (a.x <= b.x - tolerance || a.x >= b.x + tolerance || a.y <= b.y - tolerance || a.y >= b.y + tolerance)
+            connected = false;
+    }
+    return connected;
+}
+
+void TrimLineEnd(LineElement& line, std::size_t position, const std::vector<LineElement>& lines)
+{
+    if (line.points.empty())
+        return;
+    const PointElement& end = *line.points.back();
+    for (std::size_t q = 0; q < lines.size(); ++q) {
+        if (q == position)
+            continue;
+        if (lines[q].points.empty())
+            return;
+        const PointElement& start = *lines[q].points.front();
+        if (start.x == end.x && start.y == end.y) {
+            line.points.pop_back();
+            return;
+        }
+    }
+}
+
+void TrimSharedEndPoints(std::vector<LineElement>& lines)
+{
+    for (std::size_t p = 0; p < lines.size(); ++p)
+        TrimLineEnd(lines[p], p, lines);
+}
+
+const std::array<const char*, 25> kMeasureNames = {
+    "HeightToNeck",    "HeightToWaist",  "HeightToHip",    "KneeToHeight", "NeckLength",
+    "ShoulderLength",  "ArmLength",      "UpperArmLength", "HeadWidth",    "NeckWidth",
+    "UpperChestWidth", "UpperBackWidth", "ChestWidth",     "WaistWidth",   "HipWidth",
+    "BicepWidth",      "ElbowWidth",     "ForearmWidth",   "WristWidth",   "HandWidth",
+    "ThighWidth",      "KneeWidth",      "CalfWidth",      "AnkleWidth",   "FootWidth"};
+
+} // namespace detail_pacx_loader
+
+using namespace detail_pacx_loader;
+
+QString InstanceGIDList(const PatternElement& pattern)
+{
+    QStringList gids;
+    for (const InstanceElement& instance : pattern.instances)
+        gids << QString::number(instance.gid.patternGid);
+    return gids.join(QStringLiteral(", "));
+}
+
+PacxLoader::PacxLoader(PatternEditor* editor, bool keepEnds) : owner(editor), keepLineEnds(keepEnds) {}
+
+bool PacxLoader::Load(const QString& filePath, const QString& tag)
+{
+    if (filePath.isEmpty())
+        return false;
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        ShowMessageBox(QStringLiteral("Cannot read file %1:\n%2. - W14002").arg(filePath, file.errorString()),
+                       MessageBoxType::ProblemReport);
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    return Read(bytes, filePath, tag);
+}
+
+bool PacxLoader::Read(const QByteArray& bytes, const QString& filePath, const QString& tag)
+{
+    sourceTag = tag;
+    AnimationController::GetMainTimeLine().SetActive(false);
+    QDomDocument dom;
+    if (!ParseInterchangeXml(bytes, dom, "W14003"))
+        return false;
+    const QDomElement root = dom.documentElement();
+    if (!RequireAttribute(root, QStringLiteral("Version"), QStringLiteral("0")))
+        return false;
+    document.version = FloatAttribute(root, QStringLiteral("Version"));
+    path = filePath;
+    const QString currentSize = IsVersion2() ? root.attribute(QStringLiteral("CurrentSize")) : QString();
+
+    std::size_t read = 0;
+    for (QDomNode node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        if (!node.isElement())
+            continue;
+        const QString name = node.toElement().tagName();
+        if (name == QLatin1String("Pattern")) {
+            ReadPattern(node.toElement());
+            ++read;
+        } else if (name == QLatin1String("Avatar")) {
+            ReadAvatar(node.toElement());
+        }
+    }
+    if (document.patterns.empty())
+        return false;
+    if (IsVersion2()) {
+        const std::vector<PointListElement>& lists = document.patterns.front().boundaryShape.pointLists;
+        for (std::size_t i = 0; i < lists.size(); ++i) {
+            document.sizeNames << lists[i].size;
+            if (lists[i].size == currentSize)
+                document.currentSizeIndex = quint32(i);
+        }
+        document.SelectSize(document.currentSizeIndex);
+    }
+    if (read != document.patterns.size())
+        ShowMessage(QStringLiteral("Some patterns are not properly loaded."));
+    return true;
+}
+
+bool PacxLoader::RequireAttribute(const QDomElement& element, const QString& name, const QString& gidText) const
+{
+    if (element.hasAttribute(name))
+        return true;
+    ShowMessage(QStringLiteral("Unknown Attribute - ") + name + QStringLiteral(", GID = ") + gidText +
+                QStringLiteral(", Element = ") + element.tagName());
+    return false;
+}
+
+void PacxLoader::ReadPattern(const QDomElement& element)
+{
+    PatternElement pattern;
+    for (QDomNode node = element.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        const QString name = node.nodeName();
+        const QDomElement child = node.toElement();
+        if (name == QLatin1String("Instance"))
+            ReadInstance(pattern, child);
+        else if (name == QLatin1String("BoundaryShape"))
+            ReadBoundaryShape(pattern, child);
+        else if (name == QLatin1String("InternalShape"))
+            ReadInternalShape(pattern, child);
+        else if (name == QLatin1String("NotchPoint"))
+            ReadNotchPoint(pattern, child);
+        else if (name == QLatin1String("LinkMark"))
+            ReadLinkMark(pattern, child);
+        else
+            ShowMessage(QStringLiteral("Unknown Element - ") + name);
+    }
+    if (pattern.instances.empty() || pattern.boundaryShape.lines.empty())
+        return;
+    if (!keepLineEnds) {
+        TrimSharedEndPoints(pattern.boundaryShape.lines);
+        for (InternalShapeElement& shape : pattern.internalShapes)
+            TrimSharedEndPoints(shape.lines);
+    }
+    document.patterns.push_back(std::move(pattern));
+}
+
+bool PacxLoader::ReadInstance(PatternElement& pattern, const QDomElement& element)
+{
+    if (!RequireAttribute(element, QStringLiteral("GID"), QStringLiteral("0")))
+        return false;
+    InstanceElement instance;
+    instance.gid = InterchangeId(sourceTag, UIntAttribute(element, QStringLiteral("GID")), 0);
+    instance.patternName = element.attribute(QStringLiteral("PatternName"));
+    instance.matrix = ReadTransform(element, &instance);
+    for (QDomNode node = element.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        if (node.nodeName() == QLatin1String("Arrangement"))
+            ReadArrangement(instance, node.toElement());
+    }
+    pattern.instances.push_back(std::move(instance));
+    return true;
+}
+
+Matrix3 PacxLoader::ReadTransform(const QDomElement& element, InstanceElement* instance) const
+{
+    Matrix3 matrix;
+    for (const char* name : {"R0", "R1", "R2", "R3", "X", "Y"}) {
+        if (!element.hasAttribute(QString::fromLatin1(name))) {
+            ShowMessage(QStringLiteral("Invalid transformation matrix attributes - GID = ") +
+                        element.attribute(QStringLiteral("GID")) +
+                        QStringLiteral(". It will be replaced with the default value.") +
+                        QStringLiteral(" Pattern Name : ") + (instance != nullptr ? instance->patternName : QString()));
+            return matrix;
+        }
+    }
+    matrix.m[0] = FloatAttribute(element, QStringLiteral("R0"));
+    matrix.m[3] = FloatAttribute(element, QStringLiteral("R1"));
+    matrix.m[1] = FloatAttribute(element, QStringLiteral("R2"));
+    matrix.m[4] = FloatAttribute(element, QStringLiteral("R3"));
+    matrix.m[6] = FloatAttribute(element, QStringLiteral("X"));
+    matrix.m[7] = FloatAttribute(element, QStringLiteral("Y"));
+    if (instance != nullptr && ((matrix.m[0] < 0.f && matrix.m[4] > 0.f) || (matrix.m[0] > 0.f && matrix.m[4] < 0.f)))
+        instance->mirrored = true;
+    return matrix;
+}
+
+void PacxLoader::ReadArrangement(InstanceElement& instance, const QDomElement& element) const
+{
+    ArrangementElement& arrangement = instance.arrangement;
+    arrangement.name = element.attribute(QStringLiteral("Name"));
+    arrangement.type = IntAttribute(element, QStringLiteral("Type"));
+    arrangement.upDownReverse = BoolAttribute(element, QStringLiteral("UpDownReverse"));
+    arrangement.leftRightReverse = BoolAttribute(element, QStringLiteral("LeftRightReverse"));
+    arrangement.positionX = FloatAttribute(element, QStringLiteral("PositionX")) * 10.f;
+    arrangement.positionY = FloatAttribute(element, QStringLiteral("PositionY")) * 10.f;
+    arrangement.orientation = FloatAttribute(element, QStringLiteral("Orientation")) - 180.f;
+    arrangement.offset = (FloatAttribute(element, QStringLiteral("Offset")) - 50.f) * 2.f;
+    arrangement.forceToUpdate = BoolAttribute(element, QStringLiteral("ForceToUpdate"));
+}
+
+bool PacxLoader::ReadNotchPoint(PatternElement& pattern, const QDomElement& element) const
+{
+    const QString gids = InstanceGIDList(pattern);
+    for (const char* name : {"StartPointX", "StartPointY", "EndPointX", "EndPointY"}) {
+        if (!RequireAttribute(element, QString::fromLatin1(name), gids))
+            return false;
+    }
+    pattern.notchPoints.push_back({FloatAttribute(element, QStringLiteral("StartPointX")),
+                                   FloatAttribute(element, QStringLiteral("StartPointY"))});
+    pattern.notchPoints.push_back(
+        {FloatAttribute(element, QStringLiteral("EndPointX")), FloatAttribute(element, QStringLiteral("EndPointY"))});
+    return true;
+}
+
+bool PacxLoader::ReadLinkMark(PatternElement& pattern, const QDomElement& element) const
+{
+    if (!RequireAttribute(element, QStringLiteral("LineGID"), InstanceGIDList(pattern)))
+        return false;
+    const quint32 lineGid = UIntAttribute(element, QStringLiteral("LineGID"));
+    for (const LineElement& line : pattern.boundaryShape.lines) {
+        if (line.gid.shapeGid != lineGid || line.points.empty())
+            continue;
+        const float x = (line.points.front()->x + line.points.back()->x) / 2.f;
+        const float y = (line.points.front()->y + line.points.back()->y) / 2.f;
+        for (const InstanceElement& instance : pattern.instances) {
+            LinkMarkElement mark;
+            mark.gid = line.gid;
+            mark.gid.patternGid = instance.gid.patternGid;
+            mark.x = x;
+            mark.y = y;
+            pattern.linkMarks.push_back(mark);
+        }
+    }
+    return true;
+}
+
+void PacxLoader::ReadAvatar(const QDomElement& element)
+{
+    AvatarElement& avatar = document.avatar;
+    avatar.Reset();
+    const QString name = element.attribute(QStringLiteral("AvatarName"));
+    static const std::array<std::pair<const char*, const char*>, 5> bodies = {{
+        {"woman_west", "Avatar/Body/Female_B_V0_2_7.avt"},
+        {"woman_east", "Avatar/Body/Female_A_V0_2_2.avt"},
+        {"man_west", "Avatar/Body/Male_B_V0_1_6.avt"},
+        {"man_east", "Avatar/Body/Male_A_V0_1_8.avt"},
+        {"kid", "Avatar/Body/Kid_A_V0_1_3.avt"},
+    }};
+    QString body;
+    if (name == QLatin1String("custom")) {
+        body = element.attribute(QStringLiteral("Path"));
+    } else {
+        for (const auto& [type, file] : bodies) {
+            if (name == QLatin1String(type)) {
+                QString folder = GetAssetFolderPath();
+                if (!folder.endsWith(QLatin1Char('/')))
+                    folder += QLatin1Char('/');
+                body = folder + QLatin1String(file);
+            }
+        }
+    }
+    if (name.isEmpty() || body.isEmpty())
+        return;
+    avatar.avatarName = name;
+    avatar.path = body;
+    for (const char* measure : kMeasureNames) {
+        const QString key = QString::fromLatin1(measure);
+        avatar.measures.emplace_back(key, FloatAttribute(element, key, QStringLiteral("0")));
+    }
+}
+
+bool PacxLoader::ReadShapeLines(const PatternElement& pattern, const QDomElement& element,
+                                std::vector<LineElement>& lines, std::vector<PointListElement>& pointLists,
+                                bool reportOthers, bool& closed) const
+{
+    for (QDomNode node = element.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        const QString name = node.nodeName();
+        if (IsVersion2() && name == QLatin1String("PointList")) {
+            pointLists.push_back(ReadPointList(node.toElement()));
+        } else if (name == QLatin1String("Line")) {
+            LineElement line;
+            const bool read = IsVersion2() ? ReadIndexedLine(node.toElement(), line)
+                                           : ReadLegacyLine(node.toElement(), pattern, line);
+            if (!read)
+                return false;
+            RemoveDegenerateSegments(line);
+            lines.push_back(std::move(line));
+        } else if (reportOthers) {
+            ShowMessage(name + QStringLiteral(" Unknown Type"));
+        }
+    }
+    if (IsVersion2()) {
+        const long failed = ResolvePointIndices(lines, pointLists);
+        if (failed >= 0) {
+            ShowMessage(Tr("PacX Spec Violation - ") + Tr("Line GID : ") +
+                        QString::number(lines[std::size_t(failed)].gid.shapeGid));
+            return false;
+        }
+    }
+    UpdateClosed(lines, closed);
+    return true;
+}
+
+bool PacxLoader::ReadBoundaryShape(PatternElement& pattern, const QDomElement& element)
+{
+    BoundaryShapeElement& shape = pattern.boundaryShape;
+    if (!ReadShapeLines(pattern, element, shape.lines, shape.pointLists, true, shape.closed)) {
+        pattern.Clear();
+        return false;
+    }
+    if (!CheckLinesConnected(shape.lines, shape.closed)) {
+        for (const InstanceElement& instance : pattern.instances)
+            ShowMessage(Tr("PacX Spec Violation - ") + Tr("Pattern Name : ") + instance.patternName);
+        pattern.Clear();
+        return false;
+    }
+    if (!shape.closed) {
+        ShowMessage(QStringLiteral("BoundayShape is not closed - Pattern Name : ") +
+                    (pattern.instances.empty() ? QString() : pattern.instances.front().patternName) +
+                    QStringLiteral(" , Pattern's instance GID List : ") + InstanceGIDList(pattern));
+        pattern.Clear();
+        return false;
+    }
+    return true;
+}
+
+bool PacxLoader::ReadInternalShape(PatternElement& pattern, const QDomElement& element)
+{
+    if (!RequireAttribute(element, QStringLiteral("GID"), QStringLiteral("0")))
+        return false;
+    if (pattern.instances.empty())
+        return false;
+    InternalShapeElement shape;
+    shape.gid = InterchangeId(sourceTag, UIntAttribute(element, QStringLiteral("GID")), 0);
+    RequireAttribute(element, QStringLiteral("Hole"), element.attribute(QStringLiteral("GID")));
+    shape.hole = BoolAttribute(element, QStringLiteral("Hole"));
+    shape.matrix = ReadTransform(element, &pattern.instances.front());
+    // Version 2 passes over other children of an internal shape silently.
+    if (!ReadShapeLines(pattern, element, shape.lines, shape.pointLists, !IsVersion2(), shape.closed))
+        return false;
+    if (CheckLinesConnected(shape.lines, shape.closed)) {
+        pattern.internalShapes.push_back(std::move(shape));
+        return true;
+    }
+    ShowMessage(Tr("PacX Spec Violoation - ") + Tr("InternalShape GID : ") + QString::number(shape.gid.patternGid) +
+                Tr("Pattern Name : ") + InstanceNames(pattern));
+    return false;
+}
+
+bool PacxLoader::ReadIndexedLine(const QDomElement& element, LineElement& line) const
+{
+    if (!RequireAttribute(element, QStringLiteral("GID"), QStringLiteral("0")) ||
+        !RequireAttribute(element, QStringLiteral("Type"), element.attribute(QStringLiteral("GID"))))
+        return false;
+    line.gid = InterchangeId(sourceTag, 0, UIntAttribute(element, QStringLiteral("GID")));
+    line.type = IntAttribute(element, QStringLiteral("Type"));
+    for (QDomNode node = element.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        const QDomElement child = node.toElement();
+        if (!child.hasAttribute(QStringLiteral("Index")))
+            return false;
+        line.pointIndices.push_back(UIntAttribute(child, QStringLiteral("Index")));
+    }
+    if (line.type == 0 && line.pointIndices.size() > 3)
+        line.type = 3;
+    return true;
+}
+
+bool PacxLoader::ReadLegacyLine(const QDomElement& element, const PatternElement& pattern, LineElement& line) const
+{
+    if (!RequireAttribute(element, QStringLiteral("GID"), QStringLiteral("0")) ||
+        !RequireAttribute(element, QStringLiteral("Type"), element.attribute(QStringLiteral("GID"))))
+        return false;
+    const QString gid = element.attribute(QStringLiteral("GID"));
+    line.gid = InterchangeId(sourceTag, 0, UIntAttribute(element, QStringLiteral("GID")));
+    line.type = IntAttribute(element, QStringLiteral("Type"));
+    for (QDomNode node = element.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        SharedPoint point = ReadPoint(node.toElement());
+        point->sizes.emplace_back(point->x, point->y);
+        line.points.push_back(std::move(point));
+    }
+    const std::size_t n = line.points.size();
+    const QString names = QStringLiteral(" Pattern Name : ") + InstanceNames(pattern);
+    const bool named = !pattern.instances.empty();
+    if (n < 2) {
+        if (named)
+            ShowMessage(QStringLiteral("Invalid Point element data - Line GID : ") + gid +
+                        QStringLiteral(". Patterns including points will not be loaded.") + names);
+        return false;
+    }
+    qint32 changedTo = -1;
+    switch (line.type) {
+    case 0:
+        changedTo = n == 2 ? -1 : 2;
+        break;
+    case 1:
+    case 4:
+        changedTo = n == 3 ? -1 : 2;
+        break;
+    case 3:
+        if (n % 3 != 1) {
+            if (named)
+                ShowMessage(Tr("Invalid Line Element Data - Line GID : ") + gid +
+                            Tr(". Patterns including points will not be loaded.") + names);
+            return false;
+        }
+        break;
+    default:
+        changedTo = n != 2 ? -1 : 0;
+        break;
+    }
+    if (changedTo < 0)
+        return true;
+    if (!named)
+        return false;
+    line.type = changedTo;
+    ShowMessage(QStringLiteral("Point element data is not consistent with the type of Line - GID = ") + gid +
+                QStringLiteral(". Line type will be changed to") +
+                (changedTo == 2 ? QStringLiteral("cubic spline curve") : QStringLiteral("Straight Line")) + names);
+    return true;
+}
+
+} // namespace Velira

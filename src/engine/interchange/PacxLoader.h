@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/core/interchange/PacxRecords.h"
+
+#include <QtCore/QString>
+
+class QByteArray;
+class QDomElement;
+
+namespace Velira {
+
+class PatternEditor;
+
+// Reads a PacX file (the XML interchange file of 2D pattern pieces and their avatar) into its
+// records, checking the document as it goes: every problem is shown in a message box and reading
+// goes on, a faulty pattern or shape being dropped rather than the file. Version 1 files carry
+// each line's points inline; version 2 files keep one point list per size and index them.
+class PacxLoader
+{
+public:
+    // keepLineEnds false takes off each line the end point it shares with the next line (the
+    // form the editor's import expects).
+    PacxLoader(PatternEditor* owner, bool keepLineEnds);
+    virtual ~PacxLoader() = default;
+
+    // True when at least one pattern was kept. An empty path fails without a message; a file that
+    // cannot be opened or is not well formed fails with one.
+    bool Load(const QString& filePath, const QString& tag);
+    // The same over the file's bytes (the path only names the file).
+    bool Read(const QByteArray& bytes, const QString& filePath, const QString& tag);
+
+    PacxDocument document;
+    PatternEditor* owner = nullptr;
+    QString path;
+    QString sourceTag;
+    bool keepLineEnds = false;
+
+private:
+    bool RequireAttribute(const QDomElement& element, const QString& name, const QString& gidText) const;
+    void ReadPattern(const QDomElement& element);
+    bool ReadInstance(PatternElement& pattern, const QDomElement& element);
+    Matrix3 ReadTransform(const QDomElement& element, InstanceElement* instance) const;
+    void ReadArrangement(InstanceElement& instance, const QDomElement& element) const;
+    bool ReadNotchPoint(PatternElement& pattern, const QDomElement& element) const;
+    bool ReadLinkMark(PatternElement& pattern, const QDomElement& element) const;
+    void ReadAvatar(const QDomElement& element);
+    // The shape's point lists and lines (a line that does not read, or an index past the points,
+    // fails the shape), then whether it is closed; other children reported when asked.
+    bool ReadShapeLines(const PatternElement& pattern, const QDomElement& element, std::vector<LineElement>& lines,
+                        std::vector<PointListElement>& pointLists, bool reportOthers, bool& closed) const;
+    bool ReadBoundaryShape(PatternElement& pattern, const QDomElement& element);
+    bool ReadInternalShape(PatternElement& pattern, const QDomElement& element);
+    bool ReadIndexedLine(const QDomElement& element, LineElement& line) const;
+    bool ReadLegacyLine(const QDomElement& element, const PatternElement& pattern, LineElement& line) const;
+    bool IsVersion2() const { return document.version >= 2.f; }
+};
+
+// The pattern GIDs of the pattern's instances in decimal, joined by ", ".
+QString InstanceGIDList(const PatternElement& pattern);
+
+} // namespace Velira

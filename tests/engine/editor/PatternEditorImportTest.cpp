@@ -1,0 +1,316 @@
+// Pattern files read into the editor through the pattern file readers (PacX, DXF with its rule
+// file, AMX with its seams) as one undo step, and seam-line pairs made from sewing records.
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/PatternImportOption.h"
+#include "engine/core/Services.h"
+#include "engine/core/interchange/SewingRecord.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
+#include "engine/pattern/line/Line.h"
+#include "engine/pattern/line/Point.h"
+#include "engine/pattern/shape/Shape2D.h"
+
+#include "support/FileBytes.h"
+
+#include "PatternEditorTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QTemporaryDir>
+
+#include <cmath>
+
+using namespace Velira;
+
+namespace {
+
+// The main window's part in an import: the size choice it answers with and the size lists it was
+// shown.
+class ImportFrame : public MainFrameBase
+{
+public:
+    bool ChoosePatternSize(const QString& title, const QStringList& names, int& size, int& turn) override
+    {
+        asked << title + ": " + names.join(",");
+        size = chosenSize;
+        turn = rotation;
+        return accept;
+    }
+    bool RefreshSizeList(const QStringList& sizes, int) override
+    {
+        sizeLists << sizes.join(",");
+        return true;
+    }
+    bool accept = true;
+    int chosenSize = 0;
+    int rotation = 0;
+    QStringList asked;
+    QStringList sizeLists;
+};
+
+struct ImportBoard : PatternEditorTest::EditorBoard
+{
+    ImportFrame frame;
+    ScopedService<MainFrameBase> frameSlot{&frame};
+    QTemporaryDir folder;
+
+    QString Write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = folder.filePath(name);
+        EXPECT_TRUE(VeliraTest::WriteAll(path, bytes));
+        return path;
+    }
+    void Load(int kind, const QString& path, bool merge = false, bool offerSizes = false)
+    {
+        PatternImportOption option;
+        option.sourceFormat = kind;
+        option.sourcePath = path;
+        option.addToScene = merge;
+        editor.LoadPatterns(nullptr, 265, option, offerSizes, true);
+    }
+};
+
+// Two graded sizes of a 100 x 50 piece placed twice, the second copy turned a half turn about
+// (300, 0).
+const QByteArray kPacx =
+    "<PacX Version=\"2.0\" CurrentSize=\"S\"><Pattern>"
+    "<Instance GID=\"1\" PatternName=\"Front\" R0=\"1\" R1=\"0\" R2=\"0\" R3=\"1\" X=\"0\" Y=\"0\"/>"
+    "<Instance GID=\"2\" PatternName=\"Back\" R0=\"-1\" R1=\"0\" R2=\"0\" R3=\"-1\" X=\"300\" Y=\"0\"/>"
+    "<BoundaryShape>"
+    "<PointList Size=\"S\"><P X=\"0\" Y=\"0\"/><P X=\"100\" Y=\"0\"/><P X=\"100\" Y=\"50\"/><P X=\"0\" Y=\"50\"/>"
+    "</PointList><PointList Size=\"M\"><P X=\"0\" Y=\"0\"/><P X=\"110\" Y=\"0\"/><P X=\"110\" Y=\"55\"/>"
+    "<P X=\"0\" Y=\"55\"/></PointList>"
+    "<Line GID=\"11\" Type=\"0\"><I Index=\"0\"/><I Index=\"1\"/></Line>"
+    "<Line GID=\"12\" Type=\"0\"><I Index=\"1\"/><I Index=\"2\"/></Line>"
+    "<Line GID=\"13\" Type=\"0\"><I Index=\"2\"/><I Index=\"3\"/></Line>"
+    "<Line GID=\"14\" Type=\"0\"><I Index=\"3\"/><I Index=\"0\"/></Line>"
+    "</BoundaryShape>"
+    "<InternalShape GID=\"21\" Hole=\"false\" R0=\"1\" R1=\"0\" R2=\"0\" R3=\"1\" X=\"10\" Y=\"10\">"
+    "<PointList Size=\"S\"><P X=\"0\" Y=\"0\"/><P X=\"20\" Y=\"0\"/></PointList>"
+    "<PointList Size=\"M\"><P X=\"0\" Y=\"0\"/><P X=\"22\" Y=\"0\"/></PointList>"
+    "<Line GID=\"31\" Type=\"0\"><I Index=\"0\"/><I Index=\"1\"/></Line></InternalShape>"
+    "</Pattern></PacX>";
+
+using PatternEditorTest::GlobalPoints;
+
+bool Near(const vec2& a, const vec2& b)
+{
+    return std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f;
+}
+
+bool HasCorner(const Pattern& pattern, const vec2& corner)
+{
+    const std::vector<vec2> corners = GlobalPoints(pattern);
+    return std::any_of(corners.begin(), corners.end(), [&](const vec2& c) { return Near(c, corner); });
+}
+
+} // namespace
+
+TEST(PatternEditorImport, APacxFileReplacesTheGarmentWithOnePiecePerInstanceAsOneUndoStep)
+{
+    ImportBoard board;
+    const QString path = board.Write("front.pacx", kPacx);
+    board.Load(PatternImportOption::PacX, path);
+
+    ASSERT_EQ(board.editor.patterns.size(), 2u);
+    Pattern& front = *board.editor.patterns[0];
+    Pattern& back = *board.editor.patterns[1];
+    EXPECT_EQ(front.name, "Front");
+    EXPECT_EQ(front.gid.patternGID, 1);
+    EXPECT_EQ(back.gid.patternGID, 2);
+    ASSERT_EQ(front.m_LineList.size(), 4u);
+    EXPECT_EQ(front.m_LineList[1]->gid.shapeGID, 12);
+    EXPECT_TRUE(HasCorner(front, {100, 50}));
+    EXPECT_TRUE(HasCorner(back, {200, -50})) << "the half turn about the instance's point";
+    ASSERT_EQ(back.InternalShapes.size(), 1u);
+    EXPECT_EQ(back.InternalShapes[0]->gid.patternGID, 21);
+    EXPECT_EQ(back.InternalShapes[0]->m_LineList[0]->gid.shapeGID, 31);
+    EXPECT_EQ(board.editor.m_SizeNames, (QStringList{"S", "M"}));
+    EXPECT_EQ(board.editor.m_CurrentSize, 0);
+    EXPECT_EQ(Library::GetCurrentFile(Library::CurrentFile::PatternFile).path, path);
+    EXPECT_NE(board.editor.m_DisplayFlags & 0xC0u, 0u);
+    ASSERT_EQ(board.Records(), 1);
+    EXPECT_EQ(board.editor.savedStackPos, board.editor.curStackPos) << "a replaced garment is not modified";
+
+    board.editor.ChangeSize(1, false);
+    EXPECT_TRUE(HasCorner(front, {110, 55})) << "the pieces carry both sizes";
+
+    board.editor.Undo();
+    EXPECT_TRUE(board.editor.patterns.empty());
+    board.editor.Redo();
+    EXPECT_EQ(board.editor.patterns.size(), 2u);
+}
+
+TEST(PatternEditorImport, TheSizeChoiceSelectsASizeAndTurnsThePiecesOrCancelsTheImport)
+{
+    ImportBoard board;
+    const QString path = board.Write("front.pacx", kPacx);
+    board.frame.accept = false;
+    board.Load(PatternImportOption::PacX, path, false, true);
+    EXPECT_EQ(board.frame.asked, (QStringList{"Import Pattern: S,M"}));
+    EXPECT_TRUE(board.editor.patterns.empty());
+    EXPECT_EQ(board.Records(), 0) << "a cancelled choice loads nothing";
+
+    board.frame.accept = true;
+    board.frame.chosenSize = 1;
+    board.frame.rotation = 1;
+    board.Load(PatternImportOption::PacX, path, false, true);
+    ASSERT_EQ(board.editor.patterns.size(), 2u);
+    EXPECT_EQ(board.editor.m_CurrentSize, 1);
+    EXPECT_TRUE(HasCorner(*board.editor.patterns[0], {-55, 110})) << "M, turned a quarter turn";
+}
+
+TEST(PatternEditorImport, MergingSwitchesToPatternEditAndSelectsTheNewPieces)
+{
+    ImportBoard board;
+    Pattern* kept = board.AddPanel(-500);
+    board.editor.SetEditMode(EditMode::FreeSewing);
+    board.Load(PatternImportOption::PacX, board.Write("front.pacx", kPacx), true);
+    EXPECT_EQ(board.editor.GetEditMode(), EditMode::PatternEdit);
+    ASSERT_EQ(board.editor.patterns.size(), 3u);
+    EXPECT_EQ(board.editor.patterns[0], kept);
+    EXPECT_FALSE(kept->IsSelected());
+    EXPECT_TRUE(board.editor.patterns[1]->IsSelected());
+    EXPECT_TRUE(board.editor.patterns[2]->IsSelected());
+    EXPECT_NE(board.editor.savedStackPos, board.editor.curStackPos) << "a merge changes the garment";
+}
+
+TEST(PatternEditorImport, ADxfBesideItsRuleFileBringsTheRulesSizes)
+{
+    ImportBoard board;
+    const auto pair = [](int code, const QByteArray& value) { return QByteArray::number(code) + "\n" + value + "\n"; };
+    QByteArray square = pair(0, "POLYLINE") + pair(70, "1");
+    for (const char* corner : {"0 0", "100 0", "100 80", "0 80"}) {
+        const QList<QByteArray> xy = QByteArray(corner).split(' ');
+        square += pair(0, "VERTEX") + pair(8, "1") + pair(10, xy[0]) + pair(20, xy[1]);
+    }
+    square += pair(0, "SEQEND");
+    const QByteArray grade = pair(0, "TEXT") + pair(10, "100") + pair(20, "80") + pair(1, "#5");
+    const QByteArray dxf = pair(0, "SECTION") + pair(2, "BLOCKS") + pair(0, "BLOCK") + pair(2, "FRONT") +
+                           pair(0, "TEXT") + pair(10, "0") + pair(20, "0") + pair(1, "PIECE NAME: Front") + grade +
+                           square + pair(0, "ENDBLK") + pair(0, "ENDSEC") + pair(0, "EOF");
+    board.Write("front.rul", "SIZE LIST: S M L\nSAMPLE SIZE: M\nRULE: DELTA 5, -5, -5, 0, 0, 5, 5\n");
+    board.Load(PatternImportOption::Dxf, board.Write("front.dxf", dxf));
+
+    EXPECT_EQ(board.frame.sizeLists, (QStringList{"S,M,L"}));
+    EXPECT_EQ(board.editor.m_SizeNames, (QStringList{"S", "M", "L"}));
+    EXPECT_EQ(board.editor.m_CurrentSize, 1);
+    ASSERT_EQ(board.editor.patterns.size(), 1u);
+    Pattern& front = *board.editor.patterns[0];
+    EXPECT_EQ(front.name, "Front");
+    EXPECT_EQ(board.Records(), 1);
+    const std::vector<vec2> before = GlobalPoints(front);
+    board.editor.ChangeSize(2, false);
+    EXPECT_TRUE(Near(GlobalPoints(front)[2], before[2] + vec2(5, 5))) << "the graded corner moves with the size";
+    EXPECT_TRUE(Near(GlobalPoints(front)[0], before[0])) << "a corner without a grade point stays";
+
+    board.messages.shown.clear();
+    board.Load(PatternImportOption::Dxf, board.folder.filePath("missing.dxf"));
+    ASSERT_EQ(board.messages.shown.size(), 1u);
+    EXPECT_EQ(board.messages.shown[0].request.text, "Failed to load DXF file.");
+    EXPECT_TRUE(board.editor.patterns.empty()) << "the replaced garment stays cleared";
+}
+
+TEST(PatternEditorImport, AnAmxFileBringsItsPlacedCopiesSewnInTheSameUndoStep)
+{
+    ImportBoard board;
+    const QByteArray amx =
+        "<amx><size><indexes><e row=\"0\" col=\"0\" value=\"1\"/></indexes></size>"
+        "<views><view curSizeRowIdx=\"0\" curSizeColIdx=\"0\"/></views>"
+        "<parts size=\"1\" layer=\"0\" loopStat=\"1\" name=\"Front\" gid=\"5\">"
+        "<pos gid=\"11\" mirrorGid=\"12\"/><sewlines>"
+        "<g gid=\"21\" mirGid=\"31\"><l><startpt x=\"0\" y=\"0\" type=\"1\"/><pt x=\"100\" y=\"0\" type=\"1\"/></l></g>"
+        "<g gid=\"22\" mirGid=\"32\"><l><startpt x=\"100\" y=\"0\" type=\"1\"/><pt x=\"100\" y=\"80\" "
+        "type=\"1\"/></l></g>"
+        "<g gid=\"23\" mirGid=\"33\"><l><startpt x=\"100\" y=\"80\" type=\"1\"/><pt x=\"0\" y=\"0\" "
+        "type=\"1\"/></l></g>"
+        "</sewlines></parts>"
+        "<sewing><group gid=\"71\" foldAngle=\"90\">"
+        "<side posId=\"11\"><s gid=\"22\" ratio=\"0\"/><s gid=\"22\" ratio=\"1\"/></side>"
+        "<side posId=\"12\" isReverse=\"true\"><s gid=\"32\" ratio=\"0\"/><s gid=\"32\" ratio=\"1\"/></side>"
+        "</group></sewing>"
+        "<arrangement><e><normalPos gid=\"11\" visible=\"true\"/><mirrorPos gid=\"12\" visible=\"true\"/></e>"
+        "</arrangement></amx>";
+    board.Load(PatternImportOption::Amx, board.Write("front.amx", amx));
+
+    ASSERT_EQ(board.editor.patterns.size(), 2u);
+    Pattern* normal = board.editor.patterns[0];
+    Pattern* mirrored = board.editor.patterns[1];
+    EXPECT_EQ(normal->gid.patternGID, 11);
+    EXPECT_EQ(mirrored->gid.patternGID, 12);
+    ASSERT_EQ(mirrored->m_LineList.size(), 3u);
+    EXPECT_EQ(mirrored->m_LineList[1]->gid.shapeGID, 32);
+    ASSERT_EQ(board.editor.seamLinePairs.size(), 1u);
+    const SeamLinePair& pair = *board.editor.seamLinePairs.front();
+    EXPECT_EQ(pair.gid.shapeGID, 71);
+    EXPECT_NEAR(pair.foldValue, -std::sqrt(0.5f), 1e-5f);
+    EXPECT_EQ(pair.first.shape, normal);
+    EXPECT_EQ(pair.first.startLine, normal->m_LineList[1]);
+    EXPECT_TRUE(pair.first.isForward);
+    EXPECT_EQ(pair.second.shape, mirrored);
+    EXPECT_FALSE(pair.second.isForward) << "the reversed side runs backwards";
+    ASSERT_EQ(board.Records(), 1);
+    board.editor.Undo();
+    EXPECT_TRUE(board.editor.patterns.empty());
+    EXPECT_TRUE(board.editor.seamLinePairs.empty());
+}
+
+TEST(PatternEditorImport, FoldAnglesGiveFoldValuesFromMinusOneToOne)
+{
+    EXPECT_NEAR(PatternEditor::FoldValueOfAngle(180.f), 0.f, 1e-6f);
+    EXPECT_NEAR(PatternEditor::FoldValueOfAngle(0.f), -1.f, 1e-6f);
+    EXPECT_NEAR(PatternEditor::FoldValueOfAngle(360.f), 1.f, 1e-6f);
+}
+
+TEST(PatternEditorImport, SewingRecordsResolveByIdentityOnOutlinesAndInternalShapes)
+{
+    PatternEditorTest::EditorBoard board;
+    Pattern* one = board.AddPanel(0);
+    Pattern* other = board.AddPanel(300);
+    one->gid = ElementGID("t", 1, 0);
+    other->gid = ElementGID("t", 2, 0);
+    for (std::size_t i = 0; i < 4; ++i)
+        one->m_LineList[i]->gid = ElementGID("t", 0, qint32(10 + i));
+    Shape2D* first = PatternEditorTest::AddInternalShape(*other, {{320, 10}, {360, 10}});
+    Shape2D* copy = PatternEditorTest::AddInternalShape(*other, {{320, 40}, {360, 40}});
+    first->gid = ElementGID("t", 5, 0);
+    first->m_LineList[0]->gid = ElementGID("t", 0, 90);
+    copy->gid = ElementGID("t", 6, 0);
+    copy->m_SourceShapeGID = 5;
+    copy->m_LineList[0]->gid = ElementGID("t", 0, 80);
+
+    SewingRecord record;
+    record.id = InterchangeId("t", 0, 71);
+    record.foldAngle = 180.f;
+    record.sides[0].pattern = InterchangeId("t", 1, 0);
+    record.sides[0].startLine = InterchangeId("t", 0, 11);
+    record.sides[0].endLine = InterchangeId("t", 0, 12);
+    record.sides[0].endPosition = 0.5f;
+    record.sides[1].pattern = InterchangeId("t", 2, 0);
+    record.sides[1].onInternalShape = true;
+    record.sides[1].internalShape = InterchangeId("t", 5, 0);
+    record.sides[1].startLine = InterchangeId("t", 0, 80);
+    record.sides[1].endLine = InterchangeId("t", 0, 80);
+    record.sides[1].direction = true;
+
+    bool ok = false;
+    std::unique_ptr<SeamLinePair> pair(board.editor.BuildSeamLinePairFromRecord(record, ok));
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(pair->first.startLine, one->m_LineList[1]);
+    EXPECT_EQ(pair->first.endLine, one->m_LineList[2]);
+    EXPECT_EQ(pair->first.endPosition, 0.5f);
+    EXPECT_TRUE(pair->first.isForward);
+    EXPECT_EQ(pair->second.shape, copy) << "found on the shape made from the same one of the file";
+    EXPECT_FALSE(pair->second.isForward);
+
+    SewingRecord stray = record;
+    stray.sides[0].pattern = InterchangeId("t", 9, 0);
+    board.editor.AddImportedSeamLinePairs({stray, record});
+    ASSERT_EQ(board.editor.seamLinePairs.size(), 1u) << "a record naming no imported pattern is skipped";
+    EXPECT_EQ(board.editor.seamLinePairs.front()->gid.shapeGID, 71);
+    EXPECT_EQ(board.Records(), 1);
+    EXPECT_TRUE(board.messages.shown.empty());
+    bool found = true;
+    EXPECT_EQ(board.editor.BuildSeamLinePairFromRecord(stray, found), nullptr);
+    EXPECT_FALSE(found);
+}

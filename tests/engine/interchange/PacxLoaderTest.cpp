@@ -1,0 +1,202 @@
+// Reading PacX files into their records: both outline forms, sizes, the checks that drop a pattern
+// and the quarter turn of the instances.
+#include "engine/interchange/PacxLoader.h"
+
+#include "support/RecordingMessageBoxService.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QByteArray>
+#include <QtCore/QStringList>
+
+#include <cmath>
+
+using namespace Velira;
+
+namespace {
+
+// A version-2 square of four lines over one point list per size; lastLine names the indices of
+// the fourth line.
+QByteArray Square(const QByteArray& lastLine = "3,0", const QByteArray& pattern = "")
+{
+    const auto line = [](int gid, const QByteArray& indices) {
+        QByteArray text = "<Line GID=\"" + QByteArray::number(gid) + "\" Type=\"0\">";
+        for (const QByteArray& index : indices.split(','))
+            text += "<PointIndex Index=\"" + index + "\"/>";
+        return text + "</Line>";
+    };
+    return "<PacX Version=\"2.0\" CurrentSize=\"S\"><Pattern>"
+           "<Instance GID=\"7\" PatternName=\"Front\" R0=\"1\" R1=\"0\" R2=\"0\" R3=\"1\" X=\"10\" Y=\"0\"/>"
+           "<BoundaryShape>"
+           "<PointList Size=\"S\"><Point X=\"0\" Y=\"0\"/><Point X=\"10\" Y=\"0\"/><Point X=\"10\" Y=\"10\"/>"
+           "<Point X=\"0\" Y=\"10\"/></PointList>"
+           "<PointList Size=\"M\"><Point X=\"0\" Y=\"0\"/><Point X=\"12\" Y=\"0\"/><Point X=\"12\" Y=\"12\"/>"
+           "<Point X=\"0\" Y=\"12\"/></PointList>" +
+           line(1, "0,1") + line(2, "1,2") + line(3, "2,3") + line(4, lastLine) + "</BoundaryShape>" + pattern +
+           "</Pattern></PacX>";
+}
+
+QStringList Texts(const VeliraTest::RecordingMessageBoxService& messages)
+{
+    QStringList texts;
+    for (const auto& shown : messages.shown)
+        texts << shown.request.text;
+    return texts;
+}
+
+} // namespace
+
+TEST(PacxLoader, AVersion2SquareSharesItsPointsAndKeepsOnlyEachLineStart)
+{
+    VeliraTest::RecordingMessageBoxService messages;
+    PacxLoader kept(nullptr, true);
+    ASSERT_TRUE(kept.Read(Square(), "front.pacx", "tag"));
+    const BoundaryShapeElement& full = kept.document.patterns.front().boundaryShape;
+    ASSERT_EQ(full.lines.size(), 4u);
+    EXPECT_TRUE(full.closed);
+    EXPECT_EQ(full.lines[0].points[1], full.lines[1].points[0]) << "lines share the merged points";
+    EXPECT_EQ(full.lines[0].gid.shapeGid, 1u);
+    EXPECT_EQ(full.lines[0].gid.text, "tag");
+
+    PacxLoader trimmed(nullptr, false);
+    ASSERT_TRUE(trimmed.Read(Square(), "front.pacx", "tag"));
+    for (const LineElement& line : trimmed.document.patterns.front().boundaryShape.lines)
+        EXPECT_EQ(line.points.size(), 1u);
+    EXPECT_EQ(trimmed.document.sizeNames, (QStringList{"S", "M"}));
+    EXPECT_EQ(trimmed.document.currentSizeIndex, 0u);
+    const InstanceElement& instance = trimmed.document.patterns.front().instances.front();
+    EXPECT_EQ(instance.gid.patternGid, 7u);
+    EXPECT_EQ(instance.patternName, "Front");
+    EXPECT_EQ(instance.matrix.m[6], 10.f);
+    EXPECT_TRUE(messages.shown.empty()) << Texts(messages).join("|").toStdString();
+}
+
+TEST(PacxLoader, EveryPointCarriesItsSizesAndTakesTheSelectedOne)
+{
+    VeliraTest::RecordingMessageBoxService messages;
+    PacxLoader loader(nullptr, false);
+    ASSERT_TRUE(loader.Read(Square(), "front.pacx", "tag"));
+    PacxDocument& document = loader.document;
+    const PointElement& corner = *document.patterns.front().boundaryShape.lines[2].points.front();
+    ASSERT_EQ(corner.sizes.size(), 2u);
+    EXPECT_EQ(corner.sizes[1], vec2(12, 12));
+    EXPECT_EQ(vec2(corner.x, corner.y), vec2(10, 10));
+    document.SelectSize(1);
+    EXPECT_EQ(vec2(corner.x, corner.y), vec2(12, 12));
+}
+
+TEST(PacxLoader, AnOpenOutlineOrAnIndexPastThePointsDropsThePattern)
+{
+    VeliraTest::RecordingMessageBoxService messages;
+    PacxLoader open(nullptr, false);
+    EXPECT_FALSE(open.Read(Square("3,1"), "front.pacx", "tag"));
+    EXPECT_EQ(Texts(messages),
+              (QStringList{"BoundayShape is not closed - Pattern Name : Front , Pattern's instance GID List : 7"}));
+
+    messages.shown.clear();
+    PacxLoader past(nullptr, false);
+    EXPECT_FALSE(past.Read(Square("3,4"), "front.pacx", "tag"));
+    EXPECT_EQ(Texts(messages), (QStringList{"PacX Spec Violation - Line GID : 4"}));
+}
+
+TEST(PacxLoader, ADroppedPatternBesideAGoodOneIsReported)
+{
+    VeliraTest::RecordingMessageBoxService messages;
+    const QByteArray bad = "<Pattern><Instance PatternName=\"Back\"/></Pattern>";
+    QByteArray file = Square();
+    file.replace("</PacX>", bad + "</PacX>");
+    PacxLoader loader(nullptr, false);
+    EXPECT_TRUE(loader.Read(file, "front.pacx", "tag"));
+    EXPECT_EQ(loader.document.patterns.size(), 1u);
+    EXPECT_EQ(Texts(messages), (QStringList{"Unknown Attribute - GID, GID = 0, Element = Instance",
+                                            "Some patterns are not properly loaded."}));
+}
+
+TEST(PacxLoader, Version1LinesCarryTheirPointsAndAKindThatDoesNotFitIsChanged)
+{
+    VeliraTest::RecordingMessageBoxService messages;
+    const QByteArray file =
+        "<PacX Version=\"1.0\" CurrentSize=\"S\"><Pattern>"
+        "<Instance GID=\"3\" PatternName=\"Sleeve\" R0=\"-1\" R1=\"0\" R2=\"0\" R3=\"1\" X=\"0\" Y=\"0\"/>"
+        "<BoundaryShape>"
+        "<Line GID=\"1\" Type=\"0\"><P X=\"0\" Y=\"0\"/><P X=\"5\" Y=\"-2\"/><P X=\"10\" Y=\"0\"/></Line>"
+        "<Line GID=\"2\" Type=\"0\"><P X=\"10\" Y=\"0\"/><P X=\"0\" Y=\"10\"/></Line>"
+        "<Line GID=\"3\" Type=\"0\"><P X=\"0\" Y=\"10\"/><P X=\"0\" Y=\"0\"/></Line>"
+        "</BoundaryShape></Pattern></PacX>";
+    PacxLoader loader(nullptr, false);
+    ASSERT_TRUE(loader.Read(file, "sleeve.pacx", "tag"));
+    const PatternElement& pattern = loader.document.patterns.front();
+    EXPECT_TRUE(loader.document.sizeNames.isEmpty());
+    EXPECT_EQ(pattern.boundaryShape.lines[0].type, 2);
+    EXPECT_EQ(pattern.boundaryShape.lines[0].points.size(), 2u) << "its end is the next line's start";
+    EXPECT_TRUE(pattern.instances.front().mirrored);
+    EXPECT_EQ(Texts(messages), (QStringList{"Point element data is not consistent with the type of Line - GID = 1. "
+                                            "Line type will be changed tocubic spline curve Pattern Name : Sleeve"}));
+}
+
+TEST(PacxLoader, TheQuarterTurnKeepsTheTranslationAndUnmirrorsFirst)
+{
+    PacxDocument document;
+    document.patterns.emplace_back();
+    document.patterns.back().instances.resize(2);
+    InstanceElement& plain = document.patterns.back().instances[0];
+    plain.matrix.m[6] = 10.f;
+    InstanceElement& mirrored = document.patterns.back().instances[1];
+    mirrored.matrix.m[0] = -1.f;
+    mirrored.mirrored = true;
+
+    document.RotateInstances(false);
+    EXPECT_NEAR(plain.matrix.m[0], 0.f, 1e-6f);
+    EXPECT_FLOAT_EQ(plain.matrix.m[1], 1.f);
+    EXPECT_FLOAT_EQ(plain.matrix.m[3], -1.f);
+    EXPECT_NEAR(plain.matrix.m[4], 0.f, 1e-6f);
+    EXPECT_EQ(vec2(plain.matrix.m[6], plain.matrix.m[7]), vec2(10, 0));
+    // Unmirrored to (1, -1) first, then turned.
+    EXPECT_FLOAT_EQ(mirrored.matrix.m[1], 1.f);
+    EXPECT_FLOAT_EQ(mirrored.matrix.m[3], 1.f);
+    EXPECT_TRUE(mirrored.mirrored);
+
+    document.RotateInstances(true);
+    document.RotateInstances(true);
+    EXPECT_FLOAT_EQ(plain.matrix.m[1], -1.f) << "counter-clockwise turns the other way";
+    EXPECT_FLOAT_EQ(plain.matrix.m[3], 1.f);
+}
+
+TEST(PacxLoader, TheAvatarNamesItsBodyAndMeasures)
+{
+    VeliraTest::RecordingMessageBoxService messages;
+    QByteArray file = Square();
+    file.replace("</PacX>", "<Avatar AvatarName=\"woman_east\" ChestWidth=\"31.5\"/></PacX>");
+    PacxLoader loader(nullptr, false);
+    ASSERT_TRUE(loader.Read(file, "front.pacx", "tag"));
+    const AvatarElement& avatar = loader.document.avatar;
+    EXPECT_TRUE(avatar.path.endsWith("/Avatar/Body/Female_A_V0_2_2.avt"));
+    ASSERT_EQ(avatar.measures.size(), 25u);
+    EXPECT_EQ(avatar.measures[12], (std::pair<QString, float>("ChestWidth", 31.5f)));
+    EXPECT_EQ(avatar.measures[0].second, 0.f);
+
+    file.replace("woman_east", "custom");
+    PacxLoader custom(nullptr, false);
+    ASSERT_TRUE(custom.Read(file, "front.pacx", "tag"));
+    EXPECT_TRUE(custom.document.avatar.avatarName.isEmpty()) << "a custom avatar needs its path";
+}
+
+TEST(PacxLoader, AFileThatIsNotWellFormedOrHasNoVersionFails)
+{
+    VeliraTest::RecordingMessageBoxService messages;
+    PacxLoader broken(nullptr, false);
+    EXPECT_FALSE(broken.Read("<PacX Version=\"2\"><Pattern>", "x.pacx", "tag"));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].request.text.startsWith("Parse error at line "));
+    EXPECT_TRUE(messages.shown[0].request.text.endsWith(" - W14003"));
+
+    messages.shown.clear();
+    PacxLoader unversioned(nullptr, false);
+    EXPECT_FALSE(unversioned.Read("<PacX/>", "x.pacx", "tag"));
+    EXPECT_EQ(Texts(messages), (QStringList{"Unknown Attribute - Version, GID = 0, Element = PacX"}));
+
+    messages.shown.clear();
+    PacxLoader nothing(nullptr, false);
+    EXPECT_FALSE(nothing.Load("", "tag"));
+    EXPECT_TRUE(messages.shown.empty());
+}
