@@ -146,7 +146,7 @@ void PatternEditor::RemoveOrphanBastings(std::vector<Basting*>& removed)
 void PatternEditor::RemoveOrphanButtonArbiters(std::vector<ButtonArbiter*>& removed)
 {
     const auto placedOnEditor = [this](const ButtonBase* trim) {
-        return trim != nullptr && !trim->placements.empty() && ContainsPattern(trim->placements.front().pattern);
+        return trim != nullptr && !trim->placements.empty() && ContainsPattern(trim->placements.front().point.pattern);
     };
     const auto holeOnEditor = [this](const ButtonHole* hole) {
         return std::any_of(patterns.begin(), patterns.end(), [hole](const Pattern* pattern) {
