@@ -62,7 +62,8 @@ const std::vector<Target>& AllTargets()
                                                 kButtonPlacementRecords,
                                                 kWebReplies,
                                                 kHandedCommandLine,
-                                                kCrashReports};
+                                                kCrashReports,
+                                                kDxfDrawing};
     return targets;
 }
 

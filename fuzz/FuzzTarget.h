@@ -187,5 +187,6 @@ extern const Target kButtonPlacementRecords;
 extern const Target kWebReplies;
 extern const Target kHandedCommandLine;
 extern const Target kCrashReports;
+extern const Target kDxfDrawing;
 
 } // namespace VeliraFuzz

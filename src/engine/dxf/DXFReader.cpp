@@ -1,0 +1,771 @@
+#include "engine/dxf/DXFReader.h"
+
+#include <QtCore/QFile>
+
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+#include <locale.h>
+
+namespace Velira {
+
+namespace {
+
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+} // namespace
+
+// ---- Values ---------------------------------------------------------------------------------------------
+
+std::int32_t DXFParseInteger(const char* text)
+{
+    while (IsSpace(*text))
+        ++text;
+    bool negative = false;
+    if (*text == '+' || *text == '-') {
+        negative = *text == '-';
+        ++text;
+    }
+    std::int64_t result = 0;
+    constexpr std::int64_t limit = std::int64_t(std::numeric_limits<std::int32_t>::max()) + 1;
+    for (; *text >= '0' && *text <= '9'; ++text) {
+        result = result * 10 + (*text - '0');
+        if (result > limit)
+            result = limit;
+    }
+    if (negative)
+        return static_cast<std::int32_t>(-result);
+    return static_cast<std::int32_t>(std::min<std::int64_t>(result, std::numeric_limits<std::int32_t>::max()));
+}
+
+double DXFParseReal(const char* text)
+{
+    // The C conversion in the "C" locale: the program's own locale may use a comma as decimal
+    // separator.
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    const double result =
+        cLocale != static_cast<locale_t>(nullptr) ? strtod_l(text, nullptr, cLocale) : std::strtod(text, nullptr);
+    // "inf", "nan" and values beyond the range of a double are no numbers a drawing can use.
+    return std::isfinite(result) ? result : 0.0;
+}
+
+void DXFCopyField(char* field, int size, const char* text)
+{
+    if (size <= 0)
+        return;
+    const std::size_t length = std::min(std::strlen(text), static_cast<std::size_t>(size - 1));
+    std::memcpy(field, text, length);
+    field[length] = '\0';
+}
+
+// ---- Opening and closing ----------------------------------------------------------------------------------
+
+std::unique_ptr<DXFReader> DXFReader::Open(const QString& path)
+{
+    if (path.isEmpty())
+        return nullptr;
+    std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "rb");
+    if (file == nullptr)
+        return nullptr;
+    if (std::fseek(file, 0, SEEK_END) != 0) {
+        std::fclose(file);
+        return nullptr;
+    }
+    const long size = std::ftell(file);
+    if (size < 0 || size > std::numeric_limits<std::int32_t>::max() || std::fseek(file, 0, SEEK_SET) != 0) {
+        std::fclose(file);
+        return nullptr;
+    }
+    std::unique_ptr<DXFReader> reader(new DXFReader());
+    reader->file = file;
+    reader->fileSize = static_cast<std::int32_t>(size);
+    reader->ByteAt(0);
+    return reader;
+}
+
+DXFReader::~DXFReader()
+{
+    Close();
+}
+
+bool DXFReader::Close()
+{
+    if (file == nullptr)
+        return true;
+    const bool closed = std::fclose(file) == 0;
+    file = nullptr;
+    // Nothing is read after the close.
+    fileSize = 0;
+    position = 0;
+    savedPosition = 0;
+    windowLength = 0;
+    return closed;
+}
+
+// ---- Primitives -------------------------------------------------------------------------------------------
+
+int DXFReader::ByteAt(std::int32_t at)
+{
+    if (at < windowStart || at >= windowStart + windowLength) {
+        windowStart = at;
+        windowLength = 0;
+        if (file == nullptr || at >= fileSize || std::fseek(file, at, SEEK_SET) != 0)
+            return -1;
+        windowLength = static_cast<std::int32_t>(std::fread(window.data(), 1, window.size(), file));
+        if (windowLength <= 0) {
+            windowLength = 0;
+            return -1;
+        }
+    }
+    return static_cast<unsigned char>(window[static_cast<std::size_t>(at - windowStart)]);
+}
+
+bool DXFReader::ReadLine(char* buffer, int size)
+{
+    if (position >= fileSize)
+        return false;
+    int length = 0;
+    while (position < fileSize) {
+        const int byte = ByteAt(position);
+        if (byte < 0) {
+            // The file is shorter than it was when it was opened: its end is here.
+            fileSize = position;
+            break;
+        }
+        ++position;
+        if (byte == '\r') {
+            if (position < fileSize && ByteAt(position) == '\n')
+                ++position;
+            break;
+        }
+        if (byte == '\n')
+            break;
+        if (length < size - 1)
+            buffer[length++] = static_cast<char>(byte);
+    }
+    if (size > 0)
+        buffer[std::min(length, size - 1)] = '\0';
+    return true;
+}
+
+bool DXFReader::ReadPair()
+{
+    if (position >= fileSize) {
+        code = 0;
+        value[0] = '\0';
+        return false;
+    }
+    char codeLine[kDXFCodeLineSize] = {};
+    ReadLine(codeLine, kDXFCodeLineSize);
+    if (codeLine[0] == '\0')
+        return true;
+    code = DXFParseInteger(codeLine);
+    if (!ReadLine(value, kDXFValueSize))
+        value[0] = '\0';
+    return true;
+}
+
+bool DXFReader::ValueIs(const char* text) const
+{
+    return std::strcmp(value, text) == 0;
+}
+
+template <typename Take>
+void DXFReader::ReadFieldsUntilCodeZero(Take&& take)
+{
+    for (;;) {
+        StorePosition();
+        ReadPair();
+        if (code == 0)
+            return;
+        take(code, static_cast<const char*>(value));
+    }
+}
+
+// ---- Sections and markers -----------------------------------------------------------------------------------
+
+bool DXFReader::FindMarker(const char* name)
+{
+    StorePosition();
+    while (position < fileSize) {
+        ReadPair();
+        if (code == 0 && ValueIs(name))
+            return true;
+    }
+    RestorePosition();
+    return false;
+}
+
+int DXFReader::NextSection()
+{
+    section = DXFSectionNone;
+    if (!FindMarker("SECTION") || position >= fileSize)
+        return DXFSectionNone;
+    ReadPair();
+    char name[kDXFCodeLineSize];
+    DXFCopyField(name, kDXFCodeLineSize, value);
+    if (std::strcmp(name, "HEADER") == 0)
+        section = DXFSectionHeader;
+    else if (std::strcmp(name, "TABLES") == 0)
+        section = DXFSectionTables;
+    else if (std::strcmp(name, "BLOCKS") == 0)
+        section = DXFSectionBlocks;
+    else if (std::strcmp(name, "ENTITIES") == 0)
+        section = DXFSectionEntities;
+    else
+        section = DXFSectionOther;
+    return section;
+}
+
+// ---- Tables -------------------------------------------------------------------------------------------------
+
+void DXFReader::ReadTableKind()
+{
+    ReadPair();
+    if (ValueIs("LAYER"))
+        tableKind = DXFTableLayer;
+    else if (ValueIs("LTYPE"))
+        tableKind = DXFTableLineType;
+    else if (ValueIs("STYLE"))
+        tableKind = DXFTableStyle;
+    else if (ValueIs("DIMSTYLE"))
+        tableKind = DXFTableDimStyle;
+    else
+        tableKind = DXFTableOther;
+}
+
+void DXFReader::ReadTableRecord(DXFTableRecord& record)
+{
+    std::visit(
+        [this](auto& fields) {
+            using Record = std::decay_t<decltype(fields)>;
+            ReadFieldsUntilCodeZero([&fields](int group, const char* text) {
+                if constexpr (std::is_same_v<Record, DXFLayerRecord>) {
+                    switch (group) {
+                    case 2:
+                        DXFCopyField(fields.name, kDXFNameSize, text);
+                        break;
+                    case 70:
+                        fields.flags = static_cast<std::uint8_t>(DXFParseInteger(text));
+                        break;
+                    case 62:
+                        fields.colour = static_cast<std::int16_t>(DXFParseInteger(text));
+                        break;
+                    case 6:
+                        DXFCopyField(fields.lineTypeName, kDXFNameSize, text);
+                        break;
+                    default:
+                        break;
+                    }
+                } else if constexpr (std::is_same_v<Record, DXFLineTypeRecord>) {
+                    switch (group) {
+                    case 2:
+                        DXFCopyField(fields.name, kDXFNameSize, text);
+                        break;
+                    case 70:
+                        fields.flags = static_cast<std::uint8_t>(DXFParseInteger(text));
+                        break;
+                    case 3:
+                        DXFCopyField(fields.description, kDXFNameSize, text);
+                        break;
+                    case 73:
+                        fields.dashItemCount = static_cast<std::int16_t>(DXFParseInteger(text));
+                        break;
+                    case 40:
+                        fields.patternLength = DXFParseReal(text);
+                        break;
+                    case 49:
+                        if (fields.dashLengthCount < kDXFMaxDashLengths)
+                            fields.dashLengths[static_cast<std::size_t>(fields.dashLengthCount++)] = DXFParseReal(text);
+                        break;
+                    default:
+                        break;
+                    }
+                } else if constexpr (std::is_same_v<Record, DXFTextStyleRecord>) {
+                    switch (group) {
+                    case 2:
+                        DXFCopyField(fields.name, kDXFNameSize, text);
+                        break;
+                    case 3:
+                        DXFCopyField(fields.fontFile, kDXFNameSize, text);
+                        break;
+                    case 70:
+                        fields.flags = static_cast<std::uint8_t>(DXFParseInteger(text));
+                        break;
+                    case 71:
+                        fields.generationFlags = static_cast<std::int16_t>(DXFParseInteger(text));
+                        break;
+                    case 40:
+                        fields.fixedHeight = DXFParseReal(text);
+                        break;
+                    case 41:
+                        fields.widthFactor = DXFParseReal(text);
+                        break;
+                    case 42:
+                        fields.lastHeight = DXFParseReal(text);
+                        break;
+                    case 50:
+                        fields.obliqueAngle = DXFParseReal(text);
+                        break;
+                    default:
+                        break;
+                    }
+                } else if constexpr (std::is_same_v<Record, DXFDimStyleRecord>) {
+                    switch (group) {
+                    case 2:
+                        DXFCopyField(fields.name, kDXFNameSize, text);
+                        break;
+                    case 70:
+                        fields.flags = static_cast<std::uint8_t>(DXFParseInteger(text));
+                        break;
+                    case 176:
+                        fields.dimensionLineColour = static_cast<std::int16_t>(DXFParseInteger(text));
+                        break;
+                    case 46:
+                        fields.dimensionLineExtension = DXFParseReal(text);
+                        break;
+                    case 177:
+                        fields.extensionLineColour = static_cast<std::int16_t>(DXFParseInteger(text));
+                        break;
+                    case 44:
+                        fields.extensionLineExtension = DXFParseReal(text);
+                        break;
+                    case 42:
+                        fields.extensionLineOffset = DXFParseReal(text);
+                        break;
+                    case 6:
+                        DXFCopyField(fields.firstArrowBlock, kDXFNameSize, text);
+                        break;
+                    case 7:
+                        DXFCopyField(fields.secondArrowBlock, kDXFNameSize, text);
+                        break;
+                    case 41:
+                        fields.arrowSize = DXFParseReal(text);
+                        break;
+                    case 340:
+                        fields.textStyle = DXFParseInteger(text);
+                        break;
+                    case 178:
+                        fields.textColour = static_cast<std::int16_t>(DXFParseInteger(text));
+                        break;
+                    case 140:
+                        fields.textHeight = DXFParseReal(text);
+                        break;
+                    case 77:
+                        fields.textAboveLine = static_cast<std::int16_t>(DXFParseInteger(text));
+                        break;
+                    case 147:
+                        fields.gap = DXFParseReal(text);
+                        break;
+                    default:
+                        break;
+                    }
+                } else {
+                    (void)group;
+                    (void)text;
+                }
+            });
+        },
+        record);
+    // The pair that ended the record starts the next one.
+    RestorePosition();
+}
+
+int DXFReader::NextTableRecord(DXFTableRecord& record)
+{
+    if (section != DXFSectionTables)
+        return DXFTableNone;
+    if (tableKind == DXFTableNone) {
+        if (!FindMarker("TABLE")) {
+            section = DXFSectionNone;
+            return DXFTableNone;
+        }
+        ReadTableKind();
+    }
+    int result = DXFTableNone;
+    const auto readRecord = [&](const char* marker, auto emptyRecord) {
+        if (!FindMarker(marker))
+            return;
+        record = emptyRecord;
+        ReadTableRecord(record);
+        result = tableKind;
+    };
+    switch (tableKind) {
+    case DXFTableDimStyle:
+        readRecord("DIMSTYLE", DXFDimStyleRecord());
+        break;
+    case DXFTableLayer:
+        readRecord("LAYER", DXFLayerRecord());
+        break;
+    case DXFTableLineType:
+        readRecord("LTYPE", DXFLineTypeRecord());
+        break;
+    case DXFTableStyle:
+        readRecord("STYLE", DXFTextStyleRecord());
+        break;
+    default:
+        break;
+    }
+    StorePosition();
+    ReadPair();
+    if (code == 0 && ValueIs("ENDTAB")) {
+        tableKind = DXFTableNone;
+        StorePosition();
+        ReadPair();
+        if (code == 0 && ValueIs("ENDSEC")) {
+            section = DXFSectionNone;
+            return result;
+        }
+    }
+    RestorePosition();
+    return result;
+}
+
+// ---- Blocks -------------------------------------------------------------------------------------------------
+
+void DXFReader::LeaveBlock()
+{
+    inBlock = false;
+    do {
+        StorePosition();
+        ReadPair();
+    } while (code != 0);
+    if (ValueIs("ENDSEC"))
+        section = DXFSectionNone;
+    else
+        RestorePosition();
+}
+
+void DXFReader::ReadBlockHeader(DXFBlockHeader& header)
+{
+    header = DXFBlockHeader();
+    ReadFieldsUntilCodeZero([&header](int group, const char* text) {
+        switch (group) {
+        case 2:
+        case 3:
+            DXFCopyField(header.name, kDXFNameSize, text);
+            break;
+        case 8:
+            DXFCopyField(header.layerName, kDXFNameSize, text);
+            break;
+        case 70:
+            header.flags = static_cast<std::uint8_t>(DXFParseInteger(text));
+            break;
+        default:
+            break;
+        }
+    });
+    if (ValueIs("ENDBLK")) {
+        LeaveBlock();
+        return;
+    }
+    // The block's first entity.
+    RestorePosition();
+    inBlock = true;
+}
+
+// ---- Entities ----------------------------------------------------------------------------------------------
+
+namespace {
+
+void ReadPoint(DXFPoint3& point, int group, int base, const char* text)
+{
+    if (group == base)
+        point.x = DXFParseReal(text);
+    else if (group == base + 10)
+        point.y = DXFParseReal(text);
+    else if (group == base + 20)
+        point.z = DXFParseReal(text);
+}
+
+bool IsPointCode(int group, int base)
+{
+    return group == base || group == base + 10 || group == base + 20;
+}
+
+// The header's codes: 6, 8 and 62 unless the kind reads only its vertices, 39 and 48 unless it is an
+// INSERT.
+void ReadHeaderCode(DXFEntityHeader& header, int group, const char* text, bool names, bool thickness)
+{
+    if (names) {
+        if (group == 8)
+            DXFCopyField(header.layerName, kDXFNameSize, text);
+        else if (group == 6)
+            DXFCopyField(header.lineTypeName, kDXFNameSize, text);
+        else if (group == 62)
+            header.colour = static_cast<std::int16_t>(DXFParseInteger(text));
+    }
+    if (thickness) {
+        if (group == 39)
+            header.thickness = DXFParseReal(text);
+        else if (group == 48)
+            header.lineTypeScale = DXFParseReal(text);
+    }
+}
+
+std::int16_t LayerNumber(const char* text)
+{
+    return static_cast<std::int16_t>(DXFParseInteger(text));
+}
+
+} // namespace
+
+void DXFReader::ReadPolyline(DXFEntityHeader& header, DXFPolylineEntity& polyline)
+{
+    ReadFieldsUntilCodeZero([&](int group, const char* text) {
+        ReadHeaderCode(header, group, text, true, true);
+        if (group == 70)
+            polyline.flags = static_cast<std::uint16_t>(DXFParseInteger(text));
+        else if (group == 250)
+            polyline.exportMark = static_cast<std::int16_t>(DXFParseInteger(text));
+    });
+    DXFVertex vertex;
+    while (code == 0 && ValueIs("VERTEX")) {
+        // A vertex keeps the values of the one before for the codes it does not give.
+        ReadFieldsUntilCodeZero([&](int group, const char* text) {
+            switch (group) {
+            case 8:
+                polyline.layerNumber = LayerNumber(text);
+                break;
+            case 10:
+                vertex.x = DXFParseReal(text);
+                break;
+            case 20:
+                vertex.y = DXFParseReal(text);
+                break;
+            case 30:
+                vertex.z = DXFParseReal(text);
+                break;
+            case 42:
+                vertex.bulge = DXFParseReal(text);
+                break;
+            default:
+                break;
+            }
+        });
+        polyline.vertices.push_back(vertex);
+    }
+    // SEQEND, or whatever ended the vertices, is passed over by the next read like any unknown entity.
+}
+
+void DXFReader::ReadLightweightPolyline(DXFEntityHeader& /*header*/, DXFPolylineEntity& polyline)
+{
+    double pendingX = 0.0;
+    ReadFieldsUntilCodeZero([&](int group, const char* text) {
+        if (group == 10)
+            pendingX = DXFParseReal(text);
+        else if (group == 20)
+            polyline.vertices.push_back(DXFVertex{pendingX, DXFParseReal(text), 0.0, 0.0});
+    });
+}
+
+bool DXFReader::ReadEntityRecord(DXFEntityHeader& header, DXFEntityData& data)
+{
+    if (ValueIs("LINE")) {
+        header.type = DXFEntityLine;
+        auto& line = data.emplace<DXFLineEntity>();
+        ReadFieldsUntilCodeZero([&](int group, const char* text) {
+            ReadHeaderCode(header, group, text, true, true);
+            if (group == 8)
+                line.layerNumber = LayerNumber(text);
+            ReadPoint(line.start, group, 10, text);
+            ReadPoint(line.end, group, 11, text);
+        });
+    } else if (ValueIs("POINT")) {
+        header.type = DXFEntityPoint;
+        auto& point = data.emplace<DXFPointEntity>();
+        ReadFieldsUntilCodeZero([&](int group, const char* text) {
+            ReadHeaderCode(header, group, text, true, true);
+            if (group == 8)
+                point.layerNumber = LayerNumber(text);
+            else if (group == 50)
+                point.angle = DXFParseReal(text);
+            ReadPoint(point.position, group, 10, text);
+        });
+    } else if (ValueIs("CIRCLE")) {
+        header.type = DXFEntityCircle;
+        auto& circle = data.emplace<DXFCircleEntity>();
+        ReadFieldsUntilCodeZero([&](int group, const char* text) {
+            ReadHeaderCode(header, group, text, true, true);
+            if (group == 40)
+                circle.radius = DXFParseReal(text);
+            ReadPoint(circle.centre, group, 10, text);
+        });
+    } else if (ValueIs("ELLIPSE")) {
+        header.type = DXFEntityEllipse;
+        auto& ellipse = data.emplace<DXFEllipseEntity>();
+        ReadFieldsUntilCodeZero([&](int group, const char* text) {
+            ReadHeaderCode(header, group, text, true, true);
+            if (group == 40)
+                ellipse.ratio = DXFParseReal(text);
+            else if (group == 41)
+                ellipse.startParameter = DXFParseReal(text);
+            else if (group == 42)
+                ellipse.endParameter = DXFParseReal(text);
+            ReadPoint(ellipse.centre, group, 10, text);
+            ReadPoint(ellipse.majorAxisEnd, group, 11, text);
+        });
+    } else if (ValueIs("TEXT")) {
+        header.type = DXFEntityText;
+        auto& textEntity = data.emplace<DXFTextEntity>();
+        ReadFieldsUntilCodeZero([&](int group, const char* text) {
+            ReadHeaderCode(header, group, text, true, true);
+            switch (group) {
+            case 40:
+                textEntity.height = DXFParseReal(text);
+                break;
+            case 50:
+                textEntity.rotation = DXFParseReal(text);
+                break;
+            case 41:
+                textEntity.widthFactor = DXFParseReal(text);
+                break;
+            case 72:
+                textEntity.justification = static_cast<std::uint16_t>(
+                    (textEntity.justification & 0xFF00u) | (static_cast<unsigned>(DXFParseInteger(text)) & 0xFFu));
+                break;
+            case 73:
+                textEntity.justification =
+                    static_cast<std::uint16_t>((textEntity.justification & 0x00FFu) |
+                                               ((static_cast<unsigned>(DXFParseInteger(text)) & 0xFFu) << 8));
+                break;
+            case 7:
+                DXFCopyField(textEntity.styleName, kDXFNameSize, text);
+                break;
+            case 1:
+                DXFCopyField(textEntity.text, kDXFValueSize, text);
+                break;
+            default:
+                ReadPoint(textEntity.firstAlignment, group, 10, text);
+                ReadPoint(textEntity.secondAlignment, group, 11, text);
+                break;
+            }
+        });
+    } else if (ValueIs("ARC")) {
+        header.type = DXFEntityArc;
+        auto& arc = data.emplace<DXFArcEntity>();
+        ReadFieldsUntilCodeZero([&](int group, const char* text) {
+            ReadHeaderCode(header, group, text, true, true);
+            if (group == 40)
+                arc.radius = DXFParseReal(text);
+            else if (group == 50)
+                arc.startAngle = DXFParseReal(text);
+            else if (group == 51)
+                arc.endAngle = DXFParseReal(text);
+            ReadPoint(arc.centre, group, 10, text);
+        });
+    } else if (ValueIs("SOLID")) {
+        header.type = DXFEntitySolid;
+        auto& solid = data.emplace<DXFSolidEntity>();
+        ReadFieldsUntilCodeZero([&](int group, const char* text) {
+            ReadHeaderCode(header, group, text, true, true);
+            for (int corner = 0; corner < 4; ++corner)
+                if (IsPointCode(group, 10 + corner))
+                    ReadPoint(solid.corners[static_cast<std::size_t>(corner)], group, 10 + corner, text);
+        });
+    } else if (ValueIs("INSERT")) {
+        header.type = DXFEntityInsert;
+        auto& insert = data.emplace<DXFInsertEntity>();
+        ReadFieldsUntilCodeZero([&](int group, const char* text) {
+            ReadHeaderCode(header, group, text, true, false);
+            switch (group) {
+            case 41:
+                insert.scaleX = DXFParseReal(text);
+                break;
+            case 42:
+                insert.scaleY = DXFParseReal(text);
+                break;
+            case 43:
+                insert.scaleZ = DXFParseReal(text);
+                break;
+            case 50:
+                insert.rotation = DXFParseReal(text);
+                break;
+            case 2:
+                DXFCopyField(insert.blockName, kDXFNameSize, text);
+                break;
+            default:
+                ReadPoint(insert.insertion, group, 10, text);
+                break;
+            }
+        });
+    } else if (ValueIs("POLYLINE")) {
+        header.type = DXFEntityPolyline;
+        ReadPolyline(header, data.emplace<DXFPolylineEntity>());
+    } else if (ValueIs("LWPOLYLINE") || ValueIs("SPLINE")) {
+        header.type = DXFEntityPolyline;
+        ReadLightweightPolyline(header, data.emplace<DXFPolylineEntity>());
+    } else if (ValueIs("DIMENSION")) {
+        header.type = DXFEntityDimension;
+        auto& dimension = data.emplace<DXFDimensionEntity>();
+        ReadFieldsUntilCodeZero([&](int group, const char* text) {
+            ReadHeaderCode(header, group, text, true, true);
+            switch (group) {
+            case 53:
+                dimension.textRotation = DXFParseReal(text);
+                break;
+            case 2:
+                DXFCopyField(dimension.blockName, kDXFDimensionBlockNameSize, text);
+                break;
+            case 3:
+                DXFCopyField(dimension.styleName, kDXFNameSize, text);
+                break;
+            case 1:
+                DXFCopyField(dimension.text, kDXFDimensionTextSize, text);
+                break;
+            default:
+                ReadPoint(dimension.firstDefinition, group, 13, text);
+                ReadPoint(dimension.secondDefinition, group, 14, text);
+                ReadPoint(dimension.dimensionLine, group, 10, text);
+                break;
+            }
+        });
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool DXFReader::NextEntity(DXFEntityHeader& header, DXFEntityData& data)
+{
+    if (section != DXFSectionEntities && !(section == DXFSectionBlocks && inBlock))
+        return false;
+    StorePosition();
+    ReadPair();
+    if (code != 0) {
+        RestorePosition();
+        return false;
+    }
+    header.Reset();
+    bool result = false;
+    for (;;) {
+        if (ReadEntityRecord(header, data)) {
+            result = true;
+            break;
+        }
+        // An entity of a kind the reader does not know (SEQEND, VIEWPORT, a misspelt or lower-case
+        // name): passed over up to the next group code 0.
+        ReadFieldsUntilCodeZero([](int, const char*) {});
+        if (ValueIs("ENDBLK") || ValueIs("ENDSEC") || position >= fileSize)
+            break;
+    }
+    if (section == DXFSectionBlocks && inBlock && code == 0 && ValueIs("ENDBLK")) {
+        LeaveBlock();
+        return result;
+    }
+    if (section == DXFSectionEntities && code == 0 && ValueIs("ENDSEC")) {
+        section = DXFSectionNone;
+        return result;
+    }
+    // The group code 0 that ended the entity starts the next read.
+    RestorePosition();
+    return result;
+}
+
+} // namespace Velira
