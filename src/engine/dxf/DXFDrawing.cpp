@@ -100,22 +100,24 @@ std::uint32_t DXFDrawing::AddTableEntry(const DXFTextStyleEntry& entry)
     return AddEntry(textStyles, entry);
 }
 
-std::uint32_t DXFDrawing::LayerIdOf(const char* name) const
+template <typename Entry>
+std::uint32_t DXFDrawing::IdOfName(const std::vector<Entry>& table, const char* name)
 {
     if (name[0] == '\0')
         return 0;
-    DXFLayerEntry key;
+    Entry key;
     DXFCopyField(key.record.name, kDXFNameSize, name);
-    return FindTableEntry(DXFSearchMode::ByName, key);
+    return FindEntry(table, DXFSearchMode::ByName, key);
+}
+
+std::uint32_t DXFDrawing::LayerIdOf(const char* name) const
+{
+    return IdOfName(layers, name);
 }
 
 std::uint32_t DXFDrawing::LineTypeIdOf(const char* name) const
 {
-    if (name[0] == '\0')
-        return 0;
-    DXFLineTypeEntry key;
-    DXFCopyField(key.record.name, kDXFNameSize, name);
-    return FindTableEntry(DXFSearchMode::ByName, key);
+    return IdOfName(lineTypes, name);
 }
 
 // ---- Blocks -------------------------------------------------------------------------------------------
@@ -179,11 +181,7 @@ DXFStoredData DXFDrawing::Convert(DXFEntityData& data) const
                 text.obliqueAngle = record.obliqueAngle;
                 text.justification = record.justification;
                 text.secondAlignment = record.secondAlignment;
-                if (record.styleName[0] != '\0') {
-                    DXFTextStyleEntry key;
-                    DXFCopyField(key.record.name, kDXFNameSize, record.styleName);
-                    text.styleId = FindTableEntry(DXFSearchMode::ByName, key);
-                }
+                text.styleId = IdOfName(textStyles, record.styleName);
                 text.text = record.text;
                 return text;
             } else if constexpr (std::is_same_v<Record, DXFInsertEntity>) {

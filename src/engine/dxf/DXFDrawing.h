@@ -189,6 +189,9 @@ private:
     static std::uint32_t FindEntry(const std::vector<Entry>& table, DXFSearchMode mode, Entry& key);
     template <typename Entry>
     std::uint32_t AddEntry(std::vector<Entry>& table, const Entry& entry);
+    // The id of the table's entry with the name; 0 for an empty name or none.
+    template <typename Entry>
+    static std::uint32_t IdOfName(const std::vector<Entry>& table, const char* name);
     // The id of the LAYER or LTYPE entry with the name; 0 for an empty name or none.
     std::uint32_t LayerIdOf(const char* name) const;
     std::uint32_t LineTypeIdOf(const char* name) const;

@@ -484,11 +484,6 @@ void ReadPoint(DXFPoint3& point, int group, int base, const char* text)
         point.z = DXFParseReal(text);
 }
 
-bool IsPointCode(int group, int base)
-{
-    return group == base || group == base + 10 || group == base + 20;
-}
-
 // The header's codes: 6, 8 and 62 unless the kind reads only its vertices, 39 and 48 unless it is an
 // INSERT.
 void ReadHeaderCode(DXFEntityHeader& header, int group, const char* text, bool names, bool thickness)
@@ -565,136 +560,111 @@ void DXFReader::ReadLightweightPolyline(DXFEntityHeader& /*header*/, DXFPolyline
     });
 }
 
+template <typename Record, typename Assign>
+void DXFReader::ReadEntityFields(DXFEntityHeader& header, DXFEntityData& data, std::uint16_t type, bool thickness,
+                                 Assign&& assign)
+{
+    header.type = type;
+    Record& record = data.emplace<Record>();
+    ReadFieldsUntilCodeZero([&](int group, const char* text) {
+        ReadHeaderCode(header, group, text, true, thickness);
+        assign(record, group, text);
+    });
+}
+
+namespace {
+
+// A real of the record when the pair's code is the field's.
+void TakeReal(double& field, int group, int code, const char* text)
+{
+    if (group == code)
+        field = DXFParseReal(text);
+}
+
+// One byte of the 16-bit justification field: the low one (shift 0) or the high one (shift 8).
+void TakeJustificationByte(std::uint16_t& field, unsigned shift, const char* text)
+{
+    const unsigned keep = shift == 0 ? 0xFF00u : 0x00FFu;
+    field =
+        static_cast<std::uint16_t>((field & keep) | ((static_cast<unsigned>(DXFParseInteger(text)) & 0xFFu) << shift));
+}
+
+} // namespace
+
 bool DXFReader::ReadEntityRecord(DXFEntityHeader& header, DXFEntityData& data)
 {
     if (ValueIs("LINE")) {
-        header.type = DXFEntityLine;
-        auto& line = data.emplace<DXFLineEntity>();
-        ReadFieldsUntilCodeZero([&](int group, const char* text) {
-            ReadHeaderCode(header, group, text, true, true);
+        ReadEntityFields<DXFLineEntity>(header, data, DXFEntityLine, true, [](auto& line, int group, const char* text) {
             if (group == 8)
                 line.layerNumber = LayerNumber(text);
             ReadPoint(line.start, group, 10, text);
             ReadPoint(line.end, group, 11, text);
         });
     } else if (ValueIs("POINT")) {
-        header.type = DXFEntityPoint;
-        auto& point = data.emplace<DXFPointEntity>();
-        ReadFieldsUntilCodeZero([&](int group, const char* text) {
-            ReadHeaderCode(header, group, text, true, true);
-            if (group == 8)
-                point.layerNumber = LayerNumber(text);
-            else if (group == 50)
-                point.angle = DXFParseReal(text);
-            ReadPoint(point.position, group, 10, text);
-        });
+        ReadEntityFields<DXFPointEntity>(header, data, DXFEntityPoint, true,
+                                         [](auto& point, int group, const char* text) {
+                                             if (group == 8)
+                                                 point.layerNumber = LayerNumber(text);
+                                             TakeReal(point.angle, group, 50, text);
+                                             ReadPoint(point.position, group, 10, text);
+                                         });
     } else if (ValueIs("CIRCLE")) {
-        header.type = DXFEntityCircle;
-        auto& circle = data.emplace<DXFCircleEntity>();
-        ReadFieldsUntilCodeZero([&](int group, const char* text) {
-            ReadHeaderCode(header, group, text, true, true);
-            if (group == 40)
-                circle.radius = DXFParseReal(text);
-            ReadPoint(circle.centre, group, 10, text);
-        });
+        ReadEntityFields<DXFCircleEntity>(header, data, DXFEntityCircle, true,
+                                          [](auto& circle, int group, const char* text) {
+                                              TakeReal(circle.radius, group, 40, text);
+                                              ReadPoint(circle.centre, group, 10, text);
+                                          });
     } else if (ValueIs("ELLIPSE")) {
-        header.type = DXFEntityEllipse;
-        auto& ellipse = data.emplace<DXFEllipseEntity>();
-        ReadFieldsUntilCodeZero([&](int group, const char* text) {
-            ReadHeaderCode(header, group, text, true, true);
-            if (group == 40)
-                ellipse.ratio = DXFParseReal(text);
-            else if (group == 41)
-                ellipse.startParameter = DXFParseReal(text);
-            else if (group == 42)
-                ellipse.endParameter = DXFParseReal(text);
-            ReadPoint(ellipse.centre, group, 10, text);
-            ReadPoint(ellipse.majorAxisEnd, group, 11, text);
-        });
+        ReadEntityFields<DXFEllipseEntity>(header, data, DXFEntityEllipse, true,
+                                           [](auto& ellipse, int group, const char* text) {
+                                               TakeReal(ellipse.ratio, group, 40, text);
+                                               TakeReal(ellipse.startParameter, group, 41, text);
+                                               TakeReal(ellipse.endParameter, group, 42, text);
+                                               ReadPoint(ellipse.centre, group, 10, text);
+                                               ReadPoint(ellipse.majorAxisEnd, group, 11, text);
+                                           });
     } else if (ValueIs("TEXT")) {
-        header.type = DXFEntityText;
-        auto& textEntity = data.emplace<DXFTextEntity>();
-        ReadFieldsUntilCodeZero([&](int group, const char* text) {
-            ReadHeaderCode(header, group, text, true, true);
-            switch (group) {
-            case 40:
-                textEntity.height = DXFParseReal(text);
-                break;
-            case 50:
-                textEntity.rotation = DXFParseReal(text);
-                break;
-            case 41:
-                textEntity.widthFactor = DXFParseReal(text);
-                break;
-            case 72:
-                textEntity.justification = static_cast<std::uint16_t>(
-                    (textEntity.justification & 0xFF00u) | (static_cast<unsigned>(DXFParseInteger(text)) & 0xFFu));
-                break;
-            case 73:
-                textEntity.justification =
-                    static_cast<std::uint16_t>((textEntity.justification & 0x00FFu) |
-                                               ((static_cast<unsigned>(DXFParseInteger(text)) & 0xFFu) << 8));
-                break;
-            case 7:
-                DXFCopyField(textEntity.styleName, kDXFNameSize, text);
-                break;
-            case 1:
-                DXFCopyField(textEntity.text, kDXFValueSize, text);
-                break;
-            default:
-                ReadPoint(textEntity.firstAlignment, group, 10, text);
-                ReadPoint(textEntity.secondAlignment, group, 11, text);
-                break;
-            }
-        });
+        ReadEntityFields<DXFTextEntity>(header, data, DXFEntityText, true,
+                                        [](auto& entity, int group, const char* text) {
+                                            TakeReal(entity.height, group, 40, text);
+                                            TakeReal(entity.rotation, group, 50, text);
+                                            TakeReal(entity.widthFactor, group, 41, text);
+                                            if (group == 72)
+                                                TakeJustificationByte(entity.justification, 0, text);
+                                            else if (group == 73)
+                                                TakeJustificationByte(entity.justification, 8, text);
+                                            else if (group == 7)
+                                                DXFCopyField(entity.styleName, kDXFNameSize, text);
+                                            else if (group == 1)
+                                                DXFCopyField(entity.text, kDXFValueSize, text);
+                                            ReadPoint(entity.firstAlignment, group, 10, text);
+                                            ReadPoint(entity.secondAlignment, group, 11, text);
+                                        });
     } else if (ValueIs("ARC")) {
-        header.type = DXFEntityArc;
-        auto& arc = data.emplace<DXFArcEntity>();
-        ReadFieldsUntilCodeZero([&](int group, const char* text) {
-            ReadHeaderCode(header, group, text, true, true);
-            if (group == 40)
-                arc.radius = DXFParseReal(text);
-            else if (group == 50)
-                arc.startAngle = DXFParseReal(text);
-            else if (group == 51)
-                arc.endAngle = DXFParseReal(text);
+        ReadEntityFields<DXFArcEntity>(header, data, DXFEntityArc, true, [](auto& arc, int group, const char* text) {
+            TakeReal(arc.radius, group, 40, text);
+            TakeReal(arc.startAngle, group, 50, text);
+            TakeReal(arc.endAngle, group, 51, text);
             ReadPoint(arc.centre, group, 10, text);
         });
     } else if (ValueIs("SOLID")) {
-        header.type = DXFEntitySolid;
-        auto& solid = data.emplace<DXFSolidEntity>();
-        ReadFieldsUntilCodeZero([&](int group, const char* text) {
-            ReadHeaderCode(header, group, text, true, true);
-            for (int corner = 0; corner < 4; ++corner)
-                if (IsPointCode(group, 10 + corner))
+        ReadEntityFields<DXFSolidEntity>(
+            header, data, DXFEntitySolid, true, [](auto& solid, int group, const char* text) {
+                for (int corner = 0; corner < 4; ++corner)
                     ReadPoint(solid.corners[static_cast<std::size_t>(corner)], group, 10 + corner, text);
-        });
+            });
     } else if (ValueIs("INSERT")) {
-        header.type = DXFEntityInsert;
-        auto& insert = data.emplace<DXFInsertEntity>();
-        ReadFieldsUntilCodeZero([&](int group, const char* text) {
-            ReadHeaderCode(header, group, text, true, false);
-            switch (group) {
-            case 41:
-                insert.scaleX = DXFParseReal(text);
-                break;
-            case 42:
-                insert.scaleY = DXFParseReal(text);
-                break;
-            case 43:
-                insert.scaleZ = DXFParseReal(text);
-                break;
-            case 50:
-                insert.rotation = DXFParseReal(text);
-                break;
-            case 2:
-                DXFCopyField(insert.blockName, kDXFNameSize, text);
-                break;
-            default:
-                ReadPoint(insert.insertion, group, 10, text);
-                break;
-            }
-        });
+        // An INSERT takes no thickness and no line type scale.
+        ReadEntityFields<DXFInsertEntity>(header, data, DXFEntityInsert, false,
+                                          [](auto& insert, int group, const char* text) {
+                                              TakeReal(insert.scaleX, group, 41, text);
+                                              TakeReal(insert.scaleY, group, 42, text);
+                                              TakeReal(insert.scaleZ, group, 43, text);
+                                              TakeReal(insert.rotation, group, 50, text);
+                                              if (group == 2)
+                                                  DXFCopyField(insert.blockName, kDXFNameSize, text);
+                                              ReadPoint(insert.insertion, group, 10, text);
+                                          });
     } else if (ValueIs("POLYLINE")) {
         header.type = DXFEntityPolyline;
         ReadPolyline(header, data.emplace<DXFPolylineEntity>());
@@ -702,30 +672,19 @@ bool DXFReader::ReadEntityRecord(DXFEntityHeader& header, DXFEntityData& data)
         header.type = DXFEntityPolyline;
         ReadLightweightPolyline(header, data.emplace<DXFPolylineEntity>());
     } else if (ValueIs("DIMENSION")) {
-        header.type = DXFEntityDimension;
-        auto& dimension = data.emplace<DXFDimensionEntity>();
-        ReadFieldsUntilCodeZero([&](int group, const char* text) {
-            ReadHeaderCode(header, group, text, true, true);
-            switch (group) {
-            case 53:
-                dimension.textRotation = DXFParseReal(text);
-                break;
-            case 2:
-                DXFCopyField(dimension.blockName, kDXFDimensionBlockNameSize, text);
-                break;
-            case 3:
-                DXFCopyField(dimension.styleName, kDXFNameSize, text);
-                break;
-            case 1:
-                DXFCopyField(dimension.text, kDXFDimensionTextSize, text);
-                break;
-            default:
+        ReadEntityFields<DXFDimensionEntity>(
+            header, data, DXFEntityDimension, true, [](auto& dimension, int group, const char* text) {
+                TakeReal(dimension.textRotation, group, 53, text);
+                if (group == 2)
+                    DXFCopyField(dimension.blockName, kDXFDimensionBlockNameSize, text);
+                else if (group == 3)
+                    DXFCopyField(dimension.styleName, kDXFNameSize, text);
+                else if (group == 1)
+                    DXFCopyField(dimension.text, kDXFDimensionTextSize, text);
                 ReadPoint(dimension.firstDefinition, group, 13, text);
                 ReadPoint(dimension.secondDefinition, group, 14, text);
                 ReadPoint(dimension.dimensionLine, group, 10, text);
-                break;
-            }
-        });
+            });
     } else {
         return false;
     }

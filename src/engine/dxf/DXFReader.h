@@ -336,6 +336,11 @@ private:
     // take.
     template <typename Take>
     void ReadFieldsUntilCodeZero(Take&& take);
+    // Reads an entity's pairs into a new record of its kind, the header's codes first (thickness: the
+    // kind takes codes 39 and 48), then assign for the record's own.
+    template <typename Record, typename Assign>
+    void ReadEntityFields(DXFEntityHeader& header, DXFEntityData& data, std::uint16_t type, bool thickness,
+                          Assign&& assign);
     // The record reader of an entity name; false for a name the reader does not know.
     bool ReadEntityRecord(DXFEntityHeader& header, DXFEntityData& data);
     void ReadPolyline(DXFEntityHeader& header, DXFPolylineEntity& polyline);

@@ -174,6 +174,8 @@ public:
     // Shows the property page for the elements (focus2D: the 2D window's scene has the keyboard
     // focus) and remembers them as the current page's elements.
     void ChangePropertyWidget(const std::vector<Velira::Element*>& elements, bool focus2D);
+    // The first live element of the library's selection, or none.
+    static Velira::Element* FirstSelectedElement();
     // The live elements of the current property page.
     std::vector<Velira::Element*> GetPropertyPageElements() const;
     QString GetTitleText() const { return titleText; }

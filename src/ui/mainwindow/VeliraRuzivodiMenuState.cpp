@@ -46,17 +46,6 @@ Element* Picked3DElement(View3DBase* view)
     return picking != nullptr ? picking->GetPickedElement() : nullptr;
 }
 
-// The first selected element of the library, or none.
-Element* FirstSelected()
-{
-    std::vector<SelectedElement> selection;
-    Library::CollectSelectedElements(selection);
-    for (const SelectedElement& entry : selection)
-        if (Element* element = entry.GetElement())
-            return element;
-    return nullptr;
-}
-
 std::vector<Pattern*> SelectedClothPatterns(const ClothController& cloth)
 {
     std::vector<Pattern*> selected;
@@ -235,7 +224,8 @@ void VeliraRuzivodi::OnUpdateMenu()
     SetActionEnabled(ui.actionRoll_Up_Vertically, vertexSelection);
 
     // A selected pin offers what it can do with the avatar.
-    if (const auto* pin = dynamic_cast<const Pin*>(FirstSelected()); pin != nullptr && avatar.GetCurrentAvatarRoot()) {
+    if (const auto* pin = dynamic_cast<const Pin*>(FirstSelectedElement());
+        pin != nullptr && avatar.GetCurrentAvatarRoot()) {
         SetActionVisible(ui.actionAttach_to_Avatar, !pin->attached);
         SetActionVisible(ui.actionDetach_from_Avatar, pin->attached);
     }
@@ -305,7 +295,7 @@ void VeliraRuzivodi::UpdatePatternCaptions()
         SetActionVisible(ui.actionFreeze_Only_Pattern, !pattern->IsFrozen());
     }
     // The piping menu writes them without the indentation, for that one showing.
-    const bool pipingPicked = dynamic_cast<const Piping*>(FirstSelected()) != nullptr || Current3DTool() == 19;
+    const bool pipingPicked = dynamic_cast<const Piping*>(FirstSelectedElement()) != nullptr || Current3DTool() == 19;
     if (pipingPicked && !menuIndentation) {
         SetActionText(ui.actionActivate_Pattern_with_Seam_Lines,
                       Indented(pattern->IsActive() ? tr("Deactivate") : tr("Activate"), false));

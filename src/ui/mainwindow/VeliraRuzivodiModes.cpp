@@ -34,16 +34,6 @@ using namespace Velira;
 
 namespace {
 
-Element* FirstSelectedElement()
-{
-    std::vector<SelectedElement> selection;
-    Library::CollectSelectedElements(selection);
-    for (const SelectedElement& entry : selection)
-        if (Element* element = entry.GetElement())
-            return element;
-    return nullptr;
-}
-
 // The dock comes out of the side docking bar it is folded into for the mode.
 void UnfoldForMode(VLDockWidget* dock, int mode, VLDockingBar* left, VLDockingBar* right)
 {

@@ -95,6 +95,11 @@ void AppendSelectedVisible(const List& list, std::vector<Element*>& out)
 
 // ---- The property page ------------------------------------------------------------------------------
 
+Element* VeliraRuzivodi::FirstSelectedElement()
+{
+    return FirstOf(LibrarySelection());
+}
+
 bool VeliraRuzivodi::Is2DFocused() const
 {
     return view2DWidget != nullptr && view2DWidget->hasFocus();
@@ -312,8 +317,7 @@ void VeliraRuzivodi::RefreshAfterDrop()
     // The scene's controllers have no refresh of their own yet (advancing them would step the
     // simulation): the lists and the page follow the drop.
     RefreshFabricList();
-    std::vector<Element*> selection = LibrarySelection();
-    ShowPropertyPageFor(FirstOf(selection));
+    ShowPropertyPageFor(FirstSelectedElement());
 }
 
 void VeliraRuzivodi::SetStitchPageElements(const std::vector<Element*>& /*elements*/)

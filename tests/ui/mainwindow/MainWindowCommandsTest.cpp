@@ -5,6 +5,7 @@
 // then and read back by the next window. Screenshots are saved and checked.
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
+#include "MainWindowScreen.h"
 #include "engine/cloth/SimulationProperties.h"
 #include "engine/core/MessageBoxService.h"
 #include "engine/core/Services.h"
@@ -81,9 +82,7 @@ protected:
     }
     void TearDown() override
     {
-        for (QWidget* popup = QApplication::activePopupWidget(); popup != nullptr;
-             popup = QApplication::activePopupWidget())
-            popup->close();
+        MainWindowScreen::ClosePopups();
         window.reset();
         SetPlayMode(PlayModeSimulation);
         editor->savedStackPos = editor->curStackPos;
@@ -104,35 +103,8 @@ protected:
     Ui::VeliraRuzivodiClass& ui() { return window->ui; }
     VLToolBar* Bar(const char* name) const { return window->findChild<VLToolBar*>(QLatin1String(name)); }
 
-    // Opens a menu of the menu bar by a click on its title.
-    void ClickTitle(QMenu* menu)
-    {
-        QMenuBar* bar = ui().myMenuBar;
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
-        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); })) << menu->objectName().toStdString();
-    }
-    void CloseMenus()
-    {
-        for (QWidget* popup = QApplication::activePopupWidget(); popup != nullptr;
-             popup = QApplication::activePopupWidget())
-            popup->close();
-    }
-    // The screen around the window and its open menus, as a person sees it, saved as name.png.
-    QImage Screen(const QString& name, QRect& area)
-    {
-        QTest::qWait(150);
-        area = window->frameGeometry();
-        for (QMenu* menu : window->findChildren<QMenu*>())
-            if (menu->isVisible())
-                area |= menu->geometry();
-        area &= window->screen()->geometry();
-        const QImage image = window->screen()
-                                 ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
-                                 .toImage()
-                                 .convertToFormat(QImage::Format_RGB32);
-        SaveImage(image, name);
-        return image;
-    }
+    void ClickTitle(QMenu* menu) { MainWindowScreen::ClickTitle(ui().myMenuBar, menu); }
+    QImage Screen(const QString& name, QRect& area) { return MainWindowScreen::Around(window.get(), name, area); }
     static int ColorwayCount() { return int(Library::GetMaterialStore().GetColorways().m_Coordinations.size()); }
     QRect OnScreen(QWidget* widget, const QRect& area) const
     {
@@ -260,7 +232,7 @@ TEST_F(MainWindowCommands, AnimationShowsItsEditorAndTheQualityNoticeOnce)
     QRect area;
     const QImage shot = Screen(QStringLiteral("main_window_animation_mode"), area);
     EXPECT_GT(DistinctColours(shot, OnScreen(window->animationEditor, area)), 3);
-    CloseMenus();
+    MainWindowScreen::ClosePopups();
 
     // Back to simulation (the quality before animation comes back) and into animation again: no
     // second notice, and a switch replayed without undo shows none either.
@@ -359,12 +331,12 @@ TEST_F(MainWindowCommands, MenusFollowTheSceneWhenTheyOpen)
     EXPECT_EQ(ui().actionDeactivate_Pattern_with_Sewings->text(), QStringLiteral("    Deactivate (Pattern && Sewing)"));
     EXPECT_EQ(ui().actionFreeze_Only_Pattern->text(), QStringLiteral("    Freeze"));
     EXPECT_FALSE(ui().actionRoll_Up_Horizontally->isEnabled()) << "no mesh selection to roll up";
-    CloseMenus();
+    MainWindowScreen::ClosePopups();
 
     editor->m_PatternClipboard.clear();
     ClickTitle(ui().menu_Edit);
     EXPECT_FALSE(ui().action_EditPaste->isEnabled());
-    CloseMenus();
+    MainWindowScreen::ClosePopups();
     // Something copied makes the paste available the next time the menu opens.
     editor->m_GraphicClipboard.emplace_back(window->GetView3D()->rootNode.get());
     ClickTitle(ui().menu_Edit);
@@ -373,7 +345,7 @@ TEST_F(MainWindowCommands, MenusFollowTheSceneWhenTheyOpen)
     const QImage shot = Screen(QStringLiteral("main_window_edit_menu_paste"), area);
     EXPECT_GT(
         DistinctColours(shot, QRect(ui().menu_Edit->geometry().topLeft() - area.topLeft(), ui().menu_Edit->size())), 5);
-    CloseMenus();
+    MainWindowScreen::ClosePopups();
     editor->m_GraphicClipboard.clear();
 
     // The avatar command names what it would do to the selected avatar; with none, "Deactivate".
