@@ -19,6 +19,7 @@
 #include "engine/seam/SeamLinePair.h"
 #include "engine/undo/UnReFunction.h"
 #include "engine/view/AvatarWindowPickingBase.h"
+#include "engine/view/AvatarWindowPipingAction.h"
 #include "engine/view/View3DBase.h"
 #include "ui/mainwindow/DummyMainFrame.h"
 #include "ui/views/ViewInputState.h"
@@ -597,8 +598,11 @@ void VeliraRuzivodi::UpdateMenusAndToolBars()
 
 void VeliraRuzivodi::UpdateSimulationActions()
 {
-    if (GetView3D() == nullptr)
+    View3DBase* view = GetView3D();
+    if (view == nullptr)
         return;
+    if (const auto* piping = dynamic_cast<const AvatarWindowPipingAction*>(view->currentTool.get()))
+        SetActionChecked(FindAction("action_ShowAllPiping"), piping->showPipings);
     if (const ClothController* cloth = Library::GetClothController()) {
         SetActionChecked(FindAction("action_ShowCloth"), cloth->clothNode != nullptr && cloth->clothNode->displayed);
         SetActionChecked(FindAction("action_ShowContactPoint"),

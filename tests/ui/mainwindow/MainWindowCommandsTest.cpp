@@ -16,6 +16,8 @@
 #include "engine/library/Library.h"
 #include "engine/material/ColorWay.h"
 #include "engine/material/IMaterialLibrary.h"
+#include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/shape/Shape2D.h"
 #include "engine/undo/editing/UnReSelection.h"
 #include "engine/view/View3DBase.h"
 #include "support/RecordingMessageBoxService.h"
@@ -52,7 +54,9 @@
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QToolButton>
 
+#include <map>
 #include <memory>
+#include <string>
 
 using namespace Velira;
 using namespace WidgetShots;
@@ -387,6 +391,57 @@ TEST_F(MainWindowCommands, ToolActionsFollowTheToolAndWaitForTheProjectStartUp)
     EXPECT_FALSE(simulationToggle->isVisible());
     EXPECT_FALSE(simulationToggle->isChecked()) << "its tool bar is hidden in sketch mode";
     EXPECT_TRUE(sketchToggle->isVisible());
+}
+
+TEST_F(MainWindowCommands, LockedPatternsAndInternalShapesDisableTheirDrawingTools)
+{
+    // Tools of the 2D menus, as the form will hold them.
+    const char* const names[] = {"action_PatternCreate", "action_CreateInnerPolygon", "action_PatternEdit",
+                                 "actionSegment_Sewing", "action_Show2DSeamLine"};
+    std::map<std::string, QAction*> tools;
+    for (const char* name : names) {
+        auto* action = new QAction(window.get());
+        action->setObjectName(QLatin1String(name));
+        tools[name] = action;
+    }
+    if (Library::GetShownFabrics().empty())
+        Library::CreateDefaultFabric();
+    Pattern piece(std::vector<vec2>{{0, 0}, {100, 0}, {100, 80}, {0, 80}});
+    Shape2D inner;
+    piece.InternalShapes.push_back(&inner);
+    editor->patterns.push_back(&piece);
+    const int savedMode = editor->editMode;
+    struct Case
+    {
+        int editMode;
+        bool lockedPattern;
+        bool lockedInner;
+        std::vector<bool> enabled; // in the order of names
+    };
+    const Case cases[] = {
+        {9, false, false, {true, true, true, true, true}},
+        // A locked pattern forbids drawing patterns only.
+        {9, true, false, {false, true, true, true, true}},
+        {9, false, true, {true, false, true, true, true}},
+        // Both locked: the pattern, sewing and show tools go too, except while textures are edited.
+        {9, true, true, {false, false, false, false, false}},
+        {13, true, true, {true, true, true, true, true}},
+        // The 2D sewing cannot be hidden while it is being made.
+        {5, false, false, {true, true, true, true, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.editMode << " pattern " << c.lockedPattern << " inner "
+                                        << c.lockedInner);
+        editor->editMode = c.editMode;
+        piece.m_IsLocked = c.lockedPattern;
+        inner.m_IsLocked = c.lockedInner;
+        window->UpdateMenusAndToolBars();
+        for (std::size_t i = 0; i < std::size(names); ++i)
+            EXPECT_EQ(tools[names[i]]->isEnabled(), c.enabled[i]) << names[i];
+    }
+    editor->editMode = savedMode;
+    editor->patterns.pop_back();
+    piece.InternalShapes.clear();
 }
 
 // ---- Panels -----------------------------------------------------------------------------------------
