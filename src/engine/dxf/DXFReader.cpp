@@ -240,137 +240,89 @@ void DXFReader::ReadTableKind()
         tableKind = DXFTableOther;
 }
 
+namespace {
+
+// A field of a record takes the pair's value when the pair's code is the field's.
+void TakeReal(double& field, int group, int code, const char* text)
+{
+    if (group == code)
+        field = DXFParseReal(text);
+}
+
+template <int size>
+void TakeName(char (&field)[size], int group, int code, const char* text)
+{
+    if (group == code)
+        DXFCopyField(field, size, text);
+}
+
+template <typename Integer>
+void TakeInteger(Integer& field, int group, int code, const char* text)
+{
+    if (group == code)
+        field = static_cast<Integer>(DXFParseInteger(text));
+}
+
+void TakeTableFields(DXFLayerRecord& layer, int group, const char* text)
+{
+    TakeName(layer.name, group, 2, text);
+    TakeInteger(layer.flags, group, 70, text);
+    TakeInteger(layer.colour, group, 62, text);
+    TakeName(layer.lineTypeName, group, 6, text);
+}
+
+void TakeTableFields(DXFLineTypeRecord& lineType, int group, const char* text)
+{
+    TakeName(lineType.name, group, 2, text);
+    TakeInteger(lineType.flags, group, 70, text);
+    TakeName(lineType.description, group, 3, text);
+    TakeInteger(lineType.dashItemCount, group, 73, text);
+    TakeReal(lineType.patternLength, group, 40, text);
+    // The dash lengths in their order, as many as the record keeps.
+    if (group == 49 && lineType.dashLengthCount < kDXFMaxDashLengths)
+        lineType.dashLengths[static_cast<std::size_t>(lineType.dashLengthCount++)] = DXFParseReal(text);
+}
+
+void TakeTableFields(DXFTextStyleRecord& style, int group, const char* text)
+{
+    TakeName(style.name, group, 2, text);
+    TakeName(style.fontFile, group, 3, text);
+    TakeInteger(style.flags, group, 70, text);
+    TakeInteger(style.generationFlags, group, 71, text);
+    TakeReal(style.fixedHeight, group, 40, text);
+    TakeReal(style.widthFactor, group, 41, text);
+    TakeReal(style.lastHeight, group, 42, text);
+    TakeReal(style.obliqueAngle, group, 50, text);
+}
+
+void TakeTableFields(DXFDimStyleRecord& style, int group, const char* text)
+{
+    TakeName(style.name, group, 2, text);
+    TakeInteger(style.flags, group, 70, text);
+    TakeInteger(style.dimensionLineColour, group, 176, text);
+    TakeReal(style.dimensionLineExtension, group, 46, text);
+    TakeInteger(style.extensionLineColour, group, 177, text);
+    TakeReal(style.extensionLineExtension, group, 44, text);
+    TakeReal(style.extensionLineOffset, group, 42, text);
+    TakeName(style.firstArrowBlock, group, 6, text);
+    TakeName(style.secondArrowBlock, group, 7, text);
+    TakeReal(style.arrowSize, group, 41, text);
+    TakeInteger(style.textStyle, group, 340, text);
+    TakeInteger(style.textColour, group, 178, text);
+    TakeReal(style.textHeight, group, 140, text);
+    TakeInteger(style.textAboveLine, group, 77, text);
+    TakeReal(style.gap, group, 147, text);
+}
+
+void TakeTableFields(std::monostate&, int, const char*) {}
+
+} // namespace
+
 void DXFReader::ReadTableRecord(DXFTableRecord& record)
 {
     std::visit(
         [this](auto& fields) {
-            using Record = std::decay_t<decltype(fields)>;
-            ReadFieldsUntilCodeZero([&fields](int group, const char* text) {
-                if constexpr (std::is_same_v<Record, DXFLayerRecord>) {
-                    switch (group) {
-                    case 2:
-                        DXFCopyField(fields.name, kDXFNameSize, text);
-                        break;
-                    case 70:
-                        fields.flags = static_cast<std::uint8_t>(DXFParseInteger(text));
-                        break;
-                    case 62:
-                        fields.colour = static_cast<std::int16_t>(DXFParseInteger(text));
-                        break;
-                    case 6:
-                        DXFCopyField(fields.lineTypeName, kDXFNameSize, text);
-                        break;
-                    default:
-                        break;
-                    }
-                } else if constexpr (std::is_same_v<Record, DXFLineTypeRecord>) {
-                    switch (group) {
-                    case 2:
-                        DXFCopyField(fields.name, kDXFNameSize, text);
-                        break;
-                    case 70:
-                        fields.flags = static_cast<std::uint8_t>(DXFParseInteger(text));
-                        break;
-                    case 3:
-                        DXFCopyField(fields.description, kDXFNameSize, text);
-                        break;
-                    case 73:
-                        fields.dashItemCount = static_cast<std::int16_t>(DXFParseInteger(text));
-                        break;
-                    case 40:
-                        fields.patternLength = DXFParseReal(text);
-                        break;
-                    case 49:
-                        if (fields.dashLengthCount < kDXFMaxDashLengths)
-                            fields.dashLengths[static_cast<std::size_t>(fields.dashLengthCount++)] = DXFParseReal(text);
-                        break;
-                    default:
-                        break;
-                    }
-                } else if constexpr (std::is_same_v<Record, DXFTextStyleRecord>) {
-                    switch (group) {
-                    case 2:
-                        DXFCopyField(fields.name, kDXFNameSize, text);
-                        break;
-                    case 3:
-                        DXFCopyField(fields.fontFile, kDXFNameSize, text);
-                        break;
-                    case 70:
-                        fields.flags = static_cast<std::uint8_t>(DXFParseInteger(text));
-                        break;
-                    case 71:
-                        fields.generationFlags = static_cast<std::int16_t>(DXFParseInteger(text));
-                        break;
-                    case 40:
-                        fields.fixedHeight = DXFParseReal(text);
-                        break;
-                    case 41:
-                        fields.widthFactor = DXFParseReal(text);
-                        break;
-                    case 42:
-                        fields.lastHeight = DXFParseReal(text);
-                        break;
-                    case 50:
-                        fields.obliqueAngle = DXFParseReal(text);
-                        break;
-                    default:
-                        break;
-                    }
-                } else if constexpr (std::is_same_v<Record, DXFDimStyleRecord>) {
-                    switch (group) {
-                    case 2:
-                        DXFCopyField(fields.name, kDXFNameSize, text);
-                        break;
-                    case 70:
-                        fields.flags = static_cast<std::uint8_t>(DXFParseInteger(text));
-                        break;
-                    case 176:
-                        fields.dimensionLineColour = static_cast<std::int16_t>(DXFParseInteger(text));
-                        break;
-                    case 46:
-                        fields.dimensionLineExtension = DXFParseReal(text);
-                        break;
-                    case 177:
-                        fields.extensionLineColour = static_cast<std::int16_t>(DXFParseInteger(text));
-                        break;
-                    case 44:
-                        fields.extensionLineExtension = DXFParseReal(text);
-                        break;
-                    case 42:
-                        fields.extensionLineOffset = DXFParseReal(text);
-                        break;
-                    case 6:
-                        DXFCopyField(fields.firstArrowBlock, kDXFNameSize, text);
-                        break;
-                    case 7:
-                        DXFCopyField(fields.secondArrowBlock, kDXFNameSize, text);
-                        break;
-                    case 41:
-                        fields.arrowSize = DXFParseReal(text);
-                        break;
-                    case 340:
-                        fields.textStyle = DXFParseInteger(text);
-                        break;
-                    case 178:
-                        fields.textColour = static_cast<std::int16_t>(DXFParseInteger(text));
-                        break;
-                    case 140:
-                        fields.textHeight = DXFParseReal(text);
-                        break;
-                    case 77:
-                        fields.textAboveLine = static_cast<std::int16_t>(DXFParseInteger(text));
-                        break;
-                    case 147:
-                        fields.gap = DXFParseReal(text);
-                        break;
-                    default:
-                        break;
-                    }
-                } else {
-                    (void)group;
-                    (void)text;
-                }
-            });
+            ReadFieldsUntilCodeZero([&fields](int group, const char* text) { TakeTableFields(fields, group, text); });
         },
         record);
     // The pair that ended the record starts the next one.
@@ -574,13 +526,6 @@ void DXFReader::ReadEntityFields(DXFEntityHeader& header, DXFEntityData& data, s
 
 namespace {
 
-// A real of the record when the pair's code is the field's.
-void TakeReal(double& field, int group, int code, const char* text)
-{
-    if (group == code)
-        field = DXFParseReal(text);
-}
-
 // One byte of the 16-bit justification field: the low one (shift 0) or the high one (shift 8).
 void TakeJustificationByte(std::uint16_t& field, unsigned shift, const char* text)
 {
@@ -661,8 +606,7 @@ bool DXFReader::ReadEntityRecord(DXFEntityHeader& header, DXFEntityData& data)
                                               TakeReal(insert.scaleY, group, 42, text);
                                               TakeReal(insert.scaleZ, group, 43, text);
                                               TakeReal(insert.rotation, group, 50, text);
-                                              if (group == 2)
-                                                  DXFCopyField(insert.blockName, kDXFNameSize, text);
+                                              TakeName(insert.blockName, group, 2, text);
                                               ReadPoint(insert.insertion, group, 10, text);
                                           });
     } else if (ValueIs("POLYLINE")) {
