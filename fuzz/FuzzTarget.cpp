@@ -65,7 +65,8 @@ const std::vector<Target>& AllTargets()
                                                 kCrashReports,
                                                 kPacxFile,
                                                 kAmxFile,
-                                                kDxfFile};
+                                                kDxfFile,
+                                                kDxfDrawing};
     return targets;
 }
 

@@ -190,5 +190,6 @@ extern const Target kCrashReports;
 extern const Target kPacxFile;
 extern const Target kAmxFile;
 extern const Target kDxfFile;
+extern const Target kDxfDrawing;
 
 } // namespace VeliraFuzz

@@ -33,4 +33,10 @@ QString programDataFile(const QString& relative)
     return info.isFile() ? info.absoluteFilePath() : QString();
 }
 
+QString sourceTreeFile(const QString& relative)
+{
+    const QFileInfo info(QStringLiteral(VELIRA_SOURCE_DIR "/") + relative);
+    return info.isFile() ? info.absoluteFilePath() : QString();
+}
+
 } // namespace VeliraTest

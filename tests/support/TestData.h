@@ -20,6 +20,9 @@ bool sharedDataRequired();
 // when it is absent.
 QString programDataFile(const QString& relative);
 
+// Absolute path of a file of the repository (a test fixture), or empty when it is absent.
+QString sourceTreeFile(const QString& relative);
+
 } // namespace VeliraTest
 
 // Skips the current test with a clear message when a shared data file is missing; fails it

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the pictures of the main window's menu and tool-bar actions into data/icons (RGBA PNG):
-the file and edit pictures of the menus (TitleBar/, 16 x 16) and the 3D garment, avatar and
-measurement tools (ToolBar/, 24 x 24).
+the file and edit pictures of the menus (TitleBar/, 16 x 16), the 3D garment, avatar and
+measurement tools (ToolBar/, 24 x 24) and the playback speeds (Icon/, 24 x 24).
 
 Each tool picture comes in the states its action shows: "_none" (grey, at rest), "_over" (white,
 under the pointer), "_on" (amber, switched on) and, for a few, "_onover" (light amber, switched on
@@ -356,6 +356,33 @@ MOTION_PICTURES = {
 }
 
 
+# The playback speeds of the animation tool bar, drawn as their text in a 3 x 5 cell font: grey at
+# rest, amber (the "b" picture) while the speed is the chosen one.
+GLYPHS = {
+    "1": ("010", "110", "010", "010", "111"),
+    "2": ("111", "001", "111", "100", "111"),
+    "4": ("101", "101", "111", "001", "001"),
+    "8": ("111", "101", "111", "101", "111"),
+    "/": ("001", "001", "010", "100", "100"),
+    "x": ("000", "101", "010", "101", "000"),
+}
+SPEEDS = {"1-4x": "1/4x", "1-2x": "1/2x", "1x": "1x", "2x": "2x", "4x": "4x", "8x": "8x"}
+
+
+def speed(c, text, colour):
+    cell = 1.5
+    width = (len(text) * 4 - 1) * cell
+    x0 = (c.size - width) / 2.0
+    y0 = (c.size - 5 * cell) / 2.0
+    for i, ch in enumerate(text):
+        for row, bits in enumerate(GLYPHS[ch]):
+            for col, bit in enumerate(bits):
+                if bit == "1":
+                    x = x0 + (i * 4 + col) * cell
+                    y = y0 + row * cell
+                    c.rect(x, y, x + cell, y + cell, colour)
+
+
 def pictures():
     for name, draw in MENU_PICTURES.items():
         c = Canvas(16)
@@ -370,6 +397,11 @@ def pictures():
         c = Canvas(24)
         motion(c, colour, badge)
         yield name, c
+    for name, text in SPEEDS.items():
+        for suffix, colour in (("", GREY), ("b", AMBER)):
+            c = Canvas(24)
+            speed(c, text, colour)
+            yield f"Icon/{name}{suffix}.png", c
 
 
 if __name__ == "__main__":

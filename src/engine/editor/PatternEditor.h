@@ -199,6 +199,23 @@ public:
         return false;
     }
 
+    // Some pattern of the editor is locked against editing.
+    bool HasLockedPattern() const
+    {
+        for (const Pattern* pattern : patterns)
+            if (pattern != nullptr && pattern->m_IsLocked)
+                return true;
+        return false;
+    }
+
+    // What was copied for pasting: patterns, internal shapes and graphics, each kept by id so that a
+    // copied element deleted since is known as gone, and the undo position when the patterns were
+    // copied.
+    SelectionList m_PatternClipboard;
+    SelectionList m_InternalShapeClipboard;
+    SelectionList m_GraphicClipboard;
+    int m_CopyUndoPosition = -1;
+
     // The editor's patterns, in list order (not owned here).
     std::vector<Pattern*> patterns;
     int editMode = 0;

@@ -4,6 +4,7 @@
 #include "engine/core/Services.h"
 #include "engine/core/util/PathHelpers.h"
 #include "engine/core/util/ProgramFolders.h"
+#include "engine/core/util/TemporaryFolders.h"
 #include "engine/library/Library.h"
 #include "engine/scene/gl/GraphicOptions.h"
 #include "engine/undo/Editor2D.h"
@@ -56,22 +57,7 @@ bool KnownCapability(Capability which)
 
 QString Library::GetAutosaveFolder()
 {
-    QString folder = ReadPathSetting(QStringLiteral("autosaveFilePath"));
-    while (folder.endsWith(QLatin1Char('/')))
-        folder.chop(1);
-    if (folder.isEmpty()) {
-        // The working folder may be anybody's: without a setting the autosave stays in the user's own
-        // data folder.
-        folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-        if (folder.isEmpty())
-            folder = QDir::homePath() + QStringLiteral("/.local/share/Velira");
-        folder += QStringLiteral("/Autosave");
-    }
-    if (!QDir(folder).exists()) {
-        QDir().mkpath(folder);
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
-    return folder + QLatin1Char('/');
+    return GetAutosaveFolderPath();
 }
 
 void Library::Autosave()

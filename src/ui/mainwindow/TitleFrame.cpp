@@ -45,7 +45,12 @@ TitleFrame::~TitleFrame() = default;
 
 void TitleFrame::RestoreWindowState()
 {
-    const QSettings store = detail_title_frame::StatusStore();
+    QSettings store = detail_title_frame::StatusStore();
+    // The window inside takes back its layouts, inner windows and tool bars first.
+    for (VeliraRuzivodi* window : content->findChildren<VeliraRuzivodi*>()) {
+        window->RestoreWindowState(store);
+        screenNumber = window->GetRestoredScreenNumber();
+    }
     const QByteArray geometry = store.value(QStringLiteral("geometry")).toByteArray();
     if (geometry.isEmpty() || !restoreGeometry(geometry)) {
         const QScreen* screen = QGuiApplication::primaryScreen();

@@ -21,8 +21,10 @@ public:
     Velira::TitleBar* GetTitleBar() const { return titleBar; }
 
     // Restores the geometry and maximised state of the last run (a centred window of most of the
-    // screen the first time) and shows the frame.
+    // screen the first time) and shows the frame; the main window inside restores its own state.
     void RestoreWindowState();
+    // The screen the main window was on in the last run, as the main window read it.
+    int GetScreenNumber() const { return screenNumber; }
 
 protected:
     // Hands the close to the window inside; closes only when it agrees, and then keeps the state.
@@ -32,4 +34,5 @@ private:
     const Velira::SystemInformation& information;
     Velira::TitleBar* titleBar = nullptr;
     QWidget* content = nullptr;
+    int screenNumber = 0;
 };

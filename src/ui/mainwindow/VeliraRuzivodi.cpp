@@ -4,9 +4,15 @@
 #include "engine/library/Library.h"
 #include "engine/render/AVPreset.h"
 #include "engine/scene/gl/GraphicOptions.h"
+#include "ui/dialogs/FabricListWidget.h"
+#include "ui/dialogs/PlacementOnFabricTabBar.h"
 #include "ui/mainwindow/DummyMainFrame.h"
+#include "ui/property/ButtonStyleListWidget.h"
+#include "ui/property/DialogColorwayList.h"
+#include "ui/views/AnimationEditor.h"
 #include "ui/views/QtView2D.h"
 #include "ui/views/QtView3D.h"
+#include "ui/views/SelectTreeCtrl.h"
 #include "ui/views/View2DWidget.h"
 #include "ui/views/View3DWidget.h"
 #include "ui/views/ViewHQWidget.h"
@@ -14,11 +20,19 @@
 #include "ui/views/ViewInputState.h"
 #include "ui/widgets/VLDockWidget.h"
 #include "ui/widgets/VLDockingBar.h"
+#include "ui/widgets/VLElementList.h"
+#include "ui/widgets/VLStatusBar.h"
+#include "ui/widgets/VLToolBar.h"
 
 #include <QtGui/QAction>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
 VeliraRuzivodi::VeliraRuzivodi(QWidget* parent) : QMainWindow(parent)
@@ -29,6 +43,8 @@ VeliraRuzivodi::VeliraRuzivodi(QWidget* parent) : QMainWindow(parent)
     dummyWindow->setObjectName(QStringLiteral("DummyWindow"));
     ui.gridLayout->addWidget(dummyWindow, 0, 0);
     CreateViewDocks();
+    CreateToolBars();
+    CreatePanelDocks();
 
     leftDockingBar = new VLDockingBar();
     leftDockingBar->setObjectName(QStringLiteral("leftDockingBar"));
@@ -40,10 +56,17 @@ VeliraRuzivodi::VeliraRuzivodi(QWidget* parent) : QMainWindow(parent)
     rightDockingBar->setWindowTitle(tr("Right Docking Bar"));
     addDockWidget(Qt::RightDockWidgetArea, rightDockingBar);
     rightDockingBar->hide();
+    // Each side panel folds into the docking bar of its side.
+    for (VLDockWidget* dock : {objectBrowserDock, propertyEditorDock, commentsDock}) {
+        dock->GetTitleBar()->SetDockingBar(dockWidgetArea(dock) == Qt::LeftDockWidgetArea ? leftDockingBar
+                                                                                          : rightDockingBar);
+        dock->GetTitleBar()->ConnectButtons();
+    }
 
     // The menu shows one of Freeze and UnFreeze, and at start nothing is frozen.
     ui.actionUnFreeze_Only_Pattern->setVisible(false);
     ConnectMenuActions();
+    ConnectMenuStateUpdates();
 
     // The 3D window's navigation bindings: the defaults of what the settings lack, then the
     // program's preset reads them.
@@ -129,11 +152,243 @@ void VeliraRuzivodi::CreateViewDocks()
     render.grid->addWidget(viewHQWidget, 0, 0, 1, 1);
 }
 
+namespace {
+
+// The tool bars of the 3D window ("dummyWin1") and of the 2D window ("dummyWin2"), row by row, with
+// the mode in which each may show: only the sketch tool bar belongs to sketch mode, every other one to
+// simulation.
+struct ToolBarRow
+{
+    bool window3D;
+    int row;
+    const char* caption;
+    const char* objectName;
+    int mode;
+};
+
+const ToolBarRow kToolBars[] = {
+    {true, 1, QT_TRANSLATE_NOOP("VeliraRuzivodi", "Simulation Toolbar"), "Simulation ToolBar", 1},
+    {true, 1, QT_TRANSLATE_NOOP("VeliraRuzivodi", "Selection Toolbar"), "Pattern Select ToolBar", 1},
+    {true, 1, QT_TRANSLATE_NOOP("VeliraRuzivodi", "Basting Toolbar"), "Basting ToolBar", 1},
+    {true, 1, QT_TRANSLATE_NOOP("VeliraRuzivodi", "Arrangement Toolbar"), "Cloth ToolBar", 1},
+    {true, 1, QT_TRANSLATE_NOOP("VeliraRuzivodi", "Motion Toolbar"), "Avatar ToolBar", 1},
+    {true, 1, QT_TRANSLATE_NOOP("VeliraRuzivodi", "Avatar Tape Toolbar"), "Avatar Tape ToolBar", 1},
+    {true, 1, QT_TRANSLATE_NOOP("VeliraRuzivodi", "Measurement Toolbar"), "Measure ToolBar", 1},
+    {true, 2, QT_TRANSLATE_NOOP("VeliraRuzivodi", "3D Pattern Edit Toolbar"), "3D Pattern Edit ToolBar", 1},
+    {true, 2, QT_TRANSLATE_NOOP("VeliraRuzivodi", "3D Sewing Toolbar"), "Sewing Edit ToolBar", 1},
+    {true, 2, QT_TRANSLATE_NOOP("VeliraRuzivodi", "Textures/Graphics Toolbar"), "Fabric Edit ToolBar", 1},
+    {true, 2, QT_TRANSLATE_NOOP("VeliraRuzivodi", "Press Toolbar"), "Press ToolBar", 1},
+    {true, 2, QT_TRANSLATE_NOOP("VeliraRuzivodi", "Piping Toolbar"), "Piping ToolBar", 1},
+    {true, 2, QT_TRANSLATE_NOOP("VeliraRuzivodi", "Button Toolbar"), "Button ToolBar", 1},
+    {true, 2, QT_TRANSLATE_NOOP("VeliraRuzivodi", "Capture Toolbar"), "Capture ToolBar", 1},
+    {true, 2, QT_TRANSLATE_NOOP("VeliraRuzivodi", "3D Baseline Toolbar"), "3D BaseLine ToolBar", 1},
+    {true, 2, QT_TRANSLATE_NOOP("VeliraRuzivodi", "Sketch Toolbar"), "Sketch ToolBar", 2},
+    {false, 1, QT_TRANSLATE_NOOP("VeliraRuzivodi", "Pattern Toolbar"), "Pattern Edit ToolBar", 1},
+    {false, 1, QT_TRANSLATE_NOOP("VeliraRuzivodi", "Sublayer Toolbar"), "Sublayer ToolBar", 1},
+    {false, 1, QT_TRANSLATE_NOOP("VeliraRuzivodi", "UV Toolbar"), "UV ToolBar", 1},
+    {false, 2, QT_TRANSLATE_NOOP("VeliraRuzivodi", "Sewing Toolbar"), "Sewing ToolBar", 1},
+    {false, 2, QT_TRANSLATE_NOOP("VeliraRuzivodi", "Seam Tape Toolbar"), "Seam Tape ToolBar", 1},
+    {false, 2, QT_TRANSLATE_NOOP("VeliraRuzivodi", "Topstitch Toolbar"), "Stitch ToolBar", 1},
+    {false, 2, QT_TRANSLATE_NOOP("VeliraRuzivodi", "Texture/Graphics Toolbar"), "Fabric ToolBar", 1},
+    {false, 2, QT_TRANSLATE_NOOP("VeliraRuzivodi", "Change Size Toolbar"), "ChangeSize ToolBar", 1},
+};
+
+} // namespace
+
+void VeliraRuzivodi::CreateToolBars()
+{
+    for (const ToolBarRow& row : kToolBars) {
+        DummyMainFrame* inner = row.window3D ? dummyWin1 : dummyWin2;
+        auto* bar = new VLToolBar(tr(row.caption), inner, nullptr, row.mode);
+        bar->setObjectName(QLatin1String(row.objectName));
+    }
+    AddToolBarToMainWindow();
+    // The playback speed of the motion tool bar: its button shows the chosen speed's picture.
+    if (auto* motion = dummyWin1->findChild<VLToolBar*>(QStringLiteral("Avatar ToolBar"))) {
+        playbackSpeedButton = new QToolButton(motion);
+        playbackSpeedButton->setObjectName(QStringLiteral("playbackSpeedButton"));
+        motion->insertWidget(motion->rightCapAction, playbackSpeedButton);
+    }
+    // Every bar's remembered visibility follows its user; the program cuts the link while it changes
+    // visibilities itself.
+    ConnectToolBarVisibility(FindToolBars(), true);
+}
+
+void VeliraRuzivodi::AddToolBarToMainWindow()
+{
+    int previousRow[2] = {1, 1};
+    for (const ToolBarRow& row : kToolBars) {
+        DummyMainFrame* inner = row.window3D ? dummyWin1 : dummyWin2;
+        auto* bar = inner->findChild<VLToolBar*>(QLatin1String(row.objectName), Qt::FindDirectChildrenOnly);
+        if (bar == nullptr)
+            continue;
+        int& previous = previousRow[row.window3D ? 0 : 1];
+        if (row.row != previous) {
+            inner->addToolBarBreak(Qt::TopToolBarArea);
+            previous = row.row;
+        }
+        inner->addToolBar(Qt::TopToolBarArea, bar);
+    }
+}
+
+void VeliraRuzivodi::ConnectToolBarVisibility(const QList<VLToolBar*>& toolBars, bool connected)
+{
+    for (VLToolBar* bar : toolBars) {
+        if (connected)
+            connect(bar, &QToolBar::visibilityChanged, bar, &VLToolBar::OnShowAndHideToolBar, Qt::UniqueConnection);
+        else
+            disconnect(bar, &QToolBar::visibilityChanged, bar, &VLToolBar::OnShowAndHideToolBar);
+    }
+}
+
+QList<VLToolBar*> VeliraRuzivodi::FindToolBars() const
+{
+    return findChildren<VLToolBar*>();
+}
+
+QList<VLDockWidget*> VeliraRuzivodi::FindDockWidgets() const
+{
+    return findChildren<VLDockWidget*>();
+}
+
+VLDockWidget* VeliraRuzivodi::NewSidePanel(const char* objectName, const QString& title)
+{
+    auto* dock = new VLDockWidget(this);
+    dock->setObjectName(QLatin1String(objectName));
+    dock->setWindowTitle(title);
+    dock->GetTitleBar()->titleLabel->setText(title);
+    return dock;
+}
+
+void VeliraRuzivodi::CreatePanelDocks()
+{
+    // The object browser: the scene's objects, the fabrics, the button and buttonhole styles, the
+    // topstitch styles, the arrangement points and volumes and the measures, one tab each.
+    objectBrowserDock = NewSidePanel("ObjectBrowser", tr("Object Browser"));
+    objectBrowserTabs = new QTabWidget(objectBrowserDock);
+    objectBrowserTabs->setObjectName(QStringLiteral("objectBrowserTabs"));
+    objectBrowserTree = new SelectTreeCtrl(objectBrowserTabs);
+    objectBrowserTree->setObjectName(QStringLiteral("objectBrowserTree"));
+    objectBrowserTabs->addTab(objectBrowserTree, tr("Objects"));
+    fabricList = new FabricListWidget(objectBrowserTabs);
+    objectBrowserTabs->addTab(fabricList, tr("Fabric"));
+    auto* buttons = new QWidget(objectBrowserTabs);
+    auto* buttonLayout = new QVBoxLayout(buttons);
+    buttonLayout->setContentsMargins(0, 0, 0, 0);
+    buttonStyleList = new ButtonStyleListWidget(ButtonStyleListWidget::ButtonHeads, buttons);
+    buttonHoleStyleList = new ButtonStyleListWidget(ButtonStyleListWidget::ButtonHoles, buttons);
+    buttonLayout->addWidget(buttonStyleList);
+    buttonLayout->addWidget(buttonHoleStyleList);
+    objectBrowserTabs->addTab(buttons, tr("Button"));
+    topStitchStyleList = new VLTopStitchStyleListWidget(objectBrowserTabs, nullptr);
+    topStitchStyleList->setObjectName(QStringLiteral("topStitchStyleList"));
+    topStitchStyleList->m_Library = Velira::Library::GetTopStitchStyleList();
+    objectBrowserTabs->addTab(topStitchStyleList, tr("Topstitch"));
+    auto* arrangements = new QWidget(objectBrowserTabs);
+    auto* arrangementLayout = new QVBoxLayout(arrangements);
+    arrangementLayout->setContentsMargins(0, 0, 0, 0);
+    arrangementTree = new SelectTreeCtrl(arrangements);
+    arrangementTree->setObjectName(QStringLiteral("arrangementTree"));
+    boundingVolumeTree = new SelectTreeCtrl(arrangements);
+    boundingVolumeTree->setObjectName(QStringLiteral("boundingVolumeTree"));
+    arrangementLayout->addWidget(arrangementTree);
+    arrangementLayout->addWidget(boundingVolumeTree);
+    objectBrowserTabs->addTab(arrangements, tr("Arrangement"));
+    measureTree = new SelectTreeCtrl(objectBrowserTabs);
+    measureTree->setObjectName(QStringLiteral("measureTree"));
+    objectBrowserTabs->addTab(measureTree, tr("Measure"));
+    objectBrowserDock->setWidget(objectBrowserTabs);
+    addDockWidget(Qt::RightDockWidgetArea, objectBrowserDock);
+
+    // The property editor: the page of what is selected.
+    propertyEditorDock = NewSidePanel("PropertyEditor", tr("Property Editor"));
+    auto* page = new QLabel(tr("General"), propertyEditorDock);
+    page->setObjectName(QStringLiteral("propertyPageTitle"));
+    page->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    page->setMargin(6);
+    propertyEditorDock->setWidget(page);
+    addDockWidget(Qt::RightDockWidgetArea, propertyEditorDock);
+
+    // The comments of sketch mode, hidden until then.
+    commentsDock = NewSidePanel("Comments", tr("Comments"));
+    commentsDock->setMinimumSize(64, 51);
+    commentsDock->setWidget(new QWidget(commentsDock));
+    addDockWidget(Qt::LeftDockWidgetArea, commentsDock, Qt::Horizontal);
+    commentsDock->hide();
+
+    // The colorway panel beside the 3D window, shown in colorway mode.
+    colorwayDock = new QDockWidget(dummyWindow);
+    colorwayDock->setObjectName(QStringLiteral("dockWidget_Colorway"));
+    colorwayDock->setWindowTitle(tr("Colorway"));
+    colorwayPanel = new DialogColorwayList(colorwayDock);
+    colorwayDock->setWidget(colorwayPanel);
+    // It takes the place of the 2D window, which colorway mode hides.
+    dummyWindow->addDockWidget(Qt::RightDockWidgetArea, colorwayDock, Qt::Horizontal);
+    colorwayDock->hide();
+
+    // The placement-on-fabric tabs above the 2D window, without a title bar of their own.
+    placementOnFabricDock = new QDockWidget(this);
+    placementOnFabricDock->setObjectName(QStringLiteral("dockWidget_PlacementOnFabric"));
+    placementOnFabricDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    placementOnFabricDock->setTitleBarWidget(new QWidget(placementOnFabricDock));
+    auto* tabs = new QWidget(placementOnFabricDock);
+    auto* tabsLayout = new QHBoxLayout(tabs);
+    tabsLayout->setSpacing(0);
+    tabsLayout->setContentsMargins(0, 0, 0, 0);
+    placementOnFabricTabBar = new PlacementOnFabricTabBar(tabs);
+    tabsLayout->addWidget(placementOnFabricTabBar);
+    placementOnFabricDock->setWidget(tabs);
+    dummyWin2->addDockWidget(Qt::TopDockWidgetArea, placementOnFabricDock);
+    placementOnFabricDock->hide();
+
+    // The animation editor over the status bar at the bottom; the editor shows in animation mode.
+    animationEditor = new AnimationEditor(this);
+    addDockWidget(Qt::BottomDockWidgetArea, animationEditor, Qt::Vertical);
+    statusBar = new VLStatusBar(this);
+    addDockWidget(Qt::BottomDockWidgetArea, statusBar, Qt::Vertical);
+    animationEditor->hide();
+}
+
+void VeliraRuzivodi::ConnectMenuStateUpdates()
+{
+    for (QMenu* menu : {ui.menu_3DCloth, ui.menu_3DAvatar, ui.menu_2D, ui.menu_Setting, ui.menu_File, ui.menu_Edit,
+                        ui.menuMaterials, ui.menuPreferences})
+        if (menu != nullptr)
+            connect(menu, &QMenu::aboutToShow, this, &VeliraRuzivodi::OnUpdateMenu);
+    // Menus that later forms add are found by their object names.
+    for (const char* name :
+         {"menu_Materials_Fabric", "menu_Materials_Texture", "menu_Display_3DGarment", "menu_Display_Window"})
+        if (auto* menu = findChild<QMenu*>(QLatin1String(name)))
+            connect(menu, &QMenu::aboutToShow, this, &VeliraRuzivodi::OnUpdateMenu);
+    if (ui.menu_Sewing != nullptr)
+        connect(ui.menu_Sewing, &QMenu::aboutToShow, this, &VeliraRuzivodi::OnUpdateSewingMenu);
+    if (auto* menu = findChild<QMenu*>(QStringLiteral("menu_Display_Sewing")))
+        connect(menu, &QMenu::aboutToShow, this, &VeliraRuzivodi::OnUpdateSewingMenu);
+    for (const char* name : {"menu_Display_3DToolbars", "menu_Display_2DToolbars"})
+        if (auto* menu = findChild<QMenu*>(QLatin1String(name)))
+            connect(menu, &QMenu::aboutToShow, this, &VeliraRuzivodi::OnUpdateToolBarMenu);
+    for (QMenu* menu : {ui.menuAnimation, ui.menuSketch})
+        if (menu != nullptr)
+            connect(menu, &QMenu::triggered, this, &VeliraRuzivodi::OnAutoChangeMode);
+    // The copy commands change what can be pasted.
+    for (const char* name : {"action_EditCopy", "action_Copy_As_Pattern", "action_Copy_As_Internal_Polygon"})
+        if (QAction* action = FindAction(name))
+            connect(action, &QAction::triggered, this, &VeliraRuzivodi::OnUpdateCopyPasteMenu);
+    // Closing goes through the save-changes question.
+    connect(ui.action_AppExit, &QAction::triggered, this, &VeliraRuzivodi::Quit);
+}
+
 void VeliraRuzivodi::ConnectMenuActions()
 {
     QtView3D* scene3D = view3DWidget->GetScene();
     connect(ui.action_SimStop, &QAction::triggered, scene3D, &QtView3D::OnPlaySimulationAndAnimation);
     connect(ui.action_MotionStart, &QAction::triggered, scene3D, &QtView3D::OnToggleMotionPlay);
+    // The animation editor's simulation quality is the simulation-settings preset of that name.
+    if (animationEditor != nullptr) {
+        connect(animationEditor->GetNormalQualityAction(), &QAction::triggered, scene3D, &QtView3D::OnNormalSimulation);
+        connect(animationEditor->GetCompleteQualityAction(), &QAction::triggered, scene3D,
+                &QtView3D::OnCompleteSimulation);
+    }
 }
 
 Velira::View3DBase* VeliraRuzivodi::GetView3D()
@@ -209,9 +464,4 @@ void VeliraRuzivodi::keyReleaseEvent(QKeyEvent* event)
     if (!event->isAutoRepeat())
         Velira::ViewInputState::Get().heldKeys[event->key()] = false;
     QMainWindow::keyReleaseEvent(event);
-}
-
-void VeliraRuzivodi::ChangePlayMode(int mode, bool /*undo*/)
-{
-    Velira::SetPlayMode(mode);
 }

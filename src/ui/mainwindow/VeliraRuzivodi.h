@@ -1,28 +1,60 @@
 #pragma once
 
 #include "engine/core/MainFrameBase.h"
+#include "engine/core/selection/SelectedElement.h"
 #include "ui/mainwindow/VeliraRuzivodiClass.h"
 
+#include <QtCore/QByteArray>
 #include <QtCore/QList>
+#include <QtCore/QMap>
+#include <QtCore/QRect>
 #include <QtWidgets/QMainWindow>
 
+#include <array>
+#include <vector>
+
+class AnimationEditor;
+class ButtonStyleListWidget;
+class DialogColorwayList;
 class DummyMainFrame;
+class FabricListWidget;
+class PlacementOnFabricTabBar;
 class QAction;
+class QCloseEvent;
 class QDockWidget;
 class QGridLayout;
 class QKeyEvent;
+class QSettings;
+class QTabWidget;
+class QToolButton;
+class SelectTreeCtrl;
 class View2DWidget;
 class View3DWidget;
 class ViewHQWidget;
 class VLDockWidget;
 class VLDockingBar;
+class VLStatusBar;
+class VLToolBar;
+template <typename T>
+class VLElementListWidgetT;
+
+namespace Velira {
+class TopStitchStyleProperty;
+}
 
 // The main window, and the engine's way to it (its MainFrameBase part; the 3D window's scene
 // records the window as the program's main frame while it exists). It sets up its form (the menu
 // bar with its menus and actions), places its inner window "DummyWindow" in the form's grid and
 // builds in it the 3D window and the 2D pattern window side by side, each a dock whose own inner
-// window carries the window's OpenGL widget, and the render window's dock, tabbed with the 2D
-// window and hidden. The three OpenGL widgets share the 3D window's context.
+// window carries the window's OpenGL widget and tool bars, and the render window's dock, tabbed
+// with the 2D window and hidden. The three OpenGL widgets share the 3D window's context. Around
+// them: the object browser with its trees and lists, the colorway panel, the placement-on-fabric
+// tabs, the comments dock, the animation editor and the status bar.
+//
+// It works in one of five application modes (0 animation, 1 simulation, 2 sketch, 3 placement on
+// fabric, 4 colorway), keeps its menus' check marks, captions and enabled states in step with the
+// scene whenever a menu is about to show or the engine asks, keeps a layout per mode, and closes only
+// after the save-changes question.
 class VeliraRuzivodi : public QMainWindow, public Velira::MainFrameBase
 {
     Q_OBJECT
@@ -39,6 +71,161 @@ public:
     QRect GetView2DScreenRect() override;
     // The application mode: 0 animation, 1 simulation, 2 sketch, 3 placement on fabric, 4 colorway.
     int GetPlayMode() const override;
+    // The garment changed since it was last saved: the 2D editor's undo position is not the saved one.
+    bool IsModified() override;
+    // Switches the mode by its name ("animation", "simulation", "sketch", "placement_on_fabric",
+    // "colorway"; other names change nothing), then refreshes the menus and marks the mode's tab.
+    void SetPlayModeByName(const QString& mode, bool undo) override;
+
+    // ---- Menu and tool-bar state (VeliraRuzivodiMenuState.cpp) -------------------------------------
+    // The tool and mode actions follow the simulation, the time line, the 3D tool and the 2D edit
+    // mode; nothing until the project start-up has finished.
+    void UpdateMenusAndToolBars() override;
+    // The display actions follow the garment, the avatar and the 2D window.
+    void UpdateSimulationActions() override;
+    // Checks the tool action of a 2D edit mode (9, 11, 13, 16, 21); other modes change nothing.
+    void CheckEditModeAction(std::int32_t editMode) override;
+    void SetEditModeActionChecked(int editMode) { CheckEditModeAction(editMode); }
+
+    // ---- Panel operations (VeliraRuzivodiPanels.cpp) ------------------------------------------------
+    void RefreshObjectBrowserForSelection() override;
+    void RefreshObjectBrowser() override { RefreshObjectBrowser(nullptr); }
+    void RefreshObjectBrowser(Velira::Element* element);
+    void RefreshAllObjectTrees() override { RefreshAllObjectTrees(nullptr); }
+    void RefreshAllObjectTrees(Velira::Element* element);
+    void ShowElementProperties(Velira::Element* element);
+    void ShowPropertyPageFor(Velira::Element* element) override;
+    void RefreshPropertyPage() override { RefreshCurrentPropertyPage(); }
+    void RefreshCurrentPropertyPage();
+    void SetCurrentElement(Velira::Element* element) override;
+    void SelectElementsInObjectBrowser(const std::vector<Velira::Element*>& elements, bool showPage);
+    void SelectMeasuresInTree(const std::vector<Velira::Element*>& elements);
+    void RefreshMeasureTree() override { RefreshMeasureTree(nullptr); }
+    void RefreshMeasureTree(Velira::Element* element);
+    void RefreshSelectedMeasures() override { RefreshMeasureTreeForSelection(); }
+    void RefreshMeasureTreeForSelection();
+    void RefreshPanTree() override;
+    void RefreshBoundingVolumeTree(const std::vector<Velira::Element*>& volumes, Velira::Element* element);
+    void RefreshArrangementTree() override { RefreshArrangementTree(nullptr); }
+    void RefreshArrangementTree(Velira::Element* element);
+    void ShowPropertiesForElements(const std::vector<Velira::Element*>& elements);
+    void RefreshAfterDrop();
+    void SetStitchPageElements(const std::vector<Velira::Element*>& elements) override;
+    // Button and buttonhole style lists.
+    void RefreshButtonStyleList() override;
+    void RefreshButtonHoleStyleList() override;
+    void ClearButtonStyleSelection() override;
+    void SetButtonStyleSelection(int row) override;
+    void ClearButtonHoleStyleSelection() override;
+    void SetButtonHoleStyleSelection(int row) override;
+    void RefreshButtonStyleNames();
+    void RefreshButtonHoleStyleNames();
+    void RefreshButtonStyleItem(Velira::ButtonHeadStyle* style) override;
+    void RefreshButtonHoleStyleItem(Velira::ButtonHoleStyle* style) override;
+    void RefreshButtonStylePreview(Velira::ButtonHeadStyle* style);
+    void RefreshButtonHoleStylePreview(Velira::ButtonHoleStyle* style);
+    void RefreshButtonStyleImages() override;
+    void RefreshButtonHoleStyleImages() override;
+    void UpdateButtonStyleListState() override;
+    void UpdateButtonHoleStyleListState() override;
+    int IndexOfButtonStyle(const QString& name) override;
+    int IndexOfButtonHoleStyle(const QString& name) override;
+    int GetButtonStyleIndex(const Velira::ButtonHeadStyle* style) const;
+    int GetButtonHoleStyleIndex(const Velira::ButtonHoleStyle* style) const;
+    Velira::ButtonHeadStyle* GetButtonStyleAt(int row) override;
+    Velira::ButtonHoleStyle* GetButtonHoleStyleAt(int row) override;
+    // Fabric list.
+    void RebuildFabricList() override;
+    void RefreshFabricList() override;
+    void ResetFabricList();
+    void RefreshFabricNames();
+    void RefreshFabricListItem(Velira::Fabric* fabric) override;
+    void RefreshFabricPreview(Velira::Fabric* fabric);
+    void RefreshFabricListImages() override;
+    void UpdateFabricListState() override { RefreshFabricList(); }
+    void ClearFabricListSelection() override;
+    void SetFabricListSelection(int row) override;
+    Velira::Fabric* GetFabricAt(int row) override;
+    int GetFabricIndex(const Velira::Fabric* fabric) const;
+    int IndexOfFabric(const QString& name) override;
+    // Topstitch style list.
+    void TopStitchListOperation3() override { ReloadTopStitchStyleList(0); }
+    void TopStitchListOperation4() override { RefreshTopStitchStyleListState(0); }
+    void ReloadTopStitchStyleList(int value);
+    void RefreshTopStitchStyleListState(int value);
+    void RefreshTopStitchStyleList() override;
+    void RefreshTopStitchStyleItems() override;
+    void RefreshPropertyWidget() override;
+    void ScrollTopStitchStyleListToEnd() override;
+    // Colorway panel, time line, title and focus.
+    void RefreshColorwayPreviews() override;
+    void RefreshColorwayList(bool refresh) override;
+    void RefreshColorwayPanel() override;
+    void RefreshColorwayPanelIfShown() override;
+    void RefreshColorwayListInColorwayMode() override { RefreshColorwayPanel(); }
+    void UpdateTimeline() override;
+    void SetTitleText(const QString& text) override;
+    void FocusView3D() override;
+    void FocusView2D();
+    void FocusRenderWindow();
+    // Appends the current 2D editor's selected shapes: the sketch editor's in sketch mode (none),
+    // otherwise the pattern editor's.
+    void CollectEditorShapes(std::vector<Velira::Element*>& elements) const;
+    // Shows the property page for the elements (focus2D: the 2D window's scene has the keyboard
+    // focus) and remembers them as the current page's elements.
+    void ChangePropertyWidget(const std::vector<Velira::Element*>& elements, bool focus2D);
+    // The first live element of the library's selection, or none.
+    static Velira::Element* FirstSelectedElement();
+    // The live elements of the current property page.
+    std::vector<Velira::Element*> GetPropertyPageElements() const;
+    QString GetTitleText() const { return titleText; }
+
+    // ---- Application modes (VeliraRuzivodiModes.cpp) -----------------------------------------------
+    // Switches the application mode (0 animation, 1 simulation, 2 sketch, 3 placement on fabric,
+    // 4 colorway); with undo the switch is one undo step of the 2D editor.
+    virtual void ChangePlayMode(int mode, bool undo);
+    // The sketch canvas: entering sketch paints the 3D window opaque white without its background
+    // picture, leaving it puts back what was there.
+    void SwitchSketchBackground(int oldMode, int newMode);
+    // Unless a recording runs and the user declines to stop it: stops the recording, the playback
+    // and the simulation and releases the 3D tool's pick; false on the user's NO.
+    bool ConfirmLeaveMode();
+    // The simulation-settings preset remembered for the mode and, in animation, the repeat switch.
+    void ApplyModeSimulationSettings(int mode);
+    // The placement-on-fabric tabs anew; keepCurrent keeps the current tab, else the first is current.
+    void RefreshPlacementTab(bool keepCurrent);
+
+    // ---- Layouts, tool bars and closing (VeliraRuzivodiWindowState.cpp) ----------------------------
+    void SaveModeLayout(int mode);
+    void RestoreModeLayout(int mode);
+    bool HasModeLayout(int mode) const;
+    void WriteModeLayouts(QSettings& store) const;
+    void ReadModeLayouts(QSettings& store);
+    static bool HasStoredModeLayouts(QSettings& store);
+    // Each dock remembers, for the mode, whether it is folded into a side docking bar, and comes out
+    // of it; RestoreSideBarDocks folds back what is recorded for the mode.
+    void StoreSideBarDocks(int mode);
+    void RestoreSideBarDocks(int mode);
+    // Shows each tool bar of the mode as its user left it, hides the others.
+    void ApplyToolBarsForMode(int mode);
+    // Enables and shows, or disables and hides, the pattern commands of the 3D menus.
+    void SetPatternActionsAvailable(bool available);
+    // Decides each tool bar's visibility from the "Status" store (a bar without a key counts as
+    // visible, except "Measure ToolBar"); reset shows every bar of the mode.
+    void CheckToolBarVisibleStatusAtInitialize(bool reset);
+    // The mode's default layout, captured once per mode.
+    void SaveInitialLayoutToRegistry();
+    // When the garment is modified, asks whether to save it and saves as the user chooses; the button
+    // code (0 OK, 1 NO, 2 CANCEL, 3 OVERWRITE, 4 SAVE AS), 3 when nothing is modified.
+    int AskToSaveChanges();
+    // The state of the last run, once at start-up: the mode layouts, the inner windows, the screen and
+    // the tool bars.
+    void RestoreWindowState(QSettings& store);
+    // Every tool bar of the main window and its inner windows.
+    QList<VLToolBar*> FindToolBars() const;
+    QList<VLDockWidget*> FindDockWidgets() const;
+    // The screen number of the last run that RestoreWindowState read.
+    int GetRestoredScreenNumber() const { return restoredScreenNumber; }
 
     // Brings the dock menu actions in line with the docks: a show action is checked while its dock
     // is visible; a docking action is checked while its dock is folded into a side bar in the current
@@ -54,9 +241,13 @@ public:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
-    // Switches the application mode (0 animation, 1 simulation, 2 sketch, 3 placement on fabric,
-    // 4 colorway).
-    virtual void ChangePlayMode(int mode, bool undo);
+    // ---- Action state helpers: an action is touched only when it exists and differs ---------------
+    // The action of the main window with the object name, or null while the form has none.
+    QAction* FindAction(const char* objectName) const;
+    static void SetActionChecked(QAction* action, bool checked);
+    static void SetActionEnabled(QAction* action, bool enabled);
+    static void SetActionVisible(QAction* action, bool visible);
+    static void SetActionText(QAction* action, const QString& text);
 
     // Every action and menu of the menu bar, reached by its object name.
     Ui::VeliraRuzivodiClass ui;
@@ -83,6 +274,30 @@ public:
     View2DWidget* view2DWidget = nullptr;
     ViewHQWidget* viewHQWidget = nullptr;
 
+    // The panels beside the windows; each may be absent, and the operations that reach it then do
+    // nothing.
+    VLDockWidget* objectBrowserDock = nullptr;
+    QTabWidget* objectBrowserTabs = nullptr;
+    SelectTreeCtrl* objectBrowserTree = nullptr;
+    SelectTreeCtrl* arrangementTree = nullptr;
+    SelectTreeCtrl* boundingVolumeTree = nullptr;
+    SelectTreeCtrl* measureTree = nullptr;
+    FabricListWidget* fabricList = nullptr;
+    ButtonStyleListWidget* buttonStyleList = nullptr;
+    ButtonStyleListWidget* buttonHoleStyleList = nullptr;
+    VLElementListWidgetT<Velira::TopStitchStyleProperty>* topStitchStyleList = nullptr;
+    VLDockWidget* propertyEditorDock = nullptr;
+    VLDockWidget* libraryDock = nullptr;
+    VLDockWidget* commentsDock = nullptr;
+    QDockWidget* colorwayDock = nullptr;
+    DialogColorwayList* colorwayPanel = nullptr;
+    QDockWidget* placementOnFabricDock = nullptr;
+    PlacementOnFabricTabBar* placementOnFabricTabBar = nullptr;
+    AnimationEditor* animationEditor = nullptr;
+    VLStatusBar* statusBar = nullptr;
+    // The tool bar holding the playback-speed button, and the button.
+    QToolButton* playbackSpeedButton = nullptr;
+
     // The actions of the window menu, in menu order (null entries are skipped), with the three that
     // show the 3D, 2D and render windows.
     QList<QAction*> windowActions;
@@ -102,6 +317,40 @@ public:
     QAction* actionSegment_Sewing_in_3D = nullptr;
     // The 1:1 real-scale view of the 3D window is on while this is checked.
     QAction* action1_1_Screen = nullptr;
+
+    // Cleared while the piping context menu is being prepared: the piping captions then go without
+    // their four leading blanks. Set again at the end of OnUpdateMenu.
+    bool menuIndentation = true;
+    // False from the start of the project initialisation until its end: the tool-bar state waits.
+    bool projectInitialized = true;
+    // The notices shown once per run.
+    bool simulationQualityNoticePending = true;
+    bool printLayoutNoticePending = true;
+
+public slots:
+    // ---- Menu state ----------------------------------------------------------------------------------
+    void OnUpdateMenu();
+    void OnUpdateSewingMenu();
+    void OnUpdateCopyPasteMenu();
+    void OnUpdateToolBarMenu();
+    void OnClickedCloseButton() { OnUpdateMenu(); }
+    // ---- Modes ---------------------------------------------------------------------------------------
+    void OnChangeToSimulationMode(bool undo);
+    void OnChangeToColorwayMode(bool undo);
+    void OnChangeToPlacementOnFabricMode(bool undo);
+    void OnChangeToSketchMode(bool undo);
+    int OnChangeToAnimationMode(bool undo);
+    bool DoBeforeModeChangeExceptAnimationMode(int mode);
+    void DoAfterModeChangeExceptAnimationMode(int mode, bool hide2DWindow, bool enablePatternActions);
+    void OnAutoChangeMode(QAction* action);
+    void OnSpeedIconChanged(QAction* action);
+    void ShowAnimationEdit(bool show);
+    // ---- Closing -------------------------------------------------------------------------------------
+    // "Quit": the save-changes question, then the autosave files go and the program ends.
+    void Quit();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // The docks and inner windows of the 3D, 2D and render windows with their OpenGL widgets.
@@ -123,5 +372,60 @@ private:
         QGridLayout* grid;
     };
     WindowDock CreateWindowDock(const WindowDockNames& names, const QString& title);
+    // The 24 tool bars of the 3D and 2D windows in their inner windows, in their rows.
+    void CreateToolBars();
+    void AddToolBarToMainWindow();
+    // The object browser, property editor, comments, colorway, placement-on-fabric, animation editor
+    // and status bar docks with their panels.
+    void CreatePanelDocks();
+    // A side panel of the main window with its title on its title bar.
+    VLDockWidget* NewSidePanel(const char* objectName, const QString& title);
     void ConnectMenuActions();
+    // The menus whose check marks and captions follow the scene are brought in line before they show.
+    void ConnectMenuStateUpdates();
+    // Cuts (false) or restores (true) each tool bar's link from its visibility to its remembered one,
+    // while the program changes visibilities.
+    void ConnectToolBarVisibility(const QList<VLToolBar*>& toolBars, bool connected);
+    // Shows the property page for the elements with the 2D focus flag, then redraws both views.
+    void ShowPage(const std::vector<Velira::Element*>& elements);
+    bool Is2DFocused() const;
+    // The pattern captions of the 3D menus (OnUpdateMenu, steps 21 to 25).
+    void UpdatePatternCaptions();
+    // The sketch tools are checked as the sketch editor's tool, in sketch mode only.
+    void CheckSketchTools();
+    // The mode menus' entries: "Animation" in animation mode only, "Comment" in sketch mode only.
+    void UpdateModeMenus();
+    // Steps 5.13 of the tool-bar state: the pattern tools follow the editor's locks.
+    void UpdateLockedTools(bool textureMode, bool lockedPattern, bool lockedInternal, bool onlyShowActions);
+    // The dock that shows the 2D window's frame and its action follow each other (hidden here).
+    void Hide2DWindow();
+    void HideRendererWindow();
+    // The common part of the switches to a mode other than animation; false when the switch was
+    // refused.
+    bool SwitchToOtherMode(int mode, bool undo);
+    // The simulation-settings preset index of the library's current settings.
+    static int CurrentSimulationPresetIndex();
+
+    // The per-mode main-window and inner-window states.
+    QMap<int, QByteArray> mainWindowLayouts;
+    QMap<int, QByteArray> innerWindowLayouts;
+    // The repeat switch when a mode other than animation was last entered, and the presets
+    // remembered before animation and before every other mode.
+    bool savedRepeat = false;
+    int presetBeforeAnimation = -1;
+    int presetBeforeOtherMode = -1;
+    // The 3D and 2D inner windows' frames: maximized, and their geometry when not.
+    struct InnerFrameState
+    {
+        bool maximized = false;
+        QRect normalGeometry;
+    };
+    InnerFrameState frame3D;
+    InnerFrameState frame2D;
+    void ApplyInnerFrameState(QDockWidget* dock, const InnerFrameState& state);
+    // The elements of the current property page, by id: one deleted since is left out.
+    Velira::SelectionList propertyPageElements;
+    bool propertyPageFocus2D = false;
+    QString titleText;
+    int restoredScreenNumber = 0;
 };

@@ -589,3 +589,8 @@ void VeliraRuzivodiClass::retranslateUi(QMainWindow* window)
 }
 
 } // namespace Ui
+
+// The form's text and row macros end with it: in a unity build the files after it come next.
+#undef T
+#undef ACTION
+#undef MENU

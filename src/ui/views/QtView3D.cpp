@@ -642,7 +642,9 @@ void QtView3D::SelectSimulationPreset(const char* name)
     if (index >= 0) {
         // The preset's values, as its record holds them, become the active settings.
         const SimulationProperties& preset = *Library::SimulationPresets()[static_cast<std::size_t>(index)];
-        active.ParseRecord(preset.ToRecord());
+        // The settings also take the preset's name, by which a mode switch finds them again.
+        if (active.ParseRecord(preset.ToRecord()))
+            active.presetName = preset.presetName;
     }
     if (MainFrameBase* frame = ProgramFrame())
         frame->ShowPropertyPageFor(&active);

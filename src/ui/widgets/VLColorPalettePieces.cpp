@@ -3,6 +3,7 @@
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/VLColorPalette.h"
 #include "ui/widgets/VLColorSwatchChip.h"
+#include "ui/widgets/VLDockingBar.h"
 #include "ui/widgets/VLTabWidget.h"
 
 #include "ui/mainwindow/VeliraRuzivodiInterface.h"
@@ -962,7 +963,7 @@ void VLCustomColorPalette::SaveViewSettings()
 void VLCustomColorPalette::LoadStartPalette()
 {
     // The views stop their interaction and the 3D timer while the files are read.
-    MainFrameBase* mainFrame = Velira::Services::Get<MainFrameBase>();
+    Velira::MainFrameBase* mainFrame = Velira::Services::Get<Velira::MainFrameBase>();
     if (mainFrame != nullptr) {
         mainFrame->ReleaseViewInteraction();
         mainFrame->SetView3DTimerRunning(false);

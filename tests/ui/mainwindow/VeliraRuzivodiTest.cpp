@@ -12,6 +12,7 @@
 #include "ui/views/ViewHQWidget.h"
 #include "ui/views/ViewInputState.h"
 
+#include "MainWindowScreen.h"
 #include "engine/core/MessageBoxService.h"
 #include "engine/core/Services.h"
 #include "engine/scene/gl/GraphicOptions.h"
@@ -55,36 +56,13 @@ protected:
     }
     void TearDown() override
     {
-        for (QWidget* popup = QApplication::activePopupWidget(); popup != nullptr;
-             popup = QApplication::activePopupWidget())
-            popup->close();
+        MainWindowScreen::ClosePopups();
         window.reset();
     }
     Ui::VeliraRuzivodiClass& ui() { return window->ui; }
 
-    // Opens a menu of the menu bar by a click on its title.
-    void ClickTitle(QMenu* menu)
-    {
-        QMenuBar* bar = ui().myMenuBar;
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
-        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); })) << menu->objectName().toStdString();
-    }
-    // The screen around the window and its open menus, as a person sees it, saved as name.png.
-    QImage Screen(const QString& name, QRect& area)
-    {
-        QTest::qWait(100);
-        area = window->frameGeometry();
-        for (QMenu* menu : window->findChildren<QMenu*>())
-            if (menu->isVisible())
-                area |= menu->geometry();
-        area &= window->screen()->geometry();
-        const QImage image = window->screen()
-                                 ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
-                                 .toImage()
-                                 .convertToFormat(QImage::Format_RGB32);
-        SaveImage(image, name);
-        return image;
-    }
+    void ClickTitle(QMenu* menu) { MainWindowScreen::ClickTitle(ui().myMenuBar, menu); }
+    QImage Screen(const QString& name, QRect& area) { return MainWindowScreen::Around(window.get(), name, area); }
     // Where a row of an open menu lies in a screenshot of the area.
     static QRect RowIn(const QMenu* menu, QAction* action, const QRect& area)
     {

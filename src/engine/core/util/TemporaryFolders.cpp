@@ -11,6 +11,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QStorageInfo>
 #include <QtCore/QtEndian>
 
@@ -276,12 +277,20 @@ void GetTemporaryPathForFile(const QString& filePath, QString& temporaryPath)
 QString GetAutosaveFolderPath()
 {
     QString folder = ReadPathSetting(QStringLiteral("autosaveFilePath"));
-    if (folder.endsWith(QLatin1Char('/')))
+    while (folder.endsWith(QLatin1Char('/')))
         folder.chop(1);
-    if (folder.isEmpty())
-        return QStringLiteral("./");
-    if (!IsExistingFolder(folder))
-        QDir().mkdir(folder);
+    if (folder.isEmpty()) {
+        // The working folder may be anybody's: without a setting the autosave stays in the user's own
+        // data folder, where the autosave is written and from where closing deletes it.
+        folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+        if (folder.isEmpty())
+            folder = QDir::homePath() + QStringLiteral("/.local/share/Velira");
+        folder += QStringLiteral("/Autosave");
+    }
+    if (!QDir(folder).exists()) {
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
     return folder + QLatin1Char('/');
 }
 

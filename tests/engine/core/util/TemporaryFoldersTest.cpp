@@ -11,6 +11,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
+#include <QtCore/QStandardPaths>
 
 using namespace Velira;
 
@@ -185,7 +186,10 @@ TEST_F(UtilTemporaryFolders, GarmentFilesInUserFolders)
 
 TEST_F(UtilTemporaryFolders, AutosaveFolderIsCreatedFromTheSetting)
 {
-    EXPECT_EQ(GetAutosaveFolderPath(), "./");
+    // Without a setting: the user's own data folder, never the working folder.
+    const QString own = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + "/Autosave/";
+    EXPECT_EQ(GetAutosaveFolderPath(), own);
+    EXPECT_TRUE(QFileInfo(own).isDir());
     WritePathSetting("autosaveFilePath", dir.filePath("autosave") + "/");
     EXPECT_EQ(GetAutosaveFolderPath(), dir.filePath("autosave") + "/");
     EXPECT_TRUE(QFileInfo(dir.filePath("autosave")).isDir());

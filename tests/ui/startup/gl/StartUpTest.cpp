@@ -24,6 +24,7 @@
 #include "ui/dialogs/PreviewNoticeFeedback.h"
 #include "ui/mainwindow/TitleFrame.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
+#include "ui/views/View2DWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -203,8 +204,15 @@ TEST_F(StartUpFlow, TheProgramStartsToItsMainWindow)
     const QRect caption = AreaIn(frame, frame->GetTitleBar());
     EXPECT_GE(caption.height(), 25);
     EXPECT_GT(PixelsNear(image, caption, Qt::white, 60), 20) << "the product and version in the title";
-    EXPECT_GT(PixelsNear(image, AreaIn(frame, window), QColor(0x25, 0x25, 0x26), 6),
-              window->width() * window->height() / 2)
+    // The window's frame, docks and panels are dark; only the 2D window draws its own light sheet.
+    const QRect whole = AreaIn(frame, window);
+    const QRect sheet = AreaIn(frame, window->view2DWidget);
+    int dark = 0;
+    for (int y = whole.top(); y <= whole.bottom(); ++y)
+        for (int x = whole.left(); x <= whole.right(); ++x)
+            if (!sheet.contains(x, y) && QColor(image.pixel(x, y)).lightness() < 0x40)
+                ++dark;
+    EXPECT_GT(dark, (whole.width() * whole.height() - sheet.width() * sheet.height()) * 3 / 4)
         << "the main window in the theme's background";
 }
 

@@ -1,0 +1,42 @@
+#include "ui/widgets/VLStatusBar.h"
+
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QToolButton>
+
+VLStatusBar::VLStatusBar(QWidget* parent) : QDockWidget(parent)
+{
+    setObjectName(QStringLiteral("VLStatusBar"));
+    setWindowTitle(tr("Status Bar"));
+    // No title bar of its own.
+    setTitleBarWidget(new QWidget(this));
+    setFeatures(QDockWidget::NoDockWidgetFeatures);
+    auto* contents = new QWidget(this);
+    auto* layout = new QHBoxLayout(contents);
+    layout->setContentsMargins(4, 1, 4, 1);
+    auto* message = new QLabel(contents);
+    message->setObjectName(QStringLiteral("statusMessage"));
+    layout->addWidget(message, 1);
+    const auto button = [&](const char* name, const QString& text) {
+        auto* tool = new QToolButton(contents);
+        tool->setObjectName(QLatin1String(name));
+        tool->setText(text);
+        layout->addWidget(tool);
+        return tool;
+    };
+    allViews = button("allViewsButton", tr("All Views"));
+    view3D = button("view3DButton", tr("3D View"));
+    view2D = button("view2DButton", tr("2D View"));
+    setWidget(contents);
+}
+
+void VLStatusBar::SetViewButtonsVisible(bool visible)
+{
+    for (QToolButton* tool : {allViews, view3D, view2D})
+        tool->setVisible(visible);
+}
+
+bool VLStatusBar::AreViewButtonsVisible() const
+{
+    return !allViews->isHidden();
+}
