@@ -3,15 +3,16 @@
 #include "engine/avatar/SkinController.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Messages.h"
+#include "engine/core/Services.h"
 #include "engine/core/VLProgressManager.h"
 #include "engine/library/Library.h"
 #include "engine/project/FbxAvatarBuilder.h"
+#include "engine/project/IModelFileReaders.h"
 #include "engine/project/SceneGraph.h"
 #include "engine/project/SceneGraphText.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/shape/MatShape.h"
-#include "engine/scene/shape/ObjLoader.h"
 #include "engine/scene/shape/Shape.h"
 #include "engine/scene/shape/StlReader.h"
 #include "platform/fbx/FBXLoader.h"
@@ -143,10 +144,13 @@ bool SceneGraph::ImportAvatar(const QString& path, float scale, bool autoScale, 
             return true;
         }
     } else if (suffix == QLatin1String(".obj") || suffix == QLatin1String(".zip")) {
-        ObjLoader reader;
-        if (reader.Load(path, scale, autoScale, xSource, ySource, zSource, invertX, invertY, invertZ)) {
-            candidate = BuildMeshAvatar(std::make_unique<MatShape>(reader, false), QStringLiteral("Obj_Avatar_Shape"),
-                                        path, avatarNode);
+        IModelFileReaders* readers = Services::Get<IModelFileReaders>();
+        std::unique_ptr<MatShape> shape =
+            readers != nullptr
+                ? readers->ReadObjShape(path, scale, autoScale, xSource, ySource, zSource, invertX, invertY, invertZ)
+                : nullptr;
+        if (shape != nullptr) {
+            candidate = BuildMeshAvatar(std::move(shape), QStringLiteral("Obj_Avatar_Shape"), path, avatarNode);
             VLProgressManager::SetProgress(SceneGraphText("Loading OBJ"), 90);
         }
     } else if (suffix == QLatin1String(".stl")) {

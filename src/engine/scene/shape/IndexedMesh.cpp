@@ -88,10 +88,12 @@ IndexedMesh::IndexedMesh(Shape* shape, const ObjMesh& objGroup)
     Initialize();
     owner = shape;
     kind = PrimitiveKind::Polygon;
+    materialName = objGroup.materialName;
     indexCount = static_cast<unsigned int>(objGroup.positionIndices.size());
-    primitiveSizes = objGroup.faceSizes;
+    primitiveSizes.assign(objGroup.faceSizes.begin(), objGroup.faceSizes.end());
     if (indexCount > 0) {
-        SetPositionIndexes(0, objGroup.positionIndices.data());
+        const std::vector<unsigned int> positions(objGroup.positionIndices.begin(), objGroup.positionIndices.end());
+        SetPositionIndexes(0, positions.data());
         ShareNormalIndexes(1);
         if (!objGroup.texCoordIndices.empty()) {
             // A group whose texture-coordinate list is shorter than its position list would be read
