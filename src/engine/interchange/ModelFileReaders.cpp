@@ -1,5 +1,7 @@
 #include "engine/interchange/ModelFileReaders.h"
 
+#include "engine/avatar/AvatarRoot.h"
+#include "engine/interchange/ColladaLoader.h"
 #include "engine/interchange/ObjLoader.h"
 #include "engine/interchange/ObjMaterials.h"
 #include "engine/scene/shape/MatShape.h"
@@ -16,6 +18,12 @@ std::unique_ptr<MatShape> ModelFileReaders::ReadObjShape(const QString& path, fl
     auto shape = std::make_unique<MatShape>(loader, false);
     ApplyObjMaterials(*shape, loader);
     return shape;
+}
+
+Transformer3D* ModelFileReaders::ReadColladaModel(const QString& path, bool rigidSkins, float scale, bool keepGeometry)
+{
+    ColladaLoader loader;
+    return loader.Load(path, rigidSkins, scale, keepGeometry) ? loader.root : nullptr;
 }
 
 } // namespace Velira

@@ -10,6 +10,7 @@ class ModelFileReaders : public IModelFileReaders
 public:
     std::unique_ptr<MatShape> ReadObjShape(const QString& path, float scale, bool autoScale, int xSource, int ySource,
                                            int zSource, bool invertX, bool invertY, bool invertZ) override;
+    Transformer3D* ReadColladaModel(const QString& path, bool rigidSkins, float scale, bool keepGeometry) override;
 };
 
 } // namespace Velira

@@ -47,6 +47,11 @@ public:
     virtual std::unique_ptr<MatShape> ReadObjShape(const QString& path, float scale, bool autoScale, int xSource,
                                                    int ySource, int zSource, bool invertX, bool invertY,
                                                    bool invertZ) = 0;
+    // The node tree of the COLLADA file at path under an avatar root, owned by the caller; null when
+    // it could not be read. With rigidSkins every mesh without a skin gets a one-joint skin on its
+    // node; scale multiplies the document's unit; keepGeometry leaves the meshes as the file gives
+    // them instead of giving every vertex one index and turning them into triangles.
+    virtual Transformer3D* ReadColladaModel(const QString& path, bool rigidSkins, float scale, bool keepGeometry) = 0;
 };
 
 } // namespace Velira

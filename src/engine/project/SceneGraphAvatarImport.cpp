@@ -131,8 +131,7 @@ bool SceneGraph::ImportAvatar(const QString& path, float scale, bool autoScale, 
     AvatarRoot* candidate = nullptr;
     bool readerSpoke = false;
     if (suffix == QLatin1String(".dae")) {
-        // As for FBX bodies: with auto-scale the file's own unit gives the size.
-        candidate = dynamic_cast<AvatarRoot*>(LoadColladaModel(&avatarNode, path, true, scale, false, autoScale));
+        candidate = dynamic_cast<AvatarRoot*>(LoadColladaModel(&avatarNode, path, true, scale, false));
     } else if (suffix == QLatin1String(".avt")) {
         if (LoadAvatar(path, add)) {
             restoreDisplay();

@@ -278,7 +278,7 @@ unsigned int* IndexedMesh::AddTexCoordIndexes(int source, int value, const unsig
     unsigned int* list = IndexedMeshDetail::CopyList(contents, indexCount);
     texCoordIndices.push_back(list);
     if (Source* texSource = owner != nullptr ? owner->GetSource(source) : nullptr)
-        texSource->MakeTwoComponent();
+        texSource->ConvertToTwoComponents();
     texCoordSources.push_back(source);
     texCoordData.push_back(SourceData(source));
     texCoordSetValues.push_back(value);
