@@ -87,4 +87,52 @@ inline bool WriteFbxWithoutMeshes(const QString& path)
     return exporter.Export(&file, "fbxa", QFile::encodeName(path).toStdString()) == aiReturn_SUCCESS;
 }
 
+// A triangle on the node "Body" and an empty node "Mover" with a take of each name, in that order.
+inline bool WriteFbxWithTakes(const QString& path, const std::vector<const char*>& takes)
+{
+    aiScene file;
+    file.mRootNode = new aiNode("Scene");
+    auto* mover = new aiNode("Mover");
+    auto* body = new aiNode("Body");
+    file.mRootNode->mNumChildren = 2;
+    file.mRootNode->mChildren = new aiNode* [2] { mover, body };
+    mover->mParent = body->mParent = file.mRootNode;
+    body->mNumMeshes = 1;
+    body->mMeshes = new unsigned int[1]{0};
+    file.mNumMaterials = 1;
+    file.mMaterials = new aiMaterial* [1] { new aiMaterial() };
+    file.mNumMeshes = 1;
+    file.mMeshes = new aiMesh* [1] { new aiMesh() };
+    aiMesh& mesh = *file.mMeshes[0];
+    mesh.mPrimitiveTypes = aiPrimitiveType_TRIANGLE;
+    mesh.mNumVertices = 3;
+    mesh.mVertices = new aiVector3D[3]{{0, 0, 0}, {10, 0, 0}, {0, 10, 0}};
+    mesh.mNumFaces = 1;
+    mesh.mFaces = new aiFace[1];
+    mesh.mFaces[0].mNumIndices = 3;
+    mesh.mFaces[0].mIndices = new unsigned int[3]{0, 1, 2};
+    file.mNumAnimations = static_cast<unsigned int>(takes.size());
+    file.mAnimations = new aiAnimation*[takes.size()];
+    for (std::size_t t = 0; t < takes.size(); ++t) {
+        auto* take = new aiAnimation();
+        take->mName = takes[t];
+        take->mDuration = 10;
+        take->mTicksPerSecond = 10;
+        take->mNumChannels = 1;
+        take->mChannels = new aiNodeAnim*[1];
+        auto* channel = new aiNodeAnim();
+        channel->mNodeName = "Mover";
+        channel->mNumPositionKeys = 2;
+        channel->mPositionKeys = new aiVectorKey[2]{{0, {0, 0, 0}}, {10, {0, 5, 0}}};
+        channel->mNumRotationKeys = 1;
+        channel->mRotationKeys = new aiQuatKey[1]{{0, aiQuaternion()}};
+        channel->mNumScalingKeys = 1;
+        channel->mScalingKeys = new aiVectorKey[1]{{0, {1, 1, 1}}};
+        take->mChannels[0] = channel;
+        file.mAnimations[t] = take;
+    }
+    Assimp::Exporter exporter;
+    return exporter.Export(&file, "fbxa", QFile::encodeName(path).toStdString()) == aiReturn_SUCCESS;
+}
+
 } // namespace VeliraTest

@@ -2,6 +2,7 @@
 
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/interchange/ColladaLoader.h"
+#include "engine/interchange/FBXLoader.h"
 #include "engine/interchange/ObjLoader.h"
 #include "engine/interchange/ObjMaterials.h"
 #include "engine/scene/shape/MatShape.h"
@@ -24,6 +25,11 @@ Transformer3D* ModelFileReaders::ReadColladaModel(const QString& path, bool rigi
 {
     ColladaLoader loader;
     return loader.Load(path, rigidSkins, scale, keepGeometry) ? loader.root : nullptr;
+}
+
+std::unique_ptr<IFbxAvatarImport> ModelFileReaders::MakeFbxImport(const QString& path)
+{
+    return std::make_unique<FBXLoader>(path);
 }
 
 } // namespace Velira

@@ -11,6 +11,7 @@ public:
     std::unique_ptr<MatShape> ReadObjShape(const QString& path, float scale, bool autoScale, int xSource, int ySource,
                                            int zSource, bool invertX, bool invertY, bool invertZ) override;
     Transformer3D* ReadColladaModel(const QString& path, bool rigidSkins, float scale, bool keepGeometry) override;
+    std::unique_ptr<IFbxAvatarImport> MakeFbxImport(const QString& path) override;
 };
 
 } // namespace Velira

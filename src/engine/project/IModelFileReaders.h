@@ -52,6 +52,8 @@ public:
     // node; scale multiplies the document's unit; keepGeometry leaves the meshes as the file gives
     // them instead of giving every vertex one index and turning them into triangles.
     virtual Transformer3D* ReadColladaModel(const QString& path, bool rigidSkins, float scale, bool keepGeometry) = 0;
+    // A new import of the FBX file at path.
+    virtual std::unique_ptr<IFbxAvatarImport> MakeFbxImport(const QString& path) = 0;
 };
 
 } // namespace Velira

@@ -24,7 +24,7 @@ class ClothController;
 class ClothItems;
 class IPatternEditorLink;
 class Mesh;
-class FBXLoader;
+class IFbxAvatarImport;
 class Framebuffer;
 class Light;
 class MainFrameBase;
@@ -260,11 +260,11 @@ public:
     bool ImportFbxAvatar(const QString& path, float scale, bool autoScale, bool importCameras, bool importLights,
                          bool importAnimation, bool importCacheAnimation);
     // The loader of the last FBX avatar, owned; none without one.
-    std::unique_ptr<FBXLoader> fbxLoader;
+    std::unique_ptr<IFbxAvatarImport> fbxLoader;
 
     // Stand-in until Avatar file: the kept loader becomes a new loader for path (none for an empty
     // path); the previous one is released.
-    FBXLoader* CreateFbxLoader(const QString& path);
+    IFbxAvatarImport* CreateFbxLoader(const QString& path);
     // ---------------------------------------------------------------------------------------------
 
     // ---- Avatar files ------------------------------------------------------------------------------

@@ -6,7 +6,6 @@
 #include "engine/core/Services.h"
 #include "engine/core/VLProgressManager.h"
 #include "engine/library/Library.h"
-#include "engine/project/FbxAvatarBuilder.h"
 #include "engine/project/IModelFileReaders.h"
 #include "engine/project/SceneGraph.h"
 #include "engine/project/SceneGraphText.h"
@@ -15,7 +14,6 @@
 #include "engine/scene/shape/MatShape.h"
 #include "engine/scene/shape/Shape.h"
 #include "engine/scene/shape/StlReader.h"
-#include "platform/fbx/FBXLoader.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -221,16 +219,15 @@ bool SceneGraph::ImportFbxAvatar(const QString& path, float scale, bool autoScal
         fbxLoader.reset();
         return false;
     }
-    const FbxScene* scene = fbxLoader->GetScene();
-    if (FBXLoader::FindEffectiveRoot(scene != nullptr ? scene->GetRootNode() : nullptr) == nullptr) {
+    if (!fbxLoader->HasStartNode()) {
         ShowError("Error root node.");
         fbxLoader.reset();
         return false;
     }
     if (importCameras)
-        FbxAvatarBuilder::ImportCameras(*scene, *this);
+        fbxLoader->ImportCameras(*this);
     Transformer3D& avatarNode = *EnsureAvatarNode();
-    AvatarRoot* avatarRoot = FbxAvatarBuilder::BuildAvatar(*scene, path, importAnimation, importCacheAnimation);
+    AvatarRoot* avatarRoot = fbxLoader->BuildAvatar(importAnimation, importCacheAnimation);
     if (avatarRoot == nullptr) {
         fbxLoader.reset();
         VLProgressManager::SetProgress(SceneGraphText("Complete"), 100);
@@ -290,11 +287,12 @@ void SceneGraph::FinishImportedAvatar(AvatarRoot* avatarRoot, const QString& pat
     avatarRoot->AttachToClothController();
 }
 
-FBXLoader* SceneGraph::CreateFbxLoader(const QString& path)
+IFbxAvatarImport* SceneGraph::CreateFbxLoader(const QString& path)
 {
     fbxLoader.reset();
-    if (!path.isEmpty())
-        fbxLoader = std::make_unique<FBXLoader>(path);
+    IModelFileReaders* readers = Services::Get<IModelFileReaders>();
+    if (!path.isEmpty() && readers != nullptr)
+        fbxLoader = readers->MakeFbxImport(path);
     return fbxLoader.get();
 }
 

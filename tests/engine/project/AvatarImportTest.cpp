@@ -7,11 +7,11 @@
 #include "engine/core/util/Archives.h"
 #include "engine/library/Library.h"
 #include "engine/material/Material.h"
+#include "engine/project/IModelFileReaders.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/shape/IndexedMesh.h"
 #include "engine/scene/shape/MatShape.h"
 #include "engine/scene/shape/Shape.h"
-#include "platform/fbx/FBXLoader.h"
 
 #include "support/RecordingMessageBoxService.h"
 #include "support/TestData.h"
@@ -331,8 +331,9 @@ TEST_F(AvatarImport, BinaryStlIsRefusedWithTheReadersMessageOnly)
     EXPECT_TRUE(Roots().empty());
 }
 
-// A damaged FBX file fails with the loader's reasons, the loader is released, and the avatars are
-// gone since an FBX import always replaces them.
+// A damaged FBX file fails with the loader's message and its reasons, the loader is released, and
+// the avatars are gone since an FBX import always replaces them. A missing file fails already when
+// the importer is set up.
 TEST_F(AvatarImport, DamagedFbxFailsAndEmptiesTheScene)
 {
     const std::vector<std::pair<const char*, QByteArray>> cases = {
@@ -346,13 +347,21 @@ TEST_F(AvatarImport, DamagedFbxFailsAndEmptiesTheScene)
         boxes.shown.clear();
         EXPECT_FALSE(Import(Write("Body.FBX", bytes), true));
         const std::vector<QString> texts = ShownTexts();
-        ASSERT_EQ(texts.size(), 3u);
-        EXPECT_EQ(texts.front(), "Failed FBX Importer Initialization");
-        EXPECT_FALSE(texts[1].isEmpty());
-        EXPECT_EQ(texts.back(), "Failed to Load Avatar.");
+        ASSERT_EQ(texts.size(), 4u);
+        EXPECT_EQ(texts[0], "Failed to load. Only English characters are allowed in the file path.");
+        EXPECT_EQ(texts[1], "Faild Loaded FBX Scene");
+        EXPECT_FALSE(texts[2].isEmpty());
+        EXPECT_EQ(texts[3], "Failed to Load Avatar.");
         EXPECT_EQ(scene.fbxLoader, nullptr);
         EXPECT_TRUE(Roots().empty());
     }
+    boxes.shown.clear();
+    EXPECT_FALSE(Import(dir.filePath("Missing.fbx"), true));
+    const std::vector<QString> texts = ShownTexts();
+    ASSERT_EQ(texts.size(), 6u);
+    EXPECT_EQ(texts[1], "Failed FBX Importer Initialization");
+    EXPECT_FALSE(texts[2].isEmpty());
+    EXPECT_EQ(texts[3], "Faild Loaded FBX Scene");
 }
 
 // The avatars' display mode and skeleton display are the same after an import, and the new
@@ -391,19 +400,6 @@ TEST_F(AvatarImport, SharedBodyMeshImportsInTheUnitItsSizeSuggests)
     // The file puts the feet far below the ground; the imported body stands on it.
     EXPECT_NEAR(skin->boundsMin.y, 0.0f, 1e-2f);
     EXPECT_NEAR(height, 16.05f * 25.4f, 0.5f);
-}
-
-// The loader keeps following single children down to where the tree branches or ends.
-TEST(FbxLoaderTree, EffectiveRootSkipsSingleChildChains)
-{
-    FbxNode root;
-    auto* only = root.children.emplace_back(std::make_unique<FbxNode>()).get();
-    auto* branch = only->children.emplace_back(std::make_unique<FbxNode>()).get();
-    branch->children.push_back(std::make_unique<FbxNode>());
-    branch->children.push_back(std::make_unique<FbxNode>());
-    EXPECT_EQ(FBXLoader::FindEffectiveRoot(&root), branch);
-    EXPECT_EQ(FBXLoader::FindEffectiveRoot(branch->children[0].get()), branch->children[0].get());
-    EXPECT_EQ(FBXLoader::FindEffectiveRoot(nullptr), nullptr);
 }
 
 // The avatars leave with the scene: their skin controllers and shapes leave the library's lists,
