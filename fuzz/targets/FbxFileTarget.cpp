@@ -8,6 +8,9 @@
 #include "engine/scene/shape/MatShape.h"
 #include "engine/scene/shape/Shape.h"
 #include "engine/scene/shape/Source.h"
+#include "platform/fbx/FbxExporter.h"
+#include "platform/fbx/FbxImporter.h"
+#include "platform/fbx/FbxManager.h"
 #include "platform/fbx/FbxScene.h"
 
 #include "support/FbxTestFiles.h"
@@ -103,10 +106,19 @@ bool Run(const std::uint8_t* data, std::size_t size)
     return true;
 }
 
-// Files of the assimp FBX writer, which the tests use, and of other programs.
+// Files of the FBX layer's writer, of the assimp writer the tests use, and of other programs.
 void WriteSeeds(std::vector<QByteArray>& seeds)
 {
     const QString folder = FreshWorkFolder();
+    // The tube of another program, read and written again by the layer.
+    std::unique_ptr<FbxManager> manager = FbxManager::Create();
+    std::unique_ptr<FbxImporter> importer = FbxImporter::Create(*manager, QString());
+    FbxScene tube;
+    const QString written = QDir(folder).filePath(QStringLiteral("written.fbx"));
+    std::unique_ptr<FbxExporter> exporter = FbxExporter::Create(*manager, QString());
+    if (importer->Initialize(QStringLiteral("tests/fixtures/blender/tube-three-bones.fbx"), 0) &&
+        importer->Import(tube) && exporter->Initialize(written) && exporter->Export(tube))
+        seeds.push_back(ReadBytes(written));
     const QString strip = QDir(folder).filePath(QStringLiteral("strip.fbx"));
     if (VeliraTest::WriteTwoBoneStripFbx(strip))
         seeds.push_back(ReadBytes(strip));

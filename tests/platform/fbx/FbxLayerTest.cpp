@@ -1,4 +1,5 @@
 #include "platform/fbx/FbxAxisSystem.h"
+#include "platform/fbx/FbxExporter.h"
 #include "platform/fbx/FbxGeometryConverter.h"
 #include "platform/fbx/FbxImporter.h"
 #include "platform/fbx/FbxManager.h"
@@ -208,4 +209,41 @@ TEST(FbxLayer, TakesDriveTheNodeTransforms)
     std::vector<FbxString> names;
     scene.FillAnimStackNameArray(names);
     EXPECT_EQ(names, std::vector<FbxString>{QStringLiteral("Walk")});
+}
+
+// A scene written and read again keeps its nodes, control points, polygons and skins; an exporter
+// refuses a form it cannot write and a folder that does not exist.
+TEST(FbxLayer, WrittenScenesReadBack)
+{
+    const std::unique_ptr<FbxScene> scene = Import(QStringLiteral("tests/fixtures/blender/tube-three-bones.fbx"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Tube копия.fbx"));
+    std::unique_ptr<FbxManager> manager = FbxManager::Create();
+    std::unique_ptr<FbxExporter> exporter = FbxExporter::Create(*manager, QString());
+    EXPECT_FALSE(exporter->Initialize(path, 0));
+    EXPECT_FALSE(exporter->Initialize(dir.filePath(QStringLiteral("absent/tube.fbx"))));
+    ASSERT_TRUE(exporter->Initialize(path));
+    ASSERT_TRUE(exporter->Export(*scene)) << qPrintable(exporter->GetStatus().GetErrorString());
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".part")));
+
+    const std::unique_ptr<FbxScene> again = Import(path);
+    const FbxMesh* before = Find(*scene, QStringLiteral("Tube"))->GetMesh();
+    FbxNode* tube = Find(*again, QStringLiteral("Tube"));
+    ASSERT_NE(tube, nullptr);
+    const FbxMesh* after = tube->GetMesh();
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->GetControlPointsCount(), before->GetControlPointsCount());
+    EXPECT_EQ(after->GetPolygonCount(), before->GetPolygonCount());
+    ASSERT_NE(after->GetSkin(0), nullptr);
+    EXPECT_EQ(after->GetSkin(0)->GetClusterCount(), 3);
+    for (const char* name : {"Bone1", "Bone2", "Bone3"}) {
+        SCOPED_TRACE(name);
+        const FbxNode* bone = Find(*again, QString::fromLatin1(name));
+        ASSERT_NE(bone, nullptr);
+        EXPECT_EQ(bone->GetNodeAttribute()->GetAttributeType(), FbxNodeAttribute::eSkeleton);
+        const FbxVector4 at = bone->EvaluateGlobalTransform().GetT();
+        const FbxVector4 was = Find(*scene, QString::fromLatin1(name))->EvaluateGlobalTransform().GetT();
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(at[k], was[k], 1e-4);
+    }
 }
