@@ -12,6 +12,20 @@
 // fuzz seeds.
 namespace VeliraTest {
 
+// The scene's one mesh, with its one material, carried by node.
+inline aiMesh& AddOnlyMesh(aiScene& file, aiNode* node)
+{
+    node->mNumMeshes = 1;
+    node->mMeshes = new unsigned int[1]{0};
+    file.mNumMaterials = 1;
+    file.mMaterials = new aiMaterial* [1] { new aiMaterial() };
+    file.mNumMeshes = 1;
+    file.mMeshes = new aiMesh* [1] { new aiMesh() };
+    aiMesh& mesh = *file.mMeshes[0];
+    mesh.mPrimitiveTypes = aiPrimitiveType_TRIANGLE;
+    return mesh;
+}
+
 // A strip of two quads up the y axis: the lower row weighed by "Hips", the top row by "Knee"
 // (100 above the hips), the middle row shared half and half. Written as ASCII FBX.
 inline bool WriteTwoBoneStripFbx(const QString& path)
@@ -30,16 +44,8 @@ inline bool WriteTwoBoneStripFbx(const QString& path)
     knee->mParent = hips;
     hips->mNumChildren = 1;
     hips->mChildren = new aiNode* [1] { knee };
-    body->mNumMeshes = 1;
-    body->mMeshes = new unsigned int[1]{0};
-
-    file.mNumMaterials = 1;
-    file.mMaterials = new aiMaterial* [1] { new aiMaterial() };
-    file.mNumMeshes = 1;
-    file.mMeshes = new aiMesh* [1] { new aiMesh() };
-    aiMesh& mesh = *file.mMeshes[0];
+    aiMesh& mesh = AddOnlyMesh(file, body);
     mesh.mName = "BodyMesh";
-    mesh.mPrimitiveTypes = aiPrimitiveType_TRIANGLE;
     const float rows[3] = {0.0f, 100.0f, 200.0f};
     mesh.mNumVertices = 6;
     mesh.mVertices = new aiVector3D[6];
@@ -97,14 +103,7 @@ inline bool WriteFbxWithTakes(const QString& path, const std::vector<const char*
     file.mRootNode->mNumChildren = 2;
     file.mRootNode->mChildren = new aiNode* [2] { mover, body };
     mover->mParent = body->mParent = file.mRootNode;
-    body->mNumMeshes = 1;
-    body->mMeshes = new unsigned int[1]{0};
-    file.mNumMaterials = 1;
-    file.mMaterials = new aiMaterial* [1] { new aiMaterial() };
-    file.mNumMeshes = 1;
-    file.mMeshes = new aiMesh* [1] { new aiMesh() };
-    aiMesh& mesh = *file.mMeshes[0];
-    mesh.mPrimitiveTypes = aiPrimitiveType_TRIANGLE;
+    aiMesh& mesh = AddOnlyMesh(file, body);
     mesh.mNumVertices = 3;
     mesh.mVertices = new aiVector3D[3]{{0, 0, 0}, {10, 0, 0}, {0, 10, 0}};
     mesh.mNumFaces = 1;

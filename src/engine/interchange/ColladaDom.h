@@ -82,7 +82,6 @@ domInputLocalOffset* FindPrimitiveInput(const domInputLocalOffset_Array& inputs,
                                         daeElement*& element);
 domInputLocal* FindVerticesInput(const domInputLocal_Array& inputs, const char* semantic, daeElement*& element);
 std::size_t TotalPCount(const domP_Array& lists);
-bool CheckTotalPCount(const domP_Array& lists, std::size_t n);
 
 } // namespace ColladaDom
 

@@ -94,28 +94,41 @@ std::unique_ptr<IndexedMesh> NewMesh(Shape& shape, Primitive* primitive, unsigne
     return mesh;
 }
 
-// A primitive element with a single p list: triangles and lines.
+// The mesh of a primitive element of m p values in all at the input stride n, its inputs bound
+// into offsets; null, after saying why, when the values fill no whole vertices or no vertex, or the
+// inputs cannot be bound.
 template <typename Primitive>
-void CreateFromOneP(ColladaLoader& loader, Primitive* primitive, Shape& shape, unsigned int kind)
+std::unique_ptr<IndexedMesh> StartMesh(ColladaLoader& loader, Primitive* primitive, Shape& shape, unsigned int kind,
+                                       std::size_t m, std::size_t n, OffsetMap& offsets)
 {
     std::unique_ptr<IndexedMesh> mesh = NewMesh(shape, primitive, kind);
-    const std::size_t n = InputStride(primitive->getInput_array());
-    const domPRef p = primitive->getP();
-    const std::size_t m = p != nullptr ? p->getValue().getCount() : 0;
     if (m % n != 0) {
         Logger::Print("Inconsistent P and Offset\n");
-        return;
+        return nullptr;
     }
     mesh->indexCount = static_cast<unsigned int>(m / n);
     if (mesh->indexCount == 0) {
         Logger::Print("Primitive element without indices\n");
-        return;
+        return nullptr;
     }
-    OffsetMap offsets;
     if (!ResolveInputs(loader, primitive->getInput_array(), shape, *mesh, offsets)) {
         Logger::Print("Error in resolving input\n");
-        return;
+        return nullptr;
     }
+    return mesh;
+}
+
+// A primitive element with a single p list: triangles and lines.
+template <typename Primitive>
+void CreateFromOneP(ColladaLoader& loader, Primitive* primitive, Shape& shape, unsigned int kind)
+{
+    const std::size_t n = InputStride(primitive->getInput_array());
+    const domPRef p = primitive->getP();
+    const std::size_t m = p != nullptr ? p->getValue().getCount() : 0;
+    OffsetMap offsets;
+    std::unique_ptr<IndexedMesh> mesh = StartMesh(loader, primitive, shape, kind, m, n, offsets);
+    if (mesh == nullptr)
+        return;
     if (!ResolveP(loader, *mesh, &p->getValue()[0], m, n, offsets, 0)) {
         Logger::Print("Error in resolving P\n");
         return;
@@ -127,23 +140,13 @@ void CreateFromOneP(ColladaLoader& loader, Primitive* primitive, Shape& shape, u
 template <typename Primitive>
 void CreateFromManyP(ColladaLoader& loader, Primitive* primitive, Shape& shape, unsigned int kind)
 {
-    std::unique_ptr<IndexedMesh> mesh = NewMesh(shape, primitive, kind);
     const domP_Array& lists = primitive->getP_array();
     const std::size_t n = InputStride(primitive->getInput_array());
-    if (!CheckTotalPCount(lists, n)) {
-        Logger::Print("Inconsistent P and Offset\n");
-        return;
-    }
-    mesh->indexCount = static_cast<unsigned int>(TotalPCount(lists) / n);
-    if (mesh->indexCount == 0) {
-        Logger::Print("Primitive element without indices\n");
-        return;
-    }
     OffsetMap offsets;
-    if (!ResolveInputs(loader, primitive->getInput_array(), shape, *mesh, offsets)) {
-        Logger::Print("Error in resolving input\n");
+    // The lists together must fill whole vertices, each one on its own too (ResolveP).
+    std::unique_ptr<IndexedMesh> mesh = StartMesh(loader, primitive, shape, kind, TotalPCount(lists), n, offsets);
+    if (mesh == nullptr)
         return;
-    }
     std::size_t first = 0;
     for (std::size_t i = 0; i < lists.getCount(); ++i) {
         const domListOfUInts& values = lists[i]->getValue();
@@ -193,24 +196,13 @@ void CreatePolygons(ColladaLoader& loader, domPolygons* primitive, Shape& shape)
 
 void CreatePolylist(ColladaLoader& loader, domPolylist* primitive, Shape& shape)
 {
-    std::unique_ptr<IndexedMesh> mesh = NewMesh(shape, primitive, PrimitiveKind::Polygon);
     const std::size_t n = InputStride(primitive->getInput_array());
     const domPRef p = primitive->getP();
     const std::size_t m = p != nullptr ? p->getValue().getCount() : 0;
-    if (m % n != 0) {
-        Logger::Print("Inconsistent P and Offset\n");
-        return;
-    }
-    mesh->indexCount = static_cast<unsigned int>(m / n);
-    if (mesh->indexCount == 0) {
-        Logger::Print("Primitive element without indices\n");
-        return;
-    }
     OffsetMap offsets;
-    if (!ResolveInputs(loader, primitive->getInput_array(), shape, *mesh, offsets)) {
-        Logger::Print("Error in resolving input\n");
+    std::unique_ptr<IndexedMesh> mesh = StartMesh(loader, primitive, shape, PrimitiveKind::Polygon, m, n, offsets);
+    if (mesh == nullptr)
         return;
-    }
     const domPolylist::domVcountRef vcount = primitive->getVcount();
     const std::size_t counts = vcount != nullptr ? vcount->getValue().getCount() : 0;
     std::size_t s = 0;
@@ -274,11 +266,6 @@ std::size_t TotalPCount(const domP_Array& lists)
     for (std::size_t i = 0; i < lists.getCount(); ++i)
         total += lists[i]->getValue().getCount();
     return total;
-}
-
-bool CheckTotalPCount(const domP_Array& lists, std::size_t n)
-{
-    return TotalPCount(lists) % n == 0;
 }
 
 bool ResolveInputs(ColladaLoader& loader, const domInputLocalOffset_Array& inputs, Shape& shape, IndexedMesh& mesh,

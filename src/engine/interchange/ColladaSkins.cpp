@@ -4,6 +4,7 @@
 #include "engine/interchange/ColladaDom.h"
 #include "engine/interchange/ColladaLoader.h"
 #include "engine/library/Library.h"
+#include "engine/project/RigidSkins.h"
 #include "engine/scene/shape/MatShape.h"
 #include "engine/scene/shape/Shape.h"
 
@@ -206,23 +207,9 @@ void ColladaLoader::PlaceSkins()
 
 void ColladaLoader::AddRigidSkins()
 {
-    std::vector<SkinController*> skinned;
-    root->CollectControllers(skinned);
     std::vector<MatShape*> shapes;
     root->CollectOwnMatShapes(shapes);
-    for (MatShape* shape : shapes) {
-        const auto ownSkin = [shape](const SkinController* skin) { return skin->renderShape == shape->shape; };
-        if (shape->shape == nullptr || std::any_of(skinned.begin(), skinned.end(), ownSkin))
-            continue;
-        auto skin = std::make_unique<SkinController>();
-        skin->SetupRigidSkin(shape, false);
-        if (!skin->skinReady)
-            continue;
-        SkinController* made = skin.release();
-        dynamic_cast<Transformer3D*>(shape->parent)->AddController(made);
-        Library::AddController(made);
-        skinned.push_back(made);
-    }
+    Velira::AddRigidSkins(*root, shapes, false);
 }
 
 } // namespace Velira

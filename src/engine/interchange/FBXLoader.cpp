@@ -9,6 +9,7 @@
 #include "engine/interchange/FbxCameraReader.h"
 #include "engine/interchange/VDFbxSkeletonMesh.h"
 #include "engine/library/Library.h"
+#include "engine/project/RigidSkins.h"
 #include "engine/scene/shape/MatShape.h"
 #include "engine/scene/shape/Shape.h"
 #include "platform/fbx/FbxAxisSystem.h"
@@ -188,22 +189,11 @@ AvatarRoot* FBXLoader::BuildAvatar(bool /*loadAnimations*/, bool /*loadVertexCac
         result = nullptr;
         return nullptr;
     }
-    std::vector<SkinController*> skins;
-    result->CollectControllers(skins);
-    for (const auto& [id, shape] : shapes) {
-        const auto bound = [shape](const SkinController* skin) { return skin->renderShape == shape->shape; };
-        if (shape->shape == nullptr || std::any_of(skins.begin(), skins.end(), bound))
-            continue;
-        auto rigid = std::make_unique<SkinController>();
-        rigid->SetupRigidSkin(shape, true);
-        if (!rigid->skinReady)
-            continue;
+    std::vector<MatShape*> byId;
+    for (const auto& [id, shape] : shapes)
+        byId.push_back(shape);
+    for (SkinController* rigid : AddRigidSkins(*result, byId, false))
         rigid->fbxImported = true;
-        SkinController* made = rigid.release();
-        static_cast<Transformer3D*>(shape->parent)->AddController(made);
-        Library::AddController(made);
-        skins.push_back(made);
-    }
     for (const auto& [node, shape] : skeletonMesh->nodeToShape) {
         shape->OptimizeGeometry(true);
         shape->TriangulateMeshes();

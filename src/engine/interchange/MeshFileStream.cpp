@@ -2,6 +2,8 @@
 
 #include <QtCore/QFile>
 
+#include <cctype>
+
 namespace Velira {
 
 namespace MeshFileStream {
@@ -33,6 +35,25 @@ bool Expect(std::FILE* file, const char* rest)
         return false;
     }
     return true;
+}
+
+int NextOf(std::FILE* file, const char* choices)
+{
+    const int c = std::getc(file);
+    for (const char* choice = choices; *choice != '\0'; ++choice)
+        if (c == static_cast<unsigned char>(*choice))
+            return c;
+    if (IsLineEnd(c))
+        std::ungetc(c, file);
+    return -1;
+}
+
+int NextWordStart(std::FILE* file)
+{
+    int c = std::getc(file);
+    while (c != EOF && std::isspace(c))
+        c = std::getc(file);
+    return c;
 }
 
 int ReadFloats(std::FILE* file, int count, float* values)

@@ -40,6 +40,16 @@ inline bool IsLineEnd(int c)
 // Reads the letters of rest one by one; true when all follow. A mismatching character is consumed,
 // except a line end, which stays for the next line to begin.
 bool Expect(std::FILE* file, const char* rest);
+// Reads one character and returns it when it is one of the choices; otherwise -1, the character
+// consumed unless it is a line end.
+int NextOf(std::FILE* file, const char* choices);
+// The first character after white space and line ends, EOF at the end of the file.
+int NextWordStart(std::FILE* file);
+// A character that starts a keyword: the letters and the six signs between them in ASCII.
+inline bool IsWordStart(int c)
+{
+    return c >= 'A' && c <= 'z';
+}
 
 // A number of a text mesh file that the C library read; infinities and not-a-numbers (the C library
 // reads "inf" and "nan") count as not read.

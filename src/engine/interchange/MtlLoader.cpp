@@ -30,81 +30,65 @@ enum class Keyword
     TransmissionFilter,
 };
 
-bool IsWordStart(int c)
-{
-    return c >= 'A' && c <= 'z';
-}
-
 // The next keyword, recognised from its first characters.
 Keyword NextKeyword(std::FILE* file)
 {
     for (;;) {
-        const int c = std::getc(file);
-        if (c == EOF)
-            return Keyword::End;
-        if (std::isspace(c))
-            continue;
+        const int c = NextWordStart(file);
         switch (c) {
+        case EOF:
+            return Keyword::End;
         case '#':
             return Keyword::SkipLine;
         case 'i':
             Expect(file, "llum");
             return Keyword::SkipLine;
-        case 'N': {
-            const int next = std::getc(file);
-            if (next == 's')
-                return Keyword::Shininess;
-            if (IsLineEnd(next))
-                std::ungetc(next, file);
-            return Keyword::SkipLine;
-        }
-        case 'K': {
-            const int next = std::getc(file);
-            if (next == 'a')
+        case 'N':
+            return NextOf(file, "s") == 's' ? Keyword::Shininess : Keyword::SkipLine;
+        case 'K':
+            switch (NextOf(file, "ads")) {
+            case 'a':
                 return Keyword::Ambient;
-            if (next == 'd')
+            case 'd':
                 return Keyword::Diffuse;
-            if (next == 's')
+            case 's':
                 return Keyword::Specular;
-            if (IsLineEnd(next))
-                std::ungetc(next, file);
-            return Keyword::SkipLine;
-        }
+            default:
+                return Keyword::SkipLine;
+            }
         case 'n':
             return Expect(file, "ewmtl") ? Keyword::NewMaterial : Keyword::SkipLine;
-        case 'm': {
+        case 'm':
             if (!Expect(file, "ap_"))
                 return Keyword::SkipLine;
-            const int next = std::getc(file);
-            if (next == 'd')
+            switch (NextOf(file, "dK")) {
+            case 'd':
                 return Keyword::OpacityMap;
-            if (next == 'K') {
-                const int kind = std::getc(file);
-                if (kind == 'a')
+            case 'K':
+                switch (NextOf(file, "ads")) {
+                case 'a':
                     return Keyword::AmbientMap;
-                if (kind == 'd')
+                case 'd':
                     return Keyword::DiffuseMap;
-                if (kind == 's')
+                case 's':
                     return Keyword::SpecularMap;
-                if (IsLineEnd(kind))
-                    std::ungetc(kind, file);
-            } else if (IsLineEnd(next)) {
-                std::ungetc(next, file);
+                default:
+                    return Keyword::SkipLine;
+                }
+            default:
+                return Keyword::SkipLine;
             }
-            return Keyword::SkipLine;
-        }
         case 'd':
             return Keyword::Opacity;
-        case 'T': {
-            const int next = std::getc(file);
-            if (next == 'r')
+        case 'T':
+            switch (NextOf(file, "rf")) {
+            case 'r':
                 return Keyword::Transparency;
-            if (next == 'f')
+            case 'f':
                 return Keyword::TransmissionFilter;
-            if (IsLineEnd(next))
-                std::ungetc(next, file);
-            return Keyword::SkipLine;
-        }
+            default:
+                return Keyword::SkipLine;
+            }
         default:
             if (IsWordStart(c))
                 return Keyword::SkipLine;

@@ -51,25 +51,22 @@ enum class Keyword
 Keyword NextKeyword(std::FILE* file)
 {
     for (;;) {
-        const int c = std::getc(file);
-        if (c == EOF)
-            return Keyword::End;
-        if (std::isspace(c))
-            continue;
+        const int c = NextWordStart(file);
         switch (c) {
+        case EOF:
+            return Keyword::End;
         case '#':
             return Keyword::SkipLine;
-        case 'v': {
-            const int next = std::getc(file);
-            if (next == 'n')
+        case 'v':
+            // "v " and "vp" alike are vertices; a line end after a lone "v" still ends the line.
+            switch (NextOf(file, "nt")) {
+            case 'n':
                 return Keyword::Normal;
-            if (next == 't')
+            case 't':
                 return Keyword::TexCoord;
-            // "v " and "vp" alike; a line end after a lone "v" still ends the line.
-            if (IsLineEnd(next))
-                std::ungetc(next, file);
-            return Keyword::Vertex;
-        }
+            default:
+                return Keyword::Vertex;
+            }
         case 'f':
             return Keyword::Face;
         case 'g':
@@ -79,7 +76,7 @@ Keyword NextKeyword(std::FILE* file)
         case 'u':
             return Expect(file, "semtl") ? Keyword::MaterialUse : Keyword::SkipLine;
         default:
-            if (c >= 'A' && c <= 'z')
+            if (IsWordStart(c))
                 return Keyword::SkipLine;
             // Digits, signs and bytes of other scripts are passed over.
             break;

@@ -7,6 +7,7 @@
 #include "engine/core/VLProgressManager.h"
 #include "engine/library/Library.h"
 #include "engine/project/IModelFileReaders.h"
+#include "engine/project/RigidSkins.h"
 #include "engine/project/SceneGraph.h"
 #include "engine/project/SceneGraphText.h"
 #include "engine/scene/Transformer3D.h"
@@ -58,25 +59,9 @@ AvatarRoot* BuildMeshAvatar(std::unique_ptr<MatShape> built, const QString& shap
     avatarNode.AddChild(root);
     root->UpdateWorldFromAncestors();
 
-    std::vector<SkinController*> skins;
-    root->CollectControllers(skins);
     std::vector<MatShape*> shapes;
     root->CollectOwnMatShapes(shapes);
-    for (MatShape* each : shapes) {
-        const auto skinned = [each](const SkinController* skin) { return skin->renderShape == each->shape; };
-        if (each->shape == nullptr || std::any_of(skins.begin(), skins.end(), skinned))
-            continue;
-        each->shape->OptimizeGeometry(false);
-        auto* skin = new SkinController();
-        skin->SetupRigidSkin(each, false);
-        if (!skin->skinReady) {
-            delete skin;
-            continue;
-        }
-        auto* node = dynamic_cast<Transformer3D*>(each->parent);
-        node->AddController(skin);
-        Library::AddController(skin);
-    }
+    AddRigidSkins(*root, shapes, true);
     return root;
 }
 

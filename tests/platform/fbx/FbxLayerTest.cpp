@@ -79,7 +79,9 @@ TEST(FbxLayer, ImportedMeshesHaveControlPointsAndSkins)
             EXPECT_NEAR(at[k], joint[k], 1e-6) << c << " " << k;
     }
     EXPECT_EQ(weighed.size(), 32u);
-    EXPECT_EQ(Find(*scene, QStringLiteral("Rig"))->GetNodeAttribute()->GetAttributeType(), FbxNodeAttribute::eNull);
+    const FbxNode* rig = Find(*scene, QStringLiteral("Rig"));
+    ASSERT_NE(rig, nullptr);
+    EXPECT_EQ(rig->GetNodeAttribute()->GetAttributeType(), FbxNodeAttribute::eNull);
     EXPECT_EQ(scene->GetRootNode()->GetNodeAttribute(), nullptr);
     EXPECT_DOUBLE_EQ(scene->GetGlobalSettings().GetSystemUnit().GetScaleFactor(), 1.0);
 }
@@ -227,7 +229,9 @@ TEST(FbxLayer, WrittenScenesReadBack)
     EXPECT_FALSE(QFile::exists(path + QStringLiteral(".part")));
 
     const std::unique_ptr<FbxScene> again = Import(path);
-    const FbxMesh* before = Find(*scene, QStringLiteral("Tube"))->GetMesh();
+    const FbxNode* original = Find(*scene, QStringLiteral("Tube"));
+    ASSERT_NE(original, nullptr);
+    const FbxMesh* before = original->GetMesh();
     FbxNode* tube = Find(*again, QStringLiteral("Tube"));
     ASSERT_NE(tube, nullptr);
     const FbxMesh* after = tube->GetMesh();
