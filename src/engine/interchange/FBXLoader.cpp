@@ -185,6 +185,7 @@ AvatarRoot* FBXLoader::BuildAvatar(bool /*loadAnimations*/, bool /*loadVertexCac
     result->CollectMatShapes(shapes, false);
     if (shapes.empty()) {
         ShowMessage(FbxText("Failed to load. File does not have any mesh nodes."));
+        result->DeleteChildrenRecursive();
         delete result;
         result = nullptr;
         return nullptr;

@@ -18,7 +18,7 @@ public:
     {
         eUnknown = 0,
         eNull = 1,
-        eMarker = 2,
+        eMarker = 2, // never given: the library below the layer reads markers as other nodes
         eSkeleton = 3,
         eMesh = 4,
         eCamera = 7,
@@ -85,7 +85,9 @@ public:
 };
 
 // A polygon mesh over control points, with its normals and texture coordinates given per polygon
-// vertex and a material per polygon. Every index names an element of its array.
+// vertex and a material per polygon. Every index names an element of its array. Of the deformers
+// the layer reads skins only: blend shapes are not read yet, and vertex caches cannot be (the
+// library below it does not read them).
 class FbxMesh : public FbxNodeAttribute
 {
 public:
@@ -143,6 +145,8 @@ public:
 };
 
 // Keys of one node on a take: translations, rotations (unit quaternions x, y, z, w) and scales.
+// The library below the layer gives no interpolation of its own per key: keys are blended
+// linearly (rotations along the shorter arc).
 struct FbxNodeKeys
 {
     struct Vector

@@ -8,7 +8,7 @@
 using namespace Velira;
 
 // A new joint is a scene node of its own kind with identity transforms and empty texts, and goes
-// like any node, alone or with the parent that owns it.
+// like any node, alone or with the tree its parent deletes.
 TEST(Joint, ANewJointIsAnUnnamedNodeOfItsKind)
 {
     auto joint = std::make_unique<Joint>();
@@ -24,4 +24,6 @@ TEST(Joint, ANewJointIsAnUnnamedNodeOfItsKind)
     auto parent = std::make_unique<Transformer3D>();
     parent->AddChild(new Joint());
     EXPECT_EQ(parent->children.size(), 1u);
+    parent->DeleteChildrenRecursive();
+    EXPECT_TRUE(parent->children.empty());
 }

@@ -225,11 +225,11 @@ TEST(ColladaGeometry, BrokenPrimitivesAndGeometriesSayWhy)
         EXPECT_EQ(read.shape != nullptr, c.shape);
         for (const char* text : c.logs)
             EXPECT_TRUE(read.Logged(text)) << text;
-        if (c.shape)
+        if (c.shape) {
             EXPECT_EQ(read.shape->meshes.size(), 1u);
-        // A shape that was not made leaves none of its sources in the tables.
-        if (!c.shape)
+        } else { // a shape that was not made leaves none of its sources in the tables
             EXPECT_TRUE(read.loader.sourceMap.empty() && read.loader.geometryMap.empty());
+        }
     }
 }
 

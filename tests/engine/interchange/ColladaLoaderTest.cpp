@@ -109,8 +109,9 @@ TEST_F(ColladaLoading, LoadsThatEndEarlySayWhereTheyStopped)
         EXPECT_TRUE(log.Contains(c.log));
         EXPECT_EQ(InterchangeTest::ShownTexts(boxes),
                   c.box ? std::vector<QString>{"Failed to load the COLLADA file."} : std::vector<QString>{});
-        if (c.box) // the geometry was read before the scene came up empty
+        if (c.box) { // the geometry was read before the scene came up empty
             EXPECT_EQ(Library::Shapes().size(), shapesBefore + 1);
+        }
     }
     boxes.shown.clear();
     EXPECT_FALSE(LoadPath(folder.Path(QStringLiteral("absent.dae"))));

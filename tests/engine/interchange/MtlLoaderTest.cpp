@@ -109,6 +109,12 @@ TEST_F(MtlLoaderFiles, MapLinesKeepTheirText)
     EXPECT_EQ(cloth.specularMapPath, QStringLiteral("spec.tga"));
     EXPECT_EQ(cloth.opacityMapPath, QStringLiteral("alpha.png"));
     EXPECT_TRUE(cloth.material.GetTextures().empty()); // no image is opened here
+
+    // A keyword cut short by its line's end leaves the next line to be read.
+    const MtlLoader cut = ReadText("newmtl a\nK\nKd 0.5 0.25 0\nmap_\nmap_Kd b.png\n");
+    ASSERT_TRUE(cut.loaded);
+    EXPECT_FLOAT_EQ(cut.materials.at(0).material.m_DiffuseFront[1], 0.25f);
+    EXPECT_EQ(cut.materials.at(0).diffuseMapPath, QStringLiteral("b.png"));
 }
 
 // A line whose numbers cannot be read ends the read as a failure; what was read stays. A word

@@ -116,6 +116,16 @@ TEST_F(ObjLoaderFiles, LinesAreReadByTheirFirstLetters)
     EXPECT_EQ(loader.meshes[2].faceSizes, (CornerIndices{3, 3}));
     EXPECT_EQ(loader.meshes[2].materialName, QStringLiteral("red"));
     EXPECT_TRUE(loader.meshes[0].materialName.isEmpty());
+
+    // Numbers the C library reads as infinite or not a number count as not read; a keyword cut
+    // short by its line's end leaves the next line to be read.
+    const ObjLoader odd = ReadText("v nan 2 3\nv 4 inf 6\nv 1e60 0 0\nu\nv 7 8 9\nf 1 2 3 4\n");
+    ASSERT_TRUE(odd.loaded);
+    ASSERT_EQ(odd.positions.size(), 4u);
+    EXPECT_EQ(odd.positions[0], vec3(1, 0, 0));
+    EXPECT_EQ(odd.positions[1], vec3(4, 0, 0));
+    EXPECT_EQ(odd.positions[2], vec3(1, 0, 0));
+    EXPECT_EQ(odd.positions[3], vec3(7, 8, 9));
 }
 
 // A face line that ends in a blank ends there: the next line is read for what it is. (Read as
