@@ -60,13 +60,14 @@ public:
             out.mMaterials[index] = material;
         }
         const FbxGlobalSettings& settings = scene.GetGlobalSettings();
+        const FbxAxisSystem& axes = settings.axisSystem;
         out.mMetaData = aiMetadata::Alloc(7);
-        out.mMetaData->Set(0, "UpAxis", settings.upAxis);
-        out.mMetaData->Set(1, "UpAxisSign", settings.upSign);
-        out.mMetaData->Set(2, "FrontAxis", settings.frontAxis);
-        out.mMetaData->Set(3, "FrontAxisSign", settings.frontSign);
-        out.mMetaData->Set(4, "CoordAxis", settings.coordAxis);
-        out.mMetaData->Set(5, "CoordAxisSign", settings.coordSign);
+        out.mMetaData->Set(0, "UpAxis", axes.upAxis);
+        out.mMetaData->Set(1, "UpAxisSign", axes.upSign);
+        out.mMetaData->Set(2, "FrontAxis", axes.frontAxis);
+        out.mMetaData->Set(3, "FrontAxisSign", axes.frontSign);
+        out.mMetaData->Set(4, "CoordAxis", axes.coordAxis);
+        out.mMetaData->Set(5, "CoordAxisSign", axes.coordSign);
         out.mMetaData->Set(6, "UnitScaleFactor", settings.unitScaleFactor);
     }
 

@@ -67,12 +67,13 @@ void ReadSettings(const aiScene& file, FbxGlobalSettings& settings)
         if (MetaValue(meta, key, value) && (sign ? (value == 1 || value == -1) : (value >= 0 && value <= 2)))
             out = value;
     };
-    axis("UpAxis", settings.upAxis, false);
-    axis("UpAxisSign", settings.upSign, true);
-    axis("FrontAxis", settings.frontAxis, false);
-    axis("FrontAxisSign", settings.frontSign, true);
-    axis("CoordAxis", settings.coordAxis, false);
-    axis("CoordAxisSign", settings.coordSign, true);
+    FbxAxisSystem& axes = settings.axisSystem;
+    axis("UpAxis", axes.upAxis, false);
+    axis("UpAxisSign", axes.upSign, true);
+    axis("FrontAxis", axes.frontAxis, false);
+    axis("FrontAxisSign", axes.frontSign, true);
+    axis("CoordAxis", axes.coordAxis, false);
+    axis("CoordAxisSign", axes.coordSign, true);
     double unit = 0.0;
     float unitSingle = 0.0f;
     if (MetaValue(meta, "UnitScaleFactor", unit) && Finite(unit) && unit > 0.0)

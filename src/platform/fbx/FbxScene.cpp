@@ -1,7 +1,5 @@
 #include "platform/fbx/FbxScene.h"
 
-#include "platform/fbx/FbxAxisSystem.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -219,21 +217,6 @@ void FbxNode::SetNodeAttribute(std::unique_ptr<FbxNodeAttribute> carried)
     attribute = std::move(carried);
     if (attribute != nullptr)
         attribute->node = this;
-}
-
-FbxAxisSystem FbxGlobalSettings::GetAxisSystem() const
-{
-    return FbxAxisSystem(upAxis, upSign, frontAxis, frontSign, coordAxis, coordSign);
-}
-
-void FbxGlobalSettings::SetAxisSystem(const FbxAxisSystem& axes)
-{
-    upAxis = axes.upAxis;
-    upSign = axes.upSign;
-    frontAxis = axes.frontAxis;
-    frontSign = axes.frontSign;
-    coordAxis = axes.coordAxis;
-    coordSign = axes.coordSign;
 }
 
 FbxSystemUnit FbxGlobalSettings::GetSystemUnit() const

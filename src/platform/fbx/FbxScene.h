@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/fbx/FbxAxisSystem.h"
 #include "platform/fbx/FbxTypes.h"
 
 #include <map>
@@ -231,9 +232,6 @@ public:
     FbxAMatrix conversion; // applied on the left of every local transform
 };
 
-class FbxAxisSystem;
-class FbxSystemUnit;
-
 // The scene's axes, unit and frame rate as the file declares them.
 class FbxGlobalSettings
 {
@@ -259,18 +257,13 @@ public:
 
     // Axes as the file declares them: which of its axes (0 x, 1 y, 2 z) points up, to the front and
     // to the right, each with its sign.
-    int upAxis = 1;
-    int upSign = 1;
-    int frontAxis = 2;
-    int frontSign = 1;
-    int coordAxis = 0;
-    int coordSign = 1;
+    FbxAxisSystem axisSystem{1, 1, 2, 1, 0, 1};
     double unitScaleFactor = 1.0; // centimetres per unit
     ETimeMode timeMode = eDefaultMode;
     double customFrameRate = -1.0;
 
-    FbxAxisSystem GetAxisSystem() const;
-    void SetAxisSystem(const FbxAxisSystem& axes);
+    FbxAxisSystem GetAxisSystem() const { return axisSystem; }
+    void SetAxisSystem(const FbxAxisSystem& axes) { axisSystem = axes; }
     FbxSystemUnit GetSystemUnit() const;
     void SetSystemUnit(const FbxSystemUnit& unit);
     ETimeMode GetTimeMode() const { return timeMode; }

@@ -7,31 +7,30 @@ using namespace Velira;
 
 namespace key_pose_source_test {
 
-DomSourceReader Floats(std::vector<float> values)
+// A reader of the kind holding the values in its array of that kind.
+template <typename T>
+DomSourceReader Reader(std::int32_t kind, std::vector<T> DomSourceReader::*array, std::vector<T> values)
 {
     DomSourceReader reader;
-    reader.kind = DomSourceReader::Float1;
+    reader.kind = kind;
     reader.count = static_cast<std::uint32_t>(values.size());
-    reader.floats = std::move(values);
+    reader.*array = std::move(values);
     return reader;
+}
+
+DomSourceReader Floats(std::vector<float> values)
+{
+    return Reader(DomSourceReader::Float1, &DomSourceReader::floats, std::move(values));
 }
 
 DomSourceReader Triples(std::vector<vec3> values)
 {
-    DomSourceReader reader;
-    reader.kind = DomSourceReader::Float3;
-    reader.count = static_cast<std::uint32_t>(values.size());
-    reader.triples = std::move(values);
-    return reader;
+    return Reader(DomSourceReader::Float3, &DomSourceReader::triples, std::move(values));
 }
 
 DomSourceReader Names(std::vector<QString> names)
 {
-    DomSourceReader reader;
-    reader.kind = DomSourceReader::Names;
-    reader.count = static_cast<std::uint32_t>(names.size());
-    reader.names = std::move(names);
-    return reader;
+    return Reader(DomSourceReader::Names, &DomSourceReader::names, std::move(names));
 }
 
 // Three keys at time 0 of a channel of the kind.
