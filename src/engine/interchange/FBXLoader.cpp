@@ -116,7 +116,8 @@ bool FBXLoader::Load(QStringList& errors, bool autoScale, float scale)
     ImportScene(errors);
     CreateReaders();
     if (scene == nullptr) {
-        ShowMessage(FbxText("Failed to load. Only English characters are allowed in the file path."));
+        // Paths in any script open here, so the reason is the file itself; the error list says more.
+        ShowMessage(FbxText("Failed to load. The file is missing or is not a readable FBX file."));
         return false;
     }
     PrepareScene(autoScale, scale);

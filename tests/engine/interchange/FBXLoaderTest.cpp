@@ -176,7 +176,7 @@ TEST_F(FbxLoading, FilesThatGiveNoAvatarSayWhy)
     EXPECT_EQ(InterchangeTest::ShownTexts(boxes),
               std::vector<QString>{"Failed to load. File does not have any mesh nodes."});
 
-    const QString pathMessage = "Failed to load. Only English characters are allowed in the file path.";
+    const QString pathMessage = "Failed to load. The file is missing or is not a readable FBX file.";
     const struct
     {
         const char* what;

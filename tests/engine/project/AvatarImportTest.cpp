@@ -348,7 +348,7 @@ TEST_F(AvatarImport, DamagedFbxFailsAndEmptiesTheScene)
         EXPECT_FALSE(Import(Write("Body.FBX", bytes), true));
         const std::vector<QString> texts = ShownTexts();
         ASSERT_EQ(texts.size(), 4u);
-        EXPECT_EQ(texts[0], "Failed to load. Only English characters are allowed in the file path.");
+        EXPECT_EQ(texts[0], "Failed to load. The file is missing or is not a readable FBX file.");
         EXPECT_EQ(texts[1], "Faild Loaded FBX Scene");
         EXPECT_FALSE(texts[2].isEmpty());
         EXPECT_EQ(texts[3], "Failed to Load Avatar.");
