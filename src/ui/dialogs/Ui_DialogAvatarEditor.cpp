@@ -448,7 +448,7 @@ void BuildSizePage(Form& form)
     auto* avatarBlock = new QVBoxLayout();
     avatarBlock->setSpacing(10);
     avatarBlock->setContentsMargins(-1, 0, -1, -1);
-    QHBoxLayout* avatarRow = BuildHeader(form, page, kSelectAvatarHeader, -1);
+    QHBoxLayout* avatarRow = BuildHeader(form, page, kSelectAvatarHeader, 6);
     avatarRow->setContentsMargins(0, 0, -1, -1);
     form.avatarSelectionComboBox = new QComboBox(page);
     form.avatarSelectionComboBox->setObjectName(QStringLiteral("avatarSelectionComboBox"));

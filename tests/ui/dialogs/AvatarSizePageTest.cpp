@@ -175,6 +175,13 @@ TEST_F(AvatarSizePage, ShowsTheLoadedAvatarInTheChosenUnit)
     EXPECT_NEAR(Shown(editor->ToDisplayUnit(1750.0f)), 68.90, 1e-9);
     editor->displayUnit = 0;
     EXPECT_FLOAT_EQ(editor->ToDisplayUnit(1750.0f), 1.75f);
+
+    // A range without width puts its slider at the start.
+    editor->displayUnit = 3;
+    root->lengthDefinitions[Body::kToKnee].max = LengthMin(Body::kToKnee);
+    window->RefreshAvatarEditor();
+    EXPECT_EQ(editor->horizontalSliderToKnee->value(), 0);
+    EXPECT_NEAR(editor->doubleSpinBoxToKnee->value(), Shown(LengthMin(Body::kToKnee) / 10.0), 1e-9);
 }
 
 // A measurement re-fits the avatar at once and moves its own row only: the height row stays, and

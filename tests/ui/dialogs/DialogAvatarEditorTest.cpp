@@ -227,6 +227,9 @@ TEST_F(AvatarEditor, DressesItselfInTheThemeOnceAndShowsOnTheScreen)
     EXPECT_EQ(other->styleSheet(), QStringLiteral("color: red;"));
     EXPECT_EQ(other->frameShadow(), QFrame::Sunken);
 
+    EXPECT_FALSE(editor->handCursor.pixmap().isNull());
+    EXPECT_EQ(editor->handCursor.hotSpot(), QPoint(0, 0));
+
     const QString sheet = editor->styleSheet();
     EXPECT_TRUE(sheet.startsWith(QStringLiteral("QDialog {background: %1; border: 1px solid %2;}")
                                      .arg(Velira::g_colorAndStyleSheet.VL_BG_BASE_2DEPTH_COLOR,
@@ -246,7 +249,10 @@ TEST_F(AvatarEditor, DressesItselfInTheThemeOnceAndShowsOnTheScreen)
     EXPECT_GT(PixelsNear(style, styleArea, QColor(0x25, 0x25, 0x26), 3), styleArea.width() * styleArea.height() / 2);
     EXPECT_GT(PixelsNear(style, AreaIn(editor, editor->label), QColor(0x40, 0xBF, 0xFF), 30), 10);
 
+    // Without an avatar to edit the size tab refreshes nothing.
     ClickTab(1);
+    EXPECT_TRUE(editor->avatarSelectionComboBox->isEnabled());
+    EXPECT_EQ(editor->avatarSelectionComboBox->count(), 0);
     const QImage size = Grab(editor, QStringLiteral("avatar_editor_size_page_empty"));
     // The body-space box on the popup colour, with the four preset pictures drawn in it.
     const QRect bodySpace = AreaIn(editor, editor->bodySpaceScrollArea);
