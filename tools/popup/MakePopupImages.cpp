@@ -171,18 +171,23 @@ int main(int argc, char** argv)
         p.drawRoundedRect(QRectF(2, 3, 4, 10), 1, 1);
     });
 
-    ButtonFrame(QStringLiteral("pop_txtbtn1_bg_none.png"), QColor(0x48, 0x48, 0x4C), QColor(0x36, 0x36, 0x3A),
-                QColor(0x0C, 0x0C, 0x0D));
-    ButtonFrame(QStringLiteral("pop_txtbtn1_bg_over.png"), QColor(0x5A, 0x5A, 0x60), QColor(0x46, 0x46, 0x4B),
-                QColor(0x0C, 0x0C, 0x0D));
-    ButtonFrame(QStringLiteral("pop_txtbtn1_bg_press.png"), QColor(0x2A, 0x2A, 0x2D), QColor(0x34, 0x34, 0x38),
-                QColor(0x0C, 0x0C, 0x0D));
-    ButtonFrame(QStringLiteral("pop_txtbtn2_bg_none.png"), QColor(0x3C, 0x3C, 0x40), QColor(0x2E, 0x2E, 0x32),
-                QColor(0x0C, 0x0C, 0x0D));
-    ButtonFrame(QStringLiteral("pop_txtbtn2_bg_over.png"), QColor(0x50, 0x50, 0x56), QColor(0x3E, 0x3E, 0x44),
-                QColor(0x0C, 0x0C, 0x0D));
-    ButtonFrame(QStringLiteral("pop_txtbtn2_bg_press.png"), QColor(0x24, 0x24, 0x27), QColor(0x2E, 0x2E, 0x32),
-                QColor(0x0C, 0x0C, 0x0D));
+    // Normal, under the pointer, pressed: the second set is a shade darker, for the buttons inside
+    // tab pages.
+    const struct
+    {
+        const char* name;
+        QColor top;
+        QColor bottom;
+    } frames[] = {
+        {"pop_txtbtn1_bg_none.png", QColor(0x48, 0x48, 0x4C), QColor(0x36, 0x36, 0x3A)},
+        {"pop_txtbtn1_bg_over.png", QColor(0x5A, 0x5A, 0x60), QColor(0x46, 0x46, 0x4B)},
+        {"pop_txtbtn1_bg_press.png", QColor(0x2A, 0x2A, 0x2D), QColor(0x34, 0x34, 0x38)},
+        {"pop_txtbtn2_bg_none.png", QColor(0x3C, 0x3C, 0x40), QColor(0x2E, 0x2E, 0x32)},
+        {"pop_txtbtn2_bg_over.png", QColor(0x50, 0x50, 0x56), QColor(0x3E, 0x3E, 0x44)},
+        {"pop_txtbtn2_bg_press.png", QColor(0x24, 0x24, 0x27), QColor(0x2E, 0x2E, 0x32)},
+    };
+    for (const auto& frame : frames)
+        ButtonFrame(QLatin1String(frame.name), frame.top, frame.bottom, QColor(0x0C, 0x0C, 0x0D));
 
     const auto folder = [](QPainter& p) {
         QPainterPath path;

@@ -9,6 +9,7 @@
 #include "engine/core/VersionInfo.h"
 #include "engine/core/View2DBase.h"
 #include "engine/core/util/FileKindSuffixes.h"
+#include "engine/core/util/LengthUnits.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/view/View3DBase.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
@@ -211,20 +212,7 @@ AvatarRoot* DialogAvatarEditor::EditedAvatarRoot()
 
 float DialogAvatarEditor::MillimetresPerUnit() const
 {
-    switch (displayUnit) {
-    case 0:
-        return 1000.0f;
-    case 1:
-        return 304.8f;
-    case 2:
-        return 25.4f;
-    case 3:
-        return 10.0f;
-    case 4:
-        return 1.0f;
-    default:
-        return 1.0f;
-    }
+    return Velira::GetLengthUnitFactor(displayUnit);
 }
 
 float DialogAvatarEditor::ToDisplayUnit(float millimetres) const

@@ -366,6 +366,25 @@ void BuildStylePage(Form& form)
     form.avatarEditor->addTab(form.avatarStyle, QString());
 }
 
+// A row of the body-space box: its caption, slider and spin box.
+QHBoxLayout* BodyGroup(QWidget* parent, QLabel*& label, const char* labelName, QSlider*& slider, const char* sliderName,
+                       QDoubleSpinBox*& spinBox, const char* spinBoxName)
+{
+    auto* group = new QHBoxLayout();
+    label = NewLabel(parent, labelName);
+    label->setFixedSize(40, 20);
+    group->addWidget(label);
+    slider = new QSlider(parent);
+    slider->setObjectName(QLatin1String(sliderName));
+    slider->setOrientation(Qt::Horizontal);
+    group->addWidget(slider);
+    spinBox = new VLCustomDoubleSpinBox(parent);
+    spinBox->setObjectName(QLatin1String(spinBoxName));
+    spinBox->setFixedSize(65, 20);
+    group->addWidget(spinBox);
+    return group;
+}
+
 // The body-space box: the four presets over the width (fatness) and height rows.
 QScrollArea* BuildBodySpace(Form& form, QWidget* page)
 {
@@ -393,44 +412,24 @@ QScrollArea* BuildBodySpace(Form& form, QWidget* page)
 
     auto* body = new QHBoxLayout();
     body->setSpacing(20);
-    auto* width = new QHBoxLayout();
-    form.label_BodySpace_Width = NewLabel(contents, "label_BodySpace_Width");
-    form.label_BodySpace_Width->setFixedSize(40, 20);
-    width->addWidget(form.label_BodySpace_Width);
-    form.sliderFatness = new QSlider(contents);
-    form.sliderFatness->setObjectName(QStringLiteral("sliderFatness"));
+    QHBoxLayout* width = BodyGroup(contents, form.label_BodySpace_Width, "label_BodySpace_Width", form.sliderFatness,
+                                   "sliderFatness", form.doubleSpinBoxFatness, "doubleSpinBoxFatness");
     form.sliderFatness->setFocusPolicy(Qt::StrongFocus);
     form.sliderFatness->setMouseTracking(false);
     form.sliderFatness->setTracking(true);
-    form.sliderFatness->setOrientation(Qt::Horizontal);
-    width->addWidget(form.sliderFatness);
-    form.doubleSpinBoxFatness = new VLCustomDoubleSpinBox(contents);
-    form.doubleSpinBoxFatness->setObjectName(QStringLiteral("doubleSpinBoxFatness"));
-    form.doubleSpinBoxFatness->setFixedSize(65, 20);
     form.doubleSpinBoxFatness->setFocusPolicy(Qt::WheelFocus);
     form.doubleSpinBoxFatness->setMouseTracking(false);
     // The fatness box reports every keystroke; the height box only when editing ends.
     form.doubleSpinBoxFatness->setKeyboardTracking(true);
-    width->addWidget(form.doubleSpinBoxFatness);
     body->addLayout(width);
     form.line_32 = NewLine(contents, QStringLiteral("line_32"), QFrame::VLine);
     body->addWidget(form.line_32);
-    auto* height = new QHBoxLayout();
-    form.label_BodySpace_Height = NewLabel(contents, "label_BodySpace_Height");
-    form.label_BodySpace_Height->setFixedSize(40, 20);
-    height->addWidget(form.label_BodySpace_Height);
-    form.sliderHeight = new QSlider(contents);
-    form.sliderHeight->setObjectName(QStringLiteral("sliderHeight"));
-    form.sliderHeight->setOrientation(Qt::Horizontal);
+    QHBoxLayout* height = BodyGroup(contents, form.label_BodySpace_Height, "label_BodySpace_Height", form.sliderHeight,
+                                    "sliderHeight", form.doubleSpinBoxHeight, "doubleSpinBoxHeight");
     form.sliderHeight->setInvertedAppearance(false);
     form.sliderHeight->setInvertedControls(false);
-    height->addWidget(form.sliderHeight);
-    form.doubleSpinBoxHeight = new VLCustomDoubleSpinBox(contents);
-    form.doubleSpinBoxHeight->setObjectName(QStringLiteral("doubleSpinBoxHeight"));
-    form.doubleSpinBoxHeight->setFixedSize(65, 20);
     form.doubleSpinBoxHeight->setKeyboardTracking(false);
     form.doubleSpinBoxHeight->setMaximum(99);
-    height->addWidget(form.doubleSpinBoxHeight);
     body->addLayout(height);
     rows->addLayout(body);
     grid->addLayout(rows, 1, 0);
