@@ -100,6 +100,15 @@ protected:
             Velira::Library::GetCurrentFile(kind).SetFile(QStringLiteral("NULL"));
     }
 
+    // The program's first tick of the 3D window, which runs the main window's deferred start-up
+    // steps: the project's start, then the editor's showing step.
+    void FirstTick()
+    {
+        Velira::View3DBase::startUpPending = true;
+        Scene()->Tick();
+        ASSERT_FALSE(Velira::View3DBase::startUpPending);
+    }
+
     // "Avatar Editor" from the menu: the editor shows on the style page.
     void OpenEditor()
     {

@@ -184,6 +184,36 @@ TEST_F(AvatarSizePage, ShowsTheLoadedAvatarInTheChosenUnit)
     EXPECT_NEAR(editor->doubleSpinBoxToKnee->value(), Shown(LengthMin(Body::kToKnee) / 10.0), 1e-9);
 }
 
+// A slider shows the 99th of its range where the value lies, truncated, and stays at its ends for a
+// value outside the range. A slider moved by a step takes the value its spin box shows, rounded to
+// two decimals, so that it may come to rest one step short.
+TEST_F(AvatarSizePage, SlidersShowWhereAValueLiesInItsRange)
+{
+    root->lengthDefinitions[Body::kToNeck].min = 1200.0f;
+    root->lengthDefinitions[Body::kToNeck].max = 1600.0f;
+    const struct
+    {
+        float toNeck;
+        int position;
+    } cases[] = {{1400.0f, 49}, {1200.0f, 0}, {1600.0f, 99}, {1100.0f, 0}, {1700.0f, 99}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.toNeck);
+        root->body.lengths[Body::kToNeck] = c.toNeck;
+        window->RefreshAvatarEditor();
+        EXPECT_EQ(editor->horizontalSliderToNeck->value(), c.position);
+        EXPECT_EQ(editor->doubleSpinBoxToNeck->minimum(), 120.0);
+        EXPECT_EQ(editor->doubleSpinBoxToNeck->maximum(), 160.0);
+    }
+
+    // Step by step from the start: position 1 is 120.40 cm, which lies at 0.99 of a step.
+    SliderTo(editor->horizontalSliderToNeck, Qt::Key_Home);
+    ASSERT_EQ(editor->horizontalSliderToNeck->value(), 0);
+    QTest::keyClick(editor->horizontalSliderToNeck, Qt::Key_Right);
+    EXPECT_EQ(editor->doubleSpinBoxToNeck->value(), 120.40);
+    EXPECT_NEAR(body().lengths[Body::kToNeck], 1204.0f, 0.01f);
+    EXPECT_EQ(editor->horizontalSliderToNeck->value(), 0);
+}
+
 // A measurement re-fits the avatar at once and moves its own row only: the height row stays, and
 // the back length follows "To Neck" and "To Waist", not "To Hip". The arms are one value for both.
 TEST_F(AvatarSizePage, AMeasurementRefitsTheAvatarAndMovesOnlyItsRow)

@@ -179,9 +179,7 @@ TEST_F(AvatarEditor, DontShowAgainDecidesWhetherTheNextStartOpensIt)
         store.remove(QStringLiteral("defaultSettingCheckBox"));
     }
     editor->avatarEditor->setCurrentIndex(1);
-    // The first tick of the 3D window: the project's start, then the showing step.
-    window->InitializeProject();
-    window->OpenAvatarEditorOnStart();
+    FirstTick();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
     EXPECT_EQ(editor->avatarEditor->currentIndex(), 0);
     EXPECT_TRUE(EditorAction()->isChecked());
@@ -196,9 +194,8 @@ TEST_F(AvatarEditor, DontShowAgainDecidesWhetherTheNextStartOpensIt)
     // The next start of the program.
     window.reset();
     SetUp();
-    window->InitializeProject();
+    FirstTick();
     EXPECT_TRUE(editor->DialogOpenCheckBox->isChecked());
-    window->OpenAvatarEditorOnStart();
     QCoreApplication::processEvents();
     EXPECT_FALSE(editor->isVisible());
     EXPECT_FALSE(EditorAction()->isChecked());
@@ -206,7 +203,7 @@ TEST_F(AvatarEditor, DontShowAgainDecidesWhetherTheNextStartOpensIt)
     // Unticked again, the start after that opens it.
     QTest::mouseClick(editor->DialogOpenCheckBox, Qt::LeftButton);
     EXPECT_FALSE(EditorStore().value(QStringLiteral("dialogOpenCheckBox")).toBool());
-    window->OpenAvatarEditorOnStart();
+    FirstTick();
     EXPECT_TRUE(editor->isVisible());
     EXPECT_TRUE(EditorAction()->isChecked());
 }
