@@ -337,6 +337,22 @@ TEST_F(AvatarSizePage, WithoutSizeDataThePageIsDisabledAndSaysSoWhileShown)
     OpenEditor();
     ClickTab(1);
     EXPECT_TRUE(editor->widthScrollArea->isEnabled());
+
+    // A body that lacks some of the values the page shows is not edited either: the page is disabled
+    // and a change that still arrives leaves the body as it is.
+    root->body.widths.resize(10);
+    const std::vector<float> lengths = body().lengths;
+    {
+        VeliraTest::RecordingMessageBoxService boxes;
+        window->RefreshAvatarEditor();
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("No avatar size data found."));
+    }
+    EXPECT_FALSE(editor->widthScrollArea->isEnabled());
+    editor->doubleSpinBoxToNeck->setValue(editor->doubleSpinBoxToNeck->value() + 1.0);
+    editor->doubleSpinBoxHeight->setValue(editor->doubleSpinBoxHeight->value() + 1.0);
+    EXPECT_EQ(body().widths.size(), 10u);
+    EXPECT_EQ(body().lengths, lengths);
 }
 
 // Answers the next file dialog: the name typed and Return, or Escape for none. Notes whether the 3D
