@@ -270,6 +270,8 @@ void SceneGraph::FinishImportedAvatar(AvatarRoot* avatarRoot, const QString& pat
     avatarRoot->loadedRootId = static_cast<qint32>(avatarRoot->id);
     avatarRoot->SnapshotRestSkeleton();
     avatarRoot->AttachToClothController();
+    // The avatar editor's size page goes on with the avatar loaded last.
+    Avatar::Instance().editedAvatarRoot = avatarRoot;
 }
 
 IFbxAvatarImport* SceneGraph::CreateFbxLoader(const QString& path)

@@ -67,6 +67,7 @@ VeliraRuzivodi::VeliraRuzivodi(QWidget* parent) : QMainWindow(parent)
     ui.actionUnFreeze_Only_Pattern->setVisible(false);
     ConnectMenuActions();
     ConnectMenuStateUpdates();
+    CreateAvatarEditor();
 
     // The 3D window's navigation bindings: the defaults of what the settings lack, then the
     // program's preset reads them.

@@ -15,6 +15,7 @@
 
 class AnimationEditor;
 class ButtonStyleListWidget;
+class DialogAvatarEditor;
 class DialogColorwayList;
 class DummyMainFrame;
 class FabricListWidget;
@@ -76,6 +77,15 @@ public:
     // Switches the mode by its name ("animation", "simulation", "sketch", "placement_on_fabric",
     // "colorway"; other names change nothing), then refreshes the menus and marks the mode's tab.
     void SetPlayModeByName(const QString& mode, bool undo) override;
+
+    // ---- The avatar editor (VeliraRuzivodiAvatarEditor.cpp) ----------------------------------------
+    // The first tick, before the project: the editor takes its place and its stored check boxes.
+    void InitializeProject() override;
+    // The first tick's showing step: the editor opens on "AVATAR STYLE" unless "Don't show again"
+    // was stored, and the "Avatar Editor" action tells whether it is open.
+    void OpenAvatarEditorOnStart() override;
+    // After an avatar, a scene or a project came in: the editor shows the avatars and sizes anew.
+    void RefreshAvatarEditor() override;
 
     // ---- Menu and tool-bar state (VeliraRuzivodiMenuState.cpp) -------------------------------------
     // The tool and mode actions follow the simulation, the time line, the 3D tool and the 2D edit
@@ -295,6 +305,8 @@ public:
     PlacementOnFabricTabBar* placementOnFabricTabBar = nullptr;
     AnimationEditor* animationEditor = nullptr;
     VLStatusBar* statusBar = nullptr;
+    // The one avatar editor, made hidden with the window and kept as long.
+    DialogAvatarEditor* avatarEditor = nullptr;
     // The tool bar holding the playback-speed button, and the button.
     QToolButton* playbackSpeedButton = nullptr;
 
@@ -345,6 +357,8 @@ public slots:
     void OnAutoChangeMode(QAction* action);
     void OnSpeedIconChanged(QAction* action);
     void ShowAnimationEdit(bool show);
+    // "Avatar Editor": checked opens the editor on "AVATAR STYLE", unchecked hides it.
+    void OnAvatarStyle();
     // ---- Closing -------------------------------------------------------------------------------------
     // "Quit": the save-changes question, then the autosave files go and the program ends.
     void Quit();
@@ -381,6 +395,7 @@ private:
     // A side panel of the main window with its title on its title bar.
     VLDockWidget* NewSidePanel(const char* objectName, const QString& title);
     void ConnectMenuActions();
+    void CreateAvatarEditor();
     // The menus whose check marks and captions follow the scene are brought in line before they show.
     void ConnectMenuStateUpdates();
     // Cuts (false) or restores (true) each tool bar's link from its visibility to its remembered one,

@@ -4,10 +4,17 @@
 
 #include <QtCore/QFile>
 
+// The popup pictures live in the ui library's resources, which a static library must register by name.
+static void InitPopupPictures()
+{
+    Q_INIT_RESOURCE(popup);
+}
+
 namespace Velira {
 
 QString PopupPicture(const char* name)
 {
+    InitPopupPictures();
     return QStringLiteral(":VeliraRuzivodi/Resources/Popup/") + QLatin1String(name);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Services.h"
 #include "ui/views/QtView2DSeamLineMenu.h"
 #include "ui/widgets/VLProgressBar.h"
+#include "ui/wiring/QtFileDialogService.h"
 
 namespace Velira {
 
@@ -12,6 +13,8 @@ VLProgressDisplay* WireUi(QWidget* mainWindow)
     Services::Set<IProgressDisplay>(display);
     // Several seam lines under the cursor of the 2D window: the user picks one from a menu.
     Services::Set<ISeamLineChooser>(new QtView2DSeamLineMenu(mainWindow));
+    // The engine's file-name helpers ask the user through Qt's save-file dialog.
+    new QtFileDialogService(mainWindow);
     return display;
 }
 

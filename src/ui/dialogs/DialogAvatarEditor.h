@@ -1,0 +1,175 @@
+#pragma once
+
+#include "ui/dialogs/Ui_DialogAvatarEditor.h"
+#include "ui/widgets/VLDialog.h"
+
+#include <QtGui/QCursor>
+
+class QCloseEvent;
+class QKeyEvent;
+class QShowEvent;
+class VeliraRuzivodi;
+
+namespace Velira {
+class AvatarRoot;
+class TitleBar;
+} // namespace Velira
+
+// The avatar editor: the one frameless, modeless tool window over the main window, which creates
+// it hidden and keeps it for its whole life. The tab "AVATAR STYLE" holds the avatar, hair and
+// shoes sections; the tab "AVATAR SIZE" re-fits an avatar of the scene to a height, a fatness (its
+// waist), one of four body-type presets or any of 25 measurements, with avatar size files saved
+// and loaded beside it. Every change goes to the avatar at once and records no undo step.
+//
+// Lengths show in a display unit of the editor's own (0 metres, 1 feet, 2 inches, 3 centimetres,
+// 4 millimetres) and are kept in millimetres by the avatar. Sliders run from 0 to 99 over a value's
+// range; a slider only moves its spin box, and the spin box's change re-fits the avatar. Code that
+// sets many controls cuts the size page's connections first, so that values shown never run the
+// editing slots. The mouse wheel never moves a slider, and changes a spin box only while it has
+// the keyboard focus: otherwise it scrolls the page.
+class DialogAvatarEditor : public VLDialog, public Ui::DialogAvatarEditor
+{
+    Q_OBJECT
+public:
+    // The size presets: the body-space sample at row 0 (short) or 1 (tall), column 0 (slim) or 1
+    // (heavy).
+    enum BODYTYPE
+    {
+        SLIM_SHORT = 0,
+        HEAVY_SHORT = 1,
+        SLIM_TALL = 2,
+        HEAVY_TALL = 3
+    };
+
+    explicit DialogAvatarEditor(VeliraRuzivodi* mainWindow);
+    ~DialogAvatarEditor() override;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // ---- What the main window asks -----------------------------------------------------------------
+    // Places the editor beside the middle of the main window, takes the two check boxes' states
+    // from the "AvatarEditor" store and clears the preset buttons' frames.
+    void PrepareAtStartup();
+    // The show handling: refreshes the size page while it is the visible current page of an editor
+    // with an edited avatar.
+    void HandleShow();
+
+    // ---- Size page ---------------------------------------------------------------------------------
+    // The avatar combo box anew, and every value and range of the edited avatar in the display unit.
+    // Without size data the page is disabled (and says so while the user looks at it).
+    void RefreshSizePage();
+    // Every spin box of the page takes its range in the display unit.
+    void UpdateSizeRanges();
+    // Millimetres in the display unit.
+    float ToDisplayUnit(float millimetres) const;
+    // Millimetres per display unit: 1000, 304.8, 25.4, 10 and 1; 1 for an unknown unit.
+    float MillimetresPerUnit() const;
+    void ConnectSizeControls();
+    void DisconnectSizeControls();
+    // The avatar the page edits when its body can be re-fitted from the page; otherwise none.
+    static Velira::AvatarRoot* EditedAvatarRoot();
+
+    // ---- Looks -------------------------------------------------------------------------------------
+    // Separator frames (object names beginning with "line") get their line picture and a plain shadow.
+    void StyleLineFrames();
+    // The scroll areas', their contents' and the dialog's own style sheets from the theme.
+    void ApplyThemeStyleSheets();
+
+    VeliraRuzivodi* mainWindow = nullptr;
+    Velira::TitleBar* titleBar = nullptr;
+    int displayUnit = 3;
+    // Mirrors of the stored "defaultSettingCheckBox" and "dialogOpenCheckBox".
+    bool keepSettingAtStartup = false;
+    bool dontShowAgain = false;
+    bool avatarSectionOpen = false;
+    bool hairSectionOpen = false;
+    bool shoesSectionOpen = false;
+    QCursor normalCursor;
+    QCursor handCursor;
+
+public slots:
+    void OnCurrentIndexChanged(int index);
+    void OnRegistryDialogOpenCheckBoxState(int state);
+
+    // ---- Size page (DialogAvatarEditorSizePage.cpp) -------------------------------------------------
+    void OnAvatarSizeSave();
+    void OnAvatarSizeLoad();
+    void OnSetBody(DialogAvatarEditor::BODYTYPE type);
+    void OnChangeUnit(int index);
+    void OnUpdateLengthAndFatnessUI();
+    void OnSetHeightFromSlider(int position);
+    void OnSetFatnessFromSlider(int position);
+    void OnSetHeightFromSpin();
+    void OnSetFatnessFromSpin();
+    void OnUpdateToNeckFromSlider(int position);
+    void OnUpdateToNeckFromSpin();
+    void OnUpdateToWaistFromSlider(int position);
+    void OnUpdateToWaistFromSpin();
+    void OnUpdateToHipFromSlider(int position);
+    void OnUpdateToHipFromSpin();
+    void OnUpdateToKneeFromSlider(int position);
+    void OnUpdateToKneeFromSpin();
+    void OnUpdateNeckLengthFromSlider(int position);
+    void OnUpdateNeckLengthFromSpin();
+    void OnUpdateShoulderWidthFromSlider(int position);
+    void OnUpdateShoulderWidthFromSpin();
+    void OnUpdateArmLengthFromSlider(int position);
+    void OnUpdateArmLengthFromSpin();
+    void OnUpdateUpperArmLengthFromSlider(int position);
+    void OnUpdateUpperArmLengthFromSpin();
+    void OnUpdateHeadFromSlider(int position);
+    void OnUpdateHeadFromSpin();
+    void OnUpdateNeckFromSlider(int position);
+    void OnUpdateNeckFromSpin();
+    void OnUpdateUpperChestFromSlider(int position);
+    void OnUpdateUpperChestFromSpin();
+    void OnUpdateUpperBackFromSlider(int position);
+    void OnUpdateUpperBackFromSpin();
+    void OnUpdateChestFromSlider(int position);
+    void OnUpdateChestFromSpin();
+    void OnUpdateWaistFromSlider(int position);
+    void OnUpdateWaistFromSpin();
+    void OnUpdateHipFromSlider(int position);
+    void OnUpdateHipFromSpin();
+    void OnUpdateBicepFromSlider(int position);
+    void OnUpdateBicepFromSpin();
+    void OnUpdateElbowFromSlider(int position);
+    void OnUpdateElbowFromSpin();
+    void OnUpdateForearmFromSlider(int position);
+    void OnUpdateForearmFromSpin();
+    void OnUpdateWristFromSlider(int position);
+    void OnUpdateWristFromSpin();
+    void OnUpdateHandFromSlider(int position);
+    void OnUpdateHandFromSpin();
+    void OnUpdateThighFromSlider(int position);
+    void OnUpdateThighFromSpin();
+    void OnUpdateKneeFromSlider(int position);
+    void OnUpdateKneeFromSpin();
+    void OnUpdateCalfFromSlider(int position);
+    void OnUpdateCalfFromSpin();
+    void OnUpdateAnkleFromSlider(int position);
+    void OnUpdateAnkleFromSpin();
+    void OnUpdateFootFromSlider(int position);
+    void OnUpdateFootFromSpin();
+    // Redraws the 3D and 2D windows after a size change.
+    void RefreshRender3D();
+    void OnClickSlimShortPushButton();
+    void OnClickHeavyShortPushButton();
+    void OnClickSlimTallPushButton();
+    void OnClickHeavyTallPushButton();
+    void OnChangeAvatarRoot(int index);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // The measurement row of a slider or spin box slot (the order of DialogAvatarEditorSizePage.cpp).
+    void MeasurementFromSlider(int row, int position);
+    void MeasurementFromSpin(int row);
+    // The height and fatness rows from the edited avatar's body.
+    void ShowHeightAndFatness(const Velira::AvatarRoot& root);
+    // Checks or unchecks the main window's "Avatar Editor" action, when there is one.
+    void SetAvatarStyleActionChecked(bool checked);
+};

@@ -1,0 +1,249 @@
+// make_popup_images <data folder>: draws the pictures of the program's popup dialogs into
+// <data folder>/icons/Popup (section title mark, text-button frames and icons, the body-type
+// preset buttons of the avatar editor, the picker highlights, the vertical separator),
+// <data folder>/icons/Common/img_line.png (the horizontal separator) and
+// <data folder>/cursors/Hand_Select.png (the hand over a picker item). Run by hand after changing
+// a drawing:
+//     build/tools/popup/make_popup_images data
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QString>
+#include <QtGui/QColor>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
+#include <QtGui/QLinearGradient>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+#include <QtGui/QPen>
+#include <QtGui/QPolygonF>
+#include <QtGui/QTransform>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+const QColor kGrey(0xB0, 0xB0, 0xB6);
+const QColor kWhite(0xF4, 0xF4, 0xF6);
+const QColor kBlue(0x40, 0xBF, 0xFF);
+const QColor kDarkLine(0x14, 0x14, 0x14);
+const QColor kLightLine(0x31, 0x31, 0x33);
+
+QString outputRoot;
+int failures = 0;
+
+void Save(const QString& relative, int width, int height, const std::function<void(QPainter&)>& draw)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        draw(p);
+    }
+    const QString path = outputRoot + QLatin1Char('/') + relative;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!image.convertToFormat(QImage::Format_ARGB32).save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        ++failures;
+    }
+}
+
+// A text button's frame: a rounded panel with a light top edge, stretched by the style sheets with
+// 5-pixel borders.
+void ButtonFrame(const QString& name, QColor top, QColor bottom, QColor border)
+{
+    Save(QStringLiteral("icons/Popup/") + name, 24, 24, [=](QPainter& p) {
+        QLinearGradient fill(0, 0, 0, 24);
+        fill.setColorAt(0, top);
+        fill.setColorAt(1, bottom);
+        p.setPen(QPen(border, 1));
+        p.setBrush(fill);
+        p.drawRoundedRect(QRectF(0.5, 0.5, 23, 23), 3, 3);
+        p.setPen(QPen(top.lighter(125), 1));
+        p.drawLine(QPointF(3, 1.5), QPointF(21, 1.5));
+    });
+}
+
+void ButtonIcon(const QString& name, const std::function<void(QPainter&)>& draw)
+{
+    Save(QStringLiteral("icons/Popup/") + name, 16, 16, [&](QPainter& p) {
+        p.setPen(QPen(kGrey, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        draw(p);
+    });
+}
+
+// A standing figure in a 90 x 101 tile: tall figures fill the tile's height, short ones about four
+// fifths of it; heavy ones are broader in the body and the limbs.
+void PresetButton(const QString& name, bool tall, bool heavy)
+{
+    const struct
+    {
+        const char* suffix;
+        QColor tile;
+        QColor border;
+        qreal borderWidth;
+        QColor figure;
+    } states[] = {
+        {"_Nor.png", QColor(0x20, 0x20, 0x22), kLightLine, 1.0, QColor(0x8A, 0x8A, 0x90)},
+        {"_Over.png", QColor(0x2A, 0x2A, 0x2E), QColor(0x4A, 0x4A, 0x50), 1.0, kWhite},
+        {"_Sel.png", QColor(0x20, 0x20, 0x22), kBlue, 2.0, kBlue},
+    };
+    for (const auto& state : states) {
+        Save(QStringLiteral("icons/Popup/") + name + QLatin1String(state.suffix), 90, 101, [&](QPainter& p) {
+            p.setPen(QPen(state.border, state.borderWidth));
+            p.setBrush(state.tile);
+            const qreal inset = state.borderWidth / 2;
+            p.drawRoundedRect(QRectF(inset, inset, 90 - 2 * inset, 101 - 2 * inset), 4, 4);
+
+            const qreal h = tall ? 86.0 : 68.0;
+            const qreal w = heavy ? 1.5 : 1.0;
+            const qreal cx = 45.0;
+            const qreal feet = 94.0;
+            const auto at = [&](qreal x, qreal y) { return QPointF(cx + x * h, feet - y * h); };
+            p.setPen(Qt::NoPen);
+            p.setBrush(state.figure);
+            const qreal headRadius = 0.075 * h * (heavy ? 1.08 : 1.0);
+            p.drawEllipse(at(0, 0.915), headRadius, headRadius);
+            QPainterPath torso;
+            torso.moveTo(at(-0.14 - 0.02 * (w - 1), 0.80));
+            torso.lineTo(at(0.14 + 0.02 * (w - 1), 0.80));
+            torso.lineTo(at(0.115 * (1 + 0.7 * (w - 1)), 0.70));
+            torso.lineTo(at(0.085 * w, 0.56));
+            torso.lineTo(at(0.11 * w, 0.47));
+            torso.lineTo(at(-0.11 * w, 0.47));
+            torso.lineTo(at(-0.085 * w, 0.56));
+            torso.lineTo(at(-0.115 * (1 + 0.7 * (w - 1)), 0.70));
+            torso.closeSubpath();
+            p.drawPath(torso);
+            p.drawRect(QRectF(at(-0.03, 0.85), at(0.03, 0.79)));
+            p.setBrush(Qt::NoBrush);
+            for (const qreal side : {-1.0, 1.0}) {
+                p.setPen(QPen(state.figure, 0.05 * h * w, Qt::SolidLine, Qt::RoundCap));
+                p.drawLine(at(side * (0.135 + 0.02 * (w - 1)), 0.77), at(side * (0.19 + 0.06 * (w - 1)), 0.47));
+                p.setPen(QPen(state.figure, 0.075 * h * w, Qt::SolidLine, Qt::RoundCap));
+                p.drawLine(at(side * 0.055 * w, 0.46), at(side * (0.045 + 0.01 * w), 0.04));
+            }
+        });
+    }
+}
+
+// The hand over a picker item: a white hand pointing up with a black rim, its finger tip near the
+// top left corner, where the cursor's hot spot lies.
+void HandCursor()
+{
+    Save(QStringLiteral("cursors/Hand_Select.png"), 32, 32, [](QPainter& p) {
+        QPainterPath hand;
+        hand.addRoundedRect(QRectF(3, 1, 5, 14), 2.5, 2.5);
+        hand.addRoundedRect(QRectF(3, 10, 15, 13), 3, 3);
+        hand.addEllipse(QPointF(10.5, 11.5), 2.4, 3.0);
+        hand.addEllipse(QPointF(15.0, 12.0), 2.4, 3.0);
+        QPainterPath thumb;
+        thumb.addRoundedRect(QRectF(-2, -2.5, 8, 5), 2.5, 2.5);
+        QTransform turn;
+        turn.translate(2.5, 15.5);
+        turn.rotate(40);
+        hand = hand.united(turn.map(thumb)).simplified();
+        p.setPen(QPen(Qt::black, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::white);
+        p.drawPath(hand);
+        p.setPen(QPen(Qt::black, 1.0));
+        p.drawLine(QPointF(8.2, 13.5), QPointF(8.2, 17));
+        p.drawLine(QPointF(12.8, 14), QPointF(12.8, 17));
+    });
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_popup_images <data folder>\n");
+        return 2;
+    }
+    QGuiApplication app(argc, argv);
+    outputRoot = QString::fromLocal8Bit(argv[1]);
+
+    Save(QStringLiteral("icons/Popup/pop_icon_titlename.png"), 8, 13, [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(kBlue);
+        p.drawRoundedRect(QRectF(2, 3, 4, 10), 1, 1);
+    });
+
+    // Normal, under the pointer, pressed: the second set is a shade darker, for the buttons inside
+    // tab pages.
+    const struct
+    {
+        const char* name;
+        QColor top;
+        QColor bottom;
+    } frames[] = {
+        {"pop_txtbtn1_bg_none.png", QColor(0x48, 0x48, 0x4C), QColor(0x36, 0x36, 0x3A)},
+        {"pop_txtbtn1_bg_over.png", QColor(0x5A, 0x5A, 0x60), QColor(0x46, 0x46, 0x4B)},
+        {"pop_txtbtn1_bg_press.png", QColor(0x2A, 0x2A, 0x2D), QColor(0x34, 0x34, 0x38)},
+        {"pop_txtbtn2_bg_none.png", QColor(0x3C, 0x3C, 0x40), QColor(0x2E, 0x2E, 0x32)},
+        {"pop_txtbtn2_bg_over.png", QColor(0x50, 0x50, 0x56), QColor(0x3E, 0x3E, 0x44)},
+        {"pop_txtbtn2_bg_press.png", QColor(0x24, 0x24, 0x27), QColor(0x2E, 0x2E, 0x32)},
+    };
+    for (const auto& frame : frames)
+        ButtonFrame(QLatin1String(frame.name), frame.top, frame.bottom, QColor(0x0C, 0x0C, 0x0D));
+
+    const auto folder = [](QPainter& p) {
+        QPainterPath path;
+        path.moveTo(2.5, 4);
+        path.lineTo(6.5, 4);
+        path.lineTo(8, 5.5);
+        path.lineTo(13.5, 5.5);
+        path.lineTo(13.5, 12.5);
+        path.lineTo(2.5, 12.5);
+        path.closeSubpath();
+        p.drawPath(path);
+    };
+    ButtonIcon(QStringLiteral("pop_txtbtn1_icon_open_none.png"), folder);
+    ButtonIcon(QStringLiteral("pop_txtbtn2_icon_open_none.png"), folder);
+    ButtonIcon(QStringLiteral("pop_txtbtn1_icon_save_none.png"), [](QPainter& p) {
+        p.drawLine(QPointF(8, 2.5), QPointF(8, 9.5));
+        p.drawPolyline(QPolygonF({QPointF(5, 7), QPointF(8, 10), QPointF(11, 7)}));
+        p.drawPolyline(QPolygonF({QPointF(2.5, 10), QPointF(2.5, 13.5), QPointF(13.5, 13.5), QPointF(13.5, 10)}));
+    });
+    ButtonIcon(QStringLiteral("pop_txtbtn1_icon_ok_none.png"), [](QPainter& p) {
+        p.drawPolyline(QPolygonF({QPointF(3, 8.5), QPointF(6.5, 12), QPointF(13, 4.5)}));
+    });
+    ButtonIcon(QStringLiteral("pop_txtbtn2_icon_add_none.png"), [](QPainter& p) {
+        p.drawLine(QPointF(8, 3), QPointF(8, 13));
+        p.drawLine(QPointF(3, 8), QPointF(13, 8));
+    });
+
+    PresetButton(QStringLiteral("pop_btn_img_avtsize_01SmallThin"), false, false);
+    PresetButton(QStringLiteral("pop_btn_img_avtsize_02SmallHeavy"), false, true);
+    PresetButton(QStringLiteral("pop_btn_img_avtsize_03TallThin"), true, false);
+    PresetButton(QStringLiteral("pop_btn_img_avtsize_04TallHeavy"), true, true);
+
+    // The picker lists' highlights, drawn once at the top (or bottom) of an item of about 80 x 80.
+    Save(QStringLiteral("icons/Popup/pop_btn_img_avtstyle_select.png"), 86, 86, [](QPainter& p) {
+        p.setPen(QPen(kBlue, 2));
+        p.setBrush(QColor(0x40, 0xBF, 0xFF, 40));
+        p.drawRoundedRect(QRectF(1, 1, 84, 84), 4, 4);
+    });
+    Save(QStringLiteral("icons/Popup/pop_btn_img_avtstyle_over.png"), 86, 86, [](QPainter& p) {
+        p.setPen(QPen(QColor(0x94, 0x94, 0x99), 1));
+        p.setBrush(QColor(0xFF, 0xFF, 0xFF, 18));
+        p.drawRoundedRect(QRectF(0.5, 0.5, 85, 85), 4, 4);
+    });
+
+    // Separators: a dark and a light pixel side by side (vertical) or one over the other.
+    Save(QStringLiteral("icons/Popup/pop_img_line.png"), 2, 1, [](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.fillRect(0, 0, 1, 1, kDarkLine);
+        p.fillRect(1, 0, 1, 1, kLightLine);
+    });
+    Save(QStringLiteral("icons/Common/img_line.png"), 1, 2, [](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.fillRect(0, 0, 1, 1, kDarkLine);
+        p.fillRect(0, 1, 1, 1, kLightLine);
+    });
+
+    HandCursor();
+    return failures == 0 ? 0 : 1;
+}
