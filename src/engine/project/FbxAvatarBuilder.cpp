@@ -168,6 +168,7 @@ AvatarRoot* FbxAvatarBuilder::BuildAvatar(const FbxScene& scene, const QString& 
             } else {
                 shape->GetShape()->OptimizeGeometry(false);
                 skin = new SkinController();
+                skin->madeForStaticMesh = true;
                 skin->SetupRigidSkin(shape, false);
                 if (!skin->skinReady) {
                     delete skin;
