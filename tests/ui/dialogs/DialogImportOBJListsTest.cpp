@@ -5,6 +5,7 @@
 // and Thick choice that starts and stops the simulation in the main window.
 #include "ui/dialogs/DialogImportOBJ.h"
 
+#include "SceneAvatarNode.h"
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/SkinController.h"
 #include "engine/avatar/animation/AnimationController.h"
@@ -357,7 +358,7 @@ TEST_F(DialogImportOBJLists, WithoutAGarmentOnlyTheSceneIsOffered)
 class AvatarMeshes : public ::testing::Test
 {
 protected:
-    AvatarMeshes() : previous(Avatar::Instance().GetAvatarNode())
+    AvatarMeshes()
     {
         const char* names[] = {"Body", "Hair"};
         const vec3 positions[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
@@ -367,14 +368,12 @@ protected:
             skins[s].Build(3u + static_cast<uint32_t>(s), positions, 1u + static_cast<uint32_t>(s), triangles, 1);
             avatarNode.AddController(&skins[s]);
         }
-        Avatar::Instance().SetAvatarNode(&avatarNode);
     }
-    ~AvatarMeshes() override { Avatar::Instance().SetAvatarNode(previous); }
 
     SkinController skins[2];
     Transformer3D avatarNode;
     Transformer3D sceneRoot;
-    Transformer3D* previous;
+    const ImportOBJTest::SceneAvatarNode imported{&avatarNode};
 };
 
 TEST_F(AvatarMeshes, ACacheImportDrivesOneAvatarMesh)
@@ -574,6 +573,30 @@ TEST_F(ThinAndThick, ThinStartsTheSimulationAndThickStopsIt)
     EXPECT_TRUE(cloth->IsActive());
     Click(dialog->radioButtonThick);
     EXPECT_FALSE(cloth->IsActive());
+}
+
+TEST_F(ThinAndThick, ACacheImportListsEachAvatarMeshOnceWhateverIsChosen)
+{
+    SkinController skin;
+    skin.name = QStringLiteral("Body");
+    const vec3 positions[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    const uint32_t triangle[] = {0, 1, 2};
+    skin.Build(3, positions, 1, triangle, 1);
+    Transformer3D avatarNode;
+    avatarNode.AddController(&skin);
+    const ImportOBJTest::SceneAvatarNode imported(&avatarNode);
+
+    std::unique_ptr<DialogImportOBJ> dialog = Open(IMPORT_MDDCACHE, view->rootNode.get(), window.get());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->frameThickType->isEnabled());
+    // Each choice lists the scene again: still one row for the one mesh, and the row stands for it.
+    for (QRadioButton* choice : {dialog->radioButtonThin, dialog->radioButtonThick, dialog->radioButtonThin}) {
+        Click(choice);
+        EXPECT_EQ(Rows(dialog->ui_SelectAllAvatarsList), (std::vector<std::string>{"+Body     3"}));
+        EXPECT_EQ(dialog->avatarMeshEntries, (std::vector<SkinMesh*>{&skin}));
+    }
+    Click(dialog->okButton);
+    EXPECT_EQ(dialog->cacheTarget, &skin);
 }
 
 } // namespace import_obj_lists_test

@@ -4,7 +4,7 @@
 // and the unattended OK with the option record they leave. Screenshots are saved and checked.
 #include "ui/dialogs/DialogImportOBJ.h"
 
-#include "engine/avatar/Avatar.h"
+#include "SceneAvatarNode.h"
 #include "engine/scene/Transformer3D.h"
 #include "support/WidgetShots.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
@@ -114,24 +114,10 @@ QLineEdit* TextOf(QAbstractSpinBox* box)
     return box->findChild<QLineEdit*>();
 }
 
-// The avatar node of the scene for the scope of a test; none by default.
-class SceneAvatarNode
-{
-public:
-    explicit SceneAvatarNode(Transformer3D* node) : previous(Avatar::Instance().GetAvatarNode())
-    {
-        Avatar::Instance().SetAvatarNode(node);
-    }
-    ~SceneAvatarNode() { Avatar::Instance().SetAvatarNode(previous); }
-
-private:
-    Transformer3D* previous;
-};
-
 class DialogImportOBJTest : public ::testing::Test
 {
 protected:
-    const SceneAvatarNode noAvatar{nullptr};
+    const ImportOBJTest::SceneAvatarNode noAvatar{nullptr};
 };
 
 // ---- Modes ------------------------------------------------------------------------------------------
@@ -191,7 +177,7 @@ TEST_F(DialogImportOBJTest, TheMorphTargetIsOfferedOnceAnAvatarWasImported)
     for (const int mode : {IMPORT_OBJ_ANY, IMPORT_STL_ANY}) {
         SCOPED_TRACE(mode);
         EXPECT_FALSE(Open(mode)->ui_Option3->isVisible());
-        const SceneAvatarNode imported(&avatarNode);
+        const ImportOBJTest::SceneAvatarNode imported(&avatarNode);
         std::unique_ptr<DialogImportOBJ> dialog = Open(mode);
         ASSERT_TRUE(dialog->ui_Option3->isVisible());
         // Choosing it shows the frame count; another choice hides it again.
