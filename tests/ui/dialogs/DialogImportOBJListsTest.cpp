@@ -5,7 +5,7 @@
 // and Thick choice that starts and stops the simulation in the main window.
 #include "ui/dialogs/DialogImportOBJ.h"
 
-#include "SceneAvatarNode.h"
+#include "ImportOBJTestSupport.h"
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/SkinController.h"
 #include "engine/avatar/animation/AnimationController.h"
@@ -49,6 +49,8 @@
 
 using namespace Velira;
 using namespace WidgetShots;
+using ImportOBJTest::Click;
+using ImportOBJTest::Open;
 
 namespace import_obj_lists_test {
 
@@ -172,19 +174,6 @@ public:
     Transformer3D root;
 };
 
-std::unique_ptr<DialogImportOBJ> Open(int mode, Transformer3D* root, QWidget* parent = nullptr)
-{
-    auto dialog = std::make_unique<DialogImportOBJ>(parent, mode, root);
-    dialog->move(40, 20);
-    dialog->show();
-    if (!QTest::qWaitForWindowExposed(dialog.get()))
-        return nullptr;
-    dialog->activateWindow();
-    if (!QTest::qWaitForWindowActive(dialog.get()))
-        return nullptr;
-    return dialog;
-}
-
 // Each row's text with "+" when ticked, "-" when not and nothing without a tick box.
 std::vector<std::string> Rows(const QListWidget* list)
 {
@@ -195,11 +184,6 @@ std::vector<std::string> Rows(const QListWidget* list)
         rows.push_back((tick.isValid() ? (tick.toInt() == Qt::Checked ? "+" : "-") : "") + item->text().toStdString());
     }
     return rows;
-}
-
-void Click(QAbstractButton* button)
-{
-    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(6, button->height() / 2));
 }
 
 // Opens or closes a section by its arrow.

@@ -4,7 +4,7 @@
 // and the unattended OK with the option record they leave. Screenshots are saved and checked.
 #include "ui/dialogs/DialogImportOBJ.h"
 
-#include "SceneAvatarNode.h"
+#include "ImportOBJTestSupport.h"
 #include "engine/scene/Transformer3D.h"
 #include "support/WidgetShots.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
@@ -36,22 +36,10 @@
 
 using namespace Velira;
 using namespace WidgetShots;
+using ImportOBJTest::Click;
+using ImportOBJTest::Open;
 
 namespace import_obj_dialog_test {
-
-// The dialog shown on the screen and active, as a command opens it.
-std::unique_ptr<DialogImportOBJ> Open(int mode, Transformer3D* root = nullptr)
-{
-    auto dialog = std::make_unique<DialogImportOBJ>(nullptr, mode, root);
-    dialog->move(40, 20);
-    dialog->show();
-    if (!QTest::qWaitForWindowExposed(dialog.get()))
-        return nullptr;
-    dialog->activateWindow();
-    if (!QTest::qWaitForWindowActive(dialog.get()))
-        return nullptr;
-    return dialog;
-}
 
 // The names of the options a person sees, in a fixed order.
 std::string ShownOptions(DialogImportOBJ& d)
@@ -102,11 +90,6 @@ QString TitleShown(const DialogImportOBJ& d)
         if (label->text().trimmed().size() > 1)
             return label->text();
     return QString();
-}
-
-void Click(QAbstractButton* button)
-{
-    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(6, button->height() / 2));
 }
 
 QLineEdit* TextOf(QAbstractSpinBox* box)
