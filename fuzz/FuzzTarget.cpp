@@ -35,6 +35,7 @@ const std::vector<Target>& AllTargets()
                                                 kStitchPresets,
                                                 kObjModel,
                                                 kObjText,
+                                                kMtlText,
                                                 kStlText,
                                                 kColladaDocument,
                                                 kColladaSource,

@@ -159,6 +159,7 @@ extern const Target kStitchRecords;
 extern const Target kStitchPresets;
 extern const Target kObjModel;
 extern const Target kObjText;
+extern const Target kMtlText;
 extern const Target kStlText;
 extern const Target kColladaDocument;
 extern const Target kColladaSource;

@@ -1,7 +1,7 @@
 #include "FuzzTarget.h"
 
 #include "engine/pattern/piece/CurvedPattern.h"
-#include "engine/scene/shape/ObjLoader.h"
+#include "engine/scene/shape/ObjModel.h"
 
 #include <cstring>
 
@@ -49,19 +49,32 @@ public:
         at += count * 4;
         return true;
     }
-    bool Words(std::size_t count, std::vector<unsigned int>& out)
+    template <typename Vector>
+    bool Vectors(std::size_t count, std::vector<Vector>& out)
+    {
+        std::vector<float> values;
+        constexpr std::size_t width = sizeof(Vector) / sizeof(float);
+        if (!Floats(count * width, values))
+            return false;
+        out.resize(count);
+        for (std::size_t i = 0; i < count; ++i)
+            for (std::size_t k = 0; k < width; ++k)
+                out[i][static_cast<int>(k)] = values[width * i + k];
+        return true;
+    }
+    bool Words(std::size_t count, std::vector<std::int32_t>& out)
     {
         if (count > (size - at) / 2)
             return false;
         out.resize(count);
-        for (unsigned int& value : out) {
+        for (std::int32_t& value : out) {
             unsigned word = 0;
             Word(word);
-            value = word;
+            value = static_cast<std::int32_t>(word);
         }
         return true;
     }
-    bool Bytes(std::size_t count, std::vector<unsigned int>& out)
+    bool Bytes(std::size_t count, std::vector<std::int32_t>& out)
     {
         if (count > size - at)
             return false;
@@ -76,15 +89,15 @@ private:
     std::size_t at = 0;
 };
 
-bool Decode(const std::uint8_t* data, std::size_t size, ObjLoader& loader)
+bool Decode(const std::uint8_t* data, std::size_t size, ObjModel& loader)
 {
     Cursor in(data, size);
     unsigned count = 0;
-    if (!in.Word(count) || !in.Floats(3 * std::size_t{count}, loader.positions))
+    if (!in.Word(count) || !in.Vectors(count, loader.positions))
         return false;
-    if (!in.Word(count) || !in.Floats(3 * std::size_t{count}, loader.normals))
+    if (!in.Word(count) || !in.Vectors(count, loader.normals))
         return false;
-    if (!in.Word(count) || !in.Floats(2 * std::size_t{count}, loader.texCoords))
+    if (!in.Word(count) || !in.Vectors(count, loader.texCoords))
         return false;
     unsigned groups = 0;
     if (!in.Byte(groups))
@@ -98,12 +111,12 @@ bool Decode(const std::uint8_t* data, std::size_t size, ObjLoader& loader)
         if (!in.Byte(kind) || !in.Word(faces) || !in.Bytes(faces, group.faceSizes) || !in.Word(corners) ||
             !in.Words(corners, group.positionIndices) || !in.Byte(extra))
             return false;
-        group.kind = static_cast<int>(kind % 3);
+        group.role = static_cast<std::int32_t>(kind % 3);
         if ((extra & 1) != 0 && !in.Words(corners, group.normalIndices))
             return false;
         if ((extra & 2) != 0 && !in.Words(corners, group.texCoordIndices))
             return false;
-        loader.groups.push_back(std::move(group));
+        loader.meshes.push_back(std::move(group));
     }
     return true;
 }
@@ -111,7 +124,7 @@ bool Decode(const std::uint8_t* data, std::size_t size, ObjLoader& loader)
 bool Run(const std::uint8_t* data, std::size_t size)
 {
     QuietMessages quiet("obj_model");
-    ObjLoader loader;
+    ObjModel loader;
     if (!Decode(data, size, loader))
         return false;
     // What the import does with a read model: a curved piece laid flat from it.
@@ -135,35 +148,34 @@ void Append16(QByteArray& out, unsigned value)
     out.append(char((value >> 8) & 0xff));
 }
 
-void AppendFloats(QByteArray& out, const std::vector<float>& values)
+template <typename Vector>
+void AppendVectors(QByteArray& out, const std::vector<Vector>& values)
 {
-    out.append(reinterpret_cast<const char*>(values.data()), static_cast<qsizetype>(values.size() * 4));
+    Append16(out, static_cast<unsigned>(values.size()));
+    out.append(reinterpret_cast<const char*>(values.data()), static_cast<qsizetype>(values.size() * sizeof(Vector)));
 }
 
-// The layout of a loader, as Decode reads it.
-QByteArray Encode(const ObjLoader& loader)
+// The layout of a model, as Decode reads it.
+QByteArray Encode(const ObjModel& loader)
 {
     QByteArray out;
-    Append16(out, loader.GetPositionCount());
-    AppendFloats(out, loader.positions);
-    Append16(out, static_cast<unsigned>(loader.normals.size() / 3));
-    AppendFloats(out, loader.normals);
-    Append16(out, loader.GetTexCoordCount());
-    AppendFloats(out, loader.texCoords);
-    out.append(char(loader.groups.size()));
-    for (const ObjMesh& group : loader.groups) {
-        out.append(char(group.kind));
+    AppendVectors(out, loader.positions);
+    AppendVectors(out, loader.normals);
+    AppendVectors(out, loader.texCoords);
+    out.append(char(loader.meshes.size()));
+    for (const ObjMesh& group : loader.meshes) {
+        out.append(char(group.role));
         Append16(out, static_cast<unsigned>(group.faceSizes.size()));
-        for (const unsigned int faceSize : group.faceSizes)
+        for (const std::int32_t faceSize : group.faceSizes)
             out.append(char(faceSize));
         Append16(out, static_cast<unsigned>(group.positionIndices.size()));
-        for (const unsigned int index : group.positionIndices)
-            Append16(out, index);
+        for (const std::int32_t index : group.positionIndices)
+            Append16(out, static_cast<unsigned>(index));
         out.append(char((group.normalIndices.empty() ? 0 : 1) | (group.texCoordIndices.empty() ? 0 : 2)));
-        for (const unsigned int index : group.normalIndices)
-            Append16(out, index);
-        for (const unsigned int index : group.texCoordIndices)
-            Append16(out, index);
+        for (const std::int32_t index : group.normalIndices)
+            Append16(out, static_cast<unsigned>(index));
+        for (const std::int32_t index : group.texCoordIndices)
+            Append16(out, static_cast<unsigned>(index));
     }
     return out;
 }
@@ -172,23 +184,23 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
 {
     // A bent strip of a quad and a triangle with normals and texture coordinates, then the same as
     // a simulation mesh with its binding group.
-    ObjLoader model;
-    model.positions = {0, 0, 0, 0, 10, 0, 20, 10, 0, 0, 0, 30, 0, 10, 30};
-    model.normals = {0, 0, 1, 1, 0, 0};
-    model.texCoords = {0, 0, 1, 0, 1, 1, 0, 1};
+    ObjModel model;
+    model.positions = {{0, 0, 0}, {0, 10, 0}, {20, 10, 0}, {0, 0, 30}, {0, 10, 30}};
+    model.normals = {{0, 0, 1}, {1, 0, 0}};
+    model.texCoords = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     ObjMesh group;
     group.faceSizes = {3, 4};
     group.positionIndices = {0, 2, 1, 0, 1, 4, 3};
     group.normalIndices = {0, 0, 0, 1, 1, 1, 1};
     group.texCoordIndices = {0, 1, 2, 0, 1, 2, 3};
-    model.groups.push_back(group);
+    model.meshes.push_back(group);
     seeds.push_back(Encode(model));
-    model.groups[0].kind = ObjMesh::SimulationMesh;
+    model.meshes[0].role = SimMesh;
     ObjMesh binding;
-    binding.kind = ObjMesh::SimulationBinding;
+    binding.role = SimBind;
     binding.faceSizes = {3};
     binding.positionIndices = {0, 1, 2};
-    model.groups.push_back(binding);
+    model.meshes.push_back(binding);
     seeds.push_back(Encode(model));
 }
 

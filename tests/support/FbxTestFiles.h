@@ -12,6 +12,20 @@
 // fuzz seeds.
 namespace VeliraTest {
 
+// The scene's one mesh, with its one material, carried by node.
+inline aiMesh& AddOnlyMesh(aiScene& file, aiNode* node)
+{
+    node->mNumMeshes = 1;
+    node->mMeshes = new unsigned int[1]{0};
+    file.mNumMaterials = 1;
+    file.mMaterials = new aiMaterial* [1] { new aiMaterial() };
+    file.mNumMeshes = 1;
+    file.mMeshes = new aiMesh* [1] { new aiMesh() };
+    aiMesh& mesh = *file.mMeshes[0];
+    mesh.mPrimitiveTypes = aiPrimitiveType_TRIANGLE;
+    return mesh;
+}
+
 // A strip of two quads up the y axis: the lower row weighed by "Hips", the top row by "Knee"
 // (100 above the hips), the middle row shared half and half. Written as ASCII FBX.
 inline bool WriteTwoBoneStripFbx(const QString& path)
@@ -30,16 +44,8 @@ inline bool WriteTwoBoneStripFbx(const QString& path)
     knee->mParent = hips;
     hips->mNumChildren = 1;
     hips->mChildren = new aiNode* [1] { knee };
-    body->mNumMeshes = 1;
-    body->mMeshes = new unsigned int[1]{0};
-
-    file.mNumMaterials = 1;
-    file.mMaterials = new aiMaterial* [1] { new aiMaterial() };
-    file.mNumMeshes = 1;
-    file.mMeshes = new aiMesh* [1] { new aiMesh() };
-    aiMesh& mesh = *file.mMeshes[0];
+    aiMesh& mesh = AddOnlyMesh(file, body);
     mesh.mName = "BodyMesh";
-    mesh.mPrimitiveTypes = aiPrimitiveType_TRIANGLE;
     const float rows[3] = {0.0f, 100.0f, 200.0f};
     mesh.mNumVertices = 6;
     mesh.mVertices = new aiVector3D[6];
@@ -83,6 +89,47 @@ inline bool WriteFbxWithoutMeshes(const QString& path)
     file.mRootNode->mNumChildren = 2;
     file.mRootNode->mChildren = new aiNode* [2] { new aiNode("A"), new aiNode("B") };
     file.mRootNode->mChildren[0]->mParent = file.mRootNode->mChildren[1]->mParent = file.mRootNode;
+    Assimp::Exporter exporter;
+    return exporter.Export(&file, "fbxa", QFile::encodeName(path).toStdString()) == aiReturn_SUCCESS;
+}
+
+// A triangle on the node "Body" and an empty node "Mover" with a take of each name, in that order.
+inline bool WriteFbxWithTakes(const QString& path, const std::vector<const char*>& takes)
+{
+    aiScene file;
+    file.mRootNode = new aiNode("Scene");
+    auto* mover = new aiNode("Mover");
+    auto* body = new aiNode("Body");
+    file.mRootNode->mNumChildren = 2;
+    file.mRootNode->mChildren = new aiNode* [2] { mover, body };
+    mover->mParent = body->mParent = file.mRootNode;
+    aiMesh& mesh = AddOnlyMesh(file, body);
+    mesh.mNumVertices = 3;
+    mesh.mVertices = new aiVector3D[3]{{0, 0, 0}, {10, 0, 0}, {0, 10, 0}};
+    mesh.mNumFaces = 1;
+    mesh.mFaces = new aiFace[1];
+    mesh.mFaces[0].mNumIndices = 3;
+    mesh.mFaces[0].mIndices = new unsigned int[3]{0, 1, 2};
+    file.mNumAnimations = static_cast<unsigned int>(takes.size());
+    file.mAnimations = new aiAnimation*[takes.size()];
+    for (std::size_t t = 0; t < takes.size(); ++t) {
+        auto* take = new aiAnimation();
+        take->mName = takes[t];
+        take->mDuration = 10;
+        take->mTicksPerSecond = 10;
+        take->mNumChannels = 1;
+        take->mChannels = new aiNodeAnim*[1];
+        auto* channel = new aiNodeAnim();
+        channel->mNodeName = "Mover";
+        channel->mNumPositionKeys = 2;
+        channel->mPositionKeys = new aiVectorKey[2]{{0, {0, 0, 0}}, {10, {0, 5, 0}}};
+        channel->mNumRotationKeys = 1;
+        channel->mRotationKeys = new aiQuatKey[1]{{0, aiQuaternion()}};
+        channel->mNumScalingKeys = 1;
+        channel->mScalingKeys = new aiVectorKey[1]{{0, {1, 1, 1}}};
+        take->mChannels[0] = channel;
+        file.mAnimations[t] = take;
+    }
     Assimp::Exporter exporter;
     return exporter.Export(&file, "fbxa", QFile::encodeName(path).toStdString()) == aiReturn_SUCCESS;
 }

@@ -105,6 +105,8 @@ public:
     bool IsOutlineEdge(uint32_t edge, const Matrix4& viewMatrix) const;
 
     bool skinReady = false;
+    // Set by the FBX import on the skins it makes, off otherwise.
+    bool fbxImported = false;
     // Per joint, the inverse of the joint's world transform in the rest shape.
     std::vector<Matrix4> inverseBindMatrices;
     // Scratch of the skinning: world x inverse bind per joint.

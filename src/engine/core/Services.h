@@ -27,6 +27,7 @@ class IFabricUndoStack;
 class IMatMeshMaterials;
 class IMatShapeList;
 class IMaterialLibrary;
+class IModelFileReaders;
 class IPatternClothLink;
 class IPatternEditorContext;
 class IPatternEditorLink;
@@ -101,6 +102,7 @@ using SketchEditorReader = std::unique_ptr<ISketchEditor> (*)(FILE* file, unsign
     X(SimulationTimeStepSource)                                                                                        \
     X(IAvatarMeasureUndo)                                                                                              \
     X(IBodyModelFiles)                                                                                                 \
+    X(IModelFileReaders)                                                                                               \
     X(IPatternEditorLink)                                                                                              \
     X(IPatternWindowToolFactory)                                                                                       \
     X(IPatternFileReaders)                                                                                             \

@@ -154,9 +154,12 @@ void ReadTrimmedLine(FILE* stream, char* buffer, std::size_t bufferSize)
         std::ungetc(c, stream);
 }
 
-bool ReadWord(FILE* stream, char* buffer, std::size_t bufferSize)
+namespace detail_stringrecord {
+
+// ReadWord and ReadToken; they differ only in a line that follows the word's line starting with
+// white space.
+bool ReadWordOrToken(FILE* stream, char* buffer, std::size_t bufferSize, bool blankAfterLineEndContinues)
 {
-    using namespace detail_stringrecord;
     const std::size_t capacity = bufferSize > 0 ? bufferSize - 1 : 0;
     std::size_t stored = 0;
     auto store = [&](int c) {
@@ -191,13 +194,25 @@ bool ReadWord(FILE* stream, char* buffer, std::size_t bufferSize)
             }
             if (c == EOF)
                 return true;
-            if (IsBlank(c))
+            if (blankAfterLineEndContinues && IsBlank(c))
                 return false;
             std::ungetc(c, stream);
             return true;
         }
         store(c);
     }
+}
+
+} // namespace detail_stringrecord
+
+bool ReadWord(FILE* stream, char* buffer, std::size_t bufferSize)
+{
+    return detail_stringrecord::ReadWordOrToken(stream, buffer, bufferSize, true);
+}
+
+bool ReadToken(FILE* stream, char* buffer, std::size_t bufferSize)
+{
+    return detail_stringrecord::ReadWordOrToken(stream, buffer, bufferSize, false);
 }
 
 } // namespace Velira

@@ -35,4 +35,8 @@ void ReadTrimmedLine(FILE* stream, char* buffer, std::size_t bufferSize);
 // stored word). A word longer than bufferSize - 1 characters is cut.
 bool ReadWord(FILE* stream, char* buffer, std::size_t bufferSize);
 
+// ReadWord for the text mesh formats, whose lines are records: a word that ends its line gives
+// true also when the next line starts with white space, which is then left unread.
+bool ReadToken(FILE* stream, char* buffer, std::size_t bufferSize);
+
 } // namespace Velira

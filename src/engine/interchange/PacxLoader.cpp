@@ -17,7 +17,7 @@ namespace Velira {
 
 namespace detail_pacx_loader {
 
-QString Tr(const char* text)
+QString Translated(const char* text)
 {
     return QCoreApplication::translate("PacxLoader", text);
 }
@@ -452,7 +452,7 @@ bool PacxLoader::ReadShapeLines(const PatternElement& pattern, const QDomElement
     if (IsVersion2()) {
         const long failed = ResolvePointIndices(lines, pointLists);
         if (failed >= 0) {
-            ShowMessage(Tr("PacX Spec Violation - ") + Tr("Line GID : ") +
+            ShowMessage(Translated("PacX Spec Violation - ") + Translated("Line GID : ") +
                         QString::number(lines[std::size_t(failed)].gid.shapeGid));
             return false;
         }
@@ -470,7 +470,7 @@ bool PacxLoader::ReadBoundaryShape(PatternElement& pattern, const QDomElement& e
     }
     if (!CheckLinesConnected(shape.lines, shape.closed)) {
         for (const InstanceElement& instance : pattern.instances)
-            ShowMessage(Tr("PacX Spec Violation - ") + Tr("Pattern Name : ") + instance.patternName);
+            ShowMessage(Translated("PacX Spec Violation - ") + Translated("Pattern Name : ") + instance.patternName);
         pattern.Clear();
         return false;
     }
@@ -502,8 +502,8 @@ bool PacxLoader::ReadInternalShape(PatternElement& pattern, const QDomElement& e
         pattern.internalShapes.push_back(std::move(shape));
         return true;
     }
-    ShowMessage(Tr("PacX Spec Violoation - ") + Tr("InternalShape GID : ") + QString::number(shape.gid.patternGid) +
-                Tr("Pattern Name : ") + InstanceNames(pattern));
+    ShowMessage(Translated("PacX Spec Violoation - ") + Translated("InternalShape GID : ") +
+                QString::number(shape.gid.patternGid) + Translated("Pattern Name : ") + InstanceNames(pattern));
     return false;
 }
 
@@ -559,8 +559,8 @@ bool PacxLoader::ReadLegacyLine(const QDomElement& element, const PatternElement
     case 3:
         if (n % 3 != 1) {
             if (named)
-                ShowMessage(Tr("Invalid Line Element Data - Line GID : ") + gid +
-                            Tr(". Patterns including points will not be loaded.") + names);
+                ShowMessage(Translated("Invalid Line Element Data - Line GID : ") + gid +
+                            Translated(". Patterns including points will not be loaded.") + names);
             return false;
         }
         break;

@@ -2,16 +2,17 @@
 
 #include "engine/avatar/SkinController.h"
 #include "engine/core/LibraryPurge.h"
+#include "engine/core/Services.h"
 #include "engine/library/Library.h"
-#include "engine/project/ColladaLoader.h"
+#include "engine/project/IModelFileReaders.h"
 #include "engine/scene/Transformer3D.h"
 
 namespace Velira {
 
 Transformer3D* ColladaBodyModels::ReadBodyModel(const QString& path)
 {
-    ColladaLoader loader;
-    return loader.Load(path, true, 1.0f, true) ? loader.TakeRoot() : nullptr;
+    IModelFileReaders* readers = Services::Get<IModelFileReaders>();
+    return readers != nullptr ? readers->ReadColladaModel(path, true, 1.0f, false) : nullptr;
 }
 
 void ColladaBodyModels::DeleteBodyModel(Transformer3D* root)

@@ -17,6 +17,7 @@
 #include "engine/material/IMaterialLibrary.h"
 #include "engine/material/Image.h"
 #include "engine/material/Texture.h"
+#include "engine/project/IModelFileReaders.h"
 #include "engine/render/Framebuffer.h"
 #include "engine/render/PartialPhysicalPropertyHelper.h"
 #include "engine/render/SceneRenderer.h"
@@ -24,7 +25,6 @@
 #include "engine/scene/gl/ShaderSupport.h"
 #include "engine/scene/light/Light.h"
 #include "engine/scene/wind/WindController.h"
-#include "platform/fbx/FBXLoader.h"
 #include "platform/shader/glShaderManager.h"
 
 #include <GL/glew.h>

@@ -24,7 +24,7 @@ class ClothController;
 class ClothItems;
 class IPatternEditorLink;
 class Mesh;
-class FBXLoader;
+class IFbxAvatarImport;
 class Framebuffer;
 class Light;
 class MainFrameBase;
@@ -236,12 +236,12 @@ public:
     // ---- COLLADA models (SceneGraphColladaImport.cpp) ----------------------------------------------
     // Reads the COLLADA file at path into a node tree and, when a parent is given, hangs the tree
     // under it and skins every skin controller of the library once. With makeSkinControllers every
-    // shape without a skin gets a one-joint skin. Scale multiplies the file's lengths (with
-    // fileUnit the file's own unit decides); the document's up axis is turned onto Y; the flag has
-    // no effect. The root of the tree (an AvatarRoot), or none after the reader told the user. The
-    // avatar import reads ".dae" paths through it.
+    // shape without a skin gets a one-joint skin. Scale multiplies the document's unit (metres per
+    // length), and the document's up axis is turned onto Y; keepGeometry leaves the meshes as the
+    // file gives them. The root of the tree (an AvatarRoot), or none after the reader told the user.
+    // The avatar import reads ".dae" paths through it.
     Transformer3D* LoadColladaModel(Transformer3D* parent, const QString& path, bool makeSkinControllers, float scale,
-                                    bool flag, bool fileUnit = false);
+                                    bool keepGeometry);
 
     // ---- Avatars from mesh files (SceneGraphAvatarImport.cpp) -------------------------------------
     // Builds an avatar from the mesh file at path, chosen by its last four characters in any case:
@@ -260,11 +260,11 @@ public:
     bool ImportFbxAvatar(const QString& path, float scale, bool autoScale, bool importCameras, bool importLights,
                          bool importAnimation, bool importCacheAnimation);
     // The loader of the last FBX avatar, owned; none without one.
-    std::unique_ptr<FBXLoader> fbxLoader;
+    std::unique_ptr<IFbxAvatarImport> fbxLoader;
 
     // Stand-in until Avatar file: the kept loader becomes a new loader for path (none for an empty
     // path); the previous one is released.
-    FBXLoader* CreateFbxLoader(const QString& path);
+    IFbxAvatarImport* CreateFbxLoader(const QString& path);
     // ---------------------------------------------------------------------------------------------
 
     // ---- Avatar files ------------------------------------------------------------------------------

@@ -3,18 +3,18 @@
 #include "engine/avatar/SkinController.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Messages.h"
+#include "engine/core/Services.h"
 #include "engine/core/VLProgressManager.h"
 #include "engine/library/Library.h"
-#include "engine/project/FbxAvatarBuilder.h"
+#include "engine/project/IModelFileReaders.h"
+#include "engine/project/RigidSkins.h"
 #include "engine/project/SceneGraph.h"
 #include "engine/project/SceneGraphText.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/shape/MatShape.h"
-#include "engine/scene/shape/ObjLoader.h"
 #include "engine/scene/shape/Shape.h"
 #include "engine/scene/shape/StlReader.h"
-#include "platform/fbx/FBXLoader.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -59,25 +59,9 @@ AvatarRoot* BuildMeshAvatar(std::unique_ptr<MatShape> built, const QString& shap
     avatarNode.AddChild(root);
     root->UpdateWorldFromAncestors();
 
-    std::vector<SkinController*> skins;
-    root->CollectControllers(skins);
     std::vector<MatShape*> shapes;
     root->CollectOwnMatShapes(shapes);
-    for (MatShape* each : shapes) {
-        const auto skinned = [each](const SkinController* skin) { return skin->renderShape == each->shape; };
-        if (each->shape == nullptr || std::any_of(skins.begin(), skins.end(), skinned))
-            continue;
-        each->shape->OptimizeGeometry(false);
-        auto* skin = new SkinController();
-        skin->SetupRigidSkin(each, false);
-        if (!skin->skinReady) {
-            delete skin;
-            continue;
-        }
-        auto* node = dynamic_cast<Transformer3D*>(each->parent);
-        node->AddController(skin);
-        Library::AddController(skin);
-    }
+    AddRigidSkins(*root, shapes, true);
     return root;
 }
 
@@ -130,8 +114,7 @@ bool SceneGraph::ImportAvatar(const QString& path, float scale, bool autoScale, 
     AvatarRoot* candidate = nullptr;
     bool readerSpoke = false;
     if (suffix == QLatin1String(".dae")) {
-        // As for FBX bodies: with auto-scale the file's own unit gives the size.
-        candidate = dynamic_cast<AvatarRoot*>(LoadColladaModel(&avatarNode, path, true, scale, false, autoScale));
+        candidate = dynamic_cast<AvatarRoot*>(LoadColladaModel(&avatarNode, path, true, scale, false));
     } else if (suffix == QLatin1String(".avt")) {
         if (LoadAvatar(path, add)) {
             restoreDisplay();
@@ -143,10 +126,13 @@ bool SceneGraph::ImportAvatar(const QString& path, float scale, bool autoScale, 
             return true;
         }
     } else if (suffix == QLatin1String(".obj") || suffix == QLatin1String(".zip")) {
-        ObjLoader reader;
-        if (reader.Load(path, scale, autoScale, xSource, ySource, zSource, invertX, invertY, invertZ)) {
-            candidate = BuildMeshAvatar(std::make_unique<MatShape>(reader, false), QStringLiteral("Obj_Avatar_Shape"),
-                                        path, avatarNode);
+        IModelFileReaders* readers = Services::Get<IModelFileReaders>();
+        std::unique_ptr<MatShape> shape =
+            readers != nullptr
+                ? readers->ReadObjShape(path, scale, autoScale, xSource, ySource, zSource, invertX, invertY, invertZ)
+                : nullptr;
+        if (shape != nullptr) {
+            candidate = BuildMeshAvatar(std::move(shape), QStringLiteral("Obj_Avatar_Shape"), path, avatarNode);
             VLProgressManager::SetProgress(SceneGraphText("Loading OBJ"), 90);
         }
     } else if (suffix == QLatin1String(".stl")) {
@@ -218,16 +204,15 @@ bool SceneGraph::ImportFbxAvatar(const QString& path, float scale, bool autoScal
         fbxLoader.reset();
         return false;
     }
-    const FbxScene* scene = fbxLoader->GetScene();
-    if (FBXLoader::FindEffectiveRoot(scene != nullptr ? scene->GetRootNode() : nullptr) == nullptr) {
+    if (!fbxLoader->HasStartNode()) {
         ShowError("Error root node.");
         fbxLoader.reset();
         return false;
     }
     if (importCameras)
-        FbxAvatarBuilder::ImportCameras(*scene, *this);
+        fbxLoader->ImportCameras(*this);
     Transformer3D& avatarNode = *EnsureAvatarNode();
-    AvatarRoot* avatarRoot = FbxAvatarBuilder::BuildAvatar(*scene, path, importAnimation, importCacheAnimation);
+    AvatarRoot* avatarRoot = fbxLoader->BuildAvatar(importAnimation, importCacheAnimation);
     if (avatarRoot == nullptr) {
         fbxLoader.reset();
         VLProgressManager::SetProgress(SceneGraphText("Complete"), 100);
@@ -287,11 +272,12 @@ void SceneGraph::FinishImportedAvatar(AvatarRoot* avatarRoot, const QString& pat
     avatarRoot->AttachToClothController();
 }
 
-FBXLoader* SceneGraph::CreateFbxLoader(const QString& path)
+IFbxAvatarImport* SceneGraph::CreateFbxLoader(const QString& path)
 {
     fbxLoader.reset();
-    if (!path.isEmpty())
-        fbxLoader = std::make_unique<FBXLoader>(path);
+    IModelFileReaders* readers = Services::Get<IModelFileReaders>();
+    if (!path.isEmpty() && readers != nullptr)
+        fbxLoader = readers->MakeFbxImport(path);
     return fbxLoader.get();
 }
 

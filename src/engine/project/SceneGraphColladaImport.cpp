@@ -1,7 +1,8 @@
 #include "engine/avatar/SkinController.h"
+#include "engine/core/Services.h"
 #include "engine/core/VLProgressManager.h"
 #include "engine/library/Library.h"
-#include "engine/project/ColladaLoader.h"
+#include "engine/project/IModelFileReaders.h"
 #include "engine/project/SceneGraph.h"
 #include "engine/scene/Transformer3D.h"
 
@@ -10,10 +11,11 @@
 namespace Velira {
 
 Transformer3D* SceneGraph::LoadColladaModel(Transformer3D* parent, const QString& path, bool makeSkinControllers,
-                                            float scale, bool flag, bool fileUnit)
+                                            float scale, bool keepGeometry)
 {
-    ColladaLoader loader;
-    Transformer3D* root = loader.Load(path, makeSkinControllers, scale, flag, fileUnit) ? loader.TakeRoot() : nullptr;
+    IModelFileReaders* readers = Services::Get<IModelFileReaders>();
+    Transformer3D* root =
+        readers != nullptr ? readers->ReadColladaModel(path, makeSkinControllers, scale, keepGeometry) : nullptr;
     if (parent != nullptr && root != nullptr) {
         parent->AddChild(root);
         for (Controller* controller : Library::Controllers()) {

@@ -102,6 +102,9 @@ public:
     // Animation blend state: the time line offers contributions each frame and then takes the
     // resulting local transform.
     void SetAnimatedChannel(int channel, const Matrix4& matrix, bool whole, int level, float distance);
+    // Appends a transform component (one of the matrices whose product a file gives as the local
+    // transform, in file order); the local transform is left as it is.
+    void PushTransform(const Matrix4& matrix) { channels.push_back(matrix); }
     Matrix4 TakeAnimatedLocal();
 
     // Walks over the subtree in pre-order (the node, then its children in list order).

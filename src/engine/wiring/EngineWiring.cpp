@@ -5,6 +5,7 @@
 #include "engine/editor/PatternEditor.h"
 #include "engine/editor/SketchEditor.h"
 #include "engine/garment/ThickLineServices.h"
+#include "engine/interchange/ModelFileReaders.h"
 #include "engine/interchange/PatternFileReaders.h"
 #include "engine/library/Library.h"
 #include "engine/library/LibraryFabricHost.h"
@@ -66,6 +67,9 @@ void WireLibrary()
     Services::Set<SimulationTimeStepSource>(&Library::GetSimulationTimeStep);
     static ColladaBodyModels bodyModels;
     Services::Set<IBodyModelFiles>(&bodyModels);
+    // The scene graph's imports read OBJ, COLLADA and FBX files through the readers above it.
+    static ModelFileReaders modelReaders;
+    Services::Set<IModelFileReaders>(&modelReaders);
     Services::Set<ArrangementLibrary>(&Library::GetArrangementLink());
     Services::Set<IFabricHost>(&Library::GetFabricHost());
     Services::Set<IFabricHandler>(&Library::GetFabricHandler());

@@ -169,11 +169,19 @@ TEST(StringRecordTest, WordReader)
     EXPECT_STREQ(buffer, "12");
     EXPECT_EQ(std::getc(file.get()), 'g');
 
-    // A blank after the line ends is consumed and reported as "more on this line".
+    // A blank after the line ends is consumed and reported as "more on this line"; the mesh
+    // readers' tokens end with their line whatever the next one starts with.
     file = srt::StreamOf("ab\n c");
     EXPECT_FALSE(ReadWord(file.get(), buffer, sizeof buffer));
     EXPECT_STREQ(buffer, "ab");
     EXPECT_EQ(std::getc(file.get()), 'c');
+    file = srt::StreamOf("ab\r\n\n c");
+    EXPECT_TRUE(ReadToken(file.get(), buffer, sizeof buffer));
+    EXPECT_STREQ(buffer, "ab");
+    EXPECT_EQ(std::getc(file.get()), ' ');
+    file = srt::StreamOf("f 12\n");
+    EXPECT_FALSE(ReadToken(file.get(), buffer, sizeof buffer));
+    EXPECT_STREQ(buffer, "f ");
 
     // Last word of the file, and a word longer than the buffer.
     file = srt::StreamOf("end");

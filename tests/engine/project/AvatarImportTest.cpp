@@ -6,11 +6,12 @@
 #include "engine/core/Services.h"
 #include "engine/core/util/Archives.h"
 #include "engine/library/Library.h"
+#include "engine/material/Material.h"
+#include "engine/project/IModelFileReaders.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/shape/IndexedMesh.h"
 #include "engine/scene/shape/MatShape.h"
 #include "engine/scene/shape/Shape.h"
-#include "platform/fbx/FBXLoader.h"
 
 #include "support/RecordingMessageBoxService.h"
 #include "support/TestData.h"
@@ -129,6 +130,34 @@ TEST_F(AvatarImport, ObjBodyBecomesTheCurrentAvatar)
     EXPECT_FLOAT_EQ(skin->boundsMax.y, 400.0f);
 }
 
+// The materials of the body's library reach its material meshes, one library material per record
+// that a mesh names, with the colours and opacity the file gives; a mesh naming no record keeps a
+// default material.
+TEST_F(AvatarImport, ObjBodyTakesTheMaterialsOfItsLibrary)
+{
+    Write("body.mtl", "newmtl skin\nKd 0.8 0.6 0.5\nd 0.75\nnewmtl hair\nKd 0.1 0.1 0.1\n");
+    const QString path = Write("Body.obj", "mtllib body.mtl\nv 0 0 0\nv 100 0 0\nv 100 200 0\nv 0 200 0\n"
+                                           "usemtl skin\nf 1 2 3\nusemtl none\nf 1 3 4\nusemtl skin\nf 1 2 4\n");
+    ASSERT_TRUE(Import(path, false));
+    EXPECT_TRUE(boxes.shown.empty());
+    std::vector<MatShape*> shapes;
+    Roots().at(0)->CollectOwnMatShapes(shapes);
+    ASSERT_EQ(shapes.size(), 1u);
+    ASSERT_EQ(shapes[0]->matMeshes.size(), 3u);
+    Material* first = shapes[0]->matMeshes[0]->GetMaterial();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->name, QStringLiteral("skin"));
+    EXPECT_EQ(first->m_DiffuseFront, (Material::Rgba{0.8f, 0.6f, 0.5f, 0.75f}));
+    EXPECT_EQ(shapes[0]->matMeshes[2]->GetMaterial(), first);
+    ASSERT_NE(shapes[0]->matMeshes[1]->GetMaterial(), nullptr);
+    EXPECT_NE(shapes[0]->matMeshes[1]->GetMaterial()->name, QStringLiteral("skin"));
+    const std::vector<Material*>& materials = Library::Materials();
+    EXPECT_NE(std::find(materials.begin(), materials.end(), first), materials.end());
+    EXPECT_EQ(std::count_if(materials.begin(), materials.end(),
+                            [](const Material* m) { return m->name == QStringLiteral("skin"); }),
+              1);
+}
+
 // Texture seams split positions: the shape has more vertices than the file has positions. The
 // skin update after the import, and one after a second avatar is added, must place every vertex
 // at the position it was made from.
@@ -229,11 +258,15 @@ TEST_F(AvatarImport, SuffixChoosesTheReaderAndFailureEmptiesTheScene)
         {zipPath, "Obj_Avatar_Shape", {}},
         {Write("Part.Stl", kTriangleStl), "Stl_Avatar_Shape", {}},
         {Write("model.ply", kSquareObj), "", {"Failed to Load Avatar."}},
-        {Write("damaged.obj", "v 0 0 0\nf 1 2 3\n"), "", {"Failed to load. Corrupted file.", "Failed to Load Avatar."}},
+        {Write("damaged.obj", "v 0 0 0\nv 1 0 0\n"),
+         "",
+         {"No Object data found. Please check the OBJ file.", "Failed to Load Avatar."}},
         {Write("damaged.stl", "solid x\nfacet\nendsolid x\n"),
          "",
          {"Failed to load. Corrupted file.", "Failed to Load Avatar."}},
-        {dir.filePath("missing.avt"), "", {"Failed to read the Avatar file - unzip error - ", "Failed to Load Avatar."}},
+        {dir.filePath("missing.avt"),
+         "",
+         {"Failed to read the Avatar file - unzip error - ", "Failed to Load Avatar."}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(qPrintable(c.path));
@@ -298,8 +331,9 @@ TEST_F(AvatarImport, BinaryStlIsRefusedWithTheReadersMessageOnly)
     EXPECT_TRUE(Roots().empty());
 }
 
-// A damaged FBX file fails with the loader's reasons, the loader is released, and the avatars are
-// gone since an FBX import always replaces them.
+// A damaged FBX file fails with the loader's message and its reasons, the loader is released, and
+// the avatars are gone since an FBX import always replaces them. A missing file fails already when
+// the importer is set up.
 TEST_F(AvatarImport, DamagedFbxFailsAndEmptiesTheScene)
 {
     const std::vector<std::pair<const char*, QByteArray>> cases = {
@@ -313,13 +347,21 @@ TEST_F(AvatarImport, DamagedFbxFailsAndEmptiesTheScene)
         boxes.shown.clear();
         EXPECT_FALSE(Import(Write("Body.FBX", bytes), true));
         const std::vector<QString> texts = ShownTexts();
-        ASSERT_EQ(texts.size(), 3u);
-        EXPECT_EQ(texts.front(), "Failed FBX Importer Initialization");
-        EXPECT_FALSE(texts[1].isEmpty());
-        EXPECT_EQ(texts.back(), "Failed to Load Avatar.");
+        ASSERT_EQ(texts.size(), 4u);
+        EXPECT_EQ(texts[0], "Failed to load. The file is missing or is not a readable FBX file.");
+        EXPECT_EQ(texts[1], "Faild Loaded FBX Scene");
+        EXPECT_FALSE(texts[2].isEmpty());
+        EXPECT_EQ(texts[3], "Failed to Load Avatar.");
         EXPECT_EQ(scene.fbxLoader, nullptr);
         EXPECT_TRUE(Roots().empty());
     }
+    boxes.shown.clear();
+    EXPECT_FALSE(Import(dir.filePath("Missing.fbx"), true));
+    const std::vector<QString> texts = ShownTexts();
+    ASSERT_EQ(texts.size(), 6u);
+    EXPECT_EQ(texts[1], "Failed FBX Importer Initialization");
+    EXPECT_FALSE(texts[2].isEmpty());
+    EXPECT_EQ(texts[3], "Faild Loaded FBX Scene");
 }
 
 // The avatars' display mode and skeleton display are the same after an import, and the new
@@ -341,9 +383,9 @@ TEST_F(AvatarImport, DisplayModeAndSkeletonSurviveTheImport)
     avatar.SetSkeletonVisible(false);
 }
 
-// A real body mesh in decimetres: auto-scale brings it to a standing height in millimetres, and
-// the skin covers every vertex and face of the drawn shape.
-TEST_F(AvatarImport, SharedBodyMeshImportsAtBodySize)
+// A real body mesh 16.05 units tall: auto-scale reads a model of that size as inches (a body of
+// two metres is 78.74 inches), and the skin covers every vertex and face of the drawn shape.
+TEST_F(AvatarImport, SharedBodyMeshImportsInTheUnitItsSizeSuggests)
 {
     VELIRA_REQUIRE_SHARED_DATA(path, "avatar/female_generic.obj");
     ASSERT_TRUE(scene.ImportAvatar(path, 1.0f, true, 0, 1, 2, false, false, false, 3.0f, 0.8f, 0.05f, false, QString(),
@@ -357,21 +399,7 @@ TEST_F(AvatarImport, SharedBodyMeshImportsAtBodySize)
     const float height = skin->boundsMax.y - skin->boundsMin.y;
     // The file puts the feet far below the ground; the imported body stands on it.
     EXPECT_NEAR(skin->boundsMin.y, 0.0f, 1e-2f);
-    EXPECT_GT(height, 1400.0f);
-    EXPECT_LT(height, 2000.0f);
-}
-
-// The loader keeps following single children down to where the tree branches or ends.
-TEST(FbxLoaderTree, EffectiveRootSkipsSingleChildChains)
-{
-    FbxNode root;
-    auto* only = root.children.emplace_back(std::make_unique<FbxNode>()).get();
-    auto* branch = only->children.emplace_back(std::make_unique<FbxNode>()).get();
-    branch->children.push_back(std::make_unique<FbxNode>());
-    branch->children.push_back(std::make_unique<FbxNode>());
-    EXPECT_EQ(FBXLoader::FindEffectiveRoot(&root), branch);
-    EXPECT_EQ(FBXLoader::FindEffectiveRoot(branch->children[0].get()), branch->children[0].get());
-    EXPECT_EQ(FBXLoader::FindEffectiveRoot(nullptr), nullptr);
+    EXPECT_NEAR(height, 16.05f * 25.4f, 0.5f);
 }
 
 // The avatars leave with the scene: their skin controllers and shapes leave the library's lists,

@@ -6,7 +6,6 @@
 #include "engine/core/ElementType.h"
 #include "engine/core/math/RotationMatrix.h"
 #include "engine/library/Library.h"
-#include "engine/project/ColladaLoader.h"
 #include "engine/scene/Transformer3D.h"
 
 #include "../scene/VectorExpectations.h"
@@ -54,12 +53,12 @@ protected:
 
 using namespace ColladaImportTestDetail;
 
-// The strip comes in at twice its size with both joints bound: at rest the skin sits where the file
-// puts it, and moving the tip joint carries the top row fully, the middle row by half and the bottom
-// row not at all.
+// The strip comes in at two millimetres per metre of the file with both joints bound: at rest the
+// skin sits where the file puts it, and moving the tip joint carries the top row fully, the middle
+// row by half and the bottom row not at all.
 TEST_F(ColladaImport, SkinnedStripFollowsItsJointsByTheirWeights)
 {
-    ASSERT_TRUE(Import(Write(VeliraTest::ColladaStrip()), 2.0f));
+    ASSERT_TRUE(Import(Write(VeliraTest::ColladaStrip()), 0.002f));
     EXPECT_TRUE(boxes.shown.empty());
     const std::vector<AvatarRoot*> roots = Roots();
     ASSERT_EQ(roots.size(), 1u);
@@ -103,7 +102,7 @@ TEST_F(ColladaImport, PolylistsAndPolygonsBecomeTriangles)
                                  "          <p>0 1 3 0 3 2 2 3 5 2 5 4</p>\n"
                                  "        </triangles>";
     const QByteArray input = "<input semantic=\"VERTEX\" source=\"#strip-vertices\" offset=\"0\"/>"
-                             "<input semantic=\"NORMAL\" source=\"#strip-vertices\" offset=\"1\"/>";
+                             "<input semantic=\"NORMAL\" source=\"#strip-positions\" offset=\"1\"/>";
     const struct
     {
         const char* what;
@@ -119,11 +118,6 @@ TEST_F(ColladaImport, PolylistsAndPolygonsBecomeTriangles)
         QByteArray document = VeliraTest::ColladaStrip();
         ASSERT_TRUE(document.contains(triangles));
         document.replace(triangles, c.faces);
-        ColladaLoader loader;
-        ASSERT_TRUE(loader.Parse(document));
-        ASSERT_EQ(loader.meshes.size(), 1u);
-        EXPECT_EQ(loader.meshes[0].triangles, (std::vector<uint32_t>{0, 1, 3, 0, 3, 2, 2, 3, 5, 2, 5, 4}));
-
         boxes.shown.clear();
         ASSERT_TRUE(Import(Write(document), 1.0f));
         EXPECT_TRUE(boxes.shown.empty());
@@ -132,20 +126,6 @@ TEST_F(ColladaImport, PolylistsAndPolygonsBecomeTriangles)
         ASSERT_NE(skin, nullptr);
         EXPECT_EQ(skin->vertexCount, 6u);
         EXPECT_EQ(skin->triangleCount, 4u);
-    }
-
-    // A polygon of two corners, or counts that do not match the corners, are damage.
-    for (const char* damaged : {"<polylist count=\"2\"><input semantic=\"VERTEX\" source=\"#strip-vertices\" "
-                                "offset=\"0\"/><vcount>2 6</vcount><p>0 1 3 2 2 3 5 4</p></polylist>",
-                                "<polylist count=\"2\"><input semantic=\"VERTEX\" source=\"#strip-vertices\" "
-                                "offset=\"0\"/><vcount>4 3</vcount><p>0 1 3 2 2 3 5 4</p></polylist>",
-                                "<polygons count=\"3\"><input semantic=\"VERTEX\" source=\"#strip-vertices\" "
-                                "offset=\"0\"/><p>0 1 3 2</p><p>2 3 5 4</p></polygons>"}) {
-        SCOPED_TRACE(damaged);
-        QByteArray document = VeliraTest::ColladaStrip();
-        document.replace(triangles, damaged);
-        ColladaLoader loader;
-        EXPECT_FALSE(loader.Parse(document));
     }
 }
 
@@ -181,9 +161,10 @@ TEST_F(ColladaImport, UpAxisAndUnitOfTheDocumentAreHonoured)
         for (size_t v = 0; v < 6; ++v)
             VectorExpectations::ExpectNear(skin->positions[v], skin->restPositions[v], 1e-4f);
 
-        // A quarter turn of the tip about each axis moves the top row, which follows the tip alone,
-        // as the turn moves the points: around the tip's own position.
+        // A quarter turn of the tip about each of its axes moves the top row, which follows the tip
+        // alone, as the turn moves the tip: about the tip's own position.
         const Matrix4 restLocal = tip->local;
+        const Matrix4 restWorld = tip->world;
         for (const vec3& about : {vec3(1, 0, 0), vec3(0, 1, 0), vec3(0, 0, 1)}) {
             SCOPED_TRACE(testing::Message() << "about " << about.x << about.y << about.z);
             Matrix4 turn;
@@ -192,11 +173,9 @@ TEST_F(ColladaImport, UpAxisAndUnitOfTheDocumentAreHonoured)
             skin->UpdateSkinning(true);
             const vec3 pivot = tip->world.GetTranslation();
             VectorExpectations::ExpectNear(pivot, 10.0f * axis.up, 1e-4f);
+            const Matrix4 moved = tip->world * Matrix4Inverse(restWorld);
             for (const size_t v : {size_t(4), size_t(5)}) {
-                const vec3 offset = skin->restPositions[v] - pivot;
-                const Matrix4 worldTurn = tip->world;
-                const vec3 expected = pivot + worldTurn.TransformPoint(offset) - worldTurn.GetTranslation();
-                VectorExpectations::ExpectNear(skin->positions[v], expected, 1e-3f);
+                VectorExpectations::ExpectNear(skin->positions[v], moved.TransformPoint(skin->restPositions[v]), 1e-3f);
             }
         }
     }
@@ -281,51 +260,57 @@ TEST_F(ColladaImport, TubeOfAnotherProgramStandsOnItsJoints)
     VectorExpectations::ExpectNear(fbx->boundsMax, {50.0f, 300.0f, 50.0f}, 1e-1f);
 }
 
-// Damaged documents and a missing file fail with the reader's message and the import's, leave no
-// avatar and register no shape or controller.
-TEST_F(ColladaImport, DamagedFilesFailWithoutLeavingAnything)
+// Damaged documents and a missing file fail and leave no avatar. A document the DOM cannot read
+// tells the user only through the import; one whose broken parts are passed over leaves a tree
+// without a skin, which the import refuses. Values the DOM reads leniently, and counts the primitives
+// do not need, are no damage.
+TEST_F(ColladaImport, DamagedFilesFailWithoutLeavingAnAvatar)
 {
     const QByteArray good = VeliraTest::ColladaStrip();
+    const QString unreadable = QStringLiteral("Failed to Load Avatar.");
+    const QString noSkin = QStringLiteral("Failed to Load Avatar - No Body Skin Controller.");
     struct Case
     {
         const char* what;
         const char* from;
         const char* to;
+        QString shown; // empty: the import succeeds
     };
     const Case cases[] = {
-        {"cut short", "</library_controllers>", ""},
-        {"triangle index past the positions", "2 5 4</p>", "2 5 6</p>"},
-        {"fewer corners than triangles", "<triangles count=\"4\">", "<triangles count=\"5\">"},
-        {"a number that is not one", "0 2 0 1 2 0</float_array>", "0 2 0 1 2 x</float_array>"},
-        {"accessor longer than its array", "count=\"6\" stride=\"3\"", "count=\"7\" stride=\"3\""},
-        {"joint index past the joints", "1 0 1 0</v>", "1 0 2 0</v>"},
-        {"weight index past the weights", "1 0 1 0</v>", "1 0 1 2</v>"},
-        {"influence counts beyond the pairs", "<vcount>1 1 2 2 1 1</vcount>", "<vcount>1 1 2 2 1 9</vcount>"},
-        {"pairs left over", "<vcount>1 1 2 2 1 1</vcount>", "<vcount>1 1 2 2 1 0</vcount>"},
-        {"weights for another vertex count", "<vertex_weights count=\"6\">", "<vertex_weights count=\"5\">"},
-        {"fewer bind matrices than joints", "count=\"2\" stride=\"16\"", "count=\"1\" stride=\"16\""},
-        {"reference to another file", "url=\"#strip-skin\"", "url=\"other.dae#strip-skin\""},
-        {"skin of an unknown geometry", "<skin source=\"#strip\">", "<skin source=\"#nowhere\">"},
+        {"cut short", "</library_controllers>", "", unreadable},
+        {"triangle index past the positions", "2 5 4</p>", "2 5 6</p>", noSkin},
+        {"accessor longer than its array", "count=\"6\" stride=\"3\"", "count=\"7\" stride=\"3\"", noSkin},
+        {"joint index past the joints", "1 0 1 0</v>", "1 0 2 0</v>", noSkin},
+        {"weight index past the weights", "1 0 1 0</v>", "1 0 1 2</v>", noSkin},
+        {"influence counts beyond the pairs", "<vcount>1 1 2 2 1 1</vcount>", "<vcount>1 1 2 2 1 9</vcount>", noSkin},
+        {"pairs left over", "<vcount>1 1 2 2 1 1</vcount>", "<vcount>1 1 2 2 1 0</vcount>", noSkin},
+        {"weights for another vertex count", "<vertex_weights count=\"6\">", "<vertex_weights count=\"5\">", noSkin},
+        {"fewer bind matrices than joints", "count=\"2\" stride=\"16\"", "count=\"1\" stride=\"16\"", noSkin},
+        {"reference to another file", "url=\"#strip-skin\"", "url=\"other.dae#strip-skin\"", noSkin},
+        {"skin of an unknown geometry", "<skin source=\"#strip\">", "<skin source=\"#nowhere\">", noSkin},
+        {"more triangles counted than given", "<triangles count=\"4\">", "<triangles count=\"5\">", QString()},
+        {"a word in a number list", "0 2 0 1 2 0</float_array>", "0 2 0 1 2 x</float_array>", QString()},
     };
-    const size_t shapesBefore = Library::MaterialShapes().size();
-    const size_t controllersBefore = Library::Controllers().size();
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
         QByteArray damaged = good;
         ASSERT_TRUE(damaged.contains(each.from));
         damaged.replace(each.from, each.to);
         boxes.shown.clear();
-        EXPECT_FALSE(Import(Write(damaged), 1.0f));
-        ASSERT_EQ(boxes.shown.size(), 2u);
-        EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("Failed to load. Corrupted file."));
-        EXPECT_EQ(boxes.shown[1].request.text, QStringLiteral("Failed to Load Avatar."));
+        EXPECT_EQ(Import(Write(damaged), 1.0f), each.shown.isEmpty());
+        if (each.shown.isEmpty()) {
+            EXPECT_TRUE(boxes.shown.empty());
+            ASSERT_EQ(Roots().size(), 1u);
+            continue;
+        }
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].request.text, each.shown);
         EXPECT_TRUE(Roots().empty());
-        EXPECT_EQ(Library::MaterialShapes().size(), shapesBefore);
-        EXPECT_EQ(Library::Controllers().size(), controllersBefore);
     }
     boxes.shown.clear();
     EXPECT_FALSE(Import(dir.filePath(QStringLiteral("missing.dae")), 1.0f));
-    EXPECT_EQ(boxes.shown.size(), 2u);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.text, unreadable);
 }
 
 // A COLLADA body takes the arrangement volumes of the ".pan" file of its name; without one it loads

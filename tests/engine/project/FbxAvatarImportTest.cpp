@@ -5,10 +5,9 @@
 #include "engine/avatar/SkinController.h"
 #include "engine/core/ElementType.h"
 #include "engine/core/math/Matrix.h"
-#include "engine/project/FbxAvatarBuilder.h"
+#include "engine/project/IModelFileReaders.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/camera/Camera.h"
-#include "platform/fbx/FBXLoader.h"
 
 #include "support/FbxTestFiles.h"
 #include "support/RecordingMessageBoxService.h"
@@ -113,43 +112,4 @@ TEST_F(FbxAvatarImport, FileWithoutMeshesBuildsNoAvatar)
     EXPECT_EQ(boxes.shown.back().request.text, "Failed to load. File does not have any mesh nodes.");
     EXPECT_EQ(scene.fbxLoader, nullptr);
     EXPECT_TRUE(Roots().empty());
-}
-
-// Each camera of the file below the effective root becomes a transient, inactive scene camera at
-// its place in the world: the node chain above the effective root and the camera's own node move
-// it. A camera whose node lies outside the effective root's tree is left out.
-TEST_F(FbxAvatarImport, CamerasArePlacedInTheWorld)
-{
-    const auto translated = [](float x, float y, float z) {
-        FbxTransform transform = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, x, y, z, 1};
-        return transform;
-    };
-    FbxScene file;
-    file.root = std::make_unique<FbxNode>();
-    file.root->name = "Top";
-    file.root->local = translated(0, 0, 1000);
-    auto& branch = *file.root->children.emplace_back(std::make_unique<FbxNode>());
-    branch.name = "Branch";
-    auto& shot = *branch.children.emplace_back(std::make_unique<FbxNode>());
-    shot.name = "Shot";
-    shot.local = translated(100, 0, 0);
-    branch.children.emplace_back(std::make_unique<FbxNode>())->name = "Other";
-    FbxCamera camera;
-    camera.nodeName = "Shot";
-    camera.position = {0, 50, 0};
-    file.cameras.push_back(camera);
-    camera.nodeName = "Elsewhere";
-    file.cameras.push_back(camera);
-
-    Camera* const before = scene.GetCurrentCamera();
-    const size_t count = scene.cameras.size();
-    FbxAvatarBuilder::ImportCameras(file, scene);
-    ASSERT_EQ(scene.cameras.size(), count + 1);
-    Camera* added = scene.cameras.back();
-    EXPECT_FALSE(added->isActive);
-    EXPECT_EQ(scene.GetCurrentCamera(), before);
-    const Matrix4 placement = added->GetPlacement();
-    EXPECT_NEAR(placement(0, 3), 100.0f, 1e-3f);
-    EXPECT_NEAR(placement(1, 3), 50.0f, 1e-3f);
-    EXPECT_NEAR(placement(2, 3), 1000.0f, 1e-3f);
 }

@@ -116,12 +116,12 @@ TEST(AccessoryMetaFile, NewerVersionsCutFilesAndMembersOutsideTheFolderAreRefuse
     }
 }
 
-// A static mesh whose only top-level node carries the name: a hair or shoe model.
+// A static mesh in millimetres whose only top-level node carries the name: a hair or shoe model.
 QByteArray AccessoryModel(const char* nodeName)
 {
     return QStringLiteral(R"(<?xml version="1.0" encoding="utf-8"?>
 <COLLADA xmlns="http://www.collada.org/2005/11/COLLADASchema" version="1.4.1">
-  <asset><unit name="meter" meter="1"/><up_axis>Y_UP</up_axis></asset>
+  <asset><unit name="millimetre" meter="0.001"/><up_axis>Y_UP</up_axis></asset>
   <library_geometries>
     <geometry id="cap" name="cap">
       <mesh>

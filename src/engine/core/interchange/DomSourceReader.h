@@ -3,52 +3,50 @@
 #include "engine/core/math/Matrix.h"
 #include "engine/core/math/Vector.h"
 
-#include <QtCore/QByteArray>
 #include <QtCore/QString>
-#include <QtCore/QStringList>
 
 #include <cstdint>
 #include <vector>
 
 namespace Velira {
 
-// One COLLADA <source> element: a float or name array read through its accessor. The values are
-// also given by entry: three floats as a vector, sixteen (written row by row) as a matrix.
+// A typed copy of one COLLADA <source>: its array cut into `count` elements by its accessor. Only
+// the vector of the reader's kind is filled, with exactly `count` elements. Matrices are stored
+// column by column as the program's matrices are (the file writes them row by row). The COLLADA
+// reader above the engine fills it from a loaded document; the animation channels take it.
 class DomSourceReader
 {
 public:
-    // What one entry holds: 4 one float, 5 two, 6 three, 7 four, 8 sixteen (a 4x4 matrix); Names
-    // for a name array; None before a successful read.
-    enum ValueKind : int
+    // Which array is filled: Float1 to Float4x4 by the accessor's stride (1, 2, 3, 4, 16).
+    enum Kind : std::int32_t
     {
         None = 0,
         Names = 1,
+        Bools = 2,
+        Ints = 3,
         Float1 = 4,
         Float2 = 5,
         Float3 = 6,
         Float4 = 7,
         Float4x4 = 8,
     };
-    // The most values one source may hold; a larger array is refused before it is read.
-    static constexpr std::uint32_t kMaxValues = 1u << 22;
 
-    // Reads the text of one <source> element (the element itself, any namespace prefix ignored):
-    // its float_array or Name_array and the count and stride of its technique_common accessor.
-    // False, with the reader emptied, for text that is not well formed, a missing array or
-    // accessor, a stride other than 1, 2, 3, 4 or 16 (1 for names), an array with fewer values
-    // than count x stride, a value that is not a finite number, or more than kMaxValues values.
-    bool Read(const QByteArray& sourceElement);
+    DomSourceReader() = default;
+    DomSourceReader(const DomSourceReader&) = default;
+    DomSourceReader& operator=(const DomSourceReader&) = default;
+    virtual ~DomSourceReader() = default;
 
-    int kind = None;
-    std::uint32_t entryCount = 0;
-    // count x stride floats, in file order.
-    std::vector<float> values;
-    // Per entry for kind Float3.
-    std::vector<vec3> vectors;
-    // Per entry for kind Float4x4.
+    std::int32_t kind = None;
+    // The accessor's count, set as soon as the accessor is found, also when no array is read.
+    std::uint32_t count = 0;
+    std::vector<QString> names;
+    std::vector<bool> bools;
+    std::vector<std::int32_t> ints;
+    std::vector<float> floats;
+    std::vector<vec2> pairs;
+    std::vector<vec3> triples;
+    std::vector<vec4> quads;
     std::vector<Matrix4> matrices;
-    // Per entry for kind Names.
-    QStringList names;
 };
 
 } // namespace Velira

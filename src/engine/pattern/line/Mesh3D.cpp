@@ -1,7 +1,7 @@
 #include "engine/pattern/line/Mesh3D.h"
 
 #include "engine/core/Assert.h"
-#include "engine/scene/shape/ObjLoader.h"
+#include "engine/scene/shape/ObjModel.h"
 
 #include <map>
 #include <set>
@@ -11,21 +11,19 @@ namespace Velira {
 
 namespace detail_mesh3d {
 
-vec3 PositionOf(const ObjLoader& model, quint32 index)
+vec3 PositionOf(const ObjModel& model, quint32 index)
 {
-    const std::size_t at = 3 * static_cast<std::size_t>(index);
-    if (at + 2 >= model.positions.size())
-        return {};
-    return {model.positions[at], model.positions[at + 1], model.positions[at + 2]};
+    return index < model.positions.size() ? model.positions[index] : vec3();
 }
 
 // The binding group's reference vertices: the largest x, then among the others the smallest x, then
 // among the rest the largest z (the first found on ties each time). A vertex not found stays as it is.
-void FindBindingReferences(const ObjLoader& model, const ObjMesh& group, vec3& right, vec3& left, vec3& top)
+void FindBindingReferences(const ObjModel& model, const ObjMesh& group, vec3& right, vec3& left, vec3& top)
 {
     std::vector<quint32> candidates;
     std::set<quint32> seen;
-    for (quint32 index : group.positionIndices) {
+    for (const std::int32_t corner : group.positionIndices) {
+        const auto index = static_cast<quint32>(corner);
         if (seen.insert(index).second)
             candidates.push_back(index);
     }
@@ -70,32 +68,34 @@ void Mesh3D::CopyMesh3DFrom(const Mesh3D& other)
     std::copy_n(indices.begin(), std::min(m_Indices.size(), indices.size()), m_Indices.begin());
 }
 
-void Mesh3D::BuildFromObjMesh(const ObjLoader& model, bool simulationOnly, vec3& right, vec3& left, vec3& top)
+void Mesh3D::BuildFromObjMesh(const ObjModel& model, bool simulationOnly, vec3& right, vec3& left, vec3& top)
 {
     // Whole triangles only: a group's trailing partial triangle is not part of the mesh.
     const auto triangleCorners = [](const ObjMesh& group) {
-        return std::span<const unsigned int>(group.positionIndices.data(), group.positionIndices.size() / 3 * 3);
+        return std::span<const std::int32_t>(group.positionIndices.data(), group.positionIndices.size() / 3 * 3);
     };
     if (!simulationOnly) {
-        m_VertexCount = model.GetPositionCount();
-        positions3D.assign(model.positions.begin(), model.positions.begin() + 3 * std::size_t{m_VertexCount});
+        m_VertexCount = static_cast<quint32>(model.positions.size());
+        positions3D.clear();
+        for (const vec3& p : model.positions)
+            positions3D.insert(positions3D.end(), {p.x, p.y, p.z});
         m_Indices.clear();
-        for (const ObjMesh& group : model.groups) {
+        for (const ObjMesh& group : model.meshes) {
             const auto corners = triangleCorners(group);
             m_Indices.insert(m_Indices.end(), corners.begin(), corners.end());
         }
-        m_TriangleCount = model.CountFaces(false);
+        m_TriangleCount = static_cast<quint32>(m_Indices.size() / 3);
         return;
     }
 
     std::set<quint32> used;
     std::vector<quint32> working;
-    for (const ObjMesh& group : model.groups) {
-        if (group.kind == ObjMesh::SimulationMesh) {
+    for (const ObjMesh& group : model.meshes) {
+        if (group.role == SimMesh) {
             const auto corners = triangleCorners(group);
             used.insert(corners.begin(), corners.end());
             working.insert(working.end(), corners.begin(), corners.end());
-        } else if (group.kind == ObjMesh::SimulationBinding) {
+        } else if (group.role == SimBind) {
             detail_mesh3d::FindBindingReferences(model, group, right, left, top);
         }
     }
@@ -109,7 +109,7 @@ void Mesh3D::BuildFromObjMesh(const ObjLoader& model, bool simulationOnly, vec3&
     for (quint32& index : working)
         index = renumbered[index];
     m_VertexCount = static_cast<quint32>(used.size());
-    m_TriangleCount = model.CountFaces(true);
+    m_TriangleCount = static_cast<quint32>(working.size() / 3);
     vlAssert(working.size() == 3 * static_cast<std::size_t>(m_TriangleCount), __FILE__, __LINE__);
     m_Indices = std::move(working);
 }

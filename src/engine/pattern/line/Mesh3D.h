@@ -8,7 +8,7 @@
 
 namespace Velira {
 
-class ObjLoader;
+class ObjModel;
 
 // The 3D side of a shape that carries fabric: one 3D position per vertex and, for shapes built from
 // an imported model (button heads, curved pieces), a triangle list of its own. Every other shape
@@ -39,7 +39,7 @@ public:
     // Fills the own topology from an OBJ model: every group's triangles, or with simulationOnly only
     // the simulation groups' vertices (renumbered densely in the model's order) and triangles. With
     // simulationOnly the binding group gives its rightmost, leftmost and highest vertex.
-    void BuildFromObjMesh(const ObjLoader& model, bool simulationOnly, vec3& right, vec3& left, vec3& top);
+    void BuildFromObjMesh(const ObjModel& model, bool simulationOnly, vec3& right, vec3& left, vec3& top);
 
     // ---- The 3D mesh record of the fabric part -----------------------------------------------------
     // Vertex count, x, y, z per vertex, triangle count, three indices per triangle (little-endian

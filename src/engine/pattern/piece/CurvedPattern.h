@@ -4,7 +4,7 @@
 
 namespace Velira {
 
-class ObjLoader;
+class ObjModel;
 
 // A pattern piece whose surface is shown as a single part whatever its mesh parts. Its cloth comes
 // from an imported 3D mesh rather than from a 2D outline: it is never re-meshed, has no outline to
@@ -17,11 +17,12 @@ public:
     explicit CurvedPattern(NoFabric tag) : Pattern(tag) {}
 
     // ---- Built from an imported model (CurvedPatternImport.cpp) -----------------------------------
-    // The loader's meshes made single-index (ObjLoader::BuildIndexedMeshes), then every triangle laid
-    // flat as the 2D mesh with the model's own 3D positions, no outline, the placement and arrangement
-    // point reset and the draped positions kept. A model that cannot be indexed leaves the piece as
-    // the default constructor made it. The caller gives it a fabric and adds it to the garment.
-    explicit CurvedPattern(ObjLoader& loader);
+    // The model's meshes triangulated (ObjModel::Triangulate), then every triangle laid flat as the
+    // 2D mesh with the model's own 3D positions, no outline, the placement and arrangement point
+    // reset and the draped positions kept. A model without positions or triangles, or whose indices
+    // do not fit its arrays (ObjModel::HasValidIndices), leaves the piece as the default constructor
+    // made it. The caller gives it a fabric and adds it to the garment.
+    explicit CurvedPattern(ObjModel& loader);
     // ---------------------------------------------------------------------------------------------
 
     // ---- Selected as a whole -----------------------------------------------------------------------

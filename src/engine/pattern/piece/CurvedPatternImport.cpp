@@ -1,11 +1,11 @@
 #include "engine/pattern/piece/CurvedPattern.h"
-#include "engine/scene/shape/ObjLoader.h"
+#include "engine/scene/shape/ObjModel.h"
 
 namespace Velira {
 
-CurvedPattern::CurvedPattern(ObjLoader& loader)
+CurvedPattern::CurvedPattern(ObjModel& loader)
 {
-    if (!loader.BuildIndexedMeshes())
+    if (loader.positions.empty() || !loader.HasValidIndices() || !loader.Triangulate() || loader.CountFaces(false) == 0)
         return;
     BuildOutline({}, {}, nullptr, true, false, false);
     vec3 right;

@@ -11,7 +11,7 @@
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/shape/MatShape.h"
-#include "engine/scene/shape/ObjLoader.h"
+#include "engine/scene/shape/ObjModel.h"
 
 #include <cfloat>
 #include <cmath>
@@ -224,12 +224,12 @@ void FabricShape2D::CopyMeshesFrom(const FabricShape2D& source)
         CopyMesh3DFrom(source);
 }
 
-void FabricShape2D::BuildFlatMeshFromImportedMesh(const ObjLoader& model, bool simulationOnly, vec3& right, vec3& left,
+void FabricShape2D::BuildFlatMeshFromImportedMesh(const ObjModel& model, bool simulationOnly, vec3& right, vec3& left,
                                                   vec3& top)
 {
     std::vector<quint32> corners;
-    for (const ObjMesh& group : model.groups) {
-        if (simulationOnly && group.kind != ObjMesh::SimulationMesh)
+    for (const ObjMesh& group : model.meshes) {
+        if (simulationOnly && group.role != SimMesh)
             continue;
         corners.insert(corners.end(), group.positionIndices.begin(),
                        group.positionIndices.begin() +
@@ -237,10 +237,7 @@ void FabricShape2D::BuildFlatMeshFromImportedMesh(const ObjLoader& model, bool s
     }
     const auto flatTriangles = static_cast<quint32>(corners.size() / 3);
     const auto position = [&model](quint32 index) {
-        const std::size_t at = 3 * static_cast<std::size_t>(index);
-        return at + 2 < model.positions.size()
-                   ? vec3(model.positions[at], model.positions[at + 1], model.positions[at + 2])
-                   : vec3();
+        return index < model.positions.size() ? model.positions[index] : vec3();
     };
 
     Mesh2D::Free();

@@ -16,7 +16,7 @@ namespace Velira {
 class Camera;
 class Fabric;
 class MatShape;
-class ObjLoader;
+class ObjModel;
 class Texture;
 
 // A pattern-space shape that carries fabric: pattern pieces, the graphics placed on them and the
@@ -78,7 +78,7 @@ public:
     void CopyMeshesFrom(const FabricShape2D& source);
     // Lays every triangle of an imported model flat on its own (no vertex shared) as the 2D mesh and
     // takes the 3D part from the same model. With simulationOnly only the simulation groups count.
-    void BuildFlatMeshFromImportedMesh(const ObjLoader& model, bool simulationOnly, vec3& right, vec3& left, vec3& top);
+    void BuildFlatMeshFromImportedMesh(const ObjModel& model, bool simulationOnly, vec3& right, vec3& left, vec3& top);
     // Mirrors both meshes across the vertical line through pivot.x and moves them by offset; the
     // triangles' winding is flipped to stay counter-clockwise.
     virtual void MirrorMesh3D(const vec2& pivot, const vec2& offset);

@@ -88,10 +88,12 @@ IndexedMesh::IndexedMesh(Shape* shape, const ObjMesh& objGroup)
     Initialize();
     owner = shape;
     kind = PrimitiveKind::Polygon;
+    materialName = objGroup.materialName;
     indexCount = static_cast<unsigned int>(objGroup.positionIndices.size());
-    primitiveSizes = objGroup.faceSizes;
+    primitiveSizes.assign(objGroup.faceSizes.begin(), objGroup.faceSizes.end());
     if (indexCount > 0) {
-        SetPositionIndexes(0, objGroup.positionIndices.data());
+        const std::vector<unsigned int> positions(objGroup.positionIndices.begin(), objGroup.positionIndices.end());
+        SetPositionIndexes(0, positions.data());
         ShareNormalIndexes(1);
         if (!objGroup.texCoordIndices.empty()) {
             // A group whose texture-coordinate list is shorter than its position list would be read
@@ -276,7 +278,7 @@ unsigned int* IndexedMesh::AddTexCoordIndexes(int source, int value, const unsig
     unsigned int* list = IndexedMeshDetail::CopyList(contents, indexCount);
     texCoordIndices.push_back(list);
     if (Source* texSource = owner != nullptr ? owner->GetSource(source) : nullptr)
-        texSource->MakeTwoComponent();
+        texSource->ConvertToTwoComponents();
     texCoordSources.push_back(source);
     texCoordData.push_back(SourceData(source));
     texCoordSetValues.push_back(value);

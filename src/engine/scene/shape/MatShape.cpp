@@ -51,7 +51,7 @@ MatShape::MatShape(const StlMesh& stlMesh) : MatShape()
     AdoptOwnShape(std::make_unique<Shape>(stlMesh));
 }
 
-MatShape::MatShape(const ObjLoader& objModel, bool compact) : MatShape()
+MatShape::MatShape(const ObjModel& objModel, bool compact) : MatShape()
 {
     AdoptOwnShape(std::make_unique<Shape>(objModel, compact));
 }

@@ -11,7 +11,7 @@
 namespace Velira {
 
 class Material;
-class ObjLoader;
+class ObjModel;
 class Shape;
 struct StlMesh;
 
@@ -28,7 +28,7 @@ public:
     // groups, as button models are read), one material mesh with a default material per indexed
     // mesh.
     explicit MatShape(const StlMesh& stlMesh);
-    MatShape(const ObjLoader& objModel, bool compact);
+    MatShape(const ObjModel& objModel, bool compact);
     ~MatShape() override;
     MatShape(const MatShape&) = delete;
     MatShape& operator=(const MatShape&) = delete;

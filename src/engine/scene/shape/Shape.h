@@ -16,7 +16,7 @@
 namespace Velira {
 
 class Mesh2D;
-class ObjLoader;
+class ObjModel;
 class Pattern;
 class PrintTexture;
 class VertexBuffer;
@@ -45,7 +45,7 @@ public:
     Shape();
     explicit Shape(const StlMesh& stlMesh);
     // compact: only the ordinary groups take part, and unused positions are dropped (button heads).
-    Shape(const ObjLoader& objResult, bool compact);
+    Shape(const ObjModel& objResult, bool compact);
     ~Shape() override;
     Shape(const Shape&) = delete;
     Shape& operator=(const Shape&) = delete;

@@ -1,4 +1,4 @@
-#include "engine/scene/shape/ObjLoader.h"
+#include "engine/scene/shape/ObjModel.h"
 #include "engine/scene/shape/Shape.h"
 #include "engine/scene/shape/StlMesh.h"
 
@@ -16,27 +16,39 @@ float* CopyFloats(const std::vector<float>& values, size_t count)
     return data;
 }
 
-// Numbers the indices met in whole triples of the given lists 0, 1, 2 ... in ascending order of
-// the old index.
-std::map<unsigned int, unsigned int> NumberUsedIndices(const std::vector<const std::vector<unsigned int>*>& lists)
+template <typename Vector>
+float* CopyVectors(const std::vector<Vector>& values)
 {
-    std::map<unsigned int, unsigned int> used;
-    for (const std::vector<unsigned int>* list : lists)
-        for (size_t i = 0; i + 3 <= list->size(); i += 3)
-            for (size_t k = 0; k < 3; ++k)
-                used.emplace((*list)[i + k], 0u);
-    unsigned int next = 0;
+    constexpr size_t width = sizeof(Vector) / sizeof(float);
+    auto* data = new float[values.size() * width]();
+    for (size_t i = 0; i < values.size(); ++i) {
+        for (size_t k = 0; k < width; ++k)
+            data[width * i + k] = values[i][static_cast<int>(k)];
+    }
+    return data;
+}
+
+// Numbers the indices of the given lists that lie within count 0, 1, 2 ... in ascending order of
+// the old index.
+std::map<std::int32_t, std::int32_t> NumberUsedIndices(const std::vector<const std::vector<std::int32_t>*>& lists,
+                                                       size_t count)
+{
+    std::map<std::int32_t, std::int32_t> used;
+    for (const std::vector<std::int32_t>* list : lists)
+        for (const std::int32_t index : *list)
+            if (index >= 0 && static_cast<size_t>(index) < count)
+                used.emplace(index, 0);
+    std::int32_t next = 0;
     for (auto& entry : used)
         entry.second = next++;
     return used;
 }
 
-void Rewrite(std::vector<unsigned int>& list, const std::map<unsigned int, unsigned int>& numbers)
+void Rewrite(std::vector<std::int32_t>& list, const std::map<std::int32_t, std::int32_t>& numbers)
 {
-    for (unsigned int& index : list) {
+    for (std::int32_t& index : list) {
         auto found = numbers.find(index);
-        if (found != numbers.end())
-            index = found->second;
+        index = found != numbers.end() ? found->second : 0;
     }
 }
 
@@ -57,21 +69,21 @@ Shape::Shape(const StlMesh& stlMesh)
     CreateVertexBuffers();
 }
 
-Shape::Shape(const ObjLoader& objResult, bool compact)
+Shape::Shape(const ObjModel& objResult, bool compact)
 {
     using namespace ShapeImportDetail;
     Initialize();
     if (!compact) {
-        const unsigned int count = objResult.GetPositionCount();
+        const auto count = static_cast<unsigned int>(objResult.positions.size());
         if (count == 0)
             return; // the reader refuses such files; an empty shape is all that can be made
-        AppendSource(3, count, CopyFloats(objResult.positions, static_cast<size_t>(count) * 3));
+        AppendSource(3, count, CopyVectors(objResult.positions));
         SetPositionSource(0);
         // The file's own normals are not used: they are recomputed from the faces.
         SetNormalSource(AppendSource(3, count, new float[static_cast<size_t>(count) * 3]()));
-        if (const unsigned int texCount = objResult.GetTexCoordCount(); texCount > 0)
-            AppendSource(2, texCount, CopyFloats(objResult.texCoords, static_cast<size_t>(texCount) * 2));
-        for (const ObjMesh& group : objResult.groups)
+        if (const auto texCount = static_cast<unsigned int>(objResult.texCoords.size()); texCount > 0)
+            AppendSource(2, texCount, CopyVectors(objResult.texCoords));
+        for (const ObjMesh& group : objResult.meshes)
             meshes.push_back(new IndexedMesh(this, group));
         ComputeNormals(true, true);
         ReleaseVertexBuffers();
@@ -79,37 +91,41 @@ Shape::Shape(const ObjLoader& objResult, bool compact)
         return;
     }
 
-    // Compact: only the ordinary groups, over the positions and texture coordinates they use.
+    // Compact: only the drawn meshes, over the positions and texture coordinates they use.
     std::vector<const ObjMesh*> groups;
-    std::vector<const std::vector<unsigned int>*> positionLists;
-    std::vector<const std::vector<unsigned int>*> texCoordLists;
-    for (const ObjMesh& group : objResult.groups) {
-        if (group.kind != ObjMesh::OtherGroup)
+    std::vector<const std::vector<std::int32_t>*> positionLists;
+    std::vector<const std::vector<std::int32_t>*> texCoordLists;
+    for (const ObjMesh& group : objResult.meshes) {
+        if (group.role != Display)
             continue;
         groups.push_back(&group);
         positionLists.push_back(&group.positionIndices);
         texCoordLists.push_back(&group.texCoordIndices);
     }
-    const auto usedPositions = NumberUsedIndices(positionLists);
-    const auto usedTexCoords = NumberUsedIndices(texCoordLists);
-    // A file whose ordinary groups have no whole face gives no position: the shape stays empty.
+    const auto usedPositions = NumberUsedIndices(positionLists, objResult.positions.size());
+    const auto usedTexCoords = NumberUsedIndices(texCoordLists, objResult.texCoords.size());
+    // A file whose drawn meshes name no position gives no position: the shape stays empty.
     if (usedPositions.empty())
         return;
 
-    const unsigned int positionCount = static_cast<unsigned int>(usedPositions.size());
+    const auto positionCount = static_cast<unsigned int>(usedPositions.size());
     auto* positions = new float[static_cast<size_t>(positionCount) * 3]();
-    for (const auto& [old, number] : usedPositions)
-        if (old < objResult.GetPositionCount())
-            std::copy_n(objResult.positions.begin() + 3 * static_cast<size_t>(old), 3, positions + 3 * number);
+    for (const auto& [old, number] : usedPositions) {
+        const vec3& p = objResult.positions[static_cast<size_t>(old)];
+        positions[3 * number] = p.x;
+        positions[3 * number + 1] = p.y;
+        positions[3 * number + 2] = p.z;
+    }
     AppendSource(3, positionCount, positions);
     SetPositionSource(0);
     SetNormalSource(AppendSource(3, positionCount, new float[static_cast<size_t>(positionCount) * 3]()));
     if (!usedTexCoords.empty()) {
-        const unsigned int texCount = static_cast<unsigned int>(usedTexCoords.size());
+        const auto texCount = static_cast<unsigned int>(usedTexCoords.size());
         auto* texCoords = new float[static_cast<size_t>(texCount) * 2]();
-        for (const auto& [old, number] : usedTexCoords)
-            if (old < objResult.GetTexCoordCount())
-                std::copy_n(objResult.texCoords.begin() + 2 * static_cast<size_t>(old), 2, texCoords + 2 * number);
+        for (const auto& [old, number] : usedTexCoords) {
+            texCoords[2 * number] = objResult.texCoords[static_cast<size_t>(old)].x;
+            texCoords[2 * number + 1] = objResult.texCoords[static_cast<size_t>(old)].y;
+        }
         AppendSource(2, texCount, texCoords);
     }
     for (const ObjMesh* group : groups) {

@@ -11,7 +11,7 @@ Source::Source(int components, unsigned int count, float* data) : components_(co
 
 Source::~Source() = default;
 
-void Source::MakeTwoComponent()
+void Source::ConvertToTwoComponents()
 {
     if (!data_ || components_ == 2 || components_ <= 0)
         return;

@@ -18,7 +18,7 @@ public:
 
     // Keeps the first two values of each element, so that the source can serve as texture
     // coordinates. A one-component source gets 0 as its second value.
-    void MakeTwoComponent();
+    void ConvertToTwoComponents();
 
     // Replaces the data (count x components floats, allocated with new[]).
     void Reset(int components, unsigned int count, float* data);

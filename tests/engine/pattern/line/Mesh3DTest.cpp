@@ -1,5 +1,5 @@
 #include "engine/pattern/line/Mesh3D.h"
-#include "engine/scene/shape/ObjLoader.h"
+#include "engine/scene/shape/ObjModel.h"
 #include "support/RecordBytes.h"
 
 #include "../PatternTestSupport.h"
@@ -12,24 +12,25 @@ namespace Mesh3DTestDetail {
 
 // Ten positions i -> (i, 0, 0) except the binding group's: 4 (right), 5 (left, on x ties the
 // first), 6 (highest).
-ObjLoader Model()
+ObjModel Model()
 {
-    ObjLoader model;
+    ObjModel model;
     for (int i = 0; i < 10; ++i)
-        model.positions.insert(model.positions.end(), {static_cast<float>(i), 0.f, 0.f});
-    model.positions[3 * 4] = 50.f;
-    model.positions[3 * 5] = -50.f;
-    model.positions[3 * 8] = -50.f;
-    model.positions[3 * 6 + 2] = 9.f;
+        model.positions.push_back({static_cast<float>(i), 0.f, 0.f});
+    model.positions[4].x = 50.f;
+    model.positions[5].x = -50.f;
+    model.positions[8].x = -50.f;
+    model.positions[6].z = 9.f;
     ObjMesh simulation;
-    simulation.kind = ObjMesh::SimulationMesh;
+    simulation.role = SimMesh;
+    simulation.faceSizes = {3};
     simulation.positionIndices = {7, 3, 9};
     ObjMesh binding;
-    binding.kind = ObjMesh::SimulationBinding;
+    binding.role = SimBind;
     binding.positionIndices = {4, 5, 6, 8, 6, 4};
     ObjMesh other;
     other.positionIndices = {0, 1, 2};
-    model.groups = {simulation, binding, other};
+    model.meshes = {simulation, binding, other};
     return model;
 }
 
@@ -37,7 +38,7 @@ ObjLoader Model()
 
 TEST(Mesh3D, SimulationPartKeepsOnlyItsVerticesInModelOrder)
 {
-    const ObjLoader model = Mesh3DTestDetail::Model();
+    const ObjModel model = Mesh3DTestDetail::Model();
     Mesh3D mesh;
     vec3 right, left, top(1, 2, 3);
     mesh.BuildFromObjMesh(model, true, right, left, top);
@@ -67,15 +68,17 @@ TEST(Mesh3D, BindingReferencesAndTheRecord)
 {
     // A binding group whose vertices share one x gives its first as right and its second as left; a
     // model without one leaves the reference points alone.
-    ObjLoader model;
-    model.positions = {0, 0, 0, 1, 0, 0, 2, 1, 0, 2, 2, 0, 2, 3, 5};
+    ObjModel model;
+    model.positions = {{0, 0, 0}, {1, 0, 0}, {2, 1, 0}, {2, 2, 0}, {2, 3, 5}};
     ObjMesh simulation;
-    simulation.kind = ObjMesh::SimulationMesh;
+    simulation.role = SimMesh;
+    simulation.faceSizes = {3};
     simulation.positionIndices = {0, 1, 2, 1}; // a trailing partial triangle is no triangle
     ObjMesh binding;
-    binding.kind = ObjMesh::SimulationBinding;
+    binding.role = SimBind;
+    binding.faceSizes = {3};
     binding.positionIndices = {2, 3, 4};
-    model.groups = {simulation, binding};
+    model.meshes = {simulation, binding};
     EXPECT_EQ(model.CountFaces(true), 1u);
     EXPECT_EQ(model.CountFaces(false), 2u);
     Mesh3D mesh;
@@ -86,7 +89,7 @@ TEST(Mesh3D, BindingReferencesAndTheRecord)
     EXPECT_EQ(top, vec3(2, 3, 5));
     EXPECT_EQ(mesh.GetTriangleIndices(), (std::vector<quint32>{0, 1, 2}));
 
-    model.groups = {simulation};
+    model.meshes = {simulation};
     const vec3 kept(7, 8, 9);
     right = left = top = kept;
     mesh.BuildFromObjMesh(model, true, right, left, top);

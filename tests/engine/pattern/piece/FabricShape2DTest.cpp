@@ -6,7 +6,7 @@
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/shape/MatShape.h"
-#include "engine/scene/shape/ObjLoader.h"
+#include "engine/scene/shape/ObjModel.h"
 
 #include "../PatternTestSupport.h"
 #include "PieceTestSupport.h"
@@ -380,13 +380,13 @@ TEST(FabricShape2D, CopiedMeshesAreMovedMirroredOrPushedAlongNormals)
 
 TEST(FabricShape2D, ImportedTrianglesAreLaidFlatOneByOne)
 {
-    ObjLoader model;
-    model.positions = {0, 0, 0, 0, 3, 4, 0, 0, 0, 5, 5, 5};
+    ObjModel model;
+    model.positions = {{0, 0, 0}, {0, 3, 4}, {0, 0, 0}, {5, 5, 5}};
     ObjMesh group;
-    group.kind = ObjMesh::SimulationMesh;
+    group.role = SimMesh;
     group.positionIndices = {0, 1, 3, 0, 2, 3};
     group.faceSizes = {3, 3};
-    model.groups = {group};
+    model.meshes = {group};
     FabricShape2D shape(false, true, false, false);
     vec3 right, left, top;
     shape.BuildFlatMeshFromImportedMesh(model, true, right, left, top);

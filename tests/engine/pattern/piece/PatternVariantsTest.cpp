@@ -3,7 +3,7 @@
 #include "engine/pattern/line/Point.h"
 #include "engine/pattern/piece/CurvedPattern.h"
 #include "engine/pattern/piece/PipingPattern.h"
-#include "engine/scene/shape/ObjLoader.h"
+#include "engine/scene/shape/ObjModel.h"
 
 #include "../../scene/shape/ShapeTestSupport.h"
 
@@ -81,12 +81,12 @@ TEST(PatternVariants, APipingStripIsARectangleAlongItsLength)
 TEST(PatternVariants, ACurvedPieceLaysAnImportedModelFlatAndKeepsItsShape)
 {
     // A bent quad: two triangles meeting at a right angle along the edge from (0,0,0) to (0,10,0).
-    ObjLoader model;
-    model.positions = {0, 0, 0, 0, 10, 0, 20, 10, 0, 0, 0, 30, 0, 10, 30};
+    ObjModel model;
+    model.positions = {{0, 0, 0}, {0, 10, 0}, {20, 10, 0}, {0, 0, 30}, {0, 10, 30}};
     ObjMesh group;
     group.faceSizes = {3, 4};
     group.positionIndices = {0, 2, 1, 0, 1, 4, 3};
-    model.groups.push_back(group);
+    model.meshes.push_back(group);
 
     CurvedPattern piece(model);
     EXPECT_TRUE(piece.m_PointList.empty());
@@ -96,15 +96,18 @@ TEST(PatternVariants, ACurvedPieceLaysAnImportedModelFlatAndKeepsItsShape)
     ASSERT_EQ(piece.vertexCount, 9u);
     // The 3D side is the model itself; the 2D side keeps every triangle's edge lengths.
     EXPECT_EQ(piece.GetVertexCount(), 5u);
-    EXPECT_EQ(piece.positions3D, model.positions);
+    std::vector<float> modelPositions;
+    for (const vec3& p : model.positions)
+        modelPositions.insert(modelPositions.end(), {p.x, p.y, p.z});
+    EXPECT_EQ(piece.positions3D, modelPositions);
     const std::vector<quint32>& corners3D = piece.GetTriangleIndices();
     for (quint32 t = 0; t < 3; ++t) {
         SCOPED_TRACE(t);
         for (quint32 k = 0; k < 3; ++k) {
             const quint32 a = corners3D[3 * t + k];
             const quint32 b = corners3D[3 * t + (k + 1) % 3];
-            const vec3 pa(model.positions[3 * a], model.positions[3 * a + 1], model.positions[3 * a + 2]);
-            const vec3 pb(model.positions[3 * b], model.positions[3 * b + 1], model.positions[3 * b + 2]);
+            const vec3 pa = model.positions[a];
+            const vec3 pb = model.positions[b];
             const vec2 qa = piece.positions[piece.triangles[3 * t + k]];
             const vec2 qb = piece.positions[piece.triangles[3 * t + (k + 1) % 3]];
             EXPECT_NEAR(Length(qb - qa), Length(pb - pa), 1e-3f);
@@ -113,12 +116,12 @@ TEST(PatternVariants, ACurvedPieceLaysAnImportedModelFlatAndKeepsItsShape)
     EXPECT_TRUE(piece.ValidateOutline(false));
 
     // A model whose faces name a position it does not have gives an empty piece.
-    ObjLoader broken;
-    broken.positions = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+    ObjModel broken;
+    broken.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
     ObjMesh bad;
     bad.faceSizes = {3};
     bad.positionIndices = {0, 1, 3};
-    broken.groups.push_back(bad);
+    broken.meshes.push_back(bad);
     CurvedPattern empty(broken);
     EXPECT_EQ(empty.vertexCount, 0u);
     EXPECT_EQ(empty.triangleCount, 0u);

@@ -234,7 +234,7 @@ TEST(IndexedMeshTest, ObjGroupBecomesPolygonListWithOwnTexCoordIndices)
     EXPECT_FALSE(mesh.texCoordsShared);
     EXPECT_FALSE(mesh.bound);
     ASSERT_EQ(mesh.texCoordIndices.size(), 1u);
-    EXPECT_EQ(List(mesh.texCoordIndices[0], 4), group.texCoordIndices);
+    EXPECT_EQ(List(mesh.texCoordIndices[0], 4), (std::vector<unsigned int>{3, 2, 1, 0}));
     EXPECT_EQ(shape.sources[2]->GetComponentCount(), 2);
     EXPECT_EQ(mesh.texCoordData[0], shape.sources[2]->GetData());
 }

@@ -1,7 +1,7 @@
 #include "ShapeTestSupport.h"
 
 #include "engine/core/VLProgressManager.h"
-#include "engine/scene/shape/ObjLoader.h"
+#include "engine/scene/shape/ObjModel.h"
 #include "engine/scene/shape/Shape.h"
 #include "engine/scene/shape/StlMesh.h"
 
@@ -250,18 +250,18 @@ TEST(ShapeTest, OptimizeGeometryReportsProgressAndLeavesBoundShapesAlone)
 
 TEST(ShapeTest, CompactObjKeepsOrdinaryGroupsOverTheirUsedPositions)
 {
-    ObjLoader obj;
+    ObjModel obj;
     for (int i = 0; i < 10; ++i)
-        obj.positions.insert(obj.positions.end(), {float(i), float(i * i), 0.f});
-    obj.normals = {0, 0, -1};
+        obj.positions.push_back({float(i), float(i * i), 0.f});
+    obj.normals = {{0, 0, -1}};
     ObjMesh face;
     face.faceSizes = {3};
     face.positionIndices = {7, 3, 9};
     face.normalIndices = {0, 0, 0};
     ObjMesh simulation = face;
-    simulation.kind = ObjMesh::SimulationMesh;
+    simulation.role = SimMesh;
     simulation.positionIndices = {0, 1, 2};
-    obj.groups = {simulation, face};
+    obj.meshes = {simulation, face};
 
     Shape compact(obj, true);
     ASSERT_EQ(compact.meshes.size(), 1u);
@@ -284,13 +284,13 @@ TEST(ShapeTest, CompactObjKeepsOrdinaryGroupsOverTheirUsedPositions)
 
 TEST(ShapeTest, CompactObjWithoutOrdinaryFacesStaysEmpty)
 {
-    ObjLoader obj;
-    obj.positions = {0, 0, 0, 1, 0, 0};
+    ObjModel obj;
+    obj.positions = {{0, 0, 0}, {1, 0, 0}};
     ObjMesh simulation;
-    simulation.kind = ObjMesh::SimulationBinding;
+    simulation.role = SimBind;
     simulation.faceSizes = {3};
     simulation.positionIndices = {0, 1, 0};
-    obj.groups = {simulation};
+    obj.meshes = {simulation};
     ShapeTestSupport::FailedChecks checks;
     Shape shape(obj, true);
     EXPECT_EQ(checks.boxes, 0);

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "engine/core/math/Matrix.h"
+
+#include <QtCore/QString>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class DAE;
+class daeElement;
+
+namespace Velira {
+
+class AvatarRoot;
+class Material;
+class Shape;
+class SkinController;
+class Source;
+class Transformer3D;
+
+// Reads one COLLADA file through the COLLADA DOM into a tree of nodes and joints under one avatar
+// root named "Collada Root": a material shape for every instanced geometry or skin, and a skin
+// controller for every skin. Lengths become millimetres (the document's metres per unit times the
+// caller's scale, times 1000) and the document's up axis is turned onto the program's Y at the
+// root. Callers make a loader for one load, take the root when Load succeeded and destroy it.
+//
+// Shapes, material shapes and skin controllers go to the library's lists as they are made and
+// stay there also when a later step fails; the root and its tree belong to the caller. Progress
+// and problems inside the document go to the Logger; only a document that gives no tree tells the
+// user. GUI thread.
+class ColladaLoader
+{
+public:
+    ColladaLoader();
+    virtual ~ColladaLoader();
+    ColladaLoader(const ColladaLoader&) = delete;
+    ColladaLoader& operator=(const ColladaLoader&) = delete;
+
+    // True when a root was made. rigidSkins gives every mesh that no skin deforms a one-joint skin
+    // on its node; scale multiplies the document's unit; keepGeometry leaves the meshes as the file
+    // gives them instead of giving every vertex one index and turning them into triangles.
+    bool Load(const QString& path, bool rigidSkins, float scale, bool keepGeometry);
+
+    // The tree of the last successful Load, for the caller to take; null before and after a
+    // failure. The loader never deletes it.
+    AvatarRoot* root = nullptr;
+
+    // ---- State of one load (ColladaLoader.cpp and the COLLADA readers it calls) ------------------
+    // The tables point into the loaded document and are emptied whenever Load returns.
+    std::unique_ptr<DAE> dom;
+    QString folder;         // the file's folder followed by "/"
+    float unitScale = 1.0f; // the document's metres per unit times the caller's scale
+    int upAxis = 1;         // 0 X_UP, 1 Y_UP, 2 Z_UP
+    bool sketchUp = false;  // an authoring tool "Google SketchUp..."
+    std::map<daeElement*, Source*> sourceMap;
+    std::map<daeElement*, int> sourceIndexMap;
+    std::map<daeElement*, Shape*> geometryMap;
+    std::map<daeElement*, Transformer3D*> nodeMap;
+    std::map<daeElement*, SkinController*> controllerMap;
+    std::map<daeElement*, Material*> materialMap;
+
+    void ClearTables();
+    // Pass 1: the node tree of the visual scene under a new root, or null without any node.
+    AvatarRoot* CreateTransformerHierarchy(daeElement* visualScene);
+    Transformer3D* CreateTransformer(daeElement* node);
+    // Pass 2: the geometry and skin instances of every node of the visual scene.
+    void CreateVisualScene(daeElement* visualScene);
+    void CreateNodeInstances(daeElement* node);
+
+    // Every node pass 1 made, in the order it made them, with the element it was made from.
+    std::vector<std::pair<daeElement*, Transformer3D*>> madeNodes;
+
+    // The skins (ColladaSkins.cpp): a skin controller per <controller>, its joints bound to the
+    // nodes of the tree by the instance, its mesh placed once the tree stands, and one-joint skins
+    // for the meshes no skin deforms.
+    struct SkinSource
+    {
+        Shape* shape = nullptr;
+        Matrix4 bindShape;
+        std::vector<Matrix4> inverseBinds; // as the document gives them, lengths in millimetres
+        Transformer3D* node = nullptr;     // the node that instances the skin, once one does
+    };
+    std::map<SkinController*, SkinSource> skinSources;
+
+    void CreateController(daeElement* controller);
+    void BindSkinJoints(SkinController* skin, daeElement* instanceController);
+    void PlaceSkins();
+    void AddRigidSkins();
+    // ---------------------------------------------------------------------------------------------
+};
+
+} // namespace Velira

@@ -1,0 +1,35 @@
+#include "engine/interchange/ModelFileReaders.h"
+
+#include "engine/avatar/AvatarRoot.h"
+#include "engine/interchange/ColladaLoader.h"
+#include "engine/interchange/FBXLoader.h"
+#include "engine/interchange/ObjLoader.h"
+#include "engine/interchange/ObjMaterials.h"
+#include "engine/scene/shape/MatShape.h"
+
+namespace Velira {
+
+std::unique_ptr<MatShape> ModelFileReaders::ReadObjShape(const QString& path, float scale, bool autoScale, int xSource,
+                                                         int ySource, int zSource, bool invertX, bool invertY,
+                                                         bool invertZ)
+{
+    ObjLoader loader(path, scale, true, autoScale, xSource, ySource, zSource, invertX, invertY, invertZ, false);
+    if (!loader.loaded)
+        return nullptr;
+    auto shape = std::make_unique<MatShape>(loader, false);
+    ApplyObjMaterials(*shape, loader);
+    return shape;
+}
+
+Transformer3D* ModelFileReaders::ReadColladaModel(const QString& path, bool rigidSkins, float scale, bool keepGeometry)
+{
+    ColladaLoader loader;
+    return loader.Load(path, rigidSkins, scale, keepGeometry) ? loader.root : nullptr;
+}
+
+std::unique_ptr<IFbxAvatarImport> ModelFileReaders::MakeFbxImport(const QString& path)
+{
+    return std::make_unique<FBXLoader>(path);
+}
+
+} // namespace Velira

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/project/IModelFileReaders.h"
+
+namespace Velira {
+
+// The program's readers of 3D model files, as the scene graph's imports reach them.
+class ModelFileReaders : public IModelFileReaders
+{
+public:
+    std::unique_ptr<MatShape> ReadObjShape(const QString& path, float scale, bool autoScale, int xSource, int ySource,
+                                           int zSource, bool invertX, bool invertY, bool invertZ) override;
+    Transformer3D* ReadColladaModel(const QString& path, bool rigidSkins, float scale, bool keepGeometry) override;
+    std::unique_ptr<IFbxAvatarImport> MakeFbxImport(const QString& path) override;
+};
+
+} // namespace Velira

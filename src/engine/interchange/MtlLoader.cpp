@@ -1,0 +1,202 @@
+#include "engine/interchange/MtlLoader.h"
+
+#include "engine/core/StringRecord.h"
+#include "engine/core/util/PathHelpers.h"
+#include "engine/interchange/MeshFileStream.h"
+
+#include <cctype>
+
+namespace Velira {
+
+namespace MtlLoaderDetail {
+
+using namespace MeshFileStream;
+
+enum class Keyword
+{
+    End,
+    SkipLine, // comments, illumination models, refraction indices and unknown words
+    Shininess,
+    Ambient,
+    Diffuse,
+    Specular,
+    NewMaterial,
+    AmbientMap,
+    DiffuseMap,
+    SpecularMap,
+    OpacityMap,
+    Opacity,
+    Transparency,
+    TransmissionFilter,
+};
+
+// The next keyword, recognised from its first characters.
+Keyword NextKeyword(std::FILE* file)
+{
+    for (;;) {
+        const int c = NextWordStart(file);
+        switch (c) {
+        case EOF:
+            return Keyword::End;
+        case '#':
+            return Keyword::SkipLine;
+        case 'i':
+            Expect(file, "llum");
+            return Keyword::SkipLine;
+        case 'N':
+            return NextOf(file, "s") == 's' ? Keyword::Shininess : Keyword::SkipLine;
+        case 'K':
+            switch (NextOf(file, "ads")) {
+            case 'a':
+                return Keyword::Ambient;
+            case 'd':
+                return Keyword::Diffuse;
+            case 's':
+                return Keyword::Specular;
+            default:
+                return Keyword::SkipLine;
+            }
+        case 'n':
+            return Expect(file, "ewmtl") ? Keyword::NewMaterial : Keyword::SkipLine;
+        case 'm':
+            if (!Expect(file, "ap_"))
+                return Keyword::SkipLine;
+            switch (NextOf(file, "dK")) {
+            case 'd':
+                return Keyword::OpacityMap;
+            case 'K':
+                switch (NextOf(file, "ads")) {
+                case 'a':
+                    return Keyword::AmbientMap;
+                case 'd':
+                    return Keyword::DiffuseMap;
+                case 's':
+                    return Keyword::SpecularMap;
+                default:
+                    return Keyword::SkipLine;
+                }
+            default:
+                return Keyword::SkipLine;
+            }
+        case 'd':
+            return Keyword::Opacity;
+        case 'T':
+            switch (NextOf(file, "rf")) {
+            case 'r':
+                return Keyword::Transparency;
+            case 'f':
+                return Keyword::TransmissionFilter;
+            default:
+                return Keyword::SkipLine;
+            }
+        default:
+            if (IsWordStart(c))
+                return Keyword::SkipLine;
+            // Digits, signs and bytes of other scripts are passed over.
+            break;
+        }
+    }
+}
+
+QString RestOfLine(std::FILE* file, char* buffer)
+{
+    ReadTrimmedLine(file, buffer, kLineBufferSize);
+    return QString::fromLocal8Bit(buffer);
+}
+
+} // namespace MtlLoaderDetail
+
+using namespace MtlLoaderDetail;
+
+void MtlLoader::Load(const QString& path)
+{
+    loaded = false;
+    QString folder;
+    GetFolderOfFile(path, folder);
+    File file = Open(path);
+    if (!file)
+        return;
+    char buffer[kLineBufferSize] = {};
+    MtlMaterial* current = nullptr;
+    std::FILE* in = file.get();
+    for (Keyword keyword = NextKeyword(in); keyword != Keyword::End; keyword = NextKeyword(in)) {
+        float values[3] = {0, 0, 0};
+        const auto read = [in, &values](int count) { return ReadFloats(in, count, values) == count; };
+        switch (keyword) {
+        case Keyword::End:
+        case Keyword::SkipLine:
+            SkipLine(in);
+            break;
+        case Keyword::Ambient:
+        case Keyword::Diffuse:
+        case Keyword::Specular:
+        case Keyword::TransmissionFilter:
+        case Keyword::Shininess:
+        case Keyword::Opacity:
+        case Keyword::Transparency: {
+            const bool colour = keyword == Keyword::Ambient || keyword == Keyword::Diffuse ||
+                                keyword == Keyword::Specular || keyword == Keyword::TransmissionFilter;
+            if (!read(colour ? 3 : 1))
+                return; // the materials read so far stay; the file counts as not read
+            if (current == nullptr)
+                break; // values before the first material belong to none
+            Material& material = current->material;
+            const float r = values[0];
+            const float g = values[1];
+            const float b = values[2];
+            if (keyword == Keyword::Ambient) {
+                material.m_AmbientFront = material.m_AmbientBack = {r, g, b, 1.0f};
+            } else if (keyword == Keyword::Diffuse) {
+                for (Material::Rgba* diffuse : {&material.m_DiffuseFront, &material.m_DiffuseBack}) {
+                    (*diffuse)[0] = r;
+                    (*diffuse)[1] = g;
+                    (*diffuse)[2] = b;
+                }
+            } else if (keyword == Keyword::Specular) {
+                material.m_SpecularFront = material.m_SpecularBack = {r, g, b, 1.0f};
+            } else if (keyword == Keyword::TransmissionFilter) {
+                if (r == 0.0f && g == 0.0f && b == 0.0f) {
+                    material.m_DiffuseFront[3] = 0.0f;
+                    material.m_OpacityExplicit = true;
+                }
+            } else if (keyword == Keyword::Shininess) {
+                const float shininess = r <= 0.0f ? 1.0f : (r >= 128.0f ? 128.0f : r);
+                material.m_ShininessFront = material.m_ShininessBack = shininess;
+            } else if (keyword == Keyword::Opacity) {
+                material.m_DiffuseFront[3] = r;
+                material.m_OpacityExplicit = true;
+            } else if (!material.m_OpacityExplicit) {
+                // "Tr" as "d", only while no opacity was given.
+                material.m_DiffuseFront[3] = r;
+                material.m_OpacityExplicit = true;
+            }
+            break;
+        }
+        case Keyword::NewMaterial: {
+            const QString name = RestOfLine(in, buffer);
+            current = &materials.emplace_back();
+            current->name = name;
+            current->material.name = name;
+            current->folder = folder;
+            break;
+        }
+        case Keyword::AmbientMap:
+        case Keyword::DiffuseMap:
+        case Keyword::SpecularMap:
+        case Keyword::OpacityMap: {
+            const QString text = RestOfLine(in, buffer);
+            if (current == nullptr)
+                break;
+            QString& map = keyword == Keyword::AmbientMap    ? current->ambientMapPath
+                           : keyword == Keyword::DiffuseMap  ? current->diffuseMapPath
+                           : keyword == Keyword::SpecularMap ? current->specularMapPath
+                                                             : current->opacityMapPath;
+            map = text;
+            break;
+        }
+        }
+    }
+    loaded = true;
+}
+
+} // namespace Velira

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/interchange/MtlMaterial.h"
+
+#include <QtCore/QString>
+
+#include <vector>
+
+namespace Velira {
+
+// Reads the Wavefront material libraries an OBJ file names into MtlMaterial records: per material
+// its name, the colours, opacity and shininess set on its material, and its four map texts.
+// Several files append to one list. Nothing is shown to the user.
+class MtlLoader
+{
+public:
+    MtlLoader() = default;
+    virtual ~MtlLoader() = default;
+
+    // Reads one MTL file and appends its materials. loaded tells whether the file was read to its
+    // end: a file that cannot be opened, or a colour, "Tf", "Ns", "d" or "Tr" line whose numbers
+    // cannot be read, leaves it false (the materials read before such a line stay in the list).
+    void Load(const QString& path);
+
+    bool loaded = false;
+    std::vector<MtlMaterial> materials;
+};
+
+} // namespace Velira

@@ -1,0 +1,484 @@
+#include "engine/interchange/ObjLoader.h"
+
+#include "engine/core/Assert.h"
+#include "engine/core/Messages.h"
+#include "engine/core/StringRecord.h"
+#include "engine/core/VLProgressManager.h"
+#include "engine/core/util/Archives.h"
+#include "engine/core/util/PathHelpers.h"
+#include "engine/core/util/ProgramFolders.h"
+#include "engine/interchange/MeshFileStream.h"
+#include "engine/tools/TriangleMeshRecord.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFileInfo>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdio>
+#include <limits>
+
+namespace Velira {
+
+namespace ObjLoaderDetail {
+
+using namespace MeshFileStream;
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("ObjLoader", text);
+}
+
+void ReportProgress(int percentage)
+{
+    VLProgressManager::SetProgress(Tr("Loading OBJ"), percentage);
+}
+
+enum class Keyword
+{
+    End,
+    SkipLine, // comments and unknown words
+    Vertex,
+    Normal,
+    TexCoord,
+    Face,
+    Group,
+    MaterialLibrary,
+    MaterialUse,
+};
+
+Keyword NextKeyword(std::FILE* file)
+{
+    for (;;) {
+        const int c = NextWordStart(file);
+        switch (c) {
+        case EOF:
+            return Keyword::End;
+        case '#':
+            return Keyword::SkipLine;
+        case 'v':
+            // "v " and "vp" alike are vertices; a line end after a lone "v" still ends the line.
+            switch (NextOf(file, "nt")) {
+            case 'n':
+                return Keyword::Normal;
+            case 't':
+                return Keyword::TexCoord;
+            default:
+                return Keyword::Vertex;
+            }
+        case 'f':
+            return Keyword::Face;
+        case 'g':
+            return Keyword::Group;
+        case 'm':
+            return Expect(file, "tllib") ? Keyword::MaterialLibrary : Keyword::SkipLine;
+        case 'u':
+            return Expect(file, "semtl") ? Keyword::MaterialUse : Keyword::SkipLine;
+        default:
+            if (IsWordStart(c))
+                return Keyword::SkipLine;
+            // Digits, signs and bytes of other scripts are passed over.
+            break;
+        }
+    }
+}
+
+// The file index of an element turned into a position in its array: negative indices count back
+// from the elements read so far, the others from 1. Anything outside the arrays stays outside
+// (-1) for the index check after the read.
+std::int32_t ResolveIndex(int index, std::size_t countSoFar)
+{
+    const long long resolved =
+        index < 0 ? static_cast<long long>(countSoFar) + index : static_cast<long long>(index) - 1;
+    if (resolved < 0 || resolved > std::numeric_limits<std::int32_t>::max())
+        return -1;
+    return static_cast<std::int32_t>(resolved);
+}
+
+// Skips the blanks before the next corner of a face line; true when the line (or the file) ended
+// there, its line ends consumed. A face line's trailing blank must not make the next line's first
+// word a corner of the face, nor let that line be skipped with the face's rest.
+bool FaceLineEnded(std::FILE* file)
+{
+    int c = std::getc(file);
+    while (c == ' ' || c == '\t' || c == '\v' || c == '\f')
+        c = std::getc(file);
+    if (c == EOF)
+        return true;
+    if (!IsLineEnd(c)) {
+        std::ungetc(c, file);
+        return false;
+    }
+    while ((c = std::getc(file)) != EOF && IsLineEnd(c)) {
+    }
+    if (c != EOF)
+        std::ungetc(c, file);
+    return true;
+}
+
+class ObjReader
+{
+public:
+    ObjReader(ObjLoader& out, std::FILE* file, float scale, bool loadMaterials, bool detectUnits,
+              std::array<int, 3> axes, std::array<bool, 3> negate, bool simulationMode, const QString& objPath)
+        : out(out), file(file), scale(scale), loadMaterials(loadMaterials), detectUnits(detectUnits), axes(axes),
+          negate(negate), simulationMode(simulationMode)
+    {
+        folder = QFileInfo(objPath).path() + QLatin1Char('/');
+    }
+
+    void Read()
+    {
+        const long size = SizeOf(file);
+        for (unsigned step = 0;; ++step) {
+            if (step % 200 == 0 && !simulationMode) {
+                const long at = std::ftell(file);
+                ReportProgress(size > 0 ? static_cast<int>(static_cast<double>(at) / size * 80.0) : 0);
+            }
+            const Keyword keyword = NextKeyword(file);
+            if (keyword == Keyword::End)
+                return;
+            switch (keyword) {
+            case Keyword::End:
+                return;
+            case Keyword::SkipLine:
+                SkipLine(file);
+                break;
+            case Keyword::Vertex:
+                out.positions.push_back(ReadVector(true));
+                break;
+            case Keyword::Normal:
+                out.normals.push_back(ReadVector(false));
+                break;
+            case Keyword::TexCoord: {
+                float values[2] = {1.0f, 0.0f};
+                ReadFloats(file, 2, values);
+                out.texCoords.push_back({values[0], values[1]});
+                break;
+            }
+            case Keyword::Face:
+                ReadFace();
+                break;
+            case Keyword::Group:
+                ReadGroup();
+                break;
+            case Keyword::MaterialUse:
+                ReadTrimmedLine(file, buffer, kLineBufferSize);
+                materialName = QString::fromLocal8Bit(buffer);
+                openMesh = false;
+                break;
+            case Keyword::MaterialLibrary:
+                ReadMaterialLibrary();
+                break;
+            }
+        }
+    }
+
+private:
+    vec3 ReadVector(bool position)
+    {
+        float values[3] = {1.0f, 0.0f, 0.0f};
+        ReadFloats(file, 3, values);
+        if (position && !detectUnits) {
+            for (float& value : values)
+                value *= scale;
+        }
+        vec3 result;
+        for (int k = 0; k < 3; ++k) {
+            const float value = values[axes[static_cast<std::size_t>(k)]];
+            result[k] = negate[static_cast<std::size_t>(k)] ? -value : value;
+        }
+        return result;
+    }
+
+    void ReadFace()
+    {
+        if (!openMesh) {
+            ObjMesh& mesh = out.meshes.emplace_back();
+            mesh.materialName = materialName;
+            if (simulationMode)
+                mesh.role = groupRole;
+            openMesh = true;
+        }
+        ObjMesh& mesh = out.meshes.back();
+        std::int32_t corners = 0;
+        bool lineEnded = false;
+        for (;;) {
+            if (FaceLineEnded(file)) {
+                lineEnded = true;
+                break;
+            }
+            lineEnded = ReadToken(file, buffer, kLineBufferSize);
+            int p = 0;
+            int t = 0;
+            int n = 0;
+            int form = 0;
+            if (std::sscanf(buffer, "%d/%d/%d", &p, &t, &n) == 3)
+                form = 1;
+            else if (std::sscanf(buffer, "%d//%d", &p, &n) == 2)
+                form = 2;
+            else if (std::sscanf(buffer, "%d/%d", &p, &t) == 2)
+                form = 3;
+            else if (std::sscanf(buffer, "%d", &p) == 1)
+                form = 4;
+            if (form == 0)
+                break; // the first word that is no corner ends the corners
+            mesh.positionIndices.push_back(ResolveIndex(p, out.positions.size()));
+            if (form == 1 || form == 3)
+                mesh.texCoordIndices.push_back(ResolveIndex(t, out.texCoords.size()));
+            if (form == 1 || form == 2)
+                mesh.normalIndices.push_back(ResolveIndex(n, out.normals.size()));
+            ++corners;
+            if (lineEnded)
+                break;
+        }
+        mesh.faceSizes.push_back(corners);
+        if (!lineEnded)
+            SkipLine(file);
+    }
+
+    void ReadGroup()
+    {
+        if (simulationMode) {
+            std::size_t length = 0;
+            int c = std::getc(file);
+            while (c != EOF && !IsLineEnd(c)) {
+                if (length + 1 < kLineBufferSize)
+                    buffer[length++] = static_cast<char>(std::toupper(c));
+                c = std::getc(file);
+            }
+            if (c != EOF)
+                std::ungetc(c, file);
+            buffer[length] = '\0';
+            const QByteArray name(buffer);
+            groupRole = name == " SIM_MESH" ? SimMesh : name == " SIM_BIND" ? SimBind : Display;
+        } else {
+            SkipLine(file);
+        }
+        openMesh = false;
+    }
+
+    void ReadMaterialLibrary()
+    {
+        if (!loadMaterials) {
+            SkipLine(file);
+            return;
+        }
+        ReadTrimmedLine(file, buffer, kLineBufferSize);
+        QString path = folder + QString::fromLocal8Bit(buffer);
+        if (!QFileInfo::exists(path))
+            ResolveTopStitchImagePath(path, folder);
+        out.materials.Load(path);
+    }
+
+    ObjLoader& out;
+    std::FILE* file;
+    const float scale;
+    const bool loadMaterials;
+    const bool detectUnits;
+    const std::array<int, 3> axes;
+    const std::array<bool, 3> negate;
+    const bool simulationMode;
+    QString folder;
+    QString materialName;
+    std::int32_t groupRole = Display;
+    bool openMesh = false;
+    char buffer[kLineBufferSize] = {};
+};
+
+// The path of the OBJ file to read: the last OBJ file (suffix "obj", any case) of a zip archive at
+// path, none when the archive holds no such file or cannot be extracted, or path itself when it is
+// no archive.
+QString ObjFileOf(const QString& path)
+{
+    QStringList files;
+    QString folder;
+    QString log;
+    if (!UnzipToTemporaryFolder(path, files, folder, log, true))
+        return log.startsWith(QLatin1String("[uf==0]")) ? path : QString();
+    QString objPath;
+    for (const QString& file : files) {
+        if (GetFileSuffix(file).compare(QLatin1String("obj"), Qt::CaseInsensitive) == 0)
+            objPath = file;
+    }
+    return objPath;
+}
+
+bool IsPermutation(const std::array<int, 3>& axes)
+{
+    std::array<int, 3> sorted = axes;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted == std::array<int, 3>{0, 1, 2};
+}
+
+// A transform that mirrors: an odd permutation, or an odd number of negated axes.
+bool IsReflection(const std::array<int, 3>& axes, const std::array<bool, 3>& negate)
+{
+    const bool oddPermutation =
+        (axes[0] == 0 && !(axes[1] == 1 && axes[2] == 2)) || (axes[0] != 0 && (axes[1] == 1 || axes[2] == 2));
+    const int flips = (oddPermutation ? 1 : 0) + (negate[0] ? 1 : 0) + (negate[1] ? 1 : 0) + (negate[2] ? 1 : 0);
+    return flips % 2 == 1;
+}
+
+void ReverseFaces(ObjMesh& mesh)
+{
+    std::size_t s = 0;
+    for (const std::int32_t n : mesh.faceSizes) {
+        const auto end = s + static_cast<std::size_t>(n);
+        for (std::vector<std::int32_t>* list : {&mesh.positionIndices, &mesh.normalIndices, &mesh.texCoordIndices}) {
+            if (end <= list->size())
+                std::reverse(list->begin() + static_cast<std::ptrdiff_t>(s),
+                             list->begin() + static_cast<std::ptrdiff_t>(end));
+        }
+        s = end;
+    }
+}
+
+// Millimetres per unit for a model whose largest extent is extent units: it is taken for a body
+// of about two metres in the unit that makes it so.
+float UnitFactor(float extent)
+{
+    const double e = extent;
+    if (e <= 1.0)
+        return 2438.4f;
+    if (e <= 2.0)
+        return 1000.0f;
+    if (e <= 6.5616)
+        return 304.8f;
+    if (e <= 78.7401)
+        return 25.4f;
+    if (e <= 200.0)
+        return 10.0f;
+    return 1.0f;
+}
+
+void DetectUnits(std::vector<vec3>& positions)
+{
+    if (positions.empty())
+        return;
+    vec3 low = positions.front();
+    vec3 high = positions.front();
+    for (const vec3& p : positions) {
+        for (int k = 0; k < 3; ++k) {
+            low[k] = std::min(low[k], p[k]);
+            high[k] = std::max(high[k], p[k]);
+        }
+    }
+    const float extent = std::max({high.x - low.x, high.y - low.y, high.z - low.z});
+    const float factor = UnitFactor(extent);
+    if (factor == 1.0f)
+        return;
+    for (vec3& p : positions)
+        p *= factor;
+}
+
+void ClampIndices(std::vector<std::int32_t>& indices, std::size_t count)
+{
+    for (std::int32_t& index : indices) {
+        if (static_cast<std::uint32_t>(index) >= count)
+            index = 0;
+    }
+}
+
+} // namespace ObjLoaderDetail
+
+using namespace ObjLoaderDetail;
+
+ObjLoader::ObjLoader(const QString& path, float scale, bool loadMaterials, bool detectUnits, int axisX, int axisY,
+                     int axisZ, bool negateX, bool negateY, bool negateZ, bool simulationMode)
+{
+    const std::array<int, 3> axes{axisX, axisY, axisZ};
+    const std::array<bool, 3> negate{negateX, negateY, negateZ};
+    if (!IsPermutation(axes))
+        return;
+    const QString objPath = ObjFileOf(path);
+    File file = Open(objPath);
+    if (!file)
+        return;
+    if (!simulationMode)
+        ReportProgress(1);
+    ObjReader(*this, file.get(), scale, loadMaterials, detectUnits, axes, negate, simulationMode, objPath).Read();
+    file.reset();
+
+    if (meshes.empty()) {
+        ShowMessageBox(Tr("No Object data found. Please check the OBJ file."), 2);
+        return;
+    }
+    bool mismatchShown = false;
+    for (ObjMesh& mesh : meshes) {
+        if (mesh.positionIndices.empty()) {
+            ShowMessageBox(Tr("Failed to load the OBJ file. No position data found."), 2);
+            return;
+        }
+        if (!mesh.texCoordIndices.empty() && mesh.texCoordIndices.size() != mesh.positionIndices.size()) {
+            if (!mismatchShown)
+                ShowMessageBox(
+                    Tr("Mismatched position and TEXCOORD indexes. Some texture images may not load properly."), 2);
+            mismatchShown = true;
+            mesh.texCoordIndices.clear();
+        }
+        // Faces that name normals on some corners only keep no normals: every index list of a mesh
+        // is one entry per corner or empty.
+        if (!mesh.normalIndices.empty() && mesh.normalIndices.size() != mesh.positionIndices.size())
+            mesh.normalIndices.clear();
+    }
+    // Faces over a file without a single vertex name nothing the shape builders could use.
+    if (positions.empty()) {
+        ShowMessageBox(Tr("Failed to load the OBJ file. No position data found."), 2);
+        return;
+    }
+
+    if (materials.loaded) {
+        for (ObjMesh& mesh : meshes) {
+            for (std::size_t m = 0; m < materials.materials.size(); ++m) {
+                if (materials.materials[m].name == mesh.materialName) {
+                    mesh.materialIndex = static_cast<std::int32_t>(m);
+                    break;
+                }
+            }
+        }
+    }
+    loaded = true;
+    if (!simulationMode)
+        ReportProgress(80);
+
+    if (IsReflection(axes, negate)) {
+        for (ObjMesh& mesh : meshes)
+            ReverseFaces(mesh);
+    }
+    if (detectUnits)
+        DetectUnits(positions);
+
+    for (ObjMesh& mesh : meshes) {
+        ClampIndices(mesh.positionIndices, positions.size());
+        ClampIndices(mesh.normalIndices, normals.size());
+        ClampIndices(mesh.texCoordIndices, texCoords.size());
+        // An index set to 0 in an array the file left empty would still name nothing.
+        if (normals.empty())
+            mesh.normalIndices.clear();
+        if (texCoords.empty())
+            mesh.texCoordIndices.clear();
+    }
+    if (!simulationMode)
+        ReportProgress(85);
+}
+
+ObjLoader::ObjLoader(const TriangleMeshRecord& record)
+{
+    vlAssert(record.vertexCount > 0 && record.triangleCount > 0, __FILE__, __LINE__);
+    loaded = true;
+    const auto vertices = std::min<std::size_t>(record.vertexCount, record.positions.size());
+    positions.assign(record.positions.begin(), record.positions.begin() + static_cast<std::ptrdiff_t>(vertices));
+    normals.assign(record.normals.begin(), record.normals.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(
+                                                                        record.vertexCount, record.normals.size())));
+    ObjMesh& mesh = meshes.emplace_back();
+    const auto corners =
+        std::min<std::size_t>(3 * static_cast<std::size_t>(record.triangleCount), record.triangles.size());
+    mesh.faceSizes.assign(corners / 3, 3);
+    mesh.positionIndices.assign(record.triangles.begin(),
+                                record.triangles.begin() + static_cast<std::ptrdiff_t>(corners / 3 * 3));
+    mesh.normalIndices = mesh.positionIndices;
+}
+
+} // namespace Velira

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/fbx/FbxTypes.h"
+
+#include <QtCore/QString>
+
+#include <map>
+
+namespace Velira {
+
+class AvatarRoot;
+class FbxNode;
+class Shape;
+class Transformer3D;
+
+// Turns the node tree of an FBX scene below its start node into the avatar's nodes and joints,
+// each mesh into a shape of its own with a material shape on its node, and each skin into a skin
+// controller with the file's joint weights. Lengths are multiplied by the import scale.
+class VDFbxSkeletonMesh
+{
+public:
+    explicit VDFbxSkeletonMesh(const QString& path) : path(path) {}
+
+    void SetImportScale(float scale) { importScale = scale; }
+
+    // A new avatar root, named after the file, holding the start node's tree at the time: the start
+    // node placed by its global transform, every node below by its local one. Nodes that carry a
+    // skeleton become joints. The shapes go to the library's list.
+    AvatarRoot* BuildHierarchy(FbxNode* start, FbxTime time);
+    // A skin controller for every skinned mesh below the start node: the vertices at their bind
+    // places in the world, each joint's inverse bind matrix from its bind transform; vertices no
+    // joint of the tree weighs follow the mesh's own node.
+    void BuildSkins(FbxNode* start, FbxTime time);
+    // A material shape on the node of every mesh of the node's subtree.
+    void AttachMaterialShapes(FbxNode* node);
+
+    std::map<const FbxNode*, Transformer3D*> nodeToTransformer;
+    std::map<const FbxNode*, Shape*> nodeToShape;
+
+private:
+    Transformer3D* BuildNode(FbxNode* node, FbxTime time, bool start);
+
+    QString path;
+    float importScale = 1.0f;
+    AvatarRoot* root = nullptr;
+};
+
+} // namespace Velira

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <memory>
+
+namespace Velira {
+
+class AvatarRoot;
+class MatShape;
+class SceneGraph;
+class Transformer3D;
+
+// The import of one FBX file, made by the readers above the scene graph, which keeps it after a
+// successful avatar import (the FBX export reuses its scene). Calls come in this order: Load, then
+// only when it succeeded HasStartNode, ImportCameras and BuildAvatar once.
+class IFbxAvatarImport
+{
+public:
+    virtual ~IFbxAvatarImport() = default;
+
+    // Reads the file and brings it into the program's axes, unit and triangles: with autoScale the
+    // file's own unit gives the millimetres, else scale does. False when it could not be read; the
+    // texts for the user are appended to errors.
+    virtual bool Load(QStringList& errors, bool autoScale, float scale) = 0;
+    // Whether the file's node tree has a node to start the avatar from.
+    virtual bool HasStartNode() const = 0;
+    // Adds the file's cameras to the scene graph.
+    virtual void ImportCameras(SceneGraph& sceneGraph) = 0;
+    // The avatar of the file, owned by the caller; null after telling the user when the file holds
+    // no mesh.
+    virtual AvatarRoot* BuildAvatar(bool loadAnimations, bool loadVertexCaches) = 0;
+};
+
+// The readers of 3D model files, which sit above the scene graph that imports them.
+class IModelFileReaders
+{
+public:
+    virtual ~IModelFileReaders() = default;
+
+    // A material shape of the meshes of the OBJ file at path (or of the OBJ file inside the zip
+    // archive at path), one material mesh per mesh with the material its MTL file gives it. The file's
+    // positions are scaled by scale, or with autoScale by the unit its size suggests; the file axis
+    // xSource (0 x, 1 y, 2 z) becomes X, and so on, and the inversions negate the results. Null when
+    // the file could not be used (the reader told the user where it had something to say).
+    virtual std::unique_ptr<MatShape> ReadObjShape(const QString& path, float scale, bool autoScale, int xSource,
+                                                   int ySource, int zSource, bool invertX, bool invertY,
+                                                   bool invertZ) = 0;
+    // The node tree of the COLLADA file at path under an avatar root, owned by the caller; null when
+    // it could not be read. With rigidSkins every mesh without a skin gets a one-joint skin on its
+    // node; scale multiplies the document's unit; keepGeometry leaves the meshes as the file gives
+    // them instead of giving every vertex one index and turning them into triangles.
+    virtual Transformer3D* ReadColladaModel(const QString& path, bool rigidSkins, float scale, bool keepGeometry) = 0;
+    // A new import of the FBX file at path.
+    virtual std::unique_ptr<IFbxAvatarImport> MakeFbxImport(const QString& path) = 0;
+};
+
+} // namespace Velira

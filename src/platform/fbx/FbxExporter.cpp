@@ -1,0 +1,243 @@
+#include "platform/fbx/FbxExporter.h"
+
+#include "platform/fbx/FbxScene.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+
+#include <assimp/Exporter.hpp>
+#include <assimp/scene.h>
+
+#include <cstdio>
+#include <map>
+
+namespace Velira {
+
+namespace FbxExporterDetail {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("FbxExporter", text);
+}
+
+aiMatrix4x4 ToAssimp(const FbxAMatrix& m)
+{
+    aiMatrix4x4 out;
+    float* values = out[0];
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            values[4 * r + c] = static_cast<float>(m.Get(r, c));
+    return out;
+}
+
+aiString ToAssimp(const QString& text)
+{
+    return aiString(text.toUtf8().toStdString());
+}
+
+// Builds the writer's scene: one writer mesh per material of each mesh, every polygon vertex a
+// vertex of its own (the writer joins what it can).
+class SceneWriter
+{
+public:
+    explicit SceneWriter(aiScene& out) : out(out) {}
+
+    void Write(const FbxScene& scene)
+    {
+        out.mRootNode = WriteNode(*scene.GetRootNode());
+        out.mNumMeshes = static_cast<unsigned int>(meshes.size());
+        out.mMeshes = new aiMesh*[meshes.size()];
+        std::copy(meshes.begin(), meshes.end(), out.mMeshes);
+        if (materials.empty())
+            materials.emplace(QString(), 0);
+        out.mNumMaterials = static_cast<unsigned int>(materials.size());
+        out.mMaterials = new aiMaterial*[materials.size()];
+        for (const auto& [name, index] : materials) {
+            auto* material = new aiMaterial();
+            const aiString text = ToAssimp(name);
+            material->AddProperty(&text, AI_MATKEY_NAME);
+            out.mMaterials[index] = material;
+        }
+        const FbxGlobalSettings& settings = scene.GetGlobalSettings();
+        const FbxAxisSystem& axes = settings.axisSystem;
+        out.mMetaData = aiMetadata::Alloc(7);
+        out.mMetaData->Set(0, "UpAxis", axes.upAxis);
+        out.mMetaData->Set(1, "UpAxisSign", axes.upSign);
+        out.mMetaData->Set(2, "FrontAxis", axes.frontAxis);
+        out.mMetaData->Set(3, "FrontAxisSign", axes.frontSign);
+        out.mMetaData->Set(4, "CoordAxis", axes.coordAxis);
+        out.mMetaData->Set(5, "CoordAxisSign", axes.coordSign);
+        out.mMetaData->Set(6, "UnitScaleFactor", settings.unitScaleFactor);
+    }
+
+private:
+    aiNode* WriteNode(const FbxNode& node)
+    {
+        auto* written = new aiNode(node.GetName().toUtf8().toStdString());
+        written->mTransformation = ToAssimp(node.EvaluateLocalTransform());
+        if (const FbxMesh* mesh = node.GetMesh())
+            WriteMesh(*mesh, node, *written);
+        if (node.GetChildCount() > 0) {
+            written->mNumChildren = static_cast<unsigned int>(node.GetChildCount());
+            written->mChildren = new aiNode*[written->mNumChildren];
+            for (int i = 0; i < node.GetChildCount(); ++i) {
+                written->mChildren[i] = WriteNode(*node.GetChild(i));
+                written->mChildren[i]->mParent = written;
+            }
+        }
+        return written;
+    }
+
+    void WriteMesh(const FbxMesh& mesh, const FbxNode& node, aiNode& written)
+    {
+        std::map<int, std::vector<int>> polygonsOf;
+        for (int p = 0; p < mesh.GetPolygonCount(); ++p)
+            polygonsOf[mesh.GetMaterialIndex(p)].push_back(p);
+        std::vector<unsigned int> made;
+        for (const auto& [slot, polygons] : polygonsOf) {
+            auto* part = new aiMesh();
+            part->mName = ToAssimp(mesh.name.isEmpty() ? node.GetName() : mesh.name);
+            const QString materialName = slot >= 0 && static_cast<std::size_t>(slot) < node.materialNames.size()
+                                             ? node.materialNames[static_cast<std::size_t>(slot)]
+                                             : QString();
+            part->mMaterialIndex =
+                materials.emplace(materialName, static_cast<unsigned int>(materials.size())).first->second;
+            unsigned int corners = 0;
+            for (const int p : polygons)
+                corners += static_cast<unsigned int>(mesh.GetPolygonSize(p));
+            part->mNumVertices = corners;
+            part->mVertices = new aiVector3D[corners];
+            if (!mesh.normals.empty())
+                part->mNormals = new aiVector3D[corners];
+            if (!mesh.uvs.empty()) {
+                part->mTextureCoords[0] = new aiVector3D[corners];
+                part->mNumUVComponents[0] = 2;
+            }
+            part->mNumFaces = static_cast<unsigned int>(polygons.size());
+            part->mFaces = new aiFace[polygons.size()];
+            std::vector<int> pointOfVertex;
+            unsigned int v = 0;
+            for (std::size_t f = 0; f < polygons.size(); ++f) {
+                const int p = polygons[f];
+                const int size = mesh.GetPolygonSize(p);
+                aiFace& face = part->mFaces[f];
+                face.mNumIndices = static_cast<unsigned int>(size);
+                face.mIndices = new unsigned int[static_cast<std::size_t>(size)];
+                for (int k = 0; k < size; ++k, ++v) {
+                    const int point = mesh.GetPolygonVertex(p, k);
+                    const FbxVector4& at = mesh.controlPoints[static_cast<std::size_t>(point)];
+                    part->mVertices[v] =
+                        aiVector3D(static_cast<float>(at[0]), static_cast<float>(at[1]), static_cast<float>(at[2]));
+                    const auto corner = static_cast<std::size_t>(mesh.GetPolygonVertexIndex(p) + k);
+                    if (part->mNormals != nullptr)
+                        part->mNormals[v] = aiVector3D(static_cast<float>(mesh.normals[corner][0]),
+                                                       static_cast<float>(mesh.normals[corner][1]),
+                                                       static_cast<float>(mesh.normals[corner][2]));
+                    if (part->mTextureCoords[0] != nullptr)
+                        part->mTextureCoords[0][v] = aiVector3D(static_cast<float>(mesh.uvs[corner][0]),
+                                                                static_cast<float>(mesh.uvs[corner][1]), 0.0f);
+                    face.mIndices[k] = v;
+                    pointOfVertex.push_back(point);
+                }
+            }
+            part->mPrimitiveTypes = aiPrimitiveType_POLYGON | aiPrimitiveType_TRIANGLE;
+            WriteBones(mesh, pointOfVertex, *part);
+            made.push_back(static_cast<unsigned int>(meshes.size()));
+            meshes.push_back(part);
+        }
+        written.mNumMeshes = static_cast<unsigned int>(made.size());
+        written.mMeshes = new unsigned int[made.size()];
+        std::copy(made.begin(), made.end(), written.mMeshes);
+    }
+
+    // A bone per cluster with a link: the writer's offset is the link's bind transform undone after
+    // the mesh's.
+    static void WriteBones(const FbxMesh& mesh, const std::vector<int>& pointOfVertex, aiMesh& part)
+    {
+        const FbxSkin* skin = mesh.GetSkin(0);
+        if (skin == nullptr)
+            return;
+        std::vector<aiBone*> bones;
+        for (int c = 0; c < skin->GetClusterCount(); ++c) {
+            const FbxCluster* cluster = skin->GetCluster(c);
+            if (cluster->GetLink() == nullptr)
+                continue;
+            std::map<int, double> weightOf;
+            for (int i = 0; i < cluster->GetControlPointIndicesCount(); ++i)
+                weightOf[cluster->GetControlPointIndices()[i]] = cluster->GetControlPointWeights()[i];
+            std::vector<aiVertexWeight> weights;
+            for (std::size_t v = 0; v < pointOfVertex.size(); ++v) {
+                const auto found = weightOf.find(pointOfVertex[v]);
+                if (found != weightOf.end())
+                    weights.emplace_back(static_cast<unsigned int>(v), static_cast<float>(found->second));
+            }
+            auto* bone = new aiBone();
+            bone->mName = ToAssimp(cluster->GetLink()->GetName());
+            bone->mOffsetMatrix = ToAssimp(cluster->transformLink.Inverse() * cluster->transform);
+            bone->mNumWeights = static_cast<unsigned int>(weights.size());
+            bone->mWeights = new aiVertexWeight[weights.size()];
+            std::copy(weights.begin(), weights.end(), bone->mWeights);
+            bones.push_back(bone);
+        }
+        if (bones.empty())
+            return;
+        part.mNumBones = static_cast<unsigned int>(bones.size());
+        part.mBones = new aiBone*[bones.size()];
+        std::copy(bones.begin(), bones.end(), part.mBones);
+    }
+
+    aiScene& out;
+    std::vector<aiMesh*> meshes;
+    std::map<QString, unsigned int> materials;
+};
+
+} // namespace FbxExporterDetail
+
+std::unique_ptr<FbxExporter> FbxExporter::Create(FbxManager& /*manager*/, const QString& /*name*/)
+{
+    return std::unique_ptr<FbxExporter>(new FbxExporter());
+}
+
+bool FbxExporter::Initialize(const QString& filePath, int fileFormat)
+{
+    initialised = false;
+    path = filePath;
+    if (fileFormat != -1 && fileFormat != kAsciiWriter) {
+        status.error = FbxExporterDetail::Tr("Only the ASCII form of FBX can be written.");
+        return false;
+    }
+    if (!QFileInfo(QFileInfo(filePath).absolutePath()).isDir()) {
+        status.error = FbxExporterDetail::Tr("The folder of %1 does not exist.").arg(filePath);
+        return false;
+    }
+    initialised = true;
+    return true;
+}
+
+bool FbxExporter::Export(const FbxScene& scene)
+{
+    if (!initialised) {
+        status.error = FbxExporterDetail::Tr("The exporter was not initialised with a file.");
+        return false;
+    }
+    aiScene written;
+    FbxExporterDetail::SceneWriter(written).Write(scene);
+    // Written beside the file and put in its place when whole, so that a failed export never
+    // destroys the file that was there.
+    const QString partial = path + QStringLiteral(".part");
+    Assimp::Exporter exporter;
+    if (exporter.Export(&written, "fbxa", QFile::encodeName(partial).toStdString()) != aiReturn_SUCCESS) {
+        status.error = QString::fromUtf8(exporter.GetErrorString());
+        QFile::remove(partial);
+        return false;
+    }
+    if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(path).constData()) != 0) {
+        status.error = FbxExporterDetail::Tr("%1 could not be replaced.").arg(path);
+        QFile::remove(partial);
+        return false;
+    }
+    return true;
+}
+
+} // namespace Velira

@@ -1,0 +1,447 @@
+#include "platform/fbx/FbxImporter.h"
+
+#include "platform/fbx/FbxManager.h"
+#include "platform/fbx/FbxScene.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+
+#include <assimp/Importer.hpp>
+#include <assimp/config.h>
+#include <assimp/postprocess.h>
+#include <assimp/scene.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <tuple>
+
+namespace Velira {
+
+namespace FbxImporterDetail {
+
+// A node tree this deep is damage, and would exhaust the stack.
+constexpr int kMaxDepth = 1000;
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("FbxImporter", text);
+}
+
+QString ToQString(const aiString& text)
+{
+    return QString::fromUtf8(text.C_Str(), static_cast<qsizetype>(text.length));
+}
+
+bool Finite(double value)
+{
+    return std::isfinite(value);
+}
+
+bool ToMatrix(const aiMatrix4x4& m, FbxAMatrix& out)
+{
+    const float* values = m[0];
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c) {
+            const double value = values[4 * r + c];
+            if (!Finite(value))
+                return false;
+            out.Set(r, c, value);
+        }
+    return true;
+}
+
+template <typename T>
+bool MetaValue(const aiMetadata* meta, const char* key, T& value)
+{
+    return meta != nullptr && meta->Get(key, value);
+}
+
+// The settings the file's header gives; what it does not give keeps the default.
+void ReadSettings(const aiScene& file, FbxGlobalSettings& settings)
+{
+    const aiMetadata* meta = file.mMetaData;
+    const auto axis = [meta](const char* key, int& out, bool sign) {
+        int value = 0;
+        if (MetaValue(meta, key, value) && (sign ? (value == 1 || value == -1) : (value >= 0 && value <= 2)))
+            out = value;
+    };
+    FbxAxisSystem& axes = settings.axisSystem;
+    axis("UpAxis", axes.upAxis, false);
+    axis("UpAxisSign", axes.upSign, true);
+    axis("FrontAxis", axes.frontAxis, false);
+    axis("FrontAxisSign", axes.frontSign, true);
+    axis("CoordAxis", axes.coordAxis, false);
+    axis("CoordAxisSign", axes.coordSign, true);
+    double unit = 0.0;
+    float unitSingle = 0.0f;
+    if (MetaValue(meta, "UnitScaleFactor", unit) && Finite(unit) && unit > 0.0)
+        settings.unitScaleFactor = unit;
+    else if (MetaValue(meta, "UnitScaleFactor", unitSingle) && std::isfinite(unitSingle) && unitSingle > 0.0f)
+        settings.unitScaleFactor = unitSingle;
+    int mode = 0;
+    if (MetaValue(meta, "FrameRate", mode) && mode >= 0 && mode <= FbxGlobalSettings::eCustom)
+        settings.timeMode = static_cast<FbxGlobalSettings::ETimeMode>(mode);
+    float custom = 0.0f;
+    double customDouble = 0.0;
+    if (MetaValue(meta, "CustomFrameRate", customDouble) && Finite(customDouble))
+        settings.customFrameRate = customDouble;
+    else if (MetaValue(meta, "CustomFrameRate", custom) && std::isfinite(custom))
+        settings.customFrameRate = custom;
+}
+
+class SceneReader
+{
+public:
+    SceneReader(const aiScene& file, FbxScene& scene) : file(file), scene(scene) {}
+
+    bool Read()
+    {
+        ReadSettings(file, scene.GetGlobalSettings());
+        if (file.mNumMeshes > 0 && file.mMeshes == nullptr)
+            return false;
+        for (unsigned int m = 0; m < file.mNumMeshes; ++m) {
+            const aiMesh* mesh = file.mMeshes[m];
+            if (mesh == nullptr)
+                return false;
+            for (unsigned int b = 0; b < mesh->mNumBones && mesh->mBones != nullptr; ++b)
+                if (mesh->mBones[b] != nullptr)
+                    boneNames.insert(ToQString(mesh->mBones[b]->mName));
+        }
+        for (unsigned int c = 0; c < file.mNumCameras && file.mCameras != nullptr; ++c)
+            if (file.mCameras[c] != nullptr)
+                cameras.emplace(ToQString(file.mCameras[c]->mName), file.mCameras[c]);
+        if (file.mRootNode == nullptr || !ReadNode(*file.mRootNode, *scene.GetRootNode(), 0))
+            return false;
+        for (const auto& [node, source] : meshNodes)
+            if (!ReadSkins(*node, *source))
+                return false;
+        return ReadTakes();
+    }
+
+private:
+    bool ReadNode(const aiNode& source, FbxNode& node, int depth)
+    {
+        if (depth > kMaxDepth || !ToMatrix(source.mTransformation, node.local))
+            return false;
+        node.name = ToQString(source.mName);
+        nodesByName.emplace(node.name, &node);
+        if (source.mNumMeshes > 0) {
+            if (source.mMeshes == nullptr || !ReadMesh(source, node))
+                return false;
+        } else if (const auto camera = cameras.find(node.name); camera != cameras.end()) {
+            ReadCamera(*camera->second, node);
+        } else if (depth > 0) {
+            bool isNull = false;
+            const bool declared = MetaValue(source.mMetaData, "IsNull", isNull);
+            // Nodes that carry something the reader gives no kind of its own are joints when a skin
+            // names them or they say they are no null; markers cannot be told apart.
+            const bool skeleton = boneNames.count(node.name) > 0 || (declared && !isNull);
+            node.SetNodeAttribute(
+                std::make_unique<FbxNodeAttribute>(skeleton ? FbxNodeAttribute::eSkeleton : FbxNodeAttribute::eNull));
+        }
+        if (source.mNumChildren > 0 && source.mChildren == nullptr)
+            return false;
+        for (unsigned int i = 0; i < source.mNumChildren; ++i) {
+            if (source.mChildren[i] == nullptr)
+                return false;
+            auto child = std::make_unique<FbxNode>();
+            FbxNode* made = child.get();
+            node.AddChild(std::move(child));
+            if (!ReadNode(*source.mChildren[i], *made, depth + 1))
+                return false;
+        }
+        return true;
+    }
+
+    void ReadCamera(const aiCamera& source, FbxNode& node)
+    {
+        auto camera = std::make_unique<FbxCamera>();
+        const auto vector = [](const aiVector3D& v, double w) { return FbxVector4(v.x, v.y, v.z, w); };
+        camera->position = vector(source.mPosition, 1.0);
+        camera->interestPosition = vector(source.mPosition + source.mLookAt, 1.0);
+        camera->upVector = vector(source.mUp, 0.0);
+        camera->aspectRatio = std::isfinite(source.mAspect) && source.mAspect > 0.0f ? source.mAspect : 0.0;
+        // The file gives half the width's angle; the camera keeps the height's whole angle.
+        const double aspect = camera->aspectRatio > 0.0 ? camera->aspectRatio : 1.0;
+        const double halfWidth = std::isfinite(source.mHorizontalFOV) ? source.mHorizontalFOV : 0.0;
+        if (halfWidth > 0.0 && halfWidth < 1.57)
+            camera->fieldOfView = 2.0 * std::atan(std::tan(halfWidth) / aspect) * 180.0 / 3.14159265358979323846;
+        if (std::isfinite(source.mClipPlaneNear) && source.mClipPlaneNear > 0.0f)
+            camera->nearPlane = source.mClipPlaneNear;
+        if (std::isfinite(source.mClipPlaneFar) && source.mClipPlaneFar > camera->nearPlane)
+            camera->farPlane = source.mClipPlaneFar;
+        bool usable = true;
+        for (int i = 0; i < 4; ++i)
+            usable = usable && Finite(camera->position[i]) && Finite(camera->interestPosition[i]) &&
+                     Finite(camera->upVector[i]);
+        if (usable)
+            node.SetNodeAttribute(std::move(camera));
+    }
+
+    // The node's meshes (a reader splits a mesh by material) joined into one mesh whose control
+    // points are the distinct positions with their joint weights, so that a skin weighs each once.
+    bool ReadMesh(const aiNode& source, FbxNode& node)
+    {
+        auto mesh = std::make_unique<FbxMesh>();
+        using Influences = std::vector<std::pair<QString, float>>;
+        std::map<std::tuple<float, float, float, Influences>, int> pointOf;
+        std::map<unsigned int, int> materialSlot;
+        bool withNormals = true;
+        bool withUvs = true;
+        for (unsigned int i = 0; i < source.mNumMeshes; ++i) {
+            if (source.mMeshes[i] >= file.mNumMeshes)
+                return false;
+            const aiMesh& part = *file.mMeshes[source.mMeshes[i]];
+            withNormals = withNormals && part.mNormals != nullptr;
+            withUvs = withUvs && part.mTextureCoords[0] != nullptr;
+        }
+        for (unsigned int i = 0; i < source.mNumMeshes; ++i) {
+            const aiMesh& part = *file.mMeshes[source.mMeshes[i]];
+            if (mesh->name.isEmpty())
+                mesh->name = ToQString(part.mName);
+            if (part.mNumVertices > 0 && part.mVertices == nullptr)
+                return false;
+            std::vector<Influences> influences(part.mNumVertices);
+            for (unsigned int b = 0; b < part.mNumBones && part.mBones != nullptr; ++b) {
+                const aiBone* bone = part.mBones[b];
+                if (bone == nullptr || (bone->mNumWeights > 0 && bone->mWeights == nullptr))
+                    return false;
+                for (unsigned int w = 0; w < bone->mNumWeights; ++w) {
+                    const aiVertexWeight& weight = bone->mWeights[w];
+                    if (weight.mVertexId >= part.mNumVertices || !std::isfinite(weight.mWeight))
+                        return false;
+                    influences[weight.mVertexId].emplace_back(ToQString(bone->mName), weight.mWeight);
+                }
+            }
+            std::vector<int> points(part.mNumVertices);
+            for (unsigned int v = 0; v < part.mNumVertices; ++v) {
+                const aiVector3D& p = part.mVertices[v];
+                if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
+                    return false;
+                std::sort(influences[v].begin(), influences[v].end());
+                const auto [at, added] = pointOf.emplace(std::make_tuple(p.x, p.y, p.z, influences[v]),
+                                                         static_cast<int>(mesh->controlPoints.size()));
+                if (added) {
+                    mesh->controlPoints.emplace_back(p.x, p.y, p.z);
+                    pointInfluences.push_back(std::move(influences[v]));
+                }
+                points[v] = at->second;
+            }
+            const auto slot = materialSlot.emplace(part.mMaterialIndex, static_cast<int>(materialSlot.size()));
+            if (slot.second)
+                node.materialNames.push_back(MaterialName(part.mMaterialIndex));
+            for (unsigned int f = 0; f < part.mNumFaces && part.mFaces != nullptr; ++f) {
+                const aiFace& face = part.mFaces[f];
+                if (face.mNumIndices > 0 && face.mIndices == nullptr)
+                    return false;
+                mesh->polygonStarts.push_back(static_cast<int>(mesh->polygonVertices.size()));
+                mesh->polygonSizes.push_back(static_cast<int>(face.mNumIndices));
+                mesh->materials.push_back(slot.first->second);
+                for (unsigned int k = 0; k < face.mNumIndices; ++k) {
+                    const unsigned int v = face.mIndices[k];
+                    if (v >= part.mNumVertices)
+                        return false;
+                    mesh->polygonVertices.push_back(points[v]);
+                    if (withNormals) {
+                        const aiVector3D& n = part.mNormals[v];
+                        mesh->normals.emplace_back(std::isfinite(n.x) ? n.x : 0.0, std::isfinite(n.y) ? n.y : 0.0,
+                                                   std::isfinite(n.z) ? n.z : 0.0, 0.0);
+                    }
+                    if (withUvs) {
+                        const aiVector3D& uv = part.mTextureCoords[0][v];
+                        mesh->uvs.push_back({std::isfinite(uv.x) ? uv.x : 0.0, std::isfinite(uv.y) ? uv.y : 0.0});
+                    }
+                }
+            }
+            if (withUvs && mesh->uvSetName.isEmpty() && part.mTextureCoordsNames != nullptr &&
+                part.mTextureCoordsNames[0] != nullptr)
+                mesh->uvSetName = ToQString(*part.mTextureCoordsNames[0]);
+            for (unsigned int b = 0; b < part.mNumBones && part.mBones != nullptr; ++b)
+                offsets.emplace(std::make_pair(&node, ToQString(part.mBones[b]->mName)), part.mBones[b]->mOffsetMatrix);
+        }
+        meshInfluences[&node] = std::move(pointInfluences);
+        pointInfluences.clear();
+        meshNodes.emplace_back(&node, &source);
+        node.SetNodeAttribute(std::move(mesh));
+        return true;
+    }
+
+    QString MaterialName(unsigned int index) const
+    {
+        if (index >= file.mNumMaterials || file.mMaterials == nullptr || file.mMaterials[index] == nullptr)
+            return QString();
+        aiString name;
+        file.mMaterials[index]->Get(AI_MATKEY_NAME, name);
+        return ToQString(name);
+    }
+
+    // One cluster per joint that weighs the mesh, its bind matrices from the reader's offsets: the
+    // mesh's transform at binding is its global transform, the joint's that times the offset's
+    // inverse.
+    bool ReadSkins(FbxNode& node, const aiNode& /*source*/)
+    {
+        FbxMesh* mesh = node.GetMesh();
+        const std::vector<std::vector<std::pair<QString, float>>>& influences = meshInfluences[&node];
+        std::map<QString, std::unique_ptr<FbxCluster>> clusters;
+        const FbxAMatrix meshGlobal = node.EvaluateGlobalTransform();
+        for (std::size_t point = 0; point < influences.size(); ++point) {
+            for (const auto& [name, weight] : influences[point]) {
+                std::unique_ptr<FbxCluster>& cluster = clusters[name];
+                if (cluster == nullptr) {
+                    cluster = std::make_unique<FbxCluster>();
+                    const auto link = nodesByName.find(name);
+                    cluster->link = link != nodesByName.end() ? link->second : nullptr;
+                    cluster->transform = meshGlobal;
+                    FbxAMatrix offset;
+                    const auto found = offsets.find(std::make_pair(&node, name));
+                    if (found == offsets.end() || !ToMatrix(found->second, offset))
+                        return false;
+                    cluster->transformLink = meshGlobal * offset.Inverse();
+                }
+                cluster->indices.push_back(static_cast<int>(point));
+                cluster->weights.push_back(weight);
+            }
+        }
+        if (clusters.empty())
+            return true;
+        auto skin = std::make_unique<FbxSkin>();
+        for (auto& [name, cluster] : clusters)
+            skin->clusters.push_back(std::move(cluster));
+        mesh->skins.push_back(std::move(skin));
+        return true;
+    }
+
+    bool ReadTakes()
+    {
+        for (unsigned int a = 0; a < file.mNumAnimations && file.mAnimations != nullptr; ++a) {
+            const aiAnimation* animation = file.mAnimations[a];
+            if (animation == nullptr)
+                return false;
+            auto stack = std::make_unique<FbxAnimStack>();
+            stack->name = ToQString(animation->mName);
+            if (stack->name.startsWith(QLatin1String("AnimStack::")))
+                stack->name = stack->name.mid(11);
+            const double ticks = std::isfinite(animation->mTicksPerSecond) && animation->mTicksPerSecond > 0.0
+                                     ? animation->mTicksPerSecond
+                                     : 25.0;
+            auto layer = std::make_unique<FbxAnimLayer>();
+            layer->name = QStringLiteral("BaseLayer");
+            double first = 0.0;
+            double last = 0.0;
+            bool any = false;
+            const auto time = [&](double tick) {
+                const double seconds = tick / ticks;
+                first = any ? std::min(first, seconds) : seconds;
+                last = any ? std::max(last, seconds) : seconds;
+                any = true;
+                return seconds;
+            };
+            for (unsigned int c = 0; c < animation->mNumChannels && animation->mChannels != nullptr; ++c) {
+                const aiNodeAnim* channel = animation->mChannels[c];
+                if (channel == nullptr)
+                    return false;
+                const auto node = nodesByName.find(ToQString(channel->mNodeName));
+                if (node == nodesByName.end())
+                    continue;
+                FbxNodeKeys& keys = layer->keys[node->second];
+                for (unsigned int k = 0; k < channel->mNumPositionKeys && channel->mPositionKeys != nullptr; ++k) {
+                    const aiVectorKey& key = channel->mPositionKeys[k];
+                    if (Finite(key.mTime) && std::isfinite(key.mValue.x) && std::isfinite(key.mValue.y) &&
+                        std::isfinite(key.mValue.z))
+                        keys.translations.push_back({time(key.mTime), {key.mValue.x, key.mValue.y, key.mValue.z}});
+                }
+                for (unsigned int k = 0; k < channel->mNumRotationKeys && channel->mRotationKeys != nullptr; ++k) {
+                    const aiQuatKey& key = channel->mRotationKeys[k];
+                    const aiQuaternion& q = key.mValue;
+                    if (Finite(key.mTime) && std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) &&
+                        std::isfinite(q.w))
+                        keys.rotations.push_back({time(key.mTime), {q.x, q.y, q.z, q.w}});
+                }
+                for (unsigned int k = 0; k < channel->mNumScalingKeys && channel->mScalingKeys != nullptr; ++k) {
+                    const aiVectorKey& key = channel->mScalingKeys[k];
+                    if (Finite(key.mTime) && std::isfinite(key.mValue.x) && std::isfinite(key.mValue.y) &&
+                        std::isfinite(key.mValue.z))
+                        keys.scalings.push_back({time(key.mTime), {key.mValue.x, key.mValue.y, key.mValue.z}});
+                }
+                // Keys come in time order from the reader; a file that says otherwise is sorted.
+                const auto byTime = [](const auto& left, const auto& right) { return left.time < right.time; };
+                std::stable_sort(keys.translations.begin(), keys.translations.end(), byTime);
+                std::stable_sort(keys.rotations.begin(), keys.rotations.end(), byTime);
+                std::stable_sort(keys.scalings.begin(), keys.scalings.end(), byTime);
+            }
+            stack->start = FbxTime::FromSeconds(first);
+            stack->stop = FbxTime::FromSeconds(any ? last : animation->mDuration / ticks);
+            stack->layers.push_back(std::move(layer));
+            scene.stacks.push_back(std::move(stack));
+        }
+        return true;
+    }
+
+    const aiScene& file;
+    FbxScene& scene;
+    std::set<QString> boneNames;
+    std::map<QString, const aiCamera*> cameras;
+    std::multimap<QString, FbxNode*> nodesByName;
+    std::vector<std::pair<FbxNode*, const aiNode*>> meshNodes;
+    std::map<std::pair<FbxNode*, QString>, aiMatrix4x4> offsets;
+    std::map<FbxNode*, std::vector<std::vector<std::pair<QString, float>>>> meshInfluences;
+    std::vector<std::vector<std::pair<QString, float>>> pointInfluences;
+};
+
+} // namespace FbxImporterDetail
+
+std::unique_ptr<FbxImporter> FbxImporter::Create(FbxManager& manager, const QString& /*name*/)
+{
+    return std::unique_ptr<FbxImporter>(new FbxImporter(manager));
+}
+
+bool FbxImporter::Initialize(const QString& filePath, int fileFormat)
+{
+    path = filePath;
+    initialised = false;
+    if (fileFormat != FbxIOPluginRegistry::kBinaryReader && fileFormat != FbxIOPluginRegistry::kAsciiReader) {
+        status.error = FbxImporterDetail::Tr("Unknown file format.");
+        return false;
+    }
+    if (!QFileInfo(filePath).isFile()) {
+        status.error = FbxImporterDetail::Tr("File not found: %1").arg(filePath);
+        return false;
+    }
+    initialised = true;
+    return true;
+}
+
+bool FbxImporter::Import(FbxScene& scene)
+{
+    using namespace FbxImporterDetail;
+    scene.root = std::make_unique<FbxNode>(QStringLiteral("RootNode"));
+    scene.root->scene = &scene;
+    scene.stacks.clear();
+    scene.current = nullptr;
+    scene.settings = FbxGlobalSettings();
+    if (!initialised) {
+        status.error = Tr("The importer was not initialised with a file.");
+        return false;
+    }
+    Assimp::Importer importer;
+    // Pivots folded into the node transforms: no helper nodes between a node and its parent.
+    importer.SetPropertyBool(AI_CONFIG_IMPORT_FBX_PRESERVE_PIVOTS, false);
+    const aiScene* file = importer.ReadFile(QFile::encodeName(path).toStdString(), aiProcess_ValidateDataStructure);
+    if (file == nullptr) {
+        const QString reason = QString::fromUtf8(importer.GetErrorString());
+        status.error = reason.isEmpty() ? Tr("The file could not be read.") : reason;
+        return false;
+    }
+    if (!SceneReader(*file, scene).Read()) {
+        status.error = Tr("The file holds inconsistent data.");
+        scene.root = std::make_unique<FbxNode>(QStringLiteral("RootNode"));
+        scene.root->scene = &scene;
+        scene.stacks.clear();
+        return false;
+    }
+    return true;
+}
+
+} // namespace Velira

@@ -1,0 +1,307 @@
+#pragma once
+
+#include "platform/fbx/FbxAxisSystem.h"
+#include "platform/fbx/FbxTypes.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace Velira {
+
+class FbxNode;
+
+// What a node carries.
+class FbxNodeAttribute
+{
+public:
+    enum EType
+    {
+        eUnknown = 0,
+        eNull = 1,
+        eMarker = 2, // never given: the library below the layer reads markers as other nodes
+        eSkeleton = 3,
+        eMesh = 4,
+        eCamera = 7,
+    };
+    explicit FbxNodeAttribute(EType type) : type(type) {}
+    virtual ~FbxNodeAttribute() = default;
+    EType GetAttributeType() const { return type; }
+    FbxNode* GetNode() const { return node; }
+
+    FbxNode* node = nullptr; // the node that carries it, not owned
+
+private:
+    EType type;
+};
+
+// The influence of one joint node (the link) on control points of a mesh, and the global
+// transforms of the mesh and of the link when the skin was bound.
+class FbxCluster
+{
+public:
+    enum ELinkMode
+    {
+        eNormalize = 0,
+        eAdditive = 1,
+        eTotalOne = 2,
+    };
+
+    FbxNode* GetLink() const { return link; }
+    ELinkMode GetLinkMode() const { return linkMode; }
+    int GetControlPointIndicesCount() const { return static_cast<int>(indices.size()); }
+    const int* GetControlPointIndices() const { return indices.data(); }
+    const double* GetControlPointWeights() const { return weights.data(); }
+    void GetTransformMatrix(FbxAMatrix& matrix) const { matrix = transform; }
+    void GetTransformLinkMatrix(FbxAMatrix& matrix) const { matrix = transformLink; }
+
+    FbxNode* link = nullptr; // not owned
+    ELinkMode linkMode = eNormalize;
+    std::vector<int> indices;    // control points, each below the mesh's count
+    std::vector<double> weights; // one per index
+    FbxAMatrix transform;
+    FbxAMatrix transformLink;
+};
+
+class FbxSkin
+{
+public:
+    enum EType
+    {
+        eRigid = 0,
+        eLinear = 1,
+        eDualQuaternion = 2,
+        eBlend = 3,
+    };
+
+    EType GetSkinningType() const { return skinningType; }
+    int GetClusterCount() const { return static_cast<int>(clusters.size()); }
+    FbxCluster* GetCluster(int index) const
+    {
+        return index >= 0 && index < GetClusterCount() ? clusters[static_cast<std::size_t>(index)].get() : nullptr;
+    }
+
+    EType skinningType = eLinear;
+    std::vector<std::unique_ptr<FbxCluster>> clusters;
+};
+
+// A polygon mesh over control points, with its normals and texture coordinates given per polygon
+// vertex and a material per polygon. Every index names an element of its array. Of the deformers
+// the layer reads skins only: blend shapes are not read yet, and vertex caches cannot be (the
+// library below it does not read them).
+class FbxMesh : public FbxNodeAttribute
+{
+public:
+    enum EDeformerType
+    {
+        eSkin = 0,
+        eBlendShape = 1,
+        eVertexCache = 2,
+    };
+
+    FbxMesh() : FbxNodeAttribute(eMesh) {}
+
+    int GetControlPointsCount() const { return static_cast<int>(controlPoints.size()); }
+    const FbxVector4* GetControlPoints() const { return controlPoints.data(); }
+    int GetPolygonCount() const { return static_cast<int>(polygonSizes.size()); }
+    int GetPolygonSize(int polygon) const;
+    // The first polygon vertex of the polygon, -1 past the last polygon.
+    int GetPolygonVertexIndex(int polygon) const;
+    // The control point of vertex k of the polygon, -1 outside the mesh.
+    int GetPolygonVertex(int polygon, int k) const;
+    int GetPolygonVertexCount() const { return static_cast<int>(polygonVertices.size()); }
+    bool GetPolygonVertexNormal(int polygon, int k, FbxVector4& normal) const;
+    bool GetPolygonVertexUV(int polygon, int k, double& u, double& v) const;
+    // The material of the polygon among its node's materials, -1 without one.
+    int GetMaterialIndex(int polygon) const;
+    int GetDeformerCount(EDeformerType type) const;
+    FbxSkin* GetSkin(int index) const;
+
+    QString name;
+    std::vector<FbxVector4> controlPoints;
+    std::vector<int> polygonSizes;
+    std::vector<int> polygonStarts;         // first polygon vertex of each polygon
+    std::vector<int> polygonVertices;       // control point of each polygon vertex
+    std::vector<FbxVector4> normals;        // per polygon vertex, or empty
+    std::vector<std::array<double, 2>> uvs; // per polygon vertex, or empty
+    QString uvSetName;
+    std::vector<int> materials; // per polygon, or empty
+    std::vector<std::unique_ptr<FbxSkin>> skins;
+};
+
+// A camera in the frame of its node: where it stands, what it looks at and its up direction.
+class FbxCamera : public FbxNodeAttribute
+{
+public:
+    FbxCamera() : FbxNodeAttribute(eCamera) {}
+
+    FbxVector4 position{0, 0, 0};
+    FbxVector4 interestPosition{0, 0, -1};
+    FbxVector4 upVector{0, 1, 0, 0};
+    double fieldOfView = 40.0; // degrees, across the height of the view
+    double nearPlane = 10.0;
+    double farPlane = 100000.0;
+    double focalLength = 35.0;
+    double aspectRatio = 0.0; // width over height; 0 when the file gives none
+};
+
+// Keys of one node on a take: translations, rotations (unit quaternions x, y, z, w) and scales.
+// The library below the layer gives no interpolation of its own per key: keys are blended
+// linearly (rotations along the shorter arc).
+struct FbxNodeKeys
+{
+    struct Vector
+    {
+        double time = 0.0;
+        std::array<double, 3> value{0, 0, 0};
+    };
+    struct Rotation
+    {
+        double time = 0.0;
+        std::array<double, 4> value{0, 0, 0, 1};
+    };
+    std::vector<Vector> translations;
+    std::vector<Rotation> rotations;
+    std::vector<Vector> scalings;
+};
+
+class FbxAnimLayer
+{
+public:
+    // The node's keys on this layer, or null when it has none.
+    const FbxNodeKeys* FindKeys(const FbxNode* node) const;
+
+    QString name;
+    std::map<const FbxNode*, FbxNodeKeys> keys;
+};
+
+// One take of the file.
+class FbxAnimStack
+{
+public:
+    FbxString GetName() const { return name; }
+    int GetMemberCount() const { return static_cast<int>(layers.size()); }
+    FbxAnimLayer* GetMember(int index) const
+    {
+        return index >= 0 && index < GetMemberCount() ? layers[static_cast<std::size_t>(index)].get() : nullptr;
+    }
+
+    FbxString name;
+    FbxTime start;
+    FbxTime stop;
+    std::vector<std::unique_ptr<FbxAnimLayer>> layers;
+};
+
+class FbxScene;
+
+// A node of the scene tree. Its local transform at a time is its file transform, or the keys of
+// the current take when it has some, under the conversion the scene's axis and unit changes put
+// on it.
+class FbxNode
+{
+public:
+    explicit FbxNode(const QString& name = QString()) : name(name) {}
+
+    QString GetName() const { return name; }
+    int GetChildCount() const { return static_cast<int>(children.size()); }
+    FbxNode* GetChild(int index) const
+    {
+        return index >= 0 && index < GetChildCount() ? children[static_cast<std::size_t>(index)].get() : nullptr;
+    }
+    FbxNode* GetParent() const { return parent; }
+    FbxNodeAttribute* GetNodeAttribute() const { return attribute.get(); }
+    FbxMesh* GetMesh() const;
+    FbxCamera* GetCamera() const;
+    int GetMaterialCount() const { return static_cast<int>(materialNames.size()); }
+
+    FbxAMatrix EvaluateLocalTransform(FbxTime time = FbxTime()) const;
+    FbxAMatrix EvaluateGlobalTransform(FbxTime time = FbxTime()) const;
+
+    // Takes the child over as the last child.
+    void AddChild(std::unique_ptr<FbxNode> child);
+    // Gives the node the attribute it carries.
+    void SetNodeAttribute(std::unique_ptr<FbxNodeAttribute> carried);
+
+    QString name;
+    FbxNode* parent = nullptr;
+    FbxScene* scene = nullptr;
+    std::vector<std::unique_ptr<FbxNode>> children;
+    std::unique_ptr<FbxNodeAttribute> attribute;
+    std::vector<QString> materialNames;
+    FbxAMatrix local;      // the file's transform of the node
+    FbxAMatrix conversion; // applied on the left of every local transform
+};
+
+// The scene's axes, unit and frame rate as the file declares them.
+class FbxGlobalSettings
+{
+public:
+    enum ETimeMode
+    {
+        eDefaultMode = 0,
+        eFrames120 = 1,
+        eFrames100 = 2,
+        eFrames60 = 3,
+        eFrames50 = 4,
+        eFrames48 = 5,
+        eFrames30 = 6,
+        eFrames30Drop = 7,
+        eNTSCDropFrame = 8,
+        eNTSCFullFrame = 9,
+        ePAL = 10,
+        eFrames24 = 11,
+        eFrames1000 = 12,
+        eFilmFullFrame = 13,
+        eCustom = 14,
+    };
+
+    // Axes as the file declares them: which of its axes (0 x, 1 y, 2 z) points up, to the front and
+    // to the right, each with its sign.
+    FbxAxisSystem axisSystem{1, 1, 2, 1, 0, 1};
+    double unitScaleFactor = 1.0; // centimetres per unit
+    ETimeMode timeMode = eDefaultMode;
+    double customFrameRate = -1.0;
+
+    FbxAxisSystem GetAxisSystem() const { return axisSystem; }
+    void SetAxisSystem(const FbxAxisSystem& axes) { axisSystem = axes; }
+    FbxSystemUnit GetSystemUnit() const;
+    void SetSystemUnit(const FbxSystemUnit& unit);
+    ETimeMode GetTimeMode() const { return timeMode; }
+};
+
+// The scene a file was imported into: the node tree, the takes and the global settings.
+class FbxScene
+{
+public:
+    FbxScene();
+    ~FbxScene();
+    FbxScene(const FbxScene&) = delete;
+    FbxScene& operator=(const FbxScene&) = delete;
+
+    FbxNode* GetRootNode() const { return root.get(); }
+    FbxGlobalSettings& GetGlobalSettings() { return settings; }
+    const FbxGlobalSettings& GetGlobalSettings() const { return settings; }
+
+    int GetAnimStackCount() const { return static_cast<int>(stacks.size()); }
+    FbxAnimStack* GetAnimStack(int index) const
+    {
+        return index >= 0 && index < GetAnimStackCount() ? stacks[static_cast<std::size_t>(index)].get() : nullptr;
+    }
+    // The take of that name, or null.
+    FbxAnimStack* FindAnimStack(const FbxString& name) const;
+    // The names of the takes, in the file's order.
+    void FillAnimStackNameArray(std::vector<FbxString>& names) const;
+    // The take node transforms are evaluated on; null: the file's own transforms.
+    void SetCurrentAnimationStack(FbxAnimStack* stack) { current = stack; }
+    FbxAnimStack* GetCurrentAnimationStack() const { return current; }
+
+    // Every node, parents before children.
+    std::vector<FbxNode*> Nodes() const;
+
+    std::unique_ptr<FbxNode> root;
+    FbxGlobalSettings settings;
+    std::vector<std::unique_ptr<FbxAnimStack>> stacks;
+    FbxAnimStack* current = nullptr;
+};
+
+} // namespace Velira

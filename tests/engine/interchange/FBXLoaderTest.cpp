@@ -1,0 +1,325 @@
+#include "InterchangeTestFiles.h"
+
+#include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/SkinController.h"
+#include "engine/core/ElementType.h"
+#include "engine/core/math/RotationMatrix.h"
+#include "engine/interchange/FBXLoader.h"
+#include "engine/interchange/FbxCameraReader.h"
+#include "engine/project/ColladaBodyModel.h"
+#include "engine/scene/camera/Camera.h"
+#include "engine/scene/shape/MatShape.h"
+#include "engine/scene/shape/Shape.h"
+#include "platform/fbx/FbxScene.h"
+
+#include "../project/WindowlessScene.h"
+#include "../scene/VectorExpectations.h"
+#include "support/FbxTestFiles.h"
+
+#include <QtCore/QFile>
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+using namespace Velira;
+
+namespace FBXLoaderTestDetail {
+
+// The ASCII file with one global setting changed.
+QByteArray WithSetting(QByteArray text, const char* name, const char* kind, const char* value)
+{
+    const QByteArray line = QByteArray("P: \"") + name + "\", \"" + kind + "\", ";
+    const qsizetype at = text.indexOf(line);
+    EXPECT_GE(at, 0) << name;
+    const qsizetype end = text.indexOf('\n', at);
+    const qsizetype valueAt = text.lastIndexOf(',', end) + 2;
+    return text.replace(valueAt, end - valueAt, value);
+}
+
+class FbxLoading : public ::testing::Test
+{
+protected:
+    ~FbxLoading() override
+    {
+        for (AvatarRoot* root : roots)
+            ColladaBodyModels().DeleteBodyModel(root);
+    }
+
+    QByteArray StripText()
+    {
+        const QString path = folder.Path(QStringLiteral("strip.fbx"));
+        EXPECT_TRUE(VeliraTest::WriteTwoBoneStripFbx(path));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+
+    // The avatar of the file, built as the avatar import builds it; deleted with the test.
+    AvatarRoot* Build(FBXLoader& loader, bool autoScale = true, float scale = 1.0f)
+    {
+        errors.clear();
+        if (!loader.Load(errors, autoScale, scale))
+            return nullptr;
+        AvatarRoot* root = loader.BuildAvatar(true, true);
+        if (root != nullptr)
+            roots.push_back(root);
+        return root;
+    }
+
+    static SkinController* MainSkin(AvatarRoot* root)
+    {
+        std::vector<SkinController*> skins;
+        root->CollectControllers(skins);
+        return skins.size() == 1 ? skins.front() : nullptr;
+    }
+
+    InterchangeTest::Folder folder;
+    VeliraTest::RecordingMessageBoxService boxes;
+    QStringList errors;
+    std::vector<AvatarRoot*> roots;
+};
+
+} // namespace FBXLoaderTestDetail
+
+using namespace FBXLoaderTestDetail;
+
+// The start node: the first node that branches, going down single children, or the parent of the
+// leaf a chain of single children ends in.
+TEST(FbxStartNode, IsWhereTheTreeBranches)
+{
+    FbxNode root;
+    root.AddChild(std::make_unique<FbxNode>(QStringLiteral("only")));
+    FbxNode* only = root.GetChild(0);
+    only->AddChild(std::make_unique<FbxNode>(QStringLiteral("branch")));
+    FbxNode* branch = only->GetChild(0);
+    for (const char* name : {"a", "b", "c"})
+        branch->AddChild(std::make_unique<FbxNode>(QString::fromLatin1(name)));
+    EXPECT_EQ(FBXLoader::FindStartNode(&root), branch);
+    EXPECT_EQ(FBXLoader::FindStartNode(branch->GetChild(0)), branch->GetChild(0));
+
+    FbxNode chain;
+    chain.AddChild(std::make_unique<FbxNode>());
+    chain.GetChild(0)->AddChild(std::make_unique<FbxNode>());
+    EXPECT_EQ(FBXLoader::FindStartNode(&chain), chain.GetChild(0));
+    EXPECT_EQ(FBXLoader::FindStartNode(nullptr), nullptr);
+}
+
+// Units and axes: the file's unit gives the millimetres with auto-scale (converting to centimetres
+// first), the caller's scale without; a Z-up file is turned onto Y before anything is read.
+TEST_F(FbxLoading, UnitsAndAxesBecomeTheProgramsFrame)
+{
+    const QByteArray strip = StripText();
+    const struct
+    {
+        const char* what;
+        QByteArray text;
+        bool autoScale;
+        float scale;
+        float importScale;
+        vec3 top; // where the file's (0, 200, 0) lands
+    } cases[] = {
+        {"centimetres", strip, true, 1.0f, 10.0f, {0, 2000, 0}},
+        {"metres", WithSetting(strip, "UnitScaleFactor", "double", "100"), true, 1.0f, 10.0f, {0, 200000, 0}},
+        {"the caller's scale", WithSetting(strip, "UnitScaleFactor", "double", "100"), false, 2.5f, 2.5f, {0, 500, 0}},
+        {"Z up",
+         WithSetting(WithSetting(WithSetting(strip, "UpAxis", "int", "2"), "FrontAxis", "int", "1"), "FrontAxisSign",
+                     "int", "-1"),
+         true,
+         1.0f,
+         10.0f,
+         {0, 0, -2000}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FBXLoader loader(folder.Write(QStringLiteral("Strip.fbx"), c.text));
+        AvatarRoot* root = Build(loader, c.autoScale, c.scale);
+        ASSERT_NE(root, nullptr) << qPrintable(errors.join(QLatin1Char(' ')));
+        EXPECT_FLOAT_EQ(loader.GetImportScale(), c.importScale);
+        SkinController* skin = MainSkin(root);
+        ASSERT_NE(skin, nullptr);
+        EXPECT_TRUE(skin->fbxImported);
+        skin->UpdateSkinning(true);
+        const float tolerance = 1e-4f * Length(c.top);
+        if (c.top.z != 0.0f) {
+            EXPECT_NEAR(skin->boundsMin.z, c.top.z, tolerance);
+            EXPECT_NEAR(skin->boundsMax.y, 0.0f, tolerance);
+        } else {
+            EXPECT_NEAR(skin->boundsMax.y, c.top.y, tolerance);
+            EXPECT_NEAR(skin->boundsMin.z, 0.0f, tolerance);
+        }
+        // The strip is a quarter as wide as it is tall.
+        EXPECT_NEAR(skin->boundsMax.x, Length(c.top) / 4.0f, tolerance);
+    }
+}
+
+// The takes are listed in the file's order and made current in turn.
+TEST_F(FbxLoading, TakesAreListedInTheirOrder)
+{
+    const QString path = folder.Path(QStringLiteral("takes.fbx"));
+    ASSERT_TRUE(VeliraTest::WriteFbxWithTakes(path, {"Walk", "Run"}));
+    FBXLoader loader(path);
+    ASSERT_NE(Build(loader), nullptr);
+    EXPECT_EQ(loader.GetTakeNames(), (std::vector<FbxString>{"Walk", "Run"}));
+    ASSERT_NE(loader.GetScene()->GetCurrentAnimationStack(), nullptr);
+    EXPECT_EQ(loader.GetScene()->GetCurrentAnimationStack()->GetName(), QStringLiteral("Run"));
+}
+
+// A mesh the file skins keeps its skin; one it does not gets a rigid skin that says it was made for
+// a static mesh, which an FBX export then leaves out.
+TEST_F(FbxLoading, RigidSkinsAreMarkedAsMadeForStaticMeshes)
+{
+    const struct
+    {
+        const char* what;
+        bool (*write)(const QString&);
+        bool rigid;
+    } cases[] = {
+        {"skinned strip", &VeliraTest::WriteTwoBoneStripFbx, false},
+        {"unskinned triangle", [](const QString& path) { return VeliraTest::WriteFbxWithTakes(path, {"Take"}); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = folder.Path(QString::fromLatin1(c.what) + QStringLiteral(".fbx"));
+        ASSERT_TRUE(c.write(path));
+        FBXLoader loader(path);
+        AvatarRoot* root = Build(loader);
+        ASSERT_NE(root, nullptr) << qPrintable(errors.join(QLatin1Char(' ')));
+        SkinController* skin = MainSkin(root);
+        ASSERT_NE(skin, nullptr);
+        EXPECT_TRUE(skin->fbxImported);
+        EXPECT_EQ(skin->madeForStaticMesh, c.rigid);
+    }
+}
+
+// A file without meshes builds no avatar and says so; a damaged or missing file fails with the
+// layer's reasons in the error list and the loader's message, and the loader holds no scene.
+TEST_F(FbxLoading, FilesThatGiveNoAvatarSayWhy)
+{
+    const QString empty = folder.Path(QStringLiteral("empty.fbx"));
+    ASSERT_TRUE(VeliraTest::WriteFbxWithoutMeshes(empty));
+    FBXLoader withoutMeshes(empty);
+    EXPECT_EQ(Build(withoutMeshes), nullptr);
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(InterchangeTest::ShownTexts(boxes),
+              std::vector<QString>{"Failed to load. File does not have any mesh nodes."});
+
+    const QString pathMessage = "Failed to load. The file is missing or is not a readable FBX file.";
+    const struct
+    {
+        const char* what;
+        QString path;
+        QStringList leading;
+    } cases[] = {
+        {"damaged",
+         folder.Write(QStringLiteral("damaged.fbx"), QByteArray("Kaydara FBX Binary  \0\x1a", 23)),
+         {"Faild Loaded FBX Scene"}},
+        {"missing",
+         folder.Path(QStringLiteral("missing.fbx")),
+         {"Failed FBX Importer Initialization", "Faild Loaded FBX Scene"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes.shown.clear();
+        FBXLoader loader(c.path);
+        EXPECT_EQ(Build(loader), nullptr);
+        ASSERT_EQ(errors.size(), 2 * c.leading.size());
+        for (qsizetype i = 0; i < c.leading.size(); ++i) {
+            EXPECT_EQ(errors[2 * i], c.leading[i]);
+            EXPECT_FALSE(errors[2 * i + 1].isEmpty());
+        }
+        EXPECT_EQ(InterchangeTest::ShownTexts(boxes), std::vector<QString>{pathMessage});
+        EXPECT_EQ(loader.GetScene(), nullptr);
+        EXPECT_EQ(loader.BuildAvatar(true, true), nullptr);
+    }
+}
+
+// Files other programs wrote: Blender's binary FBX of the skinned tube and assimp's ASCII FBX of
+// the same tube (tests/fixtures), the second under a path of other scripts. The rings stand on the
+// joints, and turning a joint carries its rings with it.
+TEST_F(FbxLoading, FilesOfOtherProgramsBecomeSkinnedAvatars)
+{
+    const QString copy = folder.Path(QStringLiteral("Трубка チューブ.fbx"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral("tests/fixtures/interchange/tube-three-bones.fbx"), copy));
+    for (const QString& path : {QStringLiteral("tests/fixtures/blender/tube-three-bones.fbx"), copy}) {
+        SCOPED_TRACE(qPrintable(path));
+        FBXLoader loader(path);
+        AvatarRoot* root = Build(loader);
+        ASSERT_NE(root, nullptr) << qPrintable(errors.join(QLatin1Char(' ')));
+        EXPECT_TRUE(boxes.shown.empty());
+        SkinController* skin = MainSkin(root);
+        ASSERT_NE(skin, nullptr);
+        ASSERT_EQ(skin->vertexCount, 32u);
+        EXPECT_EQ(skin->triangleCount, 48u);
+        ASSERT_EQ(skin->jointCount, 3u);
+        for (std::uint32_t j = 0; j < 3; ++j) {
+            ASSERT_NE(skin->GetJoint(j), nullptr);
+            EXPECT_EQ(skin->GetJoint(j)->type, ElementType::Joint);
+            EXPECT_TRUE(skin->GetJoint(j)->name.endsWith(QStringLiteral("Bone%1").arg(j + 1)));
+            VectorExpectations::ExpectNear(skin->GetJoint(j)->world.GetTranslation(), {0, 100.0f * j, 0}, 1e-2f);
+        }
+        skin->UpdateSkinning(true);
+        VectorExpectations::ExpectNear(skin->boundsMin, {-50, 0, -50}, 1e-1f);
+        VectorExpectations::ExpectNear(skin->boundsMax, {50, 300, 50}, 1e-1f);
+        for (std::uint32_t v = 0; v < 32; ++v)
+            VectorExpectations::ExpectNear(skin->positions[v], skin->restPositions[v], 1e-2f);
+
+        Transformer3D* bone = skin->GetJoint(1);
+        const Matrix4 restLocal = bone->local;
+        const Matrix4 restWorld = bone->world;
+        Matrix4 turn;
+        RotationMatrix4FromAxisAngle(turn, std::numbers::pi_v<float> / 2.0f, {0, 0, 1});
+        bone->SetLocalTransform(restLocal * turn);
+        skin->UpdateSkinning(true);
+        const Matrix4 moved = bone->world * Matrix4Inverse(restWorld);
+        std::uint32_t carried = 0;
+        for (std::uint32_t v = 0; v < 32; ++v) {
+            const float y = skin->restPositions[v].y;
+            if (y > 250.0f) { // the top ring, on Bone3 below the turned Bone2
+                VectorExpectations::ExpectNear(skin->positions[v], moved.TransformPoint(skin->restPositions[v]), 1e-1f);
+                ++carried;
+            } else if (y < 50.0f) { // the bottom ring, on Bone1
+                VectorExpectations::ExpectNear(skin->positions[v], skin->restPositions[v], 1e-2f);
+            }
+        }
+        EXPECT_EQ(carried, 8u);
+    }
+}
+
+// The cameras below the start node become transient, inactive scene cameras at their places in
+// the world: the nodes above them and the camera's own position place them.
+TEST(FbxCameraReader, CamerasArePlacedInTheWorld)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    SceneGraphTest::WindowlessScene sceneGraph;
+    FbxScene file;
+    auto top = std::make_unique<FbxNode>(QStringLiteral("Top"));
+    FbxAMatrix lifted;
+    lifted.SetT(FbxVector4(0, 0, 100));
+    top->local = lifted;
+    auto shot = std::make_unique<FbxNode>(QStringLiteral("Shot"));
+    FbxAMatrix aside;
+    aside.SetT(FbxVector4(10, 0, 0));
+    shot->local = aside;
+    auto camera = std::make_unique<FbxCamera>();
+    camera->position = FbxVector4(0, 5, 0);
+    shot->SetNodeAttribute(std::move(camera));
+    FbxNode* topNode = top.get();
+    top->AddChild(std::move(shot));
+    file.GetRootNode()->AddChild(std::move(top));
+
+    FbxCameraReader reader;
+    reader.SetImportScale(10.0f);
+    reader.SetScene(&file);
+    reader.SetSceneGraph(&sceneGraph);
+    Camera* const before = sceneGraph.GetCurrentCamera();
+    const std::size_t count = sceneGraph.cameras.size();
+    reader.CollectCameras(topNode);
+    ASSERT_EQ(sceneGraph.cameras.size(), count + 1);
+    Camera* added = sceneGraph.cameras.back();
+    EXPECT_FALSE(added->isActive);
+    EXPECT_EQ(sceneGraph.GetCurrentCamera(), before);
+    const Matrix4 placement = added->GetPlacement();
+    EXPECT_NEAR(placement(0, 3), 100.0f, 1e-3f);
+    EXPECT_NEAR(placement(1, 3), 50.0f, 1e-3f);
+    EXPECT_NEAR(placement(2, 3), 1000.0f, 1e-3f);
+}
