@@ -71,6 +71,8 @@ void CollectStitchBands(const ThickParametricLineList& lines, std::vector<Listed
         std::vector<MatShape*> overlays;
         QStringList names;
         line->CollectStitchOverlays(overlays, names);
+        if (!vlAssert(overlays.size() == static_cast<std::size_t>(names.size()), __FILE__, __LINE__))
+            continue;
         for (std::size_t i = 0; i < overlays.size(); ++i)
             bands.push_back({overlays[i], names[static_cast<qsizetype>(i)], line->IsSelected()});
     }
@@ -81,6 +83,8 @@ void CollectSeamBands(const SeamLine& line, std::vector<ListedBand>& bands)
     std::vector<MatShape*> overlays;
     QStringList names;
     line.CollectStitchOverlays(overlays, names);
+    if (!vlAssert(overlays.size() == static_cast<std::size_t>(names.size()), __FILE__, __LINE__))
+        return;
     for (std::size_t i = 0; i < overlays.size(); ++i)
         bands.push_back({overlays[i], names[static_cast<qsizetype>(i)], line.IsSelected()});
 }
@@ -153,6 +157,9 @@ void DialogImportOBJ::FillObjectLists(Transformer3D* root)
     };
     ClothController* cloth = Library::GetClothController();
     if (exporting && cloth != nullptr) {
+        // The selection's export reads the pieces' pipings from the 2D editor.
+        if (fromSelection && !vlAssert(Library::GetPatternEditor() != nullptr, __FILE__, __LINE__))
+            return;
         for (Pattern* pattern : cloth->patterns) {
             if (pattern == nullptr || pattern->matShape == nullptr)
                 continue;
