@@ -194,8 +194,10 @@ AvatarRoot* FBXLoader::BuildAvatar(bool /*loadAnimations*/, bool /*loadVertexCac
     std::vector<MatShape*> byId;
     for (const auto& [id, shape] : shapes)
         byId.push_back(shape);
-    for (SkinController* rigid : AddRigidSkins(*result, byId, false))
+    for (SkinController* rigid : AddRigidSkins(*result, byId, false)) {
         rigid->fbxImported = true;
+        rigid->madeForStaticMesh = true;
+    }
     for (const auto& [node, shape] : skeletonMesh->nodeToShape) {
         shape->OptimizeGeometry(true);
         shape->TriangulateMeshes();

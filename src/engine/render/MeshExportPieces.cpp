@@ -118,8 +118,8 @@ vec3 ConvertAxes(const vec3& point, const MeshExportOption& options)
         const float value = axis >= 0 && axis <= 2 ? source[axis] : 0.f;
         return invert ? -value : value;
     };
-    return {pick(options.axisSourceX, options.invertX), pick(options.axisSourceY, options.invertY),
-            pick(options.axisSourceZ, options.invertZ)};
+    return {pick(options.axisX, options.invertX), pick(options.axisY, options.invertY),
+            pick(options.axisZ, options.invertZ)};
 }
 
 std::unique_ptr<float[]> GetExportShapePositions(const MatShape& matShape, const MeshExportOption& options,
@@ -520,7 +520,7 @@ void WriteObjFaces(const MatShape& shape, FILE* file, const VertexNumbers& verte
             std::fputs("f", file);
             for (unsigned int k = 0; k < 3; ++k) {
                 const quint32 vertex = corners->positionIndices[t + (reflection ? 2 - k : k)];
-                const int n = options.weldMode == 0 ? texture(vertex) : number(vertex);
+                const int n = options.weldType == 0 ? texture(vertex) : number(vertex);
                 std::fprintf(file, " %d/%d/%d", n, texture(vertex), n);
             }
             std::fputs("\n", file);
@@ -535,7 +535,7 @@ void WriteObjFaces(const MatShape& shape, FILE* file, const VertexNumbers& verte
             for (int c = 0; c < 4; ++c) {
                 const quint32 corner = pattern->quads[q + c];
                 const int n = number(corner);
-                if (options.dropCollapsedFaces && std::find(vertices, vertices + kept, n) != vertices + kept)
+                if (options.collapseFaceCorners && std::find(vertices, vertices + kept, n) != vertices + kept)
                     continue;
                 vertices[kept] = n;
                 textures[kept] = texture(corner);
@@ -557,7 +557,7 @@ void WriteObjFaces(const MatShape& shape, FILE* file, const VertexNumbers& verte
     const std::vector<quint32>& corners = pattern->GetTriangleIndices();
     for (std::size_t t = 0; t + 2 < corners.size(); t += 3) {
         const int n[3] = {number(corners[t]), number(corners[t + 1]), number(corners[t + 2])};
-        if (options.dropCollapsedFaces && (n[0] == n[1] || n[1] == n[2] || n[0] == n[2]))
+        if (options.collapseFaceCorners && (n[0] == n[1] || n[1] == n[2] || n[0] == n[2]))
             continue;
         std::fputs("f", file);
         for (int k = 0; k < 3; ++k) {

@@ -23,6 +23,8 @@ public:
 
     bool firstFlag = false;
     bool active = true;
+    // Made by the FBX import for a mesh the file did not skin; an FBX export leaves that mesh out.
+    bool madeForStaticMesh = false;
 };
 
 // The controllers of a 3D node or of the library; never owning for a node's list.

@@ -733,3 +733,23 @@ void QtView3D::SetThickClothDisplay()
         cloth->ApplyDisplayMode();
     Redraw(false);
 }
+
+void QtView3D::StartSimulation()
+{
+    ClothController* cloth = Library::GetClothController();
+    if (cloth == nullptr || cloth->IsActive())
+        return;
+    cloth->SetSimulating(true);
+    if (cloth->HasRenderShapes())
+        cloth->ApplyDisplayMode();
+    Redraw(false);
+}
+
+void QtView3D::StopSimulation()
+{
+    // Through the view, so that a settling sequence under way ends with it.
+    SetSimulation(false);
+    if (ClothController* cloth = Library::GetClothController(); cloth != nullptr && cloth->HasRenderShapes())
+        cloth->ApplyDisplayMode();
+    Redraw(false);
+}

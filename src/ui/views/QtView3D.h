@@ -64,6 +64,10 @@ public:
     // The cloth's thin (textured) or thick display.
     void SetThinClothDisplay();
     void SetThickClothDisplay();
+    // Switches the garment's simulation on (nothing without a cloth controller or while it
+    // simulates) or off, the render shapes following, and redraws.
+    void StartSimulation();
+    void StopSimulation();
 
 public slots:
     // ---- Play, record and simulation ----------------------------------------------------------

@@ -164,6 +164,33 @@ TEST_F(FbxLoading, TakesAreListedInTheirOrder)
     EXPECT_EQ(loader.GetScene()->GetCurrentAnimationStack()->GetName(), QStringLiteral("Run"));
 }
 
+// A mesh the file skins keeps its skin; one it does not gets a rigid skin that says it was made for
+// a static mesh, which an FBX export then leaves out.
+TEST_F(FbxLoading, RigidSkinsAreMarkedAsMadeForStaticMeshes)
+{
+    const struct
+    {
+        const char* what;
+        bool (*write)(const QString&);
+        bool rigid;
+    } cases[] = {
+        {"skinned strip", &VeliraTest::WriteTwoBoneStripFbx, false},
+        {"unskinned triangle", [](const QString& path) { return VeliraTest::WriteFbxWithTakes(path, {"Take"}); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = folder.Path(QString::fromLatin1(c.what) + QStringLiteral(".fbx"));
+        ASSERT_TRUE(c.write(path));
+        FBXLoader loader(path);
+        AvatarRoot* root = Build(loader);
+        ASSERT_NE(root, nullptr) << qPrintable(errors.join(QLatin1Char(' ')));
+        SkinController* skin = MainSkin(root);
+        ASSERT_NE(skin, nullptr);
+        EXPECT_TRUE(skin->fbxImported);
+        EXPECT_EQ(skin->madeForStaticMesh, c.rigid);
+    }
+}
+
 // A file without meshes builds no avatar and says so; a damaged or missing file fails with the
 // layer's reasons in the error list and the loader's message, and the loader holds no scene.
 TEST_F(FbxLoading, FilesThatGiveNoAvatarSayWhy)

@@ -84,8 +84,8 @@ TEST_F(MeshExportTest, PositionsArePlacedConvertedAndScaledNormalsOnlyConverted)
     matShape.parent = &node;
 
     MeshExportOption options;
-    options.axisSourceX = 2; // x from z, z from x, y negated
-    options.axisSourceZ = 0;
+    options.axisX = 2; // x from z, z from x, y negated
+    options.axisZ = 0;
     options.invertY = true;
     options.scale = 0.1f;
     Element controller;
@@ -229,7 +229,7 @@ protected:
 TEST_F(GarmentExportTest, WeldedSeamVerticesAreWrittenOnceAndFacesShareTheirNumbers)
 {
     MeshExportOption options;
-    options.weldMode = 2;
+    options.weldType = 2;
     options.scale = 0.5f;
     EXPECT_EQ(
         Written([&](FILE* f) { EXPECT_EQ(MeshExport::WriteObjVertices(*matShapes[1], f, written, options), 2u); }),
@@ -355,8 +355,8 @@ TEST_F(GarmentExportTest, InternalShapesBecomeCurvesOverTheirMeshPointsNumberedA
     for (Line* line : empty->m_LineList)
         line->m_MeshPointIndexes.clear();
     MeshExportOption options;
-    options.axisSourceX = 2;
-    options.axisSourceZ = 0;
+    options.axisX = 2;
+    options.axisZ = 0;
     options.invertY = true;
     options.scale = 0.5f;
     qint32 vertexCount = 10;
@@ -456,7 +456,7 @@ TEST_F(GarmentExportTest, AButtonWritesItsHeadUnderItsPlacement)
     // normal numbers come from the weld map.
     EXPECT_EQ(Written([&](FILE* f) { MeshExport::WriteObjFaces(buttonShape, f, numbers, starts, true, options); }),
               "g Button\ns 1\n" + usemtl + "f 13/13/13 12/12/12 11/11/11\n");
-    options.weldMode = 2;
+    options.weldType = 2;
     EXPECT_EQ(Written([&](FILE* f) { MeshExport::WriteObjFaces(buttonShape, f, numbers, starts, false, options); }),
               "g Button\ns 1\n" + usemtl + "f 21/11/21 22/12/22 23/13/23\n");
     button.style = nullptr;

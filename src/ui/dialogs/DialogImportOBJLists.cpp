@@ -1,0 +1,368 @@
+// The object lists of the import and export options dialog: what they offer, how their ticks and
+// section boxes follow each other, and the Thin and Thick choice that lists the 3D window anew.
+#include "ui/dialogs/DialogImportOBJ.h"
+
+#include "engine/avatar/Avatar.h"
+#include "engine/avatar/SkinController.h"
+#include "engine/cloth/ClothController.h"
+#include "engine/cloth/trim/Piping.h"
+#include "engine/core/Assert.h"
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/Messages.h"
+#include "engine/core/util/TextHelpers.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
+#include "engine/material/graphic/PrintTexture.h"
+#include "engine/pattern/line/SeamLine.h"
+#include "engine/pattern/piece/Pattern.h"
+#include "engine/scene/Transformer3D.h"
+#include "engine/scene/shape/MatShape.h"
+#include "engine/scene/shape/Shape.h"
+#include "engine/seam/SeamLinePair.h"
+#include "ui/views/QtView3D.h"
+#include "ui/widgets/VLFrame.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QRadioButton>
+
+#include <algorithm>
+#include <map>
+
+namespace Velira {
+
+namespace detail_import_obj_lists {
+
+// A graphic or stitch band as its row offers it.
+struct ListedBand
+{
+    MatShape* shape;
+    QString name;
+    bool selected;
+};
+
+const Pattern* DrawnPattern(const MatShape* shape)
+{
+    return shape->shape != nullptr ? shape->shape->GetPattern() : nullptr;
+}
+
+QString PatternOrShapeName(const MatShape* shape)
+{
+    const Pattern* pattern = DrawnPattern(shape);
+    return pattern != nullptr ? pattern->GetName() : shape->GetName();
+}
+
+// By the names of the drawn patterns, or of the shapes themselves when either draws none.
+bool PatternShapeBefore(const MatShape* a, const MatShape* b)
+{
+    const Pattern* first = DrawnPattern(a);
+    const Pattern* second = DrawnPattern(b);
+    if (first == nullptr || second == nullptr)
+        return LessByNameAndNumber(a->GetName(), b->GetName());
+    return LessByNameAndNumber(first->GetName(), second->GetName());
+}
+
+// The stitch bands (kind 0) of each line that have a drawable, named by the line.
+void CollectStitchBands(const ThickParametricLineList& lines, std::vector<ListedBand>& bands)
+{
+    for (const ThickParametricLine* line : lines) {
+        if (line == nullptr)
+            continue;
+        std::vector<MatShape*> overlays;
+        QStringList names;
+        line->CollectStitchOverlays(overlays, names);
+        if (!vlAssert(overlays.size() == static_cast<std::size_t>(names.size()), __FILE__, __LINE__))
+            continue;
+        for (std::size_t i = 0; i < overlays.size(); ++i)
+            bands.push_back({overlays[i], names[static_cast<qsizetype>(i)], line->IsSelected()});
+    }
+}
+
+void CollectSeamBands(const SeamLine& line, std::vector<ListedBand>& bands)
+{
+    std::vector<MatShape*> overlays;
+    QStringList names;
+    line.CollectStitchOverlays(overlays, names);
+    if (!vlAssert(overlays.size() == static_cast<std::size_t>(names.size()), __FILE__, __LINE__))
+        return;
+    for (std::size_t i = 0; i < overlays.size(); ++i)
+        bands.push_back({overlays[i], names[static_cast<qsizetype>(i)], line.IsSelected()});
+}
+
+// A row with a tick, or with no tick box at all.
+enum class Tick
+{
+    None,
+    Unticked,
+    Ticked
+};
+
+void AddRow(QListWidget* list, const QString& text, Tick tick)
+{
+    auto* item = new QListWidgetItem(text, list);
+    if (tick != Tick::None)
+        item->setCheckState(tick == Tick::Ticked ? Qt::Checked : Qt::Unchecked);
+}
+
+Tick TickOf(bool ticked)
+{
+    return ticked ? Tick::Ticked : Tick::Unticked;
+}
+
+// The piece is ticked for the selection's export: selected itself, or a piping's strip whose piping
+// is selected.
+bool IsPatternPicked(const Pattern& pattern)
+{
+    if (pattern.IsSelected())
+        return true;
+    if (!pattern.IsSpecialPattern())
+        return false;
+    const PatternEditor* editor = Library::GetPatternEditor();
+    if (!vlAssert(editor != nullptr, __FILE__, __LINE__))
+        return false;
+    const Piping* piping = editor->FindPipingByPattern(&pattern);
+    if (!vlAssert(piping != nullptr, __FILE__, __LINE__))
+        return false;
+    return piping->IsSelected();
+}
+
+} // namespace detail_import_obj_lists
+
+using namespace detail_import_obj_lists;
+
+void DialogImportOBJ::FillObjectLists(Transformer3D* root)
+{
+    listedObjects.clear();
+    patternEntries.clear();
+    sceneEntries.clear();
+    graphicEntries.clear();
+    // Emptied with its list, so that a row and its mesh keep the same index when Thin or Thick lists
+    // the scene again.
+    avatarMeshEntries.clear();
+    for (QListWidget* list : {ui_SelectAllPatternsList, ui_SelectAllAvatarsList, ui_SelectAllStitchsList})
+        list->clear();
+    if (root == nullptr)
+        return;
+
+    const bool exporting = mode >= EXPORT_FBX;
+    const bool tickAll = mode == EXPORT_OBJ || mode == EXPORT_OBJ_ANIMATION;
+    const bool fromSelection = mode == EXPORT_OBJ_SELECTED;
+    // The FBX and vertex-cache exports hide their pattern and graphics lists; OK ticks them.
+    const auto tickFor = [&](bool picked) {
+        if (tickAll)
+            return Tick::Ticked;
+        if (fromSelection)
+            return TickOf(picked);
+        return Tick::None;
+    };
+    ClothController* cloth = Library::GetClothController();
+    if (exporting && cloth != nullptr) {
+        // The selection's export reads the pieces' pipings from the 2D editor.
+        if (fromSelection && !vlAssert(Library::GetPatternEditor() != nullptr, __FILE__, __LINE__))
+            return;
+        for (Pattern* pattern : cloth->patterns) {
+            if (pattern == nullptr || pattern->matShape == nullptr)
+                continue;
+            listedObjects.push_back(pattern->matShape);
+            patternEntries.push_back(pattern->matShape);
+        }
+        std::stable_sort(patternEntries.begin(), patternEntries.end(), PatternShapeBefore);
+        for (const MatShape* shape : patternEntries) {
+            const Pattern* pattern = DrawnPattern(shape);
+            AddRow(ui_SelectAllPatternsList, PatternOrShapeName(shape),
+                   tickFor(pattern != nullptr && fromSelection && IsPatternPicked(*pattern)));
+        }
+
+        std::vector<ListedBand> bands;
+        for (Pattern* pattern : cloth->patterns) {
+            if (pattern == nullptr)
+                continue;
+            for (const FabricShape2D* graphic : pattern->PrintTextures)
+                if (graphic != nullptr && graphic->matShape != nullptr)
+                    bands.push_back({graphic->matShape, graphic->GetName(), graphic->IsSelected()});
+            CollectStitchBands(pattern->m_ThickLineList, bands);
+            for (const Shape2D* shape : pattern->InternalShapes)
+                if (shape != nullptr)
+                    CollectStitchBands(shape->m_ThickLineList, bands);
+        }
+        for (const SeamLinePair* pair : cloth->seamLinePairs) {
+            if (pair == nullptr)
+                continue;
+            CollectSeamBands(pair->first, bands);
+            CollectSeamBands(pair->second, bands);
+        }
+        for (const ListedBand& band : bands)
+            listedObjects.push_back(band.shape);
+        std::stable_sort(bands.begin(), bands.end(),
+                         [](const ListedBand& a, const ListedBand& b) { return LessByNameAndNumber(a.name, b.name); });
+        for (const ListedBand& band : bands) {
+            graphicEntries.push_back(band.shape);
+            AddRow(ui_SelectAllStitchsList, band.name, tickFor(band.selected));
+        }
+    }
+
+    if (mode == EXPORT_FBX || mode == EXPORT_OBJ || mode == EXPORT_OBJ_ANIMATION || mode == EXPORT_OBJ_SELECTED) {
+        std::map<quint32, MatShape*> displayed;
+        root->CollectMatShapes(displayed, true);
+        for (const auto& [id, shape] : displayed) {
+            if (shape == nullptr || shape->IsClothShape())
+                continue;
+            // The FBX file brings back the meshes it gave a rigid skin itself.
+            const auto* driver =
+                shape->shape != nullptr ? dynamic_cast<const Controller*>(shape->shape->owner) : nullptr;
+            if (mode == EXPORT_FBX && driver != nullptr && driver->madeForStaticMesh)
+                continue;
+            listedObjects.push_back(shape);
+            sceneEntries.push_back(shape);
+            AddRow(ui_SelectAllAvatarsList, shape->GetName(), TickOf(!fromSelection || shape->IsSelected()));
+        }
+    }
+
+    if (isImport) {
+        std::vector<SkinController*> skins;
+        if (Transformer3D* avatarNode = Avatar::Instance().GetAvatarNode())
+            avatarNode->CollectControllers(skins);
+        for (SkinController* skin : skins) {
+            avatarMeshEntries.push_back(skin);
+            AddRow(ui_SelectAllAvatarsList,
+                   skin->GetName() + QStringLiteral("     ") + QString::number(skin->GetVertexCount()), Tick::Ticked);
+        }
+    }
+}
+
+bool DialogImportOBJ::HasSelectedListedPattern() const
+{
+    return std::any_of(patternEntries.begin(), patternEntries.end(), [](const MatShape* shape) {
+        const Pattern* pattern = DrawnPattern(shape);
+        return pattern != nullptr && pattern->IsSelected();
+    });
+}
+
+bool DialogImportOBJ::AreAllItemsChecked(const QListWidget* list)
+{
+    if (list->count() == 0)
+        return false;
+    for (int row = 0; row < list->count(); ++row)
+        if (list->item(row)->checkState() == Qt::Unchecked)
+            return false;
+    return true;
+}
+
+void DialogImportOBJ::SetAllItemsChecked(QListWidget* list, bool checked)
+{
+    for (int row = 0; row < list->count(); ++row)
+        list->item(row)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+}
+
+void DialogImportOBJ::UpdateSelectAllBoxes()
+{
+    frame_SelectAllPatterns->TitleCheckBox()->setChecked(AreAllItemsChecked(ui_SelectAllPatternsList));
+    frame_SelectAllAvatars->TitleCheckBox()->setChecked(AreAllItemsChecked(ui_SelectAllAvatarsList));
+    frame_SelectAllStitchs->TitleCheckBox()->setChecked(AreAllItemsChecked(ui_SelectAllStitchsList));
+}
+
+void DialogImportOBJ::ConnectSingleChoiceLists()
+{
+    for (QListWidget* list : {ui_SelectAllPatternsList, ui_SelectAllAvatarsList, ui_SelectAllStitchsList})
+        connect(list, &QListWidget::itemClicked, this, &DialogImportOBJ::OnChangeShapeListWidgetItem);
+}
+
+// ---- Section handlers ---------------------------------------------------------------------------------
+
+void DialogImportOBJ::OnSelectAllPatterns(int state)
+{
+    if (state != Qt::PartiallyChecked)
+        SetAllItemsChecked(ui_SelectAllPatternsList, state == Qt::Checked);
+}
+
+void DialogImportOBJ::OnSelectAllAvatars(int state)
+{
+    if (state != Qt::PartiallyChecked)
+        SetAllItemsChecked(ui_SelectAllAvatarsList, state == Qt::Checked);
+}
+
+void DialogImportOBJ::OnSelectAllStitchs(int state)
+{
+    if (state != Qt::PartiallyChecked)
+        SetAllItemsChecked(ui_SelectAllStitchsList, state == Qt::Checked);
+}
+
+void DialogImportOBJ::OnChangeStateListWidgetItem(QListWidgetItem* item)
+{
+    if (item == nullptr)
+        return;
+    const QListWidget* list = item->listWidget();
+    const std::pair<const QListWidget*, VLGroupBox*> sections[] = {{ui_SelectAllPatternsList, frame_SelectAllPatterns},
+                                                                   {ui_SelectAllAvatarsList, frame_SelectAllAvatars},
+                                                                   {ui_SelectAllStitchsList, frame_SelectAllStitchs}};
+    // The section's box follows its rows without ticking or unticking them in turn.
+    DisconnectControls();
+    for (const auto& [sectionList, section] : sections)
+        if (sectionList == list)
+            section->TitleCheckBox()->setChecked(AreAllItemsChecked(list));
+    ConnectControls();
+}
+
+void DialogImportOBJ::OnChangeVisibleStatus(bool /*open*/)
+{
+    // One section open at a time; the sections go by their titles.
+    const QString opened = sender() != nullptr ? sender()->objectName() : QString();
+    for (VLGroupBox* section : findChildren<VLGroupBox*>()) {
+        if (section->objectName() == opened)
+            continue;
+        DisconnectControls();
+        section->SetOpen(false);
+        ConnectControls();
+    }
+}
+
+void DialogImportOBJ::OnChangeShapeListWidgetItem(QListWidgetItem* item)
+{
+    if (item == nullptr || item->listWidget() == nullptr)
+        return;
+    SetAllItemsChecked(item->listWidget(), false);
+    item->setCheckState(Qt::Checked);
+}
+
+// ---- Thin and thick -----------------------------------------------------------------------------------
+
+QtView3D* DialogImportOBJ::MainView3D() const
+{
+    auto* frame = dynamic_cast<MainFrameBase*>(mainWindow);
+    return frame != nullptr ? dynamic_cast<QtView3D*>(frame->GetView3D()) : nullptr;
+}
+
+void DialogImportOBJ::OnClickedThinRadioButton()
+{
+    const ClothController* cloth = Library::GetClothController();
+    if (mainWindow == nullptr || cloth == nullptr || MainView3D() == nullptr || cloth->IsActive())
+        return;
+    SwitchSimulation(true);
+}
+
+void DialogImportOBJ::OnClickedThickRadioButton()
+{
+    const ClothController* cloth = Library::GetClothController();
+    if (cloth == nullptr || mainWindow == nullptr || MainView3D() == nullptr || !cloth->IsActive())
+        return;
+    SwitchSimulation(false);
+}
+
+void DialogImportOBJ::SwitchSimulation(bool on)
+{
+    QtView3D* view = MainView3D();
+    if (on)
+        view->StartSimulation();
+    else
+        view->StopSimulation();
+    // The modal dialog keeps the views from drawing their background; this repaint shows the cloth
+    // in its new state all the same.
+    const bool backgroundBefore = ViewBackgroundEnabled;
+    ViewBackgroundEnabled = true;
+    if (auto* window = qobject_cast<QWidget*>(view->GetGLWidget()))
+        window->repaint();
+    ViewBackgroundEnabled = backgroundBefore;
+    FillObjectLists(view->rootNode.get());
+}
+
+} // namespace Velira
