@@ -81,7 +81,7 @@ void ReadSettings(const aiScene& file, FbxGlobalSettings& settings)
     else if (MetaValue(meta, "UnitScaleFactor", unitSingle) && std::isfinite(unitSingle) && unitSingle > 0.0f)
         settings.unitScaleFactor = unitSingle;
     int mode = 0;
-    if (MetaValue(meta, "FrameRate", mode) && mode >= 0 && mode <= FbxGlobalSettings::eCustom)
+    if (MetaValue(meta, "FrameRate", mode) && mode >= 0 && mode <= FbxTime::eCustom)
         settings.timeMode = static_cast<FbxGlobalSettings::ETimeMode>(mode);
     float custom = 0.0f;
     double customDouble = 0.0;
@@ -168,6 +168,9 @@ private:
         const double halfWidth = std::isfinite(source.mHorizontalFOV) ? source.mHorizontalFOV : 0.0;
         if (halfWidth > 0.0 && halfWidth < 1.57)
             camera->fieldOfView = 2.0 * std::atan(std::tan(halfWidth) / aspect) * 180.0 / 3.14159265358979323846;
+        // The focal length that gives that angle over the film's height.
+        const double halfHeight = camera->fieldOfView * 3.14159265358979323846 / 360.0;
+        camera->focalLength = camera->apertureHeight * 25.4 / (2.0 * std::tan(halfHeight));
         if (std::isfinite(source.mClipPlaneNear) && source.mClipPlaneNear > 0.0f)
             camera->nearPlane = source.mClipPlaneNear;
         if (std::isfinite(source.mClipPlaneFar) && source.mClipPlaneFar > camera->nearPlane)
@@ -374,6 +377,9 @@ private:
             stack->start = FbxTime::FromSeconds(first);
             stack->stop = FbxTime::FromSeconds(any ? last : animation->mDuration / ticks);
             stack->layers.push_back(std::move(layer));
+            scene.takeInfos.push_back({stack->name, FbxTimeSpan(stack->start, stack->stop)});
+            if (scene.stacks.empty())
+                scene.settings.timelineDefaultTimeSpan = FbxTimeSpan(stack->start, stack->stop);
             scene.stacks.push_back(std::move(stack));
         }
         return true;

@@ -168,6 +168,12 @@ FbxCamera* FbxNode::GetCamera() const
                : nullptr;
 }
 
+FbxNodeAttribute* FbxNode::GetSkeleton() const
+{
+    return attribute != nullptr && attribute->GetAttributeType() == FbxNodeAttribute::eSkeleton ? attribute.get()
+                                                                                                : nullptr;
+}
+
 FbxAMatrix FbxNode::EvaluateLocalTransform(FbxTime time) const
 {
     namespace D = FbxSceneDetail;
@@ -249,6 +255,15 @@ void FbxScene::FillAnimStackNameArray(std::vector<FbxString>& names) const
     names.clear();
     for (const auto& stack : stacks)
         names.push_back(stack->name);
+}
+
+const FbxTakeInfo* FbxScene::GetTakeInfo(const FbxString& name) const
+{
+    for (const FbxTakeInfo& info : takeInfos) {
+        if (info.mName == name)
+            return &info;
+    }
+    return nullptr;
 }
 
 std::vector<FbxNode*> FbxScene::Nodes() const

@@ -27,7 +27,8 @@ public:
     explicit FbxNodeAttribute(EType type) : type(type) {}
     virtual ~FbxNodeAttribute() = default;
     EType GetAttributeType() const { return type; }
-    FbxNode* GetNode() const { return node; }
+    // The node that carries it (index 0: a node owns its attribute here, so there is one).
+    FbxNode* GetNode(int index = 0) const { return index == 0 ? node : nullptr; }
 
     FbxNode* node = nullptr; // the node that carries it, not owned
 
@@ -129,11 +130,44 @@ public:
     std::vector<std::unique_ptr<FbxSkin>> skins;
 };
 
-// A camera in the frame of its node: where it stands, what it looks at and its up direction.
+// A camera in the frame of its node: where it stands, what it looks at (in its node's frame) and
+// its up direction; FBX cameras look along their node's +x with +y up. The library below the layer
+// gives neither the roll, the film format nor the aspect mode of a camera: those keep the values
+// a new FBX camera has.
 class FbxCamera : public FbxNodeAttribute
 {
 public:
+    enum EFormat
+    {
+        eCustomFormat = 0,
+        eD1NTSC = 1,
+        eNTSC = 2,
+        ePAL = 3,
+        eD1PAL = 4,
+        eHD = 5,
+        e640x480 = 6,
+        e320x200 = 7,
+        e320x240 = 8,
+        e128x128 = 9,
+        eFullscreen = 10,
+    };
+    enum EAspectRatioMode
+    {
+        eWindowSize = 0,
+        eFixedRatio = 1,
+        eFixedResolution = 2,
+        eFixedWidth = 3,
+        eFixedHeight = 4,
+    };
+
     FbxCamera() : FbxNodeAttribute(eCamera) {}
+
+    double GetNearPlane() const { return nearPlane; }
+    double GetFarPlane() const { return farPlane; }
+    EFormat GetFormat() const { return format; }
+    EAspectRatioMode GetAspectRatioMode() const { return aspectRatioMode; }
+    double GetApertureWidth() const { return apertureWidth; }
+    double GetSqueezeRatio() const { return squeezeRatio; }
 
     FbxVector4 position{0, 0, 0};
     FbxVector4 interestPosition{0, 0, -1};
@@ -141,8 +175,18 @@ public:
     double fieldOfView = 40.0; // degrees, across the height of the view
     double nearPlane = 10.0;
     double farPlane = 100000.0;
-    double focalLength = 35.0;
-    double aspectRatio = 0.0; // width over height; 0 when the file gives none
+    double focalLength = 35.0; // millimetres, over the film's height
+    double aspectRatio = 0.0;  // width over height; 0 when the file gives none
+    double roll = 0.0;         // degrees about the view direction
+    EFormat format = eCustomFormat;
+    EAspectRatioMode aspectRatioMode = eWindowSize;
+    double aspectWidth = 320.0;
+    double aspectHeight = 200.0;
+    double pixelAspectRatio = 1.0;
+    bool lockMode = false;
+    double apertureWidth = 0.816;  // inches
+    double apertureHeight = 0.612; // inches
+    double squeezeRatio = 1.0;
 };
 
 // Keys of one node on a take: translations, rotations (unit quaternions x, y, z, w) and scales.
@@ -192,6 +236,13 @@ public:
     std::vector<std::unique_ptr<FbxAnimLayer>> layers;
 };
 
+// What a file says of one take: its name and the span it plays.
+struct FbxTakeInfo
+{
+    FbxString mName;
+    FbxTimeSpan mLocalTimeSpan;
+};
+
 class FbxScene;
 
 // A node of the scene tree. Its local transform at a time is its file transform, or the keys of
@@ -212,10 +263,15 @@ public:
     FbxNodeAttribute* GetNodeAttribute() const { return attribute.get(); }
     FbxMesh* GetMesh() const;
     FbxCamera* GetCamera() const;
+    // The node's skeleton attribute, or null.
+    FbxNodeAttribute* GetSkeleton() const;
     int GetMaterialCount() const { return static_cast<int>(materialNames.size()); }
 
     FbxAMatrix EvaluateLocalTransform(FbxTime time = FbxTime()) const;
     FbxAMatrix EvaluateGlobalTransform(FbxTime time = FbxTime()) const;
+    // What moves only the node's attribute, not its children. The library below the layer folds
+    // geometric transforms into the nodes it gives, so this is the identity for read files.
+    FbxAMatrix GetGeometricTransform() const { return geometric; }
 
     // Takes the child over as the last child.
     void AddChild(std::unique_ptr<FbxNode> child);
@@ -230,43 +286,32 @@ public:
     std::vector<QString> materialNames;
     FbxAMatrix local;      // the file's transform of the node
     FbxAMatrix conversion; // applied on the left of every local transform
+    FbxAMatrix geometric;
 };
 
 // The scene's axes, unit and frame rate as the file declares them.
 class FbxGlobalSettings
 {
 public:
-    enum ETimeMode
-    {
-        eDefaultMode = 0,
-        eFrames120 = 1,
-        eFrames100 = 2,
-        eFrames60 = 3,
-        eFrames50 = 4,
-        eFrames48 = 5,
-        eFrames30 = 6,
-        eFrames30Drop = 7,
-        eNTSCDropFrame = 8,
-        eNTSCFullFrame = 9,
-        ePAL = 10,
-        eFrames24 = 11,
-        eFrames1000 = 12,
-        eFilmFullFrame = 13,
-        eCustom = 14,
-    };
+    using ETimeMode = FbxTime::EMode;
 
     // Axes as the file declares them: which of its axes (0 x, 1 y, 2 z) points up, to the front and
     // to the right, each with its sign.
     FbxAxisSystem axisSystem{1, 1, 2, 1, 0, 1};
     double unitScaleFactor = 1.0; // centimetres per unit
-    ETimeMode timeMode = eDefaultMode;
+    ETimeMode timeMode = FbxTime::eDefaultMode;
     double customFrameRate = -1.0;
+    // The span the file's time line shows; the library below the layer gives none, so the
+    // importer sets it to the first take's span.
+    FbxTimeSpan timelineDefaultTimeSpan;
 
     FbxAxisSystem GetAxisSystem() const { return axisSystem; }
     void SetAxisSystem(const FbxAxisSystem& axes) { axisSystem = axes; }
     FbxSystemUnit GetSystemUnit() const;
     void SetSystemUnit(const FbxSystemUnit& unit);
     ETimeMode GetTimeMode() const { return timeMode; }
+    double GetCustomFrameRate() const { return customFrameRate; }
+    void GetTimelineDefaultTimeSpan(FbxTimeSpan& span) const { span = timelineDefaultTimeSpan; }
 };
 
 // The scene a file was imported into: the node tree, the takes and the global settings.
@@ -291,6 +336,8 @@ public:
     FbxAnimStack* FindAnimStack(const FbxString& name) const;
     // The names of the takes, in the file's order.
     void FillAnimStackNameArray(std::vector<FbxString>& names) const;
+    // What the file says of the take of that name, or null.
+    const FbxTakeInfo* GetTakeInfo(const FbxString& name) const;
     // The take node transforms are evaluated on; null: the file's own transforms.
     void SetCurrentAnimationStack(FbxAnimStack* stack) { current = stack; }
     FbxAnimStack* GetCurrentAnimationStack() const { return current; }
@@ -301,6 +348,7 @@ public:
     std::unique_ptr<FbxNode> root;
     FbxGlobalSettings settings;
     std::vector<std::unique_ptr<FbxAnimStack>> stacks;
+    std::vector<FbxTakeInfo> takeInfos;
     FbxAnimStack* current = nullptr;
 };
 
