@@ -214,8 +214,11 @@ AvatarRoot* FBXLoader::BuildAvatar(bool loadAnimations, bool /*loadVertexCaches*
             continue;
         FbxAnimLayer* layer = stack->GetMember(0);
         Logger::Print("Animation Name: %s\n", name.toLocal8Bit().constData());
-        if (loadAnimations)
+        if (loadAnimations) {
+            skeletonMesh->LoadSkinAnimations(name, layer, start);
+            skeletonMesh->LoadMeshTransformAnimations(name, layer, start);
             cameraReader->ImportTake(name, layer);
+        }
     }
     Progress("Constructing Scene Graph", 70);
     return result;
