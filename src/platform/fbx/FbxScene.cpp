@@ -209,6 +209,36 @@ FbxAMatrix FbxNode::EvaluateGlobalTransform(FbxTime time) const
     return global;
 }
 
+void FbxNode::SetRotationOrder(EPivotSet, FbxAMatrix::EEulerOrder order)
+{
+    rotationOrder = order;
+}
+
+void FbxNode::SetLclTranslation(const FbxVector4& translation)
+{
+    lclTranslation = translation;
+    Recompose();
+}
+
+void FbxNode::SetLclRotation(const FbxVector4& degrees)
+{
+    lclRotation = degrees;
+    Recompose();
+}
+
+void FbxNode::SetLclScaling(const FbxVector4& scaling)
+{
+    lclScaling = scaling;
+    Recompose();
+}
+
+void FbxNode::Recompose()
+{
+    local = FbxAMatrix::Translation(lclTranslation) * FbxAMatrix::Rotation(preRotation) *
+            FbxAMatrix::Rotation(lclRotation, rotationOrder) * FbxAMatrix::Scaling(lclScaling);
+    conversion = FbxAMatrix();
+}
+
 void FbxNode::AddChild(std::unique_ptr<FbxNode> child)
 {
     if (child == nullptr)

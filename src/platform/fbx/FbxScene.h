@@ -273,6 +273,26 @@ public:
     // geometric transforms into the nodes it gives, so this is the identity for read files.
     FbxAMatrix GetGeometricTransform() const { return geometric; }
 
+    enum EPivotSet
+    {
+        eSourcePivot = 0,
+        eDestinationPivot = 1,
+    };
+    // The rotation (degrees) put before the node's own; the library below the layer folds it into
+    // the transforms it gives, so it is zero for read files.
+    FbxVector4 GetPreRotation(EPivotSet = eSourcePivot) const { return preRotation; }
+    void SetPreRotation(const FbxVector4& degrees) { preRotation = degrees; }
+    // The local transform by its parts, in the frame the scene is in now: from then on it is
+    // T Rpre R S (rotations in degrees, in the rotation order), replacing the file's transform and
+    // the conversion put on it.
+    void SetRotationOrder(EPivotSet, FbxAMatrix::EEulerOrder order);
+    void SetLclTranslation(const FbxVector4& translation);
+    void SetLclRotation(const FbxVector4& degrees);
+    void SetLclScaling(const FbxVector4& scaling);
+    FbxVector4 GetLclTranslation() const { return lclTranslation; }
+    FbxVector4 GetLclRotation() const { return lclRotation; }
+    FbxVector4 GetLclScaling() const { return lclScaling; }
+
     // Takes the child over as the last child.
     void AddChild(std::unique_ptr<FbxNode> child);
     // Gives the node the attribute it carries.
@@ -287,6 +307,15 @@ public:
     FbxAMatrix local;      // the file's transform of the node
     FbxAMatrix conversion; // applied on the left of every local transform
     FbxAMatrix geometric;
+
+private:
+    void Recompose();
+
+    FbxVector4 preRotation{0, 0, 0};
+    FbxAMatrix::EEulerOrder rotationOrder = FbxAMatrix::eEulerXYZ;
+    FbxVector4 lclTranslation{0, 0, 0};
+    FbxVector4 lclRotation{0, 0, 0};
+    FbxVector4 lclScaling{1, 1, 1};
 };
 
 // The scene's axes, unit and frame rate as the file declares them.
