@@ -122,12 +122,15 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
     const QString strip = QDir(folder).filePath(QStringLiteral("strip.fbx"));
     if (VeliraTest::WriteTwoBoneStripFbx(strip))
         seeds.push_back(ReadBytes(strip));
+    const QString bend = QDir(folder).filePath(QStringLiteral("bend.fbx"));
+    if (VeliraTest::WriteTwoBoneStripFbx(bend, "Bend"))
+        seeds.push_back(ReadBytes(bend));
     const QString takes = QDir(folder).filePath(QStringLiteral("takes.fbx"));
     if (VeliraTest::WriteFbxWithTakes(takes, {"Walk", "Run"}))
         seeds.push_back(ReadBytes(takes));
     for (const char* fixture :
-         {"tests/fixtures/blender/tube-three-bones.fbx", "tests/fixtures/interchange/tube-three-bones.fbx",
-          "tests/fixtures/interchange/sphere.fbx"}) {
+         {"tests/fixtures/blender/tube-three-bones.fbx", "tests/fixtures/blender/face-blend-shape.fbx",
+          "tests/fixtures/interchange/tube-three-bones.fbx", "tests/fixtures/interchange/sphere.fbx"}) {
         QFile file(QString::fromLatin1(fixture));
         if (file.open(QIODevice::ReadOnly))
             seeds.push_back(file.readAll());

@@ -1,5 +1,7 @@
 #include "platform/fbx/FbxImporter.h"
 
+#include "platform/fbx/FbxDocument.h"
+
 #include "platform/fbx/FbxManager.h"
 #include "platform/fbx/FbxScene.h"
 
@@ -425,6 +427,7 @@ bool FbxImporter::Import(FbxScene& scene)
     scene.root = std::make_unique<FbxNode>(QStringLiteral("RootNode"));
     scene.root->scene = &scene;
     scene.stacks.clear();
+    scene.takeInfos.clear();
     scene.current = nullptr;
     scene.settings = FbxGlobalSettings();
     if (!initialised) {
@@ -445,8 +448,16 @@ bool FbxImporter::Import(FbxScene& scene)
         scene.root = std::make_unique<FbxNode>(QStringLiteral("RootNode"));
         scene.root->scene = &scene;
         scene.stacks.clear();
+        scene.takeInfos.clear();
         return false;
     }
+    // Blend shapes and their curves are in the file's records only. Records this reader cannot
+    // follow (older files) leave the scene as the library below gave it.
+    QFile records(path);
+    FbxRecord document;
+    QString ignored;
+    if (records.open(QIODevice::ReadOnly) && ReadFbxDocument(records.readAll(), document, ignored))
+        AddBlendShapesFromRecords(document, scene);
     return true;
 }
 

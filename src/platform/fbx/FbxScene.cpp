@@ -139,7 +139,40 @@ int FbxMesh::GetMaterialIndex(int polygon) const
 
 int FbxMesh::GetDeformerCount(EDeformerType type) const
 {
-    return type == eSkin ? static_cast<int>(skins.size()) : 0;
+    switch (type) {
+    case eSkin:
+        return static_cast<int>(skins.size());
+    case eBlendShape:
+        return static_cast<int>(blendShapes.size());
+    default:
+        return 0; // the layer cannot read vertex caches
+    }
+}
+
+FbxBlendShape* FbxMesh::GetBlendShape(int index) const
+{
+    return index >= 0 && index < static_cast<int>(blendShapes.size())
+               ? blendShapes[static_cast<std::size_t>(index)].get()
+               : nullptr;
+}
+
+int FbxMesh::GetShapeCount() const
+{
+    int count = 0;
+    for (const auto& blendShape : blendShapes)
+        for (const auto& channel : blendShape->channels)
+            count += channel->GetTargetShapeCount();
+    return count;
+}
+
+const FbxAnimCurve* FbxMesh::GetShapeChannel(int blendShape, int channel, const FbxAnimLayer* layer) const
+{
+    const FbxBlendShape* shape = GetBlendShape(blendShape);
+    const FbxBlendShapeChannel* blend = shape != nullptr ? shape->GetBlendShapeChannel(channel) : nullptr;
+    if (blend == nullptr || layer == nullptr)
+        return nullptr;
+    const auto curve = layer->shapeCurves.find(blend);
+    return curve != layer->shapeCurves.end() ? &curve->second : nullptr;
 }
 
 FbxSkin* FbxMesh::GetSkin(int index) const

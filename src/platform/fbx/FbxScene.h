@@ -9,6 +9,7 @@
 
 namespace Velira {
 
+class FbxAnimLayer;
 class FbxNode;
 
 // What a node carries.
@@ -64,6 +65,70 @@ public:
     FbxAMatrix transformLink;
 };
 
+// A target of a blend-shape channel: a whole set of control points, one for each of its mesh's.
+class FbxShape
+{
+public:
+    int GetControlPointsCount() const { return static_cast<int>(controlPoints.size()); }
+    const FbxVector4* GetControlPoints() const { return controlPoints.empty() ? nullptr : controlPoints.data(); }
+
+    QString name;
+    std::vector<FbxVector4> controlPoints;
+};
+
+// Blends its mesh towards its targets by one weight (percent, animated on a take): target k is
+// reached in full at full weight k, the full weights ascending.
+class FbxBlendShapeChannel
+{
+public:
+    int GetTargetShapeCount() const { return static_cast<int>(shapes.size()); }
+    FbxShape* GetTargetShape(int index) const
+    {
+        return index >= 0 && index < GetTargetShapeCount() ? shapes[static_cast<std::size_t>(index)].get() : nullptr;
+    }
+    // One entry per target.
+    const double* GetTargetShapeFullWeights() const { return fullWeights.data(); }
+
+    QString name;
+    std::vector<std::unique_ptr<FbxShape>> shapes;
+    std::vector<double> fullWeights;
+};
+
+class FbxBlendShape
+{
+public:
+    int GetBlendShapeChannelCount() const { return static_cast<int>(channels.size()); }
+    FbxBlendShapeChannel* GetBlendShapeChannel(int index) const
+    {
+        return index >= 0 && index < GetBlendShapeChannelCount() ? channels[static_cast<std::size_t>(index)].get()
+                                                                 : nullptr;
+    }
+
+    QString name;
+    std::vector<std::unique_ptr<FbxBlendShapeChannel>> channels;
+};
+
+// The keys of one animated number, in time order.
+class FbxAnimCurve
+{
+public:
+    struct Key
+    {
+        FbxTime time;
+        float value = 0.0f;
+    };
+
+    int KeyGetCount() const { return static_cast<int>(keys.size()); }
+    FbxTime KeyGetTime(int index) const { return InRange(index) ? keys[Index(index)].time : FbxTime(); }
+    float KeyGetValue(int index) const { return InRange(index) ? keys[Index(index)].value : 0.0f; }
+
+    std::vector<Key> keys;
+
+private:
+    bool InRange(int index) const { return index >= 0 && index < KeyGetCount(); }
+    static std::size_t Index(int index) { return static_cast<std::size_t>(index); }
+};
+
 class FbxSkin
 {
 public:
@@ -117,6 +182,11 @@ public:
     int GetMaterialIndex(int polygon) const;
     int GetDeformerCount(EDeformerType type) const;
     FbxSkin* GetSkin(int index) const;
+    FbxBlendShape* GetBlendShape(int index) const;
+    // The targets of every channel of every blend shape.
+    int GetShapeCount() const;
+    // The weight curve of the channel of the blend shape on the layer, or null.
+    const FbxAnimCurve* GetShapeChannel(int blendShape, int channel, const FbxAnimLayer* layer) const;
 
     QString name;
     std::vector<FbxVector4> controlPoints;
@@ -128,6 +198,8 @@ public:
     QString uvSetName;
     std::vector<int> materials; // per polygon, or empty
     std::vector<std::unique_ptr<FbxSkin>> skins;
+    // Read from the file's own records, which the library below the layer does not animate.
+    std::vector<std::unique_ptr<FbxBlendShape>> blendShapes;
 };
 
 // A camera in the frame of its node: where it stands, what it looks at (in its node's frame) and
@@ -217,6 +289,8 @@ public:
 
     QString name;
     std::map<const FbxNode*, FbxNodeKeys> keys;
+    // The weight curves of blend-shape channels.
+    std::map<const FbxBlendShapeChannel*, FbxAnimCurve> shapeCurves;
 };
 
 // One take of the file.
