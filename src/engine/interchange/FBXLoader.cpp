@@ -215,6 +215,7 @@ AvatarRoot* FBXLoader::BuildAvatar(bool loadAnimations, bool /*loadVertexCaches*
         FbxAnimLayer* layer = stack->GetMember(0);
         Logger::Print("Animation Name: %s\n", name.toLocal8Bit().constData());
         if (loadAnimations) {
+            skeletonMesh->LoadShapeAnimations(name, layer, FbxTime());
             skeletonMesh->LoadSkinAnimations(name, layer, start);
             skeletonMesh->LoadMeshTransformAnimations(name, layer, start);
             cameraReader->ImportTake(name, layer);

@@ -134,3 +134,125 @@ void VDFbxAnimation::ImportNodeAnimation(const QString& takeName, FbxAnimLayer* 
 }
 
 } // namespace Velira
+
+namespace Velira {
+
+bool BlendShapeChannelPoints(const FbxBlendShapeChannel& channel, double weight, const FbxVector4* base, int count,
+                             std::vector<FbxVector4>& work)
+{
+    const int n = channel.GetTargetShapeCount();
+    const double* full = channel.GetTargetShapeFullWeights();
+    const auto points = [&channel, count](int target) -> const FbxVector4* {
+        const FbxShape* shape = channel.GetTargetShape(target);
+        return shape != nullptr && shape->GetControlPointsCount() == count ? shape->GetControlPoints() : nullptr;
+    };
+    if (n >= 1 && weight > 0.0 && weight <= full[0]) {
+        const FbxVector4* first = points(0);
+        if (first == nullptr)
+            return false;
+        for (int v = 0; v < count; ++v)
+            work[static_cast<std::size_t>(v)] = base[v] + (first[v] - base[v]) * (weight / full[0]);
+        return true;
+    }
+    for (int i = 0; i + 1 < n; ++i) {
+        if (!(full[i] < weight && weight < full[i + 1]))
+            continue;
+        const FbxVector4* low = points(i);
+        const FbxVector4* high = points(i + 1);
+        if (low == nullptr || high == nullptr)
+            return false;
+        const double u = (weight - full[i]) / (full[i + 1] - full[i]);
+        for (int v = 0; v < count; ++v)
+            work[static_cast<std::size_t>(v)] = low[v] + (high[v] - low[v]) * u;
+        return true;
+    }
+    return false;
+}
+
+void VDFbxAnimation::ImportBlendShapeAnimation(const QString& takeName, FbxAnimLayer* animationLayer,
+                                               const FbxAMatrix& local)
+{
+    blendShapesRead = true;
+    layer = animationLayer;
+    name = takeName;
+    const FbxMesh* mesh = node != nullptr ? node->GetMesh() : nullptr;
+    SkinController* skin = mesh != nullptr ? FindSkinController() : nullptr;
+    if (skin == nullptr)
+        return;
+    const int count = mesh->GetControlPointsCount();
+    if (count <= 0 || static_cast<std::size_t>(count) != skin->positions.size())
+        return;
+    const FbxVector4* base = mesh->GetControlPoints();
+    std::vector<FbxVector4> work(base, base + count);
+
+    // Key frame 0 is the skin mesh's own points at time 0.
+    std::vector<std::vector<float>> keyFrames;
+    std::vector<float> keyTimes;
+    std::vector<float>& rest = keyFrames.emplace_back(std::size_t(count) * 3);
+    for (int v = 0; v < count; ++v)
+        for (int k = 0; k < 3; ++k)
+            rest[std::size_t(3 * v + k)] = skin->positions[std::size_t(v)][k];
+    keyTimes.push_back(0.0f);
+
+    for (int i = 0; i < mesh->GetDeformerCount(FbxMesh::eBlendShape); ++i) {
+        const FbxBlendShape* blendShape = mesh->GetBlendShape(i);
+        for (int j = 0; j < blendShape->GetBlendShapeChannelCount(); ++j) {
+            const FbxBlendShapeChannel* channel = blendShape->GetBlendShapeChannel(j);
+            const FbxAnimCurve* curve = channel != nullptr ? mesh->GetShapeChannel(i, j, animationLayer) : nullptr;
+            if (curve == nullptr)
+                continue;
+            BlendShapeChannelTrack track;
+            track.keyCount = curve->KeyGetCount();
+            track.blendShapeIndex = i;
+            track.channelIndex = j;
+            for (int k = 0; k < curve->KeyGetCount(); ++k) {
+                const double weight = curve->KeyGetValue(k);
+                const float time = static_cast<float>(curve->KeyGetTime(k).GetSecondDouble());
+                track.weights.push_back(weight);
+                track.times.push_back(time);
+                if (!BlendShapeChannelPoints(*channel, weight, base, count, work))
+                    continue;
+                std::vector<float>& frame = keyFrames.emplace_back(std::size_t(count) * 3);
+                for (int v = 0; v < count; ++v) {
+                    const FbxVector4 placed = local.MultT(work[std::size_t(v)]);
+                    for (int c = 0; c < 3; ++c)
+                        frame[std::size_t(3 * v + c)] = static_cast<float>(placed[c]) * scale;
+                }
+                keyTimes.push_back(time);
+            }
+            channelTracks.push_back(std::move(track));
+        }
+    }
+    if (keyFrames.size() < 2)
+        return;
+
+    // Resampled at 30 a second; the sample time carries over from segment to segment, so a
+    // segment that ends before it makes no sample.
+    std::vector<std::vector<float>> frames;
+    std::vector<float> times;
+    float s = 0.0f;
+    for (std::size_t i = 0; i + 1 < keyFrames.size(); ++i) {
+        const float span = keyTimes[i + 1] - keyTimes[i];
+        while (s <= keyTimes[i + 1]) {
+            // A segment of no length holds its later frame.
+            const float u = span > 0.0f ? (s - keyTimes[i]) / span : 1.0f;
+            std::vector<float>& frame = frames.emplace_back(keyFrames[i].size());
+            for (std::size_t c = 0; c < frame.size(); ++c)
+                frame[c] = keyFrames[i][c] + (keyFrames[i + 1][c] - keyFrames[i][c]) * u;
+            times.push_back(s);
+            s += 0.033333335f;
+        }
+    }
+    if (frames.empty())
+        return;
+    std::vector<const float*> framePointers;
+    for (const std::vector<float>& frame : frames)
+        framePointers.push_back(frame.data());
+    auto animation =
+        std::make_unique<DeformableBodyAnimation>(takeName, skin, framePointers.data(), times.data(),
+                                                  static_cast<uint32_t>(frames.size()), static_cast<uint32_t>(count));
+    const float start = animation->startTime;
+    VDFbxAnimationDetail::Place(animation.release(), start);
+}
+
+} // namespace Velira

@@ -11,6 +11,7 @@
 namespace Velira {
 
 class FbxAnimLayer;
+class FbxBlendShapeChannel;
 class FbxNode;
 class Shape;
 class SkinController;
@@ -25,6 +26,19 @@ enum FbxAnimationKind
     kFbxSkin = 2,
     kFbxNodeTransform = 3,
     kFbxNone = 4,
+};
+
+// The curve of one animated blend-shape channel as the file gives it, kept for writing it again.
+struct BlendShapeChannelTrack
+{
+    // The channel's weight at each key, in percent.
+    std::vector<double> weights;
+    int keyCount = 0;
+    // The blend shape among the geometry's, and the channel within it.
+    int blendShapeIndex = 0;
+    int channelIndex = 0;
+    // Each key's time in seconds.
+    std::vector<float> times;
 };
 
 // The record the FBX skeleton mesh keeps for each deforming feature of an imported mesh node, and
@@ -47,8 +61,14 @@ public:
                                  const std::map<const FbxNode*, Transformer3D*>& nodeMap);
     // The mesh node's own motion as a vertex animation of its skin mesh.
     void ImportNodeAnimation(const QString& takeName, FbxAnimLayer* animationLayer);
+    // The blend-shape channels of the take as one vertex animation of the skin mesh, resampled at
+    // 30 frames a second from one key frame per channel key (channels follow one another, they are
+    // not summed); local places the mesh's points. Each animated channel's curve is kept.
+    void ImportBlendShapeAnimation(const QString& takeName, FbxAnimLayer* animationLayer, const FbxAMatrix& local);
 
     FbxAnimLayer* layer = nullptr;
+    std::vector<BlendShapeChannelTrack> channelTracks;
+    bool blendShapesRead = false;
     QString name;
     float scale = 1.0f;
     FbxNode* node = nullptr;
@@ -70,6 +90,11 @@ private:
 // The key times of the node's first animated transform channel on the layer, in key order; empty
 // when none is animated.
 std::vector<FbxTime> FirstAnimatedKeyTimes(const FbxAnimLayer* layer, const FbxNode* node);
+// The mesh's points (count of them from base) for the weight of the channel, into work: from the
+// base towards the first target up to its full weight, else between the two targets whose full
+// weights bracket it. False, work untouched, when none does or a target it needs is missing.
+bool BlendShapeChannelPoints(const FbxBlendShapeChannel& channel, double weight, const FbxVector4* base, int count,
+                             std::vector<FbxVector4>& work);
 // The node's transform relative to its parent's global one at the time.
 FbxAMatrix LocalMatrixAt(const FbxNode* node, FbxTime time);
 

@@ -136,6 +136,14 @@ Transformer3D* VDFbxSkeletonMesh::BuildNode(FbxNode* node, FbxTime time, bool st
     if (const FbxMesh* mesh = node->GetMesh()) {
         if (std::unique_ptr<Shape> shape = VDFbxSkeletonMeshDetail::MakeShape(*mesh, *node, importScale)) {
             nodeToShape[node] = shape.get();
+            if (mesh->GetShapeCount() > 0) {
+                auto record = std::make_unique<VDFbxAnimation>();
+                record->kind = kFbxBlendShapes;
+                record->node = node;
+                record->shape = shape.get();
+                record->scale = importScale;
+                animationRecords.push_back(std::move(record));
+            }
             if (mesh->GetDeformerCount(FbxMesh::eSkin) > 0) {
                 auto record = std::make_unique<VDFbxAnimation>();
                 record->kind = kFbxSkin;
@@ -229,6 +237,17 @@ void VDFbxSkeletonMesh::AttachMaterialShapes(FbxNode* node)
     }
     for (int i = 0; i < node->GetChildCount(); ++i)
         AttachMaterialShapes(node->GetChild(i));
+}
+
+void VDFbxSkeletonMesh::LoadShapeAnimations(const QString& takeName, FbxAnimLayer* layer, FbxTime time)
+{
+    for (const std::unique_ptr<VDFbxAnimation>& record : animationRecords) {
+        if (record->kind != kFbxBlendShapes)
+            continue;
+        const auto skin = nodeToSkin.find(record->node);
+        record->skinController = skin != nodeToSkin.end() ? skin->second : nullptr;
+        record->ImportBlendShapeAnimation(takeName, layer, record->node->EvaluateLocalTransform(time));
+    }
 }
 
 void VDFbxSkeletonMesh::LoadSkinAnimations(const QString& takeName, FbxAnimLayer* layer, FbxNode* start)

@@ -42,9 +42,10 @@ public:
     // A material shape on the node of every mesh of the node's subtree.
     void AttachMaterialShapes(FbxNode* node);
 
-    // The animations of one take (the scene's current one), by what deforms each mesh: the joint
-    // motion of every skin, and, only when no mesh has a deformer, the motion of every animated
-    // mesh node as a vertex animation.
+    // The animations of one take (the scene's current one), by what deforms each mesh: the vertex
+    // animation of every mesh's blend shapes, the joint motion of every skin, and, only when no mesh has a deformer,
+    // the motion of every animated mesh node as a vertex animation.
+    void LoadShapeAnimations(const QString& takeName, FbxAnimLayer* layer, FbxTime time);
     void LoadSkinAnimations(const QString& takeName, FbxAnimLayer* layer, FbxNode* start);
     void LoadMeshTransformAnimations(const QString& takeName, FbxAnimLayer* layer, FbxNode* start);
 

@@ -8,6 +8,7 @@
 #include "engine/avatar/animation/DeformableBodyAnimation.h"
 #include "engine/interchange/FBXLoader.h"
 #include "engine/interchange/VDFbxAnimation.h"
+#include "engine/interchange/VDFbxSkeletonMesh.h"
 #include "engine/project/ColladaBodyModel.h"
 #include "engine/scene/Transformer3D.h"
 #include "platform/fbx/FbxScene.h"
@@ -211,4 +212,82 @@ TEST_F(FbxTakes, AnAnimatedMeshNodeBecomesAVertexAnimation)
     ASSERT_EQ(last.size(), 3u);
     for (std::size_t k = 0; k < 3; ++k)
         ExpectNear(last[k] - first[k], vec3(0.f, 50.f, 0.f), 1e-3f); // 5 cm up, in millimetres
+}
+
+// A shape key of another program: its channel plays as a vertex animation resampled at 30 a second
+// from the rest frame through the half-way blend to the full target, and its curve is kept.
+TEST_F(FbxTakes, ABlendShapeChannelPlaysAsAVertexAnimation)
+{
+    FBXLoader loader(QStringLiteral("tests/fixtures/blender/face-blend-shape.fbx"));
+    QStringList errors;
+    ASSERT_TRUE(loader.Load(errors, true, 1.0f));
+    AvatarRoot* root = loader.BuildAvatar(true, false);
+    ASSERT_NE(root, nullptr);
+    roots.push_back(root);
+
+    const auto animations = OnTheTimeLine<DeformableBodyAnimation>();
+    ASSERT_EQ(animations.size(), 1u);
+    DeformableBodyAnimation& face = *animations[0];
+    EXPECT_EQ(face.GetName(), loader.GetTakeNames().at(0));
+    // Blender bakes the eased curve into a key a frame (0 at 0 s, 50 at 0.5 s, 100 at 1 s): the key of
+    // weight 0 makes no frame, the samples fall on the keys, and the 31st sample (1.0000004 s) lies
+    // past the last key, so the full target itself is not sampled.
+    ASSERT_EQ(face.frameTimes.size(), 30u);
+    EXPECT_FLOAT_EQ(face.frameTimes[15], 0.5f);
+    EXPECT_NEAR(face.frameTimes.back(), 0.9666671f, 1e-6f);
+    std::vector<vec3> rest;
+    std::vector<vec3> half;
+    std::vector<vec3> last;
+    ASSERT_TRUE(face.ReadFrame(0, rest));
+    ASSERT_TRUE(face.ReadFrame(15, half));
+    ASSERT_TRUE(face.ReadFrame(29, last));
+    ASSERT_EQ(rest.size(), 4u);
+    const VDFbxSkeletonMesh* skeleton = loader.GetSkeletonMesh();
+    ASSERT_EQ(skeleton->animationRecords.size(), 1u);
+    const VDFbxAnimation& record = *skeleton->animationRecords[0];
+    ASSERT_EQ(record.channelTracks.size(), 1u);
+    const BlendShapeChannelTrack& track = record.channelTracks[0];
+    ASSERT_EQ(track.weights.size(), 31u);
+    // The square is lifted 0.1 m along the file's Z, the program's Y, by the weight in percent.
+    for (std::size_t v = 0; v < rest.size(); ++v) {
+        ExpectNear(half[v] - rest[v], vec3(0.f, 50.f, 0.f), 1e-2f);
+        ExpectNear(last[v] - rest[v], vec3(0.f, static_cast<float>(track.weights[29]), 0.f), 1e-2f);
+    }
+
+    EXPECT_EQ(record.kind, kFbxBlendShapes);
+    EXPECT_TRUE(record.blendShapesRead);
+    EXPECT_EQ(track.keyCount, static_cast<int>(track.weights.size()));
+    ASSERT_GE(track.keyCount, 3);
+    EXPECT_NEAR(track.weights.back(), 100.0, 1e-3);
+    EXPECT_NEAR(track.times.back(), 1.0f, 1e-5f);
+}
+
+// Which targets a weight blends between: the base and the first up to its full weight, then the
+// two whose full weights hold it strictly; a weight of 0, above the last, or on a later full
+// weight makes no frame.
+TEST(FbxBlendShapeWeights, BlendBetweenTheTargetsAroundTheWeight)
+{
+    FbxBlendShapeChannel channel;
+    for (double height : {10.0, 30.0}) {
+        auto shape = std::make_unique<FbxShape>();
+        shape->controlPoints = {FbxVector4(0, height, 0), FbxVector4(1, height, 0)};
+        channel.shapes.push_back(std::move(shape));
+    }
+    channel.fullWeights = {50.0, 100.0};
+    const std::vector<FbxVector4> base = {FbxVector4(0, 0, 0), FbxVector4(1, 0, 0)};
+    const std::vector<std::pair<double, double>> cases = {{25.0, 5.0}, {50.0, 10.0},  {75.0, 20.0},  {99.0, 29.6},
+                                                          {0.0, -1.0}, {100.0, -1.0}, {120.0, -1.0}, {-5.0, -1.0}};
+    for (const auto& [weight, height] : cases) {
+        SCOPED_TRACE(weight);
+        std::vector<FbxVector4> work(base);
+        const bool made = BlendShapeChannelPoints(channel, weight, base.data(), 2, work);
+        EXPECT_EQ(made, height >= 0.0);
+        if (made) {
+            EXPECT_NEAR(work[0][1], height, 1e-9);
+            EXPECT_NEAR(work[1][0], 1.0, 1e-9);
+        }
+    }
+    channel.shapes[1]->controlPoints.pop_back();
+    std::vector<FbxVector4> work(base);
+    EXPECT_FALSE(BlendShapeChannelPoints(channel, 75.0, base.data(), 2, work)) << "a target short of points";
 }
