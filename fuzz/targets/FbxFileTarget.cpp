@@ -2,6 +2,7 @@
 
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/SkinController.h"
+#include "engine/avatar/animation/AnimationController.h"
 #include "engine/interchange/FBXLoader.h"
 #include "engine/project/ColladaBodyModel.h"
 #include "engine/scene/shape/IndexedMesh.h"
@@ -99,7 +100,11 @@ bool Run(const std::uint8_t* data, std::size_t size)
     CheckScene(*loader.GetScene());
     if (!loader.HasStartNode())
         return true;
-    if (AvatarRoot* root = loader.BuildAvatar(true, true)) {
+    AvatarRoot* root = loader.BuildAvatar(true, true);
+    // The takes' animations move the avatar's meshes: they go first.
+    AnimationController::GetMainTimeLine().ClearAnimations();
+    AnimationController::GetMainTimeLine().ResetTimeLine();
+    if (root != nullptr) {
         CheckAvatar(*root);
         ColladaBodyModels().DeleteBodyModel(root);
     }

@@ -136,22 +136,19 @@ Transformer3D* VDFbxSkeletonMesh::BuildNode(FbxNode* node, FbxTime time, bool st
     if (const FbxMesh* mesh = node->GetMesh()) {
         if (std::unique_ptr<Shape> shape = VDFbxSkeletonMeshDetail::MakeShape(*mesh, *node, importScale)) {
             nodeToShape[node] = shape.get();
-            if (mesh->GetShapeCount() > 0) {
+            // One record for each deformer, blend shapes before the skin.
+            const auto addRecord = [&](int kind) {
                 auto record = std::make_unique<VDFbxAnimation>();
-                record->kind = kFbxBlendShapes;
+                record->kind = kind;
                 record->node = node;
                 record->shape = shape.get();
                 record->scale = importScale;
                 animationRecords.push_back(std::move(record));
-            }
-            if (mesh->GetDeformerCount(FbxMesh::eSkin) > 0) {
-                auto record = std::make_unique<VDFbxAnimation>();
-                record->kind = kFbxSkin;
-                record->node = node;
-                record->shape = shape.get();
-                record->scale = importScale;
-                animationRecords.push_back(std::move(record));
-            }
+            };
+            if (mesh->GetShapeCount() > 0)
+                addRecord(kFbxBlendShapes);
+            if (mesh->GetDeformerCount(FbxMesh::eSkin) > 0)
+                addRecord(kFbxSkin);
             Library::Shapes().push_back(shape.release());
         }
     }

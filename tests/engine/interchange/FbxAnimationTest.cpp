@@ -27,28 +27,18 @@ namespace FbxAnimationTestDetail {
 class FbxTakes : public ::testing::Test
 {
 protected:
-    FbxTakes() { Reset(); }
     ~FbxTakes() override
     {
-        Reset();
+        // The animations go before the meshes they move.
+        InterchangeTest::CleanTimeLine::Reset();
         for (AvatarRoot* root : roots)
             ColladaBodyModels().DeleteBodyModel(root);
-    }
-    static void Reset()
-    {
-        AnimationController::GetMainTimeLine().ClearAnimations();
-        AnimationController::GetMainTimeLine().ResetTimeLine();
     }
 
     template <typename Kind>
     static std::vector<Kind*> OnTheTimeLine()
     {
-        std::vector<Kind*> found;
-        for (const AnimationInstance& instance : AnimationController::GetMainTimeLine().instances) {
-            if (auto* animation = dynamic_cast<Kind*>(instance.animation))
-                found.push_back(animation);
-        }
-        return found;
+        return InterchangeTest::OnTheTimeLine<Kind>();
     }
 
     AvatarRoot* Build(const QString& path)
@@ -93,6 +83,7 @@ protected:
         file.stacks.push_back(std::move(stack));
     }
 
+    InterchangeTest::CleanTimeLine timeLine;
     VeliraTest::RecordingMessageBoxService boxes;
     InterchangeTest::Folder folder;
     std::vector<AvatarRoot*> roots;

@@ -1,6 +1,8 @@
 // FBX cameras as scene cameras: the view matrix a camera node gives, the lengths and scale the
 // camera takes, and one sampled camera animation per take.
 #include "engine/interchange/FbxCameraReader.h"
+#include "InterchangeTestFiles.h"
+
 #include "engine/avatar/animation/AnimationController.h"
 #include "engine/avatar/animation/CameraAnimation.h"
 #include "engine/core/Logger.h"
@@ -26,17 +28,6 @@ constexpr float kHalfPi = std::numbers::pi_v<float> / 2.0f;
 class CameraScene : public ::testing::Test
 {
 protected:
-    CameraScene()
-    {
-        AnimationController::GetMainTimeLine().ClearAnimations();
-        AnimationController::GetMainTimeLine().ResetTimeLine();
-    }
-    ~CameraScene() override
-    {
-        AnimationController::GetMainTimeLine().ClearAnimations();
-        AnimationController::GetMainTimeLine().ResetTimeLine();
-    }
-
     FbxNode* AddCamera(const FbxVector4& position, const FbxVector4& degrees, double roll = 0.0,
                        const FbxVector4& scaling = FbxVector4(1, 1, 1))
     {
@@ -86,16 +77,13 @@ protected:
 
     static std::vector<CameraAnimation*> CameraAnimations()
     {
-        std::vector<CameraAnimation*> found;
-        for (const AnimationInstance& instance : AnimationController::GetMainTimeLine().instances) {
-            if (auto* camera = dynamic_cast<CameraAnimation*>(instance.animation))
-                found.push_back(camera);
-        }
-        return found;
+        return InterchangeTest::OnTheTimeLine<CameraAnimation>();
     }
 
     VeliraTest::RecordingMessageBoxService boxes;
     SceneGraphTest::WindowlessScene sceneGraph;
+    // After the scene graph: the camera animations go before their cameras.
+    InterchangeTest::CleanTimeLine timeLine;
     FbxScene file;
     FbxCameraReader reader;
 };
