@@ -72,7 +72,7 @@ public:
 
     bool Read(FbxRecord& root)
     {
-        if (bytes.size() < 27 || std::memcmp(bytes.constData(), kBinaryMagic, 20) != 0)
+        if (bytes.size() < 27 || !bytes.startsWith(kBinaryMagic))
             return Fail(Tr("The file is no binary FBX file."));
         version = LittleEndian<std::uint32_t>(bytes.constData() + 23);
         wide = version >= 7500;
