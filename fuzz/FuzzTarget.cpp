@@ -58,6 +58,7 @@ const std::vector<Target>& AllTargets()
                                                 kPresetTexts,
                                                 kSketchBlock,
                                                 kFbxFile,
+                                                kFbxRecords,
                                                 kSwatchFiles,
                                                 kAnimationRecords,
                                                 kButtonPlacementRecords,

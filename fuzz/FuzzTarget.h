@@ -182,6 +182,7 @@ extern const Target kArrangementFiles;
 extern const Target kPresetTexts;
 extern const Target kSketchBlock;
 extern const Target kFbxFile;
+extern const Target kFbxRecords;
 extern const Target kSwatchFiles;
 extern const Target kAnimationRecords;
 extern const Target kButtonPlacementRecords;

@@ -2,6 +2,7 @@
 
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/SkinController.h"
+#include "engine/avatar/animation/AnimationController.h"
 #include "engine/interchange/FBXLoader.h"
 #include "engine/project/ColladaBodyModel.h"
 #include "engine/scene/shape/IndexedMesh.h"
@@ -99,7 +100,11 @@ bool Run(const std::uint8_t* data, std::size_t size)
     CheckScene(*loader.GetScene());
     if (!loader.HasStartNode())
         return true;
-    if (AvatarRoot* root = loader.BuildAvatar(true, true)) {
+    AvatarRoot* root = loader.BuildAvatar(true, true);
+    // The takes' animations move the avatar's meshes: they go first.
+    AnimationController::GetMainTimeLine().ClearAnimations();
+    AnimationController::GetMainTimeLine().ResetTimeLine();
+    if (root != nullptr) {
         CheckAvatar(*root);
         ColladaBodyModels().DeleteBodyModel(root);
     }
@@ -122,12 +127,15 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
     const QString strip = QDir(folder).filePath(QStringLiteral("strip.fbx"));
     if (VeliraTest::WriteTwoBoneStripFbx(strip))
         seeds.push_back(ReadBytes(strip));
+    const QString bend = QDir(folder).filePath(QStringLiteral("bend.fbx"));
+    if (VeliraTest::WriteTwoBoneStripFbx(bend, "Bend"))
+        seeds.push_back(ReadBytes(bend));
     const QString takes = QDir(folder).filePath(QStringLiteral("takes.fbx"));
     if (VeliraTest::WriteFbxWithTakes(takes, {"Walk", "Run"}))
         seeds.push_back(ReadBytes(takes));
     for (const char* fixture :
-         {"tests/fixtures/blender/tube-three-bones.fbx", "tests/fixtures/interchange/tube-three-bones.fbx",
-          "tests/fixtures/interchange/sphere.fbx"}) {
+         {"tests/fixtures/blender/tube-three-bones.fbx", "tests/fixtures/blender/face-blend-shape.fbx",
+          "tests/fixtures/interchange/tube-three-bones.fbx", "tests/fixtures/interchange/sphere.fbx"}) {
         QFile file(QString::fromLatin1(fixture));
         if (file.open(QIODevice::ReadOnly))
             seeds.push_back(file.readAll());

@@ -27,8 +27,9 @@ inline aiMesh& AddOnlyMesh(aiScene& file, aiNode* node)
 }
 
 // A strip of two quads up the y axis: the lower row weighed by "Hips", the top row by "Knee"
-// (100 above the hips), the middle row shared half and half. Written as ASCII FBX.
-inline bool WriteTwoBoneStripFbx(const QString& path)
+// (100 above the hips), the middle row shared half and half. Written as ASCII FBX. With a take
+// name, the file has that take, turning "Knee" about z by 0, 45 and 90 degrees at 0, 0.5 and 1 s.
+inline bool WriteTwoBoneStripFbx(const QString& path, const char* take = nullptr)
 {
     aiScene file;
     file.mRootNode = new aiNode("Scene");
@@ -76,6 +77,29 @@ inline bool WriteTwoBoneStripFbx(const QString& path)
         makeBone("Hips", {{0, 1.0f}, {1, 1.0f}, {2, 0.5f}, {3, 0.5f}}, aiMatrix4x4()),
             makeBone("Knee", {{2, 0.5f}, {3, 0.5f}, {4, 1.0f}, {5, 1.0f}}, kneeOffset),
     };
+    if (take != nullptr) {
+        file.mNumAnimations = 1;
+        file.mAnimations = new aiAnimation*[1];
+        auto* animation = new aiAnimation();
+        animation->mName = take;
+        // The exporter writes key times as seconds whatever the rate, and the reader keeps only
+        // the keys inside the take's span: ticks are seconds here.
+        animation->mDuration = 1;
+        animation->mTicksPerSecond = 1;
+        animation->mNumChannels = 1;
+        animation->mChannels = new aiNodeAnim*[1];
+        auto* channel = new aiNodeAnim();
+        channel->mNodeName = "Knee";
+        channel->mNumPositionKeys = 1;
+        channel->mPositionKeys = new aiVectorKey[1]{{0, {0, 100, 0}}};
+        channel->mNumRotationKeys = 3;
+        const auto turn = [](float degrees) { return aiQuaternion(aiVector3D(0, 0, 1), degrees * 3.14159265f / 180); };
+        channel->mRotationKeys = new aiQuatKey[3]{{0, turn(0)}, {0.5, turn(45)}, {1, turn(90)}};
+        channel->mNumScalingKeys = 1;
+        channel->mScalingKeys = new aiVectorKey[1]{{0, {1, 1, 1}}};
+        animation->mChannels[0] = channel;
+        file.mAnimations[0] = animation;
+    }
 
     Assimp::Exporter exporter;
     return exporter.Export(&file, "fbxa", QFile::encodeName(path).toStdString()) == aiReturn_SUCCESS;
@@ -93,8 +117,10 @@ inline bool WriteFbxWithoutMeshes(const QString& path)
     return exporter.Export(&file, "fbxa", QFile::encodeName(path).toStdString()) == aiReturn_SUCCESS;
 }
 
-// A triangle on the node "Body" and an empty node "Mover" with a take of each name, in that order.
-inline bool WriteFbxWithTakes(const QString& path, const std::vector<const char*>& takes)
+// A triangle on the node "Body" and an empty node "Mover" with a take of each name, in that order;
+// each take moves the animated node, "Mover" unless told, from where it is up by 5 in 1 s.
+inline bool WriteFbxWithTakes(const QString& path, const std::vector<const char*>& takes,
+                              const char* animated = "Mover")
 {
     aiScene file;
     file.mRootNode = new aiNode("Scene");
@@ -115,14 +141,14 @@ inline bool WriteFbxWithTakes(const QString& path, const std::vector<const char*
     for (std::size_t t = 0; t < takes.size(); ++t) {
         auto* take = new aiAnimation();
         take->mName = takes[t];
-        take->mDuration = 10;
-        take->mTicksPerSecond = 10;
+        take->mDuration = 1;
+        take->mTicksPerSecond = 1;
         take->mNumChannels = 1;
         take->mChannels = new aiNodeAnim*[1];
         auto* channel = new aiNodeAnim();
-        channel->mNodeName = "Mover";
+        channel->mNodeName = animated;
         channel->mNumPositionKeys = 2;
-        channel->mPositionKeys = new aiVectorKey[2]{{0, {0, 0, 0}}, {10, {0, 5, 0}}};
+        channel->mPositionKeys = new aiVectorKey[2]{{0, {0, 0, 0}}, {1, {0, 5, 0}}};
         channel->mNumRotationKeys = 1;
         channel->mRotationKeys = new aiQuatKey[1]{{0, aiQuaternion()}};
         channel->mNumScalingKeys = 1;

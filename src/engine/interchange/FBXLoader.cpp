@@ -169,7 +169,7 @@ void FBXLoader::ImportCameras(SceneGraph& sceneGraph)
         cameraReader->CollectCameras(start->GetChild(i));
 }
 
-AvatarRoot* FBXLoader::BuildAvatar(bool /*loadAnimations*/, bool /*loadVertexCaches*/)
+AvatarRoot* FBXLoader::BuildAvatar(bool loadAnimations, bool /*loadVertexCaches*/)
 {
     if (skeletonMesh == nullptr || scene == nullptr)
         return result;
@@ -207,15 +207,21 @@ AvatarRoot* FBXLoader::BuildAvatar(bool /*loadAnimations*/, bool /*loadVertexCac
             static_cast<SkinController*>(controller)->UpdateSkinning(true, 0.0333f);
     }
 
-    // The takes in the file's order, each made current in turn. Their keys reach the time line
-    // once the take readers are there; for now the list of takes is kept.
+    // The takes in the file's order, each made current in turn for the readers of its keys.
     scene->FillAnimStackNameArray(takeNames);
     for (const FbxString& name : takeNames) {
         FbxAnimStack* stack = scene->FindAnimStack(name);
         scene->SetCurrentAnimationStack(stack);
         if (stack == nullptr)
             continue;
+        FbxAnimLayer* layer = stack->GetMember(0);
         Logger::Print("Animation Name: %s\n", name.toLocal8Bit().constData());
+        if (loadAnimations) {
+            skeletonMesh->LoadShapeAnimations(name, layer, FbxTime());
+            skeletonMesh->LoadSkinAnimations(name, layer, start);
+            skeletonMesh->LoadMeshTransformAnimations(name, layer, start);
+            cameraReader->ImportTake(name, layer);
+        }
     }
     Progress("Constructing Scene Graph", 70);
     return result;

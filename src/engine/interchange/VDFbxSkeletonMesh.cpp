@@ -4,6 +4,7 @@
 #include "engine/avatar/Joint.h"
 #include "engine/avatar/SkinController.h"
 #include "engine/interchange/FbxMatrices.h"
+#include "engine/interchange/VDFbxAnimation.h"
 #include "engine/library/Library.h"
 #include "engine/scene/shape/IndexedMesh.h"
 #include "engine/scene/shape/MatShape.h"
@@ -102,10 +103,17 @@ std::unique_ptr<Shape> MakeShape(const FbxMesh& mesh, const FbxNode& node, float
 
 } // namespace VDFbxSkeletonMeshDetail
 
+VDFbxSkeletonMesh::VDFbxSkeletonMesh(const QString& path) : path(path) {}
+
+VDFbxSkeletonMesh::~VDFbxSkeletonMesh() = default;
+
 AvatarRoot* VDFbxSkeletonMesh::BuildHierarchy(FbxNode* start, FbxTime time)
 {
     nodeToTransformer.clear();
     nodeToShape.clear();
+    nodeToSkin.clear();
+    animationRecords.clear();
+    joints.clear();
     root = new AvatarRoot(path);
     if (start != nullptr)
         root->AddChild(BuildNode(start, time, true));
@@ -120,12 +128,27 @@ Transformer3D* VDFbxSkeletonMesh::BuildNode(FbxNode* node, FbxTime time, bool st
                               ? new Joint()
                               : new Transformer3D();
     made->name = node->GetName();
+    if (node->GetSkeleton() != nullptr)
+        joints.push_back(node);
     made->SetLocalTransform(
         ToEngineMatrix(start ? node->EvaluateGlobalTransform(time) : node->EvaluateLocalTransform(time), importScale));
     nodeToTransformer[node] = made;
     if (const FbxMesh* mesh = node->GetMesh()) {
         if (std::unique_ptr<Shape> shape = VDFbxSkeletonMeshDetail::MakeShape(*mesh, *node, importScale)) {
             nodeToShape[node] = shape.get();
+            // One record for each deformer, blend shapes before the skin.
+            const auto addRecord = [&](int kind) {
+                auto record = std::make_unique<VDFbxAnimation>();
+                record->kind = kind;
+                record->node = node;
+                record->shape = shape.get();
+                record->scale = importScale;
+                animationRecords.push_back(std::move(record));
+            };
+            if (mesh->GetShapeCount() > 0)
+                addRecord(kFbxBlendShapes);
+            if (mesh->GetDeformerCount(FbxMesh::eSkin) > 0)
+                addRecord(kFbxSkin);
             Library::Shapes().push_back(shape.release());
         }
     }
@@ -191,6 +214,7 @@ void VDFbxSkeletonMesh::BuildSkins(FbxNode* /*start*/, FbxTime /*time*/)
         skin->fbxImported = true;
         skin->updateRoots.push_back(root);
         SkinController* made = skin.release();
+        nodeToSkin[node] = made;
         meshNode->AddController(made);
         Library::AddController(made);
         made->UpdateSkinning(true);
@@ -210,6 +234,52 @@ void VDFbxSkeletonMesh::AttachMaterialShapes(FbxNode* node)
     }
     for (int i = 0; i < node->GetChildCount(); ++i)
         AttachMaterialShapes(node->GetChild(i));
+}
+
+void VDFbxSkeletonMesh::LoadShapeAnimations(const QString& takeName, FbxAnimLayer* layer, FbxTime time)
+{
+    for (const std::unique_ptr<VDFbxAnimation>& record : animationRecords) {
+        if (record->kind != kFbxBlendShapes)
+            continue;
+        const auto skin = nodeToSkin.find(record->node);
+        record->skinController = skin != nodeToSkin.end() ? skin->second : nullptr;
+        record->ImportBlendShapeAnimation(takeName, layer, record->node->EvaluateLocalTransform(time));
+    }
+}
+
+void VDFbxSkeletonMesh::LoadSkinAnimations(const QString& takeName, FbxAnimLayer* layer, FbxNode* start)
+{
+    for (const std::unique_ptr<VDFbxAnimation>& record : animationRecords) {
+        if (record->kind == kFbxSkin)
+            record->ImportSkeletonAnimation(takeName, layer, start, nodeToTransformer);
+    }
+}
+
+void VDFbxSkeletonMesh::LoadMeshTransformAnimations(const QString& takeName, FbxAnimLayer* layer, FbxNode* start)
+{
+    if (!animationRecords.empty() || layer == nullptr)
+        return;
+    std::vector<FbxNode*> meshes;
+    CollectAnimatedMeshes(start, meshes);
+    for (FbxNode* node : meshes) {
+        VDFbxAnimation record;
+        record.kind = kFbxNodeTransform;
+        record.node = node;
+        const auto shape = nodeToShape.find(node);
+        record.shape = shape != nodeToShape.end() ? shape->second : nullptr;
+        record.scale = importScale;
+        record.ImportNodeAnimation(takeName, layer);
+    }
+}
+
+void VDFbxSkeletonMesh::CollectAnimatedMeshes(FbxNode* node, std::vector<FbxNode*>& meshes) const
+{
+    if (node == nullptr)
+        return;
+    if (node->GetMesh() != nullptr)
+        meshes.push_back(node);
+    for (int i = 0; i < node->GetChildCount(); ++i)
+        CollectAnimatedMeshes(node->GetChild(i), meshes);
 }
 
 } // namespace Velira

@@ -58,9 +58,14 @@ public:
 class FbxSystemUnit
 {
 public:
+    // Centimetres, as a new scene has them.
+    FbxSystemUnit() = default;
     explicit FbxSystemUnit(double centimetresPerUnit) : factor(centimetresPerUnit) {}
+    static FbxSystemUnit mm() { return FbxSystemUnit(0.1); }
     static FbxSystemUnit cm() { return FbxSystemUnit(1.0); }
     static FbxSystemUnit m() { return FbxSystemUnit(100.0); }
+    static FbxSystemUnit Inch() { return FbxSystemUnit(2.54); }
+    static FbxSystemUnit Foot() { return FbxSystemUnit(30.48); }
 
     double GetScaleFactor() const { return factor; }
     bool operator==(const FbxSystemUnit& other) const { return factor == other.factor; }
@@ -70,7 +75,7 @@ public:
     void ConvertScene(FbxScene& scene) const;
 
 private:
-    double factor;
+    double factor = 1.0;
 };
 
 } // namespace Velira

@@ -1,5 +1,7 @@
 #include "platform/fbx/FbxImporter.h"
 
+#include "platform/fbx/FbxDocument.h"
+
 #include "platform/fbx/FbxManager.h"
 #include "platform/fbx/FbxScene.h"
 
@@ -81,7 +83,7 @@ void ReadSettings(const aiScene& file, FbxGlobalSettings& settings)
     else if (MetaValue(meta, "UnitScaleFactor", unitSingle) && std::isfinite(unitSingle) && unitSingle > 0.0f)
         settings.unitScaleFactor = unitSingle;
     int mode = 0;
-    if (MetaValue(meta, "FrameRate", mode) && mode >= 0 && mode <= FbxGlobalSettings::eCustom)
+    if (MetaValue(meta, "FrameRate", mode) && mode >= 0 && mode <= FbxTime::eCustom)
         settings.timeMode = static_cast<FbxGlobalSettings::ETimeMode>(mode);
     float custom = 0.0f;
     double customDouble = 0.0;
@@ -168,6 +170,9 @@ private:
         const double halfWidth = std::isfinite(source.mHorizontalFOV) ? source.mHorizontalFOV : 0.0;
         if (halfWidth > 0.0 && halfWidth < 1.57)
             camera->fieldOfView = 2.0 * std::atan(std::tan(halfWidth) / aspect) * 180.0 / 3.14159265358979323846;
+        // The focal length that gives that angle over the film's height.
+        const double halfHeight = camera->fieldOfView * 3.14159265358979323846 / 360.0;
+        camera->focalLength = camera->apertureHeight * 25.4 / (2.0 * std::tan(halfHeight));
         if (std::isfinite(source.mClipPlaneNear) && source.mClipPlaneNear > 0.0f)
             camera->nearPlane = source.mClipPlaneNear;
         if (std::isfinite(source.mClipPlaneFar) && source.mClipPlaneFar > camera->nearPlane)
@@ -374,6 +379,9 @@ private:
             stack->start = FbxTime::FromSeconds(first);
             stack->stop = FbxTime::FromSeconds(any ? last : animation->mDuration / ticks);
             stack->layers.push_back(std::move(layer));
+            scene.takeInfos.push_back({stack->name, FbxTimeSpan(stack->start, stack->stop)});
+            if (scene.stacks.empty())
+                scene.settings.timelineDefaultTimeSpan = FbxTimeSpan(stack->start, stack->stop);
             scene.stacks.push_back(std::move(stack));
         }
         return true;
@@ -419,6 +427,7 @@ bool FbxImporter::Import(FbxScene& scene)
     scene.root = std::make_unique<FbxNode>(QStringLiteral("RootNode"));
     scene.root->scene = &scene;
     scene.stacks.clear();
+    scene.takeInfos.clear();
     scene.current = nullptr;
     scene.settings = FbxGlobalSettings();
     if (!initialised) {
@@ -439,8 +448,16 @@ bool FbxImporter::Import(FbxScene& scene)
         scene.root = std::make_unique<FbxNode>(QStringLiteral("RootNode"));
         scene.root->scene = &scene;
         scene.stacks.clear();
+        scene.takeInfos.clear();
         return false;
     }
+    // Blend shapes and their curves are in the file's records only. Records this reader cannot
+    // follow (older files) leave the scene as the library below gave it.
+    QFile records(path);
+    FbxRecord document;
+    QString ignored;
+    if (records.open(QIODevice::ReadOnly) && ReadFbxDocument(records.readAll(), document, ignored))
+        AddBlendShapesFromRecords(document, scene);
     return true;
 }
 

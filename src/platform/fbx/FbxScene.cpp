@@ -139,7 +139,40 @@ int FbxMesh::GetMaterialIndex(int polygon) const
 
 int FbxMesh::GetDeformerCount(EDeformerType type) const
 {
-    return type == eSkin ? static_cast<int>(skins.size()) : 0;
+    switch (type) {
+    case eSkin:
+        return static_cast<int>(skins.size());
+    case eBlendShape:
+        return static_cast<int>(blendShapes.size());
+    default:
+        return 0; // the layer cannot read vertex caches
+    }
+}
+
+FbxBlendShape* FbxMesh::GetBlendShape(int index) const
+{
+    return index >= 0 && index < static_cast<int>(blendShapes.size())
+               ? blendShapes[static_cast<std::size_t>(index)].get()
+               : nullptr;
+}
+
+int FbxMesh::GetShapeCount() const
+{
+    int count = 0;
+    for (const auto& blendShape : blendShapes)
+        for (const auto& channel : blendShape->channels)
+            count += channel->GetTargetShapeCount();
+    return count;
+}
+
+const FbxAnimCurve* FbxMesh::GetShapeChannel(int blendShape, int channel, const FbxAnimLayer* layer) const
+{
+    const FbxBlendShape* shape = GetBlendShape(blendShape);
+    const FbxBlendShapeChannel* blend = shape != nullptr ? shape->GetBlendShapeChannel(channel) : nullptr;
+    if (blend == nullptr || layer == nullptr)
+        return nullptr;
+    const auto curve = layer->shapeCurves.find(blend);
+    return curve != layer->shapeCurves.end() ? &curve->second : nullptr;
 }
 
 FbxSkin* FbxMesh::GetSkin(int index) const
@@ -166,6 +199,12 @@ FbxCamera* FbxNode::GetCamera() const
     return attribute != nullptr && attribute->GetAttributeType() == FbxNodeAttribute::eCamera
                ? static_cast<FbxCamera*>(attribute.get())
                : nullptr;
+}
+
+FbxNodeAttribute* FbxNode::GetSkeleton() const
+{
+    return attribute != nullptr && attribute->GetAttributeType() == FbxNodeAttribute::eSkeleton ? attribute.get()
+                                                                                                : nullptr;
 }
 
 FbxAMatrix FbxNode::EvaluateLocalTransform(FbxTime time) const
@@ -201,6 +240,36 @@ FbxAMatrix FbxNode::EvaluateGlobalTransform(FbxTime time) const
     for (const FbxNode* above = parent; above != nullptr; above = above->parent)
         global = above->EvaluateLocalTransform(time) * global;
     return global;
+}
+
+void FbxNode::SetRotationOrder(EPivotSet, FbxAMatrix::EEulerOrder order)
+{
+    rotationOrder = order;
+}
+
+void FbxNode::SetLclTranslation(const FbxVector4& translation)
+{
+    lclTranslation = translation;
+    Recompose();
+}
+
+void FbxNode::SetLclRotation(const FbxVector4& degrees)
+{
+    lclRotation = degrees;
+    Recompose();
+}
+
+void FbxNode::SetLclScaling(const FbxVector4& scaling)
+{
+    lclScaling = scaling;
+    Recompose();
+}
+
+void FbxNode::Recompose()
+{
+    local = FbxAMatrix::Translation(lclTranslation) * FbxAMatrix::Rotation(preRotation) *
+            FbxAMatrix::Rotation(lclRotation, rotationOrder) * FbxAMatrix::Scaling(lclScaling);
+    conversion = FbxAMatrix();
 }
 
 void FbxNode::AddChild(std::unique_ptr<FbxNode> child)
@@ -249,6 +318,15 @@ void FbxScene::FillAnimStackNameArray(std::vector<FbxString>& names) const
     names.clear();
     for (const auto& stack : stacks)
         names.push_back(stack->name);
+}
+
+const FbxTakeInfo* FbxScene::GetTakeInfo(const FbxString& name) const
+{
+    for (const FbxTakeInfo& info : takeInfos) {
+        if (info.mName == name)
+            return &info;
+    }
+    return nullptr;
 }
 
 std::vector<FbxNode*> FbxScene::Nodes() const

@@ -9,6 +9,7 @@
 
 namespace Velira {
 
+class FbxAnimLayer;
 class FbxNode;
 
 // What a node carries.
@@ -27,7 +28,8 @@ public:
     explicit FbxNodeAttribute(EType type) : type(type) {}
     virtual ~FbxNodeAttribute() = default;
     EType GetAttributeType() const { return type; }
-    FbxNode* GetNode() const { return node; }
+    // The node that carries it (index 0: a node owns its attribute here, so there is one).
+    FbxNode* GetNode(int index = 0) const { return index == 0 ? node : nullptr; }
 
     FbxNode* node = nullptr; // the node that carries it, not owned
 
@@ -61,6 +63,70 @@ public:
     std::vector<double> weights; // one per index
     FbxAMatrix transform;
     FbxAMatrix transformLink;
+};
+
+// A target of a blend-shape channel: a whole set of control points, one for each of its mesh's.
+class FbxShape
+{
+public:
+    int GetControlPointsCount() const { return static_cast<int>(controlPoints.size()); }
+    const FbxVector4* GetControlPoints() const { return controlPoints.empty() ? nullptr : controlPoints.data(); }
+
+    QString name;
+    std::vector<FbxVector4> controlPoints;
+};
+
+// Blends its mesh towards its targets by one weight (percent, animated on a take): target k is
+// reached in full at full weight k, the full weights ascending.
+class FbxBlendShapeChannel
+{
+public:
+    int GetTargetShapeCount() const { return static_cast<int>(shapes.size()); }
+    FbxShape* GetTargetShape(int index) const
+    {
+        return index >= 0 && index < GetTargetShapeCount() ? shapes[static_cast<std::size_t>(index)].get() : nullptr;
+    }
+    // One entry per target.
+    const double* GetTargetShapeFullWeights() const { return fullWeights.data(); }
+
+    QString name;
+    std::vector<std::unique_ptr<FbxShape>> shapes;
+    std::vector<double> fullWeights;
+};
+
+class FbxBlendShape
+{
+public:
+    int GetBlendShapeChannelCount() const { return static_cast<int>(channels.size()); }
+    FbxBlendShapeChannel* GetBlendShapeChannel(int index) const
+    {
+        return index >= 0 && index < GetBlendShapeChannelCount() ? channels[static_cast<std::size_t>(index)].get()
+                                                                 : nullptr;
+    }
+
+    QString name;
+    std::vector<std::unique_ptr<FbxBlendShapeChannel>> channels;
+};
+
+// The keys of one animated number, in time order.
+class FbxAnimCurve
+{
+public:
+    struct Key
+    {
+        FbxTime time;
+        float value = 0.0f;
+    };
+
+    int KeyGetCount() const { return static_cast<int>(keys.size()); }
+    FbxTime KeyGetTime(int index) const { return InRange(index) ? keys[Index(index)].time : FbxTime(); }
+    float KeyGetValue(int index) const { return InRange(index) ? keys[Index(index)].value : 0.0f; }
+
+    std::vector<Key> keys;
+
+private:
+    bool InRange(int index) const { return index >= 0 && index < KeyGetCount(); }
+    static std::size_t Index(int index) { return static_cast<std::size_t>(index); }
 };
 
 class FbxSkin
@@ -116,6 +182,11 @@ public:
     int GetMaterialIndex(int polygon) const;
     int GetDeformerCount(EDeformerType type) const;
     FbxSkin* GetSkin(int index) const;
+    FbxBlendShape* GetBlendShape(int index) const;
+    // The targets of every channel of every blend shape.
+    int GetShapeCount() const;
+    // The weight curve of the channel of the blend shape on the layer, or null.
+    const FbxAnimCurve* GetShapeChannel(int blendShape, int channel, const FbxAnimLayer* layer) const;
 
     QString name;
     std::vector<FbxVector4> controlPoints;
@@ -127,13 +198,48 @@ public:
     QString uvSetName;
     std::vector<int> materials; // per polygon, or empty
     std::vector<std::unique_ptr<FbxSkin>> skins;
+    // Read from the file's own records, which the library below the layer does not animate.
+    std::vector<std::unique_ptr<FbxBlendShape>> blendShapes;
 };
 
-// A camera in the frame of its node: where it stands, what it looks at and its up direction.
+// A camera in the frame of its node: where it stands, what it looks at (in its node's frame) and
+// its up direction; FBX cameras look along their node's +x with +y up. The library below the layer
+// gives neither the roll, the film format nor the aspect mode of a camera: those keep the values
+// a new FBX camera has.
 class FbxCamera : public FbxNodeAttribute
 {
 public:
+    enum EFormat
+    {
+        eCustomFormat = 0,
+        eD1NTSC = 1,
+        eNTSC = 2,
+        ePAL = 3,
+        eD1PAL = 4,
+        eHD = 5,
+        e640x480 = 6,
+        e320x200 = 7,
+        e320x240 = 8,
+        e128x128 = 9,
+        eFullscreen = 10,
+    };
+    enum EAspectRatioMode
+    {
+        eWindowSize = 0,
+        eFixedRatio = 1,
+        eFixedResolution = 2,
+        eFixedWidth = 3,
+        eFixedHeight = 4,
+    };
+
     FbxCamera() : FbxNodeAttribute(eCamera) {}
+
+    double GetNearPlane() const { return nearPlane; }
+    double GetFarPlane() const { return farPlane; }
+    EFormat GetFormat() const { return format; }
+    EAspectRatioMode GetAspectRatioMode() const { return aspectRatioMode; }
+    double GetApertureWidth() const { return apertureWidth; }
+    double GetSqueezeRatio() const { return squeezeRatio; }
 
     FbxVector4 position{0, 0, 0};
     FbxVector4 interestPosition{0, 0, -1};
@@ -141,8 +247,18 @@ public:
     double fieldOfView = 40.0; // degrees, across the height of the view
     double nearPlane = 10.0;
     double farPlane = 100000.0;
-    double focalLength = 35.0;
-    double aspectRatio = 0.0; // width over height; 0 when the file gives none
+    double focalLength = 35.0; // millimetres, over the film's height
+    double aspectRatio = 0.0;  // width over height; 0 when the file gives none
+    double roll = 0.0;         // degrees about the view direction
+    EFormat format = eCustomFormat;
+    EAspectRatioMode aspectRatioMode = eWindowSize;
+    double aspectWidth = 320.0;
+    double aspectHeight = 200.0;
+    double pixelAspectRatio = 1.0;
+    bool lockMode = false;
+    double apertureWidth = 0.816;  // inches
+    double apertureHeight = 0.612; // inches
+    double squeezeRatio = 1.0;
 };
 
 // Keys of one node on a take: translations, rotations (unit quaternions x, y, z, w) and scales.
@@ -173,6 +289,8 @@ public:
 
     QString name;
     std::map<const FbxNode*, FbxNodeKeys> keys;
+    // The weight curves of blend-shape channels.
+    std::map<const FbxBlendShapeChannel*, FbxAnimCurve> shapeCurves;
 };
 
 // One take of the file.
@@ -190,6 +308,13 @@ public:
     FbxTime start;
     FbxTime stop;
     std::vector<std::unique_ptr<FbxAnimLayer>> layers;
+};
+
+// What a file says of one take: its name and the span it plays.
+struct FbxTakeInfo
+{
+    FbxString mName;
+    FbxTimeSpan mLocalTimeSpan;
 };
 
 class FbxScene;
@@ -212,10 +337,35 @@ public:
     FbxNodeAttribute* GetNodeAttribute() const { return attribute.get(); }
     FbxMesh* GetMesh() const;
     FbxCamera* GetCamera() const;
+    // The node's skeleton attribute, or null.
+    FbxNodeAttribute* GetSkeleton() const;
     int GetMaterialCount() const { return static_cast<int>(materialNames.size()); }
 
     FbxAMatrix EvaluateLocalTransform(FbxTime time = FbxTime()) const;
     FbxAMatrix EvaluateGlobalTransform(FbxTime time = FbxTime()) const;
+    // What moves only the node's attribute, not its children. The library below the layer folds
+    // geometric transforms into the nodes it gives, so this is the identity for read files.
+    FbxAMatrix GetGeometricTransform() const { return geometric; }
+
+    enum EPivotSet
+    {
+        eSourcePivot = 0,
+        eDestinationPivot = 1,
+    };
+    // The rotation (degrees) put before the node's own; the library below the layer folds it into
+    // the transforms it gives, so it is zero for read files.
+    FbxVector4 GetPreRotation(EPivotSet = eSourcePivot) const { return preRotation; }
+    void SetPreRotation(const FbxVector4& degrees) { preRotation = degrees; }
+    // The local transform by its parts, in the frame the scene is in now: from then on it is
+    // T Rpre R S (rotations in degrees, in the rotation order), replacing the file's transform and
+    // the conversion put on it.
+    void SetRotationOrder(EPivotSet, FbxAMatrix::EEulerOrder order);
+    void SetLclTranslation(const FbxVector4& translation);
+    void SetLclRotation(const FbxVector4& degrees);
+    void SetLclScaling(const FbxVector4& scaling);
+    FbxVector4 GetLclTranslation() const { return lclTranslation; }
+    FbxVector4 GetLclRotation() const { return lclRotation; }
+    FbxVector4 GetLclScaling() const { return lclScaling; }
 
     // Takes the child over as the last child.
     void AddChild(std::unique_ptr<FbxNode> child);
@@ -230,43 +380,41 @@ public:
     std::vector<QString> materialNames;
     FbxAMatrix local;      // the file's transform of the node
     FbxAMatrix conversion; // applied on the left of every local transform
+    FbxAMatrix geometric;
+
+private:
+    void Recompose();
+
+    FbxVector4 preRotation{0, 0, 0};
+    FbxAMatrix::EEulerOrder rotationOrder = FbxAMatrix::eEulerXYZ;
+    FbxVector4 lclTranslation{0, 0, 0};
+    FbxVector4 lclRotation{0, 0, 0};
+    FbxVector4 lclScaling{1, 1, 1};
 };
 
 // The scene's axes, unit and frame rate as the file declares them.
 class FbxGlobalSettings
 {
 public:
-    enum ETimeMode
-    {
-        eDefaultMode = 0,
-        eFrames120 = 1,
-        eFrames100 = 2,
-        eFrames60 = 3,
-        eFrames50 = 4,
-        eFrames48 = 5,
-        eFrames30 = 6,
-        eFrames30Drop = 7,
-        eNTSCDropFrame = 8,
-        eNTSCFullFrame = 9,
-        ePAL = 10,
-        eFrames24 = 11,
-        eFrames1000 = 12,
-        eFilmFullFrame = 13,
-        eCustom = 14,
-    };
+    using ETimeMode = FbxTime::EMode;
 
     // Axes as the file declares them: which of its axes (0 x, 1 y, 2 z) points up, to the front and
     // to the right, each with its sign.
     FbxAxisSystem axisSystem{1, 1, 2, 1, 0, 1};
     double unitScaleFactor = 1.0; // centimetres per unit
-    ETimeMode timeMode = eDefaultMode;
+    ETimeMode timeMode = FbxTime::eDefaultMode;
     double customFrameRate = -1.0;
+    // The span the file's time line shows; the library below the layer gives none, so the
+    // importer sets it to the first take's span.
+    FbxTimeSpan timelineDefaultTimeSpan;
 
     FbxAxisSystem GetAxisSystem() const { return axisSystem; }
     void SetAxisSystem(const FbxAxisSystem& axes) { axisSystem = axes; }
     FbxSystemUnit GetSystemUnit() const;
     void SetSystemUnit(const FbxSystemUnit& unit);
     ETimeMode GetTimeMode() const { return timeMode; }
+    double GetCustomFrameRate() const { return customFrameRate; }
+    void GetTimelineDefaultTimeSpan(FbxTimeSpan& span) const { span = timelineDefaultTimeSpan; }
 };
 
 // The scene a file was imported into: the node tree, the takes and the global settings.
@@ -291,6 +439,8 @@ public:
     FbxAnimStack* FindAnimStack(const FbxString& name) const;
     // The names of the takes, in the file's order.
     void FillAnimStackNameArray(std::vector<FbxString>& names) const;
+    // What the file says of the take of that name, or null.
+    const FbxTakeInfo* GetTakeInfo(const FbxString& name) const;
     // The take node transforms are evaluated on; null: the file's own transforms.
     void SetCurrentAnimationStack(FbxAnimStack* stack) { current = stack; }
     FbxAnimStack* GetCurrentAnimationStack() const { return current; }
@@ -301,6 +451,7 @@ public:
     std::unique_ptr<FbxNode> root;
     FbxGlobalSettings settings;
     std::vector<std::unique_ptr<FbxAnimStack>> stacks;
+    std::vector<FbxTakeInfo> takeInfos;
     FbxAnimStack* current = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/avatar/animation/AnimationController.h"
 #include "engine/core/VLProgressManager.h"
 
 #include "support/RecordingMessageBoxService.h"
@@ -30,6 +31,34 @@ public:
 
 private:
     QTemporaryDir dir;
+};
+
+// The animations of the kind on the main time line, in their order there.
+template <typename Kind>
+std::vector<Kind*> OnTheTimeLine()
+{
+    std::vector<Kind*> found;
+    for (const Velira::AnimationInstance& instance : Velira::AnimationController::GetMainTimeLine().instances) {
+        if (auto* animation = dynamic_cast<Kind*>(instance.animation))
+            found.push_back(animation);
+    }
+    return found;
+}
+
+// Empties the main time line and resets its range and clock, when made and when gone.
+class CleanTimeLine
+{
+public:
+    CleanTimeLine() { Reset(); }
+    ~CleanTimeLine() { Reset(); }
+    CleanTimeLine(const CleanTimeLine&) = delete;
+    CleanTimeLine& operator=(const CleanTimeLine&) = delete;
+
+    static void Reset()
+    {
+        Velira::AnimationController::GetMainTimeLine().ClearAnimations();
+        Velira::AnimationController::GetMainTimeLine().ResetTimeLine();
+    }
 };
 
 inline std::vector<QString> ShownTexts(const VeliraTest::RecordingMessageBoxService& boxes)

@@ -200,3 +200,157 @@ TEST(PacxLoader, AFileThatIsNotWellFormedOrHasNoVersionFails)
     EXPECT_FALSE(nothing.Load("", "tag"));
     EXPECT_TRUE(messages.shown.empty());
 }
+
+TEST(PacxLoader, InstancesNotchesLinkMarksAndStrayNodesOfAPattern)
+{
+    struct Case
+    {
+        const char* what;
+        QByteArray instance; // replaces the square's instance
+        QByteArray after;    // placed after the outline
+        QStringList messages;
+    };
+    const QByteArray square = Square();
+    const QByteArray plain =
+        "<Instance GID=\"7\" PatternName=\"Front\" R0=\"1\" R1=\"0\" R2=\"0\" R3=\"1\" X=\"10\" Y=\"0\"/>";
+    const std::vector<Case> cases = {
+        {"no Y",
+         "<Instance GID=\"7\" PatternName=\"Front\" R0=\"2\" R1=\"0\" R2=\"0\" R3=\"2\" X=\"10\"/>",
+         "",
+         {"Invalid transformation matrix attributes - GID = 7. It will be replaced with the default value. "
+          "Pattern Name : Front"}},
+        {"mirrored",
+         "<Instance GID=\"7\" PatternName=\"Front\" R0=\"-1\" R1=\"0\" R2=\"0\" R3=\"1\" X=\"1\" Y=\"2\"/>",
+         "",
+         {}},
+        {"half turn",
+         "<Instance GID=\"7\" PatternName=\"Front\" R0=\"-1\" R1=\"0\" R2=\"0\" R3=\"-1\" X=\"1\" Y=\"2\"/>",
+         "",
+         {}},
+        {"notches",
+         plain,
+         "<NotchPoint StartPointX=\"1\" StartPointX2=\"0\" EndPointX=\"3\" EndPointY=\"4\"/>"
+         "<NotchPoint StartPointX=\"1\" StartPointY=\"2\" EndPointX=\"3\" EndPointY=\"4\"/>",
+         {"Unknown Attribute - StartPointY, GID = 7, Element = NotchPoint"}},
+        {"link mark",
+         plain + "<Instance GID=\"8\" PatternName=\"Front\" R0=\"-1\" R1=\"0\" R2=\"0\" R3=\"1\" X=\"0\" Y=\"0\"/>",
+         "<LinkMark LineGID=\"2\"/><LinkMark LineGID=\"99\"/><LinkMark/>",
+         {"Unknown Attribute - LineGID, GID = 7, 8, Element = LinkMark"}},
+        {"comment", plain, "<!-- note -->", {"Unknown Element - #comment"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        VeliraTest::RecordingMessageBoxService messages;
+        QByteArray file = square;
+        file.replace(plain, c.instance);
+        file.replace("</BoundaryShape>", "</BoundaryShape>" + c.after);
+        file.replace("<PacX ", "<!-- under the root --><PacX ");
+        PacxLoader loader(nullptr, true);
+        ASSERT_TRUE(loader.Read(file, "front.pacx", "tag"));
+        EXPECT_EQ(Texts(messages), c.messages);
+        const PatternElement& pattern = loader.document.patterns.at(0);
+        const InstanceElement& first = pattern.instances.at(0);
+        const QByteArray what = c.what;
+        if (what == "no Y") {
+            EXPECT_EQ(first.matrix.m[0], 1.f) << "the identity stands in";
+            EXPECT_EQ(first.matrix.m[6], 0.f);
+            EXPECT_FALSE(first.mirrored);
+        } else if (what == "mirrored") {
+            EXPECT_TRUE(first.mirrored);
+            EXPECT_EQ(first.matrix.m[6], 1.f);
+            EXPECT_EQ(first.matrix.m[7], 2.f);
+        } else if (what == "half turn") {
+            EXPECT_FALSE(first.mirrored);
+        } else if (what == "notches") {
+            ASSERT_EQ(pattern.notchPoints.size(), 2u) << "the complete one adds its start and end";
+            EXPECT_EQ(pattern.notchPoints[0].x, 1.f);
+            EXPECT_EQ(pattern.notchPoints[1].y, 4.f);
+        } else if (what == "link mark") {
+            // Line 2 runs from (10, 0) to (10, 10): one mark per instance at its middle.
+            ASSERT_EQ(pattern.linkMarks.size(), 2u);
+            EXPECT_EQ(pattern.linkMarks[0].gid.patternGid, 7u);
+            EXPECT_EQ(pattern.linkMarks[1].gid.patternGid, 8u);
+            EXPECT_EQ(pattern.linkMarks[1].gid.shapeGid, 2u);
+            EXPECT_EQ(pattern.linkMarks[0].x, 10.f);
+            EXPECT_EQ(pattern.linkMarks[0].y, 5.f);
+            EXPECT_TRUE(pattern.instances[1].mirrored);
+        }
+    }
+}
+
+TEST(PacxLoader, ArrangementsAreConvertedAndAbsentFlagsAreFalse)
+{
+    VeliraTest::RecordingMessageBoxService messages;
+    QByteArray file = Square();
+    file.replace(
+        "R3=\"1\" X=\"10\" Y=\"0\"/>",
+        "R3=\"1\" X=\"10\" Y=\"0\"><OverlayTexture/><Arrangement Name=\"Torso\" Type=\"3\" UpDownReverse=\"true\" "
+        "LeftRightReverse=\"True\" PositionX=\"1.5\" PositionY=\"-2\" Orientation=\"180\" Offset=\"60\"/>"
+        "</Instance>");
+    PacxLoader loader(nullptr, false);
+    ASSERT_TRUE(loader.Read(file, "front.pacx", "tag"));
+    EXPECT_TRUE(messages.shown.empty());
+    const ArrangementElement& arrangement = loader.document.patterns.at(0).instances.at(0).arrangement;
+    EXPECT_EQ(arrangement.name, "Torso");
+    EXPECT_EQ(arrangement.type, 3);
+    EXPECT_TRUE(arrangement.upDownReverse);
+    EXPECT_FALSE(arrangement.leftRightReverse) << "only the exact text true counts";
+    EXPECT_FLOAT_EQ(arrangement.positionX, 15.f);
+    EXPECT_FLOAT_EQ(arrangement.positionY, -20.f);
+    EXPECT_FLOAT_EQ(arrangement.orientation, 0.f);
+    EXPECT_FLOAT_EQ(arrangement.offset, 20.f);
+    EXPECT_FALSE(arrangement.forceToUpdate) << "a read arrangement is forced only when the file says so";
+}
+
+TEST(PacxLoader, AvatarNamesOutsideTheTableLeaveTheRecordEmpty)
+{
+    for (const QByteArray& avatar :
+         {QByteArray("<Avatar AvatarName=\"giant\" Path=\"/x.avt\"/>"), QByteArray("<Avatar Path=\"/x.avt\"/>"),
+          QByteArray("<Avatar AvatarName=\"kid\"/><Avatar AvatarName=\"robot\"/>")}) {
+        SCOPED_TRACE(avatar.constData());
+        VeliraTest::RecordingMessageBoxService messages;
+        QByteArray file = Square();
+        file.replace("</PacX>", avatar + "</PacX>");
+        PacxLoader loader(nullptr, false);
+        ASSERT_TRUE(loader.Read(file, "front.pacx", "tag"));
+        EXPECT_TRUE(loader.document.avatar.avatarName.isEmpty());
+        EXPECT_TRUE(loader.document.avatar.path.isEmpty());
+        EXPECT_TRUE(loader.document.avatar.measures.empty());
+    }
+    VeliraTest::RecordingMessageBoxService messages;
+    QByteArray file = Square();
+    file.replace("</PacX>", "<Avatar AvatarName=\"custom\" Path=\"/bodies/mine.avt\"/></PacX>");
+    PacxLoader loader(nullptr, false);
+    ASSERT_TRUE(loader.Read(file, "front.pacx", "tag"));
+    EXPECT_EQ(loader.document.avatar.path, "/bodies/mine.avt") << "a custom path is taken unchanged";
+}
+
+TEST(PacxLoader, AVersion1FileIgnoresItsCurrentSize)
+{
+    VeliraTest::RecordingMessageBoxService messages;
+    const QByteArray file =
+        "<PacX Version=\"1\" CurrentSize=\"M\"><Pattern>"
+        "<Instance GID=\"3\" PatternName=\"Back\" R0=\"1\" R1=\"0\" R2=\"0\" R3=\"1\" X=\"0\" Y=\"0\"/>"
+        "<BoundaryShape>"
+        "<Line GID=\"1\" Type=\"0\"><Point X=\"0\" Y=\"0\"/><Point X=\"5\" Y=\"0\"/></Line>"
+        "<Line GID=\"2\" Type=\"0\"><Point X=\"5\" Y=\"0\"/><Point X=\"0\" Y=\"5\"/></Line>"
+        "<Line GID=\"3\" Type=\"0\"><Point X=\"0\" Y=\"5\"/><Point X=\"0\" Y=\"0\"/></Line>"
+        "</BoundaryShape></Pattern></PacX>";
+    PacxLoader loader(nullptr, true);
+    ASSERT_TRUE(loader.Read(file, "back.pacx", "tag"));
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(loader.document.sizeNames.isEmpty());
+    EXPECT_EQ(loader.document.currentSizeIndex, 0u);
+    EXPECT_EQ(loader.document.patterns.at(0).boundaryShape.lines.size(), 3u);
+}
+
+TEST(PacxLoader, AFileThatCannotBeOpenedSaysWhyInAProblemReport)
+{
+    VeliraTest::RecordingMessageBoxService messages;
+    PacxLoader loader(nullptr, false);
+    EXPECT_FALSE(loader.Load("/nonexistent/folder/pattern.pacx", "tag"));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].request.text.startsWith("Cannot read file /nonexistent/folder/pattern.pacx:\n"));
+    EXPECT_TRUE(messages.shown[0].request.text.endsWith(". - W14002"));
+    EXPECT_EQ(messages.shown[0].request.boxType, MessageBoxType::ProblemReport);
+}

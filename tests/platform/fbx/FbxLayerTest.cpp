@@ -251,3 +251,39 @@ TEST(FbxLayer, WrittenScenesReadBack)
             EXPECT_NEAR(at[k], was[k], 1e-4);
     }
 }
+
+// Blend shapes come from the file's records: the channel's target in the layer's control points,
+// its full weight, and its weight curve on the take (percent, at the file's key times).
+TEST(FbxLayer, BlendShapesAndTheirCurvesAreReadFromTheRecords)
+{
+    const std::unique_ptr<FbxScene> scene = Import(QStringLiteral("tests/fixtures/blender/face-blend-shape.fbx"));
+    const FbxNode* face = Find(*scene, QStringLiteral("Face"));
+    ASSERT_NE(face, nullptr);
+    const FbxMesh* mesh = face->GetMesh();
+    ASSERT_NE(mesh, nullptr);
+    ASSERT_EQ(mesh->GetDeformerCount(FbxMesh::eBlendShape), 1);
+    EXPECT_EQ(mesh->GetShapeCount(), 1);
+    const FbxBlendShapeChannel* channel = mesh->GetBlendShape(0)->GetBlendShapeChannel(0);
+    ASSERT_NE(channel, nullptr);
+    ASSERT_EQ(channel->GetTargetShapeCount(), 1);
+    EXPECT_NEAR(channel->GetTargetShapeFullWeights()[0], 100.0, 1e-9);
+    const FbxShape* target = channel->GetTargetShape(0);
+    ASSERT_EQ(target->GetControlPointsCount(), mesh->GetControlPointsCount());
+    // Blender writes its metres as the file's numbers: the target lies 0.1 above every point along Z.
+    for (int i = 0; i < mesh->GetControlPointsCount(); ++i) {
+        const FbxVector4 lifted = target->GetControlPoints()[i] - mesh->GetControlPoints()[i];
+        ExpectPoint(lifted, 0.0, 0.0, 0.1);
+    }
+    ASSERT_GE(scene->GetAnimStackCount(), 1);
+    const FbxAnimLayer* layer = scene->GetAnimStack(0)->GetMember(0);
+    const FbxAnimCurve* curve = mesh->GetShapeChannel(0, 0, layer);
+    ASSERT_NE(curve, nullptr);
+    ASSERT_GE(curve->KeyGetCount(), 3);
+    EXPECT_NEAR(curve->KeyGetTime(0).GetSecondDouble(), 0.0, 1e-9);
+    EXPECT_NEAR(curve->KeyGetTime(curve->KeyGetCount() - 1).GetSecondDouble(), 1.0, 1e-6);
+    EXPECT_NEAR(curve->KeyGetValue(0), 0.0f, 1e-4f);
+    EXPECT_NEAR(curve->KeyGetValue(curve->KeyGetCount() - 1), 100.0f, 1e-3f);
+    EXPECT_EQ(mesh->GetShapeChannel(0, 1, layer), nullptr);
+    EXPECT_EQ(mesh->GetShapeChannel(0, 0, nullptr), nullptr);
+    ASSERT_NE(scene->GetTakeInfo(scene->GetAnimStack(0)->GetName()), nullptr);
+}

@@ -1,0 +1,258 @@
+#include "engine/interchange/VDFbxAnimation.h"
+
+#include "engine/avatar/SkinController.h"
+#include "engine/avatar/animation/AnimationController.h"
+#include "engine/avatar/animation/ArticulatedBodyAnimation.h"
+#include "engine/avatar/animation/DeformableBodyAnimation.h"
+#include "engine/avatar/animation/TransformerAnimation.h"
+#include "engine/interchange/FbxMatrices.h"
+#include "engine/scene/shape/Shape.h"
+#include "platform/fbx/FbxScene.h"
+
+namespace Velira {
+
+namespace VDFbxAnimationDetail {
+
+// Puts the animation on the main time line at the time given and rewinds the clock to the
+// range's start.
+void Place(Animation* animation, float start)
+{
+    AnimationController& timeLine = AnimationController::GetMainTimeLine();
+    timeLine.AddAnimation(animation, start, true);
+    timeLine.currentTime = timeLine.rangeStart;
+}
+
+} // namespace VDFbxAnimationDetail
+
+std::vector<FbxTime> FirstAnimatedKeyTimes(const FbxAnimLayer* layer, const FbxNode* node)
+{
+    std::vector<FbxTime> times;
+    const FbxNodeKeys* keys = layer != nullptr ? layer->FindKeys(node) : nullptr;
+    if (keys == nullptr)
+        return times;
+    const auto take = [&times](const auto& list) {
+        for (const auto& key : list)
+            times.push_back(FbxTime::FromSeconds(key.time));
+        return !list.empty();
+    };
+    if (!take(keys->translations) && !take(keys->rotations))
+        take(keys->scalings);
+    return times;
+}
+
+FbxAMatrix LocalMatrixAt(const FbxNode* node, FbxTime time)
+{
+    const FbxNode* parent = node->GetParent();
+    const FbxAMatrix above = parent != nullptr ? parent->EvaluateGlobalTransform(time) : FbxAMatrix();
+    return above.Inverse() * node->EvaluateGlobalTransform(time);
+}
+
+SkinController* VDFbxAnimation::FindSkinController()
+{
+    if (skinController == nullptr && shape != nullptr)
+        skinController = dynamic_cast<SkinController*>(shape->owner);
+    return skinController;
+}
+
+void VDFbxAnimation::ImportSkeletonAnimation(const QString& takeName, FbxAnimLayer* animationLayer, FbxNode* root,
+                                             const std::map<const FbxNode*, Transformer3D*>& nodeMap)
+{
+    if (animationLayer == nullptr || nodeMap.empty())
+        return;
+    std::vector<std::unique_ptr<TransformerAnimation>> animations;
+    CollectJointAnimations(animationLayer, root, nodeMap, animations);
+    if (animations.empty())
+        return;
+    auto motion = std::make_unique<ArticulatedBodyAnimation>(takeName);
+    motion->AddTransformerAnimations(std::move(animations));
+    const float start = motion->startTime;
+    VDFbxAnimationDetail::Place(motion.release(), start);
+}
+
+void VDFbxAnimation::CollectJointAnimations(FbxAnimLayer* animationLayer, FbxNode* from,
+                                            const std::map<const FbxNode*, Transformer3D*>& nodeMap,
+                                            std::vector<std::unique_ptr<TransformerAnimation>>& animations) const
+{
+    if (from == nullptr)
+        return;
+    if (std::unique_ptr<TransformerAnimation> animation = CreateJointAnimation(animationLayer, from, nodeMap))
+        animations.push_back(std::move(animation));
+    for (int i = 0; i < from->GetChildCount(); ++i)
+        CollectJointAnimations(animationLayer, from->GetChild(i), nodeMap, animations);
+}
+
+std::unique_ptr<TransformerAnimation>
+VDFbxAnimation::CreateJointAnimation(FbxAnimLayer* animationLayer, FbxNode* from,
+                                     const std::map<const FbxNode*, Transformer3D*>& nodeMap) const
+{
+    const auto mapped = nodeMap.find(from);
+    if (mapped == nodeMap.end() || mapped->second == nullptr)
+        return nullptr;
+    const std::vector<FbxTime> times = FirstAnimatedKeyTimes(animationLayer, from);
+    if (times.empty())
+        return nullptr;
+    auto animation = std::make_unique<TransformerAnimation>(mapped->second);
+    animation->kind = TransformerAnimation::WholeMatrix;
+    animation->component = TransformerAnimation::Element;
+    animation->AddIdentityKeys(static_cast<uint32_t>(times.size()));
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        const Matrix4 local = ToEngineMatrix(LocalMatrixAt(from, times[i]), 1.0f);
+        animation->SetKey(static_cast<float>(times[i].GetSecondDouble()), local, scale, static_cast<uint32_t>(i), 1);
+    }
+    return animation;
+}
+
+void VDFbxAnimation::ImportNodeAnimation(const QString& takeName, FbxAnimLayer* animationLayer)
+{
+    const std::vector<FbxTime> times = FirstAnimatedKeyTimes(animationLayer, node);
+    if (times.empty())
+        return;
+    SkinController* skin = FindSkinController();
+    if (skin == nullptr || skin->positions.empty())
+        return;
+    const std::vector<vec3>& rest = skin->positions;
+    const auto count = static_cast<uint32_t>(rest.size());
+    std::vector<std::vector<float>> frames;
+    std::vector<float> frameTimes;
+    for (const FbxTime time : times) {
+        const Matrix4 local = ToEngineMatrix(LocalMatrixAt(node, time), scale);
+        std::vector<float>& frame = frames.emplace_back(std::size_t{count} * 3);
+        for (uint32_t k = 0; k < count; ++k) {
+            const vec3 moved = local.TransformPoint(rest[k]);
+            frame[3 * k] = moved.x;
+            frame[3 * k + 1] = moved.y;
+            frame[3 * k + 2] = moved.z;
+        }
+        frameTimes.push_back(static_cast<float>(time.GetSecondDouble()));
+    }
+    std::vector<const float*> framePointers;
+    for (const std::vector<float>& frame : frames)
+        framePointers.push_back(frame.data());
+    auto animation = std::make_unique<DeformableBodyAnimation>(takeName, skin, framePointers.data(), frameTimes.data(),
+                                                               static_cast<uint32_t>(frames.size()), count);
+    VDFbxAnimationDetail::Place(animation.release(), 0.0f);
+}
+
+} // namespace Velira
+
+namespace Velira {
+
+bool BlendShapeChannelPoints(const FbxBlendShapeChannel& channel, double weight, const FbxVector4* base, int count,
+                             std::vector<FbxVector4>& work)
+{
+    const int n = channel.GetTargetShapeCount();
+    const double* full = channel.GetTargetShapeFullWeights();
+    const auto points = [&channel, count](int target) -> const FbxVector4* {
+        const FbxShape* shape = channel.GetTargetShape(target);
+        return shape != nullptr && shape->GetControlPointsCount() == count ? shape->GetControlPoints() : nullptr;
+    };
+    if (n >= 1 && weight > 0.0 && weight <= full[0]) {
+        const FbxVector4* first = points(0);
+        if (first == nullptr)
+            return false;
+        for (int v = 0; v < count; ++v)
+            work[static_cast<std::size_t>(v)] = base[v] + (first[v] - base[v]) * (weight / full[0]);
+        return true;
+    }
+    for (int i = 0; i + 1 < n; ++i) {
+        if (!(full[i] < weight && weight < full[i + 1]))
+            continue;
+        const FbxVector4* low = points(i);
+        const FbxVector4* high = points(i + 1);
+        if (low == nullptr || high == nullptr)
+            return false;
+        const double u = (weight - full[i]) / (full[i + 1] - full[i]);
+        for (int v = 0; v < count; ++v)
+            work[static_cast<std::size_t>(v)] = low[v] + (high[v] - low[v]) * u;
+        return true;
+    }
+    return false;
+}
+
+void VDFbxAnimation::ImportBlendShapeAnimation(const QString& takeName, FbxAnimLayer* animationLayer,
+                                               const FbxAMatrix& local)
+{
+    blendShapesRead = true;
+    layer = animationLayer;
+    name = takeName;
+    const FbxMesh* mesh = node != nullptr ? node->GetMesh() : nullptr;
+    SkinController* skin = mesh != nullptr ? FindSkinController() : nullptr;
+    if (skin == nullptr)
+        return;
+    const int count = mesh->GetControlPointsCount();
+    if (count <= 0 || static_cast<std::size_t>(count) != skin->positions.size())
+        return;
+    const FbxVector4* base = mesh->GetControlPoints();
+    std::vector<FbxVector4> work(base, base + count);
+
+    // Key frame 0 is the skin mesh's own points at time 0.
+    std::vector<std::vector<float>> keyFrames;
+    std::vector<float> keyTimes;
+    std::vector<float>& rest = keyFrames.emplace_back(std::size_t(count) * 3);
+    for (int v = 0; v < count; ++v)
+        for (int k = 0; k < 3; ++k)
+            rest[std::size_t(3 * v + k)] = skin->positions[std::size_t(v)][k];
+    keyTimes.push_back(0.0f);
+
+    for (int i = 0; i < mesh->GetDeformerCount(FbxMesh::eBlendShape); ++i) {
+        const FbxBlendShape* blendShape = mesh->GetBlendShape(i);
+        for (int j = 0; j < blendShape->GetBlendShapeChannelCount(); ++j) {
+            const FbxBlendShapeChannel* channel = blendShape->GetBlendShapeChannel(j);
+            const FbxAnimCurve* curve = channel != nullptr ? mesh->GetShapeChannel(i, j, animationLayer) : nullptr;
+            if (curve == nullptr)
+                continue;
+            BlendShapeChannelTrack track;
+            track.keyCount = curve->KeyGetCount();
+            track.blendShapeIndex = i;
+            track.channelIndex = j;
+            for (int k = 0; k < curve->KeyGetCount(); ++k) {
+                const double weight = curve->KeyGetValue(k);
+                const float time = static_cast<float>(curve->KeyGetTime(k).GetSecondDouble());
+                track.weights.push_back(weight);
+                track.times.push_back(time);
+                if (!BlendShapeChannelPoints(*channel, weight, base, count, work))
+                    continue;
+                std::vector<float>& frame = keyFrames.emplace_back(std::size_t(count) * 3);
+                for (int v = 0; v < count; ++v) {
+                    const FbxVector4 placed = local.MultT(work[std::size_t(v)]);
+                    for (int c = 0; c < 3; ++c)
+                        frame[std::size_t(3 * v + c)] = static_cast<float>(placed[c]) * scale;
+                }
+                keyTimes.push_back(time);
+            }
+            channelTracks.push_back(std::move(track));
+        }
+    }
+    if (keyFrames.size() < 2)
+        return;
+
+    // Resampled at 30 a second; the sample time carries over from segment to segment, so a
+    // segment that ends before it makes no sample.
+    std::vector<std::vector<float>> frames;
+    std::vector<float> times;
+    float s = 0.0f;
+    for (std::size_t i = 0; i + 1 < keyFrames.size(); ++i) {
+        const float span = keyTimes[i + 1] - keyTimes[i];
+        while (s <= keyTimes[i + 1]) {
+            // A segment of no length holds its later frame.
+            const float u = span > 0.0f ? (s - keyTimes[i]) / span : 1.0f;
+            std::vector<float>& frame = frames.emplace_back(keyFrames[i].size());
+            for (std::size_t c = 0; c < frame.size(); ++c)
+                frame[c] = keyFrames[i][c] + (keyFrames[i + 1][c] - keyFrames[i][c]) * u;
+            times.push_back(s);
+            s += 0.033333335f;
+        }
+    }
+    if (frames.empty())
+        return;
+    std::vector<const float*> framePointers;
+    for (const std::vector<float>& frame : frames)
+        framePointers.push_back(frame.data());
+    auto animation =
+        std::make_unique<DeformableBodyAnimation>(takeName, skin, framePointers.data(), times.data(),
+                                                  static_cast<uint32_t>(frames.size()), static_cast<uint32_t>(count));
+    const float start = animation->startTime;
+    VDFbxAnimationDetail::Place(animation.release(), start);
+}
+
+} // namespace Velira

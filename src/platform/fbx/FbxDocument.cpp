@@ -1,0 +1,798 @@
+#include "platform/fbx/FbxDocument.h"
+
+#include "platform/fbx/FbxScene.h"
+
+#include <QtCore/QCoreApplication>
+
+#include <zlib.h>
+
+#include <array>
+#include <charconv>
+#include <cstring>
+#include <map>
+#include <set>
+
+namespace Velira {
+
+namespace FbxDocumentDetail {
+
+constexpr int kMaxDepth = 64;
+// A decompressed array may be at most this much larger than its compressed bytes (zlib's own bound
+// is about a thousand), and never larger than this in all.
+constexpr std::uint64_t kMaxExpansion = 1100;
+constexpr std::uint64_t kMaxArrayBytes = std::uint64_t{1} << 30;
+constexpr char kBinaryMagic[] = "Kaydara FBX Binary  ";
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("FbxDocument", text);
+}
+
+// The per-vertex arrays of geometry and skins: read elsewhere, and the bulk of a file.
+bool IsPassedOver(const QByteArray& name)
+{
+    static const std::set<QByteArray> names = {"PolygonVertexIndex",
+                                               "Edges",
+                                               "Normals",
+                                               "NormalsW",
+                                               "NormalsIndex",
+                                               "Binormals",
+                                               "BinormalsW",
+                                               "Tangents",
+                                               "TangentsW",
+                                               "UV",
+                                               "UVIndex",
+                                               "Colors",
+                                               "ColorIndex",
+                                               "Materials",
+                                               "Smoothing",
+                                               "Weights",
+                                               "Transform",
+                                               "TransformLink",
+                                               "Matrix",
+                                               "KeyAttrDataFloat",
+                                               "TransformAssociateModel",
+                                               "Visibility",
+                                               "Content"};
+    return names.count(name) > 0;
+}
+
+template <typename T>
+T LittleEndian(const char* at)
+{
+    T value;
+    std::memcpy(&value, at, sizeof(T));
+    return value; // the machines this runs on are little-endian, as the files are
+}
+
+class BinaryReader
+{
+public:
+    BinaryReader(const QByteArray& bytes, QString& error) : bytes(bytes), error(error) {}
+
+    bool Read(FbxRecord& root)
+    {
+        if (bytes.size() < 27 || !bytes.startsWith(kBinaryMagic))
+            return Fail(Tr("The file is no binary FBX file."));
+        version = LittleEndian<std::uint32_t>(bytes.constData() + 23);
+        wide = version >= 7500;
+        std::uint64_t at = 27;
+        // The top-level records end with an empty record or, in some writers, with the footer.
+        while (at < Size()) {
+            bool ended = false;
+            if (!ReadRecord(at, root, 0, ended))
+                return false;
+            if (ended)
+                break;
+        }
+        return true;
+    }
+
+private:
+    std::uint64_t Size() const { return static_cast<std::uint64_t>(bytes.size()); }
+    bool Fail(const QString& reason)
+    {
+        error = reason;
+        return false;
+    }
+    bool Damaged() { return Fail(Tr("The binary FBX records are damaged.")); }
+
+    bool Take(std::uint64_t& at, std::uint64_t count, const char*& out)
+    {
+        if (count > Size() || at > Size() - count)
+            return false;
+        out = bytes.constData() + at;
+        at += count;
+        return true;
+    }
+
+    bool ReadRecord(std::uint64_t& at, FbxRecord& parent, int depth, bool& ended)
+    {
+        const std::uint64_t head = wide ? 25 : 13;
+        const char* p = nullptr;
+        if (!Take(at, head, p))
+            return Damaged();
+        std::uint64_t end = 0;
+        std::uint64_t count = 0;
+        std::uint64_t listLength = 0;
+        if (wide) {
+            end = LittleEndian<std::uint64_t>(p);
+            count = LittleEndian<std::uint64_t>(p + 8);
+            listLength = LittleEndian<std::uint64_t>(p + 16);
+        } else {
+            end = LittleEndian<std::uint32_t>(p);
+            count = LittleEndian<std::uint32_t>(p + 4);
+            listLength = LittleEndian<std::uint32_t>(p + 8);
+        }
+        const auto nameLength = static_cast<unsigned char>(p[head - 1]);
+        if (end == 0 && count == 0 && listLength == 0 && nameLength == 0) {
+            ended = true;
+            return true;
+        }
+        if (depth > kMaxDepth || end > Size() || end < at)
+            return Damaged();
+        const char* name = nullptr;
+        if (!Take(at, nameLength, name) || listLength > end - at)
+            return Damaged();
+        auto record = std::make_unique<FbxRecord>();
+        record->name = QByteArray(name, nameLength);
+        const bool passedOver = IsPassedOver(record->name);
+        const std::uint64_t listEnd = at + listLength;
+        // Every value takes at least its type byte.
+        if (count > listLength)
+            return Damaged();
+        for (std::uint64_t i = 0; i < count; ++i)
+            if (!ReadValue(at, listEnd, *record, passedOver))
+                return Damaged();
+        if (at != listEnd)
+            return Damaged();
+        while (at < end) {
+            bool childrenEnded = false;
+            if (!ReadRecord(at, *record, depth + 1, childrenEnded))
+                return false;
+            if (childrenEnded)
+                break;
+        }
+        if (at != end)
+            return Damaged();
+        parent.children.push_back(std::move(record));
+        return true;
+    }
+
+    bool ReadValue(std::uint64_t& at, std::uint64_t end, FbxRecord& record, bool passedOver)
+    {
+        const char* p = nullptr;
+        if (at >= end || !Take(at, 1, p))
+            return false;
+        const char type = *p;
+        FbxRecordValue value;
+        const auto scalar = [&](std::uint64_t size) { return at + size <= end && Take(at, size, p); };
+        switch (type) {
+        case 'Y':
+            if (!scalar(2))
+                return false;
+            value.integer = LittleEndian<std::int16_t>(p);
+            break;
+        case 'C':
+            if (!scalar(1))
+                return false;
+            value.integer = static_cast<unsigned char>(*p);
+            break;
+        case 'I':
+            if (!scalar(4))
+                return false;
+            value.integer = LittleEndian<std::int32_t>(p);
+            break;
+        case 'L':
+            if (!scalar(8))
+                return false;
+            value.integer = LittleEndian<std::int64_t>(p);
+            break;
+        case 'F':
+            if (!scalar(4))
+                return false;
+            value.kind = FbxRecordValue::Real;
+            value.real = LittleEndian<float>(p);
+            break;
+        case 'D':
+            if (!scalar(8))
+                return false;
+            value.kind = FbxRecordValue::Real;
+            value.real = LittleEndian<double>(p);
+            break;
+        case 'S':
+        case 'R': {
+            if (!scalar(4))
+                return false;
+            const std::uint64_t length = LittleEndian<std::uint32_t>(p);
+            if (!scalar(length))
+                return false;
+            value.kind = FbxRecordValue::Text;
+            value.text = QByteArray(p, static_cast<qsizetype>(length));
+            break;
+        }
+        case 'f':
+        case 'd':
+        case 'l':
+        case 'i':
+        case 'b':
+            if (!ReadArray(at, end, type, value, passedOver))
+                return false;
+            break;
+        default:
+            return false;
+        }
+        record.values.push_back(std::move(value));
+        return true;
+    }
+
+    bool ReadArray(std::uint64_t& at, std::uint64_t end, char type, FbxRecordValue& value, bool passedOver)
+    {
+        const char* p = nullptr;
+        if (at + 12 > end || !Take(at, 12, p))
+            return false;
+        const std::uint64_t length = LittleEndian<std::uint32_t>(p);
+        const std::uint32_t encoding = LittleEndian<std::uint32_t>(p + 4);
+        const std::uint64_t stored = LittleEndian<std::uint32_t>(p + 8);
+        if (stored > end - at || !Take(at, stored, p) || encoding > 1)
+            return false;
+        const std::uint64_t size = type == 'd' || type == 'l' ? 8 : type == 'b' ? 1 : 4;
+        const std::uint64_t bytesNeeded = length * size;
+        value.kind = type == 'f' || type == 'd' ? FbxRecordValue::RealArray : FbxRecordValue::IntegerArray;
+        if (encoding == 0 && bytesNeeded != stored)
+            return false;
+        if (encoding == 1 && (bytesNeeded > kMaxArrayBytes || bytesNeeded > stored * kMaxExpansion + 64))
+            return false;
+        if (passedOver)
+            return true;
+        QByteArray unpacked;
+        const char* data = p;
+        if (encoding == 1) {
+            unpacked.resize(static_cast<qsizetype>(bytesNeeded));
+            uLongf written = static_cast<uLongf>(bytesNeeded);
+            if (uncompress(reinterpret_cast<Bytef*>(unpacked.data()), &written, reinterpret_cast<const Bytef*>(p),
+                           static_cast<uLong>(stored)) != Z_OK ||
+                written != bytesNeeded)
+                return false;
+            data = unpacked.constData();
+        }
+        const auto count = static_cast<std::size_t>(length);
+        if (value.kind == FbxRecordValue::RealArray) {
+            value.reals.resize(count);
+            for (std::size_t i = 0; i < count; ++i)
+                value.reals[i] = type == 'd' ? LittleEndian<double>(data + 8 * i) : LittleEndian<float>(data + 4 * i);
+        } else {
+            value.integers.resize(count);
+            for (std::size_t i = 0; i < count; ++i)
+                value.integers[i] = type == 'l'   ? LittleEndian<std::int64_t>(data + 8 * i)
+                                    : type == 'i' ? LittleEndian<std::int32_t>(data + 4 * i)
+                                                  : static_cast<unsigned char>(data[i]);
+        }
+        return true;
+    }
+
+    const QByteArray& bytes;
+    QString& error;
+    std::uint32_t version = 0;
+    bool wide = false;
+};
+
+class AsciiReader
+{
+public:
+    AsciiReader(const QByteArray& bytes, QString& error)
+        : at(bytes.constData()), end(bytes.constData() + bytes.size()), error(error)
+    {}
+
+    bool Read(FbxRecord& root)
+    {
+        if (!ReadRecords(root, 0))
+            return false;
+        if (root.children.empty())
+            return Fail(Tr("The file holds no FBX records."));
+        return true;
+    }
+
+private:
+    bool Fail(const QString& reason)
+    {
+        error = reason;
+        return false;
+    }
+    bool Damaged() { return Fail(Tr("The ASCII FBX records are damaged near byte %1.").arg(offset())); }
+    qsizetype offset() const { return static_cast<qsizetype>(at - begin); }
+
+    static bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+    void SkipBlanksAndComments(bool lineBreaks)
+    {
+        while (at < end) {
+            if (IsBlank(*at) || (lineBreaks && *at == '\n')) {
+                ++at;
+            } else if (*at == ';') {
+                while (at < end && *at != '\n')
+                    ++at;
+            } else {
+                break;
+            }
+        }
+    }
+
+    bool ReadRecords(FbxRecord& parent, int depth)
+    {
+        if (depth > kMaxDepth)
+            return Damaged();
+        while (true) {
+            SkipBlanksAndComments(true);
+            if (at >= end)
+                return depth == 0 || Damaged();
+            if (*at == '}') {
+                if (depth == 0)
+                    return Damaged();
+                ++at;
+                return true;
+            }
+            if (!ReadRecord(parent, depth))
+                return false;
+        }
+    }
+
+    bool ReadRecord(FbxRecord& parent, int depth)
+    {
+        const char* nameStart = at;
+        while (at < end && *at != ':' && *at != '\n' && *at != '{' && *at != '}' && *at != '"')
+            ++at;
+        if (at >= end || *at != ':' || at == nameStart)
+            return Damaged();
+        QByteArray name(nameStart, at - nameStart);
+        ++at;
+        auto record = std::make_unique<FbxRecord>();
+        record->name = name.trimmed();
+        if (record->name.isEmpty() || record->name.contains(' '))
+            return Damaged();
+        const bool passedOver = IsPassedOver(record->name);
+        const bool arrayLine = record->name == "a";
+        std::vector<std::int64_t> integers;
+        std::vector<double> reals;
+        bool allIntegers = true;
+        bool counted = false; // "*N {": the values are the "a:" line of the block
+        while (true) {
+            SkipBlanksAndComments(false);
+            if (at >= end || *at == '\n' || *at == '}')
+                break;
+            if (*at == '{') {
+                ++at;
+                if (!ReadRecords(*record, depth + 1))
+                    return false;
+                break;
+            }
+            if (!ReadOneValue(*record, passedOver, arrayLine, integers, reals, allIntegers, counted))
+                return false;
+            SkipBlanksAndComments(false);
+            if (at < end && *at == ',') {
+                ++at;
+                // A list goes on across lines after a comma.
+                SkipBlanksAndComments(true);
+            }
+        }
+        if (arrayLine && !passedOver) {
+            FbxRecordValue array;
+            array.kind = allIntegers ? FbxRecordValue::IntegerArray : FbxRecordValue::RealArray;
+            array.integers = std::move(integers);
+            array.reals = std::move(reals);
+            if (allIntegers)
+                array.reals.clear();
+            else
+                array.integers.clear();
+            record->values.push_back(std::move(array));
+        }
+        if (counted) {
+            // The array's numbers stand in its block; they become the record's one value.
+            const FbxRecord* line = record->Child("a");
+            FbxRecordValue array;
+            array.kind = FbxRecordValue::IntegerArray;
+            if (line != nullptr && !line->values.empty())
+                array = line->values.front();
+            record->values.push_back(std::move(array));
+            record->children.clear();
+        }
+        parent.children.push_back(std::move(record));
+        return true;
+    }
+
+    bool ReadOneValue(FbxRecord& record, bool passedOver, bool arrayLine, std::vector<std::int64_t>& integers,
+                      std::vector<double>& reals, bool& allIntegers, bool& counted)
+    {
+        FbxRecordValue value;
+        if (*at == '"') {
+            const char* textStart = ++at;
+            while (at < end && *at != '"')
+                ++at;
+            if (at >= end)
+                return Damaged();
+            value.kind = FbxRecordValue::Text;
+            value.text = QByteArray(textStart, at - textStart).replace("&quot;", "\"");
+            ++at;
+        } else if (*at == '*') {
+            ++at;
+            while (at < end && *at >= '0' && *at <= '9')
+                ++at;
+            counted = true;
+            return true;
+        } else if ((*at >= '0' && *at <= '9') || *at == '-' || *at == '+' || *at == '.') {
+            const char* numberStart = at;
+            while (at < end &&
+                   ((*at >= '0' && *at <= '9') || *at == '-' || *at == '+' || *at == '.' || *at == 'e' || *at == 'E'))
+                ++at;
+            const char* numberEnd = at;
+            if (*numberStart == '+')
+                ++numberStart;
+            std::int64_t integer = 0;
+            const auto asInteger = std::from_chars(numberStart, numberEnd, integer);
+            double real = 0.0;
+            bool isInteger = asInteger.ec == std::errc() && asInteger.ptr == numberEnd;
+            if (!isInteger) {
+                const auto asReal = std::from_chars(numberStart, numberEnd, real);
+                if (asReal.ec != std::errc() || asReal.ptr != numberEnd)
+                    return Damaged();
+            }
+            if (passedOver)
+                return true;
+            if (arrayLine) {
+                if (isInteger && allIntegers) {
+                    integers.push_back(integer);
+                } else {
+                    if (allIntegers) {
+                        reals.assign(integers.begin(), integers.end());
+                        allIntegers = false;
+                    }
+                    reals.push_back(isInteger ? static_cast<double>(integer) : real);
+                }
+                return true;
+            }
+            if (isInteger) {
+                value.integer = integer;
+            } else {
+                value.kind = FbxRecordValue::Real;
+                value.real = real;
+            }
+        } else {
+            // A bare word: "T", "Y", "W" and the like.
+            const char* wordStart = at;
+            while (at < end && ((*at >= 'A' && *at <= 'Z') || (*at >= 'a' && *at <= 'z') || *at == '_'))
+                ++at;
+            if (at == wordStart)
+                return Damaged();
+            value.kind = FbxRecordValue::Text;
+            value.text = QByteArray(wordStart, at - wordStart);
+        }
+        if (!passedOver)
+            record.values.push_back(std::move(value));
+        return true;
+    }
+
+    const char* at;
+    const char* const end;
+    const char* const begin = at;
+    QString& error;
+};
+
+} // namespace FbxDocumentDetail
+
+double FbxRecordValue::AsReal() const
+{
+    return kind == Real ? real : kind == Integer ? static_cast<double>(integer) : 0.0;
+}
+
+std::int64_t FbxRecordValue::AsInteger() const
+{
+    if (kind == Integer)
+        return integer;
+    if (kind == Real && real > -9.2e18 && real < 9.2e18)
+        return static_cast<std::int64_t>(real);
+    return 0;
+}
+
+std::vector<double> FbxRecordValue::AsReals() const
+{
+    switch (kind) {
+    case RealArray:
+        return reals;
+    case IntegerArray:
+        return std::vector<double>(integers.begin(), integers.end());
+    case Integer:
+    case Real:
+        return {AsReal()};
+    default:
+        return {};
+    }
+}
+
+std::vector<std::int64_t> FbxRecordValue::AsIntegers() const
+{
+    switch (kind) {
+    case IntegerArray:
+        return integers;
+    case RealArray: {
+        std::vector<std::int64_t> out;
+        out.reserve(reals.size());
+        for (const double value : reals)
+            out.push_back(value > -9.2e18 && value < 9.2e18 ? static_cast<std::int64_t>(value) : 0);
+        return out;
+    }
+    case Integer:
+    case Real:
+        return {AsInteger()};
+    default:
+        return {};
+    }
+}
+
+const FbxRecord* FbxRecord::Child(const char* childName) const
+{
+    for (const auto& child : children)
+        if (child->name == childName)
+            return child.get();
+    return nullptr;
+}
+
+bool ReadFbxDocument(const QByteArray& bytes, FbxRecord& root, QString& error)
+{
+    using namespace FbxDocumentDetail;
+    root.children.clear();
+    if (bytes.startsWith(kBinaryMagic))
+        return BinaryReader(bytes, error).Read(root);
+    return AsciiReader(bytes, error).Read(root);
+}
+
+} // namespace Velira
+
+namespace Velira {
+
+namespace FbxDocumentBlendShapes {
+
+// "Class::Name" in ASCII files, "Name\0\1Class" in binary ones.
+QString ObjectName(const FbxRecord& object)
+{
+    const FbxRecordValue* value = object.Value(1);
+    if (value == nullptr || value->kind != FbxRecordValue::Text)
+        return QString();
+    QByteArray text = value->text;
+    if (const qsizetype split = text.indexOf(QByteArray("\x00\x01", 2)); split >= 0)
+        text = text.left(split);
+    else if (const qsizetype scope = text.indexOf("::"); scope >= 0)
+        text = text.mid(scope + 2);
+    return QString::fromUtf8(text);
+}
+
+QByteArray SubClass(const FbxRecord& object)
+{
+    const FbxRecordValue* value = object.Value(2);
+    return value != nullptr && value->kind == FbxRecordValue::Text ? value->text : QByteArray();
+}
+
+std::int64_t Id(const FbxRecord& object)
+{
+    const FbxRecordValue* value = object.Value(0);
+    return value != nullptr ? value->AsInteger() : 0;
+}
+
+std::vector<double> Reals(const FbxRecord& object, const char* child)
+{
+    const FbxRecord* record = object.Child(child);
+    return record != nullptr && record->Value(0) != nullptr ? record->Value(0)->AsReals() : std::vector<double>();
+}
+
+std::vector<std::int64_t> Integers(const FbxRecord& object, const char* child)
+{
+    const FbxRecord* record = object.Child(child);
+    return record != nullptr && record->Value(0) != nullptr ? record->Value(0)->AsIntegers()
+                                                            : std::vector<std::int64_t>();
+}
+
+// A KTime property of the object's Properties70, or fallback.
+std::int64_t TimeProperty(const FbxRecord& object, const char* name, std::int64_t fallback)
+{
+    const FbxRecord* properties = object.Child("Properties70");
+    if (properties == nullptr)
+        return fallback;
+    for (const auto& property : properties->children) {
+        const FbxRecordValue* key = property->Value(0);
+        const FbxRecordValue* value = property->Value(4);
+        if (key != nullptr && key->text == name && value != nullptr)
+            return value->AsInteger();
+    }
+    return fallback;
+}
+
+struct Link
+{
+    std::int64_t child = 0;
+    std::int64_t parent = 0;
+    QByteArray property;
+};
+
+class Binder
+{
+public:
+    Binder(const FbxRecord& root, FbxScene& scene) : scene(scene)
+    {
+        if (const FbxRecord* objects = root.Child("Objects"))
+            for (const auto& object : objects->children)
+                byId.emplace(Id(*object), object.get());
+        if (const FbxRecord* connections = root.Child("Connections")) {
+            for (const auto& c : connections->children) {
+                const FbxRecordValue* kind = c->Value(0);
+                const FbxRecordValue* child = c->Value(1);
+                const FbxRecordValue* parent = c->Value(2);
+                if (c->name != "C" || kind == nullptr || child == nullptr || parent == nullptr)
+                    continue;
+                const FbxRecordValue* property = c->Value(3);
+                links.push_back(
+                    {child->AsInteger(), parent->AsInteger(), property != nullptr ? property->text : QByteArray()});
+            }
+        }
+    }
+
+    void Bind()
+    {
+        for (const auto& [id, object] : byId) {
+            if (object->name == "Deformer" && SubClass(*object) == "BlendShape")
+                BindBlendShape(id, *object);
+        }
+    }
+
+private:
+    // The objects of the class linked below (children) or above (parents) the id, in file order.
+    std::vector<std::pair<std::int64_t, const FbxRecord*>>
+    Linked(std::int64_t id, bool children, const char* recordName, const char* property = nullptr) const
+    {
+        std::vector<std::pair<std::int64_t, const FbxRecord*>> found;
+        for (const Link& link : links) {
+            if ((children ? link.parent : link.child) != id)
+                continue;
+            if (property != nullptr && link.property != property)
+                continue;
+            const std::int64_t other = children ? link.child : link.parent;
+            const auto object = byId.find(other);
+            if (object != byId.end() && object->second->name == recordName)
+                found.emplace_back(other, object->second);
+        }
+        return found;
+    }
+
+    FbxNode* FindNode(const QString& name) const
+    {
+        for (FbxNode* node : scene.Nodes())
+            if (node->GetName() == name)
+                return node;
+        return nullptr;
+    }
+
+    void BindBlendShape(std::int64_t id, const FbxRecord& deformer)
+    {
+        const auto geometries = Linked(id, false, "Geometry");
+        if (geometries.empty())
+            return;
+        const auto [geometryId, geometry] = geometries.front();
+        const auto models = Linked(geometryId, false, "Model");
+        FbxNode* node = models.empty() ? nullptr : FindNode(ObjectName(*models.front().second));
+        FbxMesh* mesh = node != nullptr ? node->GetMesh() : nullptr;
+        if (mesh == nullptr)
+            return;
+        // The file's control points as the layer's: by position, the layer's being the distinct ones.
+        const std::vector<double> base = Reals(*geometry, "Vertices");
+        std::map<std::array<float, 3>, std::size_t> filePoint;
+        for (std::size_t i = 0; i + 2 < base.size(); i += 3)
+            filePoint.emplace(std::array<float, 3>{float(base[i]), float(base[i + 1]), float(base[i + 2])}, i / 3);
+        std::vector<std::size_t> fileIndex;
+        for (const FbxVector4& point : mesh->controlPoints) {
+            const auto found = filePoint.find({float(point[0]), float(point[1]), float(point[2])});
+            if (found == filePoint.end())
+                return;
+            fileIndex.push_back(found->second);
+        }
+        auto blendShape = std::make_unique<FbxBlendShape>();
+        blendShape->name = ObjectName(deformer);
+        for (const auto& [channelId, channelRecord] : Linked(id, true, "Deformer")) {
+            if (SubClass(*channelRecord) != "BlendShapeChannel")
+                continue;
+            auto channel = std::make_unique<FbxBlendShapeChannel>();
+            channel->name = ObjectName(*channelRecord);
+            for (const auto& [shapeId, shapeRecord] : Linked(channelId, true, "Geometry")) {
+                if (SubClass(*shapeRecord) == "Shape")
+                    channel->shapes.push_back(MakeTarget(*shapeRecord, *mesh, fileIndex, base.size() / 3));
+            }
+            channel->fullWeights = Reals(*channelRecord, "FullWeights");
+            const std::size_t n = channel->shapes.size();
+            if (channel->fullWeights.size() != n) {
+                channel->fullWeights.clear();
+                for (std::size_t k = 0; k < n; ++k)
+                    channel->fullWeights.push_back(100.0 * double(k + 1) / double(n));
+            }
+            BindCurves(channelId, *channel);
+            blendShape->channels.push_back(std::move(channel));
+        }
+        mesh->blendShapes.push_back(std::move(blendShape));
+    }
+
+    // The target's points: the mesh's own moved by the file's offsets of the points it names.
+    static std::unique_ptr<FbxShape> MakeTarget(const FbxRecord& record, const FbxMesh& mesh,
+                                                const std::vector<std::size_t>& fileIndex, std::size_t filePoints)
+    {
+        auto shape = std::make_unique<FbxShape>();
+        shape->name = ObjectName(record);
+        const std::vector<std::int64_t> indexes = Integers(record, "Indexes");
+        const std::vector<double> offsets = Reals(record, "Vertices");
+        std::vector<std::array<double, 3>> offsetOf(filePoints, {0.0, 0.0, 0.0});
+        for (std::size_t j = 0; j < indexes.size() && 3 * j + 2 < offsets.size(); ++j) {
+            if (indexes[j] < 0 || static_cast<std::size_t>(indexes[j]) >= filePoints)
+                continue;
+            offsetOf[static_cast<std::size_t>(indexes[j])] = {offsets[3 * j], offsets[3 * j + 1], offsets[3 * j + 2]};
+        }
+        for (std::size_t c = 0; c < mesh.controlPoints.size(); ++c) {
+            const FbxVector4& point = mesh.controlPoints[c];
+            const std::array<double, 3>& offset = offsetOf[fileIndex[c]];
+            shape->controlPoints.emplace_back(point[0] + offset[0], point[1] + offset[1], point[2] + offset[2]);
+        }
+        return shape;
+    }
+
+    void BindCurves(std::int64_t channelId, const FbxBlendShapeChannel& channel)
+    {
+        for (const auto& [nodeId, curveNode] : Linked(channelId, true, "AnimationCurveNode", "DeformPercent")) {
+            const auto curves = Linked(nodeId, true, "AnimationCurve");
+            const auto layers = Linked(nodeId, false, "AnimationLayer");
+            if (curves.empty() || layers.empty())
+                continue;
+            FbxAnimLayer* layer = LayerOf(layers.front().first);
+            if (layer == nullptr)
+                continue;
+            const FbxRecord& curveRecord = *curves.front().second;
+            const std::vector<std::int64_t> times = Integers(curveRecord, "KeyTime");
+            const std::vector<double> values = Reals(curveRecord, "KeyValueFloat");
+            FbxAnimCurve curve;
+            for (std::size_t k = 0; k < times.size() && k < values.size(); ++k)
+                curve.keys.push_back({FbxTime(times[k]), static_cast<float>(values[k])});
+            layer->shapeCurves[&channel] = std::move(curve);
+        }
+    }
+
+    // The first layer of the layer's take, the take made when the scene has none of its name.
+    FbxAnimLayer* LayerOf(std::int64_t layerId)
+    {
+        const auto stacks = Linked(layerId, false, "AnimationStack");
+        if (stacks.empty())
+            return nullptr;
+        const FbxRecord& record = *stacks.front().second;
+        const QString name = ObjectName(record);
+        FbxAnimStack* stack = scene.FindAnimStack(name);
+        if (stack == nullptr) {
+            auto made = std::make_unique<FbxAnimStack>();
+            made->name = name;
+            made->start = FbxTime(TimeProperty(record, "LocalStart", 0));
+            made->stop = FbxTime(TimeProperty(record, "LocalStop", 0));
+            made->layers.push_back(std::make_unique<FbxAnimLayer>());
+            stack = made.get();
+            if (scene.GetTakeInfo(name) == nullptr)
+                scene.takeInfos.push_back({name, FbxTimeSpan(stack->start, stack->stop)});
+            if (scene.stacks.empty())
+                scene.settings.timelineDefaultTimeSpan = FbxTimeSpan(stack->start, stack->stop);
+            scene.stacks.push_back(std::move(made));
+        }
+        return stack->GetMember(0);
+    }
+
+    FbxScene& scene;
+    std::map<std::int64_t, const FbxRecord*> byId;
+    std::vector<Link> links;
+};
+
+} // namespace FbxDocumentBlendShapes
+
+void AddBlendShapesFromRecords(const FbxRecord& root, FbxScene& scene)
+{
+    FbxDocumentBlendShapes::Binder(root, scene).Bind();
+}
+
+} // namespace Velira

@@ -1,0 +1,194 @@
+// Writing FBX files: the set-up of a new scene, node transforms from engine matrices, and the
+// reused scene of an imported avatar with its skeleton posed as the avatar stands.
+#include "InterchangeTestFiles.h"
+
+#include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/animation/AnimationController.h"
+#include "engine/core/math/RotationMatrix.h"
+#include "engine/interchange/FBXLoader.h"
+#include "engine/interchange/FBXWriter.h"
+#include "engine/interchange/VDFbxSkeletonMesh.h"
+#include "engine/library/Library.h"
+#include "engine/project/ColladaBodyModel.h"
+#include "engine/scene/Transformer3D.h"
+#include "platform/fbx/FbxImporter.h"
+#include "platform/fbx/FbxManager.h"
+#include "platform/fbx/FbxScene.h"
+
+#include "../scene/VectorExpectations.h"
+#include "support/FbxTestFiles.h"
+#include "support/RecordingMessageBoxService.h"
+
+#include <QtCore/QFile>
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+using namespace Velira;
+using VectorExpectations::ExpectNear;
+
+namespace FBXWriterTestDetail {
+
+std::unique_ptr<FbxScene> ReadBack(const QString& path)
+{
+    auto manager = FbxManager::Create();
+    auto scene = std::make_unique<FbxScene>();
+    std::unique_ptr<FbxImporter> importer = FbxImporter::Create(*manager, QString());
+    if (!importer->Initialize(path, manager->GetIOPluginRegistry().DetectReaderFileFormat(path)) ||
+        !importer->Import(*scene))
+        return nullptr;
+    return scene;
+}
+
+FbxNode* Find(FbxNode* node, const QString& name)
+{
+    if (node == nullptr || node->GetName() == name)
+        return node;
+    for (int i = 0; i < node->GetChildCount(); ++i) {
+        if (FbxNode* found = Find(node->GetChild(i), name))
+            return found;
+    }
+    return nullptr;
+}
+
+// Keeps the display unit of the library as it was.
+class DisplayUnit
+{
+public:
+    explicit DisplayUnit(std::uint32_t unit) : before(Library::GetState().lengthUnit)
+    {
+        Library::GetState().lengthUnit = unit;
+    }
+    ~DisplayUnit() { Library::GetState().lengthUnit = before; }
+    DisplayUnit(const DisplayUnit&) = delete;
+    DisplayUnit& operator=(const DisplayUnit&) = delete;
+
+private:
+    std::uint32_t before;
+};
+
+} // namespace FBXWriterTestDetail
+
+using namespace FBXWriterTestDetail;
+
+// A new scene is Y up and right-handed, labelled with the display unit, under "Scene_Root".
+TEST(FBXWriter, ANewSceneCarriesTheDisplayUnitAndTheProgramsAxes)
+{
+    InterchangeTest::Folder folder;
+    const std::vector<std::pair<std::uint32_t, double>> units = {{0, 100.0}, {1, 30.48}, {2, 2.54},
+                                                                 {3, 1.0},   {4, 0.1},   {9, 1.0}};
+    for (const auto& [unit, centimetres] : units) {
+        SCOPED_TRACE(unit);
+        DisplayUnit display(unit);
+        const QString path = folder.Path(QStringLiteral("new-%1.fbx").arg(unit));
+        MeshExportOption options;
+        FBXWriter writer(path, options, false);
+        writer.InitScene();
+        ASSERT_TRUE(writer.ok);
+        EXPECT_EQ(writer.scene->GetRootNode()->GetName(), QStringLiteral("Scene_Root"));
+        auto child = std::make_unique<FbxNode>(QStringLiteral("Marker"));
+        writer.scene->GetRootNode()->AddChild(std::move(child));
+        ASSERT_TRUE(writer.Write());
+        EXPECT_EQ(writer.exporter, nullptr);
+        const std::unique_ptr<FbxScene> back = ReadBack(path);
+        ASSERT_NE(back, nullptr);
+        EXPECT_NEAR(back->GetGlobalSettings().GetSystemUnit().GetScaleFactor(), centimetres, 1e-5);
+        EXPECT_TRUE(back->GetGlobalSettings().GetAxisSystem() ==
+                    FbxAxisSystem(FbxAxisSystem::eYAxis, FbxAxisSystem::eParityOdd, FbxAxisSystem::eRightHanded));
+        EXPECT_NE(Find(back->GetRootNode(), QStringLiteral("Marker")), nullptr);
+    }
+}
+
+// A path whose folder does not exist fails the set-up, and the write with it, without a box.
+TEST(FBXWriter, AnUnwritablePathClearsTheSuccessFlag)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    MeshExportOption options;
+    FBXWriter writer(QStringLiteral("/nonexistent/folder/out.fbx"), options, false);
+    writer.InitScene();
+    EXPECT_FALSE(writer.ok);
+    EXPECT_FALSE(writer.Write());
+    EXPECT_TRUE(boxes.shown.empty());
+
+    FBXWriter reused(QStringLiteral("/tmp/never.fbx"), options, true);
+    reused.InitScene();
+    EXPECT_FALSE(reused.ok) << "reuse without a kept loader has no scene";
+}
+
+// The engine rotation loses the node's pre-rotation; only the translation takes the scale.
+TEST(FBXWriter, NodeTransformsTakeOutThePreRotationAndScaleTheTranslation)
+{
+    FbxNode node(QStringLiteral("Joint"));
+    node.SetPreRotation(FbxVector4(90, 0, 0));
+    Matrix4 pose = Matrix4::Translation(vec3(10.f, 20.f, 30.f));
+    FBXWriter::SetNodeTransform(&node, pose, 0.1f);
+    ExpectNear(vec3(node.GetLclTranslation()[0], node.GetLclTranslation()[1], node.GetLclTranslation()[2]),
+               vec3(1.f, 2.f, 3.f), 1e-5f);
+    EXPECT_NEAR(node.GetLclRotation()[0], -90.0, 1e-4);
+    EXPECT_NEAR(node.GetLclRotation()[1], 0.0, 1e-4);
+    EXPECT_NEAR(node.GetLclRotation()[2], 0.0, 1e-4);
+    // Pre-rotation and the written rotation together give the engine's (none).
+    const FbxAMatrix local = node.EvaluateLocalTransform();
+    EXPECT_TRUE(local.IsNear(FbxAMatrix::Translation(FbxVector4(1, 2, 3)), 1e-6));
+
+    FbxNode scaled(QStringLiteral("Scaled"));
+    Matrix4 turned;
+    RotationMatrix4FromAxisAngle(turned, std::numbers::pi_v<float> / 2.0f, vec3(0.f, 0.f, 1.f));
+    for (int i = 0; i < 3; ++i)
+        turned(i, 0) *= 2.0f;
+    FBXWriter::SetNodeTransform(&scaled, turned, 0.1f);
+    EXPECT_NEAR(scaled.GetLclRotation()[2], 90.0, 1e-4);
+    EXPECT_NEAR(scaled.GetLclScaling()[0], 2.0, 1e-6);
+    EXPECT_NEAR(scaled.GetLclScaling()[1], 1.0, 1e-6);
+}
+
+// An imported avatar's scene is written again with its skeleton as the engine poses it now; its
+// unit and the nodes without a skeleton stay as they were read.
+TEST(FBXWriter, AReusedSceneKeepsItsSettingsAndTakesTheEnginesPose)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    InterchangeTest::Folder folder;
+    const QString source = folder.Path(QStringLiteral("strip.fbx"));
+    ASSERT_TRUE(VeliraTest::WriteTwoBoneStripFbx(source));
+    FBXLoader loader(source);
+    QStringList errors;
+    ASSERT_TRUE(loader.Load(errors, true, 1.0f));
+    AvatarRoot* avatar = loader.BuildAvatar(false, false);
+    ASSERT_NE(avatar, nullptr);
+    const double unit = loader.GetScene()->GetGlobalSettings().GetSystemUnit().GetScaleFactor();
+
+    Transformer3D* knee = nullptr;
+    for (const auto& [node, engine] : loader.GetSkeletonMesh()->nodeToTransformer) {
+        if (node->GetName() == QStringLiteral("Knee"))
+            knee = engine;
+    }
+    ASSERT_NE(knee, nullptr);
+    // The knee bent a quarter about z, still 1000 mm above the hips.
+    Matrix4 bent;
+    RotationMatrix4FromAxisAngle(bent, std::numbers::pi_v<float> / 2.0f, vec3(0.f, 0.f, 1.f));
+    bent[13] = 1000.f;
+    knee->SetLocalTransform(bent);
+
+    const QString target = folder.Path(QStringLiteral("posed.fbx"));
+    MeshExportOption options;
+    options.scale = 0.1f;
+    FBXWriter writer(target, options, true);
+    writer.loader = &loader;
+    writer.InitScene();
+    ASSERT_TRUE(writer.ok);
+    EXPECT_EQ(writer.scene, loader.GetScene());
+    writer.UpdateSkeletonPose();
+    ASSERT_TRUE(writer.Write());
+
+    const std::unique_ptr<FbxScene> back = ReadBack(target);
+    ASSERT_NE(back, nullptr);
+    EXPECT_NEAR(back->GetGlobalSettings().GetSystemUnit().GetScaleFactor(), unit, 1e-9);
+    FbxNode* writtenKnee = Find(back->GetRootNode(), QStringLiteral("Knee"));
+    ASSERT_NE(writtenKnee, nullptr);
+    const FbxAMatrix local = writtenKnee->EvaluateLocalTransform();
+    EXPECT_NEAR(local.Get(1, 3), 100.0, 1e-3) << "1000 mm at a tenth";
+    EXPECT_NEAR(local.Get(0, 0), 0.0, 1e-5);
+    EXPECT_NEAR(local.Get(1, 0), 1.0, 1e-5);
+    EXPECT_NE(Find(back->GetRootNode(), QStringLiteral("Body")), nullptr);
+    ColladaBodyModels().DeleteBodyModel(avatar);
+}
