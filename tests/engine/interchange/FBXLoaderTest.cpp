@@ -174,7 +174,7 @@ TEST_F(FbxLoading, RigidSkinsAreMarkedAsMadeForStaticMeshes)
         bool (*write)(const QString&);
         bool rigid;
     } cases[] = {
-        {"skinned strip", &VeliraTest::WriteTwoBoneStripFbx, false},
+        {"skinned strip", [](const QString& path) { return VeliraTest::WriteTwoBoneStripFbx(path); }, false},
         {"unskinned triangle", [](const QString& path) { return VeliraTest::WriteFbxWithTakes(path, {"Take"}); }, true},
     };
     for (const auto& c : cases) {
