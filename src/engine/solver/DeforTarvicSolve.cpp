@@ -1,6 +1,8 @@
 #include "engine/solver/DeforTarvic.h"
 #include "engine/solver/DeforTarvicStepKernels.h"
 
+#include <immintrin.h>
+
 #include <algorithm>
 #include <cassert>
 #include <chrono>
@@ -48,24 +50,56 @@ struct RowView
 // order: the same result whatever the number of threads and whichever thread takes a range.
 constexpr int64_t kRowsPerSum = 512;
 
-// The same products over the solve's copy of the entries, in the same order.
+// The same products over the solve's copy of the entries, in the same order and with the same
+// operations, three components at a time: each component is (m0 x + m1 y) + m2 z, added to the
+// row's sum entry by entry, exactly as MultiplyBlock and the sum of RowView do.
 struct FlatRowView
 {
     const uint32_t* starts = nullptr;
     const SolverWorkspace::MatrixEntry* entries = nullptr;
     int64_t rows = 0;
 
+    static __m128 Product(const SolverWorkspace::MatrixEntry& e, const vec3* x)
+    {
+        const float* m = e.byColumn;
+        const __m128 c0 = _mm_loadu_ps(m);
+        const __m128 c1 = _mm_loadu_ps(m + 3);
+        // m[7] m[2] m[5] m[8] turned to m[2] m[5] m[8] m[7]: the load stays inside the entry.
+        const __m128 last = _mm_loadu_ps(m + 5);
+        const __m128 c2 = _mm_shuffle_ps(last, last, _MM_SHUFFLE(0, 3, 2, 1));
+        const vec3& p = x[e.column];
+        return _mm_add_ps(_mm_add_ps(_mm_mul_ps(c0, _mm_set1_ps(p.x)), _mm_mul_ps(c1, _mm_set1_ps(p.y))),
+                          _mm_mul_ps(c2, _mm_set1_ps(p.z)));
+    }
+    static vec3 ToVec3(__m128 v)
+    {
+        alignas(16) float out[4];
+        _mm_store_ps(out, v);
+        return {out[0], out[1], out[2]};
+    }
+
     vec3 Row(int64_t v, const vec3* x) const
     {
-        vec3 sum;
         if (v >= rows)
-            return sum;
+            return vec3();
+        __m128 sum = _mm_setzero_ps();
         const SolverWorkspace::MatrixEntry* end = entries + starts[v + 1];
         for (const SolverWorkspace::MatrixEntry* e = entries + starts[v]; e != end; ++e)
-            sum += StepKernels::MultiplyBlock(e->block, x[e->column]);
-        return sum;
+            sum = _mm_add_ps(sum, Product(*e, x));
+        return ToVec3(sum);
     }
 };
+
+// The solve's copy of an entry.
+inline SolverWorkspace::MatrixEntry PackEntry(const Block3& b, uint32_t column)
+{
+    SolverWorkspace::MatrixEntry e;
+    const float* m = b.m;
+    const float byColumn[9] = {m[0], m[3], m[6], m[1], m[4], m[7], m[2], m[5], m[8]};
+    std::copy(byColumn, byColumn + 9, e.byColumn);
+    e.column = column;
+    return e;
+}
 
 inline int64_t RangeCount(int64_t rows)
 {
@@ -166,7 +200,7 @@ void DeforTarvic::SolveConjugateGradient(int iterationCount, float tolerance, So
             rowsOf(k, std::min(n, matrix.rows), first, last);
             if (first < last) {
                 for (uint32_t e = matrix.starts[first]; e < matrix.starts[last]; ++e)
-                    entries[e] = {matrix.blocks[matrix.entryBlocks[e]], matrix.columns[e]};
+                    entries[e] = D::PackEntry(matrix.blocks[matrix.entryBlocks[e]], matrix.columns[e]);
             }
             rowsOf(k, n, first, last);
             float sum = 0.0f;

@@ -119,10 +119,11 @@ struct SolverWorkspace
     std::vector<float> cgRangeSums;   // the solve's dot products over fixed ranges of rows
     std::vector<float> cgPhaseTotals; // the solve's dot products, one per phase of the solve
     // The system matrix's entries in row order, each with its own copy of its block: the solve's
-    // products read them in one stream instead of through the shared blocks.
+    // products read them in one stream instead of through the shared blocks. The block is kept
+    // column by column, so that a product takes its three columns as whole registers.
     struct MatrixEntry
     {
-        Block3 block;
+        float byColumn[9] = {}; // m[0] m[3] m[6], m[1] m[4] m[7], m[2] m[5] m[8]
         uint32_t column = 0;
     };
     std::vector<MatrixEntry> cgEntries;
