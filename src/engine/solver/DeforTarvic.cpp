@@ -181,12 +181,8 @@ void DeforTarvic::UseTeam(int team)
 
 void DeforTarvic::RebuildBroadPhase(bool /*force*/)
 {
-    triangleGrid.Free();
-    triangleGrid.Initialize(static_cast<int>(2 * triangleCount), 20);
-    vertexGrid.Free();
-    vertexGrid.Initialize(static_cast<int>(2 * vertexCount), 40);
-    edgeGrid.Free();
-    edgeGrid.Initialize(static_cast<int>(2 * edgeCount), 40);
+    // The searches' hierarchies are made again from where the cloth is now.
+    ResetTrees();
 }
 
 void DeforTarvic::SetLayerGroups(const std::map<int, LayerRelation>& relations,

@@ -144,10 +144,9 @@ void InteractiveMesh::ClearCollisionData(bool withGrids)
     threadStamps.clear(); // threadStampCount keeps its value
     if (withGrids) {
         intersectionPaths.clear();
-        triangleGrid.Free();
         intersectionGrid.Free();
         vertexGrid.Free();
-        edgeGrid.Free();
+        ResetTrees();
     }
 }
 
@@ -161,6 +160,14 @@ void InteractiveMesh::SetThreadCount(int threadCount)
         {static_cast<size_t>(vertexCount), static_cast<size_t>(edgeCount), static_cast<size_t>(triangleCount)});
     threadStamps.assign(static_cast<size_t>(threadStampCount), std::vector<int32_t>(size, -1));
     threadCandidates.resize(static_cast<size_t>(threadStampCount));
+}
+
+void InteractiveMesh::ResetTrees()
+{
+    proximityTree = BoxTree();
+    sweptTriangleTree = BoxTree();
+    vertexTree = BoxTree();
+    edgeTree = BoxTree();
 }
 
 void InteractiveMesh::ResetContacts()

@@ -5,6 +5,7 @@
 #include "engine/core/math/Vector.h"
 #include "engine/scene/mesh/Mesh.h"
 #include "engine/scene/mesh/Voxel.h"
+#include "engine/solver/BoxTree.h"
 #include "engine/solver/CollisionRecords.h"
 #include "engine/solver/InteractiveEdge.h"
 #include "engine/solver/InteractiveTriangle.h"
@@ -12,6 +13,7 @@
 #include "engine/solver/SolverTeam.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -39,14 +41,15 @@ struct VertexTriangleCandidate
     bool faceNormalKept = true;
 };
 
-// An element's box and two of its vertices side by side, as the searches test candidates: the
-// records themselves are several cache lines each, and a search reads far more candidates than it
-// keeps.
-struct SearchBox
+// An edge-edge hit of the continuous search before the hits are matched up: edge `first` (the
+// smaller index) meets edge `second` at `time`, at the fractions along them.
+struct EdgeEdgeCandidate
 {
-    vec3 boxMin;
-    vec3 boxMax;
-    uint32_t vertices[2] = {0, 0};
+    uint32_t first = 0;
+    uint32_t second = 0;
+    float parameters[2] = {0.0f, 0.0f};
+    float time = kNoCollisionTime;
+    vec3 normal;
 };
 
 // The proximity records one thread of the search found, each with the vertex or edge whose
@@ -92,6 +95,8 @@ public:
     void ResetVertexStamps();
 
     void ResetEdgeStamps();
+    // The searches' hierarchies are made again, from the positions then, at their next use.
+    void ResetTrees();
 
     // Thickness x 0.5 on the listed triangles and on their corners and edges.
     void SetTrianglesThickness(uint32_t count, const uint32_t* triangles, float thickness);
@@ -167,14 +172,29 @@ public:
     std::vector<IntersectionPath> intersectionPaths;
     std::vector<uint32_t> intersectedTriangles;
     std::vector<uint8_t> selectionMarks; // scratch of SelectIntersectedTriangles
-    Voxel triangleGrid;
     Voxel intersectionGrid;
-    Voxel vertexGrid;
-    Voxel edgeGrid;
+    Voxel vertexGrid; // a body's grid of its triangles (SkinMesh)
     std::vector<std::vector<int32_t>> threadStamps;
     std::vector<std::vector<VertexTriangleCandidate>> threadCandidates; // per thread, of the continuous search
-    std::vector<ThreadProximities> threadProximities;                   // per thread, of the proximity search
-    std::vector<SearchBox> searchBoxes; // the searched elements' boxes, scratch of the continuous searches
+    std::vector<std::vector<EdgeEdgeCandidate>> threadEdgeCandidates;   // per thread, of the continuous search
+    // The hierarchy of the edge search over the edges' swept boxes, with each edge's ends and
+    // whether it is too short to have a direction (the search leaves it out as the later of a
+    // pair), side by side for the search.
+    BoxTree edgeTree;
+    std::vector<std::array<uint32_t, 2>> edgeEnds;
+    std::vector<uint8_t> shortEdges;
+    bool edgeTreeBuilt = false;  // set by the first BuildEdgeGrid
+    bool edgeTreeUsable = false; // its boxes are numbers
+    // The hierarchies of the vertex-triangle search over the triangles' and the vertices' swept
+    // boxes.
+    BoxTree sweptTriangleTree;
+    BoxTree vertexTree;
+    bool vertexTreesUsable = false;
+    // The hierarchy of the proximity search over the triangles' boxes grown by their thickness.
+    BoxTree proximityTree;
+    bool proximityTreeBuilt = false;
+    bool proximityTreeUsable = false;
+    std::vector<ThreadProximities> threadProximities; // per thread, of the proximity search
     std::vector<uint32_t> phaseClaims;  // the claim counters of a run's SolverPhases
     // Room for the claim counters of `phases` phases on `threads` threads.
     uint32_t* PhaseClaims(int threads, int phases)
@@ -285,6 +305,11 @@ protected:
         return 2.0f * (mean > cap ? cap : mean);
     }
 
+    // Refits `tree` to boxOf(element, lo, hi) on the loop team, made first over the `count`
+    // elements when it was made for others (centreOf(element) gives where each lies).
+    template <class CentreOf, class BoxOf>
+    void RefitTree(BoxTree& tree, uint32_t count, CentreOf centreOf, BoxOf boxOf);
+
     // The grids fill on the threads of the parallel loops.
     int FillThreads() override { return ParallelThreads(); }
     void RunFillPhases(int threads, int phases, const int* parts, const std::function<void(int, int)>& part) override;
@@ -309,6 +334,34 @@ private:
     void TestVertexTriangle(uint32_t vertex, uint32_t triangle, ThreadProximities& found);
     void TestEdgeEdge(const InteractiveMesh& other, uint32_t ea, uint32_t eb, ThreadProximities& found);
 };
+
+template <class CentreOf, class BoxOf>
+void InteractiveMesh::RefitTree(BoxTree& tree, uint32_t count, CentreOf centreOf, BoxOf boxOf)
+{
+    if (tree.ElementCount() != count) {
+        std::vector<vec3> centres(count);
+        for (uint32_t i = 0; i < count; ++i)
+            centres[i] = centreOf(i);
+        tree.Build(count, centres.data());
+    }
+    const auto parts = static_cast<int64_t>(tree.RefitParts());
+    if (parts == 0)
+        return;
+    const int threads = ThreadsForWork(count, kLoopItemsPerThread, ParallelThreads());
+    float totals[2] = {};
+    SolverPhases phases(totals, PhaseClaims(threads, 2), threads, 2);
+    LoopTeam().Run(threads, [&](int thread) {
+        SolverPhaseWalk walk(phases, thread);
+        walk.Run(parts, nullptr, [&](int64_t part) {
+            tree.RefitPart(static_cast<uint32_t>(part), boxOf);
+            return 0.0f;
+        });
+        walk.Run(1, nullptr, [&](int64_t) {
+            tree.RefitTop();
+            return 0.0f;
+        });
+    });
+}
 
 // Closest points of two segments A (a0..a1) and B (b0..b1) when both lie inside their
 // segments; false for near-parallel or short segments. `parameters` are fractions along A and

@@ -26,11 +26,6 @@ inline vec3 UnitOr(vec3 v)
     return v;
 }
 
-inline bool BoxesOverlap(const vec3& aLo, const vec3& aHi, const vec3& bLo, const vec3& bHi)
-{
-    return aLo.x <= bHi.x && bLo.x <= aHi.x && aLo.y <= bHi.y && bLo.y <= aHi.y && aLo.z <= bHi.z && bLo.z <= aHi.z;
-}
-
 inline bool SharesVertex(const uint32_t edge[2], const uint32_t* corners)
 {
     for (int k = 0; k < 3; ++k) {
@@ -182,7 +177,7 @@ void InteractiveMesh::FindIntersections(InteractiveMesh& other)
                     edge.stamp = static_cast<int>(T);
                     if (self && D::SharesVertex(edge.vertices, corners))
                         continue;
-                    if (!D::BoxesOverlap(edge.boxMin, edge.boxMax, tri.boxMin, tri.boxMax))
+                    if (!BoxTree::Overlap(edge.boxMin, edge.boxMax, tri.boxMin, tri.boxMax))
                         continue;
                     TriangleEdgeIntersection record;
                     if (MakePiercingRecord(other, F, T, false, record))

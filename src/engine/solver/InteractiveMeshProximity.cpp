@@ -40,15 +40,6 @@ inline float Extent(const vec3& lo, const vec3& hi)
     return (hi.x - lo.x) + (hi.y - lo.y) + (hi.z - lo.z);
 }
 
-// Closed intervals on all three axes: all six comparisons and one branch on their result, as the
-// searches test many more boxes than overlap.
-inline bool Overlap(const vec3& aLo, const vec3& aHi, const vec3& bLo, const vec3& bHi)
-{
-    return static_cast<bool>(static_cast<int>(aLo.x <= bHi.x) & static_cast<int>(bLo.x <= aHi.x) &
-                             static_cast<int>(aLo.y <= bHi.y) & static_cast<int>(bLo.y <= aHi.y) &
-                             static_cast<int>(aLo.z <= bHi.z) & static_cast<int>(bLo.z <= aHi.z));
-}
-
 inline float MeanSize(double extentSum, size_t count)
 {
     return count == 0 ? kEmptyMeanSize : static_cast<float>(extentSum / (3.0 * static_cast<double>(count)));
@@ -251,33 +242,70 @@ void InteractiveMesh::BuildProximityGrid()
     UpdateEdgeBoxes(ProximityDetail::kProximityMargin);
     float mean = 0.0f;
     UpdateTriangleBoxes(ProximityDetail::kProximityMargin, mean);
-    triangleGrid.cellSize = GridCellSize(triangleInfo, mean);
-    FillingGrid(triangleGrid).BuildFromTriangles(static_cast<uint32_t>(triangleInfo.size()), triangleInfo.data());
+    // A box that is no number (a cloth that blew up) leaves the search off.
+    proximityTreeBuilt = true;
+    proximityTreeUsable = mean > 0.0f;
+    RefitTree(
+        proximityTree, static_cast<uint32_t>(triangleInfo.size()),
+        [&](uint32_t t) {
+            const uint32_t* c = triangleIndices.data() + 3 * t;
+            return (positions[c[0]] + positions[c[1]] + positions[c[2]]) / 3.0f;
+        },
+        [&](uint32_t t, vec3& lo, vec3& hi) {
+            lo = triangleInfo[t].boxMin;
+            hi = triangleInfo[t].boxMax;
+        });
+    proximityTree.PlanSelfSearch();
 }
 
 void InteractiveMesh::BuildVertexGrid()
 {
     float mean = 0.0f;
     UpdateSweptTriangleBoxes(ProximityDetail::kSweptMargin, mean);
-    vertexGrid.cellSize = GridCellSize(triangleInfo, mean);
     UpdateSweptVertexBoxes(ProximityDetail::kSweptMargin);
-    FillingGrid(vertexGrid).BuildFromVertices(static_cast<uint32_t>(vertexInfo.size()), vertexInfo.data());
+    // A box that is no number (a cloth that blew up) leaves the search off.
+    vertexTreesUsable = mean > 0.0f;
+    RefitTree(
+        sweptTriangleTree, static_cast<uint32_t>(triangleInfo.size()),
+        [&](uint32_t t) {
+            const uint32_t* c = triangleIndices.data() + 3 * t;
+            return (positions[c[0]] + positions[c[1]] + positions[c[2]]) / 3.0f;
+        },
+        [&](uint32_t t, vec3& lo, vec3& hi) {
+            lo = triangleInfo[t].boxMin;
+            hi = triangleInfo[t].boxMax;
+        });
+    RefitTree(
+        vertexTree, static_cast<uint32_t>(vertexInfo.size()), [&](uint32_t v) { return positions[v]; },
+        [&](uint32_t v, vec3& lo, vec3& hi) {
+            lo = vertexInfo[v].boxMin;
+            hi = vertexInfo[v].boxMax;
+        });
+    sweptTriangleTree.PlanSearch(vertexTree);
 }
 
 void InteractiveMesh::BuildEdgeGrid()
 {
     float mean = 0.0f;
     UpdateSweptEdgeBoxes(ProximityDetail::kSweptMargin, mean);
-    edgeGrid.cellSize = GridCellSize(edgeInfo, mean);
-    // Zero-length edges have no direction to test; they stay out of the grid.
-    std::vector<uint8_t> mask(edgeInfo.size());
-    ParallelRange(static_cast<int64_t>(edgeInfo.size()), [&](int64_t first, int64_t last) {
-        for (int64_t e = first; e < last; ++e) {
-            const vec3 d = positions[edgeInfo[e].vertices[1]] - positions[edgeInfo[e].vertices[0]];
-            mask[e] = Length(d) >= ProximityDetail::kShortestGridEdge ? 1 : 0;
-        }
-    });
-    FillingGrid(edgeGrid).BuildFromEdges(static_cast<uint32_t>(edgeInfo.size()), edgeInfo.data(), mask.data());
+    // A box that is no number (a cloth that blew up) leaves the search off.
+    edgeTreeBuilt = true;
+    edgeTreeUsable = mean > 0.0f;
+    shortEdges.resize(edgeInfo.size());
+    edgeEnds.resize(edgeInfo.size());
+    RefitTree(
+        edgeTree, static_cast<uint32_t>(edgeInfo.size()),
+        [&](uint32_t e) { return (positions[edgeInfo[e].vertices[0]] + positions[edgeInfo[e].vertices[1]]) * 0.5f; },
+        [&](uint32_t e, vec3& lo, vec3& hi) {
+            const InteractiveEdge& edge = edgeInfo[e];
+            lo = edge.boxMin;
+            hi = edge.boxMax;
+            // Zero-length edges have no direction to test.
+            const vec3 d = positions[edge.vertices[1]] - positions[edge.vertices[0]];
+            shortEdges[e] = Length(d) >= ProximityDetail::kShortestGridEdge ? 0 : 1;
+            edgeEnds[e] = {edge.vertices[0], edge.vertices[1]};
+        });
+    edgeTree.PlanSelfSearch();
 }
 
 // --- Proximity search ---
@@ -285,7 +313,7 @@ void InteractiveMesh::BuildEdgeGrid()
 void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexTriangle, bool edgeEdge,
                                       bool intersection)
 {
-    if (triangleGrid.kind != Voxel::Triangles || !(vertexTriangle || edgeEdge || intersection))
+    if (!proximityTreeBuilt || !(vertexTriangle || edgeEdge || intersection))
         return;
     if (threadStamps.empty())
         InteractiveMesh::SetThreadCount(0);
@@ -295,16 +323,13 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
     const auto edgeTotal = static_cast<int64_t>(edgeInfo.size());
     const auto triangleTotal = static_cast<int64_t>(triangleInfo.size());
     const auto activeTriangles = static_cast<uint32_t>(std::max(activeTriangleCount, 0));
-    const bool gridUsable = triangleGrid.bucketCount != 0 && triangleGrid.cellSize > 0.0f;
-
-    // Candidates come after a; past the cloth they would pair two inactive triangles.
-    const int64_t searched = gridUsable ? std::min<int64_t>(triangleTotal, activeTriangles) : 0;
+    const bool usable = proximityTreeUsable && proximityTree.ElementCount() == triangleTotal;
+    const int64_t tasks = usable ? proximityTree.SearchTasks() : 0;
     SolverTeam& team = LoopTeam();
-    const int threadTotal = SearchTeam(std::max(searched, vertexTotal));
+    const int threadTotal = SearchTeam(std::max(triangleTotal, vertexTotal));
     const auto stampArrays = static_cast<int64_t>(threadStamps.size());
-    // Four phases of one run, none behind a barrier: the lists emptied, the prisms made and the
-    // stamps reset; the search in runs of triangles (a thread's runs come to it in increasing
-    // order, as its stamps require); the threads' records put in element order; and the records
+    // Four phases of one run, none behind a barrier: the lists emptied and the prisms made; the
+    // search in the tree's tasks; the threads' records put in element order; and the records
     // handed out to their elements' lists, range by range.
     const int64_t vertexParts = ProximityDetail::Parts(vertexTotal);
     const int64_t edgeParts = ProximityDetail::Parts(edgeTotal);
@@ -331,37 +356,21 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
                 });
             } else {
                 const auto k = static_cast<size_t>(part - vertexParts - edgeParts - triangleParts);
-                std::fill_n(threadStamps[k].begin(), std::min<size_t>(triangleCount, threadStamps[k].size()), -1);
                 threadProximities[k].vertexTriangle.clear();
                 threadProximities[k].edgeEdge.clear();
             }
             return 0.0f;
         });
 
-        int32_t* stamps = threadStamps[static_cast<size_t>(thread)].data();
-        const Voxel& grid = triangleGrid;
         ThreadProximities& found = threadProximities[static_cast<size_t>(thread)];
-        walk.Run((searched + kSearchChunk - 1) / kSearchChunk, nullptr, [&](int64_t part) {
-            const int64_t partEnd = std::min<int64_t>(searched, (part + 1) * kSearchChunk);
-            for (int64_t ai = part * kSearchChunk; ai < partEnd; ++ai) {
-                const auto a = static_cast<uint32_t>(ai);
-                const InteractiveTriangle& ta = triangleInfo[a];
-                grid.ForEachCellBucket3D(ta.boxMin, ta.boxMax, [&](uint32_t bucket) {
-                    // A bucket holds its triangles in increasing order: those up to a are skipped at once.
-                    const uint32_t* items = grid.buckets[bucket].data();
-                    const uint32_t* end = items + grid.counts[bucket];
-                    for (const uint32_t* item = std::upper_bound(items, end, a); item != end; ++item) {
-                        const uint32_t b = *item;
-                        if (stamps[b] >= static_cast<int32_t>(a))
-                            continue;
-                        stamps[b] = static_cast<int32_t>(a);
-                        const InteractiveTriangle& tb = triangleInfo[b];
-                        if (!ProximityDetail::Overlap(ta.boxMin, ta.boxMax, tb.boxMin, tb.boxMax))
-                            continue;
-                        TestTrianglePair(other, a, b, vertexTriangle, edgeEdge, intersection, found);
-                    }
-                });
-            }
+        walk.Run(tasks, nullptr, [&](int64_t task) {
+            proximityTree.RunSelfTask(static_cast<uint32_t>(task), [&](uint32_t i, uint32_t j) {
+                // Past the cloth a pair would be two inactive triangles.
+                const uint32_t a = std::min(i, j);
+                if (a >= activeTriangles)
+                    return;
+                TestTrianglePair(other, a, std::max(i, j), vertexTriangle, edgeEdge, intersection, found);
+            });
             return 0.0f;
         });
 
@@ -422,7 +431,7 @@ void InteractiveMesh::TestTrianglePair(const InteractiveMesh& other, uint32_t a,
             if (!ta.ownsVertex[j] || v == cb[0] || v == cb[1] || v == cb[2])
                 continue;
             const InteractiveVertex& vi = vertexInfo[v];
-            if (ProximityDetail::Overlap(vi.boxMin, vi.boxMax, tb.boxMin, tb.boxMax))
+            if (BoxTree::Overlap(vi.boxMin, vi.boxMax, tb.boxMin, tb.boxMax))
                 TestVertexTriangle(v, b, found);
         }
         for (int j = 0; j < 3; ++j) {
@@ -430,7 +439,7 @@ void InteractiveMesh::TestTrianglePair(const InteractiveMesh& other, uint32_t a,
             if (!tb.ownsVertex[j] || v == ca[0] || v == ca[1] || v == ca[2])
                 continue;
             const InteractiveVertex& vi = vertexInfo[v];
-            if (ProximityDetail::Overlap(vi.boxMin, vi.boxMax, ta.boxMin, ta.boxMax))
+            if (BoxTree::Overlap(vi.boxMin, vi.boxMax, ta.boxMin, ta.boxMax))
                 TestVertexTriangle(v, a, found);
         }
     }
@@ -448,7 +457,7 @@ void InteractiveMesh::TestTrianglePair(const InteractiveMesh& other, uint32_t a,
                 if (edgeA.vertices[0] == edgeB.vertices[0] || edgeA.vertices[0] == edgeB.vertices[1] ||
                     edgeA.vertices[1] == edgeB.vertices[0] || edgeA.vertices[1] == edgeB.vertices[1])
                     continue;
-                if (ProximityDetail::Overlap(edgeA.boxMin, edgeA.boxMax, edgeB.boxMin, edgeB.boxMax))
+                if (BoxTree::Overlap(edgeA.boxMin, edgeA.boxMax, edgeB.boxMin, edgeB.boxMax))
                     TestEdgeEdge(other, ea, eb, found);
             }
         }

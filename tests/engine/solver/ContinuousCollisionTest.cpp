@@ -21,8 +21,6 @@ void Sweep(InteractiveMesh& mesh, const std::vector<vec3>& start, const std::vec
     if (activeVertices >= 0)
         mesh.activeVertexCount = activeVertices;
     mesh.positions = end;
-    mesh.vertexGrid.Initialize(static_cast<int>(2 * mesh.vertexCount), 40);
-    mesh.edgeGrid.Initialize(static_cast<int>(2 * mesh.edgeCount), 40);
     mesh.BuildVertexGrid();
     mesh.FindCollisions(ContinuousSearch::VertexTriangle);
     mesh.BuildEdgeGrid();

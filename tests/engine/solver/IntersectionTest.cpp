@@ -11,6 +11,8 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <set>
+#include <utility>
 
 using namespace Velira;
 using SolverTestGeometry::TriangleSoup;
@@ -353,7 +355,6 @@ TEST(IntersectionTest, ProximitySearchFindsTheSamePiercingsAsTheSeparatePass)
     InteractiveMesh separate, inSearch;
     BuildAndFind(separate, soup);
     inSearch.Build(soup.vertexCount(), soup.positions.data(), soup.triangleCount(), soup.indices.data(), 3);
-    inSearch.triangleGrid.Initialize(static_cast<int>(2 * inSearch.triangleCount), 20);
     inSearch.BuildProximityGrid();
     inSearch.FindProximities(inSearch, false, false, true);
     size_t records = 0;
@@ -367,11 +368,17 @@ TEST(IntersectionTest, ProximitySearchFindsTheSamePiercingsAsTheSeparatePass)
         EXPECT_EQ(inSearch.intersectionPaths[p].size(), separate.intersectionPaths[p].size());
 }
 
-TEST(IntersectionTest, OneFarVertexKeepsTheGridsFine)
+TEST(IntersectionTest, OneFarVertexKeepsTheSearchesFine)
 {
-    // A cloth of small triangles, alone and with one more triangle reaching a vertex at 1e30: the
-    // huge triangle must not widen the cells until every small triangle shares one.
-    const TriangleSoup cloth = SolverTestGeometry::GridCloth(60, 60, 1.0f, 0.0f);
+    // A cloth of small triangles 1 mm over a second one, alone and with one more triangle
+    // reaching a vertex at 1e30: the huge triangle must not widen the intersection grid's cells
+    // until every small triangle shares one, nor change what the proximity search finds between
+    // the small triangles or slow it down.
+    using namespace SolverTestGeometry;
+    TriangleSoup cloth = GridCloth(60, 60, 1.0f, 0.0f);
+    const uint32_t lowerVertices = cloth.vertexCount();
+    Append(cloth, GridCloth(60, 60, 1.0f, 1.0f));
+    const uint32_t clothTriangles = cloth.triangleCount();
     TriangleSoup far = cloth;
     far.positions.emplace_back(1e30f, 0.0f, 1e30f);
     far.indices.insert(far.indices.end(), {0u, 1u, far.vertexCount() - 1});
@@ -382,35 +389,47 @@ TEST(IntersectionTest, OneFarVertexKeepsTheGridsFine)
             fullest = std::max(fullest, grid.counts[b]);
         return fullest;
     };
-    struct Grids
+    struct Searches
     {
-        float intersectionCell = 0, proximityCell = 0;
-        uint32_t intersectionFullest = 0, proximityFullest = 0;
+        float cell = 0;
+        uint32_t fullest = 0;
+        // The proximities of the upper sheet's vertices away from the far triangle's corner.
+        std::set<std::pair<uint32_t, uint32_t>> pairs;
     };
-    const auto build = [&](const TriangleSoup& soup) {
+    const auto search = [&](const TriangleSoup& soup) {
         InteractiveMesh mesh;
         mesh.Build(soup.vertexCount(), soup.positions.data(), soup.triangleCount(), soup.indices.data(), 2);
         mesh.BuildIntersectionGrid();
-        mesh.triangleGrid.Initialize(static_cast<int>(2 * mesh.triangleCount), 20);
+        Searches found{mesh.intersectionGrid.cellSize, fullestBucket(mesh.intersectionGrid), {}};
         mesh.BuildProximityGrid();
-        return Grids{mesh.intersectionGrid.cellSize, mesh.triangleGrid.cellSize, fullestBucket(mesh.intersectionGrid),
-                     fullestBucket(mesh.triangleGrid)};
+        mesh.FindProximities(mesh, true, true, false);
+        for (uint32_t v = lowerVertices; v < 2 * lowerVertices; ++v) {
+            if (soup.positions[v].x < 5.0f)
+                continue;
+            for (const VertexTriangleProximity& p : mesh.vertexInfo[v].proximities) {
+                if (p.triangle < clothTriangles)
+                    found.pairs.emplace(v, p.triangle);
+            }
+        }
+        return found;
     };
-    const Grids plain = build(cloth);
-    const Grids withFar = build(far);
+    const Searches plain = search(cloth);
+    const auto start = std::chrono::steady_clock::now();
+    const Searches withFar = search(far);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     // The cells stay near the small triangles' size (a uniform cloth's mean is its median); the
     // huge triangle's edges and box lie in every bucket.
-    EXPECT_LE(withFar.intersectionCell, 2.0f * plain.intersectionCell);
-    EXPECT_LE(withFar.proximityCell, 2.0f * plain.proximityCell);
-    EXPECT_LE(withFar.intersectionFullest, 4 * plain.intersectionFullest + 3);
-    EXPECT_LE(withFar.proximityFullest, 4 * plain.proximityFullest + 1);
+    EXPECT_LE(withFar.cell, 2.0f * plain.cell);
+    EXPECT_LE(withFar.fullest, 4 * plain.fullest + 3);
     // (With cells sized by the mean, every edge of the cloth shared one bucket.)
-    const uint32_t clothEdges = 3 * 59 * 59 + 2 * 59;
-    EXPECT_LT(withFar.intersectionFullest, clothEdges / 4);
+    const uint32_t clothEdges = 2 * (3 * 59 * 59 + 2 * 59);
+    EXPECT_LT(withFar.fullest, clothEdges / 4);
+    EXPECT_GT(plain.pairs.size(), 3000u);
+    EXPECT_EQ(withFar.pairs, plain.pairs);
 
-    // And the search over it stays as quick as without the far vertex.
+    // And the separate intersection search over it stays as quick as without the far vertex.
     InteractiveMesh mesh;
-    const auto start = std::chrono::steady_clock::now();
+    const auto again = std::chrono::steady_clock::now();
     IntersectionTestDetail::BuildAndFind(mesh, far);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_LT(std::chrono::steady_clock::now() - again, std::chrono::seconds(5));
 }
