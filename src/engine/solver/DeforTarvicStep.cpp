@@ -32,23 +32,23 @@ void DeforTarvic::DetectProximities()
 
 void DeforTarvic::DetectCollisions()
 {
-    if (parameters.selfCollisionTriangleVertex) {
-        BuildVertexGrid();
-        FindCollisions(ContinuousSearch::VertexTriangle);
-    } else {
-        // Records of an earlier search must not be answered again.
+    // Records of an earlier search must not be answered again (nor, for the vertices, hold back
+    // this search's edge hits).
+    if (!parameters.selfCollisionTriangleVertex) {
         for (InteractiveVertex& v : vertexInfo)
             v.collision.time = kNoCollisionTime;
         for (InteractiveTriangle& t : triangleInfo)
             t.collision.time = kNoCollisionTime;
     }
-    if (parameters.selfCollisionEdgeEdge) {
-        BuildEdgeGrid();
-        FindCollisions(ContinuousSearch::EdgeEdge);
-    } else {
+    if (!parameters.selfCollisionEdgeEdge) {
         for (InteractiveEdge& e : edgeInfo)
             e.collision.time = kNoCollisionTime;
     }
+    if (parameters.selfCollisionTriangleVertex)
+        BuildVertexGrid();
+    if (parameters.selfCollisionEdgeEdge)
+        BuildEdgeGrid();
+    FindSelfCollisions(parameters.selfCollisionTriangleVertex, parameters.selfCollisionEdgeEdge);
 }
 
 void DeforTarvic::Step(StepMode mode)

@@ -60,6 +60,7 @@ void InteractiveMesh::BuildCollisionRecords(int threadCount)
     for (InteractiveTriangle& t : triangleInfo)
         t.intersectionAge = 1;
     AssignOwners();
+    ResetTrees();
     InteractiveMesh::SetThreadCount(threadCount);
 }
 
@@ -166,8 +167,8 @@ void InteractiveMesh::ResetTrees()
 {
     proximityTree = BoxTree();
     sweptTriangleTree = BoxTree();
-    vertexTree = BoxTree();
-    edgeTree = BoxTree();
+    orphanTree = BoxTree();
+    ownedElements.clear();
 }
 
 void InteractiveMesh::ResetContacts()

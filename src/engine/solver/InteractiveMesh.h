@@ -13,7 +13,6 @@
 #include "engine/solver/SolverTeam.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -131,6 +130,8 @@ public:
 
     // One continuous-collision search over the motion from the previous to the current positions.
     void FindCollisions(ContinuousSearch kind);
+    // Both searches at once, the vertex-triangle one first; each after its grid function.
+    void FindSelfCollisions(bool vertexTriangle, bool edgeEdge);
 
     // Edges of this mesh piercing triangles: the separate pass over `other`'s triangles (the
     // records go into them), the paths the piercings form, and what the responses read of them.
@@ -177,19 +178,40 @@ public:
     std::vector<std::vector<int32_t>> threadStamps;
     std::vector<std::vector<VertexTriangleCandidate>> threadCandidates; // per thread, of the continuous search
     std::vector<std::vector<EdgeEdgeCandidate>> threadEdgeCandidates;   // per thread, of the continuous search
-    // The hierarchy of the edge search over the edges' swept boxes, with each edge's ends and
-    // whether it is too short to have a direction (the search leaves it out as the later of a
-    // pair), side by side for the search.
-    BoxTree edgeTree;
-    std::vector<std::array<uint32_t, 2>> edgeEnds;
-    std::vector<uint8_t> shortEdges;
-    bool edgeTreeBuilt = false;  // set by the first BuildEdgeGrid
-    bool edgeTreeUsable = false; // its boxes are numbers
-    // The hierarchies of the vertex-triangle search over the triangles' and the vertices' swept
-    // boxes.
+    // The continuous search: a hierarchy over the triangles' swept boxes, and by element the boxes
+    // the search tests and what each triangle owns (each vertex and edge belongs to one triangle,
+    // whose box holds its own), side by side for the search: the records are several cache lines
+    // each. The vertices of no triangle are searched apart, in a hierarchy of their own.
+    struct SearchBox
+    {
+        vec3 lo;
+        vec3 hi;
+    };
+    struct EdgeSearchBox
+    {
+        vec3 lo;
+        vec3 hi;
+        uint32_t ends[2] = {0, 0};
+        uint8_t shortEdge = 0; // too short to have a direction: never the later edge of a pair
+    };
+    struct OwnedElements
+    {
+        uint32_t vertices[3] = {0, 0, 0};
+        uint32_t edges[3] = {0, 0, 0};
+        uint8_t vertexCount = 0;
+        uint8_t edgeCount = 0;
+    };
     BoxTree sweptTriangleTree;
-    BoxTree vertexTree;
-    bool vertexTreesUsable = false;
+    BoxTree orphanTree;
+    std::vector<uint32_t> orphanVertices;
+    std::vector<OwnedElements> ownedElements;
+    std::vector<SearchBox> triangleSearchBoxes;
+    std::vector<SearchBox> vertexSearchBoxes;
+    std::vector<EdgeSearchBox> edgeSearchBoxes;
+    bool sweptTrianglesFresh = false;  // refitted since the last search
+    bool sweptTrianglesUsable = false; // their boxes are numbers
+    bool edgeBoxesBuilt = false;       // set by the first BuildEdgeGrid
+    bool edgeBoxesUsable = false;
     // The hierarchy of the proximity search over the triangles' boxes grown by their thickness.
     BoxTree proximityTree;
     bool proximityTreeBuilt = false;
@@ -321,9 +343,12 @@ protected:
     }
 
 private:
-    // The two searches of FindCollisions over the vertex and the edge grid.
-    void FindVertexTriangleCollisions();
-    void FindEdgeEdgeCollisions();
+    // The swept triangles' hierarchy refitted, made first (with what each triangle owns) when
+    // the mesh changed.
+    void PrepareSweptTriangles();
+    // The hits of FindSelfCollisions matched up, in an order of their own.
+    void MatchVertexTriangleCandidates();
+    void MatchEdgeEdgeCandidates();
     void BuildEdges();
     void BuildAdjacency();
     void AssignOwners();

@@ -70,87 +70,184 @@ inline bool PointStaysApart(const vec3& p, const vec3& dp, const vec3& x0, const
 
 void InteractiveMesh::FindCollisions(ContinuousSearch kind)
 {
-    if (threadStamps.empty())
-        InteractiveMesh::SetThreadCount(0);
-    if (kind == ContinuousSearch::VertexTriangle)
-        FindVertexTriangleCollisions();
-    else
-        FindEdgeEdgeCollisions();
+    FindSelfCollisions(kind == ContinuousSearch::VertexTriangle, kind == ContinuousSearch::EdgeEdge);
 }
 
-void InteractiveMesh::FindVertexTriangleCollisions()
+void InteractiveMesh::FindSelfCollisions(bool vertexTriangle, bool edgeEdge)
 {
     namespace D = ContinuousCollisionDetail;
+    if (threadStamps.empty())
+        InteractiveMesh::SetThreadCount(0);
+    // The edge search only once its boxes were made, as the vertex search always.
+    edgeEdge = edgeEdge && edgeBoxesBuilt;
+    if (!vertexTriangle && !edgeEdge)
+        return;
     const auto vertexTotal = static_cast<int64_t>(vertexInfo.size());
+    const auto edgeTotal = static_cast<int64_t>(edgeInfo.size());
     const auto triangleTotal = static_cast<int64_t>(triangleInfo.size());
-    const bool usable = vertexTreesUsable && sweptTriangleTree.ElementCount() == triangleTotal &&
-                        vertexTree.ElementCount() == vertexTotal;
-    const int64_t tasks = usable ? sweptTriangleTree.SearchTasks() : 0;
-    const int threadTotal = SearchTeam(std::max(triangleTotal, vertexTotal));
-    const auto activeTriangles = static_cast<uint32_t>(std::max(activeTriangleCount, 0));
+    const bool treeReady = sweptTrianglesFresh && sweptTriangleTree.ElementCount() == triangleTotal;
+    const bool searchVertices = vertexTriangle && treeReady && sweptTrianglesUsable;
+    const bool searchEdges = edgeEdge && treeReady && edgeBoxesUsable && edgeSearchBoxes.size() == edgeInfo.size();
+    sweptTrianglesFresh = false;
+    const int64_t pairTasks = searchVertices || searchEdges ? sweptTriangleTree.SearchTasks() : 0;
+    const int64_t orphanTasks = searchVertices ? orphanTree.SearchTasks() : 0;
+    const int threadTotal = SearchTeam(std::max({triangleTotal, vertexTotal, edgeTotal}));
     threadCandidates.resize(std::max(threadCandidates.size(), static_cast<size_t>(threadTotal)));
+    threadEdgeCandidates.resize(std::max(threadEdgeCandidates.size(), static_cast<size_t>(threadTotal)));
+    const auto activeTriangles = static_cast<uint32_t>(std::max(activeTriangleCount, 0));
     const auto activeVertices = static_cast<uint32_t>(std::max(activeVertexCount, 0));
-    SolverTeam& team = LoopTeam();
-    // Two phases of one run: the records made ready, then the search in the trees' tasks, each
+
+    // Two phases of one run: the records made ready, then the search in the tree's tasks, each
     // part going to whichever thread asks first.
-    const int64_t vertexParts = D::ResetParts(vertexTotal);
-    const int64_t triangleParts = D::ResetParts(triangleTotal);
+    const int64_t vertexParts = vertexTriangle ? D::ResetParts(vertexTotal) : 0;
+    const int64_t triangleParts = vertexTriangle ? D::ResetParts(triangleTotal) : 0;
+    const int64_t edgeParts = edgeEdge ? D::ResetParts(edgeTotal) : 0;
     float totals[2] = {};
     SolverPhases phases(totals, PhaseClaims(threadTotal, 2), threadTotal, 2);
-    team.Run(threadTotal, [&](int thread) {
+    LoopTeam().Run(threadTotal, [&](int thread) {
         std::vector<VertexTriangleCandidate>& candidates = threadCandidates[static_cast<size_t>(thread)];
+        std::vector<EdgeEdgeCandidate>& hits = threadEdgeCandidates[static_cast<size_t>(thread)];
         candidates.clear();
+        hits.clear();
         SolverPhaseWalk walk(phases, thread);
-        walk.Run(vertexParts + triangleParts, nullptr, [&](int64_t part) {
+        walk.Run(vertexParts + triangleParts + edgeParts, nullptr, [&](int64_t part) {
             if (part < vertexParts) {
                 D::ForResetPart(part, vertexTotal, [&](int64_t i) {
                     InteractiveVertex& v = vertexInfo[i];
                     v.collision.time = kNoCollisionTime;
                     v.stamp = -1;
                 });
-            } else {
+            } else if (part < vertexParts + triangleParts) {
                 D::ForResetPart(part - vertexParts, triangleTotal,
                                 [&](int64_t i) { triangleInfo[i].collision.time = kNoCollisionTime; });
+            } else {
+                D::ForResetPart(part - vertexParts - triangleParts, edgeTotal, [&](int64_t i) {
+                    InteractiveEdge& e = edgeInfo[i];
+                    e.collision.time = kNoCollisionTime;
+                    e.stamp = -1;
+                });
             }
             return 0.0f;
         });
 
         MovingTriangle moving;
-        walk.Run(tasks, nullptr, [&](int64_t task) {
-            sweptTriangleTree.RunTask(vertexTree, static_cast<uint32_t>(task), [&](uint32_t T, uint32_t V) {
-                if (T >= activeTriangles && V >= activeVertices)
-                    return;
-                const uint32_t* c = triangleIndices.data() + 3 * T;
-                if (V == c[0] || V == c[1] || V == c[2])
-                    return;
-                const vec3 x0 = previousPositions[c[0]], x1 = previousPositions[c[1]], x2 = previousPositions[c[2]];
-                const vec3 d0 = positions[c[0]] - x0, d1 = positions[c[1]] - x1, d2 = positions[c[2]] - x2;
-                const vec3 p = previousPositions[V];
-                const vec3 dp = positions[V] - p;
-                if (D::PointStaysApart(p, dp, x0, x1, x2, d0, d1, d2))
-                    return;
-                SetVertexTriangleCubic(moving, x0, x1, x2, p, d0, d1, d2, dp, D::kRootTolerance);
-                float u = 0.0f, v = 0.0f, t = 0.0f;
-                if (!moving.FindContact(0.0, D::kSearchEnd, 0.0, u, v, t))
-                    return;
-                vec3 n = Cross((x1 + d1 * t) - (x0 + d0 * t), (x2 + d2 * t) - (x0 + d0 * t));
-                Normalize3(n);
-                const vec3 r = dp - (d0 * (1.0f - u - v) + d1 * u + d2 * v);
-                bool kept = true;
-                if (Dot(r, n) > 0.0f) {
-                    // Point the normal to the side the vertex came from.
-                    n = -n;
-                    kept = false;
+        // Vertex V against triangle T, their boxes overlapping.
+        const auto testVertex = [&](uint32_t T, uint32_t V) {
+            if (T >= activeTriangles && V >= activeVertices)
+                return;
+            const uint32_t* c = triangleIndices.data() + 3 * T;
+            if (V == c[0] || V == c[1] || V == c[2])
+                return;
+            const vec3 x0 = previousPositions[c[0]], x1 = previousPositions[c[1]], x2 = previousPositions[c[2]];
+            const vec3 d0 = positions[c[0]] - x0, d1 = positions[c[1]] - x1, d2 = positions[c[2]] - x2;
+            const vec3 p = previousPositions[V];
+            const vec3 dp = positions[V] - p;
+            if (D::PointStaysApart(p, dp, x0, x1, x2, d0, d1, d2))
+                return;
+            SetVertexTriangleCubic(moving, x0, x1, x2, p, d0, d1, d2, dp, D::kRootTolerance);
+            float u = 0.0f, v = 0.0f, t = 0.0f;
+            if (!moving.FindContact(0.0, D::kSearchEnd, 0.0, u, v, t))
+                return;
+            vec3 n = Cross((x1 + d1 * t) - (x0 + d0 * t), (x2 + d2 * t) - (x0 + d0 * t));
+            Normalize3(n);
+            const vec3 r = dp - (d0 * (1.0f - u - v) + d1 * u + d2 * v);
+            bool kept = true;
+            if (Dot(r, n) > 0.0f) {
+                // Point the normal to the side the vertex came from.
+                n = -n;
+                kept = false;
+            }
+            candidates.push_back({T, V, 1.0f - u - v, u, v, t, n, kept});
+        };
+        // Edges E < F, their boxes overlapping.
+        const auto testEdges = [&](uint32_t E, uint32_t F) {
+            // An edge without a direction is never the later of a pair.
+            if (edgeSearchBoxes[F].shortEdge != 0)
+                return;
+            const uint32_t ea0 = edgeSearchBoxes[E].ends[0], ea1 = edgeSearchBoxes[E].ends[1];
+            const uint32_t eb0 = edgeSearchBoxes[F].ends[0], eb1 = edgeSearchBoxes[F].ends[1];
+            const bool edgeActive = ea0 < activeVertices && ea1 < activeVertices;
+            if (!edgeActive && !(eb0 < activeVertices && eb1 < activeVertices))
+                return;
+            if (ea0 == eb0 || ea0 == eb1 || ea1 == eb0 || ea1 == eb1)
+                return;
+            const vec3 a0 = previousPositions[ea0], a1 = previousPositions[ea1];
+            const vec3 da0 = positions[ea0] - a0, da1 = positions[ea1] - a1;
+            const vec3 b0 = previousPositions[eb0], b1 = previousPositions[eb1];
+            const vec3 db0 = positions[eb0] - b0, db1 = positions[eb1] - b1;
+            if (D::SegmentsStayApart(a0, a1, da0, da1, b0, b1, db0, db1))
+                return;
+            SetEdgeEdgeCubic(moving, a0, a1, b0, b1, da0, da1, db0, db1, D::kRootTolerance);
+            float t = 0.0f;
+            if (!moving.FindRoot(0.0, D::kSearchEnd, t))
+                return;
+            const vec3 pa0 = a0 + da0 * t, pa1 = a1 + da1 * t;
+            const vec3 pb0 = b0 + db0 * t, pb1 = b1 + db1 * t;
+            float parameters[2] = {0.0f, 0.0f};
+            if (!ClosestParametersOfSegments(pa0, pa1, pb0, pb1, parameters))
+                return;
+            const float s = parameters[0], w = parameters[1];
+            vec3 n = Cross(pa1 - pa0, pb1 - pb0);
+            Normalize3(n);
+            const vec3 r = (da0 * (1.0f - s) + da1 * s) - (db0 * (1.0f - w) + db1 * w);
+            if (Dot(r, n) > 0.0f)
+                n = -n;
+            hits.push_back({E, F, {s, w}, t, n});
+        };
+        // Every vertex and edge belongs to one triangle, whose box holds theirs: the pairs of
+        // vertices and triangles and of edges whose boxes overlap are those of the triangle pairs
+        // whose boxes do, each met once. The vertices of no triangle are searched apart.
+        walk.Run(pairTasks + orphanTasks, nullptr, [&](int64_t task) {
+            if (task >= pairTasks) {
+                orphanTree.RunTask(sweptTriangleTree, static_cast<uint32_t>(task - pairTasks),
+                                   [&](uint32_t k, uint32_t T) { testVertex(T, orphanVertices[k]); });
+                return 0.0f;
+            }
+            sweptTriangleTree.RunSelfTask(static_cast<uint32_t>(task), [&](uint32_t A, uint32_t B) {
+                const OwnedElements& a = ownedElements[A];
+                const OwnedElements& b = ownedElements[B];
+                if (searchVertices) {
+                    const SearchBox& boxA = triangleSearchBoxes[A];
+                    const SearchBox& boxB = triangleSearchBoxes[B];
+                    for (uint32_t k = 0; k < a.vertexCount; ++k) {
+                        const SearchBox& box = vertexSearchBoxes[a.vertices[k]];
+                        if (BoxTree::Overlap(box.lo, box.hi, boxB.lo, boxB.hi))
+                            testVertex(B, a.vertices[k]);
+                    }
+                    for (uint32_t k = 0; k < b.vertexCount; ++k) {
+                        const SearchBox& box = vertexSearchBoxes[b.vertices[k]];
+                        if (BoxTree::Overlap(box.lo, box.hi, boxA.lo, boxA.hi))
+                            testVertex(A, b.vertices[k]);
+                    }
                 }
-                candidates.push_back({T, V, 1.0f - u - v, u, v, t, n, kept});
+                if (searchEdges) {
+                    for (uint32_t j = 0; j < a.edgeCount; ++j) {
+                        const uint32_t e = a.edges[j];
+                        const EdgeSearchBox& boxE = edgeSearchBoxes[e];
+                        for (uint32_t k = 0; k < b.edgeCount; ++k) {
+                            const uint32_t f = b.edges[k];
+                            const EdgeSearchBox& boxF = edgeSearchBoxes[f];
+                            if (BoxTree::Overlap(boxE.lo, boxE.hi, boxF.lo, boxF.hi))
+                                testEdges(std::min(e, f), std::max(e, f));
+                        }
+                    }
+                }
             });
             return 0.0f;
         });
     });
 
+    if (vertexTriangle)
+        MatchVertexTriangleCandidates();
+    if (edgeEdge)
+        MatchEdgeEdgeCandidates();
+}
+
+void InteractiveMesh::MatchVertexTriangleCandidates()
+{
     // The hits are taken triangle by triangle, each triangle's by vertex: an earlier hit
     // displaces both partners' previous hits, so the order decides which of two chained
-    // collisions wins, and it must not depend on the threads' timing or count, nor on the grid.
+    // collisions wins, and it must not depend on the threads' timing or count, nor on the search.
     std::vector<VertexTriangleCandidate>& all = threadCandidates[0];
     for (size_t k = 1; k < threadCandidates.size(); ++k) {
         all.insert(all.end(), threadCandidates[k].begin(), threadCandidates[k].end());
@@ -182,79 +279,8 @@ void InteractiveMesh::FindVertexTriangleCollisions()
     all.clear();
 }
 
-void InteractiveMesh::FindEdgeEdgeCollisions()
+void InteractiveMesh::MatchEdgeEdgeCandidates()
 {
-    namespace D = ContinuousCollisionDetail;
-    const auto edgeTotal = static_cast<int64_t>(edgeInfo.size());
-    if (!edgeTreeBuilt)
-        return;
-    const bool usable = edgeTreeUsable && edgeTree.ElementCount() == edgeTotal;
-
-    const auto activeVertices = static_cast<uint32_t>(std::max(activeVertexCount, 0));
-    const int64_t tasks = usable ? edgeTree.SearchTasks() : 0;
-    const int threadTotal = SearchTeam(edgeTotal);
-    threadEdgeCandidates.resize(std::max(threadEdgeCandidates.size(), static_cast<size_t>(threadTotal)));
-    SolverTeam& team = LoopTeam();
-    // Two phases of one run: the records made ready, then the search in the tree's tasks, each
-    // part going to whichever thread asks first.
-    const int64_t edgeParts = D::ResetParts(edgeTotal);
-    float totals[2] = {};
-    SolverPhases phases(totals, PhaseClaims(threadTotal, 2), threadTotal, 2);
-    team.Run(threadTotal, [&](int thread) {
-        std::vector<EdgeEdgeCandidate>& hits = threadEdgeCandidates[static_cast<size_t>(thread)];
-        hits.clear();
-        SolverPhaseWalk walk(phases, thread);
-        walk.Run(edgeParts, nullptr, [&](int64_t part) {
-            D::ForResetPart(part, edgeTotal, [&](int64_t i) {
-                InteractiveEdge& e = edgeInfo[i];
-                e.collision.time = kNoCollisionTime;
-                e.stamp = -1;
-            });
-            return 0.0f;
-        });
-
-        MovingEdge moving;
-        walk.Run(tasks, nullptr, [&](int64_t task) {
-            edgeTree.RunSelfTask(static_cast<uint32_t>(task), [&](uint32_t i, uint32_t j) {
-                const uint32_t E = std::min(i, j);
-                const uint32_t F = std::max(i, j);
-                // An edge without a direction is never the later of a pair.
-                if (shortEdges[F] != 0)
-                    return;
-                const uint32_t ea0 = edgeEnds[E][0], ea1 = edgeEnds[E][1];
-                const uint32_t eb0 = edgeEnds[F][0], eb1 = edgeEnds[F][1];
-                const bool edgeActive = ea0 < activeVertices && ea1 < activeVertices;
-                if (!edgeActive && !(eb0 < activeVertices && eb1 < activeVertices))
-                    return;
-                if (ea0 == eb0 || ea0 == eb1 || ea1 == eb0 || ea1 == eb1)
-                    return;
-                const vec3 a0 = previousPositions[ea0], a1 = previousPositions[ea1];
-                const vec3 da0 = positions[ea0] - a0, da1 = positions[ea1] - a1;
-                const vec3 b0 = previousPositions[eb0], b1 = previousPositions[eb1];
-                const vec3 db0 = positions[eb0] - b0, db1 = positions[eb1] - b1;
-                if (D::SegmentsStayApart(a0, a1, da0, da1, b0, b1, db0, db1))
-                    return;
-                SetEdgeEdgeCubic(moving, a0, a1, b0, b1, da0, da1, db0, db1, D::kRootTolerance);
-                float t = 0.0f;
-                if (!moving.FindRoot(0.0, D::kSearchEnd, t))
-                    return;
-                const vec3 pa0 = a0 + da0 * t, pa1 = a1 + da1 * t;
-                const vec3 pb0 = b0 + db0 * t, pb1 = b1 + db1 * t;
-                float parameters[2] = {0.0f, 0.0f};
-                if (!ClosestParametersOfSegments(pa0, pa1, pb0, pb1, parameters))
-                    return;
-                const float s = parameters[0], w = parameters[1];
-                vec3 n = Cross(pa1 - pa0, pb1 - pb0);
-                Normalize3(n);
-                const vec3 r = (da0 * (1.0f - s) + da1 * s) - (db0 * (1.0f - w) + db1 * w);
-                if (Dot(r, n) > 0.0f)
-                    n = -n;
-                hits.push_back({E, F, {s, w}, t, n});
-            });
-            return 0.0f;
-        });
-    });
-
     // The hits are taken edge by edge, each edge's by the other edge: the earliest hit of an
     // edge that comes before its vertices' own collisions wins, and of equal ones the first. The
     // order must not depend on the threads' timing or count.
@@ -267,7 +293,7 @@ void InteractiveMesh::FindEdgeEdgeCollisions()
         return a.first < b.first || (a.first == b.first && a.second < b.second);
     });
     for (const EdgeEdgeCandidate& hit : all) {
-        // The vertices' times were settled by the vertex-triangle search before.
+        // The vertices' times are settled: their search came first.
         EdgeEdgeCollision& ec = edgeInfo[hit.first].collision;
         const InteractiveEdge& edge = edgeInfo[hit.first];
         const float earliest = std::min(

@@ -260,28 +260,13 @@ void InteractiveMesh::BuildProximityGrid()
 
 void InteractiveMesh::BuildVertexGrid()
 {
-    float mean = 0.0f;
-    UpdateSweptTriangleBoxes(ProximityDetail::kSweptMargin, mean);
     UpdateSweptVertexBoxes(ProximityDetail::kSweptMargin);
-    // A box that is no number (a cloth that blew up) leaves the search off.
-    vertexTreesUsable = mean > 0.0f;
-    RefitTree(
-        sweptTriangleTree, static_cast<uint32_t>(triangleInfo.size()),
-        [&](uint32_t t) {
-            const uint32_t* c = triangleIndices.data() + 3 * t;
-            return (positions[c[0]] + positions[c[1]] + positions[c[2]]) / 3.0f;
-        },
-        [&](uint32_t t, vec3& lo, vec3& hi) {
-            lo = triangleInfo[t].boxMin;
-            hi = triangleInfo[t].boxMax;
-        });
-    RefitTree(
-        vertexTree, static_cast<uint32_t>(vertexInfo.size()), [&](uint32_t v) { return positions[v]; },
-        [&](uint32_t v, vec3& lo, vec3& hi) {
-            lo = vertexInfo[v].boxMin;
-            hi = vertexInfo[v].boxMax;
-        });
-    sweptTriangleTree.PlanSearch(vertexTree);
+    vertexSearchBoxes.resize(vertexInfo.size());
+    ParallelRange(static_cast<int64_t>(vertexInfo.size()), [&](int64_t first, int64_t last) {
+        for (int64_t v = first; v < last; ++v)
+            vertexSearchBoxes[v] = {vertexInfo[v].boxMin, vertexInfo[v].boxMax};
+    });
+    PrepareSweptTriangles();
 }
 
 void InteractiveMesh::BuildEdgeGrid()
@@ -289,23 +274,80 @@ void InteractiveMesh::BuildEdgeGrid()
     float mean = 0.0f;
     UpdateSweptEdgeBoxes(ProximityDetail::kSweptMargin, mean);
     // A box that is no number (a cloth that blew up) leaves the search off.
-    edgeTreeBuilt = true;
-    edgeTreeUsable = mean > 0.0f;
-    shortEdges.resize(edgeInfo.size());
-    edgeEnds.resize(edgeInfo.size());
-    RefitTree(
-        edgeTree, static_cast<uint32_t>(edgeInfo.size()),
-        [&](uint32_t e) { return (positions[edgeInfo[e].vertices[0]] + positions[edgeInfo[e].vertices[1]]) * 0.5f; },
-        [&](uint32_t e, vec3& lo, vec3& hi) {
+    edgeBoxesBuilt = true;
+    edgeBoxesUsable = mean > 0.0f;
+    edgeSearchBoxes.resize(edgeInfo.size());
+    ParallelRange(static_cast<int64_t>(edgeInfo.size()), [&](int64_t first, int64_t last) {
+        for (int64_t e = first; e < last; ++e) {
             const InteractiveEdge& edge = edgeInfo[e];
-            lo = edge.boxMin;
-            hi = edge.boxMax;
-            // Zero-length edges have no direction to test.
+            EdgeSearchBox& box = edgeSearchBoxes[e];
+            box.lo = edge.boxMin;
+            box.hi = edge.boxMax;
+            box.ends[0] = edge.vertices[0];
+            box.ends[1] = edge.vertices[1];
             const vec3 d = positions[edge.vertices[1]] - positions[edge.vertices[0]];
-            shortEdges[e] = Length(d) >= ProximityDetail::kShortestGridEdge ? 0 : 1;
-            edgeEnds[e] = {edge.vertices[0], edge.vertices[1]};
+            box.shortEdge = Length(d) >= ProximityDetail::kShortestGridEdge ? 0 : 1;
+        }
+    });
+    if (!sweptTrianglesFresh)
+        PrepareSweptTriangles();
+}
+
+void InteractiveMesh::PrepareSweptTriangles()
+{
+    float mean = 0.0f;
+    UpdateSweptTriangleBoxes(ProximityDetail::kSweptMargin, mean);
+    // A box that is no number (a cloth that blew up) leaves the search off.
+    sweptTrianglesUsable = mean > 0.0f;
+    sweptTrianglesFresh = true;
+    const auto triangleTotal = static_cast<uint32_t>(triangleInfo.size());
+    if (sweptTriangleTree.ElementCount() != triangleTotal || ownedElements.size() != triangleTotal) {
+        ownedElements.assign(triangleTotal, OwnedElements());
+        std::vector<uint8_t> owned(vertexInfo.size(), 0);
+        for (uint32_t t = 0; t < triangleTotal; ++t) {
+            const InteractiveTriangle& info = triangleInfo[t];
+            OwnedElements& mine = ownedElements[t];
+            for (int k = 0; k < 3; ++k) {
+                const uint32_t v = triangleIndices[3 * t + k];
+                if (info.ownsVertex[k] && v < owned.size()) {
+                    mine.vertices[mine.vertexCount++] = v;
+                    owned[v] = 1;
+                }
+                if (info.ownsEdge[k])
+                    mine.edges[mine.edgeCount++] = info.edges[k];
+            }
+        }
+        orphanVertices.clear();
+        for (uint32_t v = 0; v < owned.size(); ++v) {
+            if (owned[v] == 0)
+                orphanVertices.push_back(v);
+        }
+        orphanTree = BoxTree();
+    }
+    triangleSearchBoxes.resize(triangleTotal);
+    RefitTree(
+        sweptTriangleTree, triangleTotal,
+        [&](uint32_t t) {
+            const uint32_t* c = triangleIndices.data() + 3 * t;
+            return (positions[c[0]] + positions[c[1]] + positions[c[2]]) / 3.0f;
+        },
+        [&](uint32_t t, vec3& lo, vec3& hi) {
+            lo = triangleInfo[t].boxMin;
+            hi = triangleInfo[t].boxMax;
+            triangleSearchBoxes[t] = {lo, hi};
         });
-    edgeTree.PlanSelfSearch();
+    sweptTriangleTree.PlanSelfSearch();
+    if (!orphanVertices.empty()) {
+        RefitTree(
+            orphanTree, static_cast<uint32_t>(orphanVertices.size()),
+            [&](uint32_t k) { return positions[orphanVertices[k]]; },
+            [&](uint32_t k, vec3& lo, vec3& hi) {
+                const InteractiveVertex& v = vertexInfo[orphanVertices[k]];
+                lo = v.boxMin;
+                hi = v.boxMax;
+            });
+        orphanTree.PlanSearch(sweptTriangleTree);
+    }
 }
 
 // --- Proximity search ---
