@@ -101,6 +101,9 @@ inline SolverWorkspace::MatrixEntry PackEntry(const Block3& b, uint32_t column)
     return e;
 }
 
+// The most parts a range is cut into for a small cloth's solve.
+constexpr int64_t kMostPartsPerRange = 8;
+
 inline int64_t RangeCount(int64_t rows)
 {
     return (rows + kRowsPerSum - 1) / kRowsPerSum;
@@ -172,29 +175,72 @@ void DeforTarvic::SolveConjugateGradient(int iterationCount, float tolerance, So
     const int64_t activeRanges = D::RangeCount(active);
     if (workspace.cgRangeSums.size() < 2 * static_cast<size_t>(allRanges))
         workspace.cgRangeSums.resize(2 * static_cast<size_t>(allRanges));
-    float* curvatureSums = workspace.cgRangeSums.data();
-    float* residualSums = curvatureSums + allRanges;
     if (workspace.cgPhaseTotals.size() < D::kMostPhases)
         workspace.cgPhaseTotals.resize(D::kMostPhases);
-    const int threads = ThreadsForWork(active, D::kRowsPerSum, workspace.threads.team);
+    // A small cloth has few ranges: each is cut into parts for more threads. A part keeps its
+    // rows' dot products, and the part of a range that finishes last adds the range's rows up in
+    // row order, exactly as a whole range would; the other parts add nothing to the phase's sum.
+    const int teamSize = workspace.threads.team;
+    int64_t partsPerRange = 1;
+    while (partsPerRange < D::kMostPartsPerRange && activeRanges * partsPerRange < 2 * teamSize)
+        partsPerRange *= 2;
+    const int64_t rowsPerPart = D::kRowsPerSum / partsPerRange;
+    if (workspace.cgRowDots.size() < static_cast<size_t>(n))
+        workspace.cgRowDots.resize(static_cast<size_t>(n));
+    float* rowDots = workspace.cgRowDots.data();
+    workspace.cgRangeDone.assign(static_cast<size_t>(allRanges), 0);
+    uint32_t* rangeDone = workspace.cgRangeDone.data();
+    const int64_t allParts = allRanges * partsPerRange;
+    const int64_t activeParts = activeRanges * partsPerRange;
+    if (workspace.cgRangeSums.size() < 2 * static_cast<size_t>(allParts))
+        workspace.cgRangeSums.resize(2 * static_cast<size_t>(allParts));
+    float* curvatureSums = workspace.cgRangeSums.data();
+    float* residualSums = curvatureSums + allParts;
+    const int threads = ThreadsForWork(active, rowsPerPart, teamSize);
     const int iterations =
         stop == SolveStop::AfterIterations ? std::clamp(iterationCount, 0, D::kMostIterations) : D::kMostIterations;
     const int phaseTotal = 1 + 3 * iterations;
     SolverPhases phases(workspace.cgPhaseTotals.data(), PhaseClaims(threads, phaseTotal), threads, phaseTotal);
 
-    // The rows of range k below `rows`.
-    const auto rowsOf = [](int64_t k, int64_t rows, int64_t& first, int64_t& last) {
-        first = k * D::kRowsPerSum;
-        last = std::min(rows, first + D::kRowsPerSum);
+    // The rows of part k below `rows`.
+    const auto rowsOf = [rowsPerPart](int64_t k, int64_t rows, int64_t& first, int64_t& last) {
+        first = k * rowsPerPart;
+        last = std::min(rows, first + rowsPerPart);
+    };
+    // The sum of part k of a phase: rowDot(v) for each row of the part that is not held (in
+    // the part's loop, rowDot's value also kept in rowDots); with several parts to a range, the
+    // range's sum from the last of its parts, zero from the others.
+    const auto partSum = [&](int64_t k, int64_t rows, auto rowDot) {
+        int64_t first = 0;
+        int64_t last = 0;
+        rowsOf(k, rows, first, last);
+        float sum = 0.0f;
+        if (partsPerRange == 1) {
+            for (int64_t v = first; v < last; ++v)
+                sum += rowDot(v);
+            return sum;
+        }
+        for (int64_t v = first; v < last; ++v)
+            rowDots[v] = rowDot(v);
+        const int64_t range = k / partsPerRange;
+        std::atomic_ref<uint32_t> done(rangeDone[range]);
+        if ((done.fetch_add(1, std::memory_order_acq_rel) + 1) % static_cast<uint32_t>(partsPerRange) != 0)
+            return 0.0f;
+        const int64_t rangeLast = std::min(rows, (range + 1) * D::kRowsPerSum);
+        for (int64_t v = range * D::kRowsPerSum; v < rangeLast; ++v) {
+            if (!IsHeld(codes[v]))
+                sum += rowDots[v];
+        }
+        return sum;
     };
 
-    // A thread takes at least one range of rows: a small cloth runs its iterations on fewer
+    // A thread takes at least one part of rows: a small cloth runs its iterations on fewer
     // threads.
     SolverTeam& team = LoopTeam();
     team.Run(threads, [&](int thread) {
         SolverPhaseWalk walk(phases, thread);
-        // The first residual, with the solve's copy of the matrix entries of the range's rows.
-        walk.RunShares(allRanges, residualSums, [&](int64_t k) {
+        // The first residual, with the solve's copy of the matrix entries of the part's rows.
+        walk.RunShares(allParts, residualSums, [&](int64_t k) {
             int64_t first = 0;
             int64_t last = 0;
             rowsOf(k, std::min(n, matrix.rows), first, last);
@@ -202,23 +248,20 @@ void DeforTarvic::SolveConjugateGradient(int iterationCount, float tolerance, So
                 for (uint32_t e = matrix.starts[first]; e < matrix.starts[last]; ++e)
                     entries[e] = D::PackEntry(matrix.blocks[matrix.entryBlocks[e]], matrix.columns[e]);
             }
-            rowsOf(k, n, first, last);
-            float sum = 0.0f;
-            for (int64_t v = first; v < last; ++v) {
+            return partSum(k, n, [&](int64_t v) {
                 const ConstraintCode code = codes[v];
                 if (IsHeld(code)) {
                     r[v] = vec3();
                     d[v] = vec3();
-                    continue;
+                    return 0.0f;
                 }
                 // Rows beyond the active vertices are never multiplied; their product is zero.
                 const vec3 product = v < active ? q[v] : vec3();
                 r[v] = FilterByCode(code, normals[v], b[v] - product);
                 z[v] = FilterByCode(code, normals[v], MultiplyBlock(preconditioner[v], r[v]));
                 d[v] = z[v];
-                sum += Dot(r[v], z[v]);
-            }
-            return sum;
+                return Dot(r[v], z[v]);
+            });
         });
         const float delta0 = walk.Total();
         float delta = delta0;
@@ -239,7 +282,7 @@ void DeforTarvic::SolveConjugateGradient(int iterationCount, float tolerance, So
             }
 
             if (i >= 1) {
-                walk.RunShares(activeRanges, nullptr, [&](int64_t k) {
+                walk.RunShares(activeParts, nullptr, [&](int64_t k) {
                     int64_t first = 0;
                     int64_t last = 0;
                     rowsOf(k, active, first, last);
@@ -251,39 +294,29 @@ void DeforTarvic::SolveConjugateGradient(int iterationCount, float tolerance, So
                     return 0.0f;
                 });
             }
-            walk.RunShares(activeRanges, curvatureSums, [&](int64_t k) {
-                int64_t first = 0;
-                int64_t last = 0;
-                rowsOf(k, active, first, last);
-                float sum = 0.0f;
-                for (int64_t v = first; v < last; ++v) {
+            walk.RunShares(activeParts, curvatureSums, [&](int64_t k) {
+                return partSum(k, active, [&](int64_t v) {
                     const ConstraintCode code = codes[v];
                     if (IsHeld(code))
-                        continue;
+                        return 0.0f;
                     q[v] = FilterByCode(code, normals[v], a.Row(v, d));
-                    sum += Dot(d[v], q[v]);
-                }
-                return sum;
+                    return Dot(d[v], q[v]);
+                });
             });
             const float alpha = delta / walk.Total();
             // A matrix that is not positive on the search direction would only spread
             // infinities through the positions; keep the displacement found so far.
             if (!std::isfinite(alpha))
                 break;
-            walk.RunShares(activeRanges, residualSums, [&](int64_t k) {
-                int64_t first = 0;
-                int64_t last = 0;
-                rowsOf(k, active, first, last);
-                float sum = 0.0f;
-                for (int64_t v = first; v < last; ++v) {
+            walk.RunShares(activeParts, residualSums, [&](int64_t k) {
+                return partSum(k, active, [&](int64_t v) {
                     if (IsHeld(codes[v]))
-                        continue;
+                        return 0.0f;
                     x[v] += d[v] * alpha;
                     r[v] -= q[v] * alpha;
                     z[v] = MultiplyBlock(preconditioner[v], r[v]);
-                    sum += Dot(r[v], z[v]);
-                }
-                return sum;
+                    return Dot(r[v], z[v]);
+                });
             });
             const float deltaNext = walk.Total();
             beta = deltaNext / delta;

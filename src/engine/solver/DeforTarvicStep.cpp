@@ -207,7 +207,7 @@ void DeforTarvic::EndStep(bool withNormals)
     namespace D = StepDriverDetail;
     D::CopyArray(previousPositions, positions, vertexCount);
     if (withNormals)
-        ComputeNormals();
+        ComputeNormalsInParallel();
     UpdateMaxSpeed();
 }
 

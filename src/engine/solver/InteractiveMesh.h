@@ -101,6 +101,10 @@ public:
     void SetTrianglesThickness(uint32_t count, const uint32_t* triangles, float thickness);
     void SetTriangleLayer(uint32_t triangle, int layer);
     void UpdateNormalsAroundVertex(uint32_t vertex);
+    // What Mesh::ComputeNormals gives, bit for bit, on the threads of the parallel loops: every
+    // vertex gathers its triangles' crosses in triangle order where the serial loop adds each
+    // triangle's cross to its corners. Needs the collision records.
+    void ComputeNormalsInParallel();
     virtual uint32_t GetVertexCount() const;
     // Stores the priority (level and time distance) of the vertex animation that moved the mesh in
     // this pass; owners also refresh what depends on the positions.
@@ -172,7 +176,9 @@ public:
     bool stepPrepared = false;
     std::vector<IntersectionPath> intersectionPaths;
     std::vector<uint32_t> intersectedTriangles;
-    std::vector<uint8_t> selectionMarks; // scratch of SelectIntersectedTriangles
+    std::vector<uint8_t> selectionMarks;   // scratch of SelectIntersectedTriangles
+    std::vector<uint32_t> selectionPlaces; // scratch of the parallel selections: each part's place
+    std::vector<vec3> triangleCrosses;     // scratch of ComputeNormalsInParallel
     Voxel intersectionGrid;
     Voxel vertexGrid; // a body's grid of its triangles (SkinMesh)
     std::vector<std::vector<int32_t>> threadStamps;

@@ -175,10 +175,16 @@ public:
 
 private:
     friend class SolverPhaseWalk;
-    alignas(64) std::atomic<uint32_t> done{0};      // parts finished, over all phases
-    SolverSignal published;                         // phases finished
-    float* totals;                                  // per phase that has parts, in phase order
-    uint32_t* claims;                               // per phase, one counter per thread
+    alignas(64) std::atomic<uint32_t> done{0}; // parts finished, over all phases
+    SolverSignal published;                    // phases finished
+    float* totals;                             // per phase that has parts, in phase order
+    // Per thread's share, one counter per phase: the counters of the shares lie apart, and
+    // threads taking parts of their own shares do not contend for one cache line.
+    uint32_t* claims;
+    uint32_t* Claim(int owner, uint32_t phase) const
+    {
+        return claims + static_cast<size_t>(owner) * static_cast<size_t>(mostPhases) + phase;
+    }
     int threads;
     int mostPhases;
 };
@@ -197,11 +203,11 @@ public:
     {
         if (Begin(count))
             return;
-        std::atomic_ref<uint32_t> next(phases.claims[static_cast<size_t>(phase) * phases.threads]);
+        std::atomic_ref<uint32_t> next(*phases.Claim(0, phase));
         for (uint32_t k = next.fetch_add(1, std::memory_order_relaxed); k < count;
              k = next.fetch_add(1, std::memory_order_relaxed))
             Do(k, count, sums, part);
-        End(count);
+        End(count, sums);
     }
     // The same, each thread first taking the parts of its own contiguous share (the shares of
     // SolverTeam::Share), then those of the others that are still left: a thread meets the rows
@@ -216,12 +222,12 @@ public:
             int64_t first = 0;
             int64_t last = 0;
             SolverTeam::Share(owner, phases.threads, count, first, last);
-            std::atomic_ref<uint32_t> next(phases.claims[static_cast<size_t>(phase) * phases.threads + owner]);
+            std::atomic_ref<uint32_t> next(*phases.Claim(owner, phase));
             for (int64_t k = first + next.fetch_add(1, std::memory_order_relaxed); k < last;
                  k = first + next.fetch_add(1, std::memory_order_relaxed))
                 Do(k, count, sums, part);
         }
-        End(count);
+        End(count, sums);
     }
 
     // The total of the phase run last, once all its parts are done.
@@ -246,22 +252,28 @@ private:
         return false;
     }
     template <class Part>
-    void Do(int64_t k, int64_t count, float* sums, Part& part)
+    void Do(int64_t k, int64_t, float* sums, Part& part)
     {
         const float sum = part(k);
         if (sums != nullptr)
             sums[k] = sum;
-        if (phases.done.fetch_add(1, std::memory_order_acq_rel) + 1 == base + static_cast<uint32_t>(count)) {
+        ++mine;
+    }
+    // Once this thread finds no part left, its parts are counted done, all at once (one change
+    // of the shared count a thread and phase, not one a part); whoever completes the count adds
+    // the parts' sums up in part order and lets the next phase begin.
+    void End(int64_t count, const float* sums)
+    {
+        const auto parts = static_cast<uint32_t>(count);
+        if (mine > 0 && phases.done.fetch_add(mine, std::memory_order_acq_rel) + mine == base + parts) {
             float total = 0.0f;
             for (int64_t j = 0; sums != nullptr && j < count; ++j)
                 total += sums[j];
             phases.totals[phase] = total;
             phases.published.Store(phase + 1);
         }
-    }
-    void End(int64_t count)
-    {
-        base += static_cast<uint32_t>(count);
+        mine = 0;
+        base += parts;
         ++phase;
     }
 
@@ -269,6 +281,7 @@ private:
     int thread;
     uint32_t phase = 0; // phases with parts walked
     uint32_t base = 0;  // parts of the phases walked
+    uint32_t mine = 0;  // parts this thread did in the phase it walks
     bool empty = false;
 };
 
