@@ -44,10 +44,7 @@ void DeforTarvic::DetectCollisions()
         for (InteractiveEdge& e : edgeInfo)
             e.collision.time = kNoCollisionTime;
     }
-    if (parameters.selfCollisionTriangleVertex)
-        BuildVertexGrid();
-    if (parameters.selfCollisionEdgeEdge)
-        BuildEdgeGrid();
+    PrepareSelfSearch(parameters.selfCollisionTriangleVertex, parameters.selfCollisionEdgeEdge);
     FindSelfCollisions(parameters.selfCollisionTriangleVertex, parameters.selfCollisionEdgeEdge);
 }
 

@@ -134,8 +134,10 @@ public:
 
     // One continuous-collision search over the motion from the previous to the current positions.
     void FindCollisions(ContinuousSearch kind);
-    // Both searches at once, the vertex-triangle one first; each after its grid function.
+    // Both searches at once, the vertex-triangle one first; each after its grid function or
+    // PrepareSelfSearch, which does what both grid functions do in one run.
     void FindSelfCollisions(bool vertexTriangle, bool edgeEdge);
+    void PrepareSelfSearch(bool withVertices, bool withEdges);
 
     // Edges of this mesh piercing triangles: the separate pass over `other`'s triangles (the
     // records go into them), the paths the piercings form, and what the responses read of them.
@@ -215,6 +217,7 @@ public:
     std::vector<SearchBox> vertexSearchBoxes;
     std::vector<EdgeSearchBox> edgeSearchBoxes;
     bool sweptTrianglesFresh = false;  // refitted since the last search
+    bool vertexBoxesFresh = false;     // the vertices' boxes made since the last search
     bool sweptTrianglesUsable = false; // their boxes are numbers
     bool edgeBoxesBuilt = false;       // set by the first BuildEdgeGrid
     bool edgeBoxesUsable = false;
@@ -252,7 +255,7 @@ public:
     // the end, costs some microseconds: a loop over a small cloth's vertices is done sooner on
     // the threads its work fills than on the whole team. Loops and searches give every thread at
     // least this many of their items; their results do not depend on the count.
-    static constexpr int64_t kLoopItemsPerThread = 1024;
+    static constexpr int64_t kLoopItemsPerThread = 256;
     static constexpr int64_t kSearchItemsPerThread = 2 * kSearchChunk;
     // Threads for `items` items of which a thread takes at least `perThread`: one at least, at
     // most `most`; `most` when threadsByWork is off.
@@ -349,9 +352,9 @@ protected:
     }
 
 private:
-    // The swept triangles' hierarchy refitted, made first (with what each triangle owns) when
-    // the mesh changed.
-    void PrepareSweptTriangles();
+    // The swept triangles' hierarchy made, with what each triangle owns and the hierarchy of the
+    // vertices of no triangle, when the mesh changed.
+    void EnsureSweptTriangleTree();
     // The hits of FindSelfCollisions matched up, in an order of their own.
     void MatchVertexTriangleCandidates();
     void MatchEdgeEdgeCandidates();

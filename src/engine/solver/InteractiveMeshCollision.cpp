@@ -86,9 +86,10 @@ void InteractiveMesh::FindSelfCollisions(bool vertexTriangle, bool edgeEdge)
     const auto edgeTotal = static_cast<int64_t>(edgeInfo.size());
     const auto triangleTotal = static_cast<int64_t>(triangleInfo.size());
     const bool treeReady = sweptTrianglesFresh && sweptTriangleTree.ElementCount() == triangleTotal;
-    const bool searchVertices = vertexTriangle && treeReady && sweptTrianglesUsable;
+    const bool searchVertices = vertexTriangle && treeReady && sweptTrianglesUsable && vertexBoxesFresh;
     const bool searchEdges = edgeEdge && treeReady && edgeBoxesUsable && edgeSearchBoxes.size() == edgeInfo.size();
     sweptTrianglesFresh = false;
+    vertexBoxesFresh = false;
     const int64_t pairTasks = searchVertices || searchEdges ? sweptTriangleTree.SearchTasks() : 0;
     const int64_t orphanTasks = searchVertices ? orphanTree.SearchTasks() : 0;
     const int threadTotal = SearchTeam(std::max({triangleTotal, vertexTotal, edgeTotal}));

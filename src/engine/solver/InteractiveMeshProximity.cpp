@@ -260,94 +260,155 @@ void InteractiveMesh::BuildProximityGrid()
 
 void InteractiveMesh::BuildVertexGrid()
 {
-    UpdateSweptVertexBoxes(ProximityDetail::kSweptMargin);
-    vertexSearchBoxes.resize(vertexInfo.size());
-    ParallelRange(static_cast<int64_t>(vertexInfo.size()), [&](int64_t first, int64_t last) {
-        for (int64_t v = first; v < last; ++v)
-            vertexSearchBoxes[v] = {vertexInfo[v].boxMin, vertexInfo[v].boxMax};
-    });
-    PrepareSweptTriangles();
+    PrepareSelfSearch(true, false);
 }
 
 void InteractiveMesh::BuildEdgeGrid()
 {
-    float mean = 0.0f;
-    UpdateSweptEdgeBoxes(ProximityDetail::kSweptMargin, mean);
-    // A box that is no number (a cloth that blew up) leaves the search off.
-    edgeBoxesBuilt = true;
-    edgeBoxesUsable = mean > 0.0f;
-    edgeSearchBoxes.resize(edgeInfo.size());
-    ParallelRange(static_cast<int64_t>(edgeInfo.size()), [&](int64_t first, int64_t last) {
-        for (int64_t e = first; e < last; ++e) {
-            const InteractiveEdge& edge = edgeInfo[e];
-            EdgeSearchBox& box = edgeSearchBoxes[e];
-            box.lo = edge.boxMin;
-            box.hi = edge.boxMax;
-            box.ends[0] = edge.vertices[0];
-            box.ends[1] = edge.vertices[1];
-            const vec3 d = positions[edge.vertices[1]] - positions[edge.vertices[0]];
-            box.shortEdge = Length(d) >= ProximityDetail::kShortestGridEdge ? 0 : 1;
-        }
-    });
-    if (!sweptTrianglesFresh)
-        PrepareSweptTriangles();
+    PrepareSelfSearch(false, true);
 }
 
-void InteractiveMesh::PrepareSweptTriangles()
+void InteractiveMesh::EnsureSweptTriangleTree()
 {
-    float mean = 0.0f;
-    UpdateSweptTriangleBoxes(ProximityDetail::kSweptMargin, mean);
-    // A box that is no number (a cloth that blew up) leaves the search off.
-    sweptTrianglesUsable = mean > 0.0f;
-    sweptTrianglesFresh = true;
     const auto triangleTotal = static_cast<uint32_t>(triangleInfo.size());
-    if (sweptTriangleTree.ElementCount() != triangleTotal || ownedElements.size() != triangleTotal) {
-        ownedElements.assign(triangleTotal, OwnedElements());
-        std::vector<uint8_t> owned(vertexInfo.size(), 0);
-        for (uint32_t t = 0; t < triangleTotal; ++t) {
-            const InteractiveTriangle& info = triangleInfo[t];
-            OwnedElements& mine = ownedElements[t];
-            for (int k = 0; k < 3; ++k) {
-                const uint32_t v = triangleIndices[3 * t + k];
-                if (info.ownsVertex[k] && v < owned.size()) {
-                    mine.vertices[mine.vertexCount++] = v;
-                    owned[v] = 1;
-                }
-                if (info.ownsEdge[k])
-                    mine.edges[mine.edgeCount++] = info.edges[k];
+    if (sweptTriangleTree.ElementCount() == triangleTotal && ownedElements.size() == triangleTotal)
+        return;
+    std::vector<vec3> centres(triangleTotal);
+    for (uint32_t t = 0; t < triangleTotal; ++t) {
+        const uint32_t* c = triangleIndices.data() + 3 * t;
+        centres[t] = (positions[c[0]] + positions[c[1]] + positions[c[2]]) / 3.0f;
+    }
+    sweptTriangleTree.Build(triangleTotal, centres.data());
+    ownedElements.assign(triangleTotal, OwnedElements());
+    std::vector<uint8_t> owned(vertexInfo.size(), 0);
+    for (uint32_t t = 0; t < triangleTotal; ++t) {
+        const InteractiveTriangle& info = triangleInfo[t];
+        OwnedElements& mine = ownedElements[t];
+        for (int k = 0; k < 3; ++k) {
+            const uint32_t v = triangleIndices[3 * t + k];
+            if (info.ownsVertex[k] && v < owned.size()) {
+                mine.vertices[mine.vertexCount++] = v;
+                owned[v] = 1;
             }
+            if (info.ownsEdge[k])
+                mine.edges[mine.edgeCount++] = info.edges[k];
         }
-        orphanVertices.clear();
-        for (uint32_t v = 0; v < owned.size(); ++v) {
-            if (owned[v] == 0)
-                orphanVertices.push_back(v);
+    }
+    orphanVertices.clear();
+    std::vector<vec3> orphanCentres;
+    for (uint32_t v = 0; v < owned.size(); ++v) {
+        if (owned[v] == 0) {
+            orphanVertices.push_back(v);
+            orphanCentres.push_back(positions[v]);
         }
-        orphanTree = BoxTree();
+    }
+    orphanTree.Build(static_cast<uint32_t>(orphanVertices.size()), orphanCentres.data());
+}
+
+void InteractiveMesh::PrepareSelfSearch(bool withVertices, bool withEdges)
+{
+    namespace D = ProximityDetail;
+    const auto vertexTotal = static_cast<uint32_t>(vertexInfo.size());
+    const auto edgeTotal = static_cast<uint32_t>(edgeInfo.size());
+    const auto triangleTotal = static_cast<uint32_t>(triangleInfo.size());
+    const bool withTriangles = withVertices || !sweptTrianglesFresh;
+    EnsureSweptTriangleTree();
+    if (withVertices) {
+        vertexSearchBoxes.resize(vertexTotal);
+        vertexBoxesFresh = true;
+    }
+    if (withEdges) {
+        edgeSearchBoxes.resize(edgeTotal);
+        edgeBoxesBuilt = true;
     }
     triangleSearchBoxes.resize(triangleTotal);
-    RefitTree(
-        sweptTriangleTree, triangleTotal,
-        [&](uint32_t t) {
-            const uint32_t* c = triangleIndices.data() + 3 * t;
-            return (positions[c[0]] + positions[c[1]] + positions[c[2]]) / 3.0f;
-        },
-        [&](uint32_t t, vec3& lo, vec3& hi) {
-            lo = triangleInfo[t].boxMin;
-            hi = triangleInfo[t].boxMax;
-            triangleSearchBoxes[t] = {lo, hi};
+    const vec3* previous = previousPositions.data();
+    const vec3* current = positions.data();
+    const float g = D::kSweptMargin;
+    // A box that is no number (a cloth that blew up) leaves its search off.
+    std::atomic<bool> triangleNaN{false};
+    std::atomic<bool> edgeNaN{false};
+    const auto mark = [](std::atomic<bool>& flag, const vec3& lo, const vec3& hi) {
+        if (std::isnan(D::Extent(lo, hi)))
+            flag.store(true, std::memory_order_relaxed);
+    };
+
+    // Two phases of one run: the boxes swept over the step, each into the search's own array
+    // (the triangles' straight into the hierarchy's leaves); then the hierarchy's top and the
+    // search's tasks.
+    const int64_t treeParts = withTriangles ? sweptTriangleTree.RefitParts() : 0;
+    const int64_t vertexParts = withVertices ? D::Parts(vertexTotal) : 0;
+    const int64_t edgeParts = withEdges ? D::Parts(edgeTotal) : 0;
+    const int threads =
+        ThreadsForWork(std::max({vertexTotal, edgeTotal, triangleTotal}), kLoopItemsPerThread, ParallelThreads());
+    float totals[2] = {};
+    SolverPhases phases(totals, PhaseClaims(threads, 2), threads, 2);
+    LoopTeam().Run(threads, [&](int thread) {
+        SolverPhaseWalk walk(phases, thread);
+        walk.Run(treeParts + vertexParts + edgeParts, nullptr, [&](int64_t part) {
+            if (part < treeParts) {
+                sweptTriangleTree.RefitPart(static_cast<uint32_t>(part), [&](uint32_t t, vec3& lo, vec3& hi) {
+                    const uint32_t* c = triangleIndices.data() + 3 * t;
+                    lo = hi = previous[c[0]];
+                    for (int k = 0; k < 3; ++k) {
+                        D::Include(lo, hi, previous[c[k]]);
+                        D::Include(lo, hi, current[c[k]]);
+                    }
+                    D::Grow(lo, hi, g);
+                    triangleSearchBoxes[t] = {lo, hi};
+                    mark(triangleNaN, lo, hi);
+                });
+            } else if (part < treeParts + vertexParts) {
+                D::ForPart(part - treeParts, vertexTotal, [&](int64_t v) {
+                    SearchBox& box = vertexSearchBoxes[v];
+                    box.lo = box.hi = previous[v];
+                    D::Include(box.lo, box.hi, current[v]);
+                    D::Grow(box.lo, box.hi, g);
+                });
+            } else {
+                D::ForPart(part - treeParts - vertexParts, edgeTotal, [&](int64_t e) {
+                    const InteractiveEdge& edge = edgeInfo[e];
+                    const uint32_t a = edge.vertices[0], b = edge.vertices[1];
+                    EdgeSearchBox& box = edgeSearchBoxes[e];
+                    box.lo = box.hi = previous[a];
+                    D::Include(box.lo, box.hi, previous[b]);
+                    D::Include(box.lo, box.hi, current[a]);
+                    D::Include(box.lo, box.hi, current[b]);
+                    D::Grow(box.lo, box.hi, g);
+                    mark(edgeNaN, box.lo, box.hi);
+                    box.ends[0] = a;
+                    box.ends[1] = b;
+                    // Zero-length edges have no direction to test.
+                    box.shortEdge = Length(current[b] - current[a]) >= D::kShortestGridEdge ? 0 : 1;
+                });
+            }
+            return 0.0f;
         });
-    sweptTriangleTree.PlanSelfSearch();
-    if (!orphanVertices.empty()) {
-        RefitTree(
-            orphanTree, static_cast<uint32_t>(orphanVertices.size()),
-            [&](uint32_t k) { return positions[orphanVertices[k]]; },
-            [&](uint32_t k, vec3& lo, vec3& hi) {
-                const InteractiveVertex& v = vertexInfo[orphanVertices[k]];
-                lo = v.boxMin;
-                hi = v.boxMax;
-            });
-        orphanTree.PlanSearch(sweptTriangleTree);
+        walk.Run(1, nullptr, [&](int64_t) {
+            if (withTriangles) {
+                sweptTriangleTree.RefitTop();
+                sweptTriangleTree.PlanSelfSearch();
+            }
+            // The few vertices of no triangle, if any, against the triangles.
+            if (withVertices && !orphanVertices.empty()) {
+                for (uint32_t k = 0; k < orphanTree.RefitParts(); ++k) {
+                    orphanTree.RefitPart(k, [&](uint32_t i, vec3& lo, vec3& hi) {
+                        lo = vertexSearchBoxes[orphanVertices[i]].lo;
+                        hi = vertexSearchBoxes[orphanVertices[i]].hi;
+                    });
+                }
+                orphanTree.RefitTop();
+                orphanTree.PlanSearch(sweptTriangleTree);
+            }
+            return 0.0f;
+        });
+    });
+    if (withTriangles) {
+        sweptTrianglesUsable = !triangleNaN.load(std::memory_order_relaxed);
+        sweptTrianglesFresh = true;
     }
+    if (withEdges)
+        edgeBoxesUsable = !edgeNaN.load(std::memory_order_relaxed);
 }
 
 // --- Proximity search ---
