@@ -194,13 +194,15 @@ public:
     {
         vec3 lo;
         vec3 hi;
+        float thickness = 0.0f; // the element's (proximity search)
     };
     struct EdgeSearchBox
     {
         vec3 lo;
         vec3 hi;
         uint32_t ends[2] = {0, 0};
-        uint8_t shortEdge = 0; // too short to have a direction: never the later edge of a pair
+        float thickness = 0.0f; // the edge's (proximity search)
+        uint8_t shortEdge = 0;  // too short to have a direction: never the later edge of a pair
     };
     struct OwnedElements
     {
@@ -221,8 +223,13 @@ public:
     bool sweptTrianglesUsable = false; // their boxes are numbers
     bool edgeBoxesBuilt = false;       // set by the first BuildEdgeGrid
     bool edgeBoxesUsable = false;
-    // The hierarchy of the proximity search over the triangles' boxes grown by their thickness.
+    // The proximity search: a hierarchy over the triangles' boxes grown by their thickness, and
+    // by element the boxes it tests, as the continuous search's.
     BoxTree proximityTree;
+    std::vector<SearchBox> proximityTriangleBoxes;
+    std::vector<SearchBox> proximityVertexBoxes;
+    std::vector<EdgeSearchBox> proximityEdgeBoxes;
+    std::vector<double> proximitySizeSums; // per part of a refit, the triangles' box sizes
     bool proximityTreeBuilt = false;
     bool proximityTreeUsable = false;
     std::vector<ThreadProximities> threadProximities; // per thread, of the proximity search
@@ -352,9 +359,12 @@ protected:
     }
 
 private:
-    // The swept triangles' hierarchy made, with what each triangle owns and the hierarchy of the
-    // vertices of no triangle, when the mesh changed.
+    // What each triangle owns and the hierarchy of the vertices of no triangle, when the mesh
+    // changed; the swept triangles' hierarchy with them.
+    void EnsureOwnedElements();
     void EnsureSweptTriangleTree();
+    // Made over the triangles' centres now.
+    void BuildTriangleTree(BoxTree& tree) const;
     // The hits of FindSelfCollisions matched up, in an order of their own.
     void MatchVertexTriangleCandidates();
     void MatchEdgeEdgeCandidates();

@@ -238,24 +238,79 @@ void InteractiveMesh::UpdateThickSweptTriangleBoxes(uint32_t count, float margin
 
 void InteractiveMesh::BuildProximityGrid()
 {
-    UpdateVertexBoxes(ProximityDetail::kProximityMargin);
-    UpdateEdgeBoxes(ProximityDetail::kProximityMargin);
-    float mean = 0.0f;
-    UpdateTriangleBoxes(ProximityDetail::kProximityMargin, mean);
-    // A box that is no number (a cloth that blew up) leaves the search off.
-    proximityTreeBuilt = true;
-    proximityTreeUsable = mean > 0.0f;
-    RefitTree(
-        proximityTree, static_cast<uint32_t>(triangleInfo.size()),
-        [&](uint32_t t) {
-            const uint32_t* c = triangleIndices.data() + 3 * t;
-            return (positions[c[0]] + positions[c[1]] + positions[c[2]]) / 3.0f;
-        },
-        [&](uint32_t t, vec3& lo, vec3& hi) {
-            lo = triangleInfo[t].boxMin;
-            hi = triangleInfo[t].boxMax;
+    namespace D = ProximityDetail;
+    const auto vertexTotal = static_cast<uint32_t>(vertexInfo.size());
+    const auto edgeTotal = static_cast<uint32_t>(edgeInfo.size());
+    const auto triangleTotal = static_cast<uint32_t>(triangleInfo.size());
+    EnsureOwnedElements();
+    if (proximityTree.ElementCount() != triangleTotal)
+        BuildTriangleTree(proximityTree);
+    proximityVertexBoxes.resize(vertexTotal);
+    proximityEdgeBoxes.resize(edgeTotal);
+    proximityTriangleBoxes.resize(triangleTotal);
+    const vec3* p = positions.data();
+    const float margin = D::kProximityMargin;
+
+    // Two phases of one run: the boxes at the current positions grown by each element's
+    // thickness, each into the search's own array (the triangles' straight into the hierarchy's
+    // leaves, their sizes summed part by part); then the hierarchy's top and the search's tasks.
+    const int64_t treeParts = proximityTree.RefitParts();
+    const int64_t vertexParts = D::Parts(vertexTotal);
+    const int64_t edgeParts = D::Parts(edgeTotal);
+    proximitySizeSums.assign(static_cast<size_t>(treeParts), 0.0);
+    const int threads =
+        ThreadsForWork(std::max({vertexTotal, edgeTotal, triangleTotal}), kLoopItemsPerThread, ParallelThreads());
+    float totals[2] = {};
+    SolverPhases phases(totals, PhaseClaims(threads, 2), threads, 2);
+    LoopTeam().Run(threads, [&](int thread) {
+        SolverPhaseWalk walk(phases, thread);
+        walk.Run(treeParts + vertexParts + edgeParts, nullptr, [&](int64_t part) {
+            if (part < treeParts) {
+                double sum = 0.0;
+                proximityTree.RefitPart(static_cast<uint32_t>(part), [&](uint32_t t, vec3& lo, vec3& hi) {
+                    const uint32_t* c = triangleIndices.data() + 3 * t;
+                    const float thickness = triangleInfo[t].thickness;
+                    lo = hi = p[c[0]];
+                    D::Include(lo, hi, p[c[1]]);
+                    D::Include(lo, hi, p[c[2]]);
+                    D::Grow(lo, hi, margin + thickness);
+                    proximityTriangleBoxes[t] = {lo, hi, thickness};
+                    sum += static_cast<double>(D::Extent(lo, hi));
+                });
+                proximitySizeSums[static_cast<size_t>(part)] = sum;
+            } else if (part < treeParts + vertexParts) {
+                D::ForPart(part - treeParts, vertexTotal, [&](int64_t v) {
+                    SearchBox& box = proximityVertexBoxes[v];
+                    box.thickness = vertexInfo[v].thickness;
+                    box.lo = box.hi = p[v];
+                    D::Grow(box.lo, box.hi, margin + box.thickness);
+                });
+            } else {
+                D::ForPart(part - treeParts - vertexParts, edgeTotal, [&](int64_t e) {
+                    const InteractiveEdge& edge = edgeInfo[e];
+                    EdgeSearchBox& box = proximityEdgeBoxes[e];
+                    box.ends[0] = edge.vertices[0];
+                    box.ends[1] = edge.vertices[1];
+                    box.thickness = edge.thickness;
+                    box.lo = box.hi = p[edge.vertices[0]];
+                    D::Include(box.lo, box.hi, p[edge.vertices[1]]);
+                    D::Grow(box.lo, box.hi, margin + box.thickness);
+                });
+            }
+            return 0.0f;
         });
-    proximityTree.PlanSelfSearch();
+        walk.Run(1, nullptr, [&](int64_t) {
+            proximityTree.RefitTop();
+            proximityTree.PlanSelfSearch();
+            return 0.0f;
+        });
+    });
+    // Boxes that are no numbers (a cloth that blew up), or of no size, leave the search off.
+    double sum = 0.0;
+    for (const double part : proximitySizeSums)
+        sum += part;
+    proximityTreeBuilt = true;
+    proximityTreeUsable = triangleTotal == 0 || sum > 0.0;
 }
 
 void InteractiveMesh::BuildVertexGrid()
@@ -268,17 +323,11 @@ void InteractiveMesh::BuildEdgeGrid()
     PrepareSelfSearch(false, true);
 }
 
-void InteractiveMesh::EnsureSweptTriangleTree()
+void InteractiveMesh::EnsureOwnedElements()
 {
     const auto triangleTotal = static_cast<uint32_t>(triangleInfo.size());
-    if (sweptTriangleTree.ElementCount() == triangleTotal && ownedElements.size() == triangleTotal)
+    if (ownedElements.size() == triangleTotal && orphanTree.ElementCount() == orphanVertices.size())
         return;
-    std::vector<vec3> centres(triangleTotal);
-    for (uint32_t t = 0; t < triangleTotal; ++t) {
-        const uint32_t* c = triangleIndices.data() + 3 * t;
-        centres[t] = (positions[c[0]] + positions[c[1]] + positions[c[2]]) / 3.0f;
-    }
-    sweptTriangleTree.Build(triangleTotal, centres.data());
     ownedElements.assign(triangleTotal, OwnedElements());
     std::vector<uint8_t> owned(vertexInfo.size(), 0);
     for (uint32_t t = 0; t < triangleTotal; ++t) {
@@ -303,6 +352,25 @@ void InteractiveMesh::EnsureSweptTriangleTree()
         }
     }
     orphanTree.Build(static_cast<uint32_t>(orphanVertices.size()), orphanCentres.data());
+}
+
+void InteractiveMesh::EnsureSweptTriangleTree()
+{
+    EnsureOwnedElements();
+    const auto triangleTotal = static_cast<uint32_t>(triangleInfo.size());
+    if (sweptTriangleTree.ElementCount() != triangleTotal)
+        BuildTriangleTree(sweptTriangleTree);
+}
+
+void InteractiveMesh::BuildTriangleTree(BoxTree& tree) const
+{
+    const auto triangleTotal = static_cast<uint32_t>(triangleInfo.size());
+    std::vector<vec3> centres(triangleTotal);
+    for (uint32_t t = 0; t < triangleTotal; ++t) {
+        const uint32_t* c = triangleIndices.data() + 3 * t;
+        centres[t] = (positions[c[0]] + positions[c[1]] + positions[c[2]]) / 3.0f;
+    }
+    tree.Build(triangleTotal, centres.data());
 }
 
 void InteractiveMesh::PrepareSelfSearch(bool withVertices, bool withEdges)
@@ -524,43 +592,41 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
 void InteractiveMesh::TestTrianglePair(const InteractiveMesh& other, uint32_t a, uint32_t b, bool vertexTriangle,
                                        bool edgeEdge, bool intersection, ThreadProximities& found)
 {
-    const InteractiveTriangle& ta = triangleInfo[a];
-    const InteractiveTriangle& tb = triangleInfo[b];
+    const OwnedElements& oa = ownedElements[a];
+    const OwnedElements& ob = ownedElements[b];
+    const SearchBox& boxA = proximityTriangleBoxes[a];
+    const SearchBox& boxB = proximityTriangleBoxes[b];
     const uint32_t* ca = triangleIndices.data() + 3 * a;
     const uint32_t* cb = triangleIndices.data() + 3 * b;
     if (vertexTriangle) {
-        for (int j = 0; j < 3; ++j) {
-            const uint32_t v = ca[j];
-            if (!ta.ownsVertex[j] || v == cb[0] || v == cb[1] || v == cb[2])
+        for (uint32_t j = 0; j < oa.vertexCount; ++j) {
+            const uint32_t v = oa.vertices[j];
+            if (v == cb[0] || v == cb[1] || v == cb[2])
                 continue;
-            const InteractiveVertex& vi = vertexInfo[v];
-            if (BoxTree::Overlap(vi.boxMin, vi.boxMax, tb.boxMin, tb.boxMax))
+            const SearchBox& box = proximityVertexBoxes[v];
+            if (BoxTree::Overlap(box.lo, box.hi, boxB.lo, boxB.hi))
                 TestVertexTriangle(v, b, found);
         }
-        for (int j = 0; j < 3; ++j) {
-            const uint32_t v = cb[j];
-            if (!tb.ownsVertex[j] || v == ca[0] || v == ca[1] || v == ca[2])
+        for (uint32_t j = 0; j < ob.vertexCount; ++j) {
+            const uint32_t v = ob.vertices[j];
+            if (v == ca[0] || v == ca[1] || v == ca[2])
                 continue;
-            const InteractiveVertex& vi = vertexInfo[v];
-            if (BoxTree::Overlap(vi.boxMin, vi.boxMax, ta.boxMin, ta.boxMax))
+            const SearchBox& box = proximityVertexBoxes[v];
+            if (BoxTree::Overlap(box.lo, box.hi, boxA.lo, boxA.hi))
                 TestVertexTriangle(v, a, found);
         }
     }
     if (edgeEdge) {
-        for (int j = 0; j < 3; ++j) {
-            if (!ta.ownsEdge[j])
-                continue;
-            const uint32_t ea = ta.edges[j];
-            const InteractiveEdge& edgeA = edgeInfo[ea];
-            for (int k = 0; k < 3; ++k) {
-                if (!tb.ownsEdge[k])
+        for (uint32_t j = 0; j < oa.edgeCount; ++j) {
+            const uint32_t ea = oa.edges[j];
+            const EdgeSearchBox& edgeA = proximityEdgeBoxes[ea];
+            for (uint32_t k = 0; k < ob.edgeCount; ++k) {
+                const uint32_t eb = ob.edges[k];
+                const EdgeSearchBox& edgeB = proximityEdgeBoxes[eb];
+                if (edgeA.ends[0] == edgeB.ends[0] || edgeA.ends[0] == edgeB.ends[1] ||
+                    edgeA.ends[1] == edgeB.ends[0] || edgeA.ends[1] == edgeB.ends[1])
                     continue;
-                const uint32_t eb = tb.edges[k];
-                const InteractiveEdge& edgeB = edgeInfo[eb];
-                if (edgeA.vertices[0] == edgeB.vertices[0] || edgeA.vertices[0] == edgeB.vertices[1] ||
-                    edgeA.vertices[1] == edgeB.vertices[0] || edgeA.vertices[1] == edgeB.vertices[1])
-                    continue;
-                if (BoxTree::Overlap(edgeA.boxMin, edgeA.boxMax, edgeB.boxMin, edgeB.boxMax))
+                if (BoxTree::Overlap(edgeA.lo, edgeA.hi, edgeB.lo, edgeB.hi))
                     TestEdgeEdge(other, ea, eb, found);
             }
         }
