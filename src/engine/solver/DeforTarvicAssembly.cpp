@@ -379,7 +379,6 @@ void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, flo
                 if (parameters.intersectionResolution)
                     AddIntersectionForces(IntersectionPush::Force);
                 workspace.blockCount = workspace.staticBlockCount;
-                workspace.rowAdjacency.resize(n);
                 return 0.0f;
             }
             AssemblyLane& lane = L.lanes[part - 1];
@@ -398,7 +397,6 @@ void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, flo
         // The right-hand side, all forces scaled by (4/9) h^2, and the static sparsity pattern.
         walk.RunShares(parts(n), nullptr, [&](int64_t part) {
             return forPart(part, n, [&](int64_t v) {
-                workspace.rowAdjacency[v] = workspace.adjacencyTemplate[v];
                 if (v >= activeVertices)
                     return;
                 vec3 sum = F[v];
@@ -412,15 +410,39 @@ void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, flo
         });
     });
 
-    // The dynamic springs of this step join it.
-    for (uint32_t i = 0; i < workspace.dynamicSpringCount; ++i) {
+    // The dynamic springs of this step join the rows, in spring order: each adds an entry to its
+    // first vertex's row and one to its second's.
+    MatrixRows& rows = workspace.rows;
+    rows.dynamicStarts.assign(static_cast<size_t>(n) + 1, 0u);
+    const uint32_t springCount = elements.SpringCount();
+    const uint32_t dynamicCount = workspace.dynamicSpringCount;
+    for (uint32_t i = 0; i < dynamicCount; ++i) {
         const DeforTarvicSpring& spring = workspace.dynamicSprings[i];
         if (spring.vertexA == spring.vertexB)
             continue;
-        const uint64_t index = static_cast<uint64_t>(elements.SpringCount()) + i;
-        workspace.rowAdjacency[spring.vertexA].push_back((static_cast<uint64_t>(spring.vertexB) << 32) | index);
-        workspace.rowAdjacency[spring.vertexB].push_back((static_cast<uint64_t>(spring.vertexA) << 32) | index);
+        ++rows.dynamicStarts[spring.vertexA + 1];
+        ++rows.dynamicStarts[spring.vertexB + 1];
         workspace.blockCount += 2;
+    }
+    for (uint32_t v = 0; v < n; ++v)
+        rows.dynamicStarts[v + 1] += rows.dynamicStarts[v];
+    rows.dynamicColumns.resize(rows.dynamicStarts[n]);
+    rows.dynamicIndices.resize(rows.dynamicStarts[n]);
+    if (rows.dynamicStarts[n] == 0)
+        return;
+    std::vector<uint32_t>& next = rows.cursors;
+    next.assign(rows.dynamicStarts.begin(), rows.dynamicStarts.end() - 1);
+    for (uint32_t i = 0; i < dynamicCount; ++i) {
+        const DeforTarvicSpring& spring = workspace.dynamicSprings[i];
+        if (spring.vertexA == spring.vertexB)
+            continue;
+        const uint32_t index = springCount + i;
+        const uint32_t a = next[spring.vertexA]++;
+        rows.dynamicColumns[a] = spring.vertexB;
+        rows.dynamicIndices[a] = index;
+        const uint32_t b = next[spring.vertexB]++;
+        rows.dynamicColumns[b] = spring.vertexA;
+        rows.dynamicIndices[b] = index;
     }
 }
 
@@ -566,6 +588,8 @@ void DeforTarvic::FillSystemMatrix()
     const uint32_t n = vertexCount;
     const auto activeVertices = ActiveVertexTotal();
     const auto springTotal = static_cast<int64_t>(elements.SpringCount() + workspace.dynamicSpringCount);
+    const auto staticSprings =
+        static_cast<int64_t>(std::min<size_t>(elements.SpringCount(), workspace.rows.placeA.size()));
     BlockSparseMatrix& matrix = workspace.systemMatrix;
     Block3* blocks = matrix.blocks.data();
 
@@ -575,8 +599,18 @@ void DeforTarvic::FillSystemMatrix()
         int64_t first = 0;
         int64_t last = 0;
         SolverTeam::Share(thread, team.Threads(), springTotal, first, last);
+        const MatrixRows& rows = workspace.rows;
+        const uint32_t* rowStarts = matrix.rowStarts.data();
         for (int64_t s = first; s < last; ++s) {
-            const DeforTarvicSpring& spring = SpringOfIndex(static_cast<uint32_t>(s));
+            DeforTarvicSpring& spring = SpringOfIndex(static_cast<uint32_t>(s));
+            // A static spring's entries: their places in its rows, shifted by the dynamic entries
+            // of the rows before.
+            if (s < staticSprings) {
+                if (rows.placeA[s] != MatrixRows::kNoPlace)
+                    spring.blockAB = rowStarts[spring.vertexA] + rows.placeA[s];
+                if (rows.placeB[s] != MatrixRows::kNoPlace)
+                    spring.blockBA = rowStarts[spring.vertexB] + rows.placeB[s];
+            }
             if (spring.vertexA == spring.vertexB)
                 continue;
             Block3& block = blocks[n + s];
@@ -586,10 +620,10 @@ void DeforTarvic::FillSystemMatrix()
         SolverTeam::Share(thread, team.Threads(), static_cast<int64_t>(n), first, last);
         for (int64_t v = first; v < last; ++v) {
             Block3 diagonal = v < activeVertices ? workspace.diagonalBlocks[v] : Block3();
-            for (uint64_t entry : workspace.rowAdjacency[v]) {
-                if (static_cast<int64_t>(entry >> 32) != v)
-                    D::AddBlock(diagonal, SpringOfIndex(static_cast<uint32_t>(entry & 0xffffffffu)).jacobianA);
-            }
+            rows.ForEach(static_cast<uint32_t>(v), [&](uint32_t column, uint32_t index) {
+                if (static_cast<int64_t>(column) != v)
+                    D::AddBlock(diagonal, SpringOfIndex(index).jacobianA);
+            });
             workspace.workingDiagonal[v] = diagonal;
             if (v >= activeVertices) {
                 blocks[v] = Block3();
@@ -618,8 +652,66 @@ int64_t DeforTarvic::ActiveVertexTotal() const
 
 void DeforTarvic::BuildMatrixStructure()
 {
-    LayOutSystemMatrix(workspace.rowAdjacency, workspace.blockCount,
-                       elements.SpringCount() + workspace.dynamicSpringCount);
+    // Row v's diagonal is block v, the entries of spring s in both its rows read block rows + s,
+    // and entries whose spring joins other vertices (a template older than the springs) the zero
+    // block after them. The static springs' places in the matrix are set as their blocks are
+    // filled; a dynamic spring's here, by the rows of its two vertices.
+    const uint32_t rowCount = vertexCount;
+    const uint32_t springTotal = elements.SpringCount() + workspace.dynamicSpringCount;
+    const MatrixRows& rows = workspace.rows;
+    BlockSparseMatrix& matrix = workspace.systemMatrix;
+    if (!rows.Ready(rowCount)) {
+        matrix.rowCount = 0;
+        matrix.blockCount = 0;
+        matrix.rowStarts.assign(1, 0u);
+        return;
+    }
+    matrix.rowCount = rowCount;
+    matrix.blockCount = workspace.blockCount;
+    matrix.rowStarts.resize(static_cast<size_t>(rowCount) + 1);
+    matrix.columns.resize(workspace.blockCount);
+    matrix.entryBlocks.resize(workspace.blockCount);
+    const uint32_t zeroBlock = rowCount + springTotal;
+    matrix.blocks.resize(static_cast<size_t>(zeroBlock) + 1);
+    matrix.blocks[zeroBlock] = Block3();
+    if (rowCount == 0)
+        return;
+    uint32_t start = 0;
+    for (uint32_t v = 0; v < rowCount; ++v) {
+        matrix.rowStarts[v] = start;
+        start += rows.Count(v);
+    }
+    assert(start == workspace.blockCount);
+    matrix.rowStarts[rowCount] = start;
+    const uint32_t springCount = elements.SpringCount();
+    ParallelRange(static_cast<int64_t>(rowCount), [&](int64_t first, int64_t last) {
+        for (int64_t row = first; row < last; ++row) {
+            const auto v = static_cast<uint32_t>(row);
+            uint32_t slot = matrix.rowStarts[v];
+            for (uint32_t k = rows.staticStarts[v]; k < rows.staticStarts[v + 1]; ++k, ++slot) {
+                const uint32_t column = rows.staticColumns[k];
+                matrix.columns[slot] = column;
+                if (column == v)
+                    matrix.entryBlocks[slot] = v;
+                else
+                    matrix.entryBlocks[slot] = rows.staticSides[k] != 0 ? rowCount + rows.staticIndices[k] : zeroBlock;
+            }
+            for (uint32_t k = rows.dynamicStarts[v]; k < rows.dynamicStarts[v + 1]; ++k, ++slot) {
+                const uint32_t column = rows.dynamicColumns[k];
+                const uint32_t index = rows.dynamicIndices[k];
+                matrix.columns[slot] = column;
+                matrix.entryBlocks[slot] = zeroBlock;
+                DeforTarvicSpring& spring = workspace.dynamicSprings[index - springCount];
+                if (spring.vertexA == v && spring.vertexB == column) {
+                    spring.blockAB = slot;
+                    matrix.entryBlocks[slot] = rowCount + index;
+                } else if (spring.vertexB == v && spring.vertexA == column) {
+                    spring.blockBA = slot;
+                    matrix.entryBlocks[slot] = rowCount + index;
+                }
+            }
+        }
+    });
 }
 
 void DeforTarvic::LayOutSystemMatrix(const std::vector<std::vector<uint64_t>>& rowEntries, uint32_t entryTotal,

@@ -96,6 +96,48 @@ struct AssemblyLanes
     int64_t vertices = -1;
 };
 
+// The entries of the implicit step's system matrix, row by row: the static springs' entries as
+// adjacencyTemplate lists them, laid out once from it, then each step's dynamic springs in spring
+// order. An entry is its column and its spring's index among all springs (on the diagonal, the
+// row).
+struct MatrixRows
+{
+    static constexpr uint32_t kNoPlace = UINT32_MAX;
+    std::vector<uint32_t> staticStarts; // per row, then the total
+    std::vector<uint32_t> staticColumns;
+    std::vector<uint32_t> staticIndices;
+    // Per static entry: 1 when the spring's first vertex is the row and its second the column, 2
+    // the other way round, 0 when the spring joins other vertices (the entry reads the zero block).
+    std::vector<uint8_t> staticSides;
+    // Per static spring, the places of its entries in the rows of its two vertices, or kNoPlace.
+    std::vector<uint32_t> placeA;
+    std::vector<uint32_t> placeB;
+    std::vector<uint32_t> dynamicStarts; // per row, then the total
+    std::vector<uint32_t> dynamicColumns;
+    std::vector<uint32_t> dynamicIndices;
+    std::vector<uint32_t> cursors; // scratch: per row, the next dynamic entry's place
+
+    uint32_t StaticCount(uint32_t row) const { return staticStarts[row + 1] - staticStarts[row]; }
+    uint32_t Count(uint32_t row) const
+    {
+        return StaticCount(row) + (dynamicStarts.size() > row + 1 ? dynamicStarts[row + 1] - dynamicStarts[row] : 0);
+    }
+    bool Ready(uint32_t rowCount) const
+    {
+        return staticStarts.size() == static_cast<size_t>(rowCount) + 1 &&
+               dynamicStarts.size() == static_cast<size_t>(rowCount) + 1;
+    }
+    // visit(column, index) for every entry of the row, static ones first.
+    template <class Visit>
+    void ForEach(uint32_t row, Visit visit) const
+    {
+        for (uint32_t k = staticStarts[row]; k < staticStarts[row + 1]; ++k)
+            visit(staticColumns[k], staticIndices[k]);
+        for (uint32_t k = dynamicStarts[row]; k < dynamicStarts[row + 1]; ++k)
+            visit(dynamicColumns[k], dynamicIndices[k]);
+    }
+};
+
 // The working arrays of one implicit step: its right-hand side and unknown, the system matrix
 // with its sparsity, the conjugate-gradient vectors and the springs made for the step.
 struct SolverWorkspace
@@ -109,7 +151,7 @@ struct SolverWorkspace
     BlockSparseMatrix systemMatrix;
     // Per row: low 32 bits the spring (or, on the diagonal, the vertex), high 32 bits the column.
     std::vector<std::vector<uint64_t>> adjacencyTemplate; // the static springs
-    std::vector<std::vector<uint64_t>> rowAdjacency;      // with this step's dynamic springs
+    MatrixRows rows;                                      // with this step's dynamic springs
     uint32_t staticBlockCount = 0;
     uint32_t blockCount = 0;
     std::vector<vec3> cgZ;
