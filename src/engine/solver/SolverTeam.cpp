@@ -75,8 +75,13 @@ void SolverTeam::Run(int slotCount, const std::function<void(int)>& body)
     }
     while (static_cast<int>(workers.size()) < slotCount - 1) {
         const uint32_t seen = started.Load();
-        workers.emplace_back([this, seen] { Work(seen); });
+        const auto own = static_cast<uint32_t>(workers.size()) + 1;
+        workers.emplace_back([this, seen, own] { Work(seen, own); });
     }
+    if (taken.size() < static_cast<size_t>(slotCount))
+        taken = std::vector<std::atomic<uint8_t>>(static_cast<size_t>(slotCount));
+    for (int k = 0; k < slotCount; ++k)
+        taken[static_cast<size_t>(k)].store(0, std::memory_order_relaxed);
     job = &body;
     nextSlot.store(0, std::memory_order_relaxed);
     // Open, then the workers told: those awake join at once, and one sleeper is woken, who wakes
@@ -84,7 +89,7 @@ void SolverTeam::Run(int slotCount, const std::function<void(int)>& body)
     // would otherwise spend on every sleeper before its own slotCount).
     entered.Store(kOpen);
     started.Add(1, 1);
-    TakeSlots();
+    TakeSlots(0);
     // Closed to latecomers; the workers inside finish their slotCount.
     entered.And(~kOpen);
     for (uint32_t inside = entered.Load(); inside != 0; inside = entered.Load())
@@ -92,15 +97,21 @@ void SolverTeam::Run(int slotCount, const std::function<void(int)>& body)
     job = nullptr;
 }
 
-void SolverTeam::TakeSlots()
+void SolverTeam::TakeSlots(uint32_t own)
 {
+    // A thread's own slot first: the same thread then works on the same items run after run,
+    // which stay in its cache. Then whichever slots are left.
     const auto slotCount = static_cast<uint32_t>(runSlots);
+    if (own < slotCount && taken[own].exchange(1, std::memory_order_relaxed) == 0)
+        (*job)(static_cast<int>(own));
     for (uint32_t k = nextSlot.fetch_add(1, std::memory_order_relaxed); k < slotCount;
-         k = nextSlot.fetch_add(1, std::memory_order_relaxed))
-        (*job)(static_cast<int>(k));
+         k = nextSlot.fetch_add(1, std::memory_order_relaxed)) {
+        if (taken[k].exchange(1, std::memory_order_relaxed) == 0)
+            (*job)(static_cast<int>(k));
+    }
 }
 
-void SolverTeam::Work(uint32_t seen)
+void SolverTeam::Work(uint32_t seen, uint32_t own)
 {
     for (;;) {
         started.WaitWhile(seen);
@@ -116,7 +127,7 @@ void SolverTeam::Work(uint32_t seen)
             continue;
         if (nextSlot.load(std::memory_order_relaxed) + 1 < static_cast<uint32_t>(runSlots))
             started.Wake(1);
-        TakeSlots();
+        TakeSlots(own);
         entered.Add(~0u);
     }
 }

@@ -98,10 +98,10 @@ public:
     }
 
 private:
-    // A worker's loop; `seen` is the count of runs when it was made.
-    void Work(uint32_t seen);
-    // Runs the slots this thread takes.
-    void TakeSlots();
+    // A worker's loop; `seen` is the count of runs when it was made, `own` its slot.
+    void Work(uint32_t seen, uint32_t own);
+    // Runs the slots this thread takes, its own (the caller's is 0) first.
+    void TakeSlots(uint32_t own);
 
     static constexpr uint32_t kOpen = 1u << 31; // in `entered`: the run takes new threads
 
@@ -112,6 +112,7 @@ private:
     std::atomic<bool> stopping{false};
     SolverSignal started; // counts runs
     alignas(64) std::atomic<uint32_t> nextSlot{0};
+    std::vector<std::atomic<uint8_t>> taken; // per slot of the run: some thread took it
     SolverSignal entered; // kOpen while the run is open, plus the workers inside it
 };
 
