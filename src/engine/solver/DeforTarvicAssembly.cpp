@@ -3,6 +3,8 @@
 
 #include "engine/core/math/Matrix.h"
 
+#include <immintrin.h>
+
 #include <algorithm>
 #include <cassert>
 #include <cmath>
@@ -89,6 +91,61 @@ inline vec3 Multiply(const Block3& block, const vec3& v)
     return {block(0, 0) * v.x + block(0, 1) * v.y + block(0, 2) * v.z,
             block(1, 0) * v.x + block(1, 1) * v.y + block(1, 2) * v.z,
             block(2, 0) * v.x + block(2, 1) * v.y + block(2, 2) * v.z};
+}
+
+// The lanes' sums, a block row at a time, with the operations of SpringJacobian, AddScaled and
+// AddOuter above in the same order: every entry comes out as those give it.
+inline __m128 Lanes(const vec3& v)
+{
+    return _mm_set_ps(0.0f, v.z, v.y, v.x);
+}
+
+inline void AddScaled(LaneBlock& block, const __m128 J[3], float a, const vec3& d, float b)
+{
+    const __m128 dv = Lanes(d);
+    const __m128 av = _mm_set1_ps(a);
+    for (int r = 0; r < 3; ++r) {
+        const __m128 term = _mm_add_ps(_mm_mul_ps(av, J[r]), _mm_mul_ps(_mm_set1_ps(b * d[r]), dv));
+        _mm_store_ps(block.row[r], _mm_add_ps(_mm_load_ps(block.row[r]), term));
+    }
+}
+
+inline void AddOuter(LaneBlock& block, const vec3& n, float s)
+{
+    const __m128 nv = Lanes(n);
+    for (int r = 0; r < 3; ++r)
+        _mm_store_ps(block.row[r], _mm_add_ps(_mm_load_ps(block.row[r]), _mm_mul_ps(_mm_set1_ps(s * n[r]), nv)));
+}
+
+// The rows of SpringJacobian(d, restOverLength, compressed, isotropic).
+inline void JacobianRows(const vec3& d, float restOverLength, bool compressed, bool isotropic, __m128 J[3])
+{
+    if (isotropic) {
+        J[0] = _mm_set_ps(0.0f, 0.0f, 0.0f, 1.0f);
+        J[1] = _mm_set_ps(0.0f, 0.0f, 1.0f, 0.0f);
+        J[2] = _mm_set_ps(0.0f, 1.0f, 0.0f, 0.0f);
+        return;
+    }
+    const float along = compressed ? 1.0f : restOverLength;
+    const float across = compressed ? 0.0f : 1.0f - restOverLength;
+    const __m128 dv = Lanes(d);
+    for (int r = 0; r < 3; ++r) {
+        const __m128 row = _mm_mul_ps(_mm_set1_ps(along * d[r]), dv);
+        // Only the diagonal lane takes the across term: adding zero elsewhere would turn a
+        // negative zero positive.
+        alignas(16) float lanes[4];
+        _mm_store_ps(lanes, row);
+        lanes[r] += across;
+        J[r] = _mm_load_ps(lanes);
+    }
+}
+
+inline void AddBlock(Block3& block, const LaneBlock& other)
+{
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c)
+            block.m[3 * r + c] += other.row[r][c];
+    }
 }
 
 } // namespace AssemblyDetail
@@ -346,8 +403,8 @@ void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, flo
         walk.Run(AssemblyLanes::kCount, nullptr, [&](int64_t k) {
             AssemblyLane& lane = L.lanes[k];
             std::fill(lane.forces.begin(), lane.forces.end(), vec3());
-            std::fill(lane.blocksA.begin(), lane.blocksA.end(), Block3());
-            std::fill(lane.blocksB.begin(), lane.blocksB.end(), Block3());
+            std::fill(lane.blocksA.begin(), lane.blocksA.end(), LaneBlock());
+            std::fill(lane.blocksB.begin(), lane.blocksB.end(), LaneBlock());
             AddTriangleStretch(isotropic, implicitScale, lane);
             if (withBending)
                 AddBendingWings(lane);
@@ -453,8 +510,8 @@ void DeforTarvic::AddTriangleStretch(bool isotropic, float implicitScale, Assemb
     const float h = parameters.timeStep;
     const vec3* x = previousPositions.data();
     const D::LaneSpan<vec3> myForces{lane.forces.data(), lane.vertexBegin};
-    const D::LaneSpan<Block3> myA{lane.blocksA.data(), lane.springBegin};
-    const D::LaneSpan<Block3> myB{lane.blocksB.data(), lane.springBegin};
+    const D::LaneSpan<LaneBlock> myA{lane.blocksA.data(), lane.springBegin};
+    const D::LaneSpan<LaneBlock> myB{lane.blocksB.data(), lane.springBegin};
     for (int64_t ti = lane.triangleBegin; ti < lane.triangleEnd; ++ti) {
         const DeforTarvicTriangle& tri = elements.triangleRecords[ti];
         const float A = tri.restArea;
@@ -493,7 +550,8 @@ void DeforTarvic::AddTriangleStretch(bool isotropic, float implicitScale, Assemb
             for (int i = 0; i < 3; ++i)
                 myForces[c[i]] -= u * (k * A * (1.0f - ratio) * vs.w[i]);
             const vec3 d = D::UnitOr(u, l);
-            const Block3 J = D::SpringJacobian(d, ratio, l < vs.L, isotropic);
+            __m128 J[3];
+            D::JacobianRows(d, ratio, l < vs.L, isotropic, J);
             const float pairWeights[3] = {-(vs.w[0] * vs.w[1]), -(vs.w[1] * vs.w[2]), -(vs.w[0] * vs.w[2])};
             for (int e = 0; e < 3; ++e) {
                 const uint32_t s = tri.edgeSprings[e];
@@ -516,8 +574,8 @@ void DeforTarvic::AddBendingWings(AssemblyLane& lane)
     const float hh = h * h;
     const vec3* x = previousPositions.data();
     const D::LaneSpan<vec3> myForces{lane.forces.data(), lane.vertexBegin};
-    const D::LaneSpan<Block3> myA{lane.blocksA.data(), lane.springBegin};
-    const D::LaneSpan<Block3> myB{lane.blocksB.data(), lane.springBegin};
+    const D::LaneSpan<LaneBlock> myA{lane.blocksA.data(), lane.springBegin};
+    const D::LaneSpan<LaneBlock> myB{lane.blocksB.data(), lane.springBegin};
     for (int64_t wi = lane.wingBegin; wi < lane.wingEnd; ++wi) {
         const BendingWing& wing = elements.bendingWings[wi];
         const DeforTarvicTriangle& ta = elements.triangleRecords[wing.triangleA];

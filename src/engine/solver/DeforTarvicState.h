@@ -64,6 +64,13 @@ struct SolverThreadScratch
     std::vector<std::vector<Block3>> blocksB;
 };
 
+// A 3x3 block of the assembly's sums, row by row in four lanes each (the last unused), so that
+// a row is one register.
+struct alignas(16) LaneBlock
+{
+    float row[3][4] = {};
+};
+
 // One fixed share of the assembly: a range of triangles and of bending wings, whose forces and
 // spring blocks it keeps, and a range of springs, whose damping forces it adds. Its arrays
 // cover only the vertices and springs it touches.
@@ -74,9 +81,9 @@ struct AssemblyLane
     int64_t dampingBegin = 0, dampingEnd = 0;
     uint32_t vertexBegin = 0, vertexEnd = 0;
     uint32_t springBegin = 0, springEnd = 0;
-    std::vector<vec3> forces;    // per vertex from vertexBegin
-    std::vector<Block3> blocksA; // per spring from springBegin
-    std::vector<Block3> blocksB;
+    std::vector<vec3> forces;       // per vertex from vertexBegin
+    std::vector<LaneBlock> blocksA; // per spring from springBegin
+    std::vector<LaneBlock> blocksB;
 };
 
 // The assembly's shares: a fixed number of them whatever the number of threads, summed in
