@@ -516,14 +516,11 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
                 ProximityDetail::ForPart(part - vertexParts, edgeTotal,
                                          [&](int64_t i) { edgeInfo[i].proximities.clear(); });
             } else if (part < vertexParts + edgeParts + triangleParts) {
-                // What ResetContacts does, with the prisms made.
+                // What ResetContacts does.
                 ProximityDetail::ForPart(part - vertexParts - edgeParts, triangleTotal, [&](int64_t i) {
                     InteractiveTriangle& t = triangleInfo[i];
                     t.stamp = -1;
                     t.intersections.clear();
-                    const uint32_t* c = triangleIndices.data() + 3 * i;
-                    t.ComputePrism(positions[c[0]], positions[c[1]], positions[c[2]], vertexNormals[c[0]],
-                                   vertexNormals[c[1]], vertexNormals[c[2]]);
                 });
             } else {
                 const auto k = static_cast<size_t>(part - vertexParts - edgeParts - triangleParts);
@@ -651,7 +648,8 @@ void InteractiveMesh::TestVertexTriangle(uint32_t vertex, uint32_t triangle, Thr
     // f(s) = (p - x0(s)) . ((x1(s) - x0(s)) x (x2(s) - x0(s))) with corners moved along their
     // normals by s; a root is an offset at which p lies in the moved triangle's plane.
     const vec3 r = p - x0;
-    const TrianglePrism& prism = tb.prism;
+    // Made here rather than for every triangle ahead of the search: few triangles meet a vertex.
+    const TrianglePrism prism = TrianglePrism::Of(x0, positions[c[1]], positions[c[2]], h0, h1, h2);
     const double c3 = prism.c3;
     const double c2 = static_cast<double>(Dot(r, prism.N2)) + prism.k2;
     const double c1 = static_cast<double>(Dot(r, prism.A + prism.B)) + prism.k1;
