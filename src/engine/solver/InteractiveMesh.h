@@ -407,6 +407,23 @@ void InteractiveMesh::RefitTree(BoxTree& tree, uint32_t count, CentreOf centreOf
     });
 }
 
+// value = wanted, written only when it differs: a record that keeps its value is not made dirty
+// in the writer's cache. (A NaN is always written.)
+template <class T>
+inline void SetIfOther(T& value, T wanted)
+{
+    if (!(value == wanted))
+        value = wanted;
+}
+
+// The list emptied, written only when it holds something.
+template <class List>
+inline void ClearIfAny(List& list)
+{
+    if (!list.empty())
+        list.clear();
+}
+
 // Closest points of two segments A (a0..a1) and B (b0..b1) when both lie inside their
 // segments; false for near-parallel or short segments. `parameters` are fractions along A and
 // B, `direction` points from B's closest point toward A's.

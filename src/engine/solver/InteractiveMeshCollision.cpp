@@ -112,20 +112,22 @@ void InteractiveMesh::FindSelfCollisions(bool vertexTriangle, bool edgeEdge)
         hits.clear();
         SolverPhaseWalk walk(phases, thread);
         walk.Run(vertexParts + triangleParts + edgeParts, nullptr, [&](int64_t part) {
+            // Written only where something changes: few records hold a collision, and a record
+            // left alone stays in the caches of the threads that read it.
             if (part < vertexParts) {
                 D::ForResetPart(part, vertexTotal, [&](int64_t i) {
                     InteractiveVertex& v = vertexInfo[i];
-                    v.collision.time = kNoCollisionTime;
-                    v.stamp = -1;
+                    SetIfOther(v.collision.time, kNoCollisionTime);
+                    SetIfOther(v.stamp, -1);
                 });
             } else if (part < vertexParts + triangleParts) {
                 D::ForResetPart(part - vertexParts, triangleTotal,
-                                [&](int64_t i) { triangleInfo[i].collision.time = kNoCollisionTime; });
+                                [&](int64_t i) { SetIfOther(triangleInfo[i].collision.time, kNoCollisionTime); });
             } else {
                 D::ForResetPart(part - vertexParts - triangleParts, edgeTotal, [&](int64_t i) {
                     InteractiveEdge& e = edgeInfo[i];
-                    e.collision.time = kNoCollisionTime;
-                    e.stamp = -1;
+                    SetIfOther(e.collision.time, kNoCollisionTime);
+                    SetIfOther(e.stamp, -1);
                 });
             }
             return 0.0f;

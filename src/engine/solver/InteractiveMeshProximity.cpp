@@ -510,17 +510,19 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
     team.Run(threadTotal, [&](int thread) {
         SolverPhaseWalk walk(phases, thread);
         walk.Run(vertexParts + edgeParts + triangleParts + stampArrays, nullptr, [&](int64_t part) {
+            // Written only where something changes: most records have nothing to clear, and a
+            // record left alone stays in the caches of the threads that read it.
             if (part < vertexParts) {
-                ProximityDetail::ForPart(part, vertexTotal, [&](int64_t i) { vertexInfo[i].proximities.clear(); });
+                ProximityDetail::ForPart(part, vertexTotal, [&](int64_t i) { ClearIfAny(vertexInfo[i].proximities); });
             } else if (part < vertexParts + edgeParts) {
                 ProximityDetail::ForPart(part - vertexParts, edgeTotal,
-                                         [&](int64_t i) { edgeInfo[i].proximities.clear(); });
+                                         [&](int64_t i) { ClearIfAny(edgeInfo[i].proximities); });
             } else if (part < vertexParts + edgeParts + triangleParts) {
                 // What ResetContacts does.
                 ProximityDetail::ForPart(part - vertexParts - edgeParts, triangleTotal, [&](int64_t i) {
                     InteractiveTriangle& t = triangleInfo[i];
-                    t.stamp = -1;
-                    t.intersections.clear();
+                    SetIfOther(t.stamp, -1);
+                    ClearIfAny(t.intersections);
                 });
             } else {
                 const auto k = static_cast<size_t>(part - vertexParts - edgeParts - triangleParts);
