@@ -30,7 +30,7 @@ void DeforTarvic::MarkUnresolvableIntersections()
     ParallelRange(static_cast<int64_t>(vertexInfo.size()), [&](int64_t first, int64_t last) {
         for (int64_t i = first; i < last; ++i) {
             InteractiveVertex& v = vertexInfo[i];
-            v.resolveFlag = 0;
+            SetIfOther(v.resolveFlag, uint8_t{0});
             if (static_cast<size_t>(i) >= bodyContacts.vertices.size())
                 continue;
             const std::vector<VertexSolidTriangleCollision>& contacts = bodyContacts.vertices[i];
