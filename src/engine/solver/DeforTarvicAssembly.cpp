@@ -708,6 +708,29 @@ int64_t DeforTarvic::ActiveVertexTotal() const
     return static_cast<int64_t>(std::min<uint32_t>(static_cast<uint32_t>(std::max(activeVertexCount, 0)), vertexCount));
 }
 
+template <class CountOf>
+uint32_t DeforTarvic::SizeSystemMatrix(uint32_t rows, uint32_t entryTotal, uint32_t springTotal, CountOf countOf)
+{
+    BlockSparseMatrix& matrix = workspace.systemMatrix;
+    matrix.rowCount = rows;
+    matrix.blockCount = entryTotal;
+    matrix.rowStarts.resize(static_cast<size_t>(rows) + 1);
+    matrix.columns.resize(entryTotal);
+    matrix.entryBlocks.resize(entryTotal);
+    // After the springs' blocks one that stays zero.
+    const uint32_t zeroBlock = rows + springTotal;
+    matrix.blocks.resize(static_cast<size_t>(zeroBlock) + 1);
+    matrix.blocks[zeroBlock] = Block3();
+    uint32_t start = 0;
+    for (uint32_t v = 0; v < rows; ++v) {
+        matrix.rowStarts[v] = start;
+        start += countOf(v);
+    }
+    assert(start == entryTotal);
+    matrix.rowStarts[rows] = start;
+    return zeroBlock;
+}
+
 void DeforTarvic::BuildMatrixStructure()
 {
     // Row v's diagonal is block v, the entries of spring s in both its rows read block rows + s,
@@ -724,23 +747,10 @@ void DeforTarvic::BuildMatrixStructure()
         matrix.rowStarts.assign(1, 0u);
         return;
     }
-    matrix.rowCount = rowCount;
-    matrix.blockCount = workspace.blockCount;
-    matrix.rowStarts.resize(static_cast<size_t>(rowCount) + 1);
-    matrix.columns.resize(workspace.blockCount);
-    matrix.entryBlocks.resize(workspace.blockCount);
-    const uint32_t zeroBlock = rowCount + springTotal;
-    matrix.blocks.resize(static_cast<size_t>(zeroBlock) + 1);
-    matrix.blocks[zeroBlock] = Block3();
+    const uint32_t zeroBlock =
+        SizeSystemMatrix(rowCount, workspace.blockCount, springTotal, [&](uint32_t v) { return rows.Count(v); });
     if (rowCount == 0)
         return;
-    uint32_t start = 0;
-    for (uint32_t v = 0; v < rowCount; ++v) {
-        matrix.rowStarts[v] = start;
-        start += rows.Count(v);
-    }
-    assert(start == workspace.blockCount);
-    matrix.rowStarts[rowCount] = start;
     const uint32_t springCount = elements.SpringCount();
     ParallelRange(static_cast<int64_t>(rowCount), [&](int64_t first, int64_t last) {
         for (int64_t row = first; row < last; ++row) {
@@ -779,24 +789,10 @@ void DeforTarvic::LayOutSystemMatrix(const std::vector<std::vector<uint64_t>>& r
     // Every row writes only its own entries and its springs' positions of them.
     const auto rows = static_cast<uint32_t>(std::min<size_t>(rowEntries.size(), vertexCount));
     BlockSparseMatrix& matrix = workspace.systemMatrix;
-    matrix.rowCount = rows;
-    matrix.blockCount = entryTotal;
-    matrix.rowStarts.resize(static_cast<size_t>(rows) + 1);
-    matrix.columns.resize(entryTotal);
-    matrix.entryBlocks.resize(entryTotal);
-    // After the springs' blocks one that stays zero.
-    const uint32_t zeroBlock = rows + springTotal;
-    matrix.blocks.resize(static_cast<size_t>(zeroBlock) + 1);
-    matrix.blocks[zeroBlock] = Block3();
+    const uint32_t zeroBlock = SizeSystemMatrix(
+        rows, entryTotal, springTotal, [&](uint32_t v) { return static_cast<uint32_t>(rowEntries[v].size()); });
     if (rows == 0)
         return;
-    uint32_t start = 0;
-    for (uint32_t v = 0; v < rows; ++v) {
-        matrix.rowStarts[v] = start;
-        start += static_cast<uint32_t>(rowEntries[v].size());
-    }
-    assert(start == entryTotal);
-    matrix.rowStarts[rows] = entryTotal;
     ParallelRange(static_cast<int64_t>(rows), [&](int64_t first, int64_t last) {
         for (int64_t row = first; row < last; ++row) {
             const auto v = static_cast<uint32_t>(row);

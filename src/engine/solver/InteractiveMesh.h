@@ -347,6 +347,16 @@ protected:
     // elements when it was made for others (centreOf(element) gives where each lies).
     template <class CentreOf, class BoxOf>
     void RefitTree(BoxTree& tree, uint32_t count, CentreOf centreOf, BoxOf boxOf);
+    // Two phases of one run on the loop team, as many threads as `items` items fill: part(k) for
+    // every k below `parts`, then top() on one thread.
+    template <class Part, class Top>
+    void RunPartsThenTop(int64_t items, int64_t parts, Part part, Top top);
+    // For the triangles a and b of a search, whose boxes overlap: visitVertex(triangle, vertex)
+    // for each vertex one owns whose box overlaps the other's box, visitEdges(edge, edge) for each
+    // pair of edges they own whose boxes overlap. Without vertex or edge boxes, no such calls.
+    template <class VisitVertex, class VisitEdges>
+    void VisitOwnedPairs(uint32_t a, uint32_t b, const SearchBox* triangleBoxes, const SearchBox* vertexBoxes,
+                         const EdgeSearchBox* edgeBoxes, VisitVertex visitVertex, VisitEdges visitEdges) const;
 
     // The grids fill on the threads of the parallel loops.
     int FillThreads() override { return ParallelThreads(); }
@@ -379,6 +389,25 @@ private:
     void TestEdgeEdge(const InteractiveMesh& other, uint32_t ea, uint32_t eb, ThreadProximities& found);
 };
 
+template <class Part, class Top>
+void InteractiveMesh::RunPartsThenTop(int64_t items, int64_t parts, Part part, Top top)
+{
+    const int threads = ThreadsForWork(items, kLoopItemsPerThread, ParallelThreads());
+    float totals[2] = {};
+    SolverPhases phases(totals, PhaseClaims(threads, 2), threads, 2);
+    LoopTeam().Run(threads, [&](int thread) {
+        SolverPhaseWalk walk(phases, thread);
+        walk.Run(parts, nullptr, [&](int64_t k) {
+            part(k);
+            return 0.0f;
+        });
+        walk.Run(1, nullptr, [&](int64_t) {
+            top();
+            return 0.0f;
+        });
+    });
+}
+
 template <class CentreOf, class BoxOf>
 void InteractiveMesh::RefitTree(BoxTree& tree, uint32_t count, CentreOf centreOf, BoxOf boxOf)
 {
@@ -388,23 +417,44 @@ void InteractiveMesh::RefitTree(BoxTree& tree, uint32_t count, CentreOf centreOf
             centres[i] = centreOf(i);
         tree.Build(count, centres.data());
     }
-    const auto parts = static_cast<int64_t>(tree.RefitParts());
-    if (parts == 0)
+    if (tree.RefitParts() == 0)
         return;
-    const int threads = ThreadsForWork(count, kLoopItemsPerThread, ParallelThreads());
-    float totals[2] = {};
-    SolverPhases phases(totals, PhaseClaims(threads, 2), threads, 2);
-    LoopTeam().Run(threads, [&](int thread) {
-        SolverPhaseWalk walk(phases, thread);
-        walk.Run(parts, nullptr, [&](int64_t part) {
-            tree.RefitPart(static_cast<uint32_t>(part), boxOf);
-            return 0.0f;
-        });
-        walk.Run(1, nullptr, [&](int64_t) {
-            tree.RefitTop();
-            return 0.0f;
-        });
-    });
+    RunPartsThenTop(
+        count, tree.RefitParts(), [&](int64_t part) { tree.RefitPart(static_cast<uint32_t>(part), boxOf); },
+        [&] { tree.RefitTop(); });
+}
+
+template <class VisitVertex, class VisitEdges>
+void InteractiveMesh::VisitOwnedPairs(uint32_t a, uint32_t b, const SearchBox* triangleBoxes,
+                                      const SearchBox* vertexBoxes, const EdgeSearchBox* edgeBoxes,
+                                      VisitVertex visitVertex, VisitEdges visitEdges) const
+{
+    const OwnedElements& oa = ownedElements[a];
+    const OwnedElements& ob = ownedElements[b];
+    if (vertexBoxes != nullptr) {
+        const SearchBox& boxA = triangleBoxes[a];
+        const SearchBox& boxB = triangleBoxes[b];
+        for (uint32_t k = 0; k < oa.vertexCount; ++k) {
+            const SearchBox& box = vertexBoxes[oa.vertices[k]];
+            if (BoxTree::Overlap(box.lo, box.hi, boxB.lo, boxB.hi))
+                visitVertex(b, oa.vertices[k]);
+        }
+        for (uint32_t k = 0; k < ob.vertexCount; ++k) {
+            const SearchBox& box = vertexBoxes[ob.vertices[k]];
+            if (BoxTree::Overlap(box.lo, box.hi, boxA.lo, boxA.hi))
+                visitVertex(a, ob.vertices[k]);
+        }
+    }
+    if (edgeBoxes != nullptr) {
+        for (uint32_t j = 0; j < oa.edgeCount; ++j) {
+            const EdgeSearchBox& boxE = edgeBoxes[oa.edges[j]];
+            for (uint32_t k = 0; k < ob.edgeCount; ++k) {
+                const EdgeSearchBox& boxF = edgeBoxes[ob.edges[k]];
+                if (BoxTree::Overlap(boxE.lo, boxE.hi, boxF.lo, boxF.hi))
+                    visitEdges(oa.edges[j], ob.edges[k]);
+            }
+        }
+    }
 }
 
 // value = wanted, written only when it differs: a record that keeps its value is not made dirty

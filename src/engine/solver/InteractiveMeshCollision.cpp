@@ -66,6 +66,19 @@ inline bool PointStaysApart(const vec3& p, const vec3& dp, const vec3& x0, const
     return least > (0.1f + 0.05f * size) * Length(u);
 }
 
+// The lists the threads filled, gathered into the first and put in order; the others emptied.
+template <class Candidate, class Less>
+std::vector<Candidate>& GatherInOrder(std::vector<std::vector<Candidate>>& lists, Less less)
+{
+    std::vector<Candidate>& all = lists[0];
+    for (size_t k = 1; k < lists.size(); ++k) {
+        all.insert(all.end(), lists[k].begin(), lists[k].end());
+        lists[k].clear();
+    }
+    std::sort(all.begin(), all.end(), less);
+    return all;
+}
+
 } // namespace ContinuousCollisionDetail
 
 void InteractiveMesh::FindCollisions(ContinuousSearch kind)
@@ -207,34 +220,9 @@ void InteractiveMesh::FindSelfCollisions(bool vertexTriangle, bool edgeEdge)
                 return 0.0f;
             }
             sweptTriangleTree.RunSelfTask(static_cast<uint32_t>(task), [&](uint32_t A, uint32_t B) {
-                const OwnedElements& a = ownedElements[A];
-                const OwnedElements& b = ownedElements[B];
-                if (searchVertices) {
-                    const SearchBox& boxA = triangleSearchBoxes[A];
-                    const SearchBox& boxB = triangleSearchBoxes[B];
-                    for (uint32_t k = 0; k < a.vertexCount; ++k) {
-                        const SearchBox& box = vertexSearchBoxes[a.vertices[k]];
-                        if (BoxTree::Overlap(box.lo, box.hi, boxB.lo, boxB.hi))
-                            testVertex(B, a.vertices[k]);
-                    }
-                    for (uint32_t k = 0; k < b.vertexCount; ++k) {
-                        const SearchBox& box = vertexSearchBoxes[b.vertices[k]];
-                        if (BoxTree::Overlap(box.lo, box.hi, boxA.lo, boxA.hi))
-                            testVertex(A, b.vertices[k]);
-                    }
-                }
-                if (searchEdges) {
-                    for (uint32_t j = 0; j < a.edgeCount; ++j) {
-                        const uint32_t e = a.edges[j];
-                        const EdgeSearchBox& boxE = edgeSearchBoxes[e];
-                        for (uint32_t k = 0; k < b.edgeCount; ++k) {
-                            const uint32_t f = b.edges[k];
-                            const EdgeSearchBox& boxF = edgeSearchBoxes[f];
-                            if (BoxTree::Overlap(boxE.lo, boxE.hi, boxF.lo, boxF.hi))
-                                testEdges(std::min(e, f), std::max(e, f));
-                        }
-                    }
-                }
+                VisitOwnedPairs(A, B, triangleSearchBoxes.data(), searchVertices ? vertexSearchBoxes.data() : nullptr,
+                                searchEdges ? edgeSearchBoxes.data() : nullptr, testVertex,
+                                [&](uint32_t e, uint32_t f) { testEdges(std::min(e, f), std::max(e, f)); });
             });
             return 0.0f;
         });
@@ -248,17 +236,14 @@ void InteractiveMesh::FindSelfCollisions(bool vertexTriangle, bool edgeEdge)
 
 void InteractiveMesh::MatchVertexTriangleCandidates()
 {
+    namespace D = ContinuousCollisionDetail;
     // The hits are taken triangle by triangle, each triangle's by vertex: an earlier hit
     // displaces both partners' previous hits, so the order decides which of two chained
     // collisions wins, and it must not depend on the threads' timing or count, nor on the search.
-    std::vector<VertexTriangleCandidate>& all = threadCandidates[0];
-    for (size_t k = 1; k < threadCandidates.size(); ++k) {
-        all.insert(all.end(), threadCandidates[k].begin(), threadCandidates[k].end());
-        threadCandidates[k].clear();
-    }
-    std::sort(all.begin(), all.end(), [](const VertexTriangleCandidate& a, const VertexTriangleCandidate& b) {
-        return a.triangle < b.triangle || (a.triangle == b.triangle && a.vertex < b.vertex);
-    });
+    std::vector<VertexTriangleCandidate>& all =
+        D::GatherInOrder(threadCandidates, [](const VertexTriangleCandidate& a, const VertexTriangleCandidate& b) {
+            return a.triangle < b.triangle || (a.triangle == b.triangle && a.vertex < b.vertex);
+        });
     for (const VertexTriangleCandidate& hit : all) {
         TriangleVertexCollision& tc = triangleInfo[hit.triangle].collision;
         VertexTriangleCollision& vc = vertexInfo[hit.vertex].collision;
@@ -284,17 +269,14 @@ void InteractiveMesh::MatchVertexTriangleCandidates()
 
 void InteractiveMesh::MatchEdgeEdgeCandidates()
 {
+    namespace D = ContinuousCollisionDetail;
     // The hits are taken edge by edge, each edge's by the other edge: the earliest hit of an
     // edge that comes before its vertices' own collisions wins, and of equal ones the first. The
     // order must not depend on the threads' timing or count.
-    std::vector<EdgeEdgeCandidate>& all = threadEdgeCandidates[0];
-    for (size_t k = 1; k < threadEdgeCandidates.size(); ++k) {
-        all.insert(all.end(), threadEdgeCandidates[k].begin(), threadEdgeCandidates[k].end());
-        threadEdgeCandidates[k].clear();
-    }
-    std::sort(all.begin(), all.end(), [](const EdgeEdgeCandidate& a, const EdgeEdgeCandidate& b) {
-        return a.first < b.first || (a.first == b.first && a.second < b.second);
-    });
+    std::vector<EdgeEdgeCandidate>& all =
+        D::GatherInOrder(threadEdgeCandidates, [](const EdgeEdgeCandidate& a, const EdgeEdgeCandidate& b) {
+            return a.first < b.first || (a.first == b.first && a.second < b.second);
+        });
     for (const EdgeEdgeCandidate& hit : all) {
         // The vertices' times are settled: their search came first.
         EdgeEdgeCollision& ec = edgeInfo[hit.first].collision;

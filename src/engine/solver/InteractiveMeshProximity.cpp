@@ -258,13 +258,9 @@ void InteractiveMesh::BuildProximityGrid()
     const int64_t vertexParts = D::Parts(vertexTotal);
     const int64_t edgeParts = D::Parts(edgeTotal);
     proximitySizeSums.assign(static_cast<size_t>(treeParts), 0.0);
-    const int threads =
-        ThreadsForWork(std::max({vertexTotal, edgeTotal, triangleTotal}), kLoopItemsPerThread, ParallelThreads());
-    float totals[2] = {};
-    SolverPhases phases(totals, PhaseClaims(threads, 2), threads, 2);
-    LoopTeam().Run(threads, [&](int thread) {
-        SolverPhaseWalk walk(phases, thread);
-        walk.Run(treeParts + vertexParts + edgeParts, nullptr, [&](int64_t part) {
+    RunPartsThenTop(
+        std::max({vertexTotal, edgeTotal, triangleTotal}), treeParts + vertexParts + edgeParts,
+        [&](int64_t part) {
             if (part < treeParts) {
                 double sum = 0.0;
                 proximityTree.RefitPart(static_cast<uint32_t>(part), [&](uint32_t t, vec3& lo, vec3& hi) {
@@ -297,14 +293,11 @@ void InteractiveMesh::BuildProximityGrid()
                     D::Grow(box.lo, box.hi, margin + box.thickness);
                 });
             }
-            return 0.0f;
-        });
-        walk.Run(1, nullptr, [&](int64_t) {
+        },
+        [&] {
             proximityTree.RefitTop();
             proximityTree.PlanSelfSearch();
-            return 0.0f;
         });
-    });
     // Boxes that are no numbers (a cloth that blew up), or of no size, leave the search off.
     double sum = 0.0;
     for (const double part : proximitySizeSums)
@@ -407,13 +400,9 @@ void InteractiveMesh::PrepareSelfSearch(bool withVertices, bool withEdges)
     const int64_t treeParts = withTriangles ? sweptTriangleTree.RefitParts() : 0;
     const int64_t vertexParts = withVertices ? D::Parts(vertexTotal) : 0;
     const int64_t edgeParts = withEdges ? D::Parts(edgeTotal) : 0;
-    const int threads =
-        ThreadsForWork(std::max({vertexTotal, edgeTotal, triangleTotal}), kLoopItemsPerThread, ParallelThreads());
-    float totals[2] = {};
-    SolverPhases phases(totals, PhaseClaims(threads, 2), threads, 2);
-    LoopTeam().Run(threads, [&](int thread) {
-        SolverPhaseWalk walk(phases, thread);
-        walk.Run(treeParts + vertexParts + edgeParts, nullptr, [&](int64_t part) {
+    RunPartsThenTop(
+        std::max({vertexTotal, edgeTotal, triangleTotal}), treeParts + vertexParts + edgeParts,
+        [&](int64_t part) {
             if (part < treeParts) {
                 sweptTriangleTree.RefitPart(static_cast<uint32_t>(part), [&](uint32_t t, vec3& lo, vec3& hi) {
                     const uint32_t* c = triangleIndices.data() + 3 * t;
@@ -450,9 +439,8 @@ void InteractiveMesh::PrepareSelfSearch(bool withVertices, bool withEdges)
                     box.shortEdge = Length(current[b] - current[a]) >= D::kShortestGridEdge ? 0 : 1;
                 });
             }
-            return 0.0f;
-        });
-        walk.Run(1, nullptr, [&](int64_t) {
+        },
+        [&] {
             if (withTriangles) {
                 sweptTriangleTree.RefitTop();
                 sweptTriangleTree.PlanSelfSearch();
@@ -468,9 +456,7 @@ void InteractiveMesh::PrepareSelfSearch(bool withVertices, bool withEdges)
                 orphanTree.RefitTop();
                 orphanTree.PlanSearch(sweptTriangleTree);
             }
-            return 0.0f;
         });
-    });
     if (withTriangles) {
         sweptTrianglesUsable = !triangleNaN.load(std::memory_order_relaxed);
         sweptTrianglesFresh = true;
@@ -591,45 +577,20 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
 void InteractiveMesh::TestTrianglePair(const InteractiveMesh& other, uint32_t a, uint32_t b, bool vertexTriangle,
                                        bool edgeEdge, bool intersection, ThreadProximities& found)
 {
-    const OwnedElements& oa = ownedElements[a];
-    const OwnedElements& ob = ownedElements[b];
-    const SearchBox& boxA = proximityTriangleBoxes[a];
-    const SearchBox& boxB = proximityTriangleBoxes[b];
-    const uint32_t* ca = triangleIndices.data() + 3 * a;
-    const uint32_t* cb = triangleIndices.data() + 3 * b;
-    if (vertexTriangle) {
-        for (uint32_t j = 0; j < oa.vertexCount; ++j) {
-            const uint32_t v = oa.vertices[j];
-            if (v == cb[0] || v == cb[1] || v == cb[2])
-                continue;
-            const SearchBox& box = proximityVertexBoxes[v];
-            if (BoxTree::Overlap(box.lo, box.hi, boxB.lo, boxB.hi))
-                TestVertexTriangle(v, b, found);
-        }
-        for (uint32_t j = 0; j < ob.vertexCount; ++j) {
-            const uint32_t v = ob.vertices[j];
-            if (v == ca[0] || v == ca[1] || v == ca[2])
-                continue;
-            const SearchBox& box = proximityVertexBoxes[v];
-            if (BoxTree::Overlap(box.lo, box.hi, boxA.lo, boxA.hi))
-                TestVertexTriangle(v, a, found);
-        }
-    }
-    if (edgeEdge) {
-        for (uint32_t j = 0; j < oa.edgeCount; ++j) {
-            const uint32_t ea = oa.edges[j];
-            const EdgeSearchBox& edgeA = proximityEdgeBoxes[ea];
-            for (uint32_t k = 0; k < ob.edgeCount; ++k) {
-                const uint32_t eb = ob.edges[k];
-                const EdgeSearchBox& edgeB = proximityEdgeBoxes[eb];
-                if (edgeA.ends[0] == edgeB.ends[0] || edgeA.ends[0] == edgeB.ends[1] ||
-                    edgeA.ends[1] == edgeB.ends[0] || edgeA.ends[1] == edgeB.ends[1])
-                    continue;
-                if (BoxTree::Overlap(edgeA.lo, edgeA.hi, edgeB.lo, edgeB.hi))
-                    TestEdgeEdge(other, ea, eb, found);
-            }
-        }
-    }
+    VisitOwnedPairs(
+        a, b, proximityTriangleBoxes.data(), vertexTriangle ? proximityVertexBoxes.data() : nullptr,
+        edgeEdge ? proximityEdgeBoxes.data() : nullptr,
+        [&](uint32_t t, uint32_t v) {
+            const uint32_t* c = triangleIndices.data() + 3 * t;
+            if (v != c[0] && v != c[1] && v != c[2])
+                TestVertexTriangle(v, t, found);
+        },
+        [&](uint32_t ea, uint32_t eb) {
+            const uint32_t* ends = proximityEdgeBoxes[ea].ends;
+            const uint32_t* others = proximityEdgeBoxes[eb].ends;
+            if (ends[0] != others[0] && ends[0] != others[1] && ends[1] != others[0] && ends[1] != others[1])
+                TestEdgeEdge(other, ea, eb, found);
+        });
     if (intersection)
         PierceTrianglePair(a, b);
 }
