@@ -4,6 +4,7 @@
 
 #include <immintrin.h>
 
+#include <cassert>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -154,12 +155,14 @@ template <class Visit>
 void BoxTree::RunPair(const BoxTree& other, uint32_t a, uint32_t b, bool self, Visit& visit) const
 {
     // Depth first over node pairs whose boxes overlap; a pair of the same node twice stands for
-    // the pairs within it. Each pop pushes at most three pairs, one level down.
+    // the pairs within it. Each pop pushes at most three pairs, one level down, and leaves at
+    // most two of them behind for later: a balanced tree of 2^32 elements needs 67 places.
     constexpr int kStack = 128;
     std::pair<uint32_t, uint32_t> stack[kStack];
     int top = 0;
     stack[top++] = {a, b};
     while (top > 0) {
+        assert(top + 2 < kStack);
         const auto [i, j] = stack[--top];
         const Node& n = nodes[i];
         const Node& m = other.nodes[j];

@@ -21,7 +21,7 @@ inline void CopyArray(std::vector<T>& to, const std::vector<T>& from, size_t cou
 
 void DeforTarvic::DetectProximities()
 {
-    // Boxes with the proximity margin, then the triangle grid at twice their mean size.
+    // Boxes with the proximity margin, then the search over the hierarchy of the triangles'.
     times.proximitySearchTime = StepKernels::Timed([this] {
         BuildProximityGrid();
         FindProximities(*this, parameters.proximityVertexTriangle, parameters.proximityEdgeEdge,

@@ -22,11 +22,11 @@
 
 namespace Velira {
 
-// The two continuous-collision searches, by the grid they run over.
+// The two continuous-collision searches.
 enum class ContinuousSearch : int32_t
 {
-    EdgeEdge = 1,       // the edge grid: edges against edges
-    VertexTriangle = 2, // the vertex grid: vertices against triangles
+    EdgeEdge = 1,       // edges against edges
+    VertexTriangle = 2, // vertices against triangles
 };
 
 // A vertex-triangle hit of the continuous search before the hits are matched up.
@@ -60,8 +60,9 @@ struct ThreadProximities
 };
 
 // The collision-capable triangle mesh: a Mesh with the positions at the start of the step, one
-// record per vertex, edge and triangle, spatial hash grids over them and one stamp array per
-// thread for the parallel searches.
+// record per vertex, edge and triangle, hierarchies of boxes over them for the cloth's own
+// searches, hash grids for a body's and for the separate intersection pass, and one stamp array
+// per thread for the searches over grids.
 class InteractiveMesh : public Mesh, private VoxelFillTeam
 {
 public:
@@ -80,7 +81,8 @@ public:
     // Reads the mesh block of an old project file, builds the records and, for the versions that
     // stored it (23 to 25), the collision thicknesses. Returns false on a damaged block.
     bool ReadOldBlock(std::FILE* file, int fileVersion, int threadCount);
-    // Frees the records and per-step arrays; with `withGrids` also the paths and the four grids.
+    // Frees the records and per-step arrays; with `withGrids` also the paths, the grids and the
+    // searches' hierarchies.
     void ClearCollisionData(bool withGrids);
 
     void SetThreadCount(int threadCount) override;
@@ -122,8 +124,9 @@ public:
     void UpdateThickSweptVertexBoxes(uint32_t count, float margin);
     void UpdateThickSweptTriangleBoxes(uint32_t count, float margin);
 
-    // Grid fills. The proximity grid holds the triangles by their thick boxes; the vertex and
-    // edge grids hold swept boxes for the continuous-collision search.
+    // What the searches start from: the proximity search's boxes and hierarchy over the
+    // triangles' thick boxes, and the continuous search's swept boxes of the vertices (with the
+    // triangles) and of the edges. Each refits its hierarchy, made once from the positions then.
     void BuildProximityGrid();
     void BuildVertexGrid();
     void BuildEdgeGrid();
@@ -253,9 +256,10 @@ public:
     int activeVertexCount = 0;
     int activeTriangleCount = 0;
 
-    // The searches hand out their elements in runs of this many, in element order: neighbouring
-    // elements meet the same grid buckets and vertices, which then stay in the thread's cache, and
-    // a thread's elements still come in increasing order, as its stamps require.
+    // The searches over grids hand out their elements in runs of this many, in element order:
+    // neighbouring elements meet the same grid buckets and vertices, which then stay in the
+    // thread's cache, and a thread's elements still come in increasing order, as its stamps
+    // require.
     static constexpr int kSearchChunk = 64;
 
     // The least items a thread of a parallel loop takes. Waking a thread, and waiting for it at

@@ -485,9 +485,9 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
     SolverTeam& team = LoopTeam();
     const int threadTotal = SearchTeam(std::max(triangleTotal, vertexTotal));
     const auto stampArrays = static_cast<int64_t>(threadStamps.size());
-    // Four phases of one run, none behind a barrier: the lists emptied and the prisms made; the
-    // search in the tree's tasks; the threads' records put in element order; and the records
-    // handed out to their elements' lists, range by range.
+    // Four phases of one run, none behind a barrier: the lists emptied; the search in the tree's
+    // tasks; the threads' records put in element order; and the records handed out to their
+    // elements' lists, range by range.
     const int64_t vertexParts = ProximityDetail::Parts(vertexTotal);
     const int64_t edgeParts = ProximityDetail::Parts(edgeTotal);
     const int64_t triangleParts = ProximityDetail::Parts(triangleTotal);

@@ -156,13 +156,12 @@ private:
 
 // The phases of a computation within one run of a team, without barriers. A phase's parts are
 // claimed by counting: whichever thread asks first takes the next one. The thread that finishes
-// a phase's last part adds the parts' sums up in part order, publishes the total and so lets the
-// next phase begin. A thread that a busy machine stops between two parts holds nobody up: the
-// others take its share, where at a barrier they would all wait for it. Every thread walks the
-// same phases in the same order (each with a SolverPhaseWalk) and reads the same totals, so all
-// take the same path; a total does not depend on which thread ran which part. Made before the
-// run, over room for a total per phase and for `threads` claim counters per phase, which it
-// clears.
+// a phase's last part (each thread counts its parts done once it finds none left) adds the parts'
+// sums up in part order, publishes the total and so lets the next phase begin. A thread that a busy machine stops
+// between two parts holds nobody up: the others take its share, where at a barrier they would all wait for it. Every
+// thread walks the same phases in the same order (each with a SolverPhaseWalk) and reads the same totals, so all take
+// the same path; a total does not depend on which thread ran which part. Made before the run, over room for a total per
+// phase and for `threads` claim counters per phase, which it clears.
 class SolverPhases
 {
 public:
