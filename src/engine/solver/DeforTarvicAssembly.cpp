@@ -653,10 +653,11 @@ void DeforTarvic::FillSystemMatrix()
 
     SolverTeam& team = LoopTeam();
     const int threads = ThreadsForWork(std::max<int64_t>(springTotal, n), kLoopItemsPerThread, workspace.threads.team);
-    team.Run(threads, [&](int thread) {
+    const int shareCount = LoopSlots(std::max<int64_t>(springTotal, n), threads);
+    team.Run(threads, shareCount, [&](int slot) {
         int64_t first = 0;
         int64_t last = 0;
-        SolverTeam::Share(thread, team.Threads(), springTotal, first, last);
+        SolverTeam::Share(slot, shareCount, springTotal, first, last);
         const MatrixRows& rows = workspace.rows;
         const uint32_t* rowStarts = matrix.rowStarts.data();
         for (int64_t s = first; s < last; ++s) {
@@ -675,7 +676,7 @@ void DeforTarvic::FillSystemMatrix()
             block = Block3();
             D::SubtractBlock(block, spring.jacobianA);
         }
-        SolverTeam::Share(thread, team.Threads(), static_cast<int64_t>(n), first, last);
+        SolverTeam::Share(slot, shareCount, static_cast<int64_t>(n), first, last);
         for (int64_t v = first; v < last; ++v) {
             Block3 diagonal = v < activeVertices ? workspace.diagonalBlocks[v] : Block3();
             rows.ForEach(static_cast<uint32_t>(v), [&](uint32_t column, uint32_t index) {

@@ -121,11 +121,12 @@ void DeforTarvic::MultiplyMatrix(const vec3* vector)
     const ConstraintCode* codes = state.constraintCodes.data();
     vec3* product = workspace.cgProduct.data();
     const ClothSolveDetail::RowView a(workspace.systemMatrix);
-    SolverTeam& team = LoopTeam();
-    team.Run(ThreadsForWork(active, ClothSolveDetail::kRowsPerSum, workspace.threads.team), [&](int thread) {
+    const int threads = ThreadsForWork(active, ClothSolveDetail::kRowsPerSum, workspace.threads.team);
+    const int shareCount = LoopSlots(active, threads);
+    LoopTeam().Run(threads, shareCount, [&](int slot) {
         int64_t begin = 0;
         int64_t end = 0;
-        SolverTeam::Share(thread, team.Threads(), active, begin, end);
+        SolverTeam::Share(slot, shareCount, active, begin, end);
         for (int64_t v = begin; v < end; ++v) {
             if (IsHeld(codes[v]))
                 continue;

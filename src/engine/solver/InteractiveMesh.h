@@ -292,14 +292,22 @@ public:
             body(int64_t{0}, count);
             return;
         }
-        SolverTeam& team = loopTeam.Get();
-        team.Run(threads, [&](int thread) {
+        const int shareCount = LoopSlots(count, threads);
+        loopTeam.Get().Run(threads, shareCount, [&](int slot) {
             int64_t first = 0;
             int64_t last = 0;
-            SolverTeam::Share(thread, threads, count, first, last);
+            SolverTeam::Share(slot, shareCount, count, first, last);
             body(first, last);
         });
     }
+    // Shares of a loop of `count` items on `threads` threads: some for each thread, so that a
+    // thread whose core another program takes does fewer, but none of fewer than kLeastSlotItems.
+    static int LoopSlots(int64_t count, int threads)
+    {
+        return static_cast<int>(std::clamp<int64_t>(count / kLeastSlotItems, threads, kSlotsPerThread * threads));
+    }
+    static constexpr int kSlotsPerThread = 4;
+    static constexpr int64_t kLeastSlotItems = 64;
     // Threads of the parallel loops: the team size, or one per stamp array before there is one.
     int ParallelThreads() const
     {

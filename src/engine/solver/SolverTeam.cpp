@@ -67,13 +67,20 @@ SolverTeam::~SolverTeam()
 
 void SolverTeam::Run(int slotCount, const std::function<void(int)>& body)
 {
+    Run(slotCount, slotCount, body);
+}
+
+void SolverTeam::Run(int threads, int slotCount, const std::function<void(int)>& body)
+{
     slotCount = std::max(slotCount, 1);
+    threads = std::clamp(threads, 1, slotCount);
     runSlots = slotCount;
-    if (slotCount == 1) {
-        body(0);
+    if (threads == 1) {
+        for (int k = 0; k < slotCount; ++k)
+            body(k);
         return;
     }
-    while (static_cast<int>(workers.size()) < slotCount - 1) {
+    while (static_cast<int>(workers.size()) < threads - 1) {
         const uint32_t seen = started.Load();
         const auto own = static_cast<uint32_t>(workers.size()) + 1;
         workers.emplace_back([this, seen, own] { Work(seen, own); });
@@ -83,14 +90,15 @@ void SolverTeam::Run(int slotCount, const std::function<void(int)>& body)
     for (int k = 0; k < slotCount; ++k)
         taken[static_cast<size_t>(k)].store(0, std::memory_order_relaxed);
     job = &body;
+    runHelpers = static_cast<uint32_t>(threads - 1);
     nextSlot.store(0, std::memory_order_relaxed);
-    // Open, then the workers told: those awake join at once, and one sleeper is woken, who wakes
-    // the next while slotCount are left (a wake costs the waker some microseconds, which the caller
-    // would otherwise spend on every sleeper before its own slotCount).
+    // Open, then the workers told: those awake join at once (as many as the run may use), and one
+    // sleeper is woken, who wakes the next while slots are left (a wake costs the waker some
+    // microseconds, which the caller would otherwise spend on every sleeper before its own slot).
     entered.Store(kOpen);
     started.Add(1, 1);
     TakeSlots(0);
-    // Closed to latecomers; the workers inside finish their slotCount.
+    // Closed to latecomers; the workers inside finish their slots.
     entered.And(~kOpen);
     for (uint32_t inside = entered.Load(); inside != 0; inside = entered.Load())
         entered.WaitWhile(inside);
@@ -121,7 +129,7 @@ void SolverTeam::Work(uint32_t seen, uint32_t own)
         // Into the run while it is open; a run already closed is left to the next.
         uint32_t state = entered.Load();
         bool inside = false;
-        while ((state & kOpen) != 0 && !inside)
+        while ((state & kOpen) != 0 && (state & ~kOpen) < runHelpers && !inside)
             inside = entered.Exchange(state, state + 1);
         if (!inside)
             continue;

@@ -81,6 +81,9 @@ public:
     // body(slot) for every slot below `slotCount`, each once, on at most that many threads; returns
     // when all are done. Not re-entrant: a body does not run another team.
     void Run(int slotCount, const std::function<void(int)>& body);
+    // The same on at most `threads` threads: with more slots than threads, a thread that a busy
+    // machine slows down takes fewer of them.
+    void Run(int threads, int slotCount, const std::function<void(int)>& body);
     // Slots of the current run.
     int Threads() const { return runSlots; }
 
@@ -108,6 +111,7 @@ private:
     std::vector<std::thread> workers;
     const std::function<void(int)>* job = nullptr;
     int runSlots = 1;
+    uint32_t runHelpers = 0; // workers the run may take
     uint32_t runs = 0;
     std::atomic<bool> stopping{false};
     SolverSignal started; // counts runs

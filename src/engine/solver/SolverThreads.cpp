@@ -208,11 +208,14 @@ void ParallelShares(int64_t count, int64_t perThread, const std::function<void(i
         run(0, count);
         return;
     }
+    // Some shares for each thread, each of at least the asked items, so that a thread whose core
+    // another program takes does fewer.
+    const int shares = static_cast<int>(std::clamp<int64_t>(byWork, threads, 4 * static_cast<int64_t>(threads)));
     thread_local SolverTeam team;
-    team.Run(threads, [&](int thread) {
+    team.Run(threads, shares, [&](int share) {
         int64_t first = 0;
         int64_t last = 0;
-        SolverTeam::Share(thread, threads, count, first, last);
+        SolverTeam::Share(share, shares, count, first, last);
         run(first, last);
     });
 }
