@@ -130,7 +130,7 @@ BENCHMARK(ReferenceSceneBenchmarkDetail::ReferenceScene)
     ->ArgNames({"side", "threads", "load", "follow"})
     ->ArgsProduct({{32, 63, 126}, {1, 2, 4, 0}, {0}, {0}})
     ->ArgsProduct({{32, 63, 126}, {0}, {0, 1}, {1}})
-    ->ArgsProduct({{32, 63, 126}, {0}, {1}, {0}})
+    ->ArgsProduct({{32, 63, 126}, {1, 0}, {1}, {0}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -48,30 +48,34 @@ void OutwaitTheSpinning()
 
 } // namespace SolverTeamTestDetail
 
-TEST(SolverTeamTest, EverySlotRunsOnceWhetherTheWorkersSpinOrSleep)
+TEST(SolverTeamTest, EverySlotRunsOnceOnNoMoreThreadsThanAskedWhetherTheWorkersSpinOrSleep)
 {
     SolverTeam team;
-    // Growing and shrinking runs, back to back and after the workers fell asleep.
+    // Growing and shrinking runs, back to back and after the workers fell asleep; some with more
+    // slots than threads.
+    const std::pair<int, int> runs[] = {{1, 1},  {4, 4}, {2, 2}, {8, 8},   {3, 3},
+                                        {8, 32}, {1, 5}, {5, 5}, {16, 16}, {2, 9}};
     for (const bool asleep : {false, true}) {
-        for (int slotCount : {1, 4, 2, 8, 3, 8, 1, 5, 16}) {
-            SCOPED_TRACE(testing::Message() << slotCount << " slotCount" << (asleep ? " after a pause" : ""));
+        for (const auto& [threadCount, slotCount] : runs) {
+            SCOPED_TRACE(testing::Message()
+                         << slotCount << " slots on " << threadCount << " threads" << (asleep ? " after a pause" : ""));
             if (asleep)
                 SolverTeamTestDetail::OutwaitTheSpinning();
-            std::vector<std::atomic<int>> runs(static_cast<size_t>(slotCount));
+            std::vector<std::atomic<int>> counts(static_cast<size_t>(slotCount));
             std::mutex lock;
             std::set<std::thread::id> threads;
             std::atomic<int> wrongCount{0};
-            team.Run(slotCount, [&](int slot) {
-                runs[static_cast<size_t>(slot)].fetch_add(1);
+            team.Run(threadCount, slotCount, [&](int slot) {
+                counts[static_cast<size_t>(slot)].fetch_add(1);
                 if (team.Threads() != slotCount)
                     wrongCount.fetch_add(1);
                 const std::lock_guard<std::mutex> guard(lock);
                 threads.insert(std::this_thread::get_id());
             });
-            for (const std::atomic<int>& count : runs)
+            for (const std::atomic<int>& count : counts)
                 EXPECT_EQ(count.load(), 1);
             EXPECT_EQ(wrongCount.load(), 0);
-            EXPECT_LE(threads.size(), static_cast<size_t>(slotCount));
+            EXPECT_LE(threads.size(), static_cast<size_t>(threadCount));
         }
     }
 }
