@@ -53,6 +53,7 @@ void DeforTarvic::Step(StepMode mode)
     if (vertexCount == 0)
         return;
     UseTeam(threading.NextTeamSize(vertexCount));
+    SolverSignal::SetSpinTime(threading.OthersBusy() ? SolverSignal::kSharedSpinTime : SolverSignal::kQuietSpinTime);
     times.stepTimer.Lap();
     switch (mode) {
     case StepMode::Folding:

@@ -33,13 +33,14 @@ void SolverSignal::WaitWhile(uint32_t seen) const
         return;
     // Spinning with pauses, the clock read between runs of them.
     const auto start = std::chrono::steady_clock::now();
+    const std::chrono::microseconds spin = SpinTime();
     for (;;) {
         for (int k = 0; k < 32; ++k) {
             if (value.load(std::memory_order_acquire) != seen)
                 return;
             _mm_pause();
         }
-        if (std::chrono::steady_clock::now() - start >= kSpinTime)
+        if (std::chrono::steady_clock::now() - start >= spin)
             break;
     }
     // Counted as a sleeper before the last look, so that a change after it wakes this thread.

@@ -13,16 +13,28 @@
 
 namespace Velira {
 
-// A counter that threads wait on: a waiting thread spins for a bounded while (kSpinTime, long
-// enough for the next loop of a step or the last part of a phase to come) and then sleeps in the
-// kernel until the counter changes. On a machine whose other programs take some of the cores, a
-// waiting thread thus gives its core back, where a spinning wait would take it at every turn;
-// the bound is the program's own, and no setting of the environment changes it. A change wakes
-// the sleepers only when there are any: most waits end while spinning.
+// A counter that threads wait on: a waiting thread spins for a bounded while (SpinTime(): on a
+// quiet machine long enough for the next loop of a step or the last part of a phase to come, far
+// shorter while other programs use the cores) and then sleeps in the kernel until the counter
+// changes. On a machine whose other programs take some of the cores, a waiting thread thus
+// gives its core back, where a spinning wait would take it at every turn; the bound is the
+// program's own, and no setting of the environment changes it. A change wakes the sleepers only
+// when there are any: most waits end while spinning.
 class SolverSignal
 {
 public:
-    static constexpr std::chrono::microseconds kSpinTime{100};
+    static constexpr std::chrono::microseconds kQuietSpinTime{100};
+    static constexpr std::chrono::microseconds kSharedSpinTime{20};
+    // The spin of every wait from here on, for the whole program: the solver sets it each step
+    // from the load it finds on its processors.
+    static void SetSpinTime(std::chrono::microseconds time)
+    {
+        spinMicroseconds.store(time.count(), std::memory_order_relaxed);
+    }
+    static std::chrono::microseconds SpinTime()
+    {
+        return std::chrono::microseconds(spinMicroseconds.load(std::memory_order_relaxed));
+    }
 
     uint32_t Load() const { return value.load(std::memory_order_acquire); }
     void Store(uint32_t v)
@@ -57,6 +69,7 @@ public:
     void Wake(int count = INT32_MAX) const;
 
 private:
+    static inline std::atomic<int64_t> spinMicroseconds{kQuietSpinTime.count()};
     alignas(64) std::atomic<uint32_t> value{0};
     mutable std::atomic<uint32_t> sleepers{0};
 };

@@ -100,6 +100,7 @@ void SolverThreads::Configure(int requested_, Policy policy_)
         sample = LoadSample();
     nextSample = 0;
     lastTeam = 0;
+    othersBusy = false;
     lastLook = {};
 }
 
@@ -114,8 +115,10 @@ int SolverThreads::NextTeamSize(uint32_t vertices)
 
 int SolverThreads::TeamForMachine()
 {
-    if (policy == Policy::Exact || requested <= 1)
-        return std::max(requested, 1);
+    if (requested <= 1) {
+        othersBusy = false;
+        return 1;
+    }
     const auto now = std::chrono::steady_clock::now();
     if (lastTeam > 0 && now - lastLook < kSampleInterval)
         return lastTeam;
@@ -133,10 +136,13 @@ int SolverThreads::TeamForMachine()
     cpu_set_t mask;
     CPU_ZERO(&mask);
     if (oldest == nullptr || sched_getaffinity(0, sizeof mask, &mask) != 0) {
+        othersBusy = false;
         lastTeam = requested;
         return lastTeam;
     }
-    lastTeam = std::clamp(FreeProcessors(mask, *oldest, samples[newest]), 1, requested);
+    const int free = FreeProcessors(mask, *oldest, samples[newest]);
+    othersBusy = free < std::max(CPU_COUNT(&mask), 1);
+    lastTeam = policy == Policy::Exact ? requested : std::clamp(free, 1, requested);
     return lastTeam;
 }
 

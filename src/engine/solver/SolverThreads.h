@@ -47,6 +47,9 @@ public:
     // The thread count of the next step over a cloth of `vertices` vertices. Looks at the
     // machine at most every kSampleInterval.
     int NextTeamSize(uint32_t vertices);
+    // Whether, at the last look, other programs kept some of the processors busy: the waits of a
+    // step's threads then spin for a shorter while before they sleep, whatever the policy.
+    bool OthersBusy() const { return othersBusy; }
 
     // Processors this process may run on.
     static int UsableProcessors();
@@ -89,6 +92,7 @@ private:
     LoadSample samples[kSampleCount];
     int nextSample = 0;
     int lastTeam = 0;
+    bool othersBusy = false;
     std::chrono::steady_clock::time_point lastLook{};
 };
 

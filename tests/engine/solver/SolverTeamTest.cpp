@@ -42,7 +42,7 @@ namespace SolverTeamTestDetail {
 void OutwaitTheSpinning()
 {
     const auto start = std::chrono::steady_clock::now();
-    while (std::chrono::steady_clock::now() - start < 3 * SolverSignal::kSpinTime) {
+    while (std::chrono::steady_clock::now() - start < 3 * SolverSignal::SpinTime()) {
     }
 }
 
