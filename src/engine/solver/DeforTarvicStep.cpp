@@ -52,8 +52,9 @@ void DeforTarvic::Step(StepMode mode)
 {
     if (vertexCount == 0)
         return;
-    UseTeam(threading.NextTeamSize(vertexCount));
-    SolverSignal::SetSpinTime(threading.OthersBusy() ? SolverSignal::kSharedSpinTime : SolverSignal::kQuietSpinTime);
+    const int team = threading.NextTeamSize(vertexCount);
+    UseTeam(team);
+    SolverSignal::SetSpinTime(threading.Crowded(team) ? SolverSignal::kSharedSpinTime : SolverSignal::kQuietSpinTime);
     times.stepTimer.Lap();
     switch (mode) {
     case StepMode::Folding:

@@ -100,7 +100,7 @@ void SolverThreads::Configure(int requested_, Policy policy_)
         sample = LoadSample();
     nextSample = 0;
     lastTeam = 0;
-    othersBusy = false;
+    freeProcessors = UsableProcessors();
     lastLook = {};
 }
 
@@ -116,7 +116,7 @@ int SolverThreads::NextTeamSize(uint32_t vertices)
 int SolverThreads::TeamForMachine()
 {
     if (requested <= 1) {
-        othersBusy = false;
+        freeProcessors = UsableProcessors();
         return 1;
     }
     const auto now = std::chrono::steady_clock::now();
@@ -136,13 +136,12 @@ int SolverThreads::TeamForMachine()
     cpu_set_t mask;
     CPU_ZERO(&mask);
     if (oldest == nullptr || sched_getaffinity(0, sizeof mask, &mask) != 0) {
-        othersBusy = false;
+        freeProcessors = UsableProcessors();
         lastTeam = requested;
         return lastTeam;
     }
-    const int free = FreeProcessors(mask, *oldest, samples[newest]);
-    othersBusy = free < std::max(CPU_COUNT(&mask), 1);
-    lastTeam = policy == Policy::Exact ? requested : std::clamp(free, 1, requested);
+    freeProcessors = FreeProcessors(mask, *oldest, samples[newest]);
+    lastTeam = policy == Policy::Exact ? requested : std::clamp(freeProcessors, 1, requested);
     return lastTeam;
 }
 
