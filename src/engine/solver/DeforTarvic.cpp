@@ -212,6 +212,7 @@ void DeforTarvic::UseTeam(int team)
     teamSize = workspace.threads.team;
     threadsByWork = threading.VerticesPerThread() != 0;
     omp_set_num_threads(workspace.threads.team);
+    LoopTeam().SetBusyThreads(workspace.threads.team);
     times.threads = workspace.threads.team;
 }
 

@@ -27,13 +27,12 @@ inline void FutexWake(const std::atomic<uint32_t>& word, int count)
 
 } // namespace SolverTeamDetail
 
-void SolverSignal::WaitWhile(uint32_t seen) const
+void SolverSignal::WaitWhile(uint32_t seen, std::chrono::microseconds spin) const
 {
     if (value.load(std::memory_order_acquire) != seen)
         return;
     // Spinning with pauses, the clock read between runs of them.
     const auto start = std::chrono::steady_clock::now();
-    const std::chrono::microseconds spin = SpinTime();
     for (;;) {
         for (int k = 0; k < 32; ++k) {
             if (value.load(std::memory_order_acquire) != seen)
@@ -123,7 +122,9 @@ void SolverTeam::TakeSlots(uint32_t own)
 void SolverTeam::Work(uint32_t seen, uint32_t own)
 {
     for (;;) {
-        started.WaitWhile(seen);
+        const int busy = busyThreads.load(std::memory_order_relaxed);
+        started.WaitWhile(seen, busy > 0 && static_cast<int>(own) >= busy ? std::chrono::microseconds(0)
+                                                                          : SolverSignal::SpinTime());
         seen = started.Load();
         if (stopping.load(std::memory_order_relaxed))
             return;

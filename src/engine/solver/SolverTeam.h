@@ -24,7 +24,7 @@ class SolverSignal
 {
 public:
     static constexpr std::chrono::microseconds kQuietSpinTime{100};
-    static constexpr std::chrono::microseconds kSharedSpinTime{20};
+    static constexpr std::chrono::microseconds kSharedSpinTime{8};
     // The spin of every wait from here on, for the whole program: the solver sets it each step
     // from the load it finds on its processors.
     static void SetSpinTime(std::chrono::microseconds time)
@@ -50,7 +50,9 @@ public:
         return v;
     }
     // Returns once the value is no longer `seen`.
-    void WaitWhile(uint32_t seen) const;
+    void WaitWhile(uint32_t seen) const { WaitWhile(seen, SpinTime()); }
+    // The same, spinning for `spin` at most before it sleeps.
+    void WaitWhile(uint32_t seen, std::chrono::microseconds spin) const;
     // Returns once the value is at least `target`.
     void WaitUntil(uint32_t target) const
     {
@@ -99,6 +101,10 @@ public:
     void Run(int threads, int slotCount, const std::function<void(int)>& body);
     // Slots of the current run.
     int Threads() const { return runSlots; }
+    // The most threads the coming runs take (0: no limit): workers beyond them would find every
+    // run full, so they sleep between runs without spinning, and leave their cores to the threads
+    // at work and to other programs. A worker still joins a run it is woken for.
+    void SetBusyThreads(int threads) { busyThreads.store(threads, std::memory_order_relaxed); }
 
     // The share of [0, count) of `thread`: contiguous blocks in thread order, as even as can be.
     static void Share(int thread, int threads, int64_t count, int64_t& begin, int64_t& end);
@@ -127,6 +133,7 @@ private:
     uint32_t runHelpers = 0; // workers the run may take
     uint32_t runs = 0;
     std::atomic<bool> stopping{false};
+    std::atomic<int> busyThreads{0};
     SolverSignal started; // counts runs
     alignas(64) std::atomic<uint32_t> nextSlot{0};
     std::vector<std::atomic<uint8_t>> taken; // per slot of the run: some thread took it

@@ -55,10 +55,13 @@ TEST(SolverTeamTest, EverySlotRunsOnceOnNoMoreThreadsThanAskedWhetherTheWorkersS
     // slots than threads.
     const std::pair<int, int> runs[] = {{1, 1},  {4, 4}, {2, 2}, {8, 8},   {3, 3},
                                         {8, 32}, {1, 5}, {5, 5}, {16, 16}, {2, 9}};
-    for (const bool asleep : {false, true}) {
+    // Also with the workers beyond two sleeping between runs without spinning: runs of more
+    // threads still wake and take them.
+    for (const auto& [asleep, busy] : {std::pair{false, 0}, std::pair{true, 0}, std::pair{false, 2}}) {
+        team.SetBusyThreads(busy);
         for (const auto& [threadCount, slotCount] : runs) {
-            SCOPED_TRACE(testing::Message()
-                         << slotCount << " slots on " << threadCount << " threads" << (asleep ? " after a pause" : ""));
+            SCOPED_TRACE(testing::Message() << slotCount << " slots on " << threadCount << " threads"
+                                            << (asleep ? " after a pause" : "") << ", " << busy << " busy");
             if (asleep)
                 SolverTeamTestDetail::OutwaitTheSpinning();
             std::vector<std::atomic<int>> counts(static_cast<size_t>(slotCount));
