@@ -51,8 +51,6 @@ void CollisionSearch(benchmark::State& state)
     InteractiveMesh mesh;
     mesh.Build(soup.vertexCount(), start.data(), soup.triangleCount(), soup.indices.data(), kThreads);
     mesh.positions = end;
-    mesh.vertexGrid.Initialize(static_cast<int>(2 * mesh.vertexCount), 40);
-    mesh.edgeGrid.Initialize(static_cast<int>(2 * mesh.edgeCount), 40);
     size_t hits = 0;
     for (auto _ : state) {
         mesh.BuildVertexGrid();

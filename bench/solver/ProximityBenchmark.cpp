@@ -119,7 +119,6 @@ std::unique_ptr<Scene> MakeScene(benchmark::State& state)
     scene->mesh.Build(soup.vertexCount(), soup.positions.data(), soup.triangleCount(), soup.indices.data(), kThreads);
     scene->mesh.activeTriangleCount = static_cast<int>(clothTriangles);
     scene->mesh.activeVertexCount = static_cast<int>(scene->clothVertices);
-    scene->mesh.triangleGrid.Initialize(static_cast<int32_t>(2 * scene->mesh.triangleCount), 20);
     return scene;
 }
 

@@ -5,10 +5,10 @@
 // between runs of the same thread count.
 //
 // Arguments: vertices per side (32, 63, 126: 1,024, 3,969 and 15,876 vertices), thread count
-// (0: every core), load (1: half the cores are kept busy by spinning processes that the benchmark
-// starts before the run and stops after it, as on a shared machine) and follow (1: the solver
-// picks each step's thread count from the free cores, up to the given count, as the program
-// does; 0: exactly the given count). The "threads" figure is the mean count of the steps.
+// (0: every core), load (1: half the cores this process may run on are kept busy by spinning
+// processes that the benchmark starts before the run and stops after it, as on a shared machine) and follow (1: the
+// solver picks each step's thread count from the free cores, up to the given count, as the program does; 0: exactly the
+// given count). The "threads" figure is the mean count of the steps.
 
 #include "engine/solver/ReferenceScene.h"
 
@@ -22,7 +22,6 @@
 
 #include <cinttypes>
 #include <cstdio>
-#include <thread>
 #include <vector>
 
 using namespace Velira;
@@ -91,7 +90,8 @@ void ReferenceScene(benchmark::State& state)
         scene->cloth.threading.Configure(threads, policy);
         std::unique_ptr<SpinningLoad> load;
         if (loaded)
-            load = std::make_unique<SpinningLoad>(std::max(1u, std::thread::hardware_concurrency() / 2));
+            load = std::make_unique<SpinningLoad>(
+                static_cast<unsigned>(std::max(1, SolverThreads::UsableProcessors() / 2)));
         state.ResumeTiming();
         for (int k = 0; k < steps; ++k) {
             scene->Step();
@@ -130,7 +130,7 @@ BENCHMARK(ReferenceSceneBenchmarkDetail::ReferenceScene)
     ->ArgNames({"side", "threads", "load", "follow"})
     ->ArgsProduct({{32, 63, 126}, {1, 2, 4, 0}, {0}, {0}})
     ->ArgsProduct({{32, 63, 126}, {0}, {0, 1}, {1}})
-    ->ArgsProduct({{32, 63, 126}, {0}, {1}, {0}})
+    ->ArgsProduct({{32, 63, 126}, {1, 0}, {1}, {0}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

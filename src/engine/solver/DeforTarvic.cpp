@@ -150,6 +150,42 @@ void DeforTarvic::BuildAdjacencyTemplate()
         workspace.adjacencyTemplate[b].push_back((static_cast<uint64_t>(a) << 32) | s);
         workspace.staticBlockCount += 2;
     }
+
+    // The implicit step's rows, laid out once from the template; each step adds its dynamic
+    // springs after them.
+    MatrixRows& rows = workspace.rows;
+    rows.staticStarts.assign(static_cast<size_t>(n) + 1, 0u);
+    for (uint32_t v = 0; v < n; ++v)
+        rows.staticStarts[v + 1] = rows.staticStarts[v] + static_cast<uint32_t>(workspace.adjacencyTemplate[v].size());
+    const uint32_t total = rows.staticStarts[n];
+    rows.staticColumns.resize(total);
+    rows.staticIndices.resize(total);
+    rows.staticSides.assign(total, 0);
+    rows.placeA.assign(elements.SpringCount(), MatrixRows::kNoPlace);
+    rows.placeB.assign(elements.SpringCount(), MatrixRows::kNoPlace);
+    for (uint32_t v = 0; v < n; ++v) {
+        const std::vector<uint64_t>& entries = workspace.adjacencyTemplate[v];
+        for (uint32_t k = 0; k < entries.size(); ++k) {
+            const uint32_t slot = rows.staticStarts[v] + k;
+            const auto column = static_cast<uint32_t>(entries[k] >> 32);
+            const auto index = static_cast<uint32_t>(entries[k] & 0xffffffffu);
+            rows.staticColumns[slot] = column;
+            rows.staticIndices[slot] = index;
+            if (column == v || index >= elements.SpringCount())
+                continue;
+            const DeforTarvicSpring& spring = elements.springs[index];
+            if (spring.vertexA == v && spring.vertexB == column) {
+                rows.staticSides[slot] = 1;
+                rows.placeA[index] = k;
+            } else if (spring.vertexB == v && spring.vertexA == column) {
+                rows.staticSides[slot] = 2;
+                rows.placeB[index] = k;
+            }
+        }
+    }
+    rows.dynamicStarts.assign(static_cast<size_t>(n) + 1, 0u);
+    rows.dynamicColumns.clear();
+    rows.dynamicIndices.clear();
 }
 
 void DeforTarvic::SetThreadCount(int threadCount)
@@ -176,17 +212,14 @@ void DeforTarvic::UseTeam(int team)
     teamSize = workspace.threads.team;
     threadsByWork = threading.VerticesPerThread() != 0;
     omp_set_num_threads(workspace.threads.team);
+    LoopTeam().SetBusyThreads(workspace.threads.team);
     times.threads = workspace.threads.team;
 }
 
 void DeforTarvic::RebuildBroadPhase(bool /*force*/)
 {
-    triangleGrid.Free();
-    triangleGrid.Initialize(static_cast<int>(2 * triangleCount), 20);
-    vertexGrid.Free();
-    vertexGrid.Initialize(static_cast<int>(2 * vertexCount), 40);
-    edgeGrid.Free();
-    edgeGrid.Initialize(static_cast<int>(2 * edgeCount), 40);
+    // The searches' hierarchies are made again from where the cloth is now.
+    ResetTrees();
 }
 
 void DeforTarvic::SetLayerGroups(const std::map<int, LayerRelation>& relations,

@@ -260,6 +260,10 @@ private:
     // Rows, columns and block of every entry of the system matrix from per-row entries (column
     // in the high 32 bits, spring index or, on the diagonal, the row in the low ones), and each
     // spring's two entries.
+    // The matrix sized for `rows` rows of countOf(row) entries each, `entryTotal` in all, and
+    // the blocks of the rows and springs with the zero block after them, whose index it returns.
+    template <class CountOf>
+    uint32_t SizeSystemMatrix(uint32_t rows, uint32_t entryTotal, uint32_t springTotal, CountOf countOf);
     void LayOutSystemMatrix(const std::vector<std::vector<uint64_t>>& rowEntries, uint32_t entryTotal,
                             uint32_t springTotal);
     // A static spring by its index, a dynamic one by the spring count plus its own.

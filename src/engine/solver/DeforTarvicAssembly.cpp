@@ -3,6 +3,8 @@
 
 #include "engine/core/math/Matrix.h"
 
+#include <immintrin.h>
+
 #include <algorithm>
 #include <cassert>
 #include <cmath>
@@ -89,6 +91,61 @@ inline vec3 Multiply(const Block3& block, const vec3& v)
     return {block(0, 0) * v.x + block(0, 1) * v.y + block(0, 2) * v.z,
             block(1, 0) * v.x + block(1, 1) * v.y + block(1, 2) * v.z,
             block(2, 0) * v.x + block(2, 1) * v.y + block(2, 2) * v.z};
+}
+
+// The lanes' sums, a block row at a time, with the operations of SpringJacobian, AddScaled and
+// AddOuter above in the same order: every entry comes out as those give it.
+inline __m128 Lanes(const vec3& v)
+{
+    return _mm_set_ps(0.0f, v.z, v.y, v.x);
+}
+
+inline void AddScaled(LaneBlock& block, const __m128 J[3], float a, const vec3& d, float b)
+{
+    const __m128 dv = Lanes(d);
+    const __m128 av = _mm_set1_ps(a);
+    for (int r = 0; r < 3; ++r) {
+        const __m128 term = _mm_add_ps(_mm_mul_ps(av, J[r]), _mm_mul_ps(_mm_set1_ps(b * d[r]), dv));
+        _mm_store_ps(block.row[r], _mm_add_ps(_mm_load_ps(block.row[r]), term));
+    }
+}
+
+inline void AddOuter(LaneBlock& block, const vec3& n, float s)
+{
+    const __m128 nv = Lanes(n);
+    for (int r = 0; r < 3; ++r)
+        _mm_store_ps(block.row[r], _mm_add_ps(_mm_load_ps(block.row[r]), _mm_mul_ps(_mm_set1_ps(s * n[r]), nv)));
+}
+
+// The rows of SpringJacobian(d, restOverLength, compressed, isotropic).
+inline void JacobianRows(const vec3& d, float restOverLength, bool compressed, bool isotropic, __m128 J[3])
+{
+    if (isotropic) {
+        J[0] = _mm_set_ps(0.0f, 0.0f, 0.0f, 1.0f);
+        J[1] = _mm_set_ps(0.0f, 0.0f, 1.0f, 0.0f);
+        J[2] = _mm_set_ps(0.0f, 1.0f, 0.0f, 0.0f);
+        return;
+    }
+    const float along = compressed ? 1.0f : restOverLength;
+    const float across = compressed ? 0.0f : 1.0f - restOverLength;
+    const __m128 dv = Lanes(d);
+    for (int r = 0; r < 3; ++r) {
+        const __m128 row = _mm_mul_ps(_mm_set1_ps(along * d[r]), dv);
+        // Only the diagonal lane takes the across term: adding zero elsewhere would turn a
+        // negative zero positive.
+        alignas(16) float lanes[4];
+        _mm_store_ps(lanes, row);
+        lanes[r] += across;
+        J[r] = _mm_load_ps(lanes);
+    }
+}
+
+inline void AddBlock(Block3& block, const LaneBlock& other)
+{
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c)
+            block.m[3 * r + c] += other.row[r][c];
+    }
 }
 
 } // namespace AssemblyDetail
@@ -346,8 +403,8 @@ void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, flo
         walk.Run(AssemblyLanes::kCount, nullptr, [&](int64_t k) {
             AssemblyLane& lane = L.lanes[k];
             std::fill(lane.forces.begin(), lane.forces.end(), vec3());
-            std::fill(lane.blocksA.begin(), lane.blocksA.end(), Block3());
-            std::fill(lane.blocksB.begin(), lane.blocksB.end(), Block3());
+            std::fill(lane.blocksA.begin(), lane.blocksA.end(), LaneBlock());
+            std::fill(lane.blocksB.begin(), lane.blocksB.end(), LaneBlock());
             AddTriangleStretch(isotropic, implicitScale, lane);
             if (withBending)
                 AddBendingWings(lane);
@@ -379,7 +436,6 @@ void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, flo
                 if (parameters.intersectionResolution)
                     AddIntersectionForces(IntersectionPush::Force);
                 workspace.blockCount = workspace.staticBlockCount;
-                workspace.rowAdjacency.resize(n);
                 return 0.0f;
             }
             AssemblyLane& lane = L.lanes[part - 1];
@@ -398,7 +454,6 @@ void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, flo
         // The right-hand side, all forces scaled by (4/9) h^2, and the static sparsity pattern.
         walk.RunShares(parts(n), nullptr, [&](int64_t part) {
             return forPart(part, n, [&](int64_t v) {
-                workspace.rowAdjacency[v] = workspace.adjacencyTemplate[v];
                 if (v >= activeVertices)
                     return;
                 vec3 sum = F[v];
@@ -412,15 +467,39 @@ void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, flo
         });
     });
 
-    // The dynamic springs of this step join it.
-    for (uint32_t i = 0; i < workspace.dynamicSpringCount; ++i) {
+    // The dynamic springs of this step join the rows, in spring order: each adds an entry to its
+    // first vertex's row and one to its second's.
+    MatrixRows& rows = workspace.rows;
+    rows.dynamicStarts.assign(static_cast<size_t>(n) + 1, 0u);
+    const uint32_t springCount = elements.SpringCount();
+    const uint32_t dynamicCount = workspace.dynamicSpringCount;
+    for (uint32_t i = 0; i < dynamicCount; ++i) {
         const DeforTarvicSpring& spring = workspace.dynamicSprings[i];
         if (spring.vertexA == spring.vertexB)
             continue;
-        const uint64_t index = static_cast<uint64_t>(elements.SpringCount()) + i;
-        workspace.rowAdjacency[spring.vertexA].push_back((static_cast<uint64_t>(spring.vertexB) << 32) | index);
-        workspace.rowAdjacency[spring.vertexB].push_back((static_cast<uint64_t>(spring.vertexA) << 32) | index);
+        ++rows.dynamicStarts[spring.vertexA + 1];
+        ++rows.dynamicStarts[spring.vertexB + 1];
         workspace.blockCount += 2;
+    }
+    for (uint32_t v = 0; v < n; ++v)
+        rows.dynamicStarts[v + 1] += rows.dynamicStarts[v];
+    rows.dynamicColumns.resize(rows.dynamicStarts[n]);
+    rows.dynamicIndices.resize(rows.dynamicStarts[n]);
+    if (rows.dynamicStarts[n] == 0)
+        return;
+    std::vector<uint32_t>& next = rows.cursors;
+    next.assign(rows.dynamicStarts.begin(), rows.dynamicStarts.end() - 1);
+    for (uint32_t i = 0; i < dynamicCount; ++i) {
+        const DeforTarvicSpring& spring = workspace.dynamicSprings[i];
+        if (spring.vertexA == spring.vertexB)
+            continue;
+        const uint32_t index = springCount + i;
+        const uint32_t a = next[spring.vertexA]++;
+        rows.dynamicColumns[a] = spring.vertexB;
+        rows.dynamicIndices[a] = index;
+        const uint32_t b = next[spring.vertexB]++;
+        rows.dynamicColumns[b] = spring.vertexA;
+        rows.dynamicIndices[b] = index;
     }
 }
 
@@ -431,8 +510,8 @@ void DeforTarvic::AddTriangleStretch(bool isotropic, float implicitScale, Assemb
     const float h = parameters.timeStep;
     const vec3* x = previousPositions.data();
     const D::LaneSpan<vec3> myForces{lane.forces.data(), lane.vertexBegin};
-    const D::LaneSpan<Block3> myA{lane.blocksA.data(), lane.springBegin};
-    const D::LaneSpan<Block3> myB{lane.blocksB.data(), lane.springBegin};
+    const D::LaneSpan<LaneBlock> myA{lane.blocksA.data(), lane.springBegin};
+    const D::LaneSpan<LaneBlock> myB{lane.blocksB.data(), lane.springBegin};
     for (int64_t ti = lane.triangleBegin; ti < lane.triangleEnd; ++ti) {
         const DeforTarvicTriangle& tri = elements.triangleRecords[ti];
         const float A = tri.restArea;
@@ -471,7 +550,8 @@ void DeforTarvic::AddTriangleStretch(bool isotropic, float implicitScale, Assemb
             for (int i = 0; i < 3; ++i)
                 myForces[c[i]] -= u * (k * A * (1.0f - ratio) * vs.w[i]);
             const vec3 d = D::UnitOr(u, l);
-            const Block3 J = D::SpringJacobian(d, ratio, l < vs.L, isotropic);
+            __m128 J[3];
+            D::JacobianRows(d, ratio, l < vs.L, isotropic, J);
             const float pairWeights[3] = {-(vs.w[0] * vs.w[1]), -(vs.w[1] * vs.w[2]), -(vs.w[0] * vs.w[2])};
             for (int e = 0; e < 3; ++e) {
                 const uint32_t s = tri.edgeSprings[e];
@@ -494,8 +574,8 @@ void DeforTarvic::AddBendingWings(AssemblyLane& lane)
     const float hh = h * h;
     const vec3* x = previousPositions.data();
     const D::LaneSpan<vec3> myForces{lane.forces.data(), lane.vertexBegin};
-    const D::LaneSpan<Block3> myA{lane.blocksA.data(), lane.springBegin};
-    const D::LaneSpan<Block3> myB{lane.blocksB.data(), lane.springBegin};
+    const D::LaneSpan<LaneBlock> myA{lane.blocksA.data(), lane.springBegin};
+    const D::LaneSpan<LaneBlock> myB{lane.blocksB.data(), lane.springBegin};
     for (int64_t wi = lane.wingBegin; wi < lane.wingEnd; ++wi) {
         const BendingWing& wing = elements.bendingWings[wi];
         const DeforTarvicTriangle& ta = elements.triangleRecords[wing.triangleA];
@@ -566,30 +646,43 @@ void DeforTarvic::FillSystemMatrix()
     const uint32_t n = vertexCount;
     const auto activeVertices = ActiveVertexTotal();
     const auto springTotal = static_cast<int64_t>(elements.SpringCount() + workspace.dynamicSpringCount);
+    const auto staticSprings =
+        static_cast<int64_t>(std::min<size_t>(elements.SpringCount(), workspace.rows.placeA.size()));
     BlockSparseMatrix& matrix = workspace.systemMatrix;
     Block3* blocks = matrix.blocks.data();
 
     SolverTeam& team = LoopTeam();
     const int threads = ThreadsForWork(std::max<int64_t>(springTotal, n), kLoopItemsPerThread, workspace.threads.team);
-    team.Run(threads, [&](int thread) {
+    const int shareCount = LoopSlots(std::max<int64_t>(springTotal, n), threads);
+    team.Run(threads, shareCount, [&](int slot) {
         int64_t first = 0;
         int64_t last = 0;
-        SolverTeam::Share(thread, team.Threads(), springTotal, first, last);
+        SolverTeam::Share(slot, shareCount, springTotal, first, last);
+        const MatrixRows& rows = workspace.rows;
+        const uint32_t* rowStarts = matrix.rowStarts.data();
         for (int64_t s = first; s < last; ++s) {
-            const DeforTarvicSpring& spring = SpringOfIndex(static_cast<uint32_t>(s));
+            DeforTarvicSpring& spring = SpringOfIndex(static_cast<uint32_t>(s));
+            // A static spring's entries: their places in its rows, shifted by the dynamic entries
+            // of the rows before.
+            if (s < staticSprings) {
+                if (rows.placeA[s] != MatrixRows::kNoPlace)
+                    spring.blockAB = rowStarts[spring.vertexA] + rows.placeA[s];
+                if (rows.placeB[s] != MatrixRows::kNoPlace)
+                    spring.blockBA = rowStarts[spring.vertexB] + rows.placeB[s];
+            }
             if (spring.vertexA == spring.vertexB)
                 continue;
             Block3& block = blocks[n + s];
             block = Block3();
             D::SubtractBlock(block, spring.jacobianA);
         }
-        SolverTeam::Share(thread, team.Threads(), static_cast<int64_t>(n), first, last);
+        SolverTeam::Share(slot, shareCount, static_cast<int64_t>(n), first, last);
         for (int64_t v = first; v < last; ++v) {
             Block3 diagonal = v < activeVertices ? workspace.diagonalBlocks[v] : Block3();
-            for (uint64_t entry : workspace.rowAdjacency[v]) {
-                if (static_cast<int64_t>(entry >> 32) != v)
-                    D::AddBlock(diagonal, SpringOfIndex(static_cast<uint32_t>(entry & 0xffffffffu)).jacobianA);
-            }
+            rows.ForEach(static_cast<uint32_t>(v), [&](uint32_t column, uint32_t index) {
+                if (static_cast<int64_t>(column) != v)
+                    D::AddBlock(diagonal, SpringOfIndex(index).jacobianA);
+            });
             workspace.workingDiagonal[v] = diagonal;
             if (v >= activeVertices) {
                 blocks[v] = Block3();
@@ -616,18 +709,9 @@ int64_t DeforTarvic::ActiveVertexTotal() const
     return static_cast<int64_t>(std::min<uint32_t>(static_cast<uint32_t>(std::max(activeVertexCount, 0)), vertexCount));
 }
 
-void DeforTarvic::BuildMatrixStructure()
+template <class CountOf>
+uint32_t DeforTarvic::SizeSystemMatrix(uint32_t rows, uint32_t entryTotal, uint32_t springTotal, CountOf countOf)
 {
-    LayOutSystemMatrix(workspace.rowAdjacency, workspace.blockCount,
-                       elements.SpringCount() + workspace.dynamicSpringCount);
-}
-
-void DeforTarvic::LayOutSystemMatrix(const std::vector<std::vector<uint64_t>>& rowEntries, uint32_t entryTotal,
-                                     uint32_t springTotal)
-{
-    // Row v's diagonal is block v, the entries of spring s in both its rows read block rows + s.
-    // Every row writes only its own entries and its springs' positions of them.
-    const auto rows = static_cast<uint32_t>(std::min<size_t>(rowEntries.size(), vertexCount));
     BlockSparseMatrix& matrix = workspace.systemMatrix;
     matrix.rowCount = rows;
     matrix.blockCount = entryTotal;
@@ -638,15 +722,78 @@ void DeforTarvic::LayOutSystemMatrix(const std::vector<std::vector<uint64_t>>& r
     const uint32_t zeroBlock = rows + springTotal;
     matrix.blocks.resize(static_cast<size_t>(zeroBlock) + 1);
     matrix.blocks[zeroBlock] = Block3();
-    if (rows == 0)
-        return;
     uint32_t start = 0;
     for (uint32_t v = 0; v < rows; ++v) {
         matrix.rowStarts[v] = start;
-        start += static_cast<uint32_t>(rowEntries[v].size());
+        start += countOf(v);
     }
     assert(start == entryTotal);
-    matrix.rowStarts[rows] = entryTotal;
+    matrix.rowStarts[rows] = start;
+    return zeroBlock;
+}
+
+void DeforTarvic::BuildMatrixStructure()
+{
+    // Row v's diagonal is block v, the entries of spring s in both its rows read block rows + s,
+    // and entries whose spring joins other vertices (a template older than the springs) the zero
+    // block after them. The static springs' places in the matrix are set as their blocks are
+    // filled; a dynamic spring's here, by the rows of its two vertices.
+    const uint32_t rowCount = vertexCount;
+    const uint32_t springTotal = elements.SpringCount() + workspace.dynamicSpringCount;
+    const MatrixRows& rows = workspace.rows;
+    BlockSparseMatrix& matrix = workspace.systemMatrix;
+    if (!rows.Ready(rowCount)) {
+        matrix.rowCount = 0;
+        matrix.blockCount = 0;
+        matrix.rowStarts.assign(1, 0u);
+        return;
+    }
+    const uint32_t zeroBlock =
+        SizeSystemMatrix(rowCount, workspace.blockCount, springTotal, [&](uint32_t v) { return rows.Count(v); });
+    if (rowCount == 0)
+        return;
+    const uint32_t springCount = elements.SpringCount();
+    ParallelRange(static_cast<int64_t>(rowCount), [&](int64_t first, int64_t last) {
+        for (int64_t row = first; row < last; ++row) {
+            const auto v = static_cast<uint32_t>(row);
+            uint32_t slot = matrix.rowStarts[v];
+            for (uint32_t k = rows.staticStarts[v]; k < rows.staticStarts[v + 1]; ++k, ++slot) {
+                const uint32_t column = rows.staticColumns[k];
+                matrix.columns[slot] = column;
+                if (column == v)
+                    matrix.entryBlocks[slot] = v;
+                else
+                    matrix.entryBlocks[slot] = rows.staticSides[k] != 0 ? rowCount + rows.staticIndices[k] : zeroBlock;
+            }
+            for (uint32_t k = rows.dynamicStarts[v]; k < rows.dynamicStarts[v + 1]; ++k, ++slot) {
+                const uint32_t column = rows.dynamicColumns[k];
+                const uint32_t index = rows.dynamicIndices[k];
+                matrix.columns[slot] = column;
+                matrix.entryBlocks[slot] = zeroBlock;
+                DeforTarvicSpring& spring = workspace.dynamicSprings[index - springCount];
+                if (spring.vertexA == v && spring.vertexB == column) {
+                    spring.blockAB = slot;
+                    matrix.entryBlocks[slot] = rowCount + index;
+                } else if (spring.vertexB == v && spring.vertexA == column) {
+                    spring.blockBA = slot;
+                    matrix.entryBlocks[slot] = rowCount + index;
+                }
+            }
+        }
+    });
+}
+
+void DeforTarvic::LayOutSystemMatrix(const std::vector<std::vector<uint64_t>>& rowEntries, uint32_t entryTotal,
+                                     uint32_t springTotal)
+{
+    // Row v's diagonal is block v, the entries of spring s in both its rows read block rows + s.
+    // Every row writes only its own entries and its springs' positions of them.
+    const auto rows = static_cast<uint32_t>(std::min<size_t>(rowEntries.size(), vertexCount));
+    BlockSparseMatrix& matrix = workspace.systemMatrix;
+    const uint32_t zeroBlock = SizeSystemMatrix(
+        rows, entryTotal, springTotal, [&](uint32_t v) { return static_cast<uint32_t>(rowEntries[v].size()); });
+    if (rows == 0)
+        return;
     ParallelRange(static_cast<int64_t>(rows), [&](int64_t first, int64_t last) {
         for (int64_t row = first; row < last; ++row) {
             const auto v = static_cast<uint32_t>(row);

@@ -30,14 +30,18 @@ void DeforTarvic::ClearBodyContacts()
     // Held vertices keep the contact that holds them; the lists keep their storage.
     const size_t vertices =
         std::min<size_t>(static_cast<size_t>(std::max(activeVertexCount, 0)), bodyContacts.vertices.size());
-    for (size_t v = 0; v < vertices; ++v) {
-        if (!IsHeld(state.constraintCodes[v]))
-            bodyContacts.vertices[v].clear();
-    }
+    ParallelRange(static_cast<int64_t>(vertices), [&](int64_t first, int64_t last) {
+        for (int64_t v = first; v < last; ++v) {
+            if (!IsHeld(state.constraintCodes[v]))
+                ClearIfAny(bodyContacts.vertices[v]);
+        }
+    });
     const size_t triangles =
         std::min<size_t>(static_cast<size_t>(std::max(activeTriangleCount, 0)), bodyContacts.triangles.size());
-    for (size_t t = 0; t < triangles; ++t)
-        bodyContacts.triangles[t].clear();
+    ParallelRange(static_cast<int64_t>(triangles), [&](int64_t first, int64_t last) {
+        for (int64_t t = first; t < last; ++t)
+            ClearIfAny(bodyContacts.triangles[t]);
+    });
 }
 
 ClothCollisionInput DeforTarvic::BodyCollisionInput(bool vertexAgainstSurface, bool surfaceVertexAgainstCloth,
@@ -144,8 +148,8 @@ void DeforTarvic::ApplyBodyContacts()
                 reported[v] = 1;
                 continue;
             }
-            state.vertexRecords[v].contactBody = nullptr;
-            code = ConstraintCode::Free;
+            SetIfOther(state.vertexRecords[v].contactBody, static_cast<Mesh*>(nullptr));
+            SetIfOther(code, ConstraintCode::Free);
         }
     });
     std::vector<uint32_t>& reportedVertices = workspace.reportedVertices;

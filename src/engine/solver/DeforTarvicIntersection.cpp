@@ -27,19 +27,21 @@ void DeforTarvic::MarkUnresolvableIntersections()
 {
     namespace D = IntersectionResponseDetail;
     // A vertex pressed from two opposite sides is pinched: nothing can pull it through.
-    for (size_t i = 0; i < vertexInfo.size(); ++i) {
-        InteractiveVertex& v = vertexInfo[i];
-        v.resolveFlag = 0;
-        if (i >= bodyContacts.vertices.size())
-            continue;
-        const std::vector<VertexSolidTriangleCollision>& contacts = bodyContacts.vertices[i];
-        for (size_t k = 1; k < contacts.size(); ++k) {
-            if (Dot(contacts[k].normal, contacts[0].normal) < 0.0f) {
-                v.resolveFlag = 1;
-                break;
+    ParallelRange(static_cast<int64_t>(vertexInfo.size()), [&](int64_t first, int64_t last) {
+        for (int64_t i = first; i < last; ++i) {
+            InteractiveVertex& v = vertexInfo[i];
+            SetIfOther(v.resolveFlag, uint8_t{0});
+            if (static_cast<size_t>(i) >= bodyContacts.vertices.size())
+                continue;
+            const std::vector<VertexSolidTriangleCollision>& contacts = bodyContacts.vertices[i];
+            for (size_t k = 1; k < contacts.size(); ++k) {
+                if (Dot(contacts[k].normal, contacts[0].normal) < 0.0f) {
+                    v.resolveFlag = 1;
+                    break;
+                }
             }
         }
-    }
+    });
     assert(state.constraintCodes.size() >= vertexCount && state.vertexRecords.size() >= vertexCount &&
            state.contactNormals.size() >= vertexCount);
     auto heldByBody = [&](uint32_t v) {

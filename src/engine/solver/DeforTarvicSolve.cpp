@@ -1,6 +1,8 @@
 #include "engine/solver/DeforTarvic.h"
 #include "engine/solver/DeforTarvicStepKernels.h"
 
+#include <immintrin.h>
+
 #include <algorithm>
 #include <cassert>
 #include <chrono>
@@ -48,24 +50,59 @@ struct RowView
 // order: the same result whatever the number of threads and whichever thread takes a range.
 constexpr int64_t kRowsPerSum = 512;
 
-// The same products over the solve's copy of the entries, in the same order.
+// The same products over the solve's copy of the entries, in the same order and with the same
+// operations, three components at a time: each component is (m0 x + m1 y) + m2 z, added to the
+// row's sum entry by entry, exactly as MultiplyBlock and the sum of RowView do.
 struct FlatRowView
 {
     const uint32_t* starts = nullptr;
     const SolverWorkspace::MatrixEntry* entries = nullptr;
     int64_t rows = 0;
 
+    static __m128 Product(const SolverWorkspace::MatrixEntry& e, const vec3* x)
+    {
+        const float* m = e.byColumn;
+        const __m128 c0 = _mm_loadu_ps(m);
+        const __m128 c1 = _mm_loadu_ps(m + 3);
+        // m[7] m[2] m[5] m[8] turned to m[2] m[5] m[8] m[7]: the load stays inside the entry.
+        const __m128 last = _mm_loadu_ps(m + 5);
+        const __m128 c2 = _mm_shuffle_ps(last, last, _MM_SHUFFLE(0, 3, 2, 1));
+        const vec3& p = x[e.column];
+        return _mm_add_ps(_mm_add_ps(_mm_mul_ps(c0, _mm_set1_ps(p.x)), _mm_mul_ps(c1, _mm_set1_ps(p.y))),
+                          _mm_mul_ps(c2, _mm_set1_ps(p.z)));
+    }
+    static vec3 ToVec3(__m128 v)
+    {
+        alignas(16) float out[4];
+        _mm_store_ps(out, v);
+        return {out[0], out[1], out[2]};
+    }
+
     vec3 Row(int64_t v, const vec3* x) const
     {
-        vec3 sum;
         if (v >= rows)
-            return sum;
+            return vec3();
+        __m128 sum = _mm_setzero_ps();
         const SolverWorkspace::MatrixEntry* end = entries + starts[v + 1];
         for (const SolverWorkspace::MatrixEntry* e = entries + starts[v]; e != end; ++e)
-            sum += StepKernels::MultiplyBlock(e->block, x[e->column]);
-        return sum;
+            sum = _mm_add_ps(sum, Product(*e, x));
+        return ToVec3(sum);
     }
 };
+
+// The solve's copy of an entry.
+inline SolverWorkspace::MatrixEntry PackEntry(const Block3& b, uint32_t column)
+{
+    SolverWorkspace::MatrixEntry e;
+    const float* m = b.m;
+    const float byColumn[9] = {m[0], m[3], m[6], m[1], m[4], m[7], m[2], m[5], m[8]};
+    std::copy(byColumn, byColumn + 9, e.byColumn);
+    e.column = column;
+    return e;
+}
+
+// The most parts a range is cut into for a small cloth's solve.
+constexpr int64_t kMostPartsPerRange = 8;
 
 inline int64_t RangeCount(int64_t rows)
 {
@@ -84,11 +121,12 @@ void DeforTarvic::MultiplyMatrix(const vec3* vector)
     const ConstraintCode* codes = state.constraintCodes.data();
     vec3* product = workspace.cgProduct.data();
     const ClothSolveDetail::RowView a(workspace.systemMatrix);
-    SolverTeam& team = LoopTeam();
-    team.Run(ThreadsForWork(active, ClothSolveDetail::kRowsPerSum, workspace.threads.team), [&](int thread) {
+    const int threads = ThreadsForWork(active, ClothSolveDetail::kRowsPerSum, workspace.threads.team);
+    const int shareCount = LoopSlots(active, threads);
+    LoopTeam().Run(threads, shareCount, [&](int slot) {
         int64_t begin = 0;
         int64_t end = 0;
-        SolverTeam::Share(thread, team.Threads(), active, begin, end);
+        SolverTeam::Share(slot, shareCount, active, begin, end);
         for (int64_t v = begin; v < end; ++v) {
             if (IsHeld(codes[v]))
                 continue;
@@ -138,53 +176,93 @@ void DeforTarvic::SolveConjugateGradient(int iterationCount, float tolerance, So
     const int64_t activeRanges = D::RangeCount(active);
     if (workspace.cgRangeSums.size() < 2 * static_cast<size_t>(allRanges))
         workspace.cgRangeSums.resize(2 * static_cast<size_t>(allRanges));
-    float* curvatureSums = workspace.cgRangeSums.data();
-    float* residualSums = curvatureSums + allRanges;
     if (workspace.cgPhaseTotals.size() < D::kMostPhases)
         workspace.cgPhaseTotals.resize(D::kMostPhases);
-    const int threads = ThreadsForWork(active, D::kRowsPerSum, workspace.threads.team);
+    // A small cloth has few ranges: each is cut into parts for more threads. A part keeps its
+    // rows' dot products, and the part of a range that finishes last adds the range's rows up in
+    // row order, exactly as a whole range would; the other parts add nothing to the phase's sum.
+    const int teamSize = workspace.threads.team;
+    int64_t partsPerRange = 1;
+    while (partsPerRange < D::kMostPartsPerRange && activeRanges * partsPerRange < 2 * teamSize)
+        partsPerRange *= 2;
+    const int64_t rowsPerPart = D::kRowsPerSum / partsPerRange;
+    if (workspace.cgRowDots.size() < static_cast<size_t>(n))
+        workspace.cgRowDots.resize(static_cast<size_t>(n));
+    float* rowDots = workspace.cgRowDots.data();
+    workspace.cgRangeDone.assign(static_cast<size_t>(allRanges), 0);
+    uint32_t* rangeDone = workspace.cgRangeDone.data();
+    const int64_t allParts = allRanges * partsPerRange;
+    const int64_t activeParts = activeRanges * partsPerRange;
+    if (workspace.cgRangeSums.size() < 2 * static_cast<size_t>(allParts))
+        workspace.cgRangeSums.resize(2 * static_cast<size_t>(allParts));
+    float* curvatureSums = workspace.cgRangeSums.data();
+    float* residualSums = curvatureSums + allParts;
+    const int threads = ThreadsForWork(active, rowsPerPart, teamSize);
     const int iterations =
         stop == SolveStop::AfterIterations ? std::clamp(iterationCount, 0, D::kMostIterations) : D::kMostIterations;
     const int phaseTotal = 1 + 3 * iterations;
     SolverPhases phases(workspace.cgPhaseTotals.data(), PhaseClaims(threads, phaseTotal), threads, phaseTotal);
 
-    // The rows of range k below `rows`.
-    const auto rowsOf = [](int64_t k, int64_t rows, int64_t& first, int64_t& last) {
-        first = k * D::kRowsPerSum;
-        last = std::min(rows, first + D::kRowsPerSum);
+    // The rows of part k below `rows`.
+    const auto rowsOf = [rowsPerPart](int64_t k, int64_t rows, int64_t& first, int64_t& last) {
+        first = k * rowsPerPart;
+        last = std::min(rows, first + rowsPerPart);
+    };
+    // The sum of part k of a phase: rowDot(v) for each row of the part that is not held (in
+    // the part's loop, rowDot's value also kept in rowDots); with several parts to a range, the
+    // range's sum from the last of its parts, zero from the others.
+    const auto partSum = [&](int64_t k, int64_t rows, auto rowDot) {
+        int64_t first = 0;
+        int64_t last = 0;
+        rowsOf(k, rows, first, last);
+        float sum = 0.0f;
+        if (partsPerRange == 1) {
+            for (int64_t v = first; v < last; ++v)
+                sum += rowDot(v);
+            return sum;
+        }
+        for (int64_t v = first; v < last; ++v)
+            rowDots[v] = rowDot(v);
+        const int64_t range = k / partsPerRange;
+        std::atomic_ref<uint32_t> done(rangeDone[range]);
+        if ((done.fetch_add(1, std::memory_order_acq_rel) + 1) % static_cast<uint32_t>(partsPerRange) != 0)
+            return 0.0f;
+        const int64_t rangeLast = std::min(rows, (range + 1) * D::kRowsPerSum);
+        for (int64_t v = range * D::kRowsPerSum; v < rangeLast; ++v) {
+            if (!IsHeld(codes[v]))
+                sum += rowDots[v];
+        }
+        return sum;
     };
 
-    // A thread takes at least one range of rows: a small cloth runs its iterations on fewer
+    // A thread takes at least one part of rows: a small cloth runs its iterations on fewer
     // threads.
     SolverTeam& team = LoopTeam();
     team.Run(threads, [&](int thread) {
         SolverPhaseWalk walk(phases, thread);
-        // The first residual, with the solve's copy of the matrix entries of the range's rows.
-        walk.RunShares(allRanges, residualSums, [&](int64_t k) {
+        // The first residual, with the solve's copy of the matrix entries of the part's rows.
+        walk.RunShares(allParts, residualSums, [&](int64_t k) {
             int64_t first = 0;
             int64_t last = 0;
             rowsOf(k, std::min(n, matrix.rows), first, last);
             if (first < last) {
                 for (uint32_t e = matrix.starts[first]; e < matrix.starts[last]; ++e)
-                    entries[e] = {matrix.blocks[matrix.entryBlocks[e]], matrix.columns[e]};
+                    entries[e] = D::PackEntry(matrix.blocks[matrix.entryBlocks[e]], matrix.columns[e]);
             }
-            rowsOf(k, n, first, last);
-            float sum = 0.0f;
-            for (int64_t v = first; v < last; ++v) {
+            return partSum(k, n, [&](int64_t v) {
                 const ConstraintCode code = codes[v];
                 if (IsHeld(code)) {
                     r[v] = vec3();
                     d[v] = vec3();
-                    continue;
+                    return 0.0f;
                 }
                 // Rows beyond the active vertices are never multiplied; their product is zero.
                 const vec3 product = v < active ? q[v] : vec3();
                 r[v] = FilterByCode(code, normals[v], b[v] - product);
                 z[v] = FilterByCode(code, normals[v], MultiplyBlock(preconditioner[v], r[v]));
                 d[v] = z[v];
-                sum += Dot(r[v], z[v]);
-            }
-            return sum;
+                return Dot(r[v], z[v]);
+            });
         });
         const float delta0 = walk.Total();
         float delta = delta0;
@@ -205,7 +283,7 @@ void DeforTarvic::SolveConjugateGradient(int iterationCount, float tolerance, So
             }
 
             if (i >= 1) {
-                walk.RunShares(activeRanges, nullptr, [&](int64_t k) {
+                walk.RunShares(activeParts, nullptr, [&](int64_t k) {
                     int64_t first = 0;
                     int64_t last = 0;
                     rowsOf(k, active, first, last);
@@ -217,39 +295,29 @@ void DeforTarvic::SolveConjugateGradient(int iterationCount, float tolerance, So
                     return 0.0f;
                 });
             }
-            walk.RunShares(activeRanges, curvatureSums, [&](int64_t k) {
-                int64_t first = 0;
-                int64_t last = 0;
-                rowsOf(k, active, first, last);
-                float sum = 0.0f;
-                for (int64_t v = first; v < last; ++v) {
+            walk.RunShares(activeParts, curvatureSums, [&](int64_t k) {
+                return partSum(k, active, [&](int64_t v) {
                     const ConstraintCode code = codes[v];
                     if (IsHeld(code))
-                        continue;
+                        return 0.0f;
                     q[v] = FilterByCode(code, normals[v], a.Row(v, d));
-                    sum += Dot(d[v], q[v]);
-                }
-                return sum;
+                    return Dot(d[v], q[v]);
+                });
             });
             const float alpha = delta / walk.Total();
             // A matrix that is not positive on the search direction would only spread
             // infinities through the positions; keep the displacement found so far.
             if (!std::isfinite(alpha))
                 break;
-            walk.RunShares(activeRanges, residualSums, [&](int64_t k) {
-                int64_t first = 0;
-                int64_t last = 0;
-                rowsOf(k, active, first, last);
-                float sum = 0.0f;
-                for (int64_t v = first; v < last; ++v) {
+            walk.RunShares(activeParts, residualSums, [&](int64_t k) {
+                return partSum(k, active, [&](int64_t v) {
                     if (IsHeld(codes[v]))
-                        continue;
+                        return 0.0f;
                     x[v] += d[v] * alpha;
                     r[v] -= q[v] * alpha;
                     z[v] = MultiplyBlock(preconditioner[v], r[v]);
-                    sum += Dot(r[v], z[v]);
-                }
-                return sum;
+                    return Dot(r[v], z[v]);
+                });
             });
             const float deltaNext = walk.Total();
             beta = deltaNext / delta;

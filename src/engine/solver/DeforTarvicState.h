@@ -64,6 +64,13 @@ struct SolverThreadScratch
     std::vector<std::vector<Block3>> blocksB;
 };
 
+// A 3x3 block of the assembly's sums, row by row in four lanes each (the last unused), so that
+// a row is one register.
+struct alignas(16) LaneBlock
+{
+    float row[3][4] = {};
+};
+
 // One fixed share of the assembly: a range of triangles and of bending wings, whose forces and
 // spring blocks it keeps, and a range of springs, whose damping forces it adds. Its arrays
 // cover only the vertices and springs it touches.
@@ -74,9 +81,9 @@ struct AssemblyLane
     int64_t dampingBegin = 0, dampingEnd = 0;
     uint32_t vertexBegin = 0, vertexEnd = 0;
     uint32_t springBegin = 0, springEnd = 0;
-    std::vector<vec3> forces;    // per vertex from vertexBegin
-    std::vector<Block3> blocksA; // per spring from springBegin
-    std::vector<Block3> blocksB;
+    std::vector<vec3> forces;       // per vertex from vertexBegin
+    std::vector<LaneBlock> blocksA; // per spring from springBegin
+    std::vector<LaneBlock> blocksB;
 };
 
 // The assembly's shares: a fixed number of them whatever the number of threads, summed in
@@ -96,6 +103,48 @@ struct AssemblyLanes
     int64_t vertices = -1;
 };
 
+// The entries of the implicit step's system matrix, row by row: the static springs' entries as
+// adjacencyTemplate lists them, laid out once from it, then each step's dynamic springs in spring
+// order. An entry is its column and its spring's index among all springs (on the diagonal, the
+// row).
+struct MatrixRows
+{
+    static constexpr uint32_t kNoPlace = UINT32_MAX;
+    std::vector<uint32_t> staticStarts; // per row, then the total
+    std::vector<uint32_t> staticColumns;
+    std::vector<uint32_t> staticIndices;
+    // Per static entry: 1 when the spring's first vertex is the row and its second the column, 2
+    // the other way round, 0 when the spring joins other vertices (the entry reads the zero block).
+    std::vector<uint8_t> staticSides;
+    // Per static spring, the places of its entries in the rows of its two vertices, or kNoPlace.
+    std::vector<uint32_t> placeA;
+    std::vector<uint32_t> placeB;
+    std::vector<uint32_t> dynamicStarts; // per row, then the total
+    std::vector<uint32_t> dynamicColumns;
+    std::vector<uint32_t> dynamicIndices;
+    std::vector<uint32_t> cursors; // scratch: per row, the next dynamic entry's place
+
+    uint32_t StaticCount(uint32_t row) const { return staticStarts[row + 1] - staticStarts[row]; }
+    uint32_t Count(uint32_t row) const
+    {
+        return StaticCount(row) + (dynamicStarts.size() > row + 1 ? dynamicStarts[row + 1] - dynamicStarts[row] : 0);
+    }
+    bool Ready(uint32_t rowCount) const
+    {
+        return staticStarts.size() == static_cast<size_t>(rowCount) + 1 &&
+               dynamicStarts.size() == static_cast<size_t>(rowCount) + 1;
+    }
+    // visit(column, index) for every entry of the row, static ones first.
+    template <class Visit>
+    void ForEach(uint32_t row, Visit visit) const
+    {
+        for (uint32_t k = staticStarts[row]; k < staticStarts[row + 1]; ++k)
+            visit(staticColumns[k], staticIndices[k]);
+        for (uint32_t k = dynamicStarts[row]; k < dynamicStarts[row + 1]; ++k)
+            visit(dynamicColumns[k], dynamicIndices[k]);
+    }
+};
+
 // The working arrays of one implicit step: its right-hand side and unknown, the system matrix
 // with its sparsity, the conjugate-gradient vectors and the springs made for the step.
 struct SolverWorkspace
@@ -109,20 +158,23 @@ struct SolverWorkspace
     BlockSparseMatrix systemMatrix;
     // Per row: low 32 bits the spring (or, on the diagonal, the vertex), high 32 bits the column.
     std::vector<std::vector<uint64_t>> adjacencyTemplate; // the static springs
-    std::vector<std::vector<uint64_t>> rowAdjacency;      // with this step's dynamic springs
+    MatrixRows rows;                                      // with this step's dynamic springs
     uint32_t staticBlockCount = 0;
     uint32_t blockCount = 0;
     std::vector<vec3> cgZ;
     std::vector<vec3> cgDirection;
     std::vector<vec3> cgProduct;
     std::vector<vec3> cgResidual;
-    std::vector<float> cgRangeSums;   // the solve's dot products over fixed ranges of rows
+    std::vector<float> cgRangeSums;    // the solve's dot products over the parts of its phases
+    std::vector<float> cgRowDots;      // per row, its share of a dot product of the solve
+    std::vector<uint32_t> cgRangeDone; // per range of rows, the parts of it finished
     std::vector<float> cgPhaseTotals; // the solve's dot products, one per phase of the solve
     // The system matrix's entries in row order, each with its own copy of its block: the solve's
-    // products read them in one stream instead of through the shared blocks.
+    // products read them in one stream instead of through the shared blocks. The block is kept
+    // column by column, so that a product takes its three columns as whole registers.
     struct MatrixEntry
     {
-        Block3 block;
+        float byColumn[9] = {}; // m[0] m[3] m[6], m[1] m[4] m[7], m[2] m[5] m[8]
         uint32_t column = 0;
     };
     std::vector<MatrixEntry> cgEntries;

@@ -21,7 +21,7 @@ inline void CopyArray(std::vector<T>& to, const std::vector<T>& from, size_t cou
 
 void DeforTarvic::DetectProximities()
 {
-    // Boxes with the proximity margin, then the triangle grid at twice their mean size.
+    // Boxes with the proximity margin, then the search over the hierarchy of the triangles'.
     times.proximitySearchTime = StepKernels::Timed([this] {
         BuildProximityGrid();
         FindProximities(*this, parameters.proximityVertexTriangle, parameters.proximityEdgeEdge,
@@ -32,30 +32,29 @@ void DeforTarvic::DetectProximities()
 
 void DeforTarvic::DetectCollisions()
 {
-    if (parameters.selfCollisionTriangleVertex) {
-        BuildVertexGrid();
-        FindCollisions(ContinuousSearch::VertexTriangle);
-    } else {
-        // Records of an earlier search must not be answered again.
+    // Records of an earlier search must not be answered again (nor, for the vertices, hold back
+    // this search's edge hits).
+    if (!parameters.selfCollisionTriangleVertex) {
         for (InteractiveVertex& v : vertexInfo)
             v.collision.time = kNoCollisionTime;
         for (InteractiveTriangle& t : triangleInfo)
             t.collision.time = kNoCollisionTime;
     }
-    if (parameters.selfCollisionEdgeEdge) {
-        BuildEdgeGrid();
-        FindCollisions(ContinuousSearch::EdgeEdge);
-    } else {
+    if (!parameters.selfCollisionEdgeEdge) {
         for (InteractiveEdge& e : edgeInfo)
             e.collision.time = kNoCollisionTime;
     }
+    PrepareSelfSearch(parameters.selfCollisionTriangleVertex, parameters.selfCollisionEdgeEdge);
+    FindSelfCollisions(parameters.selfCollisionTriangleVertex, parameters.selfCollisionEdgeEdge);
 }
 
 void DeforTarvic::Step(StepMode mode)
 {
     if (vertexCount == 0)
         return;
-    UseTeam(threading.NextTeamSize(vertexCount));
+    const int team = threading.NextTeamSize(vertexCount);
+    UseTeam(team);
+    SolverSignal::SetSpinTime(threading.Crowded(team) ? SolverSignal::kSharedSpinTime : SolverSignal::kQuietSpinTime);
     times.stepTimer.Lap();
     switch (mode) {
     case StepMode::Folding:
@@ -207,7 +206,7 @@ void DeforTarvic::EndStep(bool withNormals)
     namespace D = StepDriverDetail;
     D::CopyArray(previousPositions, positions, vertexCount);
     if (withNormals)
-        ComputeNormals();
+        ComputeNormalsInParallel();
     UpdateMaxSpeed();
 }
 

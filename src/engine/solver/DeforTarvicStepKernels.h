@@ -3,7 +3,9 @@
 #include "engine/core/math/Vector.h"
 #include "engine/solver/Block3.h"
 #include "engine/solver/ConstraintCode.h"
+#include "engine/solver/SolverTeam.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <vector>
@@ -79,21 +81,67 @@ inline vec3 FilterByCode(ConstraintCode code, const vec3& n, const vec3& v)
 // The indices below `count` for which keep(i) holds, in increasing order, into `selected`; the
 // tests run on the threads of the mesh's parallel loops (keep must only read), `marks` is
 // scratch. For the few items of a kind among many large records, which one thread would spend
-// long reading through.
+// long reading through. Over many items the selected indices are written in parallel too: each
+// part counts its own, the counts give every part its place, and each part writes its indices
+// there.
 template <class Mesh, class Keep>
 inline void SelectIndices(Mesh& mesh, uint32_t count, std::vector<uint8_t>& marks, std::vector<uint32_t>& selected,
                           Keep keep)
 {
+    constexpr int64_t kPart = 4096;
+    const int64_t parts = (static_cast<int64_t>(count) + kPart - 1) / kPart;
+    const int threads = mesh.ThreadsForWork(count, Mesh::kLoopItemsPerThread, mesh.ParallelThreads());
     marks.resize(count);
-    mesh.ParallelRange(static_cast<int64_t>(count), [&](int64_t first, int64_t last) {
-        for (int64_t i = first; i < last; ++i)
-            marks[i] = keep(static_cast<uint32_t>(i)) ? 1 : 0;
-    });
-    selected.clear();
-    for (uint32_t i = 0; i < count; ++i) {
-        if (marks[i] != 0)
-            selected.push_back(i);
+    if (threads <= 1 || parts < 2) {
+        for (uint32_t i = 0; i < count; ++i)
+            marks[i] = keep(i) ? 1 : 0;
+        selected.clear();
+        for (uint32_t i = 0; i < count; ++i) {
+            if (marks[i] != 0)
+                selected.push_back(i);
+        }
+        return;
     }
+    std::vector<uint32_t>& places = mesh.selectionPlaces;
+    places.assign(static_cast<size_t>(parts) + 1, 0u);
+    const auto partRange = [&](int64_t part, uint32_t& first, uint32_t& last) {
+        first = static_cast<uint32_t>(part * kPart);
+        last = static_cast<uint32_t>(std::min<int64_t>(count, (part + 1) * kPart));
+    };
+    float totals[3] = {};
+    SolverPhases phases(totals, mesh.PhaseClaims(threads, 3), threads, 3);
+    mesh.LoopTeam().Run(threads, [&](int thread) {
+        SolverPhaseWalk walk(phases, thread);
+        walk.RunShares(parts, nullptr, [&](int64_t part) {
+            uint32_t first = 0;
+            uint32_t last = 0;
+            partRange(part, first, last);
+            uint32_t kept = 0;
+            for (uint32_t i = first; i < last; ++i) {
+                marks[i] = keep(i) ? 1 : 0;
+                kept += marks[i];
+            }
+            places[static_cast<size_t>(part) + 1] = kept;
+            return 0.0f;
+        });
+        walk.Run(1, nullptr, [&](int64_t) {
+            for (int64_t part = 0; part < parts; ++part)
+                places[static_cast<size_t>(part) + 1] += places[static_cast<size_t>(part)];
+            selected.resize(places[static_cast<size_t>(parts)]);
+            return 0.0f;
+        });
+        walk.RunShares(parts, nullptr, [&](int64_t part) {
+            uint32_t first = 0;
+            uint32_t last = 0;
+            partRange(part, first, last);
+            uint32_t* out = selected.data() + places[static_cast<size_t>(part)];
+            for (uint32_t i = first; i < last; ++i) {
+                if (marks[i] != 0)
+                    *out++ = i;
+            }
+            return 0.0f;
+        });
+    });
 }
 
 // Seconds that work() takes.

@@ -37,8 +37,8 @@ void DeforTarvic::UpdateContactStates()
 
     vec3* residual = workspace.cgProduct.data();
     const vec3* dx = workspace.stepDisplacement.data();
-    const auto rows =
-        static_cast<int64_t>(std::min<size_t>(workspace.rowAdjacency.size(), static_cast<size_t>(active)));
+    const MatrixRows& matrixRows = workspace.rows;
+    const int64_t rows = matrixRows.Ready(vertexCount) ? active : 0;
     const auto springTotal = static_cast<int64_t>(elements.SpringCount() + workspace.dynamicSpringCount);
     if (workspace.springProducts.size() < static_cast<size_t>(springTotal))
         workspace.springProducts.resize(static_cast<size_t>(springTotal));
@@ -73,15 +73,12 @@ void DeforTarvic::UpdateContactStates()
                 if (v < active) {
                     vec3 springs;
                     if (v < rows) {
-                        for (uint64_t entry : workspace.rowAdjacency[v]) {
-                            if (static_cast<int64_t>(entry >> 32) == v)
-                                continue;
-                            const auto index = static_cast<uint32_t>(entry & 0xffffffffu);
-                            if (index >= springTotal)
-                                continue;
+                        matrixRows.ForEach(static_cast<uint32_t>(v), [&](uint32_t column, uint32_t index) {
+                            if (static_cast<int64_t>(column) == v || index >= springTotal)
+                                return;
                             const vec3& w = products[index];
                             springs += SpringOfIndex(index).vertexA == v ? -w : w;
-                        }
+                        });
                     }
                     r = r - MultiplyBlock(workspace.diagonalBlocks[static_cast<size_t>(v)], dx[v]) + springs;
                 }

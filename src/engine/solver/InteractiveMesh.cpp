@@ -60,6 +60,7 @@ void InteractiveMesh::BuildCollisionRecords(int threadCount)
     for (InteractiveTriangle& t : triangleInfo)
         t.intersectionAge = 1;
     AssignOwners();
+    ResetTrees();
     InteractiveMesh::SetThreadCount(threadCount);
 }
 
@@ -144,10 +145,9 @@ void InteractiveMesh::ClearCollisionData(bool withGrids)
     threadStamps.clear(); // threadStampCount keeps its value
     if (withGrids) {
         intersectionPaths.clear();
-        triangleGrid.Free();
         intersectionGrid.Free();
         vertexGrid.Free();
-        edgeGrid.Free();
+        ResetTrees();
     }
 }
 
@@ -161,6 +161,14 @@ void InteractiveMesh::SetThreadCount(int threadCount)
         {static_cast<size_t>(vertexCount), static_cast<size_t>(edgeCount), static_cast<size_t>(triangleCount)});
     threadStamps.assign(static_cast<size_t>(threadStampCount), std::vector<int32_t>(size, -1));
     threadCandidates.resize(static_cast<size_t>(threadStampCount));
+}
+
+void InteractiveMesh::ResetTrees()
+{
+    proximityTree = BoxTree();
+    sweptTriangleTree = BoxTree();
+    orphanTree = BoxTree();
+    ownedElements.clear();
 }
 
 void InteractiveMesh::ResetContacts()
@@ -185,6 +193,41 @@ void InteractiveMesh::ResetEdgeStamps()
         e.stamp = -1;
     for (std::vector<int32_t>& stamps : threadStamps)
         std::fill_n(stamps.begin(), std::min<size_t>(edgeCount, stamps.size()), -1);
+}
+
+void InteractiveMesh::ComputeNormalsInParallel()
+{
+    if (vertexInfo.size() != vertexCount || triangleInfo.size() != triangleCount) {
+        ComputeNormals();
+        return;
+    }
+    triangleCrosses.resize(triangleCount);
+    const vec3* p = positions.data();
+    ParallelRange(static_cast<int64_t>(triangleCount), [&](int64_t first, int64_t last) {
+        for (int64_t t = first; t < last; ++t) {
+            const uint32_t* c = triangleIndices.data() + 3 * t;
+            if (c[0] == c[1] || c[1] == c[2] || c[0] == c[2]) {
+                faceNormals[t] = vec3(0.0f, 0.0f, 1.0f);
+                continue;
+            }
+            // Unnormalised, so each triangle weighs with its area.
+            vec3 n = TriangleCross(p[c[0]], p[c[1]], p[c[2]]);
+            triangleCrosses[t] = n;
+            Normalize3(n);
+            faceNormals[t] = n;
+        }
+    });
+    // A vertex's triangles are its non-degenerate ones, in increasing order.
+    ParallelRange(static_cast<int64_t>(vertexCount), [&](int64_t first, int64_t last) {
+        for (int64_t v = first; v < last; ++v) {
+            vec3 sum;
+            for (const uint32_t t : vertexInfo[v].triangles)
+                sum += triangleCrosses[t];
+            Normalize3(sum);
+            vertexNormals[v] = sum;
+        }
+    });
+    OnNormalsChanged();
 }
 
 void InteractiveMesh::SetTrianglesThickness(uint32_t count, const uint32_t* triangles, float thickness)

@@ -5,6 +5,7 @@
 #include "engine/core/math/Vector.h"
 #include "engine/scene/mesh/Mesh.h"
 #include "engine/scene/mesh/Voxel.h"
+#include "engine/solver/BoxTree.h"
 #include "engine/solver/CollisionRecords.h"
 #include "engine/solver/InteractiveEdge.h"
 #include "engine/solver/InteractiveTriangle.h"
@@ -21,11 +22,11 @@
 
 namespace Velira {
 
-// The two continuous-collision searches, by the grid they run over.
+// The two continuous-collision searches.
 enum class ContinuousSearch : int32_t
 {
-    EdgeEdge = 1,       // the edge grid: edges against edges
-    VertexTriangle = 2, // the vertex grid: vertices against triangles
+    EdgeEdge = 1,       // edges against edges
+    VertexTriangle = 2, // vertices against triangles
 };
 
 // A vertex-triangle hit of the continuous search before the hits are matched up.
@@ -39,14 +40,15 @@ struct VertexTriangleCandidate
     bool faceNormalKept = true;
 };
 
-// An element's box and two of its vertices side by side, as the searches test candidates: the
-// records themselves are several cache lines each, and a search reads far more candidates than it
-// keeps.
-struct SearchBox
+// An edge-edge hit of the continuous search before the hits are matched up: edge `first` (the
+// smaller index) meets edge `second` at `time`, at the fractions along them.
+struct EdgeEdgeCandidate
 {
-    vec3 boxMin;
-    vec3 boxMax;
-    uint32_t vertices[2] = {0, 0};
+    uint32_t first = 0;
+    uint32_t second = 0;
+    float parameters[2] = {0.0f, 0.0f};
+    float time = kNoCollisionTime;
+    vec3 normal;
 };
 
 // The proximity records one thread of the search found, each with the vertex or edge whose
@@ -58,8 +60,9 @@ struct ThreadProximities
 };
 
 // The collision-capable triangle mesh: a Mesh with the positions at the start of the step, one
-// record per vertex, edge and triangle, spatial hash grids over them and one stamp array per
-// thread for the parallel searches.
+// record per vertex, edge and triangle, hierarchies of boxes over them for the cloth's own
+// searches, hash grids for a body's and for the separate intersection pass, and one stamp array
+// per thread for the searches over grids.
 class InteractiveMesh : public Mesh, private VoxelFillTeam
 {
 public:
@@ -78,7 +81,8 @@ public:
     // Reads the mesh block of an old project file, builds the records and, for the versions that
     // stored it (23 to 25), the collision thicknesses. Returns false on a damaged block.
     bool ReadOldBlock(std::FILE* file, int fileVersion, int threadCount);
-    // Frees the records and per-step arrays; with `withGrids` also the paths and the four grids.
+    // Frees the records and per-step arrays; with `withGrids` also the paths, the grids and the
+    // searches' hierarchies.
     void ClearCollisionData(bool withGrids);
 
     void SetThreadCount(int threadCount) override;
@@ -92,11 +96,17 @@ public:
     void ResetVertexStamps();
 
     void ResetEdgeStamps();
+    // The searches' hierarchies are made again, from the positions then, at their next use.
+    void ResetTrees();
 
     // Thickness x 0.5 on the listed triangles and on their corners and edges.
     void SetTrianglesThickness(uint32_t count, const uint32_t* triangles, float thickness);
     void SetTriangleLayer(uint32_t triangle, int layer);
     void UpdateNormalsAroundVertex(uint32_t vertex);
+    // What Mesh::ComputeNormals gives, bit for bit, on the threads of the parallel loops: every
+    // vertex gathers its triangles' crosses in triangle order where the serial loop adds each
+    // triangle's cross to its corners. Needs the collision records.
+    void ComputeNormalsInParallel();
     virtual uint32_t GetVertexCount() const;
     // Stores the priority (level and time distance) of the vertex animation that moved the mesh in
     // this pass; owners also refresh what depends on the positions.
@@ -114,8 +124,9 @@ public:
     void UpdateThickSweptVertexBoxes(uint32_t count, float margin);
     void UpdateThickSweptTriangleBoxes(uint32_t count, float margin);
 
-    // Grid fills. The proximity grid holds the triangles by their thick boxes; the vertex and
-    // edge grids hold swept boxes for the continuous-collision search.
+    // What the searches start from: the proximity search's boxes and hierarchy over the
+    // triangles' thick boxes, and the continuous search's swept boxes of the vertices (with the
+    // triangles) and of the edges. Each refits its hierarchy, made once from the positions then.
     void BuildProximityGrid();
     void BuildVertexGrid();
     void BuildEdgeGrid();
@@ -126,6 +137,10 @@ public:
 
     // One continuous-collision search over the motion from the previous to the current positions.
     void FindCollisions(ContinuousSearch kind);
+    // Both searches at once, the vertex-triangle one first; each after its grid function or
+    // PrepareSelfSearch, which does what both grid functions do in one run.
+    void FindSelfCollisions(bool vertexTriangle, bool edgeEdge);
+    void PrepareSelfSearch(bool withVertices, bool withEdges);
 
     // Edges of this mesh piercing triangles: the separate pass over `other`'s triangles (the
     // records go into them), the paths the piercings form, and what the responses read of them.
@@ -166,15 +181,61 @@ public:
     bool stepPrepared = false;
     std::vector<IntersectionPath> intersectionPaths;
     std::vector<uint32_t> intersectedTriangles;
-    std::vector<uint8_t> selectionMarks; // scratch of SelectIntersectedTriangles
-    Voxel triangleGrid;
+    std::vector<uint8_t> selectionMarks;   // scratch of SelectIntersectedTriangles
+    std::vector<uint32_t> selectionPlaces; // scratch of the parallel selections: each part's place
+    std::vector<vec3> triangleCrosses;     // scratch of ComputeNormalsInParallel
     Voxel intersectionGrid;
-    Voxel vertexGrid;
-    Voxel edgeGrid;
+    Voxel vertexGrid; // a body's grid of its triangles (SkinMesh)
     std::vector<std::vector<int32_t>> threadStamps;
     std::vector<std::vector<VertexTriangleCandidate>> threadCandidates; // per thread, of the continuous search
-    std::vector<ThreadProximities> threadProximities;                   // per thread, of the proximity search
-    std::vector<SearchBox> searchBoxes; // the searched elements' boxes, scratch of the continuous searches
+    std::vector<std::vector<EdgeEdgeCandidate>> threadEdgeCandidates;   // per thread, of the continuous search
+    // The continuous search: a hierarchy over the triangles' swept boxes, and by element the boxes
+    // the search tests and what each triangle owns (each vertex and edge belongs to one triangle,
+    // whose box holds its own), side by side for the search: the records are several cache lines
+    // each. The vertices of no triangle are searched apart, in a hierarchy of their own.
+    struct SearchBox
+    {
+        vec3 lo;
+        vec3 hi;
+        float thickness = 0.0f; // the element's (proximity search)
+    };
+    struct EdgeSearchBox
+    {
+        vec3 lo;
+        vec3 hi;
+        uint32_t ends[2] = {0, 0};
+        float thickness = 0.0f; // the edge's (proximity search)
+        uint8_t shortEdge = 0;  // too short to have a direction: never the later edge of a pair
+    };
+    struct OwnedElements
+    {
+        uint32_t vertices[3] = {0, 0, 0};
+        uint32_t edges[3] = {0, 0, 0};
+        uint8_t vertexCount = 0;
+        uint8_t edgeCount = 0;
+    };
+    BoxTree sweptTriangleTree;
+    BoxTree orphanTree;
+    std::vector<uint32_t> orphanVertices;
+    std::vector<OwnedElements> ownedElements;
+    std::vector<SearchBox> triangleSearchBoxes;
+    std::vector<SearchBox> vertexSearchBoxes;
+    std::vector<EdgeSearchBox> edgeSearchBoxes;
+    bool sweptTrianglesFresh = false;  // refitted since the last search
+    bool vertexBoxesFresh = false;     // the vertices' boxes made since the last search
+    bool sweptTrianglesUsable = false; // their boxes are numbers
+    bool edgeBoxesBuilt = false;       // set by the first BuildEdgeGrid
+    bool edgeBoxesUsable = false;
+    // The proximity search: a hierarchy over the triangles' boxes grown by their thickness, and
+    // by element the boxes it tests, as the continuous search's.
+    BoxTree proximityTree;
+    std::vector<SearchBox> proximityTriangleBoxes;
+    std::vector<SearchBox> proximityVertexBoxes;
+    std::vector<EdgeSearchBox> proximityEdgeBoxes;
+    std::vector<double> proximitySizeSums; // per part of a refit, the triangles' box sizes
+    bool proximityTreeBuilt = false;
+    bool proximityTreeUsable = false;
+    std::vector<ThreadProximities> threadProximities; // per thread, of the proximity search
     std::vector<uint32_t> phaseClaims;  // the claim counters of a run's SolverPhases
     // Room for the claim counters of `phases` phases on `threads` threads.
     uint32_t* PhaseClaims(int threads, int phases)
@@ -195,16 +256,17 @@ public:
     int activeVertexCount = 0;
     int activeTriangleCount = 0;
 
-    // The searches hand out their elements in runs of this many, in element order: neighbouring
-    // elements meet the same grid buckets and vertices, which then stay in the thread's cache, and
-    // a thread's elements still come in increasing order, as its stamps require.
+    // The searches over grids hand out their elements in runs of this many, in element order:
+    // neighbouring elements meet the same grid buckets and vertices, which then stay in the
+    // thread's cache, and a thread's elements still come in increasing order, as its stamps
+    // require.
     static constexpr int kSearchChunk = 64;
 
     // The least items a thread of a parallel loop takes. Waking a thread, and waiting for it at
     // the end, costs some microseconds: a loop over a small cloth's vertices is done sooner on
     // the threads its work fills than on the whole team. Loops and searches give every thread at
     // least this many of their items; their results do not depend on the count.
-    static constexpr int64_t kLoopItemsPerThread = 1024;
+    static constexpr int64_t kLoopItemsPerThread = 256;
     static constexpr int64_t kSearchItemsPerThread = 2 * kSearchChunk;
     // Threads for `items` items of which a thread takes at least `perThread`: one at least, at
     // most `most`; `most` when threadsByWork is off.
@@ -230,14 +292,22 @@ public:
             body(int64_t{0}, count);
             return;
         }
-        SolverTeam& team = loopTeam.Get();
-        team.Run(threads, [&](int thread) {
+        const int shareCount = LoopSlots(count, threads);
+        loopTeam.Get().Run(threads, shareCount, [&](int slot) {
             int64_t first = 0;
             int64_t last = 0;
-            SolverTeam::Share(thread, threads, count, first, last);
+            SolverTeam::Share(slot, shareCount, count, first, last);
             body(first, last);
         });
     }
+    // Shares of a loop of `count` items on `threads` threads: some for each thread, so that a
+    // thread whose core another program takes does fewer, but none of fewer than kLeastSlotItems.
+    static int LoopSlots(int64_t count, int threads)
+    {
+        return static_cast<int>(std::clamp<int64_t>(count / kLeastSlotItems, threads, kSlotsPerThread * threads));
+    }
+    static constexpr int kSlotsPerThread = 4;
+    static constexpr int64_t kLeastSlotItems = 64;
     // Threads of the parallel loops: the team size, or one per stamp array before there is one.
     int ParallelThreads() const
     {
@@ -285,6 +355,21 @@ protected:
         return 2.0f * (mean > cap ? cap : mean);
     }
 
+    // Refits `tree` to boxOf(element, lo, hi) on the loop team, made first over the `count`
+    // elements when it was made for others (centreOf(element) gives where each lies).
+    template <class CentreOf, class BoxOf>
+    void RefitTree(BoxTree& tree, uint32_t count, CentreOf centreOf, BoxOf boxOf);
+    // Two phases of one run on the loop team, as many threads as `items` items fill: part(k) for
+    // every k below `parts`, then top() on one thread.
+    template <class Part, class Top>
+    void RunPartsThenTop(int64_t items, int64_t parts, Part part, Top top);
+    // For the triangles a and b of a search, whose boxes overlap: visitVertex(triangle, vertex)
+    // for each vertex one owns whose box overlaps the other's box, visitEdges(edge, edge) for each
+    // pair of edges they own whose boxes overlap. Without vertex or edge boxes, no such calls.
+    template <class VisitVertex, class VisitEdges>
+    void VisitOwnedPairs(uint32_t a, uint32_t b, const SearchBox* triangleBoxes, const SearchBox* vertexBoxes,
+                         const EdgeSearchBox* edgeBoxes, VisitVertex visitVertex, VisitEdges visitEdges) const;
+
     // The grids fill on the threads of the parallel loops.
     int FillThreads() override { return ParallelThreads(); }
     void RunFillPhases(int threads, int phases, const int* parts, const std::function<void(int, int)>& part) override;
@@ -296,9 +381,15 @@ protected:
     }
 
 private:
-    // The two searches of FindCollisions over the vertex and the edge grid.
-    void FindVertexTriangleCollisions();
-    void FindEdgeEdgeCollisions();
+    // What each triangle owns and the hierarchy of the vertices of no triangle, when the mesh
+    // changed; the swept triangles' hierarchy with them.
+    void EnsureOwnedElements();
+    void EnsureSweptTriangleTree();
+    // Made over the triangles' centres now.
+    void BuildTriangleTree(BoxTree& tree) const;
+    // The hits of FindSelfCollisions matched up, in an order of their own.
+    void MatchVertexTriangleCandidates();
+    void MatchEdgeEdgeCandidates();
     void BuildEdges();
     void BuildAdjacency();
     void AssignOwners();
@@ -309,6 +400,91 @@ private:
     void TestVertexTriangle(uint32_t vertex, uint32_t triangle, ThreadProximities& found);
     void TestEdgeEdge(const InteractiveMesh& other, uint32_t ea, uint32_t eb, ThreadProximities& found);
 };
+
+template <class Part, class Top>
+void InteractiveMesh::RunPartsThenTop(int64_t items, int64_t parts, Part part, Top top)
+{
+    const int threads = ThreadsForWork(items, kLoopItemsPerThread, ParallelThreads());
+    float totals[2] = {};
+    SolverPhases phases(totals, PhaseClaims(threads, 2), threads, 2);
+    LoopTeam().Run(threads, [&](int thread) {
+        SolverPhaseWalk walk(phases, thread);
+        walk.Run(parts, nullptr, [&](int64_t k) {
+            part(k);
+            return 0.0f;
+        });
+        walk.Run(1, nullptr, [&](int64_t) {
+            top();
+            return 0.0f;
+        });
+    });
+}
+
+template <class CentreOf, class BoxOf>
+void InteractiveMesh::RefitTree(BoxTree& tree, uint32_t count, CentreOf centreOf, BoxOf boxOf)
+{
+    if (tree.ElementCount() != count) {
+        std::vector<vec3> centres(count);
+        for (uint32_t i = 0; i < count; ++i)
+            centres[i] = centreOf(i);
+        tree.Build(count, centres.data());
+    }
+    if (tree.RefitParts() == 0)
+        return;
+    RunPartsThenTop(
+        count, tree.RefitParts(), [&](int64_t part) { tree.RefitPart(static_cast<uint32_t>(part), boxOf); },
+        [&] { tree.RefitTop(); });
+}
+
+template <class VisitVertex, class VisitEdges>
+void InteractiveMesh::VisitOwnedPairs(uint32_t a, uint32_t b, const SearchBox* triangleBoxes,
+                                      const SearchBox* vertexBoxes, const EdgeSearchBox* edgeBoxes,
+                                      VisitVertex visitVertex, VisitEdges visitEdges) const
+{
+    const OwnedElements& oa = ownedElements[a];
+    const OwnedElements& ob = ownedElements[b];
+    if (vertexBoxes != nullptr) {
+        const SearchBox& boxA = triangleBoxes[a];
+        const SearchBox& boxB = triangleBoxes[b];
+        for (uint32_t k = 0; k < oa.vertexCount; ++k) {
+            const SearchBox& box = vertexBoxes[oa.vertices[k]];
+            if (BoxTree::Overlap(box.lo, box.hi, boxB.lo, boxB.hi))
+                visitVertex(b, oa.vertices[k]);
+        }
+        for (uint32_t k = 0; k < ob.vertexCount; ++k) {
+            const SearchBox& box = vertexBoxes[ob.vertices[k]];
+            if (BoxTree::Overlap(box.lo, box.hi, boxA.lo, boxA.hi))
+                visitVertex(a, ob.vertices[k]);
+        }
+    }
+    if (edgeBoxes != nullptr) {
+        for (uint32_t j = 0; j < oa.edgeCount; ++j) {
+            const EdgeSearchBox& boxE = edgeBoxes[oa.edges[j]];
+            for (uint32_t k = 0; k < ob.edgeCount; ++k) {
+                const EdgeSearchBox& boxF = edgeBoxes[ob.edges[k]];
+                if (BoxTree::Overlap(boxE.lo, boxE.hi, boxF.lo, boxF.hi))
+                    visitEdges(oa.edges[j], ob.edges[k]);
+            }
+        }
+    }
+}
+
+// value = wanted, written only when it differs: a record that keeps its value is not made dirty
+// in the writer's cache. (A NaN is always written.)
+template <class T>
+inline void SetIfOther(T& value, T wanted)
+{
+    if (!(value == wanted))
+        value = wanted;
+}
+
+// The list emptied, written only when it holds something.
+template <class List>
+inline void ClearIfAny(List& list)
+{
+    if (!list.empty())
+        list.clear();
+}
 
 // Closest points of two segments A (a0..a1) and B (b0..b1) when both lie inside their
 // segments; false for near-parallel or short segments. `parameters` are fractions along A and

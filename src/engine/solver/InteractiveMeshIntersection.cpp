@@ -26,11 +26,6 @@ inline vec3 UnitOr(vec3 v)
     return v;
 }
 
-inline bool BoxesOverlap(const vec3& aLo, const vec3& aHi, const vec3& bLo, const vec3& bHi)
-{
-    return aLo.x <= bHi.x && bLo.x <= aHi.x && aLo.y <= bHi.y && bLo.y <= aHi.y && aLo.z <= bHi.z && bLo.z <= aHi.z;
-}
-
 inline bool SharesVertex(const uint32_t edge[2], const uint32_t* corners)
 {
     for (int k = 0; k < 3; ++k) {
@@ -110,25 +105,22 @@ bool InteractiveMesh::MakePiercingRecord(const InteractiveMesh& triangleMesh, ui
 
 void InteractiveMesh::PierceTrianglePair(uint32_t a, uint32_t b)
 {
-    const InteractiveTriangle* pair[2] = {&triangleInfo[a], &triangleInfo[b]};
     const uint32_t ids[2] = {a, b};
     for (int side = 0; side < 2; ++side) {
-        const InteractiveTriangle& owner = *pair[side];
+        const OwnedElements& owner = ownedElements[ids[side]];
         const uint32_t target = ids[1 - side];
-        const InteractiveTriangle& pierced = *pair[1 - side];
+        const SearchBox& pierced = proximityTriangleBoxes[target];
         const uint32_t* corners = triangleIndices.data() + 3 * target;
-        for (int slot = 0; slot < 3; ++slot) {
-            if (!owner.ownsEdge[slot])
-                continue;
+        for (uint32_t slot = 0; slot < owner.edgeCount; ++slot) {
             const uint32_t edge = owner.edges[slot];
-            const InteractiveEdge& e = edgeInfo[edge];
-            if (IntersectionDetail::SharesVertex(e.vertices, corners))
+            const EdgeSearchBox& e = proximityEdgeBoxes[edge];
+            if (IntersectionDetail::SharesVertex(e.ends, corners))
                 continue;
             // The triangle's box shrunk back by its thickness margin.
             const float g = e.thickness + pierced.thickness + 0.02f - 0.1f;
             bool apart = false;
             for (int axis = 0; axis < 3; ++axis) {
-                if (e.boxMin[axis] > pierced.boxMax[axis] - g || pierced.boxMin[axis] + g > e.boxMax[axis])
+                if (e.lo[axis] > pierced.hi[axis] - g || pierced.lo[axis] + g > e.hi[axis])
                     apart = true;
             }
             if (apart)
@@ -182,7 +174,7 @@ void InteractiveMesh::FindIntersections(InteractiveMesh& other)
                     edge.stamp = static_cast<int>(T);
                     if (self && D::SharesVertex(edge.vertices, corners))
                         continue;
-                    if (!D::BoxesOverlap(edge.boxMin, edge.boxMax, tri.boxMin, tri.boxMax))
+                    if (!BoxTree::Overlap(edge.boxMin, edge.boxMax, tri.boxMin, tri.boxMax))
                         continue;
                     TriangleEdgeIntersection record;
                     if (MakePiercingRecord(other, F, T, false, record))

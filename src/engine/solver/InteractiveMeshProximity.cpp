@@ -40,15 +40,6 @@ inline float Extent(const vec3& lo, const vec3& hi)
     return (hi.x - lo.x) + (hi.y - lo.y) + (hi.z - lo.z);
 }
 
-// Closed intervals on all three axes: all six comparisons and one branch on their result, as the
-// searches test many more boxes than overlap.
-inline bool Overlap(const vec3& aLo, const vec3& aHi, const vec3& bLo, const vec3& bHi)
-{
-    return static_cast<bool>(static_cast<int>(aLo.x <= bHi.x) & static_cast<int>(bLo.x <= aHi.x) &
-                             static_cast<int>(aLo.y <= bHi.y) & static_cast<int>(bLo.y <= aHi.y) &
-                             static_cast<int>(aLo.z <= bHi.z) & static_cast<int>(bLo.z <= aHi.z));
-}
-
 inline float MeanSize(double extentSum, size_t count)
 {
     return count == 0 ? kEmptyMeanSize : static_cast<float>(extentSum / (3.0 * static_cast<double>(count)));
@@ -247,37 +238,231 @@ void InteractiveMesh::UpdateThickSweptTriangleBoxes(uint32_t count, float margin
 
 void InteractiveMesh::BuildProximityGrid()
 {
-    UpdateVertexBoxes(ProximityDetail::kProximityMargin);
-    UpdateEdgeBoxes(ProximityDetail::kProximityMargin);
-    float mean = 0.0f;
-    UpdateTriangleBoxes(ProximityDetail::kProximityMargin, mean);
-    triangleGrid.cellSize = GridCellSize(triangleInfo, mean);
-    FillingGrid(triangleGrid).BuildFromTriangles(static_cast<uint32_t>(triangleInfo.size()), triangleInfo.data());
+    namespace D = ProximityDetail;
+    const auto vertexTotal = static_cast<uint32_t>(vertexInfo.size());
+    const auto edgeTotal = static_cast<uint32_t>(edgeInfo.size());
+    const auto triangleTotal = static_cast<uint32_t>(triangleInfo.size());
+    EnsureOwnedElements();
+    if (proximityTree.ElementCount() != triangleTotal)
+        BuildTriangleTree(proximityTree);
+    proximityVertexBoxes.resize(vertexTotal);
+    proximityEdgeBoxes.resize(edgeTotal);
+    proximityTriangleBoxes.resize(triangleTotal);
+    const vec3* p = positions.data();
+    const float margin = D::kProximityMargin;
+
+    // Two phases of one run: the boxes at the current positions grown by each element's
+    // thickness, each into the search's own array (the triangles' straight into the hierarchy's
+    // leaves, their sizes summed part by part); then the hierarchy's top and the search's tasks.
+    const int64_t treeParts = proximityTree.RefitParts();
+    const int64_t vertexParts = D::Parts(vertexTotal);
+    const int64_t edgeParts = D::Parts(edgeTotal);
+    proximitySizeSums.assign(static_cast<size_t>(treeParts), 0.0);
+    RunPartsThenTop(
+        std::max({vertexTotal, edgeTotal, triangleTotal}), treeParts + vertexParts + edgeParts,
+        [&](int64_t part) {
+            if (part < treeParts) {
+                double sum = 0.0;
+                proximityTree.RefitPart(static_cast<uint32_t>(part), [&](uint32_t t, vec3& lo, vec3& hi) {
+                    const uint32_t* c = triangleIndices.data() + 3 * t;
+                    const float thickness = triangleInfo[t].thickness;
+                    lo = hi = p[c[0]];
+                    D::Include(lo, hi, p[c[1]]);
+                    D::Include(lo, hi, p[c[2]]);
+                    D::Grow(lo, hi, margin + thickness);
+                    proximityTriangleBoxes[t] = {lo, hi, thickness};
+                    sum += static_cast<double>(D::Extent(lo, hi));
+                });
+                proximitySizeSums[static_cast<size_t>(part)] = sum;
+            } else if (part < treeParts + vertexParts) {
+                D::ForPart(part - treeParts, vertexTotal, [&](int64_t v) {
+                    SearchBox& box = proximityVertexBoxes[v];
+                    box.thickness = vertexInfo[v].thickness;
+                    box.lo = box.hi = p[v];
+                    D::Grow(box.lo, box.hi, margin + box.thickness);
+                });
+            } else {
+                D::ForPart(part - treeParts - vertexParts, edgeTotal, [&](int64_t e) {
+                    const InteractiveEdge& edge = edgeInfo[e];
+                    EdgeSearchBox& box = proximityEdgeBoxes[e];
+                    box.ends[0] = edge.vertices[0];
+                    box.ends[1] = edge.vertices[1];
+                    box.thickness = edge.thickness;
+                    box.lo = box.hi = p[edge.vertices[0]];
+                    D::Include(box.lo, box.hi, p[edge.vertices[1]]);
+                    D::Grow(box.lo, box.hi, margin + box.thickness);
+                });
+            }
+        },
+        [&] {
+            proximityTree.RefitTop();
+            proximityTree.PlanSelfSearch();
+        });
+    // Boxes that are no numbers (a cloth that blew up), or of no size, leave the search off.
+    double sum = 0.0;
+    for (const double part : proximitySizeSums)
+        sum += part;
+    proximityTreeBuilt = true;
+    proximityTreeUsable = triangleTotal == 0 || sum > 0.0;
 }
 
 void InteractiveMesh::BuildVertexGrid()
 {
-    float mean = 0.0f;
-    UpdateSweptTriangleBoxes(ProximityDetail::kSweptMargin, mean);
-    vertexGrid.cellSize = GridCellSize(triangleInfo, mean);
-    UpdateSweptVertexBoxes(ProximityDetail::kSweptMargin);
-    FillingGrid(vertexGrid).BuildFromVertices(static_cast<uint32_t>(vertexInfo.size()), vertexInfo.data());
+    PrepareSelfSearch(true, false);
 }
 
 void InteractiveMesh::BuildEdgeGrid()
 {
-    float mean = 0.0f;
-    UpdateSweptEdgeBoxes(ProximityDetail::kSweptMargin, mean);
-    edgeGrid.cellSize = GridCellSize(edgeInfo, mean);
-    // Zero-length edges have no direction to test; they stay out of the grid.
-    std::vector<uint8_t> mask(edgeInfo.size());
-    ParallelRange(static_cast<int64_t>(edgeInfo.size()), [&](int64_t first, int64_t last) {
-        for (int64_t e = first; e < last; ++e) {
-            const vec3 d = positions[edgeInfo[e].vertices[1]] - positions[edgeInfo[e].vertices[0]];
-            mask[e] = Length(d) >= ProximityDetail::kShortestGridEdge ? 1 : 0;
+    PrepareSelfSearch(false, true);
+}
+
+void InteractiveMesh::EnsureOwnedElements()
+{
+    const auto triangleTotal = static_cast<uint32_t>(triangleInfo.size());
+    if (ownedElements.size() == triangleTotal && orphanTree.ElementCount() == orphanVertices.size())
+        return;
+    ownedElements.assign(triangleTotal, OwnedElements());
+    std::vector<uint8_t> owned(vertexInfo.size(), 0);
+    for (uint32_t t = 0; t < triangleTotal; ++t) {
+        const InteractiveTriangle& info = triangleInfo[t];
+        OwnedElements& mine = ownedElements[t];
+        for (int k = 0; k < 3; ++k) {
+            const uint32_t v = triangleIndices[3 * t + k];
+            if (info.ownsVertex[k] && v < owned.size()) {
+                mine.vertices[mine.vertexCount++] = v;
+                owned[v] = 1;
+            }
+            if (info.ownsEdge[k])
+                mine.edges[mine.edgeCount++] = info.edges[k];
         }
-    });
-    FillingGrid(edgeGrid).BuildFromEdges(static_cast<uint32_t>(edgeInfo.size()), edgeInfo.data(), mask.data());
+    }
+    orphanVertices.clear();
+    std::vector<vec3> orphanCentres;
+    for (uint32_t v = 0; v < owned.size(); ++v) {
+        if (owned[v] == 0) {
+            orphanVertices.push_back(v);
+            orphanCentres.push_back(positions[v]);
+        }
+    }
+    orphanTree.Build(static_cast<uint32_t>(orphanVertices.size()), orphanCentres.data());
+}
+
+void InteractiveMesh::EnsureSweptTriangleTree()
+{
+    EnsureOwnedElements();
+    const auto triangleTotal = static_cast<uint32_t>(triangleInfo.size());
+    if (sweptTriangleTree.ElementCount() != triangleTotal)
+        BuildTriangleTree(sweptTriangleTree);
+}
+
+void InteractiveMesh::BuildTriangleTree(BoxTree& tree) const
+{
+    const auto triangleTotal = static_cast<uint32_t>(triangleInfo.size());
+    std::vector<vec3> centres(triangleTotal);
+    for (uint32_t t = 0; t < triangleTotal; ++t) {
+        const uint32_t* c = triangleIndices.data() + 3 * t;
+        centres[t] = (positions[c[0]] + positions[c[1]] + positions[c[2]]) / 3.0f;
+    }
+    tree.Build(triangleTotal, centres.data());
+}
+
+void InteractiveMesh::PrepareSelfSearch(bool withVertices, bool withEdges)
+{
+    namespace D = ProximityDetail;
+    const auto vertexTotal = static_cast<uint32_t>(vertexInfo.size());
+    const auto edgeTotal = static_cast<uint32_t>(edgeInfo.size());
+    const auto triangleTotal = static_cast<uint32_t>(triangleInfo.size());
+    const bool withTriangles = withVertices || !sweptTrianglesFresh;
+    EnsureSweptTriangleTree();
+    if (withVertices) {
+        vertexSearchBoxes.resize(vertexTotal);
+        vertexBoxesFresh = true;
+    }
+    if (withEdges) {
+        edgeSearchBoxes.resize(edgeTotal);
+        edgeBoxesBuilt = true;
+    }
+    triangleSearchBoxes.resize(triangleTotal);
+    const vec3* previous = previousPositions.data();
+    const vec3* current = positions.data();
+    const float g = D::kSweptMargin;
+    // A box that is no number (a cloth that blew up) leaves its search off.
+    std::atomic<bool> triangleNaN{false};
+    std::atomic<bool> edgeNaN{false};
+    const auto mark = [](std::atomic<bool>& flag, const vec3& lo, const vec3& hi) {
+        if (std::isnan(D::Extent(lo, hi)))
+            flag.store(true, std::memory_order_relaxed);
+    };
+
+    // Two phases of one run: the boxes swept over the step, each into the search's own array
+    // (the triangles' straight into the hierarchy's leaves); then the hierarchy's top and the
+    // search's tasks.
+    const int64_t treeParts = withTriangles ? sweptTriangleTree.RefitParts() : 0;
+    const int64_t vertexParts = withVertices ? D::Parts(vertexTotal) : 0;
+    const int64_t edgeParts = withEdges ? D::Parts(edgeTotal) : 0;
+    RunPartsThenTop(
+        std::max({vertexTotal, edgeTotal, triangleTotal}), treeParts + vertexParts + edgeParts,
+        [&](int64_t part) {
+            if (part < treeParts) {
+                sweptTriangleTree.RefitPart(static_cast<uint32_t>(part), [&](uint32_t t, vec3& lo, vec3& hi) {
+                    const uint32_t* c = triangleIndices.data() + 3 * t;
+                    lo = hi = previous[c[0]];
+                    for (int k = 0; k < 3; ++k) {
+                        D::Include(lo, hi, previous[c[k]]);
+                        D::Include(lo, hi, current[c[k]]);
+                    }
+                    D::Grow(lo, hi, g);
+                    triangleSearchBoxes[t] = {lo, hi};
+                    mark(triangleNaN, lo, hi);
+                });
+            } else if (part < treeParts + vertexParts) {
+                D::ForPart(part - treeParts, vertexTotal, [&](int64_t v) {
+                    SearchBox& box = vertexSearchBoxes[v];
+                    box.lo = box.hi = previous[v];
+                    D::Include(box.lo, box.hi, current[v]);
+                    D::Grow(box.lo, box.hi, g);
+                });
+            } else {
+                D::ForPart(part - treeParts - vertexParts, edgeTotal, [&](int64_t e) {
+                    const InteractiveEdge& edge = edgeInfo[e];
+                    const uint32_t a = edge.vertices[0], b = edge.vertices[1];
+                    EdgeSearchBox& box = edgeSearchBoxes[e];
+                    box.lo = box.hi = previous[a];
+                    D::Include(box.lo, box.hi, previous[b]);
+                    D::Include(box.lo, box.hi, current[a]);
+                    D::Include(box.lo, box.hi, current[b]);
+                    D::Grow(box.lo, box.hi, g);
+                    mark(edgeNaN, box.lo, box.hi);
+                    box.ends[0] = a;
+                    box.ends[1] = b;
+                    // Zero-length edges have no direction to test.
+                    box.shortEdge = Length(current[b] - current[a]) >= D::kShortestGridEdge ? 0 : 1;
+                });
+            }
+        },
+        [&] {
+            if (withTriangles) {
+                sweptTriangleTree.RefitTop();
+                sweptTriangleTree.PlanSelfSearch();
+            }
+            // The few vertices of no triangle, if any, against the triangles.
+            if (withVertices && !orphanVertices.empty()) {
+                for (uint32_t k = 0; k < orphanTree.RefitParts(); ++k) {
+                    orphanTree.RefitPart(k, [&](uint32_t i, vec3& lo, vec3& hi) {
+                        lo = vertexSearchBoxes[orphanVertices[i]].lo;
+                        hi = vertexSearchBoxes[orphanVertices[i]].hi;
+                    });
+                }
+                orphanTree.RefitTop();
+                orphanTree.PlanSearch(sweptTriangleTree);
+            }
+        });
+    if (withTriangles) {
+        sweptTrianglesUsable = !triangleNaN.load(std::memory_order_relaxed);
+        sweptTrianglesFresh = true;
+    }
+    if (withEdges)
+        edgeBoxesUsable = !edgeNaN.load(std::memory_order_relaxed);
 }
 
 // --- Proximity search ---
@@ -285,7 +470,7 @@ void InteractiveMesh::BuildEdgeGrid()
 void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexTriangle, bool edgeEdge,
                                       bool intersection)
 {
-    if (triangleGrid.kind != Voxel::Triangles || !(vertexTriangle || edgeEdge || intersection))
+    if (!proximityTreeBuilt || !(vertexTriangle || edgeEdge || intersection))
         return;
     if (threadStamps.empty())
         InteractiveMesh::SetThreadCount(0);
@@ -295,17 +480,14 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
     const auto edgeTotal = static_cast<int64_t>(edgeInfo.size());
     const auto triangleTotal = static_cast<int64_t>(triangleInfo.size());
     const auto activeTriangles = static_cast<uint32_t>(std::max(activeTriangleCount, 0));
-    const bool gridUsable = triangleGrid.bucketCount != 0 && triangleGrid.cellSize > 0.0f;
-
-    // Candidates come after a; past the cloth they would pair two inactive triangles.
-    const int64_t searched = gridUsable ? std::min<int64_t>(triangleTotal, activeTriangles) : 0;
+    const bool usable = proximityTreeUsable && proximityTree.ElementCount() == triangleTotal;
+    const int64_t tasks = usable ? proximityTree.SearchTasks() : 0;
     SolverTeam& team = LoopTeam();
-    const int threadTotal = SearchTeam(std::max(searched, vertexTotal));
+    const int threadTotal = SearchTeam(std::max(triangleTotal, vertexTotal));
     const auto stampArrays = static_cast<int64_t>(threadStamps.size());
-    // Four phases of one run, none behind a barrier: the lists emptied, the prisms made and the
-    // stamps reset; the search in runs of triangles (a thread's runs come to it in increasing
-    // order, as its stamps require); the threads' records put in element order; and the records
-    // handed out to their elements' lists, range by range.
+    // Four phases of one run, none behind a barrier: the lists emptied; the search in the tree's
+    // tasks; the threads' records put in element order; and the records handed out to their
+    // elements' lists, range by range.
     const int64_t vertexParts = ProximityDetail::Parts(vertexTotal);
     const int64_t edgeParts = ProximityDetail::Parts(edgeTotal);
     const int64_t triangleParts = ProximityDetail::Parts(triangleTotal);
@@ -314,54 +496,37 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
     team.Run(threadTotal, [&](int thread) {
         SolverPhaseWalk walk(phases, thread);
         walk.Run(vertexParts + edgeParts + triangleParts + stampArrays, nullptr, [&](int64_t part) {
+            // Written only where something changes: most records have nothing to clear, and a
+            // record left alone stays in the caches of the threads that read it.
             if (part < vertexParts) {
-                ProximityDetail::ForPart(part, vertexTotal, [&](int64_t i) { vertexInfo[i].proximities.clear(); });
+                ProximityDetail::ForPart(part, vertexTotal, [&](int64_t i) { ClearIfAny(vertexInfo[i].proximities); });
             } else if (part < vertexParts + edgeParts) {
                 ProximityDetail::ForPart(part - vertexParts, edgeTotal,
-                                         [&](int64_t i) { edgeInfo[i].proximities.clear(); });
+                                         [&](int64_t i) { ClearIfAny(edgeInfo[i].proximities); });
             } else if (part < vertexParts + edgeParts + triangleParts) {
-                // What ResetContacts does, with the prisms made.
+                // What ResetContacts does.
                 ProximityDetail::ForPart(part - vertexParts - edgeParts, triangleTotal, [&](int64_t i) {
                     InteractiveTriangle& t = triangleInfo[i];
-                    t.stamp = -1;
-                    t.intersections.clear();
-                    const uint32_t* c = triangleIndices.data() + 3 * i;
-                    t.ComputePrism(positions[c[0]], positions[c[1]], positions[c[2]], vertexNormals[c[0]],
-                                   vertexNormals[c[1]], vertexNormals[c[2]]);
+                    SetIfOther(t.stamp, -1);
+                    ClearIfAny(t.intersections);
                 });
             } else {
                 const auto k = static_cast<size_t>(part - vertexParts - edgeParts - triangleParts);
-                std::fill_n(threadStamps[k].begin(), std::min<size_t>(triangleCount, threadStamps[k].size()), -1);
                 threadProximities[k].vertexTriangle.clear();
                 threadProximities[k].edgeEdge.clear();
             }
             return 0.0f;
         });
 
-        int32_t* stamps = threadStamps[static_cast<size_t>(thread)].data();
-        const Voxel& grid = triangleGrid;
         ThreadProximities& found = threadProximities[static_cast<size_t>(thread)];
-        walk.Run((searched + kSearchChunk - 1) / kSearchChunk, nullptr, [&](int64_t part) {
-            const int64_t partEnd = std::min<int64_t>(searched, (part + 1) * kSearchChunk);
-            for (int64_t ai = part * kSearchChunk; ai < partEnd; ++ai) {
-                const auto a = static_cast<uint32_t>(ai);
-                const InteractiveTriangle& ta = triangleInfo[a];
-                grid.ForEachCellBucket3D(ta.boxMin, ta.boxMax, [&](uint32_t bucket) {
-                    // A bucket holds its triangles in increasing order: those up to a are skipped at once.
-                    const uint32_t* items = grid.buckets[bucket].data();
-                    const uint32_t* end = items + grid.counts[bucket];
-                    for (const uint32_t* item = std::upper_bound(items, end, a); item != end; ++item) {
-                        const uint32_t b = *item;
-                        if (stamps[b] >= static_cast<int32_t>(a))
-                            continue;
-                        stamps[b] = static_cast<int32_t>(a);
-                        const InteractiveTriangle& tb = triangleInfo[b];
-                        if (!ProximityDetail::Overlap(ta.boxMin, ta.boxMax, tb.boxMin, tb.boxMax))
-                            continue;
-                        TestTrianglePair(other, a, b, vertexTriangle, edgeEdge, intersection, found);
-                    }
-                });
-            }
+        walk.Run(tasks, nullptr, [&](int64_t task) {
+            proximityTree.RunSelfTask(static_cast<uint32_t>(task), [&](uint32_t i, uint32_t j) {
+                // Past the cloth a pair would be two inactive triangles.
+                const uint32_t a = std::min(i, j);
+                if (a >= activeTriangles)
+                    return;
+                TestTrianglePair(other, a, std::max(i, j), vertexTriangle, edgeEdge, intersection, found);
+            });
             return 0.0f;
         });
 
@@ -412,47 +577,20 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
 void InteractiveMesh::TestTrianglePair(const InteractiveMesh& other, uint32_t a, uint32_t b, bool vertexTriangle,
                                        bool edgeEdge, bool intersection, ThreadProximities& found)
 {
-    const InteractiveTriangle& ta = triangleInfo[a];
-    const InteractiveTriangle& tb = triangleInfo[b];
-    const uint32_t* ca = triangleIndices.data() + 3 * a;
-    const uint32_t* cb = triangleIndices.data() + 3 * b;
-    if (vertexTriangle) {
-        for (int j = 0; j < 3; ++j) {
-            const uint32_t v = ca[j];
-            if (!ta.ownsVertex[j] || v == cb[0] || v == cb[1] || v == cb[2])
-                continue;
-            const InteractiveVertex& vi = vertexInfo[v];
-            if (ProximityDetail::Overlap(vi.boxMin, vi.boxMax, tb.boxMin, tb.boxMax))
-                TestVertexTriangle(v, b, found);
-        }
-        for (int j = 0; j < 3; ++j) {
-            const uint32_t v = cb[j];
-            if (!tb.ownsVertex[j] || v == ca[0] || v == ca[1] || v == ca[2])
-                continue;
-            const InteractiveVertex& vi = vertexInfo[v];
-            if (ProximityDetail::Overlap(vi.boxMin, vi.boxMax, ta.boxMin, ta.boxMax))
-                TestVertexTriangle(v, a, found);
-        }
-    }
-    if (edgeEdge) {
-        for (int j = 0; j < 3; ++j) {
-            if (!ta.ownsEdge[j])
-                continue;
-            const uint32_t ea = ta.edges[j];
-            const InteractiveEdge& edgeA = edgeInfo[ea];
-            for (int k = 0; k < 3; ++k) {
-                if (!tb.ownsEdge[k])
-                    continue;
-                const uint32_t eb = tb.edges[k];
-                const InteractiveEdge& edgeB = edgeInfo[eb];
-                if (edgeA.vertices[0] == edgeB.vertices[0] || edgeA.vertices[0] == edgeB.vertices[1] ||
-                    edgeA.vertices[1] == edgeB.vertices[0] || edgeA.vertices[1] == edgeB.vertices[1])
-                    continue;
-                if (ProximityDetail::Overlap(edgeA.boxMin, edgeA.boxMax, edgeB.boxMin, edgeB.boxMax))
-                    TestEdgeEdge(other, ea, eb, found);
-            }
-        }
-    }
+    VisitOwnedPairs(
+        a, b, proximityTriangleBoxes.data(), vertexTriangle ? proximityVertexBoxes.data() : nullptr,
+        edgeEdge ? proximityEdgeBoxes.data() : nullptr,
+        [&](uint32_t t, uint32_t v) {
+            const uint32_t* c = triangleIndices.data() + 3 * t;
+            if (v != c[0] && v != c[1] && v != c[2])
+                TestVertexTriangle(v, t, found);
+        },
+        [&](uint32_t ea, uint32_t eb) {
+            const uint32_t* ends = proximityEdgeBoxes[ea].ends;
+            const uint32_t* others = proximityEdgeBoxes[eb].ends;
+            if (ends[0] != others[0] && ends[0] != others[1] && ends[1] != others[0] && ends[1] != others[1])
+                TestEdgeEdge(other, ea, eb, found);
+        });
     if (intersection)
         PierceTrianglePair(a, b);
 }
@@ -473,7 +611,8 @@ void InteractiveMesh::TestVertexTriangle(uint32_t vertex, uint32_t triangle, Thr
     // f(s) = (p - x0(s)) . ((x1(s) - x0(s)) x (x2(s) - x0(s))) with corners moved along their
     // normals by s; a root is an offset at which p lies in the moved triangle's plane.
     const vec3 r = p - x0;
-    const TrianglePrism& prism = tb.prism;
+    // Made here rather than for every triangle ahead of the search: few triangles meet a vertex.
+    const TrianglePrism prism = TrianglePrism::Of(x0, positions[c[1]], positions[c[2]], h0, h1, h2);
     const double c3 = prism.c3;
     const double c2 = static_cast<double>(Dot(r, prism.N2)) + prism.k2;
     const double c1 = static_cast<double>(Dot(r, prism.A + prism.B)) + prism.k1;

@@ -12,6 +12,10 @@ namespace Velira {
 // the triple product of a point with the moved triangle is a cubic in the offset.
 struct TrianglePrism
 {
+    // The coefficients from the corners x0..x2 and their vertex normals h0..h2.
+    static TrianglePrism Of(const vec3& x0, const vec3& x1, const vec3& x2, const vec3& h0, const vec3& h1,
+                            const vec3& h2);
+
     float c3 = 0.0f; // -h0 . (m1 x m2)
     float k2 = 0.0f; // -h0 . (e1 x m2 + m1 x e2)
     float k1 = 0.0f; // -h0 . (e1 x e2)
@@ -24,9 +28,6 @@ struct TrianglePrism
 // Collision record of one triangle of an InteractiveMesh.
 struct InteractiveTriangle
 {
-    // Prism coefficients from the corners x0..x2 and their vertex normals h0..h2.
-    void ComputePrism(const vec3& x0, const vec3& x1, const vec3& x2, const vec3& h0, const vec3& h1, const vec3& h2);
-
     uint8_t degenerate = 0;        // two corner indices are equal
     uint32_t edges[3] = {0, 0, 0}; // edges of the corner pairs (0,1), (1,2), (2,0)
     float thickness = 1.5f;
@@ -40,7 +41,6 @@ struct InteractiveTriangle
     int stamp = -1;
     std::vector<TriangleEdgeIntersection> intersections;
     TriangleVertexCollision collision;
-    TrianglePrism prism;
 };
 
 } // namespace Velira

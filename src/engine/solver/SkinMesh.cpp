@@ -21,11 +21,6 @@ constexpr float kDeepest = 5.0f;   // deepest a point below the surface is still
 constexpr float kInsideSlack = 0.01f;
 constexpr double kRootTolerance = 1e-6;
 
-inline bool BoxesOverlap(const vec3& aLo, const vec3& aHi, const vec3& bLo, const vec3& bHi)
-{
-    return aLo.x <= bHi.x && bLo.x <= aHi.x && aLo.y <= bHi.y && bLo.y <= aHi.y && aLo.z <= bHi.z && bLo.z <= aHi.z;
-}
-
 // Skew coordinates of p in the plane of the triangle with corner o0, unit edges e1 and e2 of
 // lengths l1 and l2; false for thin or tiny triangles or a point clearly outside.
 inline bool InsideWithSlack(const vec3& p, const vec3& o0, const vec3& e1, float l1, const vec3& e2, float l2, float& u,
@@ -350,7 +345,7 @@ void SkinMesh::CollideCloth(const ClothCollisionInput& c, BodyContacts& out)
                         continue;
                     stamps[s] = static_cast<int32_t>(i);
                     const InteractiveTriangle& skin = triangleInfo[s];
-                    if (!D::BoxesOverlap(clothTriangle.boxMin, clothTriangle.boxMax, skin.boxMin, skin.boxMax))
+                    if (!BoxTree::Overlap(clothTriangle.boxMin, clothTriangle.boxMax, skin.boxMin, skin.boxMax))
                         continue;
                     if (vertexAgainstSkin) {
                         for (int corner = 0; corner < 3; ++corner) {
@@ -361,7 +356,7 @@ void SkinMesh::CollideCloth(const ClothCollisionInput& c, BodyContacts& out)
                             if (IsHeld(code) || code == ConstraintCode::Line)
                                 continue;
                             const InteractiveVertex& info = c.vertices[vtx];
-                            if (!D::BoxesOverlap(info.boxMin, info.boxMax, skin.boxMin, skin.boxMax))
+                            if (!BoxTree::Overlap(info.boxMin, info.boxMax, skin.boxMin, skin.boxMax))
                                 continue;
                             float u = 0.0f, v = 0.0f, t = 0.0f;
                             if (!TestVertexTriangle(s, c.positions[vtx], c.previousPositions[vtx],
@@ -386,7 +381,7 @@ void SkinMesh::CollideCloth(const ClothCollisionInput& c, BodyContacts& out)
                                 continue;
                             const uint32_t w = sc[corner];
                             const InteractiveVertex& info = vertexInfo[w];
-                            if (!D::BoxesOverlap(info.boxMin, info.boxMax, clothTriangle.boxMin, clothTriangle.boxMax))
+                            if (!BoxTree::Overlap(info.boxMin, info.boxMax, clothTriangle.boxMin, clothTriangle.boxMax))
                                 continue;
                             float u = 0.0f, v = 0.0f, t = 0.0f;
                             if (!TestSkinVertexAgainstTriangle(offsetPositions[w], previousOffsetPositions[w],
@@ -434,7 +429,7 @@ void SkinMesh::CollideVertex(int stamp, const vec3& position, const vec3& previo
             if (skin.stamp >= stamp)
                 continue;
             skin.stamp = stamp;
-            if (!D::BoxesOverlap(lo, hi, skin.boxMin, skin.boxMax))
+            if (!BoxTree::Overlap(lo, hi, skin.boxMin, skin.boxMax))
                 continue;
             float u = 0.0f, v = 0.0f, t = 0.0f;
             if (!TestVertexTriangle(s, position, previousPosition, near, tolerance, u, v, t))

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cassert>
+#include <chrono>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -11,14 +13,78 @@
 
 namespace Velira {
 
-// Threads of the solver's loops that never hold a processor while they wait.
+// A counter that threads wait on: a waiting thread spins for a bounded while (SpinTime(): on a
+// quiet machine long enough for the next loop of a step or the last part of a phase to come, far
+// shorter while other programs use the cores) and then sleeps in the kernel until the counter
+// changes. On a machine whose other programs take some of the cores, a waiting thread thus
+// gives its core back, where a spinning wait would take it at every turn; the bound is the
+// program's own, and no setting of the environment changes it. A change wakes the sleepers only
+// when there are any: most waits end while spinning.
+class SolverSignal
+{
+public:
+    static constexpr std::chrono::microseconds kQuietSpinTime{100};
+    static constexpr std::chrono::microseconds kSharedSpinTime{8};
+    // The spin of every wait from here on, for the whole program: the solver sets it each step
+    // from the load it finds on its processors.
+    static void SetSpinTime(std::chrono::microseconds time)
+    {
+        spinMicroseconds.store(time.count(), std::memory_order_relaxed);
+    }
+    static std::chrono::microseconds SpinTime()
+    {
+        return std::chrono::microseconds(spinMicroseconds.load(std::memory_order_relaxed));
+    }
+
+    uint32_t Load() const { return value.load(std::memory_order_acquire); }
+    void Store(uint32_t v)
+    {
+        value.store(v, std::memory_order_seq_cst);
+        Wake();
+    }
+    // The new value; wakes at most `wake` of the sleepers.
+    uint32_t Add(uint32_t delta, int wake = INT32_MAX)
+    {
+        const uint32_t v = value.fetch_add(delta, std::memory_order_seq_cst) + delta;
+        Wake(wake);
+        return v;
+    }
+    // Returns once the value is no longer `seen`.
+    void WaitWhile(uint32_t seen) const { WaitWhile(seen, SpinTime()); }
+    // The same, spinning for `spin` at most before it sleeps.
+    void WaitWhile(uint32_t seen, std::chrono::microseconds spin) const;
+    // Returns once the value is at least `target`.
+    void WaitUntil(uint32_t target) const
+    {
+        for (uint32_t seen = Load(); seen < target; seen = Load())
+            WaitWhile(seen);
+    }
+    // The value before; `mask` kept of it.
+    uint32_t And(uint32_t mask) { return value.fetch_and(mask, std::memory_order_seq_cst); }
+    // Replaces `expected` by `desired` if the value is still `expected`; else false, with the
+    // value in `expected`.
+    bool Exchange(uint32_t& expected, uint32_t desired)
+    {
+        return value.compare_exchange_weak(expected, desired, std::memory_order_seq_cst);
+    }
+    // Wakes at most `count` of the sleepers, if there are any.
+    void Wake(int count = INT32_MAX) const;
+
+private:
+    static inline std::atomic<int64_t> spinMicroseconds{kQuietSpinTime.count()};
+    alignas(64) std::atomic<uint32_t> value{0};
+    mutable std::atomic<uint32_t> sleepers{0};
+};
+
+// The threads of the solver's loops: the caller and workers of its own, kept from run to run.
 //
-// A waiting thread (for the next loop, at a barrier, for the others to finish) spins only for
-// some tens of microseconds (kSpins pauses), long enough for the next loop of a step or the last
-// thread of a barrier to come, and then sleeps in the kernel until it is woken. On a machine
-// whose other programs take some of the cores, a waiting thread thus gives its core back to the
-// thread that is late, where a spinning wait would take it from it at every barrier. The bound
-// is the team's own: no setting of the environment changes it.
+// A run is a number of slots, body(slot) for each, and every slot goes to whichever thread asks
+// first: the caller starts on them at once, and a worker joins when it comes. A worker that is
+// slow to come (asleep, or its core taken by another program) holds nobody up: the others take
+// its slots, and a run that the caller finishes alone does not wait for it. Waiting workers
+// spin and sleep as a SolverSignal's waiters do. A body that needs the other slots' work waits
+// only for slots that some thread has begun (the phases of a SolverPhases), never for one to
+// begin: a thread may run several slots one after the other.
 class SolverTeam
 {
 public:
@@ -27,52 +93,51 @@ public:
     SolverTeam(const SolverTeam&) = delete;
     SolverTeam& operator=(const SolverTeam&) = delete;
 
-    // body(thread) on `threads` threads (thread 0 is the caller's); returns when all are done.
-    // Not re-entrant: a body does not run another team.
-    void Run(int threads, const std::function<void(int)>& body);
-    // Inside a body: returns when every thread of the run has reached it.
-    void Barrier();
-    // Threads of the current run.
-    int Threads() const { return runThreads; }
+    // body(slot) for every slot below `slotCount`, each once, on at most that many threads; returns
+    // when all are done. Not re-entrant: a body does not run another team.
+    void Run(int slotCount, const std::function<void(int)>& body);
+    // The same on at most `threads` threads: with more slots than threads, a thread that a busy
+    // machine slows down takes fewer of them.
+    void Run(int threads, int slotCount, const std::function<void(int)>& body);
+    // Slots of the current run.
+    int Threads() const { return runSlots; }
+    // The most threads the coming runs take (0: no limit): workers beyond them would find every
+    // run full, so they sleep between runs without spinning, and leave their cores to the threads
+    // at work and to other programs. A worker still joins a run it is woken for.
+    void SetBusyThreads(int threads) { busyThreads.store(threads, std::memory_order_relaxed); }
 
     // The share of [0, count) of `thread`: contiguous blocks in thread order, as even as can be.
     static void Share(int thread, int threads, int64_t count, int64_t& begin, int64_t& end);
-    // Inside a body: body(item) for every item of this thread's share of [0, count); no barrier.
+    // Inside a body: body(item) for every item of this slot's share of [0, count).
     template <class Body>
     void ForShare(int thread, int64_t count, Body&& body) const
     {
         int64_t begin = 0;
         int64_t end = 0;
-        Share(thread, runThreads, count, begin, end);
+        Share(thread, runSlots, count, begin, end);
         for (int64_t i = begin; i < end; ++i)
             body(i);
     }
 
-    // Spins of a waiting thread before it sleeps.
-    static constexpr int kSpins = 2000;
-
-    // Waits until `word` is no longer `seen`: spins kSpins times, then sleeps until notified.
-    static void WaitWhile(const std::atomic<uint32_t>& word, uint32_t seen);
-    // Waits until `word` is at least `target`.
-    static void WaitUntil(const std::atomic<uint32_t>& word, uint32_t target)
-    {
-        for (uint32_t seen = word.load(std::memory_order_acquire); seen < target;
-             seen = word.load(std::memory_order_acquire))
-            WaitWhile(word, seen);
-    }
-
 private:
-    // A worker's loop; `seen` is the count of runs when it was made.
-    void Work(int thread, uint32_t seen);
+    // A worker's loop; `seen` is the count of runs when it was made, `own` its slot.
+    void Work(uint32_t seen, uint32_t own);
+    // Runs the slots this thread takes, its own (the caller's is 0) first.
+    void TakeSlots(uint32_t own);
+
+    static constexpr uint32_t kOpen = 1u << 31; // in `entered`: the run takes new threads
 
     std::vector<std::thread> workers;
     const std::function<void(int)>* job = nullptr;
-    int runThreads = 1;
-    std::atomic<uint32_t> started{0};  // counts runs
-    std::atomic<uint32_t> finished{0}; // workers done with the current run
-    std::atomic<uint32_t> arrived{0};  // threads at the current barrier
-    std::atomic<uint32_t> barriers{0}; // counts barriers passed
+    int runSlots = 1;
+    uint32_t runHelpers = 0; // workers the run may take
+    uint32_t runs = 0;
     std::atomic<bool> stopping{false};
+    std::atomic<int> busyThreads{0};
+    SolverSignal started; // counts runs
+    alignas(64) std::atomic<uint32_t> nextSlot{0};
+    std::vector<std::atomic<uint8_t>> taken; // per slot of the run: some thread took it
+    SolverSignal entered; // kOpen while the run is open, plus the workers inside it
 };
 
 // Hands out [0, count) in runs of `chunk` items, in increasing order, to whichever thread of a
@@ -115,13 +180,12 @@ private:
 
 // The phases of a computation within one run of a team, without barriers. A phase's parts are
 // claimed by counting: whichever thread asks first takes the next one. The thread that finishes
-// a phase's last part adds the parts' sums up in part order, publishes the total and so lets the
-// next phase begin. A thread that a busy machine stops between two parts holds nobody up: the
-// others take its share, where at a barrier they would all wait for it. Every thread walks the
-// same phases in the same order (each with a SolverPhaseWalk) and reads the same totals, so all
-// take the same path; a total does not depend on which thread ran which part. Made before the
-// run, over room for a total per phase and for `threads` claim counters per phase, which it
-// clears.
+// a phase's last part (each thread counts its parts done once it finds none left) adds the parts'
+// sums up in part order, publishes the total and so lets the next phase begin. A thread that a busy machine stops
+// between two parts holds nobody up: the others take its share, where at a barrier they would all wait for it. Every
+// thread walks the same phases in the same order (each with a SolverPhaseWalk) and reads the same totals, so all take
+// the same path; a total does not depend on which thread ran which part. Made before the run, over room for a total per
+// phase and for `threads` claim counters per phase, which it clears.
 class SolverPhases
 {
 public:
@@ -135,10 +199,16 @@ public:
 
 private:
     friend class SolverPhaseWalk;
-    alignas(64) std::atomic<uint32_t> done{0};      // parts finished, over all phases
-    alignas(64) std::atomic<uint32_t> published{0}; // phases finished
-    float* totals;                                  // per phase that has parts, in phase order
-    uint32_t* claims;                               // per phase, one counter per thread
+    alignas(64) std::atomic<uint32_t> done{0}; // parts finished, over all phases
+    SolverSignal published;                    // phases finished
+    float* totals;                             // per phase that has parts, in phase order
+    // Per thread's share, one counter per phase: the counters of the shares lie apart, and
+    // threads taking parts of their own shares do not contend for one cache line.
+    uint32_t* claims;
+    uint32_t* Claim(int owner, uint32_t phase) const
+    {
+        return claims + static_cast<size_t>(owner) * static_cast<size_t>(mostPhases) + phase;
+    }
     int threads;
     int mostPhases;
 };
@@ -157,11 +227,11 @@ public:
     {
         if (Begin(count))
             return;
-        std::atomic_ref<uint32_t> next(phases.claims[static_cast<size_t>(phase) * phases.threads]);
+        std::atomic_ref<uint32_t> next(*phases.Claim(0, phase));
         for (uint32_t k = next.fetch_add(1, std::memory_order_relaxed); k < count;
              k = next.fetch_add(1, std::memory_order_relaxed))
             Do(k, count, sums, part);
-        End(count);
+        End(count, sums);
     }
     // The same, each thread first taking the parts of its own contiguous share (the shares of
     // SolverTeam::Share), then those of the others that are still left: a thread meets the rows
@@ -176,12 +246,12 @@ public:
             int64_t first = 0;
             int64_t last = 0;
             SolverTeam::Share(owner, phases.threads, count, first, last);
-            std::atomic_ref<uint32_t> next(phases.claims[static_cast<size_t>(phase) * phases.threads + owner]);
+            std::atomic_ref<uint32_t> next(*phases.Claim(owner, phase));
             for (int64_t k = first + next.fetch_add(1, std::memory_order_relaxed); k < last;
                  k = first + next.fetch_add(1, std::memory_order_relaxed))
                 Do(k, count, sums, part);
         }
-        End(count);
+        End(count, sums);
     }
 
     // The total of the phase run last, once all its parts are done.
@@ -189,7 +259,7 @@ public:
     {
         if (empty)
             return 0.0f;
-        SolverTeam::WaitUntil(phases.published, phase);
+        phases.published.WaitUntil(phase);
         return phases.totals[phase - 1];
     }
 
@@ -202,27 +272,32 @@ private:
         if (empty)
             return true;
         assert(phase < static_cast<uint32_t>(phases.mostPhases));
-        SolverTeam::WaitUntil(phases.published, phase);
+        phases.published.WaitUntil(phase);
         return false;
     }
     template <class Part>
-    void Do(int64_t k, int64_t count, float* sums, Part& part)
+    void Do(int64_t k, int64_t, float* sums, Part& part)
     {
         const float sum = part(k);
         if (sums != nullptr)
             sums[k] = sum;
-        if (phases.done.fetch_add(1, std::memory_order_acq_rel) + 1 == base + static_cast<uint32_t>(count)) {
+        ++mine;
+    }
+    // Once this thread finds no part left, its parts are counted done, all at once (one change
+    // of the shared count a thread and phase, not one a part); whoever completes the count adds
+    // the parts' sums up in part order and lets the next phase begin.
+    void End(int64_t count, const float* sums)
+    {
+        const auto parts = static_cast<uint32_t>(count);
+        if (mine > 0 && phases.done.fetch_add(mine, std::memory_order_acq_rel) + mine == base + parts) {
             float total = 0.0f;
             for (int64_t j = 0; sums != nullptr && j < count; ++j)
                 total += sums[j];
             phases.totals[phase] = total;
-            phases.published.store(phase + 1, std::memory_order_release);
-            phases.published.notify_all();
+            phases.published.Store(phase + 1);
         }
-    }
-    void End(int64_t count)
-    {
-        base += static_cast<uint32_t>(count);
+        mine = 0;
+        base += parts;
         ++phase;
     }
 
@@ -230,6 +305,7 @@ private:
     int thread;
     uint32_t phase = 0; // phases with parts walked
     uint32_t base = 0;  // parts of the phases walked
+    uint32_t mine = 0;  // parts this thread did in the phase it walks
     bool empty = false;
 };
 

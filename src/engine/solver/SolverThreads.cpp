@@ -100,6 +100,7 @@ void SolverThreads::Configure(int requested_, Policy policy_)
         sample = LoadSample();
     nextSample = 0;
     lastTeam = 0;
+    freeProcessors = UsableProcessors();
     lastLook = {};
 }
 
@@ -114,8 +115,10 @@ int SolverThreads::NextTeamSize(uint32_t vertices)
 
 int SolverThreads::TeamForMachine()
 {
-    if (policy == Policy::Exact || requested <= 1)
-        return std::max(requested, 1);
+    if (requested <= 1) {
+        freeProcessors = UsableProcessors();
+        return 1;
+    }
     const auto now = std::chrono::steady_clock::now();
     if (lastTeam > 0 && now - lastLook < kSampleInterval)
         return lastTeam;
@@ -133,10 +136,12 @@ int SolverThreads::TeamForMachine()
     cpu_set_t mask;
     CPU_ZERO(&mask);
     if (oldest == nullptr || sched_getaffinity(0, sizeof mask, &mask) != 0) {
+        freeProcessors = UsableProcessors();
         lastTeam = requested;
         return lastTeam;
     }
-    lastTeam = std::clamp(FreeProcessors(mask, *oldest, samples[newest]), 1, requested);
+    freeProcessors = FreeProcessors(mask, *oldest, samples[newest]);
+    lastTeam = policy == Policy::Exact ? requested : std::clamp(freeProcessors, 1, requested);
     return lastTeam;
 }
 
@@ -208,11 +213,14 @@ void ParallelShares(int64_t count, int64_t perThread, const std::function<void(i
         run(0, count);
         return;
     }
+    // Some shares for each thread, each of at least the asked items, so that a thread whose core
+    // another program takes does fewer.
+    const int shares = static_cast<int>(std::clamp<int64_t>(byWork, threads, 4 * static_cast<int64_t>(threads)));
     thread_local SolverTeam team;
-    team.Run(threads, [&](int thread) {
+    team.Run(threads, shares, [&](int share) {
         int64_t first = 0;
         int64_t last = 0;
-        SolverTeam::Share(thread, threads, count, first, last);
+        SolverTeam::Share(share, shares, count, first, last);
         run(first, last);
     });
 }

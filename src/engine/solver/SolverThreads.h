@@ -47,6 +47,10 @@ public:
     // The thread count of the next step over a cloth of `vertices` vertices. Looks at the
     // machine at most every kSampleInterval.
     int NextTeamSize(uint32_t vertices);
+    // Whether a step on `team` threads shares processors with other programs (more threads than
+    // the processors they left free at the last look): the waits of its threads then spin for a
+    // shorter while before they sleep, whatever the policy.
+    bool Crowded(int team) const { return team > freeProcessors; }
 
     // Processors this process may run on.
     static int UsableProcessors();
@@ -89,6 +93,7 @@ private:
     LoadSample samples[kSampleCount];
     int nextSample = 0;
     int lastTeam = 0;
+    int freeProcessors = 1 << 20; // at the last look
     std::chrono::steady_clock::time_point lastLook{};
 };
 

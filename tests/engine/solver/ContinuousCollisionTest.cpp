@@ -21,8 +21,6 @@ void Sweep(InteractiveMesh& mesh, const std::vector<vec3>& start, const std::vec
     if (activeVertices >= 0)
         mesh.activeVertexCount = activeVertices;
     mesh.positions = end;
-    mesh.vertexGrid.Initialize(static_cast<int>(2 * mesh.vertexCount), 40);
-    mesh.edgeGrid.Initialize(static_cast<int>(2 * mesh.edgeCount), 40);
     mesh.BuildVertexGrid();
     mesh.FindCollisions(ContinuousSearch::VertexTriangle);
     mesh.BuildEdgeGrid();
@@ -40,17 +38,20 @@ using ContinuousCollisionTestDetail::Sweep;
 TEST(ContinuousCollisionTest, VertexCrossingTriangleIsFoundForAnyStepLength)
 {
     // From a thousandth of a millimetre (far below any thickness) to a long jump; the vertex
-    // crosses the plane at half the step over the point with weights (0.6, 0.2, 0.2).
-    for (const float travel : {1e-3f, 0.05f, 1.0f, 300.0f}) {
-        SCOPED_TRACE(travel);
+    // crosses the plane at half the step over the point with weights (0.6, 0.2, 0.2). The vertex
+    // has a triangle of its own far away, or none (a vertex of no triangle is searched apart).
+    const float travels[] = {1e-3f, 0.05f, 1.0f, 300.0f};
+    for (int k = 0; k < 8; ++k) {
+        const float travel = travels[k % 4];
+        const bool ownTriangle = k < 4;
+        SCOPED_TRACE(testing::Message() << travel << (ownTriangle ? "" : ", no triangle of its own"));
         std::vector<vec3> start = kTriangle, end = kTriangle;
         start.push_back({2, 0.5f * travel, 2});
         end.push_back({2, -0.5f * travel, 2});
-        // A vertex needs no triangle of its own; give it one far away so the mesh stays plain.
         start.insert(start.end(), {{50, 50, 50}, {51, 50, 50}});
         end.insert(end.end(), {{50, 50, 50}, {51, 50, 50}});
         InteractiveMesh mesh;
-        Sweep(mesh, start, end, {0, 1, 2, 3, 4, 5});
+        Sweep(mesh, start, end, ownTriangle ? std::vector<uint32_t>{0, 1, 2, 3, 4, 5} : std::vector<uint32_t>{0, 1, 2});
 
         const VertexTriangleCollision& vc = mesh.vertexInfo[3].collision;
         ASSERT_LT(vc.time, 1.0f);

@@ -65,15 +65,14 @@ public:
     int FillThreads() override { return threads; }
     void RunFillPhases(int count, int phases, const int* parts, const std::function<void(int, int)>& part) override
     {
-        // Every phase on the whole team, a barrier between phases, each thread taking every
-        // count-th part: not how the solver hands parts out, which the grids must not notice.
-        team.Run(count, [&](int thread) {
-            for (int phase = 0; phase < phases; ++phase) {
+        // Every phase a run of its own on the whole team, each thread taking every count-th
+        // part: not how the solver hands parts out, which the grids must not notice.
+        for (int phase = 0; phase < phases; ++phase) {
+            team.Run(count, [&](int thread) {
                 for (int k = parts[phase] - 1 - thread; k >= 0; k -= count)
                     part(phase, k);
-                team.Barrier();
-            }
-        });
+            });
+        }
     }
 
 private:
@@ -123,7 +122,7 @@ TEST(GridFillTest, ParallelFillGivesTheBucketsOfTheSerialOne)
     for (size_t room : serial[0].room)
         grown += room > 3 ? 1 : 0;
     ASSERT_GT(grown, 100u); // the fills do grow buckets
-    for (const auto [threads, onTeam] : {std::pair{2, false}, {3, false}, {8, false}, {3, true}, {8, true}}) {
+    for (const auto& [threads, onTeam] : {std::pair{2, false}, {3, false}, {8, false}, {3, true}, {8, true}}) {
         SCOPED_TRACE(testing::Message() << threads << " threads" << (onTeam ? " of a solver team" : ""));
         const std::vector<Snapshot> parallel = FillTwice(boxes, mask, threads, onTeam);
         for (size_t f = 0; f < serial.size(); ++f) {

@@ -120,13 +120,13 @@ TEST(InteractiveMeshTest, ClearingWithGridsReleasesThemWithoutGridsKeepsThem)
 {
     InteractiveMesh mesh;
     BuildMesh(mesh, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {0, 1, 2});
-    mesh.triangleGrid.Initialize(10, 20);
+    mesh.intersectionGrid.Initialize(10, 20);
     mesh.ClearCollisionData(false);
     EXPECT_TRUE(mesh.vertexInfo.empty());
     EXPECT_TRUE(mesh.previousPositions.empty());
-    EXPECT_GT(mesh.triangleGrid.bucketCount, 0u);
+    EXPECT_GT(mesh.intersectionGrid.bucketCount, 0u);
     mesh.ClearCollisionData(true);
-    EXPECT_EQ(mesh.triangleGrid.bucketCount, 0u);
+    EXPECT_EQ(mesh.intersectionGrid.bucketCount, 0u);
 }
 
 TEST(InteractiveMeshTest, VertexFrameIsOrthonormal)

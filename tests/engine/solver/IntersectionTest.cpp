@@ -11,6 +11,8 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <set>
+#include <utility>
 
 using namespace Velira;
 using SolverTestGeometry::TriangleSoup;
@@ -353,7 +355,6 @@ TEST(IntersectionTest, ProximitySearchFindsTheSamePiercingsAsTheSeparatePass)
     InteractiveMesh separate, inSearch;
     BuildAndFind(separate, soup);
     inSearch.Build(soup.vertexCount(), soup.positions.data(), soup.triangleCount(), soup.indices.data(), 3);
-    inSearch.triangleGrid.Initialize(static_cast<int>(2 * inSearch.triangleCount), 20);
     inSearch.BuildProximityGrid();
     inSearch.FindProximities(inSearch, false, false, true);
     size_t records = 0;
@@ -367,14 +368,20 @@ TEST(IntersectionTest, ProximitySearchFindsTheSamePiercingsAsTheSeparatePass)
         EXPECT_EQ(inSearch.intersectionPaths[p].size(), separate.intersectionPaths[p].size());
 }
 
-TEST(IntersectionTest, OneFarVertexKeepsTheGridsFine)
+TEST(IntersectionTest, OneFarVertexKeepsTheSearchesFine)
 {
     // A cloth of small triangles, alone and with one more triangle reaching a vertex at 1e30: the
-    // huge triangle must not widen the cells until every small triangle shares one.
-    const TriangleSoup cloth = SolverTestGeometry::GridCloth(60, 60, 1.0f, 0.0f);
-    TriangleSoup far = cloth;
-    far.positions.emplace_back(1e30f, 0.0f, 1e30f);
-    far.indices.insert(far.indices.end(), {0u, 1u, far.vertexCount() - 1});
+    // huge triangle must not widen the intersection grid's cells until every small triangle
+    // shares one, nor slow the intersection pass, nor change what the proximity search finds
+    // between the small triangles of two sheets 1 mm apart or slow it down.
+    using namespace SolverTestGeometry;
+    const auto withFarVertex = [](TriangleSoup soup) {
+        soup.positions.emplace_back(1e30f, 0.0f, 1e30f);
+        soup.indices.insert(soup.indices.end(), {0u, 1u, soup.vertexCount() - 1});
+        return soup;
+    };
+    const TriangleSoup cloth = GridCloth(60, 60, 1.0f, 0.0f);
+    const TriangleSoup far = withFarVertex(cloth);
 
     const auto fullestBucket = [](const Voxel& grid) {
         uint32_t fullest = 0;
@@ -382,35 +389,52 @@ TEST(IntersectionTest, OneFarVertexKeepsTheGridsFine)
             fullest = std::max(fullest, grid.counts[b]);
         return fullest;
     };
-    struct Grids
-    {
-        float intersectionCell = 0, proximityCell = 0;
-        uint32_t intersectionFullest = 0, proximityFullest = 0;
-    };
-    const auto build = [&](const TriangleSoup& soup) {
+    const auto grid = [&](const TriangleSoup& soup) {
         InteractiveMesh mesh;
         mesh.Build(soup.vertexCount(), soup.positions.data(), soup.triangleCount(), soup.indices.data(), 2);
         mesh.BuildIntersectionGrid();
-        mesh.triangleGrid.Initialize(static_cast<int>(2 * mesh.triangleCount), 20);
-        mesh.BuildProximityGrid();
-        return Grids{mesh.intersectionGrid.cellSize, mesh.triangleGrid.cellSize, fullestBucket(mesh.intersectionGrid),
-                     fullestBucket(mesh.triangleGrid)};
+        return std::pair{mesh.intersectionGrid.cellSize, fullestBucket(mesh.intersectionGrid)};
     };
-    const Grids plain = build(cloth);
-    const Grids withFar = build(far);
+    const auto [plainCell, plainFullest] = grid(cloth);
+    const auto [farCell, farFullest] = grid(far);
     // The cells stay near the small triangles' size (a uniform cloth's mean is its median); the
-    // huge triangle's edges and box lie in every bucket.
-    EXPECT_LE(withFar.intersectionCell, 2.0f * plain.intersectionCell);
-    EXPECT_LE(withFar.proximityCell, 2.0f * plain.proximityCell);
-    EXPECT_LE(withFar.intersectionFullest, 4 * plain.intersectionFullest + 3);
-    EXPECT_LE(withFar.proximityFullest, 4 * plain.proximityFullest + 1);
+    // huge triangle's edges lie in every bucket.
+    EXPECT_LE(farCell, 2.0f * plainCell);
+    EXPECT_LE(farFullest, 4 * plainFullest + 3);
     // (With cells sized by the mean, every edge of the cloth shared one bucket.)
     const uint32_t clothEdges = 3 * 59 * 59 + 2 * 59;
-    EXPECT_LT(withFar.intersectionFullest, clothEdges / 4);
-
+    EXPECT_LT(farFullest, clothEdges / 4);
     // And the search over it stays as quick as without the far vertex.
     InteractiveMesh mesh;
     const auto start = std::chrono::steady_clock::now();
     IntersectionTestDetail::BuildAndFind(mesh, far);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+
+    // The proximities of the upper sheet's vertices away from the far triangle's corner.
+    TriangleSoup sheets = GridCloth(30, 30, 1.0f, 0.0f);
+    const uint32_t lowerVertices = sheets.vertexCount();
+    Append(sheets, GridCloth(30, 30, 1.0f, 1.0f));
+    const uint32_t sheetTriangles = sheets.triangleCount();
+    const auto proximities = [&](const TriangleSoup& soup) {
+        InteractiveMesh searched;
+        searched.Build(soup.vertexCount(), soup.positions.data(), soup.triangleCount(), soup.indices.data(), 2);
+        searched.BuildProximityGrid();
+        searched.FindProximities(searched, true, true, false);
+        std::set<std::pair<uint32_t, uint32_t>> pairs;
+        for (uint32_t v = lowerVertices; v < 2 * lowerVertices; ++v) {
+            if (soup.positions[v].x < 5.0f)
+                continue;
+            for (const VertexTriangleProximity& p : searched.vertexInfo[v].proximities) {
+                if (p.triangle < sheetTriangles)
+                    pairs.emplace(v, p.triangle);
+            }
+        }
+        return pairs;
+    };
+    const auto plainPairs = proximities(sheets);
+    const auto again = std::chrono::steady_clock::now();
+    const auto farPairs = proximities(withFarVertex(sheets));
+    EXPECT_LT(std::chrono::steady_clock::now() - again, std::chrono::seconds(5));
+    EXPECT_GT(plainPairs.size(), 500u);
+    EXPECT_EQ(farPairs, plainPairs);
 }

@@ -21,7 +21,6 @@ namespace ProximitySearchTestDetail {
 void Build(InteractiveMesh& mesh, const TriangleSoup& soup, int threads)
 {
     mesh.Build(soup.vertexCount(), soup.positions.data(), soup.triangleCount(), soup.indices.data(), threads);
-    mesh.triangleGrid.Initialize(static_cast<int32_t>(2 * mesh.triangleCount), 20);
 }
 
 void Search(InteractiveMesh& mesh, bool vertexTriangle = true, bool edgeEdge = true)

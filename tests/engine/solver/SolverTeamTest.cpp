@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -34,34 +36,109 @@ TEST(SolverTeamTest, SharesCoverTheRangeInThreadOrder)
     }
 }
 
-TEST(SolverTeamTest, EveryThreadRunsOnceAndBarriersHoldBackTheEarlyOnes)
+namespace SolverTeamTestDetail {
+
+// Busy for longer than a waiting thread spins: the team's workers are asleep afterwards.
+void OutwaitTheSpinning()
+{
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < 3 * SolverSignal::SpinTime()) {
+    }
+}
+
+} // namespace SolverTeamTestDetail
+
+TEST(SolverTeamTest, EverySlotRunsOnceOnNoMoreThreadsThanAskedWhetherTheWorkersSpinOrSleep)
 {
     SolverTeam team;
-    // Growing and shrinking teams: workers beyond a run must neither run nor hold it up.
-    for (int threads : {1, 4, 2, 8, 3, 8, 1, 5}) {
-        SCOPED_TRACE(testing::Message() << threads << " threads");
-        constexpr int kRounds = 200;
-        std::vector<std::atomic<int>> stage(static_cast<size_t>(threads));
-        std::vector<int> runs(static_cast<size_t>(threads), 0);
-        std::atomic<int> behind{0};
-        team.Run(threads, [&](int thread) {
-            ++runs[static_cast<size_t>(thread)];
-            EXPECT_EQ(team.Threads(), threads);
-            for (int round = 1; round <= kRounds; ++round) {
-                stage[static_cast<size_t>(thread)].store(round);
-                team.Barrier();
-                // Past the barrier, every thread has reached this round and none the next.
-                for (const std::atomic<int>& other : stage) {
-                    const int seen = other.load();
-                    if (seen != round)
-                        behind.fetch_add(1);
-                }
-                team.Barrier();
+    // Growing and shrinking runs, back to back and after the workers fell asleep; some with more
+    // slots than threads.
+    const std::pair<int, int> runs[] = {{1, 1},  {4, 4}, {2, 2}, {8, 8},   {3, 3},
+                                        {8, 32}, {1, 5}, {5, 5}, {16, 16}, {2, 9}};
+    // Also with the workers beyond two sleeping between runs without spinning: runs of more
+    // threads still wake and take them.
+    for (const auto& [asleep, busy] : {std::pair{false, 0}, std::pair{true, 0}, std::pair{false, 2}}) {
+        team.SetBusyThreads(busy);
+        for (const auto& [threadCount, slotCount] : runs) {
+            SCOPED_TRACE(testing::Message() << slotCount << " slots on " << threadCount << " threads"
+                                            << (asleep ? " after a pause" : "") << ", " << busy << " busy");
+            if (asleep)
+                SolverTeamTestDetail::OutwaitTheSpinning();
+            std::vector<std::atomic<int>> counts(static_cast<size_t>(slotCount));
+            std::mutex lock;
+            std::set<std::thread::id> threads;
+            std::atomic<int> wrongCount{0};
+            team.Run(threadCount, slotCount, [&](int slot) {
+                counts[static_cast<size_t>(slot)].fetch_add(1);
+                if (team.Threads() != slotCount)
+                    wrongCount.fetch_add(1);
+                const std::lock_guard<std::mutex> guard(lock);
+                threads.insert(std::this_thread::get_id());
+            });
+            for (const std::atomic<int>& count : counts)
+                EXPECT_EQ(count.load(), 1);
+            EXPECT_EQ(wrongCount.load(), 0);
+            EXPECT_LE(threads.size(), static_cast<size_t>(threadCount));
+        }
+    }
+}
+
+TEST(SolverTeamTest, PhasesSeeTheWholePhaseBeforeAndAddTheirSumsInPartOrder)
+{
+    // Each part reads parts of the phase before that other threads may have taken; the totals
+    // are those of the serial sums, bit for bit, on any number of slotCount.
+    constexpr int kPhases = 12;
+    constexpr int kParts = 37;
+    const auto partValue = [](int phase, int part, float before) {
+        return 1.0f / static_cast<float>(1 + part + 3 * phase) + 0.001f * before;
+    };
+    std::vector<float> serial(kPhases);
+    {
+        std::vector<float> values(kParts, 0.0f);
+        for (int phase = 0; phase < kPhases; ++phase) {
+            std::vector<float> next(kParts);
+            float total = 0.0f;
+            for (int part = 0; part < kParts; ++part) {
+                next[static_cast<size_t>(part)] =
+                    partValue(phase, part, values[static_cast<size_t>((part * 7) % kParts)]);
+                total += next[static_cast<size_t>(part)];
             }
-        });
-        EXPECT_EQ(behind.load(), 0);
-        for (int count : runs)
-            EXPECT_EQ(count, 1);
+            values = next;
+            serial[static_cast<size_t>(phase)] = total;
+        }
+    }
+    SolverTeam team;
+    for (const bool asleep : {false, true}) {
+        for (int slotCount : {1, 3, 8}) {
+            SCOPED_TRACE(testing::Message() << slotCount << " slotCount" << (asleep ? " after a pause" : ""));
+            if (asleep)
+                SolverTeamTestDetail::OutwaitTheSpinning();
+            std::vector<std::vector<float>> values(kPhases + 1, std::vector<float>(kParts, 0.0f));
+            std::vector<float> sums(kParts);
+            std::vector<float> totals(kPhases);
+            std::vector<uint32_t> claims(static_cast<size_t>(slotCount) * kPhases);
+            std::vector<std::vector<float>> seen(static_cast<size_t>(slotCount), std::vector<float>(kPhases));
+            SolverPhases phases(totals.data(), claims.data(), slotCount, kPhases);
+            team.Run(slotCount, [&](int slot) {
+                SolverPhaseWalk walk(phases, slot);
+                for (int phase = 0; phase < kPhases; ++phase) {
+                    const auto run = [&](int64_t part) {
+                        const float before =
+                            values[static_cast<size_t>(phase)][static_cast<size_t>((part * 7) % kParts)];
+                        const float value = partValue(phase, static_cast<int>(part), before);
+                        values[static_cast<size_t>(phase + 1)][static_cast<size_t>(part)] = value;
+                        return value;
+                    };
+                    if (phase % 2 == 0)
+                        walk.Run(kParts, sums.data(), run);
+                    else
+                        walk.RunShares(kParts, sums.data(), run);
+                    seen[static_cast<size_t>(slot)][static_cast<size_t>(phase)] = walk.Total();
+                }
+            });
+            for (int slot = 0; slot < slotCount; ++slot)
+                EXPECT_EQ(seen[static_cast<size_t>(slot)], serial);
+        }
     }
 }
 
