@@ -59,8 +59,8 @@ class TransformerList;
 class UnReMultipleOperations;
 class ButtonArbiter;
 struct AmxDocument;
-struct DxfDocument;
-struct GradeRuleTable;
+class DXFLoader;
+class GradeRuleTable;
 struct PacxDocument;
 struct SewingRecord;
 class Camera;
@@ -582,10 +582,11 @@ public:
     std::vector<SeamLinePair*> MakeImportedSeamLinePairs(const std::vector<SewingRecord>& records);
     // One piece per instance of every pattern element, through the instance's matrix.
     void AddPacxPatterns(const PacxDocument& document);
-    // One piece per piece of the file from its sample block, with the sizes of the rule table or of
-    // the piece's blocks; moved to the blocks' insert positions or laid out in rows, then turned by
-    // the file's rotation.
-    void AddDxfPatterns(const DxfDocument& document, std::size_t patternsBefore, const GradeRuleTable* table);
+    // One piece per piece of the file from its sample block, with its converted lines, notches and
+    // drill holes and the sizes of the rule table or of the piece's blocks; moved to the blocks'
+    // insert positions or laid out in rows, then turned by the file's rotation. A file without
+    // outlines is told to the user.
+    void AddDxfPatterns(const DXFLoader& loader, std::size_t patternsBefore, const GradeRuleTable* table);
     // One piece per placed copy of every part: the outline from its sew lines, mirrored for a
     // mirrored copy, with its internal shapes.
     void AddAmxPatterns(const AmxDocument& document);
