@@ -376,6 +376,9 @@ void VeliraRuzivodi::ConnectMenuStateUpdates()
             connect(action, &QAction::triggered, this, &VeliraRuzivodi::OnUpdateCopyPasteMenu);
     // Closing goes through the save-changes question.
     connect(ui.action_AppExit, &QAction::triggered, this, &VeliraRuzivodi::Quit);
+    connect(ui.action_NewFile, &QAction::triggered, this, &VeliraRuzivodi::OnNewGarmentFile);
+    connect(ui.actionSave_Over, &QAction::triggered, this, &VeliraRuzivodi::OnFileSaveover);
+    connect(ui.actionSaveProject_Over, &QAction::triggered, this, &VeliraRuzivodi::OnFileSaveProjectover);
 }
 
 void VeliraRuzivodi::ConnectMenuActions()

@@ -71,7 +71,8 @@ public:
     QRect GetView2DScreenRect() override;
     // The application mode: 0 animation, 1 simulation, 2 sketch, 3 placement on fabric, 4 colorway.
     int GetPlayMode() const override;
-    // The garment changed since it was last saved: the 2D editor's undo position is not the saved one.
+    // The work changed since it was last saved: the 2D editor's undo position (when it has steps) is
+    // not the saved one, or the garment changed outside the undo stack (a new or recovered garment).
     bool IsModified() override;
     // Switches the mode by its name ("animation", "simulation", "sketch", "placement_on_fabric",
     // "colorway"; other names change nothing), then refreshes the menus and marks the mode's tab.
@@ -179,6 +180,24 @@ public:
     // The live elements of the current property page.
     std::vector<Velira::Element*> GetPropertyPageElements() const;
     QString GetTitleText() const { return titleText; }
+
+    // ---- Project start-up and the current garment (VeliraRuzivodiProject.cpp) ---------------------
+    // The first tick's project: the project of the settings ("projectFilePath"), the window's
+    // captions, then the offer to recover the autosaved garment; the tool bars wait meanwhile.
+    void InitializeProject() override;
+    // When "autosave.zpac" is in the autosave folder, asks whether to recover it and, on YES, loads it
+    // as a garment without a file that counts as modified. The file stays either way.
+    void RecoverAutosave();
+    // An empty garment named "NULL", no project, the inner windows "Untitled"; counts as modified.
+    void NewGarment();
+    // Saves the garment or the project over its file when that exists, can be written and (for a
+    // garment) is a garment file; else the save asks for a path. Nothing unless modified.
+    void SaveOver(bool garment);
+    void StopView3DTimer() override;
+    void StartView3DTimer() override;
+    // The start-up command line, its arguments joined by "^": a first argument that is no launch
+    // token names a file to open, and then no project is asked for.
+    void SetStartUpCommandLine(const QString& joined) { startUpCommandLine = joined; }
 
     // ---- Application modes (VeliraRuzivodiModes.cpp) -----------------------------------------------
     // Switches the application mode (0 animation, 1 simulation, 2 sketch, 3 placement on fabric,
@@ -323,11 +342,19 @@ public:
     bool menuIndentation = true;
     // False from the start of the project initialisation until its end: the tool-bar state waits.
     bool projectInitialized = true;
+    // The garment changed outside the 2D editor's undo stack; cleared by a successful save-over.
+    bool garmentModified = false;
+    QString startUpCommandLine;
     // The notices shown once per run.
     bool simulationQualityNoticePending = true;
     bool printLayoutNoticePending = true;
 
 public slots:
+    // ---- Project and garment files -------------------------------------------------------------------
+    // After the save-changes question (unless CANCEL), a new garment.
+    void OnNewGarmentFile();
+    void OnFileSaveover();
+    void OnFileSaveProjectover();
     // ---- Menu state ----------------------------------------------------------------------------------
     void OnUpdateMenu();
     void OnUpdateSewingMenu();

@@ -424,6 +424,7 @@ void InitializeApplication::OnInitializeTimer()
     innerLayout->setContentsMargins(0, 0, 0, 0);
 
     mainWindow = new VeliraRuzivodi(nullptr);
+    mainWindow->SetStartUpCommandLine(joinedCommandLine);
     VLSingleApplication::MainWindow() = mainWindow;
     innerLayout->addWidget(mainWindow);
     ConnectHandOverToMainWindow();

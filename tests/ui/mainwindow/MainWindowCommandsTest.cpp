@@ -13,11 +13,13 @@
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/core/util/TemporaryFolders.h"
 #include "engine/editor/PatternEditor.h"
+#include "engine/garment/TopStitchStylePropertyLibrary.h"
 #include "engine/library/Library.h"
 #include "engine/material/ColorWay.h"
 #include "engine/material/IMaterialLibrary.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/Shape2D.h"
+#include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/undo/editing/UnReSelection.h"
 #include "engine/view/View3DBase.h"
 #include "support/RecordingMessageBoxService.h"
@@ -54,6 +56,7 @@
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QToolButton>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -609,6 +612,148 @@ TEST_F(MainWindowCommands, AnUnmodifiedGarmentClosesWithoutAQuestion)
     // The mode the window closed in does not decide the next start: simulation's layout is read.
     QSettings store = StatusStore();
     EXPECT_TRUE(VeliraRuzivodi::HasStoredModeLayouts(store));
+}
+
+// Answers the message boxes as they come, one answer each, with the mouse; each box's text and
+// buttons go to seen, and whileShown runs on each box before its button is clicked.
+void AnswerBoxes(QStringList answers, QStringList& seen, std::function<void(DialogMessageBox*)> whileShown = {})
+{
+    if (answers.isEmpty())
+        return;
+    QTimer::singleShot(20, [answers, &seen, whileShown] {
+        auto* box = qobject_cast<DialogMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) {
+            AnswerBoxes(answers, seen, whileShown);
+            return;
+        }
+        seen.push_back(box->messageLabel->toPlainText());
+        QStringList buttons;
+        for (QAbstractButton* button : box->buttonBox->buttons())
+            buttons.push_back(button->text());
+        seen.push_back(buttons.join(QLatin1Char(',')));
+        if (whileShown)
+            whileShown(box);
+        QStringList rest = answers;
+        const QString answer = rest.takeFirst();
+        // The next box may open from within this click's handling.
+        AnswerBoxes(rest, seen, whileShown);
+        for (QAbstractButton* button : box->buttonBox->buttons())
+            if (button->text() == answer)
+                QTest::mouseClick(button, Qt::LeftButton);
+    });
+}
+
+QSettings PathStore()
+{
+    return QSettings(GetVersionInfo().GetProductFullName(), QStringLiteral("Path"));
+}
+
+// The first tick's project start-up: the project of the settings, then the autosaved garment of a
+// run that ended abnormally offered for recovery; YES brings it in as modified work without a file,
+// and the autosave stays until a normal quit.
+TEST_F(MainWindowCommands, TheProjectStartUpOffersTheAutosavedGarmentForRecovery)
+{
+    View3DBase* view3D = window->GetView3D();
+    ASSERT_NE(view3D, nullptr);
+    // The start-up runs here, not on a tick of the 3D window meanwhile.
+    View3DBase::startUpPending = false;
+    // The topstitch styles a garment brings go to the scene's list, which the project would make.
+    TopStitchStylePropertyLibrary* previousStyles = Library::GetTopStitchStyleList();
+    ElementPointerLibrary<TopStitchStyleProperty> styleStore{true};
+    TopStitchStylePropertyLibrary styles;
+    styles.SetLinkedLibrary(&styleStore);
+    Library::SetTopStitchStyleList(&styles);
+    const QString autosave = GetAutosaveFolderPath() + QStringLiteral("autosave.zpac");
+    ASSERT_TRUE(view3D->SaveGarmentContainer(autosave, QString()));
+    QTemporaryDir folder;
+    const QString project = folder.filePath(QStringLiteral("gone.zprj"));
+    PathStore().setValue(QStringLiteral("projectFilePath"), project);
+    PathStore().setValue(QStringLiteral("CurrentPacFilePath"), QStringLiteral("/somewhere/coat.zpac"));
+    Library::GetCurrentFile(Library::CurrentFile::Garment).SetFile(QStringLiteral("/somewhere/coat.zpac"));
+
+    DialogMessageBoxService dialogs;
+    MessageBoxService* previous = InstallMessageBoxService(&dialogs);
+    QStringList seen;
+    QImage shot;
+    AnswerBoxes({QStringLiteral("OK"), QStringLiteral("YES")}, seen, [&](DialogMessageBox* box) {
+        if (box->messageLabel->toPlainText().startsWith(QLatin1String("Autosave")))
+            shot = Grab(box, QStringLiteral("autosave_recovery_question"));
+    });
+    window->InitializeProject();
+    ASSERT_EQ(seen.size(), 4);
+    EXPECT_EQ(seen[0], QStringLiteral("Failed to read the ZPrj file, %1 file is not exist.").arg(project))
+        << "a project path is set: no question for one, the reader tells its failure";
+    EXPECT_EQ(seen[2], QStringLiteral("Autosave file exists. Do you want to recover the Autosave file?"));
+    EXPECT_EQ(seen[3], QStringLiteral("YES,NO"));
+    EXPECT_TRUE(window->projectInitialized);
+    EXPECT_TRUE(window->IsModified()) << "the recovered garment is unsaved work";
+    EXPECT_TRUE(Library::GetCurrentFile(Library::CurrentFile::Garment).path.isEmpty());
+    EXPECT_TRUE(PathStore().value(QStringLiteral("CurrentPacFilePath")).toString().isEmpty());
+    EXPECT_TRUE(QFile::exists(autosave));
+    EXPECT_EQ(window->dockWidget_Avatar->windowTitle(), QStringLiteral("Untitled"));
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GT(shot.width(), 200);
+    EXPECT_GT(DistinctColours(shot, shot.rect()), 3) << "the question box is drawn";
+
+    // No project path and a plain start ask for one; NO leaves the garment and the autosave alone.
+    window->garmentModified = false;
+    PathStore().remove(QStringLiteral("projectFilePath"));
+    seen.clear();
+    AnswerBoxes({QStringLiteral("OK"), QStringLiteral("OK"), QStringLiteral("NO")}, seen);
+    window->InitializeProject();
+    ASSERT_EQ(seen.size(), 6);
+    EXPECT_TRUE(seen[0].startsWith(QLatin1String("No Project file (ZPRJ) specified.")));
+    EXPECT_TRUE(seen[4].startsWith(QLatin1String("Autosave file exists.")));
+    EXPECT_FALSE(window->IsModified());
+    EXPECT_TRUE(QFile::exists(autosave));
+
+    // A file handed on the command line (not a launch token) needs no project.
+    window->SetStartUpCommandLine(QStringLiteral("velira^") + folder.filePath(QStringLiteral("coat.zpac")));
+    QFile::remove(autosave);
+    seen.clear();
+    AnswerBoxes({QStringLiteral("OK")}, seen);
+    window->InitializeProject();
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_TRUE(seen[0].startsWith(QLatin1String("Failed to read the ZPrj file")));
+    InstallMessageBoxService(previous);
+    window->SetStartUpCommandLine(QString());
+    Library::ClearGarment();
+    Library::SetTopStitchStyleList(previousStyles);
+}
+
+// File, New: no question for unchanged work; the new garment is unsaved work named "NULL" until a
+// save-over succeeds, and a save-over that cannot save keeps it so.
+TEST_F(MainWindowCommands, ANewGarmentCountsAsModifiedUntilASaveOverSucceeds)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    ASSERT_FALSE(window->IsModified());
+    window->dockWidget_Pattern->setWindowTitle(QStringLiteral("coat.zprj"));
+    ClickTitle(ui().menu_File);
+    QTest::mouseClick(ui().menu_File, Qt::LeftButton, Qt::NoModifier,
+                      ui().menu_File->actionGeometry(ui().action_NewFile).center());
+    EXPECT_TRUE(boxes.shown.empty()) << "nothing to save";
+    EXPECT_EQ(Library::GetCurrentFile(Library::CurrentFile::Garment).path, QStringLiteral("NULL"));
+    EXPECT_EQ(Library::GetCurrentFile(Library::CurrentFile::Project).path, QStringLiteral("NULL"));
+    EXPECT_EQ(window->GetTitleText(), QStringLiteral("NULL"));
+    EXPECT_EQ(window->dockWidget_Pattern->windowTitle(), QStringLiteral("Untitled"));
+    EXPECT_TRUE(window->IsModified());
+
+    // The save dispatcher cannot save yet: the work stays modified.
+    window->OnFileSaveover();
+    window->OnFileSaveProjectover();
+    EXPECT_TRUE(window->IsModified());
+
+    // Undoing every step leaves nothing of the editor to save, whatever the saved position.
+    window->garmentModified = false;
+    const int position = editor->curStackPos;
+    const int saved = editor->savedStackPos;
+    editor->curStackPos = -1;
+    editor->savedStackPos = 3;
+    EXPECT_FALSE(window->IsModified());
+    editor->curStackPos = 2;
+    EXPECT_TRUE(window->IsModified());
+    editor->curStackPos = position;
+    editor->savedStackPos = saved;
 }
 
 } // namespace main_window_commands_test
