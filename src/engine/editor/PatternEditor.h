@@ -1267,6 +1267,15 @@ public:
     int m_CurrentSize = 0;
     // ---------------------------------------------------------------------------------------
 
+    // ---- Commands of the main window (PatternEditorCommands.cpp) -----------------------------------
+    // A half-done operation that an undo must cancel instead: a paste waiting for its click (19)
+    // always, the sewing modes (5 to 8) while seam lines are being clicked, the tool modes while
+    // their tool is busy.
+    bool IsOperationInProgress() const;
+    // Draws every pattern's outline and internal shapes onto the painter for a page of width x
+    // height: fitted to the page's width, centred, with a black cosmetic solid pen.
+    void PrintPatterns(QPainter& painter, int width, int height) const;
+
     // ---- Copy and paste (PatternEditorPaste.cpp) ---------------------------------------------------
     // Fills the paste buffer with copies of the patterns selected whole (curved ones left out), of
     // the selected internal shapes of the other patterns (their global place baked into their points,

@@ -11,6 +11,7 @@
 #include <QtWidgets/QMainWindow>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 class AnimationEditor;
@@ -24,6 +25,7 @@ class QCloseEvent;
 class QDockWidget;
 class QGridLayout;
 class QKeyEvent;
+class QPrinter;
 class QSettings;
 class QTabWidget;
 class QToolButton;
@@ -199,6 +201,16 @@ public:
     // token names a file to open, and then no project is asked for.
     void SetStartUpCommandLine(const QString& joined) { startUpCommandLine = joined; }
 
+    // ---- Print and edit commands (VeliraRuzivodiEdit.cpp) ------------------------------------------
+    // The window's printer, made on first use and kept, so page set-up and printing share a page.
+    QPrinter& GetPrinter();
+    // Undo (or redo) in the pattern editor unless a half-done operation is only cancelled; then the
+    // property page, both views and the 3D tool's handle are brought up to date.
+    void UndoOrRedo(bool undo);
+    // The paste flags, then the paste placement mode in the pattern editor (in every 2D editor in
+    // sketch mode when sketchBranch).
+    void PreparePaste(bool mirror, bool symmetric, bool sketchBranch);
+
     // ---- Application modes (VeliraRuzivodiModes.cpp) -----------------------------------------------
     // Switches the application mode (0 animation, 1 simulation, 2 sketch, 3 placement on fabric,
     // 4 colorway); with undo the switch is one undo step of the 2D editor.
@@ -345,6 +357,7 @@ public:
     // The garment changed outside the 2D editor's undo stack; cleared by a successful save-over.
     bool garmentModified = false;
     QString startUpCommandLine;
+    std::unique_ptr<QPrinter> printer;
     // The notices shown once per run.
     bool simulationQualityNoticePending = true;
     bool printLayoutNoticePending = true;
@@ -355,6 +368,22 @@ public slots:
     void OnNewGarmentFile();
     void OnFileSaveover();
     void OnFileSaveProjectover();
+    // ---- Print and edit --------------------------------------------------------------------------------
+    void OnPrint();
+    void OnPrintPreview();
+    void OnPageSetup();
+    // Draws the 2D window's patterns onto the printer's page.
+    void OnRealPrint(QPrinter* target);
+    void OnEditUndo();
+    void OnEditRedo();
+    // By the selection and the focus: pins through the cloth, pipings and buttons through the 3D
+    // tool, else the focused window's selection; nothing in sketch mode.
+    void OnDelete();
+    void OnEditCut();
+    void OnSelectAll();
+    void OnEditPaste();
+    void OnEditMirrorpaste();
+    void OnEditSymmetricpaste();
     // ---- Menu state ----------------------------------------------------------------------------------
     void OnUpdateMenu();
     void OnUpdateSewingMenu();

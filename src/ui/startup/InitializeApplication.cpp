@@ -99,6 +99,17 @@ TitleFrame* InitializeApplication::GetTitleFrame() const
     return titleFrame;
 }
 
+// Out of line: the conversion of the guarded pointers needs the complete classes.
+HttpsQt* InitializeApplication::GetRunningHttps() const
+{
+    return runningHttps;
+}
+
+HttpQt* InitializeApplication::GetRunningHttp() const
+{
+    return runningHttp;
+}
+
 VeliraRuzivodi* InitializeApplication::GetMainWindow() const
 {
     return mainWindow;

@@ -12,6 +12,7 @@
 #include "engine/core/VersionInfo.h"
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/core/util/TemporaryFolders.h"
+#include "engine/editor/EditMode.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
 #include "engine/library/Library.h"
@@ -44,7 +45,10 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
+#include <QtGui/QPainter>
 #include <QtGui/QScreen>
+#include <QtPrintSupport/QPrintPreviewDialog>
+#include <QtPrintSupport/QPrinter>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
@@ -754,6 +758,107 @@ TEST_F(MainWindowCommands, ANewGarmentCountsAsModifiedUntilASaveOverSucceeds)
     EXPECT_TRUE(window->IsModified());
     editor->curStackPos = position;
     editor->savedStackPos = saved;
+}
+
+// ---- Print and edit commands ------------------------------------------------------------------------
+
+// Edit, Undo and Redo through the menu; an undo while a paste waits for its click only cancels it;
+// the three pastes set their flags, the symmetric one in the pattern editor even in comment mode.
+TEST_F(MainWindowCommands, UndoRedoAndThePastesGoToThePatternEditor)
+{
+    VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::Ok);
+    const auto clickEdit = [&](QAction* action) {
+        ClickTitle(ui().menu_Edit);
+        ASSERT_TRUE(action->isEnabled()) << action->objectName().toStdString();
+        QTest::mouseClick(ui().menu_Edit, Qt::LeftButton, Qt::NoModifier,
+                          ui().menu_Edit->actionGeometry(action).center());
+    };
+    window->OnChangeToColorwayMode(true);
+    const int afterSwitch = editor->curStackPos;
+    clickEdit(ui().action_EditUndo);
+    EXPECT_EQ(editor->curStackPos, afterSwitch - 1);
+    EXPECT_EQ(window->GetPlayMode(), PlayModeSimulation) << "the mode switch was undone";
+    clickEdit(ui().action_EditRedo);
+    EXPECT_EQ(editor->curStackPos, afterSwitch);
+    EXPECT_EQ(window->GetPlayMode(), PlayModeColorway);
+    window->OnChangeToSimulationMode(true);
+
+    window->OnEditMirrorpaste();
+    EXPECT_EQ(editor->editMode, EditMode::PastePlacement);
+    EXPECT_TRUE(editor->m_MirrorPaste);
+    EXPECT_FALSE(editor->m_SymmetricPaste);
+    EXPECT_TRUE(editor->IsOperationInProgress());
+    const int waiting = editor->curStackPos;
+    window->OnEditUndo();
+    EXPECT_EQ(editor->curStackPos, waiting) << "a paste waiting for its click is not undone under it";
+
+    window->OnEditPaste();
+    EXPECT_FALSE(editor->m_MirrorPaste);
+    EXPECT_FALSE(editor->m_SymmetricPaste);
+    SetPlayMode(PlayModeSketch);
+    editor->SetEditMode(EditMode::PatternEdit);
+    window->OnEditSymmetricpaste();
+    EXPECT_EQ(editor->editMode, EditMode::PastePlacement);
+    EXPECT_TRUE(editor->m_SymmetricPaste);
+    EXPECT_FALSE(editor->m_MirrorPaste);
+    SetPlayMode(PlayModeSimulation);
+    editor->SetEditMode(EditMode::PatternEdit);
+    editor->m_SymmetricPaste = false;
+}
+
+// The 2D window's patterns printed: the print preview shows them on its page, and a page set-up
+// made before keeps its page for the preview; the drawing itself is the outlines in black, fitted
+// to the page's width.
+TEST_F(MainWindowCommands, PrintingDrawsThePatternsOnThePageThePageSetUpKept)
+{
+    Pattern piece(std::vector<vec2>{{0, 0}, {200, 0}, {200, 100}, {0, 100}});
+    editor->patterns.push_back(&piece);
+
+    QImage page(400, 300, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        editor->PrintPatterns(painter, page.width(), page.height());
+    }
+    // 200 wide fitted into 400 less 5% margins each side, scale 1.8: x from 20 to 380, y from 60
+    // to 240.
+    const auto darkNear = [&](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (qGray(page.pixel(x + dx, y + dy)) < 64)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(darkNear(200, 60)) << "the top edge";
+    EXPECT_TRUE(darkNear(200, 240)) << "the bottom edge";
+    EXPECT_TRUE(darkNear(20, 150)) << "the left edge";
+    EXPECT_TRUE(darkNear(380, 150)) << "the right edge";
+    EXPECT_FALSE(darkNear(200, 150)) << "nothing inside";
+    EXPECT_FALSE(darkNear(200, 30)) << "nothing beyond";
+    WidgetShots::SaveImage(page, QStringLiteral("print_patterns"));
+
+    window->GetPrinter().setPageOrientation(QPageLayout::Landscape);
+    QPrinter* printer = &window->GetPrinter();
+    QImage previewShot;
+    QPageLayout::Orientation previewOrientation = QPageLayout::Portrait;
+    std::function<void()> look = [&] {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (preview == nullptr || !preview->isVisible()) {
+            QTimer::singleShot(20, look);
+            return;
+        }
+        previewOrientation = printer->pageLayout().orientation();
+        preview->resize(700, 500);
+        previewShot = Grab(preview, QStringLiteral("print_preview"));
+        preview->reject();
+    };
+    QTimer::singleShot(20, look);
+    window->OnPrintPreview();
+    EXPECT_EQ(&window->GetPrinter(), printer) << "one printer for the window's life";
+    EXPECT_EQ(previewOrientation, QPageLayout::Landscape) << "the page set-up's page";
+    ASSERT_FALSE(previewShot.isNull());
+    EXPECT_GT(DistinctColours(previewShot, previewShot.rect()), 3);
+    editor->patterns.pop_back();
 }
 
 } // namespace main_window_commands_test
