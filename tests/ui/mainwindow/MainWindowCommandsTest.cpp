@@ -509,13 +509,16 @@ TEST_F(MainWindowCommands, ThePropertyPageAndTheTreesFollowTheEnginesRequests)
 
 // ---- Window state and closing --------------------------------------------------------------------
 
-// Clicks the button of the given text on the next program message box that shows, with the mouse.
-void ClickOnNextBox(const QString& text, QStringList& seen)
+// Answers the message boxes as they come, one answer each, with the mouse; each box's text and
+// buttons go to seen, and whileShown runs on each box before its button is clicked.
+void AnswerBoxes(QStringList answers, QStringList& seen, std::function<void(DialogMessageBox*)> whileShown = {})
 {
-    QTimer::singleShot(20, [text, &seen] {
+    if (answers.isEmpty())
+        return;
+    QTimer::singleShot(20, [answers, &seen, whileShown] {
         auto* box = qobject_cast<DialogMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr || !box->isVisible()) {
-            ClickOnNextBox(text, seen);
+            AnswerBoxes(answers, seen, whileShown);
             return;
         }
         seen.push_back(box->messageLabel->toPlainText());
@@ -523,10 +526,22 @@ void ClickOnNextBox(const QString& text, QStringList& seen)
         for (QAbstractButton* button : box->buttonBox->buttons())
             buttons.push_back(button->text());
         seen.push_back(buttons.join(QLatin1Char(',')));
+        if (whileShown)
+            whileShown(box);
+        QStringList rest = answers;
+        const QString answer = rest.takeFirst();
+        // The next box may open from within this click's handling.
+        AnswerBoxes(rest, seen, whileShown);
         for (QAbstractButton* button : box->buttonBox->buttons())
-            if (button->text() == text)
+            if (button->text() == answer)
                 QTest::mouseClick(button, Qt::LeftButton);
     });
+}
+
+// Clicks the button of the given text on the next program message box that shows, with the mouse.
+void ClickOnNextBox(const QString& text, QStringList& seen)
+{
+    AnswerBoxes({text}, seen);
 }
 
 TEST_F(MainWindowCommands, QuitAsksToSaveAModifiedGarmentAndKeepsTheWindowState)
@@ -618,34 +633,6 @@ TEST_F(MainWindowCommands, AnUnmodifiedGarmentClosesWithoutAQuestion)
     EXPECT_TRUE(VeliraRuzivodi::HasStoredModeLayouts(store));
 }
 
-// Answers the message boxes as they come, one answer each, with the mouse; each box's text and
-// buttons go to seen, and whileShown runs on each box before its button is clicked.
-void AnswerBoxes(QStringList answers, QStringList& seen, std::function<void(DialogMessageBox*)> whileShown = {})
-{
-    if (answers.isEmpty())
-        return;
-    QTimer::singleShot(20, [answers, &seen, whileShown] {
-        auto* box = qobject_cast<DialogMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible()) {
-            AnswerBoxes(answers, seen, whileShown);
-            return;
-        }
-        seen.push_back(box->messageLabel->toPlainText());
-        QStringList buttons;
-        for (QAbstractButton* button : box->buttonBox->buttons())
-            buttons.push_back(button->text());
-        seen.push_back(buttons.join(QLatin1Char(',')));
-        if (whileShown)
-            whileShown(box);
-        QStringList rest = answers;
-        const QString answer = rest.takeFirst();
-        // The next box may open from within this click's handling.
-        AnswerBoxes(rest, seen, whileShown);
-        for (QAbstractButton* button : box->buttonBox->buttons())
-            if (button->text() == answer)
-                QTest::mouseClick(button, Qt::LeftButton);
-    });
-}
 
 QSettings PathStore()
 {
