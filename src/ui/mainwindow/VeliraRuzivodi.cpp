@@ -391,6 +391,13 @@ void VeliraRuzivodi::ConnectMenuStateUpdates()
         {"action_EditPaste", &VeliraRuzivodi::OnEditPaste},
         {"action_EditMirrorPaste", &VeliraRuzivodi::OnEditMirrorpaste},
         {"action_EditSymmetricPaste", &VeliraRuzivodi::OnEditSymmetricpaste},
+        {"action_FileOpen", &VeliraRuzivodi::OnFileLoad},
+        {"action_FileLoadCloth", &VeliraRuzivodi::OnFileLoadCloth},
+        {"action_FileMergeCloth", &VeliraRuzivodi::OnFileMergeCloth},
+        {"action_LoadAvatar", &VeliraRuzivodi::OnFileLoadAvatar},
+        {"action_AddAvatar", &VeliraRuzivodi::OnFileAddAvatar},
+        {"actionOpen_Project", &VeliraRuzivodi::OnFileOpenProject},
+        {"actionLoad_Background_Texture", &VeliraRuzivodi::OnLoadBackgroundTexture},
         {"action_FilePrint", &VeliraRuzivodi::OnPrint},
         {"action_FilePrintPreview", &VeliraRuzivodi::OnPrintPreview},
     };

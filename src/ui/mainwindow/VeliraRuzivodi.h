@@ -197,9 +197,39 @@ public:
     void SaveOver(bool garment);
     void StopView3DTimer() override;
     void StartView3DTimer() override;
+    void ResumeView3DTimer() override { StartView3DTimer(); }
     // The start-up command line, its arguments joined by "^": a first argument that is no launch
     // token names a file to open, and then no project is asked for.
     void SetStartUpCommandLine(const QString& joined) { startUpCommandLine = joined; }
+
+    // ---- Open commands (VeliraRuzivodiOpen.cpp) -----------------------------------------------------
+    // The "Path" settings store: the folders of the last files per type and the project path.
+    static QSettings PathStore();
+    // The file type whose kind follows from the filter the user picks in the open dialog.
+    static constexpr int kAnyFileType = 41;
+    // The open dialog of the file type (the garment-replacing types ask to save first), then the
+    // dispatcher, then the views redrawn. merge adds to the scene; update changes nothing.
+    void OpenFileDialog(int code, int merge, int update) override;
+    // Where the open dialog of the type starts and its filter.
+    void OpenDialogStart(int code, QString& folder, QString& filter) const;
+    // Asks for the file when path is empty and a store is given, checks it, hands it to the loader
+    // of its type, remembers its folder in the store and names the inner windows after it; false
+    // when it stopped before the loader (a progress running, no 3D window, cancelled, no file).
+    // The garment (0), project (27), avatar file (".avt"), animation (8) and background image (19)
+    // have their loaders here; the types whose import options dialog is not built yet load nothing.
+    bool OpenOrImportFile(int code, bool merge, QSettings* store, QString& folder, const QString& filter, QString& path,
+                          bool update);
+    // The project file read into the scene; false, with the user told and the scene as it was, when
+    // it is missing or damaged.
+    bool OpenProject(const QString& path);
+    // The inner windows named after the file: the 2D window for pattern files, the 3D window for
+    // avatars and meshes, both for a project.
+    void SetInnerWindowCaptions(int code, const QString& path);
+    // Opens the file by its suffix's type, after the save question for the garment-replacing types;
+    // false when the file does not exist or another open by path runs.
+    bool OpenFileByPath(const QString& path);
+    static int FileTypeFromPath(const QString& path);
+    static int FileTypeFromFilter(const QString& filter);
 
     // ---- Print and edit commands (VeliraRuzivodiEdit.cpp) ------------------------------------------
     // The window's printer, made on first use and kept, so page set-up and printing share a page.
@@ -358,6 +388,10 @@ public:
     bool garmentModified = false;
     QString startUpCommandLine;
     std::unique_ptr<QPrinter> printer;
+    // The filters of the open dialog that lets the chosen filter decide the type.
+    QString pendingOpenFilters;
+    // An open by path is under way.
+    bool fileOpenInProgress = false;
     // The notices shown once per run.
     bool simulationQualityNoticePending = true;
     bool printLayoutNoticePending = true;
@@ -368,6 +402,16 @@ public slots:
     void OnNewGarmentFile();
     void OnFileSaveover();
     void OnFileSaveProjectover();
+    // ---- Open -------------------------------------------------------------------------------------------
+    void OnFileLoad();
+    void OnFileLoadCloth();
+    void OnFileMergeCloth();
+    void OnFileLoadAvatar();
+    void OnFileAddAvatar();
+    void OnFileLoadAnimation();
+    void OnLoadBackgroundTexture();
+    // After the save-changes question (unless CANCEL), the project chosen in the open dialog.
+    void OnFileOpenProject();
     // ---- Print and edit --------------------------------------------------------------------------------
     void OnPrint();
     void OnPrintPreview();

@@ -27,11 +27,6 @@ using namespace Velira;
 
 namespace {
 
-QSettings PathStore()
-{
-    return QSettings(GetVersionInfo().GetProductFullName(), QStringLiteral("Path"));
-}
-
 // The file of a save-over: it must exist and be writable, and for a garment have a garment suffix;
 // otherwise the save asks for a path.
 bool CanSaveOver(const QString& path, bool garment)
@@ -50,6 +45,11 @@ constexpr int kGarmentFileKind = 29;
 constexpr int kProjectFileKind = 27;
 
 } // namespace
+
+QSettings VeliraRuzivodi::PathStore()
+{
+    return QSettings(GetVersionInfo().GetProductFullName(), QStringLiteral("Path"));
+}
 
 void VeliraRuzivodi::InitializeProject()
 {

@@ -40,6 +40,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
@@ -54,6 +55,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QDockWidget>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
@@ -846,6 +848,79 @@ TEST_F(MainWindowCommands, PrintingDrawsThePatternsOnThePageThePageSetUpKept)
     ASSERT_FALSE(previewShot.isNull());
     EXPECT_GT(DistinctColours(previewShot, previewShot.rect()), 3);
     editor->patterns.pop_back();
+}
+
+// ---- Open commands -------------------------------------------------------------------------------
+
+// A damaged project opened by its path is told to the user, and the open work stays as it was: the
+// reader checks the whole file before the scene is replaced.
+TEST_F(MainWindowCommands, ADamagedProjectIsToldAndTheOpenWorkStays)
+{
+    VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::Ok);
+    Pattern piece(std::vector<vec2>{{0, 0}, {100, 0}, {100, 80}, {0, 80}});
+    editor->patterns.push_back(&piece);
+    window->dockWidget_Pattern->setWindowTitle(QStringLiteral("coat.zpac"));
+    QTemporaryDir folder;
+    const QString project = folder.filePath(QStringLiteral("damaged.zprj"));
+    {
+        QFile file(project);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("PK\x03\x04 not a whole archive");
+    }
+    EXPECT_TRUE(window->OpenFileByPath(project));
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_TRUE(boxes.shown.back().request.text.startsWith(QLatin1String("Failed to read the Project file")))
+        << boxes.shown.back().request.text.toStdString();
+    ASSERT_EQ(editor->patterns.size(), 1u);
+    EXPECT_EQ(editor->patterns[0], &piece) << "the open garment stays";
+    EXPECT_EQ(window->dockWidget_Pattern->windowTitle(), QStringLiteral("coat.zpac")) << "no caption for a failed open";
+    EXPECT_EQ(VeliraRuzivodi::PathStore().value(QStringLiteral("LastFilePath")).toString(), folder.path() + "/");
+    EXPECT_FALSE(window->OpenFileByPath(folder.filePath(QStringLiteral("missing.zprj"))));
+    editor->patterns.pop_back();
+}
+
+// File, Load Background Texture: the open dialog starts in the folder of the last image with the
+// image filter; the image typed in becomes the 3D window's background and its folder is remembered.
+TEST_F(MainWindowCommands, TheOpenDialogStartsInTheRememberedFolderAndTheChosenFileLoads)
+{
+    VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::Ok);
+    QTemporaryDir folder;
+    const QString image = folder.filePath(QStringLiteral("sky.png"));
+    QImage sky(64, 32, QImage::Format_RGB32);
+    sky.fill(QColor(40, 90, 200));
+    ASSERT_TRUE(sky.save(image));
+    VeliraRuzivodi::PathStore().setValue(QStringLiteral("LastImageFilePath"), folder.path());
+    VeliraRuzivodi::PathStore().remove(QStringLiteral("LastFilePath"));
+
+    QString startFolder;
+    QStringList filters;
+    QImage shot;
+    std::function<void()> answer = [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) {
+            QTimer::singleShot(20, answer);
+            return;
+        }
+        startFolder = dialog->directory().absolutePath();
+        filters = dialog->nameFilters();
+        shot = Grab(dialog, QStringLiteral("open_background_image_dialog"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("sky.png"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    };
+    QTimer::singleShot(20, answer);
+    window->OnLoadBackgroundTexture();
+
+    EXPECT_EQ(startFolder, QDir(folder.path()).absolutePath());
+    ASSERT_EQ(filters.size(), 1);
+    EXPECT_TRUE(filters[0].startsWith(QLatin1String("Image File (*.jpg *.jpeg *.png"))) << filters[0].toStdString();
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GT(DistinctColours(shot, shot.rect()), 3);
+    const QString remembered = QDir(folder.path()).absolutePath() + QLatin1Char('/');
+    EXPECT_EQ(VeliraRuzivodi::PathStore().value(QStringLiteral("LastImageFilePath")).toString(), remembered);
+    EXPECT_EQ(VeliraRuzivodi::PathStore().value(QStringLiteral("LastFilePath")).toString(), remembered);
+    EXPECT_NE(window->GetView3D()->backgroundTexture, nullptr) << "the image is the 3D window's background";
+    VeliraRuzivodi::PathStore().remove(QStringLiteral("LastImageFilePath"));
+    window->GetView3D()->SetBackgroundImage(QString());
 }
 
 } // namespace main_window_commands_test
