@@ -32,6 +32,7 @@
 #include "ui/startup/DialogMessageBox.h"
 #include "ui/views/AnimationEditor.h"
 #include "ui/views/SelectTreeCtrl.h"
+#include "ui/views/View2DWidget.h"
 #include "ui/views/View3DWidget.h"
 #include "ui/views/ViewInputState.h"
 #include "ui/widgets/VLDockWidget.h"
@@ -793,6 +794,27 @@ TEST_F(MainWindowCommands, UndoRedoAndThePastesGoToThePatternEditor)
     SetPlayMode(PlayModeSimulation);
     editor->SetEditMode(EditMode::PatternEdit);
     editor->m_SymmetricPaste = false;
+}
+
+// Select All with the 2D window focused selects its patterns; Delete in comment mode leaves them (the
+// comment editor handles its own keys).
+TEST_F(MainWindowCommands, SelectAllTakesTheFocusedWindowAndDeleteWaitsOutsideCommentMode)
+{
+    VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::Ok);
+    Pattern piece(std::vector<vec2>{{0, 0}, {100, 0}, {100, 80}, {0, 80}});
+    editor->patterns.push_back(&piece);
+    window->view2DWidget->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->view2DWidget->hasFocus(); }));
+    window->OnSelectAll();
+    EXPECT_TRUE(piece.IsSelected());
+
+    SetPlayMode(PlayModeSketch);
+    window->OnDelete();
+    ASSERT_EQ(editor->patterns.size(), 1u);
+    EXPECT_EQ(editor->patterns[0], &piece);
+    SetPlayMode(PlayModeSimulation);
+    Library::DeselectAll();
+    editor->patterns.pop_back();
 }
 
 // The 2D window's patterns printed: the print preview shows them on its page, and a page set-up
