@@ -203,7 +203,7 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
     case 8:
         VLProgressManager::StartProgress(true);
         storeKey("CurrentAnimationFilePath");
-        view3D->LoadAnimationByType(path, QString(), 1.f, 0, 1, 2, false, false, false, false, true, 30.f, 1.f, false);
+        view3D->LoadAnimation(path, false, true);
         RefreshObjectBrowserForSelection();
         break;
     case 19:
