@@ -1,9 +1,13 @@
 #include "FuzzTarget.h"
 
-#include "engine/dxf/DxfLoader.h"
-#include "engine/dxf/GradeRuleFile.h"
+#include "engine/core/PatternImportOption.h"
+#include "engine/dxf/DXFLoader.h"
+#include "engine/dxf/GradeRuleTable.h"
 #include "engine/interchange/AmxLoader.h"
 #include "engine/interchange/PacxLoader.h"
+#include "support/TestData.h"
+
+#include <QtCore/QDir>
 
 using namespace Velira;
 
@@ -77,34 +81,40 @@ bool RunDxf(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0)
         return false;
-    PatternImportOption option;
-    DxfLoader loader(option);
+    QuietMessages quiet(kDxf);
     GradeRuleTable table;
     const QByteArray rest = Bytes(data + 1, size - 1);
     const bool rules = (data[0] & 1u) != 0;
+    QByteArray dxf = rest;
     if (rules) {
-        ReadGradeRules(table, rest);
-        loader.Read("0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nA\n0\nTEXT\n10\n10\n20\n0\n1\n#1\n0\nPOLYLINE\n70\n1\n"
-                    "0\nVERTEX\n8\n1\n10\n0\n20\n0\n0\nVERTEX\n8\n1\n10\n10\n20\n0\n0\nVERTEX\n8\n1\n10\n10\n20\n10\n"
-                    "0\nSEQEND\n0\nENDBLK\n0\nENDSEC\n0\nEOF\n");
-    } else {
-        loader.Read(rest);
+        table.Read(rest);
+        dxf = "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nA\n0\nTEXT\n10\n10\n20\n0\n1\n#1\n0\nPOLYLINE\n70\n1\n"
+              "0\nVERTEX\n8\n1\n10\n0\n20\n0\n0\nVERTEX\n8\n1\n10\n10\n20\n0\n0\nVERTEX\n8\n1\n10\n10\n20\n10\n"
+              "0\nSEQEND\n0\nENDBLK\n0\nENDSEC\n0\nEOF\n";
     }
-    DxfLoader::ResolveSizes(loader.document, rules ? &table : nullptr);
-    const auto check = [](const DxfLine& line) {
+    PatternImportOption option;
+    option.sourcePath = QDir(FreshWorkFolder()).filePath(QStringLiteral("input.dxf"));
+    if (!WriteBytes(option.sourcePath, reinterpret_cast<const std::uint8_t*>(dxf.constData()), std::size_t(dxf.size())))
+        return false;
+    DXFLoader loader(option);
+    if (!loader.Load())
+        return false;
+    loader.BuildBlocks();
+    loader.ResolveSizes(rules ? &table : nullptr);
+    const auto check = [](const DXFLine& line) {
         if (line.kinds.size() != line.points.size())
             OracleFailed(kDxf, "a line's kinds are not one per point");
         if (!line.graded.empty() && line.graded.size() != line.points.size())
             OracleFailed(kDxf, "a line's graded positions are not one list per point");
     };
-    for (const DxfPiece& piece : loader.document.pieces) {
+    for (const DXFPiece& piece : loader.GetPieces()) {
         if (!piece.blocks.empty() && piece.sampleIndex >= piece.blocks.size())
             OracleFailed(kDxf, "a piece's sample block is none of its blocks");
-        for (const DxfBlock& block : piece.blocks) {
+        for (const DXFBlock& block : piece.blocks) {
             check(block.outline);
-            for (const DxfLine& line : block.convertedLines)
+            for (const DXFLine& line : block.convertedLines)
                 check(line);
-            for (const DxfLine& line : block.fallbackLines)
+            for (const DXFLine& line : block.fallbackLines)
                 check(line);
         }
     }
@@ -166,6 +176,14 @@ void WriteDxfSeeds(std::vector<QByteArray>& seeds)
         "0\r\nTEXT\r\n1\r\nSAMPLE SIZE: S\r\n0\r\nINSERT\r\n2\r\nFRONT-S\r\n10\r\n5\r\n20\r\n5\r\n"
         "0\r\nLWPOLYLINE\r\n10\r\n0\r\n20\r\n0\r\n10\r\n3\r\n20\r\n4\r\n0\r\nLINE\r\n8\r\n7\r\n11\r\n0\r\n21\r\n5\r\n"
         "0\r\nENDSEC\r\n0\r\nEOF\r\n");
+    // Pattern files another pattern program wrote (tests/fixtures/dxf/make_valentina_fixtures.py).
+    for (const char* fixture :
+         {"tests/fixtures/dxf/valentina_dart_aama.dxf", "tests/fixtures/dxf/valentina_dart_astm.dxf",
+          "tests/fixtures/dxf/valentina_sleeve_sizes_aama.dxf"}) {
+        const QString path = VeliraTest::sourceTreeFile(QLatin1String(fixture));
+        if (!path.isEmpty())
+            seeds.push_back(QByteArray(1, '\0') + ReadBytes(path));
+    }
     seeds.push_back(QByteArray("\x01", 1) +
                     "UNITS: METRIC\nSIZE LIST: S M\nSAMPLE SIZE: S\nRULE: DELTA 1, 0, 0, 1.5, -2\n");
 }

@@ -59,8 +59,8 @@ class TransformerList;
 class UnReMultipleOperations;
 class ButtonArbiter;
 struct AmxDocument;
-struct DxfDocument;
-struct GradeRuleTable;
+class DXFLoader;
+class GradeRuleTable;
 struct PacxDocument;
 struct SewingRecord;
 class Camera;
@@ -582,10 +582,11 @@ public:
     std::vector<SeamLinePair*> MakeImportedSeamLinePairs(const std::vector<SewingRecord>& records);
     // One piece per instance of every pattern element, through the instance's matrix.
     void AddPacxPatterns(const PacxDocument& document);
-    // One piece per piece of the file from its sample block, with the sizes of the rule table or of
-    // the piece's blocks; moved to the blocks' insert positions or laid out in rows, then turned by
-    // the file's rotation.
-    void AddDxfPatterns(const DxfDocument& document, std::size_t patternsBefore, const GradeRuleTable* table);
+    // One piece per piece of the file from its sample block, with its converted lines, notches and
+    // drill holes and the sizes of the rule table or of the piece's blocks; moved to the blocks'
+    // insert positions or laid out in rows, then turned by the file's rotation. A file without
+    // outlines is told to the user.
+    void AddDxfPatterns(const DXFLoader& loader, std::size_t patternsBefore, const GradeRuleTable* table);
     // One piece per placed copy of every part: the outline from its sew lines, mirrored for a
     // mirrored copy, with its internal shapes.
     void AddAmxPatterns(const AmxDocument& document);
@@ -1265,6 +1266,15 @@ public:
     QStringList m_SizeNames;
     int m_CurrentSize = 0;
     // ---------------------------------------------------------------------------------------
+
+    // ---- Commands of the main window (PatternEditorCommands.cpp) -----------------------------------
+    // A half-done operation that an undo must cancel instead: a paste waiting for its click (19)
+    // always, the sewing modes (5 to 8) while seam lines are being clicked, the tool modes while
+    // their tool is busy.
+    bool IsOperationInProgress() const;
+    // Draws every pattern's outline and internal shapes onto the painter for a page of width x
+    // height: fitted to the page's width, centred, with a black cosmetic solid pen.
+    void PrintPatterns(QPainter& painter, int width, int height) const;
 
     // ---- Copy and paste (PatternEditorPaste.cpp) ---------------------------------------------------
     // Fills the paste buffer with copies of the patterns selected whole (curved ones left out), of

@@ -6,14 +6,17 @@
 #include "engine/core/Services.h"
 #include "engine/core/VLProgressManager.h"
 #include "engine/core/interchange/AmxRecords.h"
-#include "engine/core/interchange/DxfRecords.h"
 #include "engine/core/interchange/PacxRecords.h"
 #include "engine/core/interchange/SewingRecord.h"
 #include "engine/core/selection/SelectedElement.h"
+#include "engine/core/util/GeometryHelpers.h"
 #include "engine/core/util/PathHelpers.h"
+#include "engine/dxf/DXFLoader.h"
+#include "engine/dxf/GradeRuleTable.h"
 #include "engine/editor/IPatternFileReaders.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/material/Fabric.h"
+#include "engine/pattern/line/DummyShape2D.h"
 #include "engine/pattern/line/DummyShape2DList.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/piece/PrintTextureList.h"
@@ -22,6 +25,7 @@
 #include "engine/undo/editing/UnReChangePatternAndRelatedToPattern.h"
 #include "engine/view/View3DBase.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
 
 #include <cmath>
@@ -175,20 +179,36 @@ std::vector<FileLine> AmxLines(const std::vector<AmxLine>& lines, bool mirrorIds
     return out;
 }
 
-ImportedOutline DxfOutline(const DxfLine& line, bool closed)
+// A converted DXF line as the pattern builders take it; a closed outline drops a last point that
+// meets its first, and an open line ends in a corner.
+ImportedOutline DxfOutline(const DXFLine& line, bool closed)
 {
     ImportedOutline outline;
     outline.closed = closed;
     std::size_t count = line.points.size();
-    if (closed && count > 3 && ImportDistance(line.points.front(), line.points.back()) < 0.1f)
+    if (closed && count > 3 && ImportDistance(line.points.front(), line.points.back()) < DXFLine::kMeetDistance)
         --count;
+    // The sizes go with the points only when every point has its list.
+    const bool graded = line.graded.size() == line.points.size();
     for (std::size_t k = 0; k < count; ++k) {
         outline.points.push_back(line.points[k]);
         outline.kinds.push_back(k < line.kinds.size() && k > 0 && (closed || k + 1 < count) ? qint32(line.kinds[k])
                                                                                             : 0);
-        outline.sizes.push_back(k < line.graded.size() ? line.graded[k] : std::vector<vec2>());
+        outline.sizes.push_back(graded ? line.graded[k] : std::vector<vec2>());
     }
     return outline;
+}
+
+// A drill hole of a DXF piece: a marker circle of radius 5 round the hole, in the piece's frame.
+void AddDrillHole(Pattern& pattern, const vec2& centre)
+{
+    std::vector<vec2> points;
+    std::vector<int> kinds;
+    MakeCirclePoints(centre, 5.f, points, kinds);
+    auto* hole = new DummyShape2D(points, std::vector<qint32>(kinds.begin(), kinds.end()), &pattern, 3, true);
+    hole->parent = &pattern;
+    pattern.DummyShapes.push_back(hole);
+    pattern.OwnedDummyShapes.push_back(hole);
 }
 
 // A list lending the editor's patterns to the list operations.
@@ -325,42 +345,58 @@ void PatternEditor::AddPacxPatterns(const PacxDocument& document)
     }
 }
 
-void PatternEditor::AddDxfPatterns(const DxfDocument& document, std::size_t patternsBefore, const GradeRuleTable* table)
+void PatternEditor::AddDxfPatterns(const DXFLoader& loader, std::size_t patternsBefore, const GradeRuleTable* table)
 {
+    const std::vector<DXFPiece>& pieces = loader.GetPieces();
+    if (pieces.empty() || loader.HasNoOutline())
+        ShowMessage(QCoreApplication::translate(
+            "PatternEditor",
+            "This software only supports DXF-AAMA file format. The loaded pattern file is not DXF-AAMA. "
+            "All lines will be loaded as base lines."));
+    const bool insertPositions = loader.UsesInsertPositions();
     std::vector<Pattern*> made;
-    for (const DxfPiece& piece : document.pieces) {
-        if (piece.sampleIndex >= piece.blocks.size())
+    for (const DXFPiece& piece : pieces) {
+        const DXFBlock* block = piece.SampleBlock();
+        if (block == nullptr || block->outline.points.size() < 3 || block->outline.kinds.size() < 3)
             continue;
-        const DxfBlock& block = piece.blocks[piece.sampleIndex];
-        if (block.outline.points.size() < 3)
-            continue;
-        Pattern* pattern = MakePattern(DxfOutline(block.outline, true),
-                                       piece.name.isEmpty() ? block.blockName : piece.name, ElementGID());
-        for (const DxfLine& line : block.convertedLines)
+        Pattern* pattern = MakePattern(DxfOutline(block->outline, true),
+                                       piece.name.isEmpty() ? block->blockName : piece.name, ElementGID());
+        pattern->PieceName = piece.name;
+        pattern->Category = block->category;
+        pattern->Quantity = block->quantity;
+        for (const DXFLine& line : block->convertedLines)
             AddImportedInternalShape(*pattern, DxfOutline(line, line.IsClosed()), ElementGID(), 0);
-        if (document.UsesInsertPositions())
-            pattern->Translate2D(block.insertPosition, false);
+        std::vector<vec2> notches;
+        for (const DXFNotch& notch : block->notches)
+            notches.push_back(notch.position);
+        if (!notches.empty())
+            Shape2D::ReattachNotches(notches, pattern->m_LineList);
+        for (const vec2& hole : block->drillHoles)
+            AddDrillHole(*pattern, hole);
+        if (insertPositions)
+            pattern->Translate2D(block->insertPosition, false);
         AddImportedPattern(pattern);
         made.push_back(pattern);
     }
     if (table != nullptr) {
-        m_SizeNames += table->sizeNames;
+        m_SizeNames += table->SizeNames();
         m_CurrentSize = table->SampleSizeIndex();
-    } else if (!document.pieces.empty()) {
-        const DxfPiece& first = document.pieces.front();
-        for (const DxfBlock& block : first.blocks) {
+    } else if (!pieces.empty()) {
+        const DXFPiece& first = pieces.front();
+        for (const DXFBlock& block : first.blocks) {
             if (!block.sizeName.isEmpty())
                 m_SizeNames << block.sizeName;
         }
         m_CurrentSize = int(first.sampleIndex);
     }
-    if (!document.UsesInsertPositions())
+    if (!insertPositions)
         Lent(patterns).ArrangeInRows(int(patternsBefore), 5);
-    if (document.rotation != 0.f) {
+    const float rotation = loader.GetRotation();
+    if (rotation != 0.f) {
         for (Pattern* pattern : made) {
             pattern->UpdateBounds(true);
-            pattern->Rotate2D(document.rotation * std::numbers::pi_v<float> / 180.f,
-                              pattern->m_BoundingRectangle.GetCentre(), false);
+            pattern->Rotate2D(rotation * std::numbers::pi_v<float> / 180.f, pattern->m_BoundingRectangle.GetCentre(),
+                              false);
         }
     }
 }
@@ -465,9 +501,10 @@ void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const Patte
     const std::size_t patternsBefore = patterns.size();
 
     if (kind == PatternImportOption::Dxf) {
-        DxfDocument dxf;
+        DXFLoader loader(option);
         VLProgressManager::SetProgress(30);
-        if (readers == nullptr || !readers->ReadDxf(option, dxf)) {
+        loader.SetAuthor(QString());
+        if (!loader.Load()) {
             if (interactive)
                 ShowMessage(QStringLiteral("Failed to load DXF file."));
             if (frame != nullptr)
@@ -475,22 +512,23 @@ void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const Patte
             return;
         }
         VLProgressManager::SetProgress(50);
+        loader.BuildBlocks();
         QString rules = ReplaceFileSuffix(option.sourcePath, QStringLiteral("rul"));
         if (!QFileInfo::exists(rules)) {
             // The rule file the DXF names, looked for beside it when the name has no folder.
-            rules = dxf.gradeRuleTableName + QStringLiteral(".rul");
+            rules = loader.GetGradeRuleTableName() + QStringLiteral(".rul");
             if (QFileInfo(rules).isRelative())
                 rules = QFileInfo(option.sourcePath).absolutePath() + QLatin1Char('/') + rules;
         }
         std::unique_ptr<GradeRuleTable> table;
         if (QFileInfo::exists(rules)) {
             table = std::make_unique<GradeRuleTable>();
-            readers->ReadGradeRuleFile(rules, *table);
+            ReadGradeRuleFile(*table, rules);
             if (frame != nullptr)
-                frame->RefreshSizeList(table->sizeNames, merge ? 1 : 0);
+                frame->RefreshSizeList(table->SizeNames(), merge ? 1 : 0);
         }
-        readers->ResolveDxfSizes(dxf, table.get());
-        AddDxfPatterns(dxf, patternsBefore, table.get());
+        loader.ResolveSizes(table.get());
+        AddDxfPatterns(loader, patternsBefore, table.get());
     } else if (kind == PatternImportOption::Amx) {
         AmxDocument amx;
         VLProgressManager::SetProgress(20);

@@ -1,7 +1,5 @@
 #include "engine/interchange/PatternFileReaders.h"
 
-#include "engine/dxf/DxfLoader.h"
-#include "engine/dxf/GradeRuleFile.h"
 #include "engine/interchange/AmxLoader.h"
 #include "engine/interchange/PacxLoader.h"
 
@@ -21,24 +19,6 @@ bool PatternFileReaders::ReadAmx(const QString& path, AmxDocument& document)
     const bool read = loader.Load(path);
     document = std::move(loader.document);
     return read;
-}
-
-bool PatternFileReaders::ReadDxf(const PatternImportOption& option, DxfDocument& document)
-{
-    DxfLoader loader(option);
-    const bool read = loader.Load(option.sourcePath);
-    document = std::move(loader.document);
-    return read;
-}
-
-bool PatternFileReaders::ReadGradeRuleFile(const QString& path, GradeRuleTable& table)
-{
-    return Velira::ReadGradeRuleFile(table, path);
-}
-
-void PatternFileReaders::ResolveDxfSizes(DxfDocument& document, const GradeRuleTable* table)
-{
-    DxfLoader::ResolveSizes(document, table);
 }
 
 } // namespace Velira

@@ -372,13 +372,17 @@ void SceneGraph::Initialize(const QString& projectPath, PatternEditor* patternEd
     Library::AddController(wind);
     rootNode->AddSceneObject(wind);
     CreateLights(0);
-    if (!loadProject)
-        return;
+    if (loadProject)
+        OpenProject(projectPath, patternEditor, mainWindow, garmentIdText);
+}
 
+bool SceneGraph::OpenProject(const QString& projectPath, PatternEditor* patternEditor, MainFrameBase* mainWindow,
+                             const QString& garmentIdText)
+{
     if (!IsExistingFile(projectPath)) {
         ShowMessage(QCoreApplication::translate("SceneGraph", "Failed to read the ZPrj file, %1 file is not exist.")
                         .arg(projectPath));
-        return;
+        return false;
     }
     QString contentPath;
     bool temporary = false;
@@ -388,14 +392,15 @@ void SceneGraph::Initialize(const QString& projectPath, PatternEditor* patternEd
                                  .arg(projectPath, log) +
                              QStringLiteral(" (E12013)"),
                          QStringLiteral("E12013"), __FILE__, __LINE__);
-        return;
+        return false;
     }
     // Always into a folder of its own: a project without a container is its own content, and
     // unpacking it beside itself would overwrite the user's files of the same names.
-    LoadProject(contentPath, patternEditor, mainWindow, garmentIdText, false, false, true, true);
+    const bool loaded = LoadProject(contentPath, patternEditor, mainWindow, garmentIdText, false, false, true, true);
     VLProgressManager::FinishNotice(true);
     if (temporary)
         RemovePath(contentPath);
+    return loaded;
 }
 
 } // namespace Velira

@@ -170,6 +170,10 @@ public:
     // the project file at projectPath.
     void Initialize(const QString& projectPath, PatternEditor* patternEditor, MainFrameBase* mainWindow,
                     const QString& garmentIdText, bool loadProject);
+    // Opens the project file at projectPath (a missing file, or one that cannot be unpacked, is told
+    // to the user and changes nothing); false when it did not load.
+    bool OpenProject(const QString& projectPath, PatternEditor* patternEditor, MainFrameBase* mainWindow,
+                     const QString& garmentIdText);
 
     // ---- Project file -----------------------------------------------------------------------------
     // Opens a whole project from its extracted content (a zip archive): the manifest is read first,

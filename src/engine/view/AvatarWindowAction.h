@@ -37,6 +37,8 @@ public:
     virtual void ResetState() {}
     // The whole selection was cleared: the picking tools forget the vertex and piece they picked.
     virtual void ResetPicking() {}
+    // Drops (false) a grabbed gizmo handle after an undo or redo; tools without handles ignore it.
+    virtual void SetHandleState(bool /*grabbed*/) {}
     // The selection may have changed elsewhere (a click in the 2D window): tools that show handles
     // on the selection recompute them; the others ignore it.
     virtual void SetSelectionChanged(bool /*changed*/) {}

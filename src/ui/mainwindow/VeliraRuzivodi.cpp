@@ -26,6 +26,7 @@
 
 #include <QtGui/QAction>
 #include <QtGui/QKeyEvent>
+#include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -377,6 +378,33 @@ void VeliraRuzivodi::ConnectMenuStateUpdates()
             connect(action, &QAction::triggered, this, &VeliraRuzivodi::OnUpdateCopyPasteMenu);
     // Closing goes through the save-changes question.
     connect(ui.action_AppExit, &QAction::triggered, this, &VeliraRuzivodi::Quit);
+    connect(ui.action_NewFile, &QAction::triggered, this, &VeliraRuzivodi::OnNewGarmentFile);
+    connect(ui.actionSave_Over, &QAction::triggered, this, &VeliraRuzivodi::OnFileSaveover);
+    connect(ui.actionSaveProject_Over, &QAction::triggered, this, &VeliraRuzivodi::OnFileSaveProjectover);
+    // The Edit and Print commands; those whose entries the menus do not have yet are found by name
+    // when a later form adds them.
+    const std::pair<const char*, void (VeliraRuzivodi::*)()> commands[] = {
+        {"action_EditUndo", &VeliraRuzivodi::OnEditUndo},
+        {"action_EditRedo", &VeliraRuzivodi::OnEditRedo},
+        {"actionDelete", &VeliraRuzivodi::OnDelete},
+        {"action_EditCut", &VeliraRuzivodi::OnEditCut},
+        {"action_Select_All", &VeliraRuzivodi::OnSelectAll},
+        {"action_EditPaste", &VeliraRuzivodi::OnEditPaste},
+        {"action_EditMirrorPaste", &VeliraRuzivodi::OnEditMirrorpaste},
+        {"action_EditSymmetricPaste", &VeliraRuzivodi::OnEditSymmetricpaste},
+        {"action_FileOpen", &VeliraRuzivodi::OnFileLoad},
+        {"action_FileLoadCloth", &VeliraRuzivodi::OnFileLoadCloth},
+        {"action_FileMergeCloth", &VeliraRuzivodi::OnFileMergeCloth},
+        {"action_LoadAvatar", &VeliraRuzivodi::OnFileLoadAvatar},
+        {"action_AddAvatar", &VeliraRuzivodi::OnFileAddAvatar},
+        {"actionOpen_Project", &VeliraRuzivodi::OnFileOpenProject},
+        {"actionLoad_Background_Texture", &VeliraRuzivodi::OnLoadBackgroundTexture},
+        {"action_FilePrint", &VeliraRuzivodi::OnPrint},
+        {"action_FilePrintPreview", &VeliraRuzivodi::OnPrintPreview},
+    };
+    for (const auto& [name, slot] : commands)
+        if (QAction* action = FindAction(name))
+            connect(action, &QAction::triggered, this, slot);
 }
 
 void VeliraRuzivodi::ConnectMenuActions()

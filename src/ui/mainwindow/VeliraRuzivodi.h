@@ -11,6 +11,7 @@
 #include <QtWidgets/QMainWindow>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 class AnimationEditor;
@@ -25,6 +26,7 @@ class QCloseEvent;
 class QDockWidget;
 class QGridLayout;
 class QKeyEvent;
+class QPrinter;
 class QSettings;
 class QTabWidget;
 class QToolButton;
@@ -72,15 +74,14 @@ public:
     QRect GetView2DScreenRect() override;
     // The application mode: 0 animation, 1 simulation, 2 sketch, 3 placement on fabric, 4 colorway.
     int GetPlayMode() const override;
-    // The garment changed since it was last saved: the 2D editor's undo position is not the saved one.
+    // The work changed since it was last saved: the 2D editor's undo position (when it has steps) is
+    // not the saved one, or the garment changed outside the undo stack (a new or recovered garment).
     bool IsModified() override;
     // Switches the mode by its name ("animation", "simulation", "sketch", "placement_on_fabric",
     // "colorway"; other names change nothing), then refreshes the menus and marks the mode's tab.
     void SetPlayModeByName(const QString& mode, bool undo) override;
 
     // ---- The avatar editor (VeliraRuzivodiAvatarEditor.cpp) ----------------------------------------
-    // The first tick, before the project: the editor takes its place and its stored check boxes.
-    void InitializeProject() override;
     // The first tick's showing step: the editor opens on "AVATAR STYLE" unless "Don't show again"
     // was stored, and the "Avatar Editor" action tells whether it is open.
     void OpenAvatarEditorOnStart() override;
@@ -189,6 +190,64 @@ public:
     // The live elements of the current property page.
     std::vector<Velira::Element*> GetPropertyPageElements() const;
     QString GetTitleText() const { return titleText; }
+
+    // ---- Project start-up and the current garment (VeliraRuzivodiProject.cpp) ---------------------
+    // The first tick's project: the project of the settings ("projectFilePath"), the window's
+    // captions, then the offer to recover the autosaved garment; the tool bars wait meanwhile.
+    void InitializeProject() override;
+    // When "autosave.zpac" is in the autosave folder, asks whether to recover it and, on YES, loads it
+    // as a garment without a file that counts as modified. The file stays either way.
+    void RecoverAutosave();
+    // An empty garment named "NULL", no project, the inner windows "Untitled"; counts as modified.
+    void NewGarment();
+    // Saves the garment or the project over its file when that exists, can be written and (for a
+    // garment) is a garment file; else the save asks for a path. Nothing unless modified.
+    void SaveOver(bool garment);
+    void StopView3DTimer() override;
+    void StartView3DTimer() override;
+    void ResumeView3DTimer() override { StartView3DTimer(); }
+    // The start-up command line, its arguments joined by "^": a first argument that is no launch
+    // token names a file to open, and then no project is asked for.
+    void SetStartUpCommandLine(const QString& joined) { startUpCommandLine = joined; }
+
+    // ---- Open commands (VeliraRuzivodiOpen.cpp) -----------------------------------------------------
+    // The "Path" settings store: the folders of the last files per type and the project path.
+    static QSettings PathStore();
+    // The file type whose kind follows from the filter the user picks in the open dialog.
+    static constexpr int kAnyFileType = 41;
+    // The open dialog of the file type (the garment-replacing types ask to save first), then the
+    // dispatcher, then the views redrawn. merge adds to the scene; update changes nothing.
+    void OpenFileDialog(int code, int merge, int update) override;
+    // Where the open dialog of the type starts and its filter.
+    void OpenDialogStart(int code, QString& folder, QString& filter) const;
+    // Asks for the file when path is empty and a store is given, checks it, hands it to the loader
+    // of its type, remembers its folder in the store and names the inner windows after it; false
+    // when it stopped before the loader (a progress running, no 3D window, cancelled, no file).
+    // The garment (0), project (27), avatar file (".avt"), animation (8) and background image (19)
+    // have their loaders here; the types whose import options dialog is not built yet load nothing.
+    bool OpenOrImportFile(int code, bool merge, QSettings* store, QString& folder, const QString& filter, QString& path,
+                          bool update);
+    // The project file read into the scene; false, with the user told and the scene as it was, when
+    // it is missing or damaged.
+    bool OpenProject(const QString& path);
+    // The inner windows named after the file: the 2D window for pattern files, the 3D window for
+    // avatars and meshes, both for a project.
+    void SetInnerWindowCaptions(int code, const QString& path);
+    // Opens the file by its suffix's type, after the save question for the garment-replacing types;
+    // false when the file does not exist or another open by path runs.
+    bool OpenFileByPath(const QString& path);
+    static int FileTypeFromPath(const QString& path);
+    static int FileTypeFromFilter(const QString& filter);
+
+    // ---- Print and edit commands (VeliraRuzivodiEdit.cpp) ------------------------------------------
+    // The window's printer, made on first use and kept, so page set-up and printing share a page.
+    QPrinter& GetPrinter();
+    // Undo (or redo) in the pattern editor unless a half-done operation is only cancelled; then the
+    // property page, both views and the 3D tool's handle are brought up to date.
+    void UndoOrRedo(bool undo);
+    // The paste flags, then the paste placement mode in the pattern editor (in every 2D editor in
+    // sketch mode when sketchBranch).
+    void PreparePaste(bool mirror, bool symmetric, bool sketchBranch);
 
     // ---- Application modes (VeliraRuzivodiModes.cpp) -----------------------------------------------
     // Switches the application mode (0 animation, 1 simulation, 2 sketch, 3 placement on fabric,
@@ -335,11 +394,50 @@ public:
     bool menuIndentation = true;
     // False from the start of the project initialisation until its end: the tool-bar state waits.
     bool projectInitialized = true;
+    // The garment changed outside the 2D editor's undo stack; cleared by a successful save-over.
+    bool garmentModified = false;
+    QString startUpCommandLine;
+    std::unique_ptr<QPrinter> printer;
+    // The filters of the open dialog that lets the chosen filter decide the type.
+    QString pendingOpenFilters;
+    // An open by path is under way.
+    bool fileOpenInProgress = false;
     // The notices shown once per run.
     bool simulationQualityNoticePending = true;
     bool printLayoutNoticePending = true;
 
 public slots:
+    // ---- Project and garment files -------------------------------------------------------------------
+    // After the save-changes question (unless CANCEL), a new garment.
+    void OnNewGarmentFile();
+    void OnFileSaveover();
+    void OnFileSaveProjectover();
+    // ---- Open -------------------------------------------------------------------------------------------
+    void OnFileLoad();
+    void OnFileLoadCloth();
+    void OnFileMergeCloth();
+    void OnFileLoadAvatar();
+    void OnFileAddAvatar();
+    void OnFileLoadAnimation();
+    void OnLoadBackgroundTexture();
+    // After the save-changes question (unless CANCEL), the project chosen in the open dialog.
+    void OnFileOpenProject();
+    // ---- Print and edit --------------------------------------------------------------------------------
+    void OnPrint();
+    void OnPrintPreview();
+    void OnPageSetup();
+    // Draws the 2D window's patterns onto the printer's page.
+    void OnRealPrint(QPrinter* target);
+    void OnEditUndo();
+    void OnEditRedo();
+    // By the selection and the focus: pins through the cloth, pipings and buttons through the 3D
+    // tool, else the focused window's selection; nothing in sketch mode.
+    void OnDelete();
+    void OnEditCut();
+    void OnSelectAll();
+    void OnEditPaste();
+    void OnEditMirrorpaste();
+    void OnEditSymmetricpaste();
     // ---- Menu state ----------------------------------------------------------------------------------
     void OnUpdateMenu();
     void OnUpdateSewingMenu();

@@ -30,12 +30,6 @@ void VeliraRuzivodi::OnAvatarStyle()
     avatarEditor->activateWindow();
 }
 
-void VeliraRuzivodi::InitializeProject()
-{
-    if (avatarEditor != nullptr)
-        avatarEditor->PrepareAtStartup();
-}
-
 void VeliraRuzivodi::OpenAvatarEditorOnStart()
 {
     if (avatarEditor == nullptr)

@@ -224,12 +224,6 @@ void VeliraRuzivodi::SaveInitialLayoutToRegistry()
 
 // ---- The save-changes question ------------------------------------------------------------------------
 
-bool VeliraRuzivodi::IsModified()
-{
-    const PatternEditor* editor = Library::GetPatternEditor();
-    return editor != nullptr && editor->curStackPos != editor->savedStackPos;
-}
-
 int VeliraRuzivodi::AskToSaveChanges()
 {
     if (!IsModified())

@@ -109,6 +109,17 @@ TitleFrame* InitializeApplication::GetTitleFrame() const
     return titleFrame;
 }
 
+// Out of line: the conversion of the guarded pointers needs the complete classes.
+HttpsQt* InitializeApplication::GetRunningHttps() const
+{
+    return runningHttps;
+}
+
+HttpQt* InitializeApplication::GetRunningHttp() const
+{
+    return runningHttp;
+}
+
 VeliraRuzivodi* InitializeApplication::GetMainWindow() const
 {
     return mainWindow;
@@ -434,6 +445,7 @@ void InitializeApplication::OnInitializeTimer()
     innerLayout->setContentsMargins(0, 0, 0, 0);
 
     mainWindow = new VeliraRuzivodi(nullptr);
+    mainWindow->SetStartUpCommandLine(joinedCommandLine);
     VLSingleApplication::MainWindow() = mainWindow;
     innerLayout->addWidget(mainWindow);
     ConnectHandOverToMainWindow();

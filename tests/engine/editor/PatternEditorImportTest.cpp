@@ -211,6 +211,40 @@ TEST(PatternEditorImport, ADxfBesideItsRuleFileBringsTheRulesSizes)
     EXPECT_TRUE(board.editor.patterns.empty()) << "the replaced garment stays cleared";
 }
 
+// A file Valentina wrote (tests/fixtures/dxf): its piece with the seam line inside; and a hand-laid
+// block whose notch sits on the outline and whose drill hole becomes a marker circle.
+TEST(PatternEditorImport, ADxfPieceBringsItsInternalLinesNotchesAndDrillHoles)
+{
+    ImportBoard board;
+    board.Load(PatternImportOption::Dxf, QStringLiteral("tests/fixtures/dxf/valentina_dart_aama.dxf"));
+    EXPECT_TRUE(board.messages.shown.empty());
+    ASSERT_EQ(board.editor.patterns.size(), 1u);
+    const Pattern& dart = *board.editor.patterns[0];
+    EXPECT_EQ(dart.InternalShapes.size(), 1u) << "the seam line";
+    EXPECT_TRUE(HasCorner(dart, vec2(370.31875f, 0.08545f))) << "placed where the file's INSERT puts it";
+    EXPECT_TRUE(HasCorner(dart, vec2(185.13316f, 202.66622f))) << "the dart's tip";
+
+    const auto pair = [](int code, const QByteArray& value) { return QByteArray::number(code) + "\n" + value + "\n"; };
+    QByteArray square = pair(0, "POLYLINE") + pair(8, "1") + pair(70, "1");
+    for (const char* corner : {"0 0", "100 0", "100 80", "0 80"}) {
+        const QList<QByteArray> xy = QByteArray(corner).split(' ');
+        square += pair(0, "VERTEX") + pair(8, "1") + pair(10, xy[0]) + pair(20, xy[1]);
+    }
+    square += pair(0, "SEQEND");
+    const QByteArray marks = pair(0, "POINT") + pair(8, "4") + pair(10, "100") + pair(20, "40") + pair(0, "POINT") +
+                             pair(8, "13") + pair(10, "30") + pair(20, "30");
+    const QByteArray dxf = pair(0, "SECTION") + pair(2, "BLOCKS") + pair(0, "BLOCK") + pair(2, "FRONT") + square +
+                           marks + pair(0, "ENDBLK") + pair(0, "ENDSEC") + pair(0, "EOF");
+    board.Load(PatternImportOption::Dxf, board.Write("marks.dxf", dxf));
+    ASSERT_EQ(board.editor.patterns.size(), 1u);
+    const Pattern& front = *board.editor.patterns[0];
+    std::size_t notches = 0;
+    for (const Line* line : front.m_LineList)
+        notches += line->m_Notches.size();
+    EXPECT_EQ(notches, 1u);
+    ASSERT_EQ(front.DummyShapes.size(), 1u) << "the drill hole's marker";
+}
+
 TEST(PatternEditorImport, AnAmxFileBringsItsPlacedCopiesSewnInTheSameUndoStep)
 {
     ImportBoard board;

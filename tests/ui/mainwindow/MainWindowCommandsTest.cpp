@@ -12,12 +12,15 @@
 #include "engine/core/VersionInfo.h"
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/core/util/TemporaryFolders.h"
+#include "engine/editor/EditMode.h"
 #include "engine/editor/PatternEditor.h"
+#include "engine/garment/TopStitchStylePropertyLibrary.h"
 #include "engine/library/Library.h"
 #include "engine/material/ColorWay.h"
 #include "engine/material/IMaterialLibrary.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/Shape2D.h"
+#include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/undo/editing/UnReSelection.h"
 #include "engine/view/View3DBase.h"
 #include "support/RecordingMessageBoxService.h"
@@ -29,6 +32,7 @@
 #include "ui/startup/DialogMessageBox.h"
 #include "ui/views/AnimationEditor.h"
 #include "ui/views/SelectTreeCtrl.h"
+#include "ui/views/View2DWidget.h"
 #include "ui/views/View3DWidget.h"
 #include "ui/views/ViewInputState.h"
 #include "ui/widgets/VLDockWidget.h"
@@ -37,23 +41,29 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
+#include <QtGui/QPainter>
 #include <QtGui/QScreen>
+#include <QtPrintSupport/QPrintPreviewDialog>
+#include <QtPrintSupport/QPrinter>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QDockWidget>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QToolButton>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -502,13 +512,16 @@ TEST_F(MainWindowCommands, ThePropertyPageAndTheTreesFollowTheEnginesRequests)
 
 // ---- Window state and closing --------------------------------------------------------------------
 
-// Clicks the button of the given text on the next program message box that shows, with the mouse.
-void ClickOnNextBox(const QString& text, QStringList& seen)
+// Answers the message boxes as they come, one answer each, with the mouse; each box's text and
+// buttons go to seen, and whileShown runs on each box before its button is clicked.
+void AnswerBoxes(QStringList answers, QStringList& seen, std::function<void(DialogMessageBox*)> whileShown = {})
 {
-    QTimer::singleShot(20, [text, &seen] {
+    if (answers.isEmpty())
+        return;
+    QTimer::singleShot(20, [answers, &seen, whileShown] {
         auto* box = qobject_cast<DialogMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr || !box->isVisible()) {
-            ClickOnNextBox(text, seen);
+            AnswerBoxes(answers, seen, whileShown);
             return;
         }
         seen.push_back(box->messageLabel->toPlainText());
@@ -516,10 +529,22 @@ void ClickOnNextBox(const QString& text, QStringList& seen)
         for (QAbstractButton* button : box->buttonBox->buttons())
             buttons.push_back(button->text());
         seen.push_back(buttons.join(QLatin1Char(',')));
+        if (whileShown)
+            whileShown(box);
+        QStringList rest = answers;
+        const QString answer = rest.takeFirst();
+        // The next box may open from within this click's handling.
+        AnswerBoxes(rest, seen, whileShown);
         for (QAbstractButton* button : box->buttonBox->buttons())
-            if (button->text() == text)
+            if (button->text() == answer)
                 QTest::mouseClick(button, Qt::LeftButton);
     });
+}
+
+// Clicks the button of the given text on the next program message box that shows, with the mouse.
+void ClickOnNextBox(const QString& text, QStringList& seen)
+{
+    AnswerBoxes({text}, seen);
 }
 
 TEST_F(MainWindowCommands, QuitAsksToSaveAModifiedGarmentAndKeepsTheWindowState)
@@ -609,6 +634,314 @@ TEST_F(MainWindowCommands, AnUnmodifiedGarmentClosesWithoutAQuestion)
     // The mode the window closed in does not decide the next start: simulation's layout is read.
     QSettings store = StatusStore();
     EXPECT_TRUE(VeliraRuzivodi::HasStoredModeLayouts(store));
+}
+
+QSettings PathStore()
+{
+    return QSettings(GetVersionInfo().GetProductFullName(), QStringLiteral("Path"));
+}
+
+// The first tick's project start-up: the project of the settings, then the autosaved garment of a
+// run that ended abnormally offered for recovery; YES brings it in as modified work without a file,
+// and the autosave stays until a normal quit.
+TEST_F(MainWindowCommands, TheProjectStartUpOffersTheAutosavedGarmentForRecovery)
+{
+    View3DBase* view3D = window->GetView3D();
+    ASSERT_NE(view3D, nullptr);
+    // The start-up runs here, not on a tick of the 3D window meanwhile.
+    View3DBase::startUpPending = false;
+    // The topstitch styles a garment brings go to the scene's list, which the project would make.
+    TopStitchStylePropertyLibrary* previousStyles = Library::GetTopStitchStyleList();
+    ElementPointerLibrary<TopStitchStyleProperty> styleStore{true};
+    TopStitchStylePropertyLibrary styles;
+    styles.SetLinkedLibrary(&styleStore);
+    Library::SetTopStitchStyleList(&styles);
+    const QString autosave = GetAutosaveFolderPath() + QStringLiteral("autosave.zpac");
+    ASSERT_TRUE(view3D->SaveGarmentContainer(autosave, QString()));
+    QTemporaryDir folder;
+    const QString project = folder.filePath(QStringLiteral("gone.zprj"));
+    PathStore().setValue(QStringLiteral("projectFilePath"), project);
+    PathStore().setValue(QStringLiteral("CurrentPacFilePath"), QStringLiteral("/somewhere/coat.zpac"));
+    Library::GetCurrentFile(Library::CurrentFile::Garment).SetFile(QStringLiteral("/somewhere/coat.zpac"));
+
+    DialogMessageBoxService dialogs;
+    MessageBoxService* previous = InstallMessageBoxService(&dialogs);
+    QStringList seen;
+    QImage shot;
+    AnswerBoxes({QStringLiteral("OK"), QStringLiteral("YES")}, seen, [&](DialogMessageBox* box) {
+        if (box->messageLabel->toPlainText().startsWith(QLatin1String("Autosave")))
+            shot = Grab(box, QStringLiteral("autosave_recovery_question"));
+    });
+    window->InitializeProject();
+    ASSERT_EQ(seen.size(), 4);
+    EXPECT_EQ(seen[0], QStringLiteral("Failed to read the ZPrj file, %1 file is not exist.").arg(project))
+        << "a project path is set: no question for one, the reader tells its failure";
+    EXPECT_EQ(seen[2], QStringLiteral("Autosave file exists. Do you want to recover the Autosave file?"));
+    EXPECT_EQ(seen[3], QStringLiteral("YES,NO"));
+    EXPECT_TRUE(window->projectInitialized);
+    EXPECT_TRUE(window->IsModified()) << "the recovered garment is unsaved work";
+    EXPECT_TRUE(Library::GetCurrentFile(Library::CurrentFile::Garment).path.isEmpty());
+    EXPECT_TRUE(PathStore().value(QStringLiteral("CurrentPacFilePath")).toString().isEmpty());
+    EXPECT_TRUE(QFile::exists(autosave));
+    EXPECT_EQ(window->dockWidget_Avatar->windowTitle(), QStringLiteral("Untitled"));
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GT(shot.width(), 200);
+    EXPECT_GT(DistinctColours(shot, shot.rect()), 3) << "the question box is drawn";
+
+    // No project path and a plain start ask for one; NO leaves the garment and the autosave alone.
+    window->garmentModified = false;
+    PathStore().remove(QStringLiteral("projectFilePath"));
+    seen.clear();
+    AnswerBoxes({QStringLiteral("OK"), QStringLiteral("OK"), QStringLiteral("NO")}, seen);
+    window->InitializeProject();
+    ASSERT_EQ(seen.size(), 6);
+    EXPECT_TRUE(seen[0].startsWith(QLatin1String("No Project file (ZPRJ) specified.")));
+    EXPECT_TRUE(seen[4].startsWith(QLatin1String("Autosave file exists.")));
+    EXPECT_FALSE(window->IsModified());
+    EXPECT_TRUE(QFile::exists(autosave));
+
+    // A file handed on the command line (not a launch token) needs no project.
+    window->SetStartUpCommandLine(QStringLiteral("velira^") + folder.filePath(QStringLiteral("coat.zpac")));
+    QFile::remove(autosave);
+    seen.clear();
+    AnswerBoxes({QStringLiteral("OK")}, seen);
+    window->InitializeProject();
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_TRUE(seen[0].startsWith(QLatin1String("Failed to read the ZPrj file")));
+    InstallMessageBoxService(previous);
+    window->SetStartUpCommandLine(QString());
+    Library::ClearGarment();
+    Library::SetTopStitchStyleList(previousStyles);
+}
+
+// File, New: no question for unchanged work; the new garment is unsaved work named "NULL" until a
+// save-over succeeds, and a save-over that cannot save keeps it so.
+TEST_F(MainWindowCommands, ANewGarmentCountsAsModifiedUntilASaveOverSucceeds)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    ASSERT_FALSE(window->IsModified());
+    window->dockWidget_Pattern->setWindowTitle(QStringLiteral("coat.zprj"));
+    ClickTitle(ui().menu_File);
+    QTest::mouseClick(ui().menu_File, Qt::LeftButton, Qt::NoModifier,
+                      ui().menu_File->actionGeometry(ui().action_NewFile).center());
+    EXPECT_TRUE(boxes.shown.empty()) << "nothing to save";
+    EXPECT_EQ(Library::GetCurrentFile(Library::CurrentFile::Garment).path, QStringLiteral("NULL"));
+    EXPECT_EQ(Library::GetCurrentFile(Library::CurrentFile::Project).path, QStringLiteral("NULL"));
+    EXPECT_EQ(window->GetTitleText(), QStringLiteral("NULL"));
+    EXPECT_EQ(window->dockWidget_Pattern->windowTitle(), QStringLiteral("Untitled"));
+    EXPECT_TRUE(window->IsModified());
+
+    // The save dispatcher cannot save yet: the work stays modified.
+    window->OnFileSaveover();
+    window->OnFileSaveProjectover();
+    EXPECT_TRUE(window->IsModified());
+
+    // Undoing every step leaves nothing of the editor to save, whatever the saved position.
+    window->garmentModified = false;
+    const int position = editor->curStackPos;
+    const int saved = editor->savedStackPos;
+    editor->curStackPos = -1;
+    editor->savedStackPos = 3;
+    EXPECT_FALSE(window->IsModified());
+    editor->curStackPos = 2;
+    EXPECT_TRUE(window->IsModified());
+    editor->curStackPos = position;
+    editor->savedStackPos = saved;
+}
+
+// ---- Print and edit commands ------------------------------------------------------------------------
+
+// Edit, Undo and Redo through the menu; an undo while a paste waits for its click only cancels it;
+// the three pastes set their flags, the symmetric one in the pattern editor even in comment mode.
+TEST_F(MainWindowCommands, UndoRedoAndThePastesGoToThePatternEditor)
+{
+    VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::Ok);
+    const auto clickEdit = [&](QAction* action) {
+        ClickTitle(ui().menu_Edit);
+        ASSERT_TRUE(action->isEnabled()) << action->objectName().toStdString();
+        QTest::mouseClick(ui().menu_Edit, Qt::LeftButton, Qt::NoModifier,
+                          ui().menu_Edit->actionGeometry(action).center());
+    };
+    window->OnChangeToColorwayMode(true);
+    const int afterSwitch = editor->curStackPos;
+    clickEdit(ui().action_EditUndo);
+    EXPECT_EQ(editor->curStackPos, afterSwitch - 1);
+    EXPECT_EQ(window->GetPlayMode(), PlayModeSimulation) << "the mode switch was undone";
+    clickEdit(ui().action_EditRedo);
+    EXPECT_EQ(editor->curStackPos, afterSwitch);
+    EXPECT_EQ(window->GetPlayMode(), PlayModeColorway);
+    window->OnChangeToSimulationMode(true);
+
+    window->OnEditMirrorpaste();
+    EXPECT_EQ(editor->editMode, EditMode::PastePlacement);
+    EXPECT_TRUE(editor->m_MirrorPaste);
+    EXPECT_FALSE(editor->m_SymmetricPaste);
+    EXPECT_TRUE(editor->IsOperationInProgress());
+    const int waiting = editor->curStackPos;
+    window->OnEditUndo();
+    EXPECT_EQ(editor->curStackPos, waiting) << "a paste waiting for its click is not undone under it";
+
+    window->OnEditPaste();
+    EXPECT_FALSE(editor->m_MirrorPaste);
+    EXPECT_FALSE(editor->m_SymmetricPaste);
+    SetPlayMode(PlayModeSketch);
+    editor->SetEditMode(EditMode::PatternEdit);
+    window->OnEditSymmetricpaste();
+    EXPECT_EQ(editor->editMode, EditMode::PastePlacement);
+    EXPECT_TRUE(editor->m_SymmetricPaste);
+    EXPECT_FALSE(editor->m_MirrorPaste);
+    SetPlayMode(PlayModeSimulation);
+    editor->SetEditMode(EditMode::PatternEdit);
+    editor->m_SymmetricPaste = false;
+}
+
+// Select All with the 2D window focused selects its patterns; Delete in comment mode leaves them (the
+// comment editor handles its own keys).
+TEST_F(MainWindowCommands, SelectAllTakesTheFocusedWindowAndDeleteWaitsOutsideCommentMode)
+{
+    VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::Ok);
+    Pattern piece(std::vector<vec2>{{0, 0}, {100, 0}, {100, 80}, {0, 80}});
+    editor->patterns.push_back(&piece);
+    window->view2DWidget->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->view2DWidget->hasFocus(); }));
+    window->OnSelectAll();
+    EXPECT_TRUE(piece.IsSelected());
+
+    SetPlayMode(PlayModeSketch);
+    window->OnDelete();
+    ASSERT_EQ(editor->patterns.size(), 1u);
+    EXPECT_EQ(editor->patterns[0], &piece);
+    SetPlayMode(PlayModeSimulation);
+    Library::DeselectAll();
+    editor->patterns.pop_back();
+}
+
+// The 2D window's patterns printed: the print preview shows them on its page, and a page set-up
+// made before keeps its page for the preview; the drawing itself is the outlines in black, fitted
+// to the page's width.
+TEST_F(MainWindowCommands, PrintingDrawsThePatternsOnThePageThePageSetUpKept)
+{
+    Pattern piece(std::vector<vec2>{{0, 0}, {200, 0}, {200, 100}, {0, 100}});
+    editor->patterns.push_back(&piece);
+
+    QImage page(400, 300, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        editor->PrintPatterns(painter, page.width(), page.height());
+    }
+    // 200 wide fitted into 400 less 5% margins each side, scale 1.8: x from 20 to 380, y from 60
+    // to 240.
+    const auto darkNear = [&](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (qGray(page.pixel(x + dx, y + dy)) < 64)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(darkNear(200, 60)) << "the top edge";
+    EXPECT_TRUE(darkNear(200, 240)) << "the bottom edge";
+    EXPECT_TRUE(darkNear(20, 150)) << "the left edge";
+    EXPECT_TRUE(darkNear(380, 150)) << "the right edge";
+    EXPECT_FALSE(darkNear(200, 150)) << "nothing inside";
+    EXPECT_FALSE(darkNear(200, 30)) << "nothing beyond";
+    WidgetShots::SaveImage(page, QStringLiteral("print_patterns"));
+
+    window->GetPrinter().setPageOrientation(QPageLayout::Landscape);
+    QPrinter* printer = &window->GetPrinter();
+    QImage previewShot;
+    QPageLayout::Orientation previewOrientation = QPageLayout::Portrait;
+    std::function<void()> look = [&] {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (preview == nullptr || !preview->isVisible()) {
+            QTimer::singleShot(20, look);
+            return;
+        }
+        previewOrientation = printer->pageLayout().orientation();
+        preview->resize(700, 500);
+        previewShot = Grab(preview, QStringLiteral("print_preview"));
+        preview->reject();
+    };
+    QTimer::singleShot(20, look);
+    window->OnPrintPreview();
+    EXPECT_EQ(&window->GetPrinter(), printer) << "one printer for the window's life";
+    EXPECT_EQ(previewOrientation, QPageLayout::Landscape) << "the page set-up's page";
+    ASSERT_FALSE(previewShot.isNull());
+    EXPECT_GT(DistinctColours(previewShot, previewShot.rect()), 3);
+    editor->patterns.pop_back();
+}
+
+// ---- Open commands -------------------------------------------------------------------------------
+
+// A damaged project opened by its path is told to the user, and the open work stays as it was: the
+// reader checks the whole file before the scene is replaced.
+TEST_F(MainWindowCommands, ADamagedProjectIsToldAndTheOpenWorkStays)
+{
+    VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::Ok);
+    Pattern piece(std::vector<vec2>{{0, 0}, {100, 0}, {100, 80}, {0, 80}});
+    editor->patterns.push_back(&piece);
+    window->dockWidget_Pattern->setWindowTitle(QStringLiteral("coat.zpac"));
+    QTemporaryDir folder;
+    const QString project = folder.filePath(QStringLiteral("damaged.zprj"));
+    {
+        QFile file(project);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("PK\x03\x04 not a whole archive");
+    }
+    EXPECT_TRUE(window->OpenFileByPath(project));
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_TRUE(boxes.shown.back().request.text.startsWith(QLatin1String("Failed to read the Project file")))
+        << boxes.shown.back().request.text.toStdString();
+    ASSERT_EQ(editor->patterns.size(), 1u);
+    EXPECT_EQ(editor->patterns[0], &piece) << "the open garment stays";
+    EXPECT_EQ(window->dockWidget_Pattern->windowTitle(), QStringLiteral("coat.zpac")) << "no caption for a failed open";
+    EXPECT_EQ(VeliraRuzivodi::PathStore().value(QStringLiteral("LastFilePath")).toString(), folder.path() + "/");
+    EXPECT_FALSE(window->OpenFileByPath(folder.filePath(QStringLiteral("missing.zprj"))));
+    editor->patterns.pop_back();
+}
+
+// File, Load Background Texture: the open dialog starts in the folder of the last image with the
+// image filter; the image typed in becomes the 3D window's background and its folder is remembered.
+TEST_F(MainWindowCommands, TheOpenDialogStartsInTheRememberedFolderAndTheChosenFileLoads)
+{
+    VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::Ok);
+    QTemporaryDir folder;
+    const QString image = folder.filePath(QStringLiteral("sky.png"));
+    QImage sky(64, 32, QImage::Format_RGB32);
+    sky.fill(QColor(40, 90, 200));
+    ASSERT_TRUE(sky.save(image));
+    VeliraRuzivodi::PathStore().setValue(QStringLiteral("LastImageFilePath"), folder.path());
+    VeliraRuzivodi::PathStore().remove(QStringLiteral("LastFilePath"));
+
+    QString startFolder;
+    QStringList filters;
+    QImage shot;
+    std::function<void()> answer = [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) {
+            QTimer::singleShot(20, answer);
+            return;
+        }
+        startFolder = dialog->directory().absolutePath();
+        filters = dialog->nameFilters();
+        shot = Grab(dialog, QStringLiteral("open_background_image_dialog"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("sky.png"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    };
+    QTimer::singleShot(20, answer);
+    window->OnLoadBackgroundTexture();
+
+    EXPECT_EQ(startFolder, QDir(folder.path()).absolutePath());
+    ASSERT_EQ(filters.size(), 1);
+    EXPECT_TRUE(filters[0].startsWith(QLatin1String("Image File (*.jpg *.jpeg *.png"))) << filters[0].toStdString();
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GT(DistinctColours(shot, shot.rect()), 3);
+    const QString remembered = QDir(folder.path()).absolutePath() + QLatin1Char('/');
+    EXPECT_EQ(VeliraRuzivodi::PathStore().value(QStringLiteral("LastImageFilePath")).toString(), remembered);
+    EXPECT_EQ(VeliraRuzivodi::PathStore().value(QStringLiteral("LastFilePath")).toString(), remembered);
+    EXPECT_NE(window->GetView3D()->backgroundTexture, nullptr) << "the image is the 3D window's background";
+    VeliraRuzivodi::PathStore().remove(QStringLiteral("LastImageFilePath"));
+    window->GetView3D()->SetBackgroundImage(QString());
 }
 
 } // namespace main_window_commands_test

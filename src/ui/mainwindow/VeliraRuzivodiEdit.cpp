@@ -1,0 +1,205 @@
+// The Print menu's commands, which print the 2D pattern window's drawing, and the Edit menu's,
+// which go to the editor the mode and the keyboard focus name: the pattern editor, the 3D window's
+// current tool or the cloth controller.
+#include "ui/mainwindow/VeliraRuzivodi.h"
+
+#include "engine/cloth/ClothController.h"
+#include "engine/cloth/trim/ButtonHead.h"
+#include "engine/cloth/trim/ButtonHole.h"
+#include "engine/cloth/trim/Piping.h"
+#include "engine/editor/EditMode.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
+#include "engine/pattern/line/Pin.h"
+#include "engine/view/AvatarWindowAction.h"
+#include "engine/view/View3DBase.h"
+#include "ui/views/QtView2D.h"
+#include "ui/views/QtView3D.h"
+#include "ui/views/View2DWidget.h"
+#include "ui/views/View3DWidget.h"
+#include "ui/views/ViewInputState.h"
+
+#include <QtGui/QPainter>
+#include <QtPrintSupport/QPageSetupDialog>
+#include <QtPrintSupport/QPrintDialog>
+#include <QtPrintSupport/QPrintPreviewDialog>
+#include <QtPrintSupport/QPrinter>
+
+using namespace Velira;
+
+// ---- Printing ----------------------------------------------------------------------------------------
+
+QPrinter& VeliraRuzivodi::GetPrinter()
+{
+    // One printer for the window's life: page set-up and printing share its page.
+    if (printer == nullptr)
+        printer = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+    return *printer;
+}
+
+void VeliraRuzivodi::OnPrint()
+{
+    QPrintDialog dialog(&GetPrinter(), this);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
+    dialog.setWindowTitle(tr("Print"));
+    if (dialog.exec() == QDialog::Accepted)
+        OnRealPrint(printer.get());
+}
+
+void VeliraRuzivodi::OnPrintPreview()
+{
+    QPrintPreviewDialog preview(&GetPrinter(), this);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, &VeliraRuzivodi::OnRealPrint);
+    preview.exec();
+}
+
+void VeliraRuzivodi::OnPageSetup()
+{
+    QPageSetupDialog dialog(&GetPrinter(), nullptr);
+    dialog.exec();
+}
+
+void VeliraRuzivodi::OnRealPrint(QPrinter* target)
+{
+    if (target == nullptr)
+        return;
+    QPainter painter(target);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const QRect page = painter.viewport();
+    painter.eraseRect(page);
+    if (const PatternEditor* editor = Library::GetPatternEditor(); editor != nullptr && view2DWidget != nullptr)
+        editor->PrintPatterns(painter, page.width(), page.height());
+}
+
+// ---- Undo and redo -----------------------------------------------------------------------------------
+
+void VeliraRuzivodi::UndoOrRedo(bool undo)
+{
+    View3DBase* view3D = GetView3D();
+    View2DBase* view2D = GetView2D();
+    if (view3D == nullptr || view2D == nullptr)
+        return;
+    // Sketch mode's editor keeps no undo steps here yet: its steps are not the pattern editor's.
+    if (GetPlayMode() != PlayModeSketch) {
+        if (PatternEditor* editor = Library::GetPatternEditor()) {
+            const bool toolBusy = view3D->currentTool != nullptr && view3D->currentTool->IsBusy();
+            // A half-done operation is cancelled; nothing is undone under it.
+            CancelCurrentTools();
+            if (!toolBusy && !editor->IsOperationInProgress()) {
+                if (undo)
+                    editor->Undo();
+                else
+                    editor->Redo();
+            }
+        }
+    }
+    ShowPropertiesForElements(GetPropertyPageElements());
+    view2D->Redraw();
+    view3D->Redraw(false);
+    if (view3D->currentTool != nullptr)
+        view3D->currentTool->SetHandleState(false);
+}
+
+void VeliraRuzivodi::OnEditUndo()
+{
+    UndoOrRedo(true);
+}
+
+void VeliraRuzivodi::OnEditRedo()
+{
+    UndoOrRedo(false);
+}
+
+// ---- Delete, cut and select all ----------------------------------------------------------------------
+
+void VeliraRuzivodi::OnDelete()
+{
+    std::vector<SelectedElement> selection;
+    Library::CollectSelectedElements(selection);
+    Element* first = nullptr;
+    bool buttonSelected = false;
+    for (const SelectedElement& entry : selection) {
+        Element* element = entry.GetElement();
+        if (element == nullptr)
+            continue;
+        if (first == nullptr)
+            first = element;
+        if (dynamic_cast<ButtonHead*>(element) != nullptr || dynamic_cast<ButtonHole*>(element) != nullptr)
+            buttonSelected = true;
+    }
+    // The comment editor handles its own keys.
+    if (GetPlayMode() == PlayModeSketch)
+        return;
+    View3DBase* view3D = GetView3D();
+    const bool focus3D = view3D != nullptr && view3DWidget != nullptr && view3DWidget->hasFocus();
+    const auto deleteIn3D = [&] {
+        if (view3D != nullptr && view3D->currentTool != nullptr && view3D->currentTool->DeleteSelection())
+            view3D->Redraw(false);
+    };
+    if (focus3D && dynamic_cast<Pin*>(first) != nullptr) {
+        if (ClothController* cloth = Library::GetClothController())
+            cloth->DeleteSelectedPins();
+        if (View2DBase* view2D = GetView2D())
+            view2D->Redraw();
+        view3D->Redraw(false);
+    } else if (dynamic_cast<Piping*>(first) != nullptr || buttonSelected) {
+        deleteIn3D();
+    } else if (focus3D) {
+        deleteIn3D();
+    } else if (View2DBase* view2D = GetView2D()) {
+        view2D->DeleteSelection();
+    }
+}
+
+void VeliraRuzivodi::OnEditCut()
+{
+    if (GetView3D() == nullptr || GetView2D() == nullptr || GetPlayMode() == PlayModeSketch)
+        return;
+    if (PatternEditor* editor = Library::GetPatternEditor()) {
+        editor->CopySelection();
+        editor->DeleteSelection();
+    }
+}
+
+void VeliraRuzivodi::OnSelectAll()
+{
+    if (view2DWidget != nullptr && view2DWidget->GetScene() != nullptr && view2DWidget->hasFocus())
+        view2DWidget->GetScene()->SelectAll();
+    else if (View3DBase* view3D = GetView3D(); view3D != nullptr && view3D->currentTool != nullptr)
+        view3D->currentTool->SelectAll();
+}
+
+// ---- The three pastes --------------------------------------------------------------------------------
+
+void VeliraRuzivodi::PreparePaste(bool mirror, bool symmetric, bool sketchBranch)
+{
+    if (GetView3D() == nullptr || GetView2D() == nullptr)
+        return;
+    PatternEditor* editor = Library::GetPatternEditor();
+    if (editor == nullptr)
+        return;
+    editor->m_MirrorPaste = mirror;
+    editor->m_SymmetricPaste = symmetric;
+    // In sketch mode every 2D editor waits for the paste's click.
+    if (sketchBranch && GetPlayMode() == PlayModeSketch)
+        Library::SetEditMode(EditMode::PastePlacement);
+    else
+        editor->SetEditMode(EditMode::PastePlacement);
+}
+
+void VeliraRuzivodi::OnEditPaste()
+{
+    PreparePaste(false, false, true);
+}
+
+void VeliraRuzivodi::OnEditMirrorpaste()
+{
+    PreparePaste(true, false, true);
+}
+
+void VeliraRuzivodi::OnEditSymmetricpaste()
+{
+    // No sketch branch: a symmetric paste is always the pattern editor's.
+    PreparePaste(false, true, false);
+}

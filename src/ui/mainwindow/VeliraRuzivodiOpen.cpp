@@ -1,0 +1,357 @@
+// The open commands: the open dialog with its start folder and filter per file type, and the
+// dispatcher that hands the chosen file to the loader of its type and remembers its folder.
+#include "ui/mainwindow/VeliraRuzivodi.h"
+
+#include "engine/core/Messages.h"
+#include "engine/core/VLProgressManager.h"
+#include "engine/core/VersionInfo.h"
+#include "engine/core/util/ContentExtraction.h"
+#include "engine/core/util/PathHelpers.h"
+#include "engine/core/util/ProgramFolders.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
+#include "engine/view/View3DBase.h"
+#include "ui/views/View3DWidget.h"
+
+#include <QtCore/QFileInfo>
+#include <QtCore/QSettings>
+#include <QtWidgets/QDockWidget>
+#include <QtWidgets/QFileDialog>
+
+#include <cstdio>
+
+using namespace Velira;
+
+namespace {
+
+// Where the open dialog of a file type starts and what it shows: a "Path" key (the asset folder when
+// its value is empty) or a default folder kind.
+struct OpenDialogRow
+{
+    int code;
+    const char* filter;
+    const char* key;
+    int defaultFolder;
+};
+
+constexpr int kNoFolderKind = -1;
+
+// clang-format off
+const OpenDialogRow kOpenDialogRows[] = {
+    {0, "Garment File (*.pac *.zpac *.png)", nullptr, 5},
+    {2, "Motion File (*.mtn)", nullptr, 8},
+    {3, "Pose File (*.pos)", nullptr, 7},
+    {4, "Body File (*.dae *.obj *.stl *.avt *.zip)", nullptr, 6},
+    {5, "Environment File (*.dae *.obj *.stl *.zip)", "CurrentEnvironmentFilePath", kNoFolderKind},
+    {6, "Morph Target File (*.obj *.stl *.zip)", "CurrentMorphTargetFilePath", kNoFolderKind},
+    {7, "Collada File (*.dae)", "CurrentColladaFilePath", kNoFolderKind},
+    {8, "Animation File (*.anm)", "CurrentAnimationFilePath", kNoFolderKind},
+    {9, "Arrangement Bounding Volume File (*.pan)", "CurrentBoardFilePath", kNoFolderKind},
+    {10, "Arrangement Point File (*.arr)", "CurrentPlacementFilePath", kNoFolderKind},
+    {11, "Measure File (*.mea)", "CurrentMeasureFilePath", kNoFolderKind},
+    {12, "OBJ File (*.obj *.zip)", "CurrentOBJFilePath", kNoFolderKind},
+    {13, "OBJ File (*.obj *.zip)", "CurrentOBJFilePath", kNoFolderKind},
+    {14, "STL File (*.stl)", "CurrentSTLFilePath", kNoFolderKind},
+    {15, "DXF File (*.dxf *.aam *.aama)", "CurrentDxfFilePath", kNoFolderKind},
+    {16, "TRZ File (*.amx)", "CurrentDxfFilePath", kNoFolderKind},
+    {21, "Maya Cache File (*.mc)", "CurrentMayaCacheFilePath", kNoFolderKind},
+    {22, "Maya Cache File (*.mc)", "CurrentMayaCacheFilePath", kNoFolderKind},
+    {23, "Maya Cache File (*.mc)", "CurrentMayaCacheFilePath", kNoFolderKind},
+    {24, "Point Cache File (*.pc2)", "CurrentPointCacheFilePath", kNoFolderKind},
+    {25, "MDD Cache File (*.mdd)", "CurrentMddCacheFilePath", kNoFolderKind},
+    {26, "MDD Cache File (*.mdd)", "CurrentMddCacheFilePath", kNoFolderKind},
+    {27, "Project File (*.ZPrj)", nullptr, 0},
+    {31, "PACX File (*.pacx)", "CurrentPacxFilePath", kNoFolderKind},
+    {32, "TCO File (*.tco)", "CurrentTCOFilePath", kNoFolderKind},
+    {36, "Camera Projection File (*.cmp)", "CurrentCameraProjectionFilePath", kNoFolderKind},
+    {37, "Camera Transformation File (*.cmt)", "CurrentCameraTransformationFilePath", kNoFolderKind},
+    {38, "Gerber File (*.zip)", "CurrentGerberFilePath", kNoFolderKind},
+    {39, "Lectra File (*.mdl)", "CurrentLectraFilePath", kNoFolderKind},
+    {40, "Optitex 2D Cad File (*.dsn)", "CurrentOptitexFilePath", kNoFolderKind},
+    {51, "Fbx File(*.fbx)", "CurrentFbxFilePath", kNoFolderKind},
+    {54, "LXO File(*.lxo)", "CurrentLXOFilePath", kNoFolderKind},
+};
+// clang-format on
+
+const char* const kImagePatterns =
+    "*.jpg *.jpeg *.png *.bmp *.wbmp *.psd *.ico *.tga *.tif *.tiff *.gif *.mng *.jng *.dds *.hdr *.koa *.lbm *.iff "
+    "*.pbm *.pcd *.pcx *.pgm *.ppm *.ras *.cut *.xmb *.xpm *.sgi *.g3 *.exr *j2k *.jp2 *.pfm *.pict *.pct";
+
+QString FolderOf(const QString& path)
+{
+    return QFileInfo(path).absolutePath() + QLatin1Char('/');
+}
+
+} // namespace
+
+void VeliraRuzivodi::OpenDialogStart(int code, QString& folder, QString& filter) const
+{
+    QSettings store = PathStore();
+    folder.clear();
+    filter.clear();
+    if (code == kAnyFileType) {
+        filter = pendingOpenFilters;
+        folder = store.value(QStringLiteral("LastFilePath")).toString();
+        return;
+    }
+    if (code == 19) {
+        filter = QStringLiteral("Image File (") + QLatin1String(kImagePatterns) + QLatin1Char(')');
+        folder = store.value(QStringLiteral("LastImageFilePath")).toString();
+        if (folder.isEmpty())
+            folder = GetAssetFolderPath() + QStringLiteral("Preferences/3D_Background_Image");
+        return;
+    }
+    for (const OpenDialogRow& row : kOpenDialogRows) {
+        if (row.code != code)
+            continue;
+        filter = QLatin1String(row.filter);
+        if (row.key != nullptr) {
+            folder = store.value(QLatin1String(row.key)).toString();
+            if (folder.isEmpty())
+                folder = GetAssetFolderPath();
+        } else {
+            folder = GetDefaultFolderPath(row.defaultFolder);
+        }
+        return;
+    }
+}
+
+void VeliraRuzivodi::OpenFileDialog(int code, int merge, int update)
+{
+    // A file that replaces the garment first asks whether the work is to be saved.
+    const bool replaces = code == 0 || code == 15 || code == 31 || code == 38 || code == 39 || code == 40;
+    if (replaces && merge == 0 && AskToSaveChanges() == MessageBoxResult::Cancel)
+        return;
+    QSettings store = PathStore();
+    QString folder;
+    QString filter;
+    OpenDialogStart(code, folder, filter);
+    QString path;
+    OpenOrImportFile(code, merge != 0, &store, folder, filter, path, update != 0);
+    ReleaseViewInteraction();
+    if (View2DBase* view2D = GetView2D())
+        view2D->Redraw();
+    if (View3DBase* view3D = GetView3D())
+        view3D->Redraw(false);
+}
+
+bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QString& folder, const QString& filter,
+                                      QString& path, bool /*update*/)
+{
+    if (VLProgressManager::GetDepth() > 0)
+        return false;
+    View3DBase* view3D = GetView3D();
+    if (view3D == nullptr)
+        return false;
+    SuspendView3DTimer();
+    QString selectedFilter;
+    if (code == kAnyFileType)
+        selectedFilter = QStringLiteral("Garment File (*.pac *.zpac *.png)");
+    if (path.isEmpty() && store != nullptr)
+        path = QFileDialog::getOpenFileName(this, tr("Open File"), folder, filter, &selectedFilter);
+    if (path.isEmpty()) {
+        ResumeView3DTimer();
+        return false;
+    }
+    folder = FolderOf(path);
+    if (code == kAnyFileType)
+        code = FileTypeFromFilter(selectedFilter);
+    if (IsInvalidLoadFile(path)) {
+        ResumeView3DTimer();
+        return false;
+    }
+    if ((code == 0 || code == 15) && !merge)
+        NewGarment();
+
+    const auto storeKey = [&](const char* key) {
+        if (store != nullptr)
+            store->setValue(QLatin1String(key), folder);
+    };
+    bool loaded = true;
+    switch (code) {
+    case 0: {
+        // A garment's picture stands for the garment beside it.
+        QString garment = path;
+        if (garment.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
+            garment = ReplaceFileSuffix(path, QStringLiteral("pac"));
+            if (!IsExistingFile(garment))
+                garment = ReplaceFileSuffix(path, QStringLiteral("zpac"));
+        }
+        if (!IsExistingFile(garment)) {
+            ShowMessage(tr("File not found - ") + garment);
+            loaded = false;
+            break;
+        }
+        view3D->garmentFileInfos.clear();
+        VLProgressManager::StartProgress(true);
+        loaded = view3D->LoadGarment(garment, Library::GetPatternEditor(), merge, &view3D->garmentFileInfos,
+                                     view3D->garmentID, false, false, false, true);
+        storeKey("CurrentPacFilePath");
+        RefreshObjectBrowserForSelection();
+        break;
+    }
+    case 4:
+        // The mesh forms of an avatar go through the import options dialog.
+        if (path.endsWith(QLatin1String(".avt"), Qt::CaseInsensitive)) {
+            VLProgressManager::StartProgress(true);
+            loaded = view3D->LoadAvatar(path, merge);
+            storeKey("CurrentAvatarFilePath");
+            RefreshAllObjectTrees(nullptr);
+        }
+        RefreshAvatarEditor();
+        break;
+    case 8:
+        VLProgressManager::StartProgress(true);
+        storeKey("CurrentAnimationFilePath");
+        view3D->LoadAnimation(path, false, true);
+        RefreshObjectBrowserForSelection();
+        break;
+    case 19:
+        VLProgressManager::StartProgress(true);
+        storeKey("LastImageFilePath");
+        view3D->SetBackgroundImage(path);
+        RefreshObjectBrowserForSelection();
+        break;
+    case 27:
+        VLProgressManager::StartProgress(true);
+        loaded = OpenProject(path);
+        RefreshAvatarEditor();
+        storeKey("CurrentProjectFilePath");
+        Library::GetCurrentFile(Library::CurrentFile::Project).SetFile(path);
+        break;
+    default:
+        break;
+    }
+    if (store != nullptr)
+        store->setValue(QStringLiteral("LastFilePath"), folder);
+    VLProgressManager::EndProgress();
+    if (loaded && !merge)
+        SetInnerWindowCaptions(code, path);
+    ResumeView3DTimer();
+    return true;
+}
+
+bool VeliraRuzivodi::OpenProject(const QString& path)
+{
+    View3DBase* view3D = GetView3D();
+    if (view3D == nullptr)
+        return false;
+    // The project reader checks the whole file before it replaces anything: a damaged project is
+    // told to the user and the open work stays as it was.
+    return view3D->OpenProject(path, Library::GetPatternEditor(), this, view3D->garmentID);
+}
+
+void VeliraRuzivodi::SetInnerWindowCaptions(int code, const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const bool pattern = code == 0 || code == 15 || code == 16 || code == 29 || code == 38 || code == 39 || code == 40;
+    const bool scene = code == 4 || code == 7 || code == 12 || code == 14;
+    if ((pattern || code == 27) && dockWidget_Pattern != nullptr)
+        dockWidget_Pattern->setWindowTitle(name);
+    if ((scene || code == 27) && dockWidget_Avatar != nullptr)
+        dockWidget_Avatar->setWindowTitle(name);
+}
+
+bool VeliraRuzivodi::OpenFileByPath(const QString& path)
+{
+    if (fileOpenInProgress) {
+        std::puts("!!!m_isFileOpenProgress is true");
+        return false;
+    }
+    if (!IsExistingFile(path))
+        return false;
+    fileOpenInProgress = true;
+    QSettings store = PathStore();
+    QString folder = FolderOf(path);
+    const int code = FileTypeFromPath(path);
+    ReleaseViewInteraction();
+    QString opened = path;
+    const bool asks = code == 0 || code == 15 || code == 27 || code == 31;
+    if (!asks || AskToSaveChanges() != MessageBoxResult::Cancel)
+        OpenOrImportFile(code, false, &store, folder, QString(), opened, false);
+    if (View2DBase* view2D = GetView2D())
+        view2D->Redraw();
+    if (View3DBase* view3D = GetView3D())
+        view3D->Redraw(false);
+    fileOpenInProgress = false;
+    return true;
+}
+
+int VeliraRuzivodi::FileTypeFromFilter(const QString& filter)
+{
+    static const std::pair<const char*, int> kFilters[] = {
+        {"Body File (*.dae *.obj *.stl *.avt)", 4},
+        {"Environment File (*.dae *.obj *.stl)", 5},
+        {"Morph Target File (*.obj *.stl)", 6},
+        {"OBJ File (*.obj)", 12},
+        {"Project File (*.ZPrj)", 27},
+    };
+    for (const auto& [text, code] : kFilters)
+        if (filter == QLatin1String(text))
+            return code;
+    for (const OpenDialogRow& row : kOpenDialogRows)
+        if (filter == QLatin1String(row.filter))
+            return row.code;
+    return kAnyFileType;
+}
+
+int VeliraRuzivodi::FileTypeFromPath(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    static const std::pair<const char*, int> kSuffixes[] = {
+        {"pac", 0},  {"zpac", 0}, {"mtn", 2},  {"pos", 3},  {"avt", 4},   {"dae", 7},   {"anm", 8},   {"pan", 9},
+        {"arr", 10}, {"obj", 12}, {"zip", 12}, {"stl", 14}, {"dxf", 15},  {"aam", 15},  {"aama", 15}, {"amx", 16},
+        {"bvh", 17}, {"mc", 23},  {"pc2", 24}, {"mdd", 25}, {"zprj", 27}, {"pacx", 31}, {"tco", 32},  {"cmp", 36},
+        {"cmt", 37}, {"mdl", 39}, {"dsn", 40}, {"fbx", 51}, {"zacs", 56},
+    };
+    for (const auto& [text, code] : kSuffixes)
+        if (suffix == QLatin1String(text))
+            return code;
+    return kAnyFileType;
+}
+
+void VeliraRuzivodi::OnFileLoadCloth()
+{
+    OpenFileDialog(0, 0, 0);
+}
+
+void VeliraRuzivodi::OnFileMergeCloth()
+{
+    OpenFileDialog(0, 1, 0);
+}
+
+void VeliraRuzivodi::OnFileLoadAvatar()
+{
+    OpenFileDialog(4, 0, 0);
+}
+
+void VeliraRuzivodi::OnFileAddAvatar()
+{
+    OpenFileDialog(4, 1, 0);
+}
+
+void VeliraRuzivodi::OnFileLoadAnimation()
+{
+    OpenFileDialog(8, 0, 0);
+}
+
+void VeliraRuzivodi::OnLoadBackgroundTexture()
+{
+    OpenFileDialog(19, 0, 0);
+}
+
+void VeliraRuzivodi::OnFileOpenProject()
+{
+    if (GetView3D() != nullptr && GetView2D() != nullptr && Library::GetPatternEditor() != nullptr &&
+        AskToSaveChanges() == MessageBoxResult::Cancel)
+        return;
+    OpenFileDialog(27, 0, 0);
+}
+
+void VeliraRuzivodi::OnFileLoad()
+{
+    pendingOpenFilters = QStringLiteral(
+        "Garment File (*.pac *.zpac *.png);;Project File (*.ZPrj);;PACX File (*.pacx);;TCO File (*.tco);;Body File "
+        "(*.dae *.obj *.stl *.avt);;Pose File (*.pos);;Motion File (*.mtn);;Animation File (*.anm);;");
+    OpenFileDialog(kAnyFileType, 0, 0);
+}

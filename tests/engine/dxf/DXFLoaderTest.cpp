@@ -1,0 +1,307 @@
+// The DXF pattern import from the file to the pieces the pattern list builds from: files Valentina
+// wrote in the AAMA and ASTM layouts in one and in two sizes (tests/fixtures/dxf, see
+// make_valentina_fixtures.py there), hand-laid blocks for the outline assembly, the conversion and
+// the piece texts, and rule files graded onto the sample size.
+#include "engine/dxf/DXFLoader.h"
+#include "engine/core/PatternImportOption.h"
+#include "engine/dxf/GradeRuleTable.h"
+#include "support/DxfText.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+#include <memory>
+
+using namespace Velira;
+using VeliraTest::DxfPairs;
+
+namespace dxf_loader_test {
+
+constexpr float kNear = 1e-3f;
+
+bool Near(const vec2& a, const vec2& b, float tolerance = kNear)
+{
+    return std::abs(a.x - b.x) < tolerance && std::abs(a.y - b.y) < tolerance;
+}
+
+class DXFLoaderTest : public ::testing::Test
+{
+protected:
+    QString Write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+    // A loader that has read the file and built and resolved its blocks.
+    std::unique_ptr<DXFLoader> Import(const QString& path, float scale = 1.f, const GradeRuleTable* table = nullptr)
+    {
+        PatternImportOption option;
+        option.sourcePath = path;
+        option.scale = scale;
+        auto loader = std::make_unique<DXFLoader>(option);
+        EXPECT_TRUE(loader->Load()) << path.toStdString();
+        loader->BuildBlocks();
+        loader->ResolveSizes(table);
+        return loader;
+    }
+    static QString Fixture(const char* name)
+    {
+        return QStringLiteral("tests/fixtures/dxf/") + QString::fromLatin1(name);
+    }
+
+    QTemporaryDir folder;
+};
+
+// A block of hand-laid entities between the BLOCKS section's frame, then an ENTITIES section.
+QByteArray OneBlockFile(const QByteArray& entities, const QByteArray& topEntities = QByteArray())
+{
+    return DxfPairs({{0, "SECTION"}, {2, "BLOCKS"}, {0, "BLOCK"}, {8, "1"}, {2, "FRONT"}, {70, "0"}}) + entities +
+           DxfPairs({{0, "ENDBLK"}, {0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"}}) + topEntities +
+           DxfPairs({{0, "ENDSEC"}, {0, "EOF"}});
+}
+
+QByteArray Polyline(const char* layer, std::initializer_list<std::pair<float, float>> points, bool closed)
+{
+    QByteArray text = DxfPairs({{0, "POLYLINE"}, {8, layer}, {66, "1"}, {70, closed ? "1" : "0"}});
+    for (const auto& [x, y] : points) {
+        const QByteArray xs = QByteArray::number(x);
+        const QByteArray ys = QByteArray::number(y);
+        text += DxfPairs({{0, "VERTEX"}, {8, layer}, {10, xs.constData()}, {20, ys.constData()}});
+    }
+    return text + DxfPairs({{0, "SEQEND"}});
+}
+
+QByteArray Text(const char* value, const char* x = "0", const char* y = "0")
+{
+    return DxfPairs({{0, "TEXT"}, {8, "1"}, {10, x}, {20, y}, {40, "2.5"}, {1, value}});
+}
+
+// The Valentina files of one size: the cut line on layer 1 becomes the outline, the seam line (layer
+// 8 in the AAMA layout, the sew line on layer 14 in the ASTM one) an internal line, placed by the
+// file's INSERT.
+TEST_F(DXFLoaderTest, ValentinaFilesOfOneSizeGiveTheirCutLineAsOutline)
+{
+    struct Case
+    {
+        const char* file;
+        qint32 internalLayer;
+    };
+    for (const Case& c : {Case{"valentina_dart_aama.dxf", 8}, Case{"valentina_dart_astm.dxf", 14}}) {
+        SCOPED_TRACE(c.file);
+        const auto loader = Import(Fixture(c.file));
+        EXPECT_FALSE(loader->HasNoOutline());
+        EXPECT_TRUE(loader->UsesInsertPositions());
+        ASSERT_EQ(loader->GetPieces().size(), 1u);
+        const DXFPiece& piece = loader->GetPieces()[0];
+        ASSERT_EQ(piece.blocks.size(), 1u);
+        const DXFBlock* block = piece.SampleBlock();
+        ASSERT_NE(block, nullptr);
+        EXPECT_EQ(block->blockName, "DETAIL");
+        // The dart's rectangle with the dart's three points in its top edge; the last vertex that
+        // repeats the first closes the line instead.
+        const std::vector<vec2> expected{{0.31875f, 270.08545f},   {176.63922f, 270.08545f}, {184.29380f, 209.65569f},
+                                         {185.13316f, 202.66622f}, {194.05162f, 270.08545f}, {370.31875f, 270.08545f},
+                                         {370.31875f, 0.08545f},   {0.31875f, 0.08545f}};
+        ASSERT_EQ(block->outline.points.size(), expected.size());
+        for (std::size_t k = 0; k < expected.size(); ++k) {
+            EXPECT_TRUE(Near(block->outline.points[k], expected[k])) << k;
+            EXPECT_EQ(block->outline.kinds[k], DXFPointKind::Corner) << k;
+        }
+        EXPECT_TRUE(block->outline.IsClosed());
+        ASSERT_EQ(block->convertedLines.size(), 1u);
+        EXPECT_EQ(block->convertedLines[0].layer, c.internalLayer);
+        EXPECT_TRUE(block->convertedLines[0].IsClosed());
+        EXPECT_TRUE(block->fallbackLines.empty());
+        EXPECT_TRUE(block->outline.graded.empty()) << "one size, no rule file: nothing is graded";
+    }
+}
+
+TEST_F(DXFLoaderTest, TheScaleOptionScalesEveryPositionAndTheFileUnitsAreNotRead)
+{
+    const auto full = Import(Fixture("valentina_dart_aama.dxf"));
+    const auto tenth = Import(Fixture("valentina_dart_aama.dxf"), 0.1f);
+    const DXFBlock& a = *full->GetPieces()[0].SampleBlock();
+    const DXFBlock& b = *tenth->GetPieces()[0].SampleBlock();
+    ASSERT_EQ(a.outline.points.size(), b.outline.points.size());
+    for (std::size_t k = 0; k < a.outline.points.size(); ++k)
+        EXPECT_TRUE(Near(b.outline.points[k], a.outline.points[k] * 0.1f)) << k;
+    ASSERT_EQ(b.convertedLines.size(), 1u);
+    EXPECT_NEAR(b.convertedLines[0].Perimeter(), a.convertedLines[0].Perimeter() * 0.1f, 1e-2f);
+}
+
+// Two sizes of one piece in one file: the sample block's points take the position of the same point
+// in every size, in size order; the sample is the block the file's sample size names.
+TEST_F(DXFLoaderTest, TheSizesOfAMultiSizeFileAreAlignedOnTheSampleSize)
+{
+    QFile source(Fixture("valentina_sleeve_sizes_aama.dxf"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray sample48 = source.readAll();
+    QByteArray sample52 = sample48;
+    sample52.replace("Sample Size: 48", "Sample Size: 52");
+
+    struct Case
+    {
+        QByteArray file;
+        quint32 sampleIndex;
+    };
+    for (const Case& c : {Case{sample48, 0}, Case{sample52, 1}}) {
+        SCOPED_TRACE(c.sampleIndex);
+        const auto loader = Import(Write(QStringLiteral("sleeve.dxf"), c.file));
+        ASSERT_EQ(loader->GetPieces().size(), 1u);
+        const DXFPiece& piece = loader->GetPieces()[0];
+        EXPECT_EQ(piece.name, "P1");
+        ASSERT_EQ(piece.blocks.size(), 2u);
+        EXPECT_EQ(piece.blocks[0].sizeName, "48");
+        EXPECT_EQ(piece.blocks[1].sizeName, "52");
+        EXPECT_EQ(piece.sampleIndex, c.sampleIndex);
+        const DXFBlock& sample = *piece.SampleBlock();
+        const DXFBlock& other = piece.blocks[1 - c.sampleIndex];
+        ASSERT_EQ(sample.outline.points.size(), 5u) << "the sleeve's five corners";
+        ASSERT_EQ(sample.outline.graded.size(), sample.outline.points.size());
+        for (std::size_t k = 0; k < sample.outline.points.size(); ++k) {
+            ASSERT_EQ(sample.outline.graded[k].size(), 2u) << k;
+            const vec2& own = sample.outline.points[k];
+            const vec2& theirs = other.outline.points[k];
+            EXPECT_TRUE(Near(sample.outline.graded[k][c.sampleIndex], own)) << k;
+            EXPECT_TRUE(Near(sample.outline.graded[k][1 - c.sampleIndex], theirs)) << k;
+        }
+        // The wrist (the sleeve's lower edge) is about 8 mm wider in size 52 (the table's wrist girth
+        // grows by 4 mm a size): the sizes really differ.
+        const vec2 wrist48 = piece.blocks[0].outline.points[3] - piece.blocks[0].outline.points[4];
+        const vec2 wrist52 = piece.blocks[1].outline.points[3] - piece.blocks[1].outline.points[4];
+        EXPECT_NEAR(Length(wrist52) - Length(wrist48), 8.2f, 0.1f);
+        ASSERT_EQ(sample.convertedLines.size(), 1u);
+        EXPECT_EQ(sample.convertedLines[0].graded.size(), sample.convertedLines[0].points.size())
+            << "the seam line is aligned too";
+    }
+}
+
+// A hand-laid block: the cut line in two open pieces that meet end to end, a spike running out of the
+// outline and back, a circle, a notch, a drill hole and the piece texts.
+TEST_F(DXFLoaderTest, APieceInPiecesIsJoinedClosedAndConvertedWithItsMarks)
+{
+    const QByteArray entities = Polyline("1", {{0, 0}, {100, 0}, {100, 50}}, false) +
+                                Polyline("1", {{0, 80}, {50, 80}, {50, 120}, {50, 80}, {100, 80}, {100, 50}}, false) +
+                                DxfPairs({{0, "CIRCLE"}, {8, "8"}, {10, "30"}, {20, "30"}, {40, "5"}}) +
+                                DxfPairs({{0, "POINT"}, {8, "4"}, {10, "100"}, {20, "25"}, {50, "90"}}) +
+                                DxfPairs({{0, "POINT"}, {8, "13"}, {10, "60"}, {20, "40"}}) +
+                                DxfPairs({{0, "LINE"}, {8, "7"}, {10, "50"}, {20, "10"}, {11, "50"}, {21, "70"}}) +
+                                Text("Piece Name: Front") + Text("Size: M") + Text("Quantity: 2") +
+                                Text("Category: Shell") + Text("Annotation: fold", "10", "20");
+    const auto loader = Import(Write(QStringLiteral("front.dxf"), OneBlockFile(entities, Text("Sample Size: M"))));
+    ASSERT_EQ(loader->GetPieces().size(), 1u);
+    EXPECT_EQ(loader->GetSampleSize(), "M");
+    EXPECT_FALSE(loader->UsesInsertPositions()) << "no INSERT placed the block";
+    const DXFPiece& piece = loader->GetPieces()[0];
+    EXPECT_EQ(piece.name, "Front");
+    const DXFBlock& block = *piece.SampleBlock();
+    EXPECT_EQ(block.sizeName, "M");
+    EXPECT_EQ(block.quantity, 2);
+    EXPECT_EQ(block.category, "Shell");
+    ASSERT_EQ(block.annotations.size(), 1u);
+    EXPECT_EQ(block.annotations[0].text, "fold");
+
+    // One closed outline round the rectangle, the spike's stretch split off it.
+    EXPECT_TRUE(block.outline.IsClosed());
+    for (const vec2& corner : {vec2(0, 0), vec2(100, 0), vec2(100, 80), vec2(0, 80)}) {
+        EXPECT_TRUE(std::any_of(block.outline.points.begin(), block.outline.points.end(),
+                                [&](const vec2& p) { return Near(p, corner); }))
+            << corner.x << "," << corner.y;
+    }
+    EXPECT_TRUE(std::none_of(block.outline.points.begin(), block.outline.points.end(), [](const vec2& p) {
+        return p.y > 81.f;
+    })) << "the spike's tip left the outline";
+    const auto spike = std::find_if(block.convertedLines.begin(), block.convertedLines.end(), [](const DXFLine& line) {
+        return std::any_of(line.points.begin(), line.points.end(),
+                           [](const vec2& p) { return Near(p, vec2(50, 120)); });
+    });
+    EXPECT_NE(spike, block.convertedLines.end()) << "the spike becomes an internal line";
+    const auto circle = std::find_if(block.convertedLines.begin(), block.convertedLines.end(),
+                                     [](const DXFLine& line) { return line.attribute == 1; });
+    ASSERT_NE(circle, block.convertedLines.end()) << "the circle becomes an internal line";
+    EXPECT_TRUE(circle->IsClosed());
+    for (const vec2& p : circle->points)
+        EXPECT_NEAR(Length(p - vec2(30, 30)), 5.f, 0.05f);
+
+    ASSERT_EQ(block.notches.size(), 1u);
+    EXPECT_TRUE(Near(block.notches[0].position, vec2(100, 25)));
+    EXPECT_FLOAT_EQ(block.notches[0].angle, 90.f);
+    ASSERT_EQ(block.drillHoles.size(), 1u);
+    EXPECT_TRUE(Near(block.drillHoles[0], vec2(60, 40)));
+    EXPECT_NEAR(block.grainAngle, 0.f, 1e-3f) << "the grain line runs up the piece";
+}
+
+// A file of no AAMA layout: loose top-level polylines make pieces of their own; an open line alone
+// gives no outline.
+TEST_F(DXFLoaderTest, LooseLinesWithoutAnOutlineAreKeptAsFallbackLines)
+{
+    const QByteArray top = Polyline("0", {{0, 0}, {10, 0}, {10, 10}}, false);
+    const auto loader = Import(Write(QStringLiteral("loose.dxf"), OneBlockFile(QByteArray(), top)));
+    EXPECT_TRUE(loader->HasNoOutline());
+    ASSERT_EQ(loader->GetPieces().size(), 1u);
+    const DXFBlock& block = loader->GetPieces()[0].blocks[0];
+    EXPECT_TRUE(block.outline.points.empty());
+    ASSERT_EQ(block.fallbackLines.size(), 1u);
+    EXPECT_EQ(block.fallbackLines[0].points.size(), 3u);
+}
+
+TEST(GradeRuleTableRead, HeaderLinesAndRulePiecesAreReadAsWritten)
+{
+    GradeRuleTable table;
+    table.Read("Units: English\nNUMBER OF SIZES: 3\nSIZE LIST: 8 10\nSAMPLE SIZE: 10\n"
+               "RULE: DELTA 7, 0.0, 0.0, 1.5, -0.5\n"
+               "RULE: DELTA 9, 1, 1\n"
+               "RULE: DELTA 7, 2, 2, 3, 3\n"
+               "RULE: DELTA 11, 0, 0, x, 4\n");
+    EXPECT_EQ(table.units, "English");
+    EXPECT_EQ(table.sizeNames, (QStringList{"8", "10"}));
+    EXPECT_EQ(table.SampleSizeIndex(), 1);
+    EXPECT_EQ(table.FindRule(9), nullptr) << "one pair fewer than there are sizes";
+    const GradeRule* seven = table.FindRule(7);
+    ASSERT_NE(seven, nullptr);
+    EXPECT_TRUE(Near(seven->at("8"), vec2(2, 2))) << "the later rule of a number wins";
+    EXPECT_TRUE(Near(seven->at("10"), vec2(3, 3)));
+    const GradeRule* eleven = table.FindRule(11);
+    ASSERT_NE(eleven, nullptr);
+    EXPECT_TRUE(Near(eleven->at("10"), vec2(0, 4))) << "what is no number reads as 0";
+
+    GradeRuleTable spaced;
+    spaced.Read("SIZE LIST: S  M L\nSAMPLE SIZE: XL\nrule: delta 3 1 1 2 2 3 3 4 4\n");
+    EXPECT_EQ(spaced.sizeNames, (QStringList{"S", "", "M", "L"}));
+    EXPECT_EQ(spaced.SampleSizeIndex(), 0) << "a sample size outside the list";
+    ASSERT_NE(spaced.FindRule(0), nullptr) << "a lower-case section is one piece; its second token is no number";
+}
+
+// A sample-size block with numbered grade points and a rule file beside it: the graded points move by
+// their rule's offsets in every size, the others stay ungraded.
+TEST_F(DXFLoaderTest, ARuleFileGradesThePointsItsGradePointsNumber)
+{
+    const QByteArray entities = Polyline("1", {{0, 0}, {100, 0}, {100, 80}, {0, 80}}, true) + Text("#5", "100", "80") +
+                                Text("#99", "0", "80") + Text("#6", "0", "80.05") + Text("Piece Name: Front");
+    GradeRuleTable table;
+    ASSERT_TRUE(ReadGradeRuleFile(table, Write(QStringLiteral("front.rul"), "SIZE LIST: S M L\nSAMPLE SIZE: M\n"
+                                                                            "RULE: DELTA 5, -5, -5, 0, 0, 5, 5\n"
+                                                                            "RULE: DELTA 6, -1, 0, 0, 0, 2, 0\n")));
+    EXPECT_FALSE(ReadGradeRuleFile(table, folder.filePath(QStringLiteral("missing.rul"))));
+    const auto loader = Import(Write(QStringLiteral("front.dxf"), OneBlockFile(entities)), 1.f, &table);
+    const DXFLine& outline = loader->GetPieces()[0].SampleBlock()->outline;
+    ASSERT_EQ(outline.points.size(), 4u);
+    ASSERT_EQ(outline.graded.size(), 4u);
+    EXPECT_TRUE(outline.graded[0].empty());
+    EXPECT_TRUE(outline.graded[1].empty());
+    ASSERT_EQ(outline.graded[2].size(), 3u);
+    EXPECT_TRUE(Near(outline.graded[2][0], vec2(95, 75)));
+    EXPECT_TRUE(Near(outline.graded[2][1], vec2(100, 80)));
+    EXPECT_TRUE(Near(outline.graded[2][2], vec2(105, 85)));
+    // (0, 80): rule 99 is unknown and passed over for rule 6, a little further off.
+    ASSERT_EQ(outline.graded[3].size(), 3u);
+    EXPECT_TRUE(Near(outline.graded[3][0], vec2(-1, 80)));
+    EXPECT_TRUE(Near(outline.graded[3][2], vec2(2, 80)));
+}
+
+} // namespace dxf_loader_test
