@@ -1,6 +1,7 @@
 #include "ui/startup/InitializeApplication.h"
 
 #include "engine/core/MainFrameBase.h"
+#include "engine/core/MessageBoxService.h"
 #include "engine/core/Messages.h"
 #include "engine/core/Services.h"
 #include "engine/core/VersionInfo.h"
@@ -107,17 +108,6 @@ HttpQt* InitializeApplication::GetRunningHttp() const
 TitleFrame* InitializeApplication::GetTitleFrame() const
 {
     return titleFrame;
-}
-
-// Out of line: the conversion of the guarded pointers needs the complete classes.
-HttpsQt* InitializeApplication::GetRunningHttps() const
-{
-    return runningHttps;
-}
-
-HttpQt* InitializeApplication::GetRunningHttp() const
-{
-    return runningHttp;
 }
 
 VeliraRuzivodi* InitializeApplication::GetMainWindow() const

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class QAction;
 class QOpenGLWidget;
 class QTimer;
 class VeliraRuzivodi;
