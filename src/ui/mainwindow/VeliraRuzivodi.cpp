@@ -330,16 +330,21 @@ void VeliraRuzivodi::CreatePanelDocks()
     placementOnFabricDock = new QDockWidget(this);
     placementOnFabricDock->setObjectName(QStringLiteral("dockWidget_PlacementOnFabric"));
     placementOnFabricDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
-    placementOnFabricDock->setTitleBarWidget(new QWidget(placementOnFabricDock));
+    // An empty title bar of no size: a title widget without a size hint (-1) would make the dock's
+    // minimum height negative, and the tabs would get no room. An empty layout hints at 0 x 0.
+    auto* noTitle = new QWidget(placementOnFabricDock);
+    (new QHBoxLayout(noTitle))->setContentsMargins(0, 0, 0, 0);
+    placementOnFabricDock->setTitleBarWidget(noTitle);
     auto* tabs = new QWidget(placementOnFabricDock);
     auto* tabsLayout = new QHBoxLayout(tabs);
     tabsLayout->setSpacing(0);
     tabsLayout->setContentsMargins(0, 0, 0, 0);
-    placementOnFabricTabBar = new PlacementOnFabricTabBar(tabs);
+    placementOnFabricTabBar = new PlacementOnFabricTabBar(this);
     tabsLayout->addWidget(placementOnFabricTabBar);
     placementOnFabricDock->setWidget(tabs);
     dummyWin2->addDockWidget(Qt::TopDockWidgetArea, placementOnFabricDock);
     placementOnFabricDock->hide();
+    GetPlacementTool();
 
     // The animation editor over the status bar at the bottom; the editor shows in animation mode.
     animationEditor = new AnimationEditor(this);
@@ -399,6 +404,18 @@ Velira::View3DBase* VeliraRuzivodi::GetView3D()
 Velira::View2DBase* VeliraRuzivodi::GetView2D()
 {
     return view2DWidget != nullptr ? view2DWidget->GetScene() : nullptr;
+}
+
+void VeliraRuzivodi::Redraw2DView()
+{
+    if (Velira::View2DBase* view = GetView2D())
+        view->Redraw();
+}
+
+void VeliraRuzivodi::Redraw3DView()
+{
+    if (Velira::View3DBase* view = GetView3D())
+        view->Redraw(false);
 }
 
 QPoint VeliraRuzivodi::GetView2DScreenCentre()

@@ -39,8 +39,9 @@ template <typename T>
 class VLElementListWidgetT;
 
 namespace Velira {
+class PlacementOnFabricAction;
 class TopStitchStyleProperty;
-}
+} // namespace Velira
 
 // The main window, and the engine's way to it (its MainFrameBase part; the 3D window's scene
 // records the window as the program's main frame while it exists). It sets up its form (the menu
@@ -66,6 +67,9 @@ public:
     // The engine sides of the 3D and 2D windows; null while a window has no widget.
     Velira::View3DBase* GetView3D() override;
     Velira::View2DBase* GetView2D() override;
+    // Schedule a repaint of the 2D and the 3D window.
+    void Redraw2DView() override;
+    void Redraw3DView() override;
     // The 2D window's centre and rectangle on the screen (the base's answers without a 2D window).
     QPoint GetView2DScreenCentre() override;
     QRect GetView2DScreenRect() override;
@@ -193,7 +197,23 @@ public:
     // The simulation-settings preset remembered for the mode and, in animation, the repeat switch.
     void ApplyModeSimulationSettings(int mode);
     // The placement-on-fabric tabs anew; keepCurrent keeps the current tab, else the first is current.
-    void RefreshPlacementTab(bool keepCurrent);
+    void RefreshPlacementTab(bool keepCurrent) { SetFabricPlacementTab(keepCurrent); }
+
+    // ---- Placement-on-fabric tabs (VeliraRuzivodiPlacement.cpp) ------------------------------------
+    // Makes the tab current without reporting it, points the placement tool at its fabric, frames
+    // that fabric's patterns and shows its property page; nothing for a tab out of range.
+    void SelectPlacementTab(int index) override;
+    void SetFabricTab(int index) override { SelectPlacementTab(index); }
+    // The user chose the tab: the fabric of the tab becomes the only selection and the placement
+    // tool's fabric, framed, with its property page, as one undo step.
+    void SelectFabricTab(int index) override;
+    // In placement mode the tabs anew, keeping the current one.
+    void RefreshFabricPlacementTabs() override;
+    // The tabs anew: keeping the current one, or after pointing the placement tool at the first
+    // placeable fabric of the fabric store, at the first tab.
+    void SetFabricPlacementTab(bool keepCurrent) override;
+    // The pattern editor's placement tool, made when the editor has none; null without an editor.
+    Velira::PlacementOnFabricAction* GetPlacementTool();
 
     // ---- Layouts, tool bars and closing (VeliraRuzivodiWindowState.cpp) ----------------------------
     void SaveModeLayout(int mode);

@@ -94,6 +94,16 @@ InitializeApplication::~InitializeApplication()
         titleFrame->deleteLater();
 }
 
+HttpsQt* InitializeApplication::GetRunningHttps() const
+{
+    return runningHttps;
+}
+
+HttpQt* InitializeApplication::GetRunningHttp() const
+{
+    return runningHttp;
+}
+
 TitleFrame* InitializeApplication::GetTitleFrame() const
 {
     return titleFrame;

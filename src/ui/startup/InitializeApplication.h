@@ -82,8 +82,9 @@ public:
     QString GetJoinedCommandLine() const { return joinedCommandLine; }
     bool IsAutomaticRun() const { return automaticRun; }
     const QTimer& GetInitializeTimer() const { return initializeTimer; }
-    HttpsQt* GetRunningHttps() const { return runningHttps; }
-    HttpQt* GetRunningHttp() const { return runningHttp; }
+    // Out of line: the guarded pointers need the complete classes.
+    HttpsQt* GetRunningHttps() const;
+    HttpQt* GetRunningHttp() const;
     TitleFrame* GetTitleFrame() const;
     VeliraRuzivodi* GetMainWindow() const;
     bool HasQuit() const { return quitRequested; }

@@ -187,9 +187,9 @@ TEST_F(MainWindowCommands, SketchPaintsTheCanvasWhiteAndLeavingItPutsTheBackgrou
     EXPECT_EQ(view->clearColor, (std::array<float, 4>{0.2f, 0.3f, 0.4f, 1.f}));
     EXPECT_TRUE(view->showBackgroundImage);
     EXPECT_FALSE(window->commentsDock->isVisible());
-    // The placement tabs show the garment's fabrics above the 2D window.
-    EXPECT_TRUE(window->placementOnFabricDock->isVisible());
-    EXPECT_EQ(window->placementOnFabricTabBar->count(), int(Library::GetShownFabrics().size()));
+    // No fabric here has patterns to place: there are no placement tabs above the 2D window.
+    EXPECT_FALSE(window->placementOnFabricDock->isVisible());
+    EXPECT_EQ(window->placementOnFabricTabBar->count(), 0);
     EXPECT_FALSE(ui().menuSketch->menuAction()->isVisible());
 }
 
