@@ -270,7 +270,7 @@ void VeliraRuzivodi::CreatePanelDocks()
     objectBrowserTree = new SelectTreeCtrl(objectBrowserTabs);
     objectBrowserTree->setObjectName(QStringLiteral("objectBrowserTree"));
     objectBrowserTabs->addTab(objectBrowserTree, tr("Objects"));
-    fabricList = new FabricListWidget(objectBrowserTabs);
+    fabricList = new FabricListWidget(objectBrowserTabs, this);
     objectBrowserTabs->addTab(fabricList, tr("Fabric"));
     auto* buttons = new QWidget(objectBrowserTabs);
     auto* buttonLayout = new QVBoxLayout(buttons);

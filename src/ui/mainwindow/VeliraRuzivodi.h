@@ -146,7 +146,8 @@ public:
     void RefreshFabricListItem(Velira::Fabric* fabric) override;
     void RefreshFabricPreview(Velira::Fabric* fabric);
     void RefreshFabricListImages() override;
-    void UpdateFabricListState() override { RefreshFabricList(); }
+    void UpdateFabricListState() override;
+    void DeleteSelectedFabrics() override;
     void ClearFabricListSelection() override;
     void SetFabricListSelection(int row) override;
     Velira::Fabric* GetFabricAt(int row) override;

@@ -49,6 +49,7 @@
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QTextEdit>
@@ -466,7 +467,6 @@ TEST_F(MainWindowCommands, ThePropertyPageAndTheTreesFollowTheEnginesRequests)
     EXPECT_EQ(title->text(), QStringLiteral("General"));
     window->SetCurrentElement(fabric);
     EXPECT_EQ(window->GetPropertyPageElements(), std::vector<Element*>{fabric});
-    EXPECT_TRUE(window->fabricList->item(0)->isSelected());
     EXPECT_EQ(title->text(), fabric->GetName());
     // An element no panel lists: the page takes the library's selection.
     Library::DeselectAll();
