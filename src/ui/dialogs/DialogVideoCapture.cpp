@@ -12,6 +12,7 @@
 #include "ui/widgets/VLFrame.h"
 
 #include <QtGui/QKeyEvent>
+
 #include <QtGui/QPixmap>
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
@@ -22,6 +23,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
+#include <cmath>
 
 namespace Velira {
 
@@ -444,8 +446,14 @@ void DialogVideoCapture::GiveDockBack()
 
 void DialogVideoCapture::OnStartRecording()
 {
-    if (mainWindow != nullptr)
+    if (mainWindow != nullptr) {
         mainWindow->SetOverlaysVisible(false);
+        // A turntable take lasts whole seconds.
+        if (captureMode == FreeView)
+            mainWindow->StartFreeViewRecording(recordArea);
+        else
+            mainWindow->StartTurntableRecording(recordArea, std::floor(duration), direction == 0);
+    }
     ApplyModeLayout();
     frame->hide();
     frame_3->hide();
@@ -495,8 +503,10 @@ void DialogVideoCapture::OnFinishRecord()
 void DialogVideoCapture::OnDeleteVideoObject()
 {
     recordingOn = false;
-    if (mainWindow != nullptr)
+    if (mainWindow != nullptr) {
         mainWindow->SetVideoCaptureActive(false);
+        mainWindow->DeleteVideoObject();
+    }
 }
 
 void DialogVideoCapture::ShowRecordedTime(float seconds)

@@ -1,4 +1,5 @@
 #include "ui/mainwindow/VeliraRuzivodi.h"
+#include "ui/views/VideoObject.h"
 
 #include "engine/core/VersionInfo.h"
 #include "engine/library/Library.h"
@@ -67,6 +68,7 @@ VeliraRuzivodi::VeliraRuzivodi(QWidget* parent) : QMainWindow(parent)
     ui.actionUnFreeze_Only_Pattern->setVisible(false);
     ConnectMenuActions();
     ConnectMenuStateUpdates();
+    CreateVideoCapture();
 
     // The 3D window's navigation bindings: the defaults of what the settings lack, then the
     // program's preset reads them.

@@ -11,6 +11,7 @@
 #include <QtWidgets/QMainWindow>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 class AnimationEditor;
@@ -39,8 +40,10 @@ template <typename T>
 class VLElementListWidgetT;
 
 namespace Velira {
+class DialogVideoCapture;
 class PlacementOnFabricAction;
 class TopStitchStyleProperty;
+class VideoObject;
 } // namespace Velira
 
 // The main window, and the engine's way to it (its MainFrameBase part; the 3D window's scene
@@ -370,10 +373,37 @@ public slots:
     // "Quit": the save-changes question, then the autosave files go and the program ends.
     void Quit();
 
+public:
+    // ---- Video capture of the 3D window (VeliraRuzivodiCapture.cpp) --------------------------------
+    // The capture dialog for a turntable or a free-view take; only in simulation and animation.
+    void OnExecTurntableVideoCaptureDialog();
+    void OnExecFreeViewVideoCaptureDialog();
+    // A take at the record area starts, unless one exists.
+    void StartTurntableRecording(const QRect& area, float duration, bool clockwise);
+    void StartFreeViewRecording(const QRect& area);
+    // The take is gone.
+    void DeleteVideoObject();
+    Velira::VideoObject* GetVideoObject() const { return videoObject.get(); }
+    // The capture dialog's recording flag.
+    bool IsVideoCaptureOn() override;
+    // A take is recording and, in a turntable take, has not yet covered its duration.
+    bool IsVideoFrameDue() override;
+    // Recording on or off (pause); the take keeps its frames.
+    void SetVideoCaptureActive(bool active) override;
+    // One capture step of the take; the dialog's clock follows.
+    void CaptureVideoFrame(float timeStep) override;
+    // The free-view take is finished (stop), or the turntable take has covered its duration.
+    void StopVideoCapture() override;
+    void ShowVideoPreview() override;
+    Velira::DialogVideoCapture* videoCaptureDialog = nullptr;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The capture dialog and the take it records; made once with the window.
+    void CreateVideoCapture();
+    std::unique_ptr<Velira::VideoObject> videoObject;
     // The docks and inner windows of the 3D, 2D and render windows with their OpenGL widgets.
     void CreateViewDocks();
     // The dock of one window in DummyWindow, its contents, its inner window and that inner window's

@@ -2,11 +2,18 @@
 // window's dock, the record button that starts and cancels a take, pause and stop in free view, and
 // the clock of the recorded time.
 #include "ui/dialogs/DialogVideoCapture.h"
+#include "engine/library/Library.h"
+#include "engine/scene/camera/Camera.h"
+#include "engine/view/View3DBase.h"
 #include "support/PatternWindow.h"
+#include "support/RecordingMessageBoxService.h"
 #include "support/WidgetShots.h"
+#include "ui/views/VideoObject.h"
+#include "ui/views/ViewInputState.h"
 
 #include <gtest/gtest.h>
 
+#include <QtGui/QAction>
 #include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
@@ -166,4 +173,65 @@ TEST(DialogVideoCapture, TheRecordButtonStartsAndCancels)
     EXPECT_EQ(dialog.directionComboBox->currentIndex(), 0);
     EXPECT_EQ(dialog.GetDirection(), 0);
     EXPECT_FALSE(dialog.pauseBtn->isEnabled());
+}
+
+// A turntable take through the main window: the menu command opens the dialog, the record button
+// starts the take, and the 3D window's ticks record one frame per thirtieth of a second while the
+// camera turns, until the whole seconds of the duration are covered; then the dialog hides and
+// the take waits for its preview. Outside simulation and animation the command only tells why not.
+TEST(DialogVideoCapture, ATurntableTakeRecordsFramesOnTheTicks)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    VeliraTest::PatternWindow w;
+    w.mainWindow.dockWidget_Avatar->show();
+    View3DBase* view = w.mainWindow.GetView3D();
+    ASSERT_NE(view, nullptr);
+    view->SetTimerRunning(false);
+    DialogVideoCapture* dialog = w.mainWindow.videoCaptureDialog;
+    ASSERT_NE(dialog, nullptr);
+
+    w.mainWindow.ChangePlayMode(PlayModeSketch, false);
+    w.mainWindow.ui.actionTurntable_Video_Capture->trigger();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.text,
+              QStringLiteral("Video Capture is only available on Simulation and Animation mode."));
+    EXPECT_FALSE(dialog->isVisible());
+    w.mainWindow.ChangePlayMode(PlayModeSimulation, false);
+
+    w.mainWindow.ui.actionTurntable_Video_Capture->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    dialog->durationSpinBox->setValue(1.9);
+    Camera* camera = Library::GetCurrentCamera();
+    ASSERT_NE(camera, nullptr);
+    const Matrix4 start = camera->GetPlacement();
+    QTest::mouseClick(dialog->startBtn, Qt::LeftButton);
+    ASSERT_NE(w.mainWindow.GetVideoObject(), nullptr);
+    EXPECT_FLOAT_EQ(w.mainWindow.GetVideoObject()->duration, 1.f) << "whole seconds";
+    EXPECT_TRUE(w.mainWindow.IsVideoCaptureOn());
+
+    int ticks = 0;
+    while (dialog->isVisible() && ticks < 5000) {
+        view->Tick();
+        ++ticks;
+    }
+    EXPECT_FALSE(dialog->isVisible()) << "the take ended by itself";
+    EXPECT_FALSE(w.mainWindow.IsVideoCaptureOn());
+    const VideoObject* take = w.mainWindow.GetVideoObject();
+    ASSERT_NE(take, nullptr);
+    ASSERT_EQ(take->frameTimes.size(), take->cameras.size());
+    EXPECT_EQ(take->frameTimes.size(), 30u);
+    EXPECT_FLOAT_EQ(take->frameTimes.front(), 0.f);
+    EXPECT_EQ(take->cameras.front(), start);
+    EXPECT_NE(take->cameras[15], start) << "the camera turns";
+    // After 30 frames of 12 degrees the camera has made one whole turn.
+    const Matrix4 end = camera->GetPlacement();
+    // Rotation parts to 1e-3, the position (millimetres, three metres out) to half a millimetre.
+    for (int i = 0; i < 16; ++i)
+        EXPECT_NEAR(end[i], start[i], i >= 12 && i <= 14 ? 0.5f : 1e-3f) << i;
+    EXPECT_GE(ticks, 1000);
+    // The clock shows the recorded second.
+    EXPECT_EQ(Clock(*dialog), (std::vector<int>{0, 0, 0, 0, 1}));
+
+    w.mainWindow.DeleteVideoObject();
+    view->SetTimerRunning(true);
 }
