@@ -408,14 +408,12 @@ void FabricItemWidget::OnAssignFabric()
 
 void FabricItemWidget::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (DropsAllowed)
-        event->acceptProposedAction();
+    FabricListWidget::AcceptDrag(*event);
 }
 
 void FabricItemWidget::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (DropsAllowed)
-        event->acceptProposedAction();
+    FabricListWidget::AcceptDrag(*event);
 }
 
 void FabricItemWidget::dragLeaveEvent(QDragLeaveEvent* event)

@@ -412,14 +412,12 @@ void FabricListWidget::resizeEvent(QResizeEvent* event)
 
 void FabricListWidget::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (DropsAllowed)
-        event->acceptProposedAction();
+    FabricListWidget::AcceptDrag(*event);
 }
 
 void FabricListWidget::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (DropsAllowed)
-        event->acceptProposedAction();
+    FabricListWidget::AcceptDrag(*event);
 }
 
 void FabricListWidget::dragLeaveEvent(QDragLeaveEvent* event)
@@ -449,6 +447,13 @@ void FabricListWidget::dropEvent(QDropEvent* event)
     Library::AddFabrics(added);
     // The undo record rebuilds the rows; without a pattern editor there is none.
     UpdateFabricList();
+}
+
+void FabricListWidget::AcceptDrag(QDropEvent& event)
+{
+    // Whatever it carries: the drop decides what it takes.
+    if (DropsAllowed)
+        event.acceptProposedAction();
 }
 
 bool FabricListWidget::TakesDrops()

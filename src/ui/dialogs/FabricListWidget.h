@@ -7,6 +7,7 @@
 
 class FabricItemWidget;
 class QFrame;
+class QDropEvent;
 class QMimeData;
 class QPushButton;
 class QScrollArea;
@@ -62,6 +63,8 @@ public:
     // Drops are taken while the program allows them, no long operation runs and the application is
     // not placing patterns on fabric.
     static bool TakesDrops();
+    // A drag over the panel or a row is welcome while the program allows drops.
+    static void AcceptDrag(QDropEvent& event);
     // The local files of a drop in order; a drop of a web page's HTML names one file by its text.
     static QStringList DroppedPaths(const QMimeData& data);
     // A .fab or .zfab file, whatever the case of its suffix.
