@@ -4,9 +4,12 @@
 #include "engine/core/Messages.h"
 #include "engine/core/Services.h"
 #include "engine/core/VersionInfo.h"
+#include "engine/scene/camera/Camera.h"
 #include "engine/scene/shape/MatMesh.h"
 #include "engine/view/View3DBase.h"
 #include "ui/dialogs/DialogResources.h"
+#include "ui/dialogs/PreviewItemWidget.h"
+#include "ui/dialogs/PreviewListWidget.h"
 #include "ui/widgets/TitleBar.h"
 
 #include <QtCore/QSettings>
@@ -114,8 +117,43 @@ DialogMultiview::DialogMultiview(QWidget* mainWindow) : VLDialog(mainWindow)
     DisconnectControls();
     mode = Multiview;
     SetDefaults();
+    viewList = new PreviewListWidget(scrollArea, this, viewCount);
+    scrollArea->setWidget(viewList);
+    viewList->SetArrangement(viewCount, layout);
+    RebuildPreviews(false, true);
     LoadSettings();
     ConnectControls();
+}
+
+void DialogMultiview::RebuildPreviews(bool resetCameras, bool rebuild)
+{
+    if (viewList == nullptr)
+        return;
+    viewList->StoreAndClearItems(resetCameras);
+    if (!rebuild)
+        return;
+    viewList->CreateItems(resetCameras);
+    ArrangeViews();
+}
+
+void DialogMultiview::ArrangeViews()
+{
+    if (viewList == nullptr)
+        return;
+    if (mode == ColorwayView)
+        viewList->SetGrid(rows, columns, colorwayCount);
+    else
+        viewList->SetArrangement(viewCount, layout);
+    viewList->ArrangeItems(outputWidth, outputHeight, mode);
+}
+
+void DialogMultiview::PutCameraBack()
+{
+    View3DBase* view = View3D();
+    if (Camera* camera = view != nullptr ? view->GetCurrentCamera() : nullptr) {
+        camera->SetLocalTransform(cameraAtOpening);
+        view->Redraw(false);
+    }
 }
 
 DialogMultiview::~DialogMultiview() = default;
@@ -250,7 +288,7 @@ void DialogMultiview::BuildForm()
     resize(599, 631);
 }
 
-QSettings DialogMultiview::Store()
+QSettings DialogMultiview::SettingsStore()
 {
     return QSettings(GetVersionInfo().GetProductFullName(), QStringLiteral("Multiview Dialog"));
 }
@@ -362,7 +400,7 @@ void DialogMultiview::SetDefaults()
 
 void DialogMultiview::LoadSettings()
 {
-    QSettings store = Store();
+    QSettings store = SettingsStore();
     if (store.childGroups().contains(QStringLiteral("garment_window_size"))) {
         store.beginGroup(QStringLiteral("garment_window_size"));
         rememberedPreset =
@@ -404,6 +442,11 @@ void DialogMultiview::LoadSettings()
     DisconnectControls();
     viewCountComboBox->setCurrentIndex(viewCount - 2);
     FillLayoutChoices();
+    if (viewList != nullptr) {
+        viewList->SetArrangement(viewCount, layout);
+        for (PreviewItemWidget* view : viewList->GetItems())
+            view->LoadState(store, false);
+    }
     if (wasConnected)
         ConnectControls();
 }
@@ -515,7 +558,9 @@ void DialogMultiview::RefreshPreviews()
 {
     if (mode == SingleView)
         return;
+    RebuildPreviews(false, true);
     ShowOutputFrame();
+    PutCameraBack();
 }
 
 void DialogMultiview::OnChangePresetSize(int index)
@@ -688,6 +733,9 @@ void DialogMultiview::OnChangePreviewCount(int index)
 {
     viewCount = index + 2;
     FillLayoutChoices();
+    if (viewList != nullptr)
+        viewList->SetArrangement(viewCount, layout);
+    RebuildPreviews(false, true);
     RefreshPreviews();
     ConnectControls();
 }
@@ -698,6 +746,7 @@ void DialogMultiview::OnChangePreviewLayout(const QString& text)
     for (int i = 0; i < 5; ++i)
         if (text == names[i])
             layout = i;
+    ArrangeViews();
 }
 
 void DialogMultiview::SetColumnCount(int value, bool rebuild)
@@ -707,11 +756,16 @@ void DialogMultiview::SetColumnCount(int value, bool rebuild)
     columns = std::clamp(value, 1, colorwayCount);
     rows = (colorwayCount + columns - 1) / columns;
     if (rebuild) {
+        if (viewList != nullptr)
+            viewList->SetGrid(rows, columns, colorwayCount);
+        RebuildPreviews(true, true);
         {
             const QSignalBlocker quiet(SizeComB);
             SizeComB->setCurrentIndex(0);
         }
         OnChangePresetSize(0);
+    } else {
+        ArrangeViews();
     }
     columnRadioButton->setChecked(true);
     columnSpinBox->setValue(columns);
@@ -728,6 +782,7 @@ void DialogMultiview::OnRowValueChange(int value)
     DisconnectControls();
     rows = std::clamp(value, 1, colorwayCount);
     columns = (colorwayCount + rows - 1) / rows;
+    ArrangeViews();
     rowRadioButton->setChecked(true);
     rowSpinBox->setValue(rows);
     rowSpinBox->setEnabled(true);
@@ -774,7 +829,7 @@ void DialogMultiview::OnAcceptedDialog()
     if (!CheckOutputSize())
         return;
     DisconnectControls();
-    QSettings store = Store();
+    QSettings store = SettingsStore();
     if (mode != SingleView) {
         if (mode == Multiview) {
             WriteSizeSettings(store);
@@ -787,12 +842,16 @@ void DialogMultiview::OnAcceptedDialog()
         unit = unit_combo->currentIndex();
         transparent = transparentCheckBox->isChecked();
         separate = FileCheckBox->isChecked();
+        if (viewList != nullptr)
+            viewList->StoreItems();
         UpdatePixelSize();
     } else {
         WriteSizeSettings(store);
         store.setValue(QStringLiteral("save_as/save_transparent"), transparentCheckBox->isChecked());
         transparent = transparentCheckBox->isChecked();
     }
+    if (mode == Multiview)
+        PutCameraBack();
     if (mode != SingleView)
         RestoreMainWindow();
     else if (View3DBase* view = View3D())
@@ -814,6 +873,8 @@ void DialogMultiview::RestoreMainWindow()
 
 void DialogMultiview::OnCloseDialog()
 {
+    if (mode == Multiview)
+        PutCameraBack();
     if (mode != SingleView)
         RestoreMainWindow();
 }
@@ -822,7 +883,8 @@ void DialogMultiview::OnResetDialog()
 {
     DisconnectControls();
     SetDefaults();
-    QSettings store = Store();
+    RebuildPreviews(false, false);
+    QSettings store = SettingsStore();
     for (const char* group : {"garment_window_size", "save_as", "layout", "items"})
         store.remove(QLatin1String(group));
     ConnectControls();
@@ -862,6 +924,9 @@ void DialogMultiview::showEvent(QShowEvent* event)
     // The 3D window shows the region that will be captured, centred, while the dialog is open.
     if (View3DBase* view = View3D()) {
         saved3DTool = MatMesh::currentToolId;
+        if (mode != SingleView)
+            if (const Camera* camera = view->GetCurrentCamera())
+                cameraAtOpening = Matrix4RigidInverse(camera->GetPlacement());
         view->fixedViewSize = true;
         view->centreFixedView = true;
         ShowOutputFrame();

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/core/math/Matrix.h"
 #include "ui/widgets/VLDialog.h"
 
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QFrame;
+class PreviewListWidget;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -66,6 +68,17 @@ public:
     void SetColorwayCount(int count) { colorwayCount = std::max(1, count); }
     void ConnectControls();
     void DisconnectControls();
+    // The views stored and removed (their stored cameras too with resetCameras) and, with rebuild,
+    // made and arranged again for the output.
+    void RebuildPreviews(bool resetCameras, bool rebuild);
+    // The 3D window frames the output size.
+    void ShowOutputFrame();
+    // The store of the dialog's choices, "Multiview Dialog".
+    static QSettings SettingsStore();
+    // The 3D camera's local transform at opening (modes 1 and 2): views without a camera of their
+    // own take it, and the camera goes back to it after the previews.
+    Velira::Matrix4 cameraAtOpening;
+    PreviewListWidget* viewList = nullptr;
 
     // What the dialog decided, in pixels.
     double GetOutputWidth() const { return outputWidth; }
@@ -132,15 +145,15 @@ protected:
 
 private:
     void BuildForm();
-    static QSettings Store();
     // Both fields from the current unit to another; the unit labels follow.
     void ConvertSizeToUnit(int newUnit);
     void ApplyOrientation();
     void UpdatePixelsPerUnit();
     // The output size in pixels from the fields.
     void UpdatePixelSize();
-    void ShowOutputFrame();
     void HideOutputFrame();
+    void ArrangeViews();
+    void PutCameraBack();
     void RefreshPreviews();
     void FillLayoutChoices();
     // The first step of SAVE: an edit not yet applied becomes the custom size.

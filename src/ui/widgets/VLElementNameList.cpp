@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int kIdRole = Qt::UserRole + 1;
+constexpr int kElementIdRole = Qt::UserRole + 1;
 
 } // namespace
 
@@ -21,7 +21,7 @@ void VLElementNameList::RebuildRows()
         if (element == nullptr)
             continue;
         auto* item = new QListWidgetItem(element->GetName());
-        item->setData(kIdRole, QVariant::fromValue<quint32>(element->id));
+        item->setData(kElementIdRole, QVariant::fromValue<quint32>(element->id));
         addItem(item);
         ShowState(item, *element);
     }
@@ -41,7 +41,7 @@ void VLElementNameList::ShowState(QListWidgetItem* item, const Velira::Element& 
 Velira::Element* VLElementNameList::ElementAt(int row) const
 {
     const QListWidgetItem* entry = item(row);
-    return entry != nullptr ? Velira::ElementIdMap::Find(entry->data(kIdRole).value<quint32>()) : nullptr;
+    return entry != nullptr ? Velira::ElementIdMap::Find(entry->data(kElementIdRole).value<quint32>()) : nullptr;
 }
 
 int VLElementNameList::IndexOf(const Velira::Element* element) const

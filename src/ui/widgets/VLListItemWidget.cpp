@@ -48,7 +48,7 @@ QPixmap FixMarkPicture()
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    QColor colour(g_colorAndStyleSheet.VL_HIGHLIGHT_GROUP_COLOR);
+    QColor colour(Velira::g_colorAndStyleSheet.VL_HIGHLIGHT_GROUP_COLOR);
     if (!colour.isValid())
         colour = QColor(64, 191, 255);
     painter.setPen(QPen(colour, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -181,7 +181,7 @@ void VLListItemWidget::ApplyStyleSheets()
     setStyleSheet(QStringLiteral("QPushButton {border-image: none; border-style:none;}"));
     line->setFrameShadow(QFrame::Plain);
     line->setStyleSheet(QStringLiteral("background-image: url(%1); background-repeat: repeat-x; border: none;")
-                            .arg(g_colorAndStyleSheet.VL_LINE_BASE_IMG_PATH));
+                            .arg(Velira::g_colorAndStyleSheet.VL_LINE_BASE_IMG_PATH));
     // Without the program's pictures the buttons show their signs.
     const struct
     {

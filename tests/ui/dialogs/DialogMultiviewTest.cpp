@@ -5,10 +5,14 @@
 #include "engine/core/VersionInfo.h"
 #include "support/RecordingMessageBoxService.h"
 #include "support/WidgetShots.h"
+#include "ui/dialogs/PreviewItemWidget.h"
+#include "ui/dialogs/PreviewListWidget.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QFile>
 #include <QtCore/QSettings>
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -227,10 +231,16 @@ TEST(DialogMultiview, ModesLayoutsAndReset)
     EXPECT_EQ(d.Height(), 600.0);
     EXPECT_EQ(d.dialog->GetResolution(), 72);
 
+    ASSERT_FALSE(d.dialog->viewList->GetItems().empty());
+    PreviewItemWidget* first = d.dialog->viewList->GetItems().front();
     const QImage shot = WidgetShots::Grab(d.dialog.get(), QStringLiteral("multiview-dialog"));
     EXPECT_EQ(shot.size(), d.dialog->size());
     EXPECT_GT(WidgetShots::DistinctColours(shot, shot.rect()), 8);
     EXPECT_GT(WidgetShots::DistinctColours(shot, WidgetShots::AreaIn(d.dialog.get(), d.dialog->okButton)), 2);
+    // The views show the dark picture of a view without a preview yet.
+    const QRect view = WidgetShots::AreaIn(d.dialog.get(), first);
+    EXPECT_EQ(view.size(), QSize(100, 150));
+    EXPECT_GT(WidgetShots::PixelsNear(shot, view, QColor(60, 60, 64), 30), 100 * 150 / 2);
 }
 
 // One view per colorway: the columns decide the rows and the rows the columns, within the number of
@@ -260,4 +270,79 @@ TEST(DialogMultiview, ColorwayRowsAndColumns)
     EXPECT_EQ(d.dialog->GetRows(), 5) << "no more rows than colorways";
     EXPECT_EQ(d.dialog->GetColumns(), 1);
     EXPECT_FALSE(d.dialog->columnSpinBox->isEnabled());
+}
+
+// The views of the preview area: one per view in the grid of the layout, row by row; the first four
+// default to Front, Right, Left and Back, later ones to the camera at opening; previews are 100
+// pixels wide at the output's aspect; the mouse over a view shows its camera controls alone.
+TEST(DialogMultiview, TheViewGridFollowsCountAndLayout)
+{
+    ShownDialog d;
+    ASSERT_NE(d.dialog->viewList, nullptr);
+    const auto shownCells = [&] {
+        std::vector<std::pair<int, int>> cells;
+        for (const PreviewItemWidget* view : d.dialog->viewList->GetItems())
+            if (view->shown)
+                cells.emplace_back(view->row, view->column);
+        return cells;
+    };
+    ShownDialog::Choose(d.dialog->viewCountComboBox, 1);
+    ShownDialog::Choose(d.dialog->layoutComboBox, 2);
+    ASSERT_EQ(d.dialog->layoutComboBox->currentText(), QStringLiteral("Box"));
+    EXPECT_EQ(d.dialog->viewList->GetRows(), 2);
+    EXPECT_EQ(d.dialog->viewList->GetColumns(), 2);
+    EXPECT_EQ(shownCells(), (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {1, 0}}));
+    // A new layout only arranges the views there are: the fourth cell stays empty.
+    EXPECT_EQ(d.dialog->viewList->GetItems().size(), 3u);
+
+    ShownDialog::Choose(d.dialog->viewCountComboBox, 4);
+    ShownDialog::Choose(d.dialog->layoutComboBox, 0);
+    ShownDialog::Choose(d.dialog->viewCountComboBox, 1);
+    EXPECT_EQ(shownCells(), (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {0, 2}}));
+    ShownDialog::Choose(d.dialog->viewCountComboBox, 4);
+    std::vector<int> positions;
+    for (const PreviewItemWidget* view : d.dialog->viewList->GetItems())
+        positions.push_back(view->cameraPosition);
+    EXPECT_EQ(positions,
+              (std::vector<int>{PreviewItemWidget::Front, PreviewItemWidget::Right, PreviewItemWidget::Left,
+                                PreviewItemWidget::Back, PreviewItemWidget::Custom, PreviewItemWidget::Custom}));
+    EXPECT_EQ(d.dialog->viewList->GetItems()[5]->cameraTransform, d.dialog->cameraAtOpening);
+
+    // 600 x 400 pixels: previews of 100 x 66; 1000 x 500: 100 x 50.
+    EXPECT_EQ(d.dialog->viewList->GetItems()[0]->PreviewHeight(), 66);
+    ShownDialog::Type(d.dialog->WidthDoubleSpinBox, QStringLiteral("1000"));
+    ShownDialog::Type(d.dialog->HeightDoubleSpinBox, QStringLiteral("500"));
+    EXPECT_EQ(d.dialog->viewList->GetItems()[0]->PreviewWidth(), 100);
+    EXPECT_EQ(d.dialog->viewList->GetItems()[0]->PreviewHeight(), 50);
+
+    // A view's camera choice outlives the rebuilds through the store.
+    PreviewItemWidget* second = d.dialog->viewList->GetItems()[1];
+    QTest::qWait(50);
+    QTest::mouseMove(second, QPoint(20, 20));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second->cameraPositionComboBox->isVisible(); }));
+    EXPECT_TRUE(second->cameraBtn->isVisible());
+    EXPECT_FALSE(d.dialog->viewList->GetItems()[0]->cameraPositionComboBox->isVisible());
+    second->cameraPositionComboBox->setCurrentIndex(PreviewItemWidget::Top);
+    EXPECT_EQ(second->cameraPosition, int(PreviewItemWidget::Top));
+    ShownDialog::Choose(d.dialog->unit_combo, DialogMultiview::Inches);
+    EXPECT_EQ(d.dialog->viewList->GetItems()[1]->cameraPosition, int(PreviewItemWidget::Top));
+}
+
+// Each view's file lies beside the output under the prefix of its camera; an existing file gets
+// "_(1)" appended until the name is free.
+TEST(DialogMultiview, ViewFilesDoNotOverwrite)
+{
+    ShownDialog d;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const PreviewItemWidget* front = d.dialog->viewList->GetItems().at(0);
+    QString output = folder.filePath(QStringLiteral("look.png"));
+    EXPECT_EQ(front->MakeViewFileName(output), folder.filePath(QStringLiteral("front_look.png")));
+    EXPECT_EQ(output, folder.filePath(QStringLiteral("front_look.png")));
+    QFile(output).open(QIODevice::WriteOnly);
+    output = folder.filePath(QStringLiteral("look.png"));
+    EXPECT_EQ(front->MakeViewFileName(output), folder.filePath(QStringLiteral("front_look_(1).png")));
+    QFile(output).open(QIODevice::WriteOnly);
+    output = folder.filePath(QStringLiteral("look.png"));
+    EXPECT_EQ(front->MakeViewFileName(output), folder.filePath(QStringLiteral("front_look_(1)_(1).png")));
 }
