@@ -187,6 +187,8 @@ void QtView2D::EnterPolygonSegment(const vec2& pointer)
     }
     CurrentInputState::Get().buttons = 0;
     CurrentInputState::Get().modifiers = 0;
+    // The dialog took the right button's release: no context menu waits, and undo works again.
+    editor->m_IsPopupPending = false;
 }
 
 void QtView2D::PlaceGraphic(const vec2& world)

@@ -367,6 +367,7 @@ TEST(NumericToolDialogs, ARightPressWhileDrawingAPolygonTakesTheSegmentsLength)
     ASSERT_EQ(w.editor->m_InputPoints.size(), 2u);
     EXPECT_EQ(w.editor->m_InputPointKinds.size(), 2u);
     EXPECT_FALSE(w.editor->m_ShowInputLength);
+    EXPECT_FALSE(w.editor->m_IsPopupPending) << "the dialog took the right button: undo is not held back";
 
     const std::vector<vec2> drawn = w.editor->m_InputPoints;
     WhenShown<DialogCreatePolygon>([](DialogCreatePolygon& dialog) {
