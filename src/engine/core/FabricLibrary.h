@@ -52,6 +52,10 @@ public:
     // fabric's face materials of every colorway before and after, and the current colorway is the
     // one it was.
     static void LoadFabricFile(const std::vector<Fabric*>& fabrics, const QString& path, bool recordUndo);
+    // Each fabric's second used flag tells whether a pattern of the pattern editor or of the cloth
+    // controller carries it.
+    void UpdateUsedFlags() { UpdateUsedFlags(*this); }
+    static void UpdateUsedFlags(const std::vector<Fabric*>& fabrics);
     // -----------------------------------------------------------------------------------------------
 };
 

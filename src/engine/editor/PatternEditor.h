@@ -895,6 +895,18 @@ public:
     void AddPrintTexturesWithUndo(std::vector<Pattern*> patternList, const std::vector<PrintTextureList>& lists);
     void AddPrintTexturesWithUndo(Pattern* pattern, const PrintTextureList& list);
     void AddPrintTextureWithUndo(Pattern* pattern, FabricShape2D* graphic);
+
+    // ---- What the number dialogs of the 2D tools ask (PatternEditorToolDialogs.cpp) -----------
+    // The drawing points become the four corners of a width x height rectangle around the centre,
+    // counter-clockwise from the lower left (computed in double precision).
+    void PreviewRectangle(const vec2& centre, float width, float height);
+    // A graphic of the image, width x height (mm), on the pattern of the shape, centred on centre
+    // (useCentre) or on the press point; one undo step. Nothing for a shape of no pattern, a curved
+    // pattern or an image that cannot be read.
+    void AddGraphic(Shape2D* shape, const QString& imagePath, float width, float height, const vec2& centre,
+                    bool useCentre);
+    // The image file of the next graphic placed by a click (InsertPrintTexture).
+    QString m_PrintTexturePath;
     // Puts chalk shapes on patterns as one undo step that leaves the 3D cloth alone: lists[i] holds
     // the new shapes of patternList[i] (the counts must agree), which name the pattern as their
     // parent without entering its children (the lists do not own them). Nothing ends selected; the

@@ -206,7 +206,7 @@ void PatternEditor::DrawInput()
     }
     const vec4 selected = Appearance("SelectedColor");
     DrawPoint(points.back(), 6.f, selected);
-    if (m_ShowInputLength && points.size() >= 3) {
+    if (m_ShowInputLength && points.size() >= 2) {
         glLineWidth(2.f);
         glColor4f(selected.x, selected.y, selected.z, selected.w);
         glBegin(GL_LINES);

@@ -244,6 +244,19 @@ bool LibraryFabricHost::IsFabricOnPlaceablePattern(const Fabric& fabric) const
     });
 }
 
+void LibraryFabricHost::CollectFabricsOfPatterns(std::set<const Fabric*>& fabrics) const
+{
+    const auto insert = [&fabrics](const std::vector<Pattern*>& pieces) {
+        for (const Pattern* piece : pieces)
+            if (piece != nullptr && piece->fabric != nullptr)
+                fabrics.insert(piece->fabric);
+    };
+    if (const IPatternEditorContext* editor = Services::Get<IPatternEditorContext>())
+        insert(editor->GetPatterns());
+    if (const ClothController* cloth = Library::GetClothController())
+        insert(cloth->patterns);
+}
+
 QImage LibraryFabricHost::MakeFabricThumbnail(const Fabric& fabric)
 {
     const Material* front =

@@ -43,6 +43,7 @@ public:
     void PushPhysicalPropertiesOfActivePatterns(Fabric& fabric) override;
     void UpdatePatternMaterialMeshes(Fabric& fabric) override;
     void SyncClothRenderShapes() override;
+    void CollectFabricsOfPatterns(std::set<const Fabric*>& fabrics) const override;
 
     // The pieces of the pattern editor, in its order, cut from the fabric or holding it in one of
     // their partial physical-property regions; none without an editor.

@@ -47,6 +47,16 @@ void KeepFacesBeforeLoading(UnReLoadFAB::FaceLists& lists, std::size_t from)
 
 using namespace detail_fabric_commands;
 
+void FabricLibrary::UpdateUsedFlags(const std::vector<Fabric*>& fabrics)
+{
+    std::set<const Fabric*> carried;
+    if (const IFabricHost* host = Services::Get<IFabricHost>())
+        host->CollectFabricsOfPatterns(carried);
+    for (Fabric* fabric : fabrics)
+        if (fabric != nullptr)
+            fabric->SetUsed2(carried.count(fabric) != 0);
+}
+
 void FabricLibrary::ResetFabrics(const std::vector<Fabric*>& fabrics)
 {
     std::vector<std::unique_ptr<Fabric>> copies;

@@ -3,6 +3,7 @@
 #include <QtCore/QString>
 #include <QtGui/QImage>
 
+#include <set>
 #include <vector>
 
 namespace Velira {
@@ -72,6 +73,8 @@ public:
     virtual void UpdatePatternMaterialMeshes(Fabric& /*fabric*/) {}
     // The cloth controller's render shapes follow its patterns again, when it has a display list.
     virtual void SyncClothRenderShapes() {}
+    // The fabric of every pattern of the pattern editor and of the cloth controller.
+    virtual void CollectFabricsOfPatterns(std::set<const Fabric*>& /*fabrics*/) const {}
     // ---------------------------------------------------------------------------------------------------
 };
 

@@ -21,10 +21,10 @@ bool IsPointDragMode(int mode)
 } // namespace
 
 DialogTranslate::DialogTranslate(QWidget* parent, double total, double moving, int editMode, bool shift)
-    : NumericEntryDialog(parent, IsSewingMode(editMode) ? tr("Create Sewing Line") : tr("Move")), totalLength(total),
-      movingDistance(moving), shiftHeld(shift)
+    : NumericEntryDialog(parent, QStringLiteral("DialogTranslate"),
+                         IsSewingMode(editMode) ? tr("Create Sewing Line") : tr("Move")),
+      totalLength(total), movingDistance(moving), shiftHeld(shift)
 {
-    setObjectName(QStringLiteral("DialogTranslate"));
     if (!IsPointDragMode(editMode)) {
         totalField = AddLengthRow(IsSewingMode(editMode) ? tr("Length") : tr("Total Length"),
                                   QStringLiteral("totalField"), total, 0.0, 100000.0);

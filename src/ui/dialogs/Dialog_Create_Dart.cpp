@@ -4,9 +4,9 @@
 
 namespace Velira {
 
-Dialog_Create_Dart::Dialog_Create_Dart(QWidget* parent) : NumericEntryDialog(parent, tr("Create Dart"))
+Dialog_Create_Dart::Dialog_Create_Dart(QWidget* parent)
+    : NumericEntryDialog(parent, QStringLiteral("Dialog_Create_Dart"), tr("Create Dart"))
 {
-    setObjectName(QStringLiteral("Dialog_Create_Dart"));
     upField = AddLengthRow(tr("Up Height"), QStringLiteral("upField"), 50.0, 0.55, 100000.0);
     downField = AddLengthRow(tr("Down Height"), QStringLiteral("downField"), 50.0, 0.55, 100000.0);
     leftField = AddLengthRow(tr("Left Width"), QStringLiteral("leftField"), 10.0, 0.55, 100000.0);

@@ -1,29 +1,107 @@
 #pragma once
 
-#include "ui/widgets/VLElementNameList.h"
+#include <QtCore/QStringList>
+#include <QtWidgets/QWidget>
+
+#include <vector>
+
+class FabricItemWidget;
+class QFrame;
+class QDropEvent;
+class QMimeData;
+class QPushButton;
+class QScrollArea;
+class QVBoxLayout;
+class VeliraRuzivodi;
 
 namespace Velira {
+class Element;
 class Fabric;
 }
 
-// The object browser's list of the fabrics the garment shows (the library's shown fabrics). In
-// placement on fabric only fabrics that can be placed take part: the others' rows are disabled.
-class FabricListWidget : public VLElementNameList
+// The fabric panel of the object browser: ADD, COPY and ASSIGN above a scrolling column of rows, one
+// FabricItemWidget per shown fabric of the library's fabric list, in list order. Which fabrics are
+// selected, used or carried by a selected pattern lives on the fabrics; the rows only show it.
+// Fabric files and pictures dropped on the panel become new fabrics, as one undo step.
+class FabricListWidget : public QWidget
 {
     Q_OBJECT
 public:
-    explicit FabricListWidget(QWidget* parent = nullptr);
+    // parent bounds the panel's width; mainWindow (may be null) shows the property page and redraws.
+    FabricListWidget(QWidget* parent, VeliraRuzivodi* mainWindow);
+    ~FabricListWidget() override;
 
-    // Rebuilds the rows from the library's shown fabrics.
-    void Rebuild() { RebuildRows(); }
-    // The rows follow the current mode: every row's state again, and in placement on fabric a fabric
-    // that no pattern can be placed on is disabled.
-    void RefreshForMode();
-    // A fresh list of the library's fabrics: rebuilt rows with their pictures, none highlighted.
-    void ResetFromLibrary();
-    // The fabric of the row; none for a row out of range.
+    // The rows again from the shown fabrics, keeping the selected fabrics selected.
+    void UpdateFabricList();
+    // Every row of the fabric (of every fabric) shows its front face's picture again.
+    void UpdateFabricThumbnail(const Velira::Fabric* fabric);
+    void UpdateFabricThumbnails();
+    // The buttons' states, the rows' colours, buttons and names, and the current fabric's check mark.
+    void UpdateItemStates();
+    void ResetSelectionAnchor() { selectionAnchor = -1; }
+    void SetSelectionAnchor(int row) { selectionAnchor = row; }
+    int GetSelectionAnchor() const { return selectionAnchor; }
+    void UpdateFabricNames();
+    void UpdateFabricName(const Velira::Fabric* fabric);
+    // The fabric of a row; none out of range or when it has gone.
     Velira::Fabric* GetFabricAt(int row) const;
+    // The first row showing the fabric, -1 when none does.
+    int GetItemIndex(const Velira::Fabric* fabric) const;
+    // The first row showing a fabric of that name, -1 when none does.
+    int GetItemIndexOfName(const QString& name) const;
+    // Hides the selected fabrics that no pattern carries (never the default fabric), as one undo step.
+    void DeleteUnusedSelectedFabrics();
+    // The selected fabrics of the rows, in row order, after the states are refreshed.
+    std::vector<Velira::Element*> GetSelectedFabricElements();
+    // When a row shows the element, the states are refreshed and the element answers; else nothing.
+    std::vector<Velira::Element*> SelectElement(const Velira::Element* element);
+
+    const std::vector<FabricItemWidget*>& GetRows() const { return rows; }
+    int GetRowCount() const { return static_cast<int>(rows.size()); }
+    VeliraRuzivodi* GetMainWindow() const { return mainWindow; }
+
+    // Drops are taken while the program allows them, no long operation runs and the application is
+    // not placing patterns on fabric.
+    static bool TakesDrops();
+    // A drag over the panel or a row is welcome while the program allows drops.
+    static void AcceptDrag(QDropEvent& event);
+    // The local files of a drop in order; a drop of a web page's HTML names one file by its text.
+    static QStringList DroppedPaths(const QMimeData& data);
+    // A .fab or .zfab file, whatever the case of its suffix.
+    static bool IsFabricFile(const QString& path);
+
+    QPushButton* pushButtonAdd = nullptr;
+    QPushButton* pushButtonCopy = nullptr;
+    QPushButton* pushButtonAssign = nullptr;
+    QScrollArea* scrollArea = nullptr;
+    QWidget* scrollAreaWidgetContents = nullptr;
+
+public slots:
+    // A new default fabric, as one undo step.
+    void OnAddFabric();
+    // A copy of every selected fabric, all as one undo step.
+    void OnCopyFabric();
+    // One new fabric for the selected patterns, as one undo step.
+    void OnAssignToNewFabric();
 
 protected:
-    std::vector<Velira::Element*> Source() const override;
+    void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    // Marks the fabrics that a selected pattern carries.
+    static void MarkFabricsOfSelectedPatterns();
+    void UpdateCheckMarks();
+    void FitWidths();
+    void FitItemNames();
+
+    QWidget* parentWidget_ = nullptr;
+    VeliraRuzivodi* mainWindow = nullptr;
+    int selectionAnchor = -1;
+    std::vector<FabricItemWidget*> rows;
+    QFrame* line = nullptr;
+    QVBoxLayout* fabricLayout = nullptr;
 };

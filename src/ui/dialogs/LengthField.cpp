@@ -4,8 +4,11 @@
 
 namespace Velira {
 
-LengthField::LengthField(QWidget* parent, double millimetres, double minimum, double maximum) : QDoubleSpinBox(parent)
+LengthField::LengthField(QWidget* parent, double millimetres, double minimum, double maximum)
+    : VLCustomDoubleSpinBox(parent)
 {
+    setButtonSymbols(QAbstractSpinBox::NoButtons);
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setDecimals(2);
     setRange(Library::MillimetersToUnit(static_cast<float>(minimum)),
              Library::MillimetersToUnit(static_cast<float>(maximum)));

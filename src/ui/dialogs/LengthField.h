@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QtWidgets/QDoubleSpinBox>
+#include "ui/widgets/VLCustomSpinBox.h"
 
 class QWidget;
 
 namespace Velira {
 
-// A spin box that shows a length in the display unit (with its suffix) while the code keeps
-// millimetres; the range is given in millimetres too.
-class LengthField : public QDoubleSpinBox
+// A number field without arrows that shows a length in the display unit (with its suffix) while
+// the code keeps millimetres; the range is given in millimetres too.
+class LengthField : public VLCustomDoubleSpinBox
 {
     Q_OBJECT
 public:

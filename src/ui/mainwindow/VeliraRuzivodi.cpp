@@ -1,4 +1,5 @@
 #include "ui/mainwindow/VeliraRuzivodi.h"
+#include "ui/views/VideoObject.h"
 
 #include "engine/core/VersionInfo.h"
 #include "engine/library/Library.h"
@@ -69,6 +70,7 @@ VeliraRuzivodi::VeliraRuzivodi(QWidget* parent) : QMainWindow(parent)
     ConnectMenuActions();
     ConnectMenuStateUpdates();
     CreateAvatarEditor();
+    CreateVideoCapture();
 
     // The 3D window's navigation bindings: the defaults of what the settings lack, then the
     // program's preset reads them.
@@ -272,7 +274,7 @@ void VeliraRuzivodi::CreatePanelDocks()
     objectBrowserTree = new SelectTreeCtrl(objectBrowserTabs);
     objectBrowserTree->setObjectName(QStringLiteral("objectBrowserTree"));
     objectBrowserTabs->addTab(objectBrowserTree, tr("Objects"));
-    fabricList = new FabricListWidget(objectBrowserTabs);
+    fabricList = new FabricListWidget(objectBrowserTabs, this);
     objectBrowserTabs->addTab(fabricList, tr("Fabric"));
     auto* buttons = new QWidget(objectBrowserTabs);
     auto* buttonLayout = new QVBoxLayout(buttons);
@@ -332,16 +334,21 @@ void VeliraRuzivodi::CreatePanelDocks()
     placementOnFabricDock = new QDockWidget(this);
     placementOnFabricDock->setObjectName(QStringLiteral("dockWidget_PlacementOnFabric"));
     placementOnFabricDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
-    placementOnFabricDock->setTitleBarWidget(new QWidget(placementOnFabricDock));
+    // An empty title bar of no size: a title widget without a size hint (-1) would make the dock's
+    // minimum height negative, and the tabs would get no room. An empty layout hints at 0 x 0.
+    auto* noTitle = new QWidget(placementOnFabricDock);
+    (new QHBoxLayout(noTitle))->setContentsMargins(0, 0, 0, 0);
+    placementOnFabricDock->setTitleBarWidget(noTitle);
     auto* tabs = new QWidget(placementOnFabricDock);
     auto* tabsLayout = new QHBoxLayout(tabs);
     tabsLayout->setSpacing(0);
     tabsLayout->setContentsMargins(0, 0, 0, 0);
-    placementOnFabricTabBar = new PlacementOnFabricTabBar(tabs);
+    placementOnFabricTabBar = new PlacementOnFabricTabBar(this);
     tabsLayout->addWidget(placementOnFabricTabBar);
     placementOnFabricDock->setWidget(tabs);
     dummyWin2->addDockWidget(Qt::TopDockWidgetArea, placementOnFabricDock);
     placementOnFabricDock->hide();
+    GetPlacementTool();
 
     // The animation editor over the status bar at the bottom; the editor shows in animation mode.
     animationEditor = new AnimationEditor(this);
@@ -428,6 +435,18 @@ Velira::View3DBase* VeliraRuzivodi::GetView3D()
 Velira::View2DBase* VeliraRuzivodi::GetView2D()
 {
     return view2DWidget != nullptr ? view2DWidget->GetScene() : nullptr;
+}
+
+void VeliraRuzivodi::Redraw2DView()
+{
+    if (Velira::View2DBase* view = GetView2D())
+        view->Redraw();
+}
+
+void VeliraRuzivodi::Redraw3DView()
+{
+    if (Velira::View3DBase* view = GetView3D())
+        view->Redraw(false);
 }
 
 QPoint VeliraRuzivodi::GetView2DScreenCentre()

@@ -42,8 +42,11 @@ template <typename T>
 class VLElementListWidgetT;
 
 namespace Velira {
+class DialogVideoCapture;
+class PlacementOnFabricAction;
 class TopStitchStyleProperty;
-}
+class VideoObject;
+} // namespace Velira
 
 // The main window, and the engine's way to it (its MainFrameBase part; the 3D window's scene
 // records the window as the program's main frame while it exists). It sets up its form (the menu
@@ -69,6 +72,9 @@ public:
     // The engine sides of the 3D and 2D windows; null while a window has no widget.
     Velira::View3DBase* GetView3D() override;
     Velira::View2DBase* GetView2D() override;
+    // Schedule a repaint of the 2D and the 3D window.
+    void Redraw2DView() override;
+    void Redraw3DView() override;
     // The 2D window's centre and rectangle on the screen (the base's answers without a 2D window).
     QPoint GetView2DScreenCentre() override;
     QRect GetView2DScreenRect() override;
@@ -153,7 +159,8 @@ public:
     void RefreshFabricListItem(Velira::Fabric* fabric) override;
     void RefreshFabricPreview(Velira::Fabric* fabric);
     void RefreshFabricListImages() override;
-    void UpdateFabricListState() override { RefreshFabricList(); }
+    void UpdateFabricListState() override;
+    void DeleteSelectedFabrics() override;
     void ClearFabricListSelection() override;
     void SetFabricListSelection(int row) override;
     Velira::Fabric* GetFabricAt(int row) override;
@@ -262,7 +269,23 @@ public:
     // The simulation-settings preset remembered for the mode and, in animation, the repeat switch.
     void ApplyModeSimulationSettings(int mode);
     // The placement-on-fabric tabs anew; keepCurrent keeps the current tab, else the first is current.
-    void RefreshPlacementTab(bool keepCurrent);
+    void RefreshPlacementTab(bool keepCurrent) { SetFabricPlacementTab(keepCurrent); }
+
+    // ---- Placement-on-fabric tabs (VeliraRuzivodiPlacement.cpp) ------------------------------------
+    // Makes the tab current without reporting it, points the placement tool at its fabric, frames
+    // that fabric's patterns and shows its property page; nothing for a tab out of range.
+    void SelectPlacementTab(int index) override;
+    void SetFabricTab(int index) override { SelectPlacementTab(index); }
+    // The user chose the tab: the fabric of the tab becomes the only selection and the placement
+    // tool's fabric, framed, with its property page, as one undo step.
+    void SelectFabricTab(int index) override;
+    // In placement mode the tabs anew, keeping the current one.
+    void RefreshFabricPlacementTabs() override;
+    // The tabs anew: keeping the current one, or after pointing the placement tool at the first
+    // placeable fabric of the fabric store, at the first tab.
+    void SetFabricPlacementTab(bool keepCurrent) override;
+    // The pattern editor's placement tool, made when the editor has none; null without an editor.
+    Velira::PlacementOnFabricAction* GetPlacementTool();
 
     // ---- Layouts, tool bars and closing (VeliraRuzivodiWindowState.cpp) ----------------------------
     void SaveModeLayout(int mode);
@@ -461,10 +484,37 @@ public slots:
     // "Quit": the save-changes question, then the autosave files go and the program ends.
     void Quit();
 
+public:
+    // ---- Video capture of the 3D window (VeliraRuzivodiCapture.cpp) --------------------------------
+    // The capture dialog for a turntable or a free-view take; only in simulation and animation.
+    void OnExecTurntableVideoCaptureDialog();
+    void OnExecFreeViewVideoCaptureDialog();
+    // A take at the record area starts, unless one exists.
+    void StartTurntableRecording(const QRect& area, float duration, bool clockwise);
+    void StartFreeViewRecording(const QRect& area);
+    // The take is gone.
+    void DeleteVideoObject();
+    Velira::VideoObject* GetVideoObject() const { return videoObject.get(); }
+    // The capture dialog's recording flag.
+    bool IsVideoCaptureOn() override;
+    // A take is recording and, in a turntable take, has not yet covered its duration.
+    bool IsVideoFrameDue() override;
+    // Recording on or off (pause); the take keeps its frames.
+    void SetVideoCaptureActive(bool active) override;
+    // One capture step of the take; the dialog's clock follows.
+    void CaptureVideoFrame(float timeStep) override;
+    // The free-view take is finished (stop), or the turntable take has covered its duration.
+    void StopVideoCapture() override;
+    void ShowVideoPreview() override;
+    Velira::DialogVideoCapture* videoCaptureDialog = nullptr;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The capture dialog and the take it records; made once with the window.
+    void CreateVideoCapture();
+    std::unique_ptr<Velira::VideoObject> videoObject;
     // The docks and inner windows of the 3D, 2D and render windows with their OpenGL widgets.
     void CreateViewDocks();
     // The dock of one window in DummyWindow, its contents, its inner window and that inner window's

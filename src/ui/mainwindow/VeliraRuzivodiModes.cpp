@@ -86,8 +86,6 @@ void VeliraRuzivodi::ChangePlayMode(int mode, bool undo)
     case PlayModePlacementOnFabric:
         if (placementOnFabricTabBar != nullptr) {
             RefreshPlacementTab(false);
-            if (placementOnFabricTabBar->count() > 0)
-                placementOnFabricTabBar->RefreshTab(0);
             if (undo && printLayoutNoticePending) {
                 ShowMessageBoxOnce(tr("Please arrange the patterns within the designated dimensions of the fabric."),
                                    MessageBoxType::InformationOnce, QStringLiteral("PrintLayoutModeInfo"));
@@ -114,16 +112,6 @@ void VeliraRuzivodi::ChangePlayMode(int mode, bool undo)
     UpdateButtonStyleListState();
     UpdateButtonHoleStyleListState();
     ReloadTopStitchStyleList(0);
-}
-
-void VeliraRuzivodi::RefreshPlacementTab(bool keepCurrent)
-{
-    if (placementOnFabricTabBar == nullptr)
-        return;
-    placementOnFabricTabBar->Refresh(keepCurrent);
-    // The tabs show above the 2D window while patterns are placed on fabric.
-    if (placementOnFabricDock != nullptr && GetPlayMode() == PlayModePlacementOnFabric)
-        placementOnFabricDock->show();
 }
 
 void VeliraRuzivodi::SetPlayModeByName(const QString& mode, bool undo)

@@ -21,6 +21,7 @@
 #include "engine/scene/arrange/Pan.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/view/View3DBase.h"
+#include "ui/dialogs/FabricItemWidget.h"
 #include "ui/dialogs/FabricListWidget.h"
 #include "ui/mainwindow/DummyMainFrame.h"
 #include "ui/property/ButtonStyleListWidget.h"
@@ -456,54 +457,76 @@ ButtonHoleStyle* VeliraRuzivodi::GetButtonHoleStyleAt(int row)
 void VeliraRuzivodi::RebuildFabricList()
 {
     if (fabricList != nullptr)
-        fabricList->Rebuild();
+        fabricList->UpdateFabricList();
 }
 
+// What the engine asks for after a change of the fabrics (adding, loading, deleting, undo): the
+// rows again.
 void VeliraRuzivodi::RefreshFabricList()
 {
+    RebuildFabricList();
+}
+
+void VeliraRuzivodi::UpdateFabricListState()
+{
     if (fabricList != nullptr)
-        fabricList->RefreshForMode();
+        fabricList->UpdateItemStates();
 }
 
 void VeliraRuzivodi::ResetFabricList()
 {
-    if (fabricList != nullptr)
-        fabricList->ResetFromLibrary();
+    if (fabricList == nullptr)
+        return;
+    fabricList->ResetSelectionAnchor();
+    fabricList->UpdateFabricList();
 }
 
 void VeliraRuzivodi::RefreshFabricNames()
 {
     if (fabricList != nullptr)
-        fabricList->RefreshNames();
+        fabricList->UpdateFabricNames();
 }
 
 void VeliraRuzivodi::RefreshFabricListItem(Fabric* fabric)
 {
-    if (fabricList != nullptr)
-        fabricList->RefreshItem(fabric);
+    if (fabricList == nullptr)
+        return;
+    fabricList->UpdateFabricName(fabric);
+    fabricList->UpdateFabricThumbnail(fabric);
 }
 
 void VeliraRuzivodi::RefreshFabricPreview(Fabric* fabric)
 {
     if (fabricList != nullptr)
-        fabricList->RefreshPreview(fabric);
+        fabricList->UpdateFabricThumbnail(fabric);
 }
 
 void VeliraRuzivodi::RefreshFabricListImages()
 {
     if (fabricList != nullptr)
-        fabricList->RefreshPreviews();
+        fabricList->UpdateFabricThumbnails();
 }
 
+// A selected fabric was deleted: the next Shift-click has no anchor.
 void VeliraRuzivodi::ClearFabricListSelection()
 {
-    SetFabricListSelection(-1);
+    if (fabricList != nullptr)
+        fabricList->ResetSelectionAnchor();
 }
 
+// A fabric was selected: its row scrolls into view (the rows show the selection at their next
+// refresh).
 void VeliraRuzivodi::SetFabricListSelection(int row)
 {
+    if (fabricList == nullptr || row < 0 || row >= fabricList->GetRowCount())
+        return;
+    fabricList->scrollArea->ensureWidgetVisible(fabricList->GetRows()[std::size_t(row)]);
+}
+
+void VeliraRuzivodi::DeleteSelectedFabrics()
+{
     if (fabricList != nullptr)
-        fabricList->setCurrentRow(row);
+        fabricList->DeleteUnusedSelectedFabrics();
 }
 
 Fabric* VeliraRuzivodi::GetFabricAt(int row)
@@ -513,12 +536,12 @@ Fabric* VeliraRuzivodi::GetFabricAt(int row)
 
 int VeliraRuzivodi::GetFabricIndex(const Fabric* fabric) const
 {
-    return fabricList != nullptr ? fabricList->IndexOf(fabric) : -1;
+    return fabricList != nullptr ? fabricList->GetItemIndex(fabric) : -1;
 }
 
 int VeliraRuzivodi::IndexOfFabric(const QString& name)
 {
-    return fabricList != nullptr ? fabricList->IndexOfName(name) : -1;
+    return fabricList != nullptr ? fabricList->GetItemIndexOfName(name) : -1;
 }
 
 // ---- Topstitch style list ------------------------------------------------------------------------------

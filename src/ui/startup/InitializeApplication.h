@@ -82,7 +82,7 @@ public:
     QString GetJoinedCommandLine() const { return joinedCommandLine; }
     bool IsAutomaticRun() const { return automaticRun; }
     const QTimer& GetInitializeTimer() const { return initializeTimer; }
-    // Out of line: the request classes are complete only there.
+    // Out of line: the guarded pointers need the complete classes.
     HttpsQt* GetRunningHttps() const;
     HttpQt* GetRunningHttp() const;
     TitleFrame* GetTitleFrame() const;

@@ -200,6 +200,8 @@ void QtView2D::mousePressEvent(QGraphicsSceneMouseEvent* event)
                 mode == EditMode::SketchPolyline) &&
                event->button() == Qt::RightButton) {
         EnterPolygonSegment(world);
+    } else if (mode == EditMode::InsertPrintTexture && event->button() == Qt::LeftButton) {
+        PlaceGraphic(world);
     }
     UpdateCursor();
     RedrawBoth();

@@ -87,6 +87,10 @@ public slots:
     void OnCreateCirclePattern();
     void OnCreateInnerCircle();
     void OnInsertMemo();
+    // Choose the image of the next graphic: a chosen file waits to be placed by a click on a pattern
+    // (edit mode 15).
+    void OnInsertPrintTexture();
+    void OnInsertPrintTextureHandling() { OnInsertPrintTexture(); }
     void OnTransformShape();
     void OnTraceShape();
     void OnSetSubLayer();
@@ -182,6 +186,9 @@ private:
     // modes): the new vertex at the pointer follows the typed length; Cancel gives back the drawing
     // as it was.
     void EnterPolygonSegment(const Velira::vec2& pointer);
+    // A left press in the graphic mode 15 on a pattern: the graphic's size is asked, proposed from
+    // its image, and the graphic added there; the editor then goes to the transform mode.
+    void PlaceGraphic(const Velira::vec2& world);
     // Pops the context menu of the editor's menu code at the screen position.
     void ShowContextMenu(int code, const QPoint& screen, const Velira::vec2& world);
     void RedrawBoth();

@@ -3,14 +3,18 @@
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Messages.h"
 #include "engine/core/util/GeometryHelpers.h"
+#include "engine/core/util/ProgramFolders.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
+#include "engine/material/Texture.h"
 #include "ui/dialogs/DialogCreateCircle.h"
 #include "ui/dialogs/DialogCreatePolygon.h"
 #include "ui/dialogs/DialogCreateRectangle.h"
 #include "ui/dialogs/DialogTranslate.h"
 #include "ui/dialogs/Dialog_Create_Dart.h"
 #include "ui/views/QtView2D.h"
+
+#include <QtWidgets/QFileDialog>
 
 #include <cmath>
 
@@ -30,13 +34,13 @@ bool IsCircleMode(int mode)
     return mode == EditMode::CreateCirclePattern || mode == EditMode::CreateInnerCircle;
 }
 
-// The four corners of a w x h rectangle around the centre, counter-clockwise from the lower left.
-void RectangleCorners(const vec2& c, float w, float h, std::vector<vec2>& points)
+// The four corners of a w x h rectangle around the centre, counter-clockwise from the lower left,
+// computed in double precision.
+void RectangleCorners(const vec2& c, double w, double h, std::vector<vec2>& points)
 {
-    points = {{c.x - w / 2.f, c.y - h / 2.f},
-              {c.x + w / 2.f, c.y - h / 2.f},
-              {c.x + w / 2.f, c.y + h / 2.f},
-              {c.x - w / 2.f, c.y + h / 2.f}};
+    const auto at = [](double x, double y) { return vec2{static_cast<float>(x), static_cast<float>(y)}; };
+    points = {at(c.x - w / 2.0, c.y - h / 2.0), at(c.x + w / 2.0, c.y - h / 2.0), at(c.x + w / 2.0, c.y + h / 2.0),
+              at(c.x - w / 2.0, c.y + h / 2.0)};
 }
 
 } // namespace
@@ -70,15 +74,11 @@ bool QtView2D::CreateShapeOnRelease()
             frame->StopView3DTimer();
         bool accepted = false;
         if (mode == EditMode::CreateRectanglePattern || mode == EditMode::CreateInnerRectangle) {
-            const double proposed = mode == EditMode::CreateRectanglePattern ? 500.0 : 100.0;
-            DialogCreateRectangle dialog(DialogParent(),
-                                         mode == EditMode::CreateRectanglePattern ? tr("Create Rectangle")
-                                                                                  : tr("Create Internal Rectangle"),
-                                         proposed, proposed);
+            const float proposed = mode == EditMode::CreateRectanglePattern ? 500.f : 100.f;
+            DialogCreateRectangle dialog(DialogParent(), QString(), editor, proposed, proposed, false, nullptr, false);
             accepted = dialog.exec() == QDialog::Accepted;
             if (accepted)
-                RectangleCorners(press, static_cast<float>(dialog.GetWidth()), static_cast<float>(dialog.GetHeight()),
-                                 points);
+                RectangleCorners(press, dialog.GetWidth(), dialog.GetHeight(), points);
         } else if (mode == EditMode::CreateDart) {
             Dialog_Create_Dart dialog(DialogParent());
             accepted = dialog.exec() == QDialog::Accepted;
@@ -89,10 +89,11 @@ bool QtView2D::CreateShapeOnRelease()
                           {press.x + static_cast<float>(dialog.GetRightWidth()), press.y}};
             }
         } else {
-            DialogCreateCircle dialog(DialogParent(), mode == EditMode::CreateCirclePattern ? 20.0 : 5.0, QString());
+            DialogCreateCircle dialog(DialogParent(), mode == EditMode::CreateCirclePattern ? 20.f : 5.f, QString(),
+                                      editor);
             accepted = dialog.exec() == QDialog::Accepted;
             if (accepted)
-                MakeCirclePoints(press, static_cast<float>(dialog.GetDiameter() / 2.0), points, kinds);
+                MakeCirclePoints(press, dialog.GetDiameter() * 0.5f, points, kinds);
         }
         if (!accepted)
             return false;
@@ -167,28 +168,83 @@ void QtView2D::EnterPolygonSegment(const vec2& pointer)
         const vec2 offset = editor->ConstrainDirection(last);
         target = vec2{last.x + offset.x, last.y + offset.y};
     }
-    const vec2 segment{target.x - last.x, target.y - last.y};
-    const float length = std::sqrt(segment.x * segment.x + segment.y * segment.y);
-    if (length > 0.f) {
-        const vec2 direction{segment.x / length, segment.y / length};
+    vec2 direction{target.x - last.x, target.y - last.y};
+    if (Length(direction) > 0.f) {
         const std::vector<vec2> savedPoints = points;
         const std::vector<int> savedKinds = editor->m_InputPointKinds;
         points.push_back(target);
         editor->m_InputPointKinds.push_back(0);
-        const bool internal = editor->GetEditMode() == EditMode::CreateInnerPolygon;
-        DialogCreatePolygon dialog(
-            DialogParent(), internal ? tr("Create Internal Polygon") : tr("Create Polygon"), length,
-            [this, last, direction](double typed) {
-                const auto t = static_cast<float>(typed);
-                editor->m_InputPoints.back() = vec2{last.x + direction.x * t, last.y + direction.y * t};
-                Redraw();
-            });
-        if (dialog.exec() != QDialog::Accepted) {
-            // The drawing goes on from the old last vertex.
-            editor->m_InputPoints = savedPoints;
-            editor->m_InputPointKinds = savedKinds;
+        const float length = Normalize2(direction);
+        {
+            DialogCreatePolygon dialog(DialogParent(), editor, direction, length);
+            if (dialog.exec() != QDialog::Accepted) {
+                // The drawing goes on from the old last vertex.
+                editor->m_InputPoints = savedPoints;
+                editor->m_InputPointKinds = savedKinds;
+            }
         }
+        editor->m_ShowInputLength = false;
     }
     CurrentInputState::Get().buttons = 0;
     CurrentInputState::Get().modifiers = 0;
+    // The dialog took the right button's release: no context menu waits, and undo works again.
+    editor->m_IsPopupPending = false;
+}
+
+void QtView2D::PlaceGraphic(const vec2& world)
+{
+    auto* hit = dynamic_cast<Shape2D*>(
+        Library::GetEditorRoot().PickFirst(world, editor->PixelTolerance(12.f), false, 20, editor->camera));
+    if (hit == nullptr)
+        return;
+    MainFrameBase* frame = Library::GetMainFrame();
+    if (frame != nullptr)
+        frame->StopView3DTimer();
+    float width = 0.f;
+    float height = 0.f;
+    bool image = false;
+    {
+        const Texture texture(editor->m_PrintTexturePath, QString());
+        texture.GetImageSize(width, height);
+        image = texture.GetImage() != nullptr;
+    }
+    if (image) {
+        DialogCreateRectangle dialog(DialogParent(), tr("Add Graphic"), editor, width, height, true, nullptr, false);
+        if (dialog.exec() == QDialog::Accepted) {
+            editor->AddGraphic(hit, editor->m_PrintTexturePath, static_cast<float>(dialog.GetWidth()),
+                               static_cast<float>(dialog.GetHeight()), editor->m_PressPoint, true);
+            if (frame != nullptr)
+                frame->ShowPropertyPageFor(hit);
+        }
+    }
+    if (frame != nullptr)
+        frame->StartView3DTimer();
+    editor->SetEditMode(EditMode::TransformShape);
+    if (frame != nullptr)
+        frame->CheckEditModeAction(EditMode::TransformShape);
+}
+
+void QtView2D::OnInsertPrintTexture()
+{
+    if (editor == nullptr)
+        return;
+    MainFrameBase* frame = Library::GetMainFrame();
+    if (frame != nullptr)
+        frame->StopView3DTimer();
+    QString folder = ReadPathSetting(QStringLiteral("LastImageFilePath"));
+    if (folder.isEmpty())
+        folder = GetAssetFolderPath();
+    const QString path = QFileDialog::getOpenFileName(
+        DialogParent(), tr("Open File"), folder,
+        QStringLiteral("Image File (*.jpg *.jpeg *.png *.bmp *.wbmp *.psd *.ico *.tga *.tif *.tiff *.gif *.mng *.jng "
+                       "*.dds *.hdr *.koa *.lbm *.iff *.pbm *.pcd *.pcx *.pgm *.ppm *.ras *.cut *.xmb *.xpm *.sgi *.g3 "
+                       "*.exr *j2k *.jp2 *.pfm *.pict *.pct)"));
+    if (!path.isEmpty()) {
+        WritePathSetting(QStringLiteral("LastImageFilePath"), QFileInfo(path).dir().path() + QLatin1Char('/'));
+        editor->m_PrintTexturePath = path;
+        editor->SetEditMode(EditMode::InsertPrintTexture);
+    }
+    if (frame != nullptr)
+        frame->StartView3DTimer();
+    Redraw();
 }

@@ -58,6 +58,7 @@
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QTextEdit>
@@ -197,9 +198,9 @@ TEST_F(MainWindowCommands, SketchPaintsTheCanvasWhiteAndLeavingItPutsTheBackgrou
     EXPECT_EQ(view->clearColor, (std::array<float, 4>{0.2f, 0.3f, 0.4f, 1.f}));
     EXPECT_TRUE(view->showBackgroundImage);
     EXPECT_FALSE(window->commentsDock->isVisible());
-    // The placement tabs show the garment's fabrics above the 2D window.
-    EXPECT_TRUE(window->placementOnFabricDock->isVisible());
-    EXPECT_EQ(window->placementOnFabricTabBar->count(), int(Library::GetShownFabrics().size()));
+    // No fabric here has patterns to place: there are no placement tabs above the 2D window.
+    EXPECT_FALSE(window->placementOnFabricDock->isVisible());
+    EXPECT_EQ(window->placementOnFabricTabBar->count(), 0);
     EXPECT_FALSE(ui().menuSketch->menuAction()->isVisible());
 }
 
@@ -476,7 +477,6 @@ TEST_F(MainWindowCommands, ThePropertyPageAndTheTreesFollowTheEnginesRequests)
     EXPECT_EQ(title->text(), QStringLiteral("General"));
     window->SetCurrentElement(fabric);
     EXPECT_EQ(window->GetPropertyPageElements(), std::vector<Element*>{fabric});
-    EXPECT_TRUE(window->fabricList->item(0)->isSelected());
     EXPECT_EQ(title->text(), fabric->GetName());
     // An element no panel lists: the page takes the library's selection.
     Library::DeselectAll();

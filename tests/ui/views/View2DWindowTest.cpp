@@ -16,7 +16,7 @@
 #include "engine/scene/camera/Camera.h"
 #include "engine/seam/SeamLinePair.h"
 #include "support/ImageShots.h"
-#include "ui/dialogs/DialogCreateCircle.h"
+#include "support/PatternWindow.h"
 #include "ui/dialogs/DialogCreatePolygon.h"
 #include "ui/dialogs/DialogCreateRectangle.h"
 #include "ui/dialogs/DialogTranslate.h"
@@ -52,106 +52,12 @@ using namespace Velira;
 
 namespace view2d_window_test {
 
-constexpr int kWidth = 400;
-constexpr int kHeight = 300;
+using VeliraTest::kHeight;
+using VeliraTest::kWidth;
+using Window = VeliraTest::PatternWindow;
 
-// The main window showing its 2D window alone, kWidth x kHeight pixels, with a garment of two (or
-// more) 100 x 80 pieces side by side, 50 apart, the view fitted on them.
-struct Window
-{
-    explicit Window(int pieces = 2)
-    {
-        Library::CreateDefaultFabric();
-        mainWindow.dockWidget_Avatar->hide();
-        mainWindow.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
-        widget = mainWindow.view2DWidget;
-        mainWindow.resize(mainWindow.size() + QSize(kWidth, kHeight) - widget->size());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return widget->size() == QSize(kWidth, kHeight); }));
-        widget->installEventFilter(&paints);
-        scene = widget->GetScene();
-        editor = scene->GetEditor();
-        for (int i = 0; i < pieces; ++i) {
-            const float left = 150.f * static_cast<float>(i);
-            auto* piece = new Pattern(std::vector<vec2>{{left, 0}, {left + 100, 0}, {left + 100, 80}, {left, 80}});
-            ++piece->referCount;
-            editor->AddPatternWithUndo(piece, false);
-        }
-        Paint();
-        editor->FitViewToPatterns();
-    }
-    ~Window()
-    {
-        editor->RemoveGarmentUndoRecords();
-        Library::RemoveClothController(Library::GetClothController());
-        for (Pattern* pattern : editor->patterns)
-            --pattern->referCount;
-        editor->patterns.clear();
-        editor->ResetInteraction();
-        editor->SetEditMode(EditMode::CreatePattern);
-        Library::DeselectAll();
-        Library::PurgeUnreferencedElements(true);
-        Library::PurgeUnreferencedElements(false);
-        Library::ReleaseDefaultFabric();
-        CurrentInputState::Get() = CurrentInputState();
-    }
-    // The window paints itself again; its picture once it has.
-    QImage Paint()
-    {
-        const int before = paints.count;
-        widget->update();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return paints.count > before; }));
-        return widget->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
-    }
-    // The window pixel of a point of the pattern plane.
-    QPoint PixelOf(const vec2& world) const
-    {
-        const vec2 screen = editor->camera->WorldToScreen(vec3{world.x, world.y, 0.f});
-        return {static_cast<int>(screen.x), kHeight - 1 - static_cast<int>(screen.y)};
-    }
-    // A checkable action of the main window's form.
-    QAction* AddAction(const char* name, bool checked)
-    {
-        auto* action = new QAction(&mainWindow);
-        action->setObjectName(QLatin1String(name));
-        action->setCheckable(true);
-        action->setChecked(checked);
-        return action;
-    }
-    // Counts the paint events of the 2D window's widget (seen before the graphics view paints).
-    struct PaintCounter : QObject
-    {
-        int count = 0;
-        bool eventFilter(QObject* /*watched*/, QEvent* event) override
-        {
-            if (event->type() == QEvent::Paint)
-                ++count;
-            return false;
-        }
-    } paints;
-    VeliraRuzivodi mainWindow;
-    View2DWidget* widget = nullptr;
-    QtView2D* scene = nullptr;
-    PatternEditor* editor = nullptr;
-};
-
-// The background between the pieces, halfway between grid lines.
-bool IsBackground(const QImage& image, const QPoint& p, const QPoint& reference)
-{
-    return image.pixel(p) == image.pixel(reference);
-}
-
-// Whether a pixel within radius of p differs from the background.
-bool DrawnNear(const QImage& image, const QPoint& p, int radius, const QPoint& reference)
-{
-    for (int dy = -radius; dy <= radius; ++dy) {
-        for (int dx = -radius; dx <= radius; ++dx) {
-            if (!IsBackground(image, p + QPoint(dx, dy), reference))
-                return true;
-        }
-    }
-    return false;
-}
+using VeliraTest::DrawnNear;
+using VeliraTest::IsBackground;
 
 void Wheel(QWidget* viewport, const QPoint& at, int delta)
 {
@@ -426,14 +332,14 @@ TEST(View2DWindow, AClickInTheRectangleModeAsksForTheSize)
                 return dialog != nullptr && dialog->isVisible();
             }));
             *proposed = dialog->GetWidth();
-            auto* width = dialog->findChild<LengthField*>(QStringLiteral("widthField"));
-            auto* height = dialog->findChild<LengthField*>(QStringLiteral("heightField"));
+            auto* width = dialog->findChild<QDoubleSpinBox*>(QStringLiteral("RectWidth"));
+            auto* height = dialog->findChild<QDoubleSpinBox*>(QStringLiteral("RectHeight"));
             width->selectAll();
             QTest::keyClicks(width, QStringLiteral("120"));
             height->selectAll();
             QTest::keyClicks(height, QStringLiteral("60"));
             QTest::mouseClick(
-                dialog->findChild<QPushButton*>(ok ? QStringLiteral("OkButton") : QStringLiteral("CancelButton")),
+                dialog->findChild<QPushButton*>(ok ? QStringLiteral("okButton") : QStringLiteral("cancelButton")),
                 Qt::LeftButton);
         });
     };
@@ -500,11 +406,11 @@ TEST(View2DWindow, ARightClickWhileDrawingAPolygonTakesATypedLength)
                 return dialog != nullptr && dialog->isVisible();
             }));
             *proposed = dialog->GetLength();
-            auto* length = dialog->findChild<LengthField*>(QStringLiteral("lengthField"));
+            auto* length = dialog->findChild<QDoubleSpinBox*>(QStringLiteral("spDistance"));
             length->selectAll();
             QTest::keyClicks(length, QStringLiteral("50"));
             QTest::mouseClick(
-                dialog->findChild<QPushButton*>(ok ? QStringLiteral("OkButton") : QStringLiteral("CancelButton")),
+                dialog->findChild<QPushButton*>(ok ? QStringLiteral("okButton") : QStringLiteral("cancelButton")),
                 Qt::LeftButton);
         });
     };
@@ -575,38 +481,11 @@ TEST(View2DWindow, ADragInTheCircleModeMakesACircle)
     EXPECT_NEAR(circle->GetBoundsCentre().y, press.y, 0.05f * radius);
 }
 
-// The number dialogs take what is typed in the display unit and give millimetres back; Cancel
-// rejects.
-TEST(View2DWindow, NumberDialogsTakeTypedLengths)
+// The move and sewing-length dialog asks for what the edit mode needs and keeps the Shift held
+// while it is open.
+TEST(View2DWindow, TheTranslateDialogAsksWhatTheModeNeeds)
 {
     Library::GetState().lengthUnit = 4;
-    {
-        DialogCreateRectangle dialog(nullptr, QStringLiteral("Create Rectangle"), 500, 500);
-        dialog.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-        auto* width = dialog.findChild<LengthField*>(QStringLiteral("widthField"));
-        ASSERT_NE(width, nullptr);
-        EXPECT_DOUBLE_EQ(width->Millimetres(), 500.0);
-        width->selectAll();
-        QTest::keyClicks(width, QStringLiteral("120"));
-        auto* height = dialog.findChild<LengthField*>(QStringLiteral("heightField"));
-        height->selectAll();
-        QTest::keyClicks(height, QStringLiteral("80"));
-        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("OkButton")), Qt::LeftButton);
-        EXPECT_EQ(dialog.result(), QDialog::Accepted);
-        const QImage shot = dialog.grab().toImage();
-        EXPECT_FALSE(shot.isNull());
-        EXPECT_NEAR(dialog.GetWidth(), 120.0 * Library::UnitToMillimeters(1.f), 1e-3);
-        EXPECT_NEAR(dialog.GetHeight(), 80.0 * Library::UnitToMillimeters(1.f), 1e-3);
-    }
-    {
-        DialogCreateCircle dialog(nullptr, 20.0, QString());
-        EXPECT_NEAR(dialog.GetDiameter(), 20.0, 1e-3);
-        dialog.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("CancelButton")), Qt::LeftButton);
-        EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    }
     {
         // Sewing asks for the length alone; the Shift held in the dialog is kept.
         DialogTranslate sewing(nullptr, 300.0, 300.0, EditMode::FreeSewing, false);

@@ -129,6 +129,11 @@ FIBITMAP* DecodeImageFile(const QString& path, bool orByName, int& format)
     return FreeImage_Load(found, localPath.constData(), 0);
 }
 
+bool IsKnownImageFile(const QString& path)
+{
+    return QFileInfo(path).isFile() && FreeImage_GetFileType(path.toLocal8Bit().constData(), 0) != FIF_UNKNOWN;
+}
+
 bool LoadImageToImage(QImage& image, const QString& path)
 {
     using namespace ImageLoadingDetail;

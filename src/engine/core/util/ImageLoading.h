@@ -27,6 +27,10 @@ bool LoadImageToPixmap(QPixmap& pixmap, const QString& path);
 // The same loading into a 32-bit ARGB image, top row first; usable without a GUI application.
 bool LoadImageToImage(QImage& image, const QString& path);
 
+// Whether FreeImage tells a picture format from the file's contents; false for a folder, a missing
+// file or anything else. Tells the user nothing.
+bool IsKnownImageFile(const QString& path);
+
 // When the bitmap is larger than kMaxImageSide on either side, rescales it with the given
 // FreeImage filter so that its longer side becomes kMaxImageSide (the shorter side keeps the
 // aspect ratio, cut to a whole number), frees the old bitmap, sets scale to the factor applied

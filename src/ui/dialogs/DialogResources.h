@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Velira {
+
+// Registers the pictures of the dialogs and lists (src/ui/dialogs.qrc) once; every dialog that
+// shows them calls it before it loads one.
+void InitDialogResources();
+
+} // namespace Velira

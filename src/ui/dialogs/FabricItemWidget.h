@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QtCore/QPointF>
+#include <QtWidgets/QWidget>
+
+#include <vector>
+
+class FabricListWidget;
+class QFrame;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QSpacerItem;
+class VeliraRuzivodi;
+
+namespace Velira {
+class Element;
+class Fabric;
+} // namespace Velira
+
+// One row of the fabric panel: a check mark for the fabric new patterns receive, the fabric's
+// picture, its name, a delete and an assign button. Clicks select fabrics (Ctrl toggles, Shift takes
+// the range from the list's anchor) with one undo step per change of selection; a drag carries the
+// fabric's store index to the 2D and 3D windows; a right click offers a reset; fabric files and
+// pictures dropped on it go into its fabric. In placement on fabric a click switches the placement
+// tab to the row's fabric instead.
+//
+// The row refers to its fabric by element id, because a rebuild of the list (late deletion) or a
+// nested drag loop may outlive the fabric.
+class FabricItemWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    // index: the list's row count at creation, that is this row's position (-1 without a list).
+    FabricItemWidget(FabricListWidget* list, VeliraRuzivodi* mainWindow, quint32 fabricId);
+
+    // The live fabric of the row; none when it has gone.
+    Velira::Fabric* GetFabric() const;
+    int GetIndex() const { return index; }
+    // The picture shows the cached thumbnail of the fabric's front face in the current colorway
+    // (nothing when it has none).
+    void ShowThumbnail();
+    // The name label may take the list's width less the picture, the buttons and the spacing.
+    void FitNameWidth();
+
+    QFrame* frame_Fabric = nullptr;
+    QLabel* checkLabel = nullptr;
+    QLabel* textureImage = nullptr;
+    QLabel* fabricName = nullptr;
+    QWidget* widget = nullptr;
+    QPushButton* pushButtonDelete = nullptr;
+    QPushButton* pushButtonAssign = nullptr;
+
+public slots:
+    // Deletes the selected unused fabrics when this one is selected, otherwise this fabric alone.
+    void OnDeleteFabric();
+    // Makes the row's fabric the one new patterns receive, as one undo step.
+    void OnCheck();
+    // Gives the selected shown patterns this fabric, as one undo step.
+    void OnAssignFabric();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void TakeSelectionSnapshot();
+    // A plain, Ctrl or Shift click outside placement mode; the elements for the property page.
+    std::vector<Velira::Element*> SelectByClick(Velira::Fabric& fabric, Qt::KeyboardModifiers modifiers);
+    void ShowContextMenu(const QPoint& screen);
+
+    FabricListWidget* list = nullptr;
+    VeliraRuzivodi* mainWindow = nullptr;
+    int index = -1;
+    quint32 fabricId = 0;
+    bool pressed = false;
+    QPointF pressPosition;
+    std::vector<Velira::Element*> selectionSnapshot;
+    QHBoxLayout* horizontalLayout = nullptr;
+    QSpacerItem* spacerBeforeName = nullptr;
+    QSpacerItem* spacerAfterName = nullptr;
+};

@@ -1,0 +1,9 @@
+#include "ui/views/ClickLabel.h"
+
+#include <QtGui/QMouseEvent>
+
+void ClickLabel::mousePressEvent(QMouseEvent* event)
+{
+    QLabel::mousePressEvent(event);
+    emit clicked();
+}

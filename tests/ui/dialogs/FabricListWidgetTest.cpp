@@ -1,0 +1,445 @@
+// The fabric panel of the main window's object browser, as a person uses it: the ADD, COPY and
+// ASSIGN buttons, clicks on the rows with and without Ctrl and Shift, the rows' delete and assign
+// buttons, the reset menu, drags out of a row and files dropped on the panel and on a row.
+#include "ui/dialogs/FabricListWidget.h"
+#include "engine/core/FabricLibrary.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
+#include "engine/material/Fabric.h"
+#include "engine/material/Material.h"
+#include "engine/material/Texture.h"
+#include "engine/pattern/piece/Pattern.h"
+#include "support/PatternWindow.h"
+#include "support/WidgetShots.h"
+#include "ui/dialogs/FabricItemWidget.h"
+#include "ui/views/ViewInputState.h"
+#include "ui/widgets/ColorAndStyleSheet.h"
+#include "ui/widgets/VLDockWidget.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QMimeData>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtCore/QUrl>
+#include <QtGui/QDrag>
+#include <QtGui/QDropEvent>
+#include <QtGui/QMouseEvent>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabWidget>
+
+using namespace Velira;
+
+namespace {
+
+// The main window's 2D window with two pieces on the default fabric, and its fabric panel shown.
+struct FabricPanel
+{
+    FabricPanel()
+    {
+        w.mainWindow.objectBrowserDock->show();
+        w.mainWindow.objectBrowserTabs->setCurrentWidget(list);
+        list->UpdateFabricList();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }));
+        Library::DeselectAll();
+        list->ResetSelectionAnchor();
+        list->UpdateItemStates();
+    }
+    ~FabricPanel() { list->ResetSelectionAnchor(); }
+
+    std::vector<QString> Names() const
+    {
+        std::vector<QString> names;
+        for (FabricItemWidget* row : list->GetRows())
+            names.push_back(row->fabricName->text());
+        return names;
+    }
+    // A row once it shows, laid out.
+    FabricItemWidget* Row(int k) const
+    {
+        FabricItemWidget* row = list->GetRows().at(std::size_t(k));
+        EXPECT_TRUE(QTest::qWaitFor([row] { return row->isVisible(); }));
+        return row;
+    }
+    // Where a part of a row lies in the row.
+    static QPoint CentreOf(FabricItemWidget* row, QWidget* part) { return part->mapTo(row, part->rect().center()); }
+    // Press and release on the row's name.
+    void Click(int k, Qt::KeyboardModifiers modifiers = {}, Qt::MouseButton button = Qt::LeftButton) const
+    {
+        FabricItemWidget* row = Row(k);
+        QTest::mouseClick(row, button, modifiers, CentreOf(row, row->fabricName));
+    }
+    void AddFabrics(int count) const
+    {
+        for (int i = 0; i < count; ++i)
+            QTest::mouseClick(list->pushButtonAdd, Qt::LeftButton);
+    }
+    std::vector<bool> Selected() const
+    {
+        std::vector<bool> selected;
+        for (FabricItemWidget* row : list->GetRows())
+            selected.push_back(row->GetFabric()->IsSelected());
+        return selected;
+    }
+    int Records() const { return w.editor->GetUndoRecordCount(); }
+
+    VeliraTest::PatternWindow w{2};
+    FabricListWidget* list = w.mainWindow.fabricList;
+};
+
+// A drop of the urls on a widget, as the window system delivers it.
+bool Drop(QWidget* target, const QList<QUrl>& urls)
+{
+    QMimeData data;
+    data.setUrls(urls);
+    // The window system announces the drag before it drops.
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
+}
+
+QString SavedSwatch(const QString& path, const QColor& colour)
+{
+    QImage swatch(16, 8, QImage::Format_RGB32);
+    swatch.fill(colour);
+    EXPECT_TRUE(swatch.save(path));
+    return path;
+}
+
+} // namespace
+
+// ADD names new fabrics with the next "FABRIC_" number, COPY copies every selected fabric with the
+// next copy number; each click is one undo step, and undo takes the rows away again.
+TEST(FabricList, AddAndCopyNameTheNewFabrics)
+{
+    FabricPanel p;
+    ASSERT_EQ(p.Names(), std::vector<QString>{QStringLiteral("Default_Fabric")});
+    EXPECT_FALSE(p.list->pushButtonCopy->isEnabled()) << "nothing is selected";
+    EXPECT_EQ(p.list->pushButtonAdd->text(), QStringLiteral("ADD"));
+    EXPECT_EQ(p.list->pushButtonAssign->toolTip(), QStringLiteral("Assign To New Fabric"));
+
+    const int records = p.Records();
+    p.AddFabrics(2);
+    EXPECT_EQ(p.Names(), (std::vector<QString>{QStringLiteral("Default_Fabric"), QStringLiteral("FABRIC_1"),
+                                               QStringLiteral("FABRIC_2")}));
+    EXPECT_EQ(p.Records(), records + 2);
+    // The new fabric is the selection.
+    EXPECT_EQ(p.Selected(), (std::vector<bool>{false, false, true}));
+
+    // COPY with nothing selected does nothing.
+    Library::DeselectAll();
+    p.list->UpdateItemStates();
+    EXPECT_FALSE(p.list->pushButtonCopy->isEnabled());
+    p.list->OnCopyFabric();
+    EXPECT_EQ(p.Names().size(), 3u);
+
+    p.Click(1);
+    ASSERT_TRUE(p.list->pushButtonCopy->isEnabled());
+    const int beforeCopy = p.Records();
+    QTest::mouseClick(p.list->pushButtonCopy, Qt::LeftButton);
+    QTest::mouseClick(p.list->pushButtonCopy, Qt::LeftButton);
+    EXPECT_EQ(p.Names(), (std::vector<QString>{QStringLiteral("Default_Fabric"), QStringLiteral("FABRIC_1"),
+                                               QStringLiteral("FABRIC_2"), QStringLiteral("FABRIC_1_Copy_1"),
+                                               QStringLiteral("FABRIC_1_Copy_2")}));
+    EXPECT_EQ(p.Records(), beforeCopy + 2);
+    // A copy of a copy counts on from the same base.
+    p.Click(4);
+    QTest::mouseClick(p.list->pushButtonCopy, Qt::LeftButton);
+    EXPECT_EQ(p.Names().back(), QStringLiteral("FABRIC_1_Copy_3"));
+
+    p.w.editor->Undo();
+    EXPECT_EQ(p.Names().size(), 5u);
+    // The click on the copy's row was a step too.
+    for (int i = 0; i < 3; ++i)
+        p.w.editor->Undo();
+    EXPECT_EQ(p.Names().size(), 3u);
+}
+
+// Plain clicks select one fabric, Ctrl toggles, Shift takes the range from the anchor; each change
+// is one undo step, a click that changes nothing records nothing, and a plain click deselects the
+// patterns.
+TEST(FabricList, ClicksSelectFabricsWithUndo)
+{
+    FabricPanel p;
+    p.AddFabrics(4);
+    Library::DeselectAll();
+    p.list->ResetSelectionAnchor();
+    p.w.editor->patterns[0]->Select();
+    int records = p.Records();
+
+    // Shift without an anchor adds the fabric and makes its row the anchor.
+    p.Click(2, Qt::ShiftModifier);
+    EXPECT_EQ(p.Selected(), (std::vector<bool>{false, false, true, false, false}));
+    EXPECT_EQ(p.list->GetSelectionAnchor(), 2);
+    EXPECT_TRUE(p.w.editor->patterns[0]->IsSelected() == false) << "a pattern in the snapshot goes";
+    EXPECT_EQ(p.Records(), ++records);
+
+    p.Click(4, Qt::ShiftModifier);
+    EXPECT_EQ(p.Selected(), (std::vector<bool>{false, false, true, true, true}));
+    EXPECT_EQ(p.list->GetSelectionAnchor(), 4);
+    EXPECT_EQ(p.Records(), ++records);
+    p.Click(1, Qt::ShiftModifier);
+    EXPECT_EQ(p.Selected(), (std::vector<bool>{false, true, true, true, true}));
+    EXPECT_EQ(p.list->GetSelectionAnchor(), 1);
+    EXPECT_EQ(p.Records(), ++records);
+    // Shift on the anchor row changes no other row: nothing changes, nothing is recorded.
+    p.Click(1, Qt::ShiftModifier);
+    EXPECT_EQ(p.Selected(), (std::vector<bool>{false, true, true, true, true}));
+    EXPECT_EQ(p.Records(), records);
+
+    // Ctrl on a selected fabric deselects it and leaves the anchor.
+    p.Click(3, Qt::ControlModifier);
+    EXPECT_EQ(p.Selected(), (std::vector<bool>{false, true, true, false, true}));
+    EXPECT_EQ(p.list->GetSelectionAnchor(), 1);
+    EXPECT_EQ(p.Records(), ++records);
+
+    // A plain click keeps only that fabric; again on it records nothing.
+    p.Click(0);
+    EXPECT_EQ(p.Selected(), (std::vector<bool>{true, false, false, false, false}));
+    EXPECT_EQ(p.Records(), ++records);
+    p.Click(0);
+    EXPECT_EQ(p.Records(), records);
+    // The selected row is drawn highlighted.
+    EXPECT_TRUE(p.Row(0)->frame_Fabric->styleSheet().contains(g_colorAndStyleSheet.VL_HIGHLIGHT_LIST_COLOR));
+    EXPECT_FALSE(p.Row(1)->frame_Fabric->styleSheet().contains(g_colorAndStyleSheet.VL_HIGHLIGHT_LIST_COLOR));
+
+    p.w.editor->Undo();
+    EXPECT_EQ(p.Selected(), (std::vector<bool>{false, true, true, false, true}));
+    p.w.editor->Redo();
+    EXPECT_EQ(p.Selected(), (std::vector<bool>{true, false, false, false, false}));
+}
+
+// The rows' buttons: the first row and used fabrics offer no deletion, the others do; deleting hides
+// the fabric as one undo step. With a pattern selected the assign buttons show, and ASSIGN or a
+// row's assign button gives the pattern a fabric. A click in the check column makes the fabric the
+// one new patterns receive.
+TEST(FabricList, RowButtonsDeleteAssignAndMakeCurrent)
+{
+    FabricPanel p;
+    p.AddFabrics(2);
+    Library::DeselectAll();
+    p.list->UpdateItemStates();
+    ASSERT_EQ(p.Names().size(), 3u);
+    EXPECT_FALSE(!p.Row(0)->pushButtonDelete->isHidden()) << "the first row never offers deletion";
+    EXPECT_TRUE(!p.Row(1)->pushButtonDelete->isHidden());
+    EXPECT_FALSE(!p.Row(1)->pushButtonAssign->isHidden()) << "no pattern is selected";
+    EXPECT_FALSE(p.list->pushButtonAssign->isEnabled());
+
+    // FABRIC_1 on the second piece: used, so no delete button.
+    Fabric* first = p.Row(1)->GetFabric();
+    p.w.editor->patterns[1]->SetFabric(first);
+    p.list->UpdateItemStates();
+    EXPECT_FALSE(!p.Row(1)->pushButtonDelete->isHidden());
+
+    const int records = p.Records();
+    Fabric* second = p.Row(2)->GetFabric();
+    QTest::mouseClick(p.Row(2)->pushButtonDelete, Qt::LeftButton);
+    EXPECT_FALSE(second->IsVisible());
+    EXPECT_EQ(p.Names(), (std::vector<QString>{QStringLiteral("Default_Fabric"), QStringLiteral("FABRIC_1")}));
+    EXPECT_EQ(p.Records(), records + 1);
+    p.w.editor->Undo();
+    p.list->UpdateFabricList();
+    EXPECT_EQ(p.Names().size(), 3u);
+
+    // Assign: the first piece takes FABRIC_2 from its row, then a new fabric from ASSIGN.
+    p.w.editor->patterns[0]->Select();
+    p.list->UpdateItemStates();
+    ASSERT_TRUE(p.list->pushButtonAssign->isEnabled());
+    EXPECT_TRUE(!p.Row(2)->pushButtonAssign->isHidden());
+    QTest::mouseClick(p.Row(2)->pushButtonAssign, Qt::LeftButton);
+    EXPECT_EQ(p.w.editor->patterns[0]->GetFabric(), p.Row(2)->GetFabric());
+    p.w.editor->patterns[0]->Select();
+    p.list->UpdateItemStates();
+    QTest::mouseClick(p.list->pushButtonAssign, Qt::LeftButton);
+    ASSERT_EQ(p.Names().size(), 4u);
+    EXPECT_EQ(p.Names().back(), QStringLiteral("FABRIC_3"));
+    EXPECT_EQ(p.w.editor->patterns[0]->GetFabric(), p.Row(3)->GetFabric());
+
+    // The check mark follows the current fabric.
+    Fabric* current = Library::GetCurrentFabric();
+    QTest::mouseClick(p.Row(1), Qt::LeftButton, {}, FabricPanel::CentreOf(p.Row(1), p.Row(1)->checkLabel));
+    EXPECT_EQ(Library::GetCurrentFabric(), first);
+    EXPECT_FALSE(p.Row(1)->checkLabel->pixmap().toImage().pixelColor(8, 7).alpha() == 0);
+    p.w.editor->Undo();
+    EXPECT_EQ(Library::GetCurrentFabric(), current);
+}
+
+// Files dropped on the panel: three pictures become three fabrics named alike, as one undo step; a
+// fabric file, also with its suffix in capitals, becomes a fabric named after the file; a folder or
+// a file that is no picture adds nothing. On a row, a picture becomes the fabric's base texture and
+// a text file changes nothing.
+TEST(FabricList, DroppedFilesBecomeFabricsOrTextures)
+{
+    FabricPanel p;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString red = SavedSwatch(folder.filePath(QStringLiteral("red.png")), QColor(200, 30, 30));
+    QList<QUrl> pictures;
+    for (const char* name : {"a.png", "b.png", "c.png"})
+        pictures.push_back(QUrl::fromLocalFile(SavedSwatch(folder.filePath(QLatin1String(name)), Qt::green)));
+    QFile text(folder.filePath(QStringLiteral("notes.txt")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a picture");
+    text.close();
+
+    const int records = p.Records();
+    Drop(p.list, {QUrl::fromLocalFile(folder.path()), QUrl::fromLocalFile(text.fileName())});
+    EXPECT_EQ(p.Names().size(), 1u);
+    EXPECT_EQ(p.Records(), records);
+
+    Drop(p.list, pictures);
+    EXPECT_EQ(p.Names(), (std::vector<QString>{QStringLiteral("Default_Fabric"), QStringLiteral("FABRIC_1"),
+                                               QStringLiteral("FABRIC_1"), QStringLiteral("FABRIC_1")}));
+    EXPECT_EQ(p.Records(), records + 1);
+    const Texture* base = p.Row(1)->GetFabric()->GetMaterial(0)->FindTexture(Texture::kBaseTexture);
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(base->GetImagePath(), pictures[0].toLocalFile());
+    p.w.editor->Undo();
+    EXPECT_EQ(p.Names().size(), 1u);
+
+    // A fabric file under a capital suffix.
+    Fabric linen(QStringLiteral("Linen"), false);
+    const QString saved = folder.filePath(QStringLiteral("Linen.zfab"));
+    ASSERT_TRUE(linen.SaveToFile(saved));
+    const QString capital = folder.filePath(QStringLiteral("LINEN.ZFAB"));
+    ASSERT_TRUE(QFile::copy(saved, capital));
+    Drop(p.list, {QUrl::fromLocalFile(capital)});
+    ASSERT_EQ(p.Names().size(), 2u);
+    EXPECT_EQ(p.Names().back(), QStringLiteral("LINEN"));
+
+    // On a row: the picture goes on the row's fabric, which becomes the selection.
+    Fabric* target = p.Row(1)->GetFabric();
+    const int beforeRow = p.Records();
+    EXPECT_TRUE(Drop(p.Row(1), {QUrl::fromLocalFile(text.fileName())}));
+    EXPECT_EQ(p.Records(), beforeRow);
+    Drop(p.Row(1), {QUrl::fromLocalFile(red)});
+    EXPECT_TRUE(target->IsSelected());
+    base = target->GetMaterial(0)->FindTexture(Texture::kBaseTexture);
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(base->GetImagePath(), red);
+    EXPECT_EQ(p.Records(), beforeRow + 1);
+
+    // While the 3D window's picture is grabbed nothing is taken.
+    DropsAllowed = false;
+    Drop(p.list, pictures);
+    DropsAllowed = true;
+    EXPECT_EQ(p.Names().size(), 2u);
+}
+
+// The right button's menu resets the selected fabrics as one undo step.
+TEST(FabricList, ResetFromTheRowMenu)
+{
+    FabricPanel p;
+    p.AddFabrics(1);
+    Fabric* fabric = p.Row(1)->GetFabric();
+    fabric->SetDensity(fabric->physical.density * 3.f + 1.f);
+    const float changed = fabric->physical.density;
+    const int records = p.Records();
+    QTimer::singleShot(0, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        ASSERT_EQ(menu->actions().size(), 1);
+        EXPECT_EQ(menu->actions().front()->text(), QStringLiteral("Reset"));
+        menu->setActiveAction(menu->actions().front());
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    p.Click(1, {}, Qt::RightButton);
+    EXPECT_TRUE(fabric->IsSelected());
+    EXPECT_NE(fabric->physical.density, changed);
+    EXPECT_GE(p.Records(), records + 1);
+    p.w.editor->Undo();
+    EXPECT_EQ(fabric->physical.density, changed);
+}
+
+// A press that moves at most 2 pixels starts no drag; 2.5 pixels carry the fabric's store index.
+TEST(FabricList, ADragStartsPastTwoPixels)
+{
+    FabricPanel p;
+    p.AddFabrics(1);
+    FabricItemWidget* row = p.Row(1);
+    const QPointF start = FabricPanel::CentreOf(row, row->fabricName);
+    const auto move = [&](double dx) {
+        QMouseEvent event(QEvent::MouseMove, start + QPointF(dx, dx), row->mapToGlobal(start + QPointF(dx, dx)),
+                          Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(row, &event);
+    };
+    bool inDrag = false;
+    QString payload;
+    bool dragged = false;
+    const auto endDrag = [&] {
+        // Runs inside the drag's own event loop when a drag started.
+        dragged = inDrag;
+        if (QDrag* drag = row->findChild<QDrag*>())
+            payload = drag->mimeData()->text();
+        QTest::keyClick(row, Qt::Key_Escape);
+    };
+
+    QTest::mousePress(row, Qt::LeftButton, {}, start.toPoint());
+    QTimer::singleShot(0, endDrag);
+    inDrag = true;
+    move(2.0);
+    inDrag = false;
+    QTest::qWait(20);
+    EXPECT_FALSE(dragged);
+
+    QTimer::singleShot(0, endDrag);
+    inDrag = true;
+    move(2.5);
+    inDrag = false;
+    EXPECT_TRUE(dragged);
+    int store = -1;
+    for (std::size_t i = 0; i < Library::Fabrics().size(); ++i)
+        if (Library::Fabrics()[i] == row->GetFabric())
+            store = int(i);
+    EXPECT_EQ(payload, QString::number(store));
+    QTest::mouseRelease(row, Qt::LeftButton, {}, start.toPoint());
+}
+
+// In placement on fabric ADD, COPY and ASSIGN are off and nothing is dropped; a click on a fabric
+// that has nothing to place changes neither the selection nor the tabs.
+TEST(FabricList, PlacementModeTurnsTheCommandsOff)
+{
+    FabricPanel p;
+    p.AddFabrics(1);
+    p.w.editor->patterns[0]->Select();
+    p.w.mainWindow.OnChangeToPlacementOnFabricMode(false);
+    p.list->UpdateItemStates();
+    EXPECT_FALSE(p.list->pushButtonAdd->isEnabled());
+    EXPECT_FALSE(p.list->pushButtonCopy->isEnabled());
+    EXPECT_FALSE(p.list->pushButtonAssign->isEnabled());
+    EXPECT_FALSE(FabricListWidget::TakesDrops());
+    Library::DeselectAll();
+    const int records = p.Records();
+    p.Click(1);
+    EXPECT_FALSE(p.Row(1)->GetFabric()->IsSelected());
+    EXPECT_EQ(p.Records(), records);
+    p.w.mainWindow.ChangePlayMode(PlayModeSimulation, false);
+}
+
+// The panel as it shows: buttons above, one row per fabric with its picture and name, the selected
+// row highlighted.
+TEST(FabricList, Screenshot)
+{
+    FabricPanel p;
+    p.AddFabrics(2);
+    p.Click(1);
+    const QImage shot = WidgetShots::Grab(p.list, QStringLiteral("fabric-list"));
+    ASSERT_EQ(shot.size(), p.list->size());
+    EXPECT_GT(WidgetShots::DistinctColours(shot, shot.rect()), 8);
+    const QRect selectedRow = WidgetShots::AreaIn(p.list, p.Row(1)->frame_Fabric);
+    const QRect otherRow = WidgetShots::AreaIn(p.list, p.Row(2)->frame_Fabric);
+    const QColor highlight(g_colorAndStyleSheet.VL_HIGHLIGHT_LIST_COLOR);
+    ASSERT_TRUE(highlight.isValid());
+    EXPECT_GT(WidgetShots::PixelsNear(shot, selectedRow, highlight, 10), selectedRow.width() * 10);
+    EXPECT_LT(WidgetShots::PixelsNear(shot, otherRow, highlight, 10), otherRow.width());
+    // The names are written on the rows.
+    EXPECT_GT(WidgetShots::DistinctColours(shot, WidgetShots::AreaIn(p.list, p.Row(2)->fabricName)), 2);
+}

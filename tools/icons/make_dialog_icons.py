@@ -1,0 +1,239 @@
+#!/usr/bin/env python3
+"""Draws the pictures of the dialogs and lists into data/icons (RGBA PNG): the OK, CANCEL, reset,
+camera and empty-preview pictures of the pop-up dialogs (Popup/), the proportion link of the size
+fields (Common/), the buttons of the fabric list and its rows (Property/) and the clock digits and
+record, pause, stop and restart buttons of the video capture (Animation/).
+
+The shapes are those of make_menu_icons.py (anti-aliased strokes and fills on a transparent
+ground), on pictures that need not be square. Run by hand after changing a drawing:
+    python3 tools/icons/make_dialog_icons.py data/icons
+The program reads them from its resources (src/ui/dialogs.qrc, below ":/VeliraRuzivodi/Resources/").
+"""
+import math
+import struct
+import sys
+import zlib
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from make_menu_icons import AMBER, DIM, GREY, LIGHT_AMBER, WHITE, Canvas  # noqa: E402
+
+RED = (0xE0, 0x3C, 0x31)
+LIGHT_RED = (0xFF, 0x6A, 0x5C)
+DARK_RED = (0xA8, 0x22, 0x1A)
+PANEL = (0x3A, 0x3A, 0x40)
+DIGIT = (0xE8, 0xE8, 0xEC)
+
+
+class Picture(Canvas):
+    """A canvas of width x height pixels."""
+
+    def __init__(self, width, height):
+        super().__init__(max(width, height))
+        self.width = width
+        self.height = height
+
+    def png(self):
+        raw = bytearray()
+        for row in self.rgba[: self.height]:
+            raw.append(0)
+            for r, g, b, a in row[: self.width]:
+                raw += bytes((round(r * 255), round(g * 255), round(b * 255), round(a * 255)))
+
+        def chunk(kind, data):
+            return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 6, 0, 0, 0)
+        return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) +
+                chunk(b"IEND", b""))
+
+
+# ---- pop-up dialogs ------------------------------------------------------------------------------
+def ok_mark(c, colour):
+    c.line([(3, 8.5), (6.5, 12), (13, 4.5)], 2.0, colour)
+
+
+def cancel_mark(c, colour):
+    c.line([(4, 4), (12, 12)], 2.0, colour)
+    c.line([(12, 4), (4, 12)], 2.0, colour)
+
+
+def reset_mark(c, colour):
+    c.arc(8, 8.5, 5, 200, 480, 1.6, colour)
+    a = math.radians(200)
+    bx, by = 8 + 5 * math.cos(a), 8.5 + 5 * math.sin(a)
+    c.polygon([(bx - 3, by - 1), (bx + 1.5, by - 2.5), (bx + 0.5, by + 2.2)], colour)
+
+
+def camera(c, colour):
+    c.rect(2, 6, 18, 16, colour)
+    c.rect(6, 4, 11, 6.5, colour)
+    c.ellipse(10, 11, 3.6, 3.6, PANEL)
+    c.ellipse(10, 11, 2.2, 2.2, colour)
+
+
+def no_image(c):
+    c.rect(0, 0, 100, 130, (0x50, 0x50, 0x56))
+    c.line([(30, 48), (70, 48), (70, 82), (30, 82)], 2.0, GREY, closed=True)
+    c.polygon([(33, 79), (45, 62), (53, 72), (58, 66), (67, 79)], GREY)
+    c.ellipse(60, 56, 3.5, 3.5, GREY)
+    c.line([(26, 90), (74, 40)], 2.0, DIM)
+
+
+# ---- the proportion link ---------------------------------------------------------------------------
+def ratio(c, locked):
+    colour = WHITE if locked else GREY
+    # Brackets to the two fields, joined by a chain link when locked.
+    c.line([(2, 5), (9, 5), (9, 11)], 1.3, colour)
+    c.line([(2, 35), (9, 35), (9, 29)], 1.3, colour)
+    if locked:
+        c.ellipse(9, 16.5, 3.2, 4.2, colour, width=1.4)
+        c.ellipse(9, 23.5, 3.2, 4.2, colour, width=1.4)
+    else:
+        c.arc(9, 16, 3.2, 180, 360, 1.4, colour)
+        c.line([(5.8, 16), (5.8, 17.5)], 1.4, colour)
+        c.line([(12.2, 16), (12.2, 17.5)], 1.4, colour)
+        c.arc(9, 24, 3.2, 0, 180, 1.4, colour)
+        c.line([(5.8, 24), (5.8, 22.5)], 1.4, colour)
+        c.line([(12.2, 24), (12.2, 22.5)], 1.4, colour)
+
+
+# ---- the fabric list -------------------------------------------------------------------------------
+def plus(c, colour):
+    c.line([(6, 1.5), (6, 10.5)], 1.6, colour)
+    c.line([(1.5, 6), (10.5, 6)], 1.6, colour)
+
+
+def copy(c, colour):
+    c.line([(1.5, 4), (7.5, 4), (7.5, 10.5), (1.5, 10.5)], 1.2, colour, closed=True)
+    c.line([(4.5, 4), (4.5, 1.5), (10.5, 1.5), (10.5, 8), (7.5, 8)], 1.2, colour)
+
+
+def assign_plus(c, colour):
+    c.line([(1, 7), (6.5, 7)], 1.4, colour)
+    c.polygon([(5.5, 4), (9, 7), (5.5, 10)], colour)
+    c.line([(9.5, 0.8), (9.5, 4.8)], 1.2, colour)
+    c.line([(7.5, 2.8), (11.5, 2.8)], 1.2, colour)
+
+
+def delete_button(c, colour):
+    c.ellipse(9.5, 9.5, 7.5, 7.5, colour, width=1.3)
+    c.line([(6.5, 6.5), (12.5, 12.5)], 1.5, colour)
+    c.line([(12.5, 6.5), (6.5, 12.5)], 1.5, colour)
+
+
+def assign_button(c, colour):
+    c.ellipse(9.5, 9.5, 7.5, 7.5, colour, width=1.3)
+    c.line([(5, 9.5), (11, 9.5)], 1.5, colour)
+    c.polygon([(10, 6), (14, 9.5), (10, 13)], colour)
+
+
+def use_mark(c):
+    c.line([(3, 7), (7, 11), (14, 3)], 2.0, AMBER)
+
+
+# ---- the video capture clock and buttons -----------------------------------------------------------
+# Segments of a seven-segment digit: a top, b upper right, c lower right, d bottom, e lower left,
+# f upper left, g middle.
+SEGMENTS = {
+    "0": "abcdef", "1": "bc", "2": "abged", "3": "abgcd", "4": "fgbc",
+    "5": "afgcd", "6": "afgedc", "7": "abc", "8": "abcdefg", "9": "abcdfg",
+}
+
+
+def digit(c, text):
+    left, right, top, middle, bottom, t = 2.5, 11.5, 2.5, 10.5, 18.5, 1.8
+    ends = {
+        "a": [(left + 1, top), (right - 1, top)],
+        "b": [(right, top + 1), (right, middle - 1)],
+        "c": [(right, middle + 1), (right, bottom - 1)],
+        "d": [(left + 1, bottom), (right - 1, bottom)],
+        "e": [(left, middle + 1), (left, bottom - 1)],
+        "f": [(left, top + 1), (left, middle - 1)],
+        "g": [(left + 1, middle), (right - 1, middle)],
+    }
+    for segment in SEGMENTS[text]:
+        c.line(ends[segment], t, DIGIT)
+
+
+def colon(c):
+    c.ellipse(3, 7, 1.4, 1.4, DIGIT)
+    c.ellipse(3, 14, 1.4, 1.4, DIGIT)
+
+
+def button_ground(c, width, height, state):
+    ring = {"none": GREY, "over": WHITE, "on": AMBER}[state]
+    cx, cy = width / 2, height / 2
+    c.ellipse(cx, cy, 17, 17, PANEL)
+    c.ellipse(cx, cy, 17, 17, ring, width=1.6)
+    return cx, cy
+
+
+def record(c, state):
+    cx, cy = button_ground(c, 42, 43, state)
+    c.ellipse(cx, cy, 8, 8, {"none": RED, "over": LIGHT_RED, "on": DARK_RED}[state])
+
+
+def pause(c, state):
+    cx, cy = button_ground(c, 43, 42, state)
+    colour = {"none": GREY, "over": WHITE, "on": AMBER}[state]
+    c.rect(cx - 6, cy - 7, cx - 2, cy + 7, colour)
+    c.rect(cx + 2, cy - 7, cx + 6, cy + 7, colour)
+
+
+def stop(c, state):
+    cx, cy = button_ground(c, 43, 42, state)
+    c.rect(cx - 6, cy - 6, cx + 6, cy + 6, {"none": GREY, "over": WHITE, "on": AMBER}[state])
+
+
+def restart(c, state):
+    cx, cy = button_ground(c, 42, 43, state)
+    colour = {"none": GREY, "over": WHITE, "on": AMBER}[state]
+    c.arc(cx, cy, 7.5, 210, 490, 2.0, colour)
+    a = math.radians(210)
+    bx, by = cx + 7.5 * math.cos(a), cy + 7.5 * math.sin(a)
+    c.polygon([(bx - 4, by - 1), (bx + 2, by - 3.5), (bx + 1, by + 3)], colour)
+
+
+def pictures():
+    """(relative path, width, height, drawing) of every picture."""
+    out = [
+        ("Popup/pop_txtbtn1_icon_cancel_none.png", 16, 16, lambda c: cancel_mark(c, WHITE)),
+        ("Popup/pop_btn_obj_dialog_reset.png", 16, 16, lambda c: reset_mark(c, WHITE)),
+        ("Popup/pop_btn_screenshot_none.png", 20, 20, lambda c: camera(c, WHITE)),
+        ("Popup/pop_img_noimage.png", 100, 130, no_image),
+        ("Common/img_ratio_1.png", 14, 40, lambda c: ratio(c, True)),
+        ("Common/img_ratio_2.png", 14, 40, lambda c: ratio(c, False)),
+        ("Property/obj_txtbtn_icon_add_none.png", 12, 12, lambda c: plus(c, WHITE)),
+        ("Property/obj_txtbtn_icon_copy_none.png", 12, 12, lambda c: copy(c, WHITE)),
+        ("Property/obj_txtbtn_icon_copy_deact.png", 12, 12, lambda c: copy(c, DIM)),
+        ("Property/obj_txtbtn_icon_assignplus_none.png", 12, 12, lambda c: assign_plus(c, WHITE)),
+        ("Property/property_icon_use_stlyfix.png", 17, 14, use_mark),
+    ]
+    for state, colour in (("none", GREY), ("over", WHITE), ("on", LIGHT_AMBER)):
+        out.append((f"Property/property_btn_del_{state}.png", 19, 19, lambda c, k=colour: delete_button(c, k)))
+        out.append((f"Property/property_btn_assign_{state}.png", 19, 19, lambda c, k=colour: assign_button(c, k)))
+    for n in range(10):
+        out.append((f"Animation/ani_img_num_{n:02d}.png", 14, 21, lambda c, t=str(n): digit(c, t)))
+    out.append(("Animation/ani_img_num_colon.png", 6, 21, colon))
+    for state in ("none", "over", "on"):
+        out.append((f"Animation/capture_01rec_{state}.png", 42, 43, lambda c, s=state: record(c, s)))
+        out.append((f"Animation/capture_01rec_pause_{state}.png", 43, 42, lambda c, s=state: pause(c, s)))
+        out.append((f"Animation/capture_01rec_stop_{state}.png", 43, 42, lambda c, s=state: stop(c, s)))
+        out.append((f"Animation/capture_01rec_refresh_{state}.png", 42, 43, lambda c, s=state: restart(c, s)))
+    return out
+
+
+def main():
+    root = Path(sys.argv[1] if len(sys.argv) > 1 else "data/icons")
+    for relative, width, height, draw in pictures():
+        picture = Picture(width, height)
+        draw(picture)
+        path = root / relative
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_bytes(picture.png())
+        print(path)
+
+
+if __name__ == "__main__":
+    main()
