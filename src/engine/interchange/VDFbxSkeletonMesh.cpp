@@ -143,6 +143,7 @@ AvatarRoot* VDFbxSkeletonMesh::BuildHierarchy(FbxNode* start, FbxTime time)
     nodeToSkin.clear();
     animationRecords.clear();
     joints.clear();
+    placements.clear();
     Transformer3D* object = nullptr;
     if (start != nullptr && start->GetNodeAttribute() != nullptr)
         object = CreateNodeObject(start, start->EvaluateGlobalTransform(time) * start->GetGeometricTransform());
@@ -322,6 +323,7 @@ void VDFbxSkeletonMesh::LoadMesh(FbxNode* node, const FbxAMatrix& transform)
     if (mesh->GetDeformerCount(FbxMesh::eSkin) > 0)
         addRecord(kFbxSkin);
     nodeToShape[node] = shape.get();
+    placements[node] = transform;
     Library::Shapes().push_back(shape.release());
 }
 
@@ -459,6 +461,8 @@ void VDFbxSkeletonMesh::LoadMeshTransformAnimations(const QString& takeName, Fbx
         const auto shape = nodeToShape.find(node);
         record.shape = shape != nodeToShape.end() ? shape->second : nullptr;
         record.scale = importScale;
+        if (const auto placed = placements.find(node); placed != placements.end())
+            record.placement = placed->second;
         record.ImportNodeAnimation(takeName, layer);
     }
 }

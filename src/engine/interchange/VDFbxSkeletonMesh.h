@@ -80,6 +80,8 @@ private:
     void CollectAnimatedMeshes(FbxNode* node, std::vector<FbxNode*>& meshes) const;
 
     QString path;
+    // The transform that placed each mesh node's points.
+    std::map<const FbxNode*, FbxAMatrix> placements;
     float importScale = 1.0f;
     AvatarRoot* root = nullptr;
 };
