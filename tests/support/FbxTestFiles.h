@@ -6,6 +6,7 @@
 #include <assimp/scene.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 // Small FBX files written through assimp's ASCII FBX exporter, for the FBX reader's tests and
@@ -118,9 +119,10 @@ inline bool WriteFbxWithoutMeshes(const QString& path)
 }
 
 // A triangle on the node "Body" and an empty node "Mover" with a take of each name, in that order;
-// each take moves the animated node, "Mover" unless told, from where it is up by 5 in 1 s.
+// each take moves the animated node, "Mover" unless told, from `from` (the origin unless told) up
+// by 5 in 1 s.
 inline bool WriteFbxWithTakes(const QString& path, const std::vector<const char*>& takes,
-                              const char* animated = "Mover")
+                              const char* animated = "Mover", const aiVector3D& from = {0, 0, 0})
 {
     aiScene file;
     file.mRootNode = new aiNode("Scene");
@@ -136,6 +138,8 @@ inline bool WriteFbxWithTakes(const QString& path, const std::vector<const char*
     mesh.mFaces = new aiFace[1];
     mesh.mFaces[0].mNumIndices = 3;
     mesh.mFaces[0].mIndices = new unsigned int[3]{0, 1, 2};
+    // The animated node stands where its takes start.
+    aiMatrix4x4::Translation(from, (std::strcmp(animated, "Body") == 0 ? body : mover)->mTransformation);
     file.mNumAnimations = static_cast<unsigned int>(takes.size());
     file.mAnimations = new aiAnimation*[takes.size()];
     for (std::size_t t = 0; t < takes.size(); ++t) {
@@ -148,7 +152,7 @@ inline bool WriteFbxWithTakes(const QString& path, const std::vector<const char*
         auto* channel = new aiNodeAnim();
         channel->mNodeName = animated;
         channel->mNumPositionKeys = 2;
-        channel->mPositionKeys = new aiVectorKey[2]{{0, {0, 0, 0}}, {1, {0, 5, 0}}};
+        channel->mPositionKeys = new aiVectorKey[2]{{0, from}, {1, from + aiVector3D(0, 5, 0)}};
         channel->mNumRotationKeys = 1;
         channel->mRotationKeys = new aiQuatKey[1]{{0, aiQuaternion()}};
         channel->mNumScalingKeys = 1;

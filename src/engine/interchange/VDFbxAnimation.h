@@ -75,6 +75,9 @@ public:
     Shape* shape = nullptr;
     int kind = kFbxNone;
     SkinController* skinController = nullptr;
+    // What placed the shape's points: the mesh node's local transform when the mesh was read. A
+    // node's motion moves the points from there, so that it is not applied on top of it.
+    FbxAMatrix placement;
 
 private:
     void CollectJointAnimations(FbxAnimLayer* animationLayer, FbxNode* from,

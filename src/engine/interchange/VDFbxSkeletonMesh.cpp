@@ -3,6 +3,7 @@
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/Joint.h"
 #include "engine/avatar/SkinController.h"
+#include "engine/core/VLProgressManager.h"
 #include "engine/interchange/FbxMatrices.h"
 #include "engine/interchange/VDFbxAnimation.h"
 #include "engine/library/Library.h"
@@ -12,6 +13,9 @@
 #include "engine/scene/shape/Source.h"
 #include "platform/fbx/FbxScene.h"
 
+#include <QtCore/QCoreApplication>
+
+#include <algorithm>
 #include <memory>
 
 namespace Velira {
@@ -23,82 +27,100 @@ float* Floats(std::size_t count)
     return new float[count]();
 }
 
-// A shape of the mesh: the control points as positions, the normals and texture coordinates per
-// polygon vertex, one indexed mesh of polygons per material.
-std::unique_ptr<Shape> MakeShape(const FbxMesh& mesh, const FbxNode& node, float importScale)
+void SetIdentity(Transformer3D& made)
 {
-    const auto points = static_cast<unsigned int>(mesh.GetControlPointsCount());
-    const auto corners = static_cast<unsigned int>(mesh.GetPolygonVertexCount());
-    if (points == 0 || corners == 0)
-        return nullptr;
-    auto shape = std::make_unique<Shape>();
-    shape->name = mesh.name.isEmpty() ? node.GetName() : mesh.name;
-    float* positions = Floats(std::size_t{points} * 3);
-    for (unsigned int p = 0; p < points; ++p)
-        for (int k = 0; k < 3; ++k)
-            positions[3 * p + static_cast<unsigned int>(k)] =
-                static_cast<float>(mesh.controlPoints[p][k]) * importScale;
-    shape->sources.push_back(new Source(3, points, positions));
-    shape->SetPositionSource(0);
-    int normalSource = -1;
-    if (mesh.normals.size() == corners) {
-        float* normals = Floats(std::size_t{corners} * 3);
-        for (unsigned int c = 0; c < corners; ++c)
-            for (int k = 0; k < 3; ++k)
-                normals[3 * c + static_cast<unsigned int>(k)] = static_cast<float>(mesh.normals[c][k]);
-        normalSource = static_cast<int>(shape->sources.size());
-        shape->sources.push_back(new Source(3, corners, normals));
-        shape->SetNormalSource(normalSource);
-    }
-    int uvSource = -1;
-    if (mesh.uvs.size() == corners) {
-        float* uvs = Floats(std::size_t{corners} * 2);
-        for (unsigned int c = 0; c < corners; ++c) {
-            uvs[2 * c] = static_cast<float>(mesh.uvs[c][0]);
-            uvs[2 * c + 1] = static_cast<float>(mesh.uvs[c][1]);
+    made.PushTransform(Matrix4());
+    made.SetLocalTransform(Matrix4());
+}
+
+// The node's name, or "NULL_<id>" for a node without one.
+void NameAfter(Transformer3D& made, const FbxNode& node)
+{
+    made.name = node.GetName().isEmpty() ? QStringLiteral("NULL_%1").arg(made.id) : node.GetName();
+}
+
+// Polygons of one material: where their corner slots begin and how many there are.
+struct MaterialGroup
+{
+    unsigned int start = 0;
+    unsigned int count = 0;
+};
+
+// The polygons grouped by the material each names, in material order, and the group of each
+// polygon; one group for all (and no list) when the mesh does not give a material per polygon. An
+// index no material or polygon can have (negative, or beyond both counts) is taken as material 0,
+// so that a damaged file cannot make the table huge.
+std::vector<MaterialGroup> GroupByMaterial(const FbxMesh& mesh, int materialCount,
+                                           std::vector<unsigned int>& groupOfPolygon)
+{
+    const int polygons = mesh.GetPolygonCount();
+    groupOfPolygon.clear();
+    std::vector<MaterialGroup> groups;
+    if (mesh.materialMapping == FbxLayerElement::eByPolygon &&
+        mesh.materials.size() == static_cast<std::size_t>(polygons)) {
+        const int limit = std::max(materialCount, polygons);
+        for (const int index : mesh.materials) {
+            const auto g = static_cast<unsigned int>(index >= 0 && index < limit ? index : 0);
+            if (g >= groups.size())
+                groups.resize(std::size_t{g} + 1);
+            ++groups[g].count;
+            groupOfPolygon.push_back(g);
         }
-        uvSource = static_cast<int>(shape->sources.size());
-        shape->sources.push_back(new Source(2, corners, uvs));
+        unsigned int before = 0;
+        for (MaterialGroup& group : groups) {
+            group.start = 3 * before;
+            before += group.count;
+            group.count = 0;
+        }
     }
-    // The materials in the order the polygons first name them.
-    std::vector<int> materialSlots;
-    for (int polygon = 0; polygon < mesh.GetPolygonCount(); ++polygon)
-        if (std::find(materialSlots.begin(), materialSlots.end(), mesh.GetMaterialIndex(polygon)) ==
-            materialSlots.end())
-            materialSlots.push_back(mesh.GetMaterialIndex(polygon));
-    for (const int slot : materialSlots) {
-        std::vector<unsigned int> positionList;
-        std::vector<unsigned int> cornerList;
-        std::vector<unsigned int> sizes;
-        for (int polygon = 0; polygon < mesh.GetPolygonCount(); ++polygon) {
-            if (mesh.GetMaterialIndex(polygon) != slot)
-                continue;
-            const int size = mesh.GetPolygonSize(polygon);
-            for (int k = 0; k < size; ++k) {
-                positionList.push_back(static_cast<unsigned int>(mesh.GetPolygonVertex(polygon, k)));
-                cornerList.push_back(static_cast<unsigned int>(mesh.GetPolygonVertexIndex(polygon) + k));
+    if (groups.empty())
+        groups.resize(1);
+    return groups;
+}
+
+// One normal for each control point. Normals given per corner or per polygon give each control
+// point the normal of the first corner or polygon that uses it; normals past the end of the
+// element's values are zero.
+float* ControlPointNormals(const FbxMesh& mesh)
+{
+    const auto points = static_cast<std::size_t>(mesh.GetControlPointsCount());
+    std::vector<int> entry(points, -1);
+    switch (mesh.normalMapping) {
+    case FbxLayerElement::eAllSame:
+        std::fill(entry.begin(), entry.end(), 0);
+        break;
+    case FbxLayerElement::eByPolygonVertex:
+    case FbxLayerElement::eByPolygon:
+        for (int p = 0; p < mesh.GetPolygonCount(); ++p)
+            for (int k = 0; k < mesh.GetPolygonSize(p); ++k) {
+                const int point = mesh.GetPolygonVertex(p, k);
+                if (point >= 0 && static_cast<std::size_t>(point) < points && entry[std::size_t(point)] < 0)
+                    entry[std::size_t(point)] =
+                        mesh.normalMapping == FbxLayerElement::eByPolygon ? p : mesh.GetPolygonVertexIndex(p) + k;
             }
-            sizes.push_back(static_cast<unsigned int>(size));
-        }
-        if (positionList.empty())
-            continue;
-        auto* indexed = new IndexedMesh(shape.get(), PrimitiveKind::Polygon);
-        indexed->indexCount = static_cast<unsigned int>(positionList.size());
-        indexed->primitiveSizes = std::move(sizes);
-        indexed->SetPositionIndexes(positionList);
-        if (normalSource >= 0)
-            indexed->SetNormalIndexes(normalSource, cornerList.data());
-        if (uvSource >= 0)
-            indexed->AddTexCoordIndexes(uvSource, cornerList);
-        if (slot >= 0 && static_cast<std::size_t>(slot) < node.materialNames.size()) {
-            indexed->materialName = node.materialNames[static_cast<std::size_t>(slot)];
-            indexed->SetName(indexed->materialName.toUtf8());
-        }
-        shape->meshes.push_back(indexed);
+        break;
+    default:
+        for (std::size_t i = 0; i < points; ++i)
+            entry[i] = static_cast<int>(i);
+        break;
     }
-    if (shape->meshes.empty())
-        return nullptr;
-    return shape;
+    float* normals = Floats(points * 3);
+    for (std::size_t i = 0; i < points; ++i) {
+        int at = entry[i];
+        if (mesh.normalReference == FbxLayerElement::eIndexToDirect)
+            at = at >= 0 && static_cast<std::size_t>(at) < mesh.normalIndices.size()
+                     ? mesh.normalIndices[static_cast<std::size_t>(at)]
+                     : -1;
+        const FbxVector4 normal = VDFbxSkeletonMesh::GetLayerDirectVector(mesh.normals, at);
+        for (int k = 0; k < 3; ++k)
+            normals[3 * i + static_cast<std::size_t>(k)] = static_cast<float>(normal[k]);
+    }
+    return normals;
+}
+
+QString MeshText(const char* text)
+{
+    return QCoreApplication::translate("VDFbxSkeletonMesh", text);
 }
 
 } // namespace VDFbxSkeletonMeshDetail
@@ -107,6 +129,13 @@ VDFbxSkeletonMesh::VDFbxSkeletonMesh(const QString& path) : path(path) {}
 
 VDFbxSkeletonMesh::~VDFbxSkeletonMesh() = default;
 
+FbxVector4 VDFbxSkeletonMesh::GetLayerDirectVector(const std::vector<FbxVector4>& direct, int index)
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= direct.size())
+        return FbxVector4(0, 0, 0, 0);
+    return direct[static_cast<std::size_t>(index)];
+}
+
 AvatarRoot* VDFbxSkeletonMesh::BuildHierarchy(FbxNode* start, FbxTime time)
 {
     nodeToTransformer.clear();
@@ -114,51 +143,195 @@ AvatarRoot* VDFbxSkeletonMesh::BuildHierarchy(FbxNode* start, FbxTime time)
     nodeToSkin.clear();
     animationRecords.clear();
     joints.clear();
-    root = new AvatarRoot(path);
-    if (start != nullptr)
-        root->AddChild(BuildNode(start, time, true));
+    placements.clear();
+    Transformer3D* object = nullptr;
+    if (start != nullptr && start->GetNodeAttribute() != nullptr)
+        object = CreateNodeObject(start, start->EvaluateGlobalTransform(time) * start->GetGeometricTransform());
+    root = new AvatarRoot(object != nullptr || start == nullptr ? QStringLiteral("root") : start->GetName());
+    VDFbxSkeletonMeshDetail::SetIdentity(*root);
+    if (start != nullptr) {
+        nodeToTransformer[start] = root;
+        Transformer3D* parent = root;
+        if (object != nullptr) {
+            root->AddChild(object);
+            parent = object;
+        }
+        for (int i = 0; i < start->GetChildCount(); ++i)
+            WalkNode(start->GetChild(i), time, parent);
+    }
     root->UpdateWorldRecursive(Matrix4());
     return root;
 }
 
-Transformer3D* VDFbxSkeletonMesh::BuildNode(FbxNode* node, FbxTime time, bool start)
+void VDFbxSkeletonMesh::WalkNode(FbxNode* node, FbxTime time, Transformer3D* parent)
+{
+    Transformer3D* object = nullptr;
+    const FbxNodeAttribute* attribute = node->GetNodeAttribute();
+    if (attribute != nullptr)
+        object = CreateNodeObject(node, node->EvaluateLocalTransform(time) * node->GetGeometricTransform());
+    if (object == nullptr) {
+        // A camera stays out of the avatar; what hangs below it comes under its parent.
+        if (attribute != nullptr && attribute->GetAttributeType() == FbxNodeAttribute::eCamera) {
+            for (int i = 0; i < node->GetChildCount(); ++i)
+                WalkNode(node->GetChild(i), time, parent);
+            return;
+        }
+        object = new Transformer3D();
+        VDFbxSkeletonMeshDetail::NameAfter(*object, *node);
+        VDFbxSkeletonMeshDetail::SetIdentity(*object);
+        nodeToTransformer[node] = object;
+    }
+    parent->AddChild(object);
+    for (int i = 0; i < node->GetChildCount(); ++i)
+        WalkNode(node->GetChild(i), time, object);
+}
+
+Transformer3D* VDFbxSkeletonMesh::CreateNodeObject(FbxNode* node, const FbxAMatrix& transform)
 {
     const FbxNodeAttribute* attribute = node->GetNodeAttribute();
-    Transformer3D* made = attribute != nullptr && attribute->GetAttributeType() == FbxNodeAttribute::eSkeleton
-                              ? new Joint()
-                              : new Transformer3D();
-    made->name = node->GetName();
-    if (node->GetSkeleton() != nullptr)
-        joints.push_back(node);
-    made->SetLocalTransform(
-        ToEngineMatrix(start ? node->EvaluateGlobalTransform(time) : node->EvaluateLocalTransform(time), importScale));
-    nodeToTransformer[node] = made;
-    if (const FbxMesh* mesh = node->GetMesh()) {
-        if (std::unique_ptr<Shape> shape = VDFbxSkeletonMeshDetail::MakeShape(*mesh, *node, importScale)) {
-            nodeToShape[node] = shape.get();
-            // One record for each deformer, blend shapes before the skin.
-            const auto addRecord = [&](int kind) {
-                auto record = std::make_unique<VDFbxAnimation>();
-                record->kind = kind;
-                record->node = node;
-                record->shape = shape.get();
-                record->scale = importScale;
-                animationRecords.push_back(std::move(record));
-            };
-            if (mesh->GetShapeCount() > 0)
-                addRecord(kFbxBlendShapes);
-            if (mesh->GetDeformerCount(FbxMesh::eSkin) > 0)
-                addRecord(kFbxSkin);
-            Library::Shapes().push_back(shape.release());
-        }
+    if (attribute == nullptr)
+        return nullptr;
+    switch (attribute->GetAttributeType()) {
+    case FbxNodeAttribute::eSkeleton:
+        return CreateJoint(node, transform);
+    case FbxNodeAttribute::eMesh:
+        LoadMesh(node, transform);
+        return nullptr;
+    case FbxNodeAttribute::eNull: {
+        // A null keeps its translation as the file gives it.
+        auto* made = new Transformer3D();
+        VDFbxSkeletonMeshDetail::NameAfter(*made, *node);
+        const Matrix4 local = ToEngineMatrix(transform, 1.0f);
+        made->PushTransform(local);
+        made->SetLocalTransform(local);
+        nodeToTransformer[node] = made;
+        return made;
     }
-    for (int i = 0; i < node->GetChildCount(); ++i)
-        made->AddChild(BuildNode(node->GetChild(i), time, false));
-    return made;
+    default:
+        return nullptr;
+    }
+}
+
+Joint* VDFbxSkeletonMesh::CreateJoint(FbxNode* node, const FbxAMatrix& transform)
+{
+    auto* joint = new Joint();
+    joint->name = QString::fromLatin1(node->GetName().toLatin1());
+    const Matrix4 local = ToEngineMatrix(transform, importScale);
+    joint->PushTransform(local);
+    joint->SetLocalTransform(local);
+    joints.push_back(node);
+    nodeToTransformer[node] = joint;
+    return joint;
+}
+
+void VDFbxSkeletonMesh::LoadMesh(FbxNode* node, const FbxAMatrix& transform)
+{
+    using namespace VDFbxSkeletonMeshDetail;
+    const FbxMesh* mesh = node->GetMesh();
+    if (mesh == nullptr || mesh->GetPolygonCount() <= 0 || mesh->GetControlPointsCount() <= 0)
+        return;
+    const auto polygons = static_cast<unsigned int>(mesh->GetPolygonCount());
+    const auto points = static_cast<unsigned int>(mesh->GetControlPointsCount());
+    std::vector<unsigned int> groupOfPolygon;
+    std::vector<MaterialGroup> groups = GroupByMaterial(*mesh, node->GetMaterialCount(), groupOfPolygon);
+
+    const bool withNormals = !mesh->normals.empty() && mesh->normalMapping != FbxLayerElement::eNone;
+    // The layer gives the first texture coordinate set, one pair per corner.
+    const bool withUvs = mesh->uvs.size() == static_cast<std::size_t>(mesh->GetPolygonVertexCount());
+
+    auto shape = std::make_unique<Shape>();
+    shape->name = mesh->name;
+    float* positions = Floats(std::size_t{points} * 3);
+    for (unsigned int p = 0; p < points; ++p) {
+        const FbxVector4 placed = transform.MultT(mesh->controlPoints[p]);
+        for (unsigned int k = 0; k < 3; ++k)
+            positions[3 * p + k] = static_cast<float>(placed[static_cast<int>(k)]) * importScale;
+    }
+    shape->sources.push_back(new Source(3, points, positions));
+    shape->SetPositionSource(0);
+    if (withNormals) {
+        shape->sources.push_back(new Source(3, points, ControlPointNormals(*mesh)));
+        shape->SetNormalSource(1);
+    }
+
+    // Three corner slots per polygon, each group's polygons side by side from its start.
+    const std::size_t slotCount = std::size_t{polygons} * 3;
+    std::vector<unsigned int> pointSlots(slotCount);
+    std::vector<unsigned int> cornerSlots(slotCount);
+    float* uvs = withUvs ? Floats(slotCount * 2) : nullptr;
+    unsigned int corner = 0;
+    for (unsigned int i = 0; i < polygons; ++i) {
+        VLProgressManager::SetProgress(MeshText("Loading Vertex"), static_cast<int>(std::min<std::size_t>(
+                                                                       100, std::size_t{corner} * 100 / slotCount)));
+        // Every polygon is a triangle after the scene's triangulation; one that is not is left out.
+        if (mesh->GetPolygonSize(static_cast<int>(i)) != 3)
+            continue;
+        MaterialGroup& group = groups[groupOfPolygon.empty() ? 0 : groupOfPolygon[i]];
+        const unsigned int base = group.start + 3 * group.count;
+        for (int k = 0; k < 3; ++k, ++corner) {
+            pointSlots[base + unsigned(k)] = static_cast<unsigned int>(mesh->GetPolygonVertex(static_cast<int>(i), k));
+            cornerSlots[base + unsigned(k)] = corner;
+            double u = 0.0;
+            double v = 0.0;
+            if (uvs != nullptr && mesh->GetPolygonVertexUV(static_cast<int>(i), k, u, v)) {
+                uvs[2 * std::size_t{corner}] = static_cast<float>(u);
+                uvs[2 * std::size_t{corner} + 1] = static_cast<float>(v);
+            }
+        }
+        ++group.count;
+    }
+    const int uvSource = uvs != nullptr ? static_cast<int>(shape->sources.size()) : -1;
+    if (uvs != nullptr)
+        shape->sources.push_back(new Source(2, static_cast<unsigned int>(slotCount), uvs));
+
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const MaterialGroup& group = groups[g];
+        if (group.count == 0)
+            continue;
+        const auto first = static_cast<std::ptrdiff_t>(group.start);
+        const auto last = first + static_cast<std::ptrdiff_t>(3 * group.count);
+        const std::vector<unsigned int> pointList(pointSlots.begin() + first, pointSlots.begin() + last);
+        const std::vector<unsigned int> cornerList(cornerSlots.begin() + first, cornerSlots.begin() + last);
+        auto* indexed = new IndexedMesh(shape.get(), PrimitiveKind::Polygon);
+        indexed->indexCount = 3 * group.count;
+        indexed->primitiveSizes.assign(group.count, 3);
+        indexed->SetPositionIndexes(pointList);
+        if (withNormals)
+            indexed->SetNormalIndexes(1, pointList.data());
+        if (uvSource >= 0)
+            indexed->AddTexCoordIndexes(uvSource, cornerList);
+        if (g < node->materialNames.size()) {
+            indexed->materialName = node->materialNames[g];
+            indexed->SetName(indexed->materialName.toUtf8());
+        }
+        shape->meshes.push_back(indexed);
+    }
+    if (shape->meshes.empty())
+        return;
+
+    // One record for each deformer, blend shapes before the skin.
+    const auto addRecord = [&](int kind) {
+        auto record = std::make_unique<VDFbxAnimation>();
+        record->kind = kind;
+        record->node = node;
+        record->shape = shape.get();
+        record->scale = importScale;
+        animationRecords.push_back(std::move(record));
+    };
+    if (mesh->GetShapeCount() > 0)
+        addRecord(kFbxBlendShapes);
+    if (mesh->GetDeformerCount(FbxMesh::eSkin) > 0)
+        addRecord(kFbxSkin);
+    nodeToShape[node] = shape.get();
+    placements[node] = transform;
+    Library::Shapes().push_back(shape.release());
 }
 
 void VDFbxSkeletonMesh::BuildSkins(FbxNode* /*start*/, FbxTime /*time*/)
 {
+    // Every skin has every joint of the file, a joint's index being its place in the joint list;
+    // the joint nodes themselves are set when the skin goes onto its node.
+    const auto jointCount = static_cast<std::uint32_t>(joints.size());
     for (const auto& [node, shape] : nodeToShape) {
         const FbxMesh* mesh = node->GetMesh();
         const FbxSkin* fileSkin = mesh != nullptr ? mesh->GetSkin(0) : nullptr;
@@ -166,28 +339,21 @@ void VDFbxSkeletonMesh::BuildSkins(FbxNode* /*start*/, FbxTime /*time*/)
         if (fileSkin == nullptr || fileSkin->GetClusterCount() == 0)
             continue;
         auto skin = std::make_unique<SkinController>();
-        skin->name = shape->name;
+        // The rest positions are the shape's points, placed where the mesh stands in the file.
         if (!skin->SetShape(shape) ||
             skin->restPositions.size() != static_cast<std::size_t>(mesh->GetControlPointsCount()))
             continue;
-        // The rest positions lie in the world, where the mesh stood when the skin was bound.
-        const Matrix4 bindPlace = ToEngineMatrix(fileSkin->GetCluster(0)->transform, importScale);
-        for (vec3& rest : skin->restPositions)
-            rest = bindPlace.TransformPoint(rest);
         std::vector<SkinController::JointWeight> weights(skin->restPositions.size());
-        const auto addJoint = [&skin](Transformer3D* joint, const Matrix4& inverseBind) {
-            skin->jointNodes.push_back(joint);
-            skin->jointNames.push_back(joint->name);
-            skin->inverseBindMatrices.push_back(inverseBind);
-            return static_cast<std::uint32_t>(skin->jointNodes.size() - 1);
-        };
+        for (const FbxNode* joint : joints)
+            skin->jointNames.push_back(nodeToTransformer.at(joint)->name);
+        skin->inverseBindMatrices.assign(jointCount, Matrix4());
         for (int c = 0; c < fileSkin->GetClusterCount(); ++c) {
             const FbxCluster* cluster = fileSkin->GetCluster(c);
-            const auto joint = nodeToTransformer.find(cluster->GetLink());
-            if (joint == nodeToTransformer.end())
+            const auto joint = std::find(joints.begin(), joints.end(), cluster->GetLink());
+            if (joint == joints.end())
                 continue; // a joint outside the start node's tree cannot move the skin
-            const std::uint32_t index =
-                addJoint(joint->second, Matrix4Inverse(ToEngineMatrix(cluster->transformLink, importScale)));
+            const auto index = static_cast<std::uint32_t>(joint - joints.begin());
+            skin->inverseBindMatrices[index] = Matrix4Inverse(ToEngineMatrix(cluster->transformLink, importScale));
             for (int i = 0; i < cluster->GetControlPointIndicesCount(); ++i) {
                 const auto point = static_cast<std::size_t>(cluster->GetControlPointIndices()[i]);
                 if (point >= weights.size())
@@ -198,26 +364,28 @@ void VDFbxSkeletonMesh::BuildSkins(FbxNode* /*start*/, FbxTime /*time*/)
                 ++influence.count;
             }
         }
-        std::uint32_t own = UINT32_MAX;
+        // Vertices no joint weighs follow the mesh's own node, one slot past the joints.
+        bool ownSlot = false;
         for (SkinController::JointWeight& influence : weights) {
             if (influence.count > 0)
                 continue;
-            if (own == UINT32_MAX)
-                own = addJoint(meshNode, Matrix4Inverse(meshNode->world));
+            if (!ownSlot) {
+                skin->jointNames.push_back(meshNode->name);
+                skin->inverseBindMatrices.push_back(Matrix4Inverse(meshNode->world));
+                ownSlot = true;
+            }
             influence = SkinController::JointWeight();
             influence.count = 1;
-            influence.joints = {own};
+            influence.joints = {jointCount};
             influence.weights = {1.0f};
         }
-        skin->jointCount = static_cast<std::uint32_t>(skin->jointNodes.size());
+        skin->jointCount = static_cast<std::uint32_t>(skin->jointNames.size());
         skin->vertexWeights = std::move(weights);
         skin->fbxImported = true;
         skin->updateRoots.push_back(root);
         SkinController* made = skin.release();
         nodeToSkin[node] = made;
-        meshNode->AddController(made);
         Library::AddController(made);
-        made->UpdateSkinning(true);
     }
 }
 
@@ -225,12 +393,37 @@ void VDFbxSkeletonMesh::AttachMaterialShapes(FbxNode* node)
 {
     if (node == nullptr)
         return;
+    const auto placed = nodeToTransformer.find(node);
     const auto shape = nodeToShape.find(node);
-    if (shape != nodeToShape.end()) {
-        auto* matShape = new MatShape(shape->second, {});
-        matShape->name = shape->second->name;
-        nodeToTransformer.at(node)->AddSceneObject(matShape);
-        Library::MaterialShapes().push_back(matShape);
+    if (placed != nodeToTransformer.end() && shape != nodeToShape.end()) {
+        Transformer3D* t = placed->second;
+        const auto skinned = nodeToSkin.find(node);
+        SkinController* skin = skinned != nodeToSkin.end() ? skinned->second : nullptr;
+        if (skinned == nodeToSkin.end() || skin != nullptr) {
+            auto* matShape = new MatShape(skin != nullptr ? skin->GetRenderShape() : shape->second, {});
+            matShape->name = node->GetName() + QStringLiteral("_Shape");
+            if (skin != nullptr) {
+                skin->name = node->GetName();
+                t->AddController(skin);
+                // Slot j holds the node of joint j of the joint list; the mesh's own node follows.
+                skin->jointNodes.clear();
+                bool complete = true;
+                for (const FbxNode* joint : joints) {
+                    const auto jointNode = nodeToTransformer.find(joint);
+                    skin->jointNodes.push_back(jointNode != nodeToTransformer.end() ? jointNode->second : nullptr);
+                    complete = complete && skin->jointNodes.back() != nullptr;
+                }
+                if (skin->jointNames.size() > joints.size())
+                    skin->jointNodes.push_back(t);
+                // A skin missing one of its joints cannot be posed: it keeps its rest shape.
+                if (complete)
+                    skin->UpdateSkinning(true);
+                else
+                    skin->skinReady = false;
+            }
+            t->AddSceneObject(matShape);
+            Library::MaterialShapes().push_back(matShape);
+        }
     }
     for (int i = 0; i < node->GetChildCount(); ++i)
         AttachMaterialShapes(node->GetChild(i));
@@ -268,6 +461,8 @@ void VDFbxSkeletonMesh::LoadMeshTransformAnimations(const QString& takeName, Fbx
         const auto shape = nodeToShape.find(node);
         record.shape = shape != nodeToShape.end() ? shape->second : nullptr;
         record.scale = importScale;
+        if (const auto placed = placements.find(node); placed != placements.end())
+            record.placement = placed->second;
         record.ImportNodeAnimation(takeName, layer);
     }
 }

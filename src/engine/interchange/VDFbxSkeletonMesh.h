@@ -12,14 +12,17 @@ namespace Velira {
 
 class AvatarRoot;
 class FbxAnimLayer;
+class FbxMesh;
 class FbxNode;
+class Joint;
 class Shape;
 class SkinController;
 class Transformer3D;
 class VDFbxAnimation;
 
 // Turns the node tree of an FBX scene below its start node into the avatar's nodes and joints,
-// each mesh into a shape of its own with a material shape on its node, and each skin into a skin
+// each mesh into a shape of its own (its points placed by the mesh node's transform, the node
+// itself left at the identity) with a material shape on its node, and each skin into a skin
 // controller with the file's joint weights. Lengths are multiplied by the import scale.
 class VDFbxSkeletonMesh
 {
@@ -31,15 +34,28 @@ public:
 
     void SetImportScale(float scale) { importScale = scale; }
 
-    // A new avatar root, named after the file, holding the start node's tree at the time: the start
-    // node placed by its global transform, every node below by its local one. Nodes that carry a
-    // skeleton become joints. The shapes go to the library's list.
+    // A new avatar root holding the start node's tree at the time. A start node that carries
+    // something becomes the root's only child, placed by its global transform, and the root is
+    // named "root"; otherwise the root takes the start node's name and its children. Either way the
+    // start node maps to the root. The shapes go to the library's list.
     AvatarRoot* BuildHierarchy(FbxNode* start, FbxTime time);
+    // The engine node of a subtree under the parent, each node placed by its local transform.
+    void WalkNode(FbxNode* node, FbxTime time, Transformer3D* parent);
+    // What the node's attribute becomes: a joint for a skeleton, a placed node for a null, nothing
+    // for a mesh (its shape is made, and the walk gives the node a plain one), a marker, a camera or
+    // anything else.
+    Transformer3D* CreateNodeObject(FbxNode* node, const FbxAMatrix& transform);
+    Joint* CreateJoint(FbxNode* node, const FbxAMatrix& transform);
+    // The node's mesh as a shape with one indexed mesh of triangles per material and one animation
+    // record per deformer; nothing for a node without a mesh or polygons.
+    void LoadMesh(FbxNode* node, const FbxAMatrix& transform);
     // A skin controller for every skinned mesh below the start node: the vertices at their bind
-    // places in the world, each joint's inverse bind matrix from its bind transform; vertices no
-    // joint of the tree weighs follow the mesh's own node.
+    // places, each joint's inverse bind matrix from its bind transform; vertices no joint of the
+    // tree weighs follow the mesh's own node.
     void BuildSkins(FbxNode* start, FbxTime time);
-    // A material shape on the node of every mesh of the node's subtree.
+    // A material shape ("<node>_Shape") on the node of every mesh of the node's subtree; a skinned
+    // mesh's controller goes onto its node with it. A skin whose joints are not all in the tree
+    // stays still.
     void AttachMaterialShapes(FbxNode* node);
 
     // The animations of one take (the scene's current one), by what deforms each mesh: the vertex
@@ -48,6 +64,9 @@ public:
     void LoadShapeAnimations(const QString& takeName, FbxAnimLayer* layer, FbxTime time);
     void LoadSkinAnimations(const QString& takeName, FbxAnimLayer* layer, FbxNode* start);
     void LoadMeshTransformAnimations(const QString& takeName, FbxAnimLayer* layer, FbxNode* start);
+
+    // Element `index` of a layer element's values; zero past their end.
+    static FbxVector4 GetLayerDirectVector(const std::vector<FbxVector4>& direct, int index);
 
     std::map<const FbxNode*, Shape*> nodeToShape;
     // One record for each deformer of a mesh, in the order they were made.
@@ -58,10 +77,11 @@ public:
     std::vector<const FbxNode*> joints;
 
 private:
-    Transformer3D* BuildNode(FbxNode* node, FbxTime time, bool start);
     void CollectAnimatedMeshes(FbxNode* node, std::vector<FbxNode*>& meshes) const;
 
     QString path;
+    // The transform that placed each mesh node's points.
+    std::map<const FbxNode*, FbxAMatrix> placements;
     float importScale = 1.0f;
     AvatarRoot* root = nullptr;
 };

@@ -130,10 +130,10 @@ private:
                     part->mVertices[v] =
                         aiVector3D(static_cast<float>(at[0]), static_cast<float>(at[1]), static_cast<float>(at[2]));
                     const auto corner = static_cast<std::size_t>(mesh.GetPolygonVertexIndex(p) + k);
-                    if (part->mNormals != nullptr)
-                        part->mNormals[v] = aiVector3D(static_cast<float>(mesh.normals[corner][0]),
-                                                       static_cast<float>(mesh.normals[corner][1]),
-                                                       static_cast<float>(mesh.normals[corner][2]));
+                    FbxVector4 normal(0, 0, 0, 0);
+                    if (part->mNormals != nullptr && mesh.GetPolygonVertexNormal(p, k, normal))
+                        part->mNormals[v] = aiVector3D(static_cast<float>(normal[0]), static_cast<float>(normal[1]),
+                                                       static_cast<float>(normal[2]));
                     if (part->mTextureCoords[0] != nullptr)
                         part->mTextureCoords[0][v] = aiVector3D(static_cast<float>(mesh.uvs[corner][0]),
                                                                 static_cast<float>(mesh.uvs[corner][1]), 0.0f);

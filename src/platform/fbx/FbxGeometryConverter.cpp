@@ -19,6 +19,12 @@ bool FbxGeometryConverter::Triangulate(FbxScene& scene, bool /*replace*/)
         std::vector<FbxVector4> normals;
         std::vector<std::array<double, 2>> uvs;
         std::vector<int> materials;
+        // Normals of control points and materials for all polygons stay as they are.
+        const bool byCorner = !mesh->normals.empty() && mesh->normalMapping == FbxLayerElement::eByPolygonVertex &&
+                              mesh->normalReference == FbxLayerElement::eDirect &&
+                              mesh->normals.size() == mesh->polygonVertices.size();
+        const bool byPolygon =
+            mesh->materialMapping == FbxLayerElement::eByPolygon && mesh->materials.size() == mesh->polygonSizes.size();
         for (int p = 0; p < mesh->GetPolygonCount(); ++p) {
             const int start = mesh->GetPolygonVertexIndex(p);
             const int size = mesh->GetPolygonSize(p);
@@ -27,21 +33,23 @@ bool FbxGeometryConverter::Triangulate(FbxScene& scene, bool /*replace*/)
                 sizes.push_back(3);
                 for (const int corner : {start, start + b + 1, start + b + 2}) {
                     vertices.push_back(mesh->polygonVertices[static_cast<std::size_t>(corner)]);
-                    if (!mesh->normals.empty())
+                    if (byCorner)
                         normals.push_back(mesh->normals[static_cast<std::size_t>(corner)]);
                     if (!mesh->uvs.empty())
                         uvs.push_back(mesh->uvs[static_cast<std::size_t>(corner)]);
                 }
-                if (!mesh->materials.empty())
+                if (byPolygon)
                     materials.push_back(mesh->materials[static_cast<std::size_t>(p)]);
             }
         }
         mesh->polygonSizes = std::move(sizes);
         mesh->polygonStarts = std::move(starts);
         mesh->polygonVertices = std::move(vertices);
-        mesh->normals = std::move(normals);
+        if (byCorner)
+            mesh->normals = std::move(normals);
         mesh->uvs = std::move(uvs);
-        mesh->materials = std::move(materials);
+        if (byPolygon)
+            mesh->materials = std::move(materials);
     }
     return true;
 }

@@ -113,18 +113,29 @@ int FbxMesh::GetPolygonVertex(int polygon, int k) const
 bool FbxMesh::GetPolygonVertexNormal(int polygon, int k, FbxVector4& normal) const
 {
     const int size = GetPolygonSize(polygon);
-    if (normals.empty() || k < 0 || k >= size)
+    if (k < 0 || k >= size || normalMapping != FbxLayerElement::eByPolygonVertex)
         return false;
-    normal = normals[static_cast<std::size_t>(GetPolygonVertexIndex(polygon) + k)];
+    auto at = static_cast<std::size_t>(GetPolygonVertexIndex(polygon) + k);
+    if (normalReference == FbxLayerElement::eIndexToDirect) {
+        if (at >= normalIndices.size() || normalIndices[at] < 0)
+            return false;
+        at = static_cast<std::size_t>(normalIndices[at]);
+    }
+    if (at >= normals.size())
+        return false;
+    normal = normals[at];
     return true;
 }
 
 bool FbxMesh::GetPolygonVertexUV(int polygon, int k, double& u, double& v) const
 {
     const int size = GetPolygonSize(polygon);
-    if (uvs.empty() || k < 0 || k >= size)
+    if (k < 0 || k >= size)
         return false;
-    const auto& uv = uvs[static_cast<std::size_t>(GetPolygonVertexIndex(polygon) + k)];
+    const auto corner = static_cast<std::size_t>(GetPolygonVertexIndex(polygon) + k);
+    if (corner >= uvs.size())
+        return false;
+    const auto& uv = uvs[corner];
     u = uv[0];
     v = uv[1];
     return true;
@@ -132,9 +143,11 @@ bool FbxMesh::GetPolygonVertexUV(int polygon, int k, double& u, double& v) const
 
 int FbxMesh::GetMaterialIndex(int polygon) const
 {
-    return polygon >= 0 && static_cast<std::size_t>(polygon) < materials.size()
-               ? materials[static_cast<std::size_t>(polygon)]
-               : -1;
+    if (polygon < 0 || polygon >= GetPolygonCount() || materials.empty())
+        return -1;
+    if (materialMapping == FbxLayerElement::eAllSame)
+        return materials.front();
+    return static_cast<std::size_t>(polygon) < materials.size() ? materials[static_cast<std::size_t>(polygon)] : -1;
 }
 
 int FbxMesh::GetDeformerCount(EDeformerType type) const

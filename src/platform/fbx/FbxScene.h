@@ -151,6 +151,27 @@ public:
     std::vector<std::unique_ptr<FbxCluster>> clusters;
 };
 
+// How a layer element of a mesh (its normals, its materials) maps onto the mesh, and how its
+// values are found: directly by the mapped position, or through an index array.
+struct FbxLayerElement
+{
+    enum EMappingMode
+    {
+        eNone = 0,
+        eByControlPoint = 1,
+        eByPolygonVertex = 2,
+        eByPolygon = 3,
+        eByEdge = 4,
+        eAllSame = 5,
+    };
+    enum EReferenceMode
+    {
+        eDirect = 0,
+        eIndex = 1,
+        eIndexToDirect = 2,
+    };
+};
+
 // A polygon mesh over control points, with its normals and texture coordinates given per polygon
 // vertex and a material per polygon. Every index names an element of its array. Of the deformers
 // the layer reads skins only: blend shapes are not read yet, and vertex caches cannot be (the
@@ -193,10 +214,16 @@ public:
     std::vector<int> polygonSizes;
     std::vector<int> polygonStarts;         // first polygon vertex of each polygon
     std::vector<int> polygonVertices;       // control point of each polygon vertex
-    std::vector<FbxVector4> normals;        // per polygon vertex, or empty
+    // The normals' values, mapped as normalMapping says (the library below the layer gives them
+    // per polygon vertex), found through normalIndices in index-to-direct mode.
+    std::vector<FbxVector4> normals;
+    FbxLayerElement::EMappingMode normalMapping = FbxLayerElement::eByPolygonVertex;
+    FbxLayerElement::EReferenceMode normalReference = FbxLayerElement::eDirect;
+    std::vector<int> normalIndices;
     std::vector<std::array<double, 2>> uvs; // per polygon vertex, or empty
     QString uvSetName;
-    std::vector<int> materials; // per polygon, or empty
+    std::vector<int> materials; // the material index array: per polygon, or one entry for all
+    FbxLayerElement::EMappingMode materialMapping = FbxLayerElement::eByPolygon;
     std::vector<std::unique_ptr<FbxSkin>> skins;
     // Read from the file's own records, which the library below the layer does not animate.
     std::vector<std::unique_ptr<FbxBlendShape>> blendShapes;

@@ -6,6 +6,7 @@
 #include "engine/core/math/RotationMatrix.h"
 #include "engine/interchange/FBXLoader.h"
 #include "engine/interchange/FbxCameraReader.h"
+#include "engine/interchange/VDFbxSkeletonMesh.h"
 #include "engine/project/ColladaBodyModel.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/shape/MatShape.h"
@@ -19,6 +20,7 @@
 #include <QtCore/QFile>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numbers>
 
 using namespace Velira;
@@ -250,12 +252,20 @@ TEST_F(FbxLoading, FilesOfOtherProgramsBecomeSkinnedAvatars)
         ASSERT_NE(skin, nullptr);
         ASSERT_EQ(skin->vertexCount, 32u);
         EXPECT_EQ(skin->triangleCount, 48u);
-        ASSERT_EQ(skin->jointCount, 3u);
-        for (std::uint32_t j = 0; j < 3; ++j) {
-            ASSERT_NE(skin->GetJoint(j), nullptr);
-            EXPECT_EQ(skin->GetJoint(j)->type, ElementType::Joint);
-            EXPECT_TRUE(skin->GetJoint(j)->name.endsWith(QStringLiteral("Bone%1").arg(j + 1)));
-            VectorExpectations::ExpectNear(skin->GetJoint(j)->world.GetTranslation(), {0, 100.0f * j, 0}, 1e-2f);
+        // Every skin has every joint of the file in the walk's order: assimp's file makes its rig a
+        // joint, Blender's adds an end joint.
+        ASSERT_EQ(skin->jointCount, loader.GetSkeletonMesh()->joints.size());
+        const auto boneJoint = [skin](int k) -> Transformer3D* {
+            const auto at =
+                std::find(skin->jointNames.begin(), skin->jointNames.end(), QStringLiteral("Bone%1").arg(k));
+            return at != skin->jointNames.end() ? skin->GetJoint(std::uint32_t(at - skin->jointNames.begin()))
+                                                : nullptr;
+        };
+        for (int k = 1; k <= 3; ++k) {
+            Transformer3D* joint = boneJoint(k);
+            ASSERT_NE(joint, nullptr) << k;
+            EXPECT_EQ(joint->type, ElementType::Joint);
+            VectorExpectations::ExpectNear(joint->world.GetTranslation(), {0, 100.0f * (k - 1), 0}, 1e-2f);
         }
         skin->UpdateSkinning(true);
         VectorExpectations::ExpectNear(skin->boundsMin, {-50, 0, -50}, 1e-1f);
@@ -263,7 +273,7 @@ TEST_F(FbxLoading, FilesOfOtherProgramsBecomeSkinnedAvatars)
         for (std::uint32_t v = 0; v < 32; ++v)
             VectorExpectations::ExpectNear(skin->positions[v], skin->restPositions[v], 1e-2f);
 
-        Transformer3D* bone = skin->GetJoint(1);
+        Transformer3D* bone = boneJoint(2);
         const Matrix4 restLocal = bone->local;
         const Matrix4 restWorld = bone->world;
         Matrix4 turn;

@@ -184,25 +184,35 @@ TEST_F(FbxTakes, ASkinnedFilesTakeBecomesAJointMotion)
 // Without any deformer, an animated mesh node plays as a vertex animation of its rigid skin.
 TEST_F(FbxTakes, AnAnimatedMeshNodeBecomesAVertexAnimation)
 {
-    const QString path = folder.Path(QStringLiteral("mover.fbx"));
-    ASSERT_TRUE(VeliraTest::WriteFbxWithTakes(path, {"Lift"}, "Body"));
-    ASSERT_NE(Build(path), nullptr);
-    EXPECT_TRUE(OnTheTimeLine<ArticulatedBodyAnimation>().empty());
-    const auto animations = OnTheTimeLine<DeformableBodyAnimation>();
-    ASSERT_EQ(animations.size(), 1u);
-    DeformableBodyAnimation& lift = *animations[0];
-    EXPECT_EQ(lift.GetName(), QStringLiteral("Lift"));
-    ASSERT_GE(lift.frameTimes.size(), 2u);
-    EXPECT_FLOAT_EQ(lift.frameTimes.front(), 0.0f);
-    EXPECT_NEAR(lift.frameTimes.back(), 1.0f, 1e-5f);
-    std::vector<vec3> first;
-    std::vector<vec3> last;
-    ASSERT_TRUE(lift.ReadFrame(0, first));
-    ASSERT_TRUE(lift.ReadFrame(static_cast<uint32_t>(lift.frameTimes.size() - 1), last));
-    ASSERT_EQ(first.size(), 3u);
-    ASSERT_EQ(last.size(), 3u);
-    for (std::size_t k = 0; k < 3; ++k)
-        ExpectNear(last[k] - first[k], vec3(0.f, 50.f, 0.f), 1e-3f); // 5 cm up, in millimetres
+    // The mesh's points are placed where the node stands at time 0, so the first frame is the rest
+    // shape wherever the take starts, and the take moves it from there.
+    for (const float start : {0.0f, 5.0f}) {
+        SCOPED_TRACE(start);
+        const QString path = folder.Path(QStringLiteral("mover%1.fbx").arg(start));
+        ASSERT_TRUE(VeliraTest::WriteFbxWithTakes(path, {"Lift"}, "Body", {0, start, 0}));
+        InterchangeTest::CleanTimeLine::Reset();
+        AvatarRoot* root = Build(path);
+        ASSERT_NE(root, nullptr);
+        EXPECT_TRUE(OnTheTimeLine<ArticulatedBodyAnimation>().empty());
+        const auto animations = OnTheTimeLine<DeformableBodyAnimation>();
+        ASSERT_EQ(animations.size(), 1u);
+        DeformableBodyAnimation& lift = *animations[0];
+        EXPECT_EQ(lift.GetName(), QStringLiteral("Lift"));
+        ASSERT_GE(lift.frameTimes.size(), 2u);
+        EXPECT_FLOAT_EQ(lift.frameTimes.front(), 0.0f);
+        EXPECT_NEAR(lift.frameTimes.back(), 1.0f, 1e-5f);
+        std::vector<vec3> first;
+        std::vector<vec3> last;
+        ASSERT_TRUE(lift.ReadFrame(0, first));
+        ASSERT_TRUE(lift.ReadFrame(static_cast<uint32_t>(lift.frameTimes.size() - 1), last));
+        ASSERT_EQ(first.size(), 3u);
+        ASSERT_EQ(last.size(), 3u);
+        const std::vector<vec3> rest = {{0, 10 * start, 0}, {100, 10 * start, 0}, {0, 100 + 10 * start, 0}};
+        for (std::size_t k = 0; k < 3; ++k) {
+            ExpectNear(first[k], rest[k], 1e-3f);
+            ExpectNear(last[k] - first[k], vec3(0.f, 50.f, 0.f), 1e-3f); // 5 cm up, in millimetres
+        }
+    }
 }
 
 // A shape key of another program: its channel plays as a vertex animation resampled at 30 a second
