@@ -40,10 +40,11 @@ link_libraries(OpenMP::OpenMP_CXX)
 # in the libraries, which keep the build type's level. The fuzz build keeps its level: fuzzing runs
 # the targets millions of times.
 set(VELIRA_TEST_CODE_OPTIONS -O0)
-# Under the sanitizers the test code goes without the checks of locals used after their scope: they
-# cost GCC a quarter of a test file's compile time, and the code under test keeps them.
+# Under the sanitizers the test code goes without the checks of locals used after their scope and
+# without the undefined-behaviour checks: they cost GCC a quarter and two fifths of a test file's
+# compile time, and the code under test keeps both. Memory errors in the test code are still caught.
 if(VELIRA_SANITIZE)
-    list(APPEND VELIRA_TEST_CODE_OPTIONS -fno-sanitize-address-use-after-scope)
+    list(APPEND VELIRA_TEST_CODE_OPTIONS -fno-sanitize-address-use-after-scope -fno-sanitize=undefined)
 endif()
 
 # The precompiled headers are made once for every library and once for every test program (the
