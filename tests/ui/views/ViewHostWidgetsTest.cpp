@@ -123,26 +123,26 @@ TEST(ViewHostWidgets, EnterAndLeaveOfThe2DWindowSteerTheAutoPanTimerOnlyDuringAD
     const QPoint inside = widget->rect().center();
     const QPoint outside = main.view3DWidget->rect().center();
 
-    // The enter and leave events may come a moment after the move: the events are handled before
-    // each look.
-    const auto settle = [] {
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
+    // The enter and leave events come when the display server has moved the pointer, which on a
+    // loaded machine can be a while after the move: each move waits until the 2D window knows
+    // whether the pointer is over it.
+    const auto moveTo = [&](QWidget* target, const QPoint& point) {
+        QTest::mouseMove(target, point);
+        const bool into2D = target == widget;
+        return QTest::qWaitFor([&] { return widget->underMouse() == into2D; });
     };
     editor->m_AutoPanActive = false;
-    QTest::mouseMove(widget, inside);
-    QTest::mouseMove(main.view3DWidget, outside);
-    settle();
+    ASSERT_TRUE(moveTo(widget, inside));
+    ASSERT_TRUE(moveTo(main.view3DWidget, outside));
     EXPECT_FALSE(scene->IsTimerRunning());
-    QTest::mouseMove(widget, inside);
-    settle();
+    ASSERT_TRUE(moveTo(widget, inside));
     EXPECT_FALSE(scene->IsTimerRunning());
 
     editor->m_AutoPanActive = true;
-    QTest::mouseMove(main.view3DWidget, outside);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return scene->IsTimerRunning(); }));
-    QTest::mouseMove(widget, inside);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !scene->IsTimerRunning(); }));
+    ASSERT_TRUE(moveTo(main.view3DWidget, outside));
+    EXPECT_TRUE(scene->IsTimerRunning());
+    ASSERT_TRUE(moveTo(widget, inside));
+    EXPECT_FALSE(scene->IsTimerRunning());
     editor->m_AutoPanActive = false;
 }
 
