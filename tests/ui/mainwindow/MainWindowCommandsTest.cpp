@@ -958,6 +958,19 @@ std::vector<AvatarRoot*> AvatarRoots()
     return roots;
 }
 
+// A flat body of 100 by 200 units.
+const char* const kSquareBody =
+    "v 0 0 0\nv 100 0 0\nv 100 200 0\nv 0 200 0\nvt 0 0\nvt 1 0\nvt 1 1\nvt 0 1\nf 1/1 2/2 3/3 4/4\n";
+
+QString WriteFile(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes)
+{
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+}
+
 void RemoveAvatars(View3DBase* scene)
 {
     for (AvatarRoot* root : AvatarRoots())
@@ -989,12 +1002,7 @@ TEST_F(MainWindowCommands, AMeshOpenedByPathAsksItsImportOptionsAndBecomesTheAva
     View3DBase* scene = window->GetView3D();
     RemoveAvatars(scene);
     QTemporaryDir folder;
-    const QString obj = folder.filePath(QStringLiteral("Body_01.obj"));
-    {
-        QFile file(obj);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("v 0 0 0\nv 100 0 0\nv 100 200 0\nv 0 200 0\nvt 0 0\nvt 1 0\nvt 1 1\nvt 0 1\nf 1/1 2/2 3/3 4/4\n");
-    }
+    const QString obj = WriteFile(folder, QStringLiteral("Body_01.obj"), kSquareBody);
     const QString fbx = QFileInfo(QStringLiteral("tests/fixtures/blender/tube-three-bones.fbx")).absoluteFilePath();
     ASSERT_TRUE(QFile::exists(fbx));
     struct Case
@@ -1056,18 +1064,13 @@ TEST_F(MainWindowCommands, TheRecentFilesReopenFromTheFileMenuAndAPoseNeedsAnAva
     RemoveAvatars(scene);
     VeliraRuzivodi::PathStore().remove(QStringLiteral("Recent"));
     QTemporaryDir folder;
-    const auto write = [&](const QString& name, const QByteArray& bytes) {
-        const QString path = folder.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
+    const auto write = [&folder](const QString& name, const QByteArray& bytes) {
+        return WriteFile(folder, name, bytes);
     };
     QStringList notes;
     for (int i = 1; i <= 8; ++i)
         notes.push_back(write(QStringLiteral("take%1.bvh").arg(i), "a motion the window has no loader for"));
-    const QString body =
-        write(QStringLiteral("Body_02.obj"), "v 0 0 0\nv 100 0 0\nv 100 200 0\nv 0 200 0\nf 1 2 3 4\n");
+    const QString body = write(QStringLiteral("Body_02.obj"), kSquareBody);
 
     // A pose without an avatar: told, and neither recorded nor remembered.
     const QString pose = write(QStringLiteral("stand.pos"), "a pose");
