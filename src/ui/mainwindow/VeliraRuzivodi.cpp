@@ -406,6 +406,8 @@ void VeliraRuzivodi::ConnectMenuStateUpdates()
         {"action_AddAvatar", &VeliraRuzivodi::OnFileAddAvatar},
         {"actionOpen_Project", &VeliraRuzivodi::OnFileOpenProject},
         {"actionLoad_Background_Texture", &VeliraRuzivodi::OnLoadBackgroundTexture},
+        {"actionOpen_Camera_Projection", &VeliraRuzivodi::OnFileOpenCameraProjection},
+        {"actionOpen_Camera_Transformation", &VeliraRuzivodi::OnFileOpenCameraTransformation},
         {"action_ImportOBJ", &VeliraRuzivodi::OnImportOBJ},
         {"action_Import_Add_OBJ", &VeliraRuzivodi::OnImportAddOBJ},
         {"action_ImportCollada", &VeliraRuzivodi::OnImportCollada},

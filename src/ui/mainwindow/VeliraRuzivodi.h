@@ -233,7 +233,8 @@ public:
     // Asks for the file when path is empty and a store is given, checks it, hands it to the loader
     // of its type, remembers its folder in the store and names the inner windows after it; false
     // when it stopped before the loader (a progress running, no 3D window, cancelled, no file).
-    // Mesh imports (avatar meshes, COLLADA, OBJ, STL, FBX) ask their options in the import options
+    // Camera projection and transformation files go to the current camera. Mesh imports (avatar
+    // meshes, COLLADA, OBJ, STL, FBX) ask their options in the import options
     // dialog first and load nothing when it is cancelled.
     bool OpenOrImportFile(int code, bool merge, QSettings* store, QString& folder, const QString& filter, QString& path,
                           bool update);
@@ -462,6 +463,8 @@ public slots:
     void OnLoadBackgroundTexture();
     // Opens the recent file of the action, after the save question for the garment-replacing types.
     void OnOpenRecentFile();
+    void OnFileOpenCameraProjection();
+    void OnFileOpenCameraTransformation();
     void OnImportOBJ();
     void OnImportAddOBJ();
     void OnImportCollada();

@@ -11,6 +11,7 @@
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
+#include "engine/scene/camera/Camera.h"
 #include "engine/view/View3DBase.h"
 #include "ui/dialogs/DialogImportOBJ.h"
 #include "ui/views/View3DWidget.h"
@@ -283,6 +284,17 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
         storeKey("CurrentProjectFilePath");
         Library::GetCurrentFile(Library::CurrentFile::Project).SetFile(path);
         break;
+    case 36:
+    case 37:
+        if (Camera* camera = view3D->GetCurrentCamera()) {
+            VLProgressManager::StartProgress(true);
+            if (code == 36)
+                camera->LoadProjection(path);
+            else
+                camera->LoadTransformation(path);
+        }
+        storeKey(code == 36 ? "CurrentCameraProjectionFilePath" : "CurrentCameraTransformationFilePath");
+        break;
     case 51:
         ImportFbx(path, store);
         break;
@@ -506,6 +518,16 @@ void VeliraRuzivodi::OnFileAddAvatar()
 void VeliraRuzivodi::OnFileLoadAnimation()
 {
     OpenFileDialog(8, 0, 0);
+}
+
+void VeliraRuzivodi::OnFileOpenCameraProjection()
+{
+    OpenFileDialog(36, 0, 0);
+}
+
+void VeliraRuzivodi::OnFileOpenCameraTransformation()
+{
+    OpenFileDialog(37, 0, 0);
 }
 
 void VeliraRuzivodi::OnImportOBJ()

@@ -22,6 +22,7 @@
 #include "engine/material/IMaterialLibrary.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/Shape2D.h"
+#include "engine/scene/camera/Camera.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/undo/editing/UnReSelection.h"
 #include "engine/view/View3DBase.h"
@@ -69,6 +70,7 @@
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QToolButton>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -1127,6 +1129,49 @@ TEST_F(MainWindowCommands, TheRecentFilesReopenFromTheFileMenuAndAPoseNeedsAnAva
     RemoveAvatars(scene);
     VeliraRuzivodi::PathStore().remove(QStringLiteral("Recent"));
     VeliraRuzivodi::PathStore().remove(QStringLiteral("CurrentOBJFilePath"));
+}
+
+// File, Open, Camera Transformation: the file chosen in the open dialog puts the 3D window's camera
+// back where it was saved, and its folder is remembered under its own key.
+TEST_F(MainWindowCommands, ACameraTransformationFileMovesTheCameraBack)
+{
+    VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::Ok);
+    Camera* camera = window->GetView3D()->GetCurrentCamera();
+    ASSERT_NE(camera, nullptr);
+    QTemporaryDir folder;
+    camera->SetPosition(vec3(300.f, 1200.f, 2500.f));
+    const Matrix4 saved = camera->GetPlacement();
+    camera->SaveTransformation(folder.filePath(QStringLiteral("front.cmt")));
+    camera->SetPosition(vec3(-900.f, 100.f, 400.f));
+    ASSERT_GT(std::abs(camera->GetPlacement().m[12] - saved.m[12]), 100.f) << "the camera moved away";
+    VeliraRuzivodi::PathStore().setValue(QStringLiteral("CurrentCameraTransformationFilePath"), folder.path());
+
+    QImage shot;
+    std::function<void()> answer = [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) {
+            QTimer::singleShot(20, answer);
+            return;
+        }
+        shot = Grab(dialog, QStringLiteral("open_camera_transformation_dialog"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("front.cmt"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    };
+    QTimer::singleShot(20, answer);
+    ui().actionOpen_Camera_Transformation->trigger();
+
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GT(DistinctColours(shot, shot.rect()), 3);
+    const Matrix4 placement = camera->GetPlacement();
+    for (int i = 0; i < 16; ++i)
+        EXPECT_NEAR(placement.m[i], saved.m[i], 1e-3f) << i;
+    const QString remembered = QDir(folder.path()).absolutePath() + QLatin1Char('/');
+    EXPECT_EQ(VeliraRuzivodi::PathStore().value(QStringLiteral("CurrentCameraTransformationFilePath")).toString(),
+              remembered);
+    EXPECT_EQ(VeliraRuzivodi::PathStore().value(QStringLiteral("LastFilePath")).toString(), remembered);
+    for (const auto& shown : boxes.shown)
+        ADD_FAILURE() << "unexpected box: " << shown.request.text.toStdString();
+    VeliraRuzivodi::PathStore().remove(QStringLiteral("CurrentCameraTransformationFilePath"));
 }
 
 } // namespace main_window_commands_test
