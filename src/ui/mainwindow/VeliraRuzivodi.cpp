@@ -406,12 +406,20 @@ void VeliraRuzivodi::ConnectMenuStateUpdates()
         {"action_AddAvatar", &VeliraRuzivodi::OnFileAddAvatar},
         {"actionOpen_Project", &VeliraRuzivodi::OnFileOpenProject},
         {"actionLoad_Background_Texture", &VeliraRuzivodi::OnLoadBackgroundTexture},
+        {"actionOpen_Camera_Projection", &VeliraRuzivodi::OnFileOpenCameraProjection},
+        {"actionOpen_Camera_Transformation", &VeliraRuzivodi::OnFileOpenCameraTransformation},
+        {"action_ImportOBJ", &VeliraRuzivodi::OnImportOBJ},
+        {"action_Import_Add_OBJ", &VeliraRuzivodi::OnImportAddOBJ},
+        {"action_ImportCollada", &VeliraRuzivodi::OnImportCollada},
+        {"action_Import_Add_Collada", &VeliraRuzivodi::OnImportAddCollada},
+        {"action_ImportFBX", &VeliraRuzivodi::OnImportFBX},
         {"action_FilePrint", &VeliraRuzivodi::OnPrint},
         {"action_FilePrintPreview", &VeliraRuzivodi::OnPrintPreview},
     };
     for (const auto& [name, slot] : commands)
         if (QAction* action = FindAction(name))
             connect(action, &QAction::triggered, this, slot);
+    FillRecentMenu();
 }
 
 void VeliraRuzivodi::ConnectMenuActions()

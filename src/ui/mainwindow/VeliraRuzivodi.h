@@ -8,6 +8,7 @@
 #include <QtCore/QList>
 #include <QtCore/QMap>
 #include <QtCore/QRect>
+#include <QtCore/QStringList>
 #include <QtWidgets/QMainWindow>
 
 #include <array>
@@ -42,9 +43,11 @@ template <typename T>
 class VLElementListWidgetT;
 
 namespace Velira {
+class DialogImportOBJ;
 class DialogVideoCapture;
 class PlacementOnFabricAction;
 class TopStitchStyleProperty;
+class Transformer3D;
 class VideoObject;
 } // namespace Velira
 
@@ -230,10 +233,25 @@ public:
     // Asks for the file when path is empty and a store is given, checks it, hands it to the loader
     // of its type, remembers its folder in the store and names the inner windows after it; false
     // when it stopped before the loader (a progress running, no 3D window, cancelled, no file).
-    // The garment (0), project (27), avatar file (".avt"), animation (8) and background image (19)
-    // have their loaders here; the types whose import options dialog is not built yet load nothing.
+    // Camera projection and transformation files go to the current camera. Mesh imports (avatar
+    // meshes, COLLADA, OBJ, STL, FBX) ask their options in the import options
+    // dialog first and load nothing when it is cancelled.
     bool OpenOrImportFile(int code, bool merge, QSettings* store, QString& folder, const QString& filter, QString& path,
                           bool update);
+    // Motions, poses, morph targets and vertex caches (2, 3, 6, 21 to 26) need an avatar: without
+    // one the user is told and the answer is false.
+    bool CheckAvatarPresent(int code);
+    // The recent files, oldest first, as the "Recent" group of the "Path" store keeps them.
+    static constexpr int kRecentFileCount = 8;
+    static QStringList RecentFiles();
+    // The path becomes the newest recent file (once; the oldest is dropped from a full list) and
+    // the recent-file menu follows.
+    void AddRecentFile(const QString& path);
+    void FillRecentMenu();
+    // The import options dialog of the mode run modally over the window; none when cancelled.
+    std::unique_ptr<Velira::DialogImportOBJ> AskImportOptions(int mode, Velira::Transformer3D* sceneRoot);
+    // The FBX file's avatar with the options asked first; its folder is remembered either way.
+    void ImportFbx(const QString& path, QSettings* store);
     // The project file read into the scene; false, with the user told and the scene as it was, when
     // it is missing or damaged.
     bool OpenProject(const QString& path);
@@ -443,6 +461,15 @@ public slots:
     void OnFileAddAvatar();
     void OnFileLoadAnimation();
     void OnLoadBackgroundTexture();
+    // Opens the recent file of the action, after the save question for the garment-replacing types.
+    void OnOpenRecentFile();
+    void OnFileOpenCameraProjection();
+    void OnFileOpenCameraTransformation();
+    void OnImportOBJ();
+    void OnImportAddOBJ();
+    void OnImportCollada();
+    void OnImportAddCollada();
+    void OnImportFBX();
     // After the save-changes question (unless CANCEL), the project chosen in the open dialog.
     void OnFileOpenProject();
     // ---- Print and edit --------------------------------------------------------------------------------

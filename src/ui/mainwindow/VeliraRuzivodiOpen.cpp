@@ -2,6 +2,7 @@
 // dispatcher that hands the chosen file to the loader of its type and remembers its folder.
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
+#include "engine/avatar/Avatar.h"
 #include "engine/core/Messages.h"
 #include "engine/core/VLProgressManager.h"
 #include "engine/core/VersionInfo.h"
@@ -10,13 +11,20 @@
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
+#include "engine/scene/camera/Camera.h"
 #include "engine/view/View3DBase.h"
+#include "ui/dialogs/DialogImportOBJ.h"
 #include "ui/views/View3DWidget.h"
+#include "ui/widgets/VLCustomSpinBox.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QFileDialog>
+#include <QtWidgets/QMenu>
 
 #include <cstdio>
 
@@ -82,6 +90,25 @@ QString FolderOf(const QString& path)
     return QFileInfo(path).absolutePath() + QLatin1Char('/');
 }
 
+// What the options dialog's import-as choice names.
+constexpr int kImportAsAvatar = 0;
+
+// An avatar built from the mesh file with the options the dialog was left with; the three numbers
+// are the skin's collision offset and its static and kinetic friction of a freshly imported body.
+bool ImportAvatarMesh(View3DBase& view3D, const QString& path, const DialogImportOBJ& options, bool merge)
+{
+    return view3D.ImportAvatar(path, float(options.scaleSpin->value() * 0.01), options.checkBoxAutoScale->isChecked(),
+                               options.axisX, options.axisY, options.axisZ, options.checkBoxInvertX->isChecked(),
+                               options.checkBoxInvertY->isChecked(), options.checkBoxInvertZ->isChecked(), 3.0f, 0.8f,
+                               0.05f, merge, QString(), true, true);
+}
+
+int ImportAs(const DialogImportOBJ& options)
+{
+    return options.m_LoadObjectTypeButtonGroup != nullptr ? options.m_LoadObjectTypeButtonGroup->checkedId()
+                                                          : kImportAsAvatar;
+}
+
 } // namespace
 
 void VeliraRuzivodi::OpenDialogStart(int code, QString& folder, QString& filter) const
@@ -143,6 +170,8 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
     View3DBase* view3D = GetView3D();
     if (view3D == nullptr)
         return false;
+    if (!CheckAvatarPresent(code))
+        return false;
     SuspendView3DTimer();
     QString selectedFilter;
     if (code == kAnyFileType)
@@ -160,6 +189,7 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
         ResumeView3DTimer();
         return false;
     }
+    AddRecentFile(path);
     if ((code == 0 || code == 15) && !merge)
         NewGarment();
 
@@ -191,14 +221,49 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
         break;
     }
     case 4:
-        // The mesh forms of an avatar go through the import options dialog.
         if (path.endsWith(QLatin1String(".avt"), Qt::CaseInsensitive)) {
             VLProgressManager::StartProgress(true);
             loaded = view3D->LoadAvatar(path, merge);
             storeKey("CurrentAvatarFilePath");
             RefreshAllObjectTrees(nullptr);
+        } else {
+            // The mesh forms of an avatar go through the import options dialog.
+            const bool collada = path.endsWith(QLatin1String(".dae"), Qt::CaseInsensitive);
+            const int mode = collada                                                     ? IMPORT_COLLADA_AVATAR
+                             : path.endsWith(QLatin1String(".obj"), Qt::CaseInsensitive) ? IMPORT_OBJ_AVATAR
+                                                                                         : IMPORT_STL_AVATAR;
+            if (std::unique_ptr<DialogImportOBJ> options = AskImportOptions(mode, nullptr)) {
+                VLProgressManager::StartProgress(true);
+                loaded = ImportAvatarMesh(*view3D, path, *options, merge);
+                storeKey("CurrentAvatarFilePath");
+                if (collada)
+                    RefreshAllObjectTrees(nullptr);
+                else
+                    RefreshObjectBrowserForSelection();
+            }
         }
         RefreshAvatarEditor();
+        break;
+    case 7:
+    case 12:
+    case 14:
+        // A mesh taken as an avatar; environment objects and morph targets have no loader yet and
+        // the file is then only remembered.
+        if (std::unique_ptr<DialogImportOBJ> options = AskImportOptions(code == 7    ? IMPORT_COLLADA_ANY
+                                                                        : code == 12 ? IMPORT_OBJ_ANY
+                                                                                     : IMPORT_STL_ANY,
+                                                                        nullptr)) {
+            if (ImportAs(*options) == kImportAsAvatar) {
+                VLProgressManager::StartProgress(true);
+                loaded = ImportAvatarMesh(*view3D, path, *options, merge);
+                RefreshAvatarEditor();
+            }
+            storeKey(code == 7 ? "CurrentColladaFilePath" : code == 12 ? "CurrentOBJFilePath" : "CurrentSTLFilePath");
+            RefreshObjectBrowserForSelection();
+        } else if (code == 14) {
+            storeKey("CurrentSTLFilePath");
+            RefreshObjectBrowserForSelection();
+        }
         break;
     case 8:
         VLProgressManager::StartProgress(true);
@@ -219,6 +284,20 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
         storeKey("CurrentProjectFilePath");
         Library::GetCurrentFile(Library::CurrentFile::Project).SetFile(path);
         break;
+    case 36:
+    case 37:
+        if (Camera* camera = view3D->GetCurrentCamera()) {
+            VLProgressManager::StartProgress(true);
+            if (code == 36)
+                camera->LoadProjection(path);
+            else
+                camera->LoadTransformation(path);
+        }
+        storeKey(code == 36 ? "CurrentCameraProjectionFilePath" : "CurrentCameraTransformationFilePath");
+        break;
+    case 51:
+        ImportFbx(path, store);
+        break;
     default:
         break;
     }
@@ -229,6 +308,110 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
         SetInnerWindowCaptions(code, path);
     ResumeView3DTimer();
     return true;
+}
+
+bool VeliraRuzivodi::CheckAvatarPresent(int code)
+{
+    // Motions, poses, morph targets and vertex caches act on an avatar's skeleton or skin.
+    const bool needsAvatar = code == 2 || code == 3 || code == 6 || (code >= 21 && code <= 26);
+    if (!needsAvatar)
+        return true;
+    std::vector<AvatarRoot*> roots;
+    Avatar::Instance().GetAvatarRoots(roots);
+    if (!roots.empty())
+        return true;
+    ShowMessage(tr("No Avatars found."));
+    return false;
+}
+
+QStringList VeliraRuzivodi::RecentFiles()
+{
+    QSettings store = PathStore();
+    store.beginGroup(QStringLiteral("Recent"));
+    QStringList paths;
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        const QString path = store.value(QString::number(i)).toString();
+        if (!path.isEmpty())
+            paths.push_back(path);
+    }
+    return paths;
+}
+
+void VeliraRuzivodi::AddRecentFile(const QString& path)
+{
+    QStringList paths = RecentFiles();
+    paths.removeAll(path);
+    while (paths.size() >= kRecentFileCount)
+        paths.removeFirst();
+    paths.push_back(path);
+    QSettings store = PathStore();
+    store.remove(QStringLiteral("Recent"));
+    store.beginGroup(QStringLiteral("Recent"));
+    for (int i = 0; i < paths.size(); ++i)
+        store.setValue(QString::number(i), paths[i]);
+    store.endGroup();
+    FillRecentMenu();
+}
+
+void VeliraRuzivodi::FillRecentMenu()
+{
+    QMenu* menu = ui.menuRecent;
+    if (menu == nullptr)
+        return;
+    menu->clear();
+    for (const QString& path : RecentFiles()) {
+        QAction* action = menu->addAction(QDir::toNativeSeparators(path));
+        action->setData(path);
+        connect(action, &QAction::triggered, this, &VeliraRuzivodi::OnOpenRecentFile);
+    }
+}
+
+void VeliraRuzivodi::OnOpenRecentFile()
+{
+    auto* action = qobject_cast<QAction*>(sender());
+    if (action == nullptr)
+        return;
+    QString path = action->data().toString();
+    const int code = FileTypeFromPath(path);
+    // A file that replaces the garment asks first whether the work is to be saved, as every other
+    // way of opening it does.
+    const bool replaces = code == 0 || code == 15 || code == 27 || code == 31;
+    if (replaces && AskToSaveChanges() == MessageBoxResult::Cancel)
+        return;
+    QString folder;
+    OpenOrImportFile(code, false, nullptr, folder, QString(), path, false);
+    ReleaseViewInteraction();
+    if (View2DBase* view2D = GetView2D())
+        view2D->Redraw();
+    if (View3DBase* view3D = GetView3D())
+        view3D->Redraw(false);
+}
+
+std::unique_ptr<DialogImportOBJ> VeliraRuzivodi::AskImportOptions(int mode, Transformer3D* sceneRoot)
+{
+    auto options = std::make_unique<DialogImportOBJ>(this, mode, sceneRoot);
+    if (options->exec() != QDialog::Accepted)
+        return nullptr;
+    return options;
+}
+
+void VeliraRuzivodi::ImportFbx(const QString& path, QSettings* store)
+{
+    View3DBase* view3D = GetView3D();
+    if (view3D == nullptr)
+        return;
+    if (std::unique_ptr<DialogImportOBJ> options = AskImportOptions(IMPORT_FBX, view3D->rootNode.get())) {
+        VLProgressManager::StartProgress(true);
+        view3D->ImportFbxAvatar(path, float(options->scaleSpin->value() * 0.01),
+                                options->checkBoxAutoScale->isChecked(), options->cameraCheckBox->isChecked(),
+                                options->lightCheckBox->isChecked(), options->animationCheckBox->isChecked(),
+                                options->cacheAnimationCheckBox->isChecked());
+        RefreshAvatarEditor();
+        VLProgressManager::EndProgress();
+    }
+    if (store != nullptr)
+        store->setValue(QStringLiteral("CurrentFbxFilePath"), FolderOf(path));
+    RefreshObjectBrowserForSelection();
 }
 
 bool VeliraRuzivodi::OpenProject(const QString& path)
@@ -267,7 +450,9 @@ bool VeliraRuzivodi::OpenFileByPath(const QString& path)
     ReleaseViewInteraction();
     QString opened = path;
     const bool asks = code == 0 || code == 15 || code == 27 || code == 31;
-    if (!asks || AskToSaveChanges() != MessageBoxResult::Cancel)
+    if (code == 51)
+        ImportFbx(path, &store);
+    else if (!asks || AskToSaveChanges() != MessageBoxResult::Cancel)
         OpenOrImportFile(code, false, &store, folder, QString(), opened, false);
     if (View2DBase* view2D = GetView2D())
         view2D->Redraw();
@@ -333,6 +518,41 @@ void VeliraRuzivodi::OnFileAddAvatar()
 void VeliraRuzivodi::OnFileLoadAnimation()
 {
     OpenFileDialog(8, 0, 0);
+}
+
+void VeliraRuzivodi::OnFileOpenCameraProjection()
+{
+    OpenFileDialog(36, 0, 0);
+}
+
+void VeliraRuzivodi::OnFileOpenCameraTransformation()
+{
+    OpenFileDialog(37, 0, 0);
+}
+
+void VeliraRuzivodi::OnImportOBJ()
+{
+    OpenFileDialog(12, 0, 0);
+}
+
+void VeliraRuzivodi::OnImportAddOBJ()
+{
+    OpenFileDialog(12, 1, 0);
+}
+
+void VeliraRuzivodi::OnImportCollada()
+{
+    OpenFileDialog(7, 0, 0);
+}
+
+void VeliraRuzivodi::OnImportAddCollada()
+{
+    OpenFileDialog(7, 1, 0);
+}
+
+void VeliraRuzivodi::OnImportFBX()
+{
+    OpenFileDialog(51, 0, 0);
 }
 
 void VeliraRuzivodi::OnLoadBackgroundTexture()

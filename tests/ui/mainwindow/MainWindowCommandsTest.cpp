@@ -6,6 +6,8 @@
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
 #include "MainWindowScreen.h"
+#include "engine/avatar/Avatar.h"
+#include "engine/avatar/AvatarRoot.h"
 #include "engine/cloth/SimulationProperties.h"
 #include "engine/core/MessageBoxService.h"
 #include "engine/core/Services.h"
@@ -20,11 +22,13 @@
 #include "engine/material/IMaterialLibrary.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/Shape2D.h"
+#include "engine/scene/camera/Camera.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/undo/editing/UnReSelection.h"
 #include "engine/view/View3DBase.h"
 #include "support/RecordingMessageBoxService.h"
 #include "support/WidgetShots.h"
+#include "ui/dialogs/DialogImportOBJ.h"
 #include "ui/dialogs/FabricListWidget.h"
 #include "ui/dialogs/PlacementOnFabricTabBar.h"
 #include "ui/mainwindow/DummyMainFrame.h"
@@ -35,6 +39,7 @@
 #include "ui/views/View2DWidget.h"
 #include "ui/views/View3DWidget.h"
 #include "ui/views/ViewInputState.h"
+#include "ui/widgets/VLCustomSpinBox.h"
 #include "ui/widgets/VLDockWidget.h"
 #include "ui/widgets/VLStatusBar.h"
 #include "ui/widgets/VLToolBar.h"
@@ -61,9 +66,11 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QToolButton>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -942,6 +949,229 @@ TEST_F(MainWindowCommands, TheOpenDialogStartsInTheRememberedFolderAndTheChosenF
     EXPECT_NE(window->GetView3D()->backgroundTexture, nullptr) << "the image is the 3D window's background";
     VeliraRuzivodi::PathStore().remove(QStringLiteral("LastImageFilePath"));
     window->GetView3D()->SetBackgroundImage(QString());
+}
+
+// ---- Mesh imports ----------------------------------------------------------------------------------
+
+std::vector<AvatarRoot*> AvatarRoots()
+{
+    std::vector<AvatarRoot*> roots;
+    Avatar::Instance().GetAvatarRoots(roots);
+    return roots;
+}
+
+// A flat body of 100 by 200 units.
+const char* const kSquareBody =
+    "v 0 0 0\nv 100 0 0\nv 100 200 0\nv 0 200 0\nvt 0 0\nvt 1 0\nvt 1 1\nvt 0 1\nf 1/1 2/2 3/3 4/4\n";
+
+QString WriteFile(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes)
+{
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+}
+
+void RemoveAvatars(View3DBase* scene)
+{
+    for (AvatarRoot* root : AvatarRoots())
+        scene->DeleteAvatar(root);
+}
+
+// Waits for the import options dialog, keeps its scale and a picture of it, and clicks the named
+// button of it with the mouse.
+void AnswerImportOptions(bool accept, QImage& shot, double& scale, const QString& shotName)
+{
+    QTimer::singleShot(20, [accept, &shot, &scale, shotName] {
+        auto* dialog = qobject_cast<DialogImportOBJ*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) {
+            AnswerImportOptions(accept, shot, scale, shotName);
+            return;
+        }
+        scale = dialog->scaleSpin->value();
+        shot = Grab(dialog, shotName);
+        QTest::mouseClick(accept ? dialog->okButton : dialog->cancelButton, Qt::LeftButton);
+    });
+}
+
+// An OBJ or FBX body opened by its path asks its import options first; OK makes it the avatar with
+// the scale the dialog showed and names the 3D window after it, CANCEL loads nothing and leaves the
+// folder unremembered.
+TEST_F(MainWindowCommands, AMeshOpenedByPathAsksItsImportOptionsAndBecomesTheAvatar)
+{
+    VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::Ok);
+    View3DBase* scene = window->GetView3D();
+    RemoveAvatars(scene);
+    QTemporaryDir folder;
+    const QString obj = WriteFile(folder, QStringLiteral("Body_01.obj"), kSquareBody);
+    const QString fbx = QFileInfo(QStringLiteral("tests/fixtures/blender/tube-three-bones.fbx")).absoluteFilePath();
+    ASSERT_TRUE(QFile::exists(fbx));
+    struct Case
+    {
+        QString path;
+        bool accept;
+        const char* key;
+        const char* shot;
+    };
+    const Case cases[] = {
+        {obj, false, "CurrentOBJFilePath", "import_obj_cancelled"},
+        {obj, true, "CurrentOBJFilePath", "import_obj_options"},
+        {fbx, true, "CurrentFbxFilePath", "import_fbx_options"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shot);
+        RemoveAvatars(scene);
+        VeliraRuzivodi::PathStore().remove(QLatin1String(c.key));
+        window->dockWidget_Avatar->setWindowTitle(QStringLiteral("Avatar"));
+        QImage shot;
+        double scale = 0.0;
+        AnswerImportOptions(c.accept, shot, scale, QLatin1String(c.shot));
+        EXPECT_TRUE(window->OpenFileByPath(c.path));
+        ASSERT_FALSE(shot.isNull()) << "the options dialog showed";
+        EXPECT_GE(shot.width(), 200);
+        EXPECT_GT(DistinctColours(shot, shot.rect()), 3);
+        for (const auto& shown : boxes.shown)
+            ADD_FAILURE() << "unexpected box: " << shown.request.text.toStdString();
+        boxes.shown.clear();
+        const std::vector<AvatarRoot*> roots = AvatarRoots();
+        if (!c.accept) {
+            EXPECT_TRUE(roots.empty());
+            EXPECT_FALSE(VeliraRuzivodi::PathStore().contains(QLatin1String(c.key)));
+            continue;
+        }
+        ASSERT_EQ(roots.size(), 1u);
+        EXPECT_EQ(roots[0]->modelPath, c.path);
+        EXPECT_FLOAT_EQ(roots[0]->GetScale(), float(scale * 0.01));
+        EXPECT_EQ(VeliraRuzivodi::PathStore().value(QLatin1String(c.key)).toString(),
+                  QFileInfo(c.path).absolutePath() + "/")
+            << "folder of the last file of the type";
+        if (c.path == obj)
+            EXPECT_EQ(window->dockWidget_Avatar->windowTitle(), QStringLiteral("Body_01.obj"));
+    }
+    // The whole window after the FBX body came in.
+    QRect area;
+    const QImage after = Screen(QStringLiteral("import_fbx_window"), area);
+    EXPECT_GT(DistinctColours(after, after.rect()), 3);
+    RemoveAvatars(scene);
+}
+
+// The recent-file list keeps the last eight files once each, newest last, in the File menu's Recent
+// entry; choosing an entry there opens the file again without touching the remembered folders. A
+// pose needs an avatar: without one it is refused before anything is recorded.
+TEST_F(MainWindowCommands, TheRecentFilesReopenFromTheFileMenuAndAPoseNeedsAnAvatar)
+{
+    VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::Ok);
+    View3DBase* scene = window->GetView3D();
+    RemoveAvatars(scene);
+    VeliraRuzivodi::PathStore().remove(QStringLiteral("Recent"));
+    QTemporaryDir folder;
+    const auto write = [&folder](const QString& name, const QByteArray& bytes) {
+        return WriteFile(folder, name, bytes);
+    };
+    QStringList notes;
+    for (int i = 1; i <= 8; ++i)
+        notes.push_back(write(QStringLiteral("take%1.bvh").arg(i), "a motion the window has no loader for"));
+    const QString body = write(QStringLiteral("Body_02.obj"), kSquareBody);
+
+    // A pose without an avatar: told, and neither recorded nor remembered.
+    const QString pose = write(QStringLiteral("stand.pos"), "a pose");
+    VeliraRuzivodi::PathStore().remove(QStringLiteral("LastFilePath"));
+    EXPECT_TRUE(window->OpenFileByPath(pose));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("No Avatars found."));
+    boxes.shown.clear();
+    EXPECT_TRUE(VeliraRuzivodi::RecentFiles().isEmpty());
+    EXPECT_FALSE(VeliraRuzivodi::PathStore().contains(QStringLiteral("LastFilePath")));
+
+    for (const QString& note : notes)
+        EXPECT_TRUE(window->OpenFileByPath(note));
+    QImage shot;
+    double scale = 0.0;
+    AnswerImportOptions(true, shot, scale, QStringLiteral("import_obj_by_path_for_recent"));
+    EXPECT_TRUE(window->OpenFileByPath(body));
+    ASSERT_EQ(AvatarRoots().size(), 1u);
+    RemoveAvatars(scene);
+    EXPECT_TRUE(window->OpenFileByPath(notes[2]));
+    const QStringList expected{notes[1], notes[3], notes[4], notes[5], notes[6], notes[7], body, notes[2]};
+    EXPECT_EQ(VeliraRuzivodi::RecentFiles(), expected) << "full list: the oldest dropped, a reopened file last";
+
+    // File, Recent, Body_02.obj with the mouse: the options dialog again, then the avatar; the
+    // remembered folders stay where they were.
+    VeliraRuzivodi::PathStore().setValue(QStringLiteral("CurrentOBJFilePath"), QStringLiteral("/elsewhere/"));
+    VeliraRuzivodi::PathStore().setValue(QStringLiteral("LastFilePath"), QStringLiteral("/elsewhere/"));
+    ClickTitle(ui().menu_File);
+    QMenu* recent = ui().menuRecent;
+    const QPoint recentEntry = ui().menu_File->actionGeometry(recent->menuAction()).center();
+    QTest::mouseMove(ui().menu_File, recentEntry);
+    QTest::mouseClick(ui().menu_File, Qt::LeftButton, Qt::NoModifier, recentEntry);
+    ASSERT_TRUE(QTest::qWaitFor([recent] { return recent->isVisible(); }));
+    const QList<QAction*> entries = recent->actions();
+    ASSERT_EQ(entries.size(), expected.size());
+    for (int i = 0; i < entries.size(); ++i)
+        EXPECT_EQ(entries[i]->text(), QDir::toNativeSeparators(expected[i]));
+    QRect area;
+    const QImage menuShot = Screen(QStringLiteral("main_window_recent_files"), area);
+    EXPECT_GT(DistinctColours(menuShot, OnScreen(recent, area)), 3);
+    shot = QImage();
+    AnswerImportOptions(true, shot, scale, QStringLiteral("import_obj_from_recent"));
+    QTest::mouseClick(recent, Qt::LeftButton, Qt::NoModifier, recent->actionGeometry(entries[6]).center());
+    ASSERT_TRUE(QTest::qWaitFor([&shot] { return !shot.isNull(); })) << "the options dialog showed";
+    ASSERT_TRUE(QTest::qWaitFor([] { return AvatarRoots().size() == 1u; }));
+    EXPECT_EQ(AvatarRoots()[0]->modelPath, body);
+    EXPECT_EQ(VeliraRuzivodi::PathStore().value(QStringLiteral("CurrentOBJFilePath")).toString(),
+              QStringLiteral("/elsewhere/"));
+    EXPECT_EQ(VeliraRuzivodi::PathStore().value(QStringLiteral("LastFilePath")).toString(),
+              QStringLiteral("/elsewhere/"));
+    EXPECT_EQ(VeliraRuzivodi::RecentFiles().back(), body);
+    for (const auto& shown : boxes.shown)
+        ADD_FAILURE() << "unexpected box: " << shown.request.text.toStdString();
+    RemoveAvatars(scene);
+    VeliraRuzivodi::PathStore().remove(QStringLiteral("Recent"));
+    VeliraRuzivodi::PathStore().remove(QStringLiteral("CurrentOBJFilePath"));
+}
+
+// File, Open, Camera Transformation: the file chosen in the open dialog puts the 3D window's camera
+// back where it was saved, and its folder is remembered under its own key.
+TEST_F(MainWindowCommands, ACameraTransformationFileMovesTheCameraBack)
+{
+    VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::Ok);
+    Camera* camera = window->GetView3D()->GetCurrentCamera();
+    ASSERT_NE(camera, nullptr);
+    QTemporaryDir folder;
+    camera->SetPosition(vec3(300.f, 1200.f, 2500.f));
+    const Matrix4 saved = camera->GetPlacement();
+    camera->SaveTransformation(folder.filePath(QStringLiteral("front.cmt")));
+    camera->SetPosition(vec3(-900.f, 100.f, 400.f));
+    ASSERT_GT(std::abs(camera->GetPlacement().m[12] - saved.m[12]), 100.f) << "the camera moved away";
+    VeliraRuzivodi::PathStore().setValue(QStringLiteral("CurrentCameraTransformationFilePath"), folder.path());
+
+    QImage shot;
+    std::function<void()> answer = [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) {
+            QTimer::singleShot(20, answer);
+            return;
+        }
+        shot = Grab(dialog, QStringLiteral("open_camera_transformation_dialog"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("front.cmt"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    };
+    QTimer::singleShot(20, answer);
+    ui().actionOpen_Camera_Transformation->trigger();
+
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GT(DistinctColours(shot, shot.rect()), 3);
+    const Matrix4 placement = camera->GetPlacement();
+    for (int i = 0; i < 16; ++i)
+        EXPECT_NEAR(placement.m[i], saved.m[i], 1e-3f) << i;
+    const QString remembered = QDir(folder.path()).absolutePath() + QLatin1Char('/');
+    EXPECT_EQ(VeliraRuzivodi::PathStore().value(QStringLiteral("CurrentCameraTransformationFilePath")).toString(),
+              remembered);
+    EXPECT_EQ(VeliraRuzivodi::PathStore().value(QStringLiteral("LastFilePath")).toString(), remembered);
+    for (const auto& shown : boxes.shown)
+        ADD_FAILURE() << "unexpected box: " << shown.request.text.toStdString();
+    VeliraRuzivodi::PathStore().remove(QStringLiteral("CurrentCameraTransformationFilePath"));
 }
 
 } // namespace main_window_commands_test
