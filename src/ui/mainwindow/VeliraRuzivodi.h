@@ -508,6 +508,12 @@ public:
     void ShowVideoPreview() override;
     Velira::DialogVideoCapture* videoCaptureDialog = nullptr;
 
+    // ---- Snapshots of the 3D window (VeliraRuzivodiSnapshot.cpp) ---------------------------------
+    // The 3D window with the current camera at exactly width x height pixels, drawn in tiles of the
+    // window's size, each with its own part of the camera's view volume, so that images larger than
+    // the window come out whole; without the statistics line and the second display switch.
+    bool RenderTiledImage(QImage& image, int width, int height, bool transparent, bool second) override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
