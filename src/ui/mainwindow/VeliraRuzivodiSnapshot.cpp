@@ -1,12 +1,22 @@
-// Snapshots of the 3D window: the tiled rendering at any output size.
+// Snapshots of the 3D window: the snapshot commands, the tiled rendering at any output size and the
+// single-view snapshot file.
+#include "engine/core/FileDialogService.h"
+#include "engine/core/Messages.h"
 #include "engine/core/VLProgressManager.h"
 #include "engine/scene/camera/Camera.h"
+#include "ui/dialogs/DialogMultiview.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
+#include "ui/mainwindow/VeliraRuzivodiClass.h"
 #include "ui/views/QtView3D.h"
 #include "ui/views/View3DWidget.h"
 
+#include <QtCore/QFileInfo>
+#include <QtCore/QSaveFile>
+#include <QtCore/QSettings>
+#include <QtGui/QAction>
 #include <QtGui/QPainter>
 #include <QtOpenGL/QOpenGLFramebufferObject>
+#include <QtWidgets/QDockWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -122,4 +132,103 @@ bool VeliraRuzivodi::RenderTiledImage(QImage& image, int width, int height, bool
         return false;
     image = std::move(target);
     return true;
+}
+
+void VeliraRuzivodi::CreateSnapshots()
+{
+    multiviewDialog = new DialogMultiview(this);
+    connect(ui.actionCapture_3D_Cloth_Window, &QAction::triggered, this,
+            [this] { SaveSnapshot(DialogMultiview::SingleView); });
+    connect(ui.actionMulti_view_Capture, &QAction::triggered, this,
+            [this] { SaveSnapshot(DialogMultiview::Multiview); });
+    // Closing the dialog, however it closes, ends the snapshot.
+    connect(multiviewDialog, &QDialog::finished, this, [this] {
+        View3DBase::composingMultiviewSnapshot = false;
+        DisableActionsForSnapshot(false);
+    });
+}
+
+void VeliraRuzivodi::DisableActionsForSnapshot(bool disable)
+{
+    ui.actionCapture_3D_Cloth_Window->setEnabled(!disable);
+    ui.actionMulti_view_Capture->setEnabled(!disable);
+}
+
+bool VeliraRuzivodi::SaveSnapshot(int mode)
+{
+    View3DBase* view = GetView3D();
+    if (view == nullptr || multiviewDialog == nullptr)
+        return false;
+    QSettings paths = PathStore();
+    const QString folderKey = QStringLiteral("CurrentScreenCaptureFilePath");
+    SaveFileDialogRequest request;
+    request.parent = this;
+    request.caption = tr("Save As");
+    request.folder = paths.value(folderKey).toString();
+    request.filter = tr("PNG File (*.png)");
+    const QString path = GetFileDialogService().GetSaveFileName(request);
+    if (path.isEmpty())
+        return false;
+    paths.setValue(folderKey, QFileInfo(path).absolutePath());
+
+    View3DBase::composingMultiviewSnapshot = true;
+    if (mode != DialogMultiview::SingleView)
+        DisableActionsForSnapshot(true);
+    multiviewDialog->SetMode(mode);
+    multiviewDialog->SetView3DSize(view3DWidget->width(), view3DWidget->height());
+    multiviewDialog->LoadSettings();
+    if (mode != DialogMultiview::SingleView)
+        multiviewDialog->RebuildPreviews(false, true);
+    multiviewDialog->ApplyRememberedPreset();
+    multiviewDialog->SetOutputPath(path);
+    if (dockWidget_Avatar == nullptr || !dockWidget_Avatar->isVisible() || !view3DWidget->isVisible()) {
+        ShowMessage(tr("Snapshot is only available when the 3D window is displayed."));
+        multiviewDialog->HideOutputFrame();
+        View3DBase::composingMultiviewSnapshot = false;
+        DisableActionsForSnapshot(false);
+        return false;
+    }
+    if (mode != DialogMultiview::SingleView) {
+        multiviewDialog->show();
+        return true;
+    }
+    if (multiviewDialog->exec() != QDialog::Accepted)
+        return false;
+    return SaveViewSnapshot(path);
+}
+
+bool VeliraRuzivodi::SaveViewSnapshot(const QString& path)
+{
+    View3DBase* view = GetView3D();
+    if (view == nullptr || multiviewDialog == nullptr)
+        return false;
+    view->drawOption = false;
+    const bool chosen = multiviewDialog->IsTransparent();
+    const bool transparent = chosen || view->HasTransparentBackground();
+    const std::array<float, 4> clearColor = view->clearColor;
+    const bool backgroundImage = view->showBackgroundImage;
+    if (chosen) {
+        // A see-through background: no background picture, white at no opacity meanwhile.
+        view->clearColor = {1.f, 1.f, 1.f, 0.f};
+        view->showBackgroundImage = false;
+    }
+    QImage image;
+    const bool rendered = RenderTiledImage(image, static_cast<int>(multiviewDialog->GetOutputWidth()),
+                                           static_cast<int>(multiviewDialog->GetOutputHeight()), transparent, false);
+    view->clearColor = clearColor;
+    view->showBackgroundImage = backgroundImage;
+    if (!rendered)
+        return false;
+    VLProgressManager::StartProgress(true);
+    VLProgressManager::SetProgress(tr("Saving Image"), 50);
+    const int dotsPerMetre = static_cast<int>(std::floor(multiviewDialog->GetResolution() / 0.0254 + 0.5));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    QSaveFile file(path);
+    const bool saved = file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
+    VLProgressManager::SetProgress(tr("Saving Image"), 100);
+    VLProgressManager::EndProgress();
+    if (!saved)
+        ShowMessage(tr("The snapshot could not be saved to %1.").arg(QDir::toNativeSeparators(path)));
+    return saved;
 }

@@ -1,5 +1,6 @@
 // Pictures of the 3D window at any size and the snapshot dialog's previews taken from it, on the
 // main window with its 3D window showing: each view's camera choice renders its own picture.
+#include "engine/core/FileDialogService.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/view/View3DBase.h"
 #include "support/PatternWindow.h"
@@ -8,14 +9,23 @@
 #include "ui/dialogs/DialogMultiview.h"
 #include "ui/dialogs/PreviewItemWidget.h"
 #include "ui/dialogs/PreviewListWidget.h"
+#include "ui/mainwindow/VeliraRuzivodiClass.h"
 #include "ui/views/View3DWidget.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QSettings>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtGui/QAction>
+#include <QtGui/QPainter>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDockWidget>
+#include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QPushButton>
 
 using namespace Velira;
 
@@ -54,6 +64,31 @@ double AgreementAtTwice(const QImage& small, const QImage& big)
                 ++agree;
         }
     return static_cast<double>(agree) / samples;
+}
+
+// Answers every save-file dialog with a chosen name and keeps the requests.
+class NamingDialog : public FileDialogService
+{
+public:
+    explicit NamingDialog(QString answer) : answer(std::move(answer)) { previous = InstallFileDialogService(this); }
+    ~NamingDialog() override { InstallFileDialogService(previous); }
+    QString GetSaveFileName(const SaveFileDialogRequest& request) override
+    {
+        requests.push_back(request);
+        return answer;
+    }
+    QString answer;
+    std::vector<SaveFileDialogRequest> requests;
+    FileDialogService* previous = nullptr;
+};
+
+// Types the text over the field's contents and finishes the entry with Return.
+void Type(QAbstractSpinBox* field, const QString& text)
+{
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
 }
 
 } // namespace
@@ -152,4 +187,89 @@ TEST(SnapshotCapture, PreviewsShowTheChosenCameraViews)
     EXPECT_GT(differing, custom.width() * custom.height() / 20) << "the ground's grid from above";
     EXPECT_GT(WidgetShots::DistinctColours(custom, custom.rect()), 3) << "grid lines and the pieces";
     dialog.close();
+}
+
+// F10 asks for a PNG file, then the snapshot dialog: a size larger than the 3D window, typed, and a
+// transparent background give a file of exactly that size, see-through around the ground, with the
+// resolution written; without the 3D window the command only says why it cannot.
+TEST(SnapshotCapture, TheThreeDWindowSnapshotCommandSavesTheImage)
+{
+    ThreeDWindow w;
+    VeliraTest::RecordingMessageBoxService boxes;
+    QSettings(GetVersionInfo().GetProductFullName(), QStringLiteral("Multiview Dialog")).clear();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("look.png"));
+    NamingDialog naming(path);
+    DialogMultiview* dialog = w.mainWindow.multiviewDialog;
+    ASSERT_NE(dialog, nullptr);
+    bool sawDialog = false;
+    bool actionsWhileOpen = true;
+    w.mainWindow.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.mainWindow));
+    // The dialog is modal: it is used from within its own event loop.
+    QTimer::singleShot(0, [&] {
+        if (!QTest::qWaitFor([&] { return dialog->isVisible(); })) {
+            dialog->reject();
+            return;
+        }
+        sawDialog = true;
+        actionsWhileOpen = w.mainWindow.ui.actionCapture_3D_Cloth_Window->isEnabled();
+        EXPECT_TRUE(View3DBase::composingMultiviewSnapshot);
+        EXPECT_EQ(dialog->GetMode(), DialogMultiview::SingleView);
+        Type(dialog->WidthDoubleSpinBox, QStringLiteral("640"));
+        Type(dialog->HeightDoubleSpinBox, QStringLiteral("480"));
+        QTest::mouseClick(dialog->transparentCheckBox, Qt::LeftButton, {},
+                          QPoint(6, dialog->transparentCheckBox->height() / 2));
+        WidgetShots::Grab(dialog, QStringLiteral("snapshot-single-dialog"));
+        QTest::mouseClick(dialog->okButton, Qt::LeftButton);
+    });
+    QTest::keyClick(&w.mainWindow, Qt::Key_F10);
+    ASSERT_TRUE(sawDialog);
+    EXPECT_TRUE(actionsWhileOpen) << "a single snapshot is modal and needs no actions switched off";
+    ASSERT_EQ(naming.requests.size(), 1u);
+    EXPECT_EQ(naming.requests[0].filter, QStringLiteral("PNG File (*.png)"));
+    EXPECT_FALSE(View3DBase::composingMultiviewSnapshot);
+    EXPECT_EQ(QSettings(GetVersionInfo().GetProductFullName(), QStringLiteral("Path"))
+                  .value(QStringLiteral("CurrentScreenCaptureFilePath"))
+                  .toString(),
+              folder.path());
+
+    QImage saved(path);
+    ASSERT_FALSE(saved.isNull()) << "the snapshot file";
+    EXPECT_EQ(saved.size(), QSize(640, 480));
+    EXPECT_TRUE(saved.hasAlphaChannel());
+    EXPECT_EQ(saved.dotsPerMeterX(), 2835) << "72 ppi";
+    EXPECT_EQ(saved.dotsPerMeterY(), 2835);
+    EXPECT_EQ(saved.pixelColor(320, 3).alpha(), 0) << "the sky";
+    int ground = 0;
+    for (int y = 240; y < 480; ++y)
+        for (int x = 0; x < 640; ++x)
+            ground += saved.pixelColor(x, y).alpha() > 0 ? 1 : 0;
+    EXPECT_GT(ground, 1000) << "the pieces and the grid of the ground";
+    // The window draws as before: opaque background, its picture back.
+    EXPECT_FALSE(w.view->showBackgroundImage == false && w.view->clearColor[3] == 0.f);
+    QImage shown;
+    ASSERT_TRUE(w.mainWindow.RenderTiledImage(shown, 320, 240, false, false));
+    QImage flattened(saved.size(), QImage::Format_RGB32);
+    flattened.fill(Qt::white);
+    {
+        QPainter painter(&flattened);
+        painter.drawImage(0, 0, saved);
+    }
+    WidgetShots::SaveImage(flattened, QStringLiteral("snapshot-single-file"));
+    EXPECT_GT(AgreementAtTwice(shown, flattened), 0.9) << "the snapshot is the window's view";
+
+    // With the 3D window hidden the command explains itself and opens nothing.
+    w.mainWindow.dockWidget_Avatar->hide();
+    QFile::remove(path);
+    boxes.shown.clear();
+    w.mainWindow.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.mainWindow));
+    QTest::keyClick(&w.mainWindow, Qt::Key_F10);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.text,
+              QStringLiteral("Snapshot is only available when the 3D window is displayed."));
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(View3DBase::composingMultiviewSnapshot);
+    EXPECT_FALSE(QFile::exists(path));
 }
