@@ -139,8 +139,7 @@ void VeliraRuzivodi::CreateSnapshots()
     multiviewDialog = new DialogMultiview(this);
     connect(ui.actionCapture_3D_Cloth_Window, &QAction::triggered, this,
             [this] { SaveSnapshot(DialogMultiview::SingleView); });
-    connect(ui.actionMulti_view_Capture, &QAction::triggered, this,
-            [this] { SaveSnapshot(DialogMultiview::Multiview); });
+    // The multiview command waits for the composition of the views into one image.
     // Closing the dialog, however it closes, ends the snapshot.
     connect(multiviewDialog, &QDialog::finished, this, [this] {
         View3DBase::composingMultiviewSnapshot = false;

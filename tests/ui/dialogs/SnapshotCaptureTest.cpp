@@ -273,3 +273,31 @@ TEST(SnapshotCapture, TheThreeDWindowSnapshotCommandSavesTheImage)
     EXPECT_FALSE(View3DBase::composingMultiviewSnapshot);
     EXPECT_FALSE(QFile::exists(path));
 }
+
+// A multiview snapshot opens the dialog beside the window with previews of its views; while it is
+// open the snapshot commands are off and the 3D window opens no context menu; CANCEL ends it.
+TEST(SnapshotCapture, AMultiviewSnapshotHoldsTheSnapshotCommandsWhileOpen)
+{
+    ThreeDWindow w;
+    VeliraTest::RecordingMessageBoxService boxes;
+    QSettings(GetVersionInfo().GetProductFullName(), QStringLiteral("Multiview Dialog")).clear();
+    QTemporaryDir folder;
+    NamingDialog naming(folder.filePath(QStringLiteral("views.png")));
+    DialogMultiview* dialog = w.mainWindow.multiviewDialog;
+    ASSERT_TRUE(w.mainWindow.SaveSnapshot(DialogMultiview::Multiview));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    EXPECT_FALSE(dialog->isModal());
+    EXPECT_EQ(dialog->GetOutputPath(), folder.filePath(QStringLiteral("views.png")));
+    EXPECT_TRUE(View3DBase::composingMultiviewSnapshot);
+    EXPECT_FALSE(w.mainWindow.ui.actionCapture_3D_Cloth_Window->isEnabled());
+    EXPECT_FALSE(w.mainWindow.ui.actionMulti_view_Capture->isEnabled());
+    const QString none = QStringLiteral(":/VeliraRuzivodi/Resources/Popup/pop_img_noimage.png");
+    for (int i = 0; i < dialog->GetViewCount(); ++i)
+        EXPECT_NE(dialog->viewList->GetItems()[i]->previewImagePath, none) << i;
+
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cancelButton")), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }));
+    EXPECT_FALSE(View3DBase::composingMultiviewSnapshot);
+    EXPECT_TRUE(w.mainWindow.ui.actionCapture_3D_Cloth_Window->isEnabled());
+    EXPECT_TRUE(w.mainWindow.ui.actionMulti_view_Capture->isEnabled());
+}
