@@ -273,6 +273,13 @@ public:
     virtual void SetVideoCaptureActive(bool /*active*/) {}
     virtual void CaptureVideoFrame(float /*time*/) {}
     virtual bool IsVideoCaptureVisible() { return false; }
+    // The 3D window with its current camera as an image of exactly width x height pixels, with alpha
+    // when transparent; false (and the image left alone) without a 3D window that can draw.
+    virtual bool RenderTiledImage(QImage& /*image*/, int /*width*/, int /*height*/, bool /*transparent*/,
+                                  bool /*second*/)
+    {
+        return false;
+    }
     virtual bool IsShowLightsChecked() { return false; }
     virtual void SaveHQImage(const QImage& /*image*/) {}
     // False without the size widgets.

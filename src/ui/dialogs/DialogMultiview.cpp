@@ -558,9 +558,27 @@ void DialogMultiview::RefreshPreviews()
 {
     if (mode == SingleView)
         return;
+    View3DBase* view = View3D();
+    const bool statistics = view != nullptr && std::exchange(view->showStatistics, false);
+    const bool second = view != nullptr && std::exchange(view->drawOption, false);
+    if (view != nullptr)
+        view->Redraw(false);
     RebuildPreviews(false, true);
+    if (viewList != nullptr)
+        viewList->CapturePreviews(mode);
     ShowOutputFrame();
+    if (view != nullptr) {
+        view->showStatistics = statistics;
+        view->drawOption = second;
+    }
     PutCameraBack();
+}
+
+void DialogMultiview::CaptureViews()
+{
+    if (viewList != nullptr)
+        viewList->CaptureViews(separate, transparent, outputPath, mode);
+    hide();
 }
 
 void DialogMultiview::OnChangePresetSize(int index)

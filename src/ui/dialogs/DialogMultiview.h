@@ -73,6 +73,9 @@ public:
     void RebuildPreviews(bool resetCameras, bool rebuild);
     // The 3D window frames the output size.
     void ShowOutputFrame();
+    void HideOutputFrame();
+    // Every shown view rendered at the output size beside the output path; then the dialog hides.
+    void CaptureViews();
     // The store of the dialog's choices, "Multiview Dialog".
     static QSettings SettingsStore();
     // The 3D camera's local transform at opening (modes 1 and 2): views without a camera of their
@@ -151,7 +154,6 @@ private:
     void UpdatePixelsPerUnit();
     // The output size in pixels from the fields.
     void UpdatePixelSize();
-    void HideOutputFrame();
     void ArrangeViews();
     void PutCameraBack();
     void RefreshPreviews();

@@ -2,6 +2,8 @@
 
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
+#include "engine/core/util/ProgramFolders.h"
+#include "engine/core/util/TemporaryFolders.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/view/View3DBase.h"
 #include "ui/dialogs/DialogMultiview.h"
@@ -10,7 +12,9 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
+#include <QtCore/QTime>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QPixmapCache>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -177,6 +181,70 @@ QString PreviewItemWidget::MakeViewFileName(QString& outputPath) const
         name = dir + QFileInfo(name).fileName().section(QLatin1Char('.'), 0, 0) + QStringLiteral("_(1).png");
     outputPath = name;
     return name;
+}
+
+void PreviewItemWidget::Capture(bool save, bool transparent, const QString& outputPath)
+{
+    MainFrameBase* frame = Services::Get<MainFrameBase>();
+    View3DBase* view = frame != nullptr ? frame->GetView3D() : nullptr;
+    if (view == nullptr)
+        return;
+    ApplyCameraPosition();
+    const QString assets = GetAssetFolderPath();
+    const QString folder = QDir(assets).exists() && !assets.isEmpty() ? assets : GetTemporaryFolderPath();
+    QString file = QDir::cleanPath(folder + QLatin1Char('/') + objectName() + QStringLiteral(".png"));
+    file.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    int width = previewWidth;
+    int height = previewHeight;
+    if (save) {
+        QString path = outputPath;
+        savedFilePath = MakeViewFileName(path);
+        file = savedFilePath;
+        width = static_cast<int>(outputWidth);
+        height = static_cast<int>(outputHeight);
+    }
+    const bool statistics = std::exchange(view->showStatistics, false);
+    const bool second = std::exchange(view->drawOption, false);
+    if (!save) {
+        view->fixedViewWidth = static_cast<float>(width);
+        view->fixedViewHeight = static_cast<float>(height);
+    }
+    QImage image;
+    const bool rendered = frame->RenderTiledImage(image, width, height, transparent, false);
+    view->showStatistics = statistics;
+    view->drawOption = second;
+    if (!rendered)
+        return;
+    if (!save && QFileInfo::exists(file)) {
+        QFile::remove(file);
+        // A file that will not go (another program holds it) leaves the preview a name of its own.
+        if (QFileInfo::exists(file))
+            file = folder + QLatin1Char('/') + objectName() +
+                   QTime::currentTime().toString(Qt::TextDate).remove(QLatin1Char(':')) + QStringLiteral(".png");
+    }
+    image.save(file, "PNG", 100);
+    if (!save) {
+        previewImagePath = file;
+        // Pictures loaded from files are cached by name and the second of the file's time, so a
+        // new preview under the same name within a second would show the old one.
+        QPixmapCache::clear();
+        ShowPreviewImage();
+        QFile::remove(file);
+    }
+}
+
+QImage PreviewItemWidget::TakeSavedImage(bool keepFile)
+{
+    QImage image;
+    if (savedFilePath.isEmpty() || !image.load(savedFilePath)) {
+        hasImage = false;
+        return QImage();
+    }
+    hasImage = true;
+    if (!keepFile)
+        QFile::remove(savedFilePath);
+    savedFilePath.clear();
+    return image;
 }
 
 void PreviewItemWidget::ShowPreviewImage()

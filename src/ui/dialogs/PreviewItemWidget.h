@@ -44,6 +44,15 @@ public:
     // The file of this view beside the output: the camera prefix before the output's base name, with
     // "_(1)" appended while such a file exists.
     QString MakeViewFileName(QString& outputPath) const;
+    // The view's camera set up and the 3D window rendered through it: a preview at the preview size
+    // that becomes the view's background, or (save) the output size written beside the output path.
+    // Nothing without the main window's 3D window.
+    void Capture(bool save, bool transparent, const QString& outputPath);
+    // The image of the last saved capture, the file deleted unless keepFile; an empty image (and no
+    // image) when it cannot be read.
+    QImage TakeSavedImage(bool keepFile);
+    QString savedFilePath;
+    bool hasImage = false;
 
     QComboBox* cameraPositionComboBox = nullptr;
     QPushButton* cameraBtn = nullptr;

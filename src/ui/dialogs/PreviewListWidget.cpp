@@ -2,6 +2,8 @@
 
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
+#include "engine/library/Library.h"
+#include "engine/material/IMaterialLibrary.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/view/View3DBase.h"
 #include "ui/dialogs/DialogMultiview.h"
@@ -148,13 +150,40 @@ void PreviewListWidget::HideItemControls(const PreviewItemWidget* except)
             view->ShowControls(false);
 }
 
+void PreviewListWidget::CaptureViews(bool /*separateImages*/, bool transparent, const QString& outputPath, int mode)
+{
+    MainFrameBase* frame = Services::Get<MainFrameBase>();
+    if (frame == nullptr || frame->GetView3D() == nullptr)
+        return;
+    const bool colorways = mode == DialogMultiview::ColorwayView;
+    const IMaterialLibrary& store = Library::GetMaterialStore();
+    const int current = store.GetCurrentColorwayIndex();
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        if (!views[i]->shown)
+            continue;
+        if (colorways && static_cast<int>(i) < store.GetColorwayCount())
+            Library::SetCurrentColorway(static_cast<int>(i), false, false);
+        if (outputPath.isNull())
+            views[i]->Capture(false, false, QString());
+        else
+            views[i]->Capture(true, transparent, outputPath);
+    }
+    if (colorways)
+        Library::SetCurrentColorway(current, false, false);
+}
+
+void PreviewListWidget::CapturePreviews(int mode)
+{
+    CaptureViews(false, false, QString(), mode);
+}
+
 void PreviewListWidget::OnSetupCameraPosition(int position)
 {
     auto* view = qobject_cast<PreviewItemWidget*>(sender() != nullptr ? sender()->parent() : nullptr);
     if (view == nullptr)
         return;
     view->cameraPosition = position;
-    view->ApplyCameraPosition();
+    view->Capture(false, false, QString());
     if (owner != nullptr)
         owner->ShowOutputFrame();
 }
@@ -171,6 +200,7 @@ void PreviewListWidget::OnCaptureScreen()
         view->cameraTransform = Matrix4RigidInverse(camera->GetPlacement());
     view->cameraPosition = PreviewItemWidget::Custom;
     view->cameraPositionComboBox->setCurrentIndex(PreviewItemWidget::Custom);
+    view->Capture(false, false, QString());
     if (owner != nullptr)
         owner->ShowOutputFrame();
     view->cameraBtn->move(4, view->height() - 1 - 24);

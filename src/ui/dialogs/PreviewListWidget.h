@@ -33,6 +33,11 @@ public:
     // The first view-count views get the cells row by row and are sized for the output.
     void ArrangeItems(double outputWidth, double outputHeight, int mode);
     void HideItemControls(const PreviewItemWidget* except);
+    // A preview of every shown view; in mode 2 view i shows colorway i, and the current colorway is
+    // the same afterwards.
+    void CapturePreviews(int mode);
+    // Every shown view rendered at the output size into its file beside the output path.
+    void CaptureViews(bool separateImages, bool transparent, const QString& outputPath, int mode);
     const std::vector<PreviewItemWidget*>& GetItems() const { return views; }
     int GetRows() const { return rows; }
     int GetColumns() const { return columns; }

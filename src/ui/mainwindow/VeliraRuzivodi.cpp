@@ -71,6 +71,7 @@ VeliraRuzivodi::VeliraRuzivodi(QWidget* parent) : QMainWindow(parent)
     ConnectMenuStateUpdates();
     CreateAvatarEditor();
     CreateVideoCapture();
+    CreateSnapshots();
 
     // The 3D window's navigation bindings: the defaults of what the settings lack, then the
     // program's preset reads them.

@@ -42,6 +42,7 @@ class VLToolBar;
 template <typename T>
 class VLElementListWidgetT;
 
+class DialogMultiview;
 namespace Velira {
 class DialogImportOBJ;
 class DialogVideoCapture;
@@ -535,12 +536,29 @@ public:
     void ShowVideoPreview() override;
     Velira::DialogVideoCapture* videoCaptureDialog = nullptr;
 
+    // ---- Snapshots of the 3D window (VeliraRuzivodiSnapshot.cpp) ---------------------------------
+    // The 3D window with the current camera at exactly width x height pixels, drawn in tiles of the
+    // window's size, each with its own part of the camera's view volume, so that images larger than
+    // the window come out whole; without the statistics line and the second display switch.
+    bool RenderTiledImage(QImage& image, int width, int height, bool transparent, bool second) override;
+    // The snapshot commands: the output file is asked for (PNG, in the folder of the last snapshot),
+    // then the snapshot dialog opens in mode 0 (modal; the image is saved when accepted) or mode 1
+    // (multiview, non-modal). False when cancelled or the 3D window is not displayed.
+    bool SaveSnapshot(int mode);
+    // The single-view snapshot at the dialog's size, transparency and resolution, written as PNG.
+    bool SaveViewSnapshot(const QString& path);
+    // The commands that would open a second snapshot while a multiview snapshot is open.
+    void DisableActionsForSnapshot(bool disable);
+    DialogMultiview* multiviewDialog = nullptr;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     // The capture dialog and the take it records; made once with the window.
     void CreateVideoCapture();
+    // The snapshot dialog and the snapshot commands; made once with the window.
+    void CreateSnapshots();
     std::unique_ptr<Velira::VideoObject> videoObject;
     // The docks and inner windows of the 3D, 2D and render windows with their OpenGL widgets.
     void CreateViewDocks();

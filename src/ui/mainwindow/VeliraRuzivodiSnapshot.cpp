@@ -1,0 +1,233 @@
+// Snapshots of the 3D window: the snapshot commands, the tiled rendering at any output size and the
+// single-view snapshot file.
+#include "engine/core/FileDialogService.h"
+#include "engine/core/Messages.h"
+#include "engine/core/VLProgressManager.h"
+#include "engine/scene/camera/Camera.h"
+#include "ui/dialogs/DialogMultiview.h"
+#include "ui/mainwindow/VeliraRuzivodi.h"
+#include "ui/mainwindow/VeliraRuzivodiClass.h"
+#include "ui/views/QtView3D.h"
+#include "ui/views/View3DWidget.h"
+
+#include <QtCore/QFileInfo>
+#include <QtCore/QSaveFile>
+#include <QtCore/QSettings>
+#include <QtGui/QAction>
+#include <QtGui/QPainter>
+#include <QtOpenGL/QOpenGLFramebufferObject>
+#include <QtWidgets/QDockWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+using namespace Velira;
+
+namespace {
+
+// What the rendering changes on the view and its camera, put back when it ends.
+struct RenderState
+{
+    explicit RenderState(View3DBase& view)
+        : view(view), camera(*view.GetCurrentCamera()), framebuffer(view.windowFramebuffer), width(view.viewportWidth),
+          height(view.viewportHeight), statistics(view.showStatistics), second(view.drawOption),
+          fixedSize(view.fixedViewSize), snapshot(view.snapshotMode), clearColor(view.clearColor),
+          projection(camera.projectionMode), left(camera.frustumLeft), right(camera.frustumRight),
+          bottom(camera.frustumBottom), top(camera.frustumTop)
+    {}
+    ~RenderState()
+    {
+        view.windowFramebuffer = framebuffer;
+        view.viewportWidth = width;
+        view.viewportHeight = height;
+        view.showStatistics = statistics;
+        view.drawOption = second;
+        view.fixedViewSize = fixedSize;
+        view.snapshotMode = snapshot;
+        view.clearColor = clearColor;
+        camera.projectionMode = projection;
+        camera.frustumLeft = left;
+        camera.frustumRight = right;
+        camera.frustumBottom = bottom;
+        camera.frustumTop = top;
+    }
+    View3DBase& view;
+    Camera& camera;
+    unsigned int framebuffer;
+    int width;
+    int height;
+    bool statistics;
+    bool second;
+    bool fixedSize;
+    bool snapshot;
+    std::array<float, 4> clearColor;
+    std::int32_t projection;
+    float left;
+    float right;
+    float bottom;
+    float top;
+};
+
+} // namespace
+
+bool VeliraRuzivodi::RenderTiledImage(QImage& image, int width, int height, bool transparent, bool /*second*/)
+{
+    QtView3D* view = view3DWidget != nullptr ? view3DWidget->GetScene() : nullptr;
+    if (view == nullptr || width <= 0 || height <= 0 || view->GetCurrentCamera() == nullptr || !View3DDrawingEnabled ||
+        !view3DWidget->isValid())
+        return false;
+    view3DWidget->makeCurrent();
+    QImage target(width, height, transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    target.fill(Qt::transparent);
+    bool drawn = false;
+    {
+        RenderState saved(*view);
+        Camera& camera = saved.camera;
+        view->showStatistics = false;
+        view->drawOption = false;
+        // The whole image is the view; the output frame only marks it in the window.
+        view->fixedViewSize = false;
+        // The frame keeps the background's alpha where the drawing blends over it.
+        view->snapshotMode = transparent;
+        // Tiles of the window's size; a perspective camera draws each through its share of the
+        // view volume. The other projections scale with the viewport, so they draw in one piece.
+        const bool tiled = camera.projectionMode == Camera::Perspective;
+        const int tileWidth = tiled ? std::clamp(saved.width, 1, width) : width;
+        const int tileHeight = tiled ? std::clamp(saved.height, 1, height) : height;
+        const float halfHeight = std::tan(camera.fieldOfView * 3.14159265f / 360.f) * camera.nearPlane;
+        const float halfWidth = halfHeight * static_cast<float>(width) / static_cast<float>(height);
+        QOpenGLFramebufferObjectFormat format;
+        format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
+        QOpenGLFramebufferObject tile(tileWidth, tileHeight, format);
+        QPainter painter(&target);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        drawn = tile.isValid();
+        for (int y = 0; drawn && y < height; y += tileHeight)
+            for (int x = 0; x < width; x += tileWidth) {
+                const int w = std::min(tileWidth, width - x);
+                const int h = std::min(tileHeight, height - y);
+                if (tiled) {
+                    camera.projectionMode = Camera::OffCentreFrustum;
+                    const auto across = [&](int pixels) { return 2.f * halfWidth * float(pixels) / float(width); };
+                    const auto down = [&](int pixels) { return 2.f * halfHeight * float(pixels) / float(height); };
+                    camera.frustumLeft = -halfWidth + across(x);
+                    camera.frustumRight = camera.frustumLeft + across(w);
+                    camera.frustumTop = halfHeight - down(y);
+                    camera.frustumBottom = camera.frustumTop - down(h);
+                }
+                tile.bind();
+                view->windowFramebuffer = tile.handle();
+                view->viewportWidth = w;
+                view->viewportHeight = h;
+                view->DrawBackground(w, h);
+                // The tile's frame buffer holds the drawing in its lower-left w x h pixels.
+                painter.drawImage(x, y, tile.toImage(true).copy(0, tileHeight - h, w, h));
+            }
+        tile.release();
+    }
+    view3DWidget->doneCurrent();
+    view->Redraw(false);
+    if (!drawn)
+        return false;
+    image = std::move(target);
+    return true;
+}
+
+void VeliraRuzivodi::CreateSnapshots()
+{
+    multiviewDialog = new DialogMultiview(this);
+    connect(ui.actionCapture_3D_Cloth_Window, &QAction::triggered, this,
+            [this] { SaveSnapshot(DialogMultiview::SingleView); });
+    // The multiview command waits for the composition of the views into one image.
+    // Closing the dialog, however it closes, ends the snapshot.
+    connect(multiviewDialog, &QDialog::finished, this, [this] {
+        View3DBase::composingMultiviewSnapshot = false;
+        DisableActionsForSnapshot(false);
+    });
+}
+
+void VeliraRuzivodi::DisableActionsForSnapshot(bool disable)
+{
+    ui.actionCapture_3D_Cloth_Window->setEnabled(!disable);
+    ui.actionMulti_view_Capture->setEnabled(!disable);
+}
+
+bool VeliraRuzivodi::SaveSnapshot(int mode)
+{
+    View3DBase* view = GetView3D();
+    if (view == nullptr || multiviewDialog == nullptr)
+        return false;
+    QSettings paths = PathStore();
+    const QString folderKey = QStringLiteral("CurrentScreenCaptureFilePath");
+    SaveFileDialogRequest request;
+    request.parent = this;
+    request.caption = tr("Save As");
+    request.folder = paths.value(folderKey).toString();
+    request.filter = tr("PNG File (*.png)");
+    const QString path = GetFileDialogService().GetSaveFileName(request);
+    if (path.isEmpty())
+        return false;
+    paths.setValue(folderKey, QFileInfo(path).absolutePath());
+
+    View3DBase::composingMultiviewSnapshot = true;
+    if (mode != DialogMultiview::SingleView)
+        DisableActionsForSnapshot(true);
+    multiviewDialog->SetMode(mode);
+    multiviewDialog->SetView3DSize(view3DWidget->width(), view3DWidget->height());
+    multiviewDialog->LoadSettings();
+    if (mode != DialogMultiview::SingleView)
+        multiviewDialog->RebuildPreviews(false, true);
+    multiviewDialog->ApplyRememberedPreset();
+    multiviewDialog->SetOutputPath(path);
+    if (dockWidget_Avatar == nullptr || !dockWidget_Avatar->isVisible() || !view3DWidget->isVisible()) {
+        ShowMessage(tr("Snapshot is only available when the 3D window is displayed."));
+        multiviewDialog->HideOutputFrame();
+        View3DBase::composingMultiviewSnapshot = false;
+        DisableActionsForSnapshot(false);
+        return false;
+    }
+    if (mode != DialogMultiview::SingleView) {
+        multiviewDialog->show();
+        return true;
+    }
+    if (multiviewDialog->exec() != QDialog::Accepted)
+        return false;
+    return SaveViewSnapshot(path);
+}
+
+bool VeliraRuzivodi::SaveViewSnapshot(const QString& path)
+{
+    View3DBase* view = GetView3D();
+    if (view == nullptr || multiviewDialog == nullptr)
+        return false;
+    view->drawOption = false;
+    const bool chosen = multiviewDialog->IsTransparent();
+    const bool transparent = chosen || view->HasTransparentBackground();
+    const std::array<float, 4> clearColor = view->clearColor;
+    const bool backgroundImage = view->showBackgroundImage;
+    if (chosen) {
+        // A see-through background: no background picture, white at no opacity meanwhile.
+        view->clearColor = {1.f, 1.f, 1.f, 0.f};
+        view->showBackgroundImage = false;
+    }
+    QImage image;
+    const bool rendered = RenderTiledImage(image, static_cast<int>(multiviewDialog->GetOutputWidth()),
+                                           static_cast<int>(multiviewDialog->GetOutputHeight()), transparent, false);
+    view->clearColor = clearColor;
+    view->showBackgroundImage = backgroundImage;
+    if (!rendered)
+        return false;
+    VLProgressManager::StartProgress(true);
+    VLProgressManager::SetProgress(tr("Saving Image"), 50);
+    const int dotsPerMetre = static_cast<int>(std::floor(multiviewDialog->GetResolution() / 0.0254 + 0.5));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    QSaveFile file(path);
+    const bool saved = file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
+    VLProgressManager::SetProgress(tr("Saving Image"), 100);
+    VLProgressManager::EndProgress();
+    if (!saved)
+        ShowMessage(tr("The snapshot could not be saved to %1.").arg(QDir::toNativeSeparators(path)));
+    return saved;
+}
