@@ -3,6 +3,7 @@
 #include "engine/core/FileDialogService.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/view/View3DBase.h"
+#include "support/NamingDialog.h"
 #include "support/PatternWindow.h"
 #include "support/RecordingMessageBoxService.h"
 #include "support/WidgetShots.h"
@@ -66,21 +67,7 @@ double AgreementAtTwice(const QImage& small, const QImage& big)
     return static_cast<double>(agree) / samples;
 }
 
-// Answers every save-file dialog with a chosen name and keeps the requests.
-class NamingDialog : public FileDialogService
-{
-public:
-    explicit NamingDialog(QString answer) : answer(std::move(answer)) { previous = InstallFileDialogService(this); }
-    ~NamingDialog() override { InstallFileDialogService(previous); }
-    QString GetSaveFileName(const SaveFileDialogRequest& request) override
-    {
-        requests.push_back(request);
-        return answer;
-    }
-    QString answer;
-    std::vector<SaveFileDialogRequest> requests;
-    FileDialogService* previous = nullptr;
-};
+using VeliraTest::NamingDialog;
 
 // Types the text over the field's contents and finishes the entry with Return.
 void Type(QAbstractSpinBox* field, const QString& text)

@@ -30,6 +30,7 @@
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/shape/MatMesh.h"
 #include "engine/wiring/EngineWiring.h"
+#include "support/NamingDialog.h"
 #include "support/ImageShots.h"
 #include "support/RecordingMessageBoxService.h"
 
@@ -115,21 +116,7 @@ public:
     int buttonPresets = 0;
 };
 
-// Answers every save-file dialog with a chosen name (empty: cancelled) and keeps the requests.
-class NamingDialog : public FileDialogService
-{
-public:
-    explicit NamingDialog(QString answer) : answer(std::move(answer)) { previous = InstallFileDialogService(this); }
-    ~NamingDialog() override { InstallFileDialogService(previous); }
-    QString GetSaveFileName(const SaveFileDialogRequest& request) override
-    {
-        requests.push_back(request);
-        return answer;
-    }
-    QString answer;
-    std::vector<SaveFileDialogRequest> requests;
-    FileDialogService* previous = nullptr;
-};
+using VeliraTest::NamingDialog;
 
 class View2D : public View2DBase
 {
