@@ -265,6 +265,11 @@ public:
     static int FileTypeFromPath(const QString& path);
     static int FileTypeFromFilter(const QString& filter);
 
+    // ---- Project files (VeliraRuzivodiProjectFile.cpp) ---------------------------------------------
+    // The whole scene written as the project file at path; folder is the one to remember (ending in
+    // "/"). False, with the existing file untouched, when any part could not be written.
+    bool SaveProjectFile(const QString& path, const QString& folder);
+
     // ---- Print and edit commands (VeliraRuzivodiEdit.cpp) ------------------------------------------
     // The window's printer, made on first use and kept, so page set-up and printing share a page.
     QPrinter& GetPrinter();
