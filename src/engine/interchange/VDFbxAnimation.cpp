@@ -5,9 +5,14 @@
 #include "engine/avatar/animation/ArticulatedBodyAnimation.h"
 #include "engine/avatar/animation/DeformableBodyAnimation.h"
 #include "engine/avatar/animation/TransformerAnimation.h"
+#include "engine/core/Messages.h"
+#include "engine/core/util/TemporaryFolders.h"
 #include "engine/interchange/FbxMatrices.h"
 #include "engine/scene/shape/Shape.h"
+#include "platform/fbx/FbxImporter.h"
 #include "platform/fbx/FbxScene.h"
+
+#include <limits>
 
 namespace Velira {
 
@@ -253,6 +258,96 @@ void VDFbxAnimation::ImportBlendShapeAnimation(const QString& takeName, FbxAnimL
                                                   static_cast<uint32_t>(frames.size()), static_cast<uint32_t>(count));
     const float start = animation->startTime;
     VDFbxAnimationDetail::Place(animation.release(), start);
+}
+
+void VertexCacheRange(const FbxCache& cache, FbxTime& start, FbxTime& stop)
+{
+    start = FbxTime(std::numeric_limits<std::int64_t>::max());
+    stop = FbxTime(std::numeric_limits<std::int64_t>::min() + 1);
+    for (int c = 0; c < cache.GetChannelCount(); ++c) {
+        FbxTime from;
+        FbxTime to;
+        if (!cache.GetAnimationRange(c, from, to))
+            continue;
+        start = std::min(start, from);
+        stop = std::max(stop, to);
+    }
+}
+
+void VDFbxAnimation::ImportVertexCacheAnimation(const QString& takeName, FbxAnimLayer* /*animationLayer*/,
+                                                FbxTime::EMode timeMode, FbxAMatrix local)
+{
+    SkinController* skin = FindSkinController();
+    const FbxMesh* mesh = node != nullptr ? node->GetMesh() : nullptr;
+    if (skin == nullptr || mesh == nullptr || mesh->GetDeformerCount(FbxMesh::eVertexCache) == 0)
+        return;
+    const FbxVertexCacheDeformer* deformer = mesh->GetVertexCacheDeformer(0);
+    FbxCache* cache = deformer != nullptr ? deformer->GetCache() : nullptr;
+    if (cache == nullptr)
+        return;
+
+    FbxStatus status;
+    QString shown;
+    if (deformer->IsActive()) {
+        // The converted files go to a folder of the program's own, never beside the user's file.
+        cache->conversionFolder = GetNewTemporaryFolderPath();
+        const double frameRate = FbxTime::GetFrameRate(timeMode);
+        bool converted = true;
+        if (cache->GetCacheFileFormat() == FbxCache::eMaxPointCacheV2)
+            converted = cache->ConvertFromPC2ToMC(FbxCache::eMCOneFile, frameRate, FbxCache::eMCX, &status);
+        else if (cache->GetCacheFileFormat() == FbxCache::eMayaCache)
+            converted = cache->ConvertFromMCToPC2(frameRate, 0, &status);
+        if (!converted) {
+            shown = status.GetErrorString();
+            ShowMessage(shown);
+        }
+    }
+    FbxTime start(std::numeric_limits<std::int64_t>::max());
+    FbxTime stop(std::numeric_limits<std::int64_t>::min() + 1);
+    if (cache->OpenFileForRead(&status))
+        VertexCacheRange(*cache, start, stop);
+    else if (status.GetErrorString() != shown) // a missing or damaged file fails both: told once
+        ShowMessage(status.GetErrorString());
+
+    const int count = mesh->GetControlPointsCount();
+    if (count <= 0 || static_cast<std::size_t>(count) != skin->positions.size())
+        return;
+    const auto points = static_cast<unsigned int>(count);
+    FbxTime step;
+    step.SetSecondDouble(0.033333333333333);
+    const bool byChannel = cache->GetCacheFileFormat() == FbxCache::eMayaCache;
+    const int channel = byChannel ? cache->GetChannelIndex(deformer->GetCacheChannel()) : -1;
+    std::vector<std::vector<float>> frames;
+    std::vector<float> times;
+    // The saturating sum stops the walk at the latest time there is.
+    for (FbxTime t = start; t <= stop; t = t + step) {
+        std::vector<double> buffer(std::size_t(points) * 3);
+        const bool read = byChannel
+                              ? channel >= 0 && cache->Read(channel, t, buffer.data(), points)
+                              : cache->Read(static_cast<unsigned int>(std::max<std::int64_t>(0, t.GetFrameCount())),
+                                            buffer.data(), points);
+        if (read) {
+            std::vector<float>& frame = frames.emplace_back(std::size_t(points) * 3);
+            for (std::size_t k = 0; k < points; ++k) {
+                const FbxVector4 point(static_cast<float>(buffer[3 * k]), static_cast<float>(buffer[3 * k + 1]),
+                                       static_cast<float>(buffer[3 * k + 2]));
+                const FbxVector4 placed = local.MultT(point);
+                for (std::size_t c = 0; c < 3; ++c)
+                    frame[3 * k + c] = scale * static_cast<float>(placed[static_cast<int>(c)]);
+            }
+            times.push_back(static_cast<float>(t.GetSecondDouble()));
+        }
+        if (t == FbxTime(std::numeric_limits<std::int64_t>::max()))
+            break;
+    }
+    if (frames.empty())
+        return;
+    std::vector<const float*> framePointers;
+    for (const std::vector<float>& frame : frames)
+        framePointers.push_back(frame.data());
+    auto animation = std::make_unique<DeformableBodyAnimation>(takeName, skin, framePointers.data(), times.data(),
+                                                               static_cast<uint32_t>(frames.size()), points);
+    VDFbxAnimationDetail::Place(animation.release(), 0.0f);
 }
 
 } // namespace Velira
