@@ -27,6 +27,20 @@ void Place(Animation* animation, float start)
     timeLine.currentTime = timeLine.rangeStart;
 }
 
+// The frames (three numbers a point each) at their times as one vertex animation of the skin mesh
+// on the main time line, placed at 0 or at its own start.
+void PlaceVertexAnimation(const QString& takeName, SkinController* skin, const std::vector<std::vector<float>>& frames,
+                          const std::vector<float>& times, uint32_t points, bool atOwnStart)
+{
+    std::vector<const float*> framePointers;
+    for (const std::vector<float>& frame : frames)
+        framePointers.push_back(frame.data());
+    auto animation = std::make_unique<DeformableBodyAnimation>(takeName, skin, framePointers.data(), times.data(),
+                                                               static_cast<uint32_t>(frames.size()), points);
+    const float start = atOwnStart ? animation->startTime : 0.0f;
+    Place(animation.release(), start);
+}
+
 } // namespace VDFbxAnimationDetail
 
 std::vector<FbxTime> FirstAnimatedKeyTimes(const FbxAnimLayer* layer, const FbxNode* node)
@@ -130,12 +144,7 @@ void VDFbxAnimation::ImportNodeAnimation(const QString& takeName, FbxAnimLayer* 
         }
         frameTimes.push_back(static_cast<float>(time.GetSecondDouble()));
     }
-    std::vector<const float*> framePointers;
-    for (const std::vector<float>& frame : frames)
-        framePointers.push_back(frame.data());
-    auto animation = std::make_unique<DeformableBodyAnimation>(takeName, skin, framePointers.data(), frameTimes.data(),
-                                                               static_cast<uint32_t>(frames.size()), count);
-    VDFbxAnimationDetail::Place(animation.release(), 0.0f);
+    VDFbxAnimationDetail::PlaceVertexAnimation(takeName, skin, frames, frameTimes, count, false);
 }
 
 } // namespace Velira
@@ -250,14 +259,7 @@ void VDFbxAnimation::ImportBlendShapeAnimation(const QString& takeName, FbxAnimL
     }
     if (frames.empty())
         return;
-    std::vector<const float*> framePointers;
-    for (const std::vector<float>& frame : frames)
-        framePointers.push_back(frame.data());
-    auto animation =
-        std::make_unique<DeformableBodyAnimation>(takeName, skin, framePointers.data(), times.data(),
-                                                  static_cast<uint32_t>(frames.size()), static_cast<uint32_t>(count));
-    const float start = animation->startTime;
-    VDFbxAnimationDetail::Place(animation.release(), start);
+    VDFbxAnimationDetail::PlaceVertexAnimation(takeName, skin, frames, times, static_cast<uint32_t>(count), true);
 }
 
 void VertexCacheRange(const FbxCache& cache, FbxTime& start, FbxTime& stop)
@@ -342,12 +344,7 @@ void VDFbxAnimation::ImportVertexCacheAnimation(const QString& takeName, FbxAnim
     }
     if (frames.empty())
         return;
-    std::vector<const float*> framePointers;
-    for (const std::vector<float>& frame : frames)
-        framePointers.push_back(frame.data());
-    auto animation = std::make_unique<DeformableBodyAnimation>(takeName, skin, framePointers.data(), times.data(),
-                                                               static_cast<uint32_t>(frames.size()), points);
-    VDFbxAnimationDetail::Place(animation.release(), 0.0f);
+    VDFbxAnimationDetail::PlaceVertexAnimation(takeName, skin, frames, times, points, false);
 }
 
 } // namespace Velira

@@ -67,9 +67,9 @@ public:
     void ImportBlendShapeAnimation(const QString& takeName, FbxAnimLayer* animationLayer, const FbxAMatrix& local);
     // The mesh's first vertex cache as one vertex animation of the skin mesh, read every
     // 0.033333333333333 s over the span of all its channels, each point placed by local and
-    // scaled. An active cache is first converted to the other cache format in a new temporary
-    // folder (at the time mode's frame rate), as the exporter reads it; a failed conversion or
-    // opening is shown, and the take then has no vertex animation when the cache cannot be opened.
+    // scaled. An active cache is first converted to the other cache format (at the time mode's
+    // frame rate) in a new temporary folder, never beside the user's files; a failed conversion or
+    // opening is shown once, and a cache that cannot be opened gives the take no vertex animation.
     void ImportVertexCacheAnimation(const QString& takeName, FbxAnimLayer* animationLayer, FbxTime::EMode timeMode,
                                     FbxAMatrix local);
 

@@ -264,18 +264,26 @@ bool FbxCache::Read(unsigned int frameIndex, double* buffer, unsigned int pointC
     return Read(0, time, buffer, pointCount, status);
 }
 
-bool FbxCache::ConvertFromPC2ToMC(EMCFileCount fileCount, double frameRate, EMCBinaryFormat binaryFormat,
-                                  FbxStatus* status)
+bool FbxCache::OpenForConversion(double frameRate, FbxStatus* status)
 {
     using namespace FbxCacheDetail;
-    if (format != eMaxPointCacheV2)
-        return Fail(status, Tr("The cache is not a point cache."));
     if (!OpenFileForRead(status))
         return false;
     if (conversionFolder.isEmpty())
         return Fail(status, Tr("There is no temporary folder to convert the cache into."));
     if (!(frameRate > 0.0) || !std::isfinite(frameRate))
         return Fail(status, Tr("The frame rate %1 cannot be converted to.").arg(frameRate));
+    return true;
+}
+
+bool FbxCache::ConvertFromPC2ToMC(EMCFileCount fileCount, double frameRate, EMCBinaryFormat binaryFormat,
+                                  FbxStatus* status)
+{
+    using namespace FbxCacheDetail;
+    if (format != eMaxPointCacheV2)
+        return Fail(status, Tr("The cache is not a point cache."));
+    if (!OpenForConversion(frameRate, status))
+        return false;
     MayaCache made;
     made.oneFilePerFrame = fileCount == eMCOneFilePerFrame;
     made.wideChunks = binaryFormat == eMCX;
@@ -320,12 +328,8 @@ bool FbxCache::ConvertFromMCToPC2(double frameRate, unsigned int channel, FbxSta
     using namespace FbxCacheDetail;
     if (format != eMayaCache)
         return Fail(status, Tr("The cache is not a Maya cache."));
-    if (!OpenFileForRead(status))
+    if (!OpenForConversion(frameRate, status))
         return false;
-    if (conversionFolder.isEmpty())
-        return Fail(status, Tr("There is no temporary folder to convert the cache into."));
-    if (!(frameRate > 0.0) || !std::isfinite(frameRate))
-        return Fail(status, Tr("The frame rate %1 cannot be converted to.").arg(frameRate));
     if (channel >= mayaCache->channels.size())
         return Fail(status, Tr("The cache has no channel %1.").arg(channel));
     const MayaCacheChannel& read = mayaCache->channels[channel];

@@ -86,6 +86,8 @@ public:
 
 private:
     QString FilePath() const;
+    // Opens the cache to convert it at the frame rate into the conversion folder.
+    bool OpenForConversion(double frameRate, FbxStatus* status);
     void Close();
     bool Fill(const std::vector<double>& sample, double* buffer, unsigned int pointCount) const;
 
