@@ -321,13 +321,19 @@ void VDFbxAnimation::ImportVertexCacheAnimation(const QString& takeName, FbxAnim
     const int channel = byChannel ? cache->GetChannelIndex(deformer->GetCacheChannel()) : -1;
     std::vector<std::vector<float>> frames;
     std::vector<float> times;
-    // The saturating sum stops the walk at the latest time there is.
-    for (FbxTime t = start; t <= stop; t = t + step) {
+    // A read fails far from every sample, so where one fails the walk goes on at the last step
+    // before the next sample can be read (half a frame and the reads' reach ahead of it): the same
+    // frames as stepping through, but a damaged cache's samples hours apart cost no more than the
+    // samples themselves.
+    const int sampled = byChannel ? channel : 0;
+    FbxTime margin;
+    margin.SetSecondDouble(1.0 / 60.0 + FbxCache::kReadReachSeconds);
+    for (FbxTime t = start; t <= stop;) {
         std::vector<double> buffer(std::size_t(points) * 3);
-        const bool read = byChannel
-                              ? channel >= 0 && cache->Read(channel, t, buffer.data(), points)
-                              : cache->Read(static_cast<unsigned int>(std::max<std::int64_t>(0, t.GetFrameCount())),
-                                            buffer.data(), points);
+        const std::int64_t frameIndex = t.GetFrameCount();
+        const bool read = byChannel ? channel >= 0 && cache->Read(channel, t, buffer.data(), points)
+                                    : frameIndex >= 0 && frameIndex <= std::numeric_limits<unsigned int>::max() &&
+                                          cache->Read(static_cast<unsigned int>(frameIndex), buffer.data(), points);
         if (read) {
             std::vector<float>& frame = frames.emplace_back(std::size_t(points) * 3);
             for (std::size_t k = 0; k < points; ++k) {
@@ -339,8 +345,27 @@ void VDFbxAnimation::ImportVertexCacheAnimation(const QString& takeName, FbxAnim
             }
             times.push_back(static_cast<float>(t.GetSecondDouble()));
         }
-        if (t == FbxTime(std::numeric_limits<std::int64_t>::max()))
+        FbxTime next = t + step;
+        FbxTime sample;
+        if (!read && byChannel && channel < 0)
             break;
+        if (!read) {
+            // The first sample a read from the next step on can reach.
+            if (!cache->NextSampleTime(sampled, next + FbxTime(-margin.Get()), sample))
+                break;
+            // Times stay within +-9.2e18 ticks: their differences fit unsigned 64 bits.
+            const std::int64_t target = sample.Get() - margin.Get();
+            if (target > next.Get()) {
+                const std::uint64_t span = std::uint64_t(target) - std::uint64_t(start.Get());
+                const std::uint64_t steps = span / std::uint64_t(step.Get());
+                next =
+                    FbxTime(static_cast<std::int64_t>(std::uint64_t(start.Get()) + steps * std::uint64_t(step.Get())));
+            }
+        }
+        // The saturating sum ends the walk at the latest time there is.
+        if (next <= t)
+            break;
+        t = next;
     }
     if (frames.empty())
         return;

@@ -17,8 +17,7 @@ namespace Velira {
 
 namespace FbxCacheDetail {
 
-// Half a frame at 24 a second.
-constexpr double kNearestSeconds = 1.0 / 48.0;
+constexpr double kNearestSeconds = FbxCache::kReadReachSeconds;
 constexpr double kPointCacheFrameRate = 30.0;
 // A point cache 2 file counts its samples in 32 bits and is not written past 2 GiB.
 constexpr double kMaxPointCacheBytes = 2147483647.0;
@@ -262,6 +261,28 @@ bool FbxCache::Read(unsigned int frameIndex, double* buffer, unsigned int pointC
     FbxTime time;
     time.SetSecondDouble(double(frameIndex) / kPointCacheFrameRate);
     return Read(0, time, buffer, pointCount, status);
+}
+
+bool FbxCache::NextSampleTime(int channel, FbxTime time, FbxTime& next) const
+{
+    using namespace FbxCacheDetail;
+    if (channel < 0 || channel >= GetChannelCount())
+        return false;
+    if (pointCache != nullptr) {
+        const double frame = time.GetSecondDouble() * kPointCacheFrameRate;
+        const double sample = std::max(0.0, std::ceil((frame - pointCache->startFrame) / pointCache->sampleRate));
+        if (!(sample < double(pointCache->sampleCount)))
+            return false;
+        next.SetSecondDouble((pointCache->startFrame + sample * pointCache->sampleRate) / kPointCacheFrameRate);
+        return true;
+    }
+    const MayaCacheChannel& read = mayaCache->channels[std::size_t(channel)];
+    const double tick = std::clamp(std::ceil(Ticks(time)), -2147483648.0, 2147483647.0);
+    const auto found = read.samples.lower_bound(std::int32_t(tick));
+    if (found == read.samples.end())
+        return false;
+    next.SetSecondDouble(double(found->first) / kMayaTicksPerSecond);
+    return true;
 }
 
 bool FbxCache::OpenForConversion(double frameRate, FbxStatus* status)

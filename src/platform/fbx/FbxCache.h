@@ -38,6 +38,9 @@ public:
         eMCX = 1, // 64-bit chunk sizes
     };
 
+    // How far from a sample a read at a time still takes it.
+    static constexpr double kReadReachSeconds = 1.0 / 48.0;
+
     FbxCache();
     ~FbxCache();
     FbxCache(const FbxCache&) = delete;
@@ -63,6 +66,8 @@ public:
     bool Read(int channel, FbxTime time, double* buffer, unsigned int pointCount, FbxStatus* status = nullptr) const;
     // A point cache's positions at the frame (default time mode).
     bool Read(unsigned int frameIndex, double* buffer, unsigned int pointCount, FbxStatus* status = nullptr) const;
+    // The time of the channel's first sample at or after the time; false when there is none.
+    bool NextSampleTime(int channel, FbxTime time, FbxTime& next) const;
 
     // Writes the point cache as a Maya cache of one channel (named pointChannelName) into the
     // conversion folder, its samples at their own times, and names that from then on; false, with

@@ -24,6 +24,7 @@
 #include <QtCore/QDir>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <tuple>
 
 using namespace Velira;
@@ -422,4 +423,27 @@ TEST_F(FbxTakes, AVertexCacheThatCannotBeOpenedIsToldOnceAndMakesNoAnimation)
         EXPECT_TRUE(boxes.shown[0].request.text.contains(QStringLiteral("walk.pc2")))
             << qPrintable(boxes.shown[0].request.text);
     }
+}
+
+// A damaged cache whose two samples lie 99 hours apart is read at those two times only, at once;
+// its conversion, which needs a sample at every frame, is refused with a message.
+TEST_F(FbxTakes, AVertexCacheWithSamplesFarApartGivesFramesAtThemOnly)
+{
+    const QString path = WriteCachedTriangle(QStringLiteral("sparse"), QStringLiteral("far.xml"), FbxCache::eMayaCache);
+    MayaCache cache;
+    MayaCacheChannel& channel = cache.channels.emplace_back();
+    channel.name = QStringLiteral("BodyShape");
+    channel.samples[0] = LiftedTriangle(0);
+    channel.samples[std::numeric_limits<std::int32_t>::max()] = LiftedTriangle(1);
+    folder.Write(QStringLiteral("Body_fpc/far.xml"), WriteMayaCacheDescription(cache));
+    folder.Write(QStringLiteral("Body_fpc/far.mc"), WriteMayaCacheData(cache));
+    ASSERT_NE(Build(path, true), nullptr);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    const auto animations = OnTheTimeLine<DeformableBodyAnimation>();
+    ASSERT_EQ(animations.size(), 1u);
+    const std::vector<float>& times = animations[0]->frameTimes;
+    ASSERT_GE(times.size(), 2u);
+    EXPECT_LE(times.size(), 3u);
+    EXPECT_EQ(times.front(), 0.0f);
+    EXPECT_NEAR(times.back(), std::numeric_limits<std::int32_t>::max() / 6000.0, 0.03);
 }
