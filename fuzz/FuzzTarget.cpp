@@ -59,6 +59,7 @@ const std::vector<Target>& AllTargets()
                                                 kSketchBlock,
                                                 kFbxFile,
                                                 kFbxRecords,
+                                                kVertexCaches,
                                                 kSwatchFiles,
                                                 kAnimationRecords,
                                                 kButtonPlacementRecords,

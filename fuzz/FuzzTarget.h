@@ -183,6 +183,7 @@ extern const Target kPresetTexts;
 extern const Target kSketchBlock;
 extern const Target kFbxFile;
 extern const Target kFbxRecords;
+extern const Target kVertexCaches;
 extern const Target kSwatchFiles;
 extern const Target kAnimationRecords;
 extern const Target kButtonPlacementRecords;

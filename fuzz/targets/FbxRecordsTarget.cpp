@@ -47,6 +47,7 @@ bool Run(const std::uint8_t* data, std::size_t size)
         }
     }
     AddBlendShapesFromRecords(root, scene);
+    AddVertexCachesFromRecords(root, scene, QString());
     for (const FbxNode* node : scene.Nodes()) {
         const FbxMesh* mesh = node->GetMesh();
         for (int b = 0; mesh != nullptr && b < mesh->GetDeformerCount(FbxMesh::eBlendShape); ++b) {
@@ -57,6 +58,11 @@ bool Run(const std::uint8_t* data, std::size_t size)
                     if (shape->GetControlPointsCount() != mesh->GetControlPointsCount())
                         OracleFailed(kTarget, "a target has not one point per control point");
             }
+        }
+        for (int v = 0; mesh != nullptr && v < mesh->GetDeformerCount(FbxMesh::eVertexCache); ++v) {
+            const FbxCache* cache = mesh->GetVertexCacheDeformer(v)->GetCache();
+            if (cache == nullptr || cache->pointMap.size() != std::size_t(mesh->GetControlPointsCount()))
+                OracleFailed(kTarget, "a vertex cache has no cache point for each control point");
         }
     }
     for (const auto& stack : scene.stacks)
@@ -78,6 +84,11 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
     const QString bend = QDir(FreshWorkFolder()).filePath(QStringLiteral("bend.fbx"));
     if (VeliraTest::WriteTwoBoneStripFbx(bend, "Bend"))
         seeds.push_back(ReadBytes(bend));
+    const QString cached = QDir(FreshWorkFolder()).filePath(QStringLiteral("cached.fbx"));
+    if (VeliraTest::WriteFbxWithTakes(cached, {"Walk"}) &&
+        VeliraTest::AddVertexCacheRecords(cached, QStringLiteral("BodyShape"), true,
+                                          {{QStringLiteral("CacheFile"), QStringLiteral("cached_fpc/walk.pc2")}}, 1))
+        seeds.push_back(ReadBytes(cached));
 }
 
 } // namespace

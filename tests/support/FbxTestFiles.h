@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QString>
 #include <assimp/Exporter.hpp>
 #include <assimp/scene.h>
@@ -162,6 +163,45 @@ inline bool WriteFbxWithTakes(const QString& path, const std::vector<const char*
     }
     Assimp::Exporter exporter;
     return exporter.Export(&file, "fbxa", QFile::encodeName(path).toStdString()) == aiReturn_SUCCESS;
+}
+
+// Gives the first mesh of an ASCII FBX file a vertex-cache deformer on the channel, its cache
+// naming its file as the properties given (name, value pairs of text properties) and of the type
+// (1 point cache 2, 2 Maya cache; 0 writes none). The records are laid out as the file's other
+// objects and connections are.
+inline bool AddVertexCacheRecords(const QString& path, const QString& channel, bool active,
+                                  const std::vector<std::pair<QString, QString>>& cacheNames, int type)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QString text = QString::fromUtf8(file.readAll());
+    file.close();
+    const QRegularExpressionMatch geometry = QRegularExpression(QStringLiteral("Geometry: (\\d+), ")).match(text);
+    const qsizetype objects = text.indexOf(QStringLiteral("Objects:  {\n"));
+    if (!geometry.hasMatch() || objects < 0)
+        return false;
+    QString records = QStringLiteral("\tDeformer: 2000001, \"Deformer::Cache\", \"VertexCacheDeformer\" {\n"
+                                     "\t\tVersion: 100\n\t\tProperties70:  {\n"
+                                     "\t\t\tP: \"Channel\", \"KString\", \"\", \"\", \"%1\"\n"
+                                     "\t\t\tP: \"Active\", \"bool\", \"\", \"\",%2\n\t\t}\n\t}\n")
+                          .arg(channel)
+                          .arg(active ? 1 : 0);
+    records += QStringLiteral("\tCache: 2000002, \"Cache::Cache\", \"\" {\n\t\tVersion: 100\n\t\tProperties70:  {\n");
+    for (const auto& [name, value] : cacheNames)
+        records += QStringLiteral("\t\t\tP: \"%1\", \"KString\", \"\", \"\", \"%2\"\n").arg(name, value);
+    if (type != 0)
+        records += QStringLiteral("\t\t\tP: \"CacheFileType\", \"enum\", \"\", \"\",%1\n").arg(type);
+    records += QStringLiteral("\t\t}\n\t}\n");
+    text.insert(objects + 12, records);
+    const qsizetype connections = text.indexOf(QStringLiteral("Connections:  {\n"));
+    if (connections < 0)
+        return false;
+    text.insert(connections + 16,
+                QStringLiteral("\tC: \"OO\", 2000001, %1\n\tC: \"OO\", 2000002, 2000001\n").arg(geometry.captured(1)));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return file.write(text.toUtf8()) > 0;
 }
 
 } // namespace VeliraTest

@@ -169,7 +169,7 @@ void FBXLoader::ImportCameras(SceneGraph& sceneGraph)
         cameraReader->CollectCameras(start->GetChild(i));
 }
 
-AvatarRoot* FBXLoader::BuildAvatar(bool loadAnimations, bool /*loadVertexCaches*/)
+AvatarRoot* FBXLoader::BuildAvatar(bool loadAnimations, bool loadVertexCaches)
 {
     if (skeletonMesh == nullptr || scene == nullptr)
         return result;
@@ -222,6 +222,8 @@ AvatarRoot* FBXLoader::BuildAvatar(bool loadAnimations, bool /*loadVertexCaches*
             skeletonMesh->LoadMeshTransformAnimations(name, layer, start);
             cameraReader->ImportTake(name, layer);
         }
+        if (loadVertexCaches)
+            skeletonMesh->LoadVertexCacheAnimations(name, layer, FbxTime(), scene->GetGlobalSettings().GetTimeMode());
     }
     Progress("Constructing Scene Graph", 70);
     return result;

@@ -5,9 +5,14 @@
 #include "engine/avatar/animation/ArticulatedBodyAnimation.h"
 #include "engine/avatar/animation/DeformableBodyAnimation.h"
 #include "engine/avatar/animation/TransformerAnimation.h"
+#include "engine/core/Messages.h"
+#include "engine/core/util/TemporaryFolders.h"
 #include "engine/interchange/FbxMatrices.h"
 #include "engine/scene/shape/Shape.h"
+#include "platform/fbx/FbxImporter.h"
 #include "platform/fbx/FbxScene.h"
+
+#include <limits>
 
 namespace Velira {
 
@@ -20,6 +25,20 @@ void Place(Animation* animation, float start)
     AnimationController& timeLine = AnimationController::GetMainTimeLine();
     timeLine.AddAnimation(animation, start, true);
     timeLine.currentTime = timeLine.rangeStart;
+}
+
+// The frames (three numbers a point each) at their times as one vertex animation of the skin mesh
+// on the main time line, placed at 0 or at its own start.
+void PlaceVertexAnimation(const QString& takeName, SkinController* skin, const std::vector<std::vector<float>>& frames,
+                          const std::vector<float>& times, uint32_t points, bool atOwnStart)
+{
+    std::vector<const float*> framePointers;
+    for (const std::vector<float>& frame : frames)
+        framePointers.push_back(frame.data());
+    auto animation = std::make_unique<DeformableBodyAnimation>(takeName, skin, framePointers.data(), times.data(),
+                                                               static_cast<uint32_t>(frames.size()), points);
+    const float start = atOwnStart ? animation->startTime : 0.0f;
+    Place(animation.release(), start);
 }
 
 } // namespace VDFbxAnimationDetail
@@ -125,12 +144,7 @@ void VDFbxAnimation::ImportNodeAnimation(const QString& takeName, FbxAnimLayer* 
         }
         frameTimes.push_back(static_cast<float>(time.GetSecondDouble()));
     }
-    std::vector<const float*> framePointers;
-    for (const std::vector<float>& frame : frames)
-        framePointers.push_back(frame.data());
-    auto animation = std::make_unique<DeformableBodyAnimation>(takeName, skin, framePointers.data(), frameTimes.data(),
-                                                               static_cast<uint32_t>(frames.size()), count);
-    VDFbxAnimationDetail::Place(animation.release(), 0.0f);
+    VDFbxAnimationDetail::PlaceVertexAnimation(takeName, skin, frames, frameTimes, count, false);
 }
 
 } // namespace Velira
@@ -245,14 +259,117 @@ void VDFbxAnimation::ImportBlendShapeAnimation(const QString& takeName, FbxAnimL
     }
     if (frames.empty())
         return;
-    std::vector<const float*> framePointers;
-    for (const std::vector<float>& frame : frames)
-        framePointers.push_back(frame.data());
-    auto animation =
-        std::make_unique<DeformableBodyAnimation>(takeName, skin, framePointers.data(), times.data(),
-                                                  static_cast<uint32_t>(frames.size()), static_cast<uint32_t>(count));
-    const float start = animation->startTime;
-    VDFbxAnimationDetail::Place(animation.release(), start);
+    VDFbxAnimationDetail::PlaceVertexAnimation(takeName, skin, frames, times, static_cast<uint32_t>(count), true);
+}
+
+void VertexCacheRange(const FbxCache& cache, FbxTime& start, FbxTime& stop)
+{
+    start = FbxTime(std::numeric_limits<std::int64_t>::max());
+    stop = FbxTime(std::numeric_limits<std::int64_t>::min() + 1);
+    for (int c = 0; c < cache.GetChannelCount(); ++c) {
+        FbxTime from;
+        FbxTime to;
+        if (!cache.GetAnimationRange(c, from, to))
+            continue;
+        start = std::min(start, from);
+        stop = std::max(stop, to);
+    }
+}
+
+void VDFbxAnimation::ImportVertexCacheAnimation(const QString& takeName, FbxAnimLayer* /*animationLayer*/,
+                                                FbxTime::EMode timeMode, FbxAMatrix local)
+{
+    SkinController* skin = FindSkinController();
+    const FbxMesh* mesh = node != nullptr ? node->GetMesh() : nullptr;
+    if (skin == nullptr || mesh == nullptr || mesh->GetDeformerCount(FbxMesh::eVertexCache) == 0)
+        return;
+    const FbxVertexCacheDeformer* deformer = mesh->GetVertexCacheDeformer(0);
+    FbxCache* cache = deformer != nullptr ? deformer->GetCache() : nullptr;
+    if (cache == nullptr)
+        return;
+
+    FbxStatus status;
+    QString shown;
+    if (deformer->IsActive()) {
+        // The converted files go to a folder of the program's own, never beside the user's file.
+        cache->conversionFolder = GetNewTemporaryFolderPath();
+        const double frameRate = FbxTime::GetFrameRate(timeMode);
+        bool converted = true;
+        if (cache->GetCacheFileFormat() == FbxCache::eMaxPointCacheV2)
+            converted = cache->ConvertFromPC2ToMC(FbxCache::eMCOneFile, frameRate, FbxCache::eMCX, &status);
+        else if (cache->GetCacheFileFormat() == FbxCache::eMayaCache)
+            converted = cache->ConvertFromMCToPC2(frameRate, 0, &status);
+        if (!converted) {
+            shown = status.GetErrorString();
+            ShowMessage(shown);
+        }
+    }
+    FbxTime start(std::numeric_limits<std::int64_t>::max());
+    FbxTime stop(std::numeric_limits<std::int64_t>::min() + 1);
+    if (cache->OpenFileForRead(&status))
+        VertexCacheRange(*cache, start, stop);
+    else if (status.GetErrorString() != shown) // a missing or damaged file fails both: told once
+        ShowMessage(status.GetErrorString());
+
+    const int count = mesh->GetControlPointsCount();
+    if (count <= 0 || static_cast<std::size_t>(count) != skin->positions.size())
+        return;
+    const auto points = static_cast<unsigned int>(count);
+    FbxTime step;
+    step.SetSecondDouble(0.033333333333333);
+    const bool byChannel = cache->GetCacheFileFormat() == FbxCache::eMayaCache;
+    const int channel = byChannel ? cache->GetChannelIndex(deformer->GetCacheChannel()) : -1;
+    std::vector<std::vector<float>> frames;
+    std::vector<float> times;
+    // A read fails far from every sample, so where one fails the walk goes on at the last step
+    // before the next sample can be read (half a frame and the reads' reach ahead of it): the same
+    // frames as stepping through, but a damaged cache's samples hours apart cost no more than the
+    // samples themselves.
+    const int sampled = byChannel ? channel : 0;
+    FbxTime margin;
+    margin.SetSecondDouble(1.0 / 60.0 + FbxCache::kReadReachSeconds);
+    for (FbxTime t = start; t <= stop;) {
+        std::vector<double> buffer(std::size_t(points) * 3);
+        const std::int64_t frameIndex = t.GetFrameCount();
+        const bool read = byChannel ? channel >= 0 && cache->Read(channel, t, buffer.data(), points)
+                                    : frameIndex >= 0 && frameIndex <= std::numeric_limits<unsigned int>::max() &&
+                                          cache->Read(static_cast<unsigned int>(frameIndex), buffer.data(), points);
+        if (read) {
+            std::vector<float>& frame = frames.emplace_back(std::size_t(points) * 3);
+            for (std::size_t k = 0; k < points; ++k) {
+                const FbxVector4 point(static_cast<float>(buffer[3 * k]), static_cast<float>(buffer[3 * k + 1]),
+                                       static_cast<float>(buffer[3 * k + 2]));
+                const FbxVector4 placed = local.MultT(point);
+                for (std::size_t c = 0; c < 3; ++c)
+                    frame[3 * k + c] = scale * static_cast<float>(placed[static_cast<int>(c)]);
+            }
+            times.push_back(static_cast<float>(t.GetSecondDouble()));
+        }
+        FbxTime next = t + step;
+        FbxTime sample;
+        if (!read && byChannel && channel < 0)
+            break;
+        if (!read) {
+            // The first sample a read from the next step on can reach.
+            if (!cache->NextSampleTime(sampled, next + FbxTime(-margin.Get()), sample))
+                break;
+            // Times stay within +-9.2e18 ticks: their differences fit unsigned 64 bits.
+            const std::int64_t target = sample.Get() - margin.Get();
+            if (target > next.Get()) {
+                const std::uint64_t span = std::uint64_t(target) - std::uint64_t(start.Get());
+                const std::uint64_t steps = span / std::uint64_t(step.Get());
+                next =
+                    FbxTime(static_cast<std::int64_t>(std::uint64_t(start.Get()) + steps * std::uint64_t(step.Get())));
+            }
+        }
+        // The saturating sum ends the walk at the latest time there is.
+        if (next <= t)
+            break;
+        t = next;
+    }
+    if (frames.empty())
+        return;
+    VDFbxAnimationDetail::PlaceVertexAnimation(takeName, skin, frames, times, points, false);
 }
 
 } // namespace Velira

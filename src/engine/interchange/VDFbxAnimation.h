@@ -65,6 +65,13 @@ public:
     // 30 frames a second from one key frame per channel key (channels follow one another, they are
     // not summed); local places the mesh's points. Each animated channel's curve is kept.
     void ImportBlendShapeAnimation(const QString& takeName, FbxAnimLayer* animationLayer, const FbxAMatrix& local);
+    // The mesh's first vertex cache as one vertex animation of the skin mesh, read every
+    // 0.033333333333333 s over the span of all its channels, each point placed by local and
+    // scaled. An active cache is first converted to the other cache format (at the time mode's
+    // frame rate) in a new temporary folder, never beside the user's files; a failed conversion or
+    // opening is shown once, and a cache that cannot be opened gives the take no vertex animation.
+    void ImportVertexCacheAnimation(const QString& takeName, FbxAnimLayer* animationLayer, FbxTime::EMode timeMode,
+                                    FbxAMatrix local);
 
     FbxAnimLayer* layer = nullptr;
     std::vector<BlendShapeChannelTrack> channelTracks;
@@ -98,6 +105,10 @@ std::vector<FbxTime> FirstAnimatedKeyTimes(const FbxAnimLayer* layer, const FbxN
 // weights bracket it. False, work untouched, when none does or a target it needs is missing.
 bool BlendShapeChannelPoints(const FbxBlendShapeChannel& channel, double weight, const FbxVector4* base, int count,
                              std::vector<FbxVector4>& work);
+class FbxCache;
+// The span of all the cache's channels: from the earliest start to the latest stop; start above
+// stop when no channel has a range.
+void VertexCacheRange(const FbxCache& cache, FbxTime& start, FbxTime& stop);
 // The node's transform relative to its parent's global one at the time.
 FbxAMatrix LocalMatrixAt(const FbxNode* node, FbxTime time);
 

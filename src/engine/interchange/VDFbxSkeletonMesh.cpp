@@ -4,6 +4,7 @@
 #include "engine/avatar/Joint.h"
 #include "engine/avatar/SkinController.h"
 #include "engine/core/VLProgressManager.h"
+#include "engine/interchange/FbxCameraReader.h"
 #include "engine/interchange/FbxMatrices.h"
 #include "engine/interchange/VDFbxAnimation.h"
 #include "engine/library/Library.h"
@@ -309,7 +310,7 @@ void VDFbxSkeletonMesh::LoadMesh(FbxNode* node, const FbxAMatrix& transform)
     if (shape->meshes.empty())
         return;
 
-    // One record for each deformer, blend shapes before the skin.
+    // One record for each deformer: blend shapes, the skin, then an active vertex cache.
     const auto addRecord = [&](int kind) {
         auto record = std::make_unique<VDFbxAnimation>();
         record->kind = kind;
@@ -322,6 +323,8 @@ void VDFbxSkeletonMesh::LoadMesh(FbxNode* node, const FbxAMatrix& transform)
         addRecord(kFbxBlendShapes);
     if (mesh->GetDeformerCount(FbxMesh::eSkin) > 0)
         addRecord(kFbxSkin);
+    if (mesh->GetDeformerCount(FbxMesh::eVertexCache) > 0 && mesh->GetVertexCacheDeformer(0)->IsActive())
+        addRecord(kFbxVertexCache);
     nodeToShape[node] = shape.get();
     placements[node] = transform;
     Library::Shapes().push_back(shape.release());
@@ -437,6 +440,19 @@ void VDFbxSkeletonMesh::LoadShapeAnimations(const QString& takeName, FbxAnimLaye
         const auto skin = nodeToSkin.find(record->node);
         record->skinController = skin != nodeToSkin.end() ? skin->second : nullptr;
         record->ImportBlendShapeAnimation(takeName, layer, record->node->EvaluateLocalTransform(time));
+    }
+}
+
+void VDFbxSkeletonMesh::LoadVertexCacheAnimations(const QString& takeName, FbxAnimLayer* layer, FbxTime time,
+                                                  FbxTime::EMode timeMode)
+{
+    for (const std::unique_ptr<VDFbxAnimation>& record : animationRecords) {
+        if (record->kind != kFbxVertexCache)
+            continue;
+        const auto skin = nodeToSkin.find(record->node);
+        if (record->skinController == nullptr && skin != nodeToSkin.end())
+            record->skinController = skin->second;
+        record->ImportVertexCacheAnimation(takeName, layer, timeMode, GetLocalTransformAt(record->node, time));
     }
 }
 

@@ -64,6 +64,9 @@ public:
     void LoadShapeAnimations(const QString& takeName, FbxAnimLayer* layer, FbxTime time);
     void LoadSkinAnimations(const QString& takeName, FbxAnimLayer* layer, FbxNode* start);
     void LoadMeshTransformAnimations(const QString& takeName, FbxAnimLayer* layer, FbxNode* start);
+    // The vertex animation of every mesh's active vertex cache, its points placed by the mesh
+    // node's local transform at the time.
+    void LoadVertexCacheAnimations(const QString& takeName, FbxAnimLayer* layer, FbxTime time, FbxTime::EMode timeMode);
 
     // Element `index` of a layer element's values; zero past their end.
     static FbxVector4 GetLayerDirectVector(const std::vector<FbxVector4>& direct, int index);

@@ -9,6 +9,7 @@
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <initializer_list>
 #include <map>
 #include <set>
 
@@ -590,19 +591,34 @@ std::vector<std::int64_t> Integers(const FbxRecord& object, const char* child)
                                                             : std::vector<std::int64_t>();
 }
 
-// A KTime property of the object's Properties70, or fallback.
-std::int64_t TimeProperty(const FbxRecord& object, const char* name, std::int64_t fallback)
+// The value of the first of the names among the object's Properties70 ("P: name, type, label,
+// flags, value"), or null.
+const FbxRecordValue* Property(const FbxRecord& object, std::initializer_list<const char*> names)
 {
     const FbxRecord* properties = object.Child("Properties70");
     if (properties == nullptr)
-        return fallback;
-    for (const auto& property : properties->children) {
-        const FbxRecordValue* key = property->Value(0);
-        const FbxRecordValue* value = property->Value(4);
-        if (key != nullptr && key->text == name && value != nullptr)
-            return value->AsInteger();
+        return nullptr;
+    for (const char* name : names) {
+        for (const auto& property : properties->children) {
+            const FbxRecordValue* key = property->Value(0);
+            if (key != nullptr && key->text == name && property->Value(4) != nullptr)
+                return property->Value(4);
+        }
     }
-    return fallback;
+    return nullptr;
+}
+
+QString TextProperty(const FbxRecord& object, std::initializer_list<const char*> names)
+{
+    const FbxRecordValue* value = Property(object, names);
+    return value != nullptr && value->kind == FbxRecordValue::Text ? QString::fromUtf8(value->text) : QString();
+}
+
+// A KTime property of the object's Properties70, or fallback.
+std::int64_t TimeProperty(const FbxRecord& object, const char* name, std::int64_t fallback)
+{
+    const FbxRecordValue* value = Property(object, {name});
+    return value != nullptr ? value->AsInteger() : fallback;
 }
 
 struct Link
@@ -642,6 +658,14 @@ public:
         }
     }
 
+    void BindVertexCaches(const QString& fileFolder)
+    {
+        for (const auto& [id, object] : byId) {
+            if (object->name == "Deformer" && SubClass(*object) == "VertexCacheDeformer")
+                BindVertexCache(id, *object, fileFolder);
+        }
+    }
+
 private:
     // The objects of the class linked below (children) or above (parents) the id, in file order.
     std::vector<std::pair<std::int64_t, const FbxRecord*>>
@@ -669,29 +693,80 @@ private:
         return nullptr;
     }
 
-    void BindBlendShape(std::int64_t id, const FbxRecord& deformer)
+    // The mesh of the geometry's first model, with the geometry's record, or null.
+    FbxMesh* MeshOf(std::int64_t deformerId, const FbxRecord*& geometry) const
     {
-        const auto geometries = Linked(id, false, "Geometry");
+        const auto geometries = Linked(deformerId, false, "Geometry");
         if (geometries.empty())
-            return;
-        const auto [geometryId, geometry] = geometries.front();
-        const auto models = Linked(geometryId, false, "Model");
+            return nullptr;
+        geometry = geometries.front().second;
+        const auto models = Linked(geometries.front().first, false, "Model");
         FbxNode* node = models.empty() ? nullptr : FindNode(ObjectName(*models.front().second));
-        FbxMesh* mesh = node != nullptr ? node->GetMesh() : nullptr;
-        if (mesh == nullptr)
-            return;
-        // The file's control points as the layer's: by position, the layer's being the distinct ones.
-        const std::vector<double> base = Reals(*geometry, "Vertices");
+        return node != nullptr ? node->GetMesh() : nullptr;
+    }
+
+    // The file's control point of each of the layer's, matched by position (the layer's points
+    // are the file's distinct ones); false when one has no match.
+    static bool MatchFilePoints(const FbxRecord& geometry, const FbxMesh& mesh, std::vector<std::size_t>& fileIndex,
+                                std::size_t& filePoints)
+    {
+        const std::vector<double> base = Reals(geometry, "Vertices");
+        filePoints = base.size() / 3;
         std::map<std::array<float, 3>, std::size_t> filePoint;
         for (std::size_t i = 0; i + 2 < base.size(); i += 3)
             filePoint.emplace(std::array<float, 3>{float(base[i]), float(base[i + 1]), float(base[i + 2])}, i / 3);
-        std::vector<std::size_t> fileIndex;
-        for (const FbxVector4& point : mesh->controlPoints) {
+        for (const FbxVector4& point : mesh.controlPoints) {
             const auto found = filePoint.find({float(point[0]), float(point[1]), float(point[2])});
             if (found == filePoint.end())
-                return;
+                return false;
             fileIndex.push_back(found->second);
         }
+        return true;
+    }
+
+    void BindVertexCache(std::int64_t id, const FbxRecord& deformerRecord, const QString& fileFolder)
+    {
+        const FbxRecord* geometry = nullptr;
+        FbxMesh* mesh = MeshOf(id, geometry);
+        const auto caches = Linked(id, true, "Cache");
+        std::vector<std::size_t> fileIndex;
+        std::size_t filePoints = 0;
+        if (mesh == nullptr || caches.empty() || !MatchFilePoints(*geometry, *mesh, fileIndex, filePoints))
+            return;
+        const FbxRecord& cacheRecord = *caches.front().second;
+        auto deformer = std::make_unique<FbxVertexCacheDeformer>();
+        const FbxRecordValue* active = Property(deformerRecord, {"Active"});
+        deformer->active = active == nullptr || active->AsInteger() != 0;
+        deformer->channel = TextProperty(deformerRecord, {"Channel", "CacheChannel"});
+        auto cache = std::make_unique<FbxCache>();
+        const QString relative = TextProperty(cacheRecord, {"CacheFile", "CacheFileName"});
+        const QString absolute = TextProperty(cacheRecord, {"CacheFileAbsolutePath", "CacheAbsoluteFileName"});
+        cache->SetCacheFileName(relative, absolute);
+        const FbxRecordValue* type = Property(cacheRecord, {"CacheFileType"});
+        const std::int64_t code = type != nullptr ? type->AsInteger() : 0;
+        const QString name = (absolute.isEmpty() ? relative : absolute).toLower();
+        if (code == FbxCache::eMaxPointCacheV2 || code == FbxCache::eMayaCache)
+            cache->SetCacheFileFormat(FbxCache::EFileFormat(code));
+        else if (name.endsWith(QLatin1String(".pc2")))
+            cache->SetCacheFileFormat(FbxCache::eMaxPointCacheV2);
+        else if (name.endsWith(QLatin1String(".xml")))
+            cache->SetCacheFileFormat(FbxCache::eMayaCache);
+        cache->baseFolder = fileFolder;
+        cache->pointChannelName = deformer->channel;
+        for (const std::size_t index : fileIndex)
+            cache->pointMap.push_back(int(index));
+        deformer->cache = std::move(cache);
+        mesh->vertexCaches.push_back(std::move(deformer));
+    }
+
+    void BindBlendShape(std::int64_t id, const FbxRecord& deformer)
+    {
+        const FbxRecord* geometry = nullptr;
+        FbxMesh* mesh = MeshOf(id, geometry);
+        std::vector<std::size_t> fileIndex;
+        std::size_t filePoints = 0;
+        if (mesh == nullptr || !MatchFilePoints(*geometry, *mesh, fileIndex, filePoints))
+            return;
         auto blendShape = std::make_unique<FbxBlendShape>();
         blendShape->name = ObjectName(deformer);
         for (const auto& [channelId, channelRecord] : Linked(id, true, "Deformer")) {
@@ -701,7 +776,7 @@ private:
             channel->name = ObjectName(*channelRecord);
             for (const auto& [shapeId, shapeRecord] : Linked(channelId, true, "Geometry")) {
                 if (SubClass(*shapeRecord) == "Shape")
-                    channel->shapes.push_back(MakeTarget(*shapeRecord, *mesh, fileIndex, base.size() / 3));
+                    channel->shapes.push_back(MakeTarget(*shapeRecord, *mesh, fileIndex, filePoints));
             }
             channel->fullWeights = Reals(*channelRecord, "FullWeights");
             const std::size_t n = channel->shapes.size();
@@ -793,6 +868,11 @@ private:
 void AddBlendShapesFromRecords(const FbxRecord& root, FbxScene& scene)
 {
     FbxDocumentBlendShapes::Binder(root, scene).Bind();
+}
+
+void AddVertexCachesFromRecords(const FbxRecord& root, FbxScene& scene, const QString& fileFolder)
+{
+    FbxDocumentBlendShapes::Binder(root, scene).BindVertexCaches(fileFolder);
 }
 
 } // namespace Velira

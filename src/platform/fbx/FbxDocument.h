@@ -63,5 +63,9 @@ class FbxScene;
 // of their channels on each take, and the takes those curves are on. What does not fit the scene
 // (a mesh not found, targets whose points do not match its control points) is passed over.
 void AddBlendShapesFromRecords(const FbxRecord& root, FbxScene& scene);
+// Adds the vertex-cache deformers of the file's meshes with their caches, the caches' relative
+// names found from fileFolder (the file's). A deformer whose mesh's points do not match the file's
+// is passed over.
+void AddVertexCachesFromRecords(const FbxRecord& root, FbxScene& scene, const QString& fileFolder);
 
 } // namespace Velira

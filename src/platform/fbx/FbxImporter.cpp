@@ -451,13 +451,15 @@ bool FbxImporter::Import(FbxScene& scene)
         scene.takeInfos.clear();
         return false;
     }
-    // Blend shapes and their curves are in the file's records only. Records this reader cannot
+    // Blend shapes with their curves, and vertex caches, are in the file's records only. Records this reader cannot
     // follow (older files) leave the scene as the library below gave it.
     QFile records(path);
     FbxRecord document;
     QString ignored;
-    if (records.open(QIODevice::ReadOnly) && ReadFbxDocument(records.readAll(), document, ignored))
+    if (records.open(QIODevice::ReadOnly) && ReadFbxDocument(records.readAll(), document, ignored)) {
         AddBlendShapesFromRecords(document, scene);
+        AddVertexCachesFromRecords(document, scene, QFileInfo(path).absolutePath());
+    }
     return true;
 }
 

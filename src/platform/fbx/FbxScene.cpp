@@ -157,9 +157,17 @@ int FbxMesh::GetDeformerCount(EDeformerType type) const
         return static_cast<int>(skins.size());
     case eBlendShape:
         return static_cast<int>(blendShapes.size());
-    default:
-        return 0; // the layer cannot read vertex caches
+    case eVertexCache:
+        return static_cast<int>(vertexCaches.size());
     }
+    return 0;
+}
+
+FbxVertexCacheDeformer* FbxMesh::GetVertexCacheDeformer(int index) const
+{
+    return index >= 0 && index < static_cast<int>(vertexCaches.size())
+               ? vertexCaches[static_cast<std::size_t>(index)].get()
+               : nullptr;
 }
 
 FbxBlendShape* FbxMesh::GetBlendShape(int index) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/fbx/FbxAxisSystem.h"
+#include "platform/fbx/FbxCache.h"
 #include "platform/fbx/FbxTypes.h"
 
 #include <map>
@@ -173,9 +174,8 @@ struct FbxLayerElement
 };
 
 // A polygon mesh over control points, with its normals and texture coordinates given per polygon
-// vertex and a material per polygon. Every index names an element of its array. Of the deformers
-// the layer reads skins only: blend shapes are not read yet, and vertex caches cannot be (the
-// library below it does not read them).
+// vertex and a material per polygon. Every index names an element of its array. Its deformers are
+// skins, blend shapes and vertex caches.
 class FbxMesh : public FbxNodeAttribute
 {
 public:
@@ -204,6 +204,7 @@ public:
     int GetDeformerCount(EDeformerType type) const;
     FbxSkin* GetSkin(int index) const;
     FbxBlendShape* GetBlendShape(int index) const;
+    FbxVertexCacheDeformer* GetVertexCacheDeformer(int index) const;
     // The targets of every channel of every blend shape.
     int GetShapeCount() const;
     // The weight curve of the channel of the blend shape on the layer, or null.
@@ -227,6 +228,8 @@ public:
     std::vector<std::unique_ptr<FbxSkin>> skins;
     // Read from the file's own records, which the library below the layer does not animate.
     std::vector<std::unique_ptr<FbxBlendShape>> blendShapes;
+    // Read from the file's own records too.
+    std::vector<std::unique_ptr<FbxVertexCacheDeformer>> vertexCaches;
 };
 
 // A camera in the frame of its node: where it stands, what it looks at (in its node's frame) and

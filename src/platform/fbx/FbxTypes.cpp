@@ -200,7 +200,7 @@ void FbxTime::SetTime(int hours, int minutes, int seconds, int frames, int field
 std::int64_t FbxTime::GetFrameCount(EMode mode, double customRate) const
 {
     const double frame = static_cast<double>(kTicksPerSecond) / GetFrameRate(mode, customRate);
-    return static_cast<std::int64_t>(std::floor(static_cast<double>(ticks) / frame + 1e-9));
+    return std::llround(static_cast<double>(ticks) / frame);
 }
 
 FbxTime FbxTime::operator+(const FbxTime& other) const

@@ -178,7 +178,8 @@ public:
     // hours, minutes, seconds, frames and fields (two a frame) of the mode; a custom mode counts
     // frames at customRate frames a second (30 when that is not positive).
     void SetTime(int hours, int minutes, int seconds, int frames, int fields, EMode mode, double customRate = 0.0);
-    // Whole frames of the mode up to this time (rounded to the nearest frame).
+    // Frames of the mode up to this time, rounded to the nearest frame: a time a few ticks short of
+    // a frame (a step of 0.0333... s added up) still counts it.
     std::int64_t GetFrameCount(EMode mode = eDefaultMode, double customRate = 0.0) const;
     // Frames a second of the mode; the default mode is 30 a second.
     static double GetFrameRate(EMode mode, double customRate = 0.0);

@@ -6,18 +6,26 @@
 #include "engine/avatar/animation/AnimationController.h"
 #include "engine/avatar/animation/ArticulatedBodyAnimation.h"
 #include "engine/avatar/animation/DeformableBodyAnimation.h"
+#include "engine/core/util/TemporaryFolders.h"
 #include "engine/interchange/FBXLoader.h"
 #include "engine/interchange/VDFbxAnimation.h"
 #include "engine/interchange/VDFbxSkeletonMesh.h"
 #include "engine/project/ColladaBodyModel.h"
 #include "engine/scene/Transformer3D.h"
+#include "platform/fbx/FbxCache.h"
 #include "platform/fbx/FbxScene.h"
+#include "platform/fbx/MayaCache.h"
+#include "platform/fbx/PointCache2.h"
 
 #include "../scene/VectorExpectations.h"
 #include "support/FbxTestFiles.h"
 #include "support/RecordingMessageBoxService.h"
 
+#include <QtCore/QDir>
 #include <gtest/gtest.h>
+
+#include <limits>
+#include <tuple>
 
 using namespace Velira;
 using VectorExpectations::ExpectNear;
@@ -41,13 +49,13 @@ protected:
         return InterchangeTest::OnTheTimeLine<Kind>();
     }
 
-    AvatarRoot* Build(const QString& path)
+    AvatarRoot* Build(const QString& path, bool vertexCaches = false)
     {
         FBXLoader loader(path);
         QStringList errors;
         if (!loader.Load(errors, true, 1.0f))
             return nullptr;
-        AvatarRoot* root = loader.BuildAvatar(true, false);
+        AvatarRoot* root = loader.BuildAvatar(true, vertexCaches);
         if (root != nullptr)
             roots.push_back(root);
         return root;
@@ -81,6 +89,19 @@ protected:
         stack->layers.push_back(std::move(ownedLayer));
         file.SetCurrentAnimationStack(stack.get());
         file.stacks.push_back(std::move(stack));
+    }
+
+    // The triangle "Body" (points at the origin, 10 along x and 10 along y) with a take and a
+    // vertex cache of the format, its file at folder/Body_fpc/<cacheName>; the FBX file's path.
+    QString WriteCachedTriangle(const QString& name, const QString& cacheName, int format)
+    {
+        const QString path = folder.Path(name + QStringLiteral(".fbx"));
+        EXPECT_TRUE(VeliraTest::WriteFbxWithTakes(path, {"Walk"}));
+        EXPECT_TRUE(VeliraTest::AddVertexCacheRecords(
+            path, QStringLiteral("BodyShape"), true,
+            {{QStringLiteral("CacheFile"), QStringLiteral("Body_fpc/") + cacheName}}, format));
+        QDir().mkpath(folder.Path(QStringLiteral("Body_fpc")));
+        return path;
     }
 
     InterchangeTest::CleanTimeLine timeLine;
@@ -291,4 +312,138 @@ TEST(FbxBlendShapeWeights, BlendBetweenTheTargetsAroundTheWeight)
     channel.shapes[1]->controlPoints.pop_back();
     std::vector<FbxVector4> work(base);
     EXPECT_FALSE(BlendShapeChannelPoints(channel, 75.0, base.data(), 2, work)) << "a target short of points";
+}
+
+// The triangle's points at sample s: each moved up by s (file units) from where it rests.
+std::vector<double> LiftedTriangle(int s)
+{
+    return {0.0, double(s), 0.0, 10.0, double(s), 0.0, 0.0, 10.0 + s, 0.0};
+}
+
+// A vertex cache of either format plays as one vertex animation read every 0.033333333333333 s
+// from its span's start up to the last step not after its end (the step falls a hair short of
+// 1/30 s, so 0 s to 1 s gives 31 frames), the points placed and scaled as the mesh's. The
+// conversion each import makes goes to a temporary folder, never beside the user's files; without
+// the vertex-cache choice there is no animation.
+TEST_F(FbxTakes, AVertexCacheTakeIsReadEveryStepOverTheCachesSpan)
+{
+    for (const int format : {FbxCache::eMaxPointCacheV2, FbxCache::eMayaCache}) {
+        SCOPED_TRACE(format);
+        const QString name = QStringLiteral("cached%1").arg(format);
+        const QString cacheName =
+            format == FbxCache::eMayaCache ? QStringLiteral("walk.xml") : QStringLiteral("walk.pc2");
+        const QString path = WriteCachedTriangle(name, cacheName, format);
+        if (format == FbxCache::eMaxPointCacheV2) {
+            PointCache2 cache;
+            cache.pointCount = 3;
+            cache.sampleCount = 31;
+            for (int s = 0; s <= 30; ++s)
+                for (const double value : LiftedTriangle(s))
+                    cache.positions.push_back(float(value));
+            folder.Write(QStringLiteral("Body_fpc/walk.pc2"), WritePointCache2(cache));
+        } else {
+            MayaCache cache;
+            MayaCacheChannel& channel = cache.channels.emplace_back();
+            channel.name = QStringLiteral("BodyShape");
+            for (int s = 0; s <= 30; ++s)
+                channel.samples[200 * s] = LiftedTriangle(s);
+            folder.Write(QStringLiteral("Body_fpc/walk.xml"), WriteMayaCacheDescription(cache));
+            folder.Write(QStringLiteral("Body_fpc/walk.mc"), WriteMayaCacheData(cache));
+        }
+        const QStringList before = QDir(folder.Path(QStringLiteral("Body_fpc"))).entryList(QDir::Files);
+
+        InterchangeTest::CleanTimeLine::Reset();
+        ASSERT_NE(Build(path, false), nullptr);
+        EXPECT_TRUE(OnTheTimeLine<DeformableBodyAnimation>().empty()) << "vertex caches not chosen";
+
+        InterchangeTest::CleanTimeLine::Reset();
+        ASSERT_NE(Build(path, true), nullptr);
+        for (const auto& box : boxes.shown)
+            ADD_FAILURE() << "unexpected message: " << qPrintable(box.request.text);
+        const auto animations = OnTheTimeLine<DeformableBodyAnimation>();
+        ASSERT_EQ(animations.size(), 1u);
+        DeformableBodyAnimation& walk = *animations[0];
+        EXPECT_EQ(walk.GetName(), QStringLiteral("Walk"));
+        ASSERT_EQ(walk.frameTimes.size(), 31u);
+        for (std::size_t k = 0; k < walk.frameTimes.size(); ++k)
+            EXPECT_NEAR(walk.frameTimes[k], float(k * 0.033333333333333), 1e-6f) << k;
+        EXPECT_LE(walk.frameTimes.back(), 1.0f);
+        for (const uint32_t k : {0u, 1u, 15u, 30u}) {
+            std::vector<vec3> frame;
+            ASSERT_TRUE(walk.ReadFrame(k, frame));
+            ASSERT_EQ(frame.size(), 3u);
+            const std::vector<double> points = LiftedTriangle(int(k));
+            for (std::size_t p = 0; p < 3; ++p) // centimetres to millimetres
+                ExpectNear(frame[p], vec3(10 * float(points[3 * p]), 10 * float(points[3 * p + 1]), 0.f), 1e-3f);
+        }
+        EXPECT_EQ(QDir(folder.Path(QStringLiteral("Body_fpc"))).entryList(QDir::Files), before);
+    }
+}
+
+// The span of a cache joins every channel's: 0.5 s to 2 s and 0 s to 1 s give 0 s to 2 s.
+TEST_F(FbxTakes, AVertexCacheSpanJoinsEveryChannel)
+{
+    MayaCache written;
+    for (const auto& [name, first, last] : {std::tuple{"late", 3000, 12000}, std::tuple{"early", 0, 6000}}) {
+        MayaCacheChannel& channel = written.channels.emplace_back();
+        channel.name = QString::fromLatin1(name);
+        channel.samples[first] = LiftedTriangle(0);
+        channel.samples[last] = LiftedTriangle(1);
+    }
+    const QString description = folder.Write(QStringLiteral("two.xml"), WriteMayaCacheDescription(written));
+    folder.Write(QStringLiteral("two.mc"), WriteMayaCacheData(written));
+    FbxCache cache;
+    cache.SetCacheFileFormat(FbxCache::eMayaCache);
+    cache.SetCacheFileName(QString(), description);
+    FbxTime start;
+    FbxTime stop;
+    VertexCacheRange(cache, start, stop);
+    EXPECT_GT(start, stop) << "a cache not open has no span";
+    ASSERT_TRUE(cache.OpenFileForRead());
+    VertexCacheRange(cache, start, stop);
+    EXPECT_DOUBLE_EQ(start.GetSecondDouble(), 0.0);
+    EXPECT_DOUBLE_EQ(stop.GetSecondDouble(), 2.0);
+}
+
+// A cache file that is missing or damaged is told once, with the file's name, and the take has no
+// vertex animation; the rest of the avatar is read.
+TEST_F(FbxTakes, AVertexCacheThatCannotBeOpenedIsToldOnceAndMakesNoAnimation)
+{
+    for (const bool present : {false, true}) {
+        SCOPED_TRACE(present);
+        const QString path = WriteCachedTriangle(QStringLiteral("broken%1").arg(present), QStringLiteral("walk.pc2"),
+                                                 FbxCache::eMaxPointCacheV2);
+        if (present)
+            folder.Write(QStringLiteral("Body_fpc/walk.pc2"), QByteArray("POINTCACHE2\0\1\0\0\0", 16));
+        InterchangeTest::CleanTimeLine::Reset();
+        boxes.shown.clear();
+        ASSERT_NE(Build(path, true), nullptr);
+        EXPECT_TRUE(OnTheTimeLine<DeformableBodyAnimation>().empty());
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_TRUE(boxes.shown[0].request.text.contains(QStringLiteral("walk.pc2")))
+            << qPrintable(boxes.shown[0].request.text);
+    }
+}
+
+// A damaged cache whose two samples lie 99 hours apart is read at those two times only, at once;
+// its conversion, which needs a sample at every frame, is refused with a message.
+TEST_F(FbxTakes, AVertexCacheWithSamplesFarApartGivesFramesAtThemOnly)
+{
+    const QString path = WriteCachedTriangle(QStringLiteral("sparse"), QStringLiteral("far.xml"), FbxCache::eMayaCache);
+    MayaCache cache;
+    MayaCacheChannel& channel = cache.channels.emplace_back();
+    channel.name = QStringLiteral("BodyShape");
+    channel.samples[0] = LiftedTriangle(0);
+    channel.samples[std::numeric_limits<std::int32_t>::max()] = LiftedTriangle(1);
+    folder.Write(QStringLiteral("Body_fpc/far.xml"), WriteMayaCacheDescription(cache));
+    folder.Write(QStringLiteral("Body_fpc/far.mc"), WriteMayaCacheData(cache));
+    ASSERT_NE(Build(path, true), nullptr);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    const auto animations = OnTheTimeLine<DeformableBodyAnimation>();
+    ASSERT_EQ(animations.size(), 1u);
+    const std::vector<float>& times = animations[0]->frameTimes;
+    ASSERT_GE(times.size(), 2u);
+    EXPECT_LE(times.size(), 3u);
+    EXPECT_EQ(times.front(), 0.0f);
+    EXPECT_NEAR(times.back(), std::numeric_limits<std::int32_t>::max() / 6000.0, 0.03);
 }
