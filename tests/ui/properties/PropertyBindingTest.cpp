@@ -6,6 +6,7 @@
 #include "engine/material/Material.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/seam/MultiStitchProperty.h"
+#include "engine/seam/SewingStyleStitchProperty.h"
 #include "engine/wiring/EngineWiring.h"
 #include "ui/properties/VLSubPropertyItemT.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
@@ -191,6 +192,31 @@ TEST(PropertyBinding, AnEditOfAPairSelectedTogetherUndoesToTheOldValuesAndADragR
     editor->Redo();
     EXPECT_EQ(left.VisualThickness, 5.f);
     EXPECT_EQ(right.VisualThickness, 5.f);
+    editor->RemoveGarmentUndoRecords();
+}
+
+TEST(PropertyBinding, AStitchEditIsOneStepThatKeepsWholeStitches)
+{
+    PatternEditor* editor = GetWiredPatternEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->RemoveGarmentUndoRecords();
+    SewingStyleStitchProperty stitch;
+    stitch.SetLength(3.f);
+    const float before = stitch.GetLength();
+    Binding binding;
+    binding.targetElements = {&stitch};
+    binding.ApplyToTargets<SewingStyleStitchProperty, float>(&StitchProperty::GetLength, &StitchProperty::SetLength,
+                                                             6.f, true, 0);
+    const float after = stitch.GetLength();
+    EXPECT_NE(after, before);
+    QByteArray dump;
+    editor->DumpUndoStack(dump);
+    EXPECT_TRUE(dump.contains("UnReSetStitchProperty")) << dump.constData();
+    EXPECT_FALSE(dump.contains("UnReSetParameter")) << dump.constData();
+    editor->Undo();
+    EXPECT_EQ(stitch.GetLength(), before);
+    editor->Redo();
+    EXPECT_EQ(stitch.GetLength(), after);
     editor->RemoveGarmentUndoRecords();
 }
 
