@@ -13,6 +13,7 @@
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/undo/editing/UnReSelection.h"
 #include "engine/wiring/EngineWiring.h"
+#include "ui/properties/PropertyEditorUtil.h"
 #include "ui/properties/VLPropertyWidgetT.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
 
@@ -173,13 +174,11 @@ protected:
         g_colorAndStyleSheet.VL_FONT_LIST_READONLY_COLOR = savedTheme[2];
     }
 
-    // The control in a property row of the page.
+    // The control in a property row of the page, registered with it.
     template <typename Control>
     Control* AddRow(Control* control)
     {
-        auto* row = new VLPropertyItem(control);
-        row->AddItem(control);
-        layout->addWidget(row);
+        pageUtil.AddPropertyItem(control, layout, true);
         return control;
     }
 
@@ -206,6 +205,7 @@ protected:
     PatternEditor* editor = nullptr;
     QWidget page;
     QVBoxLayout* layout = nullptr;
+    PropertyEditorUtil pageUtil;
     std::array<QString, 3> savedTheme;
 };
 
@@ -228,9 +228,12 @@ TEST_F(PropertyControl, ShowsTheFirstValueTellsDisagreementByCaptionAndUndoesAnE
     EXPECT_EQ(control->label->styleSheet(), QStringLiteral("color: %1;").arg(kNormal.name()));
     EXPECT_TRUE(row->isVisible());
 
-    // They disagree (and a pattern is among them): the first fabric's value, in the error colour.
-    control->SetTargetElements({&unrelated, &third, &first});
-    EXPECT_EQ(control->spinBox->value(), 5);
+    // The page's selection, in id order without repeats: the fabrics disagree (and a pattern is
+    // among them): the first fabric's value, in the error colour.
+    pageUtil.SetTargetElements({&unrelated, &third, &first, &third});
+    EXPECT_EQ(pageUtil.GetTargetElements(), (std::vector<Element*>{&first, &third, &unrelated}));
+    EXPECT_EQ(control->targetElements, pageUtil.GetTargetElements());
+    EXPECT_EQ(control->spinBox->value(), 2);
     EXPECT_EQ(control->label->styleSheet(), QStringLiteral("color: %1;").arg(kError.name()));
     EXPECT_EQ(control->edits, 0) << "showing a value is no edit";
     const QImage differing = Grab(&page, QStringLiteral("property-control-differing"));
@@ -239,8 +242,12 @@ TEST_F(PropertyControl, ShowsTheFirstValueTellsDisagreementByCaptionAndUndoesAnE
     EXPECT_GT(PixelsNear(differing, AreaIn(&page, control->label), kError, 40), 5) << "the caption is drawn in red";
     EXPECT_EQ(PixelsNear(differing, AreaIn(&page, control->label), kNormal, 12), 0);
 
+    // An empty selection binds nothing.
+    pageUtil.SetTargetElements({});
+    EXPECT_EQ(control->targetElements.size(), 3u);
+
     // Nothing of the control's kind: the row goes; a fabric again brings it back.
-    control->SetTargetElements({&unrelated});
+    pageUtil.SetTargetElements({&unrelated});
     EXPECT_FALSE(row->isVisible());
     control->SetTargetElements({&first, &third});
     EXPECT_TRUE(row->isVisible());
