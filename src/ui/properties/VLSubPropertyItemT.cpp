@@ -2,7 +2,6 @@
 
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
-#include "engine/core/View2DBase.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "engine/material/Material.h"
@@ -14,7 +13,7 @@
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/undo/UnReFunction.h"
 #include "engine/undo/editing/UnReSetStitchProperty.h"
-#include "engine/view/View3DBase.h"
+#include "engine/view/ViewRedraw.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
 
 #include <QtGui/QPalette>
@@ -150,13 +149,7 @@ void VLSubPropertyItemT::PushUndoRecord(std::unique_ptr<UnReFunction> record)
 
 void VLSubPropertyItemT::RedrawViews()
 {
-    MainFrameBase* frame = Services::Get<MainFrameBase>();
-    if (frame == nullptr)
-        return;
-    if (View2DBase* view = frame->GetView2D())
-        view->Redraw();
-    if (View3DBase* view = frame->GetView3D())
-        view->Redraw(false);
+    RedrawBothViews(Services::Get<MainFrameBase>());
 }
 
 void CollectElementMaterials(std::vector<Material*>& out, const std::vector<Element*>& elements, int side)
