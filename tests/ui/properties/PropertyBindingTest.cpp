@@ -1,11 +1,15 @@
 // The binding part of the property controls without a window: caption colours by state, the
 // highlight colour from the theme, the differing test, target collection with symmetric twins, and
 // the edit path's undo records (none while a value is only dragged).
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/Services.h"
+#include "engine/core/View2DBase.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "engine/material/Material.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/seam/MultiStitchProperty.h"
+#include "engine/seam/SeamAllowanceProperty.h"
 #include "engine/seam/SewingStyleStitchProperty.h"
 #include "engine/wiring/EngineWiring.h"
 #include "ui/properties/VLSubPropertyItemT.h"
@@ -217,6 +221,51 @@ TEST(PropertyBinding, AStitchEditIsOneStepThatKeepsWholeStitches)
     EXPECT_EQ(stitch.GetLength(), before);
     editor->Redo();
     EXPECT_EQ(stitch.GetLength(), after);
+    editor->RemoveGarmentUndoRecords();
+}
+
+// The main window as the edit path sees it: the property page it rebuilds and the 2D view.
+class CountingFrame : public MainFrameBase
+{
+public:
+    class View : public View2DBase
+    {
+    public:
+        void Redraw() override { ++redraws; }
+        int redraws = 0;
+    };
+    void RefreshPropertyWidget() override { ++pageRefreshes; }
+    View2DBase* GetView2D() override { return &view; }
+    View view;
+    int pageRefreshes = 0;
+    ScopedService<MainFrameBase> slot{this};
+};
+
+TEST(PropertyBinding, ASeamAllowanceEditRebuildsThePageOnceAndEveryEditRedraws)
+{
+    PatternEditor* editor = GetWiredPatternEditor();
+    ASSERT_NE(editor, nullptr);
+    CountingFrame frame;
+    SeamAllowanceProperty allowance;
+    allowance.m_ExtraA = 5.f;
+    Binding binding;
+    binding.targetElements = {&allowance};
+    const auto get = [](const SeamAllowanceProperty& p) { return p.m_ExtraA; };
+    const auto set = [](SeamAllowanceProperty& p, float v) { p.m_ExtraA = v; };
+
+    binding.ApplyToTargets<SeamAllowanceProperty, float>(get, set, 6.f, false, 0);
+    EXPECT_EQ(frame.pageRefreshes, 0) << "a drag regenerates nothing";
+    EXPECT_EQ(frame.view.redraws, 1);
+
+    const int position = UndoStackPosition(*editor);
+    binding.ApplyToTargets<SeamAllowanceProperty, float>(get, set, 8.f, true, 0);
+    EXPECT_EQ(allowance.m_ExtraA, 8.f);
+    EXPECT_EQ(frame.pageRefreshes, 1);
+    EXPECT_EQ(frame.view.redraws, 2);
+    ASSERT_EQ(UndoStackPosition(*editor), position + 1);
+    editor->Undo();
+    EXPECT_EQ(allowance.m_ExtraA, 6.f);
+    EXPECT_EQ(frame.pageRefreshes, 2) << "undo of a band property rebuilds the page too";
     editor->RemoveGarmentUndoRecords();
 }
 
