@@ -15,7 +15,7 @@
 #include "ui/properties/VLSubPropertyItemT.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
 
-#include "UndoStackPosition.h"
+#include "PropertyTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -27,29 +27,6 @@
 using namespace Velira;
 
 namespace {
-
-// Distinct theme colours for the caption states, restored afterwards.
-class ThemeColours
-{
-public:
-    ThemeColours(const QString& normal, const QString& error, const QString& readOnly)
-        : saved{g_colorAndStyleSheet.VL_FONT_LIST_NORMAL_COLOR, g_colorAndStyleSheet.VL_FONT_INPUTBOX_ERROR_COLOR,
-                g_colorAndStyleSheet.VL_FONT_LIST_READONLY_COLOR}
-    {
-        g_colorAndStyleSheet.VL_FONT_LIST_NORMAL_COLOR = normal;
-        g_colorAndStyleSheet.VL_FONT_INPUTBOX_ERROR_COLOR = error;
-        g_colorAndStyleSheet.VL_FONT_LIST_READONLY_COLOR = readOnly;
-    }
-    ~ThemeColours()
-    {
-        g_colorAndStyleSheet.VL_FONT_LIST_NORMAL_COLOR = saved[0];
-        g_colorAndStyleSheet.VL_FONT_INPUTBOX_ERROR_COLOR = saved[1];
-        g_colorAndStyleSheet.VL_FONT_LIST_READONLY_COLOR = saved[2];
-    }
-
-private:
-    std::array<QString, 3> saved;
-};
 
 // The binding alone, with the edit path open to the tests.
 class Binding : public VLSubPropertyItemT

@@ -17,7 +17,7 @@
 #include "ui/properties/VLPropertyWidgetT.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
 
-#include "UndoStackPosition.h"
+#include "PropertyTestSupport.h"
 #include "ui/widgets/VLPropertyItem.h"
 
 #include <QtCore/QTimer>
@@ -152,11 +152,6 @@ protected:
         editor = GetWiredPatternEditor();
         ASSERT_NE(editor, nullptr);
         ASSERT_EQ(Library::GetPatternEditor(), editor);
-        savedTheme = {g_colorAndStyleSheet.VL_FONT_LIST_NORMAL_COLOR, g_colorAndStyleSheet.VL_FONT_INPUTBOX_ERROR_COLOR,
-                      g_colorAndStyleSheet.VL_FONT_LIST_READONLY_COLOR};
-        g_colorAndStyleSheet.VL_FONT_LIST_NORMAL_COLOR = kNormal.name();
-        g_colorAndStyleSheet.VL_FONT_INPUTBOX_ERROR_COLOR = kError.name();
-        g_colorAndStyleSheet.VL_FONT_LIST_READONLY_COLOR = kReadOnly.name();
         Library::DeselectAll();
         page.setStyleSheet(QStringLiteral("QWidget#page {background: #303030;}"));
         page.setObjectName(QStringLiteral("page"));
@@ -169,9 +164,6 @@ protected:
         Library::DeselectAll();
         if (editor != nullptr)
             editor->RemoveGarmentUndoRecords();
-        g_colorAndStyleSheet.VL_FONT_LIST_NORMAL_COLOR = savedTheme[0];
-        g_colorAndStyleSheet.VL_FONT_INPUTBOX_ERROR_COLOR = savedTheme[1];
-        g_colorAndStyleSheet.VL_FONT_LIST_READONLY_COLOR = savedTheme[2];
     }
 
     // The control in a property row of the page, registered with it.
@@ -206,7 +198,7 @@ protected:
     QWidget page;
     QVBoxLayout* layout = nullptr;
     PropertyEditorUtil pageUtil;
-    std::array<QString, 3> savedTheme;
+    ThemeColours theme{kNormal.name(), kError.name(), kReadOnly.name()};
 };
 
 TEST_F(PropertyControl, ShowsTheFirstValueTellsDisagreementByCaptionAndUndoesAnEditOnAllFabricsAtOnce)
