@@ -11,6 +11,7 @@
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/undo/editing/UnReSelection.h"
 #include "engine/view/View3DBase.h"
+#include "engine/view/ViewRedraw.h"
 
 #include <algorithm>
 #include <memory>
@@ -55,16 +56,6 @@ Element* FirstLiveOfSelection(const SelectionList& selection)
             return element;
     }
     return nullptr;
-}
-
-void RedrawBothViews(MainFrameBase* frame)
-{
-    if (frame == nullptr)
-        return;
-    if (View2DBase* view = frame->GetView2D())
-        view->Redraw();
-    if (View3DBase* view = frame->GetView3D())
-        view->Redraw(false);
 }
 
 bool IsPointEditMode(int mode)

@@ -753,6 +753,9 @@ public:
                                                  std::vector<ThickParametricLine*>& lines);
     static void CollectSeamLineStitchPairsUsingTopStitchStyles(std::vector<TopStitchStyleProperty*> styles,
                                                                std::vector<SeamLineStitchPair*>& pairs);
+    // Rebuilds the topstitch lines and seam-line stitch pairs that use one of the styles, after the
+    // styles' stitches changed.
+    static void RefreshLinesOfTopStitchStyles(std::vector<TopStitchStyleProperty*> styles, bool force);
     // The shapes the lines (both lines of each pair) lie on, each once.
     static void CollectShapesOfLines(std::vector<ThickParametricLine*> lines, std::vector<Shape2D*>& shapes);
     static void CollectShapesOfSeamLineStitchPairs(std::vector<SeamLineStitchPair*> pairs,

@@ -147,6 +147,19 @@ void Library::CollectSeamLineStitchPairsUsingTopStitchStyles(std::vector<TopStit
     }
 }
 
+void Library::RefreshLinesOfTopStitchStyles(std::vector<TopStitchStyleProperty*> styles, bool force)
+{
+    std::vector<ThickParametricLine*> lines;
+    CollectLinesUsingTopStitchStyles(styles, lines);
+    for (ThickParametricLine* line : lines)
+        line->UpdateStitches(force, true);
+    std::vector<SeamLineStitchPair*> pairs;
+    CollectSeamLineStitchPairsUsingTopStitchStyles(std::move(styles), pairs);
+    // Sharing the style between the pair's two lines again rebuilds both.
+    for (SeamLineStitchPair* pair : pairs)
+        pair->ShareStitchProperty(true);
+}
+
 void Library::CollectShapesOfLines(std::vector<ThickParametricLine*> lines, std::vector<Shape2D*>& shapes)
 {
     std::vector<Shape2D*> found;

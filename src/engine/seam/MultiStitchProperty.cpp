@@ -178,6 +178,13 @@ StitchProperty* MultiStitchProperty::GetStitchProperty(int index) const
     return m_Stitches[index];
 }
 
+PuckeringProperty* MultiStitchProperty::GetPuckering(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(m_Puckerings.size()))
+        return nullptr;
+    return m_Puckerings[index];
+}
+
 void MultiStitchProperty::Write(FILE* file) const
 {
     WriteString(file, presetName);

@@ -49,6 +49,8 @@ public:
     void CheckPuckeringKinds() const;
     // The stitch property of a slot, or none.
     StitchProperty* GetStitchProperty(int index) const;
+    // The puckering of a slot, or none.
+    PuckeringProperty* GetPuckering(int index) const;
 
     void Write(FILE* file) const;
     // False when the record is damaged; the property then holds the slots read so far.

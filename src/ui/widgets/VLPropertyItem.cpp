@@ -143,7 +143,7 @@ void VLPropertyItem::AddItem(QWidget* control)
     }
     ui.horizontalLayout->addWidget(control);
     if (auto* binding = dynamic_cast<VLSubPropertyItemT*>(control))
-        binding->owningRow = this;
+        binding->ownerItem = this;
 }
 
 void VLPropertyItem::AddSubItem(QWidget* item)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/property/VLSubPropertyItemT.h"
+#include "ui/properties/VLSubPropertyItemT.h"
 
 #include <QtWidgets/QWidget>
 

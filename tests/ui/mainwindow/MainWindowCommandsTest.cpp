@@ -32,7 +32,7 @@
 #include "ui/dialogs/FabricListWidget.h"
 #include "ui/dialogs/PlacementOnFabricTabBar.h"
 #include "ui/mainwindow/DummyMainFrame.h"
-#include "ui/property/DialogColorwayList.h"
+#include "ui/properties/DialogColorwayList.h"
 #include "ui/startup/DialogMessageBox.h"
 #include "ui/views/AnimationEditor.h"
 #include "ui/views/SelectTreeCtrl.h"

@@ -68,7 +68,7 @@ TEST(PropertyItem, ArrowsOpenAndCloseNestedRows)
     layout->setSpacing(0);
     auto* header = new BoundControl(QStringLiteral("Fabric"));
     VLPropertyItem* row = Row(header);
-    EXPECT_EQ(header->owningRow, row);
+    EXPECT_EQ(header->ownerItem, row);
     EXPECT_EQ(LooksOf(*row), kLeaf);
     row->ShowSubItem(true); // nothing nested yet: nothing changes
     EXPECT_EQ(LooksOf(*row), kLeaf);

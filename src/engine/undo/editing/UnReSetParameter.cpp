@@ -45,8 +45,9 @@ void AfterApply(Editor2D* editor, Element* first, bool styleRefresh)
     MainFrameBase* frame = Services::Get<MainFrameBase>();
     if (styleRefresh) {
         RefreshAllTopStitchStyles();
+        // Style previews show in the colorway list's stitch entries.
         if (frame != nullptr)
-            frame->RefreshColorwayPanel();
+            frame->RefreshColorwayList(true);
     }
     const bool stylePart = dynamic_cast<TopStitchStyleProperty*>(first) != nullptr ||
                            dynamic_cast<MultiStitchProperty*>(first) != nullptr ||
@@ -112,3 +113,41 @@ void MarkUsers(const std::vector<Element*>& elements, int level)
 }
 
 } // namespace Velira::SetParameterSteps
+
+namespace Velira {
+
+UnReSetParameter<PuckeringProperty, PuckeringProperty>::UnReSetParameter(
+    Editor2D* editor, std::vector<PuckeringProperty*> targets,
+    std::vector<std::unique_ptr<PuckeringProperty>> valuesBefore)
+    : UnReFunctionCloth(editor), m_Elements(std::move(targets)), m_ValuesToApply(std::move(valuesBefore))
+{
+    m_RefreshMeasures = true;
+    vlAssert(!m_Elements.empty() && m_Elements.front() != nullptr, __FILE__, __LINE__);
+    vlAssert(m_ValuesToApply.size() == m_Elements.size(), __FILE__, __LINE__);
+    for (PuckeringProperty* element : m_Elements)
+        m_ValuesToKeep.push_back(element != nullptr ? std::make_unique<PuckeringProperty>(*element) : nullptr);
+}
+
+UnReSetParameter<PuckeringProperty, PuckeringProperty>::~UnReSetParameter() = default;
+
+void UnReSetParameter<PuckeringProperty, PuckeringProperty>::Undo(Editor2D* editor)
+{
+    if (!vlAssert(!m_Elements.empty() && m_Elements.front() != nullptr, __FILE__, __LINE__))
+        return;
+    for (std::size_t i = 0; i < m_Elements.size() && i < m_ValuesToApply.size(); ++i) {
+        if (m_Elements[i] != nullptr && m_ValuesToApply[i] != nullptr)
+            m_Elements[i]->CopyFrom(*m_ValuesToApply[i]);
+    }
+    std::swap(m_ValuesToApply, m_ValuesToKeep);
+    SetParameterSteps::AfterApply(editor, m_Elements.front(), m_StyleRefresh);
+}
+
+int UnReSetParameter<PuckeringProperty, PuckeringProperty>::MarkShapesModified()
+{
+    if (!vlAssert(!m_Elements.empty() && m_Elements.front() != nullptr, __FILE__, __LINE__))
+        return kLevel;
+    MarkPuckeringUsersModified(kLevel, m_Elements);
+    return kLevel;
+}
+
+} // namespace Velira

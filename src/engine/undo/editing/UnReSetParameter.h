@@ -6,6 +6,7 @@
 #include <QtGui/QColor>
 
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@ namespace Velira {
 
 class Element;
 class PatternList;
+class PuckeringProperty;
 
 namespace SetParameterSteps {
 // What follows every application of values: the topstitch styles' previews and lines when the
@@ -107,6 +109,38 @@ private:
     std::vector<V> m_ValuesToApply;
     std::vector<V> m_ValuesToKeep;
     int m_Level = 0;
+};
+
+// An edit of whole puckering properties (a new puckering texture, a change on the puckering page).
+// A puckering owns its face material, so the record keeps complete copies of the properties, made
+// with their copy constructor and written back with CopyFrom. The level is always 4: the bands that
+// lay the puckering along their lines are re-meshed. The targets are not owned; the list is never
+// empty.
+template <>
+class UnReSetParameter<PuckeringProperty, PuckeringProperty> : public UnReFunctionCloth
+{
+public:
+    static constexpr int kLevel = 4;
+
+    // valuesBefore: copies of the targets from before the edit, one per target, handed over.
+    UnReSetParameter(Editor2D* editor, std::vector<PuckeringProperty*> targets,
+                     std::vector<std::unique_ptr<PuckeringProperty>> valuesBefore);
+    ~UnReSetParameter() override;
+
+    void Undo(Editor2D* editor) override;
+    void Redo(Editor2D* editor) override { Undo(editor); }
+    int GetSyncLevel() const override { return kLevel; }
+    int MarkShapesModified() override;
+    void Print(QByteArray& out) const override { UnReFunction::Print(out); }
+
+    const std::vector<PuckeringProperty*>& GetElements() const { return m_Elements; }
+
+    bool m_StyleRefresh = false;
+
+private:
+    std::vector<PuckeringProperty*> m_Elements;
+    std::vector<std::unique_ptr<PuckeringProperty>> m_ValuesToApply;
+    std::vector<std::unique_ptr<PuckeringProperty>> m_ValuesToKeep;
 };
 
 // The same for a value of whole pattern lists (one value per list). Needs no 3D work.

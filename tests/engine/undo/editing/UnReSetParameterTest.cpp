@@ -8,12 +8,14 @@
 #include "engine/core/Services.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/Shape2D.h"
+#include "engine/seam/PuckeringProperty.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/undo/Editor2D.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 using namespace Velira;
@@ -44,7 +46,9 @@ class PageFrame : public MainFrameBase
 {
 public:
     void RefreshPropertyWidget() override { ++pageRefreshes; }
+    void RefreshColorwayList(bool refresh) override { colorwayRefreshes += refresh ? 1 : 0; }
     int pageRefreshes = 0;
+    int colorwayRefreshes = 0;
     ScopedService<MainFrameBase> slot{this};
 };
 
@@ -122,6 +126,84 @@ TEST(UnReSetParameter, EditsOfATopStitchStyleRefreshItsLinesAndThePage)
         &editor, {&pattern}, {2.f}, Thickness, [](Pattern& p, float v) { p.VisualThickness = v; }, 0);
     plain.Undo(&editor);
     EXPECT_EQ(editor.stitchRefreshes, 2);
+}
+
+TEST(UnReSetParameter, EveryTargetGetsItsOwnOldValueBackInOrderAlsoForManyFlags)
+{
+    // Ten flags: more than a byte of bits, each target keeping its own.
+    std::vector<std::unique_ptr<Shape2D>> owned;
+    std::vector<Shape2D*> shapes;
+    std::vector<bool> before;
+    for (int i = 0; i < 10; ++i) {
+        owned.push_back(std::make_unique<Shape2D>());
+        shapes.push_back(owned.back().get());
+        before.push_back(i % 3 == 0);
+        shapes.back()->m_IsLocked = true; // the edit set every flag
+    }
+    const auto get = [](const Shape2D& shape) { return shape.m_IsLocked; };
+    const auto set = [](Shape2D& shape, bool value) { shape.m_IsLocked = value; };
+    UnReSetParameter<Shape2D, bool> record(nullptr, shapes, before, get, set, 0);
+    const auto flags = [&shapes]() {
+        std::vector<bool> values;
+        for (const Shape2D* shape : shapes)
+            values.push_back(shape->m_IsLocked);
+        return values;
+    };
+    record.Undo(nullptr);
+    EXPECT_EQ(flags(), before);
+    record.Redo(nullptr);
+    EXPECT_EQ(flags(), std::vector<bool>(10, true));
+    record.Undo(nullptr);
+    EXPECT_EQ(flags(), before);
+}
+
+TEST(UnReSetParameter, TheStyleRefreshFlagRegeneratesStylesAndTheColorwayListOnlyWhenSet)
+{
+    PageFrame frame;
+    Pattern pattern;
+    const auto set = [](Pattern& p, float v) { p.VisualThickness = v; };
+    UnReSetParameter<Pattern, float> plain(nullptr, {&pattern}, {2.f}, Thickness, set, 0);
+    plain.Undo(nullptr);
+    EXPECT_EQ(frame.colorwayRefreshes, 0);
+    UnReSetParameter<Pattern, float> styled(nullptr, {&pattern}, {3.f}, Thickness, set, 4);
+    styled.m_StyleRefresh = true;
+    styled.Undo(nullptr);
+    EXPECT_EQ(pattern.VisualThickness, 3.f);
+    EXPECT_EQ(frame.colorwayRefreshes, 1);
+    EXPECT_EQ(frame.pageRefreshes, 0) << "a pattern is no part of a style";
+}
+
+TEST(UnReSetParameter, APuckeringEditKeepsWholeCopiesAndRefreshesTheStitchLinesAtLevelFour)
+{
+    PageFrame frame;
+    StitchLineEditor editor;
+    PuckeringProperty first, second;
+    first.m_Intensity = 1;
+    second.m_Intensity = 2;
+    second.m_ImagePath = QStringLiteral("before.png");
+    std::vector<std::unique_ptr<PuckeringProperty>> before;
+    before.push_back(std::make_unique<PuckeringProperty>(first));
+    before.push_back(std::make_unique<PuckeringProperty>(second));
+    first.m_Intensity = 9;
+    second.m_Intensity = 9;
+    second.m_ImagePath = QStringLiteral("after.png");
+
+    UnReSetParameter<PuckeringProperty, PuckeringProperty> record(&editor, {&first, &second}, std::move(before));
+    EXPECT_TRUE(record.m_RefreshMeasures);
+    EXPECT_EQ(record.GetSyncLevel(), 4);
+    EXPECT_EQ(record.MarkShapesModified(), 4);
+    record.Undo(&editor);
+    EXPECT_EQ(first.m_Intensity, 1);
+    EXPECT_EQ(second.m_Intensity, 2);
+    EXPECT_EQ(second.m_ImagePath, QStringLiteral("before.png"));
+    EXPECT_EQ(editor.stitchRefreshes, 1);
+    EXPECT_EQ(frame.pageRefreshes, 1);
+    record.Redo(&editor);
+    EXPECT_EQ(first.m_Intensity, 9);
+    EXPECT_EQ(second.m_ImagePath, QStringLiteral("after.png"));
+    EXPECT_EQ(editor.stitchRefreshes, 2);
+    record.Undo(&editor);
+    EXPECT_EQ(second.m_Intensity, 2);
 }
 
 TEST(UnReSetPatternListParameter, ExchangesTheValueOfEveryList)

@@ -1,4 +1,4 @@
-#include "ui/property/ButtonStyleListWidget.h"
+#include "ui/properties/ButtonStyleListWidget.h"
 
 #include "engine/cloth/trim/ButtonStyleLibrary.h"
 #include "engine/library/Library.h"

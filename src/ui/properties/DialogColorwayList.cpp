@@ -1,4 +1,4 @@
-#include "ui/property/DialogColorwayList.h"
+#include "ui/properties/DialogColorwayList.h"
 
 #include "engine/library/Library.h"
 #include "engine/material/ColorWay.h"

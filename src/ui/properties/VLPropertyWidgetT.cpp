@@ -1,0 +1,61 @@
+#include "ui/properties/VLPropertyWidgetT.h"
+
+#include "engine/core/ElementIdMap.h"
+#include "engine/core/selection/SelectedElement.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/garment/TopStitchStylePropertyLibrary.h"
+#include "engine/library/Library.h"
+#include "engine/seam/MultiStitchProperty.h"
+#include "engine/seam/SewingStyleStitchProperty.h"
+#include "engine/seam/TopStitchStyleProperty.h"
+#include "engine/undo/editing/UnReSelection.h"
+
+using namespace Velira;
+
+namespace {
+
+// A stitch is not selectable on its own: what the user sees of it are the styles sewn with it.
+void SelectStylesSewnWith(const SewingStyleStitchProperty& stitch)
+{
+    TopStitchStylePropertyLibrary* styles = Library::GetTopStitchStyleList();
+    if (styles == nullptr)
+        return;
+    for (TopStitchStyleProperty* style : *styles) {
+        if (style == nullptr || !style->IsVisible() || style->stitchDefinition == nullptr)
+            continue;
+        for (int index = 0; index < 5; ++index) {
+            if (style->stitchDefinition->GetStitchProperty(index) == &stitch) {
+                style->Select();
+                break;
+            }
+        }
+    }
+}
+
+} // namespace
+
+namespace VLPropertySelection {
+
+void SelectMatching(const std::function<bool(Element*)>& matches)
+{
+    SelectionList before;
+    Library::CollectSelectedElements(before);
+    Library::DeselectAll();
+    for (const auto& [id, element] : ElementIdMap::Entries()) {
+        if (element == nullptr || !matches(element))
+            continue;
+        if (const auto* stitch = dynamic_cast<const SewingStyleStitchProperty*>(element))
+            SelectStylesSewnWith(*stitch);
+        else
+            element->Select();
+    }
+    SelectionList after;
+    Library::CollectSelectedElements(after);
+    if (!IsSameSelection(before, after)) {
+        if (PatternEditor* editor = Library::GetPatternEditor())
+            editor->PushBackUndoStack(std::make_unique<UnReSelection>(editor, std::move(before), std::move(after)));
+    }
+    VLSubPropertyItemT::RedrawViews();
+}
+
+} // namespace VLPropertySelection

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "ui/properties/VLSubPropertyItemT.h"
+#include "ui/widgets/VLPropertyItem.h"
+#include "ui/widgets/VLPropertyWidget.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QMenu>
+
+#include <functional>
+#include <set>
+#include <vector>
+
+// What every typed control's "Select All with Same Property" shares: the walk over every live
+// element, the selection change as one undo step and the redraw.
+namespace VLPropertySelection {
+
+// Deselects everything, then, in element id order, selects each element that matches. A matching
+// sewing-style stitch is not selected itself: the visible topstitch styles that sew with it are.
+// A changed selection is pushed as one selection undo record; both views redraw in any case.
+void SelectMatching(const std::function<bool(Velira::Element*)>& matches);
+
+} // namespace VLPropertySelection
+
+// The typed base of the property controls: a widget bound to one property, of value type V, of
+// the selected elements of class T. The concrete control fills getter and setter and shows its
+// widget's value through the hooks of BindTargets; a right click on the control (where no inner
+// widget takes the click) offers "Select All with Same Property".
+template <typename T, typename V>
+class VLPropertyWidgetT : public VLPropertyWidget, public VLSubPropertyItemT
+{
+public:
+    using Getter = std::function<V(const T&)>;
+    using Setter = std::function<void(T&, V)>;
+    using ValueSet = std::set<V, VLPropertyValues::Less<V>>;
+    // Gathers the property values of the elements itself (values the getter cannot read alone).
+    using ValueCollector = void (*)(const std::vector<Velira::Element*>& elements, ValueSet& values);
+
+    explicit VLPropertyWidgetT(QWidget* parent) : VLPropertyWidget(parent) {}
+
+    // The value the control shows.
+    virtual V GetValue() const { return V{}; }
+
+    // True when the bound elements of class T hold more than one value.
+    bool HasDifferingTargets() const
+    {
+        if (valueCollector == nullptr)
+            return HasDifferentValues<T, V>(targetElements, getter);
+        ValueSet values;
+        valueCollector(targetElements, values);
+        return values.size() > 1;
+    }
+
+    // The control's edit: the value into every bound element, recorded as the control asks.
+    void ApplyValue(const V& value) { ApplyToTargets<T, V>(getter, setter, value, recordUndo != 0, syncLevel); }
+
+    Getter getter;
+    // Accessors of a per-line value list, for the list-bound controls of the pattern pages; while
+    // listGetter is set the control offers no context menu.
+    Getter listGetter;
+    Setter setter;
+    Setter listSetter;
+    ValueCollector valueCollector = nullptr;
+    // An edit pushes an undo record.
+    quint8 recordUndo = 0;
+    // The number control accepts 0.
+    quint8 allowZero = 0;
+    // The 2D-to-3D synchronisation level of the edit's undo record.
+    qint32 syncLevel = 0;
+
+protected:
+    // The binding every control's SetTargetElements runs: the widget's signals stay disconnected
+    // while the value is shown, so that only user actions become edits.
+    void BindTargets(const std::vector<Velira::Element*>& elements)
+    {
+        ConnectSignals(false);
+        targetElements = elements;
+        const bool differing = HasDifferingTargets();
+        ShowEditable(editable);
+        ShowCaptionStyle(GetLabelStyleSheet(differing), differing);
+        const std::vector<V> values = CollectValues<T, V>(targetElements, getter);
+        if (values.empty()) {
+            ShowRow(false);
+        } else {
+            ShowValue(values.front());
+            ShowRow(!hideRow);
+        }
+        ConnectSignals(true);
+    }
+    // The hooks of BindTargets.
+    virtual void ShowEditable(bool /*editable*/) {}
+    virtual void ShowCaptionStyle(const QString& /*labelStyleSheet*/, bool /*differing*/) {}
+    virtual void ShowValue(const V& /*value*/) {}
+    void ShowRow(bool show)
+    {
+        if (ownerItem != nullptr)
+            ownerItem->setVisible(show);
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        VLPropertyWidget::mouseReleaseEvent(event);
+        if (event->isAccepted() || listGetter)
+            return;
+        event->accept();
+        if (event->button() != Qt::RightButton)
+            return;
+        QMenu menu(this);
+        menu.addAction(QCoreApplication::translate("VLPropertyWidgetT", "Select All with Same Property"));
+        if (menu.exec(event->globalPosition().toPoint()) == nullptr)
+            return;
+        const V shown = GetValue();
+        const Getter read = getter;
+        VLPropertySelection::SelectMatching([&shown, &read](Velira::Element* element) {
+            const auto* typed = dynamic_cast<const T*>(element);
+            return typed != nullptr && read && VLPropertyValues::Same(V(read(*typed)), shown);
+        });
+    }
+};

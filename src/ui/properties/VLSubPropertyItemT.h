@@ -1,0 +1,325 @@
+#pragma once
+
+#include "engine/core/Assert.h"
+#include "engine/core/Element.h"
+#include "engine/scene/SymmetricElement.h"
+#include "engine/undo/editing/UnReSetParameter.h"
+
+#include <QtCore/QString>
+#include <QtGui/QColor>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+class QObject;
+class VLPropertyItem;
+
+namespace Velira {
+class Material;
+class StitchProperty;
+class UnReFunction;
+} // namespace Velira
+
+// The binding part of every property control, beside its widget base: the elements the control
+// edits, the property row that holds it, the flags that decide how it looks and whether it may be
+// edited, and the shared steps of showing a value and of writing an edit back with one undo step.
+//
+// A control derives from its widget class first and from this class second, so that pages and rows
+// find the binding from a QWidget by a dynamic cast. The bound list may mix element kinds: every
+// operation picks out the elements of the control's model class itself. The elements belong to the
+// model; a page binds its controls again (or hides itself) before bound elements are destroyed.
+//
+// Getters and setters are anything std::invoke takes with an element: pointers to member functions
+// (V (T::*)() const, void (T::*)(V)) or callables of (const T&) and (T&, V).
+class VLSubPropertyItemT
+{
+public:
+    // What a slider control reports with VLPropertyWidget::SliderChanged.
+    enum SliderEventType
+    {
+        SliderMoved = 0,
+        SliderPressed = 1,
+        SliderReleased = 3
+    };
+
+    // Where the consistency checks of the controls report from.
+    static constexpr const char* kAssertSource = "PropertyGrid/VLSubPropertyItemT";
+
+    VLSubPropertyItemT();
+    virtual ~VLSubPropertyItemT();
+    VLSubPropertyItemT(const VLSubPropertyItemT&) = delete;
+    VLSubPropertyItemT& operator=(const VLSubPropertyItemT&) = delete;
+
+    // A page hands its (never empty) selection to every control it registered.
+    virtual void SetTargetElements(const std::vector<Velira::Element*>& /*elements*/) {}
+    // For the list-bound controls of the pattern pages: the selection and the element of the list.
+    virtual void SetTargetElementList(const std::vector<Velira::Element*>& /*elements*/,
+                                      Velira::Element* /*listElement*/)
+    {}
+    // The check-box controls' state.
+    virtual bool IsChecked() const { return false; }
+
+    // "color: ...;" for the caption: the error colour for editable controls whose elements differ,
+    // the normal colour for other editable ones and for read-only ones that keep it, else the
+    // read-only colour.
+    QString GetLabelStyleSheet(bool differing) const;
+    // A widget gets a fresh default palette; highlighted, its texts take highlightColor. Anything
+    // that is not a widget is left alone.
+    void SetLabelPalette(QObject* object, bool highlight) const;
+    void SetLabelPalettes(QObject* first, QObject* second, bool highlight) const;
+
+    // The value of every element of class T in the list, in list order; other elements are skipped.
+    template <typename T, typename V, typename Getter>
+    static std::vector<V> CollectValues(const std::vector<Velira::Element*>& elements, const Getter& getter);
+    // True when the elements of class T hold at least two distinct values, compared exactly (no
+    // tolerance for floats; texts case-sensitive).
+    template <typename T, typename V, typename Getter>
+    static bool HasDifferentValues(const std::vector<Velira::Element*>& elements, const Getter& getter);
+    // True when the values hold at least two distinct ones.
+    template <typename V>
+    static bool DiffersAmong(const std::vector<V>& values);
+
+    // The elements of class T in list order, then (with includeTwins) the twin of each of them that
+    // has one. An element selected with its twin therefore appears twice; the edit path reads every
+    // old value before it writes, so the repeats are harmless.
+    template <typename T>
+    static void CollectTargets(std::vector<Velira::Element*> elements, std::vector<T*>& targets, bool includeTwins);
+    // The same, keeping oldValues parallel to targets: when old values are given there is one per
+    // element of class T, and every twin appended takes the old value of the element it mirrors.
+    template <typename T, typename V>
+    static void CollectTargetsWithOldValues(std::vector<Velira::Element*> elements, std::vector<T*>& targets,
+                                            std::vector<V>& oldValues, bool includeTwins);
+
+    // Writes the value into every bound element of class T (and their twins with includeTwins) and
+    // redraws both views. With recordUndo it first brings the stitch data that depends on the
+    // edited property up to date and pushes one undo record on the pattern editor's stack, which
+    // synchronises the 3D cloth at syncLevel. The value is written even when it equals the old
+    // one: a control that must not record an unchanged value compares first.
+    template <typename T, typename V, typename Getter, typename Setter>
+    void ApplyToTargets(const Getter& getter, const Setter& setter, const V& value, bool recordUndo, int syncLevel);
+
+    // The material page's colour palette: the value into every material and, with recordUndo, one
+    // record of level 0. No stitch refresh and no redraw: the page binds its controls and redraws
+    // itself.
+    template <typename V>
+    static void ApplyToMaterials(const std::vector<Velira::Material*>& materials, V (*getter)(const Velira::Material&),
+                                 void (*setter)(Velira::Material&, V), const V& value, bool recordUndo);
+
+    // The row that holds the control (set by VLPropertyItem::AddItem); shown or hidden by every
+    // binding. Not owned.
+    VLPropertyItem* ownerItem = nullptr;
+    // The bound elements: a copy of the list last given to SetTargetElements. Not owned.
+    std::vector<Velira::Element*> targetElements;
+    bool editable = true;
+    // A read-only control keeps the normal caption colour (display-only fields).
+    bool normalColorWhenReadOnly = false;
+    bool includeTwins = true;
+    // The row stays hidden even when the control has a value to show.
+    bool hideRow = false;
+    // Handed to the undo records of edits: undo and redo then regenerate every topstitch style.
+    bool refreshStylesOnUndo = false;
+    // The colour of highlighted captions, taken from the theme once, at construction.
+    QColor highlightColor;
+    // The bound elements' values when a spin slider was pressed; the release records them as the
+    // old values. Each press replaces them.
+    std::unique_ptr<std::int32_t[]> pressValues;
+    int pressValueCount = 0;
+
+protected:
+    // The steps of ApplyToTargets that do not depend on the model class.
+    // Regenerates the lines of the topstitch styles that the first bound element belongs to, when it
+    // is a style, a multi-stitch, a sewing-style stitch, a seam allowance or a puckering property.
+    static void RefreshStitchData(const std::vector<Velira::Element*>& bound);
+    static bool IsSewingStyleStitch(const Velira::Element* element);
+    // The undo record of sewing-style stitch edits keeps whole stitches: a copy of the live one.
+    static Velira::StitchProperty* SnapshotStitch(Velira::Element* stitch);
+    // Takes the snapshots over.
+    static void PushStitchRecord(const std::vector<Velira::Element*>& stitches,
+                                 std::vector<Velira::StitchProperty*> snapshots, int syncLevel);
+    static Velira::Editor2D* GetUndoEditor();
+    static void PushUndoRecord(std::unique_ptr<Velira::UnReFunction> record);
+
+public:
+    // The 2D view and, without forcing, the 3D view, when there is a main window.
+    static void RedrawViews();
+};
+
+namespace VLPropertyValues {
+
+// The order that tells values apart: exact, by the type's own less-than; colours by their
+// components.
+template <typename V>
+struct Less
+{
+    bool operator()(const V& a, const V& b) const { return a < b; }
+};
+template <>
+struct Less<QColor>
+{
+    bool operator()(const QColor& a, const QColor& b) const { return a.rgba64() < b.rgba64(); }
+};
+
+// Exact equality as the "same property" selection compares: NaN never matches.
+template <typename V>
+bool Same(const V& a, const V& b)
+{
+    return a == b;
+}
+
+} // namespace VLPropertyValues
+
+// Appends the elements of class T among the list, in order: no twins, no check for repeats.
+template <typename T>
+void AppendElementsOfType(std::vector<T*>& out, const std::vector<Velira::Element*>& elements)
+{
+    for (Velira::Element* element : elements) {
+        if (auto* typed = dynamic_cast<T*>(element))
+            out.push_back(typed);
+    }
+}
+
+// What Element::GetMaterial gives for the side on each element, in order, without null results.
+void CollectElementMaterials(std::vector<Velira::Material*>& out, const std::vector<Velira::Element*>& elements,
+                             int side);
+
+// ---- Templates --------------------------------------------------------------------------------
+
+template <typename T, typename V, typename Getter>
+std::vector<V> VLSubPropertyItemT::CollectValues(const std::vector<Velira::Element*>& elements, const Getter& getter)
+{
+    std::vector<V> values;
+    for (Velira::Element* element : elements) {
+        if (const auto* typed = dynamic_cast<const T*>(element))
+            values.push_back(V(std::invoke(getter, *typed)));
+    }
+    return values;
+}
+
+template <typename V>
+bool VLSubPropertyItemT::DiffersAmong(const std::vector<V>& values)
+{
+    std::set<V, VLPropertyValues::Less<V>> distinct(values.begin(), values.end());
+    return distinct.size() > 1;
+}
+
+template <typename T, typename V, typename Getter>
+bool VLSubPropertyItemT::HasDifferentValues(const std::vector<Velira::Element*>& elements, const Getter& getter)
+{
+    return DiffersAmong(CollectValues<T, V>(elements, getter));
+}
+
+template <typename T>
+void VLSubPropertyItemT::CollectTargets(std::vector<Velira::Element*> elements, std::vector<T*>& targets,
+                                        bool includeTwins)
+{
+    AppendElementsOfType(targets, elements);
+    if (!includeTwins)
+        return;
+    if constexpr (std::is_polymorphic_v<T>) {
+        for (Velira::Element* element : elements) {
+            auto* typed = dynamic_cast<T*>(element);
+            auto* symmetric = typed != nullptr ? dynamic_cast<Velira::SymmetricElement*>(typed) : nullptr;
+            if (symmetric == nullptr || symmetric->GetTwin() == nullptr)
+                continue;
+            auto* twin = dynamic_cast<T*>(symmetric->GetTwin());
+            if (Velira::vlAssert(twin != nullptr, kAssertSource, 162))
+                targets.push_back(twin);
+        }
+    }
+}
+
+template <typename T, typename V>
+void VLSubPropertyItemT::CollectTargetsWithOldValues(std::vector<Velira::Element*> elements, std::vector<T*>& targets,
+                                                     std::vector<V>& oldValues, bool includeTwins)
+{
+    const std::size_t first = targets.size();
+    AppendElementsOfType(targets, elements);
+    const std::size_t typedCount = targets.size() - first;
+    const bool withValues = !oldValues.empty();
+    if (withValues && !Velira::vlAssert(oldValues.size() == typedCount, kAssertSource, 223))
+        return;
+    if (!includeTwins)
+        return;
+    if constexpr (std::is_polymorphic_v<T>) {
+        for (std::size_t i = 0; i < typedCount; ++i) {
+            auto* symmetric = dynamic_cast<Velira::SymmetricElement*>(targets[first + i]);
+            if (symmetric == nullptr || symmetric->GetTwin() == nullptr)
+                continue;
+            auto* twin = dynamic_cast<T*>(symmetric->GetTwin());
+            if (!Velira::vlAssert(twin != nullptr, kAssertSource, 238))
+                continue;
+            targets.push_back(twin);
+            if (withValues)
+                oldValues.push_back(V(oldValues[i]));
+        }
+    }
+}
+
+template <typename T, typename V, typename Getter, typename Setter>
+void VLSubPropertyItemT::ApplyToTargets(const Getter& getter, const Setter& setter, const V& value, bool recordUndo,
+                                        int syncLevel)
+{
+    // A copy: a setter may make the page bind its controls again.
+    const std::vector<Velira::Element*> bound = targetElements;
+    std::vector<T*> targets;
+    CollectTargets(bound, targets, includeTwins);
+    if (!Velira::vlAssert(!targets.empty(), kAssertSource, 887) ||
+        !Velira::vlAssert(targets.front() != nullptr, kAssertSource, 888))
+        return;
+    std::vector<V> oldValues;
+    oldValues.reserve(targets.size());
+    for (T* target : targets)
+        oldValues.push_back(V(std::invoke(getter, std::as_const(*target))));
+    for (T* target : targets)
+        std::invoke(setter, *target, value);
+
+    if (recordUndo && !bound.empty()) {
+        RefreshStitchData(bound);
+        if (IsSewingStyleStitch(bound.front())) {
+            // Whole stitches: the old state of each target as a stitch of its own, then the new
+            // value again on the live one.
+            std::vector<Velira::Element*> live;
+            std::vector<Velira::StitchProperty*> snapshots;
+            for (std::size_t i = 0; i < targets.size(); ++i) {
+                std::invoke(setter, *targets[i], oldValues[i]);
+                live.push_back(Velira::SetParameterSteps::AsElement(targets[i]));
+                snapshots.push_back(SnapshotStitch(live.back()));
+            }
+            for (T* target : targets)
+                std::invoke(setter, *target, value);
+            PushStitchRecord(live, std::move(snapshots), syncLevel);
+        } else {
+            auto record = std::make_unique<Velira::UnReSetParameter<T, V>>(
+                GetUndoEditor(), targets, std::move(oldValues),
+                [getter](const T& element) { return V(std::invoke(getter, element)); },
+                [setter](T& element, V v) { std::invoke(setter, element, v); }, syncLevel);
+            record->m_StyleRefresh = refreshStylesOnUndo;
+            PushUndoRecord(std::move(record));
+        }
+    }
+    RedrawViews();
+}
+
+template <typename V>
+void VLSubPropertyItemT::ApplyToMaterials(const std::vector<Velira::Material*>& materials,
+                                          V (*getter)(const Velira::Material&), void (*setter)(Velira::Material&, V),
+                                          const V& value, bool recordUndo)
+{
+    if (!Velira::vlAssert(!materials.empty(), kAssertSource, 670) ||
+        !Velira::vlAssert(materials.front() != nullptr, kAssertSource, 671))
+        return;
+    std::vector<V> oldValues;
+    for (Velira::Material* material : materials)
+        oldValues.push_back(getter(*material));
+    for (Velira::Material* material : materials)
+        setter(*material, value);
+    if (recordUndo) {
+        PushUndoRecord(std::make_unique<Velira::UnReSetParameter<Velira::Material, V>>(
+            GetUndoEditor(), materials, std::move(oldValues), getter, setter, 0));
+    }
+}

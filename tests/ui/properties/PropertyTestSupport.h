@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/undo/Editor2D.h"
+#include "ui/widgets/ColorAndStyleSheet.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+
+#include <array>
+
+// The undo stack's position as the editor reports it in its dump: the record the next undo takes
+// back (-1 when none).
+inline int UndoStackPosition(const Velira::Editor2D& editor)
+{
+    QByteArray dump;
+    editor.DumpUndoStack(dump);
+    const int at = dump.indexOf("curStackPos: ");
+    return dump.mid(at + 13).split('\n').front().trimmed().toInt();
+}
+
+// Distinct theme colours for the caption states while it lives; the theme's own afterwards.
+class ThemeColours
+{
+public:
+    ThemeColours(const QString& normal, const QString& error, const QString& readOnly)
+        : saved{Velira::g_colorAndStyleSheet.VL_FONT_LIST_NORMAL_COLOR,
+                Velira::g_colorAndStyleSheet.VL_FONT_INPUTBOX_ERROR_COLOR,
+                Velira::g_colorAndStyleSheet.VL_FONT_LIST_READONLY_COLOR}
+    {
+        Velira::g_colorAndStyleSheet.VL_FONT_LIST_NORMAL_COLOR = normal;
+        Velira::g_colorAndStyleSheet.VL_FONT_INPUTBOX_ERROR_COLOR = error;
+        Velira::g_colorAndStyleSheet.VL_FONT_LIST_READONLY_COLOR = readOnly;
+    }
+    ~ThemeColours()
+    {
+        Velira::g_colorAndStyleSheet.VL_FONT_LIST_NORMAL_COLOR = saved[0];
+        Velira::g_colorAndStyleSheet.VL_FONT_INPUTBOX_ERROR_COLOR = saved[1];
+        Velira::g_colorAndStyleSheet.VL_FONT_LIST_READONLY_COLOR = saved[2];
+    }
+    ThemeColours(const ThemeColours&) = delete;
+    ThemeColours& operator=(const ThemeColours&) = delete;
+
+private:
+    std::array<QString, 3> saved;
+};
