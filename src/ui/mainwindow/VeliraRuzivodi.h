@@ -262,6 +262,20 @@ public:
     // Opens the file by its suffix's type, after the save question for the garment-replacing types;
     // false when the file does not exist or another open by path runs.
     bool OpenFileByPath(const QString& path);
+    // The file added to the open scene by the open command's handling of the type, without a file
+    // dialog; then the views redrawn. The update flag changes nothing.
+    void OpenFileOfType(int code, const QString& path, bool update);
+    // Environment objects, morph targets and vertex caches have no reader yet: the user is told so
+    // and the answer is true.
+    bool TellCannotOpenYet(int code);
+    // Whether the pose and the avatar size saved with a garment come in too: asked only while an
+    // avatar is loaded, and taken as yes in an automated test run.
+    bool AskPoseAndSize();
+    // The OBJ file's mesh as a new pattern piece with a fabric of the mesh's material, one undo
+    // step; false, adding nothing, when the file gives no mesh.
+    bool AddObjAsGarmentPiece(const QString& path, const Velira::DialogImportOBJ& options);
+    // The time line stops, and the animation editor shows it when it holds animations.
+    void StopTimeLine();
     static int FileTypeFromPath(const QString& path);
     static int FileTypeFromFilter(const QString& filter);
 
@@ -444,6 +458,9 @@ public:
     QString pendingOpenFilters;
     // An open by path is under way.
     bool fileOpenInProgress = false;
+    // An automated test run: the import options dialogs accept themselves and the pose question
+    // counts as answered yes.
+    bool automatedTestMode = false;
     // The notices shown once per run.
     bool simulationQualityNoticePending = true;
     bool printLayoutNoticePending = true;
@@ -461,6 +478,10 @@ public slots:
     void OnFileLoadAvatar();
     void OnFileAddAvatar();
     void OnFileLoadAnimation();
+    void OnFileLoadPose();
+    void OnFileLoadMotion();
+    void OnFileLoadEnvironment();
+    void OnFileLoadMorphTarget();
     void OnLoadBackgroundTexture();
     // Opens the recent file of the action, after the save question for the garment-replacing types.
     void OnOpenRecentFile();
@@ -471,6 +492,12 @@ public slots:
     void OnImportCollada();
     void OnImportAddCollada();
     void OnImportFBX();
+    void OnImportSTL();
+    void OnOBJToGarment();
+    void OnImportMayaCache();
+    void OnImportPointCache();
+    void OnImportMayaMaxMDDCache();
+    void OnImportLightWaveMDDCache();
     // After the save-changes question (unless CANCEL), the project chosen in the open dialog.
     void OnFileOpenProject();
     // ---- Print and edit --------------------------------------------------------------------------------
