@@ -1,6 +1,8 @@
 #include "ui/dialogs/DialogPosFileLoad.h"
 
 #include "ui/dialogs/DialogResources.h"
+#include "ui/startup/PopupButtonStyle.h"
+#include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/TitleBar.h"
 #include "ui/widgets/VLFrame.h"
 
@@ -21,6 +23,8 @@ QPushButton* NewAnswerButton(QWidget* parent, const char* name, const QString& t
     auto* button = new QPushButton(QIcon(QLatin1String(icon)), text, parent);
     button->setObjectName(QLatin1String(name));
     button->setMinimumSize(73, 29);
+    button->setStyleSheet(PopupButtonStyleSheet(
+        QStringLiteral("QPushButton {color: %1;}").arg(g_colorAndStyleSheet.VL_FONT_BUTTON_NORMAL_COLOR)));
     return button;
 }
 
