@@ -226,6 +226,8 @@ public:
     static QSettings PathStore();
     // The file type whose kind follows from the filter the user picks in the open dialog.
     static constexpr int kAnyFileType = 41;
+    // What a path of a suffix no type has gives: it has no loading step.
+    static constexpr int kUnknownFileType = -1;
     // The open dialog of the file type (the garment-replacing types ask to save first), then the
     // dispatcher, then the views redrawn. merge adds to the scene; update changes nothing.
     void OpenFileDialog(int code, int merge, int update) override;

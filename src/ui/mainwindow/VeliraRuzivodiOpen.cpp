@@ -684,7 +684,8 @@ int VeliraRuzivodi::FileTypeFromPath(const QString& path)
     for (const auto& [text, code] : kSuffixes)
         if (suffix == QLatin1String(text))
             return code;
-    return kAnyFileType;
+    // Not the type the open dialog's chosen filter decides: that would read the file as a garment.
+    return kUnknownFileType;
 }
 
 void VeliraRuzivodi::OnFileLoadCloth()

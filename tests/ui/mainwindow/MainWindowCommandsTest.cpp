@@ -9,6 +9,7 @@
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/animation/AnimationController.h"
+#include "engine/avatar/animation/ArticulatedBodyAnimation.h"
 #include "engine/cloth/SimulationProperties.h"
 #include "engine/core/MessageBoxService.h"
 #include "engine/core/Services.h"
@@ -26,6 +27,8 @@
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/scene/Transformer3D.h"
+#include "engine/scene/arrange/Arrangement.h"
+#include "engine/scene/arrange/Pan.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/undo/editing/UnReSelection.h"
@@ -1542,6 +1545,108 @@ TEST_F(MainWindowCommands, AGarmentReopenedFromTheRecentMenuAsksToSaveTheWorkFir
     editor->patterns.pop_back();
     window->garmentModified = false;
     VeliraRuzivodi::PathStore().remove(QStringLiteral("Recent"));
+}
+
+// The avatar's other files opened by their path reach their readers: a joint motion goes onto the
+// stopped time line, arrangement volumes and points come back as saved, and the measure and
+// accessory readers tell of a file they refuse. Each remembers its folder under its own key.
+TEST_F(MainWindowCommands, TheAvatarsOtherFilesOpenedByPathReachTheirReaders)
+{
+    VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::Ok);
+    StripAvatar strip(window->GetView3D());
+    ASSERT_NE(strip.root, nullptr);
+    // A joint motion: the transition into a saved pose, written as the motion file.
+    const QString pose = strip.SavePose(QStringLiteral("rest.pos"));
+    strip.Bend();
+    window->GetView3D()->ApplyPoseFile(pose, 1, false, true, false);
+    AnimationController& timeLine = Library::GetMainTimeLine();
+    ASSERT_EQ(timeLine.instances.size(), 1u);
+    const QString motion = strip.folder.filePath(QStringLiteral("walk.mtn"));
+    Avatar::Instance().SaveMotion(motion, strip.root, true);
+    ASSERT_TRUE(QFile::exists(motion));
+    timeLine.ClearAnimations();
+    timeLine.SetActive(true);
+    // One volume and one point.
+    auto* pan = new Pan;
+    pan->name = QStringLiteral("Waist band");
+    pan->height = 420.f;
+    Library::SetCurrentPans({pan});
+    const QString volumes = strip.folder.filePath(QStringLiteral("bands.pan"));
+    ASSERT_TRUE(Library::SaveArrangementBoundingVolume(volumes));
+    auto* point = new Arrangement;
+    point->name = QStringLiteral("Front point");
+    point->offset = 12.f;
+    Library::SetCurrentArrangements({point});
+    const QString points = strip.folder.filePath(QStringLiteral("front.arr"));
+    ASSERT_TRUE(Library::SaveArrangementPoint(points));
+    Library::SetCurrentPans({});
+    Library::SetCurrentArrangements({});
+    const QString measures = WriteFile(strip.folder, QStringLiteral("body.mea"), "version:9|^^|not measures");
+    const QString accessory = WriteFile(strip.folder, QStringLiteral("hat.zacs"), "not an accessory archive");
+    boxes.shown.clear();
+
+    struct Case
+    {
+        QString path;
+        const char* key;
+        std::function<void()> check;
+        // Measure files have no suffix of their own among the types opened by path: the measure
+        // tree's load command opens them by their type.
+        int byType = -1;
+    };
+    const Case cases[] = {
+        {motion, "CurrentMotionFilePath",
+         [&] {
+             EXPECT_EQ(timeLine.instances.size(), 1u) << "the motion is on the time line";
+             EXPECT_FALSE(timeLine.IsActive()) << "and the time line stopped";
+             EXPECT_TRUE(boxes.shown.empty());
+         }},
+        {volumes, "CurrentBoardFilePath",
+         [&] {
+             ASSERT_EQ(Library::CurrentPans().size(), 1u);
+             EXPECT_EQ(Library::CurrentPans()[0]->name, QStringLiteral("Waist band"));
+             EXPECT_FLOAT_EQ(Library::CurrentPans()[0]->height, 420.f);
+             EXPECT_TRUE(boxes.shown.empty());
+         }},
+        {points, "CurrentPlacementFilePath",
+         [&] {
+             ASSERT_EQ(Library::CurrentArrangements().size(), 1u);
+             EXPECT_EQ(Library::CurrentArrangements()[0]->name, QStringLiteral("Front point"));
+             EXPECT_FLOAT_EQ(Library::CurrentArrangements()[0]->offset, 12.f);
+             EXPECT_TRUE(boxes.shown.empty());
+         }},
+        {measures, "CurrentMeasureFilePath",
+         [&] {
+             ASSERT_EQ(boxes.shown.size(), 1u);
+             EXPECT_EQ(boxes.shown[0].request.text,
+                       QStringLiteral("Failed to load. The file was created in a higher version."));
+         },
+         11},
+        // An accessory keeps no folder of its own.
+        {accessory, nullptr,
+         [&] {
+             ASSERT_EQ(boxes.shown.size(), 1u);
+             EXPECT_TRUE(boxes.shown[0].request.text.startsWith(QLatin1String("Failed to read the Accessory file")))
+                 << boxes.shown[0].request.text.toStdString();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        boxes.shown.clear();
+        if (c.key != nullptr)
+            VeliraRuzivodi::PathStore().remove(QLatin1String(c.key));
+        if (c.byType >= 0)
+            window->OpenFileOfType(c.byType, c.path, false);
+        else
+            EXPECT_TRUE(window->OpenFileByPath(c.path));
+        c.check();
+        if (c.key == nullptr)
+            continue;
+        EXPECT_EQ(VeliraRuzivodi::PathStore().value(QLatin1String(c.key)).toString(), strip.folder.path() + "/");
+        VeliraRuzivodi::PathStore().remove(QLatin1String(c.key));
+    }
+    Library::SetCurrentPans({});
+    Library::SetCurrentArrangements({});
 }
 
 } // namespace main_window_commands_test
