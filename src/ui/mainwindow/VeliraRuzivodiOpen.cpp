@@ -407,11 +407,7 @@ bool VeliraRuzivodi::CheckAvatarPresent(int code)
 {
     // Motions, poses, morph targets and vertex caches act on an avatar's skeleton or skin.
     const bool needsAvatar = code == 2 || code == 3 || code == 6 || (code >= 21 && code <= 26);
-    if (!needsAvatar)
-        return true;
-    std::vector<AvatarRoot*> roots;
-    Avatar::Instance().GetAvatarRoots(roots);
-    if (!roots.empty())
+    if (!needsAvatar || HasAvatar())
         return true;
     ShowMessage(tr("No Avatars found."));
     return false;

@@ -1310,18 +1310,22 @@ TEST_F(MainWindowCommands, AGarmentWithAPoseBesideItAsksWhetherThePoseComesToo)
     ASSERT_NE(strip.tip, nullptr);
     const QString garment = WriteFile(strip.folder, QStringLiteral("coat.pac"), "not a garment the reader takes");
     strip.SavePose(QStringLiteral("coat.pos"));
+    // A .zpac garment carries its own pose: the question comes without a file beside it.
+    const QString packed = WriteFile(strip.folder, QStringLiteral("skirt.zpac"), "not a garment the reader takes");
     struct Case
     {
         const char* name;
+        QString path;
         bool automated;
         bool answer;
         bool asked;
         bool posed;
     };
     const Case cases[] = {
-        {"no", false, false, true, false},
-        {"yes", false, true, true, true},
-        {"automated", true, false, false, true},
+        {"no", garment, false, false, true, false},
+        {"yes", garment, false, true, true, true},
+        {"automated", garment, true, false, false, true},
+        {"zpac", packed, false, true, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1332,7 +1336,7 @@ TEST_F(MainWindowCommands, AGarmentWithAPoseBesideItAsksWhetherThePoseComesToo)
         QString text;
         if (!c.automated)
             AnswerPoseQuestion(c.answer, shot, text);
-        EXPECT_TRUE(window->OpenFileByPath(garment));
+        EXPECT_TRUE(window->OpenFileByPath(c.path));
         window->automatedTestMode = false;
         EXPECT_EQ(!shot.isNull(), c.asked);
         EXPECT_EQ(strip.AtRest(), c.posed);
@@ -1342,10 +1346,30 @@ TEST_F(MainWindowCommands, AGarmentWithAPoseBesideItAsksWhetherThePoseComesToo)
             EXPECT_GT(DistinctColours(shot, shot.rect()), 3);
         }
     }
-    // A merge adds to the garment: no question, the pose stays as it is.
+    // A merge adds to the garment, and without an avatar there is nothing to pose: no question
+    // either time (one that showed would be answered NO and counted).
+    bool asked = false;
+    bool done = false;
+    // The watch's timers go with this object at the end of the test.
+    QObject watcher;
+    std::function<void()> watch = [&] {
+        if (done)
+            return;
+        if (auto* question = qobject_cast<DialogPosFileLoad*>(QApplication::activeModalWidget())) {
+            asked = true;
+            question->reject();
+        }
+        QTimer::singleShot(20, &watcher, watch);
+    };
+    QTimer::singleShot(20, &watcher, watch);
     strip.Bend();
     window->OpenFileOfType(0, garment, false);
     EXPECT_FALSE(strip.AtRest());
+    RemoveAvatars(window->GetView3D());
+    window->garmentModified = false;
+    EXPECT_TRUE(window->OpenFileByPath(garment));
+    done = true;
+    EXPECT_FALSE(asked);
     // The reader's own message for the damaged garment is all the user saw besides the question.
     for (const auto& shown : boxes.shown)
         EXPECT_FALSE(shown.request.text.contains(QLatin1String("Avatar"))) << shown.request.text.toStdString();
@@ -1400,6 +1424,22 @@ TEST_F(MainWindowCommands, AnObjMeshBecomesAGarmentPieceWithItsOwnFabric)
     VeliraRuzivodi::PathStore().remove(QStringLiteral("CurrentOBJFilePath"));
 }
 
+// Waits for the import options dialog, clicks the import-as choice of the id and then OK.
+void ChooseImportAs(int id)
+{
+    QTimer::singleShot(20, [id] {
+        auto* dialog = qobject_cast<DialogImportOBJ*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) {
+            ChooseImportAs(id);
+            return;
+        }
+        auto* choice = qobject_cast<QRadioButton*>(dialog->m_LoadObjectTypeButtonGroup->button(id));
+        ASSERT_NE(choice, nullptr);
+        QTest::mouseClick(choice, Qt::LeftButton, Qt::NoModifier, QPoint(6, choice->height() / 2));
+        QTest::mouseClick(dialog->okButton, Qt::LeftButton);
+    });
+}
+
 // Environment objects, morph targets and vertex caches have no reader yet: each way of opening one
 // says so plainly, loads nothing and neither records nor remembers the file.
 TEST_F(MainWindowCommands, KindsWithoutAReaderSaySoAndLoadNothing)
@@ -1445,20 +1485,7 @@ TEST_F(MainWindowCommands, KindsWithoutAReaderSaySoAndLoadNothing)
     // stays the only one and the 3D window keeps its name.
     boxes.shown.clear();
     window->dockWidget_Avatar->setWindowTitle(QStringLiteral("Avatar"));
-    QTimer::singleShot(20, [] {
-        std::function<void()> choose = [&choose] {
-            auto* dialog = qobject_cast<DialogImportOBJ*>(QApplication::activeModalWidget());
-            if (dialog == nullptr || !dialog->isVisible()) {
-                QTimer::singleShot(20, choose);
-                return;
-            }
-            auto* props = qobject_cast<QRadioButton*>(dialog->m_LoadObjectTypeButtonGroup->button(1));
-            ASSERT_NE(props, nullptr);
-            QTest::mouseClick(props, Qt::LeftButton, Qt::NoModifier, QPoint(6, props->height() / 2));
-            QTest::mouseClick(dialog->okButton, Qt::LeftButton);
-        };
-        choose();
-    });
+    ChooseImportAs(1);
     EXPECT_TRUE(window->OpenFileByPath(mesh));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("Environment objects cannot be opened yet."));
@@ -1479,15 +1506,17 @@ TEST_F(MainWindowCommands, AnAutomatedTestRunAcceptsTheImportOptionsItself)
     const QString obj = WriteFile(folder, QStringLiteral("Body_03.obj"), kSquareBody);
     window->automatedTestMode = true;
     bool shown = false;
+    // The watch's timers go with this object at the end of the test.
+    QObject watcher;
     std::function<void()> watch = [&] {
         if (qobject_cast<DialogImportOBJ*>(QApplication::activeModalWidget()) != nullptr)
             shown = true;
-        else if (!shown)
-            QTimer::singleShot(20, watch);
+        else
+            QTimer::singleShot(20, &watcher, watch);
     };
-    QTimer::singleShot(20, watch);
+    QTimer::singleShot(20, &watcher, watch);
     // A safety net: a dialog that never accepts itself is cancelled after five seconds.
-    QTimer::singleShot(5000, [] {
+    QTimer::singleShot(5000, &watcher, [] {
         if (auto* dialog = qobject_cast<DialogImportOBJ*>(QApplication::activeModalWidget()))
             dialog->reject();
     });
