@@ -3,6 +3,7 @@
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/selection/SelectedElement.h"
 #include "ui/mainwindow/VeliraRuzivodiClass.h"
+#include "ui/mainwindow/VeliraRuzivodiInterface.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
@@ -65,7 +66,7 @@ class VideoObject;
 // fabric, 4 colorway), keeps its menus' check marks, captions and enabled states in step with the
 // scene whenever a menu is about to show or the engine asks, keeps a layout per mode, and closes only
 // after the save-changes question.
-class VeliraRuzivodi : public QMainWindow, public Velira::MainFrameBase
+class VeliraRuzivodi : public QMainWindow, public Velira::MainFrameBase, public VeliraRuzivodiInterface
 {
     Q_OBJECT
 public:
@@ -267,6 +268,10 @@ public:
     // The file added to the open scene by the open command's handling of the type, without a file
     // dialog; then the views redrawn. The update flag changes nothing.
     void OpenFileOfType(int code, const QString& path, bool update);
+    // What the library browser asks: an open by path, and a file added to the open scene.
+    void OpenFileByPath(const QString& path, bool /*update*/) override { OpenFileByPath(path); }
+    void AddFileToWorkspace(int kind, const QString& path, bool flag) override { OpenFileOfType(kind, path, flag); }
+    using VeliraRuzivodiInterface::ShowElementProperties;
     // Environment objects, morph targets and vertex caches have no reader yet: the user is told so
     // and the answer is true.
     bool TellCannotOpenYet(int code);

@@ -1346,8 +1346,8 @@ TEST_F(MainWindowCommands, AGarmentWithAPoseBesideItAsksWhetherThePoseComesToo)
             EXPECT_GT(DistinctColours(shot, shot.rect()), 3);
         }
     }
-    // A merge adds to the garment, and without an avatar there is nothing to pose: no question
-    // either time (one that showed would be answered NO and counted).
+    // The library browser's add merges: the garment stays and nothing is asked; without an avatar
+    // there is nothing to pose: no question either (one that showed would be answered NO, counted).
     bool asked = false;
     bool done = false;
     // The watch's timers go with this object at the end of the test.
@@ -1363,8 +1363,13 @@ TEST_F(MainWindowCommands, AGarmentWithAPoseBesideItAsksWhetherThePoseComesToo)
     };
     QTimer::singleShot(20, &watcher, watch);
     strip.Bend();
-    window->OpenFileOfType(0, garment, false);
+    window->garmentModified = false;
+    window->dockWidget_Pattern->setWindowTitle(QStringLiteral("dress.zpac"));
+    static_cast<VeliraRuzivodiInterface&>(*window).AddFileToWorkspace(VeliraRuzivodiInterface::KindGarment, garment,
+                                                                      false);
     EXPECT_FALSE(strip.AtRest());
+    EXPECT_FALSE(window->garmentModified) << "no new garment was started";
+    EXPECT_EQ(window->dockWidget_Pattern->windowTitle(), QStringLiteral("dress.zpac"));
     RemoveAvatars(window->GetView3D());
     window->garmentModified = false;
     EXPECT_TRUE(window->OpenFileByPath(garment));
