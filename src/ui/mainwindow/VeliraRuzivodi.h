@@ -3,6 +3,7 @@
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/selection/SelectedElement.h"
 #include "ui/mainwindow/VeliraRuzivodiClass.h"
+#include "ui/mainwindow/VeliraRuzivodiInterface.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
@@ -65,7 +66,7 @@ class VideoObject;
 // fabric, 4 colorway), keeps its menus' check marks, captions and enabled states in step with the
 // scene whenever a menu is about to show or the engine asks, keeps a layout per mode, and closes only
 // after the save-changes question.
-class VeliraRuzivodi : public QMainWindow, public Velira::MainFrameBase
+class VeliraRuzivodi : public QMainWindow, public Velira::MainFrameBase, public VeliraRuzivodiInterface
 {
     Q_OBJECT
 public:
@@ -226,6 +227,8 @@ public:
     static QSettings PathStore();
     // The file type whose kind follows from the filter the user picks in the open dialog.
     static constexpr int kAnyFileType = 41;
+    // What a path of a suffix no type has gives: it has no loading step.
+    static constexpr int kUnknownFileType = -1;
     // The open dialog of the file type (the garment-replacing types ask to save first), then the
     // dispatcher, then the views redrawn. merge adds to the scene; update changes nothing.
     void OpenFileDialog(int code, int merge, int update) override;
@@ -262,6 +265,24 @@ public:
     // Opens the file by its suffix's type, after the save question for the garment-replacing types;
     // false when the file does not exist or another open by path runs.
     bool OpenFileByPath(const QString& path);
+    // The file added to the open scene by the open command's handling of the type, without a file
+    // dialog; then the views redrawn. The update flag changes nothing.
+    void OpenFileOfType(int code, const QString& path, bool update);
+    // What the library browser asks: an open by path, and a file added to the open scene.
+    void OpenFileByPath(const QString& path, bool /*update*/) override { OpenFileByPath(path); }
+    void AddFileToWorkspace(int kind, const QString& path, bool flag) override { OpenFileOfType(kind, path, flag); }
+    using VeliraRuzivodiInterface::ShowElementProperties;
+    // Environment objects, morph targets and vertex caches have no reader yet: the user is told so
+    // and the answer is true.
+    bool TellCannotOpenYet(int code);
+    // Whether the pose and the avatar size saved with a garment come in too: asked only while an
+    // avatar is loaded, and taken as yes in an automated test run.
+    bool AskPoseAndSize();
+    // The OBJ file's mesh as a new pattern piece with a fabric of the mesh's material, one undo
+    // step; false, adding nothing, when the file gives no mesh.
+    bool AddObjAsGarmentPiece(const QString& path, const Velira::DialogImportOBJ& options);
+    // The time line stops, and the animation editor shows it when it holds animations.
+    void StopTimeLine();
     static int FileTypeFromPath(const QString& path);
     static int FileTypeFromFilter(const QString& filter);
 
@@ -449,6 +470,9 @@ public:
     QString pendingOpenFilters;
     // An open by path is under way.
     bool fileOpenInProgress = false;
+    // An automated test run: the import options dialogs accept themselves and the pose question
+    // counts as answered yes.
+    bool automatedTestMode = false;
     // The notices shown once per run.
     bool simulationQualityNoticePending = true;
     bool printLayoutNoticePending = true;
@@ -466,6 +490,10 @@ public slots:
     void OnFileLoadAvatar();
     void OnFileAddAvatar();
     void OnFileLoadAnimation();
+    void OnFileLoadPose();
+    void OnFileLoadMotion();
+    void OnFileLoadEnvironment();
+    void OnFileLoadMorphTarget();
     void OnLoadBackgroundTexture();
     // Opens the recent file of the action, after the save question for the garment-replacing types.
     void OnOpenRecentFile();
@@ -476,6 +504,12 @@ public slots:
     void OnImportCollada();
     void OnImportAddCollada();
     void OnImportFBX();
+    void OnImportSTL();
+    void OnOBJToGarment();
+    void OnImportMayaCache();
+    void OnImportPointCache();
+    void OnImportMayaMaxMDDCache();
+    void OnImportLightWaveMDDCache();
     // After the save-changes question (unless CANCEL), the project chosen in the open dialog.
     void OnFileOpenProject();
     // ---- Print and edit --------------------------------------------------------------------------------

@@ -3,6 +3,8 @@
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
 #include "engine/avatar/Avatar.h"
+#include "engine/avatar/animation/AnimationController.h"
+#include "engine/cloth/ClothController.h"
 #include "engine/core/Messages.h"
 #include "engine/core/VLProgressManager.h"
 #include "engine/core/VersionInfo.h"
@@ -10,10 +12,18 @@
 #include "engine/core/util/PathHelpers.h"
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/editor/PatternEditor.h"
+#include "engine/garment/ClothItems.h"
+#include "engine/interchange/ObjLoader.h"
+#include "engine/interchange/ObjMaterials.h"
 #include "engine/library/Library.h"
+#include "engine/material/Fabric.h"
+#include "engine/material/Material.h"
+#include "engine/pattern/piece/CurvedPattern.h"
+#include "engine/pattern/shape/SymmetricPairList.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/view/View3DBase.h"
 #include "ui/dialogs/DialogImportOBJ.h"
+#include "ui/dialogs/DialogPosFileLoad.h"
 #include "ui/views/View3DWidget.h"
 #include "ui/widgets/VLCustomSpinBox.h"
 
@@ -92,6 +102,14 @@ QString FolderOf(const QString& path)
 
 // What the options dialog's import-as choice names.
 constexpr int kImportAsAvatar = 0;
+constexpr int kImportAsEnvironment = 1;
+
+bool HasAvatar()
+{
+    std::vector<AvatarRoot*> roots;
+    Avatar::Instance().GetAvatarRoots(roots);
+    return !roots.empty();
+}
 
 // An avatar built from the mesh file with the options the dialog was left with; the three numbers
 // are the skin's collision offset and its static and kinetic friction of a freshly imported body.
@@ -172,6 +190,8 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
         return false;
     if (!CheckAvatarPresent(code))
         return false;
+    if (TellCannotOpenYet(code))
+        return false;
     SuspendView3DTimer();
     QString selectedFilter;
     if (code == kAnyFileType)
@@ -183,8 +203,13 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
         return false;
     }
     folder = FolderOf(path);
-    if (code == kAnyFileType)
+    if (code == kAnyFileType) {
         code = FileTypeFromFilter(selectedFilter);
+        if (!CheckAvatarPresent(code) || TellCannotOpenYet(code)) {
+            ResumeView3DTimer();
+            return false;
+        }
+    }
     if (IsInvalidLoadFile(path)) {
         ResumeView3DTimer();
         return false;
@@ -212,14 +237,46 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
             loaded = false;
             break;
         }
+        // A .zpac garment carries its pose and size; an older .pac one has them in a .pos file
+        // beside it.
+        const bool pac = garment.endsWith(QLatin1String(".pac"), Qt::CaseInsensitive);
+        const QString posePath = pac ? ReplaceFileSuffix(garment, QStringLiteral("pos")) : QString();
+        const bool withPose = !merge && (!pac || IsExistingFile(posePath)) && AskPoseAndSize();
         view3D->garmentFileInfos.clear();
         VLProgressManager::StartProgress(true);
         loaded = view3D->LoadGarment(garment, Library::GetPatternEditor(), merge, &view3D->garmentFileInfos,
-                                     view3D->garmentID, false, false, false, true);
+                                     view3D->garmentID, withPose, false, false, true);
+        if (withPose && pac)
+            view3D->ApplyPoseFile(posePath, 0, true, false, false);
+        if (PatternEditor* editor = Library::GetPatternEditor())
+            RefreshSizeList(editor->m_SizeNames, merge ? 1 : 0);
+        // The garment starts at rest: a simulation running over the old one stops.
+        view3D->SetSimulation(false);
         storeKey("CurrentPacFilePath");
+        RefreshAvatarEditor();
         RefreshObjectBrowserForSelection();
         break;
     }
+    case 2:
+        VLProgressManager::StartProgress(true);
+        storeKey("CurrentMotionFilePath");
+        if (AvatarRoot* root = Avatar::Instance().GetCurrentAvatarRoot()) {
+            Avatar::Instance().LoadMotion(path, root);
+            RefreshObjectBrowserForSelection();
+            StopTimeLine();
+        }
+        break;
+    case 3:
+        VLProgressManager::StartProgress(true);
+        storeKey("CurrentPoseFilePath");
+        if (IsExistingFile(path)) {
+            // With a garment on the avatar the pose comes as a transition that the cloth follows.
+            view3D->ApplyPoseFile(path, Library::GetClothController() != nullptr ? 1 : 0, true, false, false);
+            RefreshObjectBrowserForSelection();
+        }
+        if (GetPlayMode() == 0)
+            Library::GetMainTimeLine().SetActive(false);
+        break;
     case 4:
         if (path.endsWith(QLatin1String(".avt"), Qt::CaseInsensitive)) {
             VLProgressManager::StartProgress(true);
@@ -247,16 +304,20 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
     case 7:
     case 12:
     case 14:
-        // A mesh taken as an avatar; environment objects and morph targets have no loader yet and
-        // the file is then only remembered.
+        // A mesh taken as an avatar; environment objects and morph targets have no reader yet, which
+        // the user is told.
         if (std::unique_ptr<DialogImportOBJ> options = AskImportOptions(code == 7    ? IMPORT_COLLADA_ANY
                                                                         : code == 12 ? IMPORT_OBJ_ANY
                                                                                      : IMPORT_STL_ANY,
                                                                         nullptr)) {
-            if (ImportAs(*options) == kImportAsAvatar) {
+            const int importAs = ImportAs(*options);
+            if (importAs == kImportAsAvatar) {
                 VLProgressManager::StartProgress(true);
                 loaded = ImportAvatarMesh(*view3D, path, *options, merge);
                 RefreshAvatarEditor();
+            } else {
+                TellCannotOpenYet(importAs == kImportAsEnvironment ? 5 : 6);
+                loaded = false;
             }
             storeKey(code == 7 ? "CurrentColladaFilePath" : code == 12 ? "CurrentOBJFilePath" : "CurrentSTLFilePath");
             RefreshObjectBrowserForSelection();
@@ -270,6 +331,32 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
         storeKey("CurrentAnimationFilePath");
         view3D->LoadAnimation(path, false, true);
         RefreshObjectBrowserForSelection();
+        StopTimeLine();
+        break;
+    case 9:
+    case 10:
+        VLProgressManager::StartProgress(true);
+        storeKey(code == 9 ? "CurrentBoardFilePath" : "CurrentPlacementFilePath");
+        if (code == 9)
+            Library::LoadArrangementBoundingVolume(path, true);
+        else
+            Library::LoadArrangementPoint(path, true);
+        RefreshAllObjectTrees(nullptr);
+        break;
+    case 11:
+        VLProgressManager::StartProgress(true);
+        storeKey("CurrentMeasureFilePath");
+        Avatar::Instance().LoadMeasures(path, true);
+        RefreshAllObjectTrees(nullptr);
+        break;
+    case 13:
+        if (std::unique_ptr<DialogImportOBJ> options = AskImportOptions(IMPORT_OBJ_TO_GARMENT, nullptr)) {
+            VLProgressManager::StartProgress(true);
+            if (AddObjAsGarmentPiece(path, *options)) {
+                storeKey("CurrentOBJFilePath");
+                RefreshObjectBrowserForSelection();
+            }
+        }
         break;
     case 19:
         VLProgressManager::StartProgress(true);
@@ -281,6 +368,7 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
         VLProgressManager::StartProgress(true);
         loaded = OpenProject(path);
         RefreshAvatarEditor();
+        StopTimeLine();
         storeKey("CurrentProjectFilePath");
         Library::GetCurrentFile(Library::CurrentFile::Project).SetFile(path);
         break;
@@ -298,6 +386,11 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
     case 51:
         ImportFbx(path, store);
         break;
+    case 56:
+        VLProgressManager::StartProgress(true);
+        view3D->LoadAccessory(path, 1.f, false, 0, 1, 2, false, false, false);
+        RefreshAllObjectTrees(nullptr);
+        break;
     default:
         break;
     }
@@ -314,14 +407,104 @@ bool VeliraRuzivodi::CheckAvatarPresent(int code)
 {
     // Motions, poses, morph targets and vertex caches act on an avatar's skeleton or skin.
     const bool needsAvatar = code == 2 || code == 3 || code == 6 || (code >= 21 && code <= 26);
-    if (!needsAvatar)
-        return true;
-    std::vector<AvatarRoot*> roots;
-    Avatar::Instance().GetAvatarRoots(roots);
-    if (!roots.empty())
+    if (!needsAvatar || HasAvatar())
         return true;
     ShowMessage(tr("No Avatars found."));
     return false;
+}
+
+bool VeliraRuzivodi::TellCannotOpenYet(int code)
+{
+    const char* text = nullptr;
+    switch (code) {
+    case 5:
+        text = QT_TR_NOOP("Environment objects cannot be opened yet.");
+        break;
+    case 6:
+        text = QT_TR_NOOP("Morph targets cannot be opened yet.");
+        break;
+    case 21:
+    case 22:
+    case 23:
+        text = QT_TR_NOOP("Maya cache files cannot be opened yet.");
+        break;
+    case 24:
+        text = QT_TR_NOOP("Point cache files cannot be opened yet.");
+        break;
+    case 25:
+    case 26:
+        text = QT_TR_NOOP("MDD cache files cannot be opened yet.");
+        break;
+    default:
+        return false;
+    }
+    ShowMessage(tr(text));
+    return true;
+}
+
+bool VeliraRuzivodi::AskPoseAndSize()
+{
+    if (!HasAvatar())
+        return false;
+    if (automatedTestMode)
+        return true;
+    DialogPosFileLoad question(this);
+    return question.exec() == QDialog::Accepted;
+}
+
+bool VeliraRuzivodi::AddObjAsGarmentPiece(const QString& path, const DialogImportOBJ& options)
+{
+    PatternEditor* editor = Library::GetPatternEditor();
+    if (editor == nullptr)
+        return false;
+    ObjLoader loader(path, float(options.scaleSpin->value() * 0.01), true, options.checkBoxAutoScale->isChecked(),
+                     options.axisX, options.axisY, options.axisZ, options.checkBoxInvertX->isChecked(),
+                     options.checkBoxInvertY->isChecked(), options.checkBoxInvertZ->isChecked(), false);
+    if (!loader.loaded || loader.meshes.empty() || loader.positions.empty())
+        return false;
+    auto piece = std::make_unique<CurvedPattern>(loader);
+    auto fabric = std::make_unique<Fabric>(path, false, false, false, false);
+    // The fabric shows the mesh's own material: that of its first mesh, else the file's first.
+    const int index = loader.meshes.front().materialIndex;
+    const std::vector<MtlMaterial>& records = loader.materials.materials;
+    const MtlMaterial* record = index >= 0 && std::size_t(index) < records.size() ? &records[std::size_t(index)]
+                                : records.empty()                                 ? nullptr
+                                                                                  : &records.front();
+    if (record != nullptr)
+        if (Material* front = fabric->GetMaterial(0))
+            if (Material* source = MakeLibraryMaterial(*record))
+                front->CopyFrom(*source);
+    piece->SetFabric(fabric.get());
+    ClothItems added;
+    // The creator's reference, which the insert's undo record keeps; the library owns the fabric.
+    Pattern* made = piece.release();
+    ++made->referCount;
+    added.patterns.push_back(made);
+    FabricLibrary fabrics;
+    fabrics.push_back(fabric.release());
+    editor->AddPatternsWithUndo(added, fabrics, TopStitchStylePropertyLibrary(), SymmetricPairList(), true, nullptr);
+    return true;
+}
+
+void VeliraRuzivodi::StopTimeLine()
+{
+    AnimationController& timeLine = Library::GetMainTimeLine();
+    timeLine.SetActive(false);
+    if (!timeLine.instances.empty())
+        UpdateTimeline();
+}
+
+void VeliraRuzivodi::OpenFileOfType(int code, const QString& path, bool update)
+{
+    QSettings store = PathStore();
+    QString folder;
+    QString opened = path;
+    OpenOrImportFile(code, true, &store, folder, QString(), opened, update);
+    ReleaseViewInteraction();
+    if (View2DBase* view2D = GetView2D())
+        view2D->Redraw();
+    if (View3DBase* view3D = GetView3D())
+        view3D->Redraw(false);
 }
 
 QStringList VeliraRuzivodi::RecentFiles()
@@ -390,6 +573,11 @@ void VeliraRuzivodi::OnOpenRecentFile()
 std::unique_ptr<DialogImportOBJ> VeliraRuzivodi::AskImportOptions(int mode, Transformer3D* sceneRoot)
 {
     auto options = std::make_unique<DialogImportOBJ>(this, mode, sceneRoot);
+    if (automatedTestMode) {
+        // Nobody answers in a test run: the dialog accepts itself a second after it shows.
+        options->autoAccept = true;
+        options->installEventFilter(options.get());
+    }
     if (options->exec() != QDialog::Accepted)
         return nullptr;
     return options;
@@ -492,7 +680,8 @@ int VeliraRuzivodi::FileTypeFromPath(const QString& path)
     for (const auto& [text, code] : kSuffixes)
         if (suffix == QLatin1String(text))
             return code;
-    return kAnyFileType;
+    // Not the type the open dialog's chosen filter decides: that would read the file as a garment.
+    return kUnknownFileType;
 }
 
 void VeliraRuzivodi::OnFileLoadCloth()
@@ -553,6 +742,56 @@ void VeliraRuzivodi::OnImportAddCollada()
 void VeliraRuzivodi::OnImportFBX()
 {
     OpenFileDialog(51, 0, 0);
+}
+
+void VeliraRuzivodi::OnFileLoadPose()
+{
+    OpenFileDialog(3, 0, 0);
+}
+
+void VeliraRuzivodi::OnFileLoadMotion()
+{
+    OpenFileDialog(2, 0, 0);
+}
+
+void VeliraRuzivodi::OnFileLoadEnvironment()
+{
+    OpenFileDialog(5, 0, 0);
+}
+
+void VeliraRuzivodi::OnFileLoadMorphTarget()
+{
+    OpenFileDialog(6, 0, 0);
+}
+
+void VeliraRuzivodi::OnImportSTL()
+{
+    OpenFileDialog(14, 0, 0);
+}
+
+void VeliraRuzivodi::OnOBJToGarment()
+{
+    OpenFileDialog(13, 0, 0);
+}
+
+void VeliraRuzivodi::OnImportMayaCache()
+{
+    OpenFileDialog(23, 1, 0);
+}
+
+void VeliraRuzivodi::OnImportPointCache()
+{
+    OpenFileDialog(24, 1, 0);
+}
+
+void VeliraRuzivodi::OnImportMayaMaxMDDCache()
+{
+    OpenFileDialog(25, 1, 0);
+}
+
+void VeliraRuzivodi::OnImportLightWaveMDDCache()
+{
+    OpenFileDialog(26, 1, 0);
 }
 
 void VeliraRuzivodi::OnLoadBackgroundTexture()

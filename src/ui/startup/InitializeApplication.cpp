@@ -436,6 +436,7 @@ void InitializeApplication::OnInitializeTimer()
 
     mainWindow = new VeliraRuzivodi(nullptr);
     mainWindow->SetStartUpCommandLine(joinedCommandLine);
+    mainWindow->automatedTestMode = automaticRun;
     VLSingleApplication::MainWindow() = mainWindow;
     innerLayout->addWidget(mainWindow);
     ConnectHandOverToMainWindow();

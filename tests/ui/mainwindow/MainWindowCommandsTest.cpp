@@ -8,6 +8,8 @@
 #include "MainWindowScreen.h"
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/animation/AnimationController.h"
+#include "engine/avatar/animation/ArticulatedBodyAnimation.h"
 #include "engine/cloth/SimulationProperties.h"
 #include "engine/core/MessageBoxService.h"
 #include "engine/core/Services.h"
@@ -19,16 +21,23 @@
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
 #include "engine/library/Library.h"
 #include "engine/material/ColorWay.h"
+#include "engine/material/Fabric.h"
 #include "engine/material/IMaterialLibrary.h"
+#include "engine/pattern/piece/CurvedPattern.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/Shape2D.h"
+#include "engine/scene/Transformer3D.h"
+#include "engine/scene/arrange/Arrangement.h"
+#include "engine/scene/arrange/Pan.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/undo/editing/UnReSelection.h"
 #include "engine/view/View3DBase.h"
+#include "support/ColladaStrip.h"
 #include "support/RecordingMessageBoxService.h"
 #include "support/WidgetShots.h"
 #include "ui/dialogs/DialogImportOBJ.h"
+#include "ui/dialogs/DialogPosFileLoad.h"
 #include "ui/dialogs/FabricListWidget.h"
 #include "ui/dialogs/PlacementOnFabricTabBar.h"
 #include "ui/mainwindow/DummyMainFrame.h"
@@ -47,6 +56,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
@@ -59,6 +69,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QFileDialog>
@@ -67,6 +78,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QToolButton>
 
@@ -1172,6 +1184,503 @@ TEST_F(MainWindowCommands, ACameraTransformationFileMovesTheCameraBack)
     for (const auto& shown : boxes.shown)
         ADD_FAILURE() << "unexpected box: " << shown.request.text.toStdString();
     VeliraRuzivodi::PathStore().remove(QStringLiteral("CurrentCameraTransformationFilePath"));
+}
+
+// ---- Avatar files, garment pieces and the kinds without a reader --------------------------------
+
+// Types the file name into the open dialog when it shows, after keeping a picture of it.
+void AnswerOpenDialog(const QString& name, QImage& shot, const QString& shotName)
+{
+    QTimer::singleShot(20, [name, &shot, shotName] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) {
+            AnswerOpenDialog(name, shot, shotName);
+            return;
+        }
+        shot = Grab(dialog, shotName);
+        QTest::keyClicks(QApplication::focusWidget(), name);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+}
+
+// A two-joint strip avatar imported into the window's scene, with its tip joint.
+struct StripAvatar
+{
+    explicit StripAvatar(View3DBase* scene) : scene(scene)
+    {
+        RemoveAvatars(scene);
+        const QString path = WriteFile(folder, QStringLiteral("strip.dae"), VeliraTest::ColladaStrip());
+        EXPECT_TRUE(scene->ImportAvatar(path, 1.f, false, 0, 1, 2, false, false, false, 3.f, 0.8f, 0.05f, false,
+                                        QString(), false, true));
+        root = Avatar::Instance().GetCurrentAvatarRoot();
+        if (root == nullptr)
+            return;
+        std::map<QString, Transformer3D*> nodes;
+        root->CollectByName(nodes);
+        tip = nodes[QStringLiteral("Tip")];
+        if (tip != nullptr)
+            rest = tip->local;
+    }
+    ~StripAvatar()
+    {
+        Library::GetMainTimeLine().ClearAnimations();
+        RemoveAvatars(scene);
+    }
+    // The tip turned a quarter about Z where it stands.
+    void Bend()
+    {
+        Matrix4 bent = rest;
+        bent.m[0] = 0.f;
+        bent.m[1] = 1.f;
+        bent.m[4] = -1.f;
+        bent.m[5] = 0.f;
+        tip->SetLocalTransform(bent);
+        root->UpdateWorldRecursive(root->GetParentWorldMatrix());
+    }
+    bool AtRest() const
+    {
+        for (int i = 0; i < 16; ++i)
+            if (std::abs(tip->local.m[i] - rest.m[i]) > 1e-4f)
+                return false;
+        return true;
+    }
+    QString SavePose(const QString& name)
+    {
+        const QString path = folder.filePath(name);
+        Avatar::Instance().SavePose(path, root);
+        EXPECT_TRUE(QFile::exists(path));
+        return path;
+    }
+
+    View3DBase* scene;
+    QTemporaryDir folder;
+    AvatarRoot* root = nullptr;
+    Transformer3D* tip = nullptr;
+    Matrix4 rest;
+};
+
+// File, Open, Pose: the pose chosen in the open dialog puts the avatar back in it, and its folder is
+// remembered; without a garment on the avatar the pose applies at once.
+TEST_F(MainWindowCommands, APoseFromTheFileMenuPutsTheAvatarBackInIt)
+{
+    VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::Ok);
+    StripAvatar strip(window->GetView3D());
+    ASSERT_NE(strip.tip, nullptr);
+    ASSERT_EQ(Library::GetClothController(), nullptr);
+    strip.SavePose(QStringLiteral("standing.pos"));
+    strip.Bend();
+    ASSERT_FALSE(strip.AtRest());
+    VeliraRuzivodi::PathStore().remove(QStringLiteral("CurrentPoseFilePath"));
+    // The pose dialog starts in the pose folder; the path typed in leads to the file.
+    QImage shot;
+    AnswerOpenDialog(strip.folder.filePath(QStringLiteral("standing.pos")), shot, QStringLiteral("open_pose_dialog"));
+    ui().action_LoadPose->trigger();
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GT(DistinctColours(shot, shot.rect()), 3);
+    EXPECT_TRUE(strip.AtRest());
+    EXPECT_EQ(VeliraRuzivodi::PathStore().value(QStringLiteral("CurrentPoseFilePath")).toString(),
+              strip.folder.path() + "/");
+    for (const auto& shown : boxes.shown)
+        ADD_FAILURE() << "unexpected box: " << shown.request.text.toStdString();
+    VeliraRuzivodi::PathStore().remove(QStringLiteral("CurrentPoseFilePath"));
+}
+
+// Waits for the pose-and-size question, keeps a picture of it and clicks YES or NO with the mouse.
+void AnswerPoseQuestion(bool yes, QImage& shot, QString& text)
+{
+    QTimer::singleShot(20, [yes, &shot, &text] {
+        auto* question = qobject_cast<DialogPosFileLoad*>(QApplication::activeModalWidget());
+        if (question == nullptr || !question->isVisible()) {
+            AnswerPoseQuestion(yes, shot, text);
+            return;
+        }
+        text = question->windowTitle() + QLatin1Char('|') + question->label->text();
+        shot = Grab(question, QStringLiteral("pose_and_size_question"));
+        QTest::mouseClick(yes ? question->okButton : question->cancelButton, Qt::LeftButton);
+    });
+}
+
+// An old .pac garment with a pose file beside it asks, while an avatar is loaded, whether the pose
+// and size come too: NO leaves the avatar as it stands, YES puts it in the garment's pose, and an
+// automated test run takes YES without asking. Without an avatar, or when merging, nothing is asked.
+TEST_F(MainWindowCommands, AGarmentWithAPoseBesideItAsksWhetherThePoseComesToo)
+{
+    VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::No);
+    StripAvatar strip(window->GetView3D());
+    ASSERT_NE(strip.tip, nullptr);
+    const QString garment = WriteFile(strip.folder, QStringLiteral("coat.pac"), "not a garment the reader takes");
+    strip.SavePose(QStringLiteral("coat.pos"));
+    // A .zpac garment carries its own pose: the question comes without a file beside it.
+    const QString packed = WriteFile(strip.folder, QStringLiteral("skirt.zpac"), "not a garment the reader takes");
+    struct Case
+    {
+        const char* name;
+        QString path;
+        bool automated;
+        bool answer;
+        bool asked;
+        bool posed;
+    };
+    const Case cases[] = {
+        {"no", garment, false, false, true, false},
+        {"yes", garment, false, true, true, true},
+        {"automated", garment, true, false, false, true},
+        {"zpac", packed, false, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        strip.Bend();
+        window->garmentModified = false;
+        window->automatedTestMode = c.automated;
+        QImage shot;
+        QString text;
+        if (!c.automated)
+            AnswerPoseQuestion(c.answer, shot, text);
+        EXPECT_TRUE(window->OpenFileByPath(c.path));
+        window->automatedTestMode = false;
+        EXPECT_EQ(!shot.isNull(), c.asked);
+        EXPECT_EQ(strip.AtRest(), c.posed);
+        if (c.asked) {
+            EXPECT_EQ(text, QStringLiteral("Load Pose & Size|Do you want to load Pose and Size file too?"));
+            EXPECT_GE(shot.width(), 200);
+            EXPECT_GT(DistinctColours(shot, shot.rect()), 3);
+        }
+    }
+    // The library browser's add merges: the garment stays and nothing is asked; without an avatar
+    // there is nothing to pose: no question either (one that showed would be answered NO, counted).
+    bool asked = false;
+    bool done = false;
+    // The watch's timers go with this object at the end of the test.
+    QObject watcher;
+    std::function<void()> watch = [&] {
+        if (done)
+            return;
+        if (auto* question = qobject_cast<DialogPosFileLoad*>(QApplication::activeModalWidget())) {
+            asked = true;
+            question->reject();
+        }
+        QTimer::singleShot(20, &watcher, watch);
+    };
+    QTimer::singleShot(20, &watcher, watch);
+    strip.Bend();
+    window->garmentModified = false;
+    window->dockWidget_Pattern->setWindowTitle(QStringLiteral("dress.zpac"));
+    static_cast<VeliraRuzivodiInterface&>(*window).AddFileToWorkspace(VeliraRuzivodiInterface::KindGarment, garment,
+                                                                      false);
+    EXPECT_FALSE(strip.AtRest());
+    EXPECT_FALSE(window->garmentModified) << "no new garment was started";
+    EXPECT_EQ(window->dockWidget_Pattern->windowTitle(), QStringLiteral("dress.zpac"));
+    RemoveAvatars(window->GetView3D());
+    window->garmentModified = false;
+    EXPECT_TRUE(window->OpenFileByPath(garment));
+    done = true;
+    EXPECT_FALSE(asked);
+    // The reader's own message for the damaged garment is all the user saw besides the question.
+    for (const auto& shown : boxes.shown)
+        EXPECT_FALSE(shown.request.text.contains(QLatin1String("Avatar"))) << shown.request.text.toStdString();
+    window->garmentModified = false;
+}
+
+// Import, Add, OBJ To Garment: after the options dialog the mesh becomes a pattern piece with a
+// fabric of its own, one undo step; a file without a mesh adds nothing.
+TEST_F(MainWindowCommands, AnObjMeshBecomesAGarmentPieceWithItsOwnFabric)
+{
+    VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::Ok);
+    QTemporaryDir folder;
+    WriteFile(folder, QStringLiteral("panel.obj"), kSquareBody);
+    WriteFile(folder, QStringLiteral("empty.obj"), "# nothing but a comment\n");
+    VeliraRuzivodi::PathStore().setValue(QStringLiteral("CurrentOBJFilePath"), folder.path());
+    const std::size_t before = editor->patterns.size();
+    const int undoBefore = editor->curStackPos;
+
+    QImage dialogShot;
+    QImage optionsShot;
+    double scale = 0.0;
+    AnswerOpenDialog(QStringLiteral("panel.obj"), dialogShot, QStringLiteral("open_obj_to_garment_dialog"));
+    AnswerImportOptions(true, optionsShot, scale, QStringLiteral("obj_to_garment_options"));
+    ui().actionOBJ_to_Garment->trigger();
+    ASSERT_FALSE(optionsShot.isNull()) << "the options dialog showed";
+    EXPECT_GT(DistinctColours(optionsShot, optionsShot.rect()), 3);
+    ASSERT_EQ(editor->patterns.size(), before + 1);
+    auto* piece = dynamic_cast<CurvedPattern*>(editor->patterns.back());
+    ASSERT_NE(piece, nullptr);
+    ASSERT_NE(piece->fabric, nullptr);
+    EXPECT_EQ(piece->fabric->GetName(), QStringLiteral("panel"));
+    EXPECT_EQ(editor->curStackPos, undoBefore + 1) << "one undo step";
+    EXPECT_TRUE(piece->IsSelected());
+    const QString remembered = QDir(folder.path()).absolutePath() + QLatin1Char('/');
+    EXPECT_EQ(VeliraRuzivodi::PathStore().value(QStringLiteral("CurrentOBJFilePath")).toString(), remembered);
+    window->OnEditUndo();
+    EXPECT_EQ(editor->patterns.size(), before) << "the undo takes the piece out again";
+
+    VeliraRuzivodi::PathStore().setValue(QStringLiteral("CurrentOBJFilePath"), folder.path());
+    dialogShot = QImage();
+    optionsShot = QImage();
+    AnswerOpenDialog(QStringLiteral("empty.obj"), dialogShot, QStringLiteral("open_obj_to_garment_empty"));
+    AnswerImportOptions(true, optionsShot, scale, QStringLiteral("obj_to_garment_options_empty"));
+    ui().actionOBJ_to_Garment->trigger();
+    ASSERT_FALSE(optionsShot.isNull());
+    EXPECT_EQ(editor->patterns.size(), before);
+    EXPECT_EQ(VeliraRuzivodi::PathStore().value(QStringLiteral("CurrentOBJFilePath")).toString(), folder.path())
+        << "nothing came in: the folder is not remembered";
+    // The reader's own word on the file is all the user is told.
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("No Object data found. Please check the OBJ file."));
+    VeliraRuzivodi::PathStore().remove(QStringLiteral("CurrentOBJFilePath"));
+}
+
+// Waits for the import options dialog, clicks the import-as choice of the id and then OK.
+void ChooseImportAs(int id)
+{
+    QTimer::singleShot(20, [id] {
+        auto* dialog = qobject_cast<DialogImportOBJ*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) {
+            ChooseImportAs(id);
+            return;
+        }
+        auto* choice = qobject_cast<QRadioButton*>(dialog->m_LoadObjectTypeButtonGroup->button(id));
+        ASSERT_NE(choice, nullptr);
+        QTest::mouseClick(choice, Qt::LeftButton, Qt::NoModifier, QPoint(6, choice->height() / 2));
+        QTest::mouseClick(dialog->okButton, Qt::LeftButton);
+    });
+}
+
+// Environment objects, morph targets and vertex caches have no reader yet: each way of opening one
+// says so plainly, loads nothing and neither records nor remembers the file.
+TEST_F(MainWindowCommands, KindsWithoutAReaderSaySoAndLoadNothing)
+{
+    VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::Ok);
+    StripAvatar strip(window->GetView3D());
+    ASSERT_NE(strip.root, nullptr);
+    VeliraRuzivodi::PathStore().remove(QStringLiteral("Recent"));
+    VeliraRuzivodi::PathStore().remove(QStringLiteral("LastFilePath"));
+    const QString cache = WriteFile(strip.folder, QStringLiteral("run.mc"), "a cache");
+    const QString pointCache = WriteFile(strip.folder, QStringLiteral("run.pc2"), "a cache");
+    const QString mdd = WriteFile(strip.folder, QStringLiteral("run.mdd"), "a cache");
+    const QString mesh = WriteFile(strip.folder, QStringLiteral("chair.obj"), kSquareBody);
+    struct Case
+    {
+        const char* name;
+        std::function<void()> open;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Maya cache menu", [&] { ui().actionMaya_Cache->trigger(); }, "Maya cache files cannot be opened yet."},
+        {"point cache menu", [&] { ui().actionPoint_Cache_2->trigger(); }, "Point cache files cannot be opened yet."},
+        {"MDD menu", [&] { ui().actionMdd_Cache_File->trigger(); }, "MDD cache files cannot be opened yet."},
+        {"LightWave MDD menu", [&] { ui().actionImport_MDD_Cache_Standard_LightWave->trigger(); },
+         "MDD cache files cannot be opened yet."},
+        {"Maya cache by path", [&] { window->OpenFileByPath(cache); }, "Maya cache files cannot be opened yet."},
+        {"point cache by path", [&] { window->OpenFileByPath(pointCache); }, "Point cache files cannot be opened yet."},
+        {"MDD by path", [&] { window->OpenFileByPath(mdd); }, "MDD cache files cannot be opened yet."},
+        {"environment", [&] { window->OpenFileOfType(5, mesh, false); }, "Environment objects cannot be opened yet."},
+        {"morph target", [&] { window->OpenFileOfType(6, mesh, false); }, "Morph targets cannot be opened yet."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.shown.clear();
+        c.open();
+        ASSERT_EQ(boxes.shown.size(), 1u) << "told once, before any file dialog";
+        EXPECT_EQ(boxes.shown[0].request.text, QLatin1String(c.message));
+        EXPECT_TRUE(VeliraRuzivodi::RecentFiles().isEmpty());
+        EXPECT_FALSE(VeliraRuzivodi::PathStore().contains(QStringLiteral("LastFilePath")));
+    }
+
+    // Import, OBJ, taken as a scene prop in the options dialog: told after the dialog; the avatar
+    // stays the only one and the 3D window keeps its name.
+    boxes.shown.clear();
+    window->dockWidget_Avatar->setWindowTitle(QStringLiteral("Avatar"));
+    ChooseImportAs(1);
+    EXPECT_TRUE(window->OpenFileByPath(mesh));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("Environment objects cannot be opened yet."));
+    EXPECT_EQ(AvatarRoots().size(), 1u);
+    EXPECT_EQ(window->dockWidget_Avatar->windowTitle(), QStringLiteral("Avatar"));
+    VeliraRuzivodi::PathStore().remove(QStringLiteral("Recent"));
+    VeliraRuzivodi::PathStore().remove(QStringLiteral("CurrentOBJFilePath"));
+}
+
+// In an automated test run nobody answers: the import options dialog accepts itself a second after
+// it shows, on the program's clock, and the body becomes the avatar.
+TEST_F(MainWindowCommands, AnAutomatedTestRunAcceptsTheImportOptionsItself)
+{
+    VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::Ok);
+    View3DBase* scene = window->GetView3D();
+    RemoveAvatars(scene);
+    QTemporaryDir folder;
+    const QString obj = WriteFile(folder, QStringLiteral("Body_03.obj"), kSquareBody);
+    window->automatedTestMode = true;
+    bool shown = false;
+    // The watch's timers go with this object at the end of the test.
+    QObject watcher;
+    std::function<void()> watch = [&] {
+        if (qobject_cast<DialogImportOBJ*>(QApplication::activeModalWidget()) != nullptr)
+            shown = true;
+        else
+            QTimer::singleShot(20, &watcher, watch);
+    };
+    QTimer::singleShot(20, &watcher, watch);
+    // A safety net: a dialog that never accepts itself is cancelled after five seconds.
+    QTimer::singleShot(5000, &watcher, [] {
+        if (auto* dialog = qobject_cast<DialogImportOBJ*>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(window->OpenFileByPath(obj));
+    window->automatedTestMode = false;
+    EXPECT_TRUE(shown);
+    EXPECT_GE(clock.elapsed(), 900);
+    EXPECT_LT(clock.elapsed(), 4000);
+    ASSERT_EQ(AvatarRoots().size(), 1u);
+    EXPECT_EQ(AvatarRoots()[0]->modelPath, obj);
+    for (const auto& entry : boxes.shown)
+        ADD_FAILURE() << "unexpected box: " << entry.request.text.toStdString();
+    RemoveAvatars(scene);
+    VeliraRuzivodi::PathStore().remove(QStringLiteral("CurrentOBJFilePath"));
+}
+
+// Re-opening a garment from File, Recent while the work is modified asks to save it first, as every
+// other way of opening a garment does; CANCEL keeps the work as it is.
+TEST_F(MainWindowCommands, AGarmentReopenedFromTheRecentMenuAsksToSaveTheWorkFirst)
+{
+    DialogMessageBoxService dialogs;
+    MessageBoxService* previous = InstallMessageBoxService(&dialogs);
+    QTemporaryDir folder;
+    const QString garment = WriteFile(folder, QStringLiteral("jacket.zpac"), "a garment");
+    VeliraRuzivodi::PathStore().remove(QStringLiteral("Recent"));
+    window->AddRecentFile(garment);
+    Pattern piece(std::vector<vec2>{{0, 0}, {100, 0}, {100, 80}, {0, 80}});
+    editor->patterns.push_back(&piece);
+    window->garmentModified = true;
+    ASSERT_TRUE(window->IsModified());
+
+    QStringList seen;
+    ClickTitle(ui().menu_File);
+    QMenu* recent = ui().menuRecent;
+    const QPoint recentEntry = ui().menu_File->actionGeometry(recent->menuAction()).center();
+    QTest::mouseMove(ui().menu_File, recentEntry);
+    QTest::mouseClick(ui().menu_File, Qt::LeftButton, Qt::NoModifier, recentEntry);
+    ASSERT_TRUE(QTest::qWaitFor([recent] { return recent->isVisible(); }));
+    ASSERT_EQ(recent->actions().size(), 1);
+    QImage boxShot;
+    AnswerBoxes({QStringLiteral("CANCEL")}, seen, [&boxShot](DialogMessageBox* box) {
+        boxShot = Grab(box, QStringLiteral("recent_reopen_save_question"));
+    });
+    QTest::mouseClick(recent, Qt::LeftButton, Qt::NoModifier, recent->actionGeometry(recent->actions()[0]).center());
+    ASSERT_TRUE(QTest::qWaitFor([&seen] { return seen.size() == 2; }));
+    EXPECT_EQ(seen[0], QStringLiteral("File not saved. Do you want to save?"));
+    ASSERT_FALSE(boxShot.isNull());
+    EXPECT_GT(DistinctColours(boxShot, boxShot.rect()), 3);
+    ASSERT_EQ(editor->patterns.size(), 1u);
+    EXPECT_EQ(editor->patterns[0], &piece) << "the work stays";
+    EXPECT_TRUE(window->IsModified());
+    InstallMessageBoxService(previous);
+    editor->patterns.pop_back();
+    window->garmentModified = false;
+    VeliraRuzivodi::PathStore().remove(QStringLiteral("Recent"));
+}
+
+// The avatar's other files opened by their path reach their readers: a joint motion goes onto the
+// stopped time line, arrangement volumes and points come back as saved, and the measure and
+// accessory readers tell of a file they refuse. Each remembers its folder under its own key.
+TEST_F(MainWindowCommands, TheAvatarsOtherFilesOpenedByPathReachTheirReaders)
+{
+    VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::Ok);
+    StripAvatar strip(window->GetView3D());
+    ASSERT_NE(strip.root, nullptr);
+    // A joint motion: the transition into a saved pose, written as the motion file.
+    const QString pose = strip.SavePose(QStringLiteral("rest.pos"));
+    strip.Bend();
+    window->GetView3D()->ApplyPoseFile(pose, 1, false, true, false);
+    AnimationController& timeLine = Library::GetMainTimeLine();
+    ASSERT_EQ(timeLine.instances.size(), 1u);
+    const QString motion = strip.folder.filePath(QStringLiteral("walk.mtn"));
+    Avatar::Instance().SaveMotion(motion, strip.root, true);
+    ASSERT_TRUE(QFile::exists(motion));
+    timeLine.ClearAnimations();
+    timeLine.SetActive(true);
+    // One volume and one point.
+    auto* pan = new Pan;
+    pan->name = QStringLiteral("Waist band");
+    pan->height = 420.f;
+    Library::SetCurrentPans({pan});
+    const QString volumes = strip.folder.filePath(QStringLiteral("bands.pan"));
+    ASSERT_TRUE(Library::SaveArrangementBoundingVolume(volumes));
+    auto* point = new Arrangement;
+    point->name = QStringLiteral("Front point");
+    point->offset = 12.f;
+    Library::SetCurrentArrangements({point});
+    const QString points = strip.folder.filePath(QStringLiteral("front.arr"));
+    ASSERT_TRUE(Library::SaveArrangementPoint(points));
+    Library::SetCurrentPans({});
+    Library::SetCurrentArrangements({});
+    const QString measures = WriteFile(strip.folder, QStringLiteral("body.mea"), "version:9|^^|not measures");
+    const QString accessory = WriteFile(strip.folder, QStringLiteral("hat.zacs"), "not an accessory archive");
+    boxes.shown.clear();
+
+    struct Case
+    {
+        QString path;
+        const char* key;
+        std::function<void()> check;
+        // Measure files have no suffix of their own among the types opened by path: the measure
+        // tree's load command opens them by their type.
+        int byType = -1;
+    };
+    const Case cases[] = {
+        {motion, "CurrentMotionFilePath",
+         [&] {
+             EXPECT_EQ(timeLine.instances.size(), 1u) << "the motion is on the time line";
+             EXPECT_FALSE(timeLine.IsActive()) << "and the time line stopped";
+             EXPECT_TRUE(boxes.shown.empty());
+         }},
+        {volumes, "CurrentBoardFilePath",
+         [&] {
+             ASSERT_EQ(Library::CurrentPans().size(), 1u);
+             EXPECT_EQ(Library::CurrentPans()[0]->name, QStringLiteral("Waist band"));
+             EXPECT_FLOAT_EQ(Library::CurrentPans()[0]->height, 420.f);
+             EXPECT_TRUE(boxes.shown.empty());
+         }},
+        {points, "CurrentPlacementFilePath",
+         [&] {
+             ASSERT_EQ(Library::CurrentArrangements().size(), 1u);
+             EXPECT_EQ(Library::CurrentArrangements()[0]->name, QStringLiteral("Front point"));
+             EXPECT_FLOAT_EQ(Library::CurrentArrangements()[0]->offset, 12.f);
+             EXPECT_TRUE(boxes.shown.empty());
+         }},
+        {measures, "CurrentMeasureFilePath",
+         [&] {
+             ASSERT_EQ(boxes.shown.size(), 1u);
+             EXPECT_EQ(boxes.shown[0].request.text,
+                       QStringLiteral("Failed to load. The file was created in a higher version."));
+         },
+         11},
+        // An accessory keeps no folder of its own.
+        {accessory, nullptr,
+         [&] {
+             ASSERT_EQ(boxes.shown.size(), 1u);
+             EXPECT_TRUE(boxes.shown[0].request.text.startsWith(QLatin1String("Failed to read the Accessory file")))
+                 << boxes.shown[0].request.text.toStdString();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        boxes.shown.clear();
+        if (c.key != nullptr)
+            VeliraRuzivodi::PathStore().remove(QLatin1String(c.key));
+        if (c.byType >= 0)
+            window->OpenFileOfType(c.byType, c.path, false);
+        else
+            EXPECT_TRUE(window->OpenFileByPath(c.path));
+        c.check();
+        if (c.key == nullptr)
+            continue;
+        EXPECT_EQ(VeliraRuzivodi::PathStore().value(QLatin1String(c.key)).toString(), strip.folder.path() + "/");
+        VeliraRuzivodi::PathStore().remove(QLatin1String(c.key));
+    }
+    Library::SetCurrentPans({});
+    Library::SetCurrentArrangements({});
 }
 
 } // namespace main_window_commands_test
