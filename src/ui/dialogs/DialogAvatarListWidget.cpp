@@ -1,0 +1,40 @@
+#include "ui/dialogs/DialogAvatarListWidget.h"
+
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+namespace Velira {
+
+DialogAvatarListWidget::DialogAvatarListWidget(QWidget* parent, const QString& title, const QString& caption,
+                                               const QStringList& names, int preselected)
+    : VLDialog(parent)
+{
+    setObjectName(QStringLiteral("DialogAvatarListWidget"));
+    setWindowFlags(Qt::Dialog);
+    setWindowTitle(title);
+    auto* layout = new QVBoxLayout(this);
+    captionLabel = new QLabel(caption, this);
+    layout->addWidget(captionLabel);
+    nameList = new QListWidget(this);
+    nameList->addItems(names);
+    if (preselected >= 0 && preselected < nameList->count())
+        nameList->setCurrentRow(preselected);
+    layout->addWidget(nameList);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    okButton = buttons->button(QDialogButtonBox::Ok);
+    cancelButton = buttons->button(QDialogButtonBox::Cancel);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(nameList, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+}
+
+int DialogAvatarListWidget::GetChosenIndex() const
+{
+    return nameList->currentRow();
+}
+
+} // namespace Velira
