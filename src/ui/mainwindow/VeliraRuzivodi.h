@@ -47,6 +47,8 @@ class DialogMultiview;
 namespace Velira {
 class DialogImportOBJ;
 class DialogVideoCapture;
+template <typename Style>
+class ButtonStyleLibrary;
 class PlacementOnFabricAction;
 class TopStitchStyleProperty;
 class Transformer3D;
@@ -605,6 +607,9 @@ private:
     // the suggested one takes the file's base name.
     bool SaveSelectedFabric(const QString& path, const QString& suggested);
     bool SaveSelectedStitchStyle(const QString& path, const QString& suggested, bool sewingPreset);
+    template <typename Style>
+    bool SaveSelectedButtonStyle(Velira::ButtonStyleLibrary<Style>& styles, const QString& path,
+                                 const QString& suggested);
 
     // The capture dialog and the take it records; made once with the window.
     void CreateVideoCapture();

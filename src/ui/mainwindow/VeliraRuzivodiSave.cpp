@@ -6,6 +6,7 @@
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/animation/AnimationController.h"
+#include "engine/cloth/trim/ButtonStyleLibrary.h"
 #include "engine/core/Assert.h"
 #include "engine/core/MessageBoxService.h"
 #include "engine/core/Messages.h"
@@ -32,7 +33,7 @@
 #include <QtCore/QSettings>
 #include <QtCore/QTimer>
 
-#include <iterator>
+#include <type_traits>
 
 using namespace Velira;
 
@@ -120,7 +121,7 @@ void ReportUnavailableSave(const QString& format)
 }
 
 // The kinds whose writer is not part of the program yet: the exports and captures, the PacX, TCO,
-// DXF and GSTP saves, the texture copies, the button styles and the accessory maker.
+// DXF and GSTP saves, the texture copies and the accessory maker.
 bool HasWriter(int kind)
 {
     switch (kind) {
@@ -139,6 +140,8 @@ bool HasWriter(int kind)
     case 37:
     case 45:
     case 49:
+    case 52:
+    case 53:
     case 57:
         return true;
     default:
@@ -188,6 +191,14 @@ QString AskWritablePath(QWidget* parent, QString folder, const QString& fileName
         if (ShowMessageBox(question, MessageBoxType::YesNo) == MessageBoxResult::Yes)
             folder = GetHomeFolderPath();
     }
+}
+
+// An element saved under a file name of the user's own (not the suggested one) takes the file's
+// base name: that name, or empty when the file kept the suggested name.
+QString NameTakenFromFile(const QString& path, const QString& suggested)
+{
+    const QString baseName = QFileInfo(path).completeBaseName();
+    return QFileInfo(suggested).completeBaseName() != baseName ? baseName : QString();
 }
 
 PatternEditor* EditorWithoutPieces()
@@ -392,6 +403,12 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
     case 45:
         remember("CurrentFabricFilePath");
         return SaveSelectedFabric(path, folder + fileName);
+    case 52:
+        remember("CurrentBTNFilePath");
+        return SaveSelectedButtonStyle(Library::ShownButtonStyles(), path, folder + fileName);
+    case 53:
+        remember("CurrentBTHFilePath");
+        return SaveSelectedButtonStyle(Library::ShownButtonHoleStyles(), path, folder + fileName);
     case 49:
     case 57:
         remember(kind == 49 ? "CurrentSEWFilePath" : "CurrentSSTFilePath");
@@ -450,9 +467,8 @@ bool VeliraRuzivodi::SaveSelectedFabric(const QString& path, const QString& sugg
         ShowMessageBox(tr("Failed to save ZFAB file."), MessageBoxType::WarningReport);
         return false;
     }
-    // A fabric saved under a name of the user's own takes that name.
-    const QString baseName = QFileInfo(path).completeBaseName();
-    if (QFileInfo(suggested).completeBaseName() != baseName) {
+    const QString baseName = NameTakenFromFile(path, suggested);
+    if (!baseName.isEmpty()) {
         fabric->name = baseName;
         fabric->UpdateMaterialNames();
         RefreshFabricListItem(fabric);
@@ -482,10 +498,38 @@ bool VeliraRuzivodi::SaveSelectedStitchStyle(const QString& path, const QString&
         ShowMessageBox(failure, MessageBoxType::WarningReport);
         return false;
     }
-    const QString baseName = QFileInfo(path).completeBaseName();
-    if (QFileInfo(suggested).completeBaseName() != baseName) {
+    const QString baseName = NameTakenFromFile(path, suggested);
+    if (!baseName.isEmpty()) {
         style->name = baseName;
         ReloadTopStitchStyleList(0);
+        ShowElementProperties(style);
+    }
+    return true;
+}
+
+template <typename Style>
+bool VeliraRuzivodi::SaveSelectedButtonStyle(ButtonStyleLibrary<Style>& styles, const QString& path,
+                                             const QString& suggested)
+{
+    Style* style = nullptr;
+    for (Style* shown : styles)
+        if (shown != nullptr && shown->selected) {
+            style = shown;
+            break;
+        }
+    if (style == nullptr)
+        return true;
+    if (!style->SaveToFile(path)) {
+        ShowMessageBox(tr("Failed to save BTN file."), MessageBoxType::WarningReport);
+        return false;
+    }
+    const QString baseName = NameTakenFromFile(path, suggested);
+    if (!baseName.isEmpty()) {
+        style->name = baseName;
+        if constexpr (std::is_same_v<Style, ButtonHeadStyle>)
+            RefreshButtonStyleItem(style);
+        else
+            RefreshButtonHoleStyleItem(style);
         ShowElementProperties(style);
     }
     return true;

@@ -7,6 +7,7 @@
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
 #include "MainWindowScreen.h"
+#include "engine/avatar/AvatarRoot.h"
 #include "engine/core/FileDialogService.h"
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/MessageBoxService.h"
@@ -15,12 +16,16 @@
 #include "engine/core/util/TemporaryFolders.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
+#include "engine/material/Fabric.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/scene/Transformer3D.h"
 #include "engine/scene/camera/CameraFiles.h"
 #include "engine/view/View3DBase.h"
 #include "support/NamingDialog.h"
 #include "support/RecordingMessageBoxService.h"
 #include "support/WidgetShots.h"
+#include "ui/dialogs/DialogAvatarListWidget.h"
+#include "ui/dialogs/ImportOBJTestSupport.h"
 #include "ui/startup/DialogMessageBox.h"
 
 #include <gtest/gtest.h>
@@ -30,9 +35,12 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QDockWidget>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 
@@ -376,6 +384,87 @@ TEST_F(MainWindowSave, SavingTheAvatarWithoutOneTellsTheUser)
     ASSERT_EQ(Library::GetAvatar().GetAvatarNode(), nullptr) << "the test window has no avatar";
     EXPECT_EQ(Texts(boxes), QStringList{QStringLiteral("No Avatar Data")});
     EXPECT_FALSE(QFileInfo::exists(Path("body.avt")));
+}
+
+} // namespace main_window_save_test
+
+namespace main_window_save_test {
+
+// Waits for the avatar list, keeps a picture of it, clicks the name of the row (none: no row) and
+// then OK or Cancel with the mouse; the shown names and the preselected row are kept.
+void AnswerAvatarList(int row, bool accept, QStringList& names, int& preselected, QImage& shot)
+{
+    QTimer::singleShot(20, [=, &names, &preselected, &shot] {
+        auto* dialog = qobject_cast<DialogAvatarListWidget*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) {
+            AnswerAvatarList(row, accept, names, preselected, shot);
+            return;
+        }
+        preselected = dialog->nameList->currentRow();
+        for (int i = 0; i < dialog->nameList->count(); ++i)
+            names.push_back(dialog->nameList->item(i)->text());
+        shot = Grab(dialog, QStringLiteral("save_avatar_list"));
+        if (row >= 0) {
+            const QRect item = dialog->nameList->visualItemRect(dialog->nameList->item(row));
+            QTest::mouseClick(dialog->nameList->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+        }
+        QTest::mouseClick(accept ? dialog->okButton : dialog->cancelButton, Qt::LeftButton);
+    });
+}
+
+// With several avatars the user picks the one to save from their names, the current avatar
+// preselected; cancelling writes nothing and counts as done.
+TEST_F(MainWindowSave, SeveralAvatarsAreOfferedByName)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    Transformer3D node;
+    for (const char* name : {"Anna", "Ben"}) {
+        auto* root = new AvatarRoot(QString::fromLatin1(name));
+        root->avatarId = QString::fromLatin1(name);
+        node.AddChild(root);
+    }
+    ImportOBJTest::SceneAvatarNode scope(&node);
+    ScriptedNames names({{Path("first"), {}}, {Path("second"), {}}});
+    QStringList shown;
+    int preselected = -1;
+    QImage shot;
+    AnswerAvatarList(-1, false, shown, preselected, shot);
+    EXPECT_TRUE(window->SaveFile(4, false, QString(), 1));
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Anna"), QStringLiteral("Ben")}));
+    EXPECT_EQ(preselected, 1) << "the current avatar, the last one";
+    EXPECT_FALSE(QFileInfo::exists(Path("first.avt")));
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GT(DistinctColours(shot, shot.rect()), 3);
+    EXPECT_EQ(PathStore().value(QStringLiteral("CurrentAvatarFilePath")).toString(), Folder());
+
+    shown.clear();
+    AnswerAvatarList(0, true, shown, preselected, shot);
+    const bool saved = window->SaveFile(4, false, QString(), 1);
+    EXPECT_EQ(saved, QFileInfo::exists(Path("second.avt"))) << Texts(boxes).join('\n').toStdString();
+    EXPECT_TRUE(saved);
+}
+
+// The fabric page's save: the dialog starts with the fabric's own name in the fabric folder; saved
+// under another name, the fabric takes the file's name.
+TEST_F(MainWindowSave, AFabricSavedUnderANewNameTakesIt)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    // The library keeps the fabric.
+    auto* fabric = new Fabric(QStringLiteral("Denim"), false);
+    Library::AddFabric(fabric, false);
+    const QString oldName = fabric->name;
+    fabric->Select();
+    ScriptedNames names({{Path("Velvet"), {}}});
+    EXPECT_TRUE(window->SaveFile(45, false, oldName + QStringLiteral(".zfab"), 1));
+    ASSERT_EQ(names.requests.size(), 1u);
+    EXPECT_EQ(names.requests[0].folder,
+              GetAssetFolderPath() + QStringLiteral("Materials/Fabric/") + oldName + QStringLiteral(".zfab"));
+    EXPECT_EQ(names.requests[0].filter, QStringLiteral("Fabric Files (*.zfab)"));
+    EXPECT_TRUE(QFileInfo(Path("Velvet.zfab")).size() > 0);
+    EXPECT_EQ(fabric->name, QStringLiteral("Velvet"));
+    EXPECT_EQ(PathStore().value(QStringLiteral("CurrentFabricFilePath")).toString(), Folder());
+    EXPECT_TRUE(Texts(boxes).isEmpty()) << Texts(boxes).join('\n').toStdString();
+    fabric->Deselect();
 }
 
 } // namespace main_window_save_test
