@@ -6,6 +6,7 @@
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/animation/AnimationController.h"
+#include "engine/cloth/ClothController.h"
 #include "engine/cloth/trim/ButtonStyleLibrary.h"
 #include "engine/core/Assert.h"
 #include "engine/core/MessageBoxService.h"
@@ -20,6 +21,8 @@
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
+#include "engine/material/Image.h"
+#include "engine/pattern/piece/PatternList.h"
 #include "engine/project/AvatarFileWriter.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/seam/TopStitchStyleProperty.h"
@@ -32,7 +35,9 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
 #include <QtCore/QTimer>
+#include <QtWidgets/QFileDialog>
 
+#include <set>
 #include <type_traits>
 
 using namespace Velira;
@@ -54,7 +59,7 @@ struct SaveKindRow
 
 constexpr int kNoLastFolder = -1;
 constexpr int kAnyKind = 41;
-constexpr int kGstpKind = 47;
+constexpr int kTextureFolderKind = 30;
 
 // clang-format off
 constexpr SaveKindRow kSaveKinds[] = {
@@ -121,7 +126,7 @@ void ReportUnavailableSave(const QString& format)
 }
 
 // The kinds whose writer is not part of the program yet: the exports and captures, the PacX, TCO,
-// DXF and GSTP saves, the texture copies and the accessory maker.
+// DXF and GSTP saves and the accessory maker.
 bool HasWriter(int kind)
 {
     switch (kind) {
@@ -136,6 +141,7 @@ bool HasWriter(int kind)
     case 27:
     case 28:
     case 29:
+    case 30:
     case 36:
     case 37:
     case 45:
@@ -284,7 +290,10 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
         QString selectedFilter;
         if (kind == kAnyKind)
             selectedFilter = QStringLiteral("Zpac File (*.zpac)");
-        target = AskWritablePath(this, folder, fileName, filter, suffixes, &selectedFilter);
+        if (kind == kTextureFolderKind)
+            target = QFileDialog::getExistingDirectory(this, tr("Save Folder"), folder, QFileDialog::ShowDirsOnly);
+        else
+            target = AskWritablePath(this, folder, fileName, filter, suffixes, &selectedFilter);
         if (target.isEmpty()) {
             ReleaseViewInteraction();
             ResumeView3DTimer();
@@ -389,6 +398,21 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
         if (avatar.GetAvatarNode() != nullptr && avatar.GetCurrentAvatarRoot() != nullptr)
             avatar.SaveMeasures(path);
         return true;
+    case kTextureFolderKind: {
+        // The texture images of the cloth's pieces and of the editor's.
+        std::set<Image*> images;
+        if (ClothController* cloth = Library::GetClothController())
+            cloth->patterns.CollectTextures(images);
+        if (PatternEditor* editor = Library::GetPatternEditor()) {
+            PatternList pieces;
+            pieces.assign(editor->patterns.begin(), editor->patterns.end());
+            pieces.CollectTextures(images);
+        }
+        const QFileInfo chosen(path);
+        if (!CopyImagesToFolder(chosen.absolutePath() + QLatin1Char('/') + chosen.completeBaseName(), images))
+            ShowMessage(tr("Failed to save images."));
+        return true;
+    }
     case 36:
     case 37:
         remember(kind == 36 ? "CurrentCameraProjectionFilePath" : "CurrentCameraTransformationFilePath");

@@ -17,6 +17,10 @@
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
+#include "engine/material/FaceMaterial.h"
+#include "engine/material/Image.h"
+#include "engine/material/Material2D.h"
+#include "engine/material/Texture.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/camera/CameraFiles.h"
@@ -40,11 +44,13 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDockWidget>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -465,6 +471,53 @@ TEST_F(MainWindowSave, AFabricSavedUnderANewNameTakesIt)
     EXPECT_EQ(PathStore().value(QStringLiteral("CurrentFabricFilePath")).toString(), Folder());
     EXPECT_TRUE(Texts(boxes).isEmpty()) << Texts(boxes).join('\n').toStdString();
     fabric->Deselect();
+}
+
+// Saving the garment's textures: the folder is chosen in the folder dialog with the keys; the images
+// of the pieces' fabrics are copied into it and point at their copies afterwards. A chosen folder
+// "textures.old" puts the copies in its sibling "textures".
+TEST_F(MainWindowSave, TheTexturesAreCopiedAndPointAtTheCopies)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    QImage pixels(8, 8, QImage::Format_RGB32);
+    pixels.fill(QColor(30, 60, 160));
+    ASSERT_TRUE(pixels.save(Path("denim.png")));
+    Image image;
+    image.m_FilePath = Path("denim.png");
+    Texture map;
+    map.SetImageElement(&image);
+    map.m_Type = Texture::kBaseTexture;
+    auto* fabric = new Fabric(QStringLiteral("Printed"), false);
+    Library::AddFabric(fabric, false);
+    FaceMaterial* face = fabric->GetMaterial2D(0)->GetFace(Material2D::kFront);
+    face->SetTexture(&map);
+    piece.fabric = fabric;
+    AddPiece();
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("textures.old")));
+
+    QImage shot;
+    std::function<void()> answer = [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) {
+            QTimer::singleShot(20, answer);
+            return;
+        }
+        shot = Grab(dialog, QStringLiteral("save_textures_folder_dialog"));
+        QTest::keyClicks(QApplication::focusWidget(), Path("textures.old"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    };
+    QTimer::singleShot(20, answer);
+    EXPECT_TRUE(window->SaveFile(30, false, QString(), 1));
+
+    const QString copy = QDir(folder.path()).absoluteFilePath(QStringLiteral("textures/denim.png"));
+    EXPECT_EQ(QImage(copy).pixel(3, 3), pixels.pixel(3, 3)) << "the image is copied";
+    EXPECT_EQ(image.m_FilePath, copy) << "the image points at its copy";
+    EXPECT_TRUE(QFileInfo::exists(Path("denim.png"))) << "the original stays";
+    EXPECT_TRUE(Texts(boxes).isEmpty()) << Texts(boxes).join('\n').toStdString();
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GT(DistinctColours(shot, shot.rect()), 3);
+    face->ReleaseTextures();
+    piece.fabric = nullptr;
 }
 
 } // namespace main_window_save_test
