@@ -588,6 +588,9 @@ public:
     // then the snapshot dialog opens in mode 0 (modal; the image is saved when accepted) or mode 1
     // (multiview, non-modal). False when cancelled or the 3D window is not displayed.
     bool SaveSnapshot(int mode);
+    // The snapshot dialog of the mode for the output file path (the back half of SaveSnapshot, also
+    // run by the save dispatcher's capture kinds).
+    bool CaptureSnapshot(int mode, const QString& path);
     // The single-view snapshot at the dialog's size, transparency and resolution, written as PNG.
     bool SaveViewSnapshot(const QString& path);
     // The commands that would open a second snapshot while a multiview snapshot is open.

@@ -28,6 +28,7 @@
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/view/View3DBase.h"
 #include "ui/dialogs/DialogAvatarListWidget.h"
+#include "ui/dialogs/DialogMultiview.h"
 #include "ui/dialogs/SaveOption.h"
 #include "ui/views/View3DWidget.h"
 
@@ -125,8 +126,8 @@ void ReportUnavailableSave(const QString& format)
     ShowMessage(VeliraRuzivodi::tr("Saving %1 is not available yet.").arg(format.section(QStringLiteral(";;"), 0, 0)));
 }
 
-// The kinds whose writer is not part of the program yet: the exports and captures, the PacX, TCO,
-// DXF and GSTP saves and the accessory maker.
+// The kinds whose writer is not part of the program yet: the mesh and cache exports, the colorway
+// capture, the turntable page, the PacX, TCO, DXF and GSTP saves and the accessory maker.
 bool HasWriter(int kind)
 {
     switch (kind) {
@@ -138,12 +139,14 @@ bool HasWriter(int kind)
     case 9:
     case 10:
     case 11:
+    case 18:
     case 27:
     case 28:
     case 29:
     case 30:
     case 36:
     case 37:
+    case 42:
     case 45:
     case 49:
     case 52:
@@ -413,6 +416,12 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
             ShowMessage(tr("Failed to save images."));
         return true;
     }
+    case 18:
+    case 42:
+        // The snapshot dialog decides the picture; the capture counts as done once it is reached.
+        remember("CurrentScreenCaptureFilePath");
+        CaptureSnapshot(kind == 18 ? DialogMultiview::SingleView : DialogMultiview::Multiview, path);
+        return true;
     case 36:
     case 37:
         remember(kind == 36 ? "CurrentCameraProjectionFilePath" : "CurrentCameraTransformationFilePath");

@@ -29,6 +29,7 @@
 #include "support/RecordingMessageBoxService.h"
 #include "support/WidgetShots.h"
 #include "ui/dialogs/DialogAvatarListWidget.h"
+#include "ui/dialogs/DialogMultiview.h"
 #include "ui/dialogs/ImportOBJTestSupport.h"
 #include "ui/startup/DialogMessageBox.h"
 
@@ -518,6 +519,32 @@ TEST_F(MainWindowSave, TheTexturesAreCopiedAndPointAtTheCopies)
     EXPECT_GT(DistinctColours(shot, shot.rect()), 3);
     face->ReleaseTextures();
     piece.fabric = nullptr;
+}
+
+// The 3D screen image of the dispatcher: the name is asked first, then the snapshot dialog, accepted
+// with the mouse, writes the picture there.
+TEST_F(MainWindowSave, TheScreenImageIsTakenThroughTheSnapshotDialog)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    QSettings(GetVersionInfo().GetProductFullName(), QStringLiteral("Multiview Dialog")).clear();
+    ScriptedNames names({{Path("look"), {}}});
+    DialogMultiview* dialog = window->multiviewDialog;
+    ASSERT_NE(dialog, nullptr);
+    bool sawDialog = false;
+    QTimer::singleShot(0, [&] {
+        if (!QTest::qWaitFor([&] { return dialog->isVisible(); }))
+            return;
+        sawDialog = true;
+        QTest::mouseClick(dialog->okButton, Qt::LeftButton);
+    });
+    EXPECT_TRUE(window->SaveFile(18, false, QString(), 1));
+    EXPECT_TRUE(sawDialog);
+    ASSERT_EQ(names.requests.size(), 1u);
+    EXPECT_EQ(names.requests[0].filter, QStringLiteral("PNG File (*.png)"));
+    const QImage saved(Path("look.png"));
+    ASSERT_FALSE(saved.isNull()) << Texts(boxes).join('\n').toStdString();
+    EXPECT_GT(DistinctColours(saved, saved.rect()), 1);
+    EXPECT_EQ(PathStore().value(QStringLiteral("CurrentScreenCaptureFilePath")).toString(), Folder());
 }
 
 } // namespace main_window_save_test
