@@ -1,6 +1,6 @@
 #include "ui/dialogs/DialogAvatarListWidget.h"
 
-#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
@@ -23,12 +23,9 @@ DialogAvatarListWidget::DialogAvatarListWidget(QWidget* parent, const QString& t
     if (preselected >= 0 && preselected < nameList->count())
         nameList->setCurrentRow(preselected);
     layout->addWidget(nameList);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    okButton = buttons->button(QDialogButtonBox::Ok);
-    cancelButton = buttons->button(QDialogButtonBox::Cancel);
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addLayout(MakeOkCancelRow(tr("OK"), tr("Cancel")));
+    okButton = findChild<QPushButton*>(QStringLiteral("OkButton"));
+    cancelButton = findChild<QPushButton*>(QStringLiteral("CancelButton"));
     connect(nameList, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
 }
 

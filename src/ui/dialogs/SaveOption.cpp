@@ -1,6 +1,6 @@
 #include "ui/dialogs/SaveOption.h"
 
-#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
@@ -18,12 +18,9 @@ SaveOption::SaveOption(QWidget* parent) : VLDialog(parent)
     entireRegionButton->setChecked(true);
     layout->addWidget(entireRegionButton);
     layout->addWidget(playRegionButton);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    okButton = buttons->button(QDialogButtonBox::Ok);
-    cancelButton = buttons->button(QDialogButtonBox::Cancel);
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addLayout(MakeOkCancelRow(tr("OK"), tr("Cancel")));
+    okButton = findChild<QPushButton*>(QStringLiteral("OkButton"));
+    cancelButton = findChild<QPushButton*>(QStringLiteral("CancelButton"));
 }
 
 bool SaveOption::IsEntireRegion() const

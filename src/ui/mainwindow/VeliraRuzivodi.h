@@ -12,6 +12,7 @@
 #include <QtWidgets/QMainWindow>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -610,6 +611,11 @@ private:
     // the suggested one takes the file's base name.
     bool SaveSelectedFabric(const QString& path, const QString& suggested);
     bool SaveSelectedStitchStyle(const QString& path, const QString& suggested, bool sewingPreset);
+    // The end of such a save: a failure is told with the message; otherwise an element saved under
+    // a name other than the suggested one takes the file's base name and renamed brings the lists
+    // in line before its page shows.
+    bool FinishElementSave(Velira::Element& element, bool saved, const QString& failure, const QString& path,
+                           const QString& suggested, const std::function<void()>& renamed);
     template <typename Style>
     bool SaveSelectedButtonStyle(Velira::ButtonStyleLibrary<Style>& styles, const QString& path,
                                  const QString& suggested);

@@ -38,6 +38,7 @@
 #include <QtCore/QTimer>
 #include <QtWidgets/QFileDialog>
 
+#include <functional>
 #include <set>
 #include <type_traits>
 
@@ -200,14 +201,6 @@ QString AskWritablePath(QWidget* parent, QString folder, const QString& fileName
         if (ShowMessageBox(question, MessageBoxType::YesNo) == MessageBoxResult::Yes)
             folder = GetHomeFolderPath();
     }
-}
-
-// An element saved under a file name of the user's own (not the suggested one) takes the file's
-// base name: that name, or empty when the file kept the suggested name.
-QString NameTakenFromFile(const QString& path, const QString& suggested)
-{
-    const QString baseName = QFileInfo(path).completeBaseName();
-    return QFileInfo(suggested).completeBaseName() != baseName ? baseName : QString();
 }
 
 PatternEditor* EditorWithoutPieces()
@@ -496,18 +489,10 @@ bool VeliraRuzivodi::SaveSelectedFabric(const QString& path, const QString& sugg
     auto* fabric = fabrics.empty() ? nullptr : dynamic_cast<Fabric*>(fabrics.front());
     if (fabric == nullptr)
         return true;
-    if (!fabric->SaveToFile(path)) {
-        ShowMessageBox(tr("Failed to save ZFAB file."), MessageBoxType::WarningReport);
-        return false;
-    }
-    const QString baseName = NameTakenFromFile(path, suggested);
-    if (!baseName.isEmpty()) {
-        fabric->name = baseName;
+    return FinishElementSave(*fabric, fabric->SaveToFile(path), tr("Failed to save ZFAB file."), path, suggested, [&] {
         fabric->UpdateMaterialNames();
         RefreshFabricListItem(fabric);
-        ShowElementProperties(fabric);
-    }
-    return true;
+    });
 }
 
 bool VeliraRuzivodi::SaveSelectedStitchStyle(const QString& path, const QString& suggested, bool sewingPreset)
@@ -527,17 +512,8 @@ bool VeliraRuzivodi::SaveSelectedStitchStyle(const QString& path, const QString&
         ShowMessageBox(failure, MessageBoxType::WarningReport);
         return true;
     }
-    if (!style->SaveToFile(path)) {
-        ShowMessageBox(failure, MessageBoxType::WarningReport);
-        return false;
-    }
-    const QString baseName = NameTakenFromFile(path, suggested);
-    if (!baseName.isEmpty()) {
-        style->name = baseName;
-        ReloadTopStitchStyleList(0);
-        ShowElementProperties(style);
-    }
-    return true;
+    return FinishElementSave(*style, style->SaveToFile(path), failure, path, suggested,
+                             [&] { ReloadTopStitchStyleList(0); });
 }
 
 template <typename Style>
@@ -552,18 +528,27 @@ bool VeliraRuzivodi::SaveSelectedButtonStyle(ButtonStyleLibrary<Style>& styles, 
         }
     if (style == nullptr)
         return true;
-    if (!style->SaveToFile(path)) {
-        ShowMessageBox(tr("Failed to save BTN file."), MessageBoxType::WarningReport);
-        return false;
-    }
-    const QString baseName = NameTakenFromFile(path, suggested);
-    if (!baseName.isEmpty()) {
-        style->name = baseName;
+    return FinishElementSave(*style, style->SaveToFile(path), tr("Failed to save BTN file."), path, suggested, [&] {
         if constexpr (std::is_same_v<Style, ButtonHeadStyle>)
             RefreshButtonStyleItem(style);
         else
             RefreshButtonHoleStyleItem(style);
-        ShowElementProperties(style);
+    });
+}
+
+bool VeliraRuzivodi::FinishElementSave(Element& element, bool saved, const QString& failure, const QString& path,
+                                       const QString& suggested, const std::function<void()>& renamed)
+{
+    if (!saved) {
+        ShowMessageBox(failure, MessageBoxType::WarningReport);
+        return false;
+    }
+    // Saved under a file name of the user's own (not the suggested one), the element takes it.
+    const QString baseName = QFileInfo(path).completeBaseName();
+    if (QFileInfo(suggested).completeBaseName() != baseName) {
+        element.name = baseName;
+        renamed();
+        ShowElementProperties(&element);
     }
     return true;
 }

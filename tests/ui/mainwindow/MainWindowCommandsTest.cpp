@@ -891,19 +891,11 @@ TEST_F(MainWindowCommands, TheOpenDialogStartsInTheRememberedFolderAndTheChosenF
     QString startFolder;
     QStringList filters;
     QImage shot;
-    std::function<void()> answer = [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || !dialog->isVisible()) {
-            QTimer::singleShot(20, answer);
-            return;
-        }
-        startFolder = dialog->directory().absolutePath();
-        filters = dialog->nameFilters();
-        shot = Grab(dialog, QStringLiteral("open_background_image_dialog"));
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("sky.png"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    };
-    QTimer::singleShot(20, answer);
+    MainWindowScreen::AnswerFileDialog(QStringLiteral("sky.png"), QStringLiteral("open_background_image_dialog"), shot,
+                                       [&](QFileDialog* dialog) {
+                                           startFolder = dialog->directory().absolutePath();
+                                           filters = dialog->nameFilters();
+                                       });
     window->OnLoadBackgroundTexture();
 
     EXPECT_EQ(startFolder, QDir(folder.path()).absolutePath());
@@ -1115,17 +1107,8 @@ TEST_F(MainWindowCommands, ACameraTransformationFileMovesTheCameraBack)
     VeliraRuzivodi::PathStore().setValue(QStringLiteral("CurrentCameraTransformationFilePath"), folder.path());
 
     QImage shot;
-    std::function<void()> answer = [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || !dialog->isVisible()) {
-            QTimer::singleShot(20, answer);
-            return;
-        }
-        shot = Grab(dialog, QStringLiteral("open_camera_transformation_dialog"));
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("front.cmt"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    };
-    QTimer::singleShot(20, answer);
+    MainWindowScreen::AnswerFileDialog(QStringLiteral("front.cmt"), QStringLiteral("open_camera_transformation_dialog"),
+                                       shot);
     ui().actionOpen_Camera_Transformation->trigger();
 
     ASSERT_FALSE(shot.isNull());

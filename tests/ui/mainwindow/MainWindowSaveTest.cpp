@@ -45,13 +45,11 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDockWidget>
-#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 
 #include <deque>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -497,17 +495,7 @@ TEST_F(MainWindowSave, TheTexturesAreCopiedAndPointAtTheCopies)
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("textures.old")));
 
     QImage shot;
-    std::function<void()> answer = [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || !dialog->isVisible()) {
-            QTimer::singleShot(20, answer);
-            return;
-        }
-        shot = Grab(dialog, QStringLiteral("save_textures_folder_dialog"));
-        QTest::keyClicks(QApplication::focusWidget(), Path("textures.old"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    };
-    QTimer::singleShot(20, answer);
+    MainWindowScreen::AnswerFileDialog(Path("textures.old"), QStringLiteral("save_textures_folder_dialog"), shot);
     EXPECT_TRUE(window->SaveFile(30, false, QString(), 1));
 
     const QString copy = QDir(folder.path()).absoluteFilePath(QStringLiteral("textures/denim.png"));

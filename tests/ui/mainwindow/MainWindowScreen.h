@@ -12,6 +12,7 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QTextEdit>
@@ -88,6 +89,25 @@ inline void AnswerBoxes(QStringList answers, QStringList& seen,
 inline void ClickOnNextBox(const QString& text, QStringList& seen)
 {
     AnswerBoxes({text}, seen);
+}
+
+// Waits for the next file dialog, lets whileShown look at it, keeps a picture of it (saved as
+// shotName), then types the text into its focused field and presses Return.
+inline void AnswerFileDialog(const QString& typed, const QString& shotName, QImage& shot,
+                             std::function<void(QFileDialog*)> whileShown = {})
+{
+    QTimer::singleShot(20, [typed, shotName, &shot, whileShown] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) {
+            AnswerFileDialog(typed, shotName, shot, whileShown);
+            return;
+        }
+        if (whileShown)
+            whileShown(dialog);
+        shot = WidgetShots::Grab(dialog, shotName);
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
 }
 
 } // namespace MainWindowScreen
