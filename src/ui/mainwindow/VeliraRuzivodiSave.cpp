@@ -242,6 +242,13 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
     StopView3DTimer();
     UpdateRenderQuality(false);
 
+    // Writing over "the current file" needs one: without it the save asks for a name, rather than
+    // write a file called "NULL" into the working folder.
+    if (overwrite && (kind == 27 || kind == 29)) {
+        const Library::CurrentFile current = kind == 27 ? Library::CurrentFile::Project : Library::CurrentFile::Garment;
+        const QString path = Library::GetCurrentFile(current).path;
+        overwrite = !path.isEmpty() && !IsNullPath(path);
+    }
     QString target;
     bool result = true;
     bool existedBefore = false;
@@ -273,7 +280,7 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
                 result = SaveGarment(target, editor != nullptr ? editor->GetSaveMode() : 0, true);
             } else {
                 // A garment of no file of its own, or one in a scratch folder, gets a name first.
-                result = SaveFile(29, false, QString(), 1);
+                result = SaveFileOfKind(29, false);
             }
         }
         if (result) {
@@ -628,7 +635,7 @@ int VeliraRuzivodi::SaveGarmentAs()
             if (existing && !writable)
                 ShowMessageBox(tr("No write permission."), MessageBoxType::Information);
             // Without a file to write over, the save asks for a name like a first save.
-            if (!SaveFile(29, writable, QString(), 1))
+            if (!SaveFileOfKind(29, writable))
                 result = MessageBoxResult::Cancel;
         } else if (result == MessageBoxResult::SaveAs) {
             const QString path = AskWritablePath(this, QFileInfo(garment.folder).absolutePath() + QLatin1Char('/'),

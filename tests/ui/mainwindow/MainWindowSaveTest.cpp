@@ -230,6 +230,15 @@ TEST_F(MainWindowSave, AQuickSaveWritesOverTheCurrentGarmentFile)
     ASSERT_EQ(names.requests.size(), 1u);
     EXPECT_EQ(names.requests[0].filter, QStringLiteral("Garment File (*.zpac *.png)"));
     EXPECT_FALSE(QFileInfo::exists(GetTemporaryFolderPath() + QStringLiteral("scratch.zpac")));
+
+    // Without a current file there is nothing to write over: the quick saves ask for a name.
+    Library::GetCurrentFile(Library::CurrentFile::Garment).SetFile(QStringLiteral("NULL"));
+    Library::GetCurrentFile(Library::CurrentFile::Project).SetFile(QStringLiteral("NULL"));
+    EXPECT_FALSE(window->SaveFile(29, true, QString(), 1));
+    EXPECT_FALSE(window->SaveFile(27, true, QString(), 1));
+    ASSERT_EQ(names.requests.size(), 3u);
+    EXPECT_EQ(names.requests[2].filter, QStringLiteral("Project File (*.ZPrj)"));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("NULL")));
 }
 
 // A save that fails, or whose format has no writer yet, says so, answers false and leaves a file
