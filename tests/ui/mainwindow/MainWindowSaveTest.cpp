@@ -31,6 +31,7 @@
 #include "ui/dialogs/DialogAvatarListWidget.h"
 #include "ui/dialogs/DialogMultiview.h"
 #include "ui/dialogs/ImportOBJTestSupport.h"
+#include "ui/dialogs/SaveOption.h"
 #include "ui/startup/DialogMessageBox.h"
 
 #include <gtest/gtest.h>
@@ -542,6 +543,41 @@ TEST_F(MainWindowSave, TheScreenImageIsTakenThroughTheSnapshotDialog)
     ASSERT_FALSE(saved.isNull()) << Texts(boxes).join('\n').toStdString();
     EXPECT_GT(DistinctColours(saved, saved.rect()), 1);
     EXPECT_EQ(PathStore().value(QStringLiteral("CurrentScreenCaptureFilePath")).toString(), Folder());
+}
+
+// The motion save asks how much of the time line to take, answered with the mouse: Cancel stores
+// nothing, OK remembers the folder; an animation without recorded cloth is refused.
+TEST_F(MainWindowSave, TheMotionSaveAsksForTheRegionAndAnEmptyAnimationIsRefused)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    ScriptedNames names({{Path("walk"), {}}, {Path("walk"), {}}, {Path("drape"), {}}});
+    QImage shot;
+    bool entire = false;
+    const auto answer = [&](bool accept) {
+        QTimer::singleShot(0, [&, accept] {
+            if (!QTest::qWaitFor([] { return qobject_cast<SaveOption*>(QApplication::activeModalWidget()); }))
+                return;
+            auto* option = qobject_cast<SaveOption*>(QApplication::activeModalWidget());
+            entire = option->IsEntireRegion();
+            shot = Grab(option, QStringLiteral("save_motion_option"));
+            QTest::mouseClick(accept ? option->okButton : option->cancelButton, Qt::LeftButton);
+        });
+    };
+    answer(false);
+    EXPECT_TRUE(window->SaveFile(2, false, QString(), 1)) << "a cancelled option counts as done";
+    EXPECT_TRUE(entire) << "the whole time line is preset";
+    EXPECT_FALSE(PathStore().contains(QStringLiteral("CurrentMotionFilePath")));
+    answer(true);
+    EXPECT_TRUE(window->SaveFile(2, false, QString(), 1));
+    EXPECT_EQ(PathStore().value(QStringLiteral("CurrentMotionFilePath")).toString(), Folder());
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GT(DistinctColours(shot, shot.rect()), 3);
+
+    ASSERT_FALSE(VeliraRuzivodi::HasDeformableAnimation());
+    boxes.shown.clear();
+    EXPECT_FALSE(window->SaveFile(8, false, QString(), 1));
+    EXPECT_EQ(Texts(boxes), QStringList{QStringLiteral("No animation data.")});
+    EXPECT_FALSE(QFileInfo::exists(Path("drape.anm")));
 }
 
 } // namespace main_window_save_test
