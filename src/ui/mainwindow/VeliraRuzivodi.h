@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/MainFrameBase.h"
+#include "engine/core/math/Matrix.h"
 #include "engine/core/selection/SelectedElement.h"
 #include "ui/mainwindow/VeliraRuzivodiClass.h"
 
@@ -14,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class AnimationEditor;
@@ -295,6 +297,10 @@ public:
     void SaveAvatar() override;
     // The 3D view drawn at its own size and scaled into width x height, the aspect kept.
     QImage GrabThumbnail(int width, int height) override;
+    // The pictures of saved motion, pose, avatar and animation files show the front view: the
+    // camera is put there before the write and back afterwards.
+    void PrepareViewForSave(int kind);
+    void RestoreViewAfterSave(int kind);
     // The inner windows named after the saved file; a saved project is no garment file of its own.
     void NameWindowsAfterSave(int kind, const QString& path);
     // The time line holds a recorded cloth animation.
@@ -487,6 +493,13 @@ public:
     QTimer* saveTimer = nullptr;
     int pendingSaveKind = 58;
     bool pendingSaveOverwrite = false;
+    // The camera of the 3D view while a saved file's picture is taken from the front.
+    struct ViewBeforeSave
+    {
+        Velira::Matrix4 view;
+        Velira::vec3 centre;
+    };
+    std::optional<ViewBeforeSave> viewBeforeSave;
 
 public slots:
     // ---- Project and garment files -------------------------------------------------------------------

@@ -241,6 +241,7 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
     ReleaseViewInteraction();
     StopView3DTimer();
     UpdateRenderQuality(false);
+    PrepareViewForSave(kind);
 
     // Writing over "the current file" needs one: without it the save asks for a name, rather than
     // write a file called "NULL" into the working folder.
@@ -301,6 +302,7 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
             ReleaseViewInteraction();
             ResumeView3DTimer();
             UpdateRenderQuality(true);
+            RestoreViewAfterSave(kind);
             return false;
         }
         const QString chosenFolder = FolderOfPath(target);
@@ -327,6 +329,7 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
     ResumeView3DTimer();
     if (kind != 42 && kind != 43)
         UpdateRenderQuality(true);
+    RestoreViewAfterSave(kind);
     // A writer that failed may have left a part-written file behind; a file that stood there before
     // is the user's and stays (the writers replace a file only once they have written it whole).
     if (!result && !target.isEmpty() && !existedBefore && QFileInfo(target).isFile())
@@ -558,6 +561,39 @@ bool VeliraRuzivodi::FinishElementSave(Element& element, bool saved, const QStri
         ShowElementProperties(&element);
     }
     return true;
+}
+
+namespace {
+
+// The distance of the front view the pictures of the avatar-side files show.
+constexpr float kFrontViewDistance = 3000.f;
+
+bool ShowsFrontView(int kind)
+{
+    return kind == 2 || kind == 3 || kind == 4 || kind == 8;
+}
+
+} // namespace
+
+void VeliraRuzivodi::PrepareViewForSave(int kind)
+{
+    View3DBase* view3D = GetView3D();
+    Camera* camera = view3D != nullptr ? view3D->GetCurrentCamera() : nullptr;
+    if (camera == nullptr || !ShowsFrontView(kind))
+        return;
+    viewBeforeSave = ViewBeforeSave{camera->GetViewMatrix(), camera->viewCentre};
+    camera->SetFrontView(kFrontViewDistance);
+}
+
+void VeliraRuzivodi::RestoreViewAfterSave(int kind)
+{
+    View3DBase* view3D = GetView3D();
+    Camera* camera = view3D != nullptr ? view3D->GetCurrentCamera() : nullptr;
+    if (camera == nullptr || !viewBeforeSave || !ShowsFrontView(kind))
+        return;
+    camera->SetLocalTransform(viewBeforeSave->view);
+    camera->viewCentre = viewBeforeSave->centre;
+    viewBeforeSave.reset();
 }
 
 void VeliraRuzivodi::NameWindowsAfterSave(int kind, const QString& path)

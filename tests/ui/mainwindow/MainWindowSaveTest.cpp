@@ -23,6 +23,7 @@
 #include "engine/material/Texture.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/scene/Transformer3D.h"
+#include "engine/scene/camera/Camera.h"
 #include "engine/scene/camera/CameraFiles.h"
 #include "engine/view/View3DBase.h"
 #include "support/NamingDialog.h"
@@ -553,11 +554,18 @@ TEST_F(MainWindowSave, TheMotionSaveAsksForTheRegionAndAnEmptyAnimationIsRefused
     ScriptedNames names({{Path("walk"), {}}, {Path("walk"), {}}, {Path("drape"), {}}});
     QImage shot;
     bool entire = false;
+    // The file's picture is taken from the front; the user's view comes back afterwards.
+    Camera* camera = window->GetView3D()->GetCurrentCamera();
+    ASSERT_NE(camera, nullptr);
+    camera->SetPosition(vec3(900.f, 400.f, -700.f));
+    const Matrix4 before = camera->GetViewMatrix();
+    Matrix4 during;
     const auto answer = [&](bool accept) {
         QTimer::singleShot(0, [&, accept] {
             if (!QTest::qWaitFor([] { return qobject_cast<SaveOption*>(QApplication::activeModalWidget()); }))
                 return;
             auto* option = qobject_cast<SaveOption*>(QApplication::activeModalWidget());
+            during = camera->GetViewMatrix();
             entire = option->IsEntireRegion();
             shot = Grab(option, QStringLiteral("save_motion_option"));
             QTest::mouseClick(accept ? option->okButton : option->cancelButton, Qt::LeftButton);
@@ -570,6 +578,8 @@ TEST_F(MainWindowSave, TheMotionSaveAsksForTheRegionAndAnEmptyAnimationIsRefused
     answer(true);
     EXPECT_TRUE(window->SaveFile(2, false, QString(), 1));
     EXPECT_EQ(PathStore().value(QStringLiteral("CurrentMotionFilePath")).toString(), Folder());
+    EXPECT_FALSE(during == before) << "the front view while the file is written";
+    EXPECT_TRUE(camera->GetViewMatrix() == before) << "the user's view afterwards";
     ASSERT_FALSE(shot.isNull());
     EXPECT_GT(DistinctColours(shot, shot.rect()), 3);
 
