@@ -178,14 +178,25 @@ TEST_F(MainWindowSave, TheGarmentIsSavedUnderTheChosenNameWithItsPicture)
     VeliraTest::RecordingMessageBoxService boxes;
     ScriptedNames names({{Path("shirt"), {}}});
     const QString startFolder = GetLastFolderPath(PathKindId::Garment);
-    window->ui.action_FileSaveCloth->trigger();
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(Texts(boxes), QStringList{QStringLiteral("Failed to save. No patterns.")});
     EXPECT_TRUE(names.requests.empty()) << "no dialog for an empty garment";
 
+    // File, Save As, Garment, with the mouse.
     AddPiece();
     window->garmentModified = true;
     boxes.shown.clear();
-    window->ui.action_FileSaveCloth->trigger();
+    QMenu* fileMenu = window->ui.menu_File;
+    QMenu* saveMenu = window->ui.menu_SaveFile;
+    MainWindowScreen::ClickTitle(window->ui.myMenuBar, fileMenu);
+    QTest::mouseClick(fileMenu, Qt::LeftButton, Qt::NoModifier,
+                      fileMenu->actionGeometry(saveMenu->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return saveMenu->isVisible(); }));
+    QRect area;
+    const QImage menuShot = MainWindowScreen::Around(window.get(), QStringLiteral("save_garment_menu"), area);
+    EXPECT_GT(DistinctColours(menuShot, QRect(saveMenu->geometry().topLeft() - area.topLeft(), saveMenu->size())), 2);
+    QTest::mouseClick(saveMenu, Qt::LeftButton, Qt::NoModifier,
+                      saveMenu->actionGeometry(window->ui.action_FileSaveCloth).center());
     ASSERT_EQ(names.requests.size(), 1u);
     EXPECT_EQ(names.requests[0].caption, QStringLiteral("Save File"));
     EXPECT_EQ(names.requests[0].filter, QStringLiteral("Garment File (*.zpac *.png)"));
