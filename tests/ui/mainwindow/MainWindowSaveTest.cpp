@@ -40,6 +40,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
@@ -450,6 +451,8 @@ TEST_F(MainWindowSave, SeveralAvatarsAreOfferedByName)
         root->avatarId = QString::fromLatin1(name);
         node.AddChild(root);
     }
+    // The node does not own its avatars.
+    const auto deleteAvatars = qScopeGuard([&node] { node.DeleteChildrenRecursive(); });
     ImportOBJTest::SceneAvatarNode scope(&node);
     ScriptedNames names({{Path("first"), {}}, {Path("second"), {}}});
     QStringList shown;
