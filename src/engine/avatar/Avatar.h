@@ -52,6 +52,8 @@ public:
     // ---- Lookups ---------------------------------------------------------------------------------
     // The last child of the avatar node, or none.
     AvatarRoot* GetCurrentAvatarRoot() const;
+    // The children of the avatar node as avatar roots, in order.
+    std::vector<AvatarRoot*> CollectAvatarRoots() const;
     SkinController* GetMainSkinController() const;
     // The skin controller driving the first render shape (by element id) whose skinned mesh has
     // count vertices (and, for the second, whose name is name).
@@ -219,8 +221,6 @@ public:
     float demarcationLine = 25.0f;
 
 private:
-    // The children of the avatar node as avatar roots, in order.
-    std::vector<AvatarRoot*> CollectAvatarRoots() const;
     AvatarRoot* GetFirstAvatarRoot() const;
     // The skin controller that drives the first render shape under the avatar node (by element
     // id) that matches.

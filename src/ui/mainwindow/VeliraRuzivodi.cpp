@@ -389,6 +389,7 @@ void VeliraRuzivodi::ConnectMenuStateUpdates()
     connect(ui.action_NewFile, &QAction::triggered, this, &VeliraRuzivodi::OnNewGarmentFile);
     connect(ui.actionSave_Over, &QAction::triggered, this, &VeliraRuzivodi::OnFileSaveover);
     connect(ui.actionSaveProject_Over, &QAction::triggered, this, &VeliraRuzivodi::OnFileSaveProjectover);
+    connect(ui.action_FileSaveCloth, &QAction::triggered, this, &VeliraRuzivodi::OnFileSaveCloth);
     // The Edit and Print commands; those whose entries the menus do not have yet are found by name
     // when a later form adds them.
     const std::pair<const char*, void (VeliraRuzivodi::*)()> commands[] = {

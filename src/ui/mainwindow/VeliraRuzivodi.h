@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/MainFrameBase.h"
+#include "engine/core/math/Matrix.h"
 #include "engine/core/selection/SelectedElement.h"
 #include "ui/mainwindow/VeliraRuzivodiClass.h"
 #include "ui/mainwindow/VeliraRuzivodiInterface.h"
@@ -13,7 +14,9 @@
 #include <QtWidgets/QMainWindow>
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class AnimationEditor;
@@ -31,6 +34,7 @@ class QKeyEvent;
 class QPrinter;
 class QSettings;
 class QTabWidget;
+class QTimer;
 class QToolButton;
 class SelectTreeCtrl;
 class View2DWidget;
@@ -47,6 +51,8 @@ class DialogMultiview;
 namespace Velira {
 class DialogImportOBJ;
 class DialogVideoCapture;
+template <typename Style>
+class ButtonStyleLibrary;
 class PlacementOnFabricAction;
 class TopStitchStyleProperty;
 class Transformer3D;
@@ -291,6 +297,40 @@ public:
     // "/"). False, with the existing file untouched, when any part could not be written.
     bool SaveProjectFile(const QString& path, const QString& folder);
 
+    // ---- Saving and exporting (VeliraRuzivodiSave.cpp) ---------------------------------------------
+    // The one save and export command of every file kind: the save dialog with the kind's filter,
+    // start folder and suffixes (or, with overwrite, the current garment or project file), the
+    // kind's writer inside a progress that pauses the simulation, the folder remembered in the
+    // "Path" store and the inner windows named after the file. The 3D view's timer stands still
+    // meanwhile. False when cancelled, refused or failed; a file that stood at the path before
+    // survives a failed save.
+    bool SaveFile(int kind, bool overwrite, const QString& fileName, int exportObj) override;
+    bool SaveFileOfKind(int kind, bool overwrite) { return SaveFile(kind, overwrite, QString(), 1); }
+    // The garment written to path (the pattern file's garment kind becomes 3 unless kept), with
+    // its PNG picture beside it; false without pattern pieces or when the writer failed.
+    bool SaveGarment(const QString& path, int kind, bool keepGarmentKind) override;
+    bool WriteGarmentFile(const QString& path, const QString& thumbnailPath) override;
+    // The question before a modified garment is replaced or the program quits, with the save the
+    // user chose: 3 nothing modified or OVERWRITE saved, 4 SAVE AS saved, 1 NO, 2 CANCEL. A save
+    // that was cancelled or failed answers 2 too, so that no caller goes on and loses the work.
+    int SaveGarmentAs() override;
+    // The current avatar saved to an avatar file the user names, without its OBJ export.
+    void SaveAvatar() override;
+    // The 3D view drawn at its own size and scaled into width x height, the aspect kept.
+    QImage GrabThumbnail(int width, int height) override;
+    // The pictures of saved motion, pose, avatar and animation files show the front view: the
+    // camera is put there before the write and back afterwards.
+    void PrepareViewForSave(int kind);
+    void RestoreViewAfterSave(int kind);
+    // The inner windows named after the saved file; a saved project is no garment file of its own.
+    void NameWindowsAfterSave(int kind, const QString& path);
+    // The time line holds a recorded cloth animation.
+    static bool HasDeformableAnimation();
+    // The filters of the generic save and export dialogs (kinds 41 and 47), set by their commands.
+    QString saveFilterList;
+    // Set by the OBJ export commands: their next successful save leaves the window names alone.
+    bool keepTitleOnSave = false;
+
     // ---- Print and edit commands (VeliraRuzivodiEdit.cpp) ------------------------------------------
     // The window's printer, made on first use and kept, so page set-up and printing share a page.
     QPrinter& GetPrinter();
@@ -352,9 +392,6 @@ public:
     void CheckToolBarVisibleStatusAtInitialize(bool reset);
     // The mode's default layout, captured once per mode.
     void SaveInitialLayoutToRegistry();
-    // When the garment is modified, asks whether to save it and saves as the user chooses; the button
-    // code (0 OK, 1 NO, 2 CANCEL, 3 OVERWRITE, 4 SAVE AS), 3 when nothing is modified.
-    int AskToSaveChanges();
     // The state of the last run, once at start-up: the mode layouts, the inner windows, the screen and
     // the tool bars.
     void RestoreWindowState(QSettings& store);
@@ -476,6 +513,17 @@ public:
     // The notices shown once per run.
     bool simulationQualityNoticePending = true;
     bool printLayoutNoticePending = true;
+    // The deferred save: nothing makes the timer yet, and 58 is no kind the dispatcher saves.
+    QTimer* saveTimer = nullptr;
+    int pendingSaveKind = 58;
+    bool pendingSaveOverwrite = false;
+    // The camera of the 3D view while a saved file's picture is taken from the front.
+    struct ViewBeforeSave
+    {
+        Velira::Matrix4 view;
+        Velira::vec3 centre;
+    };
+    std::optional<ViewBeforeSave> viewBeforeSave;
 
 public slots:
     // ---- Project and garment files -------------------------------------------------------------------
@@ -483,6 +531,10 @@ public slots:
     void OnNewGarmentFile();
     void OnFileSaveover();
     void OnFileSaveProjectover();
+    // Saves the garment under a name the user chooses; an editor without pieces is told so.
+    void OnFileSaveCloth();
+    // The deferred save of the pending kind; one timeout saves once.
+    void OnFileSaveTimeout();
     // ---- Open -------------------------------------------------------------------------------------------
     void OnFileLoad();
     void OnFileLoadCloth();
@@ -584,6 +636,9 @@ public:
     // then the snapshot dialog opens in mode 0 (modal; the image is saved when accepted) or mode 1
     // (multiview, non-modal). False when cancelled or the 3D window is not displayed.
     bool SaveSnapshot(int mode);
+    // The snapshot dialog of the mode for the output file path (the back half of SaveSnapshot, also
+    // run by the save dispatcher's capture kinds).
+    bool CaptureSnapshot(int mode, const QString& path);
     // The single-view snapshot at the dialog's size, transparency and resolution, written as PNG.
     bool SaveViewSnapshot(const QString& path);
     // The commands that would open a second snapshot while a multiview snapshot is open.
@@ -594,6 +649,24 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The writer of a save kind at the chosen path (folder: its folder, to remember); fileName is
+    // the name the caller suggested. False when the kind's writer failed or is not available.
+    bool RunSaveAction(int kind, const QString& path, const QString& folder, const QString& fileName, bool exportObj);
+    // The avatar file of the current avatar, or of the one the user picks among several.
+    bool SaveAvatarOfChoice(const QString& path, const QString& folder, bool exportObj);
+    // The first selected fabric or topstitch style saved to path; one saved under a name other than
+    // the suggested one takes the file's base name.
+    bool SaveSelectedFabric(const QString& path, const QString& suggested);
+    bool SaveSelectedStitchStyle(const QString& path, const QString& suggested, bool sewingPreset);
+    // The end of such a save: a failure is told with the message; otherwise an element saved under
+    // a name other than the suggested one takes the file's base name and renamed brings the lists
+    // in line before its page shows.
+    bool FinishElementSave(Velira::Element& element, bool saved, const QString& failure, const QString& path,
+                           const QString& suggested, const std::function<void()>& renamed);
+    template <typename Style>
+    bool SaveSelectedButtonStyle(Velira::ButtonStyleLibrary<Style>& styles, const QString& path,
+                                 const QString& suggested);
+
     // The capture dialog and the take it records; made once with the window.
     void CreateVideoCapture();
     // The snapshot dialog and the snapshot commands; made once with the window.

@@ -165,7 +165,7 @@ void VeliraRuzivodi::OpenFileDialog(int code, int merge, int update)
 {
     // A file that replaces the garment first asks whether the work is to be saved.
     const bool replaces = code == 0 || code == 15 || code == 31 || code == 38 || code == 39 || code == 40;
-    if (replaces && merge == 0 && AskToSaveChanges() == MessageBoxResult::Cancel)
+    if (replaces && merge == 0 && SaveGarmentAs() == MessageBoxResult::Cancel)
         return;
     QSettings store = PathStore();
     QString folder;
@@ -559,7 +559,7 @@ void VeliraRuzivodi::OnOpenRecentFile()
     // A file that replaces the garment asks first whether the work is to be saved, as every other
     // way of opening it does.
     const bool replaces = code == 0 || code == 15 || code == 27 || code == 31;
-    if (replaces && AskToSaveChanges() == MessageBoxResult::Cancel)
+    if (replaces && SaveGarmentAs() == MessageBoxResult::Cancel)
         return;
     QString folder;
     OpenOrImportFile(code, false, nullptr, folder, QString(), path, false);
@@ -640,7 +640,7 @@ bool VeliraRuzivodi::OpenFileByPath(const QString& path)
     const bool asks = code == 0 || code == 15 || code == 27 || code == 31;
     if (code == 51)
         ImportFbx(path, &store);
-    else if (!asks || AskToSaveChanges() != MessageBoxResult::Cancel)
+    else if (!asks || SaveGarmentAs() != MessageBoxResult::Cancel)
         OpenOrImportFile(code, false, &store, folder, QString(), opened, false);
     if (View2DBase* view2D = GetView2D())
         view2D->Redraw();
@@ -802,7 +802,7 @@ void VeliraRuzivodi::OnLoadBackgroundTexture()
 void VeliraRuzivodi::OnFileOpenProject()
 {
     if (GetView3D() != nullptr && GetView2D() != nullptr && Library::GetPatternEditor() != nullptr &&
-        AskToSaveChanges() == MessageBoxResult::Cancel)
+        SaveGarmentAs() == MessageBoxResult::Cancel)
         return;
     OpenFileDialog(27, 0, 0);
 }

@@ -139,7 +139,7 @@ void VeliraRuzivodi::OnNewGarmentFile()
     if (GetView3D() == nullptr || GetView2D() == nullptr || Library::GetPatternEditor() == nullptr)
         return;
     VLProgressManager::EndProgress();
-    if (AskToSaveChanges() != MessageBoxResult::Cancel)
+    if (SaveGarmentAs() != MessageBoxResult::Cancel)
         NewGarment();
 }
 

@@ -169,7 +169,13 @@ bool VeliraRuzivodi::SaveSnapshot(int mode)
     if (path.isEmpty())
         return false;
     paths.setValue(folderKey, QFileInfo(path).absolutePath());
+    return CaptureSnapshot(mode, path);
+}
 
+bool VeliraRuzivodi::CaptureSnapshot(int mode, const QString& path)
+{
+    if (GetView3D() == nullptr || multiviewDialog == nullptr)
+        return false;
     View3DBase::composingMultiviewSnapshot = true;
     if (mode != DialogMultiview::SingleView)
         DisableActionsForSnapshot(true);

@@ -222,25 +222,6 @@ void VeliraRuzivodi::SaveInitialLayoutToRegistry()
     store.endGroup();
 }
 
-// ---- The save-changes question ------------------------------------------------------------------------
-
-int VeliraRuzivodi::AskToSaveChanges()
-{
-    if (!IsModified())
-        return MessageBoxResult::Overwrite;
-    const QString path = Library::GetCurrentFile(Library::CurrentFile::Garment).path;
-    const bool neverSaved = path.isEmpty() || path == QLatin1String("NULL");
-    const int answer =
-        ShowMessageBox(tr("File not saved. Do you want to save?"),
-                       neverSaved ? MessageBoxType::SaveAsNoCancel : MessageBoxType::OverwriteSaveAsNoCancel);
-    if (answer == MessageBoxResult::Overwrite || answer == MessageBoxResult::SaveAs) {
-        // A save that did not happen must not let the window close: the work would be lost.
-        if (!SaveFile(0, answer == MessageBoxResult::Overwrite, QString(), 0))
-            return MessageBoxResult::Cancel;
-    }
-    return answer;
-}
-
 void VeliraRuzivodi::Quit()
 {
     // The window's own close runs the question, keeps the window state and deletes the autosave.
@@ -294,7 +275,7 @@ void VeliraRuzivodi::closeEvent(QCloseEvent* event)
     if (view2DWidget != nullptr && Library::GetPatternEditor() != nullptr) {
         if (VLProgressManager::HasProgressBar())
             VLProgressManager::EndProgress();
-        if (AskToSaveChanges() == MessageBoxResult::Cancel) {
+        if (SaveGarmentAs() == MessageBoxResult::Cancel) {
             event->ignore();
             return;
         }

@@ -531,40 +531,8 @@ TEST_F(MainWindowCommands, ThePropertyPageAndTheTreesFollowTheEnginesRequests)
 
 // ---- Window state and closing --------------------------------------------------------------------
 
-// Answers the message boxes as they come, one answer each, with the mouse; each box's text and
-// buttons go to seen, and whileShown runs on each box before its button is clicked.
-void AnswerBoxes(QStringList answers, QStringList& seen, std::function<void(DialogMessageBox*)> whileShown = {})
-{
-    if (answers.isEmpty())
-        return;
-    QTimer::singleShot(20, [answers, &seen, whileShown] {
-        auto* box = qobject_cast<DialogMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible()) {
-            AnswerBoxes(answers, seen, whileShown);
-            return;
-        }
-        seen.push_back(box->messageLabel->toPlainText());
-        QStringList buttons;
-        for (QAbstractButton* button : box->buttonBox->buttons())
-            buttons.push_back(button->text());
-        seen.push_back(buttons.join(QLatin1Char(',')));
-        if (whileShown)
-            whileShown(box);
-        QStringList rest = answers;
-        const QString answer = rest.takeFirst();
-        // The next box may open from within this click's handling.
-        AnswerBoxes(rest, seen, whileShown);
-        for (QAbstractButton* button : box->buttonBox->buttons())
-            if (button->text() == answer)
-                QTest::mouseClick(button, Qt::LeftButton);
-    });
-}
-
-// Clicks the button of the given text on the next program message box that shows, with the mouse.
-void ClickOnNextBox(const QString& text, QStringList& seen)
-{
-    AnswerBoxes({text}, seen);
-}
+using MainWindowScreen::AnswerBoxes;
+using MainWindowScreen::ClickOnNextBox;
 
 TEST_F(MainWindowCommands, QuitAsksToSaveAModifiedGarmentAndKeepsTheWindowState)
 {
@@ -605,7 +573,7 @@ TEST_F(MainWindowCommands, QuitAsksToSaveAModifiedGarmentAndKeepsTheWindowState)
         EXPECT_EQ(store.value(QStringLiteral("screenNumber")).toInt(), 0);
     }
 
-    // SAVE AS cannot save yet: the window stays rather than lose the work.
+    // SAVE AS with the name dialog cancelled saves nothing: the window stays rather than lose the work.
     seen.clear();
     ClickOnNextBox(QStringLiteral("SAVE AS"), seen);
     window->Quit();
@@ -750,7 +718,7 @@ TEST_F(MainWindowCommands, ANewGarmentCountsAsModifiedUntilASaveOverSucceeds)
     EXPECT_EQ(window->dockWidget_Pattern->windowTitle(), QStringLiteral("Untitled"));
     EXPECT_TRUE(window->IsModified());
 
-    // The save dispatcher cannot save yet: the work stays modified.
+    // The save-overs ask for a name first (the dialog is cancelled here): the work stays modified.
     window->OnFileSaveover();
     window->OnFileSaveProjectover();
     EXPECT_TRUE(window->IsModified());
@@ -935,19 +903,11 @@ TEST_F(MainWindowCommands, TheOpenDialogStartsInTheRememberedFolderAndTheChosenF
     QString startFolder;
     QStringList filters;
     QImage shot;
-    std::function<void()> answer = [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || !dialog->isVisible()) {
-            QTimer::singleShot(20, answer);
-            return;
-        }
-        startFolder = dialog->directory().absolutePath();
-        filters = dialog->nameFilters();
-        shot = Grab(dialog, QStringLiteral("open_background_image_dialog"));
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("sky.png"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    };
-    QTimer::singleShot(20, answer);
+    MainWindowScreen::AnswerFileDialog(QStringLiteral("sky.png"), QStringLiteral("open_background_image_dialog"), shot,
+                                       [&](QFileDialog* dialog) {
+                                           startFolder = dialog->directory().absolutePath();
+                                           filters = dialog->nameFilters();
+                                       });
     window->OnLoadBackgroundTexture();
 
     EXPECT_EQ(startFolder, QDir(folder.path()).absolutePath());
@@ -1159,17 +1119,8 @@ TEST_F(MainWindowCommands, ACameraTransformationFileMovesTheCameraBack)
     VeliraRuzivodi::PathStore().setValue(QStringLiteral("CurrentCameraTransformationFilePath"), folder.path());
 
     QImage shot;
-    std::function<void()> answer = [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || !dialog->isVisible()) {
-            QTimer::singleShot(20, answer);
-            return;
-        }
-        shot = Grab(dialog, QStringLiteral("open_camera_transformation_dialog"));
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("front.cmt"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    };
-    QTimer::singleShot(20, answer);
+    MainWindowScreen::AnswerFileDialog(QStringLiteral("front.cmt"), QStringLiteral("open_camera_transformation_dialog"),
+                                       shot);
     ui().actionOpen_Camera_Transformation->trigger();
 
     ASSERT_FALSE(shot.isNull());

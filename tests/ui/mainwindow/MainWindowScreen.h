@@ -1,15 +1,24 @@
 #pragma once
 
 #include "support/WidgetShots.h"
+#include "ui/startup/DialogMessageBox.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QStringList>
+#include <QtCore/QTimer>
 #include <QtGui/QScreen>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QTextEdit>
 #include <QtWidgets/QWidget>
+
+#include <functional>
 
 namespace MainWindowScreen {
 
@@ -44,6 +53,61 @@ inline QImage Around(QWidget* window, const QString& name, QRect& area)
                              .convertToFormat(QImage::Format_RGB32);
     WidgetShots::SaveImage(image, name);
     return image;
+}
+
+// Answers the message boxes as they come, one answer each, with the mouse; each box's text and
+// buttons go to seen, and whileShown runs on each box before its button is clicked.
+inline void AnswerBoxes(QStringList answers, QStringList& seen,
+                        std::function<void(Velira::DialogMessageBox*)> whileShown = {})
+{
+    if (answers.isEmpty())
+        return;
+    QTimer::singleShot(20, [answers, &seen, whileShown] {
+        auto* box = qobject_cast<Velira::DialogMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) {
+            AnswerBoxes(answers, seen, whileShown);
+            return;
+        }
+        seen.push_back(box->messageLabel->toPlainText());
+        QStringList buttons;
+        for (QAbstractButton* button : box->buttonBox->buttons())
+            buttons.push_back(button->text());
+        seen.push_back(buttons.join(QLatin1Char(',')));
+        if (whileShown)
+            whileShown(box);
+        QStringList rest = answers;
+        const QString answer = rest.takeFirst();
+        // The next box may open from within this click's handling.
+        AnswerBoxes(rest, seen, whileShown);
+        for (QAbstractButton* button : box->buttonBox->buttons())
+            if (button->text() == answer)
+                QTest::mouseClick(button, Qt::LeftButton);
+    });
+}
+
+// Clicks the button of the given text on the next program message box that shows, with the mouse.
+inline void ClickOnNextBox(const QString& text, QStringList& seen)
+{
+    AnswerBoxes({text}, seen);
+}
+
+// Waits for the next file dialog, lets whileShown look at it, keeps a picture of it (saved as
+// shotName), then types the text into its focused field and presses Return.
+inline void AnswerFileDialog(const QString& typed, const QString& shotName, QImage& shot,
+                             std::function<void(QFileDialog*)> whileShown = {})
+{
+    QTimer::singleShot(20, [typed, shotName, &shot, whileShown] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) {
+            AnswerFileDialog(typed, shotName, shot, whileShown);
+            return;
+        }
+        if (whileShown)
+            whileShown(dialog);
+        shot = WidgetShots::Grab(dialog, shotName);
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
 }
 
 } // namespace MainWindowScreen

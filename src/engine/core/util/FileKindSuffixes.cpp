@@ -4,6 +4,7 @@
 #include "engine/core/util/PathHelpers.h"
 
 #include <cstring>
+#include <utility>
 
 namespace Velira {
 
@@ -83,6 +84,22 @@ constexpr SaveSuffix kSaveSuffixes[] = {
     {51, "fbx", nullptr},  {52, "btn", nullptr},  {53, "bth", nullptr}, {54, "lxo", nullptr},  {55, "html", nullptr},
     {56, "zacs", nullptr}, {57, "sst", nullptr},
 };
+
+// clang-format off
+constexpr std::pair<const char*, int> kFilterKinds[] = {
+    {"Motion File (*.mtn)", 2}, {"Body File (*.dae *.obj *.stl *.avt)", 4},
+    {"Environment File (*.dae *.obj *.stl)", 5}, {"Morph Target File (*.obj *.stl)", 6}, {"Pose File (*.pos)", 3},
+    {"Collada File (*.dae)", 7}, {"Animation File (*.anm)", 8}, {"Garment File (*.pac *.zpac *.png)", 0},
+    {"PACX File (*.pacx)", 31}, {"TCO File (*.tco)", 32}, {"Arrangement Bounding Volume File (*.pan)", 9},
+    {"Arrangement Point File (*.arr)", 10}, {"OBJ File (*.obj)", 12}, {"STL File (*.stl)", 14},
+    {"BVH File (*.bvh)", 17}, {"DXF File (*.dxf *.aam *.aama)", 15}, {"TRZ File (*.amx)", 16},
+    {"Maya Cache File (*.mc)", 23}, {"Point Cache File (*.pc2)", 24}, {"MDD Cache File (*.mdd)", 25},
+    {"Project File (*.ZPrj)", 27}, {"Zpac file (*.zpac)", 29}, {"Pac file with texture (*.pac *.png)", 28},
+    {"Pac file (*.pac)", 0}, {"Avatar Style (*.avt)", 4}, {"Maya Cache File(2009 and Below) (*.mc)", 21},
+    {"Maya Cache File(2010 and Above) (*.mc)", 22}, {"OBJ Sequence (*.obj)", 20}, {"PNG File (*.png)", 18},
+    {"Fbx File(*.fbx)", 51}, {"LXO File(*.lxo)", 54},
+};
+// clang-format on
 
 bool SuffixIs(const QString& suffix, const char* expected)
 {
@@ -173,6 +190,14 @@ QString AppendSaveSuffix(int saveKind, const QString& path)
         return path + QLatin1Char('.') + QLatin1String(entry.suffix);
     }
     return path;
+}
+
+int FileKindByFilter(const QString& filter)
+{
+    for (const auto& [text, kind] : FileKindSuffixesDetail::kFilterKinds)
+        if (filter.compare(QLatin1String(text), Qt::CaseInsensitive) == 0)
+            return kind;
+    return 41;
 }
 
 } // namespace Velira

@@ -56,4 +56,8 @@ QString GetSaveFileName(QObject* parent, const QString& caption, const QString& 
 // as they are.
 QString AppendSaveSuffix(int saveKind, const QString& path);
 
+// The file kind of a save or open dialog's filter entry, compared without regard to case; 41 (the
+// kind that lets the chosen filter decide) for a filter of no kind.
+int FileKindByFilter(const QString& filter);
+
 } // namespace Velira

@@ -1,0 +1,710 @@
+// The main window's saving: one dispatcher for every file kind with its dialog, start folder and
+// remembered folder, the garment writer with its picture, the question before a modified garment
+// is replaced, and the small commands that hand a save to the dispatcher.
+#include "ui/mainwindow/VeliraRuzivodi.h"
+
+#include "engine/avatar/Avatar.h"
+#include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/animation/AnimationController.h"
+#include "engine/cloth/ClothController.h"
+#include "engine/cloth/trim/ButtonStyleLibrary.h"
+#include "engine/core/Assert.h"
+#include "engine/core/MessageBoxService.h"
+#include "engine/core/Messages.h"
+#include "engine/core/VLProgressManager.h"
+#include "engine/core/util/ContentExtraction.h"
+#include "engine/core/util/FileKindSuffixes.h"
+#include "engine/core/util/FileRemoval.h"
+#include "engine/core/util/PathHelpers.h"
+#include "engine/core/util/ProgramFolders.h"
+#include "engine/core/util/TemporaryFolders.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
+#include "engine/material/Fabric.h"
+#include "engine/material/Image.h"
+#include "engine/pattern/piece/PatternList.h"
+#include "engine/project/AvatarFileWriter.h"
+#include "engine/scene/camera/Camera.h"
+#include "engine/seam/TopStitchStyleProperty.h"
+#include "engine/view/View3DBase.h"
+#include "ui/dialogs/DialogAvatarListWidget.h"
+#include "ui/dialogs/DialogMultiview.h"
+#include "ui/dialogs/SaveOption.h"
+#include "ui/views/View3DWidget.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSettings>
+#include <QtCore/QTimer>
+#include <QtWidgets/QFileDialog>
+
+#include <functional>
+#include <set>
+#include <type_traits>
+
+using namespace Velira;
+
+namespace {
+
+// What the save dialog of a kind starts with. folderKey names a key of the "Path" store (its value,
+// or when empty the asset folder with assetFolder appended); without it lastFolder names the folder
+// kind of GetLastFolderPath. suffixes: the allowed suffixes, the first appended to a bare name.
+struct SaveKindRow
+{
+    int kind;
+    const char* filter;
+    const char* folderKey;
+    const char* assetFolder;
+    int lastFolder;
+    const char* suffixes;
+};
+
+constexpr int kNoLastFolder = -1;
+constexpr int kAnyKind = 41;
+constexpr int kTextureFolderKind = 30;
+
+// clang-format off
+constexpr SaveKindRow kSaveKinds[] = {
+    {0, "Garment File (*.pac *.png)", nullptr, nullptr, PathKindId::Garment, "pac png"},
+    {2, "Motion File (*.mtn)", nullptr, nullptr, PathKindId::Motion, "mtn"},
+    {3, "Pose File (*.pos)", nullptr, nullptr, PathKindId::Pose, "pos"},
+    {4, "AVT File (*.avt)", nullptr, nullptr, PathKindId::Avatar, "avt"},
+    {8, "Animation File (*.anm)", "CurrentAnimationFilePath", "", kNoLastFolder, "anm"},
+    {9, "Arrangement Bounding Volume File (*.pan)", "CurrentBoardFilePath", "", kNoLastFolder, "pan"},
+    {10, "Arrangement Point File (*.arr)", "CurrentPlacementFilePath", "", kNoLastFolder, "arr"},
+    {11, "Measure File (*.mea)", "CurrentMeasureFilePath", "", kNoLastFolder, "mea"},
+    {12, "OBJ File (*.obj)", "CurrentOBJFilePath", "", kNoLastFolder, "obj"},
+    {15, "DXF File (*.dxf)", "CurrentDxfFilePath", "", kNoLastFolder, "dxf"},
+    {18, "PNG File (*.png)", "CurrentScreenCaptureFilePath", "", kNoLastFolder, "png"},
+    {20, "OBJ File (*.obj)", "CurrentOBJAnimationFilePath", "", kNoLastFolder, "obj"},
+    {21, "Maya Cache File (*.mc)", "CurrentMayaCacheFilePath", "", kNoLastFolder, "mc"},
+    {22, "Maya Cache File (*.mc)", "CurrentMayaCacheFilePath", "", kNoLastFolder, "mc"},
+    {24, "Point Cache 2 File (*.pc2)", "CurrentPointCacheFilePath", "", kNoLastFolder, "pc2"},
+    {25, "MDD File (*.mdd)", "CurrentMDDFilePath", "", kNoLastFolder, "mdd"},
+    {26, "MDD File (*.mdd)", "CurrentMDDFilePath", "", kNoLastFolder, "mdd"},
+    {27, "Project File (*.ZPrj)", nullptr, nullptr, PathKindId::Project, "Zprj"},
+    {28, "Garment File (*.pac *.png)", nullptr, nullptr, PathKindId::Garment, "pac png"},
+    {29, "Garment File (*.zpac *.png)", nullptr, nullptr, PathKindId::Garment, "zpac png"},
+    {30, "Garment Textures", nullptr, nullptr, PathKindId::Garment, ""},
+    {31, "PACX File (*.pacx)", "CurrentPacxFilePath", "", kNoLastFolder, "pacx"},
+    {32, "TCO File (*.tco)", "CurrentTCOFilePath", "", kNoLastFolder, "tco"},
+    {36, "Camera Projection File (*.cmp)", "CurrentCameraProjectionFilePath", "", kNoLastFolder, "cmp"},
+    {37, "Camera Transformation File (*.cmt)", "CurrentCameraTransformationFilePath", "", kNoLastFolder, "cmt"},
+    {41, nullptr, "LastFilePath", "", kNoLastFolder, ""},
+    {42, "PNG File (*.png)", "CurrentScreenCaptureFilePath", "", kNoLastFolder, "png"},
+    {43, "PNG File (*.png)", "CurrentScreenCaptureFilePath", "", kNoLastFolder, "png"},
+    {45, "Fabric Files (*.zfab)", "CurrentFabricFilePath", "Materials/Fabric/", kNoLastFolder, "zfab"},
+    {47, nullptr, "LastFilePath", "", kNoLastFolder, ""},
+    {49, "Sewing Style Preset Files (*.sew)", "CurrentSEWFilePath", "Sewing/", kNoLastFolder, "sew"},
+    {50, "OBJ File (*.obj)", "CurrentOBJFilePath", "", kNoLastFolder, "obj"},
+    {51, "FBX File (*.fbx)", "CurrentFbxFilePath", "", kNoLastFolder, "fbx"},
+    {52, "BTN Files (*.btn)", "CurrentBTNFilePath", "Materials/Button/ButtonHead/", kNoLastFolder, "btn"},
+    {53, "BTH Files (*.bth)", "CurrentBTHFilePath", "Materials/Button/ButtonHole/", kNoLastFolder, "bth"},
+    {54, "LXO File (*.lxo)", "CurrentLXOFilePath", "", kNoLastFolder, "lxo"},
+    {55, "Html File (*.html)", "CurrentHtmlFilePath", "", kNoLastFolder, "html"},
+    {56, "Accessory Files (*.zacs)", "CurrentAccessoryFilePath", "", kNoLastFolder, "zacs"},
+    {57, "Stitch Style Preset Files (*.sst)", "CurrentSSTFilePath", "Sewing/", kNoLastFolder, "sst"},
+};
+// clang-format on
+
+const SaveKindRow* FindSaveKind(int kind)
+{
+    for (const SaveKindRow& row : kSaveKinds)
+        if (row.kind == kind)
+            return &row;
+    return nullptr;
+}
+
+// The captures and the turntable page draw the view themselves and open no progress of their own.
+bool OpensProgress(int kind)
+{
+    return kind != 18 && kind != 42 && kind != 43 && kind != 55;
+}
+
+// The user is told that files of the format (a filter entry, or a suffix) cannot be saved yet.
+void ReportUnavailableSave(const QString& format)
+{
+    ShowMessage(VeliraRuzivodi::tr("Saving %1 is not available yet.").arg(format.section(QStringLiteral(";;"), 0, 0)));
+}
+
+// The kinds whose writer is not part of the program yet: the mesh and cache exports, the colorway
+// capture, the turntable page, the PacX, TCO, DXF and GSTP saves and the accessory maker.
+bool HasWriter(int kind)
+{
+    switch (kind) {
+    case 0:
+    case 2:
+    case 3:
+    case 4:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 18:
+    case 27:
+    case 28:
+    case 29:
+    case 30:
+    case 36:
+    case 37:
+    case 42:
+    case 45:
+    case 49:
+    case 52:
+    case 53:
+    case 57:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString FolderOfPath(const QString& path)
+{
+    return QFileInfo(path).absolutePath() + QLatin1Char('/');
+}
+
+bool IsNullPath(const QString& path)
+{
+    return path.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0;
+}
+
+// A garment file that a quick save may write over: a garment suffix, and not one of the program's
+// own scratch places.
+bool IsOverwritableGarmentFile(const FileRecord& record)
+{
+    const bool garment = record.suffix.compare(QLatin1String("zpac"), Qt::CaseInsensitive) == 0 ||
+                         record.suffix.compare(QLatin1String("pac"), Qt::CaseInsensitive) == 0;
+    const QString folder = record.folder.endsWith(QLatin1Char('/')) ? record.folder : record.folder + QLatin1Char('/');
+    return garment && folder != GetTemporaryFolderPath() && folder != QLatin1String("./");
+}
+
+QString WithSuffixFor(const QString& path, const char* suffix)
+{
+    if (path.right(4).compare(QLatin1String(".png"), Qt::CaseInsensitive) == 0)
+        return ReplaceFileSuffix(path, QLatin1String(suffix));
+    return path;
+}
+
+// Runs the save dialog until the chosen path can be written or the user cancels (empty); a path
+// that cannot be written offers to start the dialog again in the home folder.
+QString AskWritablePath(QWidget* parent, QString folder, const QString& fileName, const QString& filter,
+                        const QStringList& suffixes, QString* selectedFilter)
+{
+    for (;;) {
+        const QString path = GetSaveFileName(parent, VeliraRuzivodi::tr("Save File"), folder + fileName, filter,
+                                             suffixes, selectedFilter, 0);
+        if (path.isEmpty() || IsWritableFilePath(path))
+            return path;
+        const QString question = VeliraRuzivodi::tr("No write permission. Are you going to move on User Folder") +
+                                 QStringLiteral(" - %1 ?").arg(GetHomeFolderPath());
+        if (ShowMessageBox(question, MessageBoxType::YesNo) == MessageBoxResult::Yes)
+            folder = GetHomeFolderPath();
+    }
+}
+
+PatternEditor* EditorWithoutPieces()
+{
+    PatternEditor* editor = Library::GetPatternEditor();
+    return editor != nullptr && editor->patterns.empty() ? editor : nullptr;
+}
+
+} // namespace
+
+// ---- The dispatcher --------------------------------------------------------------------------------
+
+bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName, int exportObj)
+{
+    View3DBase* view3D = GetView3D();
+    if (view3D == nullptr)
+        return false;
+    QSettings store = PathStore();
+    QString folder;
+    QString filter;
+    QStringList suffixes;
+    if (const SaveKindRow* row = FindSaveKind(kind)) {
+        if (row->folderKey != nullptr) {
+            folder = store.value(QLatin1String(row->folderKey)).toString();
+            if (folder.isEmpty())
+                folder = GetAssetFolderPath() + QLatin1String(row->assetFolder);
+        } else {
+            folder = GetLastFolderPath(row->lastFolder);
+        }
+        filter = row->filter != nullptr ? QLatin1String(row->filter) : saveFilterList;
+        suffixes = QString::fromLatin1(row->suffixes).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    }
+    // Nobody is asked for a name the program cannot write yet.
+    if (kind != kAnyKind && !overwrite && !HasWriter(kind)) {
+        ReportUnavailableSave(filter);
+        return false;
+    }
+    ReleaseViewInteraction();
+    StopView3DTimer();
+    UpdateRenderQuality(false);
+    PrepareViewForSave(kind);
+
+    // Writing over "the current file" needs one: without it the save asks for a name, rather than
+    // write a file called "NULL" into the working folder.
+    if (overwrite && (kind == 27 || kind == 29)) {
+        const Library::CurrentFile current = kind == 27 ? Library::CurrentFile::Project : Library::CurrentFile::Garment;
+        const QString path = Library::GetCurrentFile(current).path;
+        overwrite = !path.isEmpty() && !IsNullPath(path);
+    }
+    QString target;
+    bool result = true;
+    bool existedBefore = false;
+    if (overwrite) {
+        const FileRecord& garment = Library::GetCurrentFile(Library::CurrentFile::Garment);
+        if (kind == 29) {
+            target = garment.path;
+            const QString tail = target.right(4);
+            if (tail.compare(QLatin1String(".png"), Qt::CaseInsensitive) == 0 ||
+                tail.compare(QLatin1String(".pac"), Qt::CaseInsensitive) == 0 ||
+                tail.compare(QLatin1String(".dxf"), Qt::CaseInsensitive) == 0)
+                target = ReplaceFileSuffix(target, QStringLiteral("zpac"));
+            existedBefore = QFileInfo::exists(target);
+            result = SaveGarment(target, 29, true);
+            Library::GetCurrentFile(Library::CurrentFile::Garment).SetFile(target);
+            store.setValue(QStringLiteral("CurrentPacFilePath"), folder);
+        } else if (kind == 27) {
+            target = Library::GetCurrentFile(Library::CurrentFile::Project).path;
+            existedBefore = QFileInfo::exists(target);
+            result = SaveProjectFile(target, folder);
+            store.setValue(QStringLiteral("CurrentProjectFilePath"), folder);
+        } else if (kind == 0) {
+            // A copy: the record must not change under the test.
+            const FileRecord record = garment;
+            if (!IsNullPath(record.path) && IsOverwritableGarmentFile(record)) {
+                target = record.path;
+                existedBefore = QFileInfo::exists(target);
+                PatternEditor* editor = Library::GetPatternEditor();
+                result = SaveGarment(target, editor != nullptr ? editor->GetSaveMode() : 0, true);
+            } else {
+                // A garment of no file of its own, or one in a scratch folder, gets a name first.
+                result = SaveFileOfKind(29, false);
+            }
+        }
+        if (result) {
+            if (keepTitleOnSave)
+                keepTitleOnSave = false;
+            else if (!target.isEmpty())
+                NameWindowsAfterSave(kind, target);
+        }
+    } else {
+        QString selectedFilter;
+        if (kind == kAnyKind)
+            selectedFilter = QStringLiteral("Zpac File (*.zpac)");
+        if (kind == kTextureFolderKind)
+            target = QFileDialog::getExistingDirectory(this, tr("Save Folder"), folder, QFileDialog::ShowDirsOnly);
+        else
+            target = AskWritablePath(this, folder, fileName, filter, suffixes, &selectedFilter);
+        if (target.isEmpty()) {
+            ReleaseViewInteraction();
+            ResumeView3DTimer();
+            UpdateRenderQuality(true);
+            RestoreViewAfterSave(kind);
+            return false;
+        }
+        const QString chosenFolder = FolderOfPath(target);
+        if (kind == kAnyKind) {
+            kind = FileKindByFilter(selectedFilter);
+            target = AppendSaveSuffix(kind, target);
+        }
+        if (OpensProgress(kind))
+            VLProgressManager::StartProgress(true);
+        existedBefore = QFileInfo::exists(target);
+        result = RunSaveAction(kind, target, chosenFolder, fileName, exportObj != 0);
+        store.setValue(QStringLiteral("LastFilePath"), chosenFolder);
+        if (result) {
+            if (keepTitleOnSave)
+                keepTitleOnSave = false;
+            else
+                NameWindowsAfterSave(kind, target);
+        }
+    }
+
+    if (OpensProgress(kind))
+        VLProgressManager::EndProgress();
+    ReleaseViewInteraction();
+    ResumeView3DTimer();
+    if (kind != 42 && kind != 43)
+        UpdateRenderQuality(true);
+    RestoreViewAfterSave(kind);
+    // A writer that failed may have left a part-written file behind; a file that stood there before
+    // is the user's and stays (the writers replace a file only once they have written it whole).
+    if (!result && !target.isEmpty() && !existedBefore && QFileInfo(target).isFile())
+        QFile::remove(target);
+    return result;
+}
+
+bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString& folder, const QString& fileName,
+                                   bool exportObj)
+{
+    QSettings store = PathStore();
+    const auto remember = [&store, &folder](const char* key) { store.setValue(QLatin1String(key), folder); };
+    if (!HasWriter(kind)) {
+        ReportUnavailableSave(QFileInfo(path).suffix());
+        return false;
+    }
+    Avatar& avatar = Library::GetAvatar();
+    switch (kind) {
+    case 0:
+    case 28:
+    case 29: {
+        const QString garment = WithSuffixFor(path, kind == 29 ? "zpac" : "pac");
+        const bool saved = SaveGarment(garment, kind, false);
+        Library::GetCurrentFile(Library::CurrentFile::Garment).SetFile(garment);
+        remember("CurrentPacFilePath");
+        return saved;
+    }
+    case 27:
+        return SaveProjectFile(path, folder);
+    case 2: {
+        SaveOption option(this);
+        if (option.exec() == QDialog::Accepted) {
+            remember("CurrentMotionFilePath");
+            if (avatar.GetAvatarNode() != nullptr)
+                if (AvatarRoot* root = avatar.GetCurrentAvatarRoot())
+                    avatar.SaveMotion(path, root, option.IsEntireRegion());
+        }
+        return true;
+    }
+    case 3:
+        remember("CurrentPoseFilePath");
+        if (avatar.GetAvatarNode() != nullptr)
+            if (AvatarRoot* root = avatar.GetCurrentAvatarRoot())
+                avatar.SavePose(path, root);
+        return true;
+    case 4:
+        return SaveAvatarOfChoice(path, folder, exportObj);
+    case 8: {
+        if (!HasDeformableAnimation()) {
+            ShowMessage(tr("No animation data."));
+            return false;
+        }
+        SaveOption option(this);
+        const bool accepted = option.exec() == QDialog::Accepted;
+        bool saved = true;
+        if (accepted)
+            if (View3DBase* view3D = GetView3D())
+                saved = view3D->SaveAnimation(path, option.IsEntireRegion());
+        remember("CurrentAnimationFilePath");
+        return saved;
+    }
+    case 9:
+        remember("CurrentBoardFilePath");
+        Library::SaveArrangementBoundingVolume(path);
+        return true;
+    case 10:
+        remember("CurrentPlacementFilePath");
+        Library::SaveArrangementPoint(path);
+        return true;
+    case 11:
+        remember("CurrentMeasureFilePath");
+        if (avatar.GetAvatarNode() != nullptr && avatar.GetCurrentAvatarRoot() != nullptr)
+            avatar.SaveMeasures(path);
+        return true;
+    case kTextureFolderKind: {
+        // The texture images of the cloth's pieces and of the editor's.
+        std::set<Image*> images;
+        if (ClothController* cloth = Library::GetClothController())
+            cloth->patterns.CollectTextures(images);
+        if (PatternEditor* editor = Library::GetPatternEditor()) {
+            PatternList pieces;
+            pieces.assign(editor->patterns.begin(), editor->patterns.end());
+            pieces.CollectTextures(images);
+        }
+        const QFileInfo chosen(path);
+        if (!CopyImagesToFolder(chosen.absolutePath() + QLatin1Char('/') + chosen.completeBaseName(), images))
+            ShowMessage(tr("Failed to save images."));
+        return true;
+    }
+    case 18:
+    case 42:
+        // The snapshot dialog decides the picture; the capture counts as done once it is reached.
+        remember("CurrentScreenCaptureFilePath");
+        CaptureSnapshot(kind == 18 ? DialogMultiview::SingleView : DialogMultiview::Multiview, path);
+        return true;
+    case 36:
+    case 37:
+        remember(kind == 36 ? "CurrentCameraProjectionFilePath" : "CurrentCameraTransformationFilePath");
+        if (View3DBase* view3D = GetView3D())
+            if (Camera* camera = view3D->GetCurrentCamera()) {
+                if (kind == 36)
+                    camera->SaveProjection(path);
+                else
+                    camera->SaveTransformation(path);
+            }
+        return true;
+    case 45:
+        remember("CurrentFabricFilePath");
+        return SaveSelectedFabric(path, folder + fileName);
+    case 52:
+        remember("CurrentBTNFilePath");
+        return SaveSelectedButtonStyle(Library::ShownButtonStyles(), path, folder + fileName);
+    case 53:
+        remember("CurrentBTHFilePath");
+        return SaveSelectedButtonStyle(Library::ShownButtonHoleStyles(), path, folder + fileName);
+    case 49:
+    case 57:
+        remember(kind == 49 ? "CurrentSEWFilePath" : "CurrentSSTFilePath");
+        return SaveSelectedStitchStyle(path, folder + fileName, kind == 49);
+    default:
+        return true;
+    }
+}
+
+bool VeliraRuzivodi::SaveAvatarOfChoice(const QString& path, const QString& folder, bool exportObj)
+{
+    Avatar& avatar = Library::GetAvatar();
+    if (avatar.GetAvatarNode() == nullptr) {
+        ShowMessage(tr("No Avatar Data"));
+        return false;
+    }
+    PathStore().setValue(QStringLiteral("CurrentAvatarFilePath"), folder);
+    AvatarRoot* candidate = avatar.GetCurrentAvatarRoot();
+    const std::vector<AvatarRoot*> roots = avatar.CollectAvatarRoots();
+    if (roots.size() < 2)
+        return candidate != nullptr && SaveAvatarFile(path, candidate, exportObj);
+
+    std::vector<AvatarRoot*> selected;
+    avatar.GetSelectedAvatarRoots(selected);
+    if (!selected.empty())
+        candidate = selected.front();
+    QStringList names;
+    int preselected = 0;
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        names.push_back(roots[i]->name);
+        if (roots[i] == candidate)
+            preselected = int(i);
+    }
+    DialogAvatarListWidget chooser(this, tr("Save Avatar"), tr("Select Avatar"), names, preselected);
+    // The avatars stay visible behind the list while the user picks one.
+    const bool background = ViewBackgroundEnabled;
+    ViewBackgroundEnabled = true;
+    const bool accepted = chooser.exec() == QDialog::Accepted;
+    ViewBackgroundEnabled = background;
+    if (!accepted)
+        return true;
+    const int chosen = chooser.GetChosenIndex();
+    if (chosen < 0 || chosen >= int(roots.size()))
+        return true;
+    return SaveAvatarFile(path, roots[std::size_t(chosen)], exportObj);
+}
+
+bool VeliraRuzivodi::SaveSelectedFabric(const QString& path, const QString& suggested)
+{
+    std::vector<Element*> fabrics;
+    Library::GetSelectedFabrics(fabrics);
+    auto* fabric = fabrics.empty() ? nullptr : dynamic_cast<Fabric*>(fabrics.front());
+    if (fabric == nullptr)
+        return true;
+    return FinishElementSave(*fabric, fabric->SaveToFile(path), tr("Failed to save ZFAB file."), path, suggested, [&] {
+        fabric->UpdateMaterialNames();
+        RefreshFabricListItem(fabric);
+    });
+}
+
+bool VeliraRuzivodi::SaveSelectedStitchStyle(const QString& path, const QString& suggested, bool sewingPreset)
+{
+    std::vector<SelectedElement> selection;
+    Library::CollectSelectedElements(selection);
+    if (selection.empty())
+        return true;
+    TopStitchStyleProperty* style = nullptr;
+    for (const SelectedElement& entry : selection)
+        if (Element* element = entry.GetElement()) {
+            style = dynamic_cast<TopStitchStyleProperty*>(element);
+            break;
+        }
+    const QString failure = sewingPreset ? tr("Failed to save SEW file.") : tr("Failed to save SST file.");
+    if (style == nullptr) {
+        ShowMessageBox(failure, MessageBoxType::WarningReport);
+        return true;
+    }
+    return FinishElementSave(*style, style->SaveToFile(path), failure, path, suggested,
+                             [&] { ReloadTopStitchStyleList(0); });
+}
+
+template <typename Style>
+bool VeliraRuzivodi::SaveSelectedButtonStyle(ButtonStyleLibrary<Style>& styles, const QString& path,
+                                             const QString& suggested)
+{
+    Style* style = nullptr;
+    for (Style* shown : styles)
+        if (shown != nullptr && shown->selected) {
+            style = shown;
+            break;
+        }
+    if (style == nullptr)
+        return true;
+    return FinishElementSave(*style, style->SaveToFile(path), tr("Failed to save BTN file."), path, suggested, [&] {
+        if constexpr (std::is_same_v<Style, ButtonHeadStyle>)
+            RefreshButtonStyleItem(style);
+        else
+            RefreshButtonHoleStyleItem(style);
+    });
+}
+
+bool VeliraRuzivodi::FinishElementSave(Element& element, bool saved, const QString& failure, const QString& path,
+                                       const QString& suggested, const std::function<void()>& renamed)
+{
+    if (!saved) {
+        ShowMessageBox(failure, MessageBoxType::WarningReport);
+        return false;
+    }
+    // Saved under a file name of the user's own (not the suggested one), the element takes it.
+    const QString baseName = QFileInfo(path).completeBaseName();
+    if (QFileInfo(suggested).completeBaseName() != baseName) {
+        element.name = baseName;
+        renamed();
+        ShowElementProperties(&element);
+    }
+    return true;
+}
+
+namespace {
+
+// The distance of the front view the pictures of the avatar-side files show.
+constexpr float kFrontViewDistance = 3000.f;
+
+bool ShowsFrontView(int kind)
+{
+    return kind == 2 || kind == 3 || kind == 4 || kind == 8;
+}
+
+} // namespace
+
+void VeliraRuzivodi::PrepareViewForSave(int kind)
+{
+    View3DBase* view3D = GetView3D();
+    Camera* camera = view3D != nullptr ? view3D->GetCurrentCamera() : nullptr;
+    if (camera == nullptr || !ShowsFrontView(kind))
+        return;
+    viewBeforeSave = ViewBeforeSave{camera->GetViewMatrix(), camera->viewCentre};
+    camera->SetFrontView(kFrontViewDistance);
+}
+
+void VeliraRuzivodi::RestoreViewAfterSave(int kind)
+{
+    View3DBase* view3D = GetView3D();
+    Camera* camera = view3D != nullptr ? view3D->GetCurrentCamera() : nullptr;
+    if (camera == nullptr || !viewBeforeSave || !ShowsFrontView(kind))
+        return;
+    camera->SetLocalTransform(viewBeforeSave->view);
+    camera->viewCentre = viewBeforeSave->centre;
+    viewBeforeSave.reset();
+}
+
+void VeliraRuzivodi::NameWindowsAfterSave(int kind, const QString& path)
+{
+    if (kind == 27)
+        Library::GetCurrentFile(Library::CurrentFile::Garment).SetFile(QStringLiteral("NULL"));
+    SetInnerWindowCaptions(kind, path);
+}
+
+bool VeliraRuzivodi::HasDeformableAnimation()
+{
+    return AnimationController::GetMainTimeLine().HasClothAnimation();
+}
+
+// ---- The garment -------------------------------------------------------------------------------------
+
+bool VeliraRuzivodi::SaveGarment(const QString& path, int /*kind*/, bool keepGarmentKind)
+{
+    if (GetView2D() != nullptr && EditorWithoutPieces() != nullptr) {
+        ShowMessage(tr("Failed to save. No patterns."));
+        return false;
+    }
+    if (!keepGarmentKind)
+        if (PatternEditor* editor = Library::GetPatternEditor())
+            editor->SetSaveMode(3);
+    if (!WriteGarmentFile(path, ReplaceFileSuffix(path, QStringLiteral("png"))))
+        return false;
+    garmentModified = false;
+    return true;
+}
+
+bool VeliraRuzivodi::WriteGarmentFile(const QString& path, const QString& thumbnailPath)
+{
+    View3DBase* view3D = GetView3D();
+    if (view3D == nullptr || !view3D->SaveGarmentContainer(path, thumbnailPath))
+        return false;
+    // The undo position of the saved garment: undoing back to it leaves nothing to save.
+    if (PatternEditor* editor = Library::GetPatternEditor())
+        editor->savedStackPos = editor->curStackPos;
+    // The picture beside the file only shows it in the file browser: the garment is saved without.
+    constexpr int kPictureSide = 256;
+    if (!thumbnailPath.isEmpty() && !SaveViewThumbnail(thumbnailPath, kPictureSide, kPictureSide))
+        ShowMessage(tr("Failed to save thumbnail image file"));
+    return true;
+}
+
+QImage VeliraRuzivodi::GrabThumbnail(int width, int height)
+{
+    if (view3DWidget == nullptr || width <= 0 || height <= 0)
+        return QImage();
+    // A save's progress keeps the view from drawing; the picture is the one frame drawn meanwhile.
+    const bool drawing = View3DDrawingEnabled;
+    View3DDrawingEnabled = true;
+    QImage image;
+    const bool drawn = RenderTiledImage(image, view3DWidget->width(), view3DWidget->height(), false, false);
+    View3DDrawingEnabled = drawing;
+    if (!drawn || image.isNull())
+        return QImage();
+    return image.scaled(width, height, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+int VeliraRuzivodi::SaveGarmentAs()
+{
+    SuspendView3DTimer();
+    int result = MessageBoxResult::Overwrite;
+    if (IsModified()) {
+        const FileRecord& garment = Library::GetCurrentFile(Library::CurrentFile::Garment);
+        const bool neverSaved = garment.path.isEmpty() || IsNullPath(garment.path);
+        result = ShowMessageBox(tr("File not saved. Do you want to save?"),
+                                neverSaved ? MessageBoxType::SaveAsNoCancel : MessageBoxType::OverwriteSaveAsNoCancel);
+        if (result == MessageBoxResult::Overwrite) {
+            const QString path = garment.path;
+            const bool existing = IsExistingFile(path);
+            const bool writable = existing && IsWritableFilePath(path);
+            if (existing && !writable)
+                ShowMessageBox(tr("No write permission."), MessageBoxType::Information);
+            // Without a file to write over, the save asks for a name like a first save.
+            if (!SaveFileOfKind(29, writable))
+                result = MessageBoxResult::Cancel;
+        } else if (result == MessageBoxResult::SaveAs) {
+            const QString path = AskWritablePath(this, QFileInfo(garment.folder).absolutePath() + QLatin1Char('/'),
+                                                 QString(), QStringLiteral("Garment File (*.zpac *.png)"),
+                                                 {QStringLiteral("zpac"), QStringLiteral("png")}, nullptr);
+            PatternEditor* editor = Library::GetPatternEditor();
+            // A save that did not happen must not let the caller go on: the work would be lost.
+            if (path.isEmpty() || !SaveGarment(path, editor != nullptr ? editor->GetSaveMode() : 0, true))
+                result = MessageBoxResult::Cancel;
+        }
+    }
+    ReleaseViewInteraction();
+    ResumeView3DTimer();
+    return result;
+}
+
+void VeliraRuzivodi::OnFileSaveCloth()
+{
+    if (GetView2D() != nullptr && EditorWithoutPieces() != nullptr) {
+        ShowMessage(tr("Failed to save. No patterns."));
+        return;
+    }
+    SaveFile(29, false, QString(), 1);
+}
+
+void VeliraRuzivodi::OnFileSaveTimeout()
+{
+    SaveFile(pendingSaveKind, pendingSaveOverwrite, QString(), 1);
+    if (saveTimer != nullptr)
+        disconnect(saveTimer, &QTimer::timeout, this, &VeliraRuzivodi::OnFileSaveTimeout);
+}
+
+void VeliraRuzivodi::SaveAvatar()
+{
+    SaveFile(4, false, QString(), 0);
+}

@@ -1,0 +1,607 @@
+// Saving from the main window as a person meets it, on a real X screen and on the engine as the
+// program wires it: the garment saved under a chosen name with its picture beside it and the
+// current file following, the quick saves over the current file, the question before modified work
+// is replaced answered with the mouse, the write-permission question that moves the dialog to the
+// home folder, the generic save that takes the kind of the chosen filter, and saves that fail or
+// have no writer yet, which leave a file that stood at the path alone.
+#include "ui/mainwindow/VeliraRuzivodi.h"
+
+#include "MainWindowScreen.h"
+#include "engine/avatar/AvatarRoot.h"
+#include "engine/core/FileDialogService.h"
+#include "engine/core/FileInfoHeader.h"
+#include "engine/core/MessageBoxService.h"
+#include "engine/core/VersionInfo.h"
+#include "engine/core/util/ProgramFolders.h"
+#include "engine/core/util/TemporaryFolders.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
+#include "engine/material/Fabric.h"
+#include "engine/material/FaceMaterial.h"
+#include "engine/material/Image.h"
+#include "engine/material/Material2D.h"
+#include "engine/material/Texture.h"
+#include "engine/pattern/piece/Pattern.h"
+#include "engine/scene/Transformer3D.h"
+#include "engine/scene/camera/Camera.h"
+#include "engine/scene/camera/CameraFiles.h"
+#include "engine/view/View3DBase.h"
+#include "support/NamingDialog.h"
+#include "support/RecordingMessageBoxService.h"
+#include "support/WidgetShots.h"
+#include "ui/dialogs/DialogAvatarListWidget.h"
+#include "ui/dialogs/DialogMultiview.h"
+#include "ui/dialogs/ImportOBJTestSupport.h"
+#include "ui/dialogs/SaveOption.h"
+#include "ui/startup/DialogMessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QScopeGuard>
+#include <QtCore/QSettings>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtGui/QImage>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDockWidget>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+using namespace Velira;
+using namespace WidgetShots;
+using MainWindowScreen::AnswerBoxes;
+
+namespace main_window_save_test {
+
+// Stands in for the save-file dialog with one answer per request, in order (cancelled when the
+// answers run out); each answer may pick a filter. The requests are kept.
+class ScriptedNames : public FileDialogService
+{
+public:
+    struct Answer
+    {
+        QString name;
+        QString filter; // empty: the filter the dialog preselected stays
+    };
+    explicit ScriptedNames(std::deque<Answer> answers) : answers(std::move(answers))
+    {
+        previous = InstallFileDialogService(this);
+    }
+    ~ScriptedNames() override { InstallFileDialogService(previous); }
+    QString GetSaveFileName(const SaveFileDialogRequest& request) override
+    {
+        Seen seen{request.caption, request.folder, request.filter,
+                  request.selectedFilter != nullptr ? *request.selectedFilter : QString()};
+        requests.push_back(seen);
+        if (answers.empty())
+            return QString();
+        Answer answer = answers.front();
+        answers.pop_front();
+        if (!answer.filter.isEmpty() && request.selectedFilter != nullptr)
+            *request.selectedFilter = answer.filter;
+        return answer.name;
+    }
+    struct Seen
+    {
+        QString caption;
+        QString folder;
+        QString filter;
+        QString preselected;
+    };
+    std::deque<Answer> answers;
+    std::vector<Seen> requests;
+    FileDialogService* previous = nullptr;
+};
+
+QSettings PathStore()
+{
+    return QSettings(GetVersionInfo().GetProductFullName(), QStringLiteral("Path"));
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteText(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class MainWindowSave : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        PathStore().clear();
+        QSettings(GetVersionInfo().GetProductFullName(), QLatin1String(kMessageBoxSettingsStore)).clear();
+        editor = Library::GetPatternEditor();
+        ASSERT_NE(editor, nullptr);
+        editor->savedStackPos = editor->curStackPos;
+        Library::GetCurrentFile(Library::CurrentFile::Garment).SetFile(QStringLiteral("NULL"));
+        ASSERT_TRUE(folder.isValid());
+        window = std::make_unique<VeliraRuzivodi>();
+        window->resize(1200, 800);
+        window->move(20, 20);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        // The 3D window draws the pictures of the saved files.
+        window->dockWidget_Avatar->show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->view3DWidget->isValid(); }));
+    }
+    void TearDown() override
+    {
+        MainWindowScreen::ClosePopups();
+        window.reset();
+        if (!editor->patterns.empty() && editor->patterns.back() == &piece)
+            editor->patterns.pop_back();
+        editor->SetSaveMode(0);
+        editor->savedStackPos = editor->curStackPos;
+        Library::GetCurrentFile(Library::CurrentFile::Garment).SetFile(QStringLiteral("NULL"));
+        PathStore().clear();
+    }
+    void AddPiece() { editor->patterns.push_back(&piece); }
+    QString Path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
+    QString Folder() const { return QDir(folder.path()).absolutePath() + QLatin1Char('/'); }
+    static QStringList Texts(const VeliraTest::RecordingMessageBoxService& boxes)
+    {
+        QStringList texts;
+        for (const auto& shown : boxes.shown)
+            texts.push_back(shown.request.text);
+        return texts;
+    }
+
+    PatternEditor* editor = nullptr;
+    Pattern piece{std::vector<vec2>{{0, 0}, {100, 0}, {100, 80}, {0, 80}}};
+    QTemporaryDir folder;
+    std::unique_ptr<VeliraRuzivodi> window;
+};
+
+// File, Save Garment: without pieces the user is told and no dialog opens; with a piece the name
+// typed without suffix becomes a ZPAC file with its picture beside it, the current garment file
+// follows, the folders are remembered and the 2D window is named after the file.
+TEST_F(MainWindowSave, TheGarmentIsSavedUnderTheChosenNameWithItsPicture)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    ScriptedNames names({{Path("shirt"), {}}});
+    const QString startFolder = GetLastFolderPath(PathKindId::Garment);
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Texts(boxes), QStringList{QStringLiteral("Failed to save. No patterns.")});
+    EXPECT_TRUE(names.requests.empty()) << "no dialog for an empty garment";
+
+    // File, Save As, Garment, with the mouse.
+    AddPiece();
+    window->garmentModified = true;
+    boxes.shown.clear();
+    QMenu* fileMenu = window->ui.menu_File;
+    QMenu* saveMenu = window->ui.menu_SaveFile;
+    MainWindowScreen::ClickTitle(window->ui.myMenuBar, fileMenu);
+    QTest::mouseClick(fileMenu, Qt::LeftButton, Qt::NoModifier,
+                      fileMenu->actionGeometry(saveMenu->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return saveMenu->isVisible(); }));
+    QRect area;
+    const QImage menuShot = MainWindowScreen::Around(window.get(), QStringLiteral("save_garment_menu"), area);
+    EXPECT_GT(DistinctColours(menuShot, QRect(saveMenu->geometry().topLeft() - area.topLeft(), saveMenu->size())), 2);
+    QTest::mouseClick(saveMenu, Qt::LeftButton, Qt::NoModifier,
+                      saveMenu->actionGeometry(window->ui.action_FileSaveCloth).center());
+    ASSERT_EQ(names.requests.size(), 1u);
+    EXPECT_EQ(names.requests[0].caption, QStringLiteral("Save File"));
+    EXPECT_EQ(names.requests[0].filter, QStringLiteral("Garment File (*.zpac *.png)"));
+    EXPECT_EQ(names.requests[0].folder, startFolder);
+    EXPECT_TRUE(Texts(boxes).isEmpty()) << Texts(boxes).join('\n').toStdString();
+
+    const QString garment = Path("shirt.zpac");
+    ASSERT_TRUE(QFileInfo::exists(garment));
+    EXPECT_TRUE(FileInfoHeader(garment).valid) << "the garment file has its container";
+    const QImage picture(Path("shirt.png"));
+    ASSERT_FALSE(picture.isNull()) << "the 3D view's picture beside the garment";
+    EXPECT_EQ(std::max(picture.width(), picture.height()), 256);
+    EXPECT_GT(DistinctColours(picture, picture.rect()), 1) << "the view is drawn into the picture";
+    EXPECT_EQ(Library::GetCurrentFile(Library::CurrentFile::Garment).path, garment);
+    EXPECT_EQ(PathStore().value(QStringLiteral("CurrentPacFilePath")).toString(), Folder());
+    EXPECT_EQ(PathStore().value(QStringLiteral("LastFilePath")).toString(), Folder());
+    EXPECT_EQ(window->dockWidget_Pattern->windowTitle(), QStringLiteral("shirt.zpac"));
+    EXPECT_EQ(editor->GetSaveMode(), 3) << "a save to a new file stores the garment kind 3";
+    EXPECT_FALSE(window->IsModified());
+}
+
+// The quick saves: a garment that came from shirt.dxf is written as shirt.zpac beside it with its
+// garment kind kept, and the current file follows; one whose file lies in the program's scratch
+// folder is given a name first.
+TEST_F(MainWindowSave, AQuickSaveWritesOverTheCurrentGarmentFile)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    AddPiece();
+    editor->SetSaveMode(5);
+    Library::GetCurrentFile(Library::CurrentFile::Garment).SetFile(Path("shirt.dxf"));
+    ScriptedNames names({});
+    EXPECT_TRUE(window->SaveFile(29, true, QString(), 1));
+    EXPECT_TRUE(names.requests.empty());
+    EXPECT_TRUE(FileInfoHeader(Path("shirt.zpac")).valid);
+    EXPECT_EQ(Library::GetCurrentFile(Library::CurrentFile::Garment).path, Path("shirt.zpac"));
+    EXPECT_EQ(editor->GetSaveMode(), 5) << "writing over the garment's own file keeps its kind";
+    EXPECT_EQ(PathStore().value(QStringLiteral("CurrentPacFilePath")).toString(),
+              GetLastFolderPath(PathKindId::Garment));
+
+    // Kind 0 over a garment of the scratch folder asks for a name; cancelled, nothing was saved.
+    Library::GetCurrentFile(Library::CurrentFile::Garment)
+        .SetFile(GetTemporaryFolderPath() + QStringLiteral("scratch.zpac"));
+    EXPECT_FALSE(window->SaveFile(0, true, QString(), 1));
+    ASSERT_EQ(names.requests.size(), 1u);
+    EXPECT_EQ(names.requests[0].filter, QStringLiteral("Garment File (*.zpac *.png)"));
+    EXPECT_FALSE(QFileInfo::exists(GetTemporaryFolderPath() + QStringLiteral("scratch.zpac")));
+
+    // Without a current file there is nothing to write over: the quick saves ask for a name.
+    Library::GetCurrentFile(Library::CurrentFile::Garment).SetFile(QStringLiteral("NULL"));
+    Library::GetCurrentFile(Library::CurrentFile::Project).SetFile(QStringLiteral("NULL"));
+    EXPECT_FALSE(window->SaveFile(29, true, QString(), 1));
+    EXPECT_FALSE(window->SaveFile(27, true, QString(), 1));
+    ASSERT_EQ(names.requests.size(), 3u);
+    EXPECT_EQ(names.requests[2].filter, QStringLiteral("Project File (*.ZPrj)"));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("NULL")));
+}
+
+// A save that fails, or whose format has no writer yet, says so, answers false and leaves a file
+// that stood at the chosen path as it was.
+TEST_F(MainWindowSave, AFailedOrUnavailableSaveLeavesTheOldFileAlone)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    struct Case
+    {
+        int kind;
+        const char* name;
+        const char* message;
+    };
+    const Case cases[] = {
+        {12, "cloth.obj", "Saving OBJ File (*.obj) is not available yet."},
+        {31, "cloth.pacx", "Saving PACX File (*.pacx) is not available yet."},
+        {29, "cloth.zpac", "Failed to save. No patterns."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const QString path = Path(c.name);
+        WriteText(path, "the user's earlier file");
+        ScriptedNames names({{path, {}}});
+        boxes.shown.clear();
+        EXPECT_FALSE(window->SaveFile(c.kind, false, QString(), 1));
+        EXPECT_EQ(Texts(boxes), QStringList{QString::fromLatin1(c.message)});
+        EXPECT_EQ(ReadAll(path), QByteArray("the user's earlier file"));
+        EXPECT_EQ(names.requests.size(), c.kind == 29 ? 1u : 0u) << "no name is asked for what cannot be saved";
+    }
+}
+
+// The generic save offers the caller's filters with "Zpac File (*.zpac)" preselected; the filter
+// the user picks decides the kind and completes the name with its suffix.
+TEST_F(MainWindowSave, TheGenericSaveTakesTheKindOfTheChosenFilter)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    window->saveFilterList = QStringLiteral("Zpac File (*.zpac);;Pose File (*.pos);;Camera File (*.cam);;");
+    ScriptedNames names({{Path("stance"), QStringLiteral("pose file (*.pos)")},
+                         {Path("view.cam"), QStringLiteral("Camera File (*.cam)")}});
+    EXPECT_TRUE(window->SaveFile(41, false, QString(), 1));
+    ASSERT_EQ(names.requests.size(), 1u);
+    EXPECT_EQ(names.requests[0].filter, window->saveFilterList);
+    EXPECT_EQ(names.requests[0].preselected, QStringLiteral("Zpac File (*.zpac)"));
+    EXPECT_EQ(PathStore().value(QStringLiteral("CurrentPoseFilePath")).toString(), Folder()) << "the pose action ran";
+    EXPECT_EQ(PathStore().value(QStringLiteral("LastFilePath")).toString(), Folder());
+    EXPECT_TRUE(Texts(boxes).isEmpty()) << Texts(boxes).join('\n').toStdString();
+
+    // A filter of no kind has no writer.
+    EXPECT_FALSE(window->SaveFile(41, false, QString(), 1));
+    EXPECT_EQ(Texts(boxes), QStringList{QStringLiteral("Saving cam is not available yet.")});
+    EXPECT_FALSE(QFileInfo::exists(Path("view.cam")));
+}
+
+// A path the program cannot write to brings the question, answered with the mouse: YES opens the
+// dialog again in the home folder, NO in the same folder; the camera projection is then written.
+TEST_F(MainWindowSave, AnUnwritableFolderOffersTheHomeFolder)
+{
+    DialogMessageBoxService dialogs;
+    MessageBoxService* previous = InstallMessageBoxService(&dialogs);
+    const QString unwritable = Path("no such folder/camera");
+    ScriptedNames names({{unwritable, {}}, {unwritable, {}}, {Path("camera"), {}}});
+    PathStore().setValue(QStringLiteral("CurrentCameraProjectionFilePath"), Folder());
+    QStringList seen;
+    QImage shot;
+    AnswerBoxes({QStringLiteral("YES"), QStringLiteral("NO")}, seen, [&](DialogMessageBox* box) {
+        if (shot.isNull())
+            shot = Grab(box, QStringLiteral("save_write_permission_question"));
+    });
+    EXPECT_TRUE(window->SaveFile(36, false, QString(), 1));
+    InstallMessageBoxService(previous);
+
+    const QString question =
+        QStringLiteral("No write permission. Are you going to move on User Folder - %1 ?").arg(GetHomeFolderPath());
+    ASSERT_EQ(seen.size(), 4);
+    EXPECT_EQ(seen[0], question);
+    EXPECT_EQ(seen[1], QStringLiteral("YES,NO"));
+    ASSERT_EQ(names.requests.size(), 3u);
+    EXPECT_EQ(names.requests[0].folder, Folder());
+    EXPECT_EQ(names.requests[1].folder, GetHomeFolderPath()) << "YES: the home folder";
+    EXPECT_EQ(names.requests[2].folder, names.requests[1].folder) << "NO: the same folder again";
+
+    CameraProjectionFile projection;
+    EXPECT_TRUE(ReadCameraProjection(ReadAll(Path("camera.cmp")), projection)) << "the camera projection is written";
+    EXPECT_EQ(PathStore().value(QStringLiteral("CurrentCameraProjectionFilePath")).toString(), Folder());
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GT(shot.width(), 200);
+    EXPECT_GT(DistinctColours(shot, shot.rect()), 3) << "the question box is drawn";
+}
+
+// The question before modified work is replaced, answered with the mouse: nothing is asked for
+// unchanged work; a garment never saved offers SAVE AS, NO and CANCEL; SAVE AS with the dialog
+// cancelled answers CANCEL, with a name saves there; OVERWRITE writes over the garment's file, and
+// when that file was deleted meanwhile asks for a name.
+TEST_F(MainWindowSave, TheSaveQuestionSavesWhatTheUserChose)
+{
+    DialogMessageBoxService dialogs;
+    MessageBoxService* previous = InstallMessageBoxService(&dialogs);
+    ScriptedNames names({{}, {Path("coat"), {}}});
+    AddPiece();
+    ASSERT_FALSE(window->IsModified());
+    EXPECT_EQ(window->SaveGarmentAs(), MessageBoxResult::Overwrite) << "nothing to save, nothing asked";
+
+    window->garmentModified = true;
+    QStringList seen;
+    QImage shot;
+    AnswerBoxes({QStringLiteral("CANCEL")}, seen,
+                [&](DialogMessageBox* box) { shot = Grab(box, QStringLiteral("save_changes_question")); });
+    EXPECT_EQ(window->SaveGarmentAs(), MessageBoxResult::Cancel);
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_EQ(seen[0], QStringLiteral("File not saved. Do you want to save?"));
+    EXPECT_EQ(seen[1], QStringLiteral("SAVE AS,CANCEL,NO"));
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GT(DistinctColours(shot, shot.rect()), 3);
+
+    seen.clear();
+    AnswerBoxes({QStringLiteral("SAVE AS")}, seen);
+    EXPECT_EQ(window->SaveGarmentAs(), MessageBoxResult::Cancel) << "the name dialog was cancelled";
+    EXPECT_TRUE(window->IsModified());
+    AnswerBoxes({QStringLiteral("SAVE AS")}, seen);
+    EXPECT_EQ(window->SaveGarmentAs(), MessageBoxResult::SaveAs);
+    ASSERT_EQ(names.requests.size(), 2u);
+    EXPECT_EQ(names.requests[1].filter, QStringLiteral("Garment File (*.zpac *.png)"));
+    EXPECT_TRUE(FileInfoHeader(Path("coat.zpac")).valid);
+    EXPECT_FALSE(window->IsModified());
+
+    // A garment with a file of its own: OVERWRITE writes over it without a dialog.
+    Library::GetCurrentFile(Library::CurrentFile::Garment).SetFile(Path("coat.zpac"));
+    QFile::remove(Path("coat.zpac"));
+    WriteText(Path("coat.zpac"), "older garment");
+    window->garmentModified = true;
+    seen.clear();
+    AnswerBoxes({QStringLiteral("OVERWRITE")}, seen);
+    EXPECT_EQ(window->SaveGarmentAs(), MessageBoxResult::Overwrite);
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_TRUE(seen[1].startsWith(QLatin1String("OVERWRITE,SAVE AS"))) << seen[1].toStdString();
+    EXPECT_EQ(names.requests.size(), 2u) << "no dialog";
+    EXPECT_TRUE(FileInfoHeader(Path("coat.zpac")).valid) << "the garment was written over the older file";
+
+    // The garment's file was deleted meanwhile: the save asks for a name (cancelled), and the caller
+    // is told to stop.
+    QFile::remove(Path("coat.zpac"));
+    window->garmentModified = true;
+    AnswerBoxes({QStringLiteral("OVERWRITE")}, seen);
+    EXPECT_EQ(window->SaveGarmentAs(), MessageBoxResult::Cancel);
+    EXPECT_EQ(names.requests.size(), 3u);
+    InstallMessageBoxService(previous);
+}
+
+// The avatar save of the avatar commands asks for an AVT file; without an avatar the user is told.
+TEST_F(MainWindowSave, SavingTheAvatarWithoutOneTellsTheUser)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    ScriptedNames names({{Path("body"), {}}});
+    window->SaveAvatar();
+    ASSERT_EQ(names.requests.size(), 1u);
+    EXPECT_EQ(names.requests[0].filter, QStringLiteral("AVT File (*.avt)"));
+    ASSERT_EQ(Library::GetAvatar().GetAvatarNode(), nullptr) << "the test window has no avatar";
+    EXPECT_EQ(Texts(boxes), QStringList{QStringLiteral("No Avatar Data")});
+    EXPECT_FALSE(QFileInfo::exists(Path("body.avt")));
+}
+
+} // namespace main_window_save_test
+
+namespace main_window_save_test {
+
+// Waits for the avatar list, keeps a picture of it, clicks the name of the row (none: no row) and
+// then OK or Cancel with the mouse; the shown names and the preselected row are kept.
+void AnswerAvatarList(int row, bool accept, QStringList& names, int& preselected, QImage& shot)
+{
+    QTimer::singleShot(20, [=, &names, &preselected, &shot] {
+        auto* dialog = qobject_cast<DialogAvatarListWidget*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) {
+            AnswerAvatarList(row, accept, names, preselected, shot);
+            return;
+        }
+        preselected = dialog->nameList->currentRow();
+        for (int i = 0; i < dialog->nameList->count(); ++i)
+            names.push_back(dialog->nameList->item(i)->text());
+        shot = Grab(dialog, QStringLiteral("save_avatar_list"));
+        if (row >= 0) {
+            const QRect item = dialog->nameList->visualItemRect(dialog->nameList->item(row));
+            QTest::mouseClick(dialog->nameList->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+        }
+        QTest::mouseClick(accept ? dialog->okButton : dialog->cancelButton, Qt::LeftButton);
+    });
+}
+
+// With several avatars the user picks the one to save from their names, the current avatar
+// preselected; cancelling writes nothing and counts as done.
+TEST_F(MainWindowSave, SeveralAvatarsAreOfferedByName)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    Transformer3D node;
+    for (const char* name : {"Anna", "Ben"}) {
+        auto* root = new AvatarRoot(QString::fromLatin1(name));
+        root->avatarId = QString::fromLatin1(name);
+        node.AddChild(root);
+    }
+    // The node does not own its avatars.
+    const auto deleteAvatars = qScopeGuard([&node] { node.DeleteChildrenRecursive(); });
+    ImportOBJTest::SceneAvatarNode scope(&node);
+    ScriptedNames names({{Path("first"), {}}, {Path("second"), {}}});
+    QStringList shown;
+    int preselected = -1;
+    QImage shot;
+    AnswerAvatarList(-1, false, shown, preselected, shot);
+    EXPECT_TRUE(window->SaveFile(4, false, QString(), 1));
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Anna"), QStringLiteral("Ben")}));
+    EXPECT_EQ(preselected, 1) << "the current avatar, the last one";
+    EXPECT_FALSE(QFileInfo::exists(Path("first.avt")));
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GT(DistinctColours(shot, shot.rect()), 3);
+    EXPECT_EQ(PathStore().value(QStringLiteral("CurrentAvatarFilePath")).toString(), Folder());
+
+    shown.clear();
+    AnswerAvatarList(0, true, shown, preselected, shot);
+    const bool saved = window->SaveFile(4, false, QString(), 1);
+    EXPECT_EQ(saved, QFileInfo::exists(Path("second.avt"))) << Texts(boxes).join('\n').toStdString();
+    EXPECT_TRUE(saved);
+}
+
+// The fabric page's save: the dialog starts with the fabric's own name in the fabric folder; saved
+// under another name, the fabric takes the file's name.
+TEST_F(MainWindowSave, AFabricSavedUnderANewNameTakesIt)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    // The library keeps the fabric.
+    auto* fabric = new Fabric(QStringLiteral("Denim"), false);
+    Library::AddFabric(fabric, false);
+    const QString oldName = fabric->name;
+    fabric->Select();
+    ScriptedNames names({{Path("Velvet"), {}}});
+    EXPECT_TRUE(window->SaveFile(45, false, oldName + QStringLiteral(".zfab"), 1));
+    ASSERT_EQ(names.requests.size(), 1u);
+    EXPECT_EQ(names.requests[0].folder,
+              GetAssetFolderPath() + QStringLiteral("Materials/Fabric/") + oldName + QStringLiteral(".zfab"));
+    EXPECT_EQ(names.requests[0].filter, QStringLiteral("Fabric Files (*.zfab)"));
+    EXPECT_TRUE(QFileInfo(Path("Velvet.zfab")).size() > 0);
+    EXPECT_EQ(fabric->name, QStringLiteral("Velvet"));
+    EXPECT_EQ(PathStore().value(QStringLiteral("CurrentFabricFilePath")).toString(), Folder());
+    EXPECT_TRUE(Texts(boxes).isEmpty()) << Texts(boxes).join('\n').toStdString();
+    fabric->Deselect();
+}
+
+// Saving the garment's textures: the folder is chosen in the folder dialog with the keys; the images
+// of the pieces' fabrics are copied into it and point at their copies afterwards. A chosen folder
+// "textures.old" puts the copies in its sibling "textures".
+TEST_F(MainWindowSave, TheTexturesAreCopiedAndPointAtTheCopies)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    QImage pixels(8, 8, QImage::Format_RGB32);
+    pixels.fill(QColor(30, 60, 160));
+    ASSERT_TRUE(pixels.save(Path("denim.png")));
+    Image image;
+    image.m_FilePath = Path("denim.png");
+    Texture map;
+    map.SetImageElement(&image);
+    map.m_Type = Texture::kBaseTexture;
+    auto* fabric = new Fabric(QStringLiteral("Printed"), false);
+    Library::AddFabric(fabric, false);
+    FaceMaterial* face = fabric->GetMaterial2D(0)->GetFace(Material2D::kFront);
+    face->SetTexture(&map);
+    piece.fabric = fabric;
+    AddPiece();
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("textures.old")));
+
+    QImage shot;
+    MainWindowScreen::AnswerFileDialog(Path("textures.old"), QStringLiteral("save_textures_folder_dialog"), shot);
+    EXPECT_TRUE(window->SaveFile(30, false, QString(), 1));
+
+    const QString copy = QDir(folder.path()).absoluteFilePath(QStringLiteral("textures/denim.png"));
+    EXPECT_EQ(QImage(copy).pixel(3, 3), pixels.pixel(3, 3)) << "the image is copied";
+    EXPECT_EQ(image.m_FilePath, copy) << "the image points at its copy";
+    EXPECT_TRUE(QFileInfo::exists(Path("denim.png"))) << "the original stays";
+    EXPECT_TRUE(Texts(boxes).isEmpty()) << Texts(boxes).join('\n').toStdString();
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GT(DistinctColours(shot, shot.rect()), 3);
+    face->ReleaseTextures();
+    piece.fabric = nullptr;
+}
+
+// The 3D screen image of the dispatcher: the name is asked first, then the snapshot dialog, accepted
+// with the mouse, writes the picture there.
+TEST_F(MainWindowSave, TheScreenImageIsTakenThroughTheSnapshotDialog)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    QSettings(GetVersionInfo().GetProductFullName(), QStringLiteral("Multiview Dialog")).clear();
+    ScriptedNames names({{Path("look"), {}}});
+    DialogMultiview* dialog = window->multiviewDialog;
+    ASSERT_NE(dialog, nullptr);
+    bool sawDialog = false;
+    QTimer::singleShot(0, [&] {
+        if (!QTest::qWaitFor([&] { return dialog->isVisible(); }))
+            return;
+        sawDialog = true;
+        QTest::mouseClick(dialog->okButton, Qt::LeftButton);
+    });
+    EXPECT_TRUE(window->SaveFile(18, false, QString(), 1));
+    EXPECT_TRUE(sawDialog);
+    ASSERT_EQ(names.requests.size(), 1u);
+    EXPECT_EQ(names.requests[0].filter, QStringLiteral("PNG File (*.png)"));
+    const QImage saved(Path("look.png"));
+    ASSERT_FALSE(saved.isNull()) << Texts(boxes).join('\n').toStdString();
+    EXPECT_GT(DistinctColours(saved, saved.rect()), 1);
+    EXPECT_EQ(PathStore().value(QStringLiteral("CurrentScreenCaptureFilePath")).toString(), Folder());
+}
+
+// The motion save asks how much of the time line to take, answered with the mouse: Cancel stores
+// nothing, OK remembers the folder; an animation without recorded cloth is refused.
+TEST_F(MainWindowSave, TheMotionSaveAsksForTheRegionAndAnEmptyAnimationIsRefused)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    ScriptedNames names({{Path("walk"), {}}, {Path("walk"), {}}, {Path("drape"), {}}});
+    QImage shot;
+    bool entire = false;
+    // The file's picture is taken from the front; the user's view comes back afterwards.
+    Camera* camera = window->GetView3D()->GetCurrentCamera();
+    ASSERT_NE(camera, nullptr);
+    camera->SetPosition(vec3(900.f, 400.f, -700.f));
+    const Matrix4 before = camera->GetViewMatrix();
+    Matrix4 during;
+    const auto answer = [&](bool accept) {
+        QTimer::singleShot(0, [&, accept] {
+            if (!QTest::qWaitFor([] { return qobject_cast<SaveOption*>(QApplication::activeModalWidget()); }))
+                return;
+            auto* option = qobject_cast<SaveOption*>(QApplication::activeModalWidget());
+            during = camera->GetViewMatrix();
+            entire = option->IsEntireRegion();
+            shot = Grab(option, QStringLiteral("save_motion_option"));
+            QTest::mouseClick(accept ? option->okButton : option->cancelButton, Qt::LeftButton);
+        });
+    };
+    answer(false);
+    EXPECT_TRUE(window->SaveFile(2, false, QString(), 1)) << "a cancelled option counts as done";
+    EXPECT_TRUE(entire) << "the whole time line is preset";
+    EXPECT_FALSE(PathStore().contains(QStringLiteral("CurrentMotionFilePath")));
+    answer(true);
+    EXPECT_TRUE(window->SaveFile(2, false, QString(), 1));
+    EXPECT_EQ(PathStore().value(QStringLiteral("CurrentMotionFilePath")).toString(), Folder());
+    EXPECT_FALSE(during == before) << "the front view while the file is written";
+    EXPECT_TRUE(camera->GetViewMatrix() == before) << "the user's view afterwards";
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GT(DistinctColours(shot, shot.rect()), 3);
+
+    ASSERT_FALSE(VeliraRuzivodi::HasDeformableAnimation());
+    boxes.shown.clear();
+    EXPECT_FALSE(window->SaveFile(8, false, QString(), 1));
+    EXPECT_EQ(Texts(boxes), QStringList{QStringLiteral("No animation data.")});
+    EXPECT_FALSE(QFileInfo::exists(Path("drape.anm")));
+}
+
+} // namespace main_window_save_test
