@@ -247,6 +247,10 @@ public:
             int64_t last = 0;
             SolverTeam::Share(owner, phases.threads, count, first, last);
             std::atomic_ref<uint32_t> next(*phases.Claim(owner, phase));
+            // Another share's counter is read before it is claimed from: a share already taken
+            // whole stays in every reader's cache, where a claim would move its line each time.
+            if (j > 0 && first + static_cast<int64_t>(next.load(std::memory_order_relaxed)) >= last)
+                continue;
             for (int64_t k = first + next.fetch_add(1, std::memory_order_relaxed); k < last;
                  k = first + next.fetch_add(1, std::memory_order_relaxed))
                 Do(k, count, sums, part);
