@@ -47,6 +47,7 @@ namespace Velira {
 class DialogImportOBJ;
 class DialogVideoCapture;
 class PlacementOnFabricAction;
+class SceneProp;
 class TopStitchStyleProperty;
 class Transformer3D;
 class VideoObject;
@@ -253,9 +254,6 @@ public:
     std::unique_ptr<Velira::DialogImportOBJ> AskImportOptions(int mode, Velira::Transformer3D* sceneRoot);
     // The FBX file's avatar with the options asked first; its folder is remembered either way.
     void ImportFbx(const QString& path, QSettings* store);
-    // The project file read into the scene; false, with the user told and the scene as it was, when
-    // it is missing or damaged.
-    bool OpenProject(const QString& path);
     // The inner windows named after the file: the 2D window for pattern files, the 3D window for
     // avatars and meshes, both for a project.
     void SetInnerWindowCaptions(int code, const QString& path);
@@ -269,6 +267,27 @@ public:
     // The whole scene written as the project file at path; folder is the one to remember (ending in
     // "/"). False, with the existing file untouched, when any part could not be written.
     bool SaveProjectFile(const QString& path, const QString& folder);
+    // The project's text manifest: the staged avatar files (or the single "NULL"), the garment and
+    // animation files ("NULL" when none), the scene props packed with their file names, and the
+    // staged simulation settings. False, with the user told, when the file could not be written.
+    bool WriteProjectManifest(const QString& manifestPath, const QStringList& avatarPaths, const QString& garmentPath,
+                              const QString& animationPath, const QStringList& scenePropNames,
+                              const std::vector<Velira::SceneProp*>& sceneProps, const QString& simulationPath);
+    // Opens the project file into the scene: the whole file is read and checked first, and only
+    // then the open garment, avatars and scene props make way for it. False, with the user told and
+    // the scene as it was, when the file is missing or damaged.
+    bool OpenProjectFile(const QString& path);
+    // Writes the garment and, beside it, the view's image; each failure is told to the user.
+    bool WriteGarmentFile(const QString& path, const QString& thumbnailPath) override;
+    // The 3D window's picture scaled into width x height (aspect kept); null without a 3D window.
+    QImage GrabThumbnail(int width, int height) override;
+
+    // ---- Environment file (VeliraRuzivodiEnvironmentFile.cpp) --------------------------------------
+    // The wind, the lights, the ground and the 3D background written as the environment file; false
+    // for an empty path or a file that could not be written (an earlier file is then left alone).
+    bool MakeEnvironmentXMLFile(const QString& filePath);
+    QByteArray EnvironmentXMLText();
+    bool IsShowLightChecked() override;
 
     // ---- Print and edit commands (VeliraRuzivodiEdit.cpp) ------------------------------------------
     // The window's printer, made on first use and kept, so page set-up and printing share a page.
