@@ -25,6 +25,7 @@
 #include "support/ProjectArchive.h"
 #include "support/RecordingMessageBoxService.h"
 #include "support/TestData.h"
+#include "support/WidgetShots.h"
 #include "ui/views/View3DWidget.h"
 
 #include "engine/pattern/PatternTestSupport.h"
@@ -219,7 +220,11 @@ TEST_F(ProjectFile, ASavedSceneOpensBackAsItWasIntoASceneThatMovedOn)
     const QString project = Path(QStringLiteral("My.Dress.ZPrj"));
     ASSERT_TRUE(window->SaveProjectFile(project, folder.path() + QLatin1Char('/')));
     EXPECT_TRUE(boxes.shown.empty()) << qPrintable(boxes.shown.front().request.text);
-    EXPECT_TRUE(QFileInfo::exists(Path(QStringLiteral("My.Dress.png"))));
+    // Beside the project lies the 3D window's picture at the window's size, the avatar in it.
+    const QImage thumbnail(Path(QStringLiteral("My.Dress.png")));
+    WidgetShots::SaveImage(thumbnail, QStringLiteral("project-thumbnail"));
+    EXPECT_EQ(thumbnail.size(), window->view3DWidget->size());
+    EXPECT_GT(WidgetShots::DistinctColours(thumbnail, thumbnail.rect()), 20);
     EXPECT_EQ(Library::GetCurrentFile(Library::CurrentFile::Project).path, project);
     FileInfoHeader header(project);
     EXPECT_TRUE(header.valid);
