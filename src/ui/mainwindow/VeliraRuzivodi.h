@@ -282,6 +282,13 @@ public:
     // The 3D window's picture scaled into width x height (aspect kept); null without a 3D window.
     QImage GrabThumbnail(int width, int height) override;
 
+    // ---- Avatar file (VeliraRuzivodiAvatarFile.cpp) --------------------------------------------------
+    // The avatar written as an avatar file (see Velira::SaveAvatarFile). With askProperties the
+    // user first gives the avatar id and the old-pose flag over parent; cancelling writes nothing
+    // and gives false.
+    bool SaveAvatarFile(QWidget* parent, const QString& path, Velira::AvatarRoot* avatar, bool exportObj,
+                        bool askProperties);
+
     // ---- Environment file (VeliraRuzivodiEnvironmentFile.cpp) --------------------------------------
     // The wind, the lights, the ground and the 3D background written as the environment file; false
     // for an empty path or a file that could not be written (an earlier file is then left alone).

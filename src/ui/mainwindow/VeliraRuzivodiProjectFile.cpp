@@ -123,7 +123,7 @@ bool VeliraRuzivodi::SaveProjectFile(const QString& path, const QString& folder)
             const QString avatarPath = staged(base + QLatin1Char('_') + QString::number(index++) + ".avt");
             avatarPaths.append(avatarPath);
             auto* root = dynamic_cast<AvatarRoot*>(child);
-            if (root != nullptr && !avatarPath.isEmpty() && SaveAvatarFile(avatarPath, root, true))
+            if (root != nullptr && !avatarPath.isEmpty() && SaveAvatarFile(this, avatarPath, root, true, false))
                 pack.insert(avatarPath);
             else
                 failedParts.append(QFileInfo(avatarPath).fileName());

@@ -26,6 +26,7 @@
 #include "support/RecordingMessageBoxService.h"
 #include "support/TestData.h"
 #include "support/WidgetShots.h"
+#include "ui/dialogs/DialogInsertString.h"
 #include "ui/views/View3DWidget.h"
 
 #include "engine/pattern/PatternTestSupport.h"
@@ -36,8 +37,14 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 
 #include <memory>
 
@@ -375,6 +382,68 @@ TEST_F(ProjectFile, ADamagedOrMissingProjectIsToldAndTheWorkStaysAsItWas)
         Avatar::Instance().GetAvatarRoots(roots);
         EXPECT_EQ(roots.size(), 1u) << qPrintable(c.path);
     }
+}
+
+// Saving an avatar with its properties asked: the id typed and the old-pose box ticked go into the
+// avatar and its file; cancelling writes nothing.
+TEST_F(ProjectFile, TheAvatarPropertiesAskedBeforeSavingGoIntoTheAvatarFile)
+{
+    AvatarRoot* avatar = LoadAvatar();
+    ASSERT_NE(avatar, nullptr);
+    avatar->useOldPose = false;
+    const QString path = Path(QStringLiteral("asked.avt"));
+    QImage shot;
+    QTimer::singleShot(0, [&] {
+        DialogInsertString* dialog = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            dialog = qobject_cast<DialogInsertString*>(QApplication::activeModalWidget());
+            return dialog != nullptr && dialog->isVisible();
+        }));
+        QStringList texts;
+        for (const QLabel* label : dialog->findChildren<QLabel*>())
+            texts.append(label->text());
+        EXPECT_TRUE(texts.contains(QStringLiteral("Set AVT Properties."))) << qPrintable(texts.join(QLatin1Char('|')));
+        EXPECT_TRUE(texts.contains(QStringLiteral("Avatar ID: "))) << qPrintable(texts.join(QLatin1Char('|')));
+        EXPECT_EQ(dialog->checkBox->text(), QStringLiteral("Using old pose."));
+        EXPECT_TRUE(dialog->lineEdit->text().isEmpty());
+        EXPECT_FALSE(dialog->checkBox->isChecked());
+        QTest::mouseClick(dialog->lineEdit, Qt::LeftButton);
+        QTest::keyClicks(dialog->lineEdit, QStringLiteral("Model-17"));
+        QTest::mouseClick(dialog->checkBox, Qt::LeftButton, {}, QPoint(6, dialog->checkBox->height() / 2));
+        shot = WidgetShots::Grab(dialog, QStringLiteral("avatar-properties"));
+        QPushButton* ok = nullptr;
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("OK"))
+                ok = button;
+        ASSERT_NE(ok, nullptr);
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    VeliraTest::RecordingMessageBoxService boxes;
+    ASSERT_TRUE(window->SaveAvatarFile(window.get(), path, avatar, false, true));
+    EXPECT_EQ(avatar->GetAvatarId(), QStringLiteral("Model-17"));
+    EXPECT_TRUE(avatar->useOldPose);
+    EXPECT_GT(WidgetShots::DistinctColours(shot, shot.rect()), 10);
+    ASSERT_TRUE(QFileInfo::exists(path));
+    RemoveAvatars();
+    ASSERT_TRUE(scene->LoadAvatar(path, false));
+    ASSERT_NE(Avatar::Instance().GetCurrentAvatarRoot(), nullptr);
+    EXPECT_EQ(Avatar::Instance().GetCurrentAvatarRoot()->GetAvatarId(), QStringLiteral("Model-17"));
+    EXPECT_TRUE(Avatar::Instance().GetCurrentAvatarRoot()->useOldPose);
+
+    // Escape cancels: nothing is written and the avatar keeps its id.
+    QTimer::singleShot(0, [] {
+        QWidget* dialog = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            dialog = QApplication::activeModalWidget();
+            return dialog != nullptr && dialog->isVisible();
+        }));
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    const QString cancelled = Path(QStringLiteral("cancelled.avt"));
+    EXPECT_FALSE(
+        window->SaveAvatarFile(window.get(), cancelled, Avatar::Instance().GetCurrentAvatarRoot(), false, true));
+    EXPECT_FALSE(QFileInfo::exists(cancelled));
+    EXPECT_EQ(Avatar::Instance().GetCurrentAvatarRoot()->GetAvatarId(), QStringLiteral("Model-17"));
 }
 
 TEST_F(ProjectFile, TheEnvironmentFileHoldsTheWindLightsGroundAndBackgroundInItsExactForm)
