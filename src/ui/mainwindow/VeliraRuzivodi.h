@@ -295,6 +295,10 @@ public:
     bool MakeEnvironmentXMLFile(const QString& filePath);
     QByteArray EnvironmentXMLText();
     bool IsShowLightChecked() override;
+    // The file the 2D editor's patterns were imported from, for refreshing them from it: the one
+    // source file, or the one the user picks when there are several. False (filePath empty) without
+    // one or when the user cancels.
+    bool GetPreLoadedFilePath(QString& filePath);
 
     // ---- Print and edit commands (VeliraRuzivodiEdit.cpp) ------------------------------------------
     // The window's printer, made on first use and kept, so page set-up and printing share a page.

@@ -3,10 +3,13 @@
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
 #include "engine/cloth/SimulationProperties.h"
+#include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
+#include "engine/pattern/piece/Pattern.h"
 #include "engine/scene/light/Light.h"
 #include "engine/scene/wind/WindController.h"
 #include "engine/view/View3DBase.h"
+#include "ui/dialogs/SelectConveterRefreshFile.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QSaveFile>
@@ -129,4 +132,27 @@ bool VeliraRuzivodi::IsShowLightChecked()
 {
     const QAction* action = FindAction("actionShow_Light");
     return action != nullptr && action->isChecked();
+}
+
+bool VeliraRuzivodi::GetPreLoadedFilePath(QString& filePath)
+{
+    filePath.clear();
+    const PatternEditor* editor = Library::GetPatternEditor();
+    if (editor == nullptr)
+        return false;
+    // An imported piece keeps the path of its source document in its id text.
+    QStringList sources;
+    for (const Pattern* piece : editor->GetPatterns()) {
+        const QString source = piece != nullptr ? piece->GetGID().text : QString();
+        if (!source.isEmpty() && !sources.contains(source))
+            sources.append(source);
+    }
+    if (sources.size() == 1) {
+        filePath = sources.front();
+    } else if (sources.size() > 1) {
+        SelectConveterRefreshFile dialog(this, sources);
+        if (dialog.exec() == QDialog::Accepted)
+            filePath = dialog.GetSelectedFilePath();
+    }
+    return !filePath.isEmpty();
 }

@@ -27,6 +27,7 @@
 #include "support/TestData.h"
 #include "support/WidgetShots.h"
 #include "ui/dialogs/DialogInsertString.h"
+#include "ui/dialogs/SelectConveterRefreshFile.h"
 #include "ui/views/View3DWidget.h"
 
 #include "engine/pattern/PatternTestSupport.h"
@@ -40,12 +41,14 @@
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
+#include <functional>
 #include <memory>
 
 using namespace Velira;
@@ -140,8 +143,9 @@ protected:
         for (std::size_t kind = 0; kind < std::size_t(Library::CurrentFile::Count); ++kind)
             Library::GetCurrentFile(Library::CurrentFile(kind)).SetFile(QStringLiteral("NULL"));
     }
-    // A square piece of side millimetres, named, of a fabric of the garment.
-    void AddPiece(const char* name, float side)
+    // A square piece of side millimetres, named, of a fabric of the garment, imported from source
+    // when one is given.
+    void AddPiece(const char* name, float side, const QString& source = QString())
     {
         auto* fabric = new Fabric(QStringLiteral("Cotton"), false);
         fabric->visible = true;
@@ -154,6 +158,7 @@ protected:
         int front = 0;
         piece->UpdateTextureCoordinates(front);
         piece->name = QString::fromLatin1(name);
+        piece->gid.text = source;
         ++piece->referCount;
         editor->patterns.push_back(piece);
     }
@@ -444,6 +449,65 @@ TEST_F(ProjectFile, TheAvatarPropertiesAskedBeforeSavingGoIntoTheAvatarFile)
         window->SaveAvatarFile(window.get(), cancelled, Avatar::Instance().GetCurrentAvatarRoot(), false, true));
     EXPECT_FALSE(QFileInfo::exists(cancelled));
     EXPECT_EQ(Avatar::Instance().GetCurrentAvatarRoot()->GetAvatarId(), QStringLiteral("Model-17"));
+}
+
+// The source file of the patterns for refreshing them: none, the one file without a question, or
+// the file the user picks in "Update Pattern" when they came from two.
+TEST_F(ProjectFile, ThePatternSourceFileIsTheOneOrTheOneTheUserPicks)
+{
+    QString source = QStringLiteral("stale");
+    AddPiece("Drawn", 100.f);
+    EXPECT_FALSE(window->GetPreLoadedFilePath(source));
+    EXPECT_TRUE(source.isEmpty());
+
+    const QString first = Path(QStringLiteral("first.dxf"));
+    const QString second = Path(QStringLiteral("second/very/long/folder/name/second.dxf"));
+    AddPiece("Front", 100.f, first);
+    AddPiece("Back", 100.f, first);
+    EXPECT_TRUE(window->GetPreLoadedFilePath(source));
+    EXPECT_EQ(source, first);
+
+    AddPiece("Sleeve", 100.f, second);
+    const auto answer = [](std::function<void(SelectConveterRefreshFile&)> action) {
+        QTimer::singleShot(0, [action] {
+            SelectConveterRefreshFile* dialog = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                dialog = qobject_cast<SelectConveterRefreshFile*>(QApplication::activeModalWidget());
+                return dialog != nullptr && dialog->isVisible();
+            }));
+            action(*dialog);
+        });
+    };
+    const auto button = [](QWidget& dialog, const QString& name) {
+        auto* found = dialog.findChild<QAbstractButton*>(name);
+        EXPECT_NE(found, nullptr) << qPrintable(name);
+        return found;
+    };
+    // OK at once takes the first file, which the first piece came from.
+    answer([&](SelectConveterRefreshFile& dialog) {
+        ASSERT_TRUE(button(dialog, first)->isChecked());
+        EXPECT_EQ(button(dialog, second)->text(), second);
+        QTest::mouseClick(button(dialog, QStringLiteral("okButton")), Qt::LeftButton);
+    });
+    EXPECT_TRUE(window->GetPreLoadedFilePath(source));
+    EXPECT_EQ(source, first);
+    // A click on the second file, then OK.
+    QImage shot;
+    answer([&](SelectConveterRefreshFile& dialog) {
+        QAbstractButton* other = button(dialog, second);
+        QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(8, other->height() / 2));
+        shot = WidgetShots::Grab(&dialog, QStringLiteral("update-pattern"));
+        QTest::mouseClick(button(dialog, QStringLiteral("okButton")), Qt::LeftButton);
+    });
+    EXPECT_TRUE(window->GetPreLoadedFilePath(source));
+    EXPECT_EQ(source, second);
+    EXPECT_GT(WidgetShots::DistinctColours(shot, shot.rect()), 10);
+    // CANCEL leaves no file.
+    answer([&](SelectConveterRefreshFile& dialog) {
+        QTest::mouseClick(button(dialog, QStringLiteral("cancelButton")), Qt::LeftButton);
+    });
+    EXPECT_FALSE(window->GetPreLoadedFilePath(source));
+    EXPECT_TRUE(source.isEmpty());
 }
 
 TEST_F(ProjectFile, TheEnvironmentFileHoldsTheWindLightsGroundAndBackgroundInItsExactForm)
