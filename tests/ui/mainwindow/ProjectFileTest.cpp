@@ -74,6 +74,21 @@ bool Told(const VeliraTest::RecordingMessageBoxService& boxes, const QStringList
     return false;
 }
 
+// Runs action on the dialog of type T as soon as it shows modally (the caller's exec blocks the
+// test meanwhile).
+template <typename T>
+void WhenShown(std::function<void(T&)> action)
+{
+    QTimer::singleShot(0, [action] {
+        T* dialog = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+            return dialog != nullptr && dialog->isVisible();
+        }));
+        action(*dialog);
+    });
+}
+
 class ProjectFile : public ::testing::Test
 {
 protected:
@@ -398,12 +413,8 @@ TEST_F(ProjectFile, TheAvatarPropertiesAskedBeforeSavingGoIntoTheAvatarFile)
     avatar->useOldPose = false;
     const QString path = Path(QStringLiteral("asked.avt"));
     QImage shot;
-    QTimer::singleShot(0, [&] {
-        DialogInsertString* dialog = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            dialog = qobject_cast<DialogInsertString*>(QApplication::activeModalWidget());
-            return dialog != nullptr && dialog->isVisible();
-        }));
+    WhenShown<DialogInsertString>([&](DialogInsertString& shown) {
+        DialogInsertString* dialog = &shown;
         QStringList texts;
         for (const QLabel* label : dialog->findChildren<QLabel*>())
             texts.append(label->text());
@@ -436,14 +447,7 @@ TEST_F(ProjectFile, TheAvatarPropertiesAskedBeforeSavingGoIntoTheAvatarFile)
     EXPECT_TRUE(Avatar::Instance().GetCurrentAvatarRoot()->useOldPose);
 
     // Escape cancels: nothing is written and the avatar keeps its id.
-    QTimer::singleShot(0, [] {
-        QWidget* dialog = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            dialog = QApplication::activeModalWidget();
-            return dialog != nullptr && dialog->isVisible();
-        }));
-        QTest::keyClick(dialog, Qt::Key_Escape);
-    });
+    WhenShown<DialogInsertString>([](DialogInsertString& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
     const QString cancelled = Path(QStringLiteral("cancelled.avt"));
     EXPECT_FALSE(
         window->SaveAvatarFile(window.get(), cancelled, Avatar::Instance().GetCurrentAvatarRoot(), false, true));
@@ -468,16 +472,7 @@ TEST_F(ProjectFile, ThePatternSourceFileIsTheOneOrTheOneTheUserPicks)
     EXPECT_EQ(source, first);
 
     AddPiece("Sleeve", 100.f, second);
-    const auto answer = [](std::function<void(SelectConveterRefreshFile&)> action) {
-        QTimer::singleShot(0, [action] {
-            SelectConveterRefreshFile* dialog = nullptr;
-            ASSERT_TRUE(QTest::qWaitFor([&] {
-                dialog = qobject_cast<SelectConveterRefreshFile*>(QApplication::activeModalWidget());
-                return dialog != nullptr && dialog->isVisible();
-            }));
-            action(*dialog);
-        });
-    };
+    const auto answer = WhenShown<SelectConveterRefreshFile>;
     const auto button = [](QWidget& dialog, const QString& name) {
         auto* found = dialog.findChild<QAbstractButton*>(name);
         EXPECT_NE(found, nullptr) << qPrintable(name);
