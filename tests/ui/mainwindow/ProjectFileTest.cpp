@@ -9,12 +9,14 @@
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/cloth/SimulationProperties.h"
 #include "engine/core/FileInfoHeader.h"
+#include "engine/core/Services.h"
 #include "engine/core/util/Archives.h"
 #include "engine/core/util/ContentExtraction.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
 #include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
+#include "engine/pattern/piece/IPatternLibrary.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/project/ProjectManifest.h"
 #include "engine/scene/camera/Camera.h"
@@ -48,6 +50,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -105,6 +108,10 @@ protected:
         editor = Library::GetPatternEditor();
         ASSERT_NE(editor, nullptr);
         settings = Library::GetSimulationSettings().ToRecord();
+        // A scene starts with its default fabric first in the list, which clearing the garment
+        // releases.
+        if (Library::Fabrics().empty())
+            Library::CreateDefaultFabric();
         // The topstitch styles a garment brings go to the scene's list, which the program's start
         // would make.
         previousStyles = Library::GetTopStitchStyleList();
@@ -116,6 +123,7 @@ protected:
         RemoveAvatars();
         // The cloth built over the pieces goes with the garment.
         Library::RemoveClothController(Library::GetClothController());
+        FreeMadePieces();
         window->NewGarment();
         Library::RemoveAllSceneProps();
         Library::GetSimulationSettings().ParseRecord(settings);
@@ -176,6 +184,25 @@ protected:
         piece->gid.text = source;
         ++piece->referCount;
         editor->patterns.push_back(piece);
+        madePieces.push_back(piece);
+    }
+    // The pieces made here belong to no library list: they leave the editor and are freed before
+    // the garment is cleared, while their fabrics still live.
+    void FreeMadePieces()
+    {
+        Library::RemoveClothController(Library::GetClothController());
+        for (Pattern* piece : madePieces) {
+            const auto held = std::find(editor->patterns.begin(), editor->patterns.end(), piece);
+            if (held != editor->patterns.end()) {
+                editor->patterns.erase(held);
+                piece->MinusRefer();
+            }
+            if (IPatternLibrary* library = Services::Get<IPatternLibrary>())
+                library->RemoveFabricShape(piece);
+            piece->DetachFromParent();
+            delete piece;
+        }
+        madePieces.clear();
     }
     std::vector<Light*> Lights() const
     {
@@ -214,6 +241,7 @@ protected:
     std::unique_ptr<VeliraRuzivodi> window;
     View3DBase* scene = nullptr;
     PatternEditor* editor = nullptr;
+    std::vector<Pattern*> madePieces;
     QByteArray settings;
     TopStitchStylePropertyLibrary* previousStyles = nullptr;
     ElementPointerLibrary<TopStitchStyleProperty> styleStore{true};
@@ -280,6 +308,7 @@ TEST_F(ProjectFile, ASavedSceneOpensBackAsItWasIntoASceneThatMovedOn)
     wind->SetActivated(false);
     wind->SetStrength(5.f);
     Library::GetSimulationSettings().SetTimeStep(0.05f);
+    FreeMadePieces();
     window->NewGarment();
     RemoveAvatars();
     ASSERT_TRUE(editor->GetPatterns().empty());
